@@ -1,0 +1,10 @@
+#pragma once
+// The desktop program: the kit with the Qt frontend.
+
+namespace zoq {
+
+// Starts Qt, installs a kit with the Qt frontend and the system clock, and runs the
+// main program on it.
+int run_desktop(int argc, char** argv, int (*main_program)());
+
+}  // namespace zoq

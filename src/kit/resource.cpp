@@ -1,0 +1,137 @@
+#include "kit/resource.h"
+
+#include <utility>
+
+namespace zoq {
+
+namespace {
+constexpr int kRow = 14;      // height of a row of the builder
+constexpr int kFieldH = 12;   // height of an edit field
+constexpr int kGroupTop = 11;  // room for the caption of a group box
+}  // namespace
+
+const Control* DialogResource::find(int control_id) const {
+  for (const Control& c : controls) {
+    if (c.id == control_id) return &c;
+  }
+  return nullptr;
+}
+
+DialogBuilder::DialogBuilder(int id, std::string caption, int width, int height, int close_button) {
+  res_.id = id;
+  res_.caption = std::move(caption);
+  res_.width = width;
+  res_.height = height;
+  res_.close_button = close_button;
+}
+
+DialogBuilder& DialogBuilder::column(int x, int y, int width) {
+  x_ = x;
+  y_ = y;
+  width_ = width;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::group(int id, std::string caption) {
+  group_index_ = static_cast<int>(res_.controls.size());
+  group_top_ = y_;
+  add(id, ControlKind::GroupBox, std::move(caption), x_, y_, width_, kGroupTop);
+  y_ += kGroupTop;
+  x_ += 4;
+  width_ -= 8;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::end_group() {
+  if (group_index_ >= 0) {
+    y_ += 3;
+    res_.controls[static_cast<size_t>(group_index_)].h = y_ - group_top_;
+    group_index_ = -1;
+    x_ -= 4;
+    width_ += 8;
+    y_ += 3;
+  }
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::field(int label_id, std::string label, int field_id, ControlKind kind, double lo,
+                                    double hi, std::string format) {
+  int lw = width_ * 11 / 20;
+  add(label_id, ControlKind::Label, std::move(label), x_, y_ + 2, lw - 2, 10);
+  Control c;
+  c.id = field_id;
+  c.kind = kind;
+  c.x = x_ + lw;
+  c.y = y_;
+  c.w = width_ - lw;
+  c.h = kFieldH;
+  c.lo = lo;
+  c.hi = hi;
+  c.format = std::move(format);
+  add(std::move(c));
+  y_ += kRow;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::field_unit(int label_id, std::string label, int field_id, ControlKind kind, int unit_id,
+                                         std::string unit, double lo, double hi, std::string format) {
+  int lw = width_ * 2 / 5;
+  int fw = width_ * 3 / 10;
+  add(label_id, ControlKind::Label, std::move(label), x_, y_ + 2, lw - 2, 10);
+  Control c;
+  c.id = field_id;
+  c.kind = kind;
+  c.x = x_ + lw;
+  c.y = y_;
+  c.w = fw;
+  c.h = kFieldH;
+  c.lo = lo;
+  c.hi = hi;
+  c.format = std::move(format);
+  add(std::move(c));
+  add(unit_id, ControlKind::Label, std::move(unit), x_ + lw + fw + 2, y_ + 2, width_ - lw - fw - 2, 10);
+  y_ += kRow;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::row(int id, ControlKind kind, std::string text, int group, bool checked) {
+  Control c;
+  c.id = id;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.x = x_;
+  c.y = y_;
+  c.w = width_;
+  c.h = kFieldH;
+  c.group = group;
+  c.checked = checked;
+  add(std::move(c));
+  y_ += kRow;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::skip(int dy) {
+  y_ += dy;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::add(Control c) {
+  res_.controls.push_back(std::move(c));
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::add(int id, ControlKind kind, std::string text, int x, int y, int w, int h) {
+  Control c;
+  c.id = id;
+  c.kind = kind;
+  c.text = std::move(text);
+  c.x = x;
+  c.y = y;
+  c.w = w;
+  c.h = h;
+  return add(std::move(c));
+}
+
+DialogResource DialogBuilder::build() const { return res_; }
+
+}  // namespace zoq

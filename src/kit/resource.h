@@ -1,0 +1,100 @@
+#pragma once
+// Dialog and menu resources: data of the program, defined beside the module family
+// that owns each dialog. Positions and sizes are dialog units (about 1.75 screen
+// pixels each); y grows downwards from the top of the dialog, so that WDialogSize can
+// cut the dialog at a height and hide what lies below it.
+#include <string>
+#include <vector>
+
+namespace zoq {
+
+enum class ControlKind {
+  Label,       // static text; its text can be changed
+  GroupBox,    // frame with a caption
+  Integer,     // integer edit field
+  Real,        // real edit field
+  Text,        // text edit field
+  Spin,        // integer spin field
+  CheckBox,
+  Radio,       // radio button; `group` is the identifier of the first button of its group
+  Menu,        // drop-down list
+  PushButton,
+  Picture,     // drawing area
+  Result,      // one read-only line of text (status line, results)
+  Report,      // multi-line read-only text
+};
+
+struct Control {
+  int id = 0;
+  ControlKind kind = ControlKind::Label;
+  std::string text;  // caption, label or initial content
+  int x = 0, y = 0, w = 0, h = 0;
+  double lo = 0, hi = 0;  // range of numeric fields (lo == hi: no range)
+  std::string format;     // display format of real fields, e.g. "(F9.2)"
+  bool checked = false;   // initial state of a check box or radio button
+  int group = 0;          // radio group
+};
+
+struct DialogResource {
+  int id = 0;
+  std::string caption;
+  int width = 0;
+  int height = 0;
+  int close_button = 2;  // the button that the title-bar close presses
+  std::vector<Control> controls;
+
+  const Control* find(int control_id) const;
+};
+
+// Builds a dialog resource. A cursor places labelled fields one under the other in a
+// column, so that most of a dialog needs no coordinates:
+//
+//   DialogBuilder d(105, "ZOQ-101…", 420, 300);
+//   d.column(170, 20, 110).group(1013, "截面尺寸/mm(输入)")
+//    .field(1006, "b", 1086, ControlKind::Integer).field(…).end_group();
+class DialogBuilder {
+ public:
+  DialogBuilder(int id, std::string caption, int width, int height, int close_button = 2);
+
+  // Places the cursor: a column at x, starting at y, `width` wide.
+  DialogBuilder& column(int x, int y, int width);
+  // A group box around the rows that follow, up to end_group().
+  DialogBuilder& group(int id, std::string caption);
+  DialogBuilder& end_group();
+  // A row: label `label_id` with `label`, then field `field_id` of `kind` at its right.
+  DialogBuilder& field(int label_id, std::string label, int field_id, ControlKind kind, double lo = 0,
+                       double hi = 0, std::string format = {});
+  // A row with a field, its label and a unit text after it.
+  DialogBuilder& field_unit(int label_id, std::string label, int field_id, ControlKind kind, int unit_id,
+                            std::string unit, double lo = 0, double hi = 0, std::string format = {});
+  // A row holding one control that spans the column (check box, label, result, button).
+  DialogBuilder& row(int id, ControlKind kind, std::string text = {}, int group = 0, bool checked = false);
+  // Leaves a gap.
+  DialogBuilder& skip(int dy);
+
+  // A control at an explicit place.
+  DialogBuilder& add(Control c);
+  DialogBuilder& add(int id, ControlKind kind, std::string text, int x, int y, int w, int h);
+
+  DialogResource build() const;
+
+ private:
+  DialogResource res_;
+  int x_ = 0, y_ = 0, width_ = 100;
+  int group_index_ = -1;
+  int group_top_ = 0;
+};
+
+// Menu resource: a tree of popups and items, each with its identifier.
+struct MenuEntry {
+  int id = 0;
+  std::string caption;
+  std::vector<MenuEntry> children;  // a popup has children; an item has none
+  bool popup = false;
+};
+
+struct MenuResource {
+  std::vector<MenuEntry> top;
+};
+
+}  // namespace zoq

@@ -1,0 +1,185 @@
+#include "text/fortran.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "text/gbk.h"
+
+namespace zoq {
+namespace {
+
+std::string stars(int w) { return std::string(static_cast<size_t>(w > 0 ? w : 0), '*'); }
+
+std::string right(const std::string& s, int w) {
+  if (static_cast<int>(s.size()) > w) return stars(w);
+  return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+// The exact decimal expansion of |v| (finite), digits before and after the point.
+// A binary fraction with q fractional bits has exactly q fractional decimal digits,
+// so printing with that many digits is exact.
+void exact_digits(double v, std::string& int_part, std::string& frac_part) {
+  double a = std::fabs(v);
+  int exp = 0;
+  std::frexp(a, &exp);
+  int q = a == 0 ? 0 : 53 - exp;
+  if (q < 0) q = 0;
+  std::string s(static_cast<size_t>(q + 400), '\0');
+  int n = std::snprintf(s.data(), s.size(), "%.*f", q, a);
+  s.resize(static_cast<size_t>(n));
+  size_t dot = s.find('.');
+  if (dot == std::string::npos) {
+    int_part = s;
+    frac_part.clear();
+  } else {
+    int_part = s.substr(0, dot);
+    frac_part = s.substr(dot + 1);
+  }
+}
+
+// Adds one to the last digit of a digit string; returns true on a carry out.
+bool increment(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] == '9') {
+      digits[i] = '0';
+    } else {
+      ++digits[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+// |v| rounded to d fractional digits, ties away from zero: the digits of the integer
+// part and of the fraction.
+void round_fixed(double v, int d, std::string& ip, std::string& fp) {
+  std::string i0, f0;
+  exact_digits(v, i0, f0);
+  if (static_cast<int>(f0.size()) < d) f0.append(static_cast<size_t>(d) - f0.size(), '0');
+  bool up = static_cast<int>(f0.size()) > d && f0[static_cast<size_t>(d)] >= '5';
+  fp = f0.substr(0, static_cast<size_t>(d));
+  ip = i0;
+  if (up) {
+    std::string all = ip + fp;
+    if (increment(all)) all.insert(all.begin(), '1');
+    ip = all.substr(0, all.size() - static_cast<size_t>(d));
+    fp = all.substr(all.size() - static_cast<size_t>(d));
+  }
+  // Strip leading zeros of the integer part but keep one.
+  size_t nz = ip.find_first_not_of('0');
+  ip = nz == std::string::npos ? "0" : ip.substr(nz);
+}
+
+}  // namespace
+
+std::string format_i(int w, long long v, int m) {
+  std::string digits = std::to_string(v < 0 ? -static_cast<unsigned long long>(v)
+                                             : static_cast<unsigned long long>(v));
+  if (m >= 0) {
+    if (m == 0 && v == 0) digits.clear();
+    if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<size_t>(m) - digits.size(), '0');
+  }
+  if (v < 0) digits.insert(digits.begin(), '-');
+  return right(digits, w);
+}
+
+std::string format_f(int w, int d, double v) {
+  if (std::isnan(v)) return right("NaN", w);
+  if (std::isinf(v)) return right(v < 0 ? "-Infinity" : "Infinity", w);
+  std::string ip, fp;
+  round_fixed(v, d, ip, fp);
+  bool neg = std::signbit(v);
+  std::string body = ip + "." + fp;
+  if (neg) body.insert(body.begin(), '-');
+  if (static_cast<int>(body.size()) <= w) return right(body, w);
+  // Without room, the leading zero of |x| < 1 is dropped.
+  if (ip == "0" && d > 0) {
+    body = "." + fp;
+    if (neg) body.insert(body.begin(), '-');
+  }
+  return right(body, w);
+}
+
+std::string format_e(int w, int d, double v) {
+  if (std::isnan(v)) return right("NaN", w);
+  if (std::isinf(v)) return right(v < 0 ? "-Infinity" : "Infinity", w);
+  bool neg = std::signbit(v);
+  double a = std::fabs(v);
+  std::string digits;
+  int exp10 = 0;
+  if (a == 0) {
+    digits = std::string(static_cast<size_t>(d), '0');
+  } else {
+    // Find the decimal exponent so that a = 0.ddd... x 10^exp10, then round the
+    // exact expansion to d significant digits.
+    std::string ip, fp;
+    exact_digits(a, ip, fp);
+    std::string all = ip + fp;
+    size_t first = all.find_first_not_of('0');
+    exp10 = static_cast<int>(ip.size()) - static_cast<int>(first);
+    std::string sig = all.substr(first);
+    if (static_cast<int>(sig.size()) < d + 1) sig.append(static_cast<size_t>(d + 1) - sig.size(), '0');
+    bool up = sig[static_cast<size_t>(d)] >= '5';
+    digits = sig.substr(0, static_cast<size_t>(d));
+    if (up && increment(digits)) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exp10;
+    }
+  }
+  std::string expo;
+  int ae = exp10 < 0 ? -exp10 : exp10;
+  char buf[16];
+  if (ae <= 99) {
+    std::snprintf(buf, sizeof buf, "E%c%02d", exp10 < 0 ? '-' : '+', ae);
+  } else if (ae <= 999) {
+    std::snprintf(buf, sizeof buf, "%c%03d", exp10 < 0 ? '-' : '+', ae);
+  } else {
+    return stars(w);
+  }
+  expo = buf;
+  std::string body = "0." + digits + expo;
+  if (neg) body.insert(body.begin(), '-');
+  if (static_cast<int>(body.size()) > w) {
+    body = "." + digits + expo;
+    if (neg) body.insert(body.begin(), '-');
+  }
+  return right(body, w);
+}
+
+Field A(std::string_view s) { return {std::string(s)}; }
+
+Field A(int w, std::string_view s) {
+  // Fortran's Aw on output: a longer text keeps its first w characters, a shorter one
+  // is right-aligned behind blanks.
+  int width = gbk_width(s);
+  if (width >= w) return {cut(s, w) + std::string(static_cast<size_t>(w - gbk_width(cut(s, w))), ' ')};
+  return {std::string(static_cast<size_t>(w - width), ' ') + std::string(s)};
+}
+
+}  // namespace zoq
+
+namespace zoq {
+
+std::string format_by(std::string_view descriptor, double v) {
+  std::string d;
+  for (char c : descriptor) {
+    if (c != '(' && c != ')' && c != ' ') d.push_back(c);
+  }
+  if (d.size() >= 2) {
+    char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+    int w = 0, p = 0;
+    if (std::sscanf(d.c_str() + 1, "%d.%d", &w, &p) >= 1 && w > 0) {
+      if (kind == 'F') return format_f(w, p, v);
+      if (kind == 'E') return format_e(w, p, v);
+      if (kind == 'I') return format_i(w, static_cast<long long>(v));
+    }
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.7g", v);
+  return buf;
+}
+
+}  // namespace zoq

@@ -1,0 +1,61 @@
+#pragma once
+// List-directed ("free-form") reading of the input data files, as Fortran's READ(5,*):
+// values separated by commas or blanks, across records; r*c repeats c r times, r*
+// gives r null values; a null value leaves its variable unchanged; a slash ends the
+// statement and leaves the remaining variables unchanged. Each statement begins at a
+// new record, and the next statement begins at the record after the last one it
+// touched.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zoq {
+
+class ListReader {
+ public:
+  // Reads the lines of a file named by its Windows path. ok() is false when the file
+  // cannot be read.
+  static ListReader from_file(std::string_view windows_path);
+  // From text lines (UTF-8).
+  explicit ListReader(std::vector<std::string> lines);
+
+  bool ok() const { return ok_; }
+
+  // One READ statement into the variables in order. False (and ok() false) when a
+  // value cannot be read into its variable or the file ends first; the variables
+  // read before that keep what was read.
+  template <typename... T>
+  bool read(T&... vars) {
+    begin_statement();
+    bool good = true;
+    ((good = good && next(vars)), ...);
+    end_statement();
+    return good && ok_;
+  }
+
+ private:
+  enum class Kind { Value, Null, Slash, End };
+  struct Item {
+    Kind kind;
+    std::string text;
+  };
+
+  void begin_statement();
+  void end_statement();
+  Item next_item();
+  bool next(int& v);
+  bool next(float& v);
+  bool next(double& v);
+  bool next(std::string& v);
+
+  std::vector<std::string> lines_;
+  size_t record_ = 0;  // current record
+  size_t pos_ = 0;     // position in the current record
+  bool ok_ = true;
+  bool ended_ = false;  // a slash ended this statement
+  bool comma_pending_ = true;
+  int repeat_left_ = 0;
+  Item repeat_item_{Kind::Null, {}};
+};
+
+}  // namespace zoq

@@ -1,0 +1,118 @@
+#include "text/units.h"
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "text/gbk.h"
+#include "text/paths.h"
+
+namespace zoq {
+namespace fs = std::filesystem;
+
+bool Unit::open_host_write(const fs::path& p) {
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  out_.open(p, std::ios::binary | std::ios::trunc);
+  return out_.is_open();
+}
+
+bool Unit::open_write(std::string_view windows_path) {
+  close();
+  name_ = std::string(windows_path);
+  failed_ = false;
+  auto p = host_path(windows_path);
+  if (!p) return false;
+  return open_host_write(*p);
+}
+
+bool Unit::open_read(std::string_view windows_path) {
+  close();
+  name_ = std::string(windows_path);
+  failed_ = false;
+  auto p = host_path(windows_path);
+  if (!p) return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return false;
+  in_.open(*p, std::ios::binary);
+  return in_.is_open();
+}
+
+void Unit::close() {
+  if (out_.is_open()) {
+    if (!pending_.empty()) write_line("");
+    out_.flush();
+    if (!out_) failed_ = true;
+    out_.close();
+  }
+  if (in_.is_open()) in_.close();
+  pending_.clear();
+}
+
+Unit& Unit::operator<<(std::string_view s) {
+  if (out_.is_open()) pending_.append(s);
+  return *this;
+}
+
+Unit& Unit::operator<<(Endl) {
+  if (out_.is_open()) {
+    std::string line;
+    line.swap(pending_);
+    write_line(line);
+  }
+  return *this;
+}
+
+void Unit::write_line(std::string_view utf8) {
+  if (!out_.is_open()) return;
+  std::string line = pending_;
+  pending_.clear();
+  line.append(utf8);
+  write_bytes_line(to_gbk(line));
+}
+
+void Unit::write_bytes_line(std::string_view gbk) {
+  if (!out_.is_open()) return;
+  out_.write(gbk.data(), static_cast<std::streamsize>(gbk.size()));
+  out_.write("\r\n", 2);
+  if (!out_) failed_ = true;
+}
+
+bool Unit::read_bytes_line(std::string& gbk) {
+  if (!in_.is_open()) return false;
+  if (!std::getline(in_, gbk)) return false;
+  if (!gbk.empty() && gbk.back() == '\r') gbk.pop_back();
+  return true;
+}
+
+bool Unit::read_line(std::string& utf8) {
+  std::string bytes;
+  if (!read_bytes_line(bytes)) return false;
+  utf8 = from_gbk(bytes);
+  return true;
+}
+
+Unit& unit(int number) {
+  static std::map<int, std::unique_ptr<Unit>> table;
+  auto& slot = table[number];
+  if (!slot) slot = std::make_unique<Unit>(number);
+  return *slot;
+}
+
+void close_all_units() {
+  for (int n : {3, 4, 5, 6, 8, 9, 11, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) unit(n).close();
+}
+
+bool read_file_bytes(std::string_view windows_path, std::string& bytes) {
+  auto p = host_path(windows_path);
+  if (!p) return false;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  bytes = ss.str();
+  return true;
+}
+
+}  // namespace zoq

@@ -1,0 +1,117 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "text/gbk.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path g_root;
+int g_counter = 0;
+}  // namespace
+
+void Environment::SetUp() {
+  std::random_device rd;
+  g_root = fs::temp_directory_path() / ("zoq-test-" + std::to_string(rd()));
+  fs::create_directories(g_root);
+  setenv("ZOQ_DRIVES", (g_root / "drives0").c_str(), 1);
+}
+
+void Environment::TearDown() {
+  std::error_code ec;
+  fs::remove_all(g_root, ec);
+}
+
+fs::path fresh_drives() {
+  fs::path p = g_root / ("drives" + std::to_string(++g_counter));
+  fs::create_directories(p);
+  setenv("ZOQ_DRIVES", p.c_str(), 1);
+  return p;
+}
+
+void KitFixture::SetUp() {
+  fresh_drives();
+  install_kit(std::make_unique<Kit>(std::make_unique<HeadlessFrontend>(), std::make_unique<FixedClock>(kTestDate)));
+}
+
+void KitFixture::TearDown() {
+  close_all_units();
+  install_kit(nullptr);
+}
+
+void KitFixture::use_script(const std::string& script) {
+  script_.str(script);
+  script_.clear();
+  auto f = std::make_unique<HeadlessFrontend>(script_, out_);
+  frontend_ = f.get();
+  kit().set_frontend(std::move(f));
+}
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> read_lines(const fs::path& p) {
+  std::string bytes = read_bytes(p);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << p << ": last line without CR LF";
+      end = bytes.size();
+    }
+    lines.push_back(from_gbk(bytes.substr(start, end - start)));
+    start = end + 2;
+  }
+  return lines;
+}
+
+void write_bytes(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+fs::path test_dir() { return fs::path(ZOQ_TEST_DIR); }
+
+testing::AssertionResult same_lines(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return testing::AssertionSuccess();
+  std::istringstream e(expected), a(actual);
+  std::string le, la;
+  for (int n = 1;; ++n) {
+    bool ge = static_cast<bool>(std::getline(e, le));
+    bool ga = static_cast<bool>(std::getline(a, la));
+    if (!ge && !ga) break;
+    if (!ge || !ga || le != la) {
+      return testing::AssertionFailure() << "line " << n << " differs\n  expected: " << (ge ? le : "(end)")
+                                         << "\n  actual:   " << (ga ? la : "(end)");
+    }
+  }
+  return testing::AssertionFailure() << "texts differ in line ends";
+}
+
+ProgramRun run_program(const std::string& script) {
+  ProgramRun run;
+  run.drives = fresh_drives();
+  fs::path script_file = run.drives / "script.txt";
+  write_bytes(script_file, script);
+  fs::path out_file = run.drives / "transcript.txt";
+  std::string cmd = "ZOQ_DRIVES='" + run.drives.string() + "' ZOQ_DATE=2023-02-03 ZOQ_SCRIPT='" +
+                    script_file.string() + "' '" + std::string(ZOQ_BINARY) + "' > '" + out_file.string() +
+                    "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  run.transcript = read_bytes(out_file);
+  return run;
+}
+
+}  // namespace zoq::test

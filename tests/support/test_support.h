@@ -1,0 +1,68 @@
+#pragma once
+// Helpers shared by the tests: a fresh headless kit per test, a temporary drives
+// folder, file reading and comparison of texts line by line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/headless/headless.h"
+#include "kit/kit.h"
+
+namespace zoq::test {
+
+// The date that every test's clock shows.
+inline constexpr Date kTestDate{2023, 2, 3};
+
+// Installs the global test set-up (a private drives folder for the whole run).
+class Environment : public testing::Environment {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A headless kit with the fixed clock, installed for the duration of a test. With a
+// script, its transcript collects in `out`.
+class KitFixture : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Replaces the kit by one that runs `script`.
+  void use_script(const std::string& script);
+
+  std::istringstream script_;
+  std::ostringstream out_;
+  HeadlessFrontend* frontend_ = nullptr;
+};
+
+// An empty drives folder for the current test; returns its path. Drive letters
+// become folders under it.
+std::filesystem::path fresh_drives();
+
+// The bytes of a host file ("" when missing).
+std::string read_bytes(const std::filesystem::path& p);
+// The lines of a GBK file with CR LF line ends, as UTF-8; fails the test when a line
+// does not end in CR LF.
+std::vector<std::string> read_lines(const std::filesystem::path& p);
+// Writes bytes to a host file, creating its folder.
+void write_bytes(const std::filesystem::path& p, const std::string& bytes);
+
+// Source folder of the tests, for golden files.
+std::filesystem::path test_dir();
+
+// Compares two texts line by line; the message names the first line that differs.
+testing::AssertionResult same_lines(const std::string& expected, const std::string& actual);
+
+// Runs the program on a script in a fresh drives folder (the path file picks drive
+// D unless `path_file` is given) and returns the transcript.
+struct ProgramRun {
+  int status = 0;
+  std::string transcript;
+  std::filesystem::path drives;
+  std::filesystem::path project() const { return drives / "d" / "ZOQPROJ"; }
+};
+ProgramRun run_program(const std::string& script);
+
+}  // namespace zoq::test
