@@ -8,14 +8,82 @@
 
 #include "kit/headless/headless.h"
 #include "kit/kit.h"
+#include "shell/handlers.h"
+#include "shell/menu.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "text/gbk.h"
+#include "text/units.h"
 
 namespace zoq {
 
+namespace {
+
+// The drive of the project folder from the path file "c:\zoqpath.txt": its first
+// character C, D, E or F (either case); D when the file is missing, empty or says
+// anything else. A missing path file also makes "d:\zoqproj" the current folder.
+std::string project_folder() {
+  const char* path_file = "c:\\zoqpath.txt";
+  char letter = 'z';
+  if (WInfoFileSize(path_file) == -1) {
+    IOsDirChange("d:\\zoqproj");
+    letter = 'd';
+  }
+  std::string folder = "D:\\ZOQPROJ\\";
+  if (letter != 'd' && WInfoFileSize(path_file) > 0) {
+    Unit& u = unit(3);
+    std::string line;
+    if (u.open_read(path_file) && u.read_bytes_line(line) && !line.empty()) {
+      switch (line[0]) {
+        case 'C': case 'c': folder = "C:\\ZOQPROJ\\"; break;
+        case 'E': case 'e': folder = "E:\\ZOQPROJ\\"; break;
+        case 'F': case 'f': folder = "F:\\ZOQPROJ\\"; break;
+        default: break;
+      }
+    }
+    u.close();
+  }
+  return folder;
+}
+
+}  // namespace
+
 int ZOQ() {
+  Registry registry;
+  register_all_modules(registry);
+  return run_shell(registry);
+}
+
+int run_shell(const Registry& registry) {
+  for (const DialogResource& d : registry.dialogs()) kit().add_dialog_resource(d);
+  Shell s(registry);
+
+  kit().WindowOpen2(39, 1250, main_menu(), "钢筋混凝土构件配筋软件 ZOQ");
+  ZOQTITLE();
+  std::string folder = project_folder();
+  s.path = WorkingPath(folder);
+  s.lpath = 11;
+  kit().WindowStatusBarParts({600, 5000, -1});
+  kit().WindowOutStatusBar(1, "工程路径");
+  kit().WindowOutStatusBar(2, from_gbk(s.path.bytes()));
+  // The project folder is made when it is missing, so that the program can work.
+  IOsDirChange(folder);
+  OPENRMENU();
+
   for (;;) {
     Event e = kit().next_event();
-    if (e.type == kCloseRequest) break;
+    if (e.type == kMenuSelect) {
+      if (!dispatch_menu(s, e.msg.value1)) break;
+    } else if (e.type == kPushButton) {
+      PROCESSBUTTON(s, e.msg.value1);
+    } else if (e.type == kCloseRequest) {
+      // Only the main window's close request ends the program.
+      if (e.msg.win == kMainWindow) break;
+    } else if (e.type == kFieldChanged) {
+      field_changed(s, e.msg.value1, e.msg.value2);
+    }
   }
+  close_all_units();
   kit().WindowCloseAll();
   return 0;
 }

@@ -7,6 +7,10 @@ namespace zoq {
 // that is installed. Returns the process's exit status.
 int ZOQ();
 
+class Registry;
+// The main program on the modules of a registry (tests use registries of their own).
+int run_shell(const Registry& registry);
+
 // Installs a headless kit that takes its events from the script file and prints the
 // transcript on standard output, then runs ZOQ. Exit status 0, or 2 when the script
 // has a line that cannot be read. ZOQ_DATE=YYYY-MM-DD fixes the kit's date (and makes

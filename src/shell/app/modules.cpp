@@ -1,0 +1,9 @@
+// The module families that are built. A family registers its dialog resources and the
+// rows of the shell's tables for its modules.
+#include "shell/registry.h"
+
+namespace zoq {
+
+void register_all_modules(Registry&) {}
+
+}  // namespace zoq

@@ -1,0 +1,155 @@
+// Push buttons of the module dialogs: the calculate buttons run the module's calculate
+// sequence; 1124 opens and closes the report pane; 1125 shows the brief report in a
+// window; 2 and 1105 close the dialog.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "book/errbook.h"
+#include "kit/kit.h"
+#include "shell/handlers.h"
+#include "text/gbk.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+bool is_calculate_button(int id) {
+  for (int b : {1, 6, 1027, 1048, 1081, 1104, 1106, 1113, 1114, 1117, 1118, 1122, 1123}) {
+    if (b == id) return true;
+  }
+  return false;
+}
+
+// O: the brief report on unit 8 and the book on unit 9. A file that cannot be opened
+// is named in a message box and the calculation ends; both units are left closed.
+bool open_files(Shell& s, const ModuleRow& row) {
+  char book[16];
+  std::snprintf(book, sizeof book, "zoq%04d.tex ", row.code);
+  auto open = [&](int number, std::string_view name) {
+    s.path.put(s.lpath + 1, 20, name);
+    if (unit(number).open_write(s.path.text())) return true;
+    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
+    return false;
+  };
+  bool ok = true;
+  if (row.seq.book_first) {
+    ok = open(9, book) && open(8, row.report);
+  } else {
+    ok = open(8, row.report) && (row.seq.no_book || open(9, book));
+  }
+  if (!ok) {
+    unit(8).close();
+    unit(9).close();
+  }
+  return ok;
+}
+
+void put_status(int field) { WDialogPutString(field, "计算中。。。"); }
+
+}  // namespace
+
+void run_sequence(Shell& s, int button) {
+  const ModuleRow* row = s.row();
+  if (row == nullptr) return;
+  const Sequence& q = row->seq;
+  if (q.custom) {
+    q.custom(s, button);
+    return;
+  }
+  if (button != q.button) return;
+  size_t figure = 0;
+  std::istringstream steps(q.order);
+  std::string step;
+  while (steps >> step) {
+    if (step == "R") {
+      if (q.read) q.read(s);
+    } else if (step == "F") {
+      if (!q.figures.empty()) {
+        IGrSelect(3, 1003);
+        q.figures[std::min(figure, q.figures.size() - 1)](s);
+        ++figure;
+      }
+    } else if (step == "W") {
+      WDialogShow(-1, 125, 0, 2);
+    } else if (step == "O") {
+      if (!open_files(s, *row)) return;
+    } else if (step == "S") {
+      put_status(1025);
+    } else if (step == "S2") {
+      put_status(1025);
+      WDialogPutString(1026, " ");
+    } else if (step == "M") {
+      put_status(1049);
+      put_status(1050);
+    } else if (step == "N") {
+      put_status(1049);
+    } else if (step == "E") {
+      if (s.ierr > 0) {
+        if (q.on_error) q.on_error(s);
+        ERRDEALW(s.module);
+        return;
+      }
+    } else if (step == "C") {
+      if (q.calc) q.calc(s);
+      // Whatever way the calculation ended, both files are closed now.
+      unit(8).close();
+      unit(9).close();
+    } else if (step == "P") {
+      s.path.put(s.lpath + 1, 20, row->report);
+      RDPUTSTR(s.path, s.report_buffer);
+      WDialogPutString(q.report_field, from_gbk(s.report_buffer));
+    } else if (step == "T") {
+      if (q.checks) q.checks(s);
+    } else if (step == "L") {
+      if (q.lines) q.lines(s);
+    } else if (step == "Z") {
+      if (q.refuse && !q.refuse(s)) return;
+    }
+  }
+  unit(8).close();
+  unit(9).close();
+}
+
+void close_dialog(Shell&) {
+  WDialogHide();
+  WDialogUnload();
+  OPENRMENU();
+  ZOQTITLE();
+}
+
+void PROCESSBUTTON(Shell& s, int button) {
+  s.stamp_date = IOsDate();
+  s.stamp_time = IOsTime();
+  const ModuleRow* row = s.row();
+  if (is_calculate_button(button)) {
+    run_sequence(s, button);
+  } else if (button == 1124) {
+    if (row == nullptr || row->pane_open == 0) return;
+    if (s.pane == 0) {
+      WDialogSize(-1, row->pane_open);
+      WDialogPutString(1124, "关闭简报");
+    } else {
+      WDialogSize(-1, row->pane_closed);
+      WDialogPutString(1124, "打开简报");
+    }
+    s.pane = 1 - s.pane;
+  } else if (button == 1125) {
+    if (row == nullptr || !row->after_report_window) return;
+    if (KHAVETDATA(s.lpath, s.path, 1, row->report) != 1) {
+      std::string name(rtrim(row->report));
+      WMessageBox(0, 3, 1, "工作路径中找不到报告：" + name + "！", "请重新选择路径。");
+      return;
+    }
+    int handle = kit().WindowOpenChild2(39, -1, -1, 700, 600, "查看简报：");
+    kit().WEditFile(s.path.text(), 2, 0, 4, 4);
+    wait_for_close(handle);
+    row->after_report_window(s);
+  } else if (button == 2 || button == 1105) {
+    close_dialog(s);
+  }
+}
+
+}  // namespace zoq

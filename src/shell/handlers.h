@@ -1,0 +1,49 @@
+#pragma once
+// The handlers of the event loop and the services of the shell.
+#include <string>
+#include <string_view>
+
+#include "shell/menu.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// A menu selection (identifiers 40001 to 40314); false for Exit.
+bool dispatch_menu(Shell& s, int id);
+
+// The input item of a module, the item of module 217, the view item of a module.
+void input_item(Shell& s, const MenuModule& m);
+void view_item(Shell& s, const MenuModule& m);
+
+// Whether the file `name` (20 bytes) exists in the project folder; writes the name into
+// the working path; with imsg 1 a missing file is reported in a message box.
+int KHAVETDATA(int lpath, WorkingPath& full, int imsg, std::string_view name);
+
+// A push button of a module dialog.
+void PROCESSBUTTON(Shell& s, int button);
+
+// The calculate sequence of the current module's row.
+void run_sequence(Shell& s, int button);
+
+// Closes the module dialog as its close button does: hides and unloads it, unlocks
+// the menus and draws the title screen.
+void close_dialog(Shell& s);
+
+// The field-change redraw: two equal identifiers for a change inside a field,
+// different ones for a focus move.
+void field_changed(Shell& s, int value1, int value2);
+
+// Loads the brief report named by the working path into the 6,000-byte buffer: a
+// slot of 120 bytes and CR LF per line, at most 49 lines, blanks after.
+void RDPUTSTR(const WorkingPath& fname, std::string& buf);
+
+// The title screen in the main window.
+void ZOQTITLE();
+
+// The nested wait of a window that shows a report: every event is dropped until the
+// window's own close request comes; then the window is closed.
+void wait_for_close(int handle);
+
+}  // namespace zoq

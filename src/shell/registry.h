@@ -1,0 +1,115 @@
+#pragma once
+// The registry of modules: each module family registers, beside its own code, the
+// rows of the shell's tables for its modules — the input item, the field-change
+// preview, the calculate sequence and the brief report. The shell's code is generic
+// and reads these rows.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kit/resource.h"
+
+namespace zoq {
+
+class Shell;
+
+// A field edit that an input item makes after loading its dialog.
+struct FieldEdit {
+  enum Kind { Text, Blank, Hide, Enable, ReadOnly };
+  Kind kind;
+  int field;
+  std::string text;
+};
+
+using ShellStep = std::function<void(Shell&)>;
+// A step that may end the sequence: false ends it.
+using ShellCheck = std::function<bool(Shell&)>;
+
+// The menu item "输入及计算".
+struct InputItem {
+  int dialog = 0;
+  int height = -1;     // closed height given to WDialogSize; -1: the dialog keeps its size
+  std::string title;   // empty: the dialog keeps the caption of its resource
+  std::vector<FieldEdit> edits;
+  int lock = -1;       // the group passed to CLSERMENU; -1: no lock
+  bool title_after_show = false;
+  bool edits_after_show = false;
+  bool sized_after_edits = false;
+  bool sized_after_show = false;
+  bool select_before_show = false;  // IGrSelect(3, 1003) just before the show
+  bool keep_pane = false;           // the report-pane flag keeps its value
+  ShellStep fill;                   // the dialog routine in fill mode
+};
+
+// The field-change redraw.
+struct Preview {
+  int pane_height = 0;  // closes the report pane to this height; 0: no pane to close
+  // Fields that the common part blanks, as far as the dialog has them as results.
+  std::vector<int> blank = {1026, 1028, 1049, 1050};
+  ShellStep draw;   // reads the fields the preview needs and draws it
+  ShellStep focus;  // the redraw on a focus move (the prestressed modules)
+};
+
+// The calculate sequence: the steps of `order` are, each separated by a blank,
+//   R read-back, F preview, W show again, O open the files, S status "计算中。。。",
+//   S2 status and a blank in 1026, M status in 1049 and 1050, N status in 1049,
+//   E error test, C calculation, P brief report into the report field,
+//   T the shell's own checks, L the shell's first report lines, Z section refusal.
+struct Sequence {
+  int button = 0;                 // the calculate button
+  std::string order;
+  ShellStep read;                 // R: the dialog routine in read-back mode
+  std::vector<ShellStep> figures; // F: the k-th F draws figures[k] (the last one repeats)
+  ShellStep calc;                 // C
+  ShellStep checks;               // T
+  ShellStep lines;                // L
+  ShellCheck refuse;              // Z: false ends the sequence
+  ShellStep on_error;             // runs before the input-error book (225, 226)
+  int report_field = 1028;        // P; 0: the report is not read back
+  bool book_first = false;        // O opens the book before the brief report
+  bool no_book = false;           // O opens the brief report only
+  // A sequence that the steps cannot express (two stages, branches): replaces the
+  // interpreter for this module; it receives the button.
+  std::function<void(Shell&, int)> custom;
+};
+
+struct ModuleRow {
+  int code = 0;
+  std::string report;  // brief report name, 20 bytes, as the calculation writes it
+  std::string view;    // the name the view item looks for (20 bytes)
+  // Caption of the report viewer and text of the second box when the report is
+  // missing; empty: "查看详细结果：" and "工作路径中找不到报告：" with the name spelled ".out".
+  std::string view_title;
+  std::string view_missing;
+  int pane_open = 0;   // heights of the report-pane button 1124
+  int pane_closed = 0;
+  // Button 1125 shows the brief report in a window of its own (401, 1301, 1302);
+  // then this redraws the preview.
+  ShellStep after_report_window;
+  InputItem item;
+  Preview preview;
+  Sequence seq;
+};
+
+class Registry {
+ public:
+  void add(ModuleRow row);
+  void add_dialog(DialogResource r);
+  const ModuleRow* find(int code) const;
+  // A menu item of a module beyond its two (the M-N fit item of module 225).
+  void add_menu_item(int id, ShellStep step);
+  const ShellStep* menu_item(int id) const;
+  const std::vector<DialogResource>& dialogs() const { return dialogs_; }
+  const std::map<int, ModuleRow>& rows() const { return rows_; }
+
+ private:
+  std::map<int, ModuleRow> rows_;
+  std::vector<DialogResource> dialogs_;
+  std::map<int, ShellStep> menu_items_;
+};
+
+// Registers every module family that is built (src/shell/app/modules.cpp).
+void register_all_modules(Registry& r);
+
+}  // namespace zoq
