@@ -153,3 +153,19 @@ void PROCESSBUTTON(Shell& s, int button) {
 }
 
 }  // namespace zoq
+
+namespace zoq {
+
+bool section_refusal(int b, int h) {
+  if (b == 250 && h > 900) {
+    WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
+    return false;
+  }
+  return true;
+}
+
+void check_h_not_less_than_b(int b, int h) {
+  if (b > h && !(b == 1000 && h <= 400)) WMessageBox(0, 3, 1, "H 不得小于 B！", "错误！");
+}
+
+}  // namespace zoq

@@ -106,6 +106,11 @@ bool HeadlessFrontend::run_line(Kit& kit) {
   std::istringstream in(line);
   std::string cmd;
   in >> cmd;
+  // A child window (the report viewer) is modal: the other windows take no input.
+  if (!kit.children().empty() && cmd != "print" && cmd != "close") {
+    refuse("a window is open");
+    return true;
+  }
   Dialog* d = kit.current_dialog();
   int win = kDialogWindowBase + kit.current_dialog_id();
   auto bad = [&] {
@@ -154,7 +159,9 @@ bool HeadlessFrontend::run_line(Kit& kit) {
         kit.post({kCloseRequest, {kit.children().rbegin()->first, 0, 0}});
       }
     } else if (what == "dialog") {
-      if (d == nullptr || !d->shown) {
+      if (!kit.children().empty()) {
+        refuse("a window is open");
+      } else if (d == nullptr || !d->shown) {
         refuse("no dialog");
       } else {
         kit.post({kPushButton, {win, d->res->close_button, 0}});
