@@ -117,6 +117,12 @@ std::string Kit::current_editor_text() const {
   return it == children_.end() ? std::string() : it->second.text;
 }
 
+int& Kit::kept(std::string_view routine) {
+  auto it = kept_.find(routine);
+  if (it == kept_.end()) it = kept_.emplace(std::string(routine), 0).first;
+  return it->second;
+}
+
 FieldValue* Kit::field(int id) {
   Dialog* d = current_dialog();
   if (d == nullptr) return nullptr;

@@ -206,6 +206,11 @@ class Kit {
   std::string current_editor_text() const;
   bool quit_requested() const { return quit_; }
 
+  // What a routine keeps from one call to the next, by the routine's name (the option
+  // getters keep the list position they read last). 0 until first set; it lasts as long
+  // as the kit, that is one run of the program.
+  int& kept(std::string_view routine);
+
   // A user's edit from the frontend: the value is stored and the field change posted.
   void user_set_text(int field, const std::string& text);
   void user_pick(int field, int position);
@@ -299,6 +304,7 @@ class Kit {
   int editor_ = 0;  // the child window whose editor is current
   std::vector<std::pair<std::string, std::string>> messages_;
   std::vector<int> waits_;
+  std::map<std::string, int, std::less<>> kept_;
 };
 
 // The program's kit.

@@ -1,0 +1,29 @@
+#pragma once
+// Compaction of the one-line results that the calculation routines put into the result
+// fields of their dialogs. A result line is a text of 95 GBK bytes with fixed-width
+// number fields, so a run of blanks stands between the "=" that names a value and the
+// value. ACOMP removes the run of blanks after the first "=" that is followed by a
+// blank: the rest of the line moves left behind the "=" and the line ends in as many
+// more blanks, so it keeps its width. A line without such a run comes out unchanged.
+// Each pass removes one run; the callers go back and forth between two texts:
+//
+//   ACOMP(line, work);
+//   ACOMP(work, line);  // the run after the next "="
+//   WDialogPutString(1041, line);
+//
+// ACOMPDH does the same after a "," and ACOMS after a "-".
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zoq {
+
+void ACOMP(std::string_view in, std::string& out);
+void ACOMPDH(std::string_view in, std::string& out);
+void ACOMS(std::string_view in, std::string& out);
+
+// codes[0] to codes[n - 1] receive the GBK byte codes (0 to 255) of the first n bytes of
+// text; a text shorter than n counts as padded with blanks (32).
+void CHTOIN(int n, std::string_view text, std::vector<int>& codes);
+
+}  // namespace zoq
