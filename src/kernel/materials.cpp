@@ -14,13 +14,17 @@ namespace {
 // One column of the grade table, at C15, C20, ..., C80.
 using GradeColumn = std::array<float, 14>;
 
-constexpr GradeColumn kFc{7.2f, 9.6f, 11.9f, 14.3f, 16.7f, 19.1f, 21.1f, 23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
+constexpr GradeColumn kFc{7.2f,  9.6f,  11.9f, 14.3f, 16.7f, 19.1f, 21.1f,
+                          23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
 constexpr GradeColumn kFck{10.0f, 13.4f, 16.7f, 20.1f, 23.4f, 26.8f, 29.6f,
                            32.4f, 35.5f, 38.5f, 41.5f, 44.5f, 47.4f, 50.2f};
-constexpr GradeColumn kFt{0.91f, 1.10f, 1.27f, 1.43f, 1.57f, 1.71f, 1.80f, 1.89f, 1.96f, 2.04f, 2.09f, 2.14f, 2.18f, 2.22f};
-constexpr GradeColumn kFtk{1.27f, 1.54f, 1.78f, 2.01f, 2.20f, 2.39f, 2.51f, 2.64f, 2.74f, 2.85f, 2.93f, 2.99f, 3.05f, 3.11f};
+constexpr GradeColumn kFt{0.91f, 1.10f, 1.27f, 1.43f, 1.57f, 1.71f, 1.80f,
+                          1.89f, 1.96f, 2.04f, 2.09f, 2.14f, 2.18f, 2.22f};
+constexpr GradeColumn kFtk{1.27f, 1.54f, 1.78f, 2.01f, 2.20f, 2.39f, 2.51f,
+                           2.64f, 2.74f, 2.85f, 2.93f, 2.99f, 3.05f, 3.11f};
 // Ec in units of 10^4 N/mm².
-constexpr GradeColumn kEc{2.20f, 2.55f, 2.80f, 3.00f, 3.15f, 3.25f, 3.35f, 3.45f, 3.55f, 3.60f, 3.65f, 3.70f, 3.75f, 3.80f};
+constexpr GradeColumn kEc{2.20f, 2.55f, 2.80f, 3.00f, 3.15f, 3.25f, 3.35f,
+                          3.45f, 3.55f, 3.60f, 3.65f, 3.70f, 3.75f, 3.80f};
 
 // C15 and C80 themselves are in range. A NaN is not, and is treated as below.
 bool in_range(float fcu) { return fcu >= 15.0f && fcu <= 80.0f; }
