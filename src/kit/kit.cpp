@@ -444,7 +444,7 @@ void Kit::WEditFile(const std::string& windows_path, int, int, int, int) {
 void Kit::WEditPutTextPart(const std::string& text) {
   auto it = children_.find(editor_);
   if (it == children_.end()) return;
-  it->second.text += text;
+  it->second.text.insert(0, text);
   frontend_->changed(*this, Change::ChildText, editor_, 0);
 }
 

@@ -132,6 +132,14 @@ DialogBuilder& DialogBuilder::add(int id, ControlKind kind, std::string text, in
   return add(std::move(c));
 }
 
+Control& DialogBuilder::control(int id) {
+  for (Control& c : res_.controls) {
+    if (c.id == id) return c;
+  }
+  add(id, ControlKind::Label, "", 0, 0, 0, 0);
+  return res_.controls.back();
+}
+
 DialogResource DialogBuilder::build() const { return res_; }
 
 }  // namespace zoq

@@ -76,6 +76,9 @@ class DialogBuilder {
   DialogBuilder& add(Control c);
   DialogBuilder& add(int id, ControlKind kind, std::string text, int x, int y, int w, int h);
 
+  // A control added before, to set its range, format or state.
+  Control& control(int id);
+
   DialogResource build() const;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "book/errbook.h"
 #include "kit/kit.h"
+#include "kernel/file_names.h"
 #include "shell/handlers.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -29,7 +30,7 @@ bool open_files(Shell& s, const ModuleRow& row) {
   char book[16];
   std::snprintf(book, sizeof book, "zoq%04d.tex ", row.code);
   auto open = [&](int number, std::string_view name) {
-    s.path.put(s.lpath + 1, 20, name);
+    PATHANDNAMEF(s.lpath, name, s.path);
     if (unit(number).open_write(s.path.text())) return true;
     WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
     return false;
@@ -98,7 +99,7 @@ void run_sequence(Shell& s, int button) {
       unit(8).close();
       unit(9).close();
     } else if (step == "P") {
-      s.path.put(s.lpath + 1, 20, row->report);
+      PATHANDNAMEF(s.lpath, row->report, s.path);
       RDPUTSTR(s.path, s.report_buffer);
       WDialogPutString(q.report_field, from_gbk(s.report_buffer));
     } else if (step == "T") {

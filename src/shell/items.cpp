@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kernel/file_names.h"
 #include "shell/handlers.h"
 #include "text/gbk.h"
 
@@ -79,7 +80,7 @@ void input_item(Shell& s, const MenuModule& m) {
 }
 
 int KHAVETDATA(int lpath, WorkingPath& full, int imsg, std::string_view name) {
-  full.put(lpath + 1, 20, name);
+  PATHANDNAMEF(lpath, name, full);
   if (file_size(full.text()) >= 0) return 1;
   if (imsg == 1) {
     WMessageBox(0, 3, 1, fixed("工作路径中找不到文件 " + fixed(name, 20) + "请重新选择路径。", 100), "请重新选择路径。");

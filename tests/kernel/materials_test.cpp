@@ -87,7 +87,7 @@ TEST_F(MaterialsTest, CubeStrengthBelowC15IsReportedAndGivesTheC15Value) {
 
   EXPECT_EQ(GETFT(0.0f), 0.91f);
   EXPECT_EQ(GETFTK(-5.0f), 1.27f);
-  EXPECT_EQ(kit().current_editor_text(), " ERROR in FT < C15\r\n ERROR in FTK < C15\r\n");
+  EXPECT_EQ(kit().current_editor_text(), " ERROR in FTK < C15\r\n ERROR in FT < C15\r\n");
   EXPECT_EQ(kit().wait_log(), (std::vector<int>{1500, 1500}));
 
   EXPECT_EQ(GETEC(14.99f), 2.20e4f);
@@ -110,7 +110,7 @@ TEST_F(MaterialsTest, CubeStrengthAboveC80IsReportedAndGivesTheC80Value) {
   EXPECT_EQ(GETFT(80.01f), 2.22f);
   EXPECT_EQ(GETFTK(90.0f), 3.11f);
   EXPECT_EQ(GETEC(81.0f), 3.80e4f);
-  EXPECT_EQ(kit().current_editor_text(), " ERROR in FT > C80\r\n ERROR in FTK > C80\r\n");
+  EXPECT_EQ(kit().current_editor_text(), " ERROR in FTK > C80\r\n ERROR in FT > C80\r\n");
   EXPECT_EQ(kit().wait_log(), (std::vector<int>{1500, 1500}));
   EXPECT_EQ(kit().status_bar()[2], " ERROR in GETEC");
   EXPECT_EQ(report(),
