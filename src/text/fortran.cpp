@@ -100,6 +100,7 @@ std::string format_i(int w, long long v, int m) {
 
 std::string format_f(int w, int d, double v) {
   if (!std::isfinite(v)) return non_finite(w, v);
+  if (d < 0) d = 0;
   std::string ip, fp;
   round_fixed(v, d, ip, fp);
   bool neg = std::signbit(v);
@@ -116,6 +117,7 @@ std::string format_f(int w, int d, double v) {
 
 std::string format_e(int w, int d, double v) {
   if (!std::isfinite(v)) return non_finite(w, v);
+  if (d < 0) d = 0;
   bool neg = std::signbit(v);
   double a = std::fabs(v);
   std::string digits;
