@@ -1,5 +1,6 @@
 #include "text/fortran.h"
 
+#include <charconv>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -26,9 +27,11 @@ void exact_digits(double v, std::string& int_part, std::string& frac_part) {
   std::frexp(a, &exp);
   int q = a == 0 ? 0 : 53 - exp;
   if (q < 0) q = 0;
+  // Digits without regard to the locale: the desktop frontend may set a locale whose
+  // decimal mark is a comma.
   std::string s(static_cast<size_t>(q + 400), '\0');
-  int n = std::snprintf(s.data(), s.size(), "%.*f", q, a);
-  s.resize(static_cast<size_t>(n));
+  auto r = std::to_chars(s.data(), s.data() + s.size(), a, std::chars_format::fixed, q);
+  s.resize(static_cast<size_t>(r.ptr - s.data()));
   size_t dot = s.find('.');
   if (dot == std::string::npos) {
     int_part = s;
@@ -72,6 +75,16 @@ void round_fixed(double v, int d, std::string& ip, std::string& fp) {
   ip = nz == std::string::npos ? "0" : ip.substr(nz);
 }
 
+// Infinity and NaN, as the Fortran run-time writes them in an F or E field: the long
+// word where it fits, else "Inf", else asterisks; a minus sign only for -Infinity.
+std::string non_finite(int w, double v) {
+  if (std::isnan(v)) return right("NaN", w);
+  const char* sign = v < 0 ? "-" : "";
+  std::string word = std::string(sign) + "Infinity";
+  if (static_cast<int>(word.size()) > w) word = std::string(sign) + "Inf";
+  return right(word, w);
+}
+
 }  // namespace
 
 std::string format_i(int w, long long v, int m) {
@@ -86,8 +99,8 @@ std::string format_i(int w, long long v, int m) {
 }
 
 std::string format_f(int w, int d, double v) {
-  if (std::isnan(v)) return right("NaN", w);
-  if (std::isinf(v)) return right(v < 0 ? "-Infinity" : "Infinity", w);
+  if (!std::isfinite(v)) return non_finite(w, v);
+  if (d < 0) d = 0;
   std::string ip, fp;
   round_fixed(v, d, ip, fp);
   bool neg = std::signbit(v);
@@ -103,8 +116,8 @@ std::string format_f(int w, int d, double v) {
 }
 
 std::string format_e(int w, int d, double v) {
-  if (std::isnan(v)) return right("NaN", w);
-  if (std::isinf(v)) return right(v < 0 ? "-Infinity" : "Infinity", w);
+  if (!std::isfinite(v)) return non_finite(w, v);
+  if (d < 0) d = 0;
   bool neg = std::signbit(v);
   double a = std::fabs(v);
   std::string digits;
@@ -174,12 +187,16 @@ std::string format_by(std::string_view descriptor, double v) {
     if (std::sscanf(d.c_str() + 1, "%d.%d", &w, &p) >= 1 && w > 0) {
       if (kind == 'F') return format_f(w, p, v);
       if (kind == 'E') return format_e(w, p, v);
-      if (kind == 'I') return format_i(w, static_cast<long long>(v));
+      if (kind == 'I') {
+        // A value beyond the integers cannot be written in an I field.
+        if (!(std::fabs(v) < 9.2e18)) return stars(w);
+        return format_i(w, static_cast<long long>(v));
+      }
     }
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.7g", v);
-  return buf;
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace zoq

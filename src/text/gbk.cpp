@@ -2,91 +2,142 @@
 
 #include <iconv.h>
 
-#include <cerrno>
 #include <vector>
 
 namespace zoq {
 namespace {
 
-// One conversion with iconv; an unconvertible or invalid input character is replaced
-// by '?' and the conversion goes on after it.
-std::string convert(const char* to, const char* from, std::string_view in, bool from_utf8) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  std::string out;
-  std::vector<char> buf(in.size() * 2 + 16);
-  char* src = const_cast<char*>(in.data());
-  size_t left = in.size();
-  while (left > 0) {
-    char* dst = buf.data();
-    size_t room = buf.size();
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf.data(), dst - buf.data());
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL: skip one input character.
-      out.push_back('?');
-      size_t skip = 1;
-      if (from_utf8) {
-        unsigned char c = static_cast<unsigned char>(*src);
-        skip = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-      } else {
-        unsigned char c = static_cast<unsigned char>(*src);
-        skip = (c >= 0x81 && c <= 0xFE && left >= 2) ? 2 : 1;
-      }
-      if (skip > left) skip = left;
-      src += skip;
-      left -= skip;
-    }
+// One iconv conversion between two code pages, used character by character so that a
+// character the target lacks, or a broken byte sequence, costs one '?' and no more.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
   }
-  iconv_close(cd);
-  return out;
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // The conversion of one whole character; false when it has none.
+  bool one(std::string_view in, std::string& out) {
+    if (!ok()) return false;
+    char buf[16];
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char* dst = buf;
+    size_t room = sizeof buf;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd_, &src, &left, &dst, &room) == static_cast<size_t>(-1) || left != 0) return false;
+    out.append(buf, static_cast<size_t>(dst - buf));
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+bool continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+
+// Bytes of the UTF-8 character at the start of `s`: 1 for ASCII and for a byte that
+// does not begin a well-formed sequence.
+size_t utf8_char(std::string_view s) {
+  unsigned char c = static_cast<unsigned char>(s[0]);
+  size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+  if (n > s.size()) return 1;
+  for (size_t i = 1; i < n; ++i) {
+    if (!continuation(static_cast<unsigned char>(s[i]))) return 1;
+  }
+  return n;
 }
 
-// Bytes of one UTF-8 character starting with c.
-int utf8_len(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
+// Bytes of the GBK character at the start of `s`: 2 for a lead byte followed by a
+// trail byte, else 1.
+size_t gbk_char(std::string_view s) {
+  unsigned char c = static_cast<unsigned char>(s[0]);
+  if (c < 0x81 || c > 0xFE || s.size() < 2) return 1;
+  unsigned char t = static_cast<unsigned char>(s[1]);
+  return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFE) ? 2 : 1;
+}
+
+bool ascii(std::string_view s) {
+  for (unsigned char c : s) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+// Walks a UTF-8 text character by character with each character's GBK bytes; `take`
+// returns false to stop.
+template <typename Take>
+void each_gbk_char(std::string_view utf8, Take take) {
+  Converter to("GBK", "UTF-8");
+  std::string g;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = utf8_char(utf8.substr(i));
+    std::string_view ch = utf8.substr(i, n);
+    g.clear();
+    if (static_cast<unsigned char>(ch[0]) < 0x80) {
+      g = ch;
+    } else if (!to.one(ch, g)) {
+      g = "?";
+    }
+    if (!take(ch, g)) return;
+    i += n;
+  }
+}
 
 }  // namespace
 
 std::string to_gbk(std::string_view utf8) {
-  bool ascii = true;
-  for (unsigned char c : utf8) ascii = ascii && c < 0x80;
-  if (ascii) return std::string(utf8);
-  return convert("GBK", "UTF-8", utf8, true);
+  if (ascii(utf8)) return std::string(utf8);
+  std::string out;
+  each_gbk_char(utf8, [&](std::string_view, const std::string& g) {
+    out += g;
+    return true;
+  });
+  return out;
 }
 
 std::string from_gbk(std::string_view gbk) {
-  bool ascii = true;
-  for (unsigned char c : gbk) ascii = ascii && c < 0x80;
-  if (ascii) return std::string(gbk);
-  return convert("UTF-8", "GBK", gbk, false);
-}
-
-int gbk_width(std::string_view utf8) {
-  int w = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    int n = utf8_len(static_cast<unsigned char>(utf8[i]));
-    w += n == 1 ? 1 : 2;
-    i += n;
-  }
-  return w;
-}
-
-std::string cut(std::string_view utf8, int width) {
+  if (ascii(gbk)) return std::string(gbk);
+  Converter from("UTF-8", "GBK");
   std::string out;
-  int w = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    int n = utf8_len(static_cast<unsigned char>(utf8[i]));
-    int cw = n == 1 ? 1 : 2;
-    if (w + cw > width) break;
-    out.append(utf8.substr(i, n));
-    w += cw;
+  for (size_t i = 0; i < gbk.size();) {
+    size_t n = gbk_char(gbk.substr(i));
+    std::string_view ch = gbk.substr(i, n);
+    if (static_cast<unsigned char>(ch[0]) < 0x80) {
+      out += ch;
+    } else if (!from.one(ch, out)) {
+      out.push_back('?');
+    }
     i += n;
   }
   return out;
 }
 
+int gbk_width(std::string_view utf8) {
+  if (ascii(utf8)) return static_cast<int>(utf8.size());
+  return static_cast<int>(to_gbk(utf8).size());
+}
+
+std::string cut(std::string_view utf8, int width) {
+  if (width <= 0) return {};
+  if (ascii(utf8)) return std::string(utf8.substr(0, static_cast<size_t>(width)));
+  std::string out;
+  int w = 0;
+  each_gbk_char(utf8, [&](std::string_view ch, const std::string& g) {
+    if (w + static_cast<int>(g.size()) > width) return false;
+    out += ch;
+    w += static_cast<int>(g.size());
+    return true;
+  });
+  return out;
+}
+
 std::string fixed(std::string_view utf8, int width) {
+  if (width <= 0) return {};
   std::string out = cut(utf8, width);
   out.append(static_cast<size_t>(width - gbk_width(out)), ' ');
   return out;

@@ -1,8 +1,10 @@
 #include "text/listread.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
 
 #include "text/gbk.h"
 #include "text/units.h"
@@ -32,10 +34,18 @@ void ListReader::begin_statement() {
 }
 
 void ListReader::end_statement() {
+  // The rest of the record, an unused repeat included, is passed over.
   ++record_;
   pos_ = 0;
   repeat_left_ = 0;
 }
+
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool separator(char c) { return blank(c) || c == ',' || c == '/'; }
+
+}  // namespace
 
 ListReader::Item ListReader::next_item() {
   if (repeat_left_ > 0) {
@@ -45,8 +55,9 @@ ListReader::Item ListReader::next_item() {
   for (;;) {
     if (record_ >= lines_.size()) return {Kind::End, {}};
     const std::string& rec = lines_[record_];
-    while (pos_ < rec.size() && (rec[pos_] == ' ' || rec[pos_] == '\t')) ++pos_;
+    while (pos_ < rec.size() && blank(rec[pos_])) ++pos_;
     if (pos_ >= rec.size()) {
+      // The end of a record separates like a blank.
       ++record_;
       pos_ = 0;
       continue;
@@ -62,131 +73,165 @@ ListReader::Item ListReader::next_item() {
       }
       return {Kind::Null, {}};
     }
-    size_t start = pos_;
-    if (c == '\'' || c == '"') {
-      size_t end = rec.find(c, pos_ + 1);
-      if (end == std::string::npos) end = rec.size();
-      std::string text = rec.substr(pos_ + 1, end - pos_ - 1);
-      pos_ = end < rec.size() ? end + 1 : end;
-      comma_pending_ = true;
-      return {Kind::Value, text};
+
+    // r*c (r values c), r* (r null values) or a value c.
+    int repeat = 1;
+    size_t digits_end = pos_;
+    while (digits_end < rec.size() && std::isdigit(static_cast<unsigned char>(rec[digits_end]))) ++digits_end;
+    bool repeated = digits_end > pos_ && digits_end < rec.size() && rec[digits_end] == '*';
+    if (repeated) {
+      auto r = std::from_chars(rec.data() + pos_, rec.data() + digits_end, repeat);
+      if (r.ec != std::errc() || repeat <= 0) repeat = 0;
+      pos_ = digits_end + 1;
     }
-    while (pos_ < rec.size() && rec[pos_] != ' ' && rec[pos_] != '\t' && rec[pos_] != ',' && rec[pos_] != '/') {
-      ++pos_;
+
+    Item item{Kind::Value, {}};
+    if (repeated && (pos_ >= rec.size() || separator(rec[pos_]))) {
+      item.kind = Kind::Null;
+    } else if (rec[pos_] == '\'' || rec[pos_] == '"') {
+      // A character constant; a doubled delimiter stands for one.
+      char quote = rec[pos_++];
+      while (pos_ < rec.size()) {
+        if (rec[pos_] == quote) {
+          if (pos_ + 1 < rec.size() && rec[pos_ + 1] == quote) {
+            item.text.push_back(quote);
+            pos_ += 2;
+            continue;
+          }
+          ++pos_;
+          break;
+        }
+        item.text.push_back(rec[pos_++]);
+      }
+    } else {
+      size_t start = pos_;
+      while (pos_ < rec.size() && !separator(rec[pos_])) ++pos_;
+      item.text = rec.substr(start, pos_ - start);
     }
-    std::string token = rec.substr(start, pos_ - start);
+
     // The separator that follows in the same record.
-    while (pos_ < rec.size() && (rec[pos_] == ' ' || rec[pos_] == '\t')) ++pos_;
+    while (pos_ < rec.size() && blank(rec[pos_])) ++pos_;
     comma_pending_ = true;
     if (pos_ < rec.size() && rec[pos_] == ',') {
       ++pos_;
       comma_pending_ = false;
     }
-    size_t star = token.find('*');
-    if (star != std::string::npos && star > 0) {
-      bool digits = true;
-      for (size_t i = 0; i < star; ++i) digits = digits && std::isdigit(static_cast<unsigned char>(token[i]));
-      if (digits) {
-        int r = std::atoi(token.substr(0, star).c_str());
-        std::string rest = token.substr(star + 1);
-        repeat_item_ = rest.empty() ? Item{Kind::Null, {}} : Item{Kind::Value, rest};
-        if (r <= 0) return {Kind::End, {}};
-        repeat_left_ = r - 1;
-        return repeat_item_;
-      }
-    }
-    return {Kind::Value, token};
+
+    if (repeat == 0) return {Kind::Bad, {}};
+    repeat_item_ = item;
+    repeat_left_ = repeat - 1;
+    return item;
   }
 }
 
 namespace {
 
-bool parse_int(const std::string& t, int& v) {
-  if (t.empty()) return false;
-  size_t i = 0;
-  if (t[0] == '+' || t[0] == '-') i = 1;
-  if (i >= t.size()) return false;
-  for (size_t k = i; k < t.size(); ++k) {
-    if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
+// The text of a Fortran integer: optional sign, digits.
+bool parse_int(std::string_view t, int& v) {
+  size_t sign = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  if (t.size() == sign) return false;
+  for (size_t i = sign; i < t.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
   }
-  errno = 0;
-  long long x = std::strtoll(t.c_str(), nullptr, 10);
-  if (errno != 0 || x > 2147483647LL || x < -2147483648LL) return false;
-  v = static_cast<int>(x);
+  if (t[0] == '+') t.remove_prefix(1);
+  int x = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), x);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+  v = x;
   return true;
 }
 
-bool parse_real(std::string t, double& v) {
-  if (t.empty()) return false;
-  for (char& c : t) {
-    if (c == 'd' || c == 'D' || c == 'q' || c == 'Q') c = 'E';
+// A Fortran real constant ("12", "-.5", "1.5E3", "1.5D3", "1.5+3", "2.e-1") rewritten
+// in the form from_chars takes ("1.5e3"); false when the text is not one.
+bool real_syntax(std::string_view t, std::string& out) {
+  out.clear();
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') out.push_back('-');
+    ++i;
   }
-  // Fortran also takes an exponent without its letter ("1.5+3").
-  for (size_t i = 1; i < t.size(); ++i) {
-    if ((t[i] == '+' || t[i] == '-') && std::isdigit(static_cast<unsigned char>(t[i - 1]))) {
-      t.insert(i, "E");
-      break;
+  int digits = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+    out.push_back(t[i++]);
+    ++digits;
+  }
+  if (i < t.size() && t[i] == '.') {
+    out.push_back(t[i++]);
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) {
+      out.push_back(t[i++]);
+      ++digits;
     }
   }
-  bool digit = false;
-  for (char c : t) digit = digit || std::isdigit(static_cast<unsigned char>(c));
-  if (!digit) return false;
-  char* end = nullptr;
-  v = std::strtod(t.c_str(), &end);
-  return end != nullptr && *end == '\0';
+  if (digits == 0) return false;
+  if (i == t.size()) return true;
+  char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
+  if (c == 'E' || c == 'D' || c == 'Q') {
+    ++i;
+  } else if (c != '+' && c != '-') {
+    return false;
+  }
+  out.push_back('e');
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
+  size_t exp_start = i;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) out.push_back(t[i++]);
+  return i > exp_start && i == t.size();
+}
+
+// A real constant read into a variable of type T, rounded once to T's precision. A
+// value beyond T's range is refused; one below its smallest magnitude reads as zero
+// or a subnormal, as the Fortran run-time reads it.
+template <typename T>
+bool parse_real(std::string_view t, T& v) {
+  std::string s;
+  if (!real_syntax(t, s)) return false;
+  T x{};
+  auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+  if (r.ptr != s.data() + s.size()) return false;
+  if (r.ec == std::errc::result_out_of_range) {
+    double d = 0;
+    auto rd = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (rd.ec == std::errc() && std::fabs(d) < 1.0) {
+      x = static_cast<T>(d);
+    } else if (rd.ec == std::errc::result_out_of_range && s.find("e-") != std::string::npos) {
+      x = s[0] == '-' ? -T(0) : T(0);
+    } else {
+      return false;
+    }
+  } else if (r.ec != std::errc() || !std::isfinite(x)) {
+    return false;
+  }
+  v = x;
+  return true;
 }
 
 }  // namespace
 
-bool ListReader::next(int& v) {
+template <typename T, typename Parse>
+bool ListReader::next_value(T& v, Parse parse) {
   if (ended_) return true;
   Item it = next_item();
   switch (it.kind) {
-    case Kind::End: ok_ = false; return false;
+    case Kind::End:
+    case Kind::Bad: ok_ = false; return false;
     case Kind::Slash: ended_ = true; return true;
     case Kind::Null: return true;
     case Kind::Value: break;
   }
-  if (!parse_int(it.text, v)) {
+  if (!parse(it.text, v)) {
     ok_ = false;
     return false;
   }
   return true;
 }
 
-bool ListReader::next(double& v) {
-  if (ended_) return true;
-  Item it = next_item();
-  switch (it.kind) {
-    case Kind::End: ok_ = false; return false;
-    case Kind::Slash: ended_ = true; return true;
-    case Kind::Null: return true;
-    case Kind::Value: break;
-  }
-  if (!parse_real(it.text, v)) {
-    ok_ = false;
-    return false;
-  }
-  return true;
-}
-
-bool ListReader::next(float& v) {
-  double d = v;
-  if (!next(d)) return false;
-  v = static_cast<float>(d);
-  return true;
-}
-
+bool ListReader::next(int& v) { return next_value(v, parse_int); }
+bool ListReader::next(float& v) { return next_value(v, parse_real<float>); }
+bool ListReader::next(double& v) { return next_value(v, parse_real<double>); }
 bool ListReader::next(std::string& v) {
-  if (ended_) return true;
-  Item it = next_item();
-  switch (it.kind) {
-    case Kind::End: ok_ = false; return false;
-    case Kind::Slash: ended_ = true; return true;
-    case Kind::Null: return true;
-    case Kind::Value: v = it.text; return true;
-  }
-  return true;
+  return next_value(v, [](const std::string& t, std::string& out) {
+    out = t;
+    return true;
+  });
 }
 
 }  // namespace zoq

@@ -34,7 +34,7 @@ class ListReader {
   }
 
  private:
-  enum class Kind { Value, Null, Slash, End };
+  enum class Kind { Value, Null, Slash, End, Bad };
   struct Item {
     Kind kind;
     std::string text;
@@ -43,6 +43,8 @@ class ListReader {
   void begin_statement();
   void end_statement();
   Item next_item();
+  template <typename T, typename Parse>
+  bool next_value(T& v, Parse parse);
   bool next(int& v);
   bool next(float& v);
   bool next(double& v);

@@ -80,13 +80,15 @@ WorkingPath::WorkingPath(std::string_view folder_utf8) : WorkingPath() { put(1, 
 std::string WorkingPath::text() const { return from_gbk(rtrim(bytes_)); }
 
 std::string WorkingPath::slice(int from, int n) const {
+  if (from < 1 || from > kLength || n <= 0) return {};
   return from_gbk(std::string_view(bytes_).substr(static_cast<size_t>(from - 1), static_cast<size_t>(n)));
 }
 
 void WorkingPath::put(int from, int n, std::string_view text_utf8) {
-  std::string g = to_gbk(text_utf8);
-  if (static_cast<int>(g.size()) > n) g.resize(static_cast<size_t>(n));
-  g.append(static_cast<size_t>(n) - g.size(), ' ');
+  if (from < 1 || from > kLength || n <= 0) return;
+  if (n > kLength - from + 1) n = kLength - from + 1;
+  // Cut on a character boundary, so that no half of a Chinese character is left.
+  std::string g = to_gbk(fixed(text_utf8, n));
   bytes_.replace(static_cast<size_t>(from - 1), static_cast<size_t>(n), g);
 }
 

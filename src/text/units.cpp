@@ -93,15 +93,23 @@ bool Unit::read_line(std::string& utf8) {
   return true;
 }
 
-Unit& unit(int number) {
+namespace {
+
+std::map<int, std::unique_ptr<Unit>>& unit_table() {
   static std::map<int, std::unique_ptr<Unit>> table;
-  auto& slot = table[number];
+  return table;
+}
+
+}  // namespace
+
+Unit& unit(int number) {
+  auto& slot = unit_table()[number];
   if (!slot) slot = std::make_unique<Unit>(number);
   return *slot;
 }
 
 void close_all_units() {
-  for (int n : {3, 4, 5, 6, 8, 9, 11, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) unit(n).close();
+  for (auto& [number, u] : unit_table()) u->close();
 }
 
 bool read_file_bytes(std::string_view windows_path, std::string& bytes) {

@@ -7,7 +7,8 @@
 //   unit(8) << " b=" << I(5, b) << "; h=" << I(5, h) << endl;
 //
 // Writing to a unit that is not open does nothing. A file that cannot be opened makes
-// the open return false; a failed write is remembered until the unit is closed.
+// the open return false; a failed write (also one found when the file is closed) is
+// remembered until the unit is opened again.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,7 +39,7 @@ class Unit {
   bool writing() const { return out_.is_open(); }
   // Closes the file; an unfinished line is written as a last record.
   void close();
-  // True when a write has failed since the file was opened.
+  // True when a write has failed since the file was opened (still after close()).
   bool failed() const { return failed_; }
   // The Windows path the unit was opened with.
   const std::string& name() const { return name_; }
