@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -97,6 +98,42 @@ testing::AssertionResult same_lines(const std::string& expected, const std::stri
     }
   }
   return testing::AssertionFailure() << "texts differ in line ends";
+}
+
+namespace {
+fs::path find_ignoring_case(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  std::string lower = name;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n == lower) return it->path();
+  }
+  return dir / name;
+}
+}  // namespace
+
+fs::path ProgramRun::project() const { return find_ignoring_case(drives / "d", "ZOQPROJ"); }
+
+fs::path ProgramRun::file(const std::string& name) const { return find_ignoring_case(project(), name); }
+
+testing::AssertionResult matches_golden(const fs::path& actual, const fs::path& golden) {
+  std::error_code ec;
+  if (!fs::exists(actual, ec)) return testing::AssertionFailure() << actual << " was not written";
+  if (!fs::exists(golden, ec)) {
+    const char* write = std::getenv("ZOQ_WRITE_GOLDEN");
+    if (write != nullptr && std::string(write) == "1") {
+      fs::create_directories(golden.parent_path(), ec);
+      fs::copy_file(actual, golden, fs::copy_options::overwrite_existing, ec);
+      return testing::AssertionSuccess() << "golden written: " << golden;
+    }
+    return testing::AssertionFailure() << "no golden file " << golden;
+  }
+  std::string a = read_bytes(actual);
+  std::string g = read_bytes(golden);
+  if (a == g) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << golden.filename() << ": " << same_lines(from_gbk(g), from_gbk(a)).message();
 }
 
 ProgramRun run_program(const std::string& script) {

@@ -61,8 +61,17 @@ struct ProgramRun {
   int status = 0;
   std::string transcript;
   std::filesystem::path drives;
-  std::filesystem::path project() const { return drives / "d" / "ZOQPROJ"; }
+  // The project folder "D:\ZOQPROJ\" of the run, whatever the case of its name.
+  std::filesystem::path project() const;
+  // A file of the project folder, found whatever the case of its name.
+  std::filesystem::path file(const std::string& name) const;
 };
 ProgramRun run_program(const std::string& script);
+
+// Compares a file the program wrote with a golden file, byte for byte; the message
+// names the first line that differs (shown as UTF-8). With ZOQ_WRITE_GOLDEN=1 a
+// missing golden file is written from the actual one (to be checked by hand against
+// the worked example before it is committed).
+testing::AssertionResult matches_golden(const std::filesystem::path& actual, const std::filesystem::path& golden);
 
 }  // namespace zoq::test
