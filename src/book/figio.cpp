@@ -10,6 +10,13 @@
 namespace zoq {
 
 void FIGIO(int /*type*/, int k, int b, int h, float bf, float hf, float bf2, float hf2, float h2) {
+  preview_frame();
+  IGrLineType(0);
+  // A real field read as infinite or not a number leaves no size to draw.
+  for (float v : {bf, hf, bf2, hf2, h2}) {
+    if (!std::isfinite(v)) return;
+  }
+
   const float web = static_cast<float>(b);
   const float height = static_cast<float>(h);
   // One unit per mm up to 800 mm; the flange widths are added to the web as given.
@@ -38,13 +45,6 @@ void FIGIO(int /*type*/, int k, int b, int h, float bf, float hf, float bf2, flo
   if (tt + tb >= hs) {
     tt = hs / 2.0f;
     tb = hs / 2.0f;
-  }
-
-  preview_frame();
-  IGrLineType(0);
-  // A real field read as infinite or not a number leaves no size to draw.
-  for (float v : {bf, hf, bf2, hf2, h2}) {
-    if (!std::isfinite(v)) return;
   }
 
   if (k < 0) IGrFillPattern(0, 2, 2);

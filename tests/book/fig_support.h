@@ -3,6 +3,7 @@
 // drawn primitives with a tolerance that print both values.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -64,6 +65,15 @@ class PreviewTest : public KitFixture {
     return drawn().back().gs;
   }
 };
+
+// Runs a drawing and tells whether it divided by zero or made a value that is not a
+// number, from the floating-point exception flags.
+template <typename Draw>
+bool faults_in(Draw draw) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  draw();
+  return std::fetestexcept(FE_DIVBYZERO | FE_INVALID) != 0;
+}
 
 // Compares the values of a primitive one by one.
 inline void expect_op(const DrawOp& op, DrawKind kind, const std::vector<double>& want, const std::string& what,

@@ -274,7 +274,7 @@ TEST_F(SectionPreview, BlankOrHugeSizesGiveFiniteCoordinates) {
   const int sizes[] = {-999, 0, 1, 2147483647, -2147483647 - 1};
   for (int b : sizes) {
     for (int h : sizes) {
-      BPUTFIG1(1, 8, b, h, 0);
+      EXPECT_FALSE(faults_in([&] { BPUTFIG1(1, 8, b, h, 0); })) << "B " << b << " H " << h;
       for (const DrawOp& op : drawn()) {
         for (double v : op.v) EXPECT_TRUE(std::isfinite(v)) << "B " << b << " H " << h;
       }
