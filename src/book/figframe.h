@@ -2,7 +2,7 @@
 // The drawing frame that the screen previews of sections share: the picture field
 // that the caller selected (IGrSelect(3, 1003)) takes user units 0 to 1000 in both
 // directions and the member is centred at (500, 500), at one unit per millimetre up
-// to 800 mm and scaled down above. Lengths in user units are REAL (float) as the
+// to 800 mm and scaled down above. Lengths in user units are single precision, as the
 // previews compute them.
 #include <vector>
 
