@@ -1,0 +1,87 @@
+#include "book/figio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "book/figframe.h"
+#include "kit/kit.h"
+
+namespace zoq {
+
+void FIGIO(int /*type*/, int k, int b, int h, float bf, float hf, float bf2, float hf2, float h2) {
+  preview_frame();
+  IGrLineType(0);
+  // A real field read as infinite or not a number leaves no size to draw.
+  for (float v : {bf, hf, bf2, hf2, h2}) {
+    if (!std::isfinite(v)) return;
+  }
+
+  const float web = static_cast<float>(b);
+  const float height = static_cast<float>(h);
+  // One unit per mm up to 800 mm; the flange widths are added to the web as given.
+  const float m = std::max({web, height, h2, web + bf, web + bf2});
+  float a = 1.0f;
+  float c = 40.0f;
+  if (m > 800.0f) {
+    a = 1000.0f / (m + 200.0f);
+    c = 40.0f * a;
+  }
+  const float bs = web * a;
+  const float hs = height * a;
+  const float h2s = h2 * a;
+  float wt = bf2 * a, tt = hf2 * a;
+  float wb = bf * a, tb = hf * a;
+  const float yb = h2 > height ? 500.0f - h2s / 2.0f : 500.0f - hs / 2.0f;
+  const float yt = yb + hs;
+  if (wt < bs) {
+    wt = bs;
+    tt = 0.0f;
+  }
+  if (wb < bs) {
+    wb = bs;
+    tb = 0.0f;
+  }
+  if (tt + tb >= hs) {
+    tt = hs / 2.0f;
+    tb = hs / 2.0f;
+  }
+
+  if (k < 0) IGrFillPattern(0, 2, 2);
+  IGrPolygon({500.0f - wt / 2.0f, 500.0f + wt / 2.0f, 500.0f + wt / 2.0f, 500.0f + bs / 2.0f, 500.0f + bs / 2.0f,
+              500.0f + wb / 2.0f, 500.0f + wb / 2.0f, 500.0f - wb / 2.0f, 500.0f - wb / 2.0f, 500.0f - bs / 2.0f,
+              500.0f - bs / 2.0f, 500.0f - wt / 2.0f},
+             {yt, yt, yt - tt, yt - tt, yb + tb, yb + tb, yb, yb, yb + tb, yb + tb, yt - tt, yt - tt});
+  if (h2 > 1.0f) {
+    // The web of a composite member carried up to its overall height.
+    IGrLineType(2);
+    IGrRectangle(500.0f - bs / 2.0f, yt, 500.0f + bs / 2.0f, yb + h2s);
+    IGrLineType(0);
+  }
+  IGrColourN(32);
+  if (k > 0) {
+    IGrFillPattern(3, 2, 2);
+    IGrCircle(500.0f - bs / 2.0f + c, yb + c, 12.0);
+    IGrCircle(500.0f - bs / 2.0f + c, yt - c, 12.0);
+    IGrCircle(500.0f + bs / 2.0f - c, yb + c, 12.0);
+    IGrCircle(500.0f + bs / 2.0f - c, yt - c, 12.0);
+    IGrFillPattern(0, 2, 2);
+  }
+
+  if (yb - 80.0f < 70.0f) {
+    WGrTextInteger(700.0, 70.0, b, 5);
+  } else {
+    WGrTextInteger(500.0, yb - 80.0f, b, 5);
+  }
+  WGrTextOrientation(1, 90.0, 0, 1);
+  WGrTextInteger(900.0, yb + (hs - 2.0f * c) / 2.0f, h, 5);
+  if (h2 > 1.0f) {
+    // The added height, rounded to the nearest mm; kept within the integer range (the
+    // five-character field shows asterisks all the same) before it is made an integer.
+    const float added = std::clamp(h2 + 0.5f - height, -1.0e9f, 1.0e9f);
+    WGrTextInteger(850.0, yb + 50.0f + (hs - 2.0f * c + h2s) / 2.0f, static_cast<long long>(added), 5);
+  }
+  WGrTextOrientation(1, 0.0, 0, 1);
+}
+
+}  // namespace zoq

@@ -1,0 +1,164 @@
+#include "book/figsection.h"
+
+#include <climits>
+#include <vector>
+
+#include "book/figframe.h"
+#include "kit/kit.h"
+
+namespace zoq {
+namespace {
+
+// A row of the bar layout: the further bars, besides the four corner bars, of a bar
+// count on sections with lo < B <= hi (mm).
+struct LayoutRow {
+  int count;
+  int lo, hi;
+  Stance stance;
+  BarSpots side;    // y positions, on the left and on the right face alike
+  BarSpots across;  // x positions, on the bottom and on the top face alike
+};
+
+constexpr int kNoLimit = INT_MAX;
+constexpr int kNoFloor = INT_MIN;
+
+using spot::edge;
+using spot::inner;
+using spot::mid;
+
+const std::vector<LayoutRow>& layout_rows() {
+  static const std::vector<LayoutRow> rows = {
+      {4, kNoFloor, kNoLimit, Stance::Any, {}, {}},
+      {6, kNoFloor, kNoLimit, Stance::Upright, {mid}, {}},
+      {6, kNoFloor, kNoLimit, Stance::Flat, {}, {mid}},
+      {8, kNoFloor, 250, Stance::Upright, {edge(0.33f), edge(0.67f)}, {}},
+      {8, kNoFloor, 250, Stance::Flat, {}, {edge(0.33f), edge(0.67f)}},
+      {8, 250, kNoLimit, Stance::Any, {mid}, {mid}},
+      {10, kNoFloor, 250, Stance::Upright, {edge(0.25f), mid, edge(0.75f)}, {}},
+      {10, kNoFloor, 250, Stance::Flat, {}, {edge(0.25f), mid, edge(0.75f)}},
+      {10, 250, kNoLimit, Stance::Upright, {inner(0.33f), inner(0.67f)}, {mid}},
+      {10, 250, kNoLimit, Stance::Flat, {mid}, {inner(0.33f), inner(0.67f)}},
+      {12, kNoFloor, 250, Stance::Upright, {edge(0.2f), edge(0.4f), edge(0.6f), edge(0.8f)}, {}},
+      {12, kNoFloor, 250, Stance::Flat, {}, {edge(0.2f), edge(0.4f), edge(0.6f), edge(0.8f)}},
+      {12, 250, 400, Stance::Any, {edge(0.25f), mid, edge(0.75f)}, {mid}},
+      {12, 400, kNoLimit, Stance::Any, {inner(0.33f), inner(0.67f)}, {inner(0.33f), inner(0.67f)}},
+      {14, 250, 400, Stance::Any, {edge(0.2f), edge(0.4f), edge(0.6f), edge(0.8f)}, {mid}},
+      {14, 400, kNoLimit, Stance::Any, {edge(0.25f), mid, edge(0.75f)}, {inner(0.33f), inner(0.67f)}},
+      {16, 250, 400, Stance::Any, {edge(0.17f), edge(0.33f), mid, edge(0.67f), edge(0.83f)}, {mid}},
+      {16, 400, 620, Stance::Any, {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)},
+       {inner(0.33f), inner(0.67f)}},
+      {16, 620, kNoLimit, Stance::Any, {edge(0.25f), mid, edge(0.75f)}, {inner(0.25f), mid, inner(0.75f)}},
+      {18, 250, 400, Stance::Any,
+       {edge(0.14f), edge(0.29f), edge(0.43f), edge(0.57f), edge(0.71f), edge(0.86f)}, {mid}},
+      {18, 400, 620, Stance::Any, {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)},
+       {inner(0.33f), inner(0.67f)}},
+      {18, 620, kNoLimit, Stance::Any, {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)},
+       {inner(0.25f), mid, inner(0.75f)}},
+      {20, 400, 600, Stance::Any,
+       {edge(0.14f), edge(0.29f), edge(0.43f), edge(0.57f), edge(0.71f), edge(0.86f)},
+       {edge(0.33f), edge(0.67f)}},
+      {20, 620, 800, Stance::Any, {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)},
+       {inner(0.25f), mid, inner(0.75f)}},
+      {20, 800, kNoLimit, Stance::Any, {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)},
+       {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)}},
+      {22, 620, 800, Stance::Any,
+       {inner(0.14f), inner(0.29f), inner(0.43f), inner(0.57f), inner(0.71f), inner(0.86f)},
+       {inner(0.25f), mid, inner(0.75f)}},
+      {22, 800, kNoLimit, Stance::Any, {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)},
+       {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)}},
+      {24, 800, 1000, Stance::Any,
+       {inner(0.14f), inner(0.29f), inner(0.43f), inner(0.57f), inner(0.71f), inner(0.86f)},
+       {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)}},
+      {24, 1000, kNoLimit, Stance::Any, {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)},
+       {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)}},
+      {26, 800, 1000, Stance::Any,
+       {inner(0.125f), inner(0.25f), inner(0.375f), mid, inner(0.625f), inner(0.75f), inner(0.875f)},
+       {inner(0.2f), inner(0.4f), inner(0.6f), inner(0.8f)}},
+      {26, 1000, kNoLimit, Stance::Any,
+       {inner(0.14f), inner(0.29f), inner(0.43f), inner(0.57f), inner(0.71f), inner(0.86f)},
+       {inner(0.17f), inner(0.33f), mid, inner(0.67f), inner(0.83f)}},
+      {28, kNoFloor, kNoLimit, Stance::Any,
+       {inner(0.14f), inner(0.29f), inner(0.43f), inner(0.57f), inner(0.71f), inner(0.86f)},
+       {inner(0.14f), inner(0.29f), inner(0.43f), inner(0.57f), inner(0.71f), inner(0.86f)}},
+      {32, kNoFloor, kNoLimit, Stance::Any,
+       {inner(0.125f), inner(0.25f), inner(0.375f), mid, inner(0.625f), inner(0.75f), inner(0.875f)},
+       {inner(0.125f), inner(0.25f), inner(0.375f), mid, inner(0.625f), inner(0.75f), inner(0.875f)}},
+      {36, kNoFloor, kNoLimit, Stance::Any,
+       {inner(0.111f), inner(0.222f), inner(0.333f), inner(0.444f), inner(0.556f), inner(0.667f), inner(0.778f),
+        inner(0.889f)},
+       {inner(0.111f), inner(0.222f), inner(0.333f), inner(0.444f), inner(0.556f), inner(0.667f), inner(0.778f),
+        inner(0.889f)}},
+  };
+  return rows;
+}
+
+const LayoutRow* layout_row(int count, int b, int h) {
+  for (const LayoutRow& r : layout_rows()) {
+    if (r.count == count && r.lo < b && b <= r.hi && stands(r.stance, b, h)) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BPUTFIG1(int type, int count, int b, int h, int extra) {
+  const SectionFrame f = section_frame(b, h);
+  preview_frame();
+  if (type == 7) {
+    IGrFillPattern(0, 2, 1);
+  } else {
+    IGrFillPattern(1, 2, 1);
+  }
+  IGrColourN(48);
+
+  if (f.b >= 1.0f) {
+    IGrRectangle(f.xl, f.yb, f.xr, f.yt);
+    if (type == 7) {
+      const float t = static_cast<float>(extra) * f.s;
+      IGrRectangle(f.xl + t, f.yb + t, f.xr - t, f.yt - t);
+    }
+    if (count != 0) {
+      draw_section_numbers(b, h);
+      IGrFillPattern(3, 2, 2);
+      IGrColourN(32);
+      const float x1 = f.xl + f.c, x2 = f.xr - f.c;
+      const float y1 = f.yb + f.c, y2 = f.yt - f.c;
+      if (count == 2) {
+        draw_bar(x1, y1);
+        draw_bar(x2, y1);
+      } else {
+        draw_bar(x1, y1);
+        draw_bar(x1, y2);
+        draw_bar(x2, y1);
+        draw_bar(x2, y2);
+        if (const LayoutRow* r = layout_row(count, b, h)) {
+          for (BarSpot p : r->side) {
+            draw_bar(x1, side_y(f, p));
+            draw_bar(x2, side_y(f, p));
+          }
+          for (BarSpot p : r->across) {
+            draw_bar(across_x(f, p), y1);
+            draw_bar(across_x(f, p), y2);
+          }
+        }
+      }
+    }
+  } else {
+    draw_circular_section(type, h, f);
+  }
+
+  IGrFillPattern(1, 2, 1);
+  if (extra == 212 || extra == 221) {
+    // Mx and My of the biaxial column modules, each a double-headed vector.
+    IGrColourN(160);
+    IGrArrowJoin(500.0, 500.0, 500.0, 650.0, 1);
+    IGrArrowJoin(500.0, 550.0, 500.0, 700.0, 1);
+    IGrArrowJoin(500.0, 500.0, 650.0, 500.0, 1);
+    IGrArrowJoin(550.0, 500.0, 700.0, 500.0, 1);
+    WGrTextString(600.0, 430.0, "Mx");
+    WGrTextString(430.0, 620.0, "My");
+  }
+  IGrColourN(48);
+}
+
+}  // namespace zoq
