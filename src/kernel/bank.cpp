@@ -525,8 +525,9 @@ bool RecordStore::fetch_item(int mode, int ifile, int irec, int item, std::span<
     len = word(x + 2 * item + 4);
     c = word(x + 2 * item + 3);
   } else {
-    len = word(x + 1);
+    // An item of a kind 10 record that was never stored has no address: nothing to read.
     c = word(x + item + 4);
+    len = c == 0 ? 0 : word(x + 1);
   }
   Position p{h.block + c / 128 + 234, h.word + 4 * (c % 128) + 192};
   if (mode > 0) {

@@ -130,8 +130,9 @@ class RecordStore {
   // for kind 20 its length) in the resident header; advances POS without normalising it.
   bool SAVMST(int ifile, int irec, int item, std::span<const std::int32_t> buf, int len, Position& pos);
   bool SAVMST(int ifile, int irec, int item, std::span<const float> buf, int len, Position& pos);
-  // Reads (MODE 1) item ITEM into BUF(1) onward and returns its length in LEN. Words
-  // that do not fit in BUF are not transferred.
+  // Reads (MODE 1) item ITEM into BUF(1) onward and returns its length in LEN. An item
+  // that was never stored has length 0; words that do not fit in BUF are not
+  // transferred.
   bool INFRET(int mode, int ifile, int irec, int item, std::span<std::int32_t> buf, int& len);
   bool INFRET(int mode, int ifile, int irec, int item, std::span<float> buf, int& len);
 
