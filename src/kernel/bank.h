@@ -17,7 +17,7 @@
 // 92 of the workspace; the start-up reads it with append_position(), hands it to CREATF,
 // PUTREC, MNAREC and SAVMST and stores it back with set_append_position().
 //
-// The routines keep the names the store has always had. Sizes, offsets and positions
+// The routines carry the store's own names. Sizes, offsets and positions
 // count 32-bit words; a REAL is kept in a word by its bit pattern. A file position is a
 // (block, word) pair: block b is file record b+1, whose first 2,048 bytes are the 512
 // little-endian words of the block and whose other 6,144 bytes are zero.
@@ -47,7 +47,8 @@
 
 namespace zoq {
 
-// A place in the bank file: block (file record block + 1) and word 0 to 511.
+// A place in the bank file: the block (which file record block + 1 holds) and the word,
+// 0 to 511 once normalised.
 struct Position {
   std::int32_t block = 0;
   std::int32_t word = 0;
@@ -137,8 +138,9 @@ class RecordStore {
   bool INFRET(int mode, int ifile, int irec, int item, std::span<float> buf, int& len);
 
   // ---------------------------------------------------------------- paging
-  // Moves N words between ARRAY(OFF+1)..ARRAY(OFF+N) and the file from POS on: MODE > 0
-  // reads the file, MODE <= 0 writes it. POS is normalised in place.
+  // Moves N words between ARRAY(OFF+1)..ARRAY(OFF+N) (ARRAY(k) is array[k-1]) and the
+  // file from POS on: MODE > 0 reads the file, MODE <= 0 writes it. POS is normalised in
+  // place. Words outside the array are not transferred.
   void INOUT(int mode, Position& pos, int off, int n, std::span<std::int32_t> array);
 
   // ---------------------------------------------------------------- the workspace
@@ -151,8 +153,6 @@ class RecordStore {
   // empty when they are not all inside the workspace.
   std::span<std::int32_t> words(int x, int n);
   std::span<const std::int32_t> words(int x, int n) const;
-  // The size N of the workspace (control word 1).
-  int size() const { return static_cast<int>(ia_.size()) - 1; }
 
   // ---------------------------------------------------------------- the page
   // The file record the page holds: 0 none, negative while it holds changes that are
