@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "kernel/barlayout.h"
+#include "kernel/file_names.h"
 #include "kit/kit.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -549,12 +550,9 @@ bool RecordStore::INFRET(int mode, int ifile, int irec, int item, std::span<floa
 // ---------------------------------------------------------------- start-up
 
 bool build_data_bank(RecordStore& store, int lpath, const WorkingPath& path, BankTablesWriter store_slab_tables) {
-  bool opened = false;
-  if (lpath >= 0 && lpath + 20 <= WorkingPath::kLength) {
-    WorkingPath bank = path;
-    bank.put(lpath + 1, 20, "BANK.YEQ");
-    opened = store.open(bank.text());
-  }
+  WorkingPath bank = path;
+  PATHANDNAMEF(lpath, "BANK.YEQ", bank);
+  bool opened = store.open(bank.text());
   store.INISSCA(RecordStore::kWorkspaceWords);
   int iaddr = 0;
   Position pos = store.append_position();
