@@ -11,6 +11,7 @@
 #include <string>
 #include <typeindex>
 
+#include "kernel/bank.h"
 #include "kit/kit.h"
 #include "text/paths.h"
 
@@ -44,6 +45,9 @@ class Shell {
   // The time stamp that each push button reads.
   Date stamp_date;
   TimeOfDay stamp_time;
+
+  // The data bank, rebuilt at every start; the bar-layout lookups read it.
+  RecordStore bank;
 
   // The report buffer (6,000 GBK bytes) and the shell's result text (95 bytes).
   std::string report_buffer = std::string(6000, ' ');

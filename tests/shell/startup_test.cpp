@@ -50,3 +50,28 @@ TEST_F(ShellTest, TitleScreenIsDrawnIntoTheMainWindow) {
 
 }  // namespace
 }  // namespace zoq::test
+
+namespace zoq::test {
+namespace {
+
+TEST_F(ShellTest, DataBankIsBuiltInTheProjectFolderAtEveryStart) {
+  std::filesystem::path drives = fresh_drives();
+  write_bytes(drives / "c" / "zoqpath.txt", "e\r\n");
+  // A bank left by an earlier run, longer than a fresh one: reused, its tail kept.
+  write_bytes(drives / "e" / "ZOQPROJ" / "bank.yeq", std::string(7 * 8192, '\x7f'));
+  run("");
+  std::string bytes = read_bytes(drives / "e" / "ZOQPROJ" / "bank.yeq");
+  ASSERT_EQ(bytes.size(), 7u * 8192u);
+  EXPECT_EQ(bytes.substr(5 * 8192), std::string(2 * 8192, '\x7f'));
+  EXPECT_EQ(bytes.substr(2048, 6144), std::string(6144, '\0'));
+}
+
+TEST_F(ShellTest, ABankThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
+  std::filesystem::create_directories(project() / "BANK.YEQ");
+  std::string out = run("print status\n");
+  EXPECT_NE(out.find("message: 错误！: 无法打开文件 D:\\ZOQPROJ\\BANK.YEQ ！"), std::string::npos) << out;
+  EXPECT_NE(out.find("status 2: D:\\ZOQPROJ\\"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -12,6 +12,7 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
+#include "slabs/twoway_tables.h"
 #include "text/gbk.h"
 #include "text/units.h"
 
@@ -68,6 +69,11 @@ int run_shell(const Registry& registry) {
   kit().WindowOutStatusBar(2, from_gbk(s.path.bytes()));
   // The project folder is made when it is missing, so that the program can work.
   IOsDirChange(folder);
+  // The data bank is built anew at every start. Without it the program still runs: the
+  // bar-layout lookups then find no section in the table.
+  if (!build_data_bank(s.bank, s.lpath, s.path, TWPBASE)) {
+    WMessageBox(0, 3, 1, "无法打开文件 " + folder + "BANK.YEQ ！", "错误！");
+  }
   OPENRMENU();
 
   for (;;) {
