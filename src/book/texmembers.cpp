@@ -1,0 +1,375 @@
+#include "book/texmembers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "book/texlines.h"
+#include "book/texprimitives.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+using book_lines::end_picture;
+using book_lines::ifix;
+using book_lines::segment;
+using book_lines::segment5;
+
+namespace {
+
+// A dashed run of 3-unit strokes along an edge of the slab panel.
+void dashed_run(int x, int y, const char* step, int count, const char* dir) {
+  unit(9) << "\\multiput(" << I(4, x) << "," << I(4, y) << ")(" << step << "){" << I(4, count) << "}{\\line(" << dir
+          << "){3}}" << endl;
+}
+
+// A number label of the slab panel.
+void panel_label(int x, int y, int value) {
+  unit(9) << "\\put(" << I(3, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
+}
+
+}  // namespace
+
+void TEXFIGPL(int lx, int ly, int k1, int k2, int k3, int k4) {
+  const float s = (lx <= 800 && ly <= 800) ? 0.1f : 100.0f / (std::max(lx, ly) + 300);
+  const int w = ifix(static_cast<double>(s) * lx);
+  const int h = ifix(static_cast<double>(s) * ly);
+  const int hw = w / 2;
+  const int hh = h / 2;
+  const int x0 = 50 - hw;
+  const int x1 = 50 + hw;
+  const int y0 = 50 - hh;
+  const int y1 = 50 + hh;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,120)(0,0)" << endl;
+  book << "\\thicklines" << endl;
+  TEXRECTANGLE(x0, y0, x1, y1);
+  book << "\\thinlines" << endl;
+  segment(x0, y1 + 5, "0,1", 10);
+  segment(x1, y1 + 5, "0,1", 10);
+  segment(45 - hw, hh + 58, "1,0", w + 10);
+  panel_label(45, hh + 61, lx);
+  segment(hw + 58, y1, "1,0", 30);
+  segment(hw + 58, y0, "1,0", 30);
+  segment(hw + 82, 45 - hh, "0,1", h + 10);
+  panel_label(hw + 58, 48, ly);
+  // Edge conditions: a simply supported edge (0) gets a dashed line 4 units inside,
+  // a fixed edge (1) short ticks outside.
+  book << "\\thicklines" << endl;
+  if (k1 == 0) dashed_run(x0 + 4, y0, "0,5", (h + 4) / 5, "0,1");
+  if (k1 == 1) dashed_run(x0 - 4, y0, "0,5", h / 5 + 1, "1,0");
+  if (k2 == 0) dashed_run(x0, y1 - 4, "5,0", w / 5, "1,0");
+  if (k2 == 1) dashed_run(x0, y1, "5,0", w / 5 + 1, "0,1");
+  if (k3 == 0) dashed_run(x1 - 4, y0, "0,5", (h + 4) / 5, "0,1");
+  if (k3 == 1) dashed_run(x1, y0, "0,5", h / 5 + 1, "1,0");
+  if (k4 == 0) dashed_run(x0, y0 + 4, "5,0", w / 5, "1,0");
+  if (k4 == 1) dashed_run(x0, y0 - 4, "5,0", w / 5 + 1, "0,1");
+  book << "\\put(50,50){\\vector(0,1){15}}" << endl;
+  book << "\\put(50,60){\\vector(0,1){10}}" << endl;
+  book << "\\put(50,50){\\vector(1,0){15}}" << endl;
+  book << "\\put(55,50){\\vector(1,0){15}}" << endl;
+  book << "\\put( 55, 38){\\shortstack{My}}" << endl;
+  book << "\\put( 33, 58){\\shortstack{Mx}}" << endl;
+  end_picture();
+}
+
+void TEXFIGDB() {
+  // A member 80 wide and 75 high standing on two supports 10 wide and 10 high.
+  Unit& book = unit(9);
+  book << "\\begin{picture}(100,100)(0,0)" << endl;
+  book << "\\put(  10,  85){\\line(1,0){ 80}}" << endl;
+  book << "\\put(  90,  85){\\line(0,-1){ 75}}" << endl;
+  book << "\\put(  90,  10){\\line(-1,0){ 10}}" << endl;
+  book << "\\put(  80,  10){\\line(0,1){ 10}}" << endl;
+  book << "\\put(  80,  20){\\line(-1,0){ 60}}" << endl;
+  book << "\\put(  20,  20){\\line(0,-1){ 10}}" << endl;
+  book << "\\put(  20,  10){\\line(-1,0){ 10}}" << endl;
+  book << "\\put(  10,  10){\\line(0, 1){ 75}}" << endl;
+  end_picture();
+}
+
+namespace {
+
+// A number label of the web-opening picture.
+void opening_label(int x, int y, int value) {
+  unit(9) << "\\put(" << I(4, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
+}
+
+}  // namespace
+
+void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
+  // A tenth of a unit per millimetre, less for wide or deep beams.
+  float g = 0.1f;
+  if (b >= 351) g = 35.0f / b;
+  if (h >= 501) g = static_cast<float>(g * 500.0 / h);
+  const int hc = e0 + (h - d0) / 2;  // chord above the opening
+  const int ht = (h - d0) / 2 - e0;  // chord below it
+  const double sg = g;
+  const int bs = ifix(sg * b);
+  const int hs = ifix(sg * h);
+  const int ds = ifix(sg * d0);
+  const int hfs = ifix(sg * hf);
+  const int bfs = ifix(sg * bf);
+  const int wt = std::max(bs, bfs);
+  const int es = ifix(sg * e0);
+  const int hcs = ifix(sg * hc);
+  const int hts = ifix(sg * ht);
+  const int hh = hs / 2;
+  const int hb = bs / 2;
+  const int r = ds / 2;
+  const int j = wt / 2;
+  const int y_top = 50 + hh;
+  const int y_bottom = 50 - hh;
+  const int y_flange = y_top - hfs;
+  const bool flanged = hf >= 11 && bf >= 11;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(200,120)(0,0)" << endl;
+  book << "\\thicklines" << endl;
+  book << "\\color{blue}" << endl;
+  book << "\\put(55," << I(4, 50 - es) << "){\\circle{" << I(3, ds) << "}}" << endl;
+  // The cross-section, centred on x = 150, with the band of the opening through the web.
+  if (!flanged) {
+    TEXRECTANGLE(150 - hb, y_bottom, 150 + hb, y_top);
+    TEXRECTANGLE(150 - hb, 50 - es - r, 150 + hb, 50 - es + r);
+  } else {
+    segment(150 - j, y_top, "1,0", wt);
+    segment(150 + j, y_top, "0,-1", hfs);
+    segment(150 + j, y_flange, "-1,0", j - hb);
+    segment(150 + hb, y_flange, "0,-1", hs - hfs);
+    segment(150 + hb, y_bottom, "-1,0", bs);
+    segment(150 - hb, y_bottom, "0, 1", hs - hfs);
+    segment(150 - hb, y_flange, "-1,0", j - hb);
+    segment(150 - j, y_flange, "0, 1", hfs);
+    book << "\\put(" << I(3, 150 - hb) << "," << I(3, 50 - es - r) << "){\\line(1,0){" << I(3, bs) << "}}" << endl;
+    book << "\\put(" << I(3, 150 - hb) << "," << I(3, 50 - es + r) << "){\\line(1,0){" << I(3, bs) << "}}" << endl;
+  }
+  segment(10, y_top, "1,0", 90);
+  segment(10, y_bottom, "1,0", 90);
+  book << "\\thinlines" << endl;
+  WAVELINE(10, y_bottom, 10, y_top);
+  WAVELINE(100, y_bottom, 100, y_top);
+  book << "\\color{black}" << endl;
+  if (b < bf) {
+    segment(145 - j, 92, "1,0", wt + 10);
+    segment(150 - j, 87, "0,1", 12);
+    segment(150 + j, 87, "0, 1", 12);
+    opening_label(143, 94, bf);
+    segment(115, y_top, "1,0", 8);
+    segment(115, y_flange, "1,0", 8);
+    segment(117, y_flange - 3, "0,1", hfs + 6);
+    opening_label(104, hh + 52, hf);
+  }
+  book << "\\multiput(  6, 50)(3,0){ 60}{\\line(1,0){2}}" << endl;
+  if (std::abs(e0) >= 1) {
+    // The axis of an eccentric opening and its offset from the member axis.
+    book << "\\multiput(" << I(3, 10) << "," << I(3, 50 - es) << ")(3,0){" << I(3, 56) << "}{\\line(1,0){2}}" << endl;
+    if (e0 >= 1) {
+      segment(117, 47 - es, "0,1", es + 6);
+    } else {
+      segment(117, 47, "0,1", 6 - es);
+    }
+    opening_label(120, es + 48, std::abs(e0));
+  }
+  segment(145 - hb, 8, "1,0", bs + 10);
+  segment(150 - hb, 2, "0,1", 11);
+  segment(150 + hb, 2, "0,1", 11);
+  opening_label(143, -3, b);
+  segment(187, y_bottom, "1,0", 12);
+  segment(187, y_top, "1,0", 12);
+  segment(187, 50 - es - r, "1,0", 12);
+  segment(187, 50 - es + r, "1,0", 12);
+  segment(196, 47 - hh, "0,1", hs + 6);
+  opening_label(198, 48 - es, d0);
+  opening_label(198, 47 + (hs - hcs) / 2, hc);
+  opening_label(198, 50 - (hs - hts) / 2, ht);
+  segment(1, y_top, "1,0", 8);
+  segment(1, y_bottom, "1,0", 8);
+  segment(5, 47 - hh, "0,1", hs + 6);
+  opening_label(-12, 47, h);
+  // Reinforcement in red: the stirrups of the two chords (and of the flange) in the
+  // section, then the bars of the elevation.
+  book << "\\color{red}" << endl;
+  book << "\\thicklines" << endl;
+  TEXRECTANGLE(152 - hb, 52 + r - es, 148 + hb, 48 + hh);
+  TEXRECTANGLE(152 - hb, 52 - hh, 148 + hb, 48 - es - r);
+  if (flanged) TEXRECTANGLE(152 - j, 52 + hh - hfs, 148 + j, 48 + hh);
+  segment(10, 48 + hh, "1,0", 90);
+  if (flanged) segment(10, 52 + hh - hfs, "1,0", 90);
+  segment(27, 46 - es - r, "1,0", 56);
+  segment(27, 54 + r - es, "1,0", 56);
+  segment(10, 52 - hh, "1,0", 90);
+  // Two pairs of diagonal bars crossing beside the opening, with their hooks.
+  const int q = ifix(static_cast<double>(1.414f) * (r + 4));
+  const int y1 = 54 - hh;
+  const int len = hs - 8;
+  const int y2 = y1 + len;
+  const int x1 = 58 - hh + es + q;
+  segment(x1, y1, "1,1", len);
+  segment(x1 - 2 * es, y2, "1,-1", len);
+  segment(x1 - 9, y1, "1,0", 9);
+  segment(x1 - 2 * es - 9, y2, "1,0", 9);
+  segment(x1 + len - 2 * es, y1, "1,0", 9);
+  segment(x1 + len, y2, "1,0", 5);
+  const int x2 = 61 - hh + es - q;
+  segment(x2, y1, "1,1", len);
+  segment(x2 - 2 * es, y2, "1,-1", len);
+  segment(x2 - 9, y1, "1,0", 9);
+  segment(x2 - 2 * es - 5, y2, "1,0", 5);
+  segment(x2 + len - 2 * es, y1, "1,0", 9);
+  segment(x2 + len, y2, "1,0", 9);
+  // Stirrups beside the opening, then four split by it.
+  for (int x : {57 + r, 61 + r, 65 + r, 69 + r, 53 - r, 49 - r, 45 - r, 41 - r}) segment(x, 52 - hh, "0,1", hs - 4);
+  const int xl = 53 - r;
+  const int xr = 57 + r;
+  for (int k = 1; k <= 4; ++k) {
+    const int xk = ifix(xl + static_cast<double>(0.2f) * k * (xr - xl));
+    segment(xk, 52 - hh, "0,1", hh - r - es - 4);
+    segment(xk, 52 + r - es, "0,1", hh - r + es - 4);
+  }
+  end_picture();
+}
+
+void TEXFIG4(int bc, int hc, int /*u1*/, int /*u2*/, int ntr, int nbr) {
+  Unit& book = unit(9);
+  book << "\\begin{picture}(200,200)(0,0)" << endl;
+  book << "\\color{black}" << endl;
+  book << "\\thicklines" << endl;
+  // The section at (50, 100): hc spans 40 units across and bc 2g upward; a bc of 0 (or
+  // of a few millimetres) gives a circle. A column of no depth has no proportions to
+  // draw: its section and the column pieces above and below it are left out.
+  const float d = 1000.0f / (std::max(2 * bc, hc) + 2000);
+  bool section = true;
+  int g = 20;
+  if (bc <= 0 || 2.0 * bc * d < 1) {
+    book << "\\put(   50,  100){\\circle{40}}" << endl;
+  } else if (hc == 0) {
+    section = false;
+  } else {
+    g = 20 * bc / hc;
+    TEXRECTANGLE(30, 100 - g, 70, 100 + g);
+  }
+  if (section) {
+    segment5(30, 5, "0,1", 90 - g);
+    segment5(70, 5, "0,1", 90 - g);
+    segment5(30, g + 105, "0,1", 90 - g);
+    segment5(70, g + 105, "0,1", 90 - g);
+  }
+  segment5(10, 15, "1,0", 20);
+  segment5(10, 35, "1,0", 20);
+  segment5(10, 12, "0,1", 25);
+  segment5(10, 185, "1,0", 20);
+  segment5(10, 165, "1,0", 20);
+  segment5(10, 162, "0,1", 25);
+  if (nbr == 0) {
+    segment5(70, 15, "1,0", 20);
+    segment5(70, 35, "1,0", 20);
+    segment5(90, 12, "0,1", 25);
+  }
+  if (ntr == 0) {
+    segment5(70, 165, "1,0", 20);
+    segment5(70, 185, "1,0", 20);
+    segment5(90, 162, "0,1", 25);
+  }
+  book << "\\thinlines" << endl;
+  book << "\\color{blue}" << endl;
+  segment5(0, 35, "1,0", 9);
+  segment5(0, 185, "1,0", 9);
+  segment5(5, 35, "0,1", 150);
+  book << "\\put(    9,   98){lc}" << endl;
+  book << "\\put(   49,   75){Hc}" << endl;
+  book << "\\put(   78,   97){Bc}" << endl;
+  end_picture();
+}
+
+void TEXFIGJ0(int bc, int hc, int bb, int hb, int e, int one_sided) {
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,200)(-10,-10)" << endl;
+  book << "\\thicklines" << endl;
+  float s = 0;
+  TEXFIGJB(bc, hc, bb, hb, e, one_sided, s);
+  end_picture();
+}
+
+void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
+  // A rectangular column of 400 mm is drawn 40 units wide; a circle of up to 400 mm at
+  // a tenth of a unit per millimetre and beyond that at 40/(hc + 400).
+  if (bc > 0) {
+    s = 80.0f / (std::max(bc, hc) + 400);
+  } else {
+    s = 0.1f;
+    if (hc > 400) s = 40.0f / (hc + 400);
+  }
+  const double ss = s;
+  const int p1 = ifix(bc * ss);
+  const int p2 = ifix(hc * ss);
+  const int p3 = ifix(bb * ss);
+  const int p4 = ifix(hb * ss);
+  const int p5 = ifix(e * ss);
+  const int m = std::min(p3, p2);  // transverse beams never wider than the column
+  const int xl = 50 - p2 / 2;      // column faces in the elevation
+  const int xr = xl + p2;
+
+  Unit& book = unit(9);
+  book << "\\color{blue}" << endl;
+  if (bc >= 0) {
+    // The plan, centred on (50, 130).
+    int across;
+    int yb;
+    if (bc == 0) {
+      book << "\\put(" << I(3, 50) << "," << I(3, 130) << "){\\circle{" << I(3, p2) << "}}" << endl;
+      across = p2;
+      yb = 130 - p2 / 2;
+    } else {
+      TEXRECTANGLE(50 - p2 / 2, 130 - p1 / 2, 50 + p2 / 2, 130 + p1 / 2);
+      across = p1;
+      yb = 130 - p1 / 2;
+    }
+    const int yt = yb + across;
+    segment(50 - m / 2, yt, "0,1", 15);
+    segment(m / 2 + 50, yt, "0,1", 15);
+    WAVELINE(50 - m / 2, yt + 15, 50 + m / 2, yt + 15);
+    segment(50 - m / 2, yb, "0,-1", 15);
+    segment(50 + m / 2, yb, "0,-1", 15);
+    WAVELINE(50 - m / 2, yb - 15, 50 + m / 2, yb - 15);
+    // The beams of the checked direction, their axis p5 above the column axis.
+    const int y1 = yb + (across - p3) / 2 + p5;
+    const int y2 = y1 + p3;
+    const int x_end = 20 - p2 / 2;
+    segment(x_end, y1, "1,0", 30);
+    segment(x_end, y2, "1,0", 30);
+    WAVELINE(x_end, y1, x_end, y2);
+    if (one_sided == 0) {
+      segment(50 + p2 / 2, y1, "1,0", 30);
+      segment(50 + p2 / 2, y2, "1,0", 30);
+      WAVELINE(80 + p2 / 2, y1, 80 + p2 / 2, y2);
+    }
+  }
+  // The elevation: the transverse beam cut in the joint, the column between two break
+  // lines, the beams left and right with the top at y = 45.
+  TEXRECTANGLE(50 - m / 2, 45 - p4, 50 + m / 2, 45);
+  WAVELINE(xl, 68, xr, 68);
+  segment(xl, 23 - p4, "0,1", p4 + 45);
+  segment(xr, 68, "0,-1", p4 + 45);
+  WAVELINE(xl, 23 - p4, xr, 23 - p4);
+  segment(xl - 30, 45, "1,0", 30);
+  segment(xl - 30, 45 - p4, "1,0", 30);
+  WAVELINE(xl - 30, 45 - p4, xl - 30, 45);
+  if (one_sided == 0) {
+    segment(xr, 45, "1,0", 30);
+    segment(xr, 45 - p4, "1,0", 30);
+    WAVELINE(xr + 30, 45 - p4, xr + 30, 45);
+  }
+  book << "\\color{red}" << endl;
+  book << "\\thinlines" << endl;
+  DOT81LINEX(xl - 25, 130, xr + 25);
+  if (e != 0) DOT81LINEX(xl - 25, 130 + p5, xr + 25);
+  if (bc > 0) {
+    book << "\\put(45," << I(4, 133 - p1 / 2) << "){Hc}" << endl;
+    book << "\\put(" << I(4, xr - 15) << "," << I(4, 128) << "){Bc}" << endl;
+  }
+  book << "\\put(" << I(4, -11) << "," << I(4, 128 + p5) << "){Bb}" << endl;
+  book << "\\put(" << I(4, -11) << "," << I(4, 45 - p4 / 2) << "){Hb}" << endl;
+}
+
+}  // namespace zoq

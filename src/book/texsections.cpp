@@ -1,0 +1,374 @@
+#include "book/texsections.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "book/texlines.h"
+#include "book/texprimitives.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+using book_lines::end_picture;
+using book_lines::ifix;
+using book_lines::segment;
+
+void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, int label_flag, float code) {
+  // Up to 800 mm a tenth of a unit per millimetre; the constant is the single-precision
+  // tenth, a hair above 0.1, so y0 comes out one low when h*s/2 is whole.
+  const double s = (std::max(b, bf) <= 800 && h <= 800) ? static_cast<double>(0.1f)
+                                                         : 100.0 / (std::max({b, bf, h}) + 300);
+  const int bs = ifix(b * s);
+  const int hs = ifix(h * s);
+  const int fs = ifix(bf * s);
+  const int ts = ifix(hf * s);
+  const int y0 = ifix(50 - h * s / 2);
+  const int yt = y0 + hs;
+  const int c = bs / 2;
+  const int cf = fs / 2;
+  // A one-metre strip of slab gets small dots and its height label further out.
+  const bool slab_strip = b == 1000 && h <= 150;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,120)(-10,-10)" << endl;
+  book << "\\thicklines" << endl;
+  if (bf > b) {
+    segment(50 - cf, yt, "1,0", fs);
+    segment(50 + cf, yt, "0,-1", ts);
+    segment(50 + cf, yt - ts, "-1,0", cf - c);
+    segment(50 + c, yt - ts, "0,-1", hs - ts);
+    segment(50 + c, y0, "-1,0", bs);
+    segment(50 - c, y0, "0, 1", hs - ts);
+    segment(50 - c, yt - ts, "-1,0", cf - c);
+    segment(50 - cf, yt - ts, "0, 1", ts);
+  } else if (bf > 0 && bf < b) {
+    segment(50 - c, yt, "1,0", c - cf);
+    segment(50 - cf, yt, "0,-1", ts);
+    segment(50 - cf, yt - ts, "1,0", fs);
+    segment(50 - cf + fs, yt - ts, "0,1", ts);
+    segment(50 - cf + fs, yt, "1,0", c - cf);
+    segment(50 + c, yt, "0,-1", hs);
+    segment(50 + c, y0, "-1,0", bs);
+    segment(50 - c, y0, "0, 1", hs);
+  } else {
+    segment(50 - c, yt, "1,0", bs);
+    segment(50 + c, yt, "0,-1", hs);
+    segment(50 + c, y0, "-1,0", bs);
+    segment(50 - c, y0, "0,1", hs);
+  }
+  if (bar_flag > 0) {
+    // Bar centres 5 units in from the sides whatever the scale.
+    if (slab_strip) {
+      book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
+    } else {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+    }
+    if (code > 0.1f) {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+    }
+  }
+  if (label_flag > 0) {
+    book << "\\put(40,0){" << I(4, b) << "}" << endl;
+    book << "\\thinlines" << endl;
+    segment(45 - c, -5, "1,0", bs + 10);
+    segment(50 - c, -8, "0,1", 10);
+    segment(c + 50, -8, "0,1", 10);
+    segment(98, y0 - 8, "0,1", hs + 16);
+    if (slab_strip) {
+      segment(90, y0, "1,0", 12);
+      segment(90, yt, "1,0", 12);
+      book << "\\put(105,50){" << I(4, h) << "}" << endl;
+    } else {
+      segment(75, y0, "1,0", 28);
+      segment(75, yt, "1,0", 28);
+      book << "\\put(85,50){" << I(4, h) << "}" << endl;
+    }
+    book << "\\thicklines" << endl;
+  }
+  if (code >= 211.5f) {
+    // Biaxial bending: double-headed arrows for Mx and My from the centre.
+    book << "\\put(50,50){\\vector(0,1){15}}" << endl;
+    book << "\\put(50,60){\\vector(0,1){10}}" << endl;
+    book << "\\put(50,50){\\vector(1,0){15}}" << endl;
+    book << "\\put(55,50){\\vector(1,0){15}}" << endl;
+    book << "\\put(" << I(3, 55) << "," << I(3, 38) << "){\\shortstack{Mx}}" << endl;
+    book << "\\put(" << I(3, 33) << "," << I(3, 58) << "){\\shortstack{My}}" << endl;
+  }
+  end_picture();
+}
+
+void TEXZDCFIG(int /*first*/, int d, int label, int outer_d, int pattern) {
+  const double s = 40.0 / (outer_d + 200);
+  const int ds = ifix(outer_d * s);
+  const int h4 = ifix(outer_d * s / 2);
+  const int a = ifix(d * s);
+  const int h2 = ifix(d * s / 2);
+  const int y0 = 50 - h4;  // bottom of the outer circle
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,120)(-10,-10)" << endl;
+  book << "\\thicklines" << endl;
+  book << "\\put(" << I(3, 50) << "," << I(3, 50) << "){\\circle{" << I(3, ds) << "}}" << endl;
+  book << "\\color{blue}" << endl;
+  book << "\\put(" << I(3, 50) << "," << I(3, 50) << "){\\circle{" << I(3, a) << "}}" << endl;
+  book << "\\color{black}" << endl;
+  if (label > 0) {
+    book << "\\put(" << I(4, 40) << ",-4){" << I(4, d) << "}" << endl;
+    book << "\\thinlines" << endl;
+    segment(45 - h2, -5, "1,0", a + 10);
+    segment(50 - h2, -8, "0,1", 10);
+    segment(h2 + 50, -8, "0,1", 10);
+  }
+  // Internal ties of confined and column-shear sections.
+  const int x1 = 50 - (9 * h2) / 10;
+  const int tie = (9 * a) / 10;
+  switch (pattern) {
+    case 3:
+      book << "\\thicklines" << endl;
+      segment(50 - h2, y0 + h2 + 2, "1,0", a);
+      segment(50, y0 + 2, "0,1", a);
+      break;
+    case 4:
+      book << "\\thicklines" << endl;
+      segment(x1, y0 + (3 * h2) / 4, "1,0", tie);
+      segment(x1, y0 + (5 * h2) / 4, "1,0", tie);
+      segment(50 - h2 / 4, y0 + h2 / 4, "0,1", tie);
+      segment(50 + h2 / 4, y0 + h2 / 4, "0,1", tie);
+      break;
+    case 5:
+      book << "\\thicklines" << endl;
+      segment(50 - h2, y0 + h2 + 2, "1,0", a);
+      segment(50, y0 + 2, "0,1", a);
+      segment(x1, y0 + h2 / 2 + 2, "1,0", tie);
+      segment(x1, y0 + (3 * h2) / 2 + 2, "1,0", tie);
+      segment(50 - h2 / 2, y0 + (3 * h2) / 10, "0,1", tie);
+      segment(50 + h2 / 2, y0 + (3 * h2) / 10, "0,1", tie);
+      break;
+    default:
+      break;
+  }
+  book << "\\put(107,45){" << I(4, outer_d) << "}" << endl;
+  segment(98, y0 - 5, "0,1", ds + 10);
+  segment(90, y0, "1,0", 18);
+  segment(90, y0 + ds, "1,0", 18);
+  end_picture();
+}
+
+void TEXFIGIO(int /*first*/, int bar_flag, int b, int h, float bottom_width, float bottom_thickness, int top_width,
+              int top_thickness, int& h2) {
+  const float m = std::max({static_cast<float>(std::max({b, h, h2})), bottom_width + b, static_cast<float>(top_width + b)});
+  const float s = m <= 800 ? 0.1f : 100.0f / (m + 200);
+  const int c40 = ifix(40.0 * s);  // bar centres 40 mm in from the faces
+  const int bs = ifix(static_cast<double>(b) * s);
+  const int hs = ifix(static_cast<double>(h) * s);
+  const int h2s = ifix(static_cast<double>(h2) * s);
+  const int c = bs / 2;
+  const int y0 = h2 > h ? 50 - h2s / 2 : 50 - hs / 2;
+  const int yt = y0 + hs;
+  // A flange narrower than the web is dropped; two flanges deeper together than the
+  // section share its height.
+  float wt = static_cast<float>(top_width * static_cast<double>(s));
+  float tt = static_cast<float>(top_thickness * static_cast<double>(s));
+  if (wt < bs) {
+    tt = 0;
+    wt = static_cast<float>(bs);
+  }
+  float wb = static_cast<float>(bottom_width * static_cast<double>(s));
+  float tb = static_cast<float>(bottom_thickness * static_cast<double>(s));
+  if (wb < bs) {
+    tb = 0;
+    wb = static_cast<float>(bs);
+  }
+  if (tb + tt > hs) {
+    tb = hs / 2.0f;
+    tt = hs / 2.0f;
+  }
+  const int xl2 = ifix(50 - wt / 2.0);
+  const int xr2 = ifix(50 + wt / 2.0);
+  const int y_top = ifix(yt - static_cast<double>(tt));
+  const int xl1 = ifix(50 - wb / 2.0);
+  const int xr1 = ifix(50 + wb / 2.0);
+  const int y_bottom = ifix(y0 + static_cast<double>(tb));
+  const int xwl = 50 - c;
+  const int xwr = 50 + c;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,120)(0,0)" << endl;
+  book << "\\color{black}" << endl;
+  book << "\\thicklines" << endl;
+  segment(xl2, yt, "1,0", xr2 - xl2);
+  segment(xr2, yt, "0,-1", yt - y_top);
+  segment(xr2, y_top, "-1,0", std::abs(xr2 - xwr));
+  segment(xwr, y_top, "0,-1", y_top - y_bottom);
+  segment(xwr, y_bottom, "1,0", xr1 - xwr);
+  segment(xr1, y_bottom, "0,-1", y_bottom - y0);
+  segment(xr1, y0, "-1,0", xr1 - xl1);
+  segment(xl1, y0, "0,1", y_bottom - y0);
+  segment(xl1, y_bottom, "1,0", xwl - xl1);
+  segment(xwl, y_bottom, "0,1", y_top - y_bottom);
+  segment(xwl, y_top, "-1,0", std::abs(xwl - xl2));
+  segment(xl2, y_top, "0,1", yt - y_top);
+  if (h2 > 1) {
+    // The web carried up to the overall height, dashed.
+    book << "\\multiput(" << I(3, xwl) << "," << I(3, y0 + h2s) << ")(5,0){" << I(2, (xwr - xwl) / 5 + 1)
+         << "}{\\line(1,0){3}}" << endl;
+    book << "\\multiput(" << I(3, xwl) << "," << I(3, yt) << ")(0,5){" << I(2, (h2s - hs) / 5) << "}{\\line(0,1){3}}"
+         << endl;
+    book << "\\multiput(" << I(3, xwr) << "," << I(3, yt) << ")(0,5){" << I(2, (h2s - hs) / 5) << "}{\\line(0,1){3}}"
+         << endl;
+  }
+  if (bar_flag > 0) {
+    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+  }
+  const int yl = y0 + (hs - 2 * c40) / 2;
+  const int added = ifix(h2 + 0.5 - h);  // the added height, to the nearest millimetre
+  book << "\\put(43,-3){\\shortstack{" << I(4, b) << "}}" << endl;
+  book << "\\put(90," << I(3, yl) << "){\\shortstack{" << I(4, h) << "}}" << endl;
+  book << "\\put(90," << I(3, yl + h2s - hs + 2 * c40 + 5) << "){\\shortstack{" << I(4, added) << "}}" << endl;
+  end_picture();
+  h2 = added;
+}
+
+void TEXFIGI(int /*itype*/, int b, int h, int bf, int hf, int bft, int hft) {
+  // The threshold is 80 mm, so nearly every section takes the second rule.
+  const int g = std::max({b, h, bf + b, bft + b});
+  const float s = g <= 80 ? 0.1f : 100.0f / (g + 200);
+  const int d = ifix(static_cast<double>(s) * b);
+  const int e = ifix(static_cast<double>(s) * h);
+  int t = ifix(static_cast<double>(s) * bft);
+  const int t_top = ifix(static_cast<double>(s) * hft);
+  int w = ifix(static_cast<double>(s) * bf);
+  int t_bottom = ifix(static_cast<double>(s) * hf);
+  if (t < d) t = d;
+  if (w < d) {
+    w = d;
+    t_bottom = 0;
+  }
+  // A flange five or more times the depth lifts the section to leave room below. A
+  // section of no depth has no such ratio and stays on the usual base line.
+  int y0 = 20;
+  if (h != 0 && (bf / h > 4.5 || bft / h > 4.5)) y0 = 30;
+  const int y_top = y0 + e;
+  const int y_tf = y_top - t_top;
+  const int y_bf = y0 + t_bottom;
+  const int xtl = 50 - t / 2;
+  const int xtr = 50 + t / 2;
+  const int xwl = 50 - d / 2;
+  const int xwr = 50 + d / 2;
+  const int xbl = 50 - w / 2;
+  const int xbr = 50 + w / 2;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(120,120)(0,0)" << endl;
+  segment(xtl, y_top, "1,0", xtr - xtl);
+  segment(xtr, y_top, "0,-1", y_top - y_tf);
+  segment(xtr, y_tf, "-1,0", std::abs(xtr - xwr));
+  segment(xwr, y_tf, "0,-1", y_tf - y_bf);
+  segment(xwr, y_bf, "1,0", xbr - xwr);
+  segment(xbr, y_bf, "0,-1", y_bf - y0);
+  segment(xbr, y0, "-1,0", xbr - xbl);
+  segment(xbl, y0, "0,1", y_bf - y0);
+  segment(xbl, y_bf, "1,0", xwl - xbl);
+  segment(xwl, y_bf, "0,1", y_tf - y_bf);
+  segment(xwl, y_tf, "-1,0", std::abs(xwl - xtl));
+  segment(xtl, y_tf, "0,1", y_top - y_tf);
+  book << "\\thinlines" << endl;
+  segment(xwl, -2, "0,1", 18);
+  segment(xwr, -2, "0,1", 18);
+  segment(45 - d / 2, 2, "1,0", d + 10);
+  book << "\\put(" << I(3, 43) << "," << I(3, 6) << "){\\shortstack{" << I(4, b) << "}}" << endl;
+  segment(w + 88, y_top, "1,0", 30);
+  segment(w + 88, y0, "1,0", 30);
+  segment(w + 106, y0 - 5, "0,1", e + 10);
+  book << "\\put(" << I(3, w + 80) << "," << I(3, y0 + e / 2 - 5) << "){\\shortstack{" << I(4, h) << "}}" << endl;
+  end_picture();
+}
+
+void TEXFIGBOX(int b, int h, int t) {
+  const float s = (b > 800 || h > 800) ? 100.0f / (std::max(b, h) + 300) : 0.1f;
+  const int hb = ifix(static_cast<double>(s) * b) / 2;
+  const int hh = ifix(static_cast<double>(s) * h) / 2;
+  const int ts = ifix(static_cast<double>(s) * t);
+  unit(9) << "\\begin{picture}(100,100)(0,0)" << endl;
+  TEXRECTANGLE(50 - hb, 50 - hh, 50 + hb, 50 + hh);
+  TEXRECTANGLE(50 - hb + ts, 50 - hh + ts, 50 + hb - ts, 50 + hh - ts);
+  end_picture();
+}
+
+namespace {
+
+// The spacing of the inner hoop legs as a fraction of the hoop's inside, by the number
+// of legs (outer legs included); more than nine count as nine.
+float leg_fraction(int legs) {
+  switch (std::min(legs, 9)) {
+    case 3: return 0.5f;
+    case 4: return 0.33f;
+    case 5: return 0.25f;
+    case 6: return 0.2f;
+    case 7: return 0.167f;
+    case 8: return 0.143f;
+    case 9: return 0.125f;
+    default: return 0.0f;
+  }
+}
+
+}  // namespace
+
+void TEXFIGST(int b, int h, int nlb, int nlh) {
+  const float d = (b >= 801 || h >= 801) ? 100.0f / (std::max(b, h) + 300) : 0.1f;
+  const int bs = ifix(static_cast<double>(d) * b);
+  const int hs = ifix(static_cast<double>(d) * h);
+  const int v = ifix(0.5 * d * b);
+  const int w = ifix(0.5 * d * h);
+  const int xr = 10 + 2 * v;
+  const int yb = 50 - w;
+  const int yt = yb + hs;
+
+  Unit& book = unit(9);
+  book << "\\begin{picture}(150,120)(-10,-10)" << endl;
+  book << "\\thicklines" << endl;
+  book << "\\color{blue}" << endl;
+  segment(10, yt, "1,0", bs);
+  segment(xr, yt, "0,-1", hs);
+  segment(xr, yb, "-1,0", bs);
+  segment(10, yb, "0,1", hs);
+  // The hoop, 3 units inside the outline.
+  book << "\\color{black}" << endl;
+  segment(13, yt - 3, "1,0", bs - 6);
+  segment(xr - 3, yt - 3, "0,-1", hs - 6);
+  segment(xr - 3, yb + 3, "-1,0", bs - 6);
+  segment(13, yb + 3, "0,1", hs - 6);
+  if (nlb == 4 && nlh == 4 && b >= 251 && b <= 400 && h >= 251 && h <= 400) {
+    // A diamond hoop through the midpoints of the hoop's sides.
+    const int t = (bs - 6) / 2;
+    segment(13, yb + 3 + t, "1,1", t);
+    segment(13, yb + 3 + t, "1,-1", t);
+    segment(13 + t, yb + 3, "1,1", t);
+    segment(13 + t, yt - 3, "1,-1", t);
+  } else {
+    const int legs_b = std::min(nlb, 9);
+    const int legs_h = std::min(nlh, 9);
+    const int sb = ifix((bs - 6) * static_cast<double>(leg_fraction(legs_b)));
+    const int sh = ifix((hs - 6) * static_cast<double>(leg_fraction(legs_h)));
+    for (int k = 1; k <= legs_b - 2; ++k) segment(13 + k * sb, yb + 3, "0,1", hs - 6);
+    for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", bs - 6);
+  }
+  book << "\\color{black}" << endl;
+  book << "\\put(" << I(4, v) << ",-4){" << I(4, b) << "}" << endl;
+  book << "\\put(" << I(4, 2 * v + 17) << ",50){" << I(4, h) << "}" << endl;
+  book << "\\thinlines" << endl;
+  segment(5, -5, "1,0", bs + 10);
+  segment(10, -8, "0,1", 10);
+  segment(xr, -8, "0,1", 10);
+  segment(98, yb - 5, "0,1", hs + 10);
+  segment(75, yb, "1,0", 28);
+  segment(75, yt, "1,0", 28);
+  end_picture();
+}
+
+}  // namespace zoq
