@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "book/book_fixture.h"
+#include "book/texsections.h"
+
+namespace zoq {
+namespace {
+using test::count_containing;
+using test::has_run;
+using test::joined;
+using test::lines;
+using test::same_lines;
+
+class Sections : public test::BookTest {};
+
+const std::vector<std::string> kEnd = lines({"\\end{picture}", "\\ \\\\[9pt]"});
+
+// ---------------------------------------------------------------- TEXFIG0101
+
+TEST_F(Sections, RectangularBeamWithBottomBarsAndLabels) {
+  const auto got = book([] { TEXFIG0101(2, 200, 500, 0, 0, 0, 1, 0.0f); });
+  // h 500 puts the bottom at 24, one below the half-way value, by the single-precision tenth.
+  const auto want = lines({
+      "\\begin{picture}(120,120)(-10,-10)",
+      "\\thicklines",
+      "\\put(  40,  74){\\line(1,0){ 20}}",
+      "\\put(  60,  74){\\line(0,-1){ 50}}",
+      "\\put(  60,  24){\\line(-1,0){ 20}}",
+      "\\put(  40,  24){\\line(0,1){ 50}}",
+      "\\put( 45, 29){\\circle*{4}}",
+      "\\put( 55, 29){\\circle*{4}}",
+      "\\put(40,0){ 200}",
+      "\\thinlines",
+      "\\put(  35,  -5){\\line(1,0){ 30}}",
+      "\\put(  40,  -8){\\line(0,1){ 10}}",
+      "\\put(  60,  -8){\\line(0,1){ 10}}",
+      "\\put(  98,  16){\\line(0,1){ 66}}",
+      "\\put(  75,  24){\\line(1,0){ 28}}",
+      "\\put(  75,  74){\\line(1,0){ 28}}",
+      "\\put(85,50){ 500}",
+      "\\thicklines",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  EXPECT_TRUE(same_lines(joined(want), joined(got)));
+}
+
+TEST_F(Sections, SectionOutlinesAndScales) {
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    std::vector<std::string> run;  // consecutive lines the picture must hold
+  };
+  const Case cases[] = {
+      {"T with a top flange closes with \"0, 1\"", [] { TEXFIG0101(2, 250, 600, 600, 100, 0, 1, 0.0f); },
+       lines({
+           "\\thicklines",
+           "\\put(  20,  79){\\line(1,0){ 60}}",
+           "\\put(  80,  79){\\line(0,-1){ 10}}",
+           "\\put(  80,  69){\\line(-1,0){ 18}}",
+           "\\put(  62,  69){\\line(0,-1){ 50}}",
+           "\\put(  62,  19){\\line(-1,0){ 25}}",
+           "\\put(  38,  19){\\line(0, 1){ 50}}",
+           "\\put(  38,  69){\\line(-1,0){ 18}}",
+           "\\put(  20,  69){\\line(0, 1){ 10}}",
+       })},
+      {"notch in the top edge", [] { TEXFIG0101(8, 400, 500, 200, 100, 0, 1, 1.0f); },
+       lines({
+           "\\thicklines",
+           "\\put(  30,  74){\\line(1,0){ 10}}",
+           "\\put(  40,  74){\\line(0,-1){ 10}}",
+           "\\put(  40,  64){\\line(1,0){ 20}}",
+           "\\put(  60,  64){\\line(0,1){ 10}}",
+           "\\put(  60,  74){\\line(1,0){ 10}}",
+           "\\put(  70,  74){\\line(0,-1){ 50}}",
+           "\\put(  70,  24){\\line(-1,0){ 40}}",
+           "\\put(  30,  24){\\line(0, 1){ 50}}",
+           "\\put( 35, 29){\\circle*{4}}",
+           "\\put( 65, 29){\\circle*{4}}",
+           "\\put( 35, 69){\\circle*{4}}",
+           "\\put( 65, 69){\\circle*{4}}",
+       })},
+      {"slab strip of one metre", [] { TEXFIG0101(2, 1000, 120, 0, 0, 0, 1, 0.0f); },
+       lines({
+           "\\multiput( 17, 48)(17,0){5}{\\circle*{1}}",
+           "\\put(40,0){1000}",
+           "\\thinlines",
+           "\\put(   7,  -5){\\line(1,0){ 86}}",
+           "\\put(  12,  -8){\\line(0,1){ 10}}",
+           "\\put(  88,  -8){\\line(0,1){ 10}}",
+           "\\put(  98,  37){\\line(0,1){ 25}}",
+           "\\put(  90,  45){\\line(1,0){ 12}}",
+           "\\put(  90,  54){\\line(1,0){ 12}}",
+           "\\put(105,50){ 120}",
+       })},
+      {"a width over 800 mm rescales a shallow section", [] { TEXFIG0101(2, 900, 500, 0, 0, 0, 1, 0.0f); },
+       lines({"\\thicklines", "\\put(  13,  70){\\line(1,0){ 75}}", "\\put(  87,  70){\\line(0,-1){ 41}}"})},
+      {"biaxial bending adds the arrows", [] { TEXFIG0101(8, 400, 400, 0, 0, 0, 1, 212.0f); },
+       lines({
+           "\\thicklines",
+           "\\put(50,50){\\vector(0,1){15}}",
+           "\\put(50,60){\\vector(0,1){10}}",
+           "\\put(50,50){\\vector(1,0){15}}",
+           "\\put(55,50){\\vector(1,0){15}}",
+           "\\put( 55, 38){\\shortstack{Mx}}",
+           "\\put( 33, 58){\\shortstack{My}}",
+           "\\end{picture}",
+       })},
+  };
+  for (const Case& c : cases) {
+    const auto got = book(c.write);
+    EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
+  }
+}
+
+TEST_F(Sections, BarAndMomentCodeThresholds) {
+  struct Case {
+    const char* name;
+    float code;
+    int dots;
+    int arrows;
+  };
+  const Case cases[] = {
+      {"bottom bars only", 0.0f, 2, 0},
+      {"exactly 0.1 draws no top bars", 0.1f, 2, 0},
+      {"1.0 draws the top bars", 1.0f, 4, 0},
+      {"211.4 draws no arrows", 211.4f, 4, 0},
+      {"211.5 draws the arrows", 211.5f, 4, 4},
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXFIG0101(8, 300, 600, 0, 0, 0, 1, c.code); });
+    EXPECT_EQ(count_containing(got, "\\circle*{4}"), c.dots) << c.name;
+    EXPECT_EQ(count_containing(got, "\\vector"), c.arrows) << c.name;
+  }
+}
+
+TEST_F(Sections, WithoutLabelsOnlyOutlineAndBars) {
+  const auto got = book([] { TEXFIG0101(8, 300, 600, 0, 0, 0, 0, 1.0f); });
+  ASSERT_EQ(got.size(), 2u + 4u + 4u + 2u);
+  EXPECT_EQ(count_containing(got, "\\thinlines"), 0);
+}
+
+// ---------------------------------------------------------------- TEXZDCFIG
+
+TEST_F(Sections, SolidCircularColumn) {
+  const auto got = book([] { TEXZDCFIG(0, 500, 0, 500, 0); });
+  const auto want = lines({
+      "\\begin{picture}(120,120)(-10,-10)",
+      "\\thicklines",
+      "\\put( 50, 50){\\circle{ 28}}",
+      "\\color{blue}",
+      "\\put( 50, 50){\\circle{ 28}}",
+      "\\color{black}",
+      "\\put(107,45){ 500}",
+      "\\put(  98,  31){\\line(0,1){ 38}}",
+      "\\put(  90,  36){\\line(1,0){ 18}}",
+      "\\put(  90,  64){\\line(1,0){ 18}}",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  EXPECT_TRUE(same_lines(joined(want), joined(got)));
+}
+
+TEST_F(Sections, CircularSectionTiesAndInnerDiameter) {
+  struct Case {
+    const char* name;
+    int d, label, outer, pattern;
+    std::vector<std::string> run;
+  };
+  const Case cases[] = {
+      {"module 501 column of 500: a cross", 450, 50, 500, (500 - 190) / 200 + 2,
+       lines({
+           "\\put(  40,-4){ 450}",
+           "\\thinlines",
+           "\\put(  33,  -5){\\line(1,0){ 35}}",
+           "\\put(  38,  -8){\\line(0,1){ 10}}",
+           "\\put(  62,  -8){\\line(0,1){ 10}}",
+           "\\thicklines",
+           "\\put(  38,  50){\\line(1,0){ 25}}",
+           "\\put(  50,  38){\\line(0,1){ 25}}",
+           "\\put(107,45){ 500}",
+       })},
+      {"column of 600: a grid", 550, 50, 600, (600 - 190) / 200 + 2,
+       lines({
+           "\\thicklines",
+           "\\put(  39,  44){\\line(1,0){ 24}}",
+           "\\put(  39,  51){\\line(1,0){ 24}}",
+           "\\put(  47,  38){\\line(0,1){ 24}}",
+           "\\put(  53,  38){\\line(0,1){ 24}}",
+           "\\put(107,45){ 600}",
+       })},
+      {"column of 800: cross and grid", 750, 50, 800, (800 - 190) / 200 + 2,
+       lines({
+           "\\thicklines",
+           "\\put(  35,  51){\\line(1,0){ 30}}",
+           "\\put(  50,  36){\\line(0,1){ 30}}",
+           "\\put(  37,  43){\\line(1,0){ 27}}",
+           "\\put(  37,  58){\\line(1,0){ 27}}",
+           "\\put(  43,  38){\\line(0,1){ 27}}",
+           "\\put(  57,  38){\\line(0,1){ 27}}",
+           "\\put(107,45){ 800}",
+       })},
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXZDCFIG(0, c.d, c.label, c.outer, c.pattern); });
+    EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
+  }
+  // Other patterns draw no ties.
+  const auto plain = book([] { TEXZDCFIG(0, 550, 50, 600, 0); });
+  for (int pattern : {1, 2, 6, 7}) {
+    EXPECT_EQ(book([&] { TEXZDCFIG(0, 550, 50, 600, pattern); }), plain) << "pattern " << pattern;
+  }
+}
+
+// ---------------------------------------------------------------- TEXFIGIO
+
+TEST_F(Sections, RectangleWithDashedUpperPart) {
+  int h2 = 500;
+  const auto got = book([&] { TEXFIGIO(13, 4, 240, 400, 0.0f, 0.0f, 0, 0, h2); });
+  const auto want = lines({
+      "\\begin{picture}(120,120)(0,0)",
+      "\\color{black}",
+      "\\thicklines",
+      "\\put(  38,  65){\\line(1,0){ 24}}",
+      "\\put(  62,  65){\\line(0,-1){  0}}",
+      "\\put(  62,  65){\\line(-1,0){  0}}",
+      "\\put(  62,  65){\\line(0,-1){ 40}}",
+      "\\put(  62,  25){\\line(1,0){  0}}",
+      "\\put(  62,  25){\\line(0,-1){  0}}",
+      "\\put(  62,  25){\\line(-1,0){ 24}}",
+      "\\put(  38,  25){\\line(0,1){  0}}",
+      "\\put(  38,  25){\\line(1,0){  0}}",
+      "\\put(  38,  25){\\line(0,1){ 40}}",
+      "\\put(  38,  65){\\line(-1,0){  0}}",
+      "\\put(  38,  65){\\line(0,1){  0}}",
+      "\\multiput( 38, 75)(5,0){ 5}{\\line(1,0){3}}",
+      "\\multiput( 38, 65)(0,5){ 2}{\\line(0,1){3}}",
+      "\\multiput( 62, 65)(0,5){ 2}{\\line(0,1){3}}",
+      "\\put(   42,   29){\\circle*{3}}",
+      "\\put(   42,   61){\\circle*{3}}",
+      "\\put(   58,   29){\\circle*{3}}",
+      "\\put(   58,   61){\\circle*{3}}",
+      "\\put(43,-3){\\shortstack{ 240}}",
+      "\\put(90, 41){\\shortstack{ 400}}",
+      "\\put(90, 64){\\shortstack{ 100}}",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  EXPECT_TRUE(same_lines(joined(want), joined(got)));
+  EXPECT_EQ(h2, 100);  // the caller's overall height becomes the added height
+}
+
+TEST_F(Sections, ISectionWithBarsCases) {
+  struct Case {
+    const char* name;
+    int b, h;
+    int top_width, top_thickness;
+    int h2;
+    int h2_after;
+    std::vector<std::string> run;
+  };
+  const Case cases[] = {
+      {"odd web width: a dropped flange spans 37 to 62", 250, 400, 0, 0, 500, 100,
+       lines({
+           "\\put(  37,  65){\\line(1,0){ 25}}",
+           "\\put(  62,  65){\\line(0,-1){  0}}",
+           "\\put(  62,  65){\\line(-1,0){  0}}",
+           "\\put(  62,  65){\\line(0,-1){ 40}}",
+           "\\put(  62,  25){\\line(1,0){  0}}",
+           "\\put(  62,  25){\\line(0,-1){  0}}",
+           "\\put(  62,  25){\\line(-1,0){ 25}}",
+           "\\put(  37,  25){\\line(0,1){  0}}",
+           "\\put(  37,  25){\\line(1,0){  1}}",
+           "\\put(  38,  25){\\line(0,1){ 40}}",
+           "\\put(  38,  65){\\line(-1,0){  1}}",
+           "\\put(  37,  65){\\line(0,1){  0}}",
+       })},
+      {"overall height below the outline: centred on its own height", 240, 400, 0, 0, 300, -99,
+       lines({
+           "\\multiput( 38, 60)(5,0){ 5}{\\line(1,0){3}}",
+           "\\multiput( 38, 70)(0,5){-2}{\\line(0,1){3}}",
+           "\\multiput( 62, 70)(0,5){-2}{\\line(0,1){3}}",
+       })},
+      {"no overall height: no dashed part, the label goes negative", 240, 400, 0, 0, 0, -399,
+       lines({
+           "\\put(   58,   66){\\circle*{3}}",
+           "\\put(43,-3){\\shortstack{ 240}}",
+           "\\put(90, 46){\\shortstack{ 400}}",
+           "\\put(90, 19){\\shortstack{-399}}",
+       })},
+      {"slab of 600 on a 250 web rescales at 850", 250, 800, 600, 100, 850, 50,
+       lines({
+           "\\put(  21,  86){\\line(1,0){ 57}}",
+           "\\put(  78,  86){\\line(0,-1){ 10}}",
+           "\\put(  78,  76){\\line(-1,0){ 17}}",
+           "\\put(  61,  76){\\line(0,-1){ 66}}",
+       })},
+  };
+  for (const Case& c : cases) {
+    int h2 = c.h2;
+    const auto got = book([&] { TEXFIGIO(13, 4, c.b, c.h, 0.0f, 0.0f, c.top_width, c.top_thickness, h2); });
+    EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
+    EXPECT_EQ(h2, c.h2_after) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------- TEXFIGI
+
+TEST_F(Sections, ISectionOutlineAndLabels) {
+  struct Case {
+    const char* name;
+    int b, h, bf, hf, bft, hft;
+    std::vector<std::string> run;
+  };
+  const Case cases[] = {
+      {"I section with both flanges", 200, 600, 500, 100, 400, 120,
+       lines({
+           "\\begin{picture}(120,120)(0,0)",
+           "\\put(  28,  86){\\line(1,0){ 44}}",
+           "\\put(  72,  86){\\line(0,-1){ 13}}",
+           "\\put(  72,  73){\\line(-1,0){ 11}}",
+           "\\put(  61,  73){\\line(0,-1){ 42}}",
+           "\\put(  61,  31){\\line(1,0){ 16}}",
+           "\\put(  77,  31){\\line(0,-1){ 11}}",
+           "\\put(  77,  20){\\line(-1,0){ 54}}",
+           "\\put(  23,  20){\\line(0,1){ 11}}",
+           "\\put(  23,  31){\\line(1,0){ 16}}",
+           "\\put(  39,  31){\\line(0,1){ 42}}",
+           "\\put(  39,  73){\\line(-1,0){ 11}}",
+           "\\put(  28,  73){\\line(0,1){ 13}}",
+           "\\thinlines",
+           "\\put(  39,  -2){\\line(0,1){ 18}}",
+           "\\put(  61,  -2){\\line(0,1){ 18}}",
+           "\\put(  34,   2){\\line(1,0){ 32}}",
+           "\\put( 43,  6){\\shortstack{ 200}}",
+           "\\put( 143,  86){\\line(1,0){ 30}}",
+           "\\put( 143,  20){\\line(1,0){ 30}}",
+           "\\put( 161,  15){\\line(0,1){ 76}}",
+           "\\put(135, 48){\\shortstack{ 600}}",
+           "\\end{picture}",
+           "\\ \\\\[9pt]",
+       })},
+      {"rectangle: eight segments of length 0", 300, 600, 0, 0, 0, 0,
+       lines({
+           "\\put(  32,  95){\\line(1,0){ 36}}",
+           "\\put(  68,  95){\\line(0,-1){  0}}",
+           "\\put(  68,  95){\\line(-1,0){  0}}",
+           "\\put(  68,  95){\\line(0,-1){ 75}}",
+           "\\put(  68,  20){\\line(1,0){  0}}",
+           "\\put(  68,  20){\\line(0,-1){  0}}",
+           "\\put(  68,  20){\\line(-1,0){ 36}}",
+           "\\put(  32,  20){\\line(0,1){  0}}",
+           "\\put(  32,  20){\\line(1,0){  0}}",
+           "\\put(  32,  20){\\line(0,1){ 75}}",
+           "\\put(  32,  95){\\line(-1,0){  0}}",
+           "\\put(  32,  95){\\line(0,1){  0}}",
+       })},
+      {"top flange of 1200 on a 200 x 500 web stays within 13 to 87", 200, 500, 0, 0, 1200, 100,
+       lines({"\\begin{picture}(120,120)(0,0)", "\\put(  13,  51){\\line(1,0){ 74}}"})},
+      {"a flange five times the depth lifts the base line to 30", 200, 100, 600, 50, 0, 0,
+       lines({"\\begin{picture}(120,120)(0,0)", "\\put(  40,  40){\\line(1,0){ 20}}"})},
+      {"a section of no depth stays on the base line 20", 300, 0, 1500, 100, 0, 0,
+       lines({"\\begin{picture}(120,120)(0,0)", "\\put(  43,  20){\\line(1,0){ 14}}"})},
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXFIGI(4, c.b, c.h, c.bf, c.hf, c.bft, c.hft); });
+    EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
+    EXPECT_TRUE(has_run(got, kEnd)) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------- TEXFIGBOX
+
+TEST_F(Sections, BoxSection) {
+  const auto want = lines({
+      "\\begin{picture}(100,100)(0,0)",
+      "\\put(   20,   10){\\line(1,0){   60}}",
+      "\\put(   80,   10){\\line(0,1){   80}}",
+      "\\put(   80,   90){\\line(-1,0){   60}}",
+      "\\put(   20,   90){\\line(0,-1){   80}}",
+      "\\put(   35,   25){\\line(1,0){   30}}",
+      "\\put(   65,   25){\\line(0,1){   50}}",
+      "\\put(   65,   75){\\line(-1,0){   30}}",
+      "\\put(   35,   75){\\line(0,-1){   50}}",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  EXPECT_TRUE(same_lines(joined(want), joined(book([] { TEXFIGBOX(600, 800, 150); }))));
+  EXPECT_TRUE(same_lines(joined(want), joined(book([] { TEXFIGBOX(600, 800, 155); }))));
+}
+
+// ---------------------------------------------------------------- TEXFIGST
+
+TEST_F(Sections, ConfinedColumnWithHoopLegs) {
+  const auto got = book([] { TEXFIGST(500, 600, 4, 3); });
+  const auto want = lines({
+      "\\begin{picture}(150,120)(-10,-10)",
+      "\\thicklines",
+      "\\color{blue}",
+      "\\put(  10,  80){\\line(1,0){ 50}}",
+      "\\put(  60,  80){\\line(0,-1){ 60}}",
+      "\\put(  60,  20){\\line(-1,0){ 50}}",
+      "\\put(  10,  20){\\line(0,1){ 60}}",
+      "\\color{black}",
+      "\\put(  13,  77){\\line(1,0){ 44}}",
+      "\\put(  57,  77){\\line(0,-1){ 54}}",
+      "\\put(  57,  23){\\line(-1,0){ 44}}",
+      "\\put(  13,  23){\\line(0,1){ 54}}",
+      "\\put(  27,  23){\\line(0,1){ 54}}",
+      "\\put(  41,  23){\\line(0,1){ 54}}",
+      "\\put(  13,  50){\\line(1,0){ 44}}",
+      "\\color{black}",
+      "\\put(  25,-4){ 500}",
+      "\\put(  67,50){ 600}",
+      "\\thinlines",
+      "\\put(   5,  -5){\\line(1,0){ 60}}",
+      "\\put(  10,  -8){\\line(0,1){ 10}}",
+      "\\put(  60,  -8){\\line(0,1){ 10}}",
+      "\\put(  98,  15){\\line(0,1){ 70}}",
+      "\\put(  75,  20){\\line(1,0){ 28}}",
+      "\\put(  75,  80){\\line(1,0){ 28}}",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  EXPECT_TRUE(same_lines(joined(want), joined(got)));
+}
+
+TEST_F(Sections, ConfinedColumnDiamondAndLegCounts) {
+  const auto diamond = book([] { TEXFIGST(300, 300, 4, 4); });
+  EXPECT_TRUE(has_run(diamond, lines({
+                                   "\\put(  13,  50){\\line(1,1){ 12}}",
+                                   "\\put(  13,  50){\\line(1,-1){ 12}}",
+                                   "\\put(  25,  38){\\line(1,1){ 12}}",
+                                   "\\put(  25,  62){\\line(1,-1){ 12}}",
+                                   "\\color{black}",
+                               })))
+      << joined(diamond);
+  // 250 mm is below the diamond's range: legs instead.
+  const auto legs = book([] { TEXFIGST(400, 250, 4, 4); });
+  EXPECT_EQ(count_containing(legs, "\\line(1,1)"), 0);
+  EXPECT_TRUE(has_run(legs, lines({
+                                "\\put(  24,  41){\\line(0,1){ 19}}",
+                                "\\put(  35,  41){\\line(0,1){ 19}}",
+                                "\\put(  13,  47){\\line(1,0){ 34}}",
+                                "\\put(  13,  53){\\line(1,0){ 34}}",
+                            })))
+      << joined(legs);
+  // More than nine legs count as nine; fewer than three give none.
+  EXPECT_EQ(book([] { TEXFIGST(600, 600, 12, 3); }), book([] { TEXFIGST(600, 600, 9, 3); }));
+  EXPECT_EQ(book([] { TEXFIGST(600, 600, 2, 1); }), book([] { TEXFIGST(600, 600, 0, -4); }));
+  EXPECT_EQ(book([] { TEXFIGST(600, 600, 2, 2); }).size(), 24u);
+}
+
+}  // namespace
+}  // namespace zoq
