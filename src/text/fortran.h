@@ -46,6 +46,7 @@ class Line {
   }
   const std::string& str() const { return text_; }
   operator std::string() const { return text_; }
+  operator std::string_view() const { return text_; }
 
  private:
   std::string text_;

@@ -1,9 +1,12 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
+#include "beams/singly.h"
 #include "shell/registry.h"
 
 namespace zoq {
 
-void register_all_modules(Registry&) {}
+void register_all_modules(Registry& r) {
+  register_singly_beams(r);
+}
 
 }  // namespace zoq

@@ -1,0 +1,523 @@
+// Singly reinforced rectangular beams in bending, modules 101 (design) and 102 (check):
+// the dialog routine of dialog 105, the two calculations and their registry rows.
+#include "beams/singly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "beams/dialog105.h"
+#include "book/figsection.h"
+#include "book/texsections.h"
+#include "book/texheader.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+const char* data_file(int module) { return module == 102 ? "zoq-0102.TXT" : "zoq-0101.TXT"; }
+
+// The preview of dialog 105 for these modules: the b × h rectangle with four bars.
+void preview(int b, int h) {
+  IGrSelect(3, 1003);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, int& ierr) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, data_file(module), path);
+  long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    Bm1Vars f = v;
+    bool from_file = size >= 1 && ListReader::from_file(path.text()).read(f.B, f.H, f.CS, f.JS, f.KDZ, f.M, f.a);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      v.B = 200;
+      v.H = 500;
+      v.CS = 25;
+      v.JS = 300;
+      v.a = 40;
+      v.KDZ = 0;
+      WDialogPutInteger(1086, v.B);
+      WDialogPutInteger(1089, v.H);
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(1057, v.a);
+      WDialogPutCheckBox(1060, 0);
+      return;
+    }
+    v = f;
+    if (v.KDZ == 1) WDialogPutCheckBox(1060, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(1060, 0);
+    WDialogPutInteger(1086, v.B);
+    WDialogPutInteger(1089, v.H);
+    preview(v.B, v.H);
+    STCOMBCT(v.CS, 1035, kConcreteGradeList);
+    STCOMBGJ(v.JS, 1036, kSteelGradeList);
+    if (v.M < 0.0001f) {
+      message(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+      ierr = 1;
+    }
+    WDialogPutReal(1015, v.M, "(F11.2)");
+    WDialogPutInteger(1057, v.a);
+  } else if (mode == 0) {
+    WDialogGetReal(1015, v.M);
+    if (v.M < 0.0001f) {
+      message(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+      ierr = 1;
+    } else if (v.M >= 1.0e9f) {
+      // The input data file keeps M in F12.2: a wider value could not be read again.
+      message(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
+      ierr = 1;
+    }
+    WDialogGetInteger(1086, v.B);
+    if (v.B < 50) {
+      message("输入的 b 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.B > 9999) {
+      message("输入的 b 不能大于允许值 9999 mm！", "错误！");
+      ++ierr;
+    }
+    WDialogGetInteger(1089, v.H);
+    if (v.H < 50) {
+      message("输入的 h 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.H > 9999) {
+      message("输入的 h 不能大于允许值 9999 mm！", "错误！");
+      ++ierr;
+    }
+    GTCOMBCT(1035, kConcreteGradeList, v.CS);
+    GTCOMBGJ(1036, kSteelGradeList, v.JS);
+    WDialogGetInteger(1057, v.a);
+    if (v.a == 0) {
+      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.a < 0) {
+      // A blank field reads -999.
+      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+      ierr = 1;
+    }
+    if (v.H < v.a) {
+      message("h不能小于 a ！", "错误！");
+      ierr = 1;
+    } else if (v.H == v.a) {
+      // h0 = 0 leaves no lever arm.
+      message("h必须大于 a ！", "错误！");
+      ierr = 1;
+    }
+    if (v.CS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+    if (v.CS < 30 && v.JS >= 500) {
+      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetCheckBox(1060, v.KDZ);
+
+    Unit& file = unit(5);
+    if (file.open_write(path.text())) {
+      file << I(4, v.B) << "," << I(4, v.H) << "," << I(2, v.CS) << "," << I(3, v.JS) << "," << I(1, v.KDZ) << ","
+           << F(12, 2, v.M) << "," << I(3, v.a) << endl;
+      file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
+      file << " B,H,CS,JS,KDZ,M,a" << endl;
+      file.close();
+    }
+    WDialogSelect(105);
+    preview(v.B, v.H);
+  } else {
+    return;
+  }
+  if (ierr > 0) message("请改正错误后，再进行下一步操作！", "输入数据有错!");
+}
+
+// ------------------------------------------------------------------ module 101
+
+void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const int h0 = h - a;
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = GETFY(js);
+  const float alpha1 = alpha1_of(fcu);
+  const bool slab = b == 1000 && h <= 300;
+
+  TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm$,\ $a=)" << I(3, a) << R"(mm$,\ 混凝土C)" << I(2, cs)
+       << R"(,\ 受拉纵筋)" << I(3, js) << R"(MPa\\[9pt])" << endl;
+  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << F(12, 2, m) << R"(kN\bullet m$\\[9pt])" << endl;
+
+  report << " 单筋梁正截面设计.out;b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0)
+         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(6, 0, fy)
+         << "MPa; 弯矩设计值M=" << F(9, 2, m) << "kN·m" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // Section resistance coefficient; in seismic design M is taken with 0.75 (11.1.6).
+  const float mm = kdz == 1 ? 0.75f * m : m;
+  const float alphas = mm * 1.0e6f / (alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * static_cast<float>(h0));
+  if (kdz == 1) {
+    book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{0.75M}{\alpha_1f_cbh_0^2}$)" << endl;
+    if (cs <= 50) {
+      book << R"($=\frac{0.75\times)" << F(9, 2, m) << R"(\times10^6}{1\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
+           << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    }
+    report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << F(7, 2, m) << "×10^6/(" << F(5, 3, alpha1) << "×" << F(4, 1, fc)
+           << "×" << I(4, b) << "×" << I(4, h0) << "^2}=" << F(8, 3, alphas) << endl;
+  } else {
+    book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
+    if (cs <= 50) {
+      book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{1\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
+           << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    }
+    report << " αs=M/(α1×Fc×b×h0^2)=" << F(9, 2, m) << "×10^6/(" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×"
+           << I(4, b) << "×" << I(4, h0) << "^2}=" << F(8, 3, alphas) << endl;
+  }
+
+  const float alpha_max = ALFSMAX(fcu, js);
+  const float xib = CKMAX(fcu, js);
+  report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
+
+  if (alphas > alpha_max) {
+    // The compression zone would pass the balanced depth: the section is too small.
+    book << R"($\alpha_s>\alpha_{s,\ max1}=)" << F(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
+    WDialogPutString(1025, fixed(Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面", 95));
+    WDialogPutString(1026, " ");
+  } else {
+    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+    const float x = xi * static_cast<float>(h0);
+    float as = alpha1 * xi * fc * static_cast<float>(b) * static_cast<float>(h0) / fy;
+    float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
+    book << "$x=" << F(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi)
+         << R"(<\xi_b=)" << F(5, 3, xib) << R"($\\[9pt])" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 受拉钢筋截面积\\[9pt])" << endl;
+    if (cs <= 50) {
+      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi);
+    } else {
+      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xi);
+    }
+    book << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(\times)" << F(4, 1, fc) << "/" << F(4, 0, fy) << "="
+         << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " As=α1×ξ×b×h0×Fc/Fy=" << F(5, 3, alpha1) << "×" << F(5, 3, xi) << "×" << I(4, b) << "×" << I(4, h0) << "×"
+           << F(4, 1, fc) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
+    report << " x=" << F(9, 2, x) << "mm;ξ=" << F(6, 3, xi) << ";ρ=" << F(5, 3, 100.0f * rho0) << "%" << endl;
+    WDialogPutString(1025, squeezed(Line() << "As=" << F(9, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
+                                           << F(5, 3, 100.0f * rho0) << "%",
+                                    2));
+
+    // Minimum ratio (8.5.1): 0.2% and 45ft/fy %, the larger; 0.15% for slabs with
+    // 500 MPa bars.
+    const float ftfy = 0.45f * ft / fy;
+    const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
+    const bool ft_governs = ftfy >= base;
+    const float rho_min = std::max(base, ftfy);
+    book << R"($0.45\times f_t/f_y=0.45\times)" << F(4, 2, ft) << "/" << F(4, 0, fy) << "=" << F(7, 5, ftfy)
+         << R"($\\[9pt])" << endl;
+    if (slab && fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
+    report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, rho_min) << endl;
+
+    std::string result2;
+    const float rho = as / (static_cast<float>(b) * static_cast<float>(h));
+    if (rho < rho_min) {
+      const float as_min = rho_min * static_cast<float>(b) * static_cast<float>(h);
+      report << " 计算出As=" << F(7, 1, as) << "<最小配筋，取As=" << F(7, 5, rho_min) << "×" << I(4, b) << "×" << I(4, h)
+             << "=" << F(7, 1, as_min) << "mm^2" << endl;
+      book << "计算出$As=" << F(7, 1, as) << "<$最小配筋，取$A_s=" << F(7, 5, rho_min) << R"(\times)" << I(4, b)
+           << R"(\times)" << I(4, h) << "=" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+      WDialogPutString(1025, squeezed(Line() << "计算出As=" << F(7, 1, as) << "<最小配筋,取As=" << F(7, 1, as_min)
+                                             << "mm^2",
+                                      2));
+      as = as_min;
+      rho0 = as_min / (static_cast<float>(b) * static_cast<float>(h0));
+      std::string line = Line() << "ρ=" << F(5, 3, 100.0f * rho0) << "%,ρmin=" << F(5, 3, 100.0f * rho_min)
+                                << "%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+      report << " " << line << endl;
+      result2 = line;
+    } else {
+      // The wording follows the value that governed the minimum ratio.
+      const char* report_end;
+      const char* book_end;
+      if (ft_governs) {
+        report_end = slab && fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
+        book_end = slab && fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
+        result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << F(5, 3, 45.0f * ft / fy) << "%";
+      } else if (base == 0.002f) {
+        report_end = "%＞0.2%,满足要求。";
+        book_end = R"(\%>0.2\%,\ $满足要求。\\[9pt])";
+        result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+      } else {
+        report_end = "%＞0.15%,满足要求。";
+        book_end = R"(\%>0.15\%,\ $满足要求。\\[9pt])";
+        result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+      }
+      report << " 检验最小配筋率，" << F(7, 1, as) << "/(" << I(4, b) << "×" << I(4, h) << ")=" << F(5, 3, 100.0f * rho)
+             << report_end << endl;
+      book << R"(检验最小配筋率，$\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h) << "}="
+           << F(5, 3, 100.0f * rho) << book_end << endl;
+    }
+    WDialogPutString(1026, fixed(result2, 95));
+    book << R"(配筋率，$\rho=\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0) << "}="
+         << F(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
+  }
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ module 102
+
+void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const int h0 = h - a;
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = GETFY(js);
+  const int ify = static_cast<int>(fy + 0.5f);
+  const float alpha1 = alpha1_of(fcu);
+  const float xib = CKMAX(fcu, js);
+  const bool slab = b == 1000 && h <= 300;
+
+  TEXHEADR(102, "zoq0102.pdf", "单筋矩形梁正截面复核");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << "mm$,$h=" << I(5, h) << "mm$,$a=" << I(3, a) << "mm$,混凝土C" << I(2, cs) << R"(,\ 受拉纵筋)"
+       << I(3, js) << R"(MPa\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " 单筋梁正截面复核.out;b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0)
+         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+
+  // Minimum ratio (8.5.1); the text of the book says min where the larger is taken.
+  const float ftfy = 0.45f * ft / fy;
+  const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
+  const float rho_min = std::max(base, ftfy);
+  if (slab) {
+    if (fy >= 430.0f) {
+      book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
+      book << R"($\rho_{min}=max(0.0015;\ 0.45f_t/f_y)=max(0.0015;\ )" << F(7, 5, ftfy) << ")=" << F(7, 5, rho_min)
+           << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($\rho_{min}=max(0.002;\ 0.45f_t/f_y)=max(0.002;\ )" << F(7, 5, ftfy) << ")=" << F(7, 5, rho_min)
+           << R"($\\[9pt])" << endl;
+    }
+  }
+  report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, rho_min) << endl;
+  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(6, 0, fy)
+         << "MPa; As=" << F(9, 2, as) << " mm^2" << endl;
+
+  const float rho = as / (static_cast<float>(b) * static_cast<float>(h0));
+  const float threshold = rho_min * static_cast<float>(h) / static_cast<float>(h0);
+  const bool passes = rho >= threshold;
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << F(8, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0)
+       << "}=" << F(8, 3, 100.0f * rho) << endl;
+  const char* rule;
+  const char* report_rule;
+  if (ftfy > base) {
+    rule = R"(\frac{45f_t}{f_y}\frac{h}{h_0}=)";
+    report_rule = " ρmin=0.45Ft/Fy=";
+  } else if (base == 0.002f) {
+    rule = R"(0.2\frac{h}{h_0}=)";
+    report_rule = " ρmin=0.2%";
+  } else {
+    rule = R"(0.15\frac{h}{h_0}=)";
+    report_rule = " ρmin=0.15%";
+  }
+  book << (passes ? R"(\%\ge \rho_{min}\frac{h}{h_0}=)" : R"(\%<\rho_{min}\frac{h}{h_0}=)") << rule
+       << F(5, 3, 100.0f * threshold) << (passes ? R"(\%$符合要求。\\[9pt])" : R"(\%$不符合要求。\\[9pt])") << endl;
+  if (ftfy > base) {
+    report << report_rule << F(5, 3, 100.0f * threshold) << "%" << endl;
+  } else {
+    report << report_rule << endl;
+  }
+
+  if (!passes) {
+    book << R"(此梁不可用！\\[9pt])" << endl;
+    report << " 配筋率ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0=" << F(5, 3, 100.0f * threshold) << "%此梁不可用！"
+           << endl;
+    WDialogPutString(1025, fixed(Line() << "0.45×Ft/Fy=" << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, threshold), 95));
+    WDialogPutString(1026, fixed(Line() << "ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
+                                        << F(5, 3, 100.0f * threshold) << "%此梁不可用！",
+                                 95));
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+    return;
+  }
+
+  // Depth of the compression zone, formula 6.2.10-2.
+  float x = fy * as / (alpha1 * fc * static_cast<float>(b));
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
+  if (cs <= 50) {
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << I(3, ify) << R"(\times)" << F(7, 1, as) << R"(}{1\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(7, 2, x) << "$";
+  } else {
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << I(3, ify) << R"(\times)" << F(7, 1, as) << "}{,"
+         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(7, 2, x) << "$";
+  }
+  const float xb = xib * static_cast<float>(h0);
+  const float xi = x / static_cast<float>(h0);
+  std::string result1;
+  if (x <= xb) {
+    book << R"($mm<\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 0, h0) << R"($\\[9pt])" << endl;
+    report << " x=" << F(8, 2, x) << "mm; ξ=" << F(6, 3, xi) << "; ξb=" << F(6, 3, xib) << endl;
+    result1 = Line() << "x=" << F(8, 2, x) << "mm;ξ=" << F(6, 3, xi) << ";ξb=" << F(5, 3, xib);
+  } else {
+    book << R"($mm>\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 1, h0) << R"($\\[9pt])" << endl;
+    book << R"(取$x=\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 1, h0) << "=" << F(7, 2, xb) << R"(mm$\\[9pt])"
+         << endl;
+    report << " x=" << F(8, 2, x) << "mm; ξ=" << F(6, 3, xi) << "＞ξb=" << F(6, 3, xib) << ";取ξ=ξb" << endl;
+    result1 = Line() << "x=" << F(8, 2, x) << "mm;ξ=" << F(6, 3, xi) << "＞ξb=" << F(5, 3, xib) << ";取ξ=ξb";
+    x = xb;
+  }
+  WDialogPutString(1025, squeezed(result1, 3));
+
+  // Moment capacity, formula 6.2.10-1; γRE = 0.75 in seismic design (11.1.6).
+  float mu = alpha1 * fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) / 1.0e6f;
+  if (kdz == 1) mu /= 0.75f;
+  if (kdz == 1) {
+    book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)/\gamma_{RE}$\\[9pt])" << endl;
+  } else {
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-1),\ 弯矩设计值:\\[9pt])" << endl;
+    book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)$\\[9pt])" << endl;
+  }
+  const char* close = kdz == 1 ? ")/0.75=" : ")=";
+  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(7, 2, x) << close << F(7, 1, mu)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  report << (kdz == 1 ? " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=" : " Mu=α1×Fc×b×x×(h0-0.5x)=") << F(4, 2, alpha1) << "×"
+         << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(7, 2, x) << close
+         << F(7, 1, mu) << "kN·m" << endl;
+  report << " ρ=" << F(7, 3, 100.0f * rho) << "%" << endl;
+  WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m;ρ=" << F(7, 3, 100.0f * rho) << "%", 2));
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow row(int code) {
+  ModuleRow r;
+  r.code = code;
+  r.pane_open = 300;
+  r.pane_closed = 133;
+  InputItem& item = r.item;
+  item.dialog = 105;
+  item.height = 133;
+  item.lock = 1;
+  item.fill = [code](Shell& s) {
+    GPDLGBM1(1, s.lpath, s.path, code, s.fill_vars<Bm1Vars>(), s.shell_ierr);
+  };
+  r.preview.pane_height = 133;
+  r.preview.draw = [](Shell&) {
+    int b = 0, h = 0;
+    WDialogGetInteger(1086, b);
+    WDialogGetInteger(1089, h);
+    BPUTFIG1(1, 4, b, h, 0);
+  };
+  Sequence& q = r.seq;
+  q.button = 1104;
+  q.order = "R O E C P";
+  q.read = [code](Shell& s) { GPDLGBM1(0, s.lpath, s.path, code, s.calc_vars<Bm1Vars>(), s.ierr); };
+  return r;
+}
+
+}  // namespace
+
+void register_singly_beams(Registry& r) {
+  r.add_dialog(dialog105());
+
+  ModuleRow design = row(101);
+  design.report = "单筋梁正截面设计.OUT";
+  design.view = "单筋梁正截面设计.OUT";
+  design.view_title = "查看详细结果：单筋梁正截面设计.OUT";
+  design.view_missing = "工作路径中找不到报告 单筋梁正截面设计.OUT！";
+  design.item.title = "ZOQ-101单筋矩形截面梁正截面配筋计算";
+  design.item.edits = {{FieldEdit::Text, 1013, "作用弯矩(输入)"},
+                       {FieldEdit::Blank, 1031, ""},
+                       {FieldEdit::Blank, 1004, ""},
+                       {FieldEdit::Blank, 1008, ""},
+                       {FieldEdit::Blank, 1016, ""},
+                       {FieldEdit::Blank, 1018, ""},
+                       {FieldEdit::Blank, 1020, ""},
+                       {FieldEdit::Blank, 1022, ""},
+                       {FieldEdit::Hide, 1042, ""},
+                       {FieldEdit::Hide, 1021, ""},
+                       {FieldEdit::Hide, 1037, ""},
+                       {FieldEdit::Hide, 1059, ""},
+                       {FieldEdit::Hide, 1019, ""}};
+  design.seq.calc = [](Shell& s) {
+    const Bm1Vars& v = s.calc_vars<Bm1Vars>();
+    ZOQBM1(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
+  };
+  r.add(design);
+
+  ModuleRow check = row(102);
+  check.report = "单筋梁正截面复核.OUT";
+  check.view = "单筋梁正截面复核.OUT";
+  check.item.title = "ZOQ-102单筋矩形截面梁正截面承载力复核";
+  check.item.edits = {{FieldEdit::Text, 1013, "纵筋面积(输入)"},
+                      {FieldEdit::Text, 1014, "As/mm^2"},
+                      {FieldEdit::Blank, 1004, ""},
+                      {FieldEdit::Blank, 1031, ""},
+                      {FieldEdit::Blank, 1008, ""},
+                      {FieldEdit::Blank, 1016, ""},
+                      {FieldEdit::Blank, 1018, ""},
+                      {FieldEdit::Blank, 1020, ""},
+                      {FieldEdit::Blank, 1022, ""},
+                      {FieldEdit::Hide, 1042, ""},
+                      {FieldEdit::Hide, 1021, ""},
+                      {FieldEdit::Hide, 1037, ""},
+                      {FieldEdit::Hide, 1059, ""},
+                      {FieldEdit::Hide, 1019, ""}};
+  check.seq.calc = [](Shell& s) {
+    const Bm1Vars& v = s.calc_vars<Bm1Vars>();
+    ZOQBM1C(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
+  };
+  r.add(check);
+}
+
+}  // namespace zoq

@@ -1,0 +1,163 @@
+// Modules 101 and 102 from the menu item to their files, as a user goes: the dialog,
+// the calculate button, the result lines, the brief report, the book and the input
+// data file, each compared with its golden file.
+#include <gtest/gtest.h>
+
+#include "support/latex.h"
+#include "support/test_support.h"
+
+namespace zoq::test {
+namespace {
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  int menu;          // the input item
+  const char* fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Positions in the lists: concrete C20 1, C25 2, C30 3, ..., C60 9; steel 235 1,
+// 300 2, 335 3, 400 4, 500 5.
+const Case kCases[] = {
+    {"101-c30-400-m150", 40092,
+     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 150\n",
+     {"1025: As=1019.6mm^2;ξ=0.223;ρ=0.887%", "1026: ρmin=0.2%,0.45Ft/Fy=0.179%"}},
+    {"101-seismic", 40092,
+     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 150\ncheck 1060 1\n",
+     {"1025: As=739.1mm^2"}},
+    {"101-c25-300-m30", 40092,
+     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 30\n",
+     {"1025: As=249.2mm^2", "1026: ρmin=0.45Ft/Fy=0.212%"}},
+    {"101-minimum-raised", 40092,
+     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 20\n",
+     {"1025: 计算出As=", "<最小配筋,取As=250.0mm^2"}},
+    {"101-slab-500", 40092,
+     "set 1086 1000\nset 1089 120\nset 1057 20\npick 1035 3\npick 1036 5\nset 1015 8\n",
+     {"1026: "}},
+    {"101-section-too-small", 40092,
+     "set 1086 200\nset 1089 400\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 400\n",
+     {"1025: ξ＞ξb=0.576; 须加大截面"}},
+    {"101-c60", 40092,
+     "set 1086 300\nset 1089 600\nset 1057 40\npick 1035 9\npick 1036 4\nset 1015 300\n",
+     {"1025: As="}},
+    {"102-c30-400", 40024,
+     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 1019.6\n",
+     {"1025: x=102.67mm;ξ=0.223;ξb=0.518", "1026: Mu=150.00kN·m"}},
+    {"102-seismic", 40024,
+     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 739.1\ncheck 1060 1\n",
+     {"1025: x=74.43mm", "1026: Mu=149.99kN·m", " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=", "=  150.0kN·m"}},
+    {"102-unusable", 40024,
+     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 150\n",
+     {"此梁不可用！"}},
+    {"102-over-reinforced", 40024,
+     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 4000\n",
+     {";取ξ=ξb"}},
+};
+
+class SinglyTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SinglyTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  const bool design = c.menu == 40092;
+  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
+                       "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "单筋梁正截面设计.OUT" : "单筋梁正截面复核.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "zoq0101.tex" : "zoq0102.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "zoq-0101.TXT" : "zoq-0102.TXT"), golden / "input.TXT"));
+}
+
+TEST(SinglyBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, SinglyTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& i) {
+                           std::string n = i.param.name;
+                           for (char& ch : n) {
+                             if (ch == '-') ch = '_';
+                           }
+                           return n;
+                         });
+
+struct InputCase {
+  const char* name;
+  int menu;
+  const char* fields;
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                   // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"zero moment", 40092, "set 1015 0\n",
+     {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 输入数据有错!: 请改正错误后，再进行下一步操作！"}, false},
+    {"zero steel area", 40024, "set 1015 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
+    {"narrow and low", 40092, "set 1015 100\nset 1086 40\nset 1089 40\nset 1057 20\n",
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"C20 only informs", 40092, "set 1015 30\npick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"500 bars in C25", 40092, "set 1015 30\npick 1036 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"a of zero", 40092, "set 1015 30\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", 40092, "set 1015 30\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", 40092, "set 1015 30\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", 40092, "set 1015 30\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
+    {"b too wide for the file", 40092, "set 1015 30\nset 1086 12345\n",
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"moment too wide for the file", 40092, "set 1015 1234567890\n", {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
+};
+
+TEST(SinglyInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found;
+    }
+    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    // The input data file is rewritten whatever the checks say.
+    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40092 ? "zoq-0101.TXT" : "zoq-0102.TXT")));
+  }
+}
+
+TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
+  ProgramRun first = run_program(
+      "menu 40092\nprint 1086\nprint 1089\nprint 1057\nprint 1035\nprint 1036\nprint 1060\nprint draw 1003\n"
+      "set 1086 300\nprint draw 1003\n");
+  // Defaults, and no preview until a field changes.
+  EXPECT_NE(first.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1057\n1057: 40\n> print 1035\n1035: C25\n"
+                                  "> print 1036\n1036: 300\n> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << first.transcript;
+  EXPECT_NE(first.transcript.find("rectangle 350.00 250.00 650.00 750.00"), std::string::npos) << first.transcript;
+}
+
+TEST(SinglyDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40092\nset 1015 150\nbutton 1104\nbutton 1124\nprint 1124\nbutton 1105\nmenu 40025\nprint window\n"
+      "close child\nmenu 40024\nprint title\nprint 1013\nprint 1014\nprint state 1042\n");
+  EXPECT_NE(run.transcript.find("1124: 关闭简报"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：单筋梁正截面设计.OUT\n> print window\n"
+                                "window: 查看详细结果：单筋梁正截面设计.OUT\n|  单筋梁正截面设计.out;b=  200;"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("title: ZOQ-102单筋矩形截面梁正截面承载力复核\n> print 1013\n1013: 纵筋面积(输入)\n"
+                                "> print 1014\n1014: As/mm^2\n> print state 1042\nstate 1042: 3"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
