@@ -1,11 +1,14 @@
 #include "kit/qt/painting.h"
 
 #include <QFontMetricsF>
+#include <QTextCharFormat>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+
+#include "text/gbk.h"
 
 namespace zoq {
 
@@ -31,6 +34,29 @@ QFont fixed_font() {
 QColor palette_colour(int n) {
   Rgb c = palette(n);
   return QColor(c.r, c.g, c.b);
+}
+
+GbkColumns::GbkColumns(const QFont& font, QTextDocument* doc) : QSyntaxHighlighter(doc), font_(font) {
+  column_ = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
+}
+
+void GbkColumns::highlightBlock(const QString& text) {
+  QFontMetricsF fm(font_);
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QString c = text.mid(i, n);
+    if (c.at(0).unicode() >= 0x80) {
+      double want = gbk_width(c.toStdString()) * column_;
+      double got = fm.horizontalAdvance(c);
+      if (std::abs(want - got) > 0.01) {
+        QTextCharFormat f;
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(want - got);
+        setFormat(static_cast<int>(i), static_cast<int>(n), f);
+      }
+    }
+    i += n;
+  }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QSyntaxHighlighter>
 
 #include "kit/kit.h"
 
@@ -18,6 +19,21 @@ QFont ui_font();
 QFont fixed_font();
 
 QColor palette_colour(int n);
+
+// Keeps a text in the fixed font on the columns of its GBK bytes: a character of two
+// bytes takes two columns, one of one byte one column, whatever width the font gives
+// its glyph (the font draws Greek letters and a few signs narrower than two columns).
+class GbkColumns : public QSyntaxHighlighter {
+ public:
+  GbkColumns(const QFont& font, QTextDocument* doc);
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  double column_ = 0;
+  QFont font_;
+};
 
 // Paints a display list into `area` (white background first): user units of each
 // primitive's graphics state map to its plot area, y upwards.

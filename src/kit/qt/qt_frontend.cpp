@@ -479,6 +479,7 @@ class DialogView : public QWidget {
         e->setReadOnly(true);
         e->setLineWrapMode(QPlainTextEdit::NoWrap);
         e->setFont(fixed_font());
+        new GbkColumns(fixed_font(), e->document());
         return e;
       }
     }
@@ -503,6 +504,7 @@ class ChildView : public QWidget {
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(fixed_font());
+    new GbkColumns(fixed_font(), text->document());
     layout->addWidget(text);
     // The program waits for this window's close request and drops everything else.
     setWindowModality(Qt::ApplicationModal);
