@@ -25,7 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSpinBox>
+#include <QToolButton>
+#include <functional>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
@@ -472,11 +473,14 @@ TEST_F(QtKit, ListsSpinFieldCheckBoxesAndRadioButtonsPostFieldChanges) {
   WDialogPutMenu(1035, "C20C25C30", 3, 3, 2);
   WDialogPutInteger(1057, 40);
   auto* list = field<QComboBox>(1035);
-  auto* spin = field<QSpinBox>(1057);
+  auto* spin = fe_->field_widget(kDialog, 1057)->findChild<QLineEdit*>();
+  auto arrows = fe_->field_widget(kDialog, 1057)->findChildren<QToolButton*>();
+  ASSERT_NE(spin, nullptr);
+  ASSERT_EQ(arrows.size(), 2);
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->itemText(2).toStdString(), "C30");
   EXPECT_EQ(list->currentIndex(), 1);
-  EXPECT_EQ(spin->value(), 40);
+  EXPECT_EQ(spin->text().toStdString(), "40");
   EXPECT_TRUE(events().empty());
 
   QTest::keyClick(list, Qt::Key_Down);
@@ -487,13 +491,36 @@ TEST_F(QtKit, ListsSpinFieldCheckBoxesAndRadioButtonsPostFieldChanges) {
   WDialogGetMenu(1035, pos);
   EXPECT_EQ(pos, 3);
 
-  QTest::keyClick(spin, Qt::Key_Up);
-  es = edits();
-  ASSERT_EQ(es.size(), 1u);
-  EXPECT_TRUE(is(es[0], kFieldChanged, kWin, 1057, 1057));
-  int a = 0;
-  WDialogGetInteger(1057, a);
-  EXPECT_EQ(a, 41);
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* shown;
+    int read;
+  };
+  const Step steps[] = {
+      {"up key", [&] { QTest::keyClick(spin, Qt::Key_Up); }, "41", 41},
+      {"down arrow", [&] { arrows[1]->click(); }, "40", 40},
+      {"typed", [&] { QTest::keyClicks(spin, "5"); }, "405", 405},
+      {"blank", [&] { spin->selectAll(); QTest::keyClick(spin, Qt::Key_Delete); }, "", -999},
+      {"up from blank", [&] { arrows[0]->click(); }, "0", 0},
+  };
+  for (const Step& st : steps) {
+    st.act();
+    EXPECT_EQ(spin->text().toStdString(), st.shown) << st.name;
+    es = edits();
+    ASSERT_EQ(es.size(), 1u) << st.name << ": " << describe_events(es);
+    EXPECT_TRUE(is(es[0], kFieldChanged, kWin, 1057, 1057)) << st.name;
+    int a = 0;
+    WDialogGetInteger(1057, a);
+    EXPECT_EQ(a, st.read) << st.name;
+  }
+  // The blank stays when the focus leaves.
+  spin->selectAll();
+  QTest::keyClick(spin, Qt::Key_Delete);
+  field<QLineEdit>(1086)->setFocus();
+  EXPECT_EQ(spin->text().toStdString(), "");
+  EXPECT_EQ(text_of(1057), "");
+  events();
 
   auto* check = field<QCheckBox>(1060);
   QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));

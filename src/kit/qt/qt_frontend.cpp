@@ -22,7 +22,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QSpinBox>
+#include <QToolButton>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTimer>
@@ -93,11 +94,81 @@ class NumberValidator : public QValidator {
   double lo_, hi_;
 };
 
-// A spin box that lets the frontend blank its text.
-class SpinField : public QSpinBox {
+// An integer field with up and down arrows. Unlike a QSpinBox it can be left blank,
+// which the program reads as -999, as it reads any blank integer field.
+class SpinField : public QWidget {
  public:
-  using QSpinBox::QSpinBox;
-  QLineEdit* edit() const { return lineEdit(); }
+  SpinField(const Control& c, QWidget* parent) : QWidget(parent) {
+    lo_ = c.lo != c.hi ? std::max<double>(c.lo, INT_MIN) : INT_MIN;
+    hi_ = c.lo != c.hi ? std::min<double>(c.hi, INT_MAX) : INT_MAX;
+    edit = new QLineEdit(this);
+    auto* v = new NumberValidator(true, lo_, hi_, edit);
+    v->setLocale(QLocale::c());
+    edit->setValidator(v);
+    edit->installEventFilter(this);
+    up_ = make_arrow(Qt::UpArrow, 1);
+    down_ = make_arrow(Qt::DownArrow, -1);
+    setFocusProxy(edit);
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+      if (edited) edited(t);
+    });
+  }
+
+  void set_read_only(bool on) {
+    edit->setReadOnly(on);
+    up_->setEnabled(!on);
+    down_->setEnabled(!on);
+  }
+
+  QLineEdit* edit = nullptr;
+  std::function<void(const QString&)> edited;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    int bw = std::min(16, width() / 3);
+    edit->setGeometry(0, 0, width() - bw, height());
+    up_->setGeometry(width() - bw, 0, bw, height() / 2);
+    down_->setGeometry(width() - bw, height() / 2, bw, height() - height() / 2);
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == edit && e->type() == QEvent::KeyPress) {
+      int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        step(key == Qt::Key_Up ? 1 : -1);
+        return true;
+      }
+    }
+    return QWidget::eventFilter(o, e);
+  }
+
+ private:
+  QToolButton* make_arrow(Qt::ArrowType arrow, int delta) {
+    auto* b = new QToolButton(this);
+    b->setArrowType(arrow);
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
+    return b;
+  }
+
+  // One step up or down, kept in the range; a step on a blank field gives the bottom
+  // of the range, or 0 when the range takes it.
+  void step(int delta) {
+    if (edit->isReadOnly() || !isEnabled()) return;
+    bool ok = false;
+    long long v = edit->text().trimmed().toLongLong(&ok);
+    if (!ok) v = lo_ > 0 ? static_cast<long long>(lo_) - delta : 0 - delta;
+    v = std::clamp<long long>(v + delta, static_cast<long long>(lo_), static_cast<long long>(hi_));
+    QString t = QString::number(v);
+    if (t == edit->text()) return;
+    edit->setText(t);
+    if (edited) edited(t);
+  }
+
+  double lo_, hi_;
+  QToolButton* up_ = nullptr;
+  QToolButton* down_ = nullptr;
 };
 
 }  // namespace
@@ -329,15 +400,12 @@ class DialogView : public QWidget {
       }
       case ControlKind::Spin: {
         auto* s = static_cast<SpinField*>(w);
-        bool ok = false;
-        int v = text.trimmed().toInt(&ok);
-        if (ok) {
-          if (s->value() != v) s->setValue(v);
-          if (s->edit()->text() != QString::number(v)) s->edit()->setText(QString::number(v));
-        } else {
-          s->edit()->clear();
+        if (s->edit->text() != text) {
+          QSignalBlocker block_edit(s->edit);
+          s->edit->setText(text);
+          if (!s->edit->hasFocus()) s->edit->setCursorPosition(0);
         }
-        s->setReadOnly(f.state == 2);
+        s->set_read_only(f.state == 2);
         editable = true;
         break;
       }
@@ -422,18 +490,11 @@ class DialogView : public QWidget {
         return e;
       }
       case ControlKind::Spin: {
-        auto* s = new SpinField(this);
-        if (c.lo != c.hi) {
-          s->setRange(static_cast<int>(std::max<double>(c.lo, INT_MIN)), static_cast<int>(std::min<double>(c.hi, INT_MAX)));
-        } else {
-          s->setRange(INT_MIN, INT_MAX);
-        }
-        s->setLocale(QLocale::c());
-        s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-        QObject::connect(s, &QSpinBox::textChanged, this, [this, id](const QString& t) {
+        auto* s = new SpinField(c, this);
+        s->edited = [this, id](const QString& t) {
           std::string v = t.toStdString();
           fe_.user_edit(id_, [&](Kit& k) { k.user_set_text(id, v); });
-        });
+        };
         return s;
       }
       case ControlKind::CheckBox: {
@@ -550,6 +611,13 @@ void QtFrontend::wait_event(Kit& kit) {
   while (!kit.has_event() && !quitting_) {
     QEventLoop loop;
     event_loop_ = &loop;
+    // Our own posts end the loop at once; this also catches an event put into the
+    // kit by other means.
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+      if (kit.has_event()) loop.quit();
+    });
+    check.start(100);
     // A loop that does not end by our own quit ends because the application quits.
     if (loop.exec() != 0) quitting_ = true;
     event_loop_ = nullptr;
