@@ -31,6 +31,7 @@
 #include <QTextLayout>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,11 @@ class QtEnvironment : public testing::Environment {
                             << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
       setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
     }
+    // The offscreen platform says what it cannot do with windows; that is no news.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+      if (msg.startsWith(QStringLiteral("This plugin does not support"))) return;
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
+    });
     app_ = std::make_unique<QApplication>(argc_, argv_);
     prepare_application(*app_);
   }

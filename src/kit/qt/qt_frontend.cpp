@@ -71,7 +71,8 @@ class NumberValidator : public QValidator {
     if (!m.hasMatch()) return Invalid;
     bool negative = t.startsWith(QLatin1Char('-'));
     if (negative && ranged_ && lo_ >= 0) return Invalid;
-    bool has_digit = t.contains(QRegularExpression(QStringLiteral("^[+-]?\\.?[0-9]")));
+    static const QRegularExpression digit_first(QStringLiteral("^[+-]?\\.?[0-9]"));
+    bool has_digit = t.contains(digit_first);
     if (!integer_) {
       bool exponent = !m.captured(3).isEmpty();
       if (exponent && !has_digit) return Invalid;
