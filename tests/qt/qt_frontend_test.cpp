@@ -680,6 +680,24 @@ TEST_F(QtKit, PictureFieldPaintsUserUnitsUpwardsWithFillStyles) {
   for (int uy = 650; uy < 850; uy += 10) border += at(600, uy) != QColor(Qt::white) ? 1 : 0;
   EXPECT_GT(border, 15);
 
+  // Line types 2 and 3 are dashed, 0 solid: count the gaps along a horizontal line.
+  for (int type : {0, 2, 3}) {
+    IGrAreaClear();
+    IGrColourN(223);
+    IGrLineWidth(1);
+    IGrLineType(type);
+    IGrJoin(100, 500, 900, 500);
+    img = pic->grab().toImage();
+    int gaps = 0;
+    for (int ux = 150; ux < 850; ux += 2) gaps += at(ux, 500) == QColor(Qt::white) ? 1 : 0;
+    if (type == 0) {
+      EXPECT_EQ(gaps, 0) << type;
+    } else {
+      EXPECT_GT(gaps, 20) << type;
+    }
+  }
+  IGrLineType(0);
+
   // A cleared field is white again.
   IGrAreaClear();
   img = pic->grab().toImage();

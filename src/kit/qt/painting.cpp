@@ -85,7 +85,8 @@ class Mapper {
 QPen pen_of(const GraphicsState& g) {
   QPen pen(palette_colour(g.colour));
   pen.setWidthF(std::max(1.0, g.line_width));
-  pen.setStyle(g.line_type == 3 ? Qt::DashLine : Qt::SolidLine);
+  // The figures draw their dashed lines with line type 2 or 3; every other type is solid.
+  pen.setStyle(g.line_type == 2 || g.line_type == 3 ? Qt::DashLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   return pen;
