@@ -424,9 +424,9 @@ void Kit::WMessageBox(int, int, int, const std::string& text, const std::string&
   frontend_->message_box(*this, title, text);
 }
 
-int Kit::WindowOpenChild2(int flags, int, int, int, int, const std::string& title) {
+int Kit::WindowOpenChild2(int flags, int, int, int width, int height, const std::string& title) {
   int h = next_child_++;
-  children_[h] = ChildWindow{h, title, flags, {}, {}};
+  children_[h] = ChildWindow{h, title, flags, {}, {}, width, height};
   editor_ = h;
   frontend_->changed(*this, Change::ChildOpened, h, 0);
   return h;

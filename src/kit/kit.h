@@ -145,6 +145,7 @@ struct ChildWindow {
   int flags = 0;
   std::string file;  // Windows path of the text shown
   std::string text;  // the text shown (UTF-8)
+  int width = 0, height = 0;  // size asked for, in pixels; 0 or less: the kit's default
 };
 
 // What changed in the model, for the frontend.

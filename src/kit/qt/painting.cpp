@@ -1,0 +1,225 @@
+#include "kit/qt/painting.h"
+
+#include <QFontMetricsF>
+#include <QTextCharFormat>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "text/gbk.h"
+
+namespace zoq {
+
+QFont ui_font() {
+  QFont f;
+  f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK JP"),
+                 QStringLiteral("Noto Sans")});
+  f.setPointSizeF(9.0);
+  f.setStyleHint(QFont::SansSerif);
+  return f;
+}
+
+QFont fixed_font() {
+  QFont f;
+  f.setFamilies({QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans Mono CJK JP"),
+                 QStringLiteral("DejaVu Sans Mono")});
+  f.setPointSizeF(9.5);
+  f.setStyleHint(QFont::Monospace);
+  f.setFixedPitch(true);
+  return f;
+}
+
+QColor palette_colour(int n) {
+  Rgb c = palette(n);
+  return QColor(c.r, c.g, c.b);
+}
+
+GbkColumns::GbkColumns(const QFont& font, QTextDocument* doc) : QSyntaxHighlighter(doc), font_(font) {
+  column_ = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
+}
+
+void GbkColumns::highlightBlock(const QString& text) {
+  QFontMetricsF fm(font_);
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QString c = text.mid(i, n);
+    if (c.at(0).unicode() >= 0x80) {
+      double want = gbk_width(c.toStdString()) * column_;
+      double got = fm.horizontalAdvance(c);
+      if (std::abs(want - got) > 0.01) {
+        QTextCharFormat f;
+        f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        f.setFontLetterSpacing(want - got);
+        setFormat(static_cast<int>(i), static_cast<int>(n), f);
+      }
+    }
+    i += n;
+  }
+}
+
+namespace {
+
+// User units of one primitive to pixels of the area.
+class Mapper {
+ public:
+  Mapper(const QRectF& area, const GraphicsState& g) : area_(area), g_(g) {}
+
+  bool valid() const { return g_.ux2 != g_.ux1 && g_.uy2 != g_.uy1; }
+
+  QPointF at(double x, double y) const {
+    double fx = g_.px1 + (x - g_.ux1) / (g_.ux2 - g_.ux1) * (g_.px2 - g_.px1);
+    double fy = g_.py1 + (y - g_.uy1) / (g_.uy2 - g_.uy1) * (g_.py2 - g_.py1);
+    return {area_.left() + fx * area_.width(), area_.top() + (1.0 - fy) * area_.height()};
+  }
+  // Pixels per user unit across and upwards.
+  double sx() const { return std::abs((g_.px2 - g_.px1) * area_.width() / (g_.ux2 - g_.ux1)); }
+  double sy() const { return std::abs((g_.py2 - g_.py1) * area_.height() / (g_.uy2 - g_.uy1)); }
+
+ private:
+  QRectF area_;
+  const GraphicsState& g_;
+};
+
+QPen pen_of(const GraphicsState& g) {
+  QPen pen(palette_colour(g.colour));
+  pen.setWidthF(std::max(1.0, g.line_width));
+  // The figures draw their dashed lines with line type 2 or 3; every other type is solid.
+  pen.setStyle(g.line_type == 2 || g.line_type == 3 ? Qt::DashLine : Qt::SolidLine);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+// Fill styles: 0 outline, 1 hatched, 2 cross-hatched, 3 and 4 filled.
+QBrush brush_of(const GraphicsState& g) {
+  QColor c = palette_colour(g.colour);
+  switch (g.fill_style) {
+    case 1: return QBrush(c, Qt::BDiagPattern);
+    case 2: return QBrush(c, Qt::DiagCrossPattern);
+    case 3:
+    case 4: return QBrush(c, Qt::SolidPattern);
+    default: return Qt::NoBrush;
+  }
+}
+
+void paint_arrow(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp& op) {
+  QPointF a = m.at(op.v[0], op.v[1]);
+  QPointF b = m.at(op.v[2], op.v[3]);
+  p.drawLine(a, b);
+  double dx = b.x() - a.x();
+  double dy = b.y() - a.y();
+  double len = std::hypot(dx, dy);
+  if (len < 1e-9) return;
+  // The head at the end point, a filled triangle scaled with the target.
+  double head = std::clamp(0.03 * std::min(area.width(), area.height()), 5.0, 14.0);
+  double ux = dx / len, uy = dy / len;
+  double half = head * 0.35;
+  QPointF base(b.x() - ux * head, b.y() - uy * head);
+  QPolygonF tri{b, QPointF(base.x() - uy * half, base.y() + ux * half),
+                QPointF(base.x() + uy * half, base.y() - ux * half)};
+  p.save();
+  p.setBrush(p.pen().color());
+  QPen solid = p.pen();
+  solid.setStyle(Qt::SolidLine);
+  p.setPen(solid);
+  p.drawPolygon(tri);
+  p.restore();
+}
+
+void paint_text(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp& op) {
+  const GraphicsState& g = op.gs;
+  double h = g.char_height * area.height();
+  double w = g.char_width * area.width();
+  if (h < 1.0 || op.text.empty()) return;
+  QFont f = ui_font();
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(h))));
+  f.setBold(g.font_style == 1);
+  QFontMetricsF fm(f);
+  // The character width sets the width of a digit; Chinese characters keep their
+  // proportion to it.
+  double digit = fm.horizontalAdvance(QLatin1Char('0'));
+  double stretch = digit > 0 ? std::clamp(w / digit, 0.5, 2.0) : 1.0;
+  QString s = QString::fromStdString(op.text);
+  double tw = fm.horizontalAdvance(s);
+  // Alignment 0 left, 1 centred, 2 right; vertical 0 on the base line, 1 centred, 2 top.
+  double x = g.text_align == 1 ? -tw / 2 : g.text_align == 2 ? -tw : 0.0;
+  double y = g.text_valign == 1 ? (fm.ascent() - fm.descent()) / 2 : g.text_valign == 2 ? fm.ascent() : 0.0;
+  p.save();
+  p.translate(m.at(op.v[0], op.v[1]));
+  p.rotate(-g.text_angle);
+  p.scale(stretch, 1.0);
+  p.setFont(f);
+  p.setPen(palette_colour(g.colour));
+  p.drawText(QPointF(x, y), s);
+  p.restore();
+}
+
+void paint_op(QPainter& p, const QRectF& area, const DrawOp& op) {
+  Mapper m(area, op.gs);
+  if (!m.valid()) return;
+  const std::vector<double>& v = op.v;
+  p.setPen(pen_of(op.gs));
+  p.setBrush(Qt::NoBrush);
+  switch (op.kind) {
+    case DrawKind::Clear:
+      p.fillRect(area, Qt::white);
+      break;
+    case DrawKind::Rectangle:
+      if (v.size() < 4) return;
+      p.setBrush(brush_of(op.gs));
+      p.drawRect(QRectF(m.at(v[0], v[1]), m.at(v[2], v[3])).normalized());
+      break;
+    case DrawKind::Circle:
+      if (v.size() < 3) return;
+      p.setBrush(brush_of(op.gs));
+      p.drawEllipse(m.at(v[0], v[1]), v[2] * m.sx(), v[2] * m.sy());
+      break;
+    case DrawKind::Arc: {
+      if (v.size() < 5) return;
+      QPointF c = m.at(v[0], v[1]);
+      double rx = v[2] * m.sx(), ry = v[2] * m.sy();
+      // Angles count anticlockwise from the x axis, as QPainter's do on screen.
+      p.drawArc(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), static_cast<int>(std::lround(v[3] * 16)),
+                static_cast<int>(std::lround(v[4] * 16)));
+      break;
+    }
+    case DrawKind::Line:
+      if (v.size() < 4) return;
+      p.drawLine(m.at(v[0], v[1]), m.at(v[2], v[3]));
+      break;
+    case DrawKind::Polygon: {
+      QPolygonF poly;
+      for (size_t i = 0; i + 1 < v.size(); i += 2) poly << m.at(v[i], v[i + 1]);
+      if (poly.size() < 2) return;
+      p.setBrush(brush_of(op.gs));
+      p.drawPolygon(poly);
+      break;
+    }
+    case DrawKind::Arrow:
+      if (v.size() < 4) return;
+      paint_arrow(p, m, area, op);
+      break;
+    case DrawKind::Text:
+    case DrawKind::IntegerText:
+    case DrawKind::RealText:
+      if (v.size() < 2) return;
+      paint_text(p, m, area, op);
+      break;
+  }
+}
+
+}  // namespace
+
+void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list) {
+  p.save();
+  p.setClipRect(area);
+  p.fillRect(area, Qt::white);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const DrawOp& op : list) paint_op(p, area, op);
+  p.restore();
+}
+
+}  // namespace zoq

@@ -1,0 +1,42 @@
+#pragma once
+// Painting of the kit's display lists with QPainter: the title screen of the main
+// window and the previews in the picture fields.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QSyntaxHighlighter>
+
+#include "kit/kit.h"
+
+namespace zoq {
+
+// The fonts of the desktop program. Chinese must never fall back to a font without
+// CJK glyphs, so the families are named explicitly.
+QFont ui_font();
+// A fixed-pitch font whose Chinese characters are exactly two Latin columns wide, so
+// that the columns of a brief report line up as they do in its GBK bytes.
+QFont fixed_font();
+
+QColor palette_colour(int n);
+
+// Keeps a text in the fixed font on the columns of its GBK bytes: a character of two
+// bytes takes two columns, one of one byte one column, whatever width the font gives
+// its glyph (the font draws Greek letters and a few signs narrower than two columns).
+class GbkColumns : public QSyntaxHighlighter {
+ public:
+  GbkColumns(const QFont& font, QTextDocument* doc);
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  double column_ = 0;
+  QFont font_;
+};
+
+// Paints a display list into `area` (white background first): user units of each
+// primitive's graphics state map to its plot area, y upwards.
+void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list);
+
+}  // namespace zoq

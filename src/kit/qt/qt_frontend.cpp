@@ -1,0 +1,863 @@
+#include "kit/qt/qt_frontend.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <locale>
+
+#include "kit/qt/painting.h"
+
+namespace zoq {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int px(double units) { return static_cast<int>(std::lround(units * kDialogUnit)); }
+
+const char* const kFieldProperty = "zoq_field";
+const char* const kDialogProperty = "zoq_dialog";
+
+// The numeric fields refuse, while the user types, a text that is no number or that
+// no further typing can bring back into the field's range, as a Windows numeric field
+// does. A blank field stays possible: the program reads it as -999.
+class NumberValidator : public QValidator {
+ public:
+  NumberValidator(bool integer, double lo, double hi, QObject* parent)
+      : QValidator(parent), integer_(integer), ranged_(lo != hi), lo_(lo), hi_(hi) {
+    if (integer_ && !ranged_) {
+      ranged_ = true;
+      lo_ = INT_MIN;
+      hi_ = INT_MAX;
+    }
+  }
+
+  State validate(QString& input, int&) const override {
+    static const QRegularExpression integer_form(QStringLiteral("^[+-]?[0-9]*$"));
+    static const QRegularExpression real_form(QStringLiteral("^[+-]?([0-9]*)\\.?([0-9]*)([eE][+-]?[0-9]*)?$"));
+    QString t = input.trimmed();
+    if (t.isEmpty()) return Intermediate;
+    QRegularExpressionMatch m = (integer_ ? integer_form : real_form).match(t);
+    if (!m.hasMatch()) return Invalid;
+    bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative && ranged_ && lo_ >= 0) return Invalid;
+    static const QRegularExpression digit_first(QStringLiteral("^[+-]?\\.?[0-9]"));
+    bool has_digit = t.contains(digit_first);
+    if (!integer_) {
+      bool exponent = !m.captured(3).isEmpty();
+      if (exponent && !has_digit) return Invalid;
+      if (exponent && !m.captured(3).back().isDigit()) return Intermediate;
+    }
+    if (!has_digit) return Intermediate;
+    bool ok = false;
+    double v = integer_ ? static_cast<double>(t.toLongLong(&ok)) : t.toDouble(&ok);
+    if (!ok) return integer_ ? Invalid : Intermediate;
+    if (!ranged_ || (v >= lo_ && v <= hi_)) return Acceptable;
+    // More digits only move a number further from zero.
+    if (v > hi_ && v >= 0) return Invalid;
+    if (v < lo_ && v < 0) return Invalid;
+    return Intermediate;
+  }
+
+ private:
+  bool integer_;
+  bool ranged_;
+  double lo_, hi_;
+};
+
+// An integer field with up and down arrows. Unlike a QSpinBox it can be left blank,
+// which the program reads as -999, as it reads any blank integer field.
+class SpinField : public QWidget {
+ public:
+  SpinField(const Control& c, QWidget* parent) : QWidget(parent) {
+    lo_ = c.lo != c.hi ? std::max<double>(c.lo, INT_MIN) : INT_MIN;
+    hi_ = c.lo != c.hi ? std::min<double>(c.hi, INT_MAX) : INT_MAX;
+    edit = new QLineEdit(this);
+    auto* v = new NumberValidator(true, lo_, hi_, edit);
+    v->setLocale(QLocale::c());
+    edit->setValidator(v);
+    edit->installEventFilter(this);
+    up_ = make_arrow(Qt::UpArrow, 1);
+    down_ = make_arrow(Qt::DownArrow, -1);
+    setFocusProxy(edit);
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+      if (edited) edited(t);
+    });
+  }
+
+  void set_read_only(bool on) {
+    edit->setReadOnly(on);
+    up_->setEnabled(!on);
+    down_->setEnabled(!on);
+  }
+
+  QLineEdit* edit = nullptr;
+  std::function<void(const QString&)> edited;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    int bw = std::min(16, width() / 3);
+    edit->setGeometry(0, 0, width() - bw, height());
+    up_->setGeometry(width() - bw, 0, bw, height() / 2);
+    down_->setGeometry(width() - bw, height() / 2, bw, height() - height() / 2);
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == edit && e->type() == QEvent::KeyPress) {
+      int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        step(key == Qt::Key_Up ? 1 : -1);
+        return true;
+      }
+    }
+    return QWidget::eventFilter(o, e);
+  }
+
+ private:
+  QToolButton* make_arrow(Qt::ArrowType arrow, int delta) {
+    auto* b = new QToolButton(this);
+    b->setArrowType(arrow);
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QToolButton::clicked, this, [this, delta] { step(delta); });
+    return b;
+  }
+
+  // One step up or down, kept in the range; a step on a blank field gives the bottom
+  // of the range, or 0 when the range takes it.
+  void step(int delta) {
+    if (edit->isReadOnly() || !isEnabled()) return;
+    bool ok = false;
+    long long v = edit->text().trimmed().toLongLong(&ok);
+    if (!ok) v = lo_ > 0 ? static_cast<long long>(lo_) - delta : 0 - delta;
+    v = std::clamp<long long>(v + delta, static_cast<long long>(lo_), static_cast<long long>(hi_));
+    QString t = QString::number(v);
+    if (t == edit->text()) return;
+    edit->setText(t);
+    if (edited) edited(t);
+  }
+
+  double lo_, hi_;
+  QToolButton* up_ = nullptr;
+  QToolButton* down_ = nullptr;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- graphics area
+
+// The main window's graphics area or a picture field: paints the display list of its
+// target.
+class GraphicsArea : public QFrame {
+ public:
+  GraphicsArea(QtFrontend& fe, int dialog, int field, QWidget* parent)
+      : QFrame(parent), fe_(fe), dialog_(dialog), field_(field) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    static const DisplayList none;
+    const DisplayList& list = fe_.kit() != nullptr ? fe_.kit()->display_list(dialog_, field_) : none;
+    paint_display_list(p, contentsRect(), list);
+    drawFrame(&p);
+  }
+
+ private:
+  QtFrontend& fe_;
+  int dialog_, field_;
+};
+
+// ---------------------------------------------------------------- status bar
+
+// The parts of the status bar; their widths are given in ten-thousandths of the bar,
+// -1 for the rest of it.
+class StatusParts : public QWidget {
+ public:
+  explicit StatusParts(QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(QFontMetrics(font()).height() + 6);
+  }
+
+  void set(const std::vector<int>& parts, const std::vector<std::string>& texts) {
+    size_t n = std::max(parts.size(), texts.size());
+    while (labels_.size() < n) {
+      auto* l = new QLabel(this);
+      l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      l->setTextFormat(Qt::PlainText);
+      l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+      l->show();
+      labels_.push_back(l);
+    }
+    while (labels_.size() > n) {
+      delete labels_.back();
+      labels_.pop_back();
+    }
+    parts_ = parts;
+    for (size_t i = 0; i < n; ++i) labels_[i]->setText(i < texts.size() ? qs(texts[i]) : QString());
+    relayout();
+  }
+
+  const std::vector<QLabel*>& labels() const { return labels_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { relayout(); }
+
+ private:
+  void relayout() {
+    int x = 0;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+      int w = width() - x;
+      if (i < parts_.size() && parts_[i] >= 0 && i + 1 < labels_.size()) {
+        w = std::min(w, static_cast<int>(static_cast<long long>(parts_[i]) * width() / 10000));
+      }
+      labels_[i]->setGeometry(x, 0, std::max(0, w), height());
+      x += std::max(0, w);
+    }
+  }
+
+  std::vector<QLabel*> labels_;
+  std::vector<int> parts_;
+};
+
+// ---------------------------------------------------------------- main window
+
+class MainView : public QMainWindow {
+ public:
+  explicit MainView(QtFrontend& fe) : fe_(fe) {
+    graphics = new GraphicsArea(fe, 0, 0, this);
+    setCentralWidget(graphics);
+    status = new StatusParts(this);
+    statusBar()->addWidget(status, 1);
+    statusBar()->setSizeGripEnabled(true);
+    menuBar()->setNativeMenuBar(false);
+  }
+
+  void build_menu(const Kit& kit) {
+    for (QMenu* m : menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) m->deleteLater();
+    menuBar()->clear();
+    actions.clear();
+    for (const MenuEntry& e : kit.menu().top) {
+      if (e.popup) {
+        QMenu* m = menuBar()->addMenu(qs(e.caption));
+        add_entry(kit, e.id, m->menuAction());
+        add_children(kit, m, e.children);
+      } else {
+        QAction* a = menuBar()->addAction(qs(e.caption));
+        add_item(kit, e.id, a);
+      }
+    }
+  }
+
+  GraphicsArea* graphics = nullptr;
+  StatusParts* status = nullptr;
+  std::multimap<int, QAction*> actions;
+
+ protected:
+  // Only the program ends itself: the close box asks it to.
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    fe_.post({kCloseRequest, {kMainWindow, 0, 0}});
+  }
+
+ private:
+  void add_children(const Kit& kit, QMenu* menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& e : entries) {
+      if (e.popup) {
+        QMenu* m = menu->addMenu(qs(e.caption));
+        add_entry(kit, e.id, m->menuAction());
+        add_children(kit, m, e.children);
+      } else if (e.caption.empty()) {
+        menu->addSeparator();
+      } else {
+        add_item(kit, e.id, menu->addAction(qs(e.caption)));
+      }
+    }
+  }
+
+  void add_item(const Kit& kit, int id, QAction* a) {
+    add_entry(kit, id, a);
+    QObject::connect(a, &QAction::triggered, this, [this, id] { fe_.post({kMenuSelect, {kMainWindow, id, 0}}); });
+  }
+
+  void add_entry(const Kit& kit, int id, QAction* a) {
+    a->setEnabled(kit.menu_enabled(id));
+    actions.emplace(id, a);
+  }
+
+  QtFrontend& fe_;
+};
+
+// ---------------------------------------------------------------- dialogs
+
+class DialogView : public QWidget {
+ public:
+  DialogView(QtFrontend& fe, int id, const Dialog& d, QWidget* parent)
+      : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowSystemMenuHint),
+        fe_(fe),
+        id_(id),
+        close_button_(d.res->close_button) {
+    for (const Control& c : d.res->controls) {
+      QWidget* w = make_control(c);
+      if (w == nullptr) continue;
+      w->setGeometry(px(c.x), px(c.y), std::max(1, px(c.w)), std::max(1, px(c.h)));
+      w->setProperty(kFieldProperty, c.id);
+      w->setProperty(kDialogProperty, id);
+      fields_[c.id] = w;
+    }
+    // Frames stay behind the fields they enclose.
+    for (auto& [fid, w] : fields_) {
+      if (qobject_cast<QGroupBox*>(w) != nullptr) w->lower();
+    }
+    setWindowTitle(qs(d.title));
+    for (const auto& [fid, f] : d.fields) update_field(d, fid);
+    apply_size(d);
+  }
+
+  QWidget* field(int id) const {
+    auto it = fields_.find(id);
+    return it == fields_.end() ? nullptr : it->second;
+  }
+
+  void apply_size(const Dialog& d) {
+    setFixedSize(std::max(1, px(d.width)), std::max(1, px(d.height)));
+    for (auto& [fid, w] : fields_) w->setVisible(d.visible(fid));
+  }
+
+  // Places the dialog in the kit's screen units (0 to 9999 of the screen; -1 the
+  // default, centred) and shows it.
+  void show_at(int x, int y) {
+    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int left = x < 0 ? avail.x() + (avail.width() - width()) / 2 : avail.x() + x * avail.width() / 10000;
+    int top = y < 0 ? avail.y() + (avail.height() - height()) / 2 : avail.y() + y * avail.height() / 10000;
+    move(std::max(avail.x(), left), std::max(avail.y(), top));
+    show();
+    raise();
+    activateWindow();
+  }
+
+  // Shows the field's value and state from the model. Signals are blocked: only the
+  // user's own edits post events.
+  void update_field(const Dialog& d, int id) {
+    auto fit = d.fields.find(id);
+    QWidget* w = field(id);
+    if (fit == d.fields.end() || w == nullptr) return;
+    const FieldValue& f = fit->second;
+    QSignalBlocker block(w);
+    QString text = qs(f.text);
+    bool editable = false;
+    switch (f.ctl->kind) {
+      case ControlKind::Label: static_cast<QLabel*>(w)->setText(text); break;
+      case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
+      case ControlKind::Integer:
+      case ControlKind::Real:
+      case ControlKind::Text:
+      case ControlKind::Result: {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (e->text() != text) {
+          e->setText(text);
+          if (!e->hasFocus()) e->setCursorPosition(0);
+        }
+        bool read_only = f.ctl->kind == ControlKind::Result || f.state == 2;
+        e->setReadOnly(read_only);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, read_only ? QApplication::palette().color(QPalette::Window)
+                                               : QApplication::palette().color(QPalette::Base));
+        e->setPalette(pal);
+        editable = true;
+        break;
+      }
+      case ControlKind::Spin: {
+        auto* s = static_cast<SpinField*>(w);
+        if (s->edit->text() != text) {
+          QSignalBlocker block_edit(s->edit);
+          s->edit->setText(text);
+          if (!s->edit->hasFocus()) s->edit->setCursorPosition(0);
+        }
+        s->set_read_only(f.state == 2);
+        editable = true;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto* c = static_cast<QCheckBox*>(w);
+        c->setText(text);
+        c->setChecked(f.checked);
+        break;
+      }
+      case ControlKind::Radio: {
+        auto* r = static_cast<QRadioButton*>(w);
+        r->setText(text);
+        // A group whose buttons are all off is possible in the model.
+        QButtonGroup* g = r->group();
+        if (g != nullptr) g->setExclusive(false);
+        r->setChecked(f.checked);
+        if (g != nullptr) g->setExclusive(true);
+        break;
+      }
+      case ControlKind::Menu: {
+        auto* c = static_cast<QComboBox*>(w);
+        QStringList items;
+        for (const std::string& s : f.items) items << qs(s);
+        QStringList shown;
+        for (int i = 0; i < c->count(); ++i) shown << c->itemText(i);
+        if (shown != items) {
+          c->clear();
+          c->addItems(items);
+        }
+        c->setCurrentIndex(f.selected >= 1 && f.selected <= c->count() ? f.selected - 1 : -1);
+        break;
+      }
+      case ControlKind::PushButton: static_cast<QPushButton*>(w)->setText(text); break;
+      case ControlKind::Picture: w->update(); break;
+      case ControlKind::Report: {
+        auto* e = static_cast<QPlainTextEdit*>(w);
+        QString plain = text;
+        plain.remove(QLatin1Char('\r'));
+        if (e->toPlainText() != plain) e->setPlainText(plain);
+        editable = true;
+        break;
+      }
+    }
+    // State 0 disabled, 2 read-only (other controls than texts cannot be read-only:
+    // they are disabled), 3 hidden.
+    w->setEnabled(f.state != 0 && (f.state != 2 || editable));
+    w->setVisible(d.visible(id));
+  }
+
+ protected:
+  // The title-bar close presses the dialog's close button.
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    fe_.post({kPushButton, {kDialogWindowBase + id_, close_button_, 0}});
+  }
+
+ private:
+  QWidget* make_control(const Control& c) {
+    int id = c.id;
+    switch (c.kind) {
+      case ControlKind::Label: {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+      }
+      case ControlKind::GroupBox: return new QGroupBox(this);
+      case ControlKind::Integer:
+      case ControlKind::Real:
+      case ControlKind::Text:
+      case ControlKind::Result: {
+        auto* e = new QLineEdit(this);
+        if (c.kind == ControlKind::Integer || c.kind == ControlKind::Real) {
+          auto* v = new NumberValidator(c.kind == ControlKind::Integer, c.lo, c.hi, e);
+          v->setLocale(QLocale::c());
+          e->setValidator(v);
+        }
+        QObject::connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) {
+          std::string s = t.toStdString();
+          fe_.user_edit(id_, [&](Kit& k) { k.user_set_text(id, s); });
+        });
+        return e;
+      }
+      case ControlKind::Spin: {
+        auto* s = new SpinField(c, this);
+        s->edited = [this, id](const QString& t) {
+          std::string v = t.toStdString();
+          fe_.user_edit(id_, [&](Kit& k) { k.user_set_text(id, v); });
+        };
+        return s;
+      }
+      case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(this);
+        QObject::connect(b, &QCheckBox::clicked, this, [this, id](bool on) {
+          fe_.user_edit(id_, [&](Kit& k) { k.user_check(id, on); });
+        });
+        return b;
+      }
+      case ControlKind::Radio: {
+        auto* r = new QRadioButton(this);
+        r->setAutoExclusive(false);
+        int gid = c.group != 0 ? c.group : c.id;
+        QButtonGroup*& g = groups_[gid];
+        if (g == nullptr) g = new QButtonGroup(this);
+        g->addButton(r);
+        QObject::connect(r, &QRadioButton::toggled, this, [this, id](bool on) {
+          if (on) fe_.user_edit(id_, [&](Kit& k) { k.user_radio(id); });
+        });
+        return r;
+      }
+      case ControlKind::Menu: {
+        auto* b = new QComboBox(this);
+        QObject::connect(b, &QComboBox::currentIndexChanged, this, [this, id](int index) {
+          if (index >= 0) fe_.user_edit(id_, [&](Kit& k) { k.user_pick(id, index + 1); });
+        });
+        return b;
+      }
+      case ControlKind::PushButton: {
+        auto* b = new QPushButton(this);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, this,
+                         [this, id] { fe_.post({kPushButton, {kDialogWindowBase + id_, id, 0}}); });
+        return b;
+      }
+      case ControlKind::Picture: {
+        auto* g = new GraphicsArea(fe_, id_, id, this);
+        g->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        return g;
+      }
+      case ControlKind::Report: {
+        auto* e = new QPlainTextEdit(this);
+        e->setReadOnly(true);
+        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        e->setFont(fixed_font());
+        new GbkColumns(fixed_font(), e->document());
+        return e;
+      }
+    }
+    return nullptr;
+  }
+
+  QtFrontend& fe_;
+  int id_;
+  int close_button_;
+  std::map<int, QWidget*> fields_;
+  std::map<int, QButtonGroup*> groups_;
+};
+
+// ---------------------------------------------------------------- report viewer
+
+class ChildView : public QWidget {
+ public:
+  ChildView(QtFrontend& fe, int handle, QWidget* parent) : QWidget(parent, Qt::Window), fe_(fe), handle_(handle) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    text = new QPlainTextEdit(this);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(fixed_font());
+    new GbkColumns(fixed_font(), text->document());
+    layout->addWidget(text);
+    // The program waits for this window's close request and drops everything else.
+    setWindowModality(Qt::ApplicationModal);
+  }
+
+  void set_text(const std::string& t) {
+    QString plain = qs(t);
+    plain.remove(QLatin1Char('\r'));
+    if (text->toPlainText() != plain) text->setPlainText(plain);
+  }
+
+  QPlainTextEdit* text = nullptr;
+
+ protected:
+  // The window goes when the program closes it.
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    fe_.post({kCloseRequest, {handle_, 0, 0}});
+  }
+
+ private:
+  QtFrontend& fe_;
+  int handle_;
+};
+
+// ---------------------------------------------------------------- the frontend
+
+QtFrontend::QtFrontend() : context_(std::make_unique<QObject>()) {
+  QObject::connect(qApp, &QApplication::focusChanged, context_.get(),
+                   [this](QWidget* old, QWidget* now) { on_focus_changed(old, now); });
+}
+
+QtFrontend::~QtFrontend() {
+  context_.reset();
+  ++updating_;
+  for (auto& [h, v] : children_) delete v.data();
+  for (auto& [id, v] : dialogs_) delete v.data();
+  delete main_.data();
+}
+
+void QtFrontend::wait_event(Kit& kit) {
+  kit_ = &kit;
+  while (!kit.has_event() && !quitting_) {
+    QEventLoop loop;
+    event_loop_ = &loop;
+    // Our own posts end the loop at once; this also catches an event put into the
+    // kit by other means.
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+      if (kit.has_event()) loop.quit();
+    });
+    check.start(100);
+    // A loop that does not end by our own quit ends because the application quits.
+    if (loop.exec() != 0) quitting_ = true;
+    event_loop_ = nullptr;
+  }
+  if (!kit.has_event()) kit.post({kCloseRequest, {kMainWindow, 0, 0}});
+}
+
+void QtFrontend::message_box(Kit& kit, const std::string& title, const std::string& text) {
+  kit_ = &kit;
+  QWidget* parent = QApplication::activeModalWidget();
+  if (parent == nullptr) parent = QApplication::activeWindow();
+  if (parent == nullptr) parent = main_.data();
+  QMessageBox box(QMessageBox::Warning, qs(title), qs(text), QMessageBox::Ok, parent);
+  if (message_box_hook_) {
+    message_box_hook_(box);
+  } else {
+    box.exec();
+  }
+}
+
+void QtFrontend::wait(Kit& kit, int hundredths) {
+  kit_ = &kit;
+  QEventLoop loop;
+  QTimer::singleShot(std::max(0, hundredths) * 10, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void QtFrontend::changed(Kit& kit, Change what, int id, int id2) {
+  kit_ = &kit;
+  ++updating_;
+  auto dialog_view = [&](int d) -> DialogView* {
+    auto it = dialogs_.find(d);
+    return it == dialogs_.end() ? nullptr : it->second.data();
+  };
+  switch (what) {
+    case Change::MainWindow:
+      if (kit.main_window_open()) {
+        show_main_window(kit);
+      } else {
+        close_everything();
+      }
+      break;
+    case Change::Menu:
+      if (main_) {
+        auto range = main_->actions.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it) it->second->setEnabled(kit.menu_enabled(id));
+      }
+      break;
+    case Change::StatusBar:
+      if (main_) main_->status->set(kit.status_parts(), kit.status_bar());
+      break;
+    case Change::DialogLoaded:
+      if (const Dialog* d = kit.dialog(id)) {
+        delete dialog_view(id);
+        dialogs_[id] = new DialogView(*this, id, *d, main_.data());
+      }
+      break;
+    case Change::DialogShown:
+      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr) {
+        v->show_at(kit.dialog(id)->x, kit.dialog(id)->y);
+      }
+      break;
+    case Change::DialogHidden:
+      if (DialogView* v = dialog_view(id)) v->hide();
+      break;
+    case Change::DialogUnloaded:
+      delete dialog_view(id);
+      dialogs_.erase(id);
+      break;
+    case Change::DialogResized:
+      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr) v->apply_size(*kit.dialog(id));
+      break;
+    case Change::DialogTitle:
+      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr) {
+        v->setWindowTitle(qs(kit.dialog(id)->title));
+      }
+      break;
+    case Change::Field:
+      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr) {
+        v->update_field(*kit.dialog(id), id2);
+      }
+      break;
+    case Change::Drawing:
+      if (id == 0 && id2 == 0) {
+        if (main_) main_->graphics->update();
+      } else if (DialogView* v = dialog_view(id)) {
+        if (QWidget* f = v->field(id2)) f->update();
+      }
+      break;
+    case Change::ChildOpened: {
+      auto it = kit.children().find(id);
+      if (it == kit.children().end()) break;
+      const ChildWindow& c = it->second;
+      auto* v = new ChildView(*this, id, main_.data());
+      v->setWindowTitle(qs(c.title));
+      v->set_text(c.text);
+      // Centred over the main window's client area, 80% of it unless a size is asked.
+      QRect client;
+      if (main_ && main_->isVisible()) {
+        QWidget* area = main_->centralWidget();
+        client = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+      } else {
+        QScreen* s = QGuiApplication::primaryScreen();
+        client = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1280, 1024);
+      }
+      QSize size(c.width > 0 ? c.width : client.width() * 8 / 10, c.height > 0 ? c.height : client.height() * 8 / 10);
+      v->resize(size);
+      v->move(client.center() - QPoint(size.width() / 2, size.height() / 2));
+      children_[id] = v;
+      v->show();
+      v->raise();
+      v->activateWindow();
+      break;
+    }
+    case Change::ChildText: {
+      auto it = kit.children().find(id);
+      auto v = children_.find(id);
+      if (it != kit.children().end() && v != children_.end() && v->second) v->second->set_text(it->second.text);
+      break;
+    }
+    case Change::ChildClosed: {
+      auto v = children_.find(id);
+      if (v != children_.end()) {
+        delete v->second.data();
+        children_.erase(v);
+      }
+      break;
+    }
+  }
+  --updating_;
+}
+
+void QtFrontend::show_main_window(Kit& kit) {
+  if (!main_) main_ = new MainView(*this);
+  main_->setWindowTitle(qs(kit.window_title()));
+  main_->build_menu(kit);
+  main_->status->set(kit.status_parts(), kit.status_bar());
+  if (!main_->isVisible()) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QRect avail = s != nullptr ? s->availableGeometry() : QRect(0, 0, 1280, 1024);
+    // 1250 pixels wide; the height is the kit's default, most of the screen.
+    int w = std::min(1250, avail.width());
+    int h = std::min(avail.height() * 85 / 100, 900);
+    main_->resize(w, h);
+    main_->move(avail.x() + (avail.width() - w) / 2, avail.y() + (avail.height() - h) / 2);
+    main_->show();
+  }
+}
+
+void QtFrontend::close_everything() {
+  for (auto& [h, v] : children_) delete v.data();
+  children_.clear();
+  for (auto& [id, v] : dialogs_) delete v.data();
+  dialogs_.clear();
+  if (main_) main_->hide();
+}
+
+void QtFrontend::post(Event e) {
+  if (kit_ == nullptr) return;
+  kit_->post(e);
+  wake();
+}
+
+void QtFrontend::user_edit(int dialog, const std::function<void(Kit&)>& edit) {
+  if (kit_ == nullptr || updating_ > 0 || kit_->dialog(dialog) == nullptr) return;
+  // The edit belongs to the dialog it was made in, whichever dialog the program has
+  // selected; the selection is given back afterwards.
+  int selected = kit_->current_dialog_id();
+  kit_->WDialogSelect(dialog);
+  edit(*kit_);
+  if (selected != dialog) kit_->WDialogSelect(selected);
+  wake();
+}
+
+void QtFrontend::on_focus_changed(QWidget* old, QWidget* now) {
+  if (kit_ == nullptr || updating_ > 0) return;
+  auto where = [](QWidget* w) -> std::pair<int, int> {
+    for (; w != nullptr; w = w->parentWidget()) {
+      QVariant f = w->property(kFieldProperty);
+      if (f.isValid()) return {w->property(kDialogProperty).toInt(), f.toInt()};
+      if (w->isWindow()) break;
+    }
+    return {-1, -1};
+  };
+  auto [d1, left] = where(old);
+  auto [d2, entered] = where(now);
+  if (d1 < 0 || d1 != d2 || left == entered || kit_->dialog(d1) == nullptr) return;
+  post({kFieldChanged, {kDialogWindowBase + d1, left, entered}});
+}
+
+void QtFrontend::wake() {
+  if (event_loop_ != nullptr) event_loop_->quit();
+}
+
+// ---------------------------------------------------------------- for tests
+
+QMainWindow* QtFrontend::main_window() const { return main_.data(); }
+
+QWidget* QtFrontend::graphics_area() const { return main_ ? main_->graphics : nullptr; }
+
+std::vector<QLabel*> QtFrontend::status_parts() const {
+  return main_ ? main_->status->labels() : std::vector<QLabel*>();
+}
+
+std::vector<QAction*> QtFrontend::menu_actions(int id) const {
+  std::vector<QAction*> out;
+  if (!main_) return out;
+  auto range = main_->actions.equal_range(id);
+  for (auto it = range.first; it != range.second; ++it) out.push_back(it->second);
+  return out;
+}
+
+QWidget* QtFrontend::dialog_window(int dialog_id) const {
+  auto it = dialogs_.find(dialog_id);
+  return it == dialogs_.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtFrontend::field_widget(int dialog_id, int field_id) const {
+  auto it = dialogs_.find(dialog_id);
+  return it == dialogs_.end() || !it->second ? nullptr : it->second->field(field_id);
+}
+
+QWidget* QtFrontend::child_window(int handle) const {
+  auto it = children_.find(handle);
+  return it == children_.end() ? nullptr : it->second.data();
+}
+
+// ---------------------------------------------------------------- the application
+
+void prepare_application(QApplication& app) {
+  // QApplication takes the desktop's locale; numbers are read and written with a
+  // decimal point whatever it is.
+  std::setlocale(LC_ALL, "C");
+  std::locale::global(std::locale::classic());
+  QLocale::setDefault(QLocale::c());
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setFont(ui_font());
+  // The program ends when it says so, not when a window happens to close.
+  app.setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace zoq
