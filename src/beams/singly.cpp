@@ -143,7 +143,9 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
     WDialogGetCheckBox(1060, v.KDZ);
 
     Unit& file = unit(5);
-    if (file.open_write(path.text())) {
+    if (!open_data_file(path)) {
+      ++ierr;
+    } else {
       file << I(4, v.B) << "," << I(4, v.H) << "," << I(2, v.CS) << "," << I(3, v.JS) << "," << I(1, v.KDZ) << ","
            << F(12, 2, v.M) << "," << I(3, v.a) << endl;
       file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;

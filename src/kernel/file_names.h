@@ -14,4 +14,10 @@ namespace zoq {
 // straddle the end of the slot becomes a blank.
 void PATHANDNAMEF(int l, std::string_view name, WorkingPath& path);
 
+// Opens the input data file that the working path names on unit 5 for writing from
+// its first line. A file that cannot be opened is named in a message box ("错误！") and
+// the result is false: the dialog routine counts it as an input error, so that the
+// calculation does not run on values that were not saved.
+bool open_data_file(const WorkingPath& path);
+
 }  // namespace zoq

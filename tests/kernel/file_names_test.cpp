@@ -6,6 +6,9 @@
 
 #include "text/gbk.h"
 #include "text/paths.h"
+#include "kit/kit.h"
+#include "support/test_support.h"
+#include "text/units.h"
 
 namespace zoq {
 namespace {
@@ -51,3 +54,21 @@ TEST(FileNames, SlotNeverReachesPastThePath) {
 
 }  // namespace
 }  // namespace zoq
+
+namespace zoq::test {
+namespace {
+
+TEST_F(KitFixture, AnInputDataFileThatCannotBeWrittenIsNamedInAMessage) {
+  WorkingPath path("D:\\ZOQPROJ\\");
+  PATHANDNAMEF(11, "zoq-0101.TXT", path);
+  ASSERT_TRUE(open_data_file(path));
+  unit(5).close();
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  EXPECT_FALSE(open_data_file(path));
+  ASSERT_EQ(kit().message_log().size(), 1u);
+  EXPECT_EQ(kit().message_log()[0], std::make_pair(std::string("错误！"), std::string("无法打开文件 D:\\ZOQPROJ\\zoq-0101.TXT ！")));
+}
+
+}  // namespace
+}  // namespace zoq::test
