@@ -115,6 +115,11 @@ void run_sequence(Shell& s, int button) {
 }
 
 void close_dialog(Shell&) {
+  // A calculation in two stages (module 1001) leaves both files open between them; a
+  // dialog closed before the second stage still leaves a complete book.
+  if (unit(9).writing()) unit(9) << "\\end{document}" << endl;
+  unit(9).close();
+  unit(8).close();
   WDialogHide();
   WDialogUnload();
   OPENRMENU();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "book/errbook.h"
+#include "kernel/file_names.h"
 #include "shell_fixture.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -132,6 +133,36 @@ TEST_F(KitFixture, ReportReadBackIntoSlotsOf120Bytes) {
   EXPECT_EQ(buf.substr(48 * 122, 3), "L49");
   EXPECT_EQ(buf.find_first_not_of(' ', 49 * 122), std::string::npos);
   EXPECT_FALSE(unit(6).is_open());
+}
+
+}  // namespace
+}  // namespace zoq::test
+
+namespace zoq::test {
+namespace {
+
+TEST_F(ShellTest, ADialogClosedBetweenTwoStagesLeavesCompleteFiles) {
+  ModuleRow r = row(101, "");
+  // A first stage that leaves both files open for a second one.
+  r.seq.custom = [](Shell& s, int button) {
+    if (button != 1104) return;
+    PATHANDNAMEF(s.lpath, "单筋梁正截面设计.OUT", s.path);
+    unit(8).open_write(s.path.text());
+    PATHANDNAMEF(s.lpath, "zoq0101.tex", s.path);
+    unit(9).open_write(s.path.text());
+    unit(8) << " first stage" << endl;
+    unit(9) << "first stage" << endl;
+  };
+  registry.add(r);
+  run("menu 40092\nbutton 1104\nclose dialog\n");
+  EXPECT_EQ(read_lines(project() / "zoq0101.tex"), (std::vector<std::string>{"first stage", "\\end{document}"}));
+  EXPECT_EQ(read_lines(project() / "单筋梁正截面设计.OUT"), (std::vector<std::string>{" first stage"}));
+}
+
+TEST_F(ShellTest, ShowAgainStep) {
+  registry.add(row(101, "R W O E C P"));
+  std::string out = answers(run("menu 40092\nbutton 1104\nprint dialog\nprint 1025\n"));
+  EXPECT_TRUE(has(out, "dialog: 199 shown\n1025: As=1019.6mm^2\n")) << out;
 }
 
 }  // namespace
