@@ -1,12 +1,16 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
+#include "beams/endjoint.h"
 #include "beams/singly.h"
+#include "beams/slabshear.h"
 #include "shell/registry.h"
 
 namespace zoq {
 
 void register_all_modules(Registry& r) {
   register_singly_beams(r);
+  register_endjoint_beams(r);
+  register_slab_shear(r);
 }
 
 }  // namespace zoq

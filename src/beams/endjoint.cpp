@@ -1,0 +1,621 @@
+// Module 117, the vertical joint at the end of a precast composite beam: dialog 142,
+// its dialog routine, the preview and the book picture of the joint, the calculation
+// and the registry row.
+#include "beams/endjoint.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "book/texheader.h"
+#include "book/texprimitives.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The preview on the left (an elevation beside the section, twice as wide as high),
+// the sizes and the materials to its right, the result under the preview; the brief
+// report fills the pane below the closed height of 165.
+DialogResource dialog142() {
+  DialogBuilder d(142, "ZOQ-117叠合梁端竖向接缝的受剪承载力复核", 430, 300, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 240, 114);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 250, 3, 175, 72);
+  d.add(1002, ControlKind::Label, "b", 255, 17, 18, 10);
+  d.add(1120, ControlKind::Integer, "", 274, 15, 60, 12);
+  d.add(1004, ControlKind::Label, "h1", 255, 31, 18, 10);
+  d.add(1042, ControlKind::Spin, "", 274, 29, 60, 12);
+  d.add(1005, ControlKind::Label, "h2", 255, 45, 18, 10);
+  d.add(1057, ControlKind::Spin, "", 274, 43, 60, 12);
+  d.add(1006, ControlKind::Label, "b1", 255, 59, 18, 10);
+  d.add(1059, ControlKind::Spin, "", 274, 57, 60, 12);
+  d.add(1008, ControlKind::Label, "a", 340, 17, 18, 10);
+  d.add(1086, ControlKind::Spin, "", 359, 15, 60, 12);
+  d.add(1010, ControlKind::Label, "c", 340, 31, 18, 10);
+  d.add(1089, ControlKind::Spin, "", 359, 29, 60, 12);
+  d.add(1011, ControlKind::Label, "d", 340, 45, 18, 10);
+  d.add(1119, ControlKind::Spin, "", 359, 43, 60, 12);
+  d.add(1012, ControlKind::Label, "e", 340, 59, 18, 10);
+  d.add(1090, ControlKind::Spin, "", 359, 57, 60, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度、面积(输入)", 250, 78, 175, 72);
+  d.add(1013, ControlKind::Label, "混凝土/MPa", 255, 92, 48, 10);
+  d.add(1035, ControlKind::Menu, "", 304, 90, 60, 12);
+  d.add(1014, ControlKind::Label, "纵筋/MPa", 255, 106, 48, 10);
+  d.add(1036, ControlKind::Menu, "", 304, 104, 60, 12);
+  d.add(1016, ControlKind::Label, "Asd/mm^2", 255, 120, 48, 10);
+  d.add(1007, ControlKind::Real, "", 304, 118, 60, 12);
+  d.add(1069, ControlKind::CheckBox, "抗震设计", 255, 134, 90, 12);
+
+  d.add(1024, ControlKind::GroupBox, "最终结果", 5, 121, 240, 42);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 132, 230, 11);
+  d.add(1104, ControlKind::PushButton, "计算", 10, 146, 70, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 85, 146, 70, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 160, 146, 70, 13);
+  d.add(1028, ControlKind::Report, "等待计算", 5, 170, 420, 126);
+
+  for (int id : {1120, 1042, 1057, 1059, 1086, 1089, 1119, 1090}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  Control& asd = d.control(1007);
+  asd.lo = 0.0;
+  asd.hi = 0.34028e39;
+  asd.format = "(F7.1)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ list pair
+
+namespace {
+
+constexpr std::array<int, 11> kGradesC30 = {30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80};
+
+}  // namespace
+
+void GTCOMBC3(int field, std::string_view, int& grade) {
+  // A field missing from the current dialog keeps the position read last, as the other
+  // list getters do.
+  int& position = kit().kept("GTCOMBC3");
+  WDialogGetMenu(field, position);
+  grade = position >= 1 && position <= 11 ? kGradesC30[static_cast<size_t>(position - 1)] : 30;
+}
+
+void STCOMBC3(int grade, int field, std::string_view list) {
+  int position = 1;
+  for (size_t i = 0; i < kGradesC30.size(); ++i) {
+    if (kGradesC30[i] == grade) position = static_cast<int>(i) + 1;
+  }
+  WDialogPutMenu(field, list, 3, 11, position);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void message(const std::string& text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+// The input data file keeps each size in I6.
+constexpr int kWidestSize = 999999;
+
+// A size that must be positive: zero and negative values (a blank field reads -999)
+// and values too wide for the file are refused.
+void check_size(int value, const char* zero_text, const char* negative_text, const char* name, int& ierr) {
+  if (value == 0) {
+    message(zero_text, "错误！");
+    ++ierr;
+  } else if (value < 0) {
+    message(negative_text, "错误！");
+    ++ierr;
+  } else if (value > kWidestSize) {
+    message(std::string("输入的 ") + name + " 不能大于允许值 999999 mm！", "错误！");
+    ++ierr;
+  }
+}
+
+}  // namespace
+
+void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, BmdVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0117.TXT", path);
+  long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    BmdVars f = v;
+    int g = 0;
+    bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                      .read(f.B, f.H1, f.H2, f.B1, f.A, f.C, f.D, f.E, g, f.CS, f.JS, f.KDZ, f.ASD);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      WDialogPutInteger(1120, 400);
+      WDialogPutMenu(1035, kConcreteGradeListC30, 3, 11, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(1042, 400);
+      WDialogPutInteger(1057, 100);
+      WDialogPutInteger(1059, 150);
+      WDialogPutInteger(1086, 50);
+      WDialogPutInteger(1089, 14);
+      WDialogPutInteger(1119, 100);
+      WDialogPutInteger(1090, 80);
+      WDialogPutReal(1007, 500.0, "(F7.1)");
+      WDialogPutCheckBox(1069, 0);
+      v.KDZ = 0;
+      return;
+    }
+    v = f;
+    WDialogPutInteger(1120, v.B);
+    STCOMBC3(v.CS, 1035, kConcreteGradeListC30);
+    STCOMBGJ(v.JS, 1036, kSteelGradeList);
+    WDialogPutInteger(1042, v.H1);
+    WDialogPutInteger(1057, v.H2);
+    WDialogPutInteger(1059, v.B1);
+    WDialogPutInteger(1086, v.A);
+    WDialogPutInteger(1089, v.C);
+    WDialogPutInteger(1119, v.D);
+    WDialogPutInteger(1090, v.E);
+    WDialogPutReal(1007, v.ASD, "(F7.1)");
+    if (v.KDZ == 1) WDialogPutCheckBox(1069, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(1069, 0);
+    IGrSelect(3, 1003);
+    FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetReal(1007, v.ASD);
+  if (v.ASD < 0.0001f) {
+    // No bars across the joint (or a blank field): not a joint this check is meant for.
+    message("输入的纵筋截面积应大于零！", "严重错误!");
+    ++ierr;
+  } else if (v.ASD >= 1.0e7f) {
+    // The input data file keeps Asd in F9.1: a wider value could not be read again.
+    message("输入的纵筋截面积太大！", "严重错误!");
+    ++ierr;
+  }
+  WDialogGetInteger(1120, v.B);
+  if (v.B < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.B > kWidestSize) {
+    message("输入的 b 不能大于允许值 999999 mm！", "错误！");
+    ++ierr;
+  }
+  GTCOMBC3(1035, kConcreteGradeListC30, v.CS);
+  GTCOMBGJ(1036, kSteelGradeList, v.JS);
+  WDialogGetInteger(1042, v.H1);
+  check_size(v.H1, "预制高度不能是 0 ！", "预制高度不能小于 0 ！", "h1", ierr);
+  WDialogGetInteger(1057, v.H2);
+  check_size(v.H2, "现浇高度不能是 0 ！", "现浇高度不能小于 0 ！", "h2", ierr);
+  WDialogGetInteger(1089, v.C);
+  WDialogGetInteger(1059, v.B1);
+  // The sums are formed in 64 bits: a size near the integer limit must not wrap.
+  const long long b = v.B, c = v.C;
+  if (v.B1 > v.B) {
+    message("b1不能大于b ！", "错误！");
+    ++ierr;
+  } else if (v.B1 < v.B && v.B1 > b - 2 * c - 100) {
+    message("b1不能大于b-2c-100 mm ！", "错误！");
+    ++ierr;
+  }
+  // A key without its sloping rim is possible (c = 0); a negative rim or key width is not.
+  if (v.C < 0) {
+    message("宽度c不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.C > kWidestSize) {
+    message("输入的 c 不能大于允许值 999999 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.B1 < 0) {
+    message("b1不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(1086, v.A);
+  check_size(v.A, "高度a不能是 0 ！", "高度a不能小于 0 ！", "a", ierr);
+  WDialogGetInteger(1119, v.D);
+  check_size(v.D, "高度d不能是 0 ！", "高度d不能小于 0 ！", "d", ierr);
+  WDialogGetInteger(1090, v.E);
+  check_size(v.E, "高度e不能是 0 ！", "高度e不能小于 0 ！", "e", ierr);
+  if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4 * c + 2LL * v.D + v.E) {
+    message("预制高度与凸槽尺寸有冲突 ！", "错误！");
+    ++ierr;
+  }
+  WDialogGetReal(1007, v.ASD);
+  WDialogGetCheckBox(1069, v.KDZ);
+
+  Unit& file = unit(5);
+  if (file.open_write(path.text())) {
+    file << I(6, v.B) << "," << I(6, v.H1) << "," << I(6, v.H2) << "," << I(6, v.B1) << "," << I(6, v.A) << ","
+         << I(6, v.C) << "," << I(6, v.D) << "," << I(6, v.E) << "," << I(6, 80) << "," << I(6, v.CS) << ","
+         << I(6, v.JS) << "," << I(6, v.KDZ) << "," << F(9, 1, v.ASD) << endl;
+    file << " 这是KUV-BM屏幕交互输入形成的输入数据文件" << endl;
+    file << "B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD" << endl;
+    file.close();
+  }
+  WDialogSelect(142);
+  IGrSelect(3, 1003);
+  FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
+}
+
+// ------------------------------------------------------------------ preview
+
+namespace {
+
+// A polyline as joined segments.
+void polyline(const std::vector<float>& xs, const std::vector<float>& ys) {
+  for (size_t i = 1; i < xs.size(); ++i) IGrJoin(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+}
+
+void polygon(const std::vector<float>& xs, const std::vector<float>& ys) {
+  IGrPolygon(std::vector<double>(xs.begin(), xs.end()), std::vector<double>(ys.begin(), ys.end()));
+}
+
+}  // namespace
+
+void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
+  // At most 600 units for the width and for the whole height; the sum is formed in
+  // 64 bits, as the fields take any integer.
+  const long long depth = static_cast<long long>(h1) + h2;
+  float k = 1.0f;
+  if (b > 600) k = 600.0f / static_cast<float>(b);
+  if (depth > 600) k = k * 600.0f / static_cast<float>(depth);
+  const float bw = static_cast<float>(b) * k;
+  const float kw = static_cast<float>(b1) * k;
+  const float ht = static_cast<float>(depth) * k;
+  const float hp = static_cast<float>(h1) * k;
+  const float hc = static_cast<float>(h2) * k;
+  const float sa = static_cast<float>(a) * k;
+  const float sc = static_cast<float>(c) * k;
+  const float sd = static_cast<float>(d) * k;
+  const float se = static_cast<float>(e) * k;
+
+  IGrAreaClear();
+  WGrTextFont(101, 2, 0.005, 0.015);
+  IGrCharSize(0.018, 0.05);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 2000.0, 1000.0);
+  IGrLineWidth(2);
+  IGrColourN(160);
+
+  // Levels: the section's bottom, top and joint level, the upper and the lower key.
+  const float y1 = 500.0f - ht / 2.0f;
+  const float y2 = 500.0f + ht / 2.0f;
+  const float yj = y1 + hp;
+  const float x1 = 1500.0f - bw / 2.0f;
+  const float x2 = 1500.0f + bw / 2.0f;
+  const float k1 = yj - sa;
+  const float k2 = k1 - sc;
+  const float k3 = k2 - sd;
+  const float k4 = k3 - sc;
+  const float l1 = yj - (sa + 2.0f * sc + sd + se);
+  const float l2 = l1 - sc;
+  const float l3 = l2 - sd;
+  const float l4 = l3 - sc;
+  const bool full_width = b1 >= b;
+
+  // The end view of the section, centred at (1500, 500).
+  IGrRectangle(x1, y1, x2, y2);
+  IGrJoin(x1, yj, x2, yj);
+  if (full_width) {
+    for (float y : {k1, k2, k3, k4, l1, l2, l3, l4}) IGrJoin(x1, y, x2, y);
+  } else {
+    const float kx1 = 1500.0f - kw / 2.0f;
+    const float kx2 = 1500.0f + kw / 2.0f;
+    IGrRectangle(kx1, k1, kx2, k4);
+    IGrRectangle(kx1 + sc, k2, kx2 - sc, k3);
+    IGrRectangle(kx1, l1, kx2, l4);
+    IGrRectangle(kx1 + sc, l2, kx2 - sc, l3);
+    IGrJoin(kx1, k1, kx1 + sc, k2);
+    IGrJoin(kx2, k1, kx2 - sc, k2);
+    IGrJoin(kx1, k4, kx1 + sc, k3);
+    IGrJoin(kx2, k4, kx2 - sc, k3);
+    IGrJoin(kx1, l1, kx1 + sc, l2);
+    IGrJoin(kx2, l1, kx2 - sc, l2);
+    IGrJoin(kx1, l4, kx1 + sc, l3);
+    IGrJoin(kx2, l4, kx2 - sc, l3);
+  }
+
+  // The elevation on the left: the beam end against the support, the keys 20 units deep.
+  IGrJoin(200.0, y2, 800.0, y2);
+  IGrJoin(500.0, yj, 800.0, yj);
+  IGrJoin(200.0, y1, 800.0, y1);
+  IGrJoin(200.0, y1 - 100.0f, 200.0, y2 + 100.0f);
+  IGrJoin(500.0, y2, 500.0, y2 + 100.0f);
+  IGrJoin(500.0, k1, 520.0, k2);
+  IGrJoin(520.0, k2, 520.0, k3);
+  IGrJoin(520.0, k3, 500.0, k4);
+  IGrJoin(500.0, l1, 520.0, l2);
+  IGrJoin(520.0, l2, 520.0, l3);
+  IGrJoin(520.0, l3, 500.0, l4);
+  IGrJoin(500.0, yj, 500.0, k1);
+  IGrJoin(500.0, k4, 500.0, l1);
+  IGrJoin(500.0, l4, 500.0, y1 - 100.0f);
+  if (!full_width) {
+    // Beside the keys the end face runs straight on: dashed behind them.
+    IGrLineType(2);
+    IGrJoin(500.0, k1, 500.0, k4);
+    IGrJoin(500.0, l1, 500.0, l4);
+    IGrLineType(0);
+  }
+
+  // Break lines of the support above and below and of the beam.
+  IGrLineWidth(1);
+  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
+           {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f});
+  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
+           {y1 - 100.0f, y1 - 100.0f, y1 - 130.0f, y1 - 70.0f, y1 - 100.0f, y1 - 100.0f});
+  polyline({800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f}, {y2 + 50.0f, 530.0f, 510.0f, 490.0f, 470.0f, y1 - 50.0f});
+
+  // Height dimensions of the section and of the keys.
+  IGrColourN(223);
+  for (float y : {y2, yj, y1}) IGrJoin(1100.0, y, 1200.0, y);
+  IGrJoin(1130.0, y2 + 50.0f, 1130.0, y1 - 50.0f);
+  WGrTextString(1190.0, yj + hc / 2.0f, "h2");
+  WGrTextString(1190.0, y1 + hp / 2.0f, "h1");
+  for (float y : {yj, k1, k2, k3, k4, l1, l2, l3, l4}) IGrJoin(1800.0, y, 1900.0, y);
+  WGrTextString(1930.0, yj - sa / 2.0f, "a");
+  WGrTextString(1930.0, k1 - sc / 2.0f, "c");
+  WGrTextString(1930.0, k2 - sd / 2.0f, "d");
+  WGrTextString(1930.0, k3 - sc / 2.0f, "c");
+  WGrTextString(1930.0, k4 - se / 2.0f, "e");
+  WGrTextString(1930.0, l1 - sc / 2.0f, "c");
+  WGrTextString(1930.0, l2 - sd / 2.0f, "d");
+  WGrTextString(1930.0, l3 - sc / 2.0f, "c");
+  IGrJoin(1870.0, yj + 50.0f, 1870.0, y1 - 50.0f);
+
+  // Width dimensions: the keys below the section, the beam above it.
+  const float v1 = 1500.0f - kw / 2.0f;
+  const float v2 = 1500.0f + kw / 2.0f;
+  IGrJoin(v1 - 70.0f, 100.0, v2 + 70.0f, 100.0);
+  if (!full_width) {
+    IGrJoin(v1, 150.0, v1, 70.0);
+    WGrTextString(v1 + sc / 2.0f, 50.0, "c");
+    IGrJoin(v1 + sc, 150.0, v1 + sc, 70.0);
+    IGrJoin(v2 - sc, 150.0, v2 - sc, 70.0);
+    WGrTextString(v2 - sc / 2.0f, 50.0, "c");
+  }
+  WGrTextString(1495.0, 50.0, "b1");
+  WGrTextString(1495.0, 900.0, "b");
+  IGrJoin(x1 - 50.0f, 850.0, x2 + 50.0f, 850.0);
+  IGrJoin(x1, 800.0, x1, 950.0);
+  IGrJoin(x2, 800.0, x2, 950.0);
+  IGrJoin(v1, 150.0, v1, 70.0);
+  IGrJoin(v2, 150.0, v2, 70.0);
+  WGrTextString(1490.0, yj + hc / 2.0f, "Ac1");
+
+  // The precast part and the support hatched in the elevation.
+  IGrColourN(160);
+  IGrFillPattern(2, 2, 2);
+  polygon({500.0f, 800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f, 500.0f, 500.0f, 520.0f, 520.0f, 500.0f, 500.0f,
+           520.0f, 520.0f, 500.0f, 500.0f},
+          {yj, yj, 530.0f, 510.0f, 490.0f, 470.0f, y1, y1, l4, l3, l2, l1, k4, k3, k2, k1, yj});
+  polygon({200.0f, 320.0f, 340.0f, 360.0f, 380.0f, 500.0f, 500.0f, 200.0f, 200.0f},
+          {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f, y2, y2, y2 + 100.0f});
+  polygon({200.0f, 500.0f, 500.0f, 380.0f, 360.0f, 340.0f, 320.0f, 200.0f, 200.0f},
+          {y1, y1, y1 - 100.0f, y1 - 100.0f, y1 - 70.0f, y1 - 130.0f, y1 - 100.0f, y1 - 100.0f, y1});
+
+  // The cast-in-place layer of the section, filled.
+  IGrColourN(80);
+  IGrFillPattern(1, 1, 1);
+  IGrRectangle(x1 + 4.0f, yj + 4.0f, x2 - 4.0f, y2 - 4.0f);
+  IGrFillPattern(0, 2, 2);
+  IGrColourN(48);
+  IGrLineWidth(2);
+}
+
+// ------------------------------------------------------------------ book picture
+
+namespace {
+
+// "\put(x,y){\line(dir){len}}" with every number three wide.
+void put_line(int x, int y, const char* dir, int len) {
+  unit(9) << "\\put(" << I(3, x) << "," << I(3, y) << "){\\line(" << dir << "){" << I(3, len) << "}}" << endl;
+}
+
+// Truncation toward zero of a product formed in extended precision, as the book
+// pictures are computed.
+int ifix(double v) { return static_cast<int>(v); }
+
+}  // namespace
+
+void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
+  // A tenth of a unit per millimetre, at most 60 units for the width and for the height.
+  float k = 0.1f;
+  if (b > 600) k = 60.0f / static_cast<float>(b);
+  if (h1 + h2 > 600) k = k * 600.0f / static_cast<float>(h1 + h2);
+  const double s = k;
+  const int bw = ifix(b * s);
+  const int ht = ifix((h1 + h2) * s);
+  const int hp = ifix(h1 * s);
+  const int sa = ifix(a * s);
+  const int sc = ifix(c * s);
+  const int sd = ifix(d * s);
+  const int upper = sa + 2 * sc + sd;         // from the joint level to the foot of the upper key
+  const int lower_top = ifix(upper + e * s);  // from the joint level to the top of the lower key
+  const int kw = ifix(b1 * s);
+
+  const int x1 = 150 - bw / 2;
+  const int x2 = 150 + bw / 2;
+  const int y1 = 50 - ht / 2;
+  const int y2 = 50 + ht / 2;
+  const int yj = hp - ht / 2 + 50;
+  const int k1 = yj - sa;
+  const int k2 = k1 - sc;
+  const int k3 = k2 - sd;
+  const int k4 = k3 - sc;
+  const int l1 = yj - lower_top;
+  const int l2 = l1 - sc;
+  const int l3 = l2 - sd;
+  const int l4 = l3 - sc;
+
+  Unit& book = unit(9);
+  book << R"(\begin{picture}(200,100)(0,0))" << endl;
+  book << R"(\thicklines)" << endl;
+  TEXRECTANGLE(x1, y1, x2, y2);
+  put_line(x1, yj, "1,0", bw);
+  if (b1 >= b) {
+    for (int y : {k1, k2, k3, k4, l1, l2, l3, l4}) put_line(x1, y, "1,0", bw);
+  } else {
+    TEXRECTANGLE(150 - kw / 2, k4, 150 + kw / 2, k1);
+    TEXRECTANGLE(150 - kw / 2 + sc, k3, 150 + kw / 2 - sc, k2);
+    TEXRECTANGLE(150 - kw / 2, l4, 150 + kw / 2, l1);
+    TEXRECTANGLE(150 - kw / 2 + sc, l3, 150 + kw / 2 - sc, l2);
+  }
+  put_line(20, y2, "1,0", 60);
+  put_line(50, yj, "1,0", 30);
+  put_line(20, y1, "1,0", 60);
+  put_line(20, y1 - 10, "0,1", ht + 20);
+  put_line(50, y2, "0,1", 10);
+  put_line(52, k3, "0,1", sd);
+  put_line(52, l3, "0,1", sd);
+  put_line(50, y1 - 10, "0,1", l4 - y1 + 10);
+  put_line(50, k1, "0,1", sa);
+  put_line(50, l1, "0,1", lower_top - upper);
+  if (b1 < b) {
+    // Beside narrower keys the end face runs straight from the foot of the lower key to
+    // the top of the upper one.
+    put_line(50, l4, "0,1", k1 - l4);
+  }
+  book << R"(\thinlines)" << endl;
+  WAVELINE(20, y2 + 10, 50, y2 + 10);
+  WAVELINE(20, y1 - 10, 50, y1 - 10);
+  WAVELINE(80, y1, 80, y2);
+  book << R"(\color{black})" << endl;
+  book << R"(\end{picture})" << endl;
+  book << R"(\ \\[9pt])" << endl;
+}
+
+// ------------------------------------------------------------------ calculation
+
+void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, int js, int kdz, float asd) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fc = GETFC(static_cast<float>(cs));
+  const float fy = GETFY(js);
+  // Areas are formed in 64 bits; the dialog keeps every size within six digits.
+  const long long ac1_mm2 = static_cast<long long>(b) * h2;
+  const float ac1 = static_cast<float>(ac1_mm2);
+  report << " 叠合梁端剪切复核.out; b=" << I(5, b) << "; h=" << I(5, static_cast<long long>(h1) + h2)
+         << "mm; Ac1=b×h2=" << F(9, 0, ac1) << "mm^2" << endl;
+
+  TEXHEADR(117, "zoq0117.pdf", "叠合梁端剪切复核");
+  TEXFIGBMD(b, h1, h2, b1, a, c, d, e);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm$,\ $h_1=)" << I(5, h1) << R"(mm$,\ $h_2=)" << I(5, h2) << R"(mm$,\ 混凝土C)"
+       << I(2, cs) << R"(,\ 钢筋HRB)" << I(3, js) << R"(,\ $A_{sd}=)" << F(6, 1, asd) << R"(mm^2$\\[9pt])" << endl;
+  book << "$b_1=" << I(5, b1) << R"(mm,\ a=)" << I(5, a) << R"(mm,\ c=)" << I(5, c) << R"(mm,\ d=)" << I(5, d)
+       << R"(mm,\ e=)" << I(5, e) << "mm$" << endl;
+  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(5, 0, fy) << "; Asd=" << F(7, 1, asd)
+         << (kdz == 1 ? "mm^2; 抗震设计" : "mm^2; 非抗震设计") << endl;
+  book << (kdz == 1 ? R"(,\ 抗震设计\\[9pt])" : R"(,\ 非抗震设计\\[9pt])") << endl;
+
+  book << R"(\indent\heiti【解】①基本参数\songti\\[9pt])" << endl;
+  book << R"(叠合梁端截面后浇混凝土叠合层截面面积：$A_{c1}=bh_2=)" << I(4, b) << R"(\times)" << I(4, h2) << "="
+       << I(9, ac1_mm2) << R"(mm^2$\\[9pt])" << endl;
+
+  // Root area of the precast keys and of the cast-in-place keys; the smaller governs.
+  const long long two_c = 2LL * c;
+  const long long ak1 = (static_cast<long long>(a) + c + e + two_c) * b1;
+  book << R"(预制键槽根部截面面积：\\[9pt])" << endl;
+  book << R"(\indent$A_{k1}=(a+c+e+2c)b_1=()" << I(3, a) << "+" << I(3, c) << "+" << I(3, e) << "+" << I(3, two_c)
+       << R"()\times)" << I(4, b1) << "=" << I(9, ak1) << R"(mm^2$\\[9pt])" << endl;
+  report << " 预制键槽根部截面面积：" << I(9, ak1) << "mm^2" << endl;
+
+  long long ak2 = 0;
+  book << R"(后浇键槽根部截面面积：\\[9pt])" << endl;
+  if (b1 < b) {
+    ak2 = 2 * (d + two_c) * (b1 + two_c);
+    book << R"(\indent$A_{k2}=2(d+2c)(b_1+2c)=2\times()" << I(3, d) << "+" << I(3, two_c) << R"()\times()" << I(4, b1)
+         << "+" << I(3, two_c) << ")=" << I(9, ak2) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    ak2 = 2 * (d + two_c) * b1;
+    book << R"(\indent$A_{k2}=2(d+2c)b_1=2\times()" << I(3, d) << "+" << I(3, two_c) << R"()\times)" << I(4, b1)
+         << "=" << I(9, ak2) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " 后浇键槽根部截面面积：" << I(9, ak2) << "mm^2" << endl;
+
+  const float ak = static_cast<float>(ak1 <= ak2 ? ak1 : ak2);
+  book << R"(各键槽的根部截面面积之和，取上述二者较小值：$A_{k}=)" << F(10, 0, ak) << R"(mm^2$\\[9pt])" << endl;
+  report << " 各键槽的根部截面面积之和，取上述二者较小值：Ak=" << F(10, 0, ak) << "mm^2" << endl;
+
+  book << R"(②叠合梁端竖向接缝的受剪承载力计算\\[9pt])" << endl;
+  float vu = 0.0f;
+  if (kdz == 1) {
+    vu = 0.04f * fc * ac1 + 0.06f * fc * ak + 1.65f * asd * std::sqrt(fc * fy);
+    book << R"($V_{uE}=0.04f_cA_{c1}+0.06f_cA_k+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
+    book << R"(\indent$=0.04\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, ac1) << R"(+0.06\times)" << F(4, 1, fc)
+         << R"(\times)" << F(9, 0, ak) << R"(+1.65\times)" << F(8, 1, asd) << R"(\times\sqrt{)" << F(4, 1, fc)
+         << R"(\times)" << F(4, 0, fy) << R"(}$\\[9pt])" << endl;
+    report << " Vu=0.04Fc×Ac1+0.06Fc×Ak+1.65Asd√(Fc×Fy)=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  } else {
+    vu = 0.07f * fc * ac1 + 0.10f * fc * ak + 1.65f * asd * std::sqrt(fc * fy);
+    book << R"($V_u=0.07f_cA_{c1}+0.1f_cA_k+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
+    book << R"(\indent$=0.07\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, ac1) << R"(+0.1\times)" << F(4, 1, fc)
+         << R"(\times)" << F(9, 0, ak) << R"(+1.65\times)" << F(8, 1, asd) << R"(\times\sqrt{)" << F(4, 1, fc)
+         << R"(\times)" << F(4, 0, fy) << R"(}$\\[9pt])" << endl;
+    report << " Vu=0.07Fc×Ac1+0.1Fc×Ak+1.65Asd√(Fc×Fy)=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  }
+  book << R"(\indent$=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  // Ac1 in F10.1: ordinary layers (500 × 200 mm and up) need more than seven places.
+  WDialogPutString(1025, fixed(Line() << "Ac1=" << F(10, 1, ac1) << "mm^2,Vu=" << F(7, 2, vu / 1000.0f) << "kN", 95));
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_endjoint_beams(Registry& r) {
+  r.add_dialog(dialog142());
+
+  ModuleRow m;
+  m.code = 117;
+  m.report = "叠合梁端剪切复核.OUT";
+  m.view = "叠合梁端剪切复核.OUT";
+  m.view_title = "查看详细结果：叠合梁端剪切复核.OUT";
+  m.view_missing = "工作路径中找不到报告：叠合梁端剪切复核.OUT！";
+  m.pane_open = 300;
+  m.pane_closed = 165;
+  InputItem& item = m.item;
+  item.dialog = 142;
+  item.height = 165;
+  item.lock = 1;
+  item.fill = [](Shell& s) { GPDLGBM(1, s.lpath, s.path, 117, s.shell_ierr, s.fill_vars<BmdVars>()); };
+  m.preview.pane_height = 165;
+  m.preview.draw = [](Shell& s) {
+    BmdVars& v = s.fill_vars<BmdVars>();
+    WDialogGetInteger(1120, v.B);
+    WDialogGetInteger(1042, v.H1);
+    WDialogGetInteger(1057, v.H2);
+    WDialogGetInteger(1059, v.B1);
+    WDialogGetInteger(1086, v.A);
+    WDialogGetInteger(1089, v.C);
+    WDialogGetInteger(1119, v.D);
+    WDialogGetInteger(1090, v.E);
+    FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
+  };
+  Sequence& q = m.seq;
+  q.button = 1104;
+  q.order = "O S R E C P";
+  q.read = [](Shell& s) {
+    GPDLGBM(0, s.lpath, s.path, 117, s.ierr, s.calc_vars<BmdVars>());
+    IGrSelect(3, 1003);
+  };
+  q.calc = [](Shell& s) {
+    const BmdVars& v = s.calc_vars<BmdVars>();
+    KUVBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E, v.CS, v.JS, v.KDZ, v.ASD);
+  };
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,30 @@
+#pragma once
+// Module 119: the shear capacity of a slab-type flexural member without web
+// reinforcement, per metre of width (GB 50010-2010 formula 6.3.3-1). Dialog 151 with
+// the dialog routine TKPGPDLG and the calculation ZOQTKPL.
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+DialogResource dialog151();
+
+// The variables of TKPGPDLG, in its order.
+struct TkpVars {
+  int IH0 = 0;  // effective depth h0, mm
+  int ICC = 0;  // concrete grade number (20 to 80)
+};
+
+// Dialog routine of dialog 151: mode 1 fills the dialog from the input data file (or
+// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the
+// preview. `ierr` counts the failed checks.
+void TKPGPDLG(int mode, int lpath, WorkingPath& path, int module, TkpVars& v, int& ierr);
+
+// Vu = 0.7 βh ft b h0 for a strip b = 1000 mm wide, βh = (800/h0)^(1/4) with h0 held
+// within 800 to 2000 mm. The third argument is not used.
+void ZOQTKPL(int h0, int icc, int ierr);
+
+void register_slab_shear(Registry& r);
+
+}  // namespace zoq

@@ -1,0 +1,273 @@
+// Module 117 from the menu item to its files: the dialog, the calculate button, the
+// result line, the brief report, the book and the input data file, each compared with
+// its golden file; the checks of the read-back; the preview and the book picture.
+#include "beams/endjoint.h"
+
+#include <gtest/gtest.h>
+
+#include "book/book_fixture.h"
+#include "book/fig_support.h"
+#include "support/latex.h"
+#include "support/test_support.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;    // also the folder of the golden files
+  const char* fields;  // the script lines that change the default dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// The dialog starts from b 400, h1 400, h2 100, b1 150, a 50, c 14, d 100, e 80, C35,
+// grade 300, Asd 500. List positions: concrete C30 1, C35 2, ..., C80 11; steel 235 1,
+// 300 2, 335 3, 400 4, 500 5, 600 6.
+const Case kCases[] = {
+    {"117-defaults", "",
+     {"1025: Ac1=   40000.0mm^2,Vu= 145.24kN", "预制键槽根部截面面积：    25800mm^2",
+      "后浇键槽根部截面面积：    45568mm^2", "较小值：Ak=    25800.mm^2"}},
+    {"117-seismic", "check 1069 1\n", {"1025: Ac1=   40000.0mm^2,Vu= 107.97kN", "Vu=0.04Fc×Ac1+0.06Fc×Ak"}},
+    {"117-full-width-keys", "set 1059 400\n",
+     {"1025: Ac1=   40000.0mm^2,Vu= 217.05kN", "预制键槽根部截面面积：    68800mm^2",
+      "后浇键槽根部截面面积：   102400mm^2"}},
+    // A layer 700 × 200 mm: Ac1 of 140000 mm² fits the result line.
+    {"117-b700-layer", "set 1120 700\nset 1042 500\nset 1057 200\npick 1035 5\npick 1036 4\n",
+     {"1025: Ac1=  140000.0mm^2,Vu= 361.21kN", "Ac1=b×h2=  140000.mm^2"}},
+    // Keys without a sloping rim, a + e = 2d: both root areas are 30000 mm²; h1 is just
+    // a + 4c + 2d + e.
+    {"117-equal-key-areas", "set 1089 0\nset 1090 150\n",
+     {"预制键槽根部截面面积：    30000mm^2", "后浇键槽根部截面面积：    30000mm^2", "较小值：Ak=    30000.mm^2"}},
+};
+
+class EndJointTest : public testing::TestWithParam<Case> {};
+
+TEST_P(EndJointTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\nprint 1028\n");
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_TRUE(has(run.transcript, e)) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file("叠合梁端剪切复核.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file("zoq0117.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file("zoq-0117.TXT"), golden / "input.TXT"));
+}
+
+TEST(EndJointBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, EndJointTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    // The area of the bars was only warned about: the calculation ran without them.
+    {"no bars across the joint", "set 1007 0\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
+    {"blank area", "set 1007\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
+    {"area too wide for the file", "set 1007 12345678\n", {"message: 严重错误!: 输入的纵筋截面积太大！"}, false},
+    {"narrow beam", "set 1120 49\nset 1059 20\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"b too wide for the file", "set 1120 1000000\n", {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
+    {"no precast part", "set 1042 0\n",
+     {"message: 错误！: 预制高度不能是 0 ！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+    {"blank h1", "set 1042\n", {"message: 错误！: 预制高度不能小于 0 ！"}, false},
+    {"no cast-in-place layer", "set 1057 0\n", {"message: 错误！: 现浇高度不能是 0 ！"}, false},
+    {"blank h2", "set 1057\n", {"message: 错误！: 现浇高度不能小于 0 ！"}, false},
+    {"h2 too wide for the file", "set 1057 1000000\n", {"message: 错误！: 输入的 h2 不能大于允许值 999999 mm！"}, false},
+    // b - 2c - 100 = 272 with b 400, c 14.
+    {"keys just narrow enough", "set 1059 272\n", {}, true},
+    {"keys too wide for their rims", "set 1059 273\n", {"message: 错误！: b1不能大于b-2c-100 mm ！"}, false},
+    {"keys over the whole width", "set 1059 400\n", {}, true},
+    {"keys wider than the beam", "set 1059 401\n", {"message: 错误！: b1不能大于b ！"}, false},
+    {"blank b1", "set 1059\n", {"message: 错误！: b1不能小于 0 ！"}, false},
+    {"blank c", "set 1089\n", {"message: 错误！: 宽度c不能小于 0 ！"}, false},
+    {"a of zero", "set 1086 0\n", {"message: 错误！: 高度a不能是 0 ！"}, false},
+    {"blank a", "set 1086\n", {"message: 错误！: 高度a不能小于 0 ！"}, false},
+    {"d of zero", "set 1119 0\n", {"message: 错误！: 高度d不能是 0 ！"}, false},
+    {"blank d", "set 1119\n", {"message: 错误！: 高度d不能小于 0 ！"}, false},
+    {"e of zero", "set 1090 0\n", {"message: 错误！: 高度e不能是 0 ！"}, false},
+    {"blank e", "set 1090\n", {"message: 错误！: 高度e不能小于 0 ！"}, false},
+    {"a too wide for the file", "set 1086 1000000\n",
+     {"message: 错误！: 输入的 a 不能大于允许值 999999 mm！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+    // a + 4c + 2d + e = 386.
+    {"precast part just high enough", "set 1042 386\n", {}, true},
+    {"keys do not fit the precast part", "set 1042 385\n", {"message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+};
+
+TEST(EndJointInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found;
+    }
+    if (c.messages.empty()) {
+      EXPECT_FALSE(has(run.transcript, "message:")) << run.transcript;
+    }
+    bool error_book = has(run.transcript, "1025: 输入数据有误，或超出软件能力！");
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
+    // The input data file is rewritten whatever the checks say.
+    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0117.TXT")));
+  }
+}
+
+// ------------------------------------------------------------------ dialog
+
+TEST(EndJointDialog, DefaultsThenTheInputDataFile) {
+  ProgramRun run = run_program(
+      "menu 40263\nprint title\nprint size\nprint 1120\nprint 1042\nprint 1057\nprint 1059\nprint 1086\nprint 1089\n"
+      "print 1119\nprint 1090\nprint 1035\nprint 1036\nprint 1007\nprint 1069\nprint draw 1003\n"
+      "set 1120 500\nset 1057 200\npick 1035 4\npick 1036 5\nset 1007 628.3\ncheck 1069 1\nbutton 1104\nprint 1025\n"
+      "button 1105\nmenu 40263\nprint 1120\nprint 1057\nprint 1035\nprint 1036\nprint 1007\nprint 1069\n"
+      "print draw 1003\n");
+  // Defaults, and no preview until a field changes.
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-117叠合梁端竖向接缝的受剪承载力复核\n> print size\nsize: 165\n> print 1120\n1120: 400\n"
+                  "> print 1042\n1042: 400\n> print 1057\n1057: 100\n> print 1059\n1059: 150\n> print 1086\n1086: 50\n"
+                  "> print 1089\n1089: 14\n> print 1119\n1119: 100\n> print 1090\n1090: 80\n> print 1035\n1035: C35\n"
+                  "> print 1036\n1036: 300\n> print 1007\n1007: 500.0\n> print 1069\n1069: 0\n> print draw 1003\n"
+                  "draw 1003: 0 items\n"))
+      << run.transcript;
+  // The values of the file, and the preview drawn from them at once.
+  EXPECT_TRUE(has(run.transcript, "> print 1120\n1120: 500\n> print 1057\n1057: 200\n> print 1035\n1035: C45\n"
+                                  "> print 1036\n1036: 500\n> print 1007\n1007: 628.3\n> print 1069\n1069: 1\n"
+                                  "> print draw 1003\ndraw 1003: 87 items\n  rectangle 1250.00 200.00 1750.00 800.00"))
+      << run.transcript;
+  // Ac1 = 500 × 200 mm² fits the result line.
+  EXPECT_TRUE(has(run.transcript, "1025: Ac1=  100000.0mm^2")) << run.transcript;
+}
+
+TEST(EndJointDialog, PreviewFollowsTheFields) {
+  ProgramRun run = run_program("menu 40263\nbutton 1124\nset 1007 500\nprint size\nprint 1124\nprint draw 1003\n");
+  // The pane closes, the section and both keys of the defaults are drawn.
+  EXPECT_TRUE(has(run.transcript, "size: 165\n> print 1124\n1124: 打开简报\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "draw 1003: 87 items\n"
+                                  "  rectangle 1300.00 250.00 1700.00 750.00 colour 160 fill 0\n"
+                                  "  line 1300.00 650.00 1700.00 650.00 colour 160 fill 0\n"
+                                  "  rectangle 1425.00 600.00 1575.00 472.00 colour 160 fill 0\n"
+                                  "  rectangle 1439.00 586.00 1561.00 486.00 colour 160 fill 0\n"
+                                  "  rectangle 1425.00 392.00 1575.00 264.00 colour 160 fill 0\n"
+                                  "  rectangle 1439.00 378.00 1561.00 278.00 colour 160 fill 0\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "  rectangle 1304.00 654.00 1696.00 746.00 colour 80 fill 1\n")) << run.transcript;
+}
+
+TEST(EndJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40264\nmenu 40263\nbutton 1104\nbutton 1124\nprint 1124\nprint 1028\nbutton 1105\nmenu 40264\n"
+      "print window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：叠合梁端剪切复核.OUT！\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1124: 关闭简报\n> print 1028\n1028:  叠合梁端剪切复核.out; b=  400; h=  500mm;"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：叠合梁端剪切复核.OUT\n> print window\n"
+                                  "window: 查看详细结果：叠合梁端剪切复核.OUT\n|  叠合梁端剪切复核.out; b=  400;"))
+      << run.transcript;
+}
+
+// ------------------------------------------------------------------ the preview
+
+class FigBmdTest : public PreviewTest {};
+
+TEST_F(FigBmdTest, KeysNarrowerThanTheBeamShowDashedFaces) {
+  FIGBMD(400, 400, 100, 150, 50, 14, 100, 80);
+  std::vector<Pt> dashed;
+  for (const DrawOp& op : drawn()) {
+    if (op.gs.line_type == 2) dashed.push_back({op.v[1], op.v[3]});
+  }
+  // From K1 to K4 and from L1 to L4 on the end face.
+  expect_same_points(dashed, {{600, 472}, {392, 264}}, "dashed faces");
+  EXPECT_EQ(state_left().line_type, 0);
+}
+
+TEST_F(FigBmdTest, KeysOverTheWholeWidthShowEightLines) {
+  FIGBMD(400, 400, 100, 400, 50, 14, 100, 80);
+  std::vector<Pt> across;
+  for (const DrawOp& op : of_kind(DrawKind::Line)) {
+    EXPECT_NE(op.gs.line_type, 2);
+    if (op.v[0] == 1300.0 && op.v[2] == 1700.0) across.push_back({op.v[1], op.v[3]});
+  }
+  // The joint level and the eight key levels, over the whole section.
+  expect_same_points(across, {{650, 650}, {600, 600}, {586, 586}, {486, 486}, {472, 472}, {392, 392},
+                              {378, 378}, {278, 278}, {264, 264}},
+                     "lines across");
+  // Only the outline and the filled layer are rectangles.
+  EXPECT_EQ(of_kind(DrawKind::Rectangle).size(), 2u);
+}
+
+TEST_F(FigBmdTest, WideAndDeepSectionsAreScaledTwice) {
+  struct Scale {
+    int b, h1, h2;
+    double k;
+  };
+  for (const Scale& s : {Scale{700, 400, 100, 600.0 / 700}, Scale{700, 500, 200, 600.0 / 700 * 600.0 / 700}}) {
+    SCOPED_TRACE(s.b * 10000 + s.h1 + s.h2);
+    kit().IGrAreaClear();
+    FIGBMD(s.b, s.h1, s.h2, 150, 50, 14, 100, 80);
+    const double half_b = s.b * s.k / 2;
+    const double half_h = (s.h1 + s.h2) * s.k / 2;
+    expect_op(drawn().front(), DrawKind::Rectangle, {1500 - half_b, 500 - half_h, 1500 + half_b, 500 + half_h},
+              "section");
+  }
+}
+
+TEST_F(FigBmdTest, BlankFieldsDrawNoFault) {
+  EXPECT_FALSE(faults_in([] { FIGBMD(-999, -999, -999, -999, -999, -999, -999, -999); }));
+  EXPECT_FALSE(faults_in([] { FIGBMD(0, 0, 0, 0, 0, 0, 0, 0); }));
+  EXPECT_FALSE(faults_in([] { FIGBMD(2147483647, 2147483647, 2147483647, 0, 1, 1, 1, 1); }));
+}
+
+// ------------------------------------------------------------------ the book picture
+
+class TexFigBmdTest : public BookTest {};
+
+TEST_F(TexFigBmdTest, WideAndDeepSectionAtTheBookScale) {
+  // k = 60/700 × 600/700: B 51, Ht 51, H1 36, A 3, C 1, D 7, S 12, S' 17, W 11.
+  std::vector<std::string> l = book([] { TEXFIGBMD(700, 500, 200, 150, 50, 14, 100, 80); });
+  EXPECT_TRUE(has_run(l, lines({R"(\put(  125,   25){\line(1,0){   50}})", R"(\put(  175,   25){\line(0,1){   50}})",
+                                R"(\put(  175,   75){\line(-1,0){   50}})", R"(\put(  125,   75){\line(0,-1){   50}})",
+                                R"(\put(125, 61){\line(1,0){ 51}})", R"(\put(  145,   49){\line(1,0){   10}})"})))
+      << joined(l);
+  EXPECT_TRUE(has_run(l, lines({R"(\put( 50, 58){\line(0,1){  3}})", R"(\put( 50, 44){\line(0,1){  5}})",
+                                R"(\put( 50, 35){\line(0,1){ 23}})", R"(\thinlines)"})))
+      << joined(l);
+}
+
+TEST_F(TexFigBmdTest, KeysOverTheWholeWidthAreEightLines) {
+  std::vector<std::string> l = book([] { TEXFIGBMD(400, 400, 100, 400, 50, 14, 100, 80); });
+  EXPECT_TRUE(has_run(l, lines({R"(\put(130, 65){\line(1,0){ 40}})", R"(\put(130, 60){\line(1,0){ 40}})",
+                                R"(\put(130, 59){\line(1,0){ 40}})", R"(\put(130, 49){\line(1,0){ 40}})",
+                                R"(\put(130, 48){\line(1,0){ 40}})", R"(\put(130, 40){\line(1,0){ 40}})",
+                                R"(\put(130, 39){\line(1,0){ 40}})", R"(\put(130, 29){\line(1,0){ 40}})",
+                                R"(\put(130, 28){\line(1,0){ 40}})", R"(\put( 20, 75){\line(1,0){ 60}})"})))
+      << joined(l);
+  // No straight face across the keys.
+  EXPECT_EQ(count_containing(l, R"(\put( 50, 28))"), 0) << joined(l);
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,150 @@
+// Module 119 from the menu item to its files: the dialog, the calculate button, the
+// result line, the brief report, the book and the input data file, each compared with
+// its golden file; the checks of the read-back and the dialog.
+#include <gtest/gtest.h>
+
+#include "support/latex.h"
+#include "support/test_support.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;    // also the folder of the golden files
+  const char* fields;  // the script lines that change the default dialog (h0 1550, C25)
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Concrete positions: C20 1, C25 2, C30 3, ..., C80 13.
+const Case kCases[] = {
+    {"119-default", "", {"1025: [V]=0.7βh×Ft×b×h0=  1167.95kN", "800<h0<2000, βh=(800/1550)^(1/4)=0.848"}},
+    {"119-h0-800", "set 1057 800\npick 1035 3\n", {"1025: [V]=0.7βh×Ft×b×h0=   800.80kN", " h0<=800, βh=1.0"}},
+    {"119-h0-801", "set 1057 801\npick 1035 3\n", {"800<h0<2000, βh=(800/ 801)^(1/4)=1.000"}},
+    {"119-h0-2000", "set 1057 2000\npick 1035 6\n", {"800<h0<2000, βh=(800/2000)^(1/4)=0.795"}},
+    {"119-h0-2001", "set 1057 2001\npick 1035 6\n", {" h0>2000, βh=(800/2000)^(1/4)=0.795"}},
+};
+
+class SlabShearTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SlabShearTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(std::string("menu 40286\n") + c.fields + "button 1104\nprint 1025\nprint 1028\n");
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_TRUE(has(run.transcript, e)) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file("无腹筋板受剪设计.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file("zoq0119.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file("zoq-0119.TXT"), golden / "input.TXT"));
+}
+
+TEST(SlabShearBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, SlabShearTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    // Below 50 mm the value was only reported and calculated (h0 = 0 gave Vu = 0).
+    {"h0 below the least", "set 1057 49\n", {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
+    {"h0 at the least", "set 1057 50\n", {}, true},
+    {"h0 of zero", "set 1057 0\n",
+     {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！", "message: 错误！: 有效高度不能是 0 ！"}, false},
+    {"blank h0", "set 1057\n",
+     {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！", "message: 错误！: 有效高度不能是 0 ！"}, false},
+    {"h0 too wide for the file", "set 1057 10000000\n", {"message: 错误！: 输入的 h0 不能大于允许值 9999999 mm！"}, false},
+};
+
+TEST(SlabShearInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40286\n") + c.fields + "button 1104\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found;
+    }
+    if (c.messages.empty()) {
+      EXPECT_FALSE(has(run.transcript, "message:")) << run.transcript;
+    }
+    bool error_book = has(run.transcript, "1025: 输入数据有误，或超出软件能力！");
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    EXPECT_EQ(has(run.transcript, "1025: [V]="), c.calculated) << run.transcript;
+    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0119.TXT")));
+  }
+}
+
+TEST(SlabShearInput, ErrorBookNamesTheModule) {
+  ProgramRun run = run_program("menu 40286\nset 1057 0\nbutton 1104\n");
+  std::vector<std::string> book = read_lines(run.file("zoq0119.tex"));
+  bool titled = false;
+  for (const std::string& l : book) titled = titled || has(l, "zoq0119.pdf; 无腹筋板受剪设计");
+  EXPECT_TRUE(titled) << run.transcript;
+}
+
+TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
+  ProgramRun run = run_program(
+      "menu 40286\nprint title\nprint size\nprint 1042\nprint 1057\nprint 1035\nprint draw 1003\n"
+      "set 1042 500\nset 1057 900\npick 1035 4\nprint draw 1003\nbutton 1104\nprint 1028\nprint draw 1003\n"
+      "button 2\nmenu 40286\nprint 1057\nprint 1035\nprint draw 1003\n");
+  // Defaults; no preview, not even after a change.
+  EXPECT_TRUE(has(run.transcript, "title: ZOQ-119无腹筋板类受弯构件的受剪承载力\n> print size\nsize: 120\n"
+                                  "> print 1042\n1042: 1000\n> print 1057\n1057: 1550\n> print 1035\n1035: C25\n"
+                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> pick 1035 4\n> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  // The width typed into 1042 has no effect; the calculation draws the strip.
+  EXPECT_TRUE(has(run.transcript, "1028:  b=1000; h0= 900 mm, C35, 非抗震设计\n")) << run.transcript;
+  const std::string strip = "draw 1003: 7 items\n  rectangle 45.45 90.91 954.55 909.09";
+  EXPECT_TRUE(has(run.transcript, "1028:  [V]=0.7βh×Ft×b×h0=0.7×0.971×1.57×1000× 900=   960.40kN\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print draw 1003\n" + strip)) << run.transcript;
+  // Reopened: the values of the file and the preview at once.
+  EXPECT_TRUE(has(run.transcript, "> print 1057\n1057: 900\n> print 1035\n1035: C35\n> print draw 1003\n" + strip))
+      << run.transcript;
+}
+
+TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
+  ProgramRun run = run_program("menu 40286\nset 1057 0\nbutton 1104\nbutton 2\nmenu 40286\nprint 1057\n");
+  EXPECT_TRUE(has(run.transcript, "> menu 40286\nmessage: 严重错误!: 有效高度 h0 有误！\n> print 1057\n1057: 0\n"))
+      << run.transcript;
+}
+
+TEST(SlabShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  // A failed press of module 101 leaves no error count behind for 119.
+  ProgramRun run = run_program(
+      "menu 40092\nset 1015 0\nbutton 1104\nbutton 1105\n"
+      "menu 40287\nmenu 40286\nbutton 1124\nbutton 1104\nset 1057 1000\nprint size\nprint 1025\nprint 1028\n"
+      "button 2\nmenu 40287\nprint window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：无腹筋板受剪设计.OUT！\n"))
+      << run.transcript;
+  // A change clears the results but leaves the pane open: the module has no preview row.
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 300\n> print 1025\n1025: 等待计算。。。\n> print 1028\n1028: \n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：无腹筋板受剪设计.OUT\n> print window\n"
+                                  "window: 查看详细结果：无腹筋板受剪设计.OUT\n|  b=1000; h0=1550 mm, C25, 非抗震设计\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "closed window\n> print dialog\ndialog: 0\n")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
