@@ -234,7 +234,9 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
   WDialogGetCheckBox(1069, v.KDZ);
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(6, v.B) << "," << I(6, v.H1) << "," << I(6, v.H2) << "," << I(6, v.B1) << "," << I(6, v.A) << ","
          << I(6, v.C) << "," << I(6, v.D) << "," << I(6, v.E) << "," << I(6, 80) << "," << I(6, v.CS) << ","
          << I(6, v.JS) << "," << I(6, v.KDZ) << "," << F(9, 1, v.ASD) << endl;

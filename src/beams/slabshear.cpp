@@ -110,7 +110,9 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
   GTCOMBCT(1035, kConcreteGradeList, v.ICC);
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(7, v.IH0) << "," << I(3, v.ICC) << endl;
     file << " IH0,ICC" << endl;
     file.close();

@@ -9,6 +9,7 @@
 #include "book/fig_support.h"
 #include "support/latex.h"
 #include "support/test_support.h"
+#include "text/paths.h"
 #include "text/units.h"
 
 namespace zoq::test {
@@ -187,6 +188,27 @@ TEST(EndJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：叠合梁端剪切复核.OUT\n> print window\n"
                                   "window: 查看详细结果：叠合梁端剪切复核.OUT\n|  叠合梁端剪切复核.out; b=  400;"))
       << run.transcript;
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+class EndJointDataFileTest : public KitFixture {};
+
+TEST_F(EndJointDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog142());
+  WDialogLoad(142);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmdVars v;
+  int ierr = 0;
+  GPDLGBM(1, 11, path, 117, ierr, v);
+  GPDLGBM(0, 11, path, 117, ierr, v);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBM(0, 11, path, 117, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0117.TXT ！");
 }
 
 // ------------------------------------------------------------------ the preview

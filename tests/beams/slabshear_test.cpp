@@ -1,10 +1,13 @@
 // Module 119 from the menu item to its files: the dialog, the calculate button, the
 // result line, the brief report, the book and the input data file, each compared with
 // its golden file; the checks of the read-back and the dialog.
+#include "beams/slabshear.h"
+
 #include <gtest/gtest.h>
 
 #include "support/latex.h"
 #include "support/test_support.h"
+#include "text/paths.h"
 
 namespace zoq::test {
 namespace {
@@ -100,6 +103,27 @@ TEST(SlabShearInput, ErrorBookNamesTheModule) {
   bool titled = false;
   for (const std::string& l : book) titled = titled || has(l, "zoq0119.pdf; 无腹筋板受剪设计");
   EXPECT_TRUE(titled) << run.transcript;
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that a value that was not saved is not calculated.
+class SlabShearDataFileTest : public KitFixture {};
+
+TEST_F(SlabShearDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog151());
+  WDialogLoad(151);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  TkpVars v;
+  int ierr = 0;
+  TKPGPDLG(1, 11, path, 119, v, ierr);
+  TKPGPDLG(0, 11, path, 119, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  TKPGPDLG(0, 11, path, 119, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0119.TXT ！");
 }
 
 TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
