@@ -72,8 +72,9 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
 
   if (mode == 1) {
     Bm2Vars f = v;
-    bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                      .read(f.IB, f.IH, f.ICS, f.ISS, f.JSB, f.KDZ, f.XM2, f.IA, f.IAB, f.ASB);
+    bool from_file =
+        size >= 1 &&
+        ListReader::from_file(path.text()).read(f.IB, f.IH, f.ICS, f.ISS, f.JSB, f.KDZ, f.XM2, f.IA, f.IAB, f.ASB);
     if (!from_file) {
       // No file, an empty one, or one that cannot be read: the defaults.
       v.IB = 200;
@@ -210,8 +211,8 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   Unit& file = unit(5);
   if (file.open_write(path.text())) {
     file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
-         << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << ","
-         << F(12, 1, v.ASB) << endl;
+         << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << "," << F(12, 1, v.ASB)
+         << endl;
     file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
     file << "IB,IH,ICS,ISS,JSB,KDZ,XM2,IA,IAB,ASB" << endl;
     file.close();
@@ -404,8 +405,8 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       const float as1 = alpha1 * xib * fc * fb * h0 / fy;
       report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << F(9, 1, as1) << " mm^2" << endl;
       asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
-      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << F(12, 0, m * 1.0e6f) << "-" << F(12, 0, m1) << ")/["
-             << F(4, 0, fyb) << "×(" << I(4, ih0) << "-" << I(3, ab) << ")]=" << F(7, 1, asb) << "mm^2" << endl;
+      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << F(12, 0, m * 1.0e6f) << "-" << F(12, 0, m1) << ")/[" << F(4, 0, fyb)
+             << "×(" << I(4, ih0) << "-" << I(3, ab) << ")]=" << F(7, 1, asb) << "mm^2" << endl;
       book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
       if (cs <= 50) {
         book << R"(\indent$=\frac{)" << F(9, 2, m) << R"(\times10^6-)" << F(5, 3, alpha_max) << R"(\times1\times)";
@@ -441,9 +442,9 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
 
   const float rho = 100.0f * as / (fb * h0);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(6, 3, rho) << "%" << endl;
-  WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ="
-                                         << F(6, 2, rho) << "%",
-                                  4));
+  WDialogPutString(
+      1026,
+      squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ=" << F(6, 2, rho) << "%", 4));
   book << R"(\end{document})" << endl;
   report.close();
   book.close();
@@ -497,7 +498,8 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
     // Below the minimum ratio the section counts as plain concrete.
     book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
          << endl;
-    WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
+    WDialogPutString(1025,
+                     fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
     WDialogPutString(1026, " ");
     book << R"(\end{document})" << endl;
     report.close();
@@ -613,9 +615,7 @@ ModuleRow row(int code) {
   item.dialog = 129;
   item.height = 135;
   item.lock = 1;
-  item.fill = [code](Shell& s) {
-    GPDLGBM2(1, s.lpath, s.path, code, s.fill_vars<Bm2Vars>(), s.shell_ierr);
-  };
+  item.fill = [code](Shell& s) { GPDLGBM2(1, s.lpath, s.path, code, s.fill_vars<Bm2Vars>(), s.shell_ierr); };
   r.preview.pane_height = 135;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -652,9 +652,8 @@ void register_doubly_beams(Registry& r) {
   check.report = "双筋梁正截面复核.OUT";
   check.view = "双筋梁正截面复核.OUT";
   check.item.title = "ZOQ-104双筋矩形截面梁正截面承载力复核";
-  check.item.edits = {{FieldEdit::Text, 1013, "纵筋面积(输入)"},
-                      {FieldEdit::Text, 1014, "As/mm^2"},
-                      {FieldEdit::Blank, 1032, ""}};
+  check.item.edits = {
+      {FieldEdit::Text, 1013, "纵筋面积(输入)"}, {FieldEdit::Text, 1014, "As/mm^2"}, {FieldEdit::Blank, 1032, ""}};
   check.seq.calc = [](Shell& s) {
     const Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2C(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB);
