@@ -209,7 +209,9 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   GTCOMBDZ(1037, kSeismicGradeList, v.KDZ);
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
          << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << "," << F(12, 1, v.ASB)
          << endl;
