@@ -1,5 +1,6 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
+#include "beams/doubly.h"
 #include "beams/endjoint.h"
 #include "beams/singly.h"
 #include "beams/slabshear.h"
@@ -9,6 +10,7 @@ namespace zoq {
 
 void register_all_modules(Registry& r) {
   register_singly_beams(r);
+  register_doubly_beams(r);
   register_endjoint_beams(r);
   register_slab_shear(r);
 }

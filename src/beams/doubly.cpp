@@ -1,0 +1,666 @@
+// Doubly reinforced rectangular beams in bending, modules 103 (design) and 104 (check):
+// the seismic-grade list, the dialog routine of dialog 129, the two calculations and
+// their registry rows.
+#include "beams/doubly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "beams/dialog129.h"
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+const char* data_file(int module) { return module == 104 ? "zoq-0104.TXT" : "zoq-0103.TXT"; }
+
+// The preview of dialog 129: the b × h rectangle with four bars.
+void preview(int b, int h) {
+  IGrSelect(3, 1003);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ seismic-grade list
+
+void GTCOMBDZ(int field, std::string_view, int& code) {
+  int position = -999;
+  WDialogGetMenu(field, position);
+  code = position >= 1 && position <= 5 ? position : 1;
+}
+
+void STCOMBDZ(int code, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 8, 5, code >= 1 && code <= 5 ? code : 1);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, int& ierr) {
+  if (module == 103 || module == 104) PATHANDNAMEF(lpath, data_file(module), path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+
+  if (mode == 1) {
+    Bm2Vars f = v;
+    bool from_file =
+        size >= 1 &&
+        ListReader::from_file(path.text()).read(f.IB, f.IH, f.ICS, f.ISS, f.JSB, f.KDZ, f.XM2, f.IA, f.IAB, f.ASB);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      v.IB = 200;
+      v.IH = 500;
+      v.ICS = 25;
+      v.ISS = 300;
+      v.JSB = 300;
+      v.IA = 40;
+      v.IAB = 40;
+      v.KDZ = 5;
+      WDialogPutInteger(1086, v.IB);
+      WDialogPutInteger(1089, v.IH);
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(1039, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(1057, v.IA);
+      WDialogPutInteger(1059, v.IAB);
+      WDialogPutMenu(1037, kSeismicGradeList, 8, 5, 5);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(1086, v.IB);
+    WDialogPutInteger(1089, v.IH);
+    preview(v.IB, v.IH);
+    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
+    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
+    STCOMBGJ(v.JSB, 1039, kSteelGradeList);
+    STCOMBDZ(v.KDZ, 1037, kSeismicGradeList);
+    WDialogPutReal(1015, v.XM2, "(F11.2)");
+    WDialogPutReal(1021, v.ASB, "(F9.1)");
+    WDialogPutInteger(1057, v.IA);
+    WDialogPutInteger(1059, v.IAB);
+    return;
+  }
+  if (mode != 0) return;
+
+  // Besides the checks of the values themselves, each value must fit its field of the
+  // input data file (b, h I4; a, a' I3; M or As F12.2; A's F12.1), or the file could
+  // not be read again; a blank field reads -999 and is refused where a test for 0
+  // would let it pass.
+  WDialogGetReal(1015, v.XM2);
+  if (v.XM2 < 0.001f) {
+    message(module == 104 ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.XM2 >= 1.0e9f) {
+    message(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetReal(1021, v.ASB);
+  if (module == 104 && v.ASB < 0.001f) {
+    message("输入的A's应大于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.ASB < 0.0f) {
+    message("输入的A's不能小于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.ASB >= 1.0e10f) {
+    message("输入的A's太大！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetInteger(1086, v.IB);
+  if (v.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB > 9999) {
+    message("输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(1089, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IH > 9999) {
+    message("输入的 h 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+  if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  GTCOMBGJ(1036, kSteelGradeList, v.ISS);
+  GTCOMBGJ(1039, kSteelGradeList, v.JSB);
+
+  WDialogGetInteger(1057, v.IA);
+  if (v.IA == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.IA < 0) {
+    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.IA > 999) {
+    message("输入的 a 不能大于允许值 999 mm！", "错误！");
+    ierr = 1;
+  }
+  if (v.IH < v.IA) {
+    message("h不能小于 a ！", "错误！");
+    ierr = 1;
+  } else if (v.IH == v.IA) {
+    // h0 = 0 leaves no lever arm.
+    message("h必须大于 a ！", "错误！");
+    ierr = 1;
+  }
+
+  WDialogGetInteger(1059, v.IAB);
+  if (module == 103 && v.IAB == 0) {
+    message("A's待求，a's不能等于0！", "错误！");
+    ierr = 1;
+  }
+  if (module == 104 && v.ASB > 0.0f && v.IAB == 0) {
+    message("A's＞0，a's不能等于0！", "错误！");
+    ierr = 1;
+  }
+  if (module == 104 && v.ASB <= 0.0f && v.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.IAB < 0) {
+    message("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.IAB > 999) {
+    message("输入的 a' 不能大于允许值 999 mm！", "错误！");
+    ierr = 1;
+  } else if (v.IH > v.IA && v.IAB >= v.IH - v.IA) {
+    // The lever arm h0 - a' of the compression steel must be positive: A's and As
+    // are divided by it, and the capacity of the steel couple is taken over it.
+    message("a's必须小于 h-a ！", "错误！");
+    ierr = 1;
+  }
+
+  // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
+  if (v.ICS < 30 && (v.ISS >= 500 || v.JSB >= 500)) {
+    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBDZ(1037, kSeismicGradeList, v.KDZ);
+
+  Unit& file = unit(5);
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
+    file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
+         << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << "," << F(12, 1, v.ASB)
+         << endl;
+    file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
+    file << "IB,IH,ICS,ISS,JSB,KDZ,XM2,IA,IAB,ASB" << endl;
+    file.close();
+  }
+  WDialogSelect(129);
+  preview(v.IB, v.IH);
+}
+
+// ------------------------------------------------------------------ module 103
+
+void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float m, float& asb, int& ierr) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const int ih0 = h - a;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float fy = GETFY(iss);
+  const float fyb = GETFY(jsb);
+
+  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << " mm; A\"s=" << F(7, 1, asb) << "mm^2"
+         << endl;
+  TEXHEADR(103, "zoq0103.pdf", "双筋矩形梁正截面设计");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ab)
+       << R"(mm$,\ 混凝土C)" << I(2, cs) << R"(,\ 受拉纵筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  if (kdz == 5) {
+    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asb)
+         << R"(mm^2$，非抗震设计\\[9pt])" << endl;
+    report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(4, 0, fy)
+           << "; F\"y=" << F(4, 0, fyb) << "MPa; 弯矩设计值M=" << F(9, 2, m) << " kN-m,非抗震设计" << endl;
+  } else {
+    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asb)
+         << R"(mm^2$，抗震设计,\ 抗震等级为：)" << I(1, kdz) << R"(级\\[9pt])" << endl;
+    report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(4, 0, fy)
+           << "; F\"y=" << F(4, 0, fyb) << "MPa; 弯矩设计值M=" << F(9, 2, m) << " kN-m,抗震设计,抗震等级为："
+           << I(1, kdz) << "级" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // Limits of the compression zone; seismic grades one to three take those of 11.3.1.
+  const float alpha_smax = ALFSMAX(fcu, iss);
+  float xib = CKMAX(fcu, iss);
+  float alpha_max = alpha_smax;
+  if (kdz == 1) {
+    xib = 0.25f;
+    alpha_max = 0.21875f;
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.25,\ \alpha_{max}=)" << F(5, 3, alpha_max)
+         << R"($\\[9pt])" << endl;
+  } else if (kdz == 2 || kdz == 3) {
+    xib = 0.35f;
+    alpha_max = 0.28875f;
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.35,\ \alpha_{max}=)" << F(5, 3, alpha_max)
+         << R"($\\[9pt])" << endl;
+  }
+  // In seismic design the moment is taken with γRE = 0.75 (11.1.6).
+  if (kdz >= 1 && kdz <= 4) {
+    m = 0.75f * m;
+    book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ 取$M=0.75M=)" << F(7, 2, m) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+  }
+
+  float as = 0.0f;
+  if (asb >= 0.01f) {
+    // The given compression steel carries M2 with the tension steel; the concrete the rest.
+    const float m2 = fyb * asb * (h0 - fab);
+    const float m1 = m * 1.0e6f - m2;
+    report << " M2=F\"yA\"s(h0-a\"s)=" << F(4, 0, fyb) << "×" << F(6, 1, asb) << "×(" << I(5, ih0) << "-" << I(3, ab)
+           << ")=" << F(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
+    book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << F(4, 0, fyb) << R"(\times)" << F(6, 1, asb) << R"(\times()" << I(5, ih0)
+         << "-" << I(3, ab) << ")=" << F(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " M1=M-M2=" << F(9, 2, m) << "-" << F(9, 2, m2 / 1.0e6f) << "=" << F(9, 1, m1 / 1.0e6f) << "kN·m" << endl;
+    book << "$M_1=M-M_2=" << F(9, 2, m) << "-" << F(9, 2, m2 / 1.0e6f) << "=" << F(9, 2, m1 / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+
+    const float alphas = m1 / (alpha1 * fc * fb * h0 * h0);
+    report << " αs=M1/(α1×Fc×b×h0^2)=" << F(9, 2, m1 / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
+           << "×" << I(4, b) << "×" << I(4, ih0) << "^2)=" << F(7, 3, alphas) << endl;
+    if (cs <= 50) {
+      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(9, 2, m1 / 1.0e6f) << R"(\times10^6}{1\times)"
+           << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}=" << F(7, 3, alphas)
+           << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
+           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0)
+           << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    }
+    if (alphas > alpha_smax + 0.001f) {
+      // Even with the given A's the compression zone passes the balanced depth.
+      report << " αs>αs_{max}=" << F(5, 3, alpha_smax) << endl;
+      book << R"($\alpha_s>\alpha_{max}=)" << F(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
+      book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
+      report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
+      WDialogPutString(1025, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
+      WDialogPutString(1026, " ");
+      ierr = 1;
+      book << R"(\end{document})" << endl;
+      report.close();
+      book.close();
+      return;
+    }
+    book << R"($\alpha_s\leq\alpha_{max}=)" << F(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
+    book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << F(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m" << endl;
+    WDialogPutString(1025, squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m", 2));
+
+    // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
+    const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+    book << R"(\indent $=)" << I(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << F(9, 2, m) << R"(\times10^6-)"
+         << F(4, 0, fyb) << R"(\times)" << F(7, 1, asb) << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")]}{"
+         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << R"(\indent $=)" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << F(7, 1, x) << "mm" << endl;
+    const float xb = xib * h0;
+    if (x > xb + 0.1f) {
+      report << " x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(7, 1, xb) << "mm,已知的A\"s偏少！" << endl;
+      book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(9, 1, xb)
+           << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
+      WDialogPutString(1025, squeezed(Line() << "x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(9, 1, xb)
+                                             << "mm, 已知的A\"s偏少！",
+                                      2));
+      book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
+      report << " 不满足要求，须增加A\"s再算！" << endl;
+      WDialogPutString(1026, fixed("不满足要求，须增加A\"s再算！", 95));
+      book << R"(\end{document})" << endl;
+      report.close();
+      book.close();
+      return;
+    }
+    book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(7, 1, xb) << R"(mm\ $)"
+         << endl;
+    if (x <= 2.0f * fab) {
+      // The compression steel is not reached by its strength: moments about it (6.2.14).
+      as = m * 1.0e6f / (fy * (h0 - fab));
+      book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
+      report << " As=M/[Fy(h0-a\"s)]=" << F(9, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, ih0) << "-" << I(3, ab)
+             << ")]=" << F(7, 1, as) << "mm^2" << endl;
+      book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
+           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      as = (alpha1 * fc * fb * x + fyb * asb) / fy;
+      book << R"(且$x>2a"_s$\\[9pt])" << endl;
+      book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << F(7, 2, x) << "+" << F(4, 0, fyb) << R"(\times)" << F(7, 1, asb)
+           << "}{" << F(4, 0, fy) << "}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    }
+    report << " 双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(1025, squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+  } else {
+    // A's to be found: first whether the concrete alone carries M.
+    const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
+    book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
+    book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
+    book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+         << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    if (alphas <= alpha_max) {
+      book << R"($\alpha_s\leq \alpha_{s,max}=)" << F(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+      book << R"(单筋截面梁就可承担给定的弯矩\\[9pt])" << endl;
+      book << R"(②按单筋梁计算：\\[9pt])" << endl;
+      const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+      book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+      const float x = xi * h0;
+      report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max)
+             << "; ξb=" << F(6, 3, xib) << endl;
+      as = alpha1 * xi * fc * fb * h0 / fy;
+      if (cs <= 50) {
+        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << F(5, 3, xi);
+      } else {
+        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xi);
+      }
+      book << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "/" << F(5, 0, fy)
+           << "=" << F(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      WDialogPutString(1025, fixed("单筋截面梁就可承担给定的弯矩", 95));
+    } else {
+      book << R"($\alpha_s>\alpha_{s,max}=)" << F(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
+      report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
+      // The concrete takes the largest moment of a singly reinforced section, the
+      // compression steel the rest.
+      const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
+      report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+      WDialogPutString(1025, squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+      book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
+      book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+      const float as1 = alpha1 * xib * fc * fb * h0 / fy;
+      report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << F(9, 1, as1) << " mm^2" << endl;
+      asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
+      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << F(12, 0, m * 1.0e6f) << "-" << F(12, 0, m1) << ")/[" << F(4, 0, fyb)
+             << "×(" << I(4, ih0) << "-" << I(3, ab) << ")]=" << F(7, 1, asb) << "mm^2" << endl;
+      book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
+      if (cs <= 50) {
+        book << R"(\indent$=\frac{)" << F(9, 2, m) << R"(\times10^6-)" << F(5, 3, alpha_max) << R"(\times1\times)";
+      } else {
+        book << R"(\indent$=\frac{)" << F(9, 2, m) << R"(\times10^6-)" << F(5, 3, alpha_max) << R"(\times)"
+             << F(5, 3, alpha1) << R"(\times)";
+      }
+      book << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}{" << F(5, 0, fyb)
+           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}=" << F(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
+
+      const float as2 = fyb * asb / fy;
+      as = as1 + as2;
+      book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
+      book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+      report << " As=α1×ξb×b×h0×Fc/Fy+F\"y×A\"s/Fy" << endl;
+      if (cs <= 50) {
+        book << R"(\indent$=1\times)" << F(5, 3, xib);
+        report << " =1×" << F(5, 3, xib);
+      } else {
+        book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xib);
+        report << " =" << F(5, 3, alpha1) << "×" << F(5, 3, xib);
+      }
+      book << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << R"(\times)" << F(4, 1, fc) << "/" << F(6, 0, fy)
+           << "+" << F(4, 0, fyb) << R"(\times)" << F(6, 1, asb) << "/" << F(4, 0, fy) << R"($\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(7, 1, as1) << "+" << F(6, 1, as2) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << "×" << I(4, b) << "×" << I(4, ih0) << "×" << F(4, 1, fc) << "/" << F(6, 0, fy) << "+" << F(4, 0, fyb)
+             << "×" << F(6, 1, asb) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "+" << F(6, 1, as2) << "="
+             << F(7, 1, as) << "mm^2" << endl;
+      report << " 受压钢筋截面积A’s=" << F(9, 1, asb) << " mm^2" << endl;
+      report << " 双筋截面总受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+    }
+  }
+
+  const float rho = 100.0f * as / (fb * h0);
+  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(6, 3, rho) << "%" << endl;
+  WDialogPutString(
+      1026,
+      squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ=" << F(6, 2, rho) << "%", 4));
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ module 104
+
+void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float as, float asb) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const int ih0 = h - a;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float fy = GETFY(iss);
+  const float fyb = GETFY(jsb);
+  float xib = CKMAX(fcu, iss);
+  if (kdz == 1) xib = 0.25f;
+  if (kdz == 2 || kdz == 3) xib = 0.35f;
+  const bool seismic = kdz >= 1 && kdz <= 4;
+  // Minimum ratio of clause 8.5.1, as a ratio.
+  const float rho_min = std::max(0.45f * ft / fy, 0.002f);
+  const float rho = as / (fb * h0);
+
+  TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ab)
+       << R"(mm$,\ 混凝土C)" << I(2, cs) << R"(,\ 受拉钢筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  if (seismic) {
+    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"_s=)" << F(7, 1, asb)
+         << R"(mm^2$，抗震设计,\ 抗震等级为：)" << I(1, kdz) << R"(级\\[9pt])" << endl;
+    report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << "mm,抗震设计,抗震等级为：" << I(2, kdz)
+           << "级" << endl;
+  } else {
+    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"_s=)" << F(7, 1, asb)
+         << R"(mm^2$，非抗震设计\\[9pt])" << endl;
+    report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << "mm,非抗震设计" << endl;
+  }
+  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+         << "; F\"y=" << F(4, 0, fyb) << "MPa; As=" << F(9, 2, as) << "; A\"s=" << F(9, 2, asb) << " mm^2" << endl;
+  book << R"(\indent\heiti【解】\songti受压区高度\\[9pt])" << endl;
+
+  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
+  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
+  if (rho < rho_min) {
+    // Below the minimum ratio the section counts as plain concrete.
+    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
+         << endl;
+    WDialogPutString(1025,
+                     fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
+    WDialogPutString(1026, " ");
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+    return;
+  }
+
+  // Depth of the compression zone, formula 6.2.10-2.
+  float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << "-"
+       << F(5, 0, fyb) << R"(\times)" << F(9, 1, asb);
+  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << F(5, 0, fy) << "×" << F(9, 1, as) << "-" << F(5, 0, fyb) << "×"
+         << F(7, 1, asb);
+  if (cs <= 50) {
+    book << R"(}{1\times)";
+    report << ")/(1×";
+  } else {
+    book << "}{" << F(5, 3, alpha1) << R"(\times)";
+    report << ")/(" << F(5, 3, alpha1) << "×";
+  }
+  book << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(8, 1, x) << "mm" << endl;
+
+  std::string result1;
+  float mu = 0.0f;
+  if (x < 2.0f * fab) {
+    // The compression steel does not reach its strength: moments about it (6.2.14).
+    report << " 算出的x=" << F(7, 1, x) << "mm, 取x=2a\"=" << F(7, 2, 2.0f * fab) << "mm" << endl;
+    result1 = Line() << "算出的x=" << F(7, 1, x) << "mm,取x=2a\"=" << F(7, 1, 2.0f * fab) << "mm";
+    book << "算出的$x=" << F(7, 2, x) << R"(mm,\ $取$x=2a"=)" << F(7, 1, 2.0f * fab) << R"(mm$\\[9pt])" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
+    if (seismic) {
+      mu = fy * as * (h0 - fab) / 0.75f;
+      report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
+      book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as)
+           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}{0.75}=" << F(7, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+    } else {
+      mu = fy * as * (h0 - fab);
+      report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(6, 1, as) << R"(\times()" << I(4, ih0)
+           << "-" << I(3, ab) << ")=" << F(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+  } else {
+    if (kdz == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
+    if (kdz == 2 || kdz == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
+    const float xb = xib * h0;
+    if (x <= xb) {
+      book << R"($x\leq\xi_bh_b=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "mm=" << F(6, 1, xb)
+           << R"(mm$\\[9pt])" << endl;
+      report << " x=" << F(7, 2, x) << " mm; ξ=" << F(5, 3, x / h0) << endl;
+      result1 = Line() << "x=" << F(7, 2, x) << "mm;ξ=" << F(5, 3, x / h0);
+    } else {
+      book << R"($x>\xi_bh_b=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "mm=" << F(6, 1, xb) << R"(mm$\\[9pt])"
+           << endl;
+      book << R"(取$x=\xi_bh_0=)" << F(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+      report << "取x=ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(7, 1, xb) << "mm" << endl;
+      result1 = Line() << "算得x=" << F(7, 1, x) << "mm,取x=ξb×h0=" << F(7, 1, xb) << "mm";
+      x = xb;
+    }
+    // Formula 6.2.10-1.
+    mu = alpha1 * fc * fb * x * (h0 - 0.5f * x) + fyb * asb * (h0 - fab);
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
+    if (seismic) {
+      report << " Mu=[α1×Fc×b×x×(h0-x/2)+F\"×A\"s×(h0-a\")]/0.75" << endl;
+      report << " =[";
+    } else {
+      report << " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")" << endl;
+      report << " =";
+    }
+    report << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(8, 2, x) << "×(" << I(4, ih0)
+           << "-0.5×" << F(8, 2, x) << ")+" << F(5, 0, fyb) << "×" << F(6, 1, asb) << "×(" << I(4, ih0) << "-"
+           << I(3, ab) << (seismic ? ")]/0.75" : ")") << endl;
+    book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+         << F(8, 2, x) << R"(\times()" << I(4, ih0) << R"(-0.5\times)" << F(8, 2, x) << ")+" << F(5, 0, fyb)
+         << R"(\times)" << F(6, 1, asb) << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << F(12, 2, mu / 1.0e6f) << "kN·m" << endl;
+    if (seismic) {
+      // γRE = 0.75 (11.1.6).
+      mu = mu / 0.75f;
+      book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ $M_u=M_u/0.75=)" << F(12, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " 抗震设计, 由《混凝土结构设计规范》11.1.6条, Mu=Mu/0.75=" << F(12, 2, mu / 1.0e6f) << "kN·m" << endl;
+    }
+  }
+
+  WDialogPutString(1025, squeezed(result1, 2));
+  if (seismic) {
+    report << " 抗震设计双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(1026, squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+  } else {
+    report << " 双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(1026, squeezed(Line() << "双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+  }
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow row(int code) {
+  ModuleRow r;
+  r.code = code;
+  r.pane_open = 300;
+  r.pane_closed = 135;
+  InputItem& item = r.item;
+  item.dialog = 129;
+  item.height = 135;
+  item.lock = 1;
+  item.fill = [code](Shell& s) { GPDLGBM2(1, s.lpath, s.path, code, s.fill_vars<Bm2Vars>(), s.shell_ierr); };
+  r.preview.pane_height = 135;
+  r.preview.draw = [](Shell&) {
+    int b = 0, h = 0;
+    WDialogGetInteger(1086, b);
+    WDialogGetInteger(1089, h);
+    BPUTFIG1(1, 4, b, h, 0);
+  };
+  Sequence& q = r.seq;
+  q.button = 1104;
+  q.order = "R O E F C P";
+  q.read = [code](Shell& s) { GPDLGBM2(0, s.lpath, s.path, code, s.calc_vars<Bm2Vars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const Bm2Vars& v = s.calc_vars<Bm2Vars>();
+    BPUTFIG1(1, 4, v.IB, v.IH, 0);
+  }};
+  return r;
+}
+
+}  // namespace
+
+void register_doubly_beams(Registry& r) {
+  r.add_dialog(dialog129());
+
+  ModuleRow design = row(103);
+  design.report = "双筋梁正截面设计.OUT";
+  design.view = "双筋梁正截面设计.OUT";
+  design.seq.calc = [](Shell& s) {
+    Bm2Vars& v = s.calc_vars<Bm2Vars>();
+    ZOQBM2(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB, s.ierr);
+  };
+  r.add(design);
+
+  ModuleRow check = row(104);
+  check.report = "双筋梁正截面复核.OUT";
+  check.view = "双筋梁正截面复核.OUT";
+  check.item.title = "ZOQ-104双筋矩形截面梁正截面承载力复核";
+  check.item.edits = {
+      {FieldEdit::Text, 1013, "纵筋面积(输入)"}, {FieldEdit::Text, 1014, "As/mm^2"}, {FieldEdit::Blank, 1032, ""}};
+  check.seq.calc = [](Shell& s) {
+    const Bm2Vars& v = s.calc_vars<Bm2Vars>();
+    ZOQBM2C(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB);
+  };
+  r.add(check);
+}
+
+}  // namespace zoq
