@@ -2,6 +2,7 @@
 // rows of the shell's tables for its modules.
 #include "beams/doubly.h"
 #include "beams/endjoint.h"
+#include "beams/openings.h"
 #include "beams/singly.h"
 #include "beams/slabshear.h"
 #include "shell/registry.h"
@@ -13,6 +14,7 @@ void register_all_modules(Registry& r) {
   register_doubly_beams(r);
   register_endjoint_beams(r);
   register_slab_shear(r);
+  register_opening_beams(r);
 }
 
 }  // namespace zoq
