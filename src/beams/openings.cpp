@@ -775,140 +775,6 @@ void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l,
   finish(squeezed(line2, 2));
 }
 
-// ------------------------------------------------------------------ book picture
-
-void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
-  // Chords by the integer half of h - hh.
-  const int c0 = (h - hh) / 2;
-  const int upper = c0 + e;
-  const int lower = c0 - e;
-  // A tenth of a unit per millimetre, less for long openings, wide or deep beams.
-  float t = 0.1f;
-  if (l > 400) t = 80.0f / static_cast<float>(l + 400);
-  if (b > 350) t = static_cast<float>(t * 350.0 / b);
-  if (h > 500) t = static_cast<float>(t * 500.0 / h);
-  const double st = t;
-  const int bs = ifix(st * b);
-  const int hs = ifix(st * h);
-  const int hhs = ifix(st * hh);
-  const int ls = ifix(st * l);
-  const int es = ifix(st * e);
-  const int los = ifix(st * lower);
-  const int ups = ifix(st * upper);
-  const int b2 = bs / 2;
-  const int h2 = hs / 2;
-  const int hh2 = hhs / 2;
-  const int l2 = ls / 2;
-  const int e2 = es / 2;
-  // Bottom and top of the opening.
-  const int op_b = 50 - (hh2 + es);
-  const int op_t = hh2 - es + 50;
-
-  Unit& book = unit(9);
-  auto label = [&](int x, int y, int value, int wx) {
-    book << "\\put(" << I(wx, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
-  };
-  auto axis = [&](int x, int y, int count) {
-    book << "\\multiput(" << I(3, x) << "," << I(3, y) << ")(3,0){" << I(3, count) << "}{\\line(1,0){2}}" << endl;
-  };
-  auto bar = [&](int x, int y) { book << "\\put(" << I(5, x) << "," << I(5, y) << "){\\circle*{3}}" << endl; };
-
-  book << R"(\begin{picture}(220,120)(0,0))" << endl;
-  book << R"(\thicklines)" << endl;
-  book << R"(\color{blue})" << endl;
-  // The opening in the elevation centred on x = 70, the section on x = 170, the
-  // opening seen in the section.
-  TEXRECTANGLE(70 - l2, op_b, 70 + l2, op_t);
-  TEXRECTANGLE(170 - b2, 50 - h2, 170 + b2, 50 + h2);
-  TEXRECTANGLE(170 - b2, op_b, 170 + b2, op_t);
-  seg(10, 50 + h2, "1,0", 120);
-  seg(10, 50 - h2, "1,0", 120);
-  WAVELINE(10, 50 - h2, 10, 50 + h2);
-  WAVELINE(130, 50 - h2, 130, 50 + h2);
-  book << R"(\color{black})" << endl;
-  book << R"(\thinlines)" << endl;
-  seg(65 - l2, 92, "1,0", ls + 10);
-  seg(70 - l2, 87, "0,1", 11);
-  seg(70 + l2, 87, "0,1", 11);
-  book << R"(\put(63,99){\shortstack{)" << I(4, l) << "}}" << endl;
-  seg(165 - b2, 92, "1,0", bs + 10);
-  seg(170 - b2, 87, "0,1", 11);
-  seg(170 + b2, 87, "0,1", 11);
-  book << R"(\put(163,99){\shortstack{)" << I(4, b) << "}}" << endl;
-  for (int y : {50 - h2, op_b, op_t, 50 + h2}) seg(135, y, "1,0", 15);
-  seg(145, 45 - h2, "0,1", hs + 10);
-  book << R"(\put(141,)" << I(3, 47 - es) << R"(){\shortstack{)" << I(4, hh) << "}}" << endl;
-  book << R"(\put(141,)" << I(3, (hs - ups) / 2 - e2 + 47) << R"(){\shortstack{)" << I(4, upper) << "}}" << endl;
-  book << R"(\put(141,)" << I(3, 47 - ((hs - ups) / 2 + e2)) << R"(){\shortstack{)" << I(4, lower) << "}}" << endl;
-  seg(187, 50 - h2, "1,0", 11);
-  seg(187, 50 + h2, "1,0", 11);
-  seg(196, 45 - h2, "0,1", hs + 10);
-  book << R"(\put(198,)" << I(3, 48) << R"(){\shortstack{)" << I(4, h) << "}}" << endl;
-  axis(0, 50, 47);
-  if (e != 0) {
-    // The axis of an eccentric opening and its offset.
-    axis(40, 50 - es, 24);
-    if (e > 0) {
-      seg(l2 + 80, 45 - es, "0,1", es + 10);
-    } else {
-      seg(l2 + 80, 45, "0,1", 10 - es);
-    }
-    label(l2 + 85, 47 - e2, std::abs(e), 4);
-  }
-  // Reinforcement in red: the stirrups and bars of the chords in the section, the bars
-  // of the elevation.
-  book << R"(\color{red})" << endl;
-  book << R"(\thicklines)" << endl;
-  TEXRECTANGLE(172 - b2, op_t + 2, 168 + b2, h2 + 48);
-  TEXRECTANGLE(172 - b2, 52 - h2, 168 + b2, op_b - 2);
-  bar(174 - b2, h2 + 46);
-  bar(174 - b2, op_t + 4);
-  bar(166 + b2, h2 + 46);
-  bar(166 + b2, op_t + 4);
-  bar(174 - b2, op_b - 4);
-  bar(174 - b2, 54 - h2);
-  bar(166 + b2, op_b - 4);
-  bar(166 + b2, 54 - h2);
-  seg(10, h2 + 48, "1,0", 120);
-  seg(48 - l2, op_b - 2, "1,0", ls + 44);
-  seg(48 - l2, op_t + 2, "1,0", ls + 44);
-  seg(10, 52 - h2, "1,0", 120);
-  // Two pairs of inclined bars crossing beside the opening, with their end pieces.
-  const int k = ifix(static_cast<double>(0.7071f) * (hh2 + 3));
-  const int x0 = l2 - h2 + k + e2 + 76;
-  const int xl = los - l2 - e2 + 67;
-  const int yb = 54 - h2;
-  const int yt = hs + 45 - h2;
-  const int len = hs - 9;
-  seg(x0, yb, "1,1", len);
-  seg(x0 - es, yt, "1,-1", len);
-  seg(hs + x0 - es - 10, yb, "1,0", 8);
-  seg(hs + x0 + es - 11, yt, "1,0", 8);
-  seg(xl, yb, "-1,1", len);
-  if (xl < x0) seg(xl, yb, "1,0", std::abs(x0 - xl));
-  seg(xl + es, yt, "-1,-1", len);
-  if (xl + es < x0 - es) seg(xl + es, yt, "1,0", std::abs(x0 - xl - 2 * es));
-  seg(xl - hs + es + 1, yb, "1,0", 8);
-  seg(xl - hs - es + 3, yt, "1,0", 8);
-  // Three stirrups on each side of the opening at 50 mm, then the stirrups of the
-  // chords over the opening's length, split by it.
-  const int s50 = ifix(50.0 * st);
-  for (int i = 0; i <= 2; ++i) {
-    seg(l2 + 72 + i * s50, 51 - h2, "0,1", hs - 2);
-    seg(69 - l2 - e2 - i * s50, 51 - h2, "0,1", hs - 2);
-  }
-  const int xb = 68 - l2;
-  const int w = (l2 + 72) - xb;
-  const int n = w / 4;
-  for (int j = 1; j <= n - 2; ++j) {
-    const int x = (j * w) / (n - 1) + xb;
-    seg(x, 51 - h2, "0,1", (hs - hhs) / 2 - es - 2);
-    seg(x, h2 + 49, "0,-1", (hs - hhs) / 2 + es - 2);
-  }
-  book << R"(\end{picture})" << endl;
-  book << R"(\ \\[9pt])" << endl;
-}
-
 // ------------------------------------------------------------------ module 1302
 
 void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int bf, int hf, int d, int e, int sc,
@@ -1142,6 +1008,140 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
   if (!section_ok) result = "V>[V],不满足截面尺寸要求！;" + result;
   WDialogPutString(1025, fixed(result, 95));
   finish();
+}
+
+// ------------------------------------------------------------------ book picture
+
+void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
+  // Chords by the integer half of h - hh.
+  const int c0 = (h - hh) / 2;
+  const int upper = c0 + e;
+  const int lower = c0 - e;
+  // A tenth of a unit per millimetre, less for long openings, wide or deep beams.
+  float t = 0.1f;
+  if (l > 400) t = 80.0f / static_cast<float>(l + 400);
+  if (b > 350) t = static_cast<float>(t * 350.0 / b);
+  if (h > 500) t = static_cast<float>(t * 500.0 / h);
+  const double st = t;
+  const int bs = ifix(st * b);
+  const int hs = ifix(st * h);
+  const int hhs = ifix(st * hh);
+  const int ls = ifix(st * l);
+  const int es = ifix(st * e);
+  const int los = ifix(st * lower);
+  const int ups = ifix(st * upper);
+  const int b2 = bs / 2;
+  const int h2 = hs / 2;
+  const int hh2 = hhs / 2;
+  const int l2 = ls / 2;
+  const int e2 = es / 2;
+  // Bottom and top of the opening.
+  const int op_b = 50 - (hh2 + es);
+  const int op_t = hh2 - es + 50;
+
+  Unit& book = unit(9);
+  auto label = [&](int x, int y, int value, int wx) {
+    book << "\\put(" << I(wx, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
+  };
+  auto axis = [&](int x, int y, int count) {
+    book << "\\multiput(" << I(3, x) << "," << I(3, y) << ")(3,0){" << I(3, count) << "}{\\line(1,0){2}}" << endl;
+  };
+  auto bar = [&](int x, int y) { book << "\\put(" << I(5, x) << "," << I(5, y) << "){\\circle*{3}}" << endl; };
+
+  book << R"(\begin{picture}(220,120)(0,0))" << endl;
+  book << R"(\thicklines)" << endl;
+  book << R"(\color{blue})" << endl;
+  // The opening in the elevation centred on x = 70, the section on x = 170, the
+  // opening seen in the section.
+  TEXRECTANGLE(70 - l2, op_b, 70 + l2, op_t);
+  TEXRECTANGLE(170 - b2, 50 - h2, 170 + b2, 50 + h2);
+  TEXRECTANGLE(170 - b2, op_b, 170 + b2, op_t);
+  seg(10, 50 + h2, "1,0", 120);
+  seg(10, 50 - h2, "1,0", 120);
+  WAVELINE(10, 50 - h2, 10, 50 + h2);
+  WAVELINE(130, 50 - h2, 130, 50 + h2);
+  book << R"(\color{black})" << endl;
+  book << R"(\thinlines)" << endl;
+  seg(65 - l2, 92, "1,0", ls + 10);
+  seg(70 - l2, 87, "0,1", 11);
+  seg(70 + l2, 87, "0,1", 11);
+  book << R"(\put(63,99){\shortstack{)" << I(4, l) << "}}" << endl;
+  seg(165 - b2, 92, "1,0", bs + 10);
+  seg(170 - b2, 87, "0,1", 11);
+  seg(170 + b2, 87, "0,1", 11);
+  book << R"(\put(163,99){\shortstack{)" << I(4, b) << "}}" << endl;
+  for (int y : {50 - h2, op_b, op_t, 50 + h2}) seg(135, y, "1,0", 15);
+  seg(145, 45 - h2, "0,1", hs + 10);
+  book << R"(\put(141,)" << I(3, 47 - es) << R"(){\shortstack{)" << I(4, hh) << "}}" << endl;
+  book << R"(\put(141,)" << I(3, (hs - ups) / 2 - e2 + 47) << R"(){\shortstack{)" << I(4, upper) << "}}" << endl;
+  book << R"(\put(141,)" << I(3, 47 - ((hs - ups) / 2 + e2)) << R"(){\shortstack{)" << I(4, lower) << "}}" << endl;
+  seg(187, 50 - h2, "1,0", 11);
+  seg(187, 50 + h2, "1,0", 11);
+  seg(196, 45 - h2, "0,1", hs + 10);
+  book << R"(\put(198,)" << I(3, 48) << R"(){\shortstack{)" << I(4, h) << "}}" << endl;
+  axis(0, 50, 47);
+  if (e != 0) {
+    // The axis of an eccentric opening and its offset.
+    axis(40, 50 - es, 24);
+    if (e > 0) {
+      seg(l2 + 80, 45 - es, "0,1", es + 10);
+    } else {
+      seg(l2 + 80, 45, "0,1", 10 - es);
+    }
+    label(l2 + 85, 47 - e2, std::abs(e), 4);
+  }
+  // Reinforcement in red: the stirrups and bars of the chords in the section, the bars
+  // of the elevation.
+  book << R"(\color{red})" << endl;
+  book << R"(\thicklines)" << endl;
+  TEXRECTANGLE(172 - b2, op_t + 2, 168 + b2, h2 + 48);
+  TEXRECTANGLE(172 - b2, 52 - h2, 168 + b2, op_b - 2);
+  bar(174 - b2, h2 + 46);
+  bar(174 - b2, op_t + 4);
+  bar(166 + b2, h2 + 46);
+  bar(166 + b2, op_t + 4);
+  bar(174 - b2, op_b - 4);
+  bar(174 - b2, 54 - h2);
+  bar(166 + b2, op_b - 4);
+  bar(166 + b2, 54 - h2);
+  seg(10, h2 + 48, "1,0", 120);
+  seg(48 - l2, op_b - 2, "1,0", ls + 44);
+  seg(48 - l2, op_t + 2, "1,0", ls + 44);
+  seg(10, 52 - h2, "1,0", 120);
+  // Two pairs of inclined bars crossing beside the opening, with their end pieces.
+  const int k = ifix(static_cast<double>(0.7071f) * (hh2 + 3));
+  const int x0 = l2 - h2 + k + e2 + 76;
+  const int xl = los - l2 - e2 + 67;
+  const int yb = 54 - h2;
+  const int yt = hs + 45 - h2;
+  const int len = hs - 9;
+  seg(x0, yb, "1,1", len);
+  seg(x0 - es, yt, "1,-1", len);
+  seg(hs + x0 - es - 10, yb, "1,0", 8);
+  seg(hs + x0 + es - 11, yt, "1,0", 8);
+  seg(xl, yb, "-1,1", len);
+  if (xl < x0) seg(xl, yb, "1,0", std::abs(x0 - xl));
+  seg(xl + es, yt, "-1,-1", len);
+  if (xl + es < x0 - es) seg(xl + es, yt, "1,0", std::abs(x0 - xl - 2 * es));
+  seg(xl - hs + es + 1, yb, "1,0", 8);
+  seg(xl - hs - es + 3, yt, "1,0", 8);
+  // Three stirrups on each side of the opening at 50 mm, then the stirrups of the
+  // chords over the opening's length, split by it.
+  const int s50 = ifix(50.0 * st);
+  for (int i = 0; i <= 2; ++i) {
+    seg(l2 + 72 + i * s50, 51 - h2, "0,1", hs - 2);
+    seg(69 - l2 - e2 - i * s50, 51 - h2, "0,1", hs - 2);
+  }
+  const int xb = 68 - l2;
+  const int w = (l2 + 72) - xb;
+  const int n = w / 4;
+  for (int j = 1; j <= n - 2; ++j) {
+    const int x = (j * w) / (n - 1) + xb;
+    seg(x, 51 - h2, "0,1", (hs - hhs) / 2 - es - 2);
+    seg(x, h2 + 49, "0,-1", (hs - hhs) / 2 + es - 2);
+  }
+  book << R"(\end{picture})" << endl;
+  book << R"(\ \\[9pt])" << endl;
 }
 
 // ------------------------------------------------------------------ screen previews

@@ -380,6 +380,22 @@ TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
   EXPECT_EQ(b[b.size() - 2], " 受压弦杆小偏心受压求解失败！\\\\[9pt]");
 }
 
+TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
+  // A^c_sv = 600 × (480000 - 67568 - 0.7071 × 360 × 10 - 0.07 × 21622) / (270 × 210) = 4321
+  // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N.
+  kit().add_dialog_resource(dialog137());
+  WDialogLoad(137);
+  HcPasses passes;
+  passes.pass = 2;
+  float lambda = 2.0f;
+  ZOQBMHC(passes, 250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, lambda, 600.0f);
+  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
+  const std::vector<std::string> r = report();
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
+  EXPECT_EQ(passes.pass, 2);
+}
+
 // ------------------------------------------------------------------ previews
 
 class OpeningPreview : public PreviewTest {
