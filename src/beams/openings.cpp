@@ -279,8 +279,8 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     ierr = 1;
   }
   WDialogGetInteger(1086, v.IHH);
-  // The opening's height divides the ratio of its length to its height; a blank field
-  // reads -999. A circular opening of no diameter is merely no opening.
+  // The calculation divides the opening's length by its height; a blank field reads
+  // -999. A circular opening of no diameter is merely no opening.
   if (!circular && v.IHH <= 0) {
     message("孔洞高必须大于 0 ！", "错误！");
     ++ierr;
@@ -421,7 +421,10 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   }
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    // Values that were not saved are not calculated.
+    ++ierr;
+  } else {
     file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.MSS) << ","
          << I(5, v.IA) << "," << I(5, v.IBF) << "," << I(5, v.IE0) << "," << I(5, v.IHH) << "," << I(5, v.LH) << ","
          << I(5, v.S) << "," << F(8, 2, v.M) << "," << F(8, 2, v.V1) << "," << F(8, 2, v.V) << "," << F(8, 2, v.ADR)

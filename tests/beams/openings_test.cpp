@@ -15,6 +15,7 @@
 #include "support/latex.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
+#include "text/paths.h"
 
 namespace zoq::test {
 namespace {
@@ -299,6 +300,30 @@ TEST(OpeningsDialog, ViewItemKeepsTheDialogOpen) {
       << run.transcript;
   EXPECT_NE(run.transcript.find("dialog: 137 shown\n> print title\ntitle: ZOQ-1302梁腹有圆孔的梁"), std::string::npos)
       << run.transcript;
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+class OpeningsDataFileTest : public KitFixture {};
+
+TEST_F(OpeningsDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog137());
+  WDialogLoad(137);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  HrVars v;
+  v.V1 = 2.0f;
+  v.V = 150.0f;
+  v.M = 100.0f;
+  int ierr = 0;
+  GPDLGHR(1, 11, path, 1302, ierr, v);
+  GPDLGHR(0, 11, path, 1302, ierr, v);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGHR(0, 11, path, 1302, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-1302.TXT ！");
 }
 
 // ------------------------------------------------------------------ the passes of 1302
