@@ -2,6 +2,8 @@
 // rows of the shell's tables for its modules.
 #include "beams/doubly.h"
 #include "beams/endjoint.h"
+#include "beams/endshear.h"
+#include "beams/folded.h"
 #include "beams/openings.h"
 #include "beams/singly.h"
 #include "beams/slabshear.h"
@@ -12,6 +14,8 @@ namespace zoq {
 void register_all_modules(Registry& r) {
   register_singly_beams(r);
   register_doubly_beams(r);
+  register_end_shear(r);
+  register_folded_beams(r);
   register_endjoint_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);

@@ -1,0 +1,620 @@
+// Seismic beam-end shear from the actual bars, module 115: dialog 117, its dialog
+// routine, the calculation and the registry rows.
+#include "beams/endshear.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "beams/slab_lists.h"
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 117
+
+// The section on the left; sizes, strengths, the actual bars and the slab bars to its
+// right; the other inputs and the results below; the brief report fills the pane
+// below the closed height of 188.
+DialogResource dialog117() {
+  DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 310, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 112);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 92, 100);
+  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
+  d.add(1086, ControlKind::Integer, "", 168, 15, 48, 12);
+  d.add(1005, ControlKind::Label, "h", 135, 31, 30, 10);
+  d.add(1089, ControlKind::Integer, "", 168, 29, 48, 12);
+  d.add(1006, ControlKind::Label, "a", 135, 45, 30, 10);
+  d.add(1042, ControlKind::Spin, "", 168, 43, 48, 12);
+  d.add(1008, ControlKind::Label, "a'", 135, 59, 30, 10);
+  d.add(1057, ControlKind::Spin, "", 168, 57, 48, 12);
+  d.add(1010, ControlKind::Label, "净跨", 135, 73, 30, 10);
+  d.add(1059, ControlKind::Integer, "", 168, 71, 48, 12);
+  d.add(1011, ControlKind::Label, "板厚", 135, 87, 30, 10);
+  d.add(1119, ControlKind::Integer, "", 168, 85, 48, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 100, 58);
+  d.add(1012, ControlKind::Label, "混凝土", 231, 17, 36, 10);
+  d.add(1035, ControlKind::Menu, "", 270, 15, 50, 12);
+  d.add(1014, ControlKind::Label, "纵筋", 231, 31, 36, 10);
+  d.add(1036, ControlKind::Menu, "", 270, 29, 50, 12);
+  d.add(1016, ControlKind::Label, "箍筋", 231, 45, 36, 10);
+  d.add(1037, ControlKind::Menu, "", 270, 43, 50, 12);
+
+  d.add(1013, ControlKind::GroupBox, "纵筋 (输入)", 330, 3, 105, 58);
+  d.add(1018, ControlKind::Label, "As", 335, 17, 30, 10);
+  d.add(1017, ControlKind::Real, "0.0", 368, 15, 60, 12);
+  d.add(1020, ControlKind::Label, "A's", 335, 31, 30, 10);
+  d.add(1015, ControlKind::Real, "0.0", 368, 29, 60, 12);
+
+  d.add(1023, ControlKind::GroupBox, "板内钢筋(输入)", 226, 63, 209, 54);
+  d.add(1022, ControlKind::Label, "强度 (MPa)", 231, 76, 50, 10);
+  d.add(1039, ControlKind::Menu, "", 284, 74, 50, 12);
+  d.add(1029, ControlKind::Label, "板上皮φ", 231, 90, 50, 10);
+  d.add(1040, ControlKind::Menu, "", 284, 88, 50, 12);
+  d.add(1030, ControlKind::Label, "＠", 340, 90, 12, 10);
+  d.add(1054, ControlKind::Menu, "", 354, 88, 50, 12);
+  d.add(1031, ControlKind::Label, "板下皮φ", 231, 104, 50, 10);
+  d.add(1052, ControlKind::Menu, "", 284, 102, 50, 12);
+  d.add(1032, ControlKind::Label, "＠", 340, 104, 12, 10);
+  d.add(1070, ControlKind::Menu, "", 354, 102, 50, 12);
+
+  d.add(1024, ControlKind::GroupBox, "其他输入(剪力单位：kN)", 5, 120, 430, 36);
+  d.add(1033, ControlKind::Label, "重力荷载代表值梁端剪力", 10, 131, 100, 10);
+  d.add(1019, ControlKind::Real, "0.00", 112, 129, 60, 12);
+  d.add(1034, ControlKind::Label, "构造抗震等级", 185, 131, 56, 10);
+  d.add(1053, ControlKind::Menu, "", 243, 129, 50, 12);
+  d.add(1060, ControlKind::CheckBox, "梁单侧有板", 10, 143, 100, 11);
+  d.add(1103, ControlKind::CheckBox, "是剪力墙连梁", 185, 143, 110, 11);
+
+  d.add(1038, ControlKind::GroupBox, "输出结果", 5, 157, 430, 30);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 161, 300, 11);
+  d.add(1026, ControlKind::Result, "等待计算", 10, 174, 300, 11);
+  d.add(1113, ControlKind::PushButton, "计算", 315, 160, 55, 12);
+  d.add(1105, ControlKind::PushButton, "关闭", 375, 160, 55, 12);
+  d.add(1124, ControlKind::PushButton, "打开简报", 315, 173, 115, 12);
+  d.add(1028, ControlKind::Report, "等待计算", 5, 191, 430, 115);
+
+  for (int id : {1086, 1089, 1042, 1057, 1059, 1119}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {1017, 1015, 1019}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F8.1)";
+  }
+  return d.build();
+}
+
+namespace {
+
+// The construction seismic grades of list 1053, 2 items of 6 bytes.
+constexpr std::string_view kSeismicGradeList = "  一级  二级";
+
+constexpr const char* kDataFile = "zoq-0115.TXT";
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+void preview(int b, int h) {
+  IGrSelect(3, 1003);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+// Reads the input data file. Record 1 holds the fifteen integers and the coupling-beam
+// flag; a file written before the flag was kept ends the record after the one-side
+// flag, and the slash put behind the record ends the read there, leaving the flag 0.
+bool read_data_file(const WorkingPath& path, Bmv9Vars& f) {
+  Unit& file = unit(5);
+  if (!file.open_read(path.text())) return false;
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < 2 && file.read_line(line)) lines.push_back(line);
+  file.close();
+  if (lines.size() < 2) return false;
+  f.LL = 0;
+  ListReader first({lines[0] + " /"});
+  ListReader second({lines[1]});
+  return first.read(f.IB, f.IH, f.IA, f.IAB, f.ICS, f.ISS, f.JSS, f.JSP, f.IPU, f.IPD, f.JSU, f.JSD, f.IHF, f.NH,
+                    f.JIZONG, f.LL) &&
+         second.read(f.AS, f.ASB, f.LJL, f.VB);
+}
+
+void put_defaults(const Bmv9Vars& v) {
+  WDialogPutInteger(1086, 200);
+  WDialogPutInteger(1089, 500);
+  WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+  WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(1039, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(1040, kStirrupDiameterList, 3, 7, 1);
+  WDialogPutInteger(1119, 120);
+  WDialogPutMenu(1052, kStirrupDiameterList, 3, 7, 1);
+  WDialogPutMenu(1053, kSeismicGradeList, 6, 2, 1);
+  PUTSPANP(1054, 100);
+  PUTSPANP(1070, 110);
+  WDialogPutInteger(1059, 4000);
+  // The bar areas and the shear have no defaults of their own.
+  WDialogPutReal(1015, v.ASB, "(F9.1)");
+  WDialogPutReal(1017, v.AS, "(F9.1)");
+  WDialogPutReal(1019, v.VB, "(F9.2)");
+  WDialogPutCheckBox(1060, 0);
+  WDialogPutCheckBox(1103, 0);
+  WDialogPutInteger(1042, 40);
+  WDialogPutInteger(1057, 40);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars& v, int& ierr) {
+  PATHANDNAMEF(lpath, kDataFile, path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+  if (mode != 0 && mode != 1) return;
+
+  if (mode == 1) {
+    Bmv9Vars f = v;
+    if (size < 1 || !read_data_file(path, f)) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      put_defaults(v);
+      return;
+    }
+    v = f;
+    preview(v.IB, v.IH);
+    WDialogPutInteger(1086, v.IB);
+    WDialogPutInteger(1089, v.IH);
+    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
+    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
+    STCOMBGJ(v.JSS, 1037, kSteelGradeList);
+    STCOMBGJ(v.JSP, 1039, kSteelGradeList);
+    STCOMBGD(v.IPU, 1040, kStirrupDiameterList);
+    WDialogPutInteger(1119, v.IHF);
+    STCOMBGD(v.IPD, 1052, kStirrupDiameterList);
+    WDialogPutMenu(1053, kSeismicGradeList, 6, 2, v.NH == 2 ? 2 : 1);
+    PUTSPANP(1054, v.JSU);
+    PUTSPANP(1070, v.JSD);
+    WDialogPutInteger(1059, v.LJL);
+    WDialogPutReal(1015, v.ASB, "(F9.1)");
+    WDialogPutReal(1017, v.AS, "(F9.1)");
+    WDialogPutReal(1019, v.VB, "(F9.2)");
+    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
+    if (v.LL == 1) WDialogPutCheckBox(1103, 1);
+    if (v.LL == 0) WDialogPutCheckBox(1103, 0);
+    WDialogPutInteger(1042, v.IA);
+    WDialogPutInteger(1057, v.IAB);
+    return;
+  }
+
+  // Read back. The input data file keeps the integers in I5 (ln in I7), the areas in
+  // F8.1 and the shear in F8.2: a wider value could not be read again. The negated
+  // tests refuse a value that is not a number as well.
+  WDialogGetInteger(1059, v.LJL);
+  if (v.LJL < 1) {
+    message("深受弯构件跨度不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (v.LJL > 9999999) {
+    message("输入的净跨不能大于允许值 9999999 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetReal(1015, v.ASB);
+  WDialogGetReal(1017, v.AS);
+  if (!(v.AS >= 0.1f)) {
+    message("输入的纵筋截面积值应大于零！", "严重错误!");
+    ++ierr;
+  } else if (v.AS >= 1.0e6f) {
+    message("输入的纵筋截面积值太大！", "严重错误!");
+    ++ierr;
+  }
+  if (!(v.ASB >= 0.0f)) {
+    // A blank field reads -999.
+    message("输入的纵筋截面积值不能小于零！", "严重错误!");
+    ++ierr;
+  } else if (v.ASB >= 1.0e6f) {
+    message("输入的纵筋截面积值太大！", "严重错误!");
+    ++ierr;
+  }
+  WDialogGetReal(1019, v.VB);
+  if (!(v.VB >= 0.001f)) {
+    message("输入的剪力设计值应大于零！", "严重错误!");
+    ++ierr;
+  } else if (v.VB >= 1.0e5f) {
+    message("输入的剪力设计值太大！", "严重错误!");
+    ++ierr;
+  }
+  WDialogGetInteger(1086, v.IB);
+  if (v.IB < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB > 99999) {
+    message("输入的 b 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(1089, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IH > 99999) {
+    message("输入的 h 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+  if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  GTCOMBGJ(1036, kSteelGradeList, v.ISS);
+  GTCOMBGJ(1037, kSteelGradeList, v.JSS);
+  GTCOMBGJ(1039, kSteelGradeList, v.JSP);
+  WDialogGetInteger(1119, v.IHF);
+  if (v.IHF < 0) {
+    // A blank field reads -999; 0 is the beam without a slab.
+    message("输入的板厚不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IHF > 99999) {
+    message("输入的板厚不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  int grade = -999;
+  WDialogGetMenu(1053, grade);
+  v.NH = grade == 2 ? 2 : 1;
+  if (v.ICS < 30) {
+    for (int steel : {v.ISS, v.JSS, v.JSP}) {
+      if (steel >= 500) {
+        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+        ++ierr;
+      }
+    }
+  }
+  GTCOMBGD(1040, kStirrupDiameterList, v.IPU);
+  GTCOMBGD(1052, kStirrupDiameterList, v.IPD);
+  GETPLSPN(1054, v.JSU);
+  GETPLSPN(1070, v.JSD);
+  WDialogGetCheckBox(1060, v.JIZONG);
+  WDialogGetCheckBox(1103, v.LL);
+  WDialogGetInteger(1042, v.IA);
+  if (v.IA == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IA < 0) {
+    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.IH < v.IA) {
+    message("h不能小于 a ！", "错误！");
+    ++ierr;
+  } else if (v.IH == v.IA) {
+    // h0 = 0 leaves no depth for the section check and the stirrups.
+    message("h必须大于 a ！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(1057, v.IAB);
+  if (v.ASB > 0.0f && v.IAB == 0) {
+    message("A's＞0，a's不能等于0！", "错误！");
+    ++ierr;
+  }
+  if (v.ASB <= 0.0f && v.IAB != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IAB < 0) {
+    message("A's＞0，a's不能小于0！", "错误！");
+    ++ierr;
+  }
+  if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && v.IA + v.IAB >= v.IH) {
+    // The two bar layers would meet: no lever arm is left for the flexural capacities.
+    message("h必须大于 a+a' ！", "错误！");
+    ++ierr;
+  }
+
+  Unit& file = unit(5);
+  if (file.open_write(path.text())) {
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.ICS) << ","
+         << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.JSP) << "," << I(5, v.IPU) << "," << I(5, v.IPD) << ","
+         << I(5, v.JSU) << "," << I(5, v.JSD) << "," << I(5, v.IHF) << "," << I(5, v.NH) << "," << I(5, v.JIZONG)
+         << "," << I(5, v.LL) << endl;
+    file << F(8, 1, v.AS) << "," << F(8, 1, v.ASB) << "," << I(7, v.LJL) << "," << F(8, 2, v.VB) << endl;
+    file << " 这是ZOQ-BMV9屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IA,IAB,ICS,ISS,JSS,JSP,IPU,IPD,JSU,JSD,IHF,NH,JIZONG" << endl;
+    file << " AS,ASB,LJL,VB" << endl;
+    file.close();
+  }
+  WDialogSelect(117);
+  preview(v.IB, v.IH);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+// The slab bars' diameters: 7 is the 6.5 mm bar and is written "6.5".
+void slab_bar_lines(int top, int bottom, int top_spacing, int bottom_spacing) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  if (top == 7 && bottom == 7) {
+    report << " 楼板内上、下钢筋直径=6.5,6.5; 间距=" << I(3, top_spacing) << "," << I(3, bottom_spacing) << endl;
+    book << R"(楼板内上、下钢筋直径=6.5,6.5mm;\ 间距=)" << I(3, top_spacing) << "," << I(3, bottom_spacing)
+         << R"(mm\\[9pt])" << endl;
+  } else if (top == 7) {
+    report << " 楼板内上、下钢筋直径=6.5," << I(2, bottom) << "; 间距=" << I(3, top_spacing) << ","
+           << I(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=6.5," << I(2, bottom) << R"(mm;\ 间距=)" << I(3, top_spacing) << ","
+         << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+  } else if (bottom == 7) {
+    report << " 楼板内上、下钢筋直径=" << I(2, top) << ",6.5; 间距=" << I(3, top_spacing) << ","
+           << I(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=" << I(2, top) << R"(,6.5mm;\ 间距=)" << I(3, top_spacing) << ","
+         << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+  } else {
+    report << " 楼板内上、下钢筋直径=" << I(2, top) << "," << I(2, bottom) << "; 间距=" << I(3, top_spacing) << ","
+           << I(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=" << I(2, top) << "," << I(2, bottom) << R"(mm;\ 间距=)" << I(3, top_spacing)
+         << "," << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+  }
+}
+
+// Stirrups of the end zone by the construction seismic grade and the beam width
+// (11.3.6, 11.3.8, 11.3.9): legs, diameter and the least volume ratio over ft/fyv.
+// The bands are closed: a width on the border of two bands takes the band with more
+// legs.
+struct EndZoneStirrups {
+  int legs;
+  int d;
+  float ratio;
+};
+
+EndZoneStirrups end_zone_stirrups(int grade, int b) {
+  if (grade < 2) {
+    int legs = b <= 251 ? 2 : b <= 450 ? 3 : b <= 650 ? 4 : 5;
+    return {legs, 10, 0.30f};
+  }
+  int legs = b <= 301 ? 2 : b <= 550 ? 3 : b <= 800 ? 4 : 5;
+  return {legs, 8, 0.28f};
+}
+
+}  // namespace
+
+void ZOQBMV9(const Bmv9Vars& v, int& flag) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  flag = 0;
+  const int b = v.IB;
+  const int h = v.IH;
+  const int a = v.IA;
+  const int ab = v.IAB;
+  const float fb = static_cast<float>(b);
+  const float fcu = static_cast<float>(v.ICS);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float alpha1 = v.ICS <= 50 ? 1.0f : 1.0f - 0.002f * (fcu - 50.0f);
+  const float betac = v.ICS <= 50 ? 1.0f : 1.0f - 0.00667f * (fcu - 50.0f);
+  const float fyk = static_cast<float>(v.ISS);
+  const float fpyk = static_cast<float>(v.JSP);
+  const float fyv = GETFYV(v.JSS);
+  const float a1top = FASGJ(v.IPU);
+  const float a1bot = FASGJ(v.IPD);
+  const float vgb = v.VB * 1000.0f;
+  const int h0 = h - a;
+  const int h0b = h - ab;
+  const int h0v = h0 < h0b ? h0 : h0b;
+  const float fh0v = static_cast<float>(h0v);
+  const bool slab = v.IHF >= 1;
+
+  report << " b=" << F(7, 0, b) << "; h=" << F(7, 0, h) << "; h0=" << F(7, 1, h0) << "; h0\"=" << F(7, 1, h0b)
+         << " mm" << endl;
+  report << " a=" << I(4, a) << "; a\"=" << I(4, ab) << "mm" << endl;
+
+  TEXHEADR(115, "zoq0115.pdf", "实配纵筋梁斜截面配筋计算");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, v.ASB > 0.1f ? 10.0f : 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << "mm$,$h=" << I(5, h) << "mm$,$a=" << I(3, a) << "mm$,混凝土C" << I(2, v.ICS) << ",钢筋"
+       << I(3, v.ISS) << "MPa,$A_s=" << F(8, 1, v.AS) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // The slab bars within the effective width, 12 t or 6 t beside a one-sided slab.
+  float asu = 0.0f;
+  float asd = 0.0f;
+  if (slab) {
+    slab_bar_lines(v.IPU, v.IPD, v.JSU, v.JSD);
+    const int w = v.JIZONG == 1 ? 6 * v.IHF : 12 * v.IHF;
+    asu = a1top * static_cast<float>(w) / static_cast<float>(v.JSU);
+    asd = a1bot * static_cast<float>(w) / static_cast<float>(v.JSD);
+    report << " 有效宽度楼板内上、下钢筋截面积=" << F(7, 1, asu) << "," << F(7, 1, asd) << endl;
+    book << "有效宽度楼板内上、下钢筋截面积$A^u_s=" << F(7, 1, asu) << R"(mm^2,\ A^d_s=)" << F(7, 1, asd)
+         << R"(mm^2$\\[9pt])" << endl;
+  }
+
+  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fyv=" << F(6, 0, fyv)
+         << ";重力荷载代表值产生的梁端剪力=" << F(9, 2, v.VB) << "kN" << endl;
+  book << "①重力荷载代表值产生的梁端剪力$V=" << F(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
+
+  // Flexural capacities of the two ends with the actual bars, γRE = 0.75: the left end
+  // with the top bars (and the slab bars) in tension, the right end with the bottom
+  // bars.
+  const float arm = static_cast<float>(h0b - a);
+  float mleft = fyk * v.ASB * arm / 0.75f;
+  book << R"($M^l_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
+  if (!slab) {
+    book << R"(=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << I(4, h0)
+         << "-" << I(3, ab) << ")}{0.75}=" << F(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    report << " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=" << F(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
+  } else {
+    const float mslab = fpyk * (asu + asd) * arm / 0.75f;
+    mleft += mslab;
+    book << R"(+\frac{f^p_{yk}(A^u_s+A^d_s)(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << I(4, h0) << "-"
+         << I(3, ab) << ")}{0.75}+" << R"(\frac{)" << I(3, v.JSP) << R"(\times()" << F(6, 1, asu) << "+"
+         << F(6, 1, asd) << R"()\times()" << I(4, h0) << "-" << I(3, ab) << R"()}{0.75}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    report << "JSP=" << I(4, v.JSP) << "MPa, (ASU+ASD)=" << F(7, 1, asu + asd) << "mm^2, (H0b-a)=" << F(9, 1, arm)
+           << "mm" << endl;
+    report << "JSP×(ASU+ASD)×(H0b-a)/0.75=" << F(9, 2, mslab / 1.0e6f) << endl;
+    report << " MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=" << F(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
+  }
+  const float mright = fyk * v.AS * static_cast<float>(h0 - ab) / 0.75f;
+  book << R"($M^r_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
+  book << R"(=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << I(3, ab)
+       << ")}{0.75}=" << F(12, 1, mright / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  report << " MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=" << F(9, 1, mright / 1.0e6f) << "kN·m" << endl;
+
+  // Design shear of the beam end, formula 11.3.2-1.
+  const float vb = 1.1f * (mleft + mright) / static_cast<float>(v.LJL) + vgb;
+  book << R"(按照《混凝土结构设计规范》式(11.3.2-1)\\[9pt])" << endl;
+  report << " 剪力Vb=1.1×(MbuaL+MbuaR)/L+Vgb=1.1×(" << F(9, 1, mleft / 1.0e6f) << "+" << F(9, 1, mright / 1.0e6f)
+         << ")/" << F(8, 3, static_cast<float>(v.LJL) / 1000.0f) << "+" << F(9, 2, v.VB) << "=" << F(9, 1, vb / 1000.0f)
+         << "kN" << endl;
+  book << R"($V_b=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{()" << F(7, 1, mleft / 1.0e6f) << "+"
+       << F(7, 1, mright / 1.0e6f) << R"()\times10^6}{)" << I(6, v.LJL) << "}+" << F(7, 0, vgb) << "=" << F(8, 0, vb)
+       << R"(N$\\[9pt])" << endl;
+
+  // Section limit (11.3.3): 0.20 βc fc b h0 / γRE, 0.15 for a span ratio up to 2.5.
+  report << " ②梁端截面抗震受剪承载力验算" << endl;
+  book << R"(②梁端截面抗震受剪承载力验算\\[9pt])" << endl;
+  const float lambda = static_cast<float>(v.LJL) / static_cast<float>(h);
+  report << " 梁跨高比 ln/hb=" << I(7, v.LJL) << "/" << I(4, h) << "=" << F(6, 2, lambda) << endl;
+  book << "梁跨高比$l_n/h_b=" << I(7, v.LJL) << "/" << I(4, h) << "=" << F(6, 2, lambda) << endl;
+  const bool slender = lambda > 2.5f;
+  book << (slender ? R"(>2.5$\\[9pt])" : R"(\leq 2.5$\\[9pt])") << endl;
+  const float coef = slender ? 0.20f : 0.15f;
+  const float vlimit = coef * betac * fc * fb * fh0v / 0.85f;
+  report << " [V]=(" << F(4, 2, coef) << "βc×Fc×b×h0)/γRE=(" << F(4, 2, coef) << "×" << F(4, 2, betac) << "×"
+         << F(4, 1, fc) << "×" << I(4, b) << "×" << I(4, h0v) << ")/0.85=" << F(9, 0, vlimit) << "N" << endl;
+  book << R"($[V]=\frac{)" << F(4, 2, coef) << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << F(4, 2, coef) << R"(\times)"
+       << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0v)
+       << "}{0.85}=" << F(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
+
+  if (vb > vlimit) {
+    book << R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])" << endl;
+    report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
+           << endl;
+    WDialogPutString(1025, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize="
+                                           << F(9, 1, vlimit / 1000.0f) << "kN",
+                                    2));
+    WDialogPutString(1026, " ");
+    flag = 1;
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+    return;
+  }
+  book << R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" << endl;
+  report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
+         << endl;
+  WDialogPutString(1025, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize="
+                                         << F(9, 1, vlimit / 1000.0f) << "kN",
+                                  2));
+
+  // Concrete term and stirrups (11.3.4; coupling beams with a span ratio up to 2.5,
+  // 11.7.9). Vc carries the division by γRE; the book shows the term as the code
+  // writes it, 0.85 Vc, so that γRE Vb − Vc in its numerator adds up.
+  const bool deep_coupling = v.LL == 1 && !slender;
+  const float kc = deep_coupling ? 0.38f : 0.42f;
+  const float vc = kc * ft * fb * fh0v / 0.85f;
+  const float asvs = deep_coupling ? 0.85f * (vb - vc) / (0.9f * fyv * fh0v) : 0.85f * (vb - vc) / (fyv * fh0v);
+  const float vc_shown = 0.85f * vc;
+  book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)" : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
+       << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0v) << "=" << F(9, 0, vc_shown)
+       << R"(N$\\[9pt])" << endl;
+  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)" << endl;
+  book << R"($=\frac{0.85\times)" << F(9, 0, vb) << "-" << F(9, 0, vc_shown) << "}{" << F(4, 0, fyv) << R"(\times)"
+       << I(4, h0v) << "}=" << F(6, 3, asvs) << R"($\\[9pt])" << endl;
+
+  const EndZoneStirrups st = end_zone_stirrups(v.NH, b);
+  const float asv1 = FASGJ(st.d);
+  const float rho_min = st.ratio * ft / fyv;
+  book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << I(1, st.legs) << R"(,\ 直径=)" << I(2, st.d)
+       << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << F(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
+
+  std::string result2;
+  if (vc < vb) {
+    const float nasv1 = static_cast<float>(st.legs) * asv1;
+    float s = nasv1 / asvs;
+    if (s > 100.0f) s = 100.0f;
+    if (s > static_cast<float>(h / 4)) s = static_cast<float>(h / 4);
+    float rho = nasv1 / (fb * s);
+    book << R"(按计算配箍,\ 取箍筋间距$s=)" << F(4, 0, s) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)" << F(7, 5, rho)
+         << R"($\\[9pt])" << endl;
+    report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN" << endl;
+    report << " Asv/s=" << F(9, 3, asvs) << " 按计算配箍s=" << F(5, 0, s) << "mm; ρsv=" << F(5, 3, 100.0f * rho)
+           << "%,ρsvmin=" << F(5, 3, 100.0f * rho_min) << "%" << endl;
+    if (100.0f * rho < 100.0f * rho_min) {
+      report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
+      s = nasv1 / (fb * rho_min);
+      rho = rho_min;
+      book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << F(4, 0, s) << R"(mm,\ \rho_{sv}=)"
+           << F(7, 5, rho) << R"($\\[9pt])" << endl;
+    }
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asvs) << "mm^2/mm; s=" << F(4, 0, s) << "mm"
+           << endl;
+    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;箍筋φ" << I(2, st.d) << ";肢数=" << I(1, st.legs)
+                     << ";s=" << F(4, 0, s) << ";ρsv=" << F(5, 3, 100.0f * rho) << "%";
+  } else {
+    book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
+    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN, 按构造配箍" << endl;
+    result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN,按构造配箍";
+  }
+  WDialogPutString(1026, squeezed(result2, 2));
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+void register_end_shear(Registry& r) {
+  r.add_dialog(dialog117());
+
+  ModuleRow row;
+  row.code = 115;
+  row.report = "实配纵筋梁斜截面.OUT";
+  row.view = "实配纵筋梁斜截面.OUT";
+  row.pane_open = 310;
+  row.pane_closed = 188;
+  InputItem& item = row.item;
+  item.dialog = 117;
+  item.height = 188;
+  item.lock = 1;
+  item.fill = [](Shell& s) { GPDLGBMV9(1, s.lpath, s.path, 115, s.fill_vars<Bmv9Vars>(), s.shell_ierr); };
+  row.preview.pane_height = 188;
+  row.preview.draw = [](Shell&) {
+    int b = 0, h = 0;
+    WDialogGetInteger(1086, b);
+    WDialogGetInteger(1089, h);
+    BPUTFIG1(1, 4, b, h, 0);
+  };
+  Sequence& q = row.seq;
+  q.button = 1113;
+  q.order = "O R E S2 F C P";
+  q.read = [](Shell& s) { GPDLGBMV9(0, s.lpath, s.path, 115, s.calc_vars<Bmv9Vars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const Bmv9Vars& v = s.calc_vars<Bmv9Vars>();
+    BPUTFIG1(1, 4, v.IB, v.IH, 0);
+  }};
+  q.calc = [](Shell& s) { ZOQBMV9(s.calc_vars<Bmv9Vars>(), s.ierr); };
+  r.add(row);
+}
+
+}  // namespace zoq

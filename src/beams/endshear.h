@@ -1,0 +1,46 @@
+#pragma once
+// Module 115: the design shear at the end of a beam of a seismic frame, or of a
+// coupling beam of a shear wall, from the bars actually placed in it (GB 50010-2010
+// formula 11.3.2-1), the section check against it and the stirrups of the end zone.
+// Dialog 117 and its dialog routine GPDLGBMV9 serve this module alone.
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+DialogResource dialog117();
+
+// The variables of GPDLGBMV9, in its order.
+struct Bmv9Vars {
+  int IB = 0;      // beam width b, mm
+  int IH = 0;      // beam depth h, mm
+  int IA = 0;      // centroid of the bottom bars to the near face a, mm
+  int IAB = 0;     // centroid of the top bars to the near face a', mm
+  int ICS = 0;     // concrete grade number (20 to 80)
+  int ISS = 0;     // grade of the longitudinal bars
+  int JSS = 0;     // grade of the stirrups
+  int JSP = 0;     // grade of the slab bars
+  int IPU = 0;     // diameter of the slab's top bars (7: the 6.5 mm bar)
+  int IPD = 0;     // diameter of the slab's bottom bars
+  int JSU = 0;     // spacing of the slab's top bars, mm
+  int JSD = 0;     // spacing of the slab's bottom bars, mm
+  int IHF = 0;     // slab thickness, mm (0: no slab)
+  int NH = 0;      // construction seismic grade, 1 or 2
+  int JIZONG = 0;  // 1: slab on one side of the beam only
+  int LL = 0;      // 1: coupling beam of a shear wall (连梁)
+  float AS = 0;    // area of the bottom bars As, mm²
+  float ASB = 0;   // area of the top bars A's, mm²
+  int LJL = 0;     // clear span ln, mm
+  float VB = 0;    // beam-end shear under the representative gravity load VGb, kN
+};
+
+// Dialog routine of dialog 117: mode 1 fills the dialog from the input data file (or
+// defaults), mode 0 reads it back, checks it and rewrites the file.
+void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int module, Bmv9Vars& v, int& ierr);
+
+// The calculation of module 115; `flag` becomes 1 when the section is too small.
+void ZOQBMV9(const Bmv9Vars& v, int& flag);
+
+void register_end_shear(Registry& r);
+
+}  // namespace zoq

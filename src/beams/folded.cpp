@@ -1,0 +1,371 @@
+// Added stirrups of folded beams, module 116: dialog 138, its dialog routine, the
+// preview, the book picture, the calculation and the registry rows.
+#include "beams/folded.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figframe.h"
+#include "book/texheader.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 138
+
+// The schematic on the left, the inputs to its right, the result line under them; the
+// brief report fills the pane below the closed height of 145.
+DialogResource dialog138() {
+  DialogBuilder d(138, "ZOQ-116折梁附加箍筋计算", 380, 280, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 104);
+
+  d.add(1001, ControlKind::GroupBox, "输入信息", 130, 3, 245, 106);
+  d.add(1002, ControlKind::Label, "折梁截面高度H/mm", 135, 16, 80, 10);
+  d.add(1086, ControlKind::Integer, "", 218, 14, 50, 12);
+  d.add(1004, ControlKind::Label, "内折角(度)(>90度)", 135, 30, 80, 10);
+  d.add(1042, ControlKind::Integer, "", 218, 28, 50, 12);
+  d.add(1005, ControlKind::Label, "箍筋强度等级/MPa", 135, 44, 80, 10);
+  d.add(1035, ControlKind::Menu, "", 218, 42, 50, 12);
+
+  d.add(1006, ControlKind::GroupBox, "纵向受力钢筋(输入)", 135, 57, 235, 48);
+  d.add(1008, ControlKind::Label, "强度等级/MPa", 140, 70, 60, 10);
+  d.add(1036, ControlKind::Menu, "", 202, 68, 50, 12);
+  d.add(1010, ControlKind::Label, "直径", 262, 70, 22, 10);
+  d.add(1037, ControlKind::Menu, "", 286, 68, 50, 12);
+  d.add(1011, ControlKind::Label, "/mm", 340, 70, 20, 10);
+  d.add(1012, ControlKind::Label, "全部受拉钢筋根数", 140, 86, 80, 10);
+  d.add(1057, ControlKind::Spin, "", 222, 84, 36, 12);
+  d.add(1014, ControlKind::Label, "未在受压区锚固根数", 262, 86, 72, 10);
+  d.add(1059, ControlKind::Spin, "", 334, 84, 32, 12);
+
+  d.add(1016, ControlKind::GroupBox, "输出结果", 5, 111, 370, 31);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 122, 250, 11);
+  d.add(1113, ControlKind::PushButton, "计算", 265, 115, 52, 12);
+  d.add(1105, ControlKind::PushButton, "关闭", 320, 115, 52, 12);
+  d.add(1124, ControlKind::PushButton, "打开简报", 265, 128, 107, 12);
+  d.add(1050, ControlKind::Report, "等待计算", 5, 148, 370, 128);
+
+  for (int id : {1042, 1086}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  return d.build();
+}
+
+namespace {
+
+constexpr const char* kDataFile = "zoq-0116.TXT";
+
+void message(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
+
+void put_defaults() {
+  WDialogPutInteger(1086, 500);
+  WDialogPutMenu(1035, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(1037, kBarDiameterList, 3, 12, 1);
+  WDialogPutInteger(1042, 120);
+  WDialogPutInteger(1057, 2);
+  WDialogPutInteger(1059, 2);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
+  PATHANDNAMEF(lpath, kDataFile, path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+
+  if (mode == 1) {
+    FoldVars f = v;
+    if (size < 1 || !ListReader::from_file(path.text()).read(f.IA, f.IDG, f.IH, f.ISS, f.JSS, f.ISL, f.ISY)) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      put_defaults();
+      return;
+    }
+    v = f;
+    IGrSelect(3, 1003);
+    FIGFOLDER();
+    WDialogPutInteger(1086, v.IH);
+    STCOMBGJ(v.ISS, 1035, kSteelGradeList);
+    STCOMBGJ(v.JSS, 1036, kSteelGradeList);
+    STCOMDIA(v.IDG, 1037, kBarDiameterList);
+    WDialogPutInteger(1042, v.IA);
+    WDialogPutInteger(1057, v.ISL);
+    WDialogPutInteger(1059, v.ISY);
+    return;
+  }
+  if (mode != 0) return;
+
+  // Read back. The input data file keeps every value in I5: a wider one could not be
+  // read again.
+  WDialogGetInteger(1086, v.IH);
+  if (v.IH < 50) {
+    message("输入的 h 不能小于允许值 50 mm！");
+    ++ierr;
+  } else if (v.IH > 99999) {
+    message("输入的 h 不能大于允许值 99999 mm！");
+    ++ierr;
+  }
+  GTCOMBGJ(1035, kSteelGradeList, v.ISS);
+  GTCOMBGJ(1036, kSteelGradeList, v.JSS);
+  GTCOMDIA(1037, kBarDiameterList, v.IDG);
+  // The inner angle of a folded beam lies between a right angle and a straight line:
+  // from 180° on, cos(α/2) turns the bar forces negative and sin(3α/8) vanishes at 480°.
+  WDialogGetInteger(1042, v.IA);
+  if (v.IA < 91) {
+    message("内折角必须大于 90 度！");
+    ++ierr;
+  } else if (v.IA >= 180) {
+    message("内折角必须小于 180 度！");
+    ++ierr;
+  }
+  WDialogGetInteger(1057, v.ISL);
+  WDialogGetInteger(1059, v.ISY);
+  if (v.ISL < 0) {
+    // A blank field reads -999.
+    message("全部受拉钢筋根数不能小于 0 ！");
+    ++ierr;
+  } else if (v.ISL > 99999) {
+    message("全部受拉钢筋根数不能大于 99999 ！");
+    ++ierr;
+  }
+  if (v.ISY < 0) {
+    message("未在受压区锚固根数不能小于 0 ！");
+    ++ierr;
+  } else if (v.ISY > v.ISL) {
+    // The bars not anchored in the compression zone are some of all tension bars.
+    message("未在受压区锚固根数不能大于全部受拉钢筋根数！");
+    ++ierr;
+  }
+
+  Unit& file = unit(5);
+  if (file.open_write(path.text())) {
+    file << I(5, v.IA) << "," << I(5, v.IDG) << "," << I(5, v.IH) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
+         << I(5, v.ISL) << "," << I(5, v.ISY) << endl;
+    file << " 这是ZOQFOLDER屏幕交互输入形成的数据文件" << endl;
+    file << " IA,IDG,IH,ISS,JSS,ISL,ISY" << endl;
+    file.close();
+  }
+  WDialogSelect(138);
+  IGrSelect(3, 1003);
+  FIGFOLDER();
+}
+
+// ------------------------------------------------------------------ pictures
+
+void FIGFOLDER() {
+  preview_frame();
+  IGrLineWidth(1.0);
+  IGrColourN(160);
+  // Outer and inner edges of the two legs.
+  IGrJoin(20.0, 655.0, 500.0, 770.0);
+  IGrJoin(500.0, 770.0, 980.0, 655.0);
+  IGrJoin(85.0, 395.0, 500.0, 500.0);
+  IGrJoin(500.0, 500.0, 915.0, 395.0);
+  // The ends, each with a break mark.
+  IGrJoin(100.0, 340.0, 56.0, 520.0);
+  IGrJoin(56.0, 520.0, 62.0, 534.0);
+  IGrJoin(62.0, 534.0, 42.0, 524.0);
+  IGrJoin(42.0, 524.0, 52.0, 538.0);
+  IGrJoin(52.0, 538.0, 10.0, 670.0);
+  IGrJoin(900.0, 340.0, 944.0, 520.0);
+  IGrJoin(944.0, 520.0, 938.0, 534.0);
+  IGrJoin(938.0, 534.0, 958.0, 524.0);
+  IGrJoin(958.0, 524.0, 948.0, 538.0);
+  IGrJoin(948.0, 538.0, 990.0, 670.0);
+  // The bars along the outer edges and the two crossing at the inner corner, their
+  // anchored ends dashed.
+  IGrLineWidth(2.0);
+  IGrJoin(30.0, 625.0, 500.0, 740.0);
+  IGrJoin(500.0, 740.0, 970.0, 625.0);
+  IGrJoin(78.0, 429.0, 710.0, 582.0);
+  IGrJoin(290.0, 582.0, 922.0, 429.0);
+  IGrLineType(2);
+  IGrJoin(710.0, 582.0, 920.0, 635.0);
+  IGrJoin(290.0, 582.0, 80.0, 635.0);
+  IGrLineType(0);
+  // The added stirrups at the corner.
+  IGrJoin(500.0, 530.0, 545.0, 728.0);
+  IGrJoin(596.0, 508.0, 646.0, 704.0);
+  IGrJoin(694.0, 484.0, 740.0, 680.0);
+  IGrJoin(500.0, 530.0, 455.0, 728.0);
+  IGrJoin(404.0, 508.0, 354.0, 704.0);
+  IGrJoin(306.0, 484.0, 260.0, 680.0);
+  // The inner angle.
+  IGrLineWidth(1.0);
+  WGrTextString(500.0, 320.0, "α");
+  IGrFillPattern(0, 1, 1);
+  IGrArc(500.0, 500.0, 150.0, 195.0, 150.0);
+  IGrArrowJoin(633.0, 430.0, 646.0, 464.0, 1);
+  IGrArrowJoin(367.0, 430.0, 354.0, 464.0, 1);
+}
+
+void TEXFIGZBM(int h) {
+  Unit& book = unit(9);
+  // 0.1 picture units per mm; a deep section is scaled to keep the picture 100 high.
+  const float k = h > 800 ? 100.0f / static_cast<float>(h + 300) : 0.1f;
+  const int v = static_cast<int>(static_cast<float>(h) * k);
+  book << R"(\begin{picture}(120,100)(0,0))" << endl;
+  book << R"(\put(60,90){\line(5,-2){60}})" << endl;
+  book << R"(\put(60,)" << I(3, 90 - v) << R"(){\line(5,-2){38}})" << endl;
+  book << R"(\put(60,90){\line(-5,-2){60}})" << endl;
+  book << R"(\put(60,)" << I(3, 90 - v) << R"(){\line(-5,-2){38}})" << endl;
+  book << R"(\put(120,75){\line(-2,-5){27}})" << endl;
+  book << R"(\put(0,75){\line(2,-5){27}})" << endl;
+  book << R"(\thicklines)" << endl;
+  book << R"(\put(60,83){\line(5,-2){58}})" << endl;
+  book << R"(\put(40,)" << I(3, 105 - v) << R"(){\line(5,-2){60}})" << endl;
+  book << R"(\put(60,83){\line(-5,-2){58}})" << endl;
+  book << R"(\put(80,)" << I(3, 105 - v) << R"(){\line(-5,-2){60}})" << endl;
+  book << R"(\end{picture})" << endl;
+  book << R"(\ \\[9pt])" << endl;
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+}  // namespace
+
+void ZOQFOLDER(const FoldVars& v, int& flag) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  flag = 0;
+  const int alpha = v.IA;
+  const float fa = static_cast<float>(alpha);
+  const float fy = GETFY(v.JSS);
+  const float fyv = GETFYV(v.ISS);
+  const float a1 = FASGJ(v.IDG);
+  // The half angle, 3α/8 and 180° − 7α/8 in radians; the lines show α/2 and 3α/8 as
+  // whole degrees.
+  const float half = fa * 1.5708f / 180.0f;
+  const float three_eighths = fa * 1.1781f / 180.0f;
+  const float supplement = (1.0f - 0.875f * fa / 180.0f) * 3.1416f;
+  const int alpha2 = alpha / 2;
+  const int alpha38 = 3 * alpha / 8;
+
+  report << " H=" << F(7, 0, v.IH) << "mm; α=" << I(3, alpha) << "°,纵筋强度=" << I(3, v.JSS) << "MPa,箍筋强度="
+         << I(3, v.ISS) << "MPa" << endl;
+  report << " 纵向受拉钢筋直径=" << I(2, v.IDG) << "mm,全部受拉钢筋根数=" << I(2, v.ISL) << ",未在受压区锚固的钢筋根数="
+         << I(2, v.ISY) << endl;
+
+  TEXHEADR(116, "zoq0116.pdf", "折梁附加箍筋计算");
+  TEXFIGZBM(v.IH);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$H=" << I(5, v.IH) << R"(mm,\ \alpha=)" << I(3, alpha) << R"(^\circ$,\ 纵筋)" << I(3, v.JSS)
+       << R"(MPa,\ 箍筋)" << I(3, v.ISS) << R"(MPa\\[9pt])" << endl;
+  book << "纵向受拉钢筋直径=" << I(2, v.IDG) << R"(mm,\ 伸入受拉区根数=)" << I(2, v.ISL) << R"(,\ 伸入受压区根数=)"
+       << I(2, v.ISY) << R"(\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(9.2.12)\\[9pt])" << endl;
+
+  const float as = static_cast<float>(v.ISL) * a1;
+  const float as1 = static_cast<float>(v.ISY) * a1;
+  book << "全部纵向受拉钢筋截面面积$A_s=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "伸入受压区纵向受拉钢筋截面面积$A_{s1}=" << F(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+
+  // Formula 9.2.12-1: the bars not anchored in the compression zone.
+  const float ns1 = 2.0f * fy * as1 * std::cos(half);
+  report << " Ns1=2Fy×As1×cos(α/2)=2×" << F(4, 0, fy) << "×" << F(8, 1, as1) << "×cos" << I(3, alpha2) << "°="
+         << F(9, 0, ns1) << "N" << endl;
+  book << R"($N_{s1}=2f_yA_{s1}cos\frac{\alpha}{2}=2\times)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as1)
+       << R"(\times cos)" << I(3, alpha2) << R"(^\circ=)" << F(9, 0, ns1) << R"(N$\\[9pt])" << endl;
+  // Formula 9.2.12-2: all tension bars.
+  const float ns2 = 0.7f * fy * as * std::cos(half);
+  report << " Ns2=0.7Fy×As×cos(α/2)=0.7×" << F(4, 0, fy) << "×" << F(8, 1, as) << "×cos" << I(3, alpha2) << "°="
+         << F(9, 0, ns2) << "N" << endl;
+  book << R"($N_{s2}=0.7f_yA_scos\frac{\alpha}{2}=0.7\times)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as)
+       << R"(\times cos)" << I(3, alpha2) << R"(^\circ=)" << F(9, 0, ns2) << R"(N$\\[9pt])" << endl;
+  const float ns = ns1 >= ns2 ? ns1 : ns2;
+  report << " Ns=max{Ns1,Ns2}=" << F(9, 0, ns) << "N" << endl;
+  book << R"($N_s=max\{N_{s1},N_{s2}\}=)" << F(9, 0, ns) << R"(N$\\[9pt])" << endl;
+
+  const float sin_half = std::sin(half);
+  const float asv = ns / (fyv * sin_half);
+  report << " Asv=(Ns/Fyv)×sin(α/2)=(" << F(9, 0, ns) << "/" << F(4, 0, fyv) << ")×" << F(6, 3, sin_half) << "="
+         << F(8, 1, asv) << "mm^2" << endl;
+  book << R"($A_{sv}=\frac{N_s}{f_{yv}sin(\alpha/2)}=\frac{)" << F(9, 0, ns) << "}{" << F(4, 0, fyv) << R"(\times)"
+       << F(6, 3, sin_half) << "}=" << F(8, 1, asv) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=" << F(8, 1, as) << "mm^2,As1=" << F(8, 1, as1) << "mm^2, Asv=" << F(8, 1, asv) << "mm^2" << endl;
+
+  // The range s of the added stirrups and its length along the member axis.
+  const float hh = static_cast<float>(v.IH) / sin_half;
+  report << " h=H/sin(α/2)=" << I(4, v.IH) << "/sin" << I(2, alpha2) << "°=" << F(8, 1, hh) << "mm" << endl;
+  book << R"($h=\frac{H}{sin(\alpha/2)}=\frac{)" << I(4, v.IH) << "}{sin" << I(2, alpha2) << R"(^\circ}=)"
+       << F(8, 1, hh) << R"(mm$\\[9pt])" << endl;
+  const float s = hh * std::tan(three_eighths);
+  report << " s=h×tan(3×α/8)=" << F(7, 1, hh) << "×tan" << F(4, 1, alpha38) << "°=" << F(8, 1, s) << "mm" << endl;
+  book << R"($s=h\times tan(\frac{3\alpha}{8})=)" << F(7, 1, hh) << R"(\times tan)" << F(4, 1, alpha38)
+       << R"(^\circ=)" << F(8, 1, s) << R"(mm$\\[9pt])" << endl;
+  const float length = s * std::cos(supplement) / (2.0f * std::sin(three_eighths));
+  const float deg_supplement = 180.0f - 0.875f * fa;
+  const float deg_three_eighths = 0.375f * fa;
+  report << " 沿构件轴线布置附加箍筋长度" << endl;
+  report << " L=[s×cos(180^\\circ-7α/8)]/[2×sin(3α/8)]=[" << F(7, 1, s) << "×cos" << F(4, 1, deg_supplement)
+         << "°]/[2×sin" << F(4, 1, deg_three_eighths) << "°]=" << F(7, 1, length) << "mm" << endl;
+  book << R"(沿构件轴线布置附加箍筋长度\\[9pt])" << endl;
+  book << R"($L=\frac{s\times cos(180^\circ-7\alpha/8)}{2\times sin(3\alpha/8)})" << R"(=\frac{)" << F(7, 1, s)
+       << R"(\times cos)" << F(4, 1, deg_supplement) << R"(^\circ}{2\times sin)" << F(4, 1, deg_three_eighths)
+       << R"(^\circ}=)" << F(7, 1, length) << R"(mm$\\[9pt])" << endl;
+  report << " 沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm" << endl;
+
+  WDialogPutString(1025, squeezed(Line() << "Ns=" << F(7, 2, ns / 1000.0f) << "kN;Asv=" << F(8, 1, asv)
+                                         << "mm^2,沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm",
+                                  3));
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+void register_folded_beams(Registry& r) {
+  r.add_dialog(dialog138());
+
+  ModuleRow row;
+  row.code = 116;
+  row.report = "折梁附加箍筋计算.OUT";
+  row.view = "折梁附加箍筋计算.OUT";
+  row.pane_open = 280;
+  row.pane_closed = 145;
+  InputItem& item = row.item;
+  item.dialog = 138;
+  item.height = 145;
+  item.lock = 1;
+  item.fill = [](Shell& s) { GPDLGFOLD(1, s.lpath, s.path, s.fill_vars<FoldVars>(), s.shell_ierr); };
+  row.preview.pane_height = 145;
+  row.preview.draw = [](Shell&) { FIGFOLDER(); };
+  Sequence& q = row.seq;
+  q.button = 1113;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { GPDLGFOLD(0, s.lpath, s.path, s.calc_vars<FoldVars>(), s.ierr); };
+  q.figures = {[](Shell&) { FIGFOLDER(); }};
+  q.calc = [](Shell& s) { ZOQFOLDER(s.calc_vars<FoldVars>(), s.ierr); };
+  q.report_field = 1050;
+  r.add(row);
+}
+
+}  // namespace zoq

@@ -1,0 +1,39 @@
+#pragma once
+// Module 116: the stirrups added at the inner corner of a folded beam (GB 50010-2010
+// clause 9.2.12) and the length along the member axis over which they are placed.
+// Dialog 138, its dialog routine GPDLGFOLD, the preview FIGFOLDER and the book
+// picture TEXFIGZBM serve this module alone.
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+DialogResource dialog138();
+
+// The variables of GPDLGFOLD, in its order.
+struct FoldVars {
+  int IA = 0;   // inner angle α, degrees
+  int IDG = 0;  // diameter of the longitudinal bars, mm
+  int IH = 0;   // section height H, mm
+  int ISS = 0;  // grade of the stirrups
+  int JSS = 0;  // grade of the longitudinal bars
+  int ISL = 0;  // number of all tension bars n
+  int ISY = 0;  // number of tension bars not anchored in the compression zone nu
+};
+
+// Dialog routine of dialog 138: mode 1 fills the dialog from the input data file (or
+// defaults), mode 0 reads it back, checks it and rewrites the file.
+void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr);
+
+// The fixed schematic of the folded beam, drawn into the picture selected last.
+void FIGFOLDER();
+
+// The book picture of the folded beam of section height H (unit 9).
+void TEXFIGZBM(int h);
+
+// The calculation of module 116; `flag` is set to 0.
+void ZOQFOLDER(const FoldVars& v, int& flag);
+
+void register_folded_beams(Registry& r);
+
+}  // namespace zoq
