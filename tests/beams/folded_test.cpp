@@ -1,0 +1,238 @@
+// Module 116 from the menu item to its files: dialog 138, the calculate button, the
+// result line, the brief report, the book and the input data file, each compared with
+// its golden file; the checks of the read-back; the preview and the book picture.
+#include <gtest/gtest.h>
+
+#include "beams/folded.h"
+#include "book/fig_support.h"
+#include "kernel/calculation_fixture.h"
+#include "support/latex.h"
+#include "support/test_support.h"
+
+namespace zoq::test {
+namespace {
+
+struct Case {
+  const char* name;    // also the folder of the golden files
+  const char* fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Positions in the lists: steel 235 1, 300 2, 335 3, 400 4, 500 5, 600 6; bars 12 1,
+// 14 2, 16 3, 18 4, 20 5, 22 6, 25 7.
+const Case kCases[] = {
+    // α = 135: cos 67.5° = 0.3827, sin 67.5° = 0.9239; Ns1 = 2 × 360 × 628.4 × 0.3827
+    // = 173143 N > Ns2 = 0.7 × 360 × 1256.8 × 0.3827 = 121200 N; Asv = 173143 / (270 ×
+    // 0.9239) = 694.1 mm²; h = 600 / 0.9239 = 649.4, s = 649.4 tan 50.625° = 791.3,
+    // L = 791.3 cos 61.875° / (2 sin 50.625°) = 241.3 mm.
+    {"116-alpha-135", "set 1086 600\nset 1042 135\npick 1036 4\npick 1037 5\nset 1057 4\n",
+     {"1025: Ns=173.14kN;Asv=694.1mm^2,沿构件轴线总布箍长度=483.mm", "×cos 67°=  173143.N", "×cos 67°=  121200.N",
+      "×tan50.0°=   791.3mm", "[  791.3×cos61.9°]/[2×sin50.6°]=  241.3mm"}},
+    // α = 100: 180° − 87.5° = 92.5° > 90°, so L comes out negative; Ns2 governs.
+    {"116-alpha-100-negative-length", "set 1042 100\npick 1036 3\npick 1037 3\nset 1057 3\nset 1059 1\n",
+     {"1025: Ns=81.44kN;Asv=393.7mm^2,沿构件轴线总布箍长度=-36.mm", "Ns=max{Ns1,Ns2}=   81437.N",
+      "=  -17.9mm"}},
+    // Grade 500 bars: fy = 435, stirrups fyv = 360; no bar ends in the compression zone,
+    // so Ns = Ns2 = 0.7 × 435 × 2945.4 × cos 75° = 232125 N; H = 1000 draws at 100/1300.
+    {"116-grade-500-deep", "set 1086 1000\nset 1042 150\npick 1035 5\npick 1036 5\npick 1037 7\nset 1057 6\nset 1059 0\n",
+     {"1025: Ns=232.13kN;Asv=667.5mm^2,沿构件轴线总布箍长度=1229.mm", "Ns1=2Fy×As1×cos(α/2)=2×435.×     0.0×cos 75°=       0.N",
+      "/360.)× 0.966=   667.5mm^2"}},
+};
+
+class FoldedTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FoldedTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  std::string script = std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\nprint 1050\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file("折梁附加箍筋计算.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file("zoq0116.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file("zoq-0116.TXT"), golden / "input.TXT"));
+}
+
+TEST(FoldedBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, FoldedTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"low section", "set 1086 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"section too high for the file", "set 1086 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
+    {"right angle", "set 1042 90\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
+    {"91 degrees pass", "set 1042 91\n", {}, true},
+    {"179 degrees pass", "set 1042 179\n", {}, true},
+    {"straight beam", "set 1042 180\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},
+    {"full turn", "set 1042 360\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},
+    {"blank angle", "set 1042\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
+    // Millimetres are not compared with degrees.
+    {"section lower than the angle's number", "set 1086 100\nset 1042 120\n", {}, true},
+    {"more bars unanchored than there are", "set 1057 2\nset 1059 3\n",
+     {"message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
+    {"blank bar count", "set 1057\n",
+     {"message: 错误！: 全部受拉钢筋根数不能小于 0 ！", "message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
+    {"blank unanchored count", "set 1059\n", {"message: 错误！: 未在受压区锚固根数不能小于 0 ！"}, false},
+    {"bar count too wide for the file", "set 1057 100000\n", {"message: 错误！: 全部受拉钢筋根数不能大于 99999 ！"}, false},
+    {"no bars at all", "set 1057 0\nset 1059 0\n", {}, true},
+};
+
+TEST(FoldedInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found + 1;
+    }
+    size_t boxes = 0;
+    for (size_t p = run.transcript.find("message: "); p != std::string::npos; p = run.transcript.find("message: ", p + 1)) {
+      ++boxes;
+    }
+    EXPECT_EQ(boxes, c.messages.size()) << run.transcript;
+    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    if (c.calculated) {
+      EXPECT_NE(run.transcript.find("1025: Ns="), std::string::npos) << run.transcript;
+      EXPECT_EQ(run.transcript.find("nan"), std::string::npos) << run.transcript;
+      EXPECT_EQ(run.transcript.find("inf"), std::string::npos) << run.transcript;
+    }
+    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0116.TXT")));
+  }
+}
+
+TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
+  // Defaults and no preview until a field changes; then the file that the calculation
+  // wrote fills the dialog again and draws the preview at once.
+  ProgramRun run = run_program(
+      "menu 40257\nprint 1086\nprint 1042\nprint 1035\nprint 1036\nprint 1037\nprint 1057\nprint 1059\n"
+      "print draw 1003\nset 1042 135\nprint 1025\nprint draw 1003\nbutton 1113\nbutton 1105\nmenu 40257\n"
+      "print 1042\nprint draw 1003\n");
+  EXPECT_NE(run.transcript.find("1086: 500\n> print 1042\n1042: 120\n> print 1035\n1035: 300\n> print 1036\n1036: 300\n"
+                                "> print 1037\n1037:  12\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
+                                "> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 30 items"), std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("> print 1042\n1042: 135\n> print draw 1003\ndraw 1003: 30 items"), std::string::npos)
+      << run.transcript;
+}
+
+TEST(FoldedDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40257\nprint title\nprint size\nbutton 1113\nbutton 1124\nprint 1124\nprint size\nprint 1050\n"
+      "button 1105\nmenu 40258\nprint window\nclose child\n");
+  EXPECT_NE(run.transcript.find("title: ZOQ-116折梁附加箍筋计算\n> print size\nsize: 145"), std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 280\n> print 1050\n1050:  H=   500.mm; α=120°"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：折梁附加箍筋计算.out\n> print window\n"
+                                "window: 查看详细结果：折梁附加箍筋计算.out\n|  H=   500.mm;"),
+            std::string::npos)
+      << run.transcript;
+}
+
+using FoldedPreview = PreviewTest;
+
+TEST_F(FoldedPreview, TheSchematicOfTheFoldedBeam) {
+  FIGFOLDER();
+  const DisplayList& ops = drawn();
+  // The area is cleared first: only the schematic is left.
+  ASSERT_EQ(ops.size(), 30u);
+  const GraphicsState& gs = ops[0].gs;
+  EXPECT_EQ(gs.colour, 160);
+  EXPECT_EQ(gs.font_family, 102);
+  EXPECT_EQ(gs.font_style, 1);
+  EXPECT_DOUBLE_EQ(gs.char_width, 0.05);
+  EXPECT_DOUBLE_EQ(gs.char_height, 0.11);
+  EXPECT_DOUBLE_EQ(gs.px1, 0.05);
+  EXPECT_DOUBLE_EQ(gs.py2, 0.95);
+  EXPECT_DOUBLE_EQ(gs.ux2, 1000.0);
+  EXPECT_DOUBLE_EQ(gs.uy2, 1000.0);
+
+  struct Piece {
+    size_t at;
+    DrawKind kind;
+    std::vector<double> v;
+    double width;
+    int type;
+    const char* what;
+  };
+  const Piece pieces[] = {
+      {0, DrawKind::Line, {20, 655, 500, 770}, 1, 0, "outer edge, left leg"},
+      {3, DrawKind::Line, {500, 500, 915, 395}, 1, 0, "inner edge, right leg"},
+      {4, DrawKind::Line, {100, 340, 56, 520}, 1, 0, "left end"},
+      {13, DrawKind::Line, {948, 538, 990, 670}, 1, 0, "right end after the break mark"},
+      {14, DrawKind::Line, {30, 625, 500, 740}, 2, 0, "bar along the outer edge"},
+      {16, DrawKind::Line, {78, 429, 710, 582}, 2, 0, "bar crossing at the inner corner"},
+      {18, DrawKind::Line, {710, 582, 920, 635}, 2, 2, "its anchored end, dashed"},
+      {19, DrawKind::Line, {290, 582, 80, 635}, 2, 2, "the other anchored end, dashed"},
+      {20, DrawKind::Line, {500, 530, 545, 728}, 2, 0, "first added stirrup"},
+      {25, DrawKind::Line, {306, 484, 260, 680}, 2, 0, "last added stirrup"},
+      {26, DrawKind::Text, {500, 320}, 1, 0, "the angle's name"},
+      {27, DrawKind::Arc, {500, 500, 150, 195, 150}, 1, 0, "the angle's arc"},
+      {28, DrawKind::Arrow, {633, 430, 646, 464, 1}, 1, 0, "right arrow head"},
+      {29, DrawKind::Arrow, {367, 430, 354, 464, 1}, 1, 0, "left arrow head"},
+  };
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.what);
+    expect_op(ops[p.at], p.kind, p.v, p.what);
+    EXPECT_DOUBLE_EQ(ops[p.at].gs.line_width, p.width);
+    EXPECT_EQ(ops[p.at].gs.line_type, p.type);
+  }
+  EXPECT_EQ(ops[26].text, "α");
+  EXPECT_EQ(ops[27].gs.fill_style, 0);
+}
+
+using FoldedBookPicture = CalculationFixture;
+
+TEST_F(FoldedBookPicture, TheInnerApexSitsTheScaledHeightBelowTheOuterOne) {
+  struct Depth {
+    int h;
+    const char* inner;  // line 3: the inner edge of the right leg
+    const char* bar;    // line 10: the bar that crosses from the left
+  };
+  // 0.1 units per mm up to 800 mm, then 100 / (H + 300): H = 1000 gives 76 (cut).
+  const Depth depths[] = {{500, R"(\put(60, 40){\line(5,-2){38}})", R"(\put(40, 55){\line(5,-2){60}})"},
+                          {800, R"(\put(60, 10){\line(5,-2){38}})", R"(\put(40, 25){\line(5,-2){60}})"},
+                          {1000, R"(\put(60, 14){\line(5,-2){38}})", R"(\put(40, 29){\line(5,-2){60}})"}};
+  for (const Depth& d : depths) {
+    SCOPED_TRACE(d.h);
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    TEXFIGZBM(d.h);
+    std::vector<std::string> lines = book();
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], R"(\begin{picture}(120,100)(0,0))");
+    EXPECT_EQ(lines[2], d.inner);
+    EXPECT_EQ(lines[9], d.bar);
+    EXPECT_EQ(lines[12], R"(\end{picture})");
+    EXPECT_EQ(lines[13], R"(\ \\[9pt])");
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test
