@@ -122,7 +122,8 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
   GTCOMBGJ(1036, kSteelGradeList, v.JSS);
   GTCOMDIA(1037, kBarDiameterList, v.IDG);
   // The inner angle of a folded beam lies between a right angle and a straight line:
-  // from 180° on, cos(α/2) turns the bar forces negative and sin(3α/8) vanishes at 480°.
+  // from 180° on, cos(α/2) turns the bar forces negative, and at 360° sin(α/2), which
+  // divides Asv and h, vanishes.
   WDialogGetInteger(1042, v.IA);
   if (v.IA < 91) {
     message("内折角必须大于 90 度！");
