@@ -331,7 +331,9 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   }
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.ICS) << ","
          << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.JSP) << "," << I(5, v.IPU) << "," << I(5, v.IPD) << ","
          << I(5, v.JSU) << "," << I(5, v.JSD) << "," << I(5, v.IHF) << "," << I(5, v.NH) << "," << I(5, v.JIZONG)

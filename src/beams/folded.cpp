@@ -152,7 +152,9 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
   }
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(5, v.IA) << "," << I(5, v.IDG) << "," << I(5, v.IH) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
          << I(5, v.ISL) << "," << I(5, v.ISY) << endl;
     file << " 这是ZOQFOLDER屏幕交互输入形成的数据文件" << endl;

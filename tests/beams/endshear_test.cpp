@@ -266,6 +266,20 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   EXPECT_EQ(checked(1103), 1);
 }
 
+TEST_F(EndShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  Bmv9Vars v;
+  int ierr = -1;
+  GPDLGBMV9(1, 11, path, 115, v, ierr);
+  WDialogPutReal(1017, 1000.0);
+  WDialogPutReal(1019, 50.0);
+  WDialogPutInteger(1057, 0);
+  std::filesystem::create_directories(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"));
+  GPDLGBMV9(0, 11, path, 115, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_EQ(kit().message_log().size(), 1u);
+  EXPECT_EQ(kit().message_log()[0].second, "无法打开文件 D:\\ZOQPROJ\\zoq-0115.TXT ！");
+}
+
 // The calculation on its own, for the cases that need no dialog.
 class EndShearCalculation : public CalculationFixture {
  protected:

@@ -156,6 +156,24 @@ TEST(FoldedDialog, FromTheMenuThroughCalculateToTheViewItem) {
       << run.transcript;
 }
 
+using FoldedDataFile = KitFixture;
+
+TEST_F(FoldedDataFile, ThatCannotBeWrittenIsAnInputError) {
+  kit().add_dialog_resource(dialog138());
+  WDialogLoad(138);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  FoldVars v;
+  int ierr = -1;
+  GPDLGFOLD(1, 11, path, v, ierr);
+  std::filesystem::create_directories(*host_path("D:\\ZOQPROJ\\zoq-0116.TXT"));
+  GPDLGFOLD(0, 11, path, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_EQ(kit().message_log().size(), 1u);
+  EXPECT_EQ(kit().message_log()[0].second, "无法打开文件 D:\\ZOQPROJ\\zoq-0116.TXT ！");
+  // The preview is drawn all the same.
+  EXPECT_EQ(kit().display_list(138, 1003).size(), 30u);
+}
+
 using FoldedPreview = PreviewTest;
 
 TEST_F(FoldedPreview, TheSchematicOfTheFoldedBeam) {
