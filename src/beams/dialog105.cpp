@@ -2,11 +2,11 @@
 
 namespace zoq {
 
-// The section on the left, three groups of inputs to its right, the results under
-// them; the brief report fills the pane below the closed height of 133.
+// The section on the left, three groups of inputs to its right, the results and the
+// buttons under them; the brief report fills the pane below the closed height of 133.
 DialogResource dialog105() {
   DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 300, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 115);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 125);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
   d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
@@ -26,7 +26,7 @@ DialogResource dialog105() {
   d.add(1004, ControlKind::Label, "受压纵筋", 231, 45, 36, 10);
   d.add(1037, ControlKind::Menu, "", 268, 43, 44, 12);
 
-  d.add(1013, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 86);
+  d.add(1013, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 84);
   d.add(1014, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);
   d.add(1015, ControlKind::Real, "0.00", 367, 15, 52, 12);
   d.add(1031, ControlKind::Label, "A's/mm^2", 326, 31, 40, 10);
@@ -37,14 +37,14 @@ DialogResource dialog105() {
   d.add(1022, ControlKind::Label, "h\"", 326, 59, 12, 10);
   d.add(1020, ControlKind::Label, "f", 338, 62, 10, 8);
   d.add(1019, ControlKind::Real, "0.0", 367, 57, 52, 12);
-  d.add(1060, ControlKind::CheckBox, "抗震设计", 326, 73, 90, 12);
+  d.add(1060, ControlKind::CheckBox, "抗震设计", 326, 71, 90, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 92, 420, 38);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 103, 300, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 116, 300, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 315, 101, 50, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 370, 101, 50, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 315, 115, 105, 13);
+  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 90, 295, 40);
+  d.add(1025, ControlKind::Result, "等待计算", 135, 101, 182, 12);
+  d.add(1026, ControlKind::Result, "等待计算", 135, 115, 182, 12);
+  d.add(1104, ControlKind::PushButton, "计算", 322, 101, 48, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 373, 101, 48, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 322, 115, 99, 13);
   d.add(1028, ControlKind::Report, "等待计算", 5, 136, 420, 160);
 
   Control& m = d.control(1015);

@@ -45,37 +45,6 @@
 namespace zoq {
 namespace {
 
-// One application for the whole run. Offscreen, the screen is made 1920 x 1080 so
-// that the main window has its full width.
-class QtEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && std::string(platform) == "offscreen") {
-      std::filesystem::path config = std::filesystem::temp_directory_path() / "zoq-offscreen-screen.json";
-      std::ofstream(config) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-                            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
-    }
-    // The offscreen platform says what it cannot do with windows; that is no news.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
-      if (msg.startsWith(QStringLiteral("This plugin does not support"))) return;
-      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
-    });
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-    prepare_application(*app_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[8] = "test_qt";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-testing::Environment* const qt_environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 constexpr int kDialog = 105;
 constexpr int kWin = kDialogWindowBase + kDialog;
 
@@ -361,7 +330,17 @@ TEST_F(QtKit, DialogIsBuiltFromItsResourceAndCutAtItsHeight) {
   WDialogPutString(1124, "关闭简报");
   EXPECT_EQ(field<QPushButton>(1124)->text().toStdString(), "关闭简报");
 
+  // A hide and a show in one go leave the window as it stands, where the user moved
+  // it; a hide is carried out once the program is back in the event loop.
+  QPoint moved = w->pos() + QPoint(20, 10);
+  w->move(moved);
   WDialogHide();
+  WDialogShow(-1, 125, 0, 2);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->pos(), moved);
+  WDialogHide();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(w->isVisible());
   WDialogShow(-1, 125, 0, 2);
   EXPECT_TRUE(w->isVisible());

@@ -45,6 +45,22 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cas
 
 int px(double units) { return static_cast<int>(std::lround(units * kDialogUnit)); }
 
+// A report as shown: lines without their CR and without the blanks that pad them, and
+// no run of empty lines at the end. The report field gets the whole report buffer,
+// lines padded to 120 bytes and blanks up to its 6,000 bytes after the last one; shown
+// as they are, the blanks would stretch the pane's scroll range over thousands of
+// empty columns.
+QString report_text(const std::string& text) {
+  QStringList lines = qs(text).split(QLatin1Char('\n'));
+  for (QString& l : lines) {
+    qsizetype n = l.size();
+    while (n > 0 && (l[n - 1] == QLatin1Char(' ') || l[n - 1] == QLatin1Char('\r'))) --n;
+    l.truncate(n);
+  }
+  while (lines.size() > 1 && lines.back().isEmpty() && lines[lines.size() - 2].isEmpty()) lines.removeLast();
+  return lines.join(QLatin1Char('\n'));
+}
+
 const char* const kFieldProperty = "zoq_field";
 const char* const kDialogProperty = "zoq_dialog";
 
@@ -443,8 +459,7 @@ class DialogView : public QWidget {
       case ControlKind::Picture: w->update(); break;
       case ControlKind::Report: {
         auto* e = static_cast<QPlainTextEdit*>(w);
-        QString plain = text;
-        plain.remove(QLatin1Char('\r'));
+        QString plain = report_text(f.text);
         if (e->toPlainText() != plain) e->setPlainText(plain);
         editable = true;
         break;
@@ -573,8 +588,7 @@ class ChildView : public QWidget {
   }
 
   void set_text(const std::string& t) {
-    QString plain = qs(t);
-    plain.remove(QLatin1Char('\r'));
+    QString plain = report_text(t);
     if (text->toPlainText() != plain) text->setPlainText(plain);
   }
 
@@ -609,6 +623,8 @@ QtFrontend::~QtFrontend() {
 
 void QtFrontend::wait_event(Kit& kit) {
   kit_ = &kit;
+  finish_hiding();
+  if (!kit.has_event() && idle_hook_) idle_hook_();
   while (!kit.has_event() && !quitting_) {
     QEventLoop loop;
     event_loop_ = &loop;
@@ -628,6 +644,7 @@ void QtFrontend::wait_event(Kit& kit) {
 
 void QtFrontend::message_box(Kit& kit, const std::string& title, const std::string& text) {
   kit_ = &kit;
+  finish_hiding();
   QWidget* parent = QApplication::activeModalWidget();
   if (parent == nullptr) parent = QApplication::activeWindow();
   if (parent == nullptr) parent = main_.data();
@@ -641,6 +658,7 @@ void QtFrontend::message_box(Kit& kit, const std::string& title, const std::stri
 
 void QtFrontend::wait(Kit& kit, int hundredths) {
   kit_ = &kit;
+  finish_hiding();
   QEventLoop loop;
   QTimer::singleShot(std::max(0, hundredths) * 10, &loop, &QEventLoop::quit);
   loop.exec();
@@ -676,15 +694,25 @@ void QtFrontend::changed(Kit& kit, Change what, int id, int id2) {
         dialogs_[id] = new DialogView(*this, id, *d, main_.data());
       }
       break;
+    // The program hides and shows its dialog again after every edit, to redraw it. A
+    // hide is carried out only when the program waits with the dialog still hidden:
+    // a window taken off the screen and put back at every key would flicker, lose the
+    // keyboard focus (and the keys typed meanwhile) and jump back from where the user
+    // moved it.
     case Change::DialogShown:
-      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr) {
+      hiding_.erase(id);
+      if (DialogView* v = dialog_view(id); v != nullptr && kit.dialog(id) != nullptr && !v->isVisible()) {
         v->show_at(kit.dialog(id)->x, kit.dialog(id)->y);
       }
       break;
     case Change::DialogHidden:
-      if (DialogView* v = dialog_view(id)) v->hide();
+      if (DialogView* v = dialog_view(id); v != nullptr && v->isVisible()) {
+        hiding_.insert(id);
+        QTimer::singleShot(0, context_.get(), [this] { finish_hiding(); });
+      }
       break;
     case Change::DialogUnloaded:
+      hiding_.erase(id);
       delete dialog_view(id);
       dialogs_.erase(id);
       break;
@@ -768,11 +796,24 @@ void QtFrontend::show_main_window(Kit& kit) {
   }
 }
 
+void QtFrontend::finish_hiding() {
+  if (kit_ == nullptr) return;
+  ++updating_;
+  for (int id : hiding_) {
+    auto it = dialogs_.find(id);
+    const Dialog* d = kit_->dialog(id);
+    if (it != dialogs_.end() && it->second && (d == nullptr || !d->shown)) it->second->hide();
+  }
+  hiding_.clear();
+  --updating_;
+}
+
 void QtFrontend::close_everything() {
   for (auto& [h, v] : children_) delete v.data();
   children_.clear();
   for (auto& [id, v] : dialogs_) delete v.data();
   dialogs_.clear();
+  hiding_.clear();
   if (main_) main_->hide();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class QtFrontend : public Frontend {
   // instead of the box being run modal.
   using MessageBoxHook = std::function<void(QMessageBox&)>;
   void set_message_box_hook(MessageBoxHook hook) { message_box_hook_ = std::move(hook); }
+  // A test installs this to play the user: it is called each time the program starts
+  // to wait for an event and none is queued.
+  using IdleHook = std::function<void()>;
+  void set_idle_hook(IdleHook hook) { idle_hook_ = std::move(hook); }
 
   // ------------------------------------------------ used by the views
   Kit* kit() const { return kit_; }
@@ -68,6 +73,7 @@ class QtFrontend : public Frontend {
   void show_main_window(Kit& kit);
   void close_everything();
   void on_focus_changed(QWidget* old, QWidget* now);
+  void finish_hiding();
   void wake();
 
   Kit* kit_ = nullptr;
@@ -75,10 +81,12 @@ class QtFrontend : public Frontend {
   std::unique_ptr<QObject> context_;  // owns the connections to the application
   QPointer<MainView> main_;
   std::map<int, QPointer<DialogView>> dialogs_;
+  std::set<int> hiding_;  // dialogs hidden by the program, still on screen
   std::map<int, QPointer<ChildView>> children_;
   QEventLoop* event_loop_ = nullptr;
   bool quitting_ = false;
   MessageBoxHook message_box_hook_;
+  IdleHook idle_hook_;
 };
 
 // Gives the application the look of the desktop program: the Fusion style, the CJK

@@ -1,0 +1,49 @@
+// The Qt application that every test of the Qt frontend runs in.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "kit/qt/qt_frontend.h"
+
+namespace zoq {
+namespace {
+
+// One application for the whole run. Offscreen, the screen is made 1920 x 1080 so
+// that the main window has its full width.
+class QtEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && std::string(platform) == "offscreen") {
+      std::filesystem::path config = std::filesystem::temp_directory_path() / "zoq-offscreen-screen.json";
+      std::ofstream(config) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+      setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+    }
+    // The offscreen platform says what it cannot do with windows; that is no news.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+      if (msg.startsWith(QStringLiteral("This plugin does not support"))) return;
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, ctx, msg)));
+    });
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    prepare_application(*app_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[8] = "test_qt";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> app_;
+};
+
+testing::Environment* const qt_environment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+}  // namespace zoq
