@@ -344,7 +344,8 @@ TEST_F(QtProgram, TypingKeepsTheDialogInPlaceAndTheFocusInTheField) {
     EXPECT_EQ(QApplication::focusWidget(), field<QLineEdit>(1086));
     EXPECT_EQ(fe_->dialog_window(kDialog)->pos(), moved);
     EXPECT_EQ(hidden, 0);
-    // The preview follows the field.
+    // The preview was redrawn for the new width all the same.
+    EXPECT_FALSE(kit().display_list(kDialog, 1003).empty());
     press(1105);
   });
   then([&] { fe_->main_window()->close(); });
