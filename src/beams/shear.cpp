@@ -689,6 +689,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << F(6, 3, asv_s)
          << "}=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
   }
+  if (!bounded) book << R"($\frac{A_{sv}}{s}=0$,\ 箍筋间距由最小配箍率和构造要求确定\\[9pt])" << endl;
   // Step 4, the stirrup ratio against 0.24 ft / fyv (6.3.4 and 9.2.9).
   book << R"(④验算配箍率\\[9pt])" << endl;
   float rho = asv_s / bf * 100.0f;
