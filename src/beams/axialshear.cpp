@@ -30,16 +30,17 @@ DialogResource dialog144() {
   DialogBuilder d(144, "ZOQ-118受轴力梁受剪承载力设计", 430, 300, 1105);
   d.add(1003, ControlKind::Picture, "", 5, 5, 105, 90);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 86);
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 58);
   d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
-  d.add(1119, ControlKind::Integer, "", 168, 13, 46, 12);
+  d.add(1119, ControlKind::Integer, "", 174, 13, 42, 12);
   d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
-  d.add(1090, ControlKind::Integer, "", 168, 27, 46, 12);
+  d.add(1090, ControlKind::Integer, "", 174, 27, 42, 12);
   d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
-  d.add(1057, ControlKind::Spin, "", 168, 41, 46, 12);
-  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 57, 47, 10);
-  d.add(1089, ControlKind::Integer, "0", 168, 55, 46, 12);
-  d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 72, 96, 10);
+  d.add(1057, ControlKind::Spin, "", 174, 41, 42, 12);
+  // The flange allowance of the template: this module hides it and blanks its labels.
+  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 64, 53, 10);
+  d.add(1089, ControlKind::Integer, "0", 174, 62, 42, 12);
+  d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 78, 96, 10);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 44);
   d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
