@@ -279,7 +279,9 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     }
 
     Unit& file = unit(5);
-    if (file.open_write(path.text())) {
+    if (!open_data_file(path)) {
+      ++ierr;
+    } else {
       file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
            << I(4, v.IA) << "," << I(4, v.IDG) << "," << I(4, JZS) << "," << F(12, 2, v.ZL) << "," << F(12, 2, v.XM)
            << "," << F(12, 2, v.VB) << endl;

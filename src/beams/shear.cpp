@@ -398,7 +398,9 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     }
 
     Unit& file = unit(5);
-    if (file.open_write(path.text())) {
+    if (!open_data_file(path)) {
+      ++ierr;
+    } else {
       file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
            << I(3, v.IA) << "," << I(3, v.IDG) << "," << I(3, JZS) << "," << I(3, v.JIZONG) << "," << I(3, v.KDZ) << ","
            << I(3, v.KGB) << "," << I(6, ldis) << "," << F(12, 2, v.V) << endl;

@@ -187,5 +187,24 @@ TEST_F(AxialShearFill, AStoredFlangeAllowanceIsDropped) {
             "  250,  600,    0,   30,  300,  40,   8,   2,      100.00,      150.00,      200.00");
 }
 
+TEST_F(AxialShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  kit().add_dialog_resource(dialog144());
+  WDialogLoad(144);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmvlVars v;
+  int legs = 0;
+  int ierr = 0;
+  GPDLGBMVL(1, 11, path, 118, v, legs, ierr);
+  WDialogPutReal(1017, 200.0);
+  GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0118.TXT ！");
+}
+
 }  // namespace
 }  // namespace zoq::test

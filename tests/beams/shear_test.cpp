@@ -379,6 +379,24 @@ TEST_F(ShearFill, AnUnreadableFirstLineGivesTheDefaults) {
   EXPECT_TRUE(kit().display_list(106, 1003).empty());
 }
 
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+TEST_F(ShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  WorkingPath path("D:\\ZOQPROJ\\");
+  int ierr = 0;
+  vars.V = 150.0f;
+  GPDLGBMV(1, 11, path, 110, vars, legs, ierr);
+  WDialogPutReal(1015, 200.0);
+  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0110.TXT ！");
+}
+
 // ------------------------------------------------------------------ DEFVSCALE
 
 class SectionLimit : public BookTest {};
