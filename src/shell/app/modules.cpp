@@ -1,10 +1,12 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
+#include "beams/axialshear.h"
 #include "beams/doubly.h"
 #include "beams/endjoint.h"
 #include "beams/endshear.h"
 #include "beams/folded.h"
 #include "beams/openings.h"
+#include "beams/shear.h"
 #include "beams/singly.h"
 #include "beams/slabshear.h"
 #include "shell/registry.h"
@@ -19,6 +21,8 @@ void register_all_modules(Registry& r) {
   register_endjoint_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
+  register_shear_beams(r);
+  register_axial_shear_beams(r);
 }
 
 }  // namespace zoq

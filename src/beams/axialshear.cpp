@@ -1,0 +1,598 @@
+// Shear design of beams under an axial force, module 118: dialog 144, its dialog
+// routine, the calculation and the registry row.
+#include "beams/axialshear.h"
+
+#include <string>
+
+#include "beams/defvscale.h"
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 144
+
+// The section on the left, its sizes, the strengths and stirrups, the forces; the
+// results below. The brief report fills the pane below the closed height of 135.
+DialogResource dialog144() {
+  DialogBuilder d(144, "ZOQ-118受轴力梁受剪承载力设计", 430, 300, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 105, 90);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 58);
+  d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
+  d.add(1119, ControlKind::Integer, "", 174, 13, 42, 12);
+  d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
+  d.add(1090, ControlKind::Integer, "", 174, 27, 42, 12);
+  d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
+  d.add(1057, ControlKind::Spin, "", 174, 41, 42, 12);
+  // The flange allowance of the template: this module hides it and blanks its labels.
+  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 64, 53, 10);
+  d.add(1089, ControlKind::Integer, "0", 174, 62, 42, 12);
+  d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 78, 96, 10);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
+  d.add(1035, ControlKind::Menu, "", 268, 13, 50, 12);
+  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
+  d.add(1036, ControlKind::Menu, "", 268, 27, 50, 12);
+
+  d.add(1012, ControlKind::GroupBox, "箍筋配置(输入)", 224, 49, 100, 44);
+  d.add(1014, ControlKind::Label, "直径φ/mm", 229, 61, 38, 10);
+  d.add(1054, ControlKind::Menu, "", 268, 59, 50, 12);
+  d.add(1018, ControlKind::Label, "肢数", 229, 75, 38, 10);
+  d.add(1059, ControlKind::Spin, "", 268, 73, 50, 12);
+
+  d.add(1013, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 58);
+  d.add(1008, ControlKind::Label, "N/kN(拉为正)", 333, 15, 48, 10);
+  d.add(1007, ControlKind::Real, "0.00", 382, 13, 38, 12);
+  d.add(1016, ControlKind::Label, "M/kN·m", 333, 29, 48, 10);
+  d.add(1015, ControlKind::Real, "0.00", 382, 27, 38, 12);
+  d.add(1022, ControlKind::Label, "V/kN", 333, 43, 48, 10);
+  d.add(1017, ControlKind::Real, "0.00", 382, 41, 38, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 99, 420, 34);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 108, 300, 11);
+  d.add(1026, ControlKind::Result, "等待计算", 10, 120, 300, 11);
+  d.add(1104, ControlKind::PushButton, "计算", 315, 106, 50, 12);
+  d.add(1105, ControlKind::PushButton, "关闭", 370, 106, 50, 12);
+  d.add(1124, ControlKind::PushButton, "打开简报", 315, 119, 105, 12);
+  d.add(1028, ControlKind::Report, "等待计算", 5, 137, 420, 159);
+
+  for (int id : {1089, 1057, 1059, 1119, 1090}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {1007, 1015, 1017}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F8.2)";
+  }
+  // A compressive force is entered as a negative N.
+  d.control(1007).lo = -0.34028e39;
+  return d.build();
+}
+
+namespace {
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+void preview(int b, int h) {
+  IGrSelect(3, 1003);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+// Concrete strength factor βc of the section limit (6.3.1).
+float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
+
+// Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
+float fyv_of(int grade) {
+  if (grade == 235) return 210.0f;
+  if (grade == 300) return 270.0f;
+  if (grade == 335) return 300.0f;
+  return 360.0f;
+}
+
+// Largest stirrup spacing and smallest stirrup diameter by the beam height (9.2.9):
+// the first spacing where V ≤ 0.7 ft b h0, the second above it.
+struct Detailing {
+  float smax_low;
+  float smax_high;
+  int dmin;
+};
+
+Detailing detailing_of(int h) {
+  if (h <= 300) return {200.0f, 150.0f, 6};
+  if (h <= 500) return {300.0f, 200.0f, 6};
+  if (h <= 800) return {350.0f, 250.0f, 6};
+  return {400.0f, 300.0f, 8};
+}
+
+void finish() {
+  unit(9) << R"(\end{document})" << endl;
+  unit(8).close();
+  unit(9).close();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars& v, int& JZS, int& ierr) {
+  PATHANDNAMEF(lpath, "zoq-0118.TXT", path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+
+  if (mode == 1) {
+    BmvlVars f = v;
+    int legs = JZS;
+    bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                      .read(f.IB, f.IH, f.IT, f.ICS, f.ISS, f.IA, f.IDG, legs, f.ZL, f.XM, f.VB);
+    if (!from_file) {
+      // No file, an empty one, or a first line that cannot be read: the defaults.
+      WDialogPutInteger(1119, 200);
+      WDialogPutInteger(1090, 500);
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(1054, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutReal(1007, 0.0, "(F9.2)");
+      WDialogPutReal(1015, 0.0, "(F9.2)");
+      WDialogPutReal(1017, 0.0, "(F9.2)");
+      WDialogPutInteger(1089, 0);
+      WDialogPutInteger(1057, 40);
+      WDialogPutInteger(1059, 2);
+      return;
+    }
+    v = f;
+    JZS = legs;
+    preview(v.IB, v.IH);
+    WDialogPutInteger(1119, v.IB);
+    WDialogPutInteger(1090, v.IH);
+    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
+    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
+    STCOMBGD(v.IDG, 1054, kStirrupDiameterList);
+    WDialogPutReal(1007, v.ZL, "(F11.2)");
+    WDialogPutReal(1015, v.XM, "(F11.2)");
+    WDialogPutReal(1017, v.VB, "(F11.2)");
+    WDialogPutInteger(1057, v.IA);
+    WDialogPutInteger(1059, JZS);
+    if (v.IH > 800 && v.IDG < 8) {
+      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      ierr = 1;
+    }
+    WDialogPutInteger(1089, v.IT);
+  } else if (mode == 0) {
+    // The input data file keeps N, M and V in F12.2: wider values could not be read again.
+    WDialogGetReal(1017, v.VB);
+    if (v.VB < 0.0001f) {
+      message("输入的剪力设计值应大于零！", "严重错误!");
+      ierr = 1;
+    } else if (v.VB >= 1.0e9f) {
+      message("输入的剪力设计值太大！", "严重错误!");
+      ierr = 1;
+    }
+    WDialogGetReal(1007, v.ZL);
+    std::string text;
+    WDialogGetString(1007, text);
+    if (text.find_first_not_of(' ') == std::string::npos) {
+      // A blank field reads -999, which would pass for a compressive force.
+      message("轴力N不能空白，无轴力时输入 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
+      message("输入的轴力设计值太大！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetReal(1015, v.XM);
+    if (v.XM < 0.0f) {
+      // A blank field reads -999.
+      message("输入的弯矩设计值不能小于零！", "错误！");
+      ierr = 1;
+    } else if (v.XM >= 1.0e9f) {
+      message("输入的弯矩设计值太大！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetInteger(1119, v.IB);
+    if (v.IB < 50) {
+      message("输入的 b 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.IB > 99999) {
+      message("输入的 b 不能大于允许值 99999 mm！", "错误！");
+      ++ierr;
+    }
+    WDialogGetInteger(1090, v.IH);
+    if (v.IH < 50) {
+      message("输入的 h 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.IH > 99999) {
+      message("输入的 h 不能大于允许值 99999 mm！", "错误！");
+      ++ierr;
+    }
+    GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+    if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+    GTCOMBGJ(1036, kSteelGradeList, v.ISS);
+    GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
+    WDialogGetInteger(1057, v.IA);
+    if (v.IA == 0) {
+      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IA < 0) {
+      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IA > 9999) {
+      message("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
+      ierr = 1;
+    }
+    if (v.IH < v.IA) {
+      message("h不能小于 a ！", "错误！");
+      ierr = 1;
+    } else if (v.IH == v.IA) {
+      // h0 = 0 leaves no effective depth.
+      message("h必须大于 a ！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetInteger(1059, JZS);
+    if (JZS == 0) {
+      message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+    } else if (JZS < 0) {
+      message("箍筋肢数不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (JZS > 9999) {
+      message("箍筋肢数不能大于 9999 ！", "错误！");
+      ierr = 1;
+    }
+    if (v.IH > 800 && v.IDG < 8) {
+      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      ierr = 1;
+    }
+    if (v.ICS < 30 && v.ISS >= 500) {
+      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+      ierr = 1;
+    }
+    v.IT = 0;
+    if (v.IT > v.IH) {
+      message("t不得大于h！", "错误！");
+      ierr = 1;
+    }
+
+    Unit& file = unit(5);
+    if (!open_data_file(path)) {
+      ++ierr;
+    } else {
+      file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
+           << I(4, v.IA) << "," << I(4, v.IDG) << "," << I(4, JZS) << "," << F(12, 2, v.ZL) << "," << F(12, 2, v.XM)
+           << "," << F(12, 2, v.VB) << endl;
+      file << " 这是ZOQ-BMV屏幕交互输入形成的输入数据文件" << endl;
+      file << " IB,IH,IT,ICS,ISS,IA,IDG,JZS,ZL,XM,VB" << endl;
+      file.close();
+    }
+    WDialogSelect(144);
+    preview(v.IB, v.IH);
+  }
+}
+
+// ------------------------------------------------------------------ module 118
+
+void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float zl, float xm, float& v) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  float asv1 = FASGJ(idg);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float betac = betac_of(fcu);
+  const float fyv = fyv_of(iss);
+  v = v * 1000.0f;
+  const float rho_min = 24.0f * ft / fyv;
+  const int h0 = h - a;
+  const int hw = h0 - t;
+  const float bf = static_cast<float>(b);
+  const float h0f = static_cast<float>(h0);
+  const Detailing dt = detailing_of(h);
+
+  if (h > 800 && idg < 8) {
+    report << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
+    idg = 8;
+    asv1 = FASGJ(8);
+  }
+  if (idg == 7) {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=6.5 mm" << endl;
+  } else {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=" << I(2, idg) << " mm" << endl;
+  }
+  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
+         << "MPa" << endl;
+  report << " 非抗震设计, N=" << F(9, 2, zl) << "kN, V=" << F(9, 2, v / 1000.0f) << "kN, M=" << F(9, 2, xm) << "kN·m"
+         << endl;
+  TEXHEADR(118, "zoq0118.pdf", "受轴力梁受剪设计");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
+       << R"(mm,\ t=)" << I(3, t) << R"(mm,\ h_w=)" << I(4, hw) << R"(mm$\\[9pt])" << endl;
+  if (idg == 7) {
+    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=6.5 mm,肢数=" << I(1, n) << R"(\\[9pt])"
+         << endl;
+  } else {
+    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=" << I(2, idg) << " mm,肢数=" << I(1, n)
+         << R"(\\[9pt])" << endl;
+  }
+  book << R"(非抗震设计,\ $N=)" << F(9, 2, zl) << R"(kN,\ V=)" << F(9, 2, v / 1000.0f) << R"(kN,\ M=)" << F(9, 2, xm)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv) << "}="
+       << F(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①验算截面尺寸\\[9pt])" << endl;
+
+  // Step 1, the section limit (6.3.1).
+  const float beta = DEFVSCALE(b, hw);
+  const float vlim = beta * betac * fc * bf * h0f;
+  book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
+       << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vlim / 1000.0f) << "kN$"
+       << endl;
+  report << " hw/b=" << F(7, 2, h0f / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+  if (v > vlim) {
+    book << R"($< V$不满足截面限制条件！\\[9pt])" << endl;
+    report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+    WDialogPutString(1025, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 2));
+    WDialogPutString(1026, " ");
+    finish();
+    return;
+  }
+  book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
+  book << R"(②判别是否需要按计算配箍\\[9pt])" << endl;
+
+  // Step 2, the shear span ratio λ = M / (V h0), held within 1.5 and 3, and the concrete
+  // share 1.75 ft b h0 / (λ + 1) (6.3.4).
+  const float vkn = v / 1000.0f;
+  const float h0m = h0f / 1000.0f;
+  float lambda = xm / (vkn * h0m);
+  report << " λ=M/(V×h0)=" << F(12, 2, xm) << "/(" << F(8, 2, vkn) << "×" << F(6, 3, h0m) << ")=" << F(6, 2, lambda)
+         << endl;
+  const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
+                                    : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
+  book << R"($\lambda=\frac{M}{Vh_0}=\frac{)" << F(12, 2, xm) << "}{" << F(8, 2, vkn) << R"(\times)" << F(6, 3, h0m)
+       << "}=" << F(6, 2, lambda) << limit << endl;
+  if (lambda < 1.5f) lambda = 1.5f;
+  if (lambda > 3.0f) lambda = 3.0f;
+  const float vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+  book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
+       << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/(" << F(4, 2, lambda)
+         << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+  book << R"(③计算配箍\\[9pt])" << endl;
+
+  // The share of the axial force: -0.2 N in tension (6.3.14), 0.07 N in compression
+  // (6.3.12), N negative there.
+  const float nn = zl * 1000.0f;
+  float vn = 0.0f;
+  float vcn = 0.0f;
+  float asv_s = 0.0f;
+  if (zl >= 0.0f && v > 0.2f * nn) {
+    vn = -0.2f * nn;
+    vcn = vc + vn;
+    book << R"($V_n=-0.2N=-0.2\times)" << F(10, 0, zl) << "=" << F(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "$V_{cn}=V_c+V_n=" << F(8, 2, vc / 1000.0f) << F(8, 2, vn / 1000.0f) << "=" << F(8, 2, vcn / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  } else if (zl > 0.0f) {
+    // The tension takes all the concrete share: the stirrups carry V.
+    vn = -0.2f * nn;
+    vcn = 0.0f;
+    book << R"($V<0.2N$,\ 箍筋须承担全部剪力,\ 按照《混凝土结构设计规范》6.3.14\\[9pt])" << endl;
+    book << R"($\frac{A_{sv}}{s}=\frac{V}{f_{yv}h_0}=$)" << endl;
+    asv_s = v / (fyv * h0f);
+    book << R"($\frac{)" << F(7, 2, vkn) << R"(\times10^3}{)" << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}="
+         << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=V/(Fyv×h0)=" << F(7, 2, vkn) << "×10^3/(" << F(4, 0, fyv) << "×" << I(4, h0) << ")="
+           << F(6, 3, asv_s) << "mm^2/mm" << endl;
+    if (fyv * asv_s * h0f >= 0.36f * ft * bf * h0f) {
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
+    } else {
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
+      report << " Fyv×Asv/s×h0<0.36Ft×b×h0, 需增加箍筋至" << endl;
+      asv_s = 0.36f * ft * bf / fyv;
+      report << " Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << F(4, 2, ft) << "/" << F(4, 0, fyv) << ")×" << I(4, b) << "="
+             << F(7, 3, asv_s) << "mm^2/mm" << endl;
+      book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv)
+           << R"(}\times)" << I(4, b) << "=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    }
+  } else {
+    vn = 0.07f * nn;
+    vcn = vc + vn;
+    book << R"($V_n=0.07N=0.07\times)" << F(10, 0, zl) << "=" << F(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "$V_{cn}=V_c+V_n=" << F(8, 2, vc / 1000.0f) << "+" << F(8, 2, vn / 1000.0f) << "=" << F(8, 2, vcn / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  }
+  report << " λ=" << F(7, 2, lambda) << "; Vc=" << F(7, 1, vc / 1000.0f) << " kN; Vn=" << F(7, 1, vn / 1000.0f) << "kN"
+         << endl;
+
+  // The verdict of step 2.
+  const bool axial_small = 0.2f * nn < v;
+  std::string result1;
+  if (vcn < v) {
+    if (axial_small) book << R"($V_{cn}<V$需要计算配箍\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+    if (axial_small) {
+      result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V＞Vc=" << F(7, 1, vc / 1000.0f)
+                       << "kN";
+    } else {
+      result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN";
+    }
+  } else {
+    book << R"($V_{cn}\geq V$按构造配箍筋\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f) << "kN"
+           << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
+                     << "kN";
+  }
+  WDialogPutString(1025, squeezed(result1, 2));
+
+  // Stirrups by calculation, formula 6.3.14 (6.3.12 in compression); where Vcn ≥ V
+  // no stirrup area is calculated (Asv/s = 0).
+  if (axial_small && vcn < v) {
+    book << R"(③按计算配箍\\[9pt])" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.3.14)\\[9pt])" << endl;
+    if (vcn < 0.0f) {
+      book << R"($V_{cn}<0$，取$V_{cn}=0$\\[9pt])" << endl;
+      vcn = 0.0f;
+    }
+    asv_s = (v - vcn) / (fyv * h0f);
+    book << R"($\frac{A_{sv}}{s}=\frac{V-V_{cn}}{f_{yv}h_0}=$)" << endl;
+    book << R"($\frac{()" << F(7, 2, vkn) << "-" << F(7, 2, vcn / 1000.0f) << R"()\times10^3}{)" << F(4, 0, fyv)
+         << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    if (zl >= 0.0f) {
+      // In tension the stirrup term is at least 0.36 ft b h0.
+      const float term = fyv * asv_s * h0f;
+      const float least = 0.36f * ft * bf * h0f;
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << F(4, 0, fyv) << R"(\times)" << F(6, 3, asv_s) << R"(\times)"
+           << I(4, h0) << "=" << F(12, 0, term) << R"(N$\\[9pt])" << endl;
+      book << R"($0.36f_tbh_0=0.36\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+           << F(12, 0, least) << R"(N$\\[9pt])" << endl;
+      if (term < least) {
+        book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
+        asv_s = 0.36f * ft * bf / fyv;
+        book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv)
+             << R"(}\times)" << I(4, b) << "=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+      } else {
+        book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
+      }
+    }
+  }
+
+  if (n <= 0 && asv_s > 0.0f) {
+    // Stirrups are needed and there are none to space.
+    book << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
+           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
+    WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
+    finish();
+    return;
+  }
+
+  // The spacing s = n Asv1 / (Asv/s); with Asv/s = 0 the calculation sets no bound and
+  // the spacing follows from the minimum ratio and the detailing rules.
+  const bool bounded = asv_s > 0.0f;
+  float s = 0.0f;
+  if (bounded) {
+    s = static_cast<float>(n) * asv1 / asv_s;
+    book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << F(6, 3, asv_s)
+         << "}=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+  }
+  if (!bounded) book << R"($\frac{A_{sv}}{s}=0$,\ 箍筋间距由最小配箍率和构造要求确定\\[9pt])" << endl;
+  book << R"(④验算配箍率\\[9pt])" << endl;
+  float rho = asv_s / bf * 100.0f;
+  if (bounded) {
+    book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << I(4, b)
+         << R"(\times)" << F(6, 1, s) << "}=" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
+  }
+  const float s_rho = static_cast<float>(n) * asv1 * fyv / (0.24f * ft * bf);
+  std::string result2;
+  bool spaced = true;
+  if (n <= 0) {
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍" << endl;
+    result2 = Line() << " Asv/s=" << F(9, 3, asv_s) << "mm^2/mm; 按构造配箍";
+    spaced = false;
+  } else if (bounded && s <= s_rho) {
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(5, 0, s) << " mm"
+           << endl;
+    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << ";s=" << F(5, 0, s) << "mm";
+  } else {
+    // The minimum ratio governs the spacing.
+    s = s_rho;
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s=" << F(6, 0, s)
+           << "mm" << endl;
+    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << ";Asv/s=" << F(7, 3, asv_s) << ";最小配箍率定的s="
+                     << F(6, 0, s) << "mm";
+  }
+
+  // The largest spacing of the detailing rules.
+  const float smax = v > 0.7f * ft * bf * h0f ? dt.smax_high : dt.smax_low;
+  if (spaced && s <= smax) {
+    book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
+    WDialogPutString(1026, squeezed(result2, 2));
+    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  } else {
+    if (idg < dt.dmin) {
+      idg = dt.dmin;
+      report << " 按构造配箍, 箍筋直径=" << I(2, idg) << " mm;间距=" << F(4, 0, smax) << " mm" << endl;
+      result2 = Line() << "按构造配箍, 箍筋直径=" << I(2, idg) << "mm;间距=" << F(4, 0, smax) << " mm";
+    } else {
+      report << " 按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm" << endl;
+      result2 = Line() << "按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm";
+    }
+    rho = static_cast<float>(n) * (3.1416f * static_cast<float>(idg * idg) / 4.0f) / (bf * smax) * 100.0f;
+    book << "按构造配箍$s=" << F(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
+    WDialogPutString(1026, squeezed(result2, 2));
+    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  }
+  finish();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_axial_shear_beams(Registry& r) {
+  r.add_dialog(dialog144());
+
+  ModuleRow m;
+  m.code = 118;
+  m.report = "受轴力梁受剪设计.OUT";
+  m.view = "受轴力梁受剪设计.OUT";
+  m.view_title = "查看详细结果：受轴力梁受剪设计.OUT";
+  m.view_missing = "工作路径中找不到报告：受轴力梁受剪设计.OUT！";
+  m.pane_open = 300;
+  m.pane_closed = 135;
+  InputItem& item = m.item;
+  item.dialog = 144;
+  item.height = 135;
+  item.lock = 1;
+  item.sized_after_edits = true;
+  item.edits = {{FieldEdit::Blank, 1109, ""}, {FieldEdit::Blank, 1110, ""}, {FieldEdit::Hide, 1089, ""}};
+  item.fill = [](Shell& s) { GPDLGBMVL(1, s.lpath, s.path, 118, s.fill_vars<BmvlVars>(), s.JZS, s.shell_ierr); };
+  m.preview.pane_height = 135;
+  m.preview.draw = [](Shell&) {
+    int b = 0, h = 0;
+    WDialogGetInteger(1119, b);
+    WDialogGetInteger(1090, h);
+    BPUTFIG1(1, 4, b, h, 0);
+  };
+  Sequence& q = m.seq;
+  q.button = 1104;
+  q.order = "R F O E C P";
+  q.read = [](Shell& s) { GPDLGBMVL(0, s.lpath, s.path, 118, s.calc_vars<BmvlVars>(), s.JZS, s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BmvlVars& v = s.calc_vars<BmvlVars>();
+    BPUTFIG1(1, 4, v.IB, v.IH, 0);
+  }};
+  q.calc = [](Shell& s) {
+    BmvlVars& v = s.calc_vars<BmvlVars>();
+    ZOQBMVL(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.ZL, v.XM, v.VB);
+  };
+  r.add(m);
+}
+
+}  // namespace zoq

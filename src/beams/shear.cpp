@@ -1,0 +1,1131 @@
+// Beam shear, modules 109 (stirrup design), 110 (shear check) and 111 (interface of a
+// composite beam): dialog 106, its dialog routine, the three calculations and their
+// registry rows.
+#include "beams/shear.h"
+
+#include <cmath>
+#include <string>
+
+#include "beams/defvscale.h"
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 106
+
+// The section on the left with the load options under it, the section sizes, then the
+// strengths and stirrups, then the bent-up bars and V (or s); the results below. The
+// brief report fills the pane below the closed height of 145.
+DialogResource dialog106() {
+  DialogBuilder d(106, "ZOQ-109矩形梁斜截面设计", 430, 300, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 105, 60);
+
+  // The load options; module 111 hides the frame and its fields.
+  d.add(1063, ControlKind::GroupBox, "", 5, 67, 105, 42);
+  d.add(1060, ControlKind::CheckBox, "集中力为主", 9, 74, 97, 11);
+  d.add(1016, ControlKind::Label, "集中力距离支座", 9, 87, 58, 10);
+  d.add(1042, ControlKind::Integer, "0", 68, 85, 38, 12);
+  d.add(1103, ControlKind::CheckBox, "抗震设计", 9, 97, 45, 11);
+  d.add(1069, ControlKind::CheckBox, "跨高比>2.5", 55, 97, 53, 11);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 86);
+  d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
+  d.add(1119, ControlKind::Integer, "", 174, 13, 42, 12);
+  d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
+  d.add(1090, ControlKind::Integer, "", 174, 27, 42, 12);
+  d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
+  d.add(1057, ControlKind::Spin, "", 174, 41, 42, 12);
+  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 57, 53, 10);
+  d.add(1089, ControlKind::Integer, "0", 174, 55, 42, 12);
+  d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 72, 96, 10);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 58);
+  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
+  d.add(1035, ControlKind::Menu, "", 268, 13, 50, 12);
+  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
+  d.add(1036, ControlKind::Menu, "", 268, 27, 50, 12);
+  d.add(1004, ControlKind::Label, "弯起筋", 229, 43, 36, 10);
+  d.add(1037, ControlKind::Menu, "", 268, 41, 50, 12);
+
+  d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 44);
+  d.add(1014, ControlKind::Label, "φ/mm", 229, 75, 36, 10);
+  d.add(1054, ControlKind::Menu, "", 268, 73, 50, 12);
+  d.add(1018, ControlKind::Label, "肢数", 229, 89, 36, 10);
+  d.add(1059, ControlKind::Spin, "", 268, 87, 50, 12);
+
+  d.add(1023, ControlKind::GroupBox, "弯起筋(输入)", 328, 3, 97, 58);
+  d.add(1032, ControlKind::Label, "直径/mm", 333, 15, 40, 10);
+  d.add(1070, ControlKind::Menu, "", 375, 13, 44, 12);
+  d.add(1038, ControlKind::Label, "根数", 333, 29, 40, 10);
+  d.add(1086, ControlKind::Spin, "", 375, 27, 44, 12);
+  d.add(1022, ControlKind::Label, "弯起角/°", 333, 43, 40, 10);
+  d.add(1076, ControlKind::Menu, "", 375, 41, 44, 12);
+
+  d.add(1020, ControlKind::GroupBox, "剪力/kN(输入)", 328, 63, 97, 30);
+  d.add(1015, ControlKind::Real, "0.00", 333, 76, 86, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 110, 420, 34);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 119, 300, 11);
+  d.add(1026, ControlKind::Result, "等待计算", 10, 131, 300, 11);
+  d.add(1104, ControlKind::PushButton, "计算", 315, 117, 50, 12);
+  d.add(1105, ControlKind::PushButton, "关闭", 370, 117, 50, 12);
+  d.add(1124, ControlKind::PushButton, "打开简报", 315, 130, 105, 12);
+  d.add(1028, ControlKind::Report, "等待计算", 5, 148, 420, 148);
+
+  for (int id : {1057, 1059, 1086, 1042, 1089, 1119, 1090}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  Control& v = d.control(1015);
+  v.lo = 0.0;
+  v.hi = 0.34028e39;
+  v.format = "(F10.2)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ option lists
+
+void GTCOMBAG(int field, std::string_view /*list*/, int& angle) {
+  int position = -999;
+  WDialogGetMenu(field, position);
+  if (position == 1) angle = 45;
+  if (position == 2) angle = 60;
+}
+
+void STCOMBAG(int angle, int field, std::string_view list) {
+  if (angle <= 45) WDialogPutMenu(field, list, 3, 2, 1);
+  if (angle == 60) WDialogPutMenu(field, list, 3, 2, 2);
+}
+
+namespace {
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+const char* data_file(int module) {
+  switch (module) {
+    case 109: return "zoq-0109.TXT";
+    case 110: return "zoq-0110.TXT";
+    case 111: return "zoq-0111.TXT";
+    default: return nullptr;
+  }
+}
+
+void preview(int b, int h) {
+  IGrSelect(3, 1003);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+// Concrete strength factor βc of the section limit (6.3.1).
+float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
+
+// Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
+float fyv_of(int grade) {
+  if (grade == 235) return 210.0f;
+  if (grade == 300) return 270.0f;
+  if (grade == 335) return 300.0f;
+  return 360.0f;
+}
+
+// Strength of the bent-up bars by grade.
+float fyb_of(int grade) {
+  if (grade < 240) return 210.0f;
+  if (grade < 335) return 270.0f;
+  if (grade < 360) return 300.0f;
+  return 360.0f;
+}
+
+// Largest stirrup spacing and smallest stirrup diameter by the beam height (9.2.9):
+// the first spacing where V ≤ 0.7 ft b h0, the second above it.
+struct Detailing {
+  float smax_low;
+  float smax_high;
+  int dmin;
+};
+
+Detailing detailing_of(int h) {
+  if (h <= 300) return {200.0f, 150.0f, 6};
+  if (h <= 500) return {300.0f, 200.0f, 6};
+  if (h <= 800) return {350.0f, 250.0f, 6};
+  return {400.0f, 300.0f, 8};
+}
+
+// The shear span ratio λ = a / h0 of a concentrated load, with its book line; the
+// value returned is held within 1.5 and 3 (6.3.4).
+float limited_lambda(float ldis, int h0, float lambda) {
+  const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
+                                    : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
+  unit(9) << R"($\lambda=\frac{a}{h_0}=\frac{)" << F(9, 0, ldis) << "}{" << I(4, h0) << "}=" << F(6, 2, lambda) << limit
+          << endl;
+  if (lambda < 1.5f) return 1.5f;
+  if (lambda > 3.0f) return 3.0f;
+  return lambda;
+}
+
+void finish() {
+  unit(9) << R"(\end{document})" << endl;
+  unit(8).close();
+  unit(9).close();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, int& JZS, int& ierr) {
+  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+
+  if (mode == 1) {
+    BmvVars f = v;
+    int legs = JZS;
+    int ldis = 0;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader r = ListReader::from_file(path.text());
+      from_file = r.read(f.IB, f.IH, f.IT, f.ICS, f.ISS, f.IA, f.IDG, legs, f.JIZONG, f.KDZ, f.KGB, ldis, f.V);
+      if (from_file && !r.read(f.MSS, f.MDG, f.MZS, f.MAG)) {
+        f.MSS = 400;
+        f.MDG = 20;
+        f.MZS = 0;
+        f.MAG = 45;
+      }
+    }
+    if (!from_file) {
+      // No file, an empty one, or a first line that cannot be read: the defaults, and
+      // V (or s) as the shell holds it.
+      WDialogPutInteger(1119, 250);
+      WDialogPutInteger(1090, 500);
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(1054, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutMenu(1070, kBarDiameterList, 3, 12, 10);
+      WDialogPutMenu(1076, kBentAngleList, 3, 2, 1);
+      WDialogPutReal(1015, v.V, "(F11.2)");
+      WDialogPutInteger(1042, 0);
+      WDialogPutInteger(1089, 0);
+      WDialogPutCheckBox(1060, 0);
+      WDialogPutCheckBox(1103, 0);
+      WDialogPutCheckBox(1069, 0);
+      WDialogPutInteger(1057, 40);
+      WDialogPutInteger(1059, 2);
+      WDialogPutInteger(1086, 0);
+      return;
+    }
+    v = f;
+    JZS = legs;
+    preview(v.IB, v.IH);
+    WDialogPutInteger(1119, v.IB);
+    WDialogPutInteger(1090, v.IH);
+    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
+    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
+    STCOMBGJ(v.MSS, 1037, kSteelGradeList);
+    STCOMBGD(v.IDG, 1054, kStirrupDiameterList);
+    STCOMDIA(v.MDG, 1070, kBarDiameterList);
+    STCOMBAG(v.MAG, 1076, kBentAngleList);
+    WDialogPutReal(1015, v.V, "(F11.2)");
+    WDialogPutInteger(1042, ldis);
+    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
+    if (v.KDZ == 1) WDialogPutCheckBox(1103, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(1103, 0);
+    if (v.KGB == 1) WDialogPutCheckBox(1069, 1);
+    if (v.KGB == 0) WDialogPutCheckBox(1069, 0);
+    WDialogPutInteger(1057, v.IA);
+    WDialogPutInteger(1059, JZS);
+    WDialogPutInteger(1086, v.MZS);
+    if (v.IH > 800 && v.IDG < 8) {
+      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      ierr = 1;
+    }
+    WDialogPutInteger(1089, v.IT);
+  } else if (mode == 0) {
+    WDialogGetReal(1015, v.V);
+    if (v.V < 0.0001f) {
+      message(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
+      ierr = 1;
+    } else if (v.V >= 1.0e9f) {
+      // The input data file keeps V (or s) in F12.2: a wider value could not be read again.
+      message(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
+      ierr = 1;
+    }
+    int ldis = 0;
+    WDialogGetInteger(1042, ldis);
+    if (ldis < 0) {
+      // A blank field reads -999.
+      message("集中力距离支座不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (ldis > 999999) {
+      message("集中力距离支座不能大于 999999 mm！", "错误！");
+      ierr = 1;
+    }
+    v.LDIS = static_cast<float>(ldis);
+    WDialogGetInteger(1119, v.IB);
+    if (v.IB < 50) {
+      message("输入的 b 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.IB > 99999) {
+      message("输入的 b 不能大于允许值 99999 mm！", "错误！");
+      ++ierr;
+    }
+    WDialogGetInteger(1090, v.IH);
+    if (v.IH < 50) {
+      message("输入的 h 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    } else if (v.IH > 99999) {
+      message("输入的 h 不能大于允许值 99999 mm！", "错误！");
+      ++ierr;
+    }
+    GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+    if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+    GTCOMBGJ(1036, kSteelGradeList, v.ISS);
+    GTCOMBGJ(1037, kSteelGradeList, v.MSS);
+    GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
+    GTCOMDIA(1070, kBarDiameterList, v.MDG);
+    GTCOMBAG(1076, kBentAngleList, v.MAG);
+    WDialogGetCheckBox(1060, v.JIZONG);
+    WDialogGetCheckBox(1103, v.KDZ);
+    WDialogGetCheckBox(1069, v.KGB);
+    if (v.KDZ != 1 && v.KGB == 1) {
+      message("跨高比选项只对抗震设计起作用！", "提示！");
+      ierr = 1;
+    }
+    WDialogGetInteger(1057, v.IA);
+    if (v.IA == 0) {
+      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IA < 0) {
+      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IA > 999) {
+      message("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+      ierr = 1;
+    }
+    if (v.IH < v.IA) {
+      message("h不能小于 a ！", "错误！");
+      ierr = 1;
+    } else if (v.IH == v.IA) {
+      // h0 = 0 leaves no effective depth.
+      message("h必须大于 a ！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetInteger(1059, JZS);
+    if (JZS == 0) {
+      if (v.KDZ == 1) {
+        message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+        ierr = 1;
+      } else {
+        message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+      }
+    } else if (JZS < 0) {
+      message("箍筋肢数不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (JZS > 999) {
+      message("箍筋肢数不能大于 999 ！", "错误！");
+      ierr = 1;
+    }
+    WDialogGetInteger(1086, v.MZS);
+    if (v.MZS < 0) {
+      message("弯起筋根数不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.MZS > 99999) {
+      message("弯起筋根数不能大于 99999 ！", "错误！");
+      ierr = 1;
+    }
+    if (v.KDZ == 1) {
+      if (v.MZS > 0) {
+        message("抗震设计，不能使用弯起筋！", "错误！");
+        ierr = 1;
+      }
+      if (v.JIZONG == 1) {
+        message("抗震设计，不能再设置集中荷载！", "错误！");
+        ierr = 1;
+      }
+    }
+    if (v.IH > 800 && v.IDG < 8) {
+      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      ierr = 1;
+    }
+    if (v.ICS < 30) {
+      if (v.ISS >= 500) {
+        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+        ierr = 1;
+      }
+      if (v.MSS >= 500) {
+        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+        ierr = 1;
+      }
+    }
+    if (module == 111) {
+      v.IT = 0;
+    } else {
+      WDialogGetInteger(1089, v.IT);
+      if (v.IT < 0) {
+        message("t不得小于 0 ！", "错误！");
+        ierr = 1;
+      }
+    }
+    if (v.IT > v.IH) {
+      message("t不得大于h！", "错误！");
+      ierr = 1;
+    }
+
+    Unit& file = unit(5);
+    if (!open_data_file(path)) {
+      ++ierr;
+    } else {
+      file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
+           << I(3, v.IA) << "," << I(3, v.IDG) << "," << I(3, JZS) << "," << I(3, v.JIZONG) << "," << I(3, v.KDZ) << ","
+           << I(3, v.KGB) << "," << I(6, ldis) << "," << F(12, 2, v.V) << endl;
+      file << I(5, v.MSS) << "," << I(5, v.MDG) << "," << I(5, v.MZS) << "," << I(5, v.MAG) << endl;
+      file << " 这是ZOQ-BMV屏幕交互输入形成的输入数据文件" << endl;
+      file << (module == 109 ? " IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,V"
+                             : " IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,S")
+           << endl;
+      file << "MSS,MDG,MZS,MAG ! 弯起筋强度等级，直径，根数，角度" << endl;
+      file.close();
+    }
+    WDialogSelect(106);
+    preview(v.IB, v.IH);
+  }
+}
+
+// ------------------------------------------------------------------ module 109
+
+void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
+            int mdg, int mzs, int mag, float ldis, float& v) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  float asv1 = FASGJ(idg);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float betac = betac_of(fcu);
+  const float fyv = fyv_of(iss);
+  v = v * 1000.0f;
+  const float rho_min = 24.0f * ft / fyv;
+  const int h0 = h - a;
+  const int hw = h0 - t;
+  const float bf = static_cast<float>(b);
+  const float h0f = static_cast<float>(h0);
+  const float fyb = fyb_of(mss);
+  const float sin_a = mag > 59 ? 0.866f : 0.707f;
+  const bool seismic = kdz == 1;
+  const bool concentrated = jizong == 1;
+  const Detailing dt = detailing_of(h);
+
+  if (h > 800 && idg < 8) {
+    report << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
+    idg = 8;
+    asv1 = FASGJ(8);
+  }
+  if (idg == 7) {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=6.5 mm" << endl;
+  } else {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=" << I(2, idg) << " mm" << endl;
+  }
+  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
+         << "MPa;剪力设计值V=" << F(11, 2, v / 1000.0f) << "kN" << endl;
+  TEXHEADR(109, "zoq0109.pdf", "矩形梁斜截面设计");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
+       << R"(mm,\ t=)" << I(3, t) << R"(mm,\ h_w=)" << I(4, hw) << R"(mm$\\[9pt])" << endl;
+  if (idg == 7) {
+    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=6.5 mm,肢数=" << I(1, n) << R"(\\[9pt])"
+         << endl;
+  } else {
+    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=" << I(2, idg) << " mm,肢数=" << I(1, n)
+         << R"(\\[9pt])" << endl;
+  }
+  book << "弯起筋：根数=" << I(1, mzs) << R"(,\ 直径=)" << I(2, mdg) << R"(mm;\ 倾斜角度=)" << I(2, mag)
+       << R"(°,\ 强度等级=)" << I(3, mss) << R"(MPa\\[9pt])" << endl;
+  if (concentrated) {
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << F(5, 0, ldis)
+         << R"(mm,\ V=)" << F(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else if (!seismic) {
+    book << R"(非抗震设计,\ 一般荷载梁,$V=)" << F(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << (kgb == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
+         << F(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv) << "}="
+       << F(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①验算截面尺寸\\[9pt])" << endl;
+
+  // Step 1, the section limit (6.3.1; in seismic design 11.3.3 with γRE = 0.85).
+  float beta = 0.0f;
+  float vlim = 0.0f;
+  if (!seismic) {
+    beta = DEFVSCALE(b, hw);
+    vlim = beta * betac * fc * bf * h0f;
+    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(12, 2, vlim / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  } else {
+    beta = kgb == 1 ? 0.20f : 0.15f;
+    vlim = beta * betac * fc * bf * h0f / 0.85f;
+    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac)
+         << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "/0.85="
+         << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  report << " hw/b=" << F(7, 2, static_cast<float>(hw) / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+
+  // Depth factor βh of members without web reinforcement (6.3.3).
+  const bool bare = mzs <= 0 && n <= 0;
+  float beta_h = 1.0f;
+  if (bare && h0 > 800 && h0 < 2000) beta_h = std::pow(800.0f / h0f, 0.25f);
+  if (bare && h0 >= 2000) beta_h = 0.795271f;
+
+  if (v > vlim) {
+    book << R"($[V]< V$不满足截面限制条件！\\[9pt])" << endl;
+    report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+    WDialogPutString(1025, fixed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 95));
+    WDialogPutString(1026, " ");
+    finish();
+    return;
+  }
+  book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
+  book << R"(②判别是否需要按计算配箍\\[9pt])" << endl;
+
+  // The share of the bent-up bars, 0.8 fy Asb sin α (6.3.5).
+  const float bar_area = 3.1416f * static_cast<float>(mdg * mdg) / 4.0f;
+  float vb = 0.0f;
+  if (mzs > 0) vb = fyb * static_cast<float>(mzs) * (2.51328f * static_cast<float>(mdg * mdg) / 4.0f) * sin_a;
+
+  // Step 2, the concrete share Vc.
+  float lambda = 0.0f;
+  float vc = 0.0f;
+  if (concentrated) {
+    lambda = ldis / h0f;
+    report << " λ=a/h0=" << F(7, 0, ldis) << "/" << I(4, h0) << "=" << F(6, 2, lambda) << endl;
+    lambda = limited_lambda(ldis, h0, lambda);
+    if (!seismic) {
+      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
+      report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
+             << F(4, 2, lambda) << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+    } else {
+      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << F(4, 2, lambda) << R"(+1}\times)"
+           << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$"
+           << endl;
+      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
+             << F(4, 2, lambda) << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+    }
+    report << " λ=" << F(7, 2, lambda) << "; Vc=" << F(7, 1, vc / 1000.0f) << " kN; Vb=" << F(7, 1, vb / 1000.0f)
+           << "kN" << endl;
+  } else {
+    if (!seismic) {
+      vc = 0.7f * beta_h * ft * bf * h0f;
+      if (bare) {
+        book << R"($0.7\beta_hf_tbh_0=0.7\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
+             << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.7βh×Ft×b×h0=0.7×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
+               << "=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      } else {
+        book << R"($0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+             << F(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.7Ft×b×h0=0.7×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "="
+               << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      }
+    } else {
+      vc = 0.42f * beta_h * ft * bf * h0f;
+      if (bare) {
+        book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
+             << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.42βh×Ft×b×h0=0.42×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×"
+               << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      } else {
+        book << R"($V_c=0.42f_tbh_0=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+             << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.42Ft×b×h0=0.42×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "="
+               << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      }
+    }
+    report << " Vb=" << F(7, 1, vb / 1000.0f) << "kN" << endl;
+  }
+
+  std::string result1;
+  if (v > vc) {
+    book << R"($<V$需要计算配箍\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V＞Vc=" << F(7, 1, vc / 1000.0f)
+                     << "kN";
+  } else {
+    book << R"($\geq V$按构造配箍筋\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f) << "kN"
+           << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
+                     << "kN";
+  }
+  WDialogPutString(1025, squeezed(result1, 2));
+
+  if (mzs > 0) {
+    book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << F(4, 0, fyb) << R"(\times)" << I(1, mzs) << R"(\times)"
+         << F(6, 1, bar_area) << R"(\times)" << F(5, 3, sin_a) << "=" << F(7, 2, vb / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    report << I(2, mzs) << "根弯起筋; 直径=" << I(2, mdg) << "mm; Asb=" << F(9, 1, static_cast<float>(mzs) * bar_area)
+           << "mm^2; 弯起筋Fyv=" << F(6, 0, fyb) << "MPa; 弯起角度=" << I(2, mag) << "°" << endl;
+  }
+
+  // Detailing alone where the concrete (with the bent bars) carries V. The test takes
+  // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
+  if (v <= vc) {
+    if (concentrated) {
+      report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << " mm]"
+             << endl;
+      WDialogPutString(1026, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
+                                          << F(4, 0, dt.smax_low) << " mm]",
+                                   95));
+    } else {
+      book << "③按构造配箍[箍筋最小直径d=" << I(2, dt.dmin) << "mm; 最大间距s=" << F(4, 0, dt.smax_low)
+           << R"(mm]\\[9pt])" << endl;
+      report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << "mm]"
+             << endl;
+      WDialogPutString(1026, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
+                                          << F(4, 0, dt.smax_low) << "mm]",
+                                   95));
+    }
+    finish();
+    return;
+  }
+
+  // Step 3, stirrups by calculation: 6.3.4-2, or 11.3.4 in seismic design.
+  book << R"(③按计算配箍\\[9pt])" << endl;
+  float asv_s = 0.0f;
+  if (!seismic) {
+    book << R"(按照《混凝土结构设计规范》式(6.3.4-2)\\[9pt])" << endl;
+    if (concentrated) {
+      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])"
+           << endl;
+    } else {
+      vc = 0.7f * ft * bf * h0f;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+           << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    }
+    asv_s = (v - vc - vb) / (fyv * h0f);
+    book << R"($\frac{A_{sv}}{s}=\frac{V-V_c-V_b}{f_{yv}h_0}=$)" << endl;
+    book << R"($\frac{()" << F(11, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << "-" << F(7, 2, vb / 1000.0f)
+         << R"()\times10^3}{)" << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s)
+         << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << F(11, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << "-"
+           << F(7, 2, vb / 1000.0f) << ")×10^3/(" << F(4, 0, fyv) << "×" << I(4, h0) << ")=" << F(6, 3, asv_s)
+           << "mm^2/mm" << endl;
+  } else {
+    book << R"(按照《混凝土结构设计规范》式(11.3.4)\\[9pt])" << endl;
+    if (concentrated) {
+      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << F(4, 2, lambda) << R"(+1}\times)"
+           << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f)
+           << R"(kN$\\[9pt])" << endl;
+    } else {
+      vc = 0.42f * ft * bf * h0f;
+      book << R"($V_c=0.42f_tbh_0=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+           << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    }
+    asv_s = (0.85f * v - vc) / (fyv * h0f);
+    book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_c}{f_{yv}h_0}=$)" << endl;
+    book << R"($\frac{(0.85\times)" << F(7, 2, v / 1000.0f) << "-" << F(6, 2, vc / 1000.0f) << R"()\times10^3}{)"
+         << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << F(7, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << ")×10^3/("
+           << F(4, 0, fyv) << "×" << I(4, h0) << ")=" << F(6, 3, asv_s) << "mm^2/mm" << endl;
+  }
+  if (asv_s < 0.0f) {
+    book << R"(按构造配箍\\[9pt])" << endl;
+    report << " 算出的Asv/s<0,按构造配箍筋" << endl;
+    WDialogPutString(1026, fixed("算出的Asv/s<0,按构造配箍筋", 95));
+    finish();
+    return;
+  }
+  if (n <= 0 && asv_s > 0.0f) {
+    // Stirrups are needed and there are none to space.
+    book << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
+           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
+    WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
+    finish();
+    return;
+  }
+
+  // The spacing s = n Asv1 / (Asv/s); with Asv/s = 0 the calculation sets no bound.
+  const bool bounded = asv_s > 0.0f;
+  float s = 0.0f;
+  if (bounded) {
+    s = static_cast<float>(n) * asv1 / asv_s;
+    book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << F(6, 3, asv_s)
+         << "}=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+  }
+  if (!bounded) book << R"($\frac{A_{sv}}{s}=0$,\ 箍筋间距由最小配箍率和构造要求确定\\[9pt])" << endl;
+  // Step 4, the stirrup ratio against 0.24 ft / fyv (6.3.4 and 9.2.9).
+  book << R"(④验算配箍率\\[9pt])" << endl;
+  float rho = asv_s / bf * 100.0f;
+  if (bounded) {
+    book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << I(4, b)
+         << R"(\times)" << F(6, 1, s) << "}=" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
+  }
+  const float s_rho = static_cast<float>(n) * asv1 * fyv / (0.24f * ft * bf);
+  std::string result2;
+  bool spaced = true;
+  if (n <= 0) {
+    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍" << endl;
+    result2 = Line() << " Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍";
+    spaced = false;
+  } else if (bounded && s <= s_rho) {
+    if (concentrated) {
+      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(5, 0, s)
+             << " mm" << endl;
+    } else {
+      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(6, 0, s)
+             << " mm" << endl;
+    }
+    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << ";s=" << F(5, 0, s) << "mm";
+  } else {
+    // The minimum ratio governs the spacing.
+    s = s_rho;
+    if (concentrated) {
+      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s=" << F(6, 0, s)
+             << "mm" << endl;
+      result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << ";Asv/s=" << F(7, 3, asv_s) << ";最小配箍率定的s="
+                       << F(6, 0, s) << "mm";
+    } else {
+      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s="
+             << F(6, 0, s) << "mm" << endl;
+      result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; s(据ρsv,min)="
+                       << F(6, 0, s) << "mm";
+    }
+  }
+
+  // The largest spacing of the detailing rules.
+  const float smax = v > 0.7f * ft * bf * h0f ? dt.smax_high : dt.smax_low;
+  if (spaced && s <= smax) {
+    book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
+    WDialogPutString(1026, squeezed(result2, 2));
+    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  } else {
+    if (idg < dt.dmin) {
+      idg = dt.dmin;
+      report << " 按构造配箍, 箍筋直径=" << I(2, idg) << " mm;间距=" << F(4, 0, smax) << " mm" << endl;
+      result2 = Line() << "算出Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍, 箍筋直径=" << I(2, idg)
+                       << "mm;间距=" << F(4, 0, smax) << " mm";
+    } else {
+      report << " 按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm" << endl;
+      result2 = Line() << "算出Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm";
+    }
+    rho = static_cast<float>(n) * (3.1416f * static_cast<float>(idg * idg) / 4.0f) / (bf * smax) * 100.0f;
+    book << "按构造配箍$s=" << F(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
+    WDialogPutString(1026, squeezed(result2, 2));
+    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  }
+  finish();
+}
+
+// ------------------------------------------------------------------ module 110
+
+void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
+             int mdg, int mzs, int mag, float ldis, float s) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  float asv1 = FASGJ(idg);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float betac = betac_of(fcu);
+  const float fyv = fyv_of(iss);
+  const float rho_min = 24.0f * ft / fyv;
+  const int h0 = h - a;
+  const int hw = h0 - t;
+  const float bf = static_cast<float>(b);
+  const float h0f = static_cast<float>(h0);
+  const float fyb = fyb_of(mss);
+  const float sin_a = mag > 59 ? 0.866f : 0.707f;
+  const bool seismic = kdz == 1;
+  const bool concentrated = jizong == 1;
+
+  if (h > 800 && n > 0 && idg < 8) {
+    report << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
+    idg = 8;
+    asv1 = FASGJ(8);
+  }
+  if (idg == 7) {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=6.5 mm" << endl;
+  } else {
+    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
+           << "; 箍筋直径=" << I(2, idg) << " mm" << endl;
+  }
+  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
+         << "MPa; s=" << F(9, 2, s) << " mm" << endl;
+  TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"( zoq0110.pdf; 矩形梁斜截面复核\\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a_s=)" << I(3, a) << R"(mm,\ $)" << endl;
+  book << "混凝土C" << I(2, cs) << R"(,\ 钢筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  if (idg == 7) {
+    book << "箍筋：直径=6.5 mm,肢数=" << I(1, n) << R"(,\ 间距s=)" << F(4, 0, s) << R"(mm\\[9pt])" << endl;
+  } else {
+    book << "箍筋：直径=" << I(2, idg) << " mm,肢数=" << I(1, n) << R"(,\ 间距s=)" << F(4, 0, s) << R"(mm\\[9pt])"
+         << endl;
+  }
+  book << "弯起筋：根数=" << I(1, mzs) << R"(,\ 直径=)" << I(2, mdg) << R"(mm;\ 倾斜角度=)" << I(2, mag)
+       << R"(°,\ 强度等级=)" << I(3, mss) << R"(MPa\\[9pt])" << endl;
+  if (concentrated) {
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << F(5, 0, ldis)
+         << R"(mm$\\[9pt])" << endl;
+  } else if (!seismic) {
+    book << R"(非抗震设计,\ 一般荷载梁\\[9pt])" << endl;
+  } else {
+    book << (kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])" : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])")
+         << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // The stirrup ratio (6.3.4, 9.2.9); a member without any web bars is not held to it.
+  const float asv = static_cast<float>(n) * asv1;
+  const float rho = asv / (bf * s) * 100.0f;
+  report << " 配箍率ρsv=" << F(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << F(7, 3, rho_min) << "%" << endl;
+  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << F(6, 1, asv) << "}{" << I(4, b) << R"(\times)" << F(5, 0, s)
+       << "}=" << F(7, 3, rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << F(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  if ((n > 0 || mzs > 0) && rho < rho_min) {
+    report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
+    book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
+    WDialogPutString(1025, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    WDialogPutString(1026, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    finish();
+    return;
+  }
+
+  // The section limit (6.3.1; 11.3.3 in seismic design).
+  book << R"(①剪压比允许的剪力\\[9pt])" << endl;
+  float beta = DEFVSCALE(b, hw);
+  float vlim = 0.0f;
+  if (!seismic) {
+    vlim = beta * betac * fc * bf * h0f;
+    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(9, 2, vlim / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+    report << " h0=" << F(6, 0, h0f) << "; hw/b=" << F(7, 2, static_cast<float>(hw) / bf) << endl;
+    report << " [V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(4, 2, beta) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc)
+           << "×" << I(4, b) << "×" << I(4, h0) << "=" << F(9, 2, vlim / 1000.0f) << "kN" << endl;
+  } else {
+    beta = kgb == 1 ? 0.20f : 0.15f;
+    vlim = beta * betac * fc * bf * h0f / 0.85f;
+    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac)
+         << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "/0.85="
+         << F(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=") << F(4, 2, beta)
+           << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << I(4, h0) << "="
+           << F(9, 2, vlim / 1000.0f) << "kN" << endl;
+  }
+  WDialogPutString(1025, squeezed(Line() << "截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 1));
+
+  // The inclined section.
+  float capacity = 0.0f;
+  std::string result1;
+  if (n <= 0 && mzs <= 0) {
+    // Without web reinforcement, formula 6.3.3, with the depth factor βh.
+    book << R"(由GB50010-2010式(6.3.3)\\[9pt])" << endl;
+    float beta_h = 1.0f;
+    if (h0 > 800 && h0 < 2000) {
+      beta_h = std::pow(800.0f / h0f, 0.25f);
+      book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << I(4, h0) << "})^{1/4}=" << F(5, 3, beta_h)
+           << R"($\\[9pt])" << endl;
+    } else if (h0 >= 2000) {
+      beta_h = 0.795271f;
+      book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << F(5, 3, beta_h) << R"($\\[9pt])" << endl;
+    }
+    if (!concentrated) {
+      capacity = 0.7f * beta_h * ft * bf * h0f;
+      book << R"($V_u=0.7\beta_hf_tbh_0$\\[9pt])" << endl;
+      book << R"($=0.7\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)"
+           << I(4, h0) << "=" << F(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vu=0.7×βh×Ft×b×h0=" << F(7, 1, capacity / 1000.0f) << "; Vb=" << F(7, 2, 0.0f)
+             << "; Vs=" << F(9, 2, 0.0f) << "kN" << endl;
+    } else {
+      const float lambda0 = ldis / h0f;
+      const float lambda = limited_lambda(ldis, h0, lambda0);
+      capacity = 1.75f * beta_h * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
+           << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+           << F(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
+      report << " λ=" << F(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << F(9, 2, capacity / 1000.0f) << "kN"
+             << endl;
+    }
+    result1 = Line() << "截面限制条件[V]=" << F(9, 1, vlim / 1000.0f) << "kN, Vu=" << F(7, 1, capacity / 1000.0f) << "kN";
+  } else {
+    book << R"(②混凝土、箍筋、弯起筋承担和剪力\\[9pt])" << endl;
+    float vb = 0.0f;
+    if (mzs > 0) {
+      const float bar_area = 3.1416f * static_cast<float>(mdg * mdg) / 4.0f;
+      vb = fyb * static_cast<float>(mzs) * (2.51328f * static_cast<float>(mdg * mdg) / 4.0f) * sin_a;
+      book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << F(4, 0, fyb) << R"(\times)" << I(1, mzs) << R"(\times)"
+           << F(6, 1, bar_area) << R"(\times)" << F(5, 3, sin_a) << "=" << F(9, 2, vb / 1000.0f) << R"(kN$\\[9pt])"
+           << endl;
+      report << I(2, mzs) << "根弯起筋; 直径=" << I(2, mdg) << "mm; Asb=" << F(9, 1, static_cast<float>(mzs) * bar_area)
+             << "mm^2; 弯起筋Fyv=" << F(6, 0, fyb) << "MPa; 弯起角度=" << I(2, mag) << "°" << endl;
+    }
+    // The stirrup share fyv Asv h0 / s.
+    const float vs = fyv * asv * h0f / s;
+    float vc = 0.0f;
+    if (!concentrated && !seismic) {
+      vc = 0.7f * ft * bf * h0f;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+           << F(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vc=0.7×Ft×b×h0=" << F(7, 1, vc / 1000.0f) << "; Vb=" << F(7, 2, vb / 1000.0f)
+             << "; Vs=" << F(9, 2, vs / 1000.0f) << "kN" << endl;
+    } else if (!concentrated) {
+      vc = 0.42f * ft * bf * h0f / 0.85f;
+      book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+           << "/0.85=" << F(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vc=0.42×Ft×B×H0/0.85=" << F(7, 1, vc / 1000.0f) << "; Vs=" << F(9, 2, vs / 1000.0f) << "kN" << endl;
+    } else {
+      const float lambda0 = ldis / h0f;
+      const float lambda = limited_lambda(ldis, h0, lambda0);
+      if (!seismic) {
+        vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+        book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
+             << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f)
+             << R"($\\[9pt])" << endl;
+        report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
+               << F(4, 2, lambda) << "+1)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+      } else {
+        vc = 1.05f * ft * bf * h0f / (0.85f * (lambda + 1.0f));
+        book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << F(4, 2, lambda)
+             << R"(+1}\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
+             << F(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+        report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
+               << "/[0.85(" << F(4, 2, lambda) << "+1)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+      }
+      report << " λ=" << F(7, 2, lambda0) << "; Vc=" << F(7, 1, vc / 1000.0f) << "kN" << endl;
+    }
+    if (!seismic) {
+      capacity = vc + vb + vs;
+      book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
+      book << "$=" << F(7, 2, vc / 1000.0f) << "+" << F(7, 2, vb / 1000.0f) << "+" << F(4, 0, fyv) << R"(\times)"
+           << F(7, 1, asv) << R"(\times)" << I(4, h0) << "/" << F(4, 0, s) << "=" << F(9, 2, capacity / 1000.0f)
+           << R"(kN$\\[9pt])" << endl;
+      report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << F(7, 2, vc / 1000.0f) << "+" << F(7, 2, vb / 1000.0f) << "+"
+             << F(4, 0, fyv) << "×" << F(7, 1, asv) << "×" << I(4, h0) << "/" << F(4, 0, s) << "="
+             << F(9, 2, capacity / 1000.0f) << "kN" << endl;
+    } else {
+      // Bent bars are not used in seismic design.
+      capacity = vc + fyv * asv * h0f / (0.85f * s);
+      book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << F(7, 2, vc / 1000.0f) << "+" << F(4, 0, fyv) << R"(\times)"
+           << F(7, 1, asv) << R"(\times)" << I(4, h0) << R"(/(0.85\times)" << F(4, 0, s) << ")="
+           << F(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << F(7, 2, vc / 1000.0f) << "+" << F(4, 0, fyv) << "×" << F(7, 1, asv)
+             << "×" << I(4, h0) << "/(0.85×" << F(4, 0, s) << ")=" << F(9, 2, capacity / 1000.0f) << "kN" << endl;
+    }
+    result1 = Line() << "截面限制条件[V]=" << F(9, 1, vlim / 1000.0f) << "kN, Vcs=" << F(9, 1, capacity / 1000.0f)
+                     << "kN";
+  }
+  WDialogPutString(1025, squeezed(result1, 2));
+
+  // The capacity: the smaller of the inclined section and the section limit.
+  const float vu = capacity < vlim ? capacity : vlim;
+  book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << F(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN" << endl;
+  WDialogPutString(1026, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN", 1));
+  finish();
+}
+
+// ------------------------------------------------------------------ module 111
+
+void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float s) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = static_cast<float>(cs);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float betac = betac_of(fcu);
+  const float fyv = fyv_of(iss);
+  const float rho_min = 0.24f * ft / fyv;
+  const int h0 = h - a;
+  const float h0f = static_cast<float>(h0);
+  const float bf = static_cast<float>(b);
+  const int hw = h - a - t;
+  const float asv = static_cast<float>(n) * FASGJ(idg);
+  const float rho = asv / (bf * s);
+
+  report << " b=" << F(7, 0, bf) << "; h=" << F(7, 0, static_cast<float>(h)) << "; h0=" << F(7, 1, h0f) << "mm" << endl;
+  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv) << "MPa; 箍筋S=" << F(9, 0, s)
+         << "mm" << endl;
+  TEXHEADR(111, "zoq0111.pdf", "叠合梁叠合面受剪");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"( zoq0111.pdf; 叠合梁叠合面受剪\\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  if (idg == 7) {
+    book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
+         << R"(mm$,\ 箍筋直径6.5mm,\ 肢数=)" << I(2, n) << R"(\\[9pt])" << endl;
+  } else {
+    book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
+         << R"(mm$,\ 箍筋直径)" << I(2, idg) << R"(mm,\ 肢数=)" << I(2, n) << R"(\\[9pt])" << endl;
+  }
+  book << "混凝土C" << I(2, cs) << R"(,\ 钢筋)" << I(3, iss) << R"(MPa,\ 箍筋间距$s=)" << F(7, 2, s) << R"(mm$\\[9pt])"
+       << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"($\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)" << F(4, 2, ft) << "/" << F(4, 0, fyv) << "="
+       << F(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+
+  // The section limit (6.3.1); the interface has no seismic variant.
+  const float beta = DEFVSCALE(b, hw);
+  const float vlim = beta * betac * fc * bf * h0f;
+  report << " h0=" << F(6, 0, h0f) << "; hw/b=" << F(7, 2, h0f / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN"
+         << endl;
+
+  // Shear capacity of the interface (clause H.0.4).
+  const float vcap = 1.2f * ft * bf * h0f + 0.85f * fyv * asv * h0f / s;
+  book << R"(由$V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])" << endl;
+  book << R"($V=1.2\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(+0.85\times)"
+       << F(4, 0, fyv) << R"(\times\frac{)" << F(6, 1, asv) << "}{" << F(5, 0, s) << R"(}\times)" << I(4, h0) << "="
+       << F(8, 2, vcap / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S" << endl;
+  report << " =1.2×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "+0.85×" << F(4, 0, fyv) << "×" << I(4, h0)
+         << "×" << F(6, 1, asv) << "/" << F(5, 0, s) << "=" << F(8, 2, vcap / 1000.0f) << "kN" << endl;
+
+  const float vu = vcap <= vlim ? vcap : vlim;
+  book << R"($V_u$取截面限制条件和受剪承载力二者较小值=)" << F(8, 2, vu / 1000.0f) << R"($kN, \rho_{sv}=)"
+       << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN,ρsv=" << F(5, 3, 100.0f * rho) << "%"
+         << endl;
+  WDialogPutString(1025, fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN", 95));
+
+  // The stirrup ratio against 0.24 ft / fyv; a ratio below it is said in all three places.
+  if (rho < rho_min) {
+    WDialogPutString(1026, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
+                                        << F(5, 3, 100.0f * rho_min) << "%不满足要求",
+                                 95));
+    report << " ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv=" << F(5, 3, 100.0f * rho_min) << "%不满足要求"
+           << endl;
+    book << R"($\rho_{sv}=)" << F(5, 3, 100.0f * rho) << R"(\%<\rho_{sv,min}=0.24f_t/f_{yv}=)"
+         << F(5, 3, 100.0f * rho_min) << R"(\%$不满足要求\\[9pt])" << endl;
+  } else {
+    WDialogPutString(1026, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min=0.24Ft/Fyv="
+                                        << F(5, 3, 100.0f * rho_min) << "%",
+                                 95));
+  }
+  finish();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow row(int code, const char* report, const char* title) {
+  ModuleRow r;
+  r.code = code;
+  r.report = report;
+  r.view = report;
+  r.pane_open = 300;
+  r.pane_closed = 145;
+  InputItem& item = r.item;
+  item.dialog = 106;
+  item.height = 145;
+  item.title = title;
+  item.lock = 1;
+  item.fill = [code](Shell& s) {
+    GPDLGBMV(1, s.lpath, s.path, code, s.fill_vars<BmvVars>(), s.JZS, s.shell_ierr);
+  };
+  r.preview.pane_height = 145;
+  r.preview.draw = [](Shell&) {
+    int b = 0, h = 0;
+    WDialogGetInteger(1119, b);
+    WDialogGetInteger(1090, h);
+    BPUTFIG1(1, 4, b, h, 0);
+  };
+  Sequence& q = r.seq;
+  q.button = 1104;
+  q.order = "R F O E C P";
+  q.read = [code](Shell& s) { GPDLGBMV(0, s.lpath, s.path, code, s.calc_vars<BmvVars>(), s.JZS, s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BmvVars& v = s.calc_vars<BmvVars>();
+    BPUTFIG1(1, 4, v.IB, v.IH, 0);
+  }};
+  return r;
+}
+
+}  // namespace
+
+void register_shear_beams(Registry& r) {
+  r.add_dialog(dialog106());
+
+  ModuleRow design = row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
+  design.seq.calc = [](Shell& s) {
+    BmvVars& v = s.calc_vars<BmvVars>();
+    ZOQBMV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
+           v.LDIS, v.V);
+  };
+  r.add(design);
+
+  ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
+  check.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"}};
+  check.seq.calc = [](Shell& s) {
+    BmvVars& v = s.calc_vars<BmvVars>();
+    ZOQBMVC(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
+            v.LDIS, v.V);
+  };
+  r.add(check);
+
+  ModuleRow composite = row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
+  composite.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"},
+                          {FieldEdit::Blank, 1022, ""},
+                          {FieldEdit::Blank, 1016, ""},
+                          {FieldEdit::Blank, 1032, ""},
+                          {FieldEdit::Blank, 1038, ""},
+                          {FieldEdit::Blank, 1109, ""},
+                          {FieldEdit::Hide, 1060, ""},
+                          {FieldEdit::Hide, 1103, ""},
+                          {FieldEdit::Hide, 1069, ""},
+                          {FieldEdit::Hide, 1042, ""},
+                          {FieldEdit::Hide, 1037, ""},
+                          {FieldEdit::Hide, 1063, ""},
+                          {FieldEdit::Hide, 1070, ""},
+                          {FieldEdit::Hide, 1076, ""},
+                          {FieldEdit::Hide, 1086, ""},
+                          {FieldEdit::Hide, 1089, ""}};
+  composite.seq.calc = [](Shell& s) {
+    const BmvVars& v = s.calc_vars<BmvVars>();
+    SPOSEDV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.V);
+  };
+  r.add(composite);
+}
+
+}  // namespace zoq

@@ -1,0 +1,66 @@
+#pragma once
+// Beam shear with stirrups and bent-up bars: module 109 designs the stirrup spacing for
+// a shear force, module 110 checks the shear capacity of given stirrups, module 111
+// checks the interface of a composite beam. The three share dialog 106 and its dialog
+// routine GPDLGBMV.
+#include <string_view>
+
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+DialogResource dialog106();
+
+// The variables of GPDLGBMV, in its order. The number of stirrup legs, which comes
+// between IDG and JIZONG, is the shell's JZS and is passed on its own.
+struct BmvVars {
+  int KDZ = 0;     // 1 seismic design, 0 not
+  int KGB = 0;     // 1 when the clear span exceeds 2.5 times the depth (seismic design)
+  int IB = 0;      // web width b, mm
+  int IH = 0;      // section height h, mm
+  int IT = 0;      // flange allowance t, mm: h'f (T), hf + h'f - a (I), 0 (rectangle)
+  int ICS = 0;     // concrete grade number
+  int ISS = 0;     // stirrup steel grade number
+  int IA = 0;      // centroid of the tension bars to the near edge, mm
+  int IDG = 0;     // stirrup diameter, mm (7 stands for 6.5 mm)
+  int JIZONG = 0;  // 1 when a concentrated load dominates
+  int MSS = 0;     // bent-bar steel grade number
+  int MDG = 0;     // bent-bar diameter, mm
+  int MZS = 0;     // number of bent bars
+  int MAG = 0;     // bent-up angle, degrees
+  float LDIS = 0;  // distance of the concentrated load from the support, mm
+  float V = 0;     // shear force, kN (109), or stirrup spacing s, mm (110, 111)
+};
+
+// The bent-up angle list " 45 60": option 1 is 45°, option 2 is 60°.
+inline constexpr std::string_view kBentAngleList = " 45 60";
+// Option 1 gives 45, option 2 gives 60; any other selection leaves the angle as it is.
+void GTCOMBAG(int field, std::string_view list, int& angle);
+// An angle up to 45 selects option 1, exactly 60 option 2; any other angle changes
+// nothing (the list is not even filled).
+void STCOMBAG(int angle, int field, std::string_view list);
+
+// Dialog routine of dialog 106: mode 1 fills the dialog from the input data file (or
+// defaults), mode 0 reads it back, checks it and rewrites the file.
+void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, int& JZS, int& ierr);
+
+// Module 109: stirrup spacing for the shear force V (kN; taken to N in place) by
+// GB 50010-2010 clauses 6.3.1 to 6.3.4, or 11.3.4 in seismic design. The stirrup
+// diameter may be raised (to 8 mm for beams above 800 mm, or to the detailing minimum).
+void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
+            int mdg, int mzs, int mag, float ldis, float& v);
+
+// Module 110: shear capacity of a section with n legs of diameter idg at spacing s and
+// mzs bent-up bars.
+void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
+             int mdg, int mzs, int mag, float ldis, float s);
+
+// Module 111: shear capacity of the interface of a composite beam,
+// V = 1.2 ft b h0 + 0.85 fyv (Asv / s) h0, within the section limit.
+void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float s);
+
+void register_shear_beams(Registry& r);
+
+}  // namespace zoq
