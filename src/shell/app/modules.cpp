@@ -9,6 +9,7 @@
 #include "beams/shear.h"
 #include "beams/singly.h"
 #include "beams/slabshear.h"
+#include "beams/tbeams.h"
 #include "shell/registry.h"
 
 namespace zoq {
@@ -23,6 +24,7 @@ void register_all_modules(Registry& r) {
   register_opening_beams(r);
   register_shear_beams(r);
   register_axial_shear_beams(r);
+  register_flanged_beams(r);
 }
 
 }  // namespace zoq

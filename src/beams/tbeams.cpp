@@ -1,0 +1,1426 @@
+// Flanged beams in bending, modules 105 and 106 (T beams, design and check) and 107 and
+// 108 (beams whose top part is narrower than the web, design and check): the dialog
+// routine of dialog 105 for them, the four calculations and their registry rows.
+#include "beams/tbeams.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "beams/dialog105.h"
+#include "beams/figt.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+bool narrow_top(int module) { return module == 107 || module == 108; }
+bool is_check(int module) { return module == 106 || module == 108; }
+
+std::string data_file(int module) {
+  char name[16];
+  std::snprintf(name, sizeof name, "zoq-%04d.TXT", module);
+  return name;
+}
+
+// A real field cut towards zero to an integer; values beyond the integer range stop at
+// its ends.
+int cut(float v) {
+  if (v >= 2147483647.0f) return INT_MAX;
+  if (v <= -2147483648.0f) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// The top width that the preview takes: the flange width of a T, the groove width
+// b - b'f of a beam with a narrower top part.
+int top_width(int module, int b, int bf) {
+  if (!narrow_top(module)) return bf;
+  const long long w = static_cast<long long>(b) - bf;
+  return static_cast<int>(std::clamp<long long>(w, INT_MIN, INT_MAX));
+}
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float real(int v) { return static_cast<float>(v); }
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, int& ierr) {
+  WDialogFieldState(1059, 1);
+  WDialogFieldState(1019, 1);
+  WDialogPutString(1016, "b\"");
+  WDialogPutString(1022, "h\"");
+  WDialogPutString(1018, "f");
+  WDialogPutString(1020, "f");
+  PATHANDNAMEF(lpath, data_file(module), path);
+  ierr = 0;
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    BmtVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.Bb, f.Hb, f.CC, f.Fy, f.Fyp, f.DZ, f.M, f.a, f.ap, f.Asp, f.bf, f.hf);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      v.Bb = 200;
+      v.Hb = 500;
+      v.CC = 25;
+      v.Fy = 300;
+      v.Fyp = 300;
+      v.a = 40;
+      v.ap = 40;
+      v.DZ = 0;
+      WDialogPutInteger(1086, v.Bb);
+      WDialogPutInteger(1089, v.Hb);
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(1057, v.a);
+      WDialogPutInteger(1059, v.ap);
+      WDialogPutCheckBox(1060, 0);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(1086, v.Bb);
+    WDialogPutInteger(1089, v.Hb);
+    IGrSelect(3, 1003);
+    FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
+    STCOMBCT(v.CC, 1035, kConcreteGradeList);
+    STCOMBGJ(v.Fy, 1036, kSteelGradeList);
+    STCOMBGJ(v.Fyp, 1037, kSteelGradeList);
+    WDialogPutReal(1015, v.M, "(F11.2)");
+    WDialogPutReal(1019, v.hf, "(F9.1)");
+    WDialogPutReal(1021, v.Asp, "(F9.1)");
+    WDialogPutInteger(1042, v.bf);
+    WDialogPutInteger(1057, v.a);
+    WDialogPutInteger(1059, v.ap);
+    if (v.DZ == 1) WDialogPutCheckBox(1060, 1);
+    if (v.DZ == 0) WDialogPutCheckBox(1060, 0);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetReal(1015, v.M);
+  if (v.M < 0.0001f) {
+    message(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.M >= 1.0e9f) {
+    // The input data file keeps M or As in F12.2: a wider value could not be read again.
+    message(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetInteger(1042, v.bf);
+  WDialogGetReal(1019, v.hf);
+  if ((v.bf == 0 && v.hf > 0.0f) || (v.bf > 0 && v.hf == 0.0f)) {
+    message("b'f与h'f应同为0或同＞0！", "错误！");
+    WDialogPutString(1025, "等待计算。。。");
+    ierr = 1;
+  }
+  if (v.bf < 0 || v.hf < 0.0f) {
+    // A blank field reads -999.
+    message("b'f与h'f不能小于0！", "错误！");
+    ierr = 1;
+  } else if (v.bf > 9999) {
+    message("输入的 b'f 不能大于允许值 9999 mm！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(1021, v.Asp);
+  if (v.Asp < 0.0f) {
+    message("输入的A's不能小于0！", "错误！");
+    ierr = 1;
+  } else if (v.Asp >= 1.0e10f) {
+    // A's is kept in F12.1.
+    message("输入的A's值太大！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(1086, v.Bb);
+  if (v.Bb < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.Bb > 9999) {
+    message("输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  if (!narrow_top(module) && v.bf < v.Bb) {
+    message("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
+    v.bf = v.Bb;
+  }
+  if (narrow_top(module) && v.bf > v.Bb) {
+    message("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
+    v.bf = v.Bb;
+  }
+  if (narrow_top(module) && v.bf == 0) {
+    // The first type is a rectangle of width b'f: a top part of no width divides by zero.
+    message("凸或凹形截面上部宽度不能是 0 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(1089, v.Hb);
+  if (v.Hb < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.Hb > 9999) {
+    message("输入的 h 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  if (static_cast<float>(v.Hb) <= v.hf) {
+    // A flange as thick as the section or thicker leaves no web to calculate.
+    message("翼缘厚度应小于于截面高度！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBCT(1035, kConcreteGradeList, v.CC);
+  if (v.CC < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  GTCOMBGJ(1036, kSteelGradeList, v.Fy);
+  GTCOMBGJ(1037, kSteelGradeList, v.Fyp);
+  WDialogGetInteger(1057, v.a);
+  if (v.a == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.a < 0) {
+    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.a > 999) {
+    // a is kept in I3.
+    message("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+    ierr = 1;
+  }
+  if (v.Hb < v.a) {
+    message("h不能小于 a ！", "错误！");
+    ierr = 1;
+  } else if (v.Hb == v.a) {
+    // h0 = 0 leaves no lever arm.
+    message("h必须大于 a ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(1059, v.ap);
+  if (v.Asp > 0.0f) {
+    if (v.ap == 0) {
+      message("A's＞0，a's不能等于0！", "错误！");
+      ierr = 1;
+    } else if (v.ap < 0) {
+      message("A's＞0，a's不能小于0！", "错误！");
+      ierr = 1;
+    } else if (v.ap > 999) {
+      message("A's＞0，a's不能大于 999 mm！", "错误！");
+      ierr = 1;
+    } else if (v.Hb > v.a && v.ap >= v.Hb - v.a) {
+      // Compression bars at or below the tension bars: the lever arm h0 - a' would
+      // be zero or negative.
+      message("A's＞0，a's必须小于 h-a ！", "错误！");
+      ierr = 1;
+    }
+  }
+  if (v.Asp <= 0.0f && v.ap != 0) {
+    message("A's=0.0，a'应填 0 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.CC < 30 && v.Fy >= 500) {
+    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.CC < 30 && v.Fyp >= 500) {
+    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetCheckBox(1060, v.DZ);
+
+  const int bars = v.Asp > 0.1f ? 4 : 2;
+  WDialogSelect(105);
+  IGrSelect(3, 1003);
+  FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
+
+  Unit& file = unit(5);
+  if (file.open_write(path.text())) {
+    file << I(4, v.Bb) << "," << I(4, v.Hb) << "," << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyp) << ","
+         << I(1, v.DZ) << "," << F(12, 2, v.M) << "," << I(3, v.a) << "," << I(3, v.ap) << "," << F(12, 1, v.Asp)
+         << "," << I(4, v.bf) << "," << F(10, 1, v.hf) << endl;
+    file << " 这是ZOQ-BMT屏幕交互输入形成的输入数据文件" << endl;
+    file << " Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf" << endl;
+    file.close();
+  }
+}
+
+// ------------------------------------------------------------------ module 105
+
+void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
+            float asp, float m) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = real(cc);
+  const float fc = GETFC(fcu);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
+  const float xib = CKMAX(fcu, fy_grade);
+  const float asmax = ALFSMAX(fcu, fy_grade);
+  const float alpha1 = alpha1_of(fcu);
+  const int h0 = h - a;
+  const float h0r = real(h0);
+  const bool seismic = dz > 0;
+
+  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
+         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
+         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp)
+         << (seismic ? "mm^2; 弯矩设计值Me=" : "mm^2; 弯矩设计值M=") << F(9, 2, m) << " kN-m" << endl;
+
+  TEXHEADR(module, "zoq0105.pdf", "T形梁正截面设计");
+  TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
+       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  book << (seismic ? R"(双筋T形梁,\ 抗震设计\\[9pt])" : R"(双筋T形梁,\ 非抗震设计\\[9pt])") << endl;
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
+       << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp)
+       << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①判别类型：\\[5pt])" << endl;
+  report << " ①判别类型：" << endl;
+
+  // Moment that the flange alone carries, with the given compression bars.
+  float mf = alpha1 * fc * real(bf) * hf * (h0r - 0.5f * hf);
+  if (asp <= 0.01f) {
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
+    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
+           << "-0.5×" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    mf = mf + fyp * asp * (h0r - real(ap));
+    report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
+    book << R"($A"_s>0$\\[9pt])" << endl;
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")+" << F(4, 0, fyp)
+         << R"(\times)" << F(12, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
+           << "-0.5×" << F(5, 1, hf) << ")+" << F(4, 0, fyp) << "×" << F(12, 1, asp) << "×(" << I(4, h0) << "-"
+           << I(3, ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
+  }
+  if (seismic) {
+    // The flange moment against the seismic combination ME: γRE = 0.75 (11.1.6).
+    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    mf = mf / 0.75f;
+    report << " 翼缘承担的弯矩, 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    report << " 翼缘承担的弯矩 Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
+  }
+
+  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
+  auto stop_too_small = [&](float alphas) {
+    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
+    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    report << " " << too_small << endl;
+    WDialogPutString(1025, squeezed(too_small, 2));
+    WDialogPutString(1026, squeezed(too_small, 2));
+  };
+  auto finish = [&] {
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+  };
+
+  float as = 0.0f;
+  if (m * 1.0e6f <= mf) {
+    // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
+    book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
+    WDialogPutString(1025, squeezed("此梁截面可承担给定的弯矩", 2));
+    report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
+    float md = m * 1.0e6f;
+    if (seismic) {
+      md = 0.75f * m * 1.0e6f;
+      book << R"(抗震设计,\ 取$M=0.75M_E=)" << F(9, 2, 0.75f * m) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " 抗震设计, 取M=0.75Me=" << F(9, 2, 0.75f * m) << "kN·m" << endl;
+    }
+    report << " ②受拉钢筋截面积：" << endl;
+    book << R"(②受拉钢筋截面积：\\[5pt])" << endl;
+    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+    const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
+    const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
+    if (asp <= 0.01f) {
+      report << " αs=M/(α1×Fc×b×h0^2)=[" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
+             << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+      book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
+           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0)
+           << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    } else {
+      report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
+      report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
+             << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+             << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+      book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
+           << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
+           << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
+           << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    }
+    if (alphas >= asmax) {
+      // The flange is deep enough to carry M only with a compression zone beyond
+      // ξb h0: the given bars cannot carry it, the section must grow.
+      stop_too_small(alphas);
+      finish();
+      return;
+    }
+    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+         << R"($\\[9pt])" << endl;
+    const float x = xi * h0r;
+    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
+           << F(6, 3, xib) << endl;
+    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+    const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
+    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
+    if (asp <= 0.0f) {
+      as = as1;
+      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
+           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
+           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+    } else {
+      if (x >= 2.0f * real(ap)) {
+        as = as1 + fyp * asp / fy;
+        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
+             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
+             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      } else if (!seismic) {
+        // x < 2a': moments about the compression bars.
+        as = m * 1.0e6f / (fy * (h0r - real(ap)));
+        book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
+             << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      } else {
+        as = 0.75f * m * 1.0e6f / (fy * (h0r - real(ap)));
+        report << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0)
+               << "-" << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
+        book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
+             << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
+             << R"(mm^2$\\[9pt])" << endl;
+      }
+      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
+             << " mm^2" << endl;
+    }
+  } else {
+    // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
+    report << " M>Mf属于第二种类型T形梁" << endl;
+    WDialogPutString(1025, squeezed("M>Mf属第二种类型T形梁", 2));
+    book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
+    book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+    report << " ②计算受拉钢筋截面积As" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+    const float md = seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
+    float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
+    const float web = alpha1 * fc * real(b) * h0r * h0r;
+    float x = 0.0f;
+    if (asp < 0.5f) {
+      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
+      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+      book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
+           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
+           << R"(N\bullet mm$\\[9pt])" << endl;
+      const float m1 = md - m2;
+      report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
+      book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
+           << endl;
+      const float alphas = m1 / web;
+      report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
+           << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
+           << F(5, 3, alphas) << R"($\\[9pt])" << endl;
+      if (!(alphas < asmax - 0.001f)) {
+        stop_too_small(alphas);
+        finish();
+        return;
+      }
+      x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+      report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+           << endl;
+      book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
+           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
+           << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
+           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+           << R"(^2}})$\\[9pt])" << endl;
+      book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+    } else {
+      m2 = m2 + fyp * asp * (h0r - real(ap));
+      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
+      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+           << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
+           << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      const float t = 1.0f - 2.0f * (md - m2) / web;
+      book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+                       : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
+           << endl;
+      if (!(t > 0.0f)) {
+        const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
+        book << fail << R"(\\[9pt])" << endl;
+        report << " " << fail << endl;
+        WDialogPutString(1026, squeezed(fail, 2));
+        finish();
+        return;
+      }
+      x = h0r * (1.0f - std::sqrt(t));
+      if (seismic) {
+        book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
+             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+             << endl;
+      } else {
+        book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
+             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+             << endl;
+      }
+    }
+    const float xb = xib * h0r;
+    if (x > xb) {
+      // The compression zone passes ξb h0: x = ξb h0 and the compression bars are
+      // designed to carry the rest of the moment.
+      book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+           << R"(mm$,\ 以下按双筋T形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+      report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋T形梁配筋！"
+             << endl;
+      const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
+      book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
+           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
+           << R"($\\[9pt])" << endl;
+      const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
+      book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
+      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
+           << F(12, 1, mw) << R"($\\[9pt])" << endl;
+      const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
+      book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
+           << endl;
+      book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
+           << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
+           << R"(mm^2$\\[9pt])" << endl;
+      as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
+      book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+      book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
+           << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+      book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                                 << "mm^2",
+                                          2);
+      WDialogPutString(1026, doubly);
+      WDialogPutString(1026, doubly);
+      finish();
+      return;
+    }
+    report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+    if (asp < 0.5f) {
+      as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
+      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
+      book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
+      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
+           << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
+      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
+      book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
+           << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
+           << R"(mm^2$\\[9pt])" << endl;
+    }
+  }
+
+  // Reinforcement ratio on the web b h0.
+  const float rho = as / (real(b) * h0r);
+  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
+  WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
+  book << R"(配筋率$\ \rho=)" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  finish();
+}
+
+// ------------------------------------------------------------------ module 106
+
+void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf, float as,
+             float asp, int dz) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = real(cc);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
+  const float alpha1 = alpha1_of(fcu);
+  const int h0 = h - a;
+  const float h0r = real(h0);
+  const bool seismic = dz >= 1;
+  auto finish = [&] {
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+  };
+
+  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
+         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
+         << endl;
+  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
+         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+
+  TEXHEADR(module, "zoq0106.pdf", "T形梁正截面复核");
+  TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
+       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
+       << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // Minimum ratio (8.5.1): 0.2%, 0.15% with bars above 350 MPa, or 45ft/fy % if larger.
+  const float rho = as / (real(b) * h0r);
+  float rho_min = fy > 350.0f ? 0.0015f : 0.002f;
+  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
+  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
+  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
+  if (rho < rho_min) {
+    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
+         << endl;
+    WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
+    WDialogPutString(1026, " ");
+    finish();
+    return;
+  }
+  const float xib = CKMAX(fcu, fy_grade);
+
+  book << R"(①判别类型：\\[9pt])" << endl;
+  const float fs = fy * as;
+  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
+  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  float ff = alpha1 * fc * real(bf) * hf;
+  if (asp <= 0.01f) {
+    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
+         << R"(\times)" << F(6, 1, hf) << "=" << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+  } else {
+    ff = ff + fyp * asp;
+    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
+         << I(6, bf) << R"(\times)" << F(6, 1, hf) << "+" << F(6, 1, fyp) << R"(\times)" << F(7, 1, asp) << "="
+         << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+  }
+  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+         << F(6, 1, hf) << "+" << F(6, 1, fyp) << "×" << F(7, 1, asp) << "=" << F(9, 2, ff / 1000.0f) << "kN" << endl;
+
+  if (fs <= ff) {
+    // First type: the neutral axis lies in the flange, a rectangle of width b'f.
+    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
+                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
+         << endl;
+    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
+    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类T形梁" << endl;
+    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
+    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
+    book << R"(②计算$M_{u}$\\[9pt])" << endl;
+    float x = 0.0f;
+    if (asp <= 0.01f) {
+      x = fs / (alpha1 * fc * real(bf));
+      book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
+           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x)
+           << R"(mm$\\[9pt])" << endl;
+    } else {
+      x = (fs - fyp * asp) / (alpha1 * fc * real(bf));
+      book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
+           << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+    }
+    report << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    float mu = 0.0f;
+    if (asp <= 0.01f) {
+      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
+      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+    } else if (x >= 2.0f * real(ap)) {
+      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
+      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl;
+      report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 2, x) << "×("
+             << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
+             << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
+           << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    } else {
+      // x < 2a': moments about the compression bars.
+      mu = fy * as * (h0r - real(ap));
+      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
+             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
+           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+    if (seismic) {
+      mu = mu / 0.75f;
+      book << R"(抗震设计,\ 取$M_{uE}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+    } else {
+      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+    }
+    finish();
+    return;
+  }
+
+  // Second type: the neutral axis lies in the web (formulas 6.2.11-3 and 6.2.11-2).
+  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$\\[9pt])" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
+       << endl;
+  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类T形梁" << endl;
+  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
+  book << R"(属于第二种类型梁\\[9pt])" << endl;
+  book << R"(②计算$M_{u1},\ M_{u2}$\\[9pt])" << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  const float overhang = alpha1 * fc * real(bf - b) * hf;
+  float x = (fs - fyp * asp - overhang) / (alpha1 * fc * real(b));
+  book << R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
+       << F(7, 1, asp) << "-" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+       << I(4, b) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
+       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
+  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "-"
+         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-" << I(4, b) << ")×" << F(6, 1, hf) << "]/("
+         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
+  const float xb = xib * h0r;
+  const float flange_arm = h0r - 0.5f * hf;
+  float mu = 0.0f;
+  if (x <= xb) {
+    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
+         << endl;
+    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
+    if (asp < 0.1f) {
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
+           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
+      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
+             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
+             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    } else if (x >= 2.0f * real(ap)) {
+      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
+           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
+             << endl;
+    } else {
+      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
+      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      mu = fy * as * (h0r - real(ap));
+      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
+             << ")=" << F(11, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
+           << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+  } else {
+    // The compression zone is limited to ξb h0.
+    x = xb;
+    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
+    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+    if (asp <= 0.01f) {
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
+           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
+      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
+             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
+             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    } else {
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
+           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
+             << endl;
+    }
+  }
+  if (seismic) {
+    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(11, 2, mu / 0.75f / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    mu = mu / 0.75f;
+    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  finish();
+}
+
+// ------------------------------------------------------------------ module 107
+
+void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
+             float asp, float m) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = real(cc);
+  const float fc = GETFC(fcu);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
+  const float xib = CKMAX(fcu, fy_grade);
+  const float asmax = ALFSMAX(fcu, fy_grade);
+  const float alpha1 = alpha1_of(fcu);
+  const int h0 = h - a;
+  const float h0r = real(h0);
+  const int hfi = cut(hf);
+  const bool seismic = dz == 1;
+  auto finish = [&] {
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+  };
+  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
+  auto stop_too_small = [&](float alphas) {
+    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
+    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    report << " " << too_small << endl;
+    WDialogPutString(1025, fixed(too_small, 95));
+    WDialogPutString(1026, " ");
+    WDialogPutString(1026, squeezed(too_small, 2));
+  };
+
+  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
+         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
+         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp) << "mm^2; 弯矩设计值M=" << F(9, 2, m) << " kN-m"
+         << endl;
+
+  TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
+  TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
+       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
+       << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  if (seismic) {
+    book << (asp < 0.1f ? R"(单筋梁,\ 抗震设计\\[9pt])" : R"(双筋梁,\ 抗震设计\\[9pt])") << endl;
+  } else {
+    book << (asp < 0.1f ? R"(单筋梁,\ 非抗震设计\\[9pt])" : R"(双筋梁,\ 非抗震设计\\[9pt])") << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①判别类型：\\[9pt])" << endl;
+  report << " ①判别类型：" << endl;
+
+  // Moment that the narrow top part alone carries, with the given compression bars.
+  float mf = alpha1 * fc * real(bf) * hf * (h0r - 0.5f * hf);
+  if (asp <= 0.01f) {
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
+    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
+           << "-0.5×" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    mf = mf + fyp * asp * (h0r - real(ap));
+    report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
+    book << R"($A"_s>0$\\[9pt])" << endl;
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")+" << F(4, 0, fyp)
+         << R"(\times)" << F(12, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
+           << "-0.5×" << F(5, 1, hf) << ")+" << F(4, 0, fyp) << "×" << F(12, 1, asp) << "×(" << I(4, h0) << "-"
+           << I(3, ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
+  }
+  if (seismic) {
+    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    mf = mf / 0.75f;
+    report << " 截面凹进处剩余部分承担的弯矩, 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    report << " 截面凹进处剩余部分承担的弯矩 Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
+  }
+
+  if (m * 1.0e6f <= mf) {
+    // First type: the narrow top part carries M, a rectangle of width b'f.
+    book << R"($M\leq M_f$属于第一种类型凹凸形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
+    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    report << " 属于第一种类型凹凸形梁，即截面凹进处剩余部分就可承担给定的弯矩" << endl;
+    float md = m * 1.0e6f;
+    if (seismic) {
+      md = 0.75f * m * 1.0e6f;
+      book << R"(抗震设计,\ 取$M=0.75M=)" << F(9, 2, md / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " 抗震设计, 取M=0.75M=" << F(9, 2, md / 1.0e6f) << "kN·m" << endl;
+    }
+    if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
+    const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
+    report << " ②受拉钢筋截面积：" << endl;
+    book << R"(②受拉钢筋截面积：\\[9pt])" << endl;
+    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+    report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
+           << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}="
+         << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax)) {
+      // The narrow top part carries M only with a compression zone beyond ξb h0:
+      // the section must grow.
+      stop_too_small(alphas);
+      finish();
+      return;
+    }
+    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+         << R"($\\[9pt])" << endl;
+    const float x = xi * h0r;
+    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
+           << F(6, 3, xib) << endl;
+    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+    float as = alpha1 * xi * fc * real(bf) * h0r / fy;
+    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
+    if (asp <= 0.0f) {
+      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
+           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
+           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+    } else {
+      if (x >= 2.0f * real(ap)) {
+        // The compression bars take f'y A's, balanced by f'y A's / fy of tension steel.
+        as = as + fyp * asp / fy;
+        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
+             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
+             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << (seismic ? F(7, 1, as) : F(9, 1, as))
+             << R"(mm^2$\\[9pt])" << endl;
+      } else if (!seismic) {
+        // x < 2a': moments about the compression bars, with M as typed.
+        as = m * 1.0e6f / (fy * (h0r - real(ap)));
+        book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
+             << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      } else {
+        as = 0.75f * m * 1.0e6f / (fy * (h0r - real(ap)));
+        report << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0)
+               << "-" << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
+        book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
+             << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
+             << R"(mm^2$\\[9pt])" << endl;
+      }
+      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
+             << " mm^2" << endl;
+    }
+    // Reinforcement ratio on the web b h0.
+    const float rho = 100.0f * as / (real(b) * h0r);
+    report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
+    WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
+    book << R"(配筋率$\ \rho=)" << F(5, 3, rho) << R"(\%$\\[9pt])" << endl;
+    finish();
+    return;
+  }
+
+  // Second type: the full width b, with the moment Mao of the two corner strips that
+  // the narrow top leaves out added to M.
+  report << " M>Mf属于第二种类型凹凸形梁" << endl;
+  WDialogPutString(1025, fixed("M>Mf属第二种类型凹凸形梁", 95));
+  book << R"($M>M_f$属于第二种类型凹凸形梁\\[9pt])" << endl;
+  book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+  report << " ②计算受拉钢筋截面积As" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
+  book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
+       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
+       << F(12, 0, mao) << R"($\\[9pt])" << endl;
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  // The moment that x is found for: M as typed without compression bars, the design
+  // moment (0.75 M in seismic design) with them.
+  float mdx = m * 1.0e6f;
+  float x = 0.0f;
+  if (asp < 0.1f) {
+    const float alphas = (m * 1.0e6f + mao) / web;
+    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
+         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
+         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax - 0.001f)) {
+      stop_too_small(alphas);
+      finish();
+      return;
+    }
+    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    if (seismic) mdx = 0.75f * m * 1.0e6f;
+    const float t = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
+    if (seismic) {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    } else {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    }
+    if (!(t > 0.0f)) {
+      const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
+      book << fail << R"(\\[9pt])" << endl;
+      report << " " << fail << endl;
+      WDialogPutString(1026, squeezed(fail, 2));
+      finish();
+      return;
+    }
+    x = h0r * (1.0f - std::sqrt(t));
+    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  report << " x=" << F(7, 1, x) << "mm" << endl;
+
+  const float xb = xib * h0r;
+  if (x > xb) {
+    // The compression zone passes ξb h0: x = ξb h0, and the compression bars are
+    // designed to carry what the concrete then cannot (they replace any given ones).
+    book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+         << R"(mm$,\ 以下按双筋凹凸形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+    report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
+           << endl;
+    const float mxb = web * xib * (1.0f - 0.5f * xib);
+    const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
+    book << (seismic && asp >= 0.1f
+                 ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
+                 : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
+         << endl;
+    book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
+         << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
+    const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
+    book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+         << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
+         << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
+         << endl;
+    book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    WDialogPutString(1026, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                           << "mm^2",
+                                    2));
+    finish();
+    return;
+  }
+  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+       << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
+         << endl;
+  const float as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
+  book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+       << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
+       << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+  book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
+         << endl;
+  const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
+  WDialogPutString(1026, fixed(result, 95));
+  WDialogPutString(1026, squeezed(result, 2));
+  finish();
+}
+
+// ------------------------------------------------------------------ module 108
+
+void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
+              float as, float asp, int dz) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = real(cc);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
+  const float xib = CKMAX(fcu, fy_grade);
+  const float alpha1 = alpha1_of(fcu);
+  const int h0 = h - a;
+  const float h0r = real(h0);
+  const int hfi = cut(hf);
+  const bool seismic = dz == 1;
+  auto finish = [&] {
+    book << R"(\end{document})" << endl;
+    report.close();
+    book.close();
+  };
+
+  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
+         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
+         << endl;
+  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
+         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+
+  TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
+  TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
+       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, fy_grade) << R"(,\ 受压钢筋)" << I(3, fyp_grade)
+       << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp)
+       << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  // Minimum ratio (8.5.1): 0.2%, 0.15% with bars above 350 MPa, or 45ft/fy % if larger.
+  const float rho = as / (real(b) * h0r);
+  float rho_min = fy > 350.0f ? 0.0015f : 0.002f;
+  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
+  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
+  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
+  if (rho < rho_min) {
+    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
+         << endl;
+    WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
+    WDialogPutString(1026, " ");
+    finish();
+    return;
+  }
+
+  const float xb = xib * h0r;
+  book << R"(①判别类型：\\[9pt])" << endl;
+  const float fs = fy * as;
+  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
+  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  // What the narrow top part and the compression bars can take.
+  float top = alpha1 * fc * real(bf) * hf;
+  if (asp <= 0.01f) {
+    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
+         << R"(\times)" << F(6, 1, hf) << "=" << F(9, 0, top) << R"(N$\\[9pt])" << endl;
+  } else {
+    top = top + fyp * asp;
+    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
+         << I(6, bf) << R"(\times)" << F(6, 1, hf) << "+" << F(6, 1, fyp) << R"(\times)" << F(7, 1, asp) << "="
+         << F(9, 0, top) << R"(N$\\[9pt])" << endl;
+  }
+  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+         << F(6, 1, hf) << "+" << F(6, 1, fyp) << "×" << F(7, 1, asp) << "=" << F(9, 2, top / 1000.0f) << "kN" << endl;
+
+  float mu = 0.0f;  // N·mm
+  if (fs <= top) {
+    // First type: the compression zone stays in the narrow top part, width b'f.
+    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
+                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
+         << endl;
+    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
+    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类凹凸形梁" << endl;
+    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
+    book << R"(②计算$M_{u}$\\[9pt])" << endl;
+    float x = 0.0f;
+    if (asp <= 0.01f) {
+      x = fs / (alpha1 * fc * real(bf));
+      book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
+           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x)
+           << R"(mm$\\[9pt])" << endl;
+    } else {
+      x = (fs - fyp * asp) / (alpha1 * fc * real(bf));
+      book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
+           << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+    }
+    report << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    if (asp <= 0.01f) {
+      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
+      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
+             << endl;
+      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+    } else if (x < 2.0f * real(ap)) {
+      // x < 2a': moments about the compression bars.
+      mu = fy * as * (h0r - real(ap));
+      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
+             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
+           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    } else {
+      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
+      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+             << I(6, bf) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp)
+             << "×" << F(7, 1, asp) << "×(" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
+             << endl;
+      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
+           << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+    if (seismic) {
+      mu = mu / 0.75f;
+      book << R"(抗震设计,\ 取$M_{ue}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+    } else {
+      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+    }
+    finish();
+    return;
+  }
+
+  // Second type: the full width b, less the force and moment of the corner strips
+  // (b - b'f) h'f that the narrow top leaves out.
+  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$属于第二种类型凹凸形梁\\[9pt])"
+                        : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$属于第二种类型凹凸形梁\\[9pt])")
+       << endl;
+  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类凹凸形梁" << endl;
+  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
+  book << R"(②计算$M_{u}$\\[9pt])" << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  const float fao = alpha1 * fc * real(b - bf) * hf;
+  float x = (fs - fyp * asp + fao) / (alpha1 * fc * real(b));
+  book << R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
+       << F(7, 1, asp) << "+" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
+       << I(4, bf) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
+       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
+  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "+"
+         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-" << I(4, bf) << ")×" << F(6, 1, hf) << "]/("
+         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
+  const float strip_arm = h0r - 0.5f * hf;
+  if (x <= xb) {
+    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
+         << endl;
+    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
+    if (asp < 0.1f) {
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
+           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
+           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
+      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
+             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
+             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    } else if (x >= 2.0f * real(ap)) {
+      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm + fyp * asp * (h0r - real(ap));
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
+           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
+           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    } else {
+      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
+      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      mu = fy * as * (h0r - real(ap));
+      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
+             << ")=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
+           << I(3, ap) << ")=" << F(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+  } else {
+    // The compression zone is limited to ξb h0.
+    x = xb;
+    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
+    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+    mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
+    if (asp > 0.01f) {
+      mu = mu + fyp * asp * (h0r - real(ap));
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
+           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
+           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    } else {
+      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
+           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
+           << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)" << endl;
+      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
+             << "-0.5×" << F(6, 1, x) << ")-" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-"
+             << I(4, bf) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
+             << "kN·m" << endl;
+    }
+  }
+  if (seismic) {
+    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(8, 2, mu / 0.75f / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    mu = mu / 0.75f;
+    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  finish();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow row(int code, const char* title, const char* report) {
+  ModuleRow r;
+  r.code = code;
+  r.report = report;
+  r.view = report;
+  r.pane_open = 300;
+  r.pane_closed = 133;
+  InputItem& item = r.item;
+  item.dialog = 105;
+  item.height = 133;
+  item.lock = 1;
+  item.title = title;
+  if (is_check(code)) {
+    item.edits.push_back({FieldEdit::Text, 1013, "纵筋面积(输入)"});
+    item.edits.push_back({FieldEdit::Text, 1014, "As/mm^2"});
+  }
+  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, 1060, ""});
+  item.fill = [code](Shell& s) { GPDLGBMT(1, s.lpath, s.path, code, s.fill_vars<BmtVars>(), s.shell_ierr); };
+  r.preview.pane_height = 133;
+  r.preview.draw = [code](Shell&) {
+    int b = 0, h = 0, bf = 0;
+    float hf = 0.0f, asp = 0.0f;
+    WDialogGetInteger(1086, b);
+    WDialogGetInteger(1089, h);
+    WDialogGetInteger(1042, bf);
+    WDialogGetReal(1019, hf);
+    WDialogGetReal(1021, asp);
+    FIGT(code, asp > 0.1f ? 4 : 2, b, h, top_width(code, b, bf), cut(hf), asp);
+  };
+  Sequence& q = r.seq;
+  q.button = 1104;
+  q.order = "R O E C P";
+  q.read = [code](Shell& s) { GPDLGBMT(0, s.lpath, s.path, code, s.calc_vars<BmtVars>(), s.ierr); };
+  return r;
+}
+
+}  // namespace
+
+void register_flanged_beams(Registry& r) {
+  ModuleRow t_design = row(105, "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.OUT");
+  t_design.seq.calc = [](Shell& s) {
+    const BmtVars& v = s.calc_vars<BmtVars>();
+    ZOQBMT(105, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+  };
+  r.add(t_design);
+
+  ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
+  t_check.seq.calc = [](Shell& s) {
+    const BmtVars& v = s.calc_vars<BmtVars>();
+    ZOQBMTC(106, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+  };
+  r.add(t_check);
+
+  ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
+  n_design.seq.calc = [](Shell& s) {
+    const BmtVars& v = s.calc_vars<BmtVars>();
+    ZOQBMT7(107, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+  };
+  r.add(n_design);
+
+  ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
+  n_check.seq.calc = [](Shell& s) {
+    const BmtVars& v = s.calc_vars<BmtVars>();
+    ZOQBMTC8(108, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+  };
+  r.add(n_check);
+}
+
+}  // namespace zoq

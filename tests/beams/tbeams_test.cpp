@@ -1,0 +1,432 @@
+// Modules 105 to 108 (T beams and beams with a narrower top part, design and check)
+// from the menu item to their files, as a user goes: the dialog, the calculate button,
+// the result lines, the brief report, the book and the input data file, each compared
+// with its golden file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/latex.h"
+#include "support/test_support.h"
+#include "text/gbk.h"
+
+namespace zoq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of a module: brief report, book, input data file.
+struct Files {
+  const char* report;
+  const char* book;
+  const char* input;
+};
+
+Files files_of(int menu) {
+  switch (menu) {
+    case 40099: return {"Ｔ形梁正截面设计.OUT", "zoq0105.tex", "zoq-0105.TXT"};
+    case 40030: return {"Ｔ形梁正截面复核.OUT", "zoq0106.tex", "zoq-0106.TXT"};
+    case 40140: return {"凹凸梁正截面设计.OUT", "zoq0107.tex", "zoq-0107.TXT"};
+    default: return {"凹凸梁正截面复核.OUT", "zoq0108.tex", "zoq-0108.TXT"};
+  }
+}
+
+// The values typed into dialog 105. List positions: concrete C20 1, C25 2, C30 3, ...,
+// C60 9; steel 235 1, 300 2, 335 3, 400 4, 500 5.
+struct Input {
+  int b, h, a, ap, bf;
+  const char* hf;
+  int concrete, tension, compression;
+  const char* m;    // M (105, 107) or As (106, 108)
+  const char* asp;  // A's
+  int seismic;
+};
+
+std::string typed(const Input& in) {
+  std::string s = "set 1086 " + std::to_string(in.b) + "\nset 1089 " + std::to_string(in.h) + "\nset 1057 " +
+                  std::to_string(in.a) + "\nset 1059 " + std::to_string(in.ap) + "\nset 1042 " +
+                  std::to_string(in.bf) + "\nset 1019 " + in.hf + "\npick 1035 " + std::to_string(in.concrete) +
+                  "\npick 1036 " + std::to_string(in.tension) + "\npick 1037 " + std::to_string(in.compression) +
+                  "\nset 1015 " + in.m + "\nset 1021 " + in.asp + "\n";
+  if (in.seismic == 1) s += "check 1060 1\n";
+  return s;
+}
+
+// Runs the program like run_program, with an input data file already in the project
+// folder: modules 107 and 108 hide the seismic check box, so their seismic design comes
+// from the file alone.
+ProgramRun run_with_input_file(const std::string& script, const std::string& name, const std::string& first_line) {
+  ProgramRun run;
+  run.drives = fresh_drives();
+  write_bytes(run.drives / "d" / "zoqproj" / name,
+              to_gbk(first_line + "\r\n 这是ZOQ-BMT屏幕交互输入形成的输入数据文件\r\n Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf\r\n"));
+  fs::path script_file = run.drives / "script.txt";
+  write_bytes(script_file, script);
+  fs::path out_file = run.drives / "transcript.txt";
+  std::string cmd = "ZOQ_DRIVES='" + run.drives.string() + "' ZOQ_DATE=2023-02-03 ZOQ_SCRIPT='" +
+                    script_file.string() + "' '" + std::string(ZOQ_BINARY) + "' > '" + out_file.string() + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  run.transcript = read_bytes(out_file);
+  return run;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  int menu;          // the input item
+  Input in;
+  const char* file;  // the first line of an input data file that fills the dialog instead, or nullptr
+  std::vector<const char*> expect;       // worked values the transcript must show
+  std::vector<const char*> book_expect;  // and the book
+};
+
+// The worked sections: b 300, h 600, a 40, C30, 400 MPa bars; T beams with b'f 800 or
+// 600 and h'f 100, the narrower top part 200 wide and 150 deep.
+const Case kCases[] = {
+    // Module 105.
+    {"105-first-type", 40099, {300, 600, 40, 0, 800, "100", 3, 4, 4, "200", "0", 0}, nullptr,
+     {"1025: 此梁截面可承担给定的弯矩", "1026: As=1021.4mm^2;ρ=0.61%", " Mf=   583.44 kN-m", "=  0.056",
+      ")=0.057", " x=  32.14mm", " As= 1021.4mm^2; ρ=0.608%"},
+     {}},
+    {"105-seismic", 40099, {300, 600, 40, 0, 800, "100", 3, 4, 4, "200", "0", 1}, nullptr,
+     {"Mfe=Mf/0.75=   777.92kN·m", "取M=0.75Me=   150.00kN·m", "1026: As=760.3mm^2"},
+     {}},
+    {"105-second-type", 40099, {300, 600, 40, 0, 600, "100", 3, 4, 4, "700", "0", 0}, nullptr,
+     {"1025: M>Mf属第二种类型T形梁", "=0.358", "h0=  261.2mm", "1026: As=4304.7mm^2"},
+     {"=  218790000.N\\bullet mm$"}},
+    {"105-second-type-seismic", 40099, {300, 600, 40, 0, 600, "100", 3, 4, 4, "700", "0", 1}, nullptr,
+     {"1025: M>Mf属第二种类型T形梁"},
+     {"$M_1=M-M_2=  525000000.-", "frac{2[   525.00\\times10^6-"}},
+    {"105-section-too-small", 40099, {300, 600, 40, 0, 600, "100", 3, 4, 4, "1100", "0", 0}, nullptr,
+     {"=0.655", "1025: ξ＞ξb=0.518; 须加大截面", "1026: ξ＞ξb=0.518; 须加大截面"},
+     {}},
+    {"105-compression-bars-designed", 40099, {300, 600, 40, 40, 600, "100", 3, 4, 4, "900", "600", 0}, nullptr,
+     {"1026: 双筋梁x=ξbh0,A\"s=880.4mm^2,As=5528.9mm^2", "= 290.1mm, 以下按双筋T形梁配筋！"},
+     {"\\indent$=      331.11kN\\bullet m$", ")=  340.0mm$"}},
+    {"105-root-negative", 40099, {300, 600, 40, 40, 600, "100", 3, 4, 4, "3000", "600", 0}, nullptr,
+     {"1026: 根号下小于零(=-2.968)，求解失败！"},
+     {}},
+    {"105-first-type-x-below-2a", 40099, {300, 600, 40, 35, 800, "100", 3, 4, 4, "400", "300", 0}, nullptr,
+     {" x=  56.43mm", "1026: As=2116.4mm^2"},
+     {}},
+    // The first type whose αs reaches αs,max stops as the second type does.
+    {"105-first-type-too-small", 40099, {300, 600, 40, 0, 800, "400", 3, 4, 4, "1400", "0", 0}, nullptr,
+     {"Mf=  1647.36 kN-m", "=  0.390", "1025: ξ＞ξb=0.518; 须加大截面", "1026: ξ＞ξb=0.518; 须加大截面"},
+     {"$\\alpha_s=0.390>\\alpha_{s,max}=0.384$"}},
+    // Module 106.
+    {"106-first-type", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "1500", "0", 0}, nullptr,
+     {" ρ= 0.0089, ρmin= 0.0018", "=  540000.N", "=  1144.00kN", " x=  47.20mm", "1026: Mu=289.66kN·m"},
+     {}},
+    {"106-seismic", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "1500", "0", 1}, nullptr,
+     {"1026: Mue=Mu/0.75=386.21kN·m"},
+     {}},
+    {"106-below-minimum", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "200", "0", 0}, nullptr,
+     {"1025:  ρ= 0.0012<ρmin= 0.0018 此梁承载力为0！", "1026: \n"},
+     {}},
+    {"106-second-type", 40030, {300, 600, 40, 0, 600, "100", 3, 4, 4, "3500", "0", 0}, nullptr,
+     {"1025: FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", "1026: x=193.7mm;Mu=603.67kN·m"},
+     {}},
+    {"106-x-limited", 40030, {300, 600, 40, 0, 600, "100", 3, 4, 4, "6000", "0", 0}, nullptr,
+     {")= 403.5mm", "1026: x=290.1mm;Mu=735.18kN·m"},
+     {"取$x=x_b= 290.08\\ mm$"}},
+    {"106-compression-bars", 40030, {300, 600, 40, 40, 600, "100", 3, 4, 4, "4500", "600", 0}, nullptr,
+     {"1026: x=227.3mm;Mu=766.31kN·m"},
+     {}},
+    {"106-x-below-2a", 40030, {300, 600, 40, 80, 600, "60", 3, 4, 4, "3500", "1500", 0}, nullptr,
+     {"1026: x=107.8mm;Mu=604.80kN·m"},
+     {}},
+    {"106-first-type-x-below-2a", 40030, {300, 600, 40, 45, 800, "100", 3, 4, 4, "2000", "600", 0}, nullptr,
+     {" x=  44.06mm", "1026: Mu=370.80kN·m"},
+     {}},
+    {"106-c60", 40030, {300, 600, 40, 0, 800, "100", 9, 4, 4, "1500", "0", 0}, nullptr,
+     {";α1=0.98;"},
+     {"$\\alpha_1f_cb\"_fh\"_f=0.980\\times"}},
+    // Module 107.
+    {"107-first-type", 40140, {300, 600, 40, 0, 200, "150", 3, 4, 4, "200", "0", 0}, nullptr,
+     {"=  0.223", ")=0.256", "1026: As=1137.5mm^2;ρ=0.68%", "ρ=0.677%"},
+     {}},
+    {"107-second-type", 40140, {300, 600, 40, 0, 200, "150", 3, 4, 4, "300", "0", 0}, nullptr,
+     {"=0.300", "h0=  206.1mm", "x≤ξb×ho=0.518× 560= 290.1mm,As=   1860.3mm^2", "1026: x≤ξbh0，As=1860.3mm^2"},
+     {}},
+    {"107-section-too-small", 40140, {300, 600, 40, 0, 200, "150", 3, 4, 4, "500", "0", 0}, nullptr,
+     {"=0.449", "1025: ξ＞ξb=0.518; 须加大截面", "1026: ξ＞ξb=0.518; 须加大截面"},
+     {}},
+    {"107-seismic", 40140, {}, " 300, 600,30,400,400,1,      150.00, 40,  0,         0.0, 200,     150.0",
+     {"Mfe=Mf/0.75=   277.42kN·m", "取M=0.75M=   112.50kN·m", "1026: As=598.3mm^2"},
+     {}},
+    {"107-compression-bars", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 4, "300", "500", 0}, nullptr,
+     {"=      206.40×10^6/", "=  0.230", " x= 148.58mm", "= 1180.4mm^2", "1026: As=1680.4mm^2"},
+     {}},
+    {"107-x-below-2a", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 4, "200", "500", 0}, nullptr,
+     {"=      106.40×10^6/", "=  0.119", " x=  70.92mm", "1026: As=1068.4mm^2"},
+     {}},
+    // Compression bars of another grade add f'y A's / fy of tension steel.
+    {"107-compression-bars-of-335", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 3, "250", "500", 0}, nullptr,
+     {"=      172.00×10^6/", "1026: As=1372.5mm^2"},
+     {"+300.\\times  500.0/360.=   1372.5mm^2$"}},
+    // A compression zone beyond ξb h0 gets the compression bars it needs.
+    {"107-compression-bars-designed", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 4, "520", "500", 0}, nullptr,
+     {" x=  302.5mm", "1026: 双筋梁x=ξbh0,A\"s=575.0mm^2,As=3435.9mm^2"},
+     {}},
+    {"107-first-type-too-small", 40140, {300, 600, 40, 0, 200, "400", 3, 4, 4, "400", "0", 0}, nullptr,
+     {"=  0.446", "1025: ξ＞ξb=0.518; 须加大截面", "1026: ξ＞ξb=0.518; 须加大截面"},
+     {}},
+    {"107-root-negative", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 4, "1500", "500", 0}, nullptr,
+     {"1026: 根号下小于零(="},
+     {}},
+    // Module 108.
+    {"108-below-minimum", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "250", "0", 0}, nullptr,
+     {"1025:  ρ= 0.0015<ρmin= 0.0018 此梁承载力为0！", "1026: \n"},
+     {}},
+    {"108-first-type", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "1137.5", "0", 0}, nullptr,
+     {"=  409500.N", "=   429.00kN", " x= 143.18mm", "1026: Mu=200.00kN·m"},
+     {}},
+    {"108-first-type-x-below-2a", 40207, {300, 600, 40, 40, 200, "150", 3, 4, 4, "1068.4", "500", 0}, nullptr,
+     {"=   609.00kN", " x=  71.55mm", "1026: Mu=200.00kN·m"},
+     {}},
+    {"108-first-type-compression-bars", 40207, {300, 600, 40, 40, 200, "150", 3, 4, 4, "1400", "300", 0}, nullptr,
+     {" x= 138.46mm", "1026: Mu=250.50kN·m"},
+     {}},
+    {"108-second-type", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "1860.3", "0", 0}, nullptr,
+     {"1025: FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", "1026: x=206.1mm;Mu=300.00kN·m"},
+     {}},
+    {"108-seismic", 40207, {}, " 300, 600,30,400,400,1,     1860.30, 40,  0,         0.0, 200,     150.0",
+     {"1026: x=206.1mm;Mu=400.00kN·m"},
+     {}},
+    {"108-x-limited", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "4000", "0", 0}, nullptr,
+     {"1026: x=290.1mm;Mu=412.36kN·m"},
+     {}},
+    {"108-x-limited-compression-bars", 40207, {300, 600, 40, 40, 200, "150", 3, 4, 4, "4500", "500", 0}, nullptr,
+     {")= 385.7mm", "1026: x=290.1mm;Mu=505.96kN·m"},
+     {}},
+    {"108-compression-bars", 40207, {300, 600, 40, 40, 200, "150", 3, 4, 4, "3000", "500", 0}, nullptr,
+     {"1026: x=259.8mm;Mu=468.92kN·m"},
+     {}},
+    {"108-x-below-2a", 40207, {300, 600, 40, 80, 200, "60", 3, 4, 4, "2500", "1500", 0}, nullptr,
+     {"1026: x=103.9mm;Mu=432.00kN·m"},
+     {}},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class FlangedTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FlangedTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  const Files f = files_of(c.menu);
+  std::string script = "menu " + std::to_string(c.menu) + "\n" + (c.file != nullptr ? "" : typed(c.in)) +
+                       "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  ProgramRun run = c.file != nullptr ? run_with_input_file(script, f.input, c.file) : run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
+  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  const std::string book = from_gbk(read_bytes(run.file(f.book)));
+  for (const char* e : c.book_expect) EXPECT_NE(book.find(e), std::string::npos) << e << "\n" << book;
+  EXPECT_EQ(book.find("nan"), std::string::npos);
+  EXPECT_EQ(book.find("inf"), std::string::npos);
+  fs::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file(f.report), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file(f.book), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file(f.input), golden / "input.TXT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, FlangedTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+TEST(FlangedBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  int menu;
+  const char* fields;                 // typed after the defaults (b 200, h 500, a 40, a' 40)
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"calculate at once: no moment, a' without A's", 40099, "",
+     {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 错误！: A's=0.0，a'应填 0 ！"}, false},
+    {"no steel area", 40030, "set 1059 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
+    {"M 0.00009", 40099, "set 1059 0\nset 1015 0.00009\n", {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
+    {"M 0.0001 passes", 40099, "set 1059 0\nset 1015 0.0001\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"},
+     true},
+    {"moment too wide for the file", 40140, "set 1059 0\nset 1015 1234567890\n",
+     {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
+    {"b'f without h'f", 40099, "set 1059 0\nset 1015 100\nset 1042 800\n",
+     {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"h'f without b'f", 40140, "set 1059 0\nset 1015 100\nset 1019 100\n",
+     {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"blank b'f", 40099, "set 1059 0\nset 1015 100\nset 1042\nset 1019 100\n",
+     {"message: 错误！: b'f与h'f不能小于0！"}, false},
+    {"blank h'f", 40099, "set 1059 0\nset 1015 100\nset 1042 800\nset 1019\n",
+     {"message: 错误！: b'f与h'f不能小于0！"}, false},
+    {"b'f too wide for the file", 40099, "set 1059 0\nset 1015 100\nset 1042 12000\nset 1019 100\n",
+     {"message: 错误！: 输入的 b'f 不能大于允许值 9999 mm！"}, false},
+    {"b'f below b is set to b", 40099, "set 1059 0\nset 1015 100\nset 1042 100\nset 1019 100\n",
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"}, true},
+    {"top part wider than b is set to b", 40140, "set 1059 0\nset 1015 100\nset 1042 300\nset 1019 100\n",
+     {"message: 错误！: 凸或凹形截面上部宽度不得大于下部宽度！set bf=b"}, true},
+    {"top part of no width", 40207, "set 1059 0\nset 1015 1000\n",
+     {"message: 错误！: 凸或凹形截面上部宽度不能是 0 ！"}, false},
+    {"flange as thick as the section", 40099, "set 1059 0\nset 1015 100\nset 1042 800\nset 1019 500\n",
+     {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
+    {"flange thicker than the section", 40140, "set 1059 0\nset 1015 100\nset 1042 100\nset 1019 600\n",
+     {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
+    {"blank A's", 40099, "set 1059 0\nset 1015 100\nset 1021\n", {"message: 错误！: 输入的A's不能小于0！"}, false},
+    {"A's too wide for the file", 40099, "set 1015 100\nset 1021 12345678901\n", {"message: 错误！: 输入的A's值太大！"},
+     false},
+    {"narrow and low", 40099, "set 1059 0\nset 1015 100\nset 1086 40\nset 1089 40\nset 1057 20\n",
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"b and h too wide for the file", 40030, "set 1059 0\nset 1015 100\nset 1086 12345\nset 1089 12345\n",
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！", "message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"C20 only informs", 40099, "set 1059 0\nset 1015 100\npick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"a of zero", 40099, "set 1059 0\nset 1015 100\nset 1057 0\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", 40099, "set 1059 0\nset 1015 100\nset 1057\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a too wide for the file", 40099, "set 1059 0\nset 1015 100\nset 1089 2000\nset 1057 1000\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能大于 999 mm！"}, false},
+    {"a equal to h", 40099, "set 1059 0\nset 1015 100\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", 40099, "set 1059 0\nset 1015 100\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
+    {"A's without a'", 40099, "set 1059 0\nset 1015 100\nset 1021 500\n",
+     {"message: 错误！: A's＞0，a's不能等于0！"}, false},
+    {"A's with a blank a'", 40099, "set 1059\nset 1015 100\nset 1021 500\n",
+     {"message: 错误！: A's＞0，a's不能小于0！"}, false},
+    {"A's with a' too wide for the file", 40099, "set 1089 2000\nset 1059 1000\nset 1015 100\nset 1021 500\n",
+     {"message: 错误！: A's＞0，a's不能大于 999 mm！"}, false},
+    {"A's at the tension bars", 40099, "set 1059 460\nset 1015 100\nset 1021 500\n",
+     {"message: 错误！: A's＞0，a's必须小于 h-a ！"}, false},
+    {"500 bars in C25", 40099, "set 1059 0\nset 1015 100\npick 1036 5\npick 1037 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+};
+
+TEST(FlangedInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found + 1;
+    }
+    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    // The input data file is rewritten whatever the checks say.
+    EXPECT_TRUE(fs::exists(run.file(files_of(c.menu).input)));
+  }
+}
+
+TEST(FlangedInput, CorrectedFlangeWidthGoesToTheFile) {
+  // b'f = h'f = 0 passes the pairing check; the T takes b'f = b.
+  ProgramRun run = run_program("menu 40099\nset 1086 300\nset 1059 0\nset 1015 100\nbutton 1104\n");
+  const std::vector<std::string> lines = read_lines(run.file("zoq-0105.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], " 300, 500,25,300,300,0,      100.00, 40,  0,         0.0, 300,       0.0");
+}
+
+// ------------------------------------------------------------------ dialog
+
+TEST(FlangedDialog, DefaultsWithoutAnInputDataFile) {
+  ProgramRun run = run_program(
+      "menu 40099\nprint 1086\nprint 1089\nprint 1035\nprint 1036\nprint 1037\nprint 1057\nprint 1059\nprint 1060\n"
+      "print 1015\nprint 1042\nprint 1019\nprint 1021\nprint 1016\nprint 1022\nprint 1018\nprint draw 1003\n");
+  EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n"
+                                "> print 1037\n1037: 300\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
+                                "> print 1060\n1060: 0\n> print 1015\n1015: 0.00\n> print 1042\n1042: 0\n"
+                                "> print 1019\n1019: 0.0\n> print 1021\n1021: 0.0\n> print 1016\n1016: b\"\n"
+                                "> print 1022\n1022: h\"\n> print 1018\n1018: f\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << run.transcript;
+}
+
+TEST(FlangedDialog, FillsFromTheInputDataFile) {
+  ProgramRun run = run_with_input_file(
+      "menu 40140\nprint 1086\nprint 1089\nprint 1035\nprint 1036\nprint 1037\nprint 1015\nprint 1057\nprint 1059\n"
+      "print 1042\nprint 1019\nprint 1021\nprint 1060\nprint state 1060\nprint draw 1003\n",
+      "zoq-0107.TXT", " 300, 600,35,400,335,1,      150.00, 40, 35,       500.0, 250,     150.0");
+  EXPECT_NE(run.transcript.find("1086: 300\n> print 1089\n1089: 600\n> print 1035\n1035: C35\n> print 1036\n1036: 400\n"
+                                "> print 1037\n1037: 335\n> print 1015\n1015: 150.00\n> print 1057\n1057: 40\n"
+                                "> print 1059\n1059: 35\n> print 1042\n1042: 250\n> print 1019\n1019: 150.0\n"
+                                "> print 1021\n1021: 500.0\n> print 1060\n1060: 1\n> print state 1060\nstate 1060: 3"),
+            std::string::npos)
+      << run.transcript;
+  // The groove 50 wide and 150 deep, bottom bars (switch 2) and, with A's, top bars.
+  EXPECT_NE(run.transcript.find("line 475.00 650.00 525.00 650.00"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("circle 390.00 760.00 12.00"), std::string::npos) << run.transcript;
+}
+
+TEST(FlangedDialog, PreviewFollowsTheFields) {
+  // The worked T: b 300, h 600, b'f 800, h'f 100; A's 0.1 gives two bars, 0.11 four.
+  ProgramRun run = run_program(
+      "menu 40099\nset 1086 300\nset 1089 600\nset 1042 800\nset 1019 100.7\nset 1021 0.1\nprint draw 1003\n"
+      "set 1021 0.11\nprint draw 1003\n");
+  const std::string t = run.transcript;
+  const size_t first = t.find("> print draw 1003");
+  const size_t second = t.find("> print draw 1003", first + 1);
+  ASSERT_NE(second, std::string::npos) << t;
+  const std::string two = t.substr(first, second - first);
+  const std::string four = t.substr(second);
+  for (const char* line : {"line 100.00 800.00 900.00 800.00", "line 900.00 800.00 900.00 700.00",
+                           "line 650.00 700.00 650.00 200.00", "line 350.00 200.00 650.00 200.00",
+                           "integer 800.00 70.00 300.00", "circle 390.00 240.00 12.00", "circle 610.00 240.00 12.00"}) {
+    EXPECT_NE(two.find(line), std::string::npos) << line << "\n" << two;
+    EXPECT_NE(four.find(line), std::string::npos) << line << "\n" << four;
+  }
+  EXPECT_EQ(two.find("circle 390.00 760.00"), std::string::npos) << two;
+  EXPECT_NE(four.find("circle 390.00 760.00 12.00"), std::string::npos) << four;
+  EXPECT_NE(four.find("circle 610.00 760.00 12.00"), std::string::npos) << four;
+}
+
+TEST(FlangedDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  struct Run {
+    int menu, view;
+    const char* fields;
+    const char* title;
+    const char* report;
+  };
+  const Run runs[] = {
+      {40099, 40098, "set 1059 0\nset 1015 100\n", "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.out"},
+      {40030, 40031, "set 1059 0\nset 1015 1000\n", "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.out"},
+      {40140, 40141, "set 1059 0\nset 1015 100\nset 1042 150\nset 1019 100\n", "ZOQ-107凸或凹形截面梁正截面承载力设计",
+       "凹凸梁正截面设计.out"},
+      {40207, 40208, "set 1059 0\nset 1015 1000\nset 1042 150\nset 1019 100\n",
+       "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.out"},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.title);
+    ProgramRun run = run_program("menu " + std::to_string(r.menu) + "\nprint title\nprint 1013\nprint 1014\n" + r.fields +
+                                 "button 1104\nprint 1025\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu " +
+                                 std::to_string(r.view) + "\nprint window\nclose child\n");
+    const std::string& t = run.transcript;
+    EXPECT_EQ(t.find("refused"), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string("title: ") + r.title), std::string::npos) << t;
+    const bool check = r.menu == 40030 || r.menu == 40207;
+    EXPECT_NE(t.find(check ? "1013: 纵筋面积(输入)\n> print 1014\n1014: As/mm^2" : "1013: M，A's(输入)\n> print 1014\n1014: M/kN·m"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("输入数据有误"), std::string::npos) << t;
+    EXPECT_NE(t.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string("window: 查看详细结果：") + r.report + "\n|  b=  "), std::string::npos) << t;
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test
