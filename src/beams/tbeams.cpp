@@ -231,7 +231,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     } else if (v.ap > 999) {
       message("A's＞0，a's不能大于 999 mm！", "错误！");
       ierr = 1;
-    } else if (v.Hb > v.a && v.ap >= v.Hb - v.a) {
+    } else if (v.Hb > v.a && static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
       // Compression bars at or below the tension bars: the lever arm h0 - a' would
       // be zero or negative.
       message("A's＞0，a's必须小于 h-a ！", "错误！");
