@@ -178,9 +178,11 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
     v.bf = v.Bb;
   }
-  if (narrow_top(module) && v.bf == 0) {
-    // The first type is a rectangle of width b'f: a top part of no width divides by zero.
-    message("凸或凹形截面上部宽度不能是 0 ！", "错误！");
+  if (narrow_top(module) && v.bf == 0 && v.Asp > 0.01f) {
+    // With compression bars the top part alone may take the load, and the first type
+    // is a rectangle of width b'f: a top part of no width would divide by zero.
+    // Without them a section with no top part is always of the second type.
+    message("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(1089, v.Hb);
