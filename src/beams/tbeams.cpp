@@ -260,7 +260,9 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(4, v.Bb) << "," << I(4, v.Hb) << "," << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyp) << ","
          << I(1, v.DZ) << "," << F(12, 2, v.M) << "," << I(3, v.a) << "," << I(3, v.ap) << "," << F(12, 1, v.Asp)
          << "," << I(4, v.bf) << "," << F(10, 1, v.hf) << endl;

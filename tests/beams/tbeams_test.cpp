@@ -6,9 +6,13 @@
 
 #include <cstdlib>
 
+#include "beams/dialog105.h"
+#include "beams/tbeams.h"
+#include "kit/kit.h"
 #include "support/latex.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
+#include "text/paths.h"
 
 namespace zoq::test {
 namespace {
@@ -362,6 +366,29 @@ TEST(FlangedInput, CorrectedFlangeWidthGoesToTheFile) {
   const std::vector<std::string> lines = read_lines(run.file("zoq-0105.TXT"));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], " 300, 500,25,300,300,0,      100.00, 40,  0,         0.0, 300,       0.0");
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+class FlangedDataFileTest : public KitFixture {};
+
+TEST_F(FlangedDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog105());
+  WDialogLoad(105);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmtVars v;
+  int ierr = 0;
+  GPDLGBMT(1, 11, path, 105, v, ierr);
+  WDialogPutReal(1015, 100.0);
+  WDialogPutInteger(1059, 0);
+  GPDLGBMT(0, 11, path, 105, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBMT(0, 11, path, 105, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0105.TXT ！");
 }
 
 // ------------------------------------------------------------------ dialog
