@@ -619,9 +619,10 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, 0.15% with bars above 350 MPa, or 45ft/fy % if larger.
+  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
+  // is for slabs with 500 MPa bars only, never for a flanged beam.
   const float rho = as / (real(b) * h0r);
-  float rho_min = fy > 350.0f ? 0.0015f : 0.002f;
+  float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
   book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
@@ -1147,9 +1148,10 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
        << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, 0.15% with bars above 350 MPa, or 45ft/fy % if larger.
+  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
+  // is for slabs with 500 MPa bars only, never for a flanged beam.
   const float rho = as / (real(b) * h0r);
-  float rho_min = fy > 350.0f ? 0.0015f : 0.002f;
+  float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
   book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
