@@ -1,6 +1,7 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
 #include "beams/axialshear.h"
+#include "beams/deep.h"
 #include "beams/doubly.h"
 #include "beams/endjoint.h"
 #include "beams/endshear.h"
@@ -8,6 +9,7 @@
 #include "beams/openings.h"
 #include "beams/shear.h"
 #include "beams/singly.h"
+#include "beams/slabbeam.h"
 #include "beams/slabshear.h"
 #include "shell/registry.h"
 
@@ -23,6 +25,8 @@ void register_all_modules(Registry& r) {
   register_opening_beams(r);
   register_shear_beams(r);
   register_axial_shear_beams(r);
+  register_deep_beams(r);
+  register_slab_beams(r);
 }
 
 }  // namespace zoq
