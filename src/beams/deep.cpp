@@ -274,7 +274,9 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   }
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyv) << "," << I(1, v.JIZONG) << "," << I(1, v.KDZ) << ","
          << F(9, 2, v.ADIS) << "," << F(9, 2, v.Lo) << "," << F(9, 2, v.Hb) << "," << F(9, 2, v.Bb) << ","
          << F(9, 2, v.M) << "," << F(9, 2, v.V) << endl;

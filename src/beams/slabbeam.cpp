@@ -279,7 +279,9 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
   }
 
   Unit& file = unit(5);
-  if (file.open_write(path.text())) {
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
     file << I(5, v.b) << "," << I(5, v.h) << "," << I(5, v.hf) << "," << I(5, v.ratio) << "," << I(5, v.KDPU) << ","
          << I(5, v.KSPU) << "," << I(5, v.KDPD) << "," << I(5, v.KSPD) << endl;
     file << F(7, 2, v.FC) << "," << F(7, 2, v.FY) << "," << F(7, 2, v.FYP) << "," << F(7, 1, v.Asp) << ","

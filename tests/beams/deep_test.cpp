@@ -3,9 +3,12 @@
 // brief report, the book and the input data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include "beams/deep.h"
 #include "beams/project_files.h"
+#include "kit/kit.h"
 #include "support/latex.h"
 #include "support/test_support.h"
+#include "text/paths.h"
 
 namespace zoq::test {
 namespace {
@@ -195,6 +198,31 @@ TEST(DeepInput, CheckLeavesTheHiddenDistributionBarsAlone) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].substr(0, 10), std::string(grades));
   }
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+class DeepDataFileTest : public KitFixture {};
+
+TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog107());
+  WDialogLoad(107);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  DbmVars v;
+  v.Lo = 6.0f;
+  v.Hb = 3.6f;
+  v.Bb = 0.3f;
+  v.ADIS = 1.5f;
+  int ierr = -1;
+  GPDLGDBM(1, 11, path, 113, v, ierr);
+  GPDLGDBM(0, 11, path, 113, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGDBM(0, 11, path, 113, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
 }
 
 TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {

@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Beams, SlabBeamTest, testing::ValuesIn(kCases), [](cons
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.
-TEST_F(KitFixture, CalculationWithoutTopBarsTakesTheBalancedDepth) {
+class SlabBeamUnitTest : public KitFixture {};
+
+TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
   ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
   ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
   CALBMY(300, 600, 100, 6, 100, 8, 110, 0, 40, 40, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f);
@@ -233,7 +235,7 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
 }
 
 // The diameter lists give no value without a selection: the variable keeps its own.
-TEST_F(KitFixture, ReadBackKeepsADiameterThatTheListCannotShow) {
+TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   kit().add_dialog_resource(dialog112());
   WDialogLoad(112);
   write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0114.TXT"),
@@ -250,6 +252,27 @@ TEST_F(KitFixture, ReadBackKeepsADiameterThatTheListCannotShow) {
   EXPECT_EQ(v.KSPU, 125);
   EXPECT_EQ(v.ratio, 6);
   EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0114.TXT"))[0], "  300,  600,  120,    6,   14,  125,    8,  200");
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  kit().add_dialog_resource(dialog112());
+  WDialogLoad(112);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmyVars v;
+  int ierr = -1;
+  GPDLGBMY(1, 11, path, 114, v, ierr);
+  WDialogPutReal(1046, 1520.0);
+  WDialogPutReal(1047, 628.0);
+  GPDLGBMY(0, 11, path, 114, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBMY(0, 11, path, 114, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
 }
 
 TEST(SlabBeamDialog, PreviewFollowsTheSlab) {
