@@ -25,7 +25,7 @@ namespace zoq {
 // The elevation on the left, four groups of inputs to its right, the results under
 // them; the brief report fills the pane below the closed height of 174.
 DialogResource dialog107() {
-  DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 460, 330, 1105);
+  DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, 1105);
   d.add(1003, ControlKind::Picture, "", 5, 5, 120, 88);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/m（输入）", 130, 3, 104, 58);
@@ -37,36 +37,36 @@ DialogResource dialog107() {
   d.add(1043, ControlKind::Real, "0.00", 184, 43, 44, 12);
 
   d.add(1009, ControlKind::GroupBox, "截面(输入)", 130, 63, 104, 30);
-  d.add(1039, ControlKind::Menu, "", 135, 75, 93, 12);
+  d.add(1039, ControlKind::Menu, "", 135, 75, 60, 12);
 
-  d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 118, 44);
-  d.add(1005, ControlKind::Label, "M/kN·m", 243, 17, 54, 10);
-  d.add(1017, ControlKind::Real, "0.0", 298, 15, 52, 12);
-  d.add(1008, ControlKind::Label, "V/kN", 243, 31, 54, 10);
-  d.add(1021, ControlKind::Real, "0.0", 298, 29, 52, 12);
+  d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 138, 44);
+  d.add(1005, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
+  d.add(1017, ControlKind::Real, "0.0", 314, 15, 56, 12);
+  d.add(1008, ControlKind::Label, "V/kN", 243, 31, 70, 10);
+  d.add(1021, ControlKind::Real, "0.0", 314, 29, 56, 12);
 
-  d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 118, 44);
+  d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
   d.add(1060, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
-  d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 62, 10);
-  d.add(1046, ControlKind::Real, "0.00", 306, 74, 44, 12);
+  d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
+  d.add(1046, ControlKind::Real, "0.00", 326, 74, 44, 12);
 
-  d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 360, 3, 95, 58);
-  d.add(1016, ControlKind::Label, "混凝土", 365, 17, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 402, 15, 46, 12);
-  d.add(1014, ControlKind::Label, "纵筋", 365, 31, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 402, 29, 46, 12);
-  d.add(1020, ControlKind::Label, "分布筋", 365, 45, 36, 10);
-  d.add(1037, ControlKind::Menu, "", 402, 43, 46, 12);
+  d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 380, 3, 95, 58);
+  d.add(1016, ControlKind::Label, "混凝土", 385, 17, 36, 10);
+  d.add(1035, ControlKind::Menu, "", 422, 15, 46, 12);
+  d.add(1014, ControlKind::Label, "纵筋", 385, 31, 36, 10);
+  d.add(1036, ControlKind::Menu, "", 422, 29, 46, 12);
+  d.add(1020, ControlKind::Label, "分布筋", 385, 45, 36, 10);
+  d.add(1037, ControlKind::Menu, "", 422, 43, 46, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 96, 450, 66);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 107, 330, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 120, 330, 11);
-  d.add(1028, ControlKind::Result, "等待计算", 10, 133, 330, 11);
-  d.add(1049, ControlKind::Result, "等待计算", 10, 146, 330, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 345, 107, 50, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 400, 107, 50, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 345, 123, 105, 13);
-  d.add(1050, ControlKind::Report, "等待计算", 5, 178, 450, 148);
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 109, 350, 11);
+  d.add(1026, ControlKind::Result, "等待计算", 10, 122, 350, 11);
+  d.add(1028, ControlKind::Result, "等待计算", 10, 135, 350, 11);
+  d.add(1049, ControlKind::Result, "等待计算", 10, 148, 350, 11);
+  d.add(1104, ControlKind::PushButton, "计算", 365, 109, 50, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 420, 109, 50, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 365, 125, 105, 13);
+  d.add(1050, ControlKind::Report, "等待计算", 5, 178, 470, 148);
 
   for (int id : {1019, 1023, 1043, 1046, 1017, 1021}) {
     d.control(id).lo = 0.0;

@@ -28,49 +28,49 @@ namespace zoq {
 // results under them; the brief report fills the pane below the closed height of 196.
 DialogResource dialog112() {
   DialogBuilder d(112, "ZOQ-114实配钢筋梁及板正截面承载力计算", 480, 355, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 118);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 120);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 86);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 40, 10);
-  d.add(1086, ControlKind::Integer, "", 178, 15, 46, 12);
-  d.add(1004, ControlKind::Label, "h", 135, 31, 40, 10);
-  d.add(1089, ControlKind::Integer, "", 178, 29, 46, 12);
-  d.add(1006, ControlKind::Label, "a", 135, 45, 40, 10);
-  d.add(1057, ControlKind::Spin, "", 178, 43, 46, 12);
-  d.add(1008, ControlKind::Label, "a'", 135, 59, 40, 10);
-  d.add(1059, ControlKind::Spin, "", 178, 57, 46, 12);
-  d.add(1010, ControlKind::Label, "楼板厚度", 135, 73, 40, 10);
-  d.add(1119, ControlKind::Integer, "", 178, 71, 46, 12);
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 106);
+  d.add(1002, ControlKind::Label, "b", 135, 19, 40, 10);
+  d.add(1086, ControlKind::Integer, "", 178, 17, 46, 12);
+  d.add(1004, ControlKind::Label, "h", 135, 37, 40, 10);
+  d.add(1089, ControlKind::Integer, "", 178, 35, 46, 12);
+  d.add(1006, ControlKind::Label, "a", 135, 55, 40, 10);
+  d.add(1057, ControlKind::Spin, "", 178, 53, 46, 12);
+  d.add(1008, ControlKind::Label, "a'", 135, 73, 40, 10);
+  d.add(1059, ControlKind::Spin, "", 178, 71, 46, 12);
+  d.add(1010, ControlKind::Label, "楼板厚度", 135, 91, 40, 10);
+  d.add(1119, ControlKind::Integer, "", 178, 89, 46, 12);
 
-  d.add(1009, ControlKind::GroupBox, "钢筋数量(输入)", 234, 3, 150, 86);
-  d.add(1011, ControlKind::Label, "板宽/板厚", 239, 17, 46, 10);
-  d.add(1051, ControlKind::Menu, "", 286, 15, 40, 12);
-  d.add(1012, ControlKind::Label, "板上皮φ", 239, 31, 46, 10);
-  d.add(1035, ControlKind::Menu, "", 286, 29, 34, 12);
-  d.add(1013, ControlKind::Label, "＠", 322, 31, 10, 10);
-  d.add(1037, ControlKind::Menu, "", 333, 29, 44, 12);
-  d.add(1014, ControlKind::Label, "板下皮φ", 239, 45, 46, 10);
-  d.add(1036, ControlKind::Menu, "", 286, 43, 34, 12);
-  d.add(1016, ControlKind::Label, "＠", 322, 45, 10, 10);
-  d.add(1039, ControlKind::Menu, "", 333, 43, 44, 12);
-  d.add(1018, ControlKind::Label, "梁A's(mm^2)", 239, 59, 56, 10);
-  d.add(1047, ControlKind::Real, "0.0", 296, 57, 52, 12);
-  d.add(1019, ControlKind::Label, "梁As(mm^2)", 239, 73, 56, 10);
-  d.add(1046, ControlKind::Real, "0.0", 296, 71, 52, 12);
+  d.add(1009, ControlKind::GroupBox, "钢筋数量(输入)", 234, 3, 150, 106);
+  d.add(1011, ControlKind::Label, "板宽/板厚", 239, 19, 46, 10);
+  d.add(1051, ControlKind::Menu, "", 286, 17, 40, 12);
+  d.add(1012, ControlKind::Label, "板上皮φ", 239, 37, 46, 10);
+  d.add(1035, ControlKind::Menu, "", 286, 35, 34, 12);
+  d.add(1013, ControlKind::Label, "＠", 322, 37, 10, 10);
+  d.add(1037, ControlKind::Menu, "", 333, 35, 44, 12);
+  d.add(1014, ControlKind::Label, "板下皮φ", 239, 55, 46, 10);
+  d.add(1036, ControlKind::Menu, "", 286, 53, 34, 12);
+  d.add(1016, ControlKind::Label, "＠", 322, 55, 10, 10);
+  d.add(1039, ControlKind::Menu, "", 333, 53, 44, 12);
+  d.add(1018, ControlKind::Label, "梁A's(mm^2)", 239, 73, 56, 10);
+  d.add(1047, ControlKind::Real, "0.0", 296, 71, 52, 12);
+  d.add(1019, ControlKind::Label, "梁As(mm^2)", 239, 91, 56, 10);
+  d.add(1046, ControlKind::Real, "0.0", 296, 89, 52, 12);
 
-  d.add(1023, ControlKind::GroupBox, "强度/MPa(输入)", 388, 3, 88, 58);
-  d.add(1020, ControlKind::Label, "混凝土", 393, 17, 34, 10);
-  d.add(1007, ControlKind::Real, "", 428, 15, 42, 12);
-  d.add(1021, ControlKind::Label, "梁纵筋", 393, 31, 34, 10);
-  d.add(1015, ControlKind::Real, "", 428, 29, 42, 12);
-  d.add(1022, ControlKind::Label, "板主筋", 393, 45, 34, 10);
-  d.add(1017, ControlKind::Real, "", 428, 43, 42, 12);
+  d.add(1023, ControlKind::GroupBox, "强度/MPa(输入)", 388, 3, 88, 70);
+  d.add(1020, ControlKind::Label, "混凝土", 393, 19, 34, 10);
+  d.add(1007, ControlKind::Real, "", 428, 17, 42, 12);
+  d.add(1021, ControlKind::Label, "梁纵筋", 393, 37, 34, 10);
+  d.add(1015, ControlKind::Real, "", 428, 35, 42, 12);
+  d.add(1022, ControlKind::Label, "板主筋", 393, 55, 34, 10);
+  d.add(1017, ControlKind::Real, "", 428, 53, 42, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出信息", 5, 128, 471, 58);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 140, 360, 11);
-  d.add(1, ControlKind::PushButton, "计算", 378, 138, 45, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 426, 138, 45, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 378, 154, 93, 13);
+  d.add(1024, ControlKind::GroupBox, "输出信息", 5, 132, 471, 58);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 146, 360, 11);
+  d.add(1, ControlKind::PushButton, "计算", 378, 144, 45, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 426, 144, 45, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 378, 161, 93, 13);
   d.add(1028, ControlKind::Report, "等待计算", 5, 200, 471, 150);
 
   for (int id : {1057, 1059, 1086, 1089, 1119}) {
