@@ -1,6 +1,7 @@
 // The module families that are built. A family registers its dialog resources and the
 // rows of the shell's tables for its modules.
 #include "beams/axialshear.h"
+#include "beams/deep.h"
 #include "beams/doubly.h"
 #include "beams/endjoint.h"
 #include "beams/endshear.h"
@@ -8,6 +9,7 @@
 #include "beams/openings.h"
 #include "beams/shear.h"
 #include "beams/singly.h"
+#include "beams/slabbeam.h"
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
 #include "shell/registry.h"
@@ -15,16 +17,20 @@
 namespace zoq {
 
 void register_all_modules(Registry& r) {
+  // Beams in bending: 101-108, 112-114.
   register_singly_beams(r);
   register_doubly_beams(r);
+  register_flanged_beams(r);
+  register_deep_beams(r);
+  register_slab_beams(r);
+  // Beams in shear and beams with web openings: 109-111, 115-119, 1301, 1302.
+  register_shear_beams(r);
   register_end_shear(r);
   register_folded_beams(r);
   register_endjoint_beams(r);
+  register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  register_shear_beams(r);
-  register_axial_shear_beams(r);
-  register_flanged_beams(r);
 }
 
 }  // namespace zoq

@@ -1,0 +1,751 @@
+// Deep flexural members, modules 112 (design) and 113 (check): dialog 107, its dialog
+// routine, the preview FIGDB, the two calculations and their registry rows.
+#include "beams/deep.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texmembers.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 107
+
+// The elevation on the left, four groups of inputs to its right, the results under
+// them; the brief report fills the pane below the closed height of 174.
+DialogResource dialog107() {
+  DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 88);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/m（输入）", 130, 3, 104, 58);
+  d.add(1002, ControlKind::Label, "计算跨度lo", 135, 17, 48, 10);
+  d.add(1019, ControlKind::Real, "0.00", 184, 15, 44, 12);
+  d.add(1004, ControlKind::Label, "截面高h", 135, 31, 48, 10);
+  d.add(1023, ControlKind::Real, "0.00", 184, 29, 44, 12);
+  d.add(1006, ControlKind::Label, "截面宽b", 135, 45, 48, 10);
+  d.add(1043, ControlKind::Real, "0.00", 184, 43, 44, 12);
+
+  d.add(1009, ControlKind::GroupBox, "截面(输入)", 130, 63, 104, 30);
+  d.add(1039, ControlKind::Menu, "", 135, 75, 60, 12);
+
+  d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 138, 44);
+  d.add(1005, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
+  d.add(1017, ControlKind::Real, "0.0", 314, 15, 56, 12);
+  d.add(1008, ControlKind::Label, "V/kN", 243, 31, 70, 10);
+  d.add(1021, ControlKind::Real, "0.0", 314, 29, 56, 12);
+
+  d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
+  d.add(1060, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
+  d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
+  d.add(1046, ControlKind::Real, "0.00", 326, 74, 44, 12);
+
+  d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 380, 3, 95, 58);
+  d.add(1016, ControlKind::Label, "混凝土", 385, 17, 36, 10);
+  d.add(1035, ControlKind::Menu, "", 422, 15, 46, 12);
+  d.add(1014, ControlKind::Label, "纵筋", 385, 31, 36, 10);
+  d.add(1036, ControlKind::Menu, "", 422, 29, 46, 12);
+  d.add(1020, ControlKind::Label, "分布筋", 385, 45, 36, 10);
+  d.add(1037, ControlKind::Menu, "", 422, 43, 46, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 109, 350, 11);
+  d.add(1026, ControlKind::Result, "等待计算", 10, 122, 350, 11);
+  d.add(1028, ControlKind::Result, "等待计算", 10, 135, 350, 11);
+  d.add(1049, ControlKind::Result, "等待计算", 10, 148, 350, 11);
+  d.add(1104, ControlKind::PushButton, "计算", 365, 109, 50, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 420, 109, 50, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 365, 125, 105, 13);
+  d.add(1050, ControlKind::Report, "等待计算", 5, 178, 470, 148);
+
+  for (int id : {1019, 1023, 1043, 1046, 1017, 1021}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  for (int id : {1019, 1023, 1043, 1046}) d.control(id).format = "(f7.2)";
+  for (int id : {1017, 1021}) d.control(id).format = "(F7.1)";
+  return d.build();
+}
+
+namespace {
+
+constexpr std::string_view kSectionList = "跨中支座";
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+const char* data_file(int module) { return module == 113 ? "zoq-0113.TXT" : "zoq-0112.TXT"; }
+
+// Whether a value can be written into an Fw.d field of the input data file and read
+// back from it: finite, and narrow enough to leave no asterisks.
+bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
+
+// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+void put_line(int field, const std::string& text) { WDialogPutString(field, fixed(text, 95)); }
+
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - 0.002f * (fcu - 50.0f); }
+
+// fy and the minimum ratio of the longitudinal bars of a deep member, by steel grade.
+void longitudinal_steel(int grade, float& fy, float& rho_min) {
+  if (grade == 235) {
+    fy = 210.0f;
+    rho_min = 0.0025f;
+  } else if (grade == 300) {
+    fy = 270.0f;
+    rho_min = 0.0025f;
+  } else if (grade == 335) {
+    fy = 300.0f;
+    rho_min = 0.002f;
+  } else if (grade == 400) {
+    fy = 360.0f;
+    rho_min = 0.002f;
+  } else {
+    fy = 435.0f;
+    rho_min = 0.0015f;
+  }
+}
+
+// fyh of the horizontal distribution bars, by steel grade.
+float distribution_steel(int grade) {
+  if (grade == 235) return 210.0f;
+  if (grade == 300) return 270.0f;
+  if (grade == 335) return 300.0f;
+  return 360.0f;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, int& ierr) {
+  if (module == 112 || module == 113) PATHANDNAMEF(lpath, data_file(module), path);
+  long long size = WInfoFileSize(path.text());
+  ierr = 0;
+  const bool check = module == 113;
+
+  if (mode == 1) {
+    DbmVars f = v;
+    bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                      .read(f.CC, f.Fy, f.Fyv, f.JIZONG, f.KDZ, f.ADIS, f.Lo, f.Hb, f.Bb, f.M, f.V);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, and the
+      // values the shell holds.
+      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(1039, kSectionList, 4, 2, 1);
+      WDialogPutReal(1017, v.M, "(F9.2)");
+      WDialogPutReal(1019, v.Lo, "(F9.2)");
+      WDialogPutReal(1021, v.V, "(F9.2)");
+      WDialogPutReal(1023, v.Hb, "(F9.2)");
+      WDialogPutReal(1043, v.Bb, "(F9.2)");
+      WDialogPutReal(1046, v.ADIS, "(F9.2)");
+      WDialogPutCheckBox(1060, 1);
+      return;
+    }
+    v = f;
+    STCOMBCT(v.CC, 1035, kConcreteGradeList);
+    STCOMBGJ(v.Fy, 1036, kSteelGradeList);
+    STCOMBGJ(v.Fyv, 1037, kSteelGradeList);
+    WDialogPutMenu(1039, kSectionList, 4, 2, v.KDZ == 1 ? 2 : 1);
+    WDialogPutReal(1017, v.M, "(F9.2)");
+    WDialogPutReal(1019, v.Lo, "(F9.2)");
+    WDialogPutReal(1021, v.V, "(F9.2)");
+    WDialogPutReal(1023, v.Hb, "(F9.2)");
+    WDialogPutReal(1043, v.Bb, "(F9.2)");
+    WDialogPutReal(1046, v.ADIS, "(F9.2)");
+    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
+    IGrSelect(3, 1003);
+    FIGDB(15, v.Lo, v.Hb);
+    return;
+  }
+  if (mode != 0) return;
+
+  // Every value is kept in an F9.2 field of the input data file; a wider one could
+  // not be read again. A blank field reads -999.
+  WDialogGetReal(1017, v.M);
+  if (v.M < 0.0f) {
+    message(check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, v.M)) {
+    message(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(1019, v.Lo);
+  if (v.Lo < 0.01f) {
+    message("深受弯构件跨度不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, v.Lo)) {
+    message("深受弯构件跨度太大 ！", "错误！");
+    ierr = 1;
+  }
+  if (check) {
+    v.V = 0.0f;
+  } else {
+    WDialogGetReal(1021, v.V);
+    if (v.V < 0.0f) {
+      message("深受弯构件剪力设计值不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(9, 2, v.V)) {
+      message("深受弯构件剪力设计值太大 ！", "错误！");
+      ierr = 1;
+    }
+  }
+  WDialogGetReal(1023, v.Hb);
+  if (v.Hb < 0.01f) {
+    message("深受弯构件截面高不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, v.Hb)) {
+    message("深受弯构件截面高太大 ！", "错误！");
+    ierr = 1;
+  }
+  // A zero height counts as a ratio above 2.0; a negative one (a blank field) does not.
+  const bool too_long = v.Hb > 0.0f ? v.Lo / v.Hb > 2.0f : v.Hb == 0.0f && v.Lo > 0.0f;
+  if (too_long) {
+    message("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(1043, v.Bb);
+  if (v.Bb < 0.01f) {
+    message("深受弯构件截面宽不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, v.Bb)) {
+    message("深受弯构件截面宽太大 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(1046, v.ADIS);
+  if (!fits(9, 2, v.ADIS)) {
+    message("深受弯构件集中荷载到支座距离太大 ！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBCT(1035, kConcreteGradeList, v.CC);
+  if (v.CC < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  GTCOMBGJ(1036, kSteelGradeList, v.Fy);
+  if (v.Fy == 600) {
+    message("此功能对600级钢筋暂不能计算！", "提示！");
+    ierr = 1;
+  }
+  // Module 113 has no distribution bars: its list is hidden, read and saved, never
+  // refused.
+  GTCOMBGJ(1037, kSteelGradeList, v.Fyv);
+  if (!check && v.Fyv == 600) {
+    message("此功能对600级钢筋暂不能计算！", "提示！");
+    ierr = 1;
+  }
+  int position = -999;
+  WDialogGetMenu(1039, position);
+  v.KDZ = position == 2 ? 1 : 0;
+  WDialogGetCheckBox(1060, v.JIZONG);
+  if (v.JIZONG > 0 && v.ADIS < 0.01f) {
+    message("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ADIS < 0.0f) {
+    // A blank field, even where the load is not mainly concentrated.
+    message("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.CC < 30 && v.Fy >= 500) {
+    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ierr = 1;
+  }
+  if (!check && v.CC < 30 && v.Fyv >= 500) {
+    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ierr = 1;
+  }
+
+  Unit& file = unit(5);
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
+    file << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyv) << "," << I(1, v.JIZONG) << "," << I(1, v.KDZ) << ","
+         << F(9, 2, v.ADIS) << "," << F(9, 2, v.Lo) << "," << F(9, 2, v.Hb) << "," << F(9, 2, v.Bb) << ","
+         << F(9, 2, v.M) << "," << F(9, 2, v.V) << endl;
+    file << " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件" << endl;
+    file << (check ? " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s" : " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V") << endl;
+    file.close();
+  }
+  WDialogSelect(107);
+  IGrSelect(3, 1003);
+  FIGDB(15, v.Lo, v.Hb);
+}
+
+// ------------------------------------------------------------------ preview
+
+void FIGDB(int /*kind*/, float /*length*/, float /*height*/) {
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  IGrCharSize(0.05, 0.11);
+  IGrColourN(223);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrColourN(110);
+  // The member, 800 units long, from 200 to 850 high, on two feet 100 wide and high.
+  IGrJoin(100.0, 850.0, 900.0, 850.0);
+  IGrJoin(900.0, 850.0, 900.0, 100.0);
+  IGrJoin(900.0, 100.0, 800.0, 100.0);
+  IGrJoin(800.0, 100.0, 800.0, 200.0);
+  IGrJoin(800.0, 200.0, 200.0, 200.0);
+  IGrJoin(200.0, 200.0, 200.0, 100.0);
+  IGrJoin(200.0, 100.0, 100.0, 100.0);
+  IGrJoin(100.0, 100.0, 100.0, 850.0);
+  IGrColourN(32);
+}
+
+// ------------------------------------------------------------------ module 112
+
+void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
+            float m, float v) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = static_cast<float>(cc);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float ftk = GETFTK(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  const float betac = fcu <= 50.0f ? 1.0f : 1.0f - 0.00667f * (fcu - 50.0f);
+  float fy = 0.0f;
+  float rho_min = 0.0f;
+  longitudinal_steel(fy_grade, fy, rho_min);
+  const float fyh = distribution_steel(fyv_grade);
+  const float alpha_max = ALFSMAX(fcu, fy_grade);
+  const float xib = CKMAX(fcu, fy_grade);
+  const float a = adis * 1000.0f;
+  const float b = bb * 1000.0f;
+  const float h = hb * 1000.0f;
+  const float l0 = lo * 1000.0f;
+  float h0 = kdz == 1 ? 0.8f * h : 0.9f * h;
+
+  TEXHEADR(112, "zoq0112.pdf", "深受弯构件的设计");
+  TEXFIGDB();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  if (kdz == 1) {
+    report << " L0=" << F(7, 1, l0) << "; b=" << F(7, 1, b) << "; h=" << F(7, 1, h) << "; 支座h0=" << F(7, 1, h0) << "mm"
+           << endl;
+    book << "$l_0=" << F(7, 0, l0) << R"(,\ b=)" << F(6, 0, b) << R"(mm,\ h=)" << F(6, 0, h) << R"(mm$,\ 支座$h_0=0.8h=)"
+         << F(6, 0, h0) << R"(mm$\\[9pt])" << endl;
+  } else {
+    report << " L0=" << F(9, 1, l0) << "; b=" << F(9, 1, b) << "; h=" << F(9, 1, h) << "; 跨中h0=" << F(9, 1, h0) << "mm"
+           << endl;
+    book << "$l_0=" << F(9, 0, l0) << R"(,\ b=)" << F(9, 0, b) << R"(mm,\ h=)" << F(9, 0, h)
+         << R"(mm$,\ 跨中$h_{0c}=0.9h=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  }
+  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "MPa; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+         << "MPa; Fyv=" << F(4, 0, fyh) << "MPa" << endl;
+  book << "混凝土C" << I(2, cc) << R"(,\ 纵筋)" << I(3, fy_grade) << R"(MPa,\ 分布筋)" << I(3, fyv_grade)
+       << R"(MPa,\ $M=)" << F(8, 1, m) << R"(kN\bullet m,\ V=)" << F(8, 1, v) << R"(kN$\\[9pt])" << endl;
+  if (jizong >= 1) {
+    book << "集中力为主,$a=" << F(9, 0, a) << R"(mm$\\[9pt])" << endl;
+    report << " 弯矩设计值M=" << F(9, 2, m) << " kN-m;剪力设计值V=" << F(9, 2, v) << " kN;集中力为主" << endl;
+  } else {
+    book << R"(不是集中力为主\\[9pt])" << endl;
+    report << " 弯矩设计值M=" << F(9, 2, m) << " kN-m;剪力设计值V=" << F(9, 2, v) << " kN;不是集中力为主" << endl;
+  }
+  book << R"($\rho_{min}=)" << F(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+
+  // Section resistance coefficient of the flexure.
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  const float alphas = m * 1.0e6f / (alpha1 * fc * b * h0 * h0);
+  const std::string factor = cc <= 50 ? std::string(R"(1\times)") : Line() << F(5, 3, alpha1) << R"(\times)";
+  book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
+  book << R"($=\frac{)" << F(9, 1, m) << R"(\times10^6}{)" << factor << F(4, 1, fc) << R"(\times)" << F(6, 0, b)
+       << R"(\times)" << F(9, 0, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+
+  // The compression zone must stay within the balanced depth (6.2.10-3); without a
+  // real root of 1 - 2αs it would pass even the whole effective height.
+  const float root = 1.0f - 2.0f * alphas;
+  const float xi_found = root >= 0.0f ? 1.0f - std::sqrt(root) : 0.0f;
+  if (root < 0.0f || xi_found > xib) {
+    if (root < 0.0f) {
+      book << R"($1-2\alpha_s<0$,\ $\xi>\xi_b=)" << F(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
+    } else {
+      book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi_found) << R"(>\xi_b=)" << F(5, 3, xib)
+           << R"($,\ 须加大截面\\[9pt])" << endl;
+    }
+    report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
+    report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
+    put_line(1025, Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面");
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    WDialogPutString(1049, " ");
+    book << R"(\end{document})" << endl;
+    book.close();
+    report.close();
+    return;
+  }
+  float xi = xi_found;
+  book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+       << R"($\\[9pt])" << endl;
+  put_line(1025, Line() << "αs=" << F(6, 3, alphas) << "; ξ=" << F(6, 3, xi) << "; αsmax=" << F(6, 3, alpha_max)
+                        << "; ξb=" << F(6, 3, xib));
+  report << " αs=" << F(6, 3, alphas) << "; ξ=" << F(5, 3, xi) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb="
+         << F(6, 3, xib) << endl;
+
+  // Clause G.0.2: x is taken at least 0.2 h0.
+  if (xi < 0.2f) {
+    xi = 0.2f;
+    book << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << F(9, 0, h0) << "=" << F(9, 0, 0.2f * h0) << R"(mm$\\[9pt])"
+         << endl;
+    report << " ξ≤0.2, 取x=0.2h0=0.2×" << F(9, 0, h0) << "=" << F(9, 0, 0.2f * h0) << "mm" << endl;
+  }
+  const float x = xi * h0;
+  float z = 0.0f;
+  if (l0 <= h) {
+    z = 0.6f * l0;
+    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << F(9, 0, l0) << "=" << F(7, 0, z) << R"($\\[9pt])" << endl;
+    report << " z=0.6×l0=0.6×" << F(7, 0, l0) << "=" << F(7, 0, z) << "mm" << endl;
+  } else {
+    const float alphad = 0.8f + 0.04f * l0 / h;
+    z = alphad * (h0 - 0.5f * x);
+    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad) << endl;
+    book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << F(9, 0, l0) << "/" << F(9, 0, h) << "="
+         << F(6, 4, alphad) << R"($\\[9pt])" << endl;
+    book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << F(6, 4, alphad) << R"(\times()" << F(7, 0, h0) << R"(-0.5\times)"
+         << F(9, 0, x) << ")=" << F(9, 0, z) << R"(mm$\\[9pt])" << endl;
+    report << " z=αd(h0-0.5x)=" << F(6, 4, alphad) << "×(" << F(7, 0, h0) << "-0.5×" << F(9, 0, x) << ")=" << F(9, 0, z)
+           << "mm" << endl;
+  }
+  report << " z=" << F(7, 0, z) << "; x=" << F(9, 1, x) << "mm" << endl;
+
+  // The bottom bars and their ratio.
+  float as = m * 1.0e6f / (fy * z);
+  const float rho = as / (b * h0);
+  report << " As=M/(fy×z)=" << F(9, 2, m) << "×10^6/(" << F(4, 0, fy) << "×" << F(9, 1, z) << ")=" << F(9, 1, as)
+         << "mm^2" << endl;
+  book << R"($A_s=\frac{M}{f_yz}=\frac{)" << F(7, 0, m) << R"(\times10^6}{)" << F(4, 0, fy) << R"(\times)" << F(9, 1, z)
+       << "}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << F(11, 1, as) << "}{" << F(6, 0, b) << R"(\times)" << F(9, 0, h0)
+       << "}=" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " As=" << F(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << F(5, 3, 100.0f * rho) << "%" << endl;
+  if (rho >= rho_min) {
+    book << R"($\rho\geq\rho_{min}$\\[9pt])" << endl;
+    put_line(1026, Line() << "底部纵筋As=" << F(12, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%");
+  } else {
+    // The minimum ratio of a deep member applies to the whole height.
+    as = rho_min * b * h;
+    book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << F(7, 4, rho_min) << R"(\times)" << F(6, 0, b) << R"(\times)"
+         << F(9, 0, h) << "=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " 取As=" << F(12, 1, as) << "mm^2; ρ=ρmin=" << F(5, 3, 100.0f * rho_min) << "%" << endl;
+    put_line(1026, Line() << "底部纵筋As取" << F(12, 1, as) << "mm^2;ρ=ρmin=" << F(4, 2, 100.0f * rho_min) << "%");
+  }
+
+  // Section limit of the shear (G.0.3), with the support's effective height.
+  float r = l0 / h;
+  const float r_found = r;
+  book << "$l_0/h=" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(7, 3, r) << R"($\\[9pt])" << endl;
+  if (r < 2.0f) {
+    r = 2.0f;
+    book << R"($l_0/h<2$,\ 取$l_0/h=2$\\[9pt])" << endl;
+  }
+  h0 = 0.8f * h;
+  book << R"(截面限制条件,\ 支座截面有效高度$h_0=0.8h=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  const float hwb = h0 / b;
+  float vmax = 0.0f;
+  if (hwb < 4.0f) {
+    vmax = (10.0f + r) * betac * fc * b * h0 / 60.0f;
+    book << R"($h_0/b<4$\\[9pt])" << endl;
+    book << R"($[V]=\frac{1}{60}(10+l_0/h)\beta_cf_cbh_0=\frac{1}{60}\times(10+)" << F(4, 2, r) << R"()\times)"
+         << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << R"(\times)" << F(7, 1, h0) << "="
+         << F(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else if (hwb <= 6.0f) {
+    vmax = (10.0f - 1.5f * (hwb - 4.0f) + r) * betac * fc * b * h0 / 60.0f;
+    book << R"($4\leq h_0/b\leq6$\\[9pt])" << endl;
+    book << R"($[V]=\frac{1}{60}[10-1.5(h_0/b-4)+l_0/h]\beta_cf_cbh_0$\\[9pt])" << endl;
+    book << R"($=\frac{1}{60}[10-1.5()" << F(4, 2, hwb) << "-4)+" << F(4, 2, r) << R"(]\times)" << F(4, 2, betac)
+         << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << R"(\times)" << F(7, 1, h0) << "="
+         << F(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    vmax = (7.0f + r) * betac * fc * b * h0 / 60.0f;
+    book << R"($h_0/b>6$\\[9pt])" << endl;
+    book << R"($[V]=\frac{1}{60}(7+l_0/h)\beta_cf_cbh_0$\\[9pt])" << endl;
+    book << R"($=\frac{1}{60}\times(7+)" << F(4, 2, r) << R"()\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
+         << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 1, h0) << "=" << F(12, 1, vmax / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  }
+  report << " 支座h0=" << F(9, 0, h0) << "; hw/b=" << F(7, 2, hwb) << " L0/h=" << F(7, 2, r_found) << "; [V]="
+         << F(12, 1, vmax / 1000.0f) << "kN" << endl;
+  if (v * 1000.0f <= vmax) {
+    book << "梁端剪力满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    WDialogPutString(1028, squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
+  } else {
+    book << "梁端剪力不满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    WDialogPutString(1028,
+                     squeezed(Line() << "梁端剪力不满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
+  }
+
+  // Shear span ratio of a concentrated load: l0/h is at most 2 here.
+  const float lambda = 0.25f;
+  if (jizong >= 1) {
+    book << R"($l_0/h\leq2$,\ 取$\lambda=0.25$\\[9pt])" << endl;
+    report << " L0/h≤2; λ=" << F(4, 2, lambda) << endl;
+  }
+
+  // Distribution bars (G.0.4).
+  book << R"(混凝土提供的抗力\\[9pt])" << endl;
+  float vc = 0.0f;
+  if (jizong >= 1) {
+    vc = 1.75f * ft * b * h0 / (lambda + 1.0f);
+    book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0=)" << R"(\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
+         << F(4, 2, ft) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "=" << F(15, 0, vc) << R"(N$\\[9pt])"
+         << endl;
+  } else {
+    vc = 0.7f * (8.0f - r) * ft * b * h0 / 3.0f;
+    book << R"($V_c=0.7\frac{(8-l_0/h)}{3}f_tbh_0=)" << F(15, 0, vc) << R"(N$\\[9pt])" << endl;
+  }
+  // The vertical distribution bars take shear only where l0/h exceeds 2.
+  const float vsv = 0.0f;
+  book << R"($l_0/h\leq2$,\ 竖向分布钢筋不承担剪力，$V_{sv}=0$\\[9pt])" << endl;
+  const float c = (5.0f - r) / 6.0f;
+  book << R"(系数$c=\frac{(5.0-l_0/h)}{6}=)" << F(5, 3, c) << R"($\\[9pt])" << endl;
+  const float ash = (v * 1000.0f - vc - vsv) / (c * fyh * h0);
+  book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)" << R"(\frac{)" << F(12, 0, v * 1000.0f) << "-"
+       << F(15, 0, vc) << "-" << F(9, 0, vsv) << "}{" << F(5, 3, c) << R"(\times)" << F(4, 0, fyh) << R"(\times)"
+       << F(9, 0, h0) << "}=" << F(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
+  WDialogPutString(1049, " ");
+  if (ash <= 0.0f) {
+    book << R"(计算得$\frac{A_{sh}}{s_v}<0$,\ )" << R"(按规范构造要求配横向分布钢筋。\\[9pt])" << endl;
+    report << " 计算得Ash/s<0，按规范构造要求配横向分布钢筋。" << endl;
+    put_line(1049, "计算得Ash/s<0，按规范构造要求配横向分布钢筋。");
+  } else {
+    report << " 计算得Ash/s=" << F(9, 3, ash) << endl;
+    book << "计算得$Ash/s=" << F(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
+    WDialogPutString(1049, squeezed(Line() << "计算得Ash/s=" << F(6, 3, ash) << "mm^2/mm", 2));
+  }
+
+  // Clause G.0.5: no inclined cracks in general under 0.5 ftk b h0.
+  const float vlim = 0.5f * ftk * b * h0;
+  book << R"($0.5f_{tk}bh_0=0.5\times)" << F(4, 2, ftk) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "="
+       << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 0.5×Ftk×b×h0=0.5×" << F(4, 2, ftk) << "×" << F(9, 0, b) << "×" << F(9, 0, h0) << "="
+         << F(12, 2, vlim / 1000.0f) << "kN" << endl;
+  if (v * 1000.0f <= vlim) {
+    book << R"($V\leq 0.5f_{tk}bh_0$\\[9pt])" << endl;
+    book << R"(满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
+    report << " V≤0.5×Ftk×b×h0,满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
+  } else {
+    book << R"($V> 0.5f_{tk}bh_0$\\[9pt])" << endl;
+    book << R"(不满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
+    report << " V>0.5×Ftk×b×h0,不满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
+  }
+  book << R"(\end{document})" << endl;
+  book.close();
+  report.close();
+}
+
+// ------------------------------------------------------------------ module 113
+
+void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fcu = static_cast<float>(cc);
+  const float fc = GETFC(fcu);
+  const float ftk = GETFTK(fcu);
+  const float alpha1 = alpha1_of(fcu);
+  float fy = 0.0f;
+  float rho_min = 0.0f;
+  longitudinal_steel(fy_grade, fy, rho_min);
+  const float a = adis * 1000.0f;
+  const float b = bb * 1000.0f;
+  const float h = hb * 1000.0f;
+  const float l0 = lo * 1000.0f;
+  const float h0 = kdz == 1 ? 0.8f * h : 0.9f * h;
+  if (kdz == 1) {
+    report << " L0=" << F(7, 1, l0) << "; b=" << F(7, 1, b) << "; h=" << F(7, 1, h) << "; 支座h0=" << F(7, 1, h0) << "mm"
+           << endl;
+  } else {
+    report << " L0=" << F(9, 1, l0) << "; b=" << F(9, 1, b) << "; h=" << F(9, 1, h) << "; 跨中h0=" << F(9, 1, h0) << "mm"
+           << endl;
+  }
+  report << " As=" << F(8, 1, as) << "mm^2; C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "MPa; α1=" << F(5, 3, alpha1)
+         << "; Fy=" << F(6, 0, fy) << "MPa" << endl;
+
+  TEXHEADR(113, "zoq0113.pdf", "深受弯构件的受弯承载力复核");
+  TEXFIGDB();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$l_0=" << F(7, 0, l0) << R"(,\ b=)" << F(6, 0, b) << R"(mm,\ h=)" << F(6, 0, h) << R"(mm,\ h_0=)" << F(6, 0, h0)
+       << R"(mm$\\[9pt])" << endl;
+  book << "$A_s=" << F(8, 1, as) << R"(mm^2$,\ 混凝土C)" << I(2, cc) << R"(,\ 纵筋)" << I(3, fy_grade) << R"(MPa\\[9pt])"
+       << endl;
+  if (jizong <= 0) {
+    book << R"(不是集中力为主\\[9pt])" << endl;
+    report << " 不是集中力为主" << endl;
+  } else {
+    book << "集中力为主,$a=" << F(9, 0, a) << R"(mm$\\[9pt])" << endl;
+    report << " 集中力为主,a=" << F(9, 0, a) << " mm" << endl;
+  }
+  book << R"($\rho_{min}=)" << F(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+
+  // The failure mode: diagonal compression of the web from the balanced ratio ρbm on.
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(判断破坏类型\\[9pt])" << endl;
+  float lambda = 0.0f;
+  if (jizong <= 0) {
+    lambda = 0.25f * l0 / h;
+    book << R"(剪跨比：$\lambda=\frac{0.25l_0}{h}=\frac{0.25\times)" << F(7, 2, lo) << "}{" << F(7, 2, hb) << "}="
+         << F(6, 3, lambda) << R"($\\[9pt])" << endl;
+  } else {
+    lambda = a / h;
+    book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << F(7, 2, adis) << "}{" << F(7, 2, hb) << "}=" << F(6, 3, lambda)
+         << R"($\\[9pt])" << endl;
+  }
+  const float rho = as / (b * h0);
+  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << F(7, 1, as) << "}{" << F(6, 0, b) << R"(\times)" << F(6, 0, h0) << "}="
+       << F(5, 3, 100.0f * rho) << R"(\%$)" << endl;
+  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
+  if (rho < rho_min) {
+    book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
+    put_line(1025, "ρ<ρmin,不满足最小配筋率要求！");
+    WDialogPutString(1026, " ");
+    WDialogPutString(1028, " ");
+    WDialogPutString(1049, " ");
+    book << R"(\end{document})" << endl;
+    book.close();
+    report.close();
+    return;
+  }
+  book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
+  put_line(1025, "ρ≥ρmin,满足最小配筋率要求！");
+  const float rho_bm = 0.19f * lambda * fc / fy;
+  if (rho >= rho_bm) {
+    book << R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc)
+         << "}{" << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
+    book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
+    put_line(1026, "为深梁腹板斜压破坏");
+    WDialogPutString(1028, " ");
+    WDialogPutString(1049, " ");
+  } else {
+    book << R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc) << "}{"
+         << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
+    book << R"(故为弯曲破坏\\[9pt])" << endl;
+    put_line(1026, "为弯曲破坏");
+
+    // Capacity in bending (G.0.2), x at least 0.2 h0.
+    float x = fy * as / (alpha1 * fc * b);
+    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as) << "}{"
+         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}=" << F(6, 1, x)
+         << R"(mm$\\[9pt])" << endl;
+    if (x < 0.2f * h0) {
+      x = 0.2f * h0;
+      book << R"($x<0.2h_0=0.2\times)" << F(8, 0, h0) << "=" << F(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)" << F(9, 0, x)
+           << R"(mm$\\[9pt])" << endl;
+      report << " ξ≤0.2, 取x=0.2h0=0.2×" << F(9, 0, h0) << "=" << F(9, 0, x) << "mm" << endl;
+    }
+    float z = 0.0f;
+    if (l0 > h) {
+      const float alphad = 0.8f + 0.04f * l0 / h;
+      z = alphad * (h0 - 0.5f * x);
+      report << " αd=0.8+0.04×l0/h=0.8+0.04×" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad) << endl;
+      book << R"($\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad)
+           << R"($\\[9pt])" << endl;
+      book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << F(6, 4, alphad) << R"(\times()" << F(7, 0, h0) << R"(-0.5\times)"
+           << F(9, 0, x) << ")=" << F(7, 1, z) << R"(mm$\\[9pt])" << endl;
+      report << " z=αd(h0-0.5x)=" << F(6, 4, alphad) << "×(" << F(7, 0, h0) << "-0.5×" << F(9, 0, x) << ")="
+             << F(9, 0, z) << "mm" << endl;
+    } else {
+      z = 0.6f * l0;
+      book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << F(6, 0, l0) << "=" << F(7, 0, z) << R"($\\[9pt])" << endl;
+      report << " z=0.6×l0=0.6×" << F(7, 0, l0) << "=" << F(7, 0, z) << "mm" << endl;
+    }
+    WDialogPutString(1028, squeezed(Line() << "x=" << F(6, 0, x) << "mm, 内力臂Z=" << F(7, 0, z) << "mm", 2));
+    const float mu = fy * as * z;
+    book << R"($M_u=f_yA_sz=)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as) << R"(\times)" << F(7, 1, z) << "="
+         << F(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(1049, squeezed(Line() << "Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m", 2));
+  }
+
+  // Clause G.0.5; V is not an input of the check.
+  const float vlim = 0.5f * ftk * b * h0;
+  book << R"($0.5f_{tk}bh_0=0.5\times)" << F(4, 2, ftk) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "="
+       << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 0.5×Ftk×b×h0=0.5×" << F(4, 2, ftk) << "×" << F(9, 0, b) << "×" << F(9, 0, h0) << "="
+         << F(12, 2, vlim / 1000.0f) << "kN" << endl;
+  book << R"(\end{document})" << endl;
+  book.close();
+  report.close();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow row(int code) {
+  ModuleRow r;
+  r.code = code;
+  r.pane_open = 330;
+  r.pane_closed = 174;
+  InputItem& item = r.item;
+  item.dialog = 107;
+  item.height = 174;
+  item.lock = 1;
+  item.fill = [code](Shell& s) { GPDLGDBM(1, s.lpath, s.path, code, s.fill_vars<DbmVars>(), s.shell_ierr); };
+  r.preview.pane_height = 174;
+  r.preview.draw = [](Shell& s) {
+    DbmVars& v = s.fill_vars<DbmVars>();
+    WDialogGetReal(1023, v.Hb);
+    WDialogGetReal(1043, v.Bb);
+    FIGDB(15, v.Bb, v.Hb);
+  };
+  Sequence& q = r.seq;
+  q.button = 1104;
+  q.order = "R F O M E C P";
+  q.read = [code](Shell& s) { GPDLGDBM(0, s.lpath, s.path, code, s.calc_vars<DbmVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const DbmVars& v = s.calc_vars<DbmVars>();
+    FIGDB(15, v.Lo, v.Hb);
+  }};
+  q.report_field = 1050;
+  return r;
+}
+
+}  // namespace
+
+void register_deep_beams(Registry& r) {
+  r.add_dialog(dialog107());
+
+  ModuleRow design = row(112);
+  design.report = "深受弯构件的设计.OUT";
+  design.view = "深受弯构件的设计.OUT";
+  design.seq.calc = [](Shell& s) {
+    const DbmVars& v = s.calc_vars<DbmVars>();
+    ZOQDBM(v.CC, v.Fy, v.Fyv, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M, v.V);
+  };
+  r.add(design);
+
+  ModuleRow check = row(113);
+  check.report = "深受弯构件的复核.OUT";
+  check.view = "深受弯构件的复核.OUT";
+  check.item.title = "ZOQ-113深受弯构件正截面承载力复核";
+  check.item.edits = {{FieldEdit::Text, 1005, "As(mm^2)"},
+                      {FieldEdit::Blank, 1008, ""},
+                      {FieldEdit::Blank, 1020, ""},
+                      {FieldEdit::Hide, 1021, ""},
+                      {FieldEdit::Hide, 1037, ""}};
+  check.seq.calc = [](Shell& s) {
+    const DbmVars& v = s.calc_vars<DbmVars>();
+    ZOQDBMC(v.CC, v.Fy, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M);
+  };
+  r.add(check);
+}
+
+}  // namespace zoq

@@ -1,0 +1,48 @@
+#pragma once
+// Deep flexural members (GB 50010-2010 Appendix G): module 112 designs the bottom bars
+// for a moment and the horizontal distribution bars for a shear, module 113 checks the
+// moment capacity of given bottom bars. Both use dialog 107, whose span, height, width
+// and load distance are typed in metres, and the dialog routine GPDLGDBM.
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// The variables of GPDLGDBM, in its order.
+struct DbmVars {
+  int CC = 0;      // concrete grade number (20 to 80)
+  int Fy = 0;      // steel grade of the longitudinal bars
+  int Fyv = 0;     // steel grade of the distribution bars
+  int JIZONG = 0;  // 1 the load is mainly concentrated, 0 not
+  int KDZ = 0;     // section looked at: 0 mid-span, 1 support
+  float ADIS = 0;  // distance of the concentrated load from the support, m
+  float Bb = 0;    // section width, m
+  float Hb = 0;    // section height, m
+  float Lo = 0;    // span, m
+  float M = 0;     // design moment, kN·m (112), or the area of the bottom bars, mm² (113)
+  float V = 0;     // design shear, kN (112); 0 in 113
+};
+
+// Dialog 107 of modules 112 and 113.
+DialogResource dialog107();
+
+// Dialog routine of dialog 107: mode 1 fills the dialog from the input data file (or
+// defaults), mode 0 reads it back, checks it and rewrites the file.
+void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, int& ierr);
+
+// The preview of dialog 107: a fixed elevation of a deep member on two supports. The
+// arguments do not change the drawing.
+void FIGDB(int kind, float length, float height);
+
+// Module 112: bottom bars for M (clause G.0.2), the section limit of the shear (G.0.3),
+// the horizontal distribution bars (G.0.4) and the check of 0.5 ftk b h0 (G.0.5).
+void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
+            float m, float v);
+
+// Module 113: the failure mode and the moment capacity of given bottom bars As.
+void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as);
+
+void register_deep_beams(Registry& r);
+
+}  // namespace zoq

@@ -1,0 +1,542 @@
+// Module 114, the flexural capacities of a beam with a cast-in slab and its actual bars:
+// dialog 112, its dialog routine, the calculation and the registry row.
+#include "beams/slabbeam.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "beams/slab_lists.h"
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kit/kit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog 112
+
+// The section on the left, the sizes, the bars and the strengths to its right, the
+// results under them; the brief report fills the pane below the closed height of 196.
+DialogResource dialog112() {
+  DialogBuilder d(112, "ZOQ-114实配钢筋梁及板正截面承载力计算", 480, 355, 1105);
+  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 120);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 106);
+  d.add(1002, ControlKind::Label, "b", 135, 19, 40, 10);
+  d.add(1086, ControlKind::Integer, "", 178, 17, 46, 12);
+  d.add(1004, ControlKind::Label, "h", 135, 37, 40, 10);
+  d.add(1089, ControlKind::Integer, "", 178, 35, 46, 12);
+  d.add(1006, ControlKind::Label, "a", 135, 55, 40, 10);
+  d.add(1057, ControlKind::Spin, "", 178, 53, 46, 12);
+  d.add(1008, ControlKind::Label, "a'", 135, 73, 40, 10);
+  d.add(1059, ControlKind::Spin, "", 178, 71, 46, 12);
+  d.add(1010, ControlKind::Label, "楼板厚度", 135, 91, 40, 10);
+  d.add(1119, ControlKind::Integer, "", 178, 89, 46, 12);
+
+  d.add(1009, ControlKind::GroupBox, "钢筋数量(输入)", 234, 3, 150, 106);
+  d.add(1011, ControlKind::Label, "板宽/板厚", 239, 19, 46, 10);
+  d.add(1051, ControlKind::Menu, "", 286, 17, 40, 12);
+  d.add(1012, ControlKind::Label, "板上皮φ", 239, 37, 46, 10);
+  d.add(1035, ControlKind::Menu, "", 286, 35, 34, 12);
+  d.add(1013, ControlKind::Label, "＠", 322, 37, 10, 10);
+  d.add(1037, ControlKind::Menu, "", 333, 35, 44, 12);
+  d.add(1014, ControlKind::Label, "板下皮φ", 239, 55, 46, 10);
+  d.add(1036, ControlKind::Menu, "", 286, 53, 34, 12);
+  d.add(1016, ControlKind::Label, "＠", 322, 55, 10, 10);
+  d.add(1039, ControlKind::Menu, "", 333, 53, 44, 12);
+  d.add(1018, ControlKind::Label, "梁A's(mm^2)", 239, 73, 56, 10);
+  d.add(1047, ControlKind::Real, "0.0", 296, 71, 52, 12);
+  d.add(1019, ControlKind::Label, "梁As(mm^2)", 239, 91, 56, 10);
+  d.add(1046, ControlKind::Real, "0.0", 296, 89, 52, 12);
+
+  d.add(1023, ControlKind::GroupBox, "强度/MPa(输入)", 388, 3, 88, 70);
+  d.add(1020, ControlKind::Label, "混凝土", 393, 19, 34, 10);
+  d.add(1007, ControlKind::Real, "", 428, 17, 42, 12);
+  d.add(1021, ControlKind::Label, "梁纵筋", 393, 37, 34, 10);
+  d.add(1015, ControlKind::Real, "", 428, 35, 42, 12);
+  d.add(1022, ControlKind::Label, "板主筋", 393, 55, 34, 10);
+  d.add(1017, ControlKind::Real, "", 428, 53, 42, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出信息", 5, 132, 471, 58);
+  d.add(1025, ControlKind::Result, "等待计算", 10, 146, 360, 11);
+  d.add(1, ControlKind::PushButton, "计算", 378, 144, 45, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 426, 144, 45, 13);
+  d.add(1124, ControlKind::PushButton, "打开简报", 378, 161, 93, 13);
+  d.add(1028, ControlKind::Report, "等待计算", 5, 200, 471, 150);
+
+  for (int id : {1057, 1059, 1086, 1089, 1119}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {1046, 1047, 1007, 1015, 1017}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  d.control(1046).format = "(F7.1)";
+  d.control(1047).format = "(F7.1)";
+  d.control(1007).format = "(F5.2)";
+  d.control(1015).format = "(F5.1)";
+  d.control(1017).format = "(F5.1)";
+  return d.build();
+}
+
+namespace {
+
+constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
+
+void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
+
+// Whether a value can be written into an Fw.d field of the input data file and read
+// back from it: finite, and narrow enough to leave no asterisks.
+bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
+
+// The largest size that the I5 fields of the input data file hold.
+constexpr int kWidest = 99999;
+
+// The diameter selected in a list of dialog 112; without a selection `d` keeps its value.
+void selected_diameter(int field, int& d) {
+  int pos = -999;
+  WDialogGetMenu(field, pos);
+  if (pos >= 1 && pos <= 4) d = kDiameters[static_cast<size_t>(pos - 1)];
+}
+
+// The preview: the beam as the web of a T section whose flange is the slab.
+void preview(int b, int h, int ratio, int hf) {
+  const float t = static_cast<float>(hf);
+  FIGIO(13, 4, b, h, 0.0f, 0.0f, static_cast<float>(ratio) * t, t, 0.0f);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v, int& ierr) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0114.TXT", path);
+  long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    BmyVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader in = ListReader::from_file(path.text());
+      from_file = in.read(f.b, f.h, f.hf, f.ratio, f.KDPU, f.KSPU, f.KDPD, f.KSPD) &&
+                  in.read(f.FC, f.FY, f.FYP, f.Asp, f.ap, f.As, f.a);
+    }
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      v.b = 200;
+      v.h = 400;
+      v.KDPU = 6;
+      v.KDPD = 8;
+      v.KSPU = 100;
+      v.KSPD = 110;
+      v.hf = 100;
+      v.ratio = 0;
+      v.a = 40;
+      v.ap = 40;
+      v.FC = 15.0f;
+      v.FY = 400.0f;
+      v.FYP = 300.0f;
+      WDialogPutInteger(1086, v.b);
+      WDialogPutInteger(1089, v.h);
+      WDialogPutMenu(1035, kSlabDiameterList, 3, 4, 1);
+      WDialogPutMenu(1036, kSlabDiameterList, 3, 4, 2);
+      WDialogPutMenu(1037, kSlabSpacingList, 3, 12, 1);
+      WDialogPutMenu(1039, kSlabSpacingList, 3, 12, 2);
+      WDialogPutInteger(1119, v.hf);
+      WDialogPutMenu(1051, kSlabWidthList, 3, 10, 1);
+      WDialogPutInteger(1057, v.a);
+      WDialogPutInteger(1059, v.ap);
+      WDialogPutReal(1007, v.FC, "(F9.2)");
+      WDialogPutReal(1015, v.FY, "(F9.2)");
+      WDialogPutReal(1017, v.FYP, "(F9.2)");
+      return;
+    }
+    v = f;
+    WDialogPutInteger(1086, v.b);
+    WDialogPutInteger(1089, v.h);
+    PUTDIMP(1035, v.KDPU);
+    PUTSPANP(1037, v.KSPU);
+    PUTDIMP(1036, v.KDPD);
+    PUTSPANP(1039, v.KSPD);
+    WDialogPutInteger(1119, v.hf);
+    STWIDEOFP(v.ratio, 1051);
+    WDialogPutInteger(1057, v.a);
+    WDialogPutInteger(1059, v.ap);
+    IGrSelect(3, 1003);
+    preview(v.b, v.h, v.ratio, v.hf);
+    WDialogPutReal(1007, v.FC, "(F7.2)");
+    WDialogPutReal(1015, v.FY, "(F7.1)");
+    WDialogPutReal(1017, v.FYP, "(F7.1)");
+    WDialogPutReal(1046, v.As, "(F7.1)");
+    WDialogPutReal(1047, v.Asp, "(F7.1)");
+    return;
+  }
+  if (mode != 0) return;
+
+  // The sizes are kept in I5 fields of the input data file, the strengths in F7.2 and
+  // the areas in F7.1; a wider value could not be read again. A blank field reads -999.
+  WDialogGetInteger(1086, v.b);
+  if (v.b < 50) {
+    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    ierr = 1;
+  } else if (v.b > kWidest) {
+    message("输入的 b 不能大于允许值 99999 mm！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(1089, v.h);
+  if (v.h < 50) {
+    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.h > kWidest) {
+    message("输入的 h 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  selected_diameter(1035, v.KDPU);
+  GETPLSPN(1037, v.KSPU);
+  selected_diameter(1036, v.KDPD);
+  GETPLSPN(1039, v.KSPD);
+  // The slab bars within the slab width are found per spacing.
+  if (v.KSPU < 1) {
+    message("板上筋间距有误！", "严重错误!");
+    ierr = 1;
+  }
+  if (v.KSPD < 1) {
+    message("板下筋间距有误！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetInteger(1119, v.hf);
+  if (v.hf < 0) {
+    message("输入的楼板厚度不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.hf > kWidest) {
+    message("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
+    ierr = 1;
+  }
+  GETWIDEOFP(1051, v.ratio);
+  WDialogGetReal(1007, v.FC);
+  if (v.FC < 5.0f || !fits(7, 2, v.FC)) {
+    message("混凝土抗压强度 Fc 有误！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetReal(1015, v.FY);
+  if (v.FY < 5.0f || !fits(7, 2, v.FY)) {
+    message("钢筋抗拉强度 Fy 有误！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetReal(1017, v.FYP);
+  if (v.FYP < 5.0f || !fits(7, 2, v.FYP)) {
+    message("板钢筋抗拉强度 Fy 有误！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetInteger(1057, v.a);
+  if (v.a == 0) {
+    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.a < 0) {
+    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.h < v.a) {
+    message("h不能小于 a ！", "错误！");
+    ierr = 1;
+  } else if (v.h == v.a) {
+    // h0 = 0 leaves no lever arm.
+    message("h必须大于 a ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(1059, v.ap);
+  if (v.ap == 0) {
+    message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ap < 0) {
+    message("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ap >= v.h) {
+    // h'0 = h - a' would leave no lever arm for -Mu.
+    message("h必须大于 a' ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(1047, v.Asp);
+  if (v.Asp < 5.0f || !fits(7, 1, v.Asp)) {
+    message("梁上钢筋截面积A's有误！", "严重错误!");
+    ierr = 1;
+  }
+  WDialogGetReal(1046, v.As);
+  if (v.As < 50.0f || !fits(7, 1, v.As)) {
+    message("梁下钢筋截面积As有误！", "严重错误!");
+    ierr = 1;
+  }
+
+  Unit& file = unit(5);
+  if (!open_data_file(path)) {
+    ++ierr;
+  } else {
+    file << I(5, v.b) << "," << I(5, v.h) << "," << I(5, v.hf) << "," << I(5, v.ratio) << "," << I(5, v.KDPU) << ","
+         << I(5, v.KSPU) << "," << I(5, v.KDPD) << "," << I(5, v.KSPD) << endl;
+    file << F(7, 2, v.FC) << "," << F(7, 2, v.FY) << "," << F(7, 2, v.FYP) << "," << F(7, 1, v.Asp) << ","
+         << I(5, v.ap) << "," << F(7, 1, v.As) << "," << I(5, v.a) << endl;
+    file << " 这是zoqbeamy屏幕交互输入形成的输入数据文件" << endl;
+    file << " Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD" << endl;
+    file << R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)" << endl;
+    file.close();
+  }
+  WDialogSelect(112);
+  IGrSelect(3, 1003);
+  preview(v.b, v.h, v.ratio, v.hf);
+}
+
+// ------------------------------------------------------------------ calculation
+
+void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ratio, int a, int ap, float as,
+            float asp, float fc, float fy, float fyp) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float fb = static_cast<float>(b);
+  const float fhf = static_cast<float>(hf);
+  // Relative balanced depth with εcu = 0.0033 and Es = 2.0e5 (6.2.7-1).
+  const float xib = 0.8f / (1.0f + fy / 660.0f);
+  // The slab bars within the net slab width beside the web.
+  const int wp = ratio * hf;
+  const float fwp = static_cast<float>(wp);
+  const float atop = static_cast<float>(kdpu * kdpu) * 0.7854f * fwp / static_cast<float>(kspu);
+  const float abot = static_cast<float>(kdpd * kdpd) * 0.7854f * fwp / static_cast<float>(kspd);
+  const float fs = fyp * (atop + abot);
+  const float h0 = static_cast<float>(h - a);
+  const float hp0 = static_cast<float>(h - ap);
+  const bool slab = wp > 0 && hf > 0;
+
+  report << " fc，fy，板fy=" << F(12, 1, fc) << "," << F(12, 1, fy) << "," << F(12, 1, fyp) << endl;
+  report << R"( As，a，A"s，a"=)" << F(12, 1, as) << "," << F(12, 1, a) << "," << F(12, 1, asp) << "," << F(12, 1, ap)
+         << endl;
+  report << " 梁截面宽，高，板厚，净板宽/mm=" << F(12, 0, b) << F(12, 0, h) << F(12, 0, hf) << F(12, 0, wp) << endl;
+  if (slab) {
+    report << " 板上筋直径=" << I(2, kdpu) << "; 间距=" << I(3, kspu) << "; 板上筋面积=" << F(8, 2, atop)
+           << " mm^2, 配筋率=" << F(7, 4, 100.0f * atop / (fhf * fwp)) << " %" << endl;
+    report << " 板下筋直径=" << I(2, kdpd) << "; 间距=" << I(3, kspd) << "; 板下筋面积=" << F(8, 2, abot)
+           << " mm^2, 配筋率=" << F(7, 4, 100.0f * abot / (fhf * fwp)) << " %" << endl;
+  } else {
+    report << " 无板上筋，无板下筋" << endl;
+  }
+
+  TEXHEADR(114, "zoq0114.pdf", "实配钢筋梁Mu计算");
+  TEXFIG0101(2, b, h, wp, hf, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << F(5, 0, wp) << R"(mm,\ h"_f=)" << F(6, 1, hf)
+       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土$f_c=" << F(5, 2, fc) << R"(MPa$,\ 梁钢筋$f_y=)" << F(5, 0, fy) << R"(MPa$,\ 板钢筋$f_{py}=)"
+       << F(5, 0, fyp) << R"(MPa$\\[9pt])" << endl;
+  book << "$A_s=" << F(6, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$,\ )" << endl;
+  if (slab) {
+    book << R"(板上筋$\phi)" << I(2, kdpu) << "$＠" << I(3, kspu) << R"(,\ 板下筋$\phi)" << I(2, kdpd) << "$＠"
+         << I(3, kspd) << R"(\\[9pt])" << endl;
+  } else {
+    book << R"(无板上筋，无板下筋\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  float mu_pos = 0.0f;
+  float mu_neg = 0.0f;
+  if (wp < 1) {
+    // A doubly reinforced rectangle; +Mu first.
+    const float x = fy * (as - asp) / (fc * fb);
+    book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-"
+         << F(7, 1, asp) << ")}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}="
+         << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << F(12, 2, x) << endl;
+    if (x > xib * h0) {
+      mu_pos = xib * (1.0f - 0.5f * xib) * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
+      report << " +Mu=" << F(22, 2, mu_pos) << "N·mm" << endl;
+    } else if (x < static_cast<float>(2 * ap)) {
+      report << R"( x<2a"s, 取x=2a"s=)" << I(3, 2 * ap) << "mm" << endl;
+      book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << I(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      mu_pos = fy * as * (h0 - static_cast<float>(ap));
+      book << R"($+M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << F(7, 0, h0)
+           << "-" << I(3, ap) << ")=" << F(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " 受压区高度x=" << F(7, 1, x) << "mm; 取x=" << F(7, 1, 2 * ap) << " mm; +Mu=" << F(18, 2, mu_pos)
+             << "N·mm" << endl;
+    } else {
+      const float xi = x / h0;
+      const float alphas = xi * (1.0f - 0.5f * xi);
+      mu_pos = alphas * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
+      book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << F(4, 2, alphas) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << F(6, 1, b) << R"(\times)" << F(6, 1, h0) << "^2+" << F(4, 0, fy) << R"(\times)"
+           << F(7, 1, asp) << R"(\times()" << F(7, 1, h0) << "-" << F(5, 1, ap) << ")=" << F(11, 2, mu_pos / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      report << R"( +Mu=αs×Fc×b×h0^2+Fy×A"s×(h0-a"s)=)" << F(11, 2, mu_pos / 1.0e6f) << "kN·m" << endl;
+    }
+
+    // -Mu: the top bars in tension.
+    const float xp = fy * (asp - as) / (fc * fb);
+    book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, asp) << "-"
+         << F(7, 1, as) << ")}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}="
+         << F(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+    report << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << F(12, 2, xp) << endl;
+    if (xp > xib * hp0) {
+      mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
+    } else if (xp < static_cast<float>(2 * a)) {
+      report << " x<2as, 取x=2as=" << I(3, 2 * a) << "mm" << endl;
+      book << R"($x<2a_s$,\ 取$x=2a_s=)" << I(3, 2 * a) << R"(mm$\\[9pt])" << endl;
+      mu_neg = fy * asp * (hp0 - static_cast<float>(a));
+      book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, asp) << R"(\times()" << F(7, 0, hp0)
+           << "-" << I(3, a) << ")=" << F(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    } else {
+      const float xi = xp / hp0;
+      mu_neg = xi * (1.0f - 0.5f * xi) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
+    }
+    report << " -Mu=" << F(22, 2, mu_neg) << endl;
+  } else {
+    // The slab widens the compression zone for +Mu.
+    float x = (fy * (as - asp) - fs - fc * fwp * fhf) / (fc * fb);
+    book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-f_cw_ph"_f})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-" << F(7, 1, asp) << ")-"
+         << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")-" << F(4, 1, fc) << R"(\times)"
+         << F(7, 1, wp) << R"(\times)" << I(4, hf) << "}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)"
+         << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << F(6, 1, x) << "mm" << endl;
+    if (x > fhf) {
+      // The zone reaches below the slab: the steel balanced by the slab and the top
+      // bars, the rest by the web.
+      const float as1 = asp + (fc * fwp * fhf + fs) / fy;
+      float xi = (as - as1) * fy / (fc * fb * h0);
+      // Beyond the balanced depth the web is taken at the balanced depth (6.2.10-3).
+      xi = std::min(xi, xib);
+      mu_pos = xi * (1.0f - 0.5f * xi) * fc * fb * h0 * h0 + as1 * fy * (h0 - 0.5f * fhf);
+    } else {
+      report << R"( x≤h"f, 重新计算x)" << endl;
+      book << R"($x\leq h"_f$,\ 重新计算$x$\\[9pt])" << endl;
+      book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})})" << R"({\alpha_af_c(b+w_p)}$\\[9pt])" << endl;
+      x = (fy * (as - asp) - fs) / (fc * (fb + fwp));
+      book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-" << F(7, 1, asp) << ")-"
+           << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")}{" << F(4, 2, 1.0f)
+           << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "+" << F(5, 0, wp) << ")}=" << F(6, 1, x)
+           << R"(mm$\\[9pt])" << endl;
+      report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << F(6, 1, x) << "mm" << endl;
+      float xu = x;
+      if (x <= fhf - 20.0f) {
+        // The slab's bottom bars, 20 mm above its underside, are then in tension.
+        const float x2 = (fy * (as - asp) + fyp * (abot - atop)) / (fc * (fb + fwp));
+        if (x2 >= static_cast<float>(2 * ap)) {
+          xu = x2;
+        } else {
+          xu = static_cast<float>(2 * ap);
+          report << R"( x<2a"s, 取x=2a"s=)" << I(3, 2 * ap) << "mm" << endl;
+          book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << I(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
+        }
+      }
+      mu_pos = fy * as * (h0 - 0.5f * xu);
+      book << "$+M_u=f_yA_s(h_0-0.5x)=" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << F(6, 1, h0)
+           << R"(-0.5\times)" << F(5, 1, xu) << ")=" << F(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " +Mu=Fy×As×(h0-0.5x)" << endl;
+      report << " 受压区高度x=" << F(8, 1, xu) << " mm; +Mu=" << F(18, 2, mu_pos) << "N·mm" << endl;
+    }
+
+    // -Mu: the top bars and the slab bars in tension.
+    book << R"(以下求T形梁负弯矩\\[9pt])" << endl;
+    report << " 以下求T形梁负弯矩" << endl;
+    const float xp = (fy * (asp - as) + fs) / (fc * fb);
+    book << R"($x=\frac{f_y(A"_s-A_s)+f_{py}(A"_{sp}+A_{sp})})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, asp) << "-" << F(7, 1, as) << ")+"
+         << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")}{" << F(4, 2, 1.0f) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+    report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << F(6, 1, xp) << "mm" << endl;
+    if (xp <= static_cast<float>(2 * a)) {
+      // Moments about the compression resultant at x/2 with x = 2a: the top bars, the
+      // slab's top bars 20 mm below the top and its bottom bars 20 mm above the slab's
+      // underside.
+      const float x2a = static_cast<float>(2 * a);
+      report << " x<2as, 取x=2as=" << I(3, 2 * a) << "mm" << endl;
+      book << R"($x<2a_s$,\ 取$x=2a_s=)" << I(3, 2 * a) << R"(mm$\\[9pt])" << endl;
+      mu_neg = fy * asp * (hp0 - 0.5f * x2a) + fyp * atop * (static_cast<float>(h) - 20.0f - 0.5f * x2a) +
+               fyp * abot * (static_cast<float>(h - hf) + 20.0f - 0.5f * x2a);
+      report << R"( -Mu=Fy×A"s(h"0-0.5x)+Fpy×A"sp(h-20-0.5x)+Fpy×Asp(h-h"f+20-0.5x))" << endl;
+      book << R"($-M_u=f_yA"_s(h"_0-0.5x)+f_{py}A"_{sp}(h-20-0.5x)+f_{py}A_{sp}(h-h"_f+20-0.5x)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(4, 0, fy) << R"(\times)" << F(8, 1, asp) << R"(\times()" << F(8, 1, hp0)
+           << R"(-0.5\times)" << F(7, 0, x2a) << ")+" << F(4, 0, fyp) << R"(\times)" << F(8, 1, atop) << R"(\times()"
+           << I(6, h) << R"(-20-0.5\times)" << F(7, 1, x2a) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << F(4, 0, fyp) << R"(\times)" << F(7, 1, abot) << R"(\times()" << I(4, h) << "-"
+           << I(3, hf) << R"(+20-0.5\times)" << F(7, 1, x2a) << ")=" << F(11, 2, mu_neg / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " -受压区高度x=" << F(6, 1, xp) << " mm，取x=" << F(6, 0, x2a) << " mm; -Mu=" << F(16, 1, mu_neg) << "N·mm"
+             << endl;
+    } else if (xp < xib * hp0) {
+      mu_neg = fc * fb * xp * (hp0 - 0.5f * xp) + fy * as * (hp0 - static_cast<float>(a));
+      book << R"($-M_u=f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(4, 1, fc) << R"(\times)" << F(6, 1, b) << R"(\times)" << F(7, 1, xp) << R"(\times()"
+           << F(8, 1, hp0) << R"(-0.5\times)" << F(7, 0, xp) << ")+" << F(4, 0, fy) << R"(\times)" << F(8, 1, as)
+           << R"(\times()" << F(6, 1, hp0) << "-" << F(7, 1, a) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << F(11, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
+      report << " -受压区高度x=" << F(9, 1, xp) << " mm; -Mu=" << F(16, 1, mu_neg) << "N·mm" << endl;
+    } else {
+      mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
+      report << " -受压区高度x=" << F(6, 1, xp) << " mm，取x=" << F(6, 0, xib * hp0) << " mm; -Mu=" << F(16, 1, mu_neg)
+             << "N·mm" << endl;
+    }
+  }
+
+  // Both capacities in one line, squeezed after each "=".
+  std::string first = fixed(Line() << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m",
+                            95);
+  std::string second;
+  ACOMP(first, second);
+  WDialogPutString(1025, second);
+  ACOMP(second, first);
+  WDialogPutString(1025, first);
+  report << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
+  book << R"(\end{document})" << endl;
+  report.close();
+  book.close();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_slab_beams(Registry& r) {
+  r.add_dialog(dialog112());
+
+  ModuleRow m;
+  m.code = 114;
+  m.report = "实配钢筋梁Mu计算.OUT";
+  m.view = "实配钢筋梁Mu计算.OUT";
+  m.pane_open = 355;
+  m.pane_closed = 196;
+  m.item.dialog = 112;
+  m.item.height = 196;
+  m.item.lock = 1;
+  m.item.fill = [](Shell& s) { GPDLGBMY(1, s.lpath, s.path, 114, s.fill_vars<BmyVars>(), s.shell_ierr); };
+  m.preview.pane_height = 196;
+  m.preview.draw = [](Shell& s) {
+    BmyVars& v = s.fill_vars<BmyVars>();
+    WDialogGetInteger(1086, v.b);
+    WDialogGetInteger(1089, v.h);
+    WDialogGetInteger(1119, v.hf);
+    GETWIDEOFP(1051, v.ratio);
+    preview(v.b, v.h, v.ratio, v.hf);
+  };
+  Sequence& q = m.seq;
+  q.button = 1;
+  q.order = "O R E S F C P";
+  q.read = [](Shell& s) { GPDLGBMY(0, s.lpath, s.path, 114, s.calc_vars<BmyVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BmyVars& v = s.calc_vars<BmyVars>();
+    preview(v.b, v.h, v.ratio, v.hf);
+  }};
+  q.calc = [](Shell& s) {
+    const BmyVars& v = s.calc_vars<BmyVars>();
+    CALBMY(v.b, v.h, v.hf, v.KDPU, v.KSPU, v.KDPD, v.KSPD, v.ratio, v.a, v.ap, v.As, v.Asp, v.FC, v.FY, v.FYP);
+  };
+  q.report_field = 1028;
+  r.add(m);
+}
+
+}  // namespace zoq

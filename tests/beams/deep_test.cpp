@@ -1,0 +1,286 @@
+// Modules 112 and 113, deep flexural members, from the menu item to their files: the
+// dialog with its sizes in metres, the calculate button, the four result lines, the
+// brief report, the book and the input data file, each compared with its golden file.
+#include <gtest/gtest.h>
+
+#include "beams/deep.h"
+#include "beams/project_files.h"
+#include "kit/kit.h"
+#include "support/latex.h"
+#include "support/test_support.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  int menu;          // the input item
+  const char* fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Positions in the lists: concrete C20 1, C25 2, C30 3, C40 5, C50 7, C60 9; steel 235 1,
+// 300 2, 335 3, 400 4, 500 5, 600 6; section 1 mid-span, 2 support. Without an input
+// data file the dialog shows C25, 400, 300, mid-span and a concentrated load.
+const Case kCases[] = {
+    // αs = 3000e6 / (11.9 × 300 × 3240²) = 0.080, ξ = 0.084 raised to 0.2; αd = 0.8667,
+    // z = 0.8667 × (3240 − 324) = 2527; As = 3000e6 / (360 × 2527.2) = 3297.5 mm²;
+    // [V] = 9 × 11.9 × 300 × 2880 / 60 = 1542.2 kN; Vc = 1.75 / 1.25 × 1.27 × 300 × 2880
+    // = 1536192 N > V; 0.5 × 1.78 × 300 × 2880 = 768.96 kN < V.
+    {"112-midspan-concentrated", 40036,
+     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n",
+     {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.34%",
+      "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
+      " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
+    // Support section, uniform load, l0 = h: z = 0.6 l0 = 1800; As = 1500e6 / (360 × 1800)
+    // = 2314.8 < 0.2% × 800 × 2400, so As = 0.002 × 800 × 3000 = 4800; hw/b = 3:
+    // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
+    // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
+    {"112-support-uniform", 40036,
+     "set 1019 3\nset 1023 3\nset 1043 0.8\nset 1017 1500\nset 1021 4500\nset 1046 0\ncheck 1060 0\npick 1039 2\n"
+     "pick 1035 3\npick 1037 4\n",
+     {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN",
+      "1049: 计算得Ash/s=1.519mm^2/mm", " z=0.6×l0=0.6×  3000.=  1800.mm", " V>0.5×Ftk×b×h0,"}},
+    // C60: α1 = 0.98, βc = 0.933; αs = 12000e6 / (0.98 × 27.5 × 400 × 2250²) = 0.220,
+    // ξ = 0.252 < ξb = 0.499 stays; hw/b = 2000 / 400 = 5 interpolates:
+    // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN.
+    {"112-c60-interpolated", 40036,
+     "set 1019 4\nset 1023 2.5\nset 1043 0.4\nset 1017 12000\nset 1021 1000\ncheck 1060 0\npick 1035 9\n"
+     "pick 1037 5\n",
+     {"1025: αs= 0.220; ξ= 0.252; αsmax= 0.375; ξb= 0.499", "1028: 梁端剪力满足截面限制条件！[V]=3593.2kN",
+      " V≤0.5×Ftk×b×h0,满足"}},
+    // αs = 850e6 / (11.9 × 200 × 900²) = 0.441: ξ = 0.656 > ξb = 0.518.
+    {"112-section-too-small", 40036,
+     "set 1019 2\nset 1023 1\nset 1043 0.2\nset 1017 850\nset 1021 100\ncheck 1060 0\n",
+     {"1025: ξ＞ξb=0.518; 须加大截面", " ξ＞ξb=0.518; 须加大截面", "1026: \n"}},
+    // αs = 1200e6 / 1.9278e9 = 0.622: 1 − 2αs has no real root.
+    {"112-no-real-root", 40036,
+     "set 1019 2\nset 1023 1\nset 1043 0.2\nset 1017 1200\nset 1021 100\ncheck 1060 0\n",
+     {"1025: ξ＞ξb=0.518; 须加大截面", " αs= 0.622; αsmax= 0.384; ξb= 0.518"}},
+    // Support, uniform: λ = 0.25 × 4 / 2.5 = 0.4, ρbm = 0.19 × 0.4 × 11.9 / 360 = 0.251%
+    // ≤ ρ = 2500 / (250 × 2000) = 0.5%.
+    {"113-web-crushing", 40215, "set 1019 4\nset 1023 2.5\nset 1043 0.25\nset 1017 2500\ncheck 1060 0\npick 1039 2\n",
+     {"1025: ρ≥ρmin,满足最小配筋率要求！", "1026: 为深梁腹板斜压破坏", "1049: \n", "=      445.00kN"}},
+    // C40, λ = 1.5 / 3.6 = 0.417, ρbm = 0.19 × 0.417 × 19.1 / 360 = 0.420% > ρ = 0.340%;
+    // x = 360 × 3300 / (19.1 × 300) = 207.3 < 0.2 × 3240; z = 0.8667 × (3240 − 324) = 2527.2;
+    // Mu = 360 × 3300 × 2527.2 = 3002 kN·m.
+    {"113-bending-concentrated", 40215,
+     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3300\nset 1046 1.5\npick 1035 5\n",
+     {"1026: 为弯曲破坏", "1028: x=648.mm, 内力臂Z=2527.mm", "1049: Mu=Fy×As×Z=3002.kN·m"}},
+    // ρ = 1000 / (300 × 3240) = 0.103% < 0.2%.
+    {"113-below-minimum", 40215, "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 1000\ncheck 1060 0\n",
+     {"1025: ρ<ρmin,不满足最小配筋率要求！", "1026: \n", "1028: \n", "1049: \n"}},
+    // C50 with 300 bars: ρ = 1500 / (300 × 1800) = 0.278%, ρmin 0.25%, ρbm = 0.19 × 0.25
+    // × 23.1 / 270 = 0.406%; l0 = h: z = 0.6 × 2000 = 1200; Mu = 270 × 1500 × 1200 = 486.
+    {"113-short-span", 40215,
+     "set 1019 2\nset 1023 2\nset 1043 0.3\nset 1017 1500\ncheck 1060 0\npick 1035 7\npick 1036 2\n",
+     {"1028: x=360.mm, 内力臂Z=1200.mm", "1049: Mu=Fy×As×Z=486.kN·m"}},
+    // Support, a / h = 1.2: ρbm = 0.19 × 1.2 × 14.3 / 360 = 0.906% > ρ = 4000 / (300 × 1600)
+    // = 0.833%; x = 360 × 4000 / (14.3 × 300) = 335.7 > 0.2 × 1600 stays;
+    // z = 0.88 × (1600 − 167.8) = 1260.3; Mu = 360 × 4000 × 1260.3 = 1815 kN·m.
+    {"113-support-deep-zone", 40215,
+     "set 1019 4\nset 1023 2\nset 1043 0.3\nset 1017 4000\nset 1046 2.4\npick 1039 2\npick 1035 3\n",
+     {"1028: x=336.mm, 内力臂Z=1260.mm", "1049: Mu=Fy×As×Z=1815.kN·m"}},
+};
+
+class DeepTest : public testing::TestWithParam<Case> {};
+
+TEST_P(DeepTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  const bool design = c.menu == 40036;
+  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
+                       "button 1104\nprint 1025\nprint 1026\nprint 1028\nprint 1049\nprint 1050\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "深受弯构件的设计.OUT" : "深受弯构件的复核.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "zoq0112.tex" : "zoq0113.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file(design ? "zoq-0112.TXT" : "zoq-0113.TXT"), golden / "input.TXT"));
+}
+
+TEST(DeepBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, DeepTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+struct InputCase {
+  const char* name;
+  int menu;
+  const char* fields;                 // after a complete set of valid fields
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+  std::vector<const char*> absent = {};  // texts the transcript must not show
+};
+
+constexpr const char* kValid =
+    "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n";
+
+const InputCase kInputCases[] = {
+    {"blank moment", 40036, "set 1017\n", {"message: 错误！: 深受弯构件弯矩设计值不能小于 0 ！"}, false},
+    {"negative steel area", 40215, "set 1017 -5\n", {"message: 错误！: 深受弯构件纵筋截面积不能小于 0 ！"}, false},
+    {"blank shear", 40036, "set 1021\n", {"message: 错误！: 深受弯构件剪力设计值不能小于 0 ！"}, false},
+    {"zero moment and shear", 40036, "set 1017 0\nset 1021 0\n", {}, true},
+    {"moment too wide for the file", 40036, "set 1017 1000000\n", {"message: 错误！: 深受弯构件弯矩设计值太大 ！"}, false},
+    {"steel area too wide for the file", 40215, "set 1017 999999.99\n",
+     {"message: 错误！: 深受弯构件纵筋截面积太大 ！"}, false},
+    {"width too wide for the file", 40036, "set 1043 1000000\n", {"message: 错误！: 深受弯构件截面宽太大 ！"}, false},
+    {"zero span", 40036, "set 1019 0\n", {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
+    {"zero height", 40036, "set 1023 0\n",
+     {"message: 错误！: 深受弯构件截面高不能是 0 ！", "message: 错误！: GL/HB.GT.2.0的深受弯构件暂不能计算 ！"}, false},
+    {"blank height", 40036, "set 1023\n", {"message: 错误！: 深受弯构件截面高不能是 0 ！"}, false,
+     {"GL/HB.GT.2.0"}},
+    {"span twice the height", 40036, "set 1019 7.2\n", {}, true},
+    {"span beyond twice the height", 40036, "set 1019 7.24\n",
+     {"message: 错误！: GL/HB.GT.2.0的深受弯构件暂不能计算 ！"}, false},
+    {"zero width", 40215, "set 1043 0\n", {"message: 错误！: 深受弯构件截面宽不能是 0 ！"}, false},
+    {"concentrated load at the support", 40036, "set 1046 0\n",
+     {"message: 错误！: 深受弯构件集中荷载到支座距离不能是 0 ！"}, false},
+    {"uniform load with a of zero", 40036, "set 1046 0\ncheck 1060 0\n", {}, true},
+    {"uniform load with a blank distance", 40036, "set 1046\ncheck 1060 0\n",
+     {"message: 错误！: 深受弯构件集中荷载到支座距离不能小于 0 ！"}, false},
+    {"C20 only informs", 40036, "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"600 longitudinal bars", 40215, "pick 1036 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"600 distribution bars", 40036, "pick 1037 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"500 bars of both kinds in C25", 40036, "pick 1036 5\npick 1037 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+};
+
+TEST(DeepInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run =
+        run_program("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields + "button 1104\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found + 1;
+    }
+    if (c.messages.empty()) {
+      EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+    }
+    for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
+    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    // The input data file is rewritten whatever the checks say.
+    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40036 ? "zoq-0112.TXT" : "zoq-0113.TXT")));
+  }
+}
+
+// Module 113 has no distribution bars: a grade that module 112 refuses, kept in the
+// input data file of 113, is shown in the hidden list and neither refused nor lost.
+TEST(DeepInput, CheckLeavesTheHiddenDistributionBarsAlone) {
+  for (const char* grades : {"25,400,600", "25,400,500"}) {
+    SCOPED_TRACE(grades);
+    std::string file = std::string(grades) +
+                       ",0,0,     0.00,     4.00,     2.50,     0.25,  2500.00,     0.00\n"
+                       " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件\n CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s\n";
+    ProgramRun run = run_with_files("menu 40215\nprint 1037\nbutton 1104\nprint 1025\n", {{"zoq-0113.TXT", file}});
+    EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("1025: ρ≥ρmin,满足最小配筋率要求！"), std::string::npos) << run.transcript;
+    std::vector<std::string> lines = read_lines(run.file("zoq-0113.TXT"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].substr(0, 10), std::string(grades));
+  }
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+class DeepDataFileTest : public KitFixture {};
+
+TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog107());
+  WDialogLoad(107);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  DbmVars v;
+  v.Lo = 6.0f;
+  v.Hb = 3.6f;
+  v.Bb = 0.3f;
+  v.ADIS = 1.5f;
+  int ierr = -1;
+  GPDLGDBM(1, 11, path, 113, v, ierr);
+  GPDLGDBM(0, 11, path, 113, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGDBM(0, 11, path, 113, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
+}
+
+TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {
+  ProgramRun run = run_program(
+      "menu 40036\nprint 1035\nprint 1036\nprint 1037\nprint 1039\nprint 1060\nprint 1017\nprint 1019\n"
+      "print draw 1003\nset 1023 3\nprint 1025\nprint size\nprint draw 1003\n");
+  EXPECT_NE(run.transcript.find("1035: C25\n> print 1036\n1036: 400\n> print 1037\n1037: 300\n> print 1039\n"
+                                "1039: 跨中\n> print 1060\n1060: 1\n> print 1017\n1017: 0.00\n> print 1019\n1019: 0.00\n"
+                                "> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: 等待计算。。。\n> print size\nsize: 174\n> print draw 1003\ndraw 1003: 8 items\n"
+                                "  line 100.00 850.00 900.00 850.00 colour 110"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("  line 100.00 100.00 100.00 850.00 colour 110"), std::string::npos) << run.transcript;
+}
+
+TEST(DeepDialog, FillsFromTheInputDataFile) {
+  const std::string file =
+      "60,500,335,0,1,     0.00,     4.00,     2.50,     0.40, 12000.00,  1000.00\n"
+      " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件\n CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V\n";
+  ProgramRun run = run_with_files(
+      "menu 40036\nprint 1035\nprint 1036\nprint 1037\nprint 1039\nprint 1060\nprint 1017\nprint 1019\nprint 1021\n"
+      "print 1023\nprint 1043\nprint 1046\nprint draw 1003\n",
+      {{"zoq-0112.TXT", file}});
+  EXPECT_NE(run.transcript.find("1035: C60\n> print 1036\n1036: 500\n> print 1037\n1037: 335\n> print 1039\n"
+                                "1039: 支座\n> print 1060\n1060: 0\n> print 1017\n1017: 12000.00\n> print 1019\n"
+                                "1019: 4.00\n> print 1021\n1021: 1000.00\n> print 1023\n1023: 2.50\n> print 1043\n"
+                                "1043: 0.40\n> print 1046\n1046: 0.00\n> print draw 1003\ndraw 1003: 8 items\n"),
+            std::string::npos)
+      << run.transcript;
+
+  // A file that cannot be read is taken as missing: the defaults.
+  ProgramRun bad = run_with_files("menu 40036\nprint 1035\nprint 1060\nprint draw 1003\n",
+                                  {{"zoq-0112.TXT", "********************\n"}});
+  EXPECT_NE(bad.transcript.find("1035: C25\n> print 1060\n1060: 1\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << bad.transcript;
+}
+
+TEST(DeepDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(std::string("menu 40036\n") + kValid +
+                               "button 1104\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu 40037\n"
+                               "print window\nclose child\nmenu 40215\nprint title\nprint 1005\nprint 1008\nprint 1020\n"
+                               "print state 1021\nprint state 1037\nbutton 1105\nmenu 40216\n");
+  EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 330"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：深受弯构件的设计.out\n|  L0=   6000.0; b=    300.0;"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("title: ZOQ-113深受弯构件正截面承载力复核\n> print 1005\n1005: As(mm^2)\n"
+                                "> print 1008\n1008: \n> print 1020\n1020: \n> print state 1021\nstate 1021: 3\n"
+                                "> print state 1037\nstate 1037: 3\n"),
+            std::string::npos)
+      << run.transcript;
+  // No check has been calculated yet: two boxes say that its report is missing.
+  EXPECT_NE(run.transcript.find("工作路径中找不到报告：深受弯构件的复核.out！"), std::string::npos) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

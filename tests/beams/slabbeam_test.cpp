@@ -1,0 +1,299 @@
+// Module 114, a beam with a cast-in slab and its actual bars, from the menu item to its
+// files: the dialog, the calculate button, the result line, the brief report, the book
+// and the input data file, each compared with its golden file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "beams/project_files.h"
+#include "beams/slabbeam.h"
+#include "kit/kit.h"
+#include "support/latex.h"
+#include "support/test_support.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+struct Case {
+  const char* name;    // also the folder of the golden files
+  const char* fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Every case: b = 300, h = 600, a = a' = 40, fc = 14.3, fy = 360, slab fy = 300, so that
+// ξb = 0.8 / (1 + 360 / 660) = 0.518. List positions: ratio 0 1, 2 3, 4 5, 6 7;
+// diameters 6 1, 8 2, 10 3, 12 4; spacings 100 1, 150 7, 200 12.
+constexpr const char* kBeam =
+    "set 1086 300\nset 1089 600\nset 1057 40\nset 1059 40\nset 1007 14.3\nset 1015 360\nset 1017 300\n";
+
+const Case kCases[] = {
+    // x = 360 × 892 / 4290 = 74.9 < 2a' = 80: +Mu = 360 × 1520 × 520 = 284.54; x' < 2a:
+    // -Mu = 360 × 628 × 520 = 117.56.
+    {"114-no-slab-x-below-2a", "set 1046 1520\nset 1047 628\n",
+     {"1025: Mu=284.54;-Mu=117.56kN·m", " 受压区高度x=   74.9mm; 取x=   80.0 mm; +Mu=      284544000.00N·mm"}},
+    // x = 194.4, αs = 0.287: +Mu = 0.287 × 14.3 × 300 × 560² + 360 × 628 × 520 = 503.58.
+    {"114-no-slab-alpha-s", "set 1046 2945\nset 1047 628\n",
+     {"1025: Mu=503.58;-Mu=117.56kN·m", " +Mu=αs×Fc×b×h0^2+Fy×A\"s×(h0-a\"s)=     503.58kN·m"}},
+    // x = 360 × 4495 / 4290 = 377.2 > ξb h0 = 289.9: +Mu = 0.3837 × 14.3 × 300 × 560²
+    // + 360 × 5 × 520 = 517.10, written only in N·mm.
+    {"114-no-slab-over-reinforced", "set 1046 4500\nset 1047 5\n",
+     {"1025: Mu=517.10;-Mu=0.94kN·m", " +Mu=          517101216.00N·mm"}},
+    // The top bars are the larger: x < 2a' for +Mu, and 2a < x' = 194.4 < ξb h'0 for -Mu.
+    {"114-no-slab-top-heavy", "set 1046 628\nset 1047 2945\n", {"1025: Mu=117.56;-Mu=503.58kN·m"}},
+    // hf = 100, wp = 600, φ8 at 200 in both layers: Atop = Abot = 150.8; x < 0, recomputed
+    // x = 17.9, x2 = 25.0 < 2a': xu = 80, +Mu = 284.54; x' = -53.8: -Mu = 360 × 628 × 520
+    // + 300 × 150.8 × 540 + 300 × 150.8 × 480 = 163.71.
+    {"114-slab-x-within-slab", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
+                               "set 1046 1520\nset 1047 628\n",
+     {"1025: Mu=284.54;-Mu=163.71kN·m", "[αa×Fc(b+wp)]=  17.9mm", " 板上筋直径= 8; 间距=200; 板上筋面积=  150.80 mm^2"}},
+    // hf = 120, wp = 480, φ10 at 150 on top, φ8 at 200 below: x' = 111.8 between 2a and
+    // ξb h'0: -Mu = 14.3 × 300 × 111.8 × (560 − 55.9) + 360 × 942 × 520 = 418.07.
+    {"114-slab-negative-mu-web", "set 1119 120\npick 1051 5\npick 1035 3\npick 1037 7\npick 1036 2\npick 1039 12\n"
+                                 "set 1046 942\nset 1047 1964\n",
+     {"1025: Mu=176.34;-Mu=418.07kN·m", " -受压区高度x=    111.8 mm; -Mu=     418069504.0N·mm"}},
+    // wp = 200, φ8 at 200: x = 125.4 > hf; As1 = 628 + (286000 + 30159) / 360 = 1506.2,
+    // ξ = 1493.8 × 360 / (14.3 × 300 × 560) = 0.224, +Mu = 0.224 × 0.888 × 14.3 × 300
+    // × 560² + 1506.2 × 360 × 510 = 543.98.
+    {"114-slab-zone-below-slab", "set 1119 100\npick 1051 3\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
+                                 "set 1046 3000\nset 1047 628\n",
+     {"1025: Mu=543.98;-Mu=132.94kN·m", "/(αa×Fc×b)= 125.4mm"}},
+    // As = 6000: ξ = 0.673 > ξb, the web is taken at ξb: +Mu = 0.3837 × 14.3 × 300 × 560²
+    // + 1506.2 × 360 × 510 = 792.71 (877 without the limit).
+    {"114-slab-over-reinforced", "set 1119 100\npick 1051 3\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
+                                 "set 1046 6000\nset 1047 628\n",
+     {"1025: Mu=792.71;-Mu=132.94kN·m"}},
+    // Recomputed x = (360 × 3469 − 90478) / (14.3 × 900) = 90.0 > hf − 20: xu = x,
+    // +Mu = 360 × 4097 × (560 − 45.0) = 759.6.
+    {"114-slab-zone-in-slab", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
+                              "set 1046 4097\nset 1047 628\n",
+     {" 受压区高度x=    90.0 mm; +Mu=", "[αa×Fc(b+wp)]=  90.0mm"}},
+    // φ6 at 200 on top, φ12 at 100 below: x = 60.0 ≤ hf − 20, x2 = (1001160 + 300 × 593.8)
+    // / 12870 = 91.6 ≥ 2a': xu = x2.
+    {"114-slab-bottom-bars-in-tension",
+     "set 1119 100\npick 1051 7\npick 1035 1\npick 1037 12\npick 1036 4\npick 1039 1\nset 1046 3409\nset 1047 628\n",
+     {"[αa×Fc(b+wp)]=  60.0mm", " 受压区高度x=    91.6 mm; +Mu="}},
+    // A's = 5000: x' = (360 × 3480 + 90478) / 4290 = 313.1 ≥ ξb h'0 = 289.9.
+    {"114-slab-top-over-reinforced", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
+                                     "set 1046 1520\nset 1047 5000\n",
+     {" -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
+};
+
+class SlabBeamTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SlabBeamTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  std::string script = std::string("menu 40056\n") + kBeam + c.fields + "button 1\nprint 1025\nprint 1028\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file("实配钢筋梁Mu计算.OUT"), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file("zoq0114.tex"), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file("zoq-0114.TXT"), golden / "input.TXT"));
+}
+
+TEST(SlabBeamBooks, Typeset) {
+  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, SlabBeamTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
+  std::string n = i.param.name;
+  for (char& ch : n) {
+    if (ch == '-') ch = '_';
+  }
+  return n;
+});
+
+// The worked example without top bars, which the dialog refuses (A's below 5): x =
+// 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.
+class SlabBeamUnitTest : public KitFixture {};
+
+TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+  CALBMY(300, 600, 100, 6, 100, 8, 110, 0, 40, 40, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f);
+  EXPECT_FALSE(unit(8).is_open());
+  EXPECT_FALSE(unit(9).is_open());
+  std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\r.OUT"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " 受压区高度x=Fy(As-A\"s)/(αa×Fc×b)=      377.62"), lines.end());
+  EXPECT_EQ(lines.back().substr(0, 12), "Mu=   516.17");
+}
+
+struct InputCase {
+  const char* name;
+  const char* fields;                 // after a complete set of valid fields
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+  std::vector<const char*> absent = {};  // texts the transcript must not show
+};
+
+constexpr const char* kValid = "set 1046 1520\nset 1047 628\n";
+
+const InputCase kInputCases[] = {
+    {"narrow", "set 1086 40\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"blank height", "set 1089\n",
+     {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: h不能小于 a ！", "message: 错误！: h必须大于 a' ！"},
+     false},
+    {"width too wide for the file", "set 1086 100000\n", {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
+    {"height too wide for the file", "set 1089 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
+    {"weak concrete", "set 1007 4.9\n", {"message: 严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
+    {"blank steel strength", "set 1015\n", {"message: 严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
+    {"slab steel too wide for the file", "set 1017 10000\n", {"message: 严重错误!: 板钢筋抗拉强度 Fy 有误！"}, false},
+    {"a of zero", "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", "set 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a above h", "set 1057 700\n", {"message: 错误！: h不能小于 a ！"}, false},
+    {"a equal to h", "set 1057 400\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a' of zero", "set 1059 0\n", {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a'", "set 1059\n", {"message: 错误！: 受压钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a' at the height", "set 1059 400\n", {"message: 错误！: h必须大于 a' ！"}, false},
+    {"A's of 5 passes, As of 49.9 fails", "set 1047 5\nset 1046 49.9\n",
+     {"message: 严重错误!: 梁下钢筋截面积As有误！"}, false, {"A's有误"}},
+    {"As too wide for the file", "set 1046 100000\n", {"message: 严重错误!: 梁下钢筋截面积As有误！"}, false},
+    {"blank slab thickness", "set 1119\n", {"message: 错误！: 输入的楼板厚度不能小于 0 ！"}, false},
+    {"slab too thick for the file", "set 1119 100000\n", {"message: 错误！: 输入的楼板厚度不能大于允许值 99999 mm！"},
+     false},
+    {"no slab", "set 1119 0\npick 1051 7\n", {}, true},
+    {"no spacing selected", "pick 1037 0\n", {"message: 严重错误!: 板上筋间距有误！"}, false},
+};
+
+TEST(SlabBeamInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40056\n") + kValid + c.fields + "button 1\nprint 1025\n");
+    size_t at = 0;
+    for (const char* m : c.messages) {
+      size_t found = run.transcript.find(m, at);
+      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
+      if (found != std::string::npos) at = found + 1;
+    }
+    if (c.messages.empty()) {
+      EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+    }
+    for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
+    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0114.TXT")));
+  }
+}
+
+TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
+  ProgramRun run = run_program(
+      "menu 40056\nprint 1086\nprint 1089\nprint 1057\nprint 1059\nprint 1119\nprint 1051\nprint 1035\nprint 1037\n"
+      "print 1036\nprint 1039\nprint 1007\nprint 1015\nprint 1017\nprint 1046\nprint 1047\nprint draw 1003\nbutton 1\n"
+      "print 1025\n");
+  EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 400\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
+                                "> print 1119\n1119: 100\n> print 1051\n1051:   0\n> print 1035\n1035:  6\n"
+                                "> print 1037\n1037: 100\n> print 1036\n1036:  8\n> print 1039\n1039: 110\n"
+                                "> print 1007\n1007: 15.00\n> print 1015\n1015: 400.00\n> print 1017\n1017: 300.00\n"
+                                "> print 1046\n1046: 0.0\n> print 1047\n1047: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << run.transcript;
+  size_t top = run.transcript.find("message: 严重错误!: 梁上钢筋截面积A's有误！");
+  EXPECT_NE(top, std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("message: 严重错误!: 梁下钢筋截面积As有误！", top), std::string::npos) << run.transcript;
+  std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "  200,  400,  100,    0,    6,  100,    8,  110");
+  EXPECT_EQ(lines[1], "  15.00, 400.00, 300.00,    0.0,   40,    0.0,   40");
+}
+
+// A stored ratio of 7 is not in the list: option 1 (ratio 0) is shown and read back, a
+// spacing of 105 shows as 100, a diameter of 14 leaves its list empty.
+TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
+  const std::string file =
+      "  300,  600,  120,    7,   14,  105,    8,  200\n"
+      "  14.30, 360.00, 300.00,  628.0,   35, 1520.0,   45\n"
+      " 这是zoqbeamy屏幕交互输入形成的输入数据文件\n"
+      " Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD\n"
+      "     FC,     FY,     FYP,    A\"s,     a\",     As,      a\n";
+  ProgramRun run = run_with_files(
+      "menu 40056\nprint 1051\nprint 1035\nprint 1037\nprint 1036\nprint 1039\nprint 1057\nprint 1059\nprint 1007\n"
+      "print 1015\nprint 1046\nprint 1047\nprint draw 1003\nbutton 1\nprint 1025\n",
+      {{"zoq-0114.TXT", file}});
+  EXPECT_NE(run.transcript.find("1051:   0\n> print 1035\n1035: \n> print 1037\n1037: 100\n> print 1036\n1036:  8\n"
+                                "> print 1039\n1039: 200\n> print 1057\n1057: 45\n> print 1059\n1059: 35\n"
+                                "> print 1007\n1007: 14.30\n> print 1015\n1015: 360.0\n> print 1046\n1046: 1520.0\n"
+                                "> print 1047\n1047: 628.0\n> print draw 1003\ndraw 1003: 7 items\n"),
+            std::string::npos)
+      << run.transcript;
+  // The preview of the file's values: a flange 7 × 120 = 840 wide, scaled by 1000 / 1340.
+  EXPECT_NE(run.transcript.find("  polygon 186.57 723.88 813.43 723.88 813.43 634.33 "), std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: Mu="), std::string::npos) << run.transcript;
+  std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].substr(0, 24), "  300,  600,  120,    0,");
+  EXPECT_EQ(lines[0].substr(30), "  100,    8,  200");
+}
+
+// The diameter lists give no value without a selection: the variable keeps its own.
+TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
+  kit().add_dialog_resource(dialog112());
+  WDialogLoad(112);
+  write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0114.TXT"),
+              "  300,  600,  120,    6,   14,  125,    8,  200\r\n  14.30, 360.00, 300.00,  628.0,   40, 1520.0,   40\r\n");
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmyVars v;
+  int ierr = -1;
+  GPDLGBMY(1, 11, path, 114, v, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(kit().current_dialog()->fields[1035].items.empty());
+  GPDLGBMY(0, 11, path, 114, v, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.KDPU, 14);
+  EXPECT_EQ(v.KSPU, 125);
+  EXPECT_EQ(v.ratio, 6);
+  EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0114.TXT"))[0], "  300,  600,  120,    6,   14,  125,    8,  200");
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named
+// and counted, so that values that were not saved are not calculated.
+TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  kit().add_dialog_resource(dialog112());
+  WDialogLoad(112);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmyVars v;
+  int ierr = -1;
+  GPDLGBMY(1, 11, path, 114, v, ierr);
+  WDialogPutReal(1046, 1520.0);
+  WDialogPutReal(1047, 628.0);
+  GPDLGBMY(0, 11, path, 114, v, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::filesystem::remove(*host_path(path.text()));
+  std::filesystem::create_directories(*host_path(path.text()));
+  GPDLGBMY(0, 11, path, 114, v, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
+}
+
+TEST(SlabBeamDialog, PreviewFollowsTheSlab) {
+  ProgramRun run = run_program("menu 40056\nset 1086 300\nset 1089 600\nset 1119 120\npick 1051 5\nprint size\n"
+                               "print 1025\nprint draw 1003\n");
+  EXPECT_NE(run.transcript.find("size: 196\n> print 1025\n1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 7 items\n"
+                                "  polygon 260.00 800.00 740.00 800.00 740.00 680.00 650.00 680.00"),
+            std::string::npos)
+      << run.transcript;
+}
+
+TEST(SlabBeamDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(std::string("menu 40056\n") + kBeam + kValid +
+                               "button 1\nprint 1025\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu 40057\n"
+                               "print window\nclose child\n");
+  EXPECT_NE(run.transcript.find("1025: Mu=284.54;-Mu=117.56kN·m\n"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 355"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：实配钢筋梁Mu计算.out\n|  fc，fy，板fy=        14.3,"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
