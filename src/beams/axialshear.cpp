@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -86,29 +87,6 @@ DialogResource dialog144() {
 
 namespace {
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
-void preview(int b, int h) {
-  IGrSelect(3, 1003);
-  BPUTFIG1(1, 4, b, h, 0);
-}
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
-
-// Concrete strength factor βc of the section limit (6.3.1).
-float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
-
 // Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
 float fyv_of(int grade) {
   if (grade == 235) return 210.0f;
@@ -130,12 +108,6 @@ Detailing detailing_of(int h) {
   if (h <= 500) return {300.0f, 200.0f, 6};
   if (h <= 800) return {350.0f, 250.0f, 6};
   return {400.0f, 300.0f, 8};
-}
-
-void finish() {
-  unit(9) << R"(\end{document})" << endl;
-  unit(8).close();
-  unit(9).close();
 }
 
 }  // namespace
@@ -169,7 +141,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     }
     v = f;
     JZS = legs;
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
     WDialogPutInteger(1119, v.IB);
     WDialogPutInteger(1090, v.IH);
     STCOMBCT(v.ICS, 1035, kConcreteGradeList);
@@ -181,7 +153,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     WDialogPutInteger(1057, v.IA);
     WDialogPutInteger(1059, JZS);
     if (v.IH > 800 && v.IDG < 8) {
-      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
     WDialogPutInteger(1089, v.IT);
@@ -189,10 +161,10 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     // The input data file keeps N, M and V in F12.2: wider values could not be read again.
     WDialogGetReal(1017, v.VB);
     if (v.VB < 0.0001f) {
-      message("输入的剪力设计值应大于零！", "严重错误!");
+      message_box("输入的剪力设计值应大于零！", "严重错误!");
       ierr = 1;
     } else if (v.VB >= 1.0e9f) {
-      message("输入的剪力设计值太大！", "严重错误!");
+      message_box("输入的剪力设计值太大！", "严重错误!");
       ierr = 1;
     }
     WDialogGetReal(1007, v.ZL);
@@ -200,97 +172,67 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     WDialogGetString(1007, text);
     if (text.find_first_not_of(' ') == std::string::npos) {
       // A blank field reads -999, which would pass for a compressive force.
-      message("轴力N不能空白，无轴力时输入 0 ！", "错误！");
+      message_box("轴力N不能空白，无轴力时输入 0 ！", "错误！");
       ierr = 1;
     } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
-      message("输入的轴力设计值太大！", "错误！");
+      message_box("输入的轴力设计值太大！", "错误！");
       ierr = 1;
     }
     WDialogGetReal(1015, v.XM);
     if (v.XM < 0.0f) {
       // A blank field reads -999.
-      message("输入的弯矩设计值不能小于零！", "错误！");
+      message_box("输入的弯矩设计值不能小于零！", "错误！");
       ierr = 1;
     } else if (v.XM >= 1.0e9f) {
-      message("输入的弯矩设计值太大！", "错误！");
+      message_box("输入的弯矩设计值太大！", "错误！");
       ierr = 1;
     }
     WDialogGetInteger(1119, v.IB);
-    if (v.IB < 50) {
-      message("输入的 b 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.IB > 99999) {
-      message("输入的 b 不能大于允许值 99999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("b", v.IB, 99999)) ++ierr;
     WDialogGetInteger(1090, v.IH);
-    if (v.IH < 50) {
-      message("输入的 h 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.IH > 99999) {
-      message("输入的 h 不能大于允许值 99999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("h", v.IH, 99999)) ++ierr;
     GTCOMBCT(1035, kConcreteGradeList, v.ICS);
-    if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+    note_concrete_grade(v.ICS);
     GTCOMBGJ(1036, kSteelGradeList, v.ISS);
     GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
     WDialogGetInteger(1057, v.IA);
-    if (v.IA == 0) {
-      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-      ierr = 1;
-    } else if (v.IA < 0) {
-      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    if (!cover_accepted(v.IA)) {
       ierr = 1;
     } else if (v.IA > 9999) {
-      message("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
+      message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
       ierr = 1;
     }
-    if (v.IH < v.IA) {
-      message("h不能小于 a ！", "错误！");
-      ierr = 1;
-    } else if (v.IH == v.IA) {
-      // h0 = 0 leaves no effective depth.
-      message("h必须大于 a ！", "错误！");
-      ierr = 1;
-    }
+    if (!depth_accepted(v.IH, v.IA)) ierr = 1;
     WDialogGetInteger(1059, JZS);
     if (JZS == 0) {
-      message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+      message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
     } else if (JZS < 0) {
-      message("箍筋肢数不能小于 0 ！", "错误！");
+      message_box("箍筋肢数不能小于 0 ！", "错误！");
       ierr = 1;
     } else if (JZS > 9999) {
-      message("箍筋肢数不能大于 9999 ！", "错误！");
+      message_box("箍筋肢数不能大于 9999 ！", "错误！");
       ierr = 1;
     }
     if (v.IH > 800 && v.IDG < 8) {
-      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
-    if (v.ICS < 30 && v.ISS >= 500) {
-      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ierr = 1;
-    }
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
     v.IT = 0;
     if (v.IT > v.IH) {
-      message("t不得大于h！", "错误！");
+      message_box("t不得大于h！", "错误！");
       ierr = 1;
     }
 
-    Unit& file = unit(5);
-    if (!open_data_file(path)) {
-      ++ierr;
-    } else {
+    write_data_file(path, ierr, [&](Unit& file) {
       file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
            << I(4, v.IA) << "," << I(4, v.IDG) << "," << I(4, JZS) << "," << F(12, 2, v.ZL) << "," << F(12, 2, v.XM)
            << "," << F(12, 2, v.VB) << endl;
       file << " 这是ZOQ-BMV屏幕交互输入形成的输入数据文件" << endl;
       file << " IB,IH,IT,ICS,ISS,IA,IDG,JZS,ZL,XM,VB" << endl;
-      file.close();
-    }
+    });
     WDialogSelect(144);
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
   }
 }
 
@@ -361,7 +303,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
     report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
     WDialogPutString(1025, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 2));
     WDialogPutString(1026, " ");
-    finish();
+    finish_files();
     return;
   }
   book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
@@ -490,7 +432,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
     report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
            << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
     WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
-    finish();
+    finish_files();
     return;
   }
 
@@ -550,7 +492,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
     WDialogPutString(1026, squeezed(result2, 2));
     report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   }
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry row

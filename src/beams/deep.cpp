@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
 #include "kernel/compaction.h"
@@ -81,28 +82,9 @@ namespace {
 
 constexpr std::string_view kSectionList = "跨中支座";
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 const char* data_file(int module) { return module == 113 ? "zoq-0113.TXT" : "zoq-0112.TXT"; }
 
-// Whether a value can be written into an Fw.d field of the input data file and read
-// back from it: finite, and narrow enough to leave no asterisks.
-bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
 void put_line(int field, const std::string& text) { WDialogPutString(field, fixed(text, 95)); }
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - 0.002f * (fcu - 50.0f); }
 
 // fy and the minimum ratio of the longitudinal bars of a deep member, by steel grade.
 void longitudinal_steel(int grade, float& fy, float& rho_min) {
@@ -185,18 +167,18 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   // not be read again. A blank field reads -999.
   WDialogGetReal(1017, v.M);
   if (v.M < 0.0f) {
-    message(check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！", "错误！");
+    message_box(check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (!fits(9, 2, v.M)) {
-    message(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
+    message_box(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
     ierr = 1;
   }
   WDialogGetReal(1019, v.Lo);
   if (v.Lo < 0.01f) {
-    message("深受弯构件跨度不能是 0 ！", "错误！");
+    message_box("深受弯构件跨度不能是 0 ！", "错误！");
     ierr = 1;
   } else if (!fits(9, 2, v.Lo)) {
-    message("深受弯构件跨度太大 ！", "错误！");
+    message_box("深受弯构件跨度太大 ！", "错误！");
     ierr = 1;
   }
   if (check) {
@@ -204,52 +186,52 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   } else {
     WDialogGetReal(1021, v.V);
     if (v.V < 0.0f) {
-      message("深受弯构件剪力设计值不能小于 0 ！", "错误！");
+      message_box("深受弯构件剪力设计值不能小于 0 ！", "错误！");
       ierr = 1;
     } else if (!fits(9, 2, v.V)) {
-      message("深受弯构件剪力设计值太大 ！", "错误！");
+      message_box("深受弯构件剪力设计值太大 ！", "错误！");
       ierr = 1;
     }
   }
   WDialogGetReal(1023, v.Hb);
   if (v.Hb < 0.01f) {
-    message("深受弯构件截面高不能是 0 ！", "错误！");
+    message_box("深受弯构件截面高不能是 0 ！", "错误！");
     ierr = 1;
   } else if (!fits(9, 2, v.Hb)) {
-    message("深受弯构件截面高太大 ！", "错误！");
+    message_box("深受弯构件截面高太大 ！", "错误！");
     ierr = 1;
   }
   // A zero height counts as a ratio above 2.0; a negative one (a blank field) does not.
   const bool too_long = v.Hb > 0.0f ? v.Lo / v.Hb > 2.0f : v.Hb == 0.0f && v.Lo > 0.0f;
   if (too_long) {
-    message("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
+    message_box("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
     ierr = 1;
   }
   WDialogGetReal(1043, v.Bb);
   if (v.Bb < 0.01f) {
-    message("深受弯构件截面宽不能是 0 ！", "错误！");
+    message_box("深受弯构件截面宽不能是 0 ！", "错误！");
     ierr = 1;
   } else if (!fits(9, 2, v.Bb)) {
-    message("深受弯构件截面宽太大 ！", "错误！");
+    message_box("深受弯构件截面宽太大 ！", "错误！");
     ierr = 1;
   }
   WDialogGetReal(1046, v.ADIS);
   if (!fits(9, 2, v.ADIS)) {
-    message("深受弯构件集中荷载到支座距离太大 ！", "错误！");
+    message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
     ierr = 1;
   }
   GTCOMBCT(1035, kConcreteGradeList, v.CC);
-  if (v.CC < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  note_concrete_grade(v.CC);
   GTCOMBGJ(1036, kSteelGradeList, v.Fy);
   if (v.Fy == 600) {
-    message("此功能对600级钢筋暂不能计算！", "提示！");
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   // Module 113 has no distribution bars: its list is hidden, read and saved, never
   // refused.
   GTCOMBGJ(1037, kSteelGradeList, v.Fyv);
   if (!check && v.Fyv == 600) {
-    message("此功能对600级钢筋暂不能计算！", "提示！");
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   int position = -999;
@@ -257,33 +239,23 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   v.KDZ = position == 2 ? 1 : 0;
   WDialogGetCheckBox(1060, v.JIZONG);
   if (v.JIZONG > 0 && v.ADIS < 0.01f) {
-    message("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
+    message_box("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
     ierr = 1;
   } else if (v.ADIS < 0.0f) {
     // A blank field, even where the load is not mainly concentrated.
-    message("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
+    message_box("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
     ierr = 1;
   }
-  if (v.CC < 30 && v.Fy >= 500) {
-    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
-  if (!check && v.CC < 30 && v.Fyv >= 500) {
-    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
+  if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+  if (!check && !grade_accepted(v.CC, v.Fyv)) ierr = 1;
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyv) << "," << I(1, v.JIZONG) << "," << I(1, v.KDZ) << ","
          << F(9, 2, v.ADIS) << "," << F(9, 2, v.Lo) << "," << F(9, 2, v.Hb) << "," << F(9, 2, v.Bb) << ","
          << F(9, 2, v.M) << "," << F(9, 2, v.V) << endl;
     file << " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件" << endl;
     file << (check ? " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s" : " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V") << endl;
-    file.close();
-  }
+  });
   WDialogSelect(107);
   IGrSelect(3, 1003);
   FIGDB(15, v.Lo, v.Hb);
@@ -323,7 +295,7 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
   const float ft = GETFT(fcu);
   const float ftk = GETFTK(fcu);
   const float alpha1 = alpha1_of(fcu);
-  const float betac = fcu <= 50.0f ? 1.0f : 1.0f - 0.00667f * (fcu - 50.0f);
+  const float betac = betac_of(fcu);
   float fy = 0.0f;
   float rho_min = 0.0f;
   longitudinal_steel(fy_grade, fy, rho_min);
@@ -388,9 +360,7 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
     WDialogPutString(1049, " ");
-    book << R"(\end{document})" << endl;
-    book.close();
-    report.close();
+    finish_files();
     return;
   }
   float xi = xi_found;
@@ -547,9 +517,7 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
     book << R"(不满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
     report << " V>0.5×Ftk×b×h0,不满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
   }
-  book << R"(\end{document})" << endl;
-  book.close();
-  report.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 113
@@ -618,9 +586,7 @@ void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, fl
     WDialogPutString(1026, " ");
     WDialogPutString(1028, " ");
     WDialogPutString(1049, " ");
-    book << R"(\end{document})" << endl;
-    book.close();
-    report.close();
+    finish_files();
     return;
   }
   book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
@@ -680,9 +646,7 @@ void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, fl
        << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " 0.5×Ftk×b×h0=0.5×" << F(4, 2, ftk) << "×" << F(9, 0, b) << "×" << F(9, 0, h0) << "="
          << F(12, 2, vlim / 1000.0f) << "kN" << endl;
-  book << R"(\end{document})" << endl;
-  book.close();
-  report.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/dialog129.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -26,28 +27,7 @@ namespace zoq {
 
 namespace {
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 const char* data_file(int module) { return module == 104 ? "zoq-0104.TXT" : "zoq-0103.TXT"; }
-
-// The preview of dialog 129: the b × h rectangle with four bars.
-void preview(int b, int h) {
-  IGrSelect(3, 1003);
-  BPUTFIG1(1, 4, b, h, 0);
-}
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
 
 }  // namespace
 
@@ -98,7 +78,7 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     v = f;
     WDialogPutInteger(1086, v.IB);
     WDialogPutInteger(1089, v.IH);
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
     STCOMBCT(v.ICS, 1035, kConcreteGradeList);
     STCOMBGJ(v.ISS, 1036, kSteelGradeList);
     STCOMBGJ(v.JSB, 1039, kSteelGradeList);
@@ -117,110 +97,80 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   // would let it pass.
   WDialogGetReal(1015, v.XM2);
   if (v.XM2 < 0.001f) {
-    message(module == 104 ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+    message_box(module == 104 ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
     ierr = 1;
   } else if (v.XM2 >= 1.0e9f) {
-    message(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
+    message_box(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
   }
   WDialogGetReal(1021, v.ASB);
   if (module == 104 && v.ASB < 0.001f) {
-    message("输入的A's应大于零！", "严重错误!");
+    message_box("输入的A's应大于零！", "严重错误!");
     ierr = 1;
   } else if (v.ASB < 0.0f) {
-    message("输入的A's不能小于零！", "严重错误!");
+    message_box("输入的A's不能小于零！", "严重错误!");
     ierr = 1;
   } else if (v.ASB >= 1.0e10f) {
-    message("输入的A's太大！", "严重错误!");
+    message_box("输入的A's太大！", "严重错误!");
     ierr = 1;
   }
   WDialogGetInteger(1086, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IB > 9999) {
-    message("输入的 b 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
   WDialogGetInteger(1089, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IH > 9999) {
-    message("输入的 h 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   GTCOMBCT(1035, kConcreteGradeList, v.ICS);
-  if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  note_concrete_grade(v.ICS);
   GTCOMBGJ(1036, kSteelGradeList, v.ISS);
   GTCOMBGJ(1039, kSteelGradeList, v.JSB);
 
   WDialogGetInteger(1057, v.IA);
-  if (v.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IA < 0) {
-    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+  if (!cover_accepted(v.IA)) {
     ierr = 1;
   } else if (v.IA > 999) {
-    message("输入的 a 不能大于允许值 999 mm！", "错误！");
+    message_box("输入的 a 不能大于允许值 999 mm！", "错误！");
     ierr = 1;
   }
-  if (v.IH < v.IA) {
-    message("h不能小于 a ！", "错误！");
-    ierr = 1;
-  } else if (v.IH == v.IA) {
-    // h0 = 0 leaves no lever arm.
-    message("h必须大于 a ！", "错误！");
-    ierr = 1;
-  }
+  if (!depth_accepted(v.IH, v.IA)) ierr = 1;
 
   WDialogGetInteger(1059, v.IAB);
   if (module == 103 && v.IAB == 0) {
-    message("A's待求，a's不能等于0！", "错误！");
+    message_box("A's待求，a's不能等于0！", "错误！");
     ierr = 1;
   }
   if (module == 104 && v.ASB > 0.0f && v.IAB == 0) {
-    message("A's＞0，a's不能等于0！", "错误！");
+    message_box("A's＞0，a's不能等于0！", "错误！");
     ierr = 1;
   }
   if (module == 104 && v.ASB <= 0.0f && v.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
+    message_box("A's=0.0，a'应填 0 ！", "错误！");
     ierr = 1;
   }
   if (v.IAB < 0) {
-    message("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.IAB > 999) {
-    message("输入的 a' 不能大于允许值 999 mm！", "错误！");
+    message_box("输入的 a' 不能大于允许值 999 mm！", "错误！");
     ierr = 1;
   } else if (v.IH > v.IA && v.IAB >= v.IH - v.IA) {
     // The lever arm h0 - a' of the compression steel must be positive: A's and As
     // are divided by it, and the capacity of the steel couple is taken over it.
-    message("a's必须小于 h-a ！", "错误！");
+    message_box("a's必须小于 h-a ！", "错误！");
     ierr = 1;
   }
 
   // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
-  if (v.ICS < 30 && (v.ISS >= 500 || v.JSB >= 500)) {
-    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
+  if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
   GTCOMBDZ(1037, kSeismicGradeList, v.KDZ);
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
          << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << "," << F(12, 1, v.ASB)
          << endl;
     file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
     file << "IB,IH,ICS,ISS,JSB,KDZ,XM2,IA,IAB,ASB" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(129);
-  preview(v.IB, v.IH);
+  rectangle_preview(v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ module 103
@@ -315,9 +265,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       WDialogPutString(1025, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
       WDialogPutString(1026, " ");
       ierr = 1;
-      book << R"(\end{document})" << endl;
-      report.close();
-      book.close();
+      finish_files();
       return;
     }
     book << R"($\alpha_s\leq\alpha_{max}=)" << F(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
@@ -345,9 +293,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
       report << " 不满足要求，须增加A\"s再算！" << endl;
       WDialogPutString(1026, fixed("不满足要求，须增加A\"s再算！", 95));
-      book << R"(\end{document})" << endl;
-      report.close();
-      book.close();
+      finish_files();
       return;
     }
     book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(7, 1, xb) << R"(mm\ $)"
@@ -447,9 +393,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
   WDialogPutString(
       1026,
       squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ=" << F(6, 2, rho) << "%", 4));
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 104
@@ -503,9 +447,7 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
     WDialogPutString(1025,
                      fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
     WDialogPutString(1026, " ");
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
+    finish_files();
     return;
   }
 
@@ -599,9 +541,7 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
     report << " 双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(1026, squeezed(Line() << "双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
   }
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "book/texheader.h"
+#include "book/texlines.h"
 #include "book/texprimitives.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
@@ -104,8 +106,6 @@ void STCOMBC3(int grade, int field, std::string_view list) {
 
 namespace {
 
-void message(const std::string& text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 // The input data file keeps each size in I6.
 constexpr int kWidestSize = 999999;
 
@@ -113,13 +113,13 @@ constexpr int kWidestSize = 999999;
 // and values too wide for the file are refused.
 void check_size(int value, const char* zero_text, const char* negative_text, const char* name, int& ierr) {
   if (value == 0) {
-    message(zero_text, "错误！");
+    message_box(zero_text, "错误！");
     ++ierr;
   } else if (value < 0) {
-    message(negative_text, "错误！");
+    message_box(negative_text, "错误！");
     ++ierr;
   } else if (value > kWidestSize) {
-    message(std::string("输入的 ") + name + " 不能大于允许值 999999 mm！", "错误！");
+    message_box(std::string("输入的 ") + name + " 不能大于允许值 999999 mm！", "错误！");
     ++ierr;
   }
 }
@@ -176,21 +176,15 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
   WDialogGetReal(1007, v.ASD);
   if (v.ASD < 0.0001f) {
     // No bars across the joint (or a blank field): not a joint this check is meant for.
-    message("输入的纵筋截面积应大于零！", "严重错误!");
+    message_box("输入的纵筋截面积应大于零！", "严重错误!");
     ++ierr;
   } else if (v.ASD >= 1.0e7f) {
     // The input data file keeps Asd in F9.1: a wider value could not be read again.
-    message("输入的纵筋截面积太大！", "严重错误!");
+    message_box("输入的纵筋截面积太大！", "严重错误!");
     ++ierr;
   }
   WDialogGetInteger(1120, v.B);
-  if (v.B < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.B > kWidestSize) {
-    message("输入的 b 不能大于允许值 999999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("b", v.B, kWidestSize)) ++ierr;
   GTCOMBC3(1035, kConcreteGradeListC30, v.CS);
   GTCOMBGJ(1036, kSteelGradeList, v.JS);
   WDialogGetInteger(1042, v.H1);
@@ -202,22 +196,22 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
   // The sums are formed in 64 bits: a size near the integer limit must not wrap.
   const long long b = v.B, c = v.C;
   if (v.B1 > v.B) {
-    message("b1不能大于b ！", "错误！");
+    message_box("b1不能大于b ！", "错误！");
     ++ierr;
   } else if (v.B1 < v.B && v.B1 > b - 2 * c - 100) {
-    message("b1不能大于b-2c-100 mm ！", "错误！");
+    message_box("b1不能大于b-2c-100 mm ！", "错误！");
     ++ierr;
   }
   // A key without its sloping rim is possible (c = 0); a negative rim or key width is not.
   if (v.C < 0) {
-    message("宽度c不能小于 0 ！", "错误！");
+    message_box("宽度c不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.C > kWidestSize) {
-    message("输入的 c 不能大于允许值 999999 mm！", "错误！");
+    message_box("输入的 c 不能大于允许值 999999 mm！", "错误！");
     ++ierr;
   }
   if (v.B1 < 0) {
-    message("b1不能小于 0 ！", "错误！");
+    message_box("b1不能小于 0 ！", "错误！");
     ++ierr;
   }
   WDialogGetInteger(1086, v.A);
@@ -227,23 +221,19 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
   WDialogGetInteger(1090, v.E);
   check_size(v.E, "高度e不能是 0 ！", "高度e不能小于 0 ！", "e", ierr);
   if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4 * c + 2LL * v.D + v.E) {
-    message("预制高度与凸槽尺寸有冲突 ！", "错误！");
+    message_box("预制高度与凸槽尺寸有冲突 ！", "错误！");
     ++ierr;
   }
   WDialogGetReal(1007, v.ASD);
   WDialogGetCheckBox(1069, v.KDZ);
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(6, v.B) << "," << I(6, v.H1) << "," << I(6, v.H2) << "," << I(6, v.B1) << "," << I(6, v.A) << ","
          << I(6, v.C) << "," << I(6, v.D) << "," << I(6, v.E) << "," << I(6, 80) << "," << I(6, v.CS) << ","
          << I(6, v.JS) << "," << I(6, v.KDZ) << "," << F(9, 1, v.ASD) << endl;
     file << " 这是KUV-BM屏幕交互输入形成的输入数据文件" << endl;
     file << "B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(142);
   IGrSelect(3, 1003);
   FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
@@ -419,14 +409,13 @@ void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
 
 namespace {
 
+using book_lines::end_picture;
+using book_lines::ifix;
+
 // "\put(x,y){\line(dir){len}}" with every number three wide.
 void put_line(int x, int y, const char* dir, int len) {
   unit(9) << "\\put(" << I(3, x) << "," << I(3, y) << "){\\line(" << dir << "){" << I(3, len) << "}}" << endl;
 }
-
-// Truncation toward zero of a product formed in extended precision, as the book
-// pictures are computed.
-int ifix(double v) { return static_cast<int>(v); }
 
 }  // namespace
 
@@ -493,8 +482,7 @@ void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
   WAVELINE(20, y1 - 10, 50, y1 - 10);
   WAVELINE(80, y1, 80, y2);
   book << R"(\color{black})" << endl;
-  book << R"(\end{picture})" << endl;
-  book << R"(\ \\[9pt])" << endl;
+  end_picture();
 }
 
 // ------------------------------------------------------------------ calculation
@@ -570,9 +558,7 @@ void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, i
   book << R"(\indent$=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   // Ac1 in F10.1: ordinary layers (500 × 200 mm and up) need more than seven places.
   WDialogPutString(1025, fixed(Line() << "Ac1=" << F(10, 1, ac1) << "mm^2,Vu=" << F(7, 2, vu / 1000.0f) << "kN", 95));
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry row

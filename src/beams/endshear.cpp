@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -108,24 +109,6 @@ constexpr std::string_view kSeismicGradeList = "  一级  二级";
 
 constexpr const char* kDataFile = "zoq-0115.TXT";
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
-void preview(int b, int h) {
-  IGrSelect(3, 1003);
-  BPUTFIG1(1, 4, b, h, 0);
-}
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
 // Reads the input data file. Record 1 holds the fifteen integers and the coupling-beam
 // flag; a file written before the flag was kept ends the record after the one-side
 // flag, and the slash put behind the record ends the read there, leaving the flag 0.
@@ -187,7 +170,7 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
       return;
     }
     v = f;
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
     WDialogPutInteger(1086, v.IB);
     WDialogPutInteger(1089, v.IH);
     STCOMBCT(v.ICS, 1035, kConcreteGradeList);
@@ -218,77 +201,60 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   // tests refuse a value that is not a number as well.
   WDialogGetInteger(1059, v.LJL);
   if (v.LJL < 1) {
-    message("深受弯构件跨度不能是 0 ！", "错误！");
+    message_box("深受弯构件跨度不能是 0 ！", "错误！");
     ++ierr;
   } else if (v.LJL > 9999999) {
-    message("输入的净跨不能大于允许值 9999999 mm！", "错误！");
+    message_box("输入的净跨不能大于允许值 9999999 mm！", "错误！");
     ++ierr;
   }
   WDialogGetReal(1015, v.ASB);
   WDialogGetReal(1017, v.AS);
   if (!(v.AS >= 0.1f)) {
-    message("输入的纵筋截面积值应大于零！", "严重错误!");
+    message_box("输入的纵筋截面积值应大于零！", "严重错误!");
     ++ierr;
   } else if (v.AS >= 1.0e6f) {
-    message("输入的纵筋截面积值太大！", "严重错误!");
+    message_box("输入的纵筋截面积值太大！", "严重错误!");
     ++ierr;
   }
   if (!(v.ASB >= 0.0f)) {
     // A blank field reads -999.
-    message("输入的纵筋截面积值不能小于零！", "严重错误!");
+    message_box("输入的纵筋截面积值不能小于零！", "严重错误!");
     ++ierr;
   } else if (v.ASB >= 1.0e6f) {
-    message("输入的纵筋截面积值太大！", "严重错误!");
+    message_box("输入的纵筋截面积值太大！", "严重错误!");
     ++ierr;
   }
   WDialogGetReal(1019, v.VB);
   if (!(v.VB >= 0.001f)) {
-    message("输入的剪力设计值应大于零！", "严重错误!");
+    message_box("输入的剪力设计值应大于零！", "严重错误!");
     ++ierr;
   } else if (v.VB >= 1.0e5f) {
-    message("输入的剪力设计值太大！", "严重错误!");
+    message_box("输入的剪力设计值太大！", "严重错误!");
     ++ierr;
   }
   WDialogGetInteger(1086, v.IB);
-  if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IB > 99999) {
-    message("输入的 b 不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("b", v.IB, 99999)) ++ierr;
   WDialogGetInteger(1089, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IH > 99999) {
-    message("输入的 h 不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("h", v.IH, 99999)) ++ierr;
   GTCOMBCT(1035, kConcreteGradeList, v.ICS);
-  if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  note_concrete_grade(v.ICS);
   GTCOMBGJ(1036, kSteelGradeList, v.ISS);
   GTCOMBGJ(1037, kSteelGradeList, v.JSS);
   GTCOMBGJ(1039, kSteelGradeList, v.JSP);
   WDialogGetInteger(1119, v.IHF);
   if (v.IHF < 0) {
     // A blank field reads -999; 0 is the beam without a slab.
-    message("输入的板厚不能小于 0 ！", "错误！");
+    message_box("输入的板厚不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.IHF > 99999) {
-    message("输入的板厚不能大于允许值 99999 mm！", "错误！");
+    message_box("输入的板厚不能大于允许值 99999 mm！", "错误！");
     ++ierr;
   }
   int grade = -999;
   WDialogGetMenu(1053, grade);
   v.NH = grade == 2 ? 2 : 1;
-  if (v.ICS < 30) {
-    for (int steel : {v.ISS, v.JSS, v.JSP}) {
-      if (steel >= 500) {
-        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-        ++ierr;
-      }
-    }
+  for (int steel : {v.ISS, v.JSS, v.JSP}) {
+    if (!grade_accepted(v.ICS, steel)) ++ierr;
   }
   GTCOMBGD(1040, kStirrupDiameterList, v.IPU);
   GTCOMBGD(1052, kStirrupDiameterList, v.IPD);
@@ -297,43 +263,27 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   WDialogGetCheckBox(1060, v.JIZONG);
   WDialogGetCheckBox(1103, v.LL);
   WDialogGetInteger(1042, v.IA);
-  if (v.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IA < 0) {
-    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IH < v.IA) {
-    message("h不能小于 a ！", "错误！");
-    ++ierr;
-  } else if (v.IH == v.IA) {
-    // h0 = 0 leaves no depth for the section check and the stirrups.
-    message("h必须大于 a ！", "错误！");
-    ++ierr;
-  }
+  if (!cover_accepted(v.IA)) ++ierr;
+  if (!depth_accepted(v.IH, v.IA)) ++ierr;
   WDialogGetInteger(1057, v.IAB);
   if (v.ASB > 0.0f && v.IAB == 0) {
-    message("A's＞0，a's不能等于0！", "错误！");
+    message_box("A's＞0，a's不能等于0！", "错误！");
     ++ierr;
   }
   if (v.ASB <= 0.0f && v.IAB != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
+    message_box("A's=0.0，a'应填 0 ！", "错误！");
     ++ierr;
   } else if (v.IAB < 0) {
-    message("A's＞0，a's不能小于0！", "错误！");
+    message_box("A's＞0，a's不能小于0！", "错误！");
     ++ierr;
   }
   if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && v.IA + v.IAB >= v.IH) {
     // The two bar layers would meet: no lever arm is left for the flexural capacities.
-    message("h必须大于 a+a' ！", "错误！");
+    message_box("h必须大于 a+a' ！", "错误！");
     ++ierr;
   }
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.ICS) << ","
          << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.JSP) << "," << I(5, v.IPU) << "," << I(5, v.IPD) << ","
          << I(5, v.JSU) << "," << I(5, v.JSD) << "," << I(5, v.IHF) << "," << I(5, v.NH) << "," << I(5, v.JIZONG)
@@ -342,10 +292,9 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     file << " 这是ZOQ-BMV9屏幕交互输入形成的输入数据文件" << endl;
     file << " IB,IH,IA,IAB,ICS,ISS,JSS,JSP,IPU,IPD,JSU,JSD,IHF,NH,JIZONG" << endl;
     file << " AS,ASB,LJL,VB" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(117);
-  preview(v.IB, v.IH);
+  rectangle_preview(v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ calculation
@@ -411,8 +360,8 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   const float fcu = static_cast<float>(v.ICS);
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
-  const float alpha1 = v.ICS <= 50 ? 1.0f : 1.0f - 0.002f * (fcu - 50.0f);
-  const float betac = v.ICS <= 50 ? 1.0f : 1.0f - 0.00667f * (fcu - 50.0f);
+  const float alpha1 = alpha1_of(fcu);
+  const float betac = betac_of(fcu);
   const float fyk = static_cast<float>(v.ISS);
   const float fpyk = static_cast<float>(v.JSP);
   const float fyv = GETFYV(v.JSS);
@@ -517,9 +466,7 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
                                     2));
     WDialogPutString(1026, " ");
     flag = 1;
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
+    finish_files();
     return;
   }
   book << R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" << endl;
@@ -579,9 +526,7 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
     result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN,按构造配箍";
   }
   WDialogPutString(1026, squeezed(result2, 2));
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

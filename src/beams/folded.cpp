@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "kernel/bars.h"
@@ -66,8 +67,6 @@ namespace {
 
 constexpr const char* kDataFile = "zoq-0116.TXT";
 
-void message(const char* text) { WMessageBox(0, 3, 1, text, "错误！"); }
-
 void put_defaults() {
   WDialogPutInteger(1086, 500);
   WDialogPutMenu(1035, kSteelGradeList, 3, 6, 2);
@@ -111,13 +110,7 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
   // Read back. The input data file keeps every value in I5: a wider one could not be
   // read again.
   WDialogGetInteger(1086, v.IH);
-  if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！");
-    ++ierr;
-  } else if (v.IH > 99999) {
-    message("输入的 h 不能大于允许值 99999 mm！");
-    ++ierr;
-  }
+  if (!size_accepted("h", v.IH, 99999)) ++ierr;
   GTCOMBGJ(1035, kSteelGradeList, v.ISS);
   GTCOMBGJ(1036, kSteelGradeList, v.JSS);
   GTCOMDIA(1037, kBarDiameterList, v.IDG);
@@ -126,41 +119,37 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
   // divides Asv and h, vanishes.
   WDialogGetInteger(1042, v.IA);
   if (v.IA < 91) {
-    message("内折角必须大于 90 度！");
+    message_box("内折角必须大于 90 度！", "错误！");
     ++ierr;
   } else if (v.IA >= 180) {
-    message("内折角必须小于 180 度！");
+    message_box("内折角必须小于 180 度！", "错误！");
     ++ierr;
   }
   WDialogGetInteger(1057, v.ISL);
   WDialogGetInteger(1059, v.ISY);
   if (v.ISL < 0) {
     // A blank field reads -999.
-    message("全部受拉钢筋根数不能小于 0 ！");
+    message_box("全部受拉钢筋根数不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.ISL > 99999) {
-    message("全部受拉钢筋根数不能大于 99999 ！");
+    message_box("全部受拉钢筋根数不能大于 99999 ！", "错误！");
     ++ierr;
   }
   if (v.ISY < 0) {
-    message("未在受压区锚固根数不能小于 0 ！");
+    message_box("未在受压区锚固根数不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.ISY > v.ISL) {
     // The bars not anchored in the compression zone are some of all tension bars.
-    message("未在受压区锚固根数不能大于全部受拉钢筋根数！");
+    message_box("未在受压区锚固根数不能大于全部受拉钢筋根数！", "错误！");
     ++ierr;
   }
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(5, v.IA) << "," << I(5, v.IDG) << "," << I(5, v.IH) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
          << I(5, v.ISL) << "," << I(5, v.ISY) << endl;
     file << " 这是ZOQFOLDER屏幕交互输入形成的数据文件" << endl;
     file << " IA,IDG,IH,ISS,JSS,ISL,ISY" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(138);
   IGrSelect(3, 1003);
   FIGFOLDER();
@@ -237,21 +226,6 @@ void TEXFIGZBM(int h) {
 }
 
 // ------------------------------------------------------------------ calculation
-
-namespace {
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-}  // namespace
 
 void ZOQFOLDER(const FoldVars& v, int& flag) {
   Unit& report = unit(8);
@@ -338,9 +312,7 @@ void ZOQFOLDER(const FoldVars& v, int& flag) {
   WDialogPutString(1025, squeezed(Line() << "Ns=" << F(7, 2, ns / 1000.0f) << "kN;Asv=" << F(8, 1, asv)
                                          << "mm^2,沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm",
                                   3));
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

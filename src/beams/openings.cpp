@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "beams/common.h"
 #include "book/texheader.h"
+#include "book/texlines.h"
 #include "book/texmembers.h"
 #include "book/texprimitives.h"
 #include "kernel/bars.h"
@@ -131,28 +133,11 @@ DialogResource dialog137() { return opening_dialog(true); }
 
 namespace {
 
-void message(const std::string& text, const std::string& title) { WMessageBox(0, 3, 1, text, title); }
+using book_lines::end_picture;
+using book_lines::ifix;
+using book_lines::segment;
 
 const char* data_file(int module) { return module == 1302 ? "zoq-1302.TXT" : "zoq-1301.TXT"; }
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-// Truncation toward zero, as the pictures turn scaled millimetres into units.
-int ifix(double v) { return static_cast<int>(v); }
-
-// A straight line of the book picture: "\put(x,y){\line(dir){len}}".
-void seg(int x, int y, const char* dir, int len) {
-  unit(9) << "\\put(" << I(4, x) << "," << I(4, y) << "){\\line(" << dir << "){" << I(3, len) << "}}" << endl;
-}
 
 void preview(int module, const HrVars& v) {
   IGrSelect(3, 1003);
@@ -166,7 +151,7 @@ void preview(int module, const HrVars& v) {
 // Whether a value shows as asterisks in the field of the input data file that keeps it
 // (I5 for the integers, F8.2 for the reals): such a file could not be read again.
 bool too_wide(int v) { return format_i(5, v).find('*') != std::string::npos; }
-bool too_wide(float v) { return !std::isfinite(v) || format_f(8, 2, v).find('*') != std::string::npos; }
+bool too_wide(float v) { return !fits(8, 2, v); }
 
 }  // namespace
 
@@ -240,52 +225,37 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   WDialogGetReal(1017, v.M);
   WDialogGetInteger(1090, v.IB);
   if (v.IB < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
+    message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(1120, v.IH);
   if (v.IH < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
+    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
   GTCOMBCC(1035, kShortConcreteGradeList, v.ICS);
   GTCOMBGJ(1036, kSteelGradeList, v.ISS);
   if (v.ISS == 600) {
-    message("此功能对600级钢筋暂不能计算！", "提示！");
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   GTCOMBGJ(1037, kSteelGradeList, v.MSS);
   if (v.MSS == 600) {
-    message("此功能对600级钢筋暂不能计算！", "提示！");
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
-  if (v.ICS < 30) {
-    if (v.ISS >= 500) {
-      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ierr = 1;
-    }
-    if (v.MSS >= 500) {
-      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ierr = 1;
-    }
-  }
+  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
   WDialogGetInteger(1057, v.IA);
-  if (v.IA == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IA < 0) {
-    // A blank field reads -999.
-    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
+  if (!cover_accepted(v.IA)) ierr = 1;
   WDialogGetInteger(1086, v.IHH);
   // The calculation divides the opening's length by its height; a blank field reads
   // -999. A circular opening of no diameter is merely no opening.
   if (!circular && v.IHH <= 0) {
-    message("孔洞高必须大于 0 ！", "错误！");
+    message_box("孔洞高必须大于 0 ！", "错误！");
     ++ierr;
   } else if (circular && v.IHH < 0) {
-    message("孔直径不能小于 0 ！", "错误！");
+    message_box("孔直径不能小于 0 ！", "错误！");
     ++ierr;
   }
 
@@ -294,27 +264,27 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   auto chord_checks = [&] {
     const float h_hole = static_cast<float>(v.IH) - static_cast<float>(v.IHH);
     if (0.5f * (h_hole + static_cast<float>(v.IE0)) < 150.0f) {
-      message("孔洞上受压肢高不应小于150mm！", "错误！");
+      message_box("孔洞上受压肢高不应小于150mm！", "错误！");
       ++ierr;
       chords_pass = false;
     }
     if (0.5f * (h_hole - static_cast<float>(v.IE0)) < 150.0f) {
-      message("孔洞下受拉肢高不应小于150mm！", "错误！");
+      message_box("孔洞下受拉肢高不应小于150mm！", "错误！");
       ++ierr;
       chords_pass = false;
     }
   };
   if (!circular) {
     WDialogGetInteger(1059, v.IE0);
-    if (v.IE0 < 0) message("孔洞不宜向上偏！", "警告！");
+    if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
     if (std::llabs(v.IE0) > v.IH / 20) {
-      message("孔洞偏心距e不得大于h/20！", "错误！");
+      message_box("孔洞偏心距e不得大于h/20！", "错误！");
       ++ierr;
     }
     chord_checks();
     WDialogGetInteger(1089, v.LH);
     if (v.LH < 0) {
-      message("孔长不能小于 0 ！", "错误！");
+      message_box("孔长不能小于 0 ！", "错误！");
       ++ierr;
     }
     v.IBF = 0;
@@ -322,20 +292,20 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     v.AVR = 0.0f;
   } else {
     WDialogGetInteger(1121, v.IE0);
-    if (v.IE0 < 0) message("孔洞不宜向上偏！", "警告！");
+    if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
     if (std::llabs(v.IE0) > v.IH / 10) {
-      message("孔洞偏心距e不得大于h/10！", "错误！");
+      message_box("孔洞偏心距e不得大于h/10！", "错误！");
       ++ierr;
     }
     chord_checks();
     WDialogGetInteger(1059, v.LH);
     WDialogGetInteger(1042, v.IBF);
     if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
-      message("b'f与h'f应同为0或同＞0！", "错误！");
+      message_box("b'f与h'f应同为0或同＞0！", "错误！");
       WDialogPutString(1025, "等待计算。。。");
       ierr = 1;
     } else if (v.IBF < 0 || v.LH < 0) {
-      message("b'f与h'f不能小于 0 ！", "错误！");
+      message_box("b'f与h'f不能小于 0 ！", "错误！");
       ++ierr;
     }
     WDialogGetReal(1019, v.AVR);
@@ -350,45 +320,45 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     const float ht = half - static_cast<float>(v.IE0);
     const float two_a = 2.0f * static_cast<float>(v.IA);
     if (!circular && (two_a >= hc || two_a >= ht)) {
-      message("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
+      message_box("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
       ++ierr;
     } else if (circular && static_cast<float>(v.IA) >= hc) {
-      message("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
+      message_box("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
       ++ierr;
     }
   }
   WDialogGetInteger(1119, v.S);
   if (v.S == 0) {
-    message("箍筋间距不能是 0 ！", "错误！");
+    message_box("箍筋间距不能是 0 ！", "错误！");
     ierr = 1;
   } else if (v.S < 0) {
-    message("箍筋间距不能小于 0 ！", "错误！");
+    message_box("箍筋间距不能小于 0 ！", "错误！");
     ierr = 1;
   }
 
   // The forces: a blank field reads -999. The chord forces of a rectangular opening
   // divide by the moment, so it must be above 0 there.
   if (!(v.V1 >= 0.0f)) {
-    message(circular ? "梁剪跨比λ不能小于 0 ！" : "洞边缘截面处较大剪力不能小于 0 ！", "错误！");
+    message_box(circular ? "梁剪跨比λ不能小于 0 ！" : "洞边缘截面处较大剪力不能小于 0 ！", "错误！");
     ++ierr;
   }
   if (!(v.V >= 0.0f)) {
-    message("孔中心V不能小于 0 ！", "错误！");
+    message_box("孔中心V不能小于 0 ！", "错误！");
     ++ierr;
   }
   if (!circular && !(v.M > 0.0f)) {
-    message("孔中心M必须大于 0 ！", "错误！");
+    message_box("孔中心M必须大于 0 ！", "错误！");
     ++ierr;
   } else if (circular && !(v.M >= 0.0f)) {
-    message("孔中心M不能小于 0 ！", "错误！");
+    message_box("孔中心M不能小于 0 ！", "错误！");
     ++ierr;
   }
   if (circular && !(v.AVR >= 0.0f)) {
-    message("Av不能小于 0 ！", "错误！");
+    message_box("Av不能小于 0 ！", "错误！");
     ++ierr;
   }
   if (circular && !(v.ADR >= 0.0f)) {
-    message("Ad不能小于 0 ！", "错误！");
+    message_box("Ad不能小于 0 ！", "错误！");
     ++ierr;
   }
 
@@ -416,23 +386,18 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   };
   for (const Wide& w : wide) {
     if (!w.wide) continue;
-    message(std::string("输入的 ") + w.name + " 不能大于允许值 " + w.limit + "！", "错误！");
+    message_box(std::string("输入的 ") + w.name + " 不能大于允许值 " + w.limit + "！", "错误！");
     ++ierr;
   }
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    // Values that were not saved are not calculated.
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.MSS) << ","
          << I(5, v.IA) << "," << I(5, v.IBF) << "," << I(5, v.IE0) << "," << I(5, v.IHH) << "," << I(5, v.LH) << ","
          << I(5, v.S) << "," << F(8, 2, v.M) << "," << F(8, 2, v.V1) << "," << F(8, 2, v.V) << "," << F(8, 2, v.ADR)
          << "," << F(8, 2, v.AVR) << endl;
     file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
     file << " IB,IH,ICS,ISS,MSS,IA,IBF,IE0,IHH,LH,S,M,V1,V,ADR,AVR" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(circular ? 137 : 127);
   preview(module, v);
 }
@@ -488,9 +453,7 @@ void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l,
   // of the book, both files closed.
   auto finish = [&](const std::string& line2) {
     WDialogPutString(1026, line2);
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
+    finish_files();
   };
 
   // ① Size and position of the opening.
@@ -825,12 +788,6 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
   report << " λ=" << F(7, 2, lambda) << "; V=" << F(7, 2, v) << " kN; M=" << F(7, 2, m) << " kN-m" << endl;
   report << " 1.检验孔洞尺寸,Hc=" << F(6, 1, hc) << "; Ht=" << F(6, 1, ht) << " mm" << endl;
 
-  auto finish = [&] {
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
-  };
-
   // The pass: 0 gives the least Av, 1 the least Ad for the Av given, 2 the result for
   // both. The pass that the last press asked for is kept while the dialog is open.
   if (av <= 0.0f) {
@@ -866,7 +823,7 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
     book << R"( 孔洞尺寸不符合要求！\\[9pt])" << endl;
     report << " 孔洞尺寸不符合要求！" << endl;
     WDialogPutString(1025, "孔洞尺寸不符合要求！");
-    finish();
+    finish_files();
     return;
   }
   book << " Hh/H=" << F(5, 3, d_h) << "≤0.35; Hc/H=" << F(5, 3, hc_h) << R"(≥0.35,孔洞尺寸符合要求！\\[9pt])" << endl;
@@ -898,7 +855,7 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
   auto check_av = [&](float vc) {
     const float avmin = least_av(vc);
     if (av < avmin) {
-      message("输入的Av小于需要的最小值，请重新输入！", "提示！");
+      message_box("输入的Av小于需要的最小值，请重新输入！", "提示！");
       report << " 输入的Av小于需要的最小值Avmin=" << F(6, 1, avmin) << " mm^2！" << endl;
       book << R"(输入的$A_v$小于需要的最小值$A_{v,min}=)" << F(6, 1, avmin) << R"(mm^2$！\\[9pt])" << endl;
     }
@@ -917,9 +874,9 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
     passes.Avr = avmin;
     // With Av not given (the pass is 0 only then) the user is asked for the actual Av.
     report << " 垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
-    message("请输入实配垂直钢筋截面积Av，再计算...！", "提示！");
+    message_box("请输入实配垂直钢筋截面积Av，再计算...！", "提示！");
     passes.pass = 1;
-    finish();
+    finish_files();
     return;
   }
   if (pass == 1) {
@@ -931,16 +888,16 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
            << endl;
     WDialogPutString(1025, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << F(6, 1, admin) << "mm^2", 95));
     // Ad is not given at this pass (else it would be pass 2): the user is asked for it.
-    message("请输入实配倾斜钢筋截面积Ad，再计算...！", "提示！");
+    message_box("请输入实配倾斜钢筋截面积Ad，再计算...！", "提示！");
     passes.pass = 2;
-    finish();
+    finish_files();
     return;
   }
   // Pass 2: both actual areas, each against its least value.
   check_av(concrete_for_av());
   const float admin = least_ad();
   if (ad < admin) {
-    message("输入的Ad小于需要的最小值，请重新输入！", "提示！");
+    message_box("输入的Ad小于需要的最小值，请重新输入！", "提示！");
     report << " 输入的Ad小于需要的最小值Admin=" << F(6, 1, admin) << " mm^2！" << endl;
     book << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << F(6, 1, admin) << R"(mm^2$！\\[9pt])" << endl;
   }
@@ -1010,7 +967,7 @@ void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int
   // A section too small for V stands before the result.
   if (!section_ok) result = "V>[V],不满足截面尺寸要求！;" + result;
   WDialogPutString(1025, fixed(result, 95));
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ book picture
@@ -1059,37 +1016,37 @@ void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
   TEXRECTANGLE(70 - l2, op_b, 70 + l2, op_t);
   TEXRECTANGLE(170 - b2, 50 - h2, 170 + b2, 50 + h2);
   TEXRECTANGLE(170 - b2, op_b, 170 + b2, op_t);
-  seg(10, 50 + h2, "1,0", 120);
-  seg(10, 50 - h2, "1,0", 120);
+  segment(10, 50 + h2, "1,0", 120);
+  segment(10, 50 - h2, "1,0", 120);
   WAVELINE(10, 50 - h2, 10, 50 + h2);
   WAVELINE(130, 50 - h2, 130, 50 + h2);
   book << R"(\color{black})" << endl;
   book << R"(\thinlines)" << endl;
-  seg(65 - l2, 92, "1,0", ls + 10);
-  seg(70 - l2, 87, "0,1", 11);
-  seg(70 + l2, 87, "0,1", 11);
+  segment(65 - l2, 92, "1,0", ls + 10);
+  segment(70 - l2, 87, "0,1", 11);
+  segment(70 + l2, 87, "0,1", 11);
   book << R"(\put(63,99){\shortstack{)" << I(4, l) << "}}" << endl;
-  seg(165 - b2, 92, "1,0", bs + 10);
-  seg(170 - b2, 87, "0,1", 11);
-  seg(170 + b2, 87, "0,1", 11);
+  segment(165 - b2, 92, "1,0", bs + 10);
+  segment(170 - b2, 87, "0,1", 11);
+  segment(170 + b2, 87, "0,1", 11);
   book << R"(\put(163,99){\shortstack{)" << I(4, b) << "}}" << endl;
-  for (int y : {50 - h2, op_b, op_t, 50 + h2}) seg(135, y, "1,0", 15);
-  seg(145, 45 - h2, "0,1", hs + 10);
+  for (int y : {50 - h2, op_b, op_t, 50 + h2}) segment(135, y, "1,0", 15);
+  segment(145, 45 - h2, "0,1", hs + 10);
   book << R"(\put(141,)" << I(3, 47 - es) << R"(){\shortstack{)" << I(4, hh) << "}}" << endl;
   book << R"(\put(141,)" << I(3, (hs - ups) / 2 - e2 + 47) << R"(){\shortstack{)" << I(4, upper) << "}}" << endl;
   book << R"(\put(141,)" << I(3, 47 - ((hs - ups) / 2 + e2)) << R"(){\shortstack{)" << I(4, lower) << "}}" << endl;
-  seg(187, 50 - h2, "1,0", 11);
-  seg(187, 50 + h2, "1,0", 11);
-  seg(196, 45 - h2, "0,1", hs + 10);
+  segment(187, 50 - h2, "1,0", 11);
+  segment(187, 50 + h2, "1,0", 11);
+  segment(196, 45 - h2, "0,1", hs + 10);
   book << R"(\put(198,)" << I(3, 48) << R"(){\shortstack{)" << I(4, h) << "}}" << endl;
   axis(0, 50, 47);
   if (e != 0) {
     // The axis of an eccentric opening and its offset.
     axis(40, 50 - es, 24);
     if (e > 0) {
-      seg(l2 + 80, 45 - es, "0,1", es + 10);
+      segment(l2 + 80, 45 - es, "0,1", es + 10);
     } else {
-      seg(l2 + 80, 45, "0,1", 10 - es);
+      segment(l2 + 80, 45, "0,1", 10 - es);
     }
     label(l2 + 85, 47 - e2, std::abs(e), 4);
   }
@@ -1107,10 +1064,10 @@ void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
   bar(174 - b2, 54 - h2);
   bar(166 + b2, op_b - 4);
   bar(166 + b2, 54 - h2);
-  seg(10, h2 + 48, "1,0", 120);
-  seg(48 - l2, op_b - 2, "1,0", ls + 44);
-  seg(48 - l2, op_t + 2, "1,0", ls + 44);
-  seg(10, 52 - h2, "1,0", 120);
+  segment(10, h2 + 48, "1,0", 120);
+  segment(48 - l2, op_b - 2, "1,0", ls + 44);
+  segment(48 - l2, op_t + 2, "1,0", ls + 44);
+  segment(10, 52 - h2, "1,0", 120);
   // Two pairs of inclined bars crossing beside the opening, with their end pieces.
   const int k = ifix(static_cast<double>(0.7071f) * (hh2 + 3));
   const int x0 = l2 - h2 + k + e2 + 76;
@@ -1118,33 +1075,32 @@ void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
   const int yb = 54 - h2;
   const int yt = hs + 45 - h2;
   const int len = hs - 9;
-  seg(x0, yb, "1,1", len);
-  seg(x0 - es, yt, "1,-1", len);
-  seg(hs + x0 - es - 10, yb, "1,0", 8);
-  seg(hs + x0 + es - 11, yt, "1,0", 8);
-  seg(xl, yb, "-1,1", len);
-  if (xl < x0) seg(xl, yb, "1,0", std::abs(x0 - xl));
-  seg(xl + es, yt, "-1,-1", len);
-  if (xl + es < x0 - es) seg(xl + es, yt, "1,0", std::abs(x0 - xl - 2 * es));
-  seg(xl - hs + es + 1, yb, "1,0", 8);
-  seg(xl - hs - es + 3, yt, "1,0", 8);
+  segment(x0, yb, "1,1", len);
+  segment(x0 - es, yt, "1,-1", len);
+  segment(hs + x0 - es - 10, yb, "1,0", 8);
+  segment(hs + x0 + es - 11, yt, "1,0", 8);
+  segment(xl, yb, "-1,1", len);
+  if (xl < x0) segment(xl, yb, "1,0", std::abs(x0 - xl));
+  segment(xl + es, yt, "-1,-1", len);
+  if (xl + es < x0 - es) segment(xl + es, yt, "1,0", std::abs(x0 - xl - 2 * es));
+  segment(xl - hs + es + 1, yb, "1,0", 8);
+  segment(xl - hs - es + 3, yt, "1,0", 8);
   // Three stirrups on each side of the opening at 50 mm, then the stirrups of the
   // chords over the opening's length, split by it.
   const int s50 = ifix(50.0 * st);
   for (int i = 0; i <= 2; ++i) {
-    seg(l2 + 72 + i * s50, 51 - h2, "0,1", hs - 2);
-    seg(69 - l2 - e2 - i * s50, 51 - h2, "0,1", hs - 2);
+    segment(l2 + 72 + i * s50, 51 - h2, "0,1", hs - 2);
+    segment(69 - l2 - e2 - i * s50, 51 - h2, "0,1", hs - 2);
   }
   const int xb = 68 - l2;
   const int w = (l2 + 72) - xb;
   const int n = w / 4;
   for (int j = 1; j <= n - 2; ++j) {
     const int x = (j * w) / (n - 1) + xb;
-    seg(x, 51 - h2, "0,1", (hs - hhs) / 2 - es - 2);
-    seg(x, h2 + 49, "0,-1", (hs - hhs) / 2 + es - 2);
+    segment(x, 51 - h2, "0,1", (hs - hhs) / 2 - es - 2);
+    segment(x, h2 + 49, "0,-1", (hs - hhs) / 2 + es - 2);
   }
-  book << R"(\end{picture})" << endl;
-  book << R"(\ \\[9pt])" << endl;
+  end_picture();
 }
 
 // ------------------------------------------------------------------ screen previews

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -112,8 +113,6 @@ void STCOMBAG(int angle, int field, std::string_view list) {
 
 namespace {
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 const char* data_file(int module) {
   switch (module) {
     case 109: return "zoq-0109.TXT";
@@ -122,27 +121,6 @@ const char* data_file(int module) {
     default: return nullptr;
   }
 }
-
-void preview(int b, int h) {
-  IGrSelect(3, 1003);
-  BPUTFIG1(1, 4, b, h, 0);
-}
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
-
-// Concrete strength factor βc of the section limit (6.3.1).
-float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
 
 // Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
 float fyv_of(int grade) {
@@ -185,12 +163,6 @@ float limited_lambda(float ldis, int h0, float lambda) {
   if (lambda < 1.5f) return 1.5f;
   if (lambda > 3.0f) return 3.0f;
   return lambda;
-}
-
-void finish() {
-  unit(9) << R"(\end{document})" << endl;
-  unit(8).close();
-  unit(9).close();
 }
 
 }  // namespace
@@ -241,7 +213,7 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     }
     v = f;
     JZS = legs;
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
     WDialogPutInteger(1119, v.IB);
     WDialogPutInteger(1090, v.IH);
     STCOMBCT(v.ICS, 1035, kConcreteGradeList);
@@ -262,49 +234,37 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     WDialogPutInteger(1059, JZS);
     WDialogPutInteger(1086, v.MZS);
     if (v.IH > 800 && v.IDG < 8) {
-      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
     WDialogPutInteger(1089, v.IT);
   } else if (mode == 0) {
     WDialogGetReal(1015, v.V);
     if (v.V < 0.0001f) {
-      message(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
+      message_box(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
       ierr = 1;
     } else if (v.V >= 1.0e9f) {
       // The input data file keeps V (or s) in F12.2: a wider value could not be read again.
-      message(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
+      message_box(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
       ierr = 1;
     }
     int ldis = 0;
     WDialogGetInteger(1042, ldis);
     if (ldis < 0) {
       // A blank field reads -999.
-      message("集中力距离支座不能小于 0 ！", "错误！");
+      message_box("集中力距离支座不能小于 0 ！", "错误！");
       ierr = 1;
     } else if (ldis > 999999) {
-      message("集中力距离支座不能大于 999999 mm！", "错误！");
+      message_box("集中力距离支座不能大于 999999 mm！", "错误！");
       ierr = 1;
     }
     v.LDIS = static_cast<float>(ldis);
     WDialogGetInteger(1119, v.IB);
-    if (v.IB < 50) {
-      message("输入的 b 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.IB > 99999) {
-      message("输入的 b 不能大于允许值 99999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("b", v.IB, 99999)) ++ierr;
     WDialogGetInteger(1090, v.IH);
-    if (v.IH < 50) {
-      message("输入的 h 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.IH > 99999) {
-      message("输入的 h 不能大于允许值 99999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("h", v.IH, 99999)) ++ierr;
     GTCOMBCT(1035, kConcreteGradeList, v.ICS);
-    if (v.ICS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+    note_concrete_grade(v.ICS);
     GTCOMBGJ(1036, kSteelGradeList, v.ISS);
     GTCOMBGJ(1037, kSteelGradeList, v.MSS);
     GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
@@ -314,93 +274,71 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     WDialogGetCheckBox(1103, v.KDZ);
     WDialogGetCheckBox(1069, v.KGB);
     if (v.KDZ != 1 && v.KGB == 1) {
-      message("跨高比选项只对抗震设计起作用！", "提示！");
+      message_box("跨高比选项只对抗震设计起作用！", "提示！");
       ierr = 1;
     }
     WDialogGetInteger(1057, v.IA);
-    if (v.IA == 0) {
-      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-      ierr = 1;
-    } else if (v.IA < 0) {
-      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    if (!cover_accepted(v.IA)) {
       ierr = 1;
     } else if (v.IA > 999) {
-      message("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+      message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
       ierr = 1;
     }
-    if (v.IH < v.IA) {
-      message("h不能小于 a ！", "错误！");
-      ierr = 1;
-    } else if (v.IH == v.IA) {
-      // h0 = 0 leaves no effective depth.
-      message("h必须大于 a ！", "错误！");
-      ierr = 1;
-    }
+    if (!depth_accepted(v.IH, v.IA)) ierr = 1;
     WDialogGetInteger(1059, JZS);
     if (JZS == 0) {
       if (v.KDZ == 1) {
-        message("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+        message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
         ierr = 1;
       } else {
-        message("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+        message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
       }
     } else if (JZS < 0) {
-      message("箍筋肢数不能小于 0 ！", "错误！");
+      message_box("箍筋肢数不能小于 0 ！", "错误！");
       ierr = 1;
     } else if (JZS > 999) {
-      message("箍筋肢数不能大于 999 ！", "错误！");
+      message_box("箍筋肢数不能大于 999 ！", "错误！");
       ierr = 1;
     }
     WDialogGetInteger(1086, v.MZS);
     if (v.MZS < 0) {
-      message("弯起筋根数不能小于 0 ！", "错误！");
+      message_box("弯起筋根数不能小于 0 ！", "错误！");
       ierr = 1;
     } else if (v.MZS > 99999) {
-      message("弯起筋根数不能大于 99999 ！", "错误！");
+      message_box("弯起筋根数不能大于 99999 ！", "错误！");
       ierr = 1;
     }
     if (v.KDZ == 1) {
       if (v.MZS > 0) {
-        message("抗震设计，不能使用弯起筋！", "错误！");
+        message_box("抗震设计，不能使用弯起筋！", "错误！");
         ierr = 1;
       }
       if (v.JIZONG == 1) {
-        message("抗震设计，不能再设置集中荷载！", "错误！");
+        message_box("抗震设计，不能再设置集中荷载！", "错误！");
         ierr = 1;
       }
     }
     if (v.IH > 800 && v.IDG < 8) {
-      message("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
-    if (v.ICS < 30) {
-      if (v.ISS >= 500) {
-        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-        ierr = 1;
-      }
-      if (v.MSS >= 500) {
-        message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-        ierr = 1;
-      }
-    }
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
     if (module == 111) {
       v.IT = 0;
     } else {
       WDialogGetInteger(1089, v.IT);
       if (v.IT < 0) {
-        message("t不得小于 0 ！", "错误！");
+        message_box("t不得小于 0 ！", "错误！");
         ierr = 1;
       }
     }
     if (v.IT > v.IH) {
-      message("t不得大于h！", "错误！");
+      message_box("t不得大于h！", "错误！");
       ierr = 1;
     }
 
-    Unit& file = unit(5);
-    if (!open_data_file(path)) {
-      ++ierr;
-    } else {
+    write_data_file(path, ierr, [&](Unit& file) {
       file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
            << I(3, v.IA) << "," << I(3, v.IDG) << "," << I(3, JZS) << "," << I(3, v.JIZONG) << "," << I(3, v.KDZ) << ","
            << I(3, v.KGB) << "," << I(6, ldis) << "," << F(12, 2, v.V) << endl;
@@ -410,10 +348,9 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
                              : " IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,S")
            << endl;
       file << "MSS,MDG,MZS,MAG ! 弯起筋强度等级，直径，根数，角度" << endl;
-      file.close();
-    }
+    });
     WDialogSelect(106);
-    preview(v.IB, v.IH);
+    rectangle_preview(v.IB, v.IH);
   }
 }
 
@@ -514,7 +451,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
     WDialogPutString(1025, fixed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 95));
     WDialogPutString(1026, " ");
-    finish();
+    finish_files();
     return;
   }
   book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
@@ -620,7 +557,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
                                           << F(4, 0, dt.smax_low) << "mm]",
                                    95));
     }
-    finish();
+    finish_files();
     return;
   }
 
@@ -670,7 +607,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     book << R"(按构造配箍\\[9pt])" << endl;
     report << " 算出的Asv/s<0,按构造配箍筋" << endl;
     WDialogPutString(1026, fixed("算出的Asv/s<0,按构造配箍筋", 95));
-    finish();
+    finish_files();
     return;
   }
   if (n <= 0 && asv_s > 0.0f) {
@@ -679,7 +616,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
            << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
     WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
-    finish();
+    finish_files();
     return;
   }
 
@@ -752,7 +689,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     WDialogPutString(1026, squeezed(result2, 2));
     report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   }
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 110
@@ -829,7 +766,7 @@ void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int j
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
     WDialogPutString(1025, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
     WDialogPutString(1026, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
-    finish();
+    finish_files();
     return;
   }
 
@@ -964,7 +901,7 @@ void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int j
   book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << F(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN" << endl;
   WDialogPutString(1026, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN", 1));
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 111
@@ -1042,7 +979,7 @@ void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float 
                                         << F(5, 3, 100.0f * rho_min) << "%",
                                  95));
   }
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

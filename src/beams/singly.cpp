@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figsection.h"
 #include "book/texsections.h"
@@ -25,28 +26,7 @@ namespace zoq {
 
 namespace {
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 const char* data_file(int module) { return module == 102 ? "zoq-0102.TXT" : "zoq-0101.TXT"; }
-
-// The preview of dialog 105 for these modules: the b × h rectangle with four bars.
-void preview(int b, int h) {
-  IGrSelect(3, 1003);
-  BPUTFIG1(1, 4, b, h, 0);
-}
-
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
 
 }  // namespace
 
@@ -81,11 +61,11 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
     if (v.KDZ == 0) WDialogPutCheckBox(1060, 0);
     WDialogPutInteger(1086, v.B);
     WDialogPutInteger(1089, v.H);
-    preview(v.B, v.H);
+    rectangle_preview(v.B, v.H);
     STCOMBCT(v.CS, 1035, kConcreteGradeList);
     STCOMBGJ(v.JS, 1036, kSteelGradeList);
     if (v.M < 0.0001f) {
-      message(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+      message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
       ierr = 1;
     }
     WDialogPutReal(1015, v.M, "(F11.2)");
@@ -93,71 +73,38 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
   } else if (mode == 0) {
     WDialogGetReal(1015, v.M);
     if (v.M < 0.0001f) {
-      message(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+      message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
       ierr = 1;
     } else if (v.M >= 1.0e9f) {
       // The input data file keeps M in F12.2: a wider value could not be read again.
-      message(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
+      message_box(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
       ierr = 1;
     }
     WDialogGetInteger(1086, v.B);
-    if (v.B < 50) {
-      message("输入的 b 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.B > 9999) {
-      message("输入的 b 不能大于允许值 9999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("b", v.B, 9999)) ++ierr;
     WDialogGetInteger(1089, v.H);
-    if (v.H < 50) {
-      message("输入的 h 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.H > 9999) {
-      message("输入的 h 不能大于允许值 9999 mm！", "错误！");
-      ++ierr;
-    }
+    if (!size_accepted("h", v.H, 9999)) ++ierr;
     GTCOMBCT(1035, kConcreteGradeList, v.CS);
     GTCOMBGJ(1036, kSteelGradeList, v.JS);
     WDialogGetInteger(1057, v.a);
-    if (v.a == 0) {
-      message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-      ierr = 1;
-    } else if (v.a < 0) {
-      // A blank field reads -999.
-      message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-      ierr = 1;
-    }
-    if (v.H < v.a) {
-      message("h不能小于 a ！", "错误！");
-      ierr = 1;
-    } else if (v.H == v.a) {
-      // h0 = 0 leaves no lever arm.
-      message("h必须大于 a ！", "错误！");
-      ierr = 1;
-    }
-    if (v.CS < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
-    if (v.CS < 30 && v.JS >= 500) {
-      message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ierr = 1;
-    }
+    if (!cover_accepted(v.a)) ierr = 1;
+    if (!depth_accepted(v.H, v.a)) ierr = 1;
+    note_concrete_grade(v.CS);
+    if (!grade_accepted(v.CS, v.JS)) ierr = 1;
     WDialogGetCheckBox(1060, v.KDZ);
 
-    Unit& file = unit(5);
-    if (!open_data_file(path)) {
-      ++ierr;
-    } else {
+    write_data_file(path, ierr, [&](Unit& file) {
       file << I(4, v.B) << "," << I(4, v.H) << "," << I(2, v.CS) << "," << I(3, v.JS) << "," << I(1, v.KDZ) << ","
            << F(12, 2, v.M) << "," << I(3, v.a) << endl;
       file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
       file << " B,H,CS,JS,KDZ,M,a" << endl;
-      file.close();
-    }
+    });
     WDialogSelect(105);
-    preview(v.B, v.H);
+    rectangle_preview(v.B, v.H);
   } else {
     return;
   }
-  if (ierr > 0) message("请改正错误后，再进行下一步操作！", "输入数据有错!");
+  if (ierr > 0) message_box("请改正错误后，再进行下一步操作！", "输入数据有错!");
 }
 
 // ------------------------------------------------------------------ module 101
@@ -300,9 +247,7 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
     book << R"(配筋率，$\rho=\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0) << "}="
          << F(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
   }
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 102
@@ -381,9 +326,7 @@ void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
     WDialogPutString(1026, fixed(Line() << "ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
                                         << F(5, 3, 100.0f * threshold) << "%此梁不可用！",
                                  95));
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
+    finish_files();
     return;
   }
 
@@ -432,9 +375,7 @@ void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
          << F(7, 1, mu) << "kN·m" << endl;
   report << " ρ=" << F(7, 3, 100.0f * rho) << "%" << endl;
   WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m;ρ=" << F(7, 3, 100.0f * rho) << "%", 2));
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

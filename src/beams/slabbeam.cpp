@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -92,12 +93,6 @@ DialogResource dialog112() {
 namespace {
 
 constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
-
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
-// Whether a value can be written into an Fw.d field of the input data file and read
-// back from it: finite, and narrow enough to leave no asterisks.
-bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
 
 // The largest size that the I5 fields of the input data file hold.
 constexpr int kWidest = 99999;
@@ -187,101 +182,73 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
   // The sizes are kept in I5 fields of the input data file, the strengths in F7.2 and
   // the areas in F7.1; a wider value could not be read again. A blank field reads -999.
   WDialogGetInteger(1086, v.b);
-  if (v.b < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ierr = 1;
-  } else if (v.b > kWidest) {
-    message("输入的 b 不能大于允许值 99999 mm！", "错误！");
-    ierr = 1;
-  }
+  if (!size_accepted("b", v.b, kWidest)) ierr = 1;
   WDialogGetInteger(1089, v.h);
-  if (v.h < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.h > kWidest) {
-    message("输入的 h 不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("h", v.h, kWidest)) ++ierr;
   selected_diameter(1035, v.KDPU);
   GETPLSPN(1037, v.KSPU);
   selected_diameter(1036, v.KDPD);
   GETPLSPN(1039, v.KSPD);
   // The slab bars within the slab width are found per spacing.
   if (v.KSPU < 1) {
-    message("板上筋间距有误！", "严重错误!");
+    message_box("板上筋间距有误！", "严重错误!");
     ierr = 1;
   }
   if (v.KSPD < 1) {
-    message("板下筋间距有误！", "严重错误!");
+    message_box("板下筋间距有误！", "严重错误!");
     ierr = 1;
   }
   WDialogGetInteger(1119, v.hf);
   if (v.hf < 0) {
-    message("输入的楼板厚度不能小于 0 ！", "错误！");
+    message_box("输入的楼板厚度不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.hf > kWidest) {
-    message("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
+    message_box("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
     ierr = 1;
   }
   GETWIDEOFP(1051, v.ratio);
   WDialogGetReal(1007, v.FC);
   if (v.FC < 5.0f || !fits(7, 2, v.FC)) {
-    message("混凝土抗压强度 Fc 有误！", "严重错误!");
+    message_box("混凝土抗压强度 Fc 有误！", "严重错误!");
     ierr = 1;
   }
   WDialogGetReal(1015, v.FY);
   if (v.FY < 5.0f || !fits(7, 2, v.FY)) {
-    message("钢筋抗拉强度 Fy 有误！", "严重错误!");
+    message_box("钢筋抗拉强度 Fy 有误！", "严重错误!");
     ierr = 1;
   }
   WDialogGetReal(1017, v.FYP);
   if (v.FYP < 5.0f || !fits(7, 2, v.FYP)) {
-    message("板钢筋抗拉强度 Fy 有误！", "严重错误!");
+    message_box("板钢筋抗拉强度 Fy 有误！", "严重错误!");
     ierr = 1;
   }
   WDialogGetInteger(1057, v.a);
-  if (v.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.a < 0) {
-    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
-  if (v.h < v.a) {
-    message("h不能小于 a ！", "错误！");
-    ierr = 1;
-  } else if (v.h == v.a) {
-    // h0 = 0 leaves no lever arm.
-    message("h必须大于 a ！", "错误！");
-    ierr = 1;
-  }
+  if (!cover_accepted(v.a)) ierr = 1;
+  if (!depth_accepted(v.h, v.a)) ierr = 1;
   WDialogGetInteger(1059, v.ap);
   if (v.ap == 0) {
-    message("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
     ierr = 1;
   } else if (v.ap < 0) {
-    message("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.ap >= v.h) {
     // h'0 = h - a' would leave no lever arm for -Mu.
-    message("h必须大于 a' ！", "错误！");
+    message_box("h必须大于 a' ！", "错误！");
     ierr = 1;
   }
   WDialogGetReal(1047, v.Asp);
   if (v.Asp < 5.0f || !fits(7, 1, v.Asp)) {
-    message("梁上钢筋截面积A's有误！", "严重错误!");
+    message_box("梁上钢筋截面积A's有误！", "严重错误!");
     ierr = 1;
   }
   WDialogGetReal(1046, v.As);
   if (v.As < 50.0f || !fits(7, 1, v.As)) {
-    message("梁下钢筋截面积As有误！", "严重错误!");
+    message_box("梁下钢筋截面积As有误！", "严重错误!");
     ierr = 1;
   }
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(5, v.b) << "," << I(5, v.h) << "," << I(5, v.hf) << "," << I(5, v.ratio) << "," << I(5, v.KDPU) << ","
          << I(5, v.KSPU) << "," << I(5, v.KDPD) << "," << I(5, v.KSPD) << endl;
     file << F(7, 2, v.FC) << "," << F(7, 2, v.FY) << "," << F(7, 2, v.FYP) << "," << F(7, 1, v.Asp) << ","
@@ -289,8 +256,7 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     file << " 这是zoqbeamy屏幕交互输入形成的输入数据文件" << endl;
     file << " Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD" << endl;
     file << R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(112);
   IGrSelect(3, 1003);
   preview(v.b, v.h, v.ratio, v.hf);
@@ -494,9 +460,7 @@ void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ra
   ACOMP(second, first);
   WDialogPutString(1025, first);
   report << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
-  book << R"(\end{document})" << endl;
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry row

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beams/common.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -55,8 +56,6 @@ DialogResource dialog151() {
 
 namespace {
 
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
-
 // The preview: the one-metre strip with four corner bars.
 void preview(int h0) {
   IGrSelect(3, 1003);
@@ -82,7 +81,7 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
     v = f;
     WDialogPutInteger(1057, v.IH0);
     if (v.IH0 < 1) {
-      message("有效高度 h0 有误！", "严重错误!");
+      message_box("有效高度 h0 有误！", "严重错误!");
       ++ierr;
     }
     preview(v.IH0);
@@ -95,28 +94,24 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
   // capacity at all. Both are counted, so that no such value is calculated.
   WDialogGetInteger(1057, v.IH0);
   if (v.IH0 < 50) {
-    message("输入的 h0 不能小于允许值 50 mm！", "错误！");
+    message_box("输入的 h0 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
   if (v.IH0 < 1) {
-    message("有效高度不能是 0 ！", "错误！");
+    message_box("有效高度不能是 0 ！", "错误！");
     ++ierr;
   }
   if (v.IH0 > 9999999) {
     // The input data file keeps h0 in I7: a wider value could not be read again.
-    message("输入的 h0 不能大于允许值 9999999 mm！", "错误！");
+    message_box("输入的 h0 不能大于允许值 9999999 mm！", "错误！");
     ++ierr;
   }
   GTCOMBCT(1035, kConcreteGradeList, v.ICC);
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(7, v.IH0) << "," << I(3, v.ICC) << endl;
     file << " IH0,ICC" << endl;
-    file.close();
-  }
+  });
   WDialogSelect(151);
   preview(v.IH0);
 }
@@ -160,10 +155,8 @@ void ZOQTKPL(int h0, int icc, int /*ierr*/) {
   report << " [V]=0.7βh×Ft×b×h0=0.7×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
          << "=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
   const std::string result = fixed(Line() << "[V]=0.7βh×Ft×b×h0=" << F(9, 2, vu / 1000.0f) << "kN", 95);
-  book << R"(\end{document})" << endl;
   WDialogPutString(1025, result);
-  report.close();
-  book.close();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry row

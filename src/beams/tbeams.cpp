@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "beams/figt.h"
 #include "book/texheader.h"
@@ -27,8 +28,6 @@
 namespace zoq {
 
 namespace {
-
-void message(const char* text, const char* title) { WMessageBox(0, 3, 1, text, title); }
 
 bool narrow_top(int module) { return module == 107 || module == 108; }
 bool is_check(int module) { return module == 106 || module == 108; }
@@ -55,20 +54,7 @@ int top_width(int module, int b, int bf) {
   return static_cast<int>(std::clamp<long long>(w, INT_MIN, INT_MAX));
 }
 
-// A one-line result: padded to 95 bytes and squeezed `passes` times by ACOMP.
-std::string squeezed(const std::string& text, int passes) {
-  std::string line = fixed(text, 95);
-  std::string other;
-  for (int i = 0; i < passes; ++i) {
-    ACOMP(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
 float real(int v) { return static_cast<float>(v); }
-
-float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
 
 }  // namespace
 
@@ -131,127 +117,98 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 
   WDialogGetReal(1015, v.M);
   if (v.M < 0.0001f) {
-    message(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
+    message_box(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
     ierr = 1;
   } else if (v.M >= 1.0e9f) {
     // The input data file keeps M or As in F12.2: a wider value could not be read again.
-    message(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
+    message_box(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
   }
   WDialogGetInteger(1042, v.bf);
   WDialogGetReal(1019, v.hf);
   if ((v.bf == 0 && v.hf > 0.0f) || (v.bf > 0 && v.hf == 0.0f)) {
-    message("b'f与h'f应同为0或同＞0！", "错误！");
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
     WDialogPutString(1025, "等待计算。。。");
     ierr = 1;
   }
   if (v.bf < 0 || v.hf < 0.0f) {
     // A blank field reads -999.
-    message("b'f与h'f不能小于0！", "错误！");
+    message_box("b'f与h'f不能小于0！", "错误！");
     ierr = 1;
   } else if (v.bf > 9999) {
-    message("输入的 b'f 不能大于允许值 9999 mm！", "错误！");
+    message_box("输入的 b'f 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
   }
   WDialogGetReal(1021, v.Asp);
   if (v.Asp < 0.0f) {
-    message("输入的A's不能小于0！", "错误！");
+    message_box("输入的A's不能小于0！", "错误！");
     ierr = 1;
   } else if (v.Asp >= 1.0e10f) {
     // A's is kept in F12.1.
-    message("输入的A's值太大！", "错误！");
+    message_box("输入的A's值太大！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(1086, v.Bb);
-  if (v.Bb < 50) {
-    message("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.Bb > 9999) {
-    message("输入的 b 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("b", v.Bb, 9999)) ++ierr;
   if (!narrow_top(module) && v.bf < v.Bb) {
-    message("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
+    message_box("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
     v.bf = v.Bb;
   }
   if (narrow_top(module) && v.bf > v.Bb) {
-    message("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
+    message_box("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
     v.bf = v.Bb;
   }
   if (narrow_top(module) && v.bf == 0 && v.Asp > 0.01f) {
     // With compression bars the top part alone may take the load, and the first type
     // is a rectangle of width b'f: a top part of no width would divide by zero.
     // Without them a section with no top part is always of the second type.
-    message("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
+    message_box("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(1089, v.Hb);
-  if (v.Hb < 50) {
-    message("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.Hb > 9999) {
-    message("输入的 h 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
+  if (!size_accepted("h", v.Hb, 9999)) ++ierr;
   if (static_cast<float>(v.Hb) <= v.hf) {
     // A flange as thick as the section or thicker leaves no web to calculate.
-    message("翼缘厚度应小于于截面高度！", "错误！");
+    message_box("翼缘厚度应小于于截面高度！", "错误！");
     ierr = 1;
   }
   GTCOMBCT(1035, kConcreteGradeList, v.CC);
-  if (v.CC < 25) message("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+  note_concrete_grade(v.CC);
   GTCOMBGJ(1036, kSteelGradeList, v.Fy);
   GTCOMBGJ(1037, kSteelGradeList, v.Fyp);
   WDialogGetInteger(1057, v.a);
-  if (v.a == 0) {
-    message("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.a < 0) {
-    message("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+  if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.a > 999) {
     // a is kept in I3.
-    message("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
     ierr = 1;
   }
-  if (v.Hb < v.a) {
-    message("h不能小于 a ！", "错误！");
-    ierr = 1;
-  } else if (v.Hb == v.a) {
-    // h0 = 0 leaves no lever arm.
-    message("h必须大于 a ！", "错误！");
-    ierr = 1;
-  }
+  if (!depth_accepted(v.Hb, v.a)) ierr = 1;
   WDialogGetInteger(1059, v.ap);
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
-      message("A's＞0，a's不能等于0！", "错误！");
+      message_box("A's＞0，a's不能等于0！", "错误！");
       ierr = 1;
     } else if (v.ap < 0) {
-      message("A's＞0，a's不能小于0！", "错误！");
+      message_box("A's＞0，a's不能小于0！", "错误！");
       ierr = 1;
     } else if (v.ap > 999) {
-      message("A's＞0，a's不能大于 999 mm！", "错误！");
+      message_box("A's＞0，a's不能大于 999 mm！", "错误！");
       ierr = 1;
     } else if (v.Hb > v.a && static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
       // Compression bars at or below the tension bars: the lever arm h0 - a' would
       // be zero or negative.
-      message("A's＞0，a's必须小于 h-a ！", "错误！");
+      message_box("A's＞0，a's必须小于 h-a ！", "错误！");
       ierr = 1;
     }
   }
   if (v.Asp <= 0.0f && v.ap != 0) {
-    message("A's=0.0，a'应填 0 ！", "错误！");
+    message_box("A's=0.0，a'应填 0 ！", "错误！");
     ierr = 1;
   }
-  if (v.CC < 30 && v.Fy >= 500) {
-    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
-  if (v.CC < 30 && v.Fyp >= 500) {
-    message("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
+  if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+  if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
   WDialogGetCheckBox(1060, v.DZ);
 
   const int bars = v.Asp > 0.1f ? 4 : 2;
@@ -259,17 +216,13 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   IGrSelect(3, 1003);
   FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
 
-  Unit& file = unit(5);
-  if (!open_data_file(path)) {
-    ++ierr;
-  } else {
+  write_data_file(path, ierr, [&](Unit& file) {
     file << I(4, v.Bb) << "," << I(4, v.Hb) << "," << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyp) << ","
          << I(1, v.DZ) << "," << F(12, 2, v.M) << "," << I(3, v.a) << "," << I(3, v.ap) << "," << F(12, 1, v.Asp)
          << "," << I(4, v.bf) << "," << F(10, 1, v.hf) << endl;
     file << " 这是ZOQ-BMT屏幕交互输入形成的输入数据文件" << endl;
     file << " Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf" << endl;
-    file.close();
-  }
+  });
 }
 
 // ------------------------------------------------------------------ module 105
@@ -350,12 +303,6 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
     WDialogPutString(1025, squeezed(too_small, 2));
     WDialogPutString(1026, squeezed(too_small, 2));
   };
-  auto finish = [&] {
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
-  };
-
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
@@ -393,7 +340,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       // The flange is deep enough to carry M only with a compression zone beyond
       // ξb h0: the given bars cannot carry it, the section must grow.
       stop_too_small(alphas);
-      finish();
+      finish_files();
       return;
     }
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
@@ -467,7 +414,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
            << F(5, 3, alphas) << R"($\\[9pt])" << endl;
       if (!(alphas < asmax - 0.001f)) {
         stop_too_small(alphas);
-        finish();
+        finish_files();
         return;
       }
       x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
@@ -499,7 +446,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
         book << fail << R"(\\[9pt])" << endl;
         report << " " << fail << endl;
         WDialogPutString(1026, squeezed(fail, 2));
-        finish();
+        finish_files();
         return;
       }
       x = h0r * (1.0f - std::sqrt(t));
@@ -551,7 +498,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
                                           2);
       WDialogPutString(1026, doubly);
       WDialogPutString(1026, doubly);
-      finish();
+      finish_files();
       return;
     }
     report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
@@ -579,7 +526,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
   WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
   book << R"(配筋率$\ \rho=)" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 106
@@ -597,12 +544,6 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   const int h0 = h - a;
   const float h0r = real(h0);
   const bool seismic = dz >= 1;
-  auto finish = [&] {
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
-  };
-
   report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
          << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
          << endl;
@@ -631,7 +572,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
          << endl;
     WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
     WDialogPutString(1026, " ");
-    finish();
+    finish_files();
     return;
   }
   const float xib = CKMAX(fcu, fy_grade);
@@ -713,7 +654,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
       WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
-    finish();
+    finish_files();
     return;
   }
 
@@ -824,7 +765,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   }
   WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 107
@@ -844,11 +785,6 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   const float h0r = real(h0);
   const int hfi = cut(hf);
   const bool seismic = dz == 1;
-  auto finish = [&] {
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
-  };
   const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
   auto stop_too_small = [&](float alphas) {
     book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
@@ -939,7 +875,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       // The narrow top part carries M only with a compression zone beyond ξb h0:
       // the section must grow.
       stop_too_small(alphas);
-      finish();
+      finish_files();
       return;
     }
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
@@ -989,7 +925,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
     WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
     book << R"(配筋率$\ \rho=)" << F(5, 3, rho) << R"(\%$\\[9pt])" << endl;
-    finish();
+    finish_files();
     return;
   }
 
@@ -1020,7 +956,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
          << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
     if (!(alphas < asmax - 0.001f)) {
       stop_too_small(alphas);
-      finish();
+      finish_files();
       return;
     }
     x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
@@ -1052,7 +988,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       book << fail << R"(\\[9pt])" << endl;
       report << " " << fail << endl;
       WDialogPutString(1026, squeezed(fail, 2));
-      finish();
+      finish_files();
       return;
     }
     x = h0r * (1.0f - std::sqrt(t));
@@ -1088,7 +1024,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     WDialogPutString(1026, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
                                            << "mm^2",
                                     2));
-    finish();
+    finish_files();
     return;
   }
   book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
@@ -1106,7 +1042,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
   WDialogPutString(1026, fixed(result, 95));
   WDialogPutString(1026, squeezed(result, 2));
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ module 108
@@ -1126,12 +1062,6 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   const float h0r = real(h0);
   const int hfi = cut(hf);
   const bool seismic = dz == 1;
-  auto finish = [&] {
-    book << R"(\end{document})" << endl;
-    report.close();
-    book.close();
-  };
-
   report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
          << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
          << endl;
@@ -1160,7 +1090,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
          << endl;
     WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
     WDialogPutString(1026, " ");
-    finish();
+    finish_files();
     return;
   }
 
@@ -1244,7 +1174,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
       WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
-    finish();
+    finish_files();
     return;
   }
 
@@ -1354,7 +1284,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   }
   WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish();
+  finish_files();
 }
 
 // ------------------------------------------------------------------ registry rows

@@ -1,5 +1,5 @@
 #pragma once
-// Line forms shared by the book pictures (used inside src/book only).
+// Line forms shared by the book pictures, of src/book and of the module families.
 //
 // The pictures scale millimetres by a single-precision factor; the products and sums
 // are formed in extended precision and truncated toward zero where a coordinate is

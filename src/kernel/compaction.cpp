@@ -29,6 +29,16 @@ void ACOMP(std::string_view in, std::string& out) { compact(in, out, '='); }
 void ACOMPDH(std::string_view in, std::string& out) { compact(in, out, ','); }
 void ACOMS(std::string_view in, std::string& out) { compact(in, out, '-'); }
 
+std::string squeezed(const std::string& text, int passes) {
+  std::string line = fixed(text, 95);
+  std::string other;
+  for (int i = 0; i < passes; ++i) {
+    ACOMP(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
 void CHTOIN(int n, std::string_view text, std::vector<int>& codes) {
   std::string gbk = to_gbk(text);
   codes.assign(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');

@@ -22,6 +22,10 @@ void ACOMP(std::string_view in, std::string& out);
 void ACOMPDH(std::string_view in, std::string& out);
 void ACOMS(std::string_view in, std::string& out);
 
+// A result line ready for its field: the text padded or cut to 95 GBK bytes and
+// squeezed `passes` times by ACOMP.
+std::string squeezed(const std::string& text, int passes);
+
 // codes[0] to codes[n - 1] receive the GBK byte codes (0 to 255) of the first n bytes of
 // text; a text shorter than n counts as padded with blanks (32).
 void CHTOIN(int n, std::string_view text, std::vector<int>& codes);

@@ -194,4 +194,8 @@ float ALFSMAX(float fcu, int grade) {
   return r->alfs_max - (fcu - 50.0f) * r->decrease;
 }
 
+float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
+
+float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
+
 }  // namespace zoq

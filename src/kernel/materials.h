@@ -45,4 +45,12 @@ float GETFPYB(int code);  // f'py
 float CKMAX(float fcu, int grade);
 float ALFSMAX(float fcu, int grade);
 
+// The factor α1 of the rectangular stress block (6.2.6): 1.0 up to C50, 0.94 at C80,
+// linear between.
+float alpha1_of(float fcu);
+
+// The concrete strength factor βc of the section limits (6.3.1): 1.0 up to C50, 0.8 at
+// C80, linear between.
+float betac_of(float fcu);
+
 }  // namespace zoq

@@ -342,6 +342,8 @@ void WDialogPutMenu(int field, std::string_view list, int width, int count, int 
 inline void WMessageBox(int buttons, int icon, int def, const std::string& text, const std::string& title) {
   kit().WMessageBox(buttons, icon, def, text, title);
 }
+// The message box of the dialog routines: one OK button and the exclamation icon.
+inline void message_box(const std::string& text, const std::string& title) { kit().WMessageBox(0, 3, 1, text, title); }
 inline void WMenuSetState(int id, int what, int state) { kit().WMenuSetState(id, what, state); }
 inline void WEditPutTextPart(const std::string& t) { kit().WEditPutTextPart(t); }
 inline void IOsWait(int hundredths) { kit().IOsWait(hundredths); }
