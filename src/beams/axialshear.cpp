@@ -6,6 +6,7 @@
 
 #include "beams/common.h"
 #include "beams/defvscale.h"
+#include "beams/stirrups.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -84,33 +85,6 @@ DialogResource dialog144() {
   d.control(1007).lo = -0.34028e39;
   return d.build();
 }
-
-namespace {
-
-// Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
-float fyv_of(int grade) {
-  if (grade == 235) return 210.0f;
-  if (grade == 300) return 270.0f;
-  if (grade == 335) return 300.0f;
-  return 360.0f;
-}
-
-// Largest stirrup spacing and smallest stirrup diameter by the beam height (9.2.9):
-// the first spacing where V ≤ 0.7 ft b h0, the second above it.
-struct Detailing {
-  float smax_low;
-  float smax_high;
-  int dmin;
-};
-
-Detailing detailing_of(int h) {
-  if (h <= 300) return {200.0f, 150.0f, 6};
-  if (h <= 500) return {300.0f, 200.0f, 6};
-  if (h <= 800) return {350.0f, 250.0f, 6};
-  return {400.0f, 300.0f, 8};
-}
-
-}  // namespace
 
 // ------------------------------------------------------------------ dialog routine
 
@@ -256,18 +230,8 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
   const float h0f = static_cast<float>(h0);
   const Detailing dt = detailing_of(h);
 
-  if (h > 800 && idg < 8) {
-    report << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
-    idg = 8;
-    asv1 = FASGJ(8);
-  }
-  if (idg == 7) {
-    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
-           << "; 箍筋直径=6.5 mm" << endl;
-  } else {
-    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
-           << "; 箍筋直径=" << I(2, idg) << " mm" << endl;
-  }
+  raise_thin_stirrups(h, idg, asv1);
+  report_section(b, h, h0, t, hw, idg);
   report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
          << "MPa" << endl;
   report << " 非抗震设计, N=" << F(9, 2, zl) << "kN, V=" << F(9, 2, v / 1000.0f) << "kN, M=" << F(9, 2, xm) << "kN·m"
@@ -277,13 +241,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
        << R"(mm,\ t=)" << I(3, t) << R"(mm,\ h_w=)" << I(4, hw) << R"(mm$\\[9pt])" << endl;
-  if (idg == 7) {
-    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=6.5 mm,肢数=" << I(1, n) << R"(\\[9pt])"
-         << endl;
-  } else {
-    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=" << I(2, idg) << " mm,肢数=" << I(1, n)
-         << R"(\\[9pt])" << endl;
-  }
+  book_stirrups(cs, iss, idg, n);
   book << R"(非抗震设计,\ $N=)" << F(9, 2, zl) << R"(kN,\ V=)" << F(9, 2, v / 1000.0f) << R"(kN,\ M=)" << F(9, 2, xm)
        << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv) << "}="
@@ -426,32 +384,12 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
     }
   }
 
-  if (n <= 0 && asv_s > 0.0f) {
-    // Stirrups are needed and there are none to space.
-    book << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
-           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
-    WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
-    finish_files();
-    return;
-  }
+  // Stirrups are needed and there are none to space.
+  if (stopped_without_legs(n, asv_s, vc)) return;
 
   // The spacing s = n Asv1 / (Asv/s); with Asv/s = 0 the calculation sets no bound and
   // the spacing follows from the minimum ratio and the detailing rules.
-  const bool bounded = asv_s > 0.0f;
-  float s = 0.0f;
-  if (bounded) {
-    s = static_cast<float>(n) * asv1 / asv_s;
-    book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << F(6, 3, asv_s)
-         << "}=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
-  }
-  if (!bounded) book << R"($\frac{A_{sv}}{s}=0$,\ 箍筋间距由最小配箍率和构造要求确定\\[9pt])" << endl;
-  book << R"(④验算配箍率\\[9pt])" << endl;
-  float rho = asv_s / bf * 100.0f;
-  if (bounded) {
-    book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << I(4, b)
-         << R"(\times)" << F(6, 1, s) << "}=" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
-  }
+  auto [bounded, s, rho] = stirrup_spacing(n, asv1, asv_s, b);
   const float s_rho = static_cast<float>(n) * asv1 * fyv / (0.24f * ft * bf);
   std::string result2;
   bool spaced = true;
@@ -476,22 +414,11 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
   const float smax = v > 0.7f * ft * bf * h0f ? dt.smax_high : dt.smax_low;
   if (spaced && s <= smax) {
     book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
-    WDialogPutString(1026, squeezed(result2, 2));
-    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   } else {
-    if (idg < dt.dmin) {
-      idg = dt.dmin;
-      report << " 按构造配箍, 箍筋直径=" << I(2, idg) << " mm;间距=" << F(4, 0, smax) << " mm" << endl;
-      result2 = Line() << "按构造配箍, 箍筋直径=" << I(2, idg) << "mm;间距=" << F(4, 0, smax) << " mm";
-    } else {
-      report << " 按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm" << endl;
-      result2 = Line() << "按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm";
-    }
-    rho = static_cast<float>(n) * (3.1416f * static_cast<float>(idg * idg) / 4.0f) / (bf * smax) * 100.0f;
-    book << "按构造配箍$s=" << F(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
-    WDialogPutString(1026, squeezed(result2, 2));
-    report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+    result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho, "");
   }
+  WDialogPutString(1026, squeezed(result2, 2));
+  report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   finish_files();
 }
 
