@@ -6,6 +6,7 @@
 #include "book/figsection.h"
 #include "kit/kit.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 
 namespace zoq {
 
@@ -60,6 +61,21 @@ bool grade_accepted(int cs, int grade) {
 }
 
 bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
+
+// ------------------------------------------------------------------ calculation steps
+
+bool stopped_below_minimum_ratio(float rho, float rho_min) {
+  unit(8) << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
+  unit(9) << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
+  if (!(rho < rho_min)) return false;
+  unit(9) << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
+          << endl;
+  WDialogPutString(1025,
+                   fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
+  WDialogPutString(1026, " ");
+  finish_files();
+  return true;
+}
 
 // ------------------------------------------------------------------ files
 

@@ -37,6 +37,14 @@ bool grade_accepted(int cs, int grade);
 // back from it: finite, and narrow enough to leave no asterisks.
 bool fits(int w, int d, float v);
 
+// ------------------------------------------------------------------ calculation steps
+
+// The ratio ρ of given bars against the minimum ratio ρmin, in the brief report and the
+// book. Below ρmin the section counts as plain concrete and has no capacity: the book
+// and field 1025 say so, field 1026 is blanked, both files are finished, and the result
+// is true.
+bool stopped_below_minimum_ratio(float rho, float rho_min);
+
 // ------------------------------------------------------------------ files
 
 // Writes the input data file that the working path names: `records` writes its lines

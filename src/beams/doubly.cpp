@@ -438,18 +438,8 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
          << "; F\"y=" << F(4, 0, fyb) << "MPa; As=" << F(9, 2, as) << "; A\"s=" << F(9, 2, asb) << " mm^2" << endl;
   book << R"(\indent\heiti【解】\songti受压区高度\\[9pt])" << endl;
 
-  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
-  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
-  if (rho < rho_min) {
-    // Below the minimum ratio the section counts as plain concrete.
-    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
-         << endl;
-    WDialogPutString(1025,
-                     fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
-    WDialogPutString(1026, " ");
-    finish_files();
-    return;
-  }
+  // Below the minimum ratio the section counts as plain concrete.
+  if (stopped_below_minimum_ratio(rho, rho_min)) return;
 
   // Depth of the compression zone, formula 6.2.10-2.
   float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);

@@ -56,6 +56,104 @@ int top_width(int module, int b, int bf) {
 
 float real(int v) { return static_cast<float>(v); }
 
+// The top part of the section, b'f × h'f (the flange of a T, what the groove leaves of a
+// narrower top part), with the compression bars and the strengths that the steps of
+// the four calculations take with it.
+struct TopPart {
+  float alpha1;
+  float fc;
+  float fyp;
+  int bf;
+  float hf;
+  int h0;
+  float asp;
+  int ap;
+};
+
+// Step ① of the designs: the moment that the top part carries with the given compression
+// bars, Mf = α1 fc b'f h'f (h0 - 0.5h'f) + f'y A's (h0 - a'), in N·mm; in seismic design
+// Mf / γRE against the seismic combination (γRE = 0.75, 11.1.6). `part` names the top
+// part in the brief report.
+float top_moment(const TopPart& t, bool seismic, const char* part) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float h0r = real(t.h0);
+  float mf = t.alpha1 * t.fc * real(t.bf) * t.hf * (h0r - 0.5f * t.hf);
+  if (t.asp <= 0.01f) {
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
+         << R"(\times)" << F(6, 1, t.hf) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(5, 1, t.hf)
+         << ")=" << F(7, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
+    report << " =" << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 1, t.hf) << "×("
+           << I(4, t.h0) << "-0.5×" << F(5, 1, t.hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    mf = mf + t.fyp * t.asp * (h0r - real(t.ap));
+    report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
+    book << R"($A"_s>0$\\[9pt])" << endl;
+    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
+         << R"(\times)" << F(6, 1, t.hf) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(5, 1, t.hf) << ")+"
+         << F(4, 0, t.fyp) << R"(\times)" << F(12, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-" << I(3, t.ap)
+         << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 1, t.hf) << "×("
+           << I(4, t.h0) << "-0.5×" << F(5, 1, t.hf) << ")+" << F(4, 0, t.fyp) << "×" << F(12, 1, t.asp) << "×("
+           << I(4, t.h0) << "-" << I(3, t.ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
+  }
+  if (seismic) {
+    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    mf = mf / 0.75f;
+    report << " " << part << ", 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
+  } else {
+    report << " " << part << " Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
+  }
+  return mf;
+}
+
+// Step ① of the checks: what the top part and the compression bars can take,
+// α1 fc b'f h'f + f'y A's, in N.
+float top_force(const TopPart& t) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  float ff = t.alpha1 * t.fc * real(t.bf) * t.hf;
+  if (t.asp <= 0.01f) {
+    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
+         << R"(\times)" << F(6, 1, t.hf) << "=" << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+  } else {
+    ff = ff + t.fyp * t.asp;
+    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)"
+         << I(6, t.bf) << R"(\times)" << F(6, 1, t.hf) << "+" << F(6, 1, t.fyp) << R"(\times)" << F(7, 1, t.asp) << "="
+         << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+  }
+  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×"
+         << F(6, 1, t.hf) << "+" << F(6, 1, t.fyp) << "×" << F(7, 1, t.asp) << "=" << F(9, 2, ff / 1000.0f) << "kN"
+         << endl;
+  return ff;
+}
+
+// The first type of the checks, a rectangle of width b'f: the depth x of the compression
+// zone, (fy As - f'y A's) / (α1 fc b'f), in mm.
+float depth_in_top(const TopPart& t, float fy, float as) {
+  Unit& book = unit(9);
+  const float fs = fy * as;
+  float x = 0.0f;
+  if (t.asp <= 0.01f) {
+    x = fs / (t.alpha1 * t.fc * real(t.bf));
+    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
+         << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf) << "}=" << F(7, 2, x)
+         << R"(mm$\\[9pt])" << endl;
+  } else {
+    x = (fs - t.fyp * t.asp) / (t.alpha1 * t.fc * real(t.bf));
+    book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
+         << F(4, 0, t.fyp) << R"(\times)" << F(7, 1, t.asp) << "}{" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc)
+         << R"(\times)" << I(6, t.bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+  }
+  unit(8) << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+  return x;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -262,38 +360,9 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
   book << R"(①判别类型：\\[5pt])" << endl;
   report << " ①判别类型：" << endl;
 
+  const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
   // Moment that the flange alone carries, with the given compression bars.
-  float mf = alpha1 * fc * real(bf) * hf * (h0r - 0.5f * hf);
-  if (asp <= 0.01f) {
-    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
-    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
-           << "-0.5×" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
-  } else {
-    mf = mf + fyp * asp * (h0r - real(ap));
-    report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
-    book << R"($A"_s>0$\\[9pt])" << endl;
-    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")+" << F(4, 0, fyp)
-         << R"(\times)" << F(12, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
-           << "-0.5×" << F(5, 1, hf) << ")+" << F(4, 0, fyp) << "×" << F(12, 1, asp) << "×(" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
-  }
-  if (seismic) {
-    // The flange moment against the seismic combination ME: γRE = 0.75 (11.1.6).
-    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mf = mf / 0.75f;
-    report << " 翼缘承担的弯矩, 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
-  } else {
-    report << " 翼缘承担的弯矩 Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
-  }
+  float mf = top_moment(top, seismic, "翼缘承担的弯矩");
 
   const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
   auto stop_too_small = [&](float alphas) {
@@ -565,34 +634,15 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   const float rho = as / (real(b) * h0r);
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
-  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
-  if (rho < rho_min) {
-    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
-         << endl;
-    WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
-    WDialogPutString(1026, " ");
-    finish_files();
-    return;
-  }
+  if (stopped_below_minimum_ratio(rho, rho_min)) return;
   const float xib = CKMAX(fcu, fy_grade);
 
   book << R"(①判别类型：\\[9pt])" << endl;
   const float fs = fy * as;
   book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
   report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
-  float ff = alpha1 * fc * real(bf) * hf;
-  if (asp <= 0.01f) {
-    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
-         << R"(\times)" << F(6, 1, hf) << "=" << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
-  } else {
-    ff = ff + fyp * asp;
-    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << I(6, bf) << R"(\times)" << F(6, 1, hf) << "+" << F(6, 1, fyp) << R"(\times)" << F(7, 1, asp) << "="
-         << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
-  }
-  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-         << F(6, 1, hf) << "+" << F(6, 1, fyp) << "×" << F(7, 1, asp) << "=" << F(9, 2, ff / 1000.0f) << "kN" << endl;
+  const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
+  const float ff = top_force(top);
 
   if (fs <= ff) {
     // First type: the neutral axis lies in the flange, a rectangle of width b'f.
@@ -604,19 +654,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
     WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    float x = 0.0f;
-    if (asp <= 0.01f) {
-      x = fs / (alpha1 * fc * real(bf));
-      book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
-           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x)
-           << R"(mm$\\[9pt])" << endl;
-    } else {
-      x = (fs - fyp * asp) / (alpha1 * fc * real(bf));
-      book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
-           << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
-    }
-    report << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    const float x = depth_in_top(top, fy, as);
     float mu = 0.0f;
     if (asp <= 0.01f) {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
@@ -818,37 +856,9 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   book << R"(①判别类型：\\[9pt])" << endl;
   report << " ①判别类型：" << endl;
 
+  const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
   // Moment that the narrow top part alone carries, with the given compression bars.
-  float mf = alpha1 * fc * real(bf) * hf * (h0r - 0.5f * hf);
-  if (asp <= 0.01f) {
-    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
-    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
-           << "-0.5×" << F(5, 1, hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
-  } else {
-    mf = mf + fyp * asp * (h0r - real(ap));
-    report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
-    book << R"($A"_s>0$\\[9pt])" << endl;
-    book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-         << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf) << ")+" << F(4, 0, fyp)
-         << R"(\times)" << F(12, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 1, hf) << "×(" << I(4, h0)
-           << "-0.5×" << F(5, 1, hf) << ")+" << F(4, 0, fyp) << "×" << F(12, 1, asp) << "×(" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
-  }
-  if (seismic) {
-    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mf = mf / 0.75f;
-    report << " 截面凹进处剩余部分承担的弯矩, 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
-  } else {
-    report << " 截面凹进处剩余部分承担的弯矩 Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
-  }
+  float mf = top_moment(top, seismic, "截面凹进处剩余部分承担的弯矩");
 
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
@@ -1083,16 +1093,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   const float rho = as / (real(b) * h0r);
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  report << " ρ=" << F(7, 4, rho) << ", ρmin=" << F(7, 4, rho_min) << endl;
-  book << R"($\rho=)" << F(7, 4, rho) << R"(,\ \rho_{min}=)" << F(7, 4, rho_min) << R"($\\[9pt])" << endl;
-  if (rho < rho_min) {
-    book << R"($\rho=)" << F(7, 4, rho) << R"(<\rho_{min}=)" << F(7, 4, rho_min) << R"($\ 此梁承载力为0！\\[9pt])"
-         << endl;
-    WDialogPutString(1025, fixed(Line() << " ρ=" << F(7, 4, rho) << "<ρmin=" << F(7, 4, rho_min) << " 此梁承载力为0！", 95));
-    WDialogPutString(1026, " ");
-    finish_files();
-    return;
-  }
+  if (stopped_below_minimum_ratio(rho, rho_min)) return;
 
   const float xb = xib * h0r;
   book << R"(①判别类型：\\[9pt])" << endl;
@@ -1100,21 +1101,11 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
   report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
   // What the narrow top part and the compression bars can take.
-  float top = alpha1 * fc * real(bf) * hf;
-  if (asp <= 0.01f) {
-    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
-         << R"(\times)" << F(6, 1, hf) << "=" << F(9, 0, top) << R"(N$\\[9pt])" << endl;
-  } else {
-    top = top + fyp * asp;
-    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << I(6, bf) << R"(\times)" << F(6, 1, hf) << "+" << F(6, 1, fyp) << R"(\times)" << F(7, 1, asp) << "="
-         << F(9, 0, top) << R"(N$\\[9pt])" << endl;
-  }
-  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-         << F(6, 1, hf) << "+" << F(6, 1, fyp) << "×" << F(7, 1, asp) << "=" << F(9, 2, top / 1000.0f) << "kN" << endl;
+  const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
+  const float ftop = top_force(top);
 
   float mu = 0.0f;  // N·mm
-  if (fs <= top) {
+  if (fs <= ftop) {
     // First type: the compression zone stays in the narrow top part, width b'f.
     book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
                           : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
@@ -1124,19 +1115,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
     WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    float x = 0.0f;
-    if (asp <= 0.01f) {
-      x = fs / (alpha1 * fc * real(bf));
-      book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
-           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x)
-           << R"(mm$\\[9pt])" << endl;
-    } else {
-      x = (fs - fyp * asp) / (alpha1 * fc * real(bf));
-      book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
-           << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(6, bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
-    }
-    report << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    const float x = depth_in_top(top, fy, as);
     if (asp <= 0.01f) {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
       report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
