@@ -6,12 +6,13 @@
 
 #include "beams/axialshear.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/paths.h"
 
 namespace zoq::test {
 namespace {
+
+const ModuleFiles kFiles{"受轴力梁受剪设计.OUT", "zoq0118.tex", "zoq-0118.TXT"};
 
 struct Case {
   const char* name;  // also the folder of the golden files
@@ -54,30 +55,15 @@ TEST_P(AxialShearTest, FromTheMenuToTheFiles) {
   std::string script = std::string("menu 40261\n") + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file("受轴力梁受剪设计.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file("zoq0118.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file("zoq-0118.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
 }
 
 TEST(AxialShearBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, AxialShearTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n) {
-                             if (ch == '-') ch = '_';
-                           }
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Beams, AxialShearTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -116,18 +102,7 @@ TEST(AxialShearInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program(std::string("menu 40261\n") + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    if (c.messages.empty()) {
-      EXPECT_EQ(run.transcript.find("message: "), std::string::npos) << run.transcript;
-    }
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0118.TXT")));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
   }
 }
 
@@ -198,12 +173,10 @@ TEST_F(AxialShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WDialogPutReal(1017, 200.0);
   GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0118.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0118.TXT ！");
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "beams/deep.h"
-#include "beams/project_files.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/paths.h"
 
 namespace zoq::test {
 namespace {
+
+ModuleFiles files_of(int menu) {
+  if (menu == 40036) return {"深受弯构件的设计.OUT", "zoq0112.tex", "zoq-0112.TXT"};
+  return {"深受弯构件的复核.OUT", "zoq0113.tex", "zoq-0113.TXT"};
+}
 
 struct Case {
   const char* name;  // also the folder of the golden files
@@ -88,34 +91,19 @@ class DeepTest : public testing::TestWithParam<Case> {};
 
 TEST_P(DeepTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const bool design = c.menu == 40036;
   std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
                        "button 1104\nprint 1025\nprint 1026\nprint 1028\nprint 1049\nprint 1050\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "深受弯构件的设计.OUT" : "深受弯构件的复核.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq0112.tex" : "zoq0113.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq-0112.TXT" : "zoq-0113.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
 }
 
 TEST(DeepBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, DeepTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, DeepTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -166,20 +154,8 @@ TEST(DeepInput, ChecksOfTheReadBack) {
     SCOPED_TRACE(c.name);
     ProgramRun run =
         run_program("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    if (c.messages.empty()) {
-      EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
-    }
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
     for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40036 ? "zoq-0112.TXT" : "zoq-0113.TXT")));
   }
 }
 
@@ -217,12 +193,10 @@ TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
   GPDLGDBM(1, 11, path, 113, v, ierr);
   GPDLGDBM(0, 11, path, 113, v, ierr);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGDBM(0, 11, path, 113, v, ierr);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
 }
 
 TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {

@@ -7,11 +7,15 @@
 
 #include "kit/kit.h"
 #include "kit/resource.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 
 namespace zoq::test {
 namespace {
+
+ModuleFiles files_of(int menu) {
+  if (menu == 40027) return {"双筋梁正截面设计.OUT", "zoq0103.tex", "zoq-0103.TXT"};
+  return {"双筋梁正截面复核.OUT", "zoq0104.tex", "zoq-0104.TXT"};
+}
 
 struct Case {
   const char* name;                 // also the folder of the golden files
@@ -151,7 +155,7 @@ class DoublyTest : public testing::TestWithParam<Case> {};
 
 TEST_P(DoublyTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const bool design = c.menu == 40027;
+  const ModuleFiles files = files_of(c.menu);
   std::string script =
       "menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = run_program(script);
@@ -159,31 +163,16 @@ TEST_P(DoublyTest, FromTheMenuToTheFiles) {
   // The worked values are looked for in the transcript (result lines, brief report)
   // and in the book.
   std::string shown = run.transcript;
-  for (const std::string& line : read_lines(run.file(design ? "zoq0103.tex" : "zoq0104.tex"))) shown += line + "\n";
+  for (const std::string& line : read_lines(run.file(files.book))) shown += line + "\n";
   for (const char* e : c.expect) EXPECT_NE(shown.find(e), std::string::npos) << e << "\n" << shown;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(
-      matches_golden(run.file(design ? "双筋梁正截面设计.OUT" : "双筋梁正截面复核.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq0103.tex" : "zoq0104.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq-0103.TXT" : "zoq-0104.TXT"), golden / "input.TXT"));
+  expect_golden_files(run, golden_folder("beams", c.name), files);
 }
 
 TEST(DoublyBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, DoublyTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, DoublyTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -302,21 +291,9 @@ TEST(DoublyInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found;
-    }
-    if (c.messages.empty()) {
-      EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
-    }
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
     // This dialog routine has no closing box: the count alone decides.
     EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40027 ? "zoq-0103.TXT" : "zoq-0104.TXT")));
   }
 }
 

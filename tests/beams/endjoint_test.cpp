@@ -7,8 +7,7 @@
 
 #include "book/book_fixture.h"
 #include "book/fig_support.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/paths.h"
 #include "text/units.h"
 
@@ -16,6 +15,8 @@ namespace zoq::test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"叠合梁端剪切复核.OUT", "zoq0117.tex", "zoq-0117.TXT"};
 
 struct Case {
   const char* name;    // also the folder of the golden files
@@ -49,29 +50,15 @@ TEST_P(EndJointTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
   ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\nprint 1028\n");
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_TRUE(has(run.transcript, e)) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file("叠合梁端剪切复核.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file("zoq0117.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file("zoq-0117.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
 }
 
 TEST(EndJointBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, EndJointTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, EndJointTest, testing::ValuesIn(kCases), CaseName());
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -119,20 +106,8 @@ TEST(EndJointInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found;
-    }
-    if (c.messages.empty()) {
-      EXPECT_FALSE(has(run.transcript, "message:")) << run.transcript;
-    }
-    bool error_book = has(run.transcript, "1025: 输入数据有误，或超出软件能力！");
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
     EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0117.TXT")));
   }
 }
 
@@ -203,12 +178,10 @@ TEST_F(EndJointDataFileTest, IsCountedAsAnInputError) {
   GPDLGBM(1, 11, path, 117, ierr, v);
   GPDLGBM(0, 11, path, 117, ierr, v);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGBM(0, 11, path, 117, ierr, v);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0117.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0117.TXT ！");
 }
 
 // ------------------------------------------------------------------ the preview

@@ -7,13 +7,14 @@
 #include "beams/endshear.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/paths.h"
 #include "text/units.h"
 
 namespace zoq::test {
 namespace {
+
+const ModuleFiles kFiles{"实配纵筋梁斜截面.OUT", "zoq0115.tex", "zoq-0115.TXT"};
 
 struct Case {
   const char* name;    // also the folder of the golden files
@@ -74,29 +75,15 @@ TEST_P(EndShearTest, FromTheMenuToTheFiles) {
   std::string script = std::string("menu 40095\n") + c.fields + "button 1113\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file("实配纵筋梁斜截面.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file("zoq0115.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file("zoq-0115.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
 }
 
 TEST(EndShearBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, EndShearTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, EndShearTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -142,21 +129,8 @@ TEST(EndShearInput, ChecksOfTheReadBack) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program(std::string("menu 40095\nset 1017 1000\nset 1019 50\nset 1057 0\n") + c.fields +
                                  "button 1113\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    size_t boxes = 0;
-    for (size_t p = run.transcript.find("message: "); p != std::string::npos; p = run.transcript.find("message: ", p + 1)) {
-      ++boxes;
-    }
-    EXPECT_EQ(boxes, c.messages.size()) << run.transcript;
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0115.TXT")));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
   }
 }
 
@@ -273,7 +247,7 @@ TEST_F(EndShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WDialogPutReal(1017, 1000.0);
   WDialogPutReal(1019, 50.0);
   WDialogPutInteger(1057, 0);
-  std::filesystem::create_directories(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"));
+  block_data_file(path);
   GPDLGBMV9(0, 11, path, 115, v, ierr);
   EXPECT_EQ(ierr, 1);
   ASSERT_EQ(kit().message_log().size(), 1u);

@@ -6,11 +6,12 @@
 #include "beams/folded.h"
 #include "book/fig_support.h"
 #include "kernel/calculation_fixture.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 
 namespace zoq::test {
 namespace {
+
+const ModuleFiles kFiles{"折梁附加箍筋计算.OUT", "zoq0116.tex", "zoq-0116.TXT"};
 
 struct Case {
   const char* name;    // also the folder of the golden files
@@ -46,29 +47,15 @@ TEST_P(FoldedTest, FromTheMenuToTheFiles) {
   std::string script = std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\nprint 1050\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file("折梁附加箍筋计算.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file("zoq0116.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file("zoq-0116.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
 }
 
 TEST(FoldedBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, FoldedTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, FoldedTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -101,25 +88,13 @@ TEST(FoldedInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program(std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    size_t boxes = 0;
-    for (size_t p = run.transcript.find("message: "); p != std::string::npos; p = run.transcript.find("message: ", p + 1)) {
-      ++boxes;
-    }
-    EXPECT_EQ(boxes, c.messages.size()) << run.transcript;
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
     if (c.calculated) {
       EXPECT_NE(run.transcript.find("1025: Ns="), std::string::npos) << run.transcript;
       EXPECT_EQ(run.transcript.find("nan"), std::string::npos) << run.transcript;
       EXPECT_EQ(run.transcript.find("inf"), std::string::npos) << run.transcript;
     }
-    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0116.TXT")));
   }
 }
 
@@ -165,7 +140,7 @@ TEST_F(FoldedDataFile, ThatCannotBeWrittenIsAnInputError) {
   FoldVars v;
   int ierr = -1;
   GPDLGFOLD(1, 11, path, v, ierr);
-  std::filesystem::create_directories(*host_path("D:\\ZOQPROJ\\zoq-0116.TXT"));
+  block_data_file(path);
   GPDLGFOLD(0, 11, path, v, ierr);
   EXPECT_EQ(ierr, 1);
   ASSERT_EQ(kit().message_log().size(), 1u);

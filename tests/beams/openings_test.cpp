@@ -12,8 +12,7 @@
 #include "beams/openings.h"
 #include "book/fig_support.h"
 #include "kernel/calculation_fixture.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
@@ -29,6 +28,11 @@ const std::string kRect =
 const std::string kCirc =
     "set 1090 250\nset 1120 700\nset 1086 200\nset 1121 0\nset 1057 40\npick 1035 2\npick 1036 4\npick 1037 2\n"
     "set 1119 100\n";
+
+ModuleFiles files_of(int menu) {
+  if (menu == 40196) return {"梁腹矩形孔边配筋.OUT", "zoq1301.tex", "zoq-1301.TXT"};
+  return {"梁腹圆形孔边配筋.OUT", "zoq1302.tex", "zoq-1302.TXT"};
+}
 
 struct Case {
   const char* name;  // also the folder of the golden files
@@ -95,32 +99,16 @@ class OpeningsTest : public testing::TestWithParam<Case> {};
 
 TEST_P(OpeningsTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const bool rect = c.menu == 40196;
   ProgramRun run = run_program(script_of(c));
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file(rect ? "梁腹矩形孔边配筋.OUT" : "梁腹圆形孔边配筋.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(rect ? "zoq1301.tex" : "zoq1302.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(rect ? "zoq-1301.TXT" : "zoq-1302.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, OpeningsTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n) {
-                             if (ch == '-') ch = '_';
-                           }
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Beams, OpeningsTest, testing::ValuesIn(kCases), CaseName());
 
 TEST(OpeningsBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
 // ------------------------------------------------------------------ read-back checks
@@ -194,20 +182,10 @@ TEST(OpeningsInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1122\nprint 1025\n");
-    size_t at = run.transcript.find("> button 1122");
-    ASSERT_NE(at, std::string::npos) << run.transcript;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found;
-    }
-    if (c.messages.empty()) {
-      EXPECT_EQ(run.transcript.find("message: 错误！"), std::string::npos) << run.transcript;
-    }
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40196 ? "zoq-1301.TXT" : "zoq-1302.TXT")));
+    const size_t pressed = run.transcript.find("> button 1122");
+    ASSERT_NE(pressed, std::string::npos) << run.transcript;
+    // The passes of module 1302 inform as they go: only a refusal must not show.
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, pressed, "message: 错误！");
   }
 }
 
@@ -318,12 +296,10 @@ TEST_F(OpeningsDataFileTest, IsCountedAsAnInputError) {
   GPDLGHR(1, 11, path, 1302, ierr, v);
   GPDLGHR(0, 11, path, 1302, ierr, v);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGHR(0, 11, path, 1302, ierr, v);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-1302.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-1302.TXT ！");
 }
 
 // ------------------------------------------------------------------ the passes of 1302

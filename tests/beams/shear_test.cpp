@@ -9,8 +9,7 @@
 #include "beams/shear.h"
 #include "book/book_fixture.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 #include "text/units.h"
@@ -22,13 +21,7 @@ constexpr int kDesign = 40033;     // 109
 constexpr int kCheck = 40101;      // 110
 constexpr int kComposite = 40209;  // 111
 
-struct Files {
-  const char* report;
-  const char* book;
-  const char* input;
-};
-
-Files files_of(int menu) {
+ModuleFiles files_of(int menu) {
   if (menu == kDesign) return {"矩形梁斜截面设计.OUT", "zoq0109.tex", "zoq-0109.TXT"};
   if (menu == kCheck) return {"矩形梁斜截面复核.OUT", "zoq0110.tex", "zoq-0110.TXT"};
   return {"叠合梁叠合面受剪.OUT", "zoq0111.tex", "zoq-0111.TXT"};
@@ -120,34 +113,19 @@ class ShearTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ShearTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const Files f = files_of(c.menu);
   std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
                        "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file(f.report), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(f.book), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(f.input), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
 }
 
 TEST(ShearBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, ShearTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, ShearTest, testing::ValuesIn(kCases), CaseName());
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -199,18 +177,9 @@ TEST(ShearInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // No summary box in this dialog, and the input data file is rewritten whatever the
-    // checks say.
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+    // No summary box in this dialog.
     EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-    EXPECT_TRUE(std::filesystem::exists(run.file(files_of(c.menu).input)));
   }
 }
 
@@ -389,12 +358,10 @@ TEST_F(ShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WDialogPutReal(1015, 200.0);
   GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0110.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0110.TXT ！");
 }
 
 // ------------------------------------------------------------------ DEFVSCALE

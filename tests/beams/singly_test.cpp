@@ -3,11 +3,15 @@
 // data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 
 namespace zoq::test {
 namespace {
+
+ModuleFiles files_of(int menu) {
+  if (menu == 40092) return {"单筋梁正截面设计.OUT", "zoq0101.tex", "zoq-0101.TXT"};
+  return {"单筋梁正截面复核.OUT", "zoq0102.tex", "zoq-0102.TXT"};
+}
 
 struct Case {
   const char* name;  // also the folder of the golden files
@@ -58,35 +62,19 @@ class SinglyTest : public testing::TestWithParam<Case> {};
 
 TEST_P(SinglyTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const bool design = c.menu == 40092;
   std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
                        "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "单筋梁正截面设计.OUT" : "单筋梁正截面复核.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq0101.tex" : "zoq0102.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(design ? "zoq-0101.TXT" : "zoq-0102.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
 }
 
 TEST(SinglyBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, SinglyTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& i) {
-                           std::string n = i.param.name;
-                           for (char& ch : n) {
-                             if (ch == '-') ch = '_';
-                           }
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Beams, SinglyTest, testing::ValuesIn(kCases), CaseName());
 
 struct InputCase {
   const char* name;
@@ -119,16 +107,7 @@ TEST(SinglyInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found;
-    }
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(std::filesystem::exists(run.file(c.menu == 40092 ? "zoq-0101.TXT" : "zoq-0102.TXT")));
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
   }
 }
 

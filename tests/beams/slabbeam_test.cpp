@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "beams/project_files.h"
 #include "beams/slabbeam.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/paths.h"
 #include "text/units.h"
 
 namespace zoq::test {
 namespace {
+
+const ModuleFiles kFiles{"实配钢筋梁Mu计算.OUT", "zoq0114.tex", "zoq-0114.TXT"};
 
 struct Case {
   const char* name;    // also the folder of the golden files
@@ -87,29 +87,15 @@ TEST_P(SlabBeamTest, FromTheMenuToTheFiles) {
   std::string script = std::string("menu 40056\n") + kBeam + c.fields + "button 1\nprint 1025\nprint 1028\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
-  std::filesystem::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file("实配钢筋梁Mu计算.OUT"), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file("zoq0114.tex"), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file("zoq-0114.TXT"), golden / "input.TXT"));
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
 }
 
 TEST(SlabBeamBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, SlabBeamTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, SlabBeamTest, testing::ValuesIn(kCases), CaseName());
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.
@@ -168,19 +154,8 @@ TEST(SlabBeamInput, ChecksOfTheReadBack) {
   for (const InputCase& c : kInputCases) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program(std::string("menu 40056\n") + kValid + c.fields + "button 1\nprint 1025\n");
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    if (c.messages.empty()) {
-      EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
-    }
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
     for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0114.TXT")));
   }
 }
 
@@ -267,12 +242,10 @@ TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WDialogPutReal(1047, 628.0);
   GPDLGBMY(0, 11, path, 114, v, ierr);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGBMY(0, 11, path, 114, v, ierr);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
 }
 
 TEST(SlabBeamDialog, PreviewFollowsTheSlab) {

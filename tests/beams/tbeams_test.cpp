@@ -4,29 +4,17 @@
 // with its golden file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "beams/dialog105.h"
 #include "beams/tbeams.h"
 #include "kit/kit.h"
-#include "support/latex.h"
-#include "support/test_support.h"
+#include "support/module_test.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The files of a module: brief report, book, input data file.
-struct Files {
-  const char* report;
-  const char* book;
-  const char* input;
-};
-
-Files files_of(int menu) {
+ModuleFiles files_of(int menu) {
   switch (menu) {
     case 40099: return {"Ｔ形梁正截面设计.OUT", "zoq0105.tex", "zoq-0105.TXT"};
     case 40030: return {"Ｔ形梁正截面复核.OUT", "zoq0106.tex", "zoq-0106.TXT"};
@@ -60,19 +48,8 @@ std::string typed(const Input& in) {
 // folder: modules 107 and 108 hide the seismic check box, so their seismic design comes
 // from the file alone.
 ProgramRun run_with_input_file(const std::string& script, const std::string& name, const std::string& first_line) {
-  ProgramRun run;
-  run.drives = fresh_drives();
-  write_bytes(run.drives / "d" / "zoqproj" / name,
-              to_gbk(first_line + "\r\n 这是ZOQ-BMT屏幕交互输入形成的输入数据文件\r\n Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf\r\n"));
-  fs::path script_file = run.drives / "script.txt";
-  write_bytes(script_file, script);
-  fs::path out_file = run.drives / "transcript.txt";
-  std::string cmd = "ZOQ_DRIVES='" + run.drives.string() + "' ZOQ_DATE=2023-02-03 ZOQ_SCRIPT='" +
-                    script_file.string() + "' '" + std::string(ZOQ_BINARY) + "' > '" + out_file.string() + "' 2>&1";
-  int rc = std::system(cmd.c_str());
-  run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  run.transcript = read_bytes(out_file);
-  return run;
+  return run_with_files(
+      script, {{name, first_line + "\r\n 这是ZOQ-BMT屏幕交互输入形成的输入数据文件\r\n Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf\r\n"}});
 }
 
 struct Case {
@@ -239,7 +216,7 @@ class FlangedTest : public testing::TestWithParam<Case> {};
 
 TEST_P(FlangedTest, FromTheMenuToTheFiles) {
   const Case& c = GetParam();
-  const Files f = files_of(c.menu);
+  const ModuleFiles f = files_of(c.menu);
   std::string script = "menu " + std::to_string(c.menu) + "\n" + (c.file != nullptr ? "" : typed(c.in)) +
                        "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = c.file != nullptr ? run_with_input_file(script, f.input, c.file) : run_program(script);
@@ -250,27 +227,13 @@ TEST_P(FlangedTest, FromTheMenuToTheFiles) {
   for (const char* e : c.book_expect) EXPECT_NE(book.find(e), std::string::npos) << e << "\n" << book;
   EXPECT_EQ(book.find("nan"), std::string::npos);
   EXPECT_EQ(book.find("inf"), std::string::npos);
-  fs::path golden = test_dir() / "beams" / "golden" / c.name;
-  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
-  EXPECT_TRUE(matches_golden(run.file(f.report), golden / "report.OUT"));
-  EXPECT_TRUE(matches_golden(run.file(f.book), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(f.input), golden / "input.TXT"));
+  expect_golden_files(run, golden_folder("beams", c.name), f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, FlangedTest, testing::ValuesIn(kCases), [](const testing::TestParamInfo<Case>& i) {
-  std::string n = i.param.name;
-  for (char& ch : n) {
-    if (ch == '-') ch = '_';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Beams, FlangedTest, testing::ValuesIn(kCases), CaseName());
 
 TEST(FlangedBooks, Typeset) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(test_dir() / "beams" / "golden" / c.name / "book.tex"));
-  }
+  expect_books_typeset("beams", kCases);
 }
 
 // ------------------------------------------------------------------ read-back checks
@@ -348,16 +311,7 @@ TEST(FlangedInput, ChecksOfTheReadBack) {
     SCOPED_TRACE(c.name);
     ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
     EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
-    size_t at = 0;
-    for (const char* m : c.messages) {
-      size_t found = run.transcript.find(m, at);
-      EXPECT_NE(found, std::string::npos) << m << "\n" << run.transcript;
-      if (found != std::string::npos) at = found + 1;
-    }
-    bool error_book = run.transcript.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
-    EXPECT_EQ(error_book, !c.calculated) << run.transcript;
-    // The input data file is rewritten whatever the checks say.
-    EXPECT_TRUE(fs::exists(run.file(files_of(c.menu).input)));
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
   }
 }
 
@@ -384,12 +338,10 @@ TEST_F(FlangedDataFileTest, IsCountedAsAnInputError) {
   WDialogPutInteger(1059, 0);
   GPDLGBMT(0, 11, path, 105, v, ierr);
   ASSERT_EQ(ierr, 0);
-  std::filesystem::remove(*host_path(path.text()));
-  std::filesystem::create_directories(*host_path(path.text()));
+  block_data_file(path);
   GPDLGBMT(0, 11, path, 105, v, ierr);
   EXPECT_EQ(ierr, 1);
-  ASSERT_FALSE(kit().message_log().empty());
-  EXPECT_EQ(kit().message_log().back().second, "无法打开文件 D:\\ZOQPROJ\\zoq-0105.TXT ！");
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0105.TXT ！");
 }
 
 // ------------------------------------------------------------------ dialog

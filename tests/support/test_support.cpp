@@ -136,9 +136,11 @@ testing::AssertionResult matches_golden(const fs::path& actual, const fs::path& 
   return testing::AssertionFailure() << golden.filename() << ": " << same_lines(from_gbk(g), from_gbk(a)).message();
 }
 
-ProgramRun run_program(const std::string& script) {
+ProgramRun run_program(const std::string& script) { return run_program_in(fresh_drives(), script); }
+
+ProgramRun run_program_in(const fs::path& drives, const std::string& script) {
   ProgramRun run;
-  run.drives = fresh_drives();
+  run.drives = drives;
   fs::path script_file = run.drives / "script.txt";
   write_bytes(script_file, script);
   fs::path out_file = run.drives / "transcript.txt";

@@ -67,6 +67,9 @@ struct ProgramRun {
   std::filesystem::path file(const std::string& name) const;
 };
 ProgramRun run_program(const std::string& script);
+// The same in a drives folder that the caller has made with fresh_drives() and filled
+// with the files the run is to find.
+ProgramRun run_program_in(const std::filesystem::path& drives, const std::string& script);
 
 // Compares a file the program wrote with a golden file, byte for byte; the message
 // names the first line that differs (shown as UTF-8). With ZOQ_WRITE_GOLDEN=1 a

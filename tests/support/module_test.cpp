@@ -1,0 +1,82 @@
+#include "support/module_test.h"
+
+#include <filesystem>
+
+#include "kit/kit.h"
+#include "text/gbk.h"
+
+namespace zoq::test {
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------ runs
+
+ProgramRun run_with_files(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {
+  const fs::path drives = fresh_drives();
+  for (const auto& [name, text] : files) write_bytes(drives / "d" / "ZOQPROJ" / name, to_gbk(text));
+  return run_program_in(drives, script);
+}
+
+// ------------------------------------------------------------------ golden runs
+
+fs::path golden_folder(const std::string& family, const std::string& name) {
+  return test_dir() / family / "golden" / name;
+}
+
+void expect_golden_files(const ProgramRun& run, const fs::path& golden, const ModuleFiles& files) {
+  EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
+  EXPECT_TRUE(matches_golden(run.file(files.report), golden / "report.OUT"));
+  EXPECT_TRUE(matches_golden(run.file(files.book), golden / "book.tex"));
+  EXPECT_TRUE(matches_golden(run.file(files.input), golden / "input.TXT"));
+}
+
+void expect_shows(const std::string& text, const std::vector<const char*>& expect) {
+  for (const char* e : expect) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+}
+
+std::string test_name(std::string name) {
+  for (char& ch : name) {
+    if (ch == '-') ch = '_';
+  }
+  return name;
+}
+
+// ------------------------------------------------------------------ read-back checks
+
+void expect_read_back(const ProgramRun& run, const std::vector<const char*>& messages, bool calculated,
+                      const std::string& input_file, std::size_t from, const char* unwanted) {
+  const std::string& t = run.transcript;
+  std::size_t at = from;
+  for (const char* m : messages) {
+    const std::size_t found = t.find(m, at);
+    EXPECT_NE(found, std::string::npos) << m << "\n" << t;
+    if (found != std::string::npos) at = found + 1;
+  }
+  if (messages.empty()) {
+    EXPECT_EQ(t.find(unwanted), std::string::npos) << t;
+  }
+  const bool error_book = t.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
+  EXPECT_EQ(error_book, !calculated) << t;
+  EXPECT_TRUE(fs::exists(run.file(input_file))) << input_file;
+}
+
+std::size_t boxes(const std::string& transcript) {
+  std::size_t n = 0;
+  for (std::size_t p = transcript.find("message: "); p != std::string::npos; p = transcript.find("message: ", p + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+// ------------------------------------------------------------------ the dialog routines
+
+void block_data_file(const WorkingPath& path) {
+  fs::remove(*host_path(path.text()));
+  fs::create_directories(*host_path(path.text()));
+}
+
+void expect_last_box(const std::string& text) {
+  ASSERT_FALSE(kit().message_log().empty());
+  EXPECT_EQ(kit().message_log().back().second, text);
+}
+
+}  // namespace zoq::test
