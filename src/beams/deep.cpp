@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beams/common.h"
+#include "beams/stirrups.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
 #include "kernel/compaction.h"
@@ -104,14 +105,6 @@ void longitudinal_steel(int grade, float& fy, float& rho_min) {
     fy = 435.0f;
     rho_min = 0.0015f;
   }
-}
-
-// fyh of the horizontal distribution bars, by steel grade.
-float distribution_steel(int grade) {
-  if (grade == 235) return 210.0f;
-  if (grade == 300) return 270.0f;
-  if (grade == 335) return 300.0f;
-  return 360.0f;
 }
 
 }  // namespace
@@ -299,7 +292,8 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
   float fy = 0.0f;
   float rho_min = 0.0f;
   longitudinal_steel(fy_grade, fy, rho_min);
-  const float fyh = distribution_steel(fyv_grade);
+  // The horizontal distribution bars are transverse bars: fyh as the stirrups' fyv.
+  const float fyh = fyv_of(fyv_grade);
   const float alpha_max = ALFSMAX(fcu, fy_grade);
   const float xib = CKMAX(fcu, fy_grade);
   const float a = adis * 1000.0f;

@@ -452,13 +452,9 @@ void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ra
   }
 
   // Both capacities in one line, squeezed after each "=".
-  std::string first = fixed(Line() << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m",
-                            95);
-  std::string second;
-  ACOMP(first, second);
-  WDialogPutString(1025, second);
-  ACOMP(second, first);
-  WDialogPutString(1025, first);
+  const std::string both = Line() << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m";
+  WDialogPutString(1025, squeezed(both, 1));
+  WDialogPutString(1025, squeezed(both, 2));
   report << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }

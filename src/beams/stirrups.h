@@ -1,14 +1,16 @@
 #pragma once
 // The steps of stirrup design that the beam shear modules share: 109 and 110 (shear.cpp)
 // and 118 under an axial force (axialshear.cpp) take the same strengths and detailing
-// rules, and 109 and 118 space the stirrups in the same way once Asv/s is known.
-// The lines go to the brief report (unit 8), the book (unit 9) and result field 1026.
+// rules, and 109 and 118 space the stirrups in the same way once Asv/s is known; the
+// distribution bars of the deep members (deep.cpp) take the stirrups' strengths. The
+// lines go to the brief report (unit 8), the book (unit 9) and result field 1026.
 #include <string>
 #include <string_view>
 
 namespace zoq {
 
-// Stirrup strength fyv by grade; transverse bars are not taken above 360 N/mm².
+// The strength fyv of stirrups and other transverse bars by grade; they are not taken
+// above 360 N/mm².
 float fyv_of(int grade);
 
 // Largest stirrup spacing and smallest stirrup diameter by the beam height (9.2.9):
