@@ -1,7 +1,8 @@
 #pragma once
 // What the beam families share beside the kernel's services: the read-back checks that
-// their dialog routines make in the same words, the writing of the input data file,
-// the preview of a rectangular section and the end of a calculation's two files.
+// their dialog routines make in the same words, the writing of the input data file, the
+// stop of a check below the minimum ratio, the end of a calculation's two files and the
+// preview of a rectangular section.
 //
 // A check names a refused value in a message box (title "错误！") and returns false;
 // the dialog routine counts the error in its own way:
