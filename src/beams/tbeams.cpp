@@ -154,6 +154,26 @@ float depth_in_top(const TopPart& t, float fy, float as) {
   return x;
 }
 
+// The tension steel of a doubly reinforced section whose compression zone is less
+// than 2a': moments about the compression bars (6.2.14), with γRE = 0.75 in seismic
+// design.
+float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap) {
+  const float lever = static_cast<float>(h0) - real(ap);
+  if (!seismic) {
+    const float as = m * 1.0e6f / (fy * lever);
+    unit(9) << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
+            << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    return as;
+  }
+  const float as = 0.75f * m * 1.0e6f / (fy * lever);
+  unit(8) << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0) << "-"
+          << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
+  unit(9) << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
+          << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
+          << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -437,18 +457,8 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
         book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
              << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
              << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      } else if (!seismic) {
-        // x < 2a': moments about the compression bars.
-        as = m * 1.0e6f / (fy * (h0r - real(ap)));
-        book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
-             << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
       } else {
-        as = 0.75f * m * 1.0e6f / (fy * (h0r - real(ap)));
-        report << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0)
-               << "-" << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
-        book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
-             << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
-             << R"(mm^2$\\[9pt])" << endl;
+        as = as_about_compression_bars(seismic, m, fy, h0, ap);
       }
       report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
              << " mm^2" << endl;
@@ -914,18 +924,8 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
              << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
              << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << (seismic ? F(7, 1, as) : F(9, 1, as))
              << R"(mm^2$\\[9pt])" << endl;
-      } else if (!seismic) {
-        // x < 2a': moments about the compression bars, with M as typed.
-        as = m * 1.0e6f / (fy * (h0r - real(ap)));
-        book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
-             << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
       } else {
-        as = 0.75f * m * 1.0e6f / (fy * (h0r - real(ap)));
-        report << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0)
-               << "-" << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
-        book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
-             << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
-             << R"(mm^2$\\[9pt])" << endl;
+        as = as_about_compression_bars(seismic, m, fy, h0, ap);
       }
       report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
              << " mm^2" << endl;
