@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -16,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -430,7 +430,6 @@ void register_axial_shear_beams(Registry& r) {
   ModuleRow m;
   m.code = 118;
   m.report = "受轴力梁受剪设计.OUT";
-  m.view = "受轴力梁受剪设计.OUT";
   m.view_title = "查看详细结果：受轴力梁受剪设计.OUT";
   m.view_missing = "工作路径中找不到报告：受轴力梁受剪设计.OUT！";
   m.pane_open = 300;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/stirrups.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
@@ -14,6 +13,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -683,7 +683,6 @@ void register_deep_beams(Registry& r) {
 
   ModuleRow design = row(112);
   design.report = "深受弯构件的设计.OUT";
-  design.view = "深受弯构件的设计.OUT";
   design.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     ZOQDBM(v.CC, v.Fy, v.Fyv, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M, v.V);
@@ -692,7 +691,6 @@ void register_deep_beams(Registry& r) {
 
   ModuleRow check = row(113);
   check.report = "深受弯构件的复核.OUT";
-  check.view = "深受弯构件的复核.OUT";
   check.item.title = "ZOQ-113深受弯构件正截面承载力复核";
   check.item.edits = {{FieldEdit::Text, 1005, "As(mm^2)"},
                       {FieldEdit::Blank, 1008, ""},

@@ -573,7 +573,6 @@ void register_doubly_beams(Registry& r) {
 
   ModuleRow design = row(103);
   design.report = "双筋梁正截面设计.OUT";
-  design.view = "双筋梁正截面设计.OUT";
   design.seq.calc = [](Shell& s) {
     Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB, s.ierr);
@@ -582,7 +581,6 @@ void register_doubly_beams(Registry& r) {
 
   ModuleRow check = row(104);
   check.report = "双筋梁正截面复核.OUT";
-  check.view = "双筋梁正截面复核.OUT";
   check.item.title = "ZOQ-104双筋矩形截面梁正截面承载力复核";
   check.item.edits = {
       {FieldEdit::Text, 1013, "纵筋面积(输入)"}, {FieldEdit::Text, 1014, "As/mm^2"}, {FieldEdit::Blank, 1032, ""}};

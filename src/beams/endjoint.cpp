@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -16,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -569,7 +569,6 @@ void register_endjoint_beams(Registry& r) {
   ModuleRow m;
   m.code = 117;
   m.report = "叠合梁端剪切复核.OUT";
-  m.view = "叠合梁端剪切复核.OUT";
   m.view_title = "查看详细结果：叠合梁端剪切复核.OUT";
   m.view_missing = "工作路径中找不到报告：叠合梁端剪切复核.OUT！";
   m.pane_open = 300;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -17,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -537,7 +537,6 @@ void register_end_shear(Registry& r) {
   ModuleRow row;
   row.code = 115;
   row.report = "实配纵筋梁斜截面.OUT";
-  row.view = "实配纵筋梁斜截面.OUT";
   row.pane_open = 310;
   row.pane_closed = 188;
   InputItem& item = row.item;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "kernel/bars.h"
@@ -14,6 +13,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -323,7 +323,6 @@ void register_folded_beams(Registry& r) {
   ModuleRow row;
   row.code = 116;
   row.report = "折梁附加箍筋计算.OUT";
-  row.view = "折梁附加箍筋计算.OUT";
   row.pane_open = 280;
   row.pane_closed = 145;
   InputItem& item = row.item;

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texmembers.h"
@@ -20,6 +19,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -1423,7 +1423,6 @@ ModuleRow opening_row(int code) {
   r.code = code;
   const bool circular = code == 1302;
   r.report = circular ? "梁腹圆形孔边配筋.OUT" : "梁腹矩形孔边配筋.OUT";
-  r.view = r.report;
   // Button 1125 shows the report in a window; then the preview is drawn again with the
   // last read-back, the eccentricity and the opening's length (or the flange) read
   // afresh.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -18,6 +17,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -911,7 +911,6 @@ ModuleRow row(int code, const char* report, const char* title) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.view = report;
   r.pane_open = 300;
   r.pane_closed = 145;
   InputItem& item = r.item;

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figsection.h"
-#include "book/texsections.h"
 #include "book/texheader.h"
+#include "book/texsections.h"
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -415,7 +415,6 @@ void register_singly_beams(Registry& r) {
 
   ModuleRow design = row(101);
   design.report = "单筋梁正截面设计.OUT";
-  design.view = "单筋梁正截面设计.OUT";
   design.view_title = "查看详细结果：单筋梁正截面设计.OUT";
   design.view_missing = "工作路径中找不到报告 单筋梁正截面设计.OUT！";
   design.item.title = "ZOQ-101单筋矩形截面梁正截面配筋计算";
@@ -440,7 +439,6 @@ void register_singly_beams(Registry& r) {
 
   ModuleRow check = row(102);
   check.report = "单筋梁正截面复核.OUT";
-  check.view = "单筋梁正截面复核.OUT";
   check.item.title = "ZOQ-102单筋矩形截面梁正截面承载力复核";
   check.item.edits = {{FieldEdit::Text, 1013, "纵筋面积(输入)"},
                       {FieldEdit::Text, 1014, "As/mm^2"},

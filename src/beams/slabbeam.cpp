@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -15,6 +14,7 @@
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -467,7 +467,6 @@ void register_slab_beams(Registry& r) {
   ModuleRow m;
   m.code = 114;
   m.report = "实配钢筋梁Mu计算.OUT";
-  m.view = "实配钢筋梁Mu计算.OUT";
   m.pane_open = 355;
   m.pane_closed = 196;
   m.item.dialog = 112;

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "beams/common.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
-#include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -26,26 +26,26 @@ namespace zoq {
 // fills the pane below the closed height of 120.
 DialogResource dialog151() {
   DialogBuilder d(151, "ZOQ-119无腹筋板类受弯构件的受剪承载力", 360, 300);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 110, 110);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 120, 3, 235, 44);
   d.add(1002, ControlKind::Label, "宽b", 125, 17, 60, 10);
-  d.add(1042, ControlKind::Integer, "1000", 190, 15, 60, 12);
+  d.add(dlg151::kWidth, ControlKind::Integer, "1000", 190, 15, 60, 12);
   d.add(1004, ControlKind::Label, "有效高度h0", 125, 31, 60, 10);
-  d.add(1057, ControlKind::Integer, "", 190, 29, 60, 12);
+  d.add(dlg151::kH0, ControlKind::Integer, "", 190, 29, 60, 12);
 
   d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 120, 49, 235, 30);
   d.add(1010, ControlKind::Label, "混凝土", 125, 63, 60, 10);
-  d.add(1035, ControlKind::Menu, "", 190, 61, 60, 12);
+  d.add(dlg151::kConcrete, ControlKind::Menu, "", 190, 61, 60, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 120, 81, 235, 37);
-  d.add(1025, ControlKind::Result, "等待计算", 125, 91, 225, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 125, 104, 70, 12);
-  d.add(1124, ControlKind::PushButton, "打开简报", 200, 104, 70, 12);
-  d.add(2, ControlKind::PushButton, "关闭", 275, 104, 75, 12);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 124, 350, 172);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 91, 225, 11);
+  d.add(dlg151::kCalculate, ControlKind::PushButton, "计算", 125, 104, 70, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 200, 104, 70, 12);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 275, 104, 75, 12);
+  d.add(dlg151::kReport, ControlKind::Report, "等待计算", 5, 124, 350, 172);
 
-  for (int id : {1042, 1057}) {
+  for (int id : {dlg151::kWidth, dlg151::kH0}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
@@ -58,7 +58,7 @@ namespace {
 
 // The preview: the one-metre strip with four corner bars.
 void preview(int h0) {
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   BPUTFIG1(2, 4, 1000, h0, 0);
 }
 
@@ -74,25 +74,25 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
     bool from_file = size >= 1 && ListReader::from_file(path.text()).read(f.IH0, f.ICC);
     if (!from_file) {
       // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutInteger(1057, 1550);
+      WDialogPutMenu(dlg151::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutInteger(dlg151::kH0, 1550);
       return;
     }
     v = f;
-    WDialogPutInteger(1057, v.IH0);
+    WDialogPutInteger(dlg151::kH0, v.IH0);
     if (v.IH0 < 1) {
       message_box("有效高度 h0 有误！", "严重错误!");
       ++ierr;
     }
     preview(v.IH0);
-    STCOMBCT(v.ICC, 1035, kConcreteGradeList);
+    STCOMBCT(v.ICC, dlg151::kConcrete, kConcreteGradeList);
     return;
   }
   if (mode != 0) return;
 
   // h0 below 50 mm is no slab; zero (or a blank field, read as -999) would give no
   // capacity at all. Both are counted, so that no such value is calculated.
-  WDialogGetInteger(1057, v.IH0);
+  WDialogGetInteger(dlg151::kH0, v.IH0);
   if (v.IH0 < 50) {
     message_box("输入的 h0 不能小于允许值 50 mm！", "错误！");
     ++ierr;
@@ -106,7 +106,7 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
     message_box("输入的 h0 不能大于允许值 9999999 mm！", "错误！");
     ++ierr;
   }
-  GTCOMBCT(1035, kConcreteGradeList, v.ICC);
+  GTCOMBCT(dlg151::kConcrete, kConcreteGradeList, v.ICC);
 
   write_data_file(path, ierr, [&](Unit& file) {
     file << I(7, v.IH0) << "," << I(3, v.ICC) << endl;
@@ -118,10 +118,12 @@ void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v
 
 // ------------------------------------------------------------------ calculation
 
-void ZOQTKPL(int h0, int icc, int /*ierr*/) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float ft = GETFT(static_cast<float>(icc));
+void ZOQTKPL(const TkpVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int h0 = v.IH0;
+  const int icc = v.ICC;
+  const float ft = Materials::concrete(icc).ft;
   const int b = 1000;
   report << " b=" << I(4, b) << "; h0=" << I(4, h0) << " mm, C" << I(2, icc) << ", 非抗震设计" << endl;
 
@@ -155,7 +157,7 @@ void ZOQTKPL(int h0, int icc, int /*ierr*/) {
   report << " [V]=0.7βh×Ft×b×h0=0.7×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
          << "=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
   const std::string result = fixed(Line() << "[V]=0.7βh×Ft×b×h0=" << F(9, 2, vu / 1000.0f) << "kN", 95);
-  WDialogPutString(1025, result);
+  WDialogPutString(dlg::kResult, result);
   finish_files();
 }
 
@@ -167,7 +169,6 @@ void register_slab_shear(Registry& r) {
   ModuleRow m;
   m.code = 119;
   m.report = "无腹筋板受剪设计.OUT";
-  m.view = "无腹筋板受剪设计.OUT";
   m.view_title = "查看详细结果：无腹筋板受剪设计.OUT";
   m.view_missing = "工作路径中找不到报告：无腹筋板受剪设计.OUT！";
   m.pane_open = 300;
@@ -179,14 +180,11 @@ void register_slab_shear(Registry& r) {
   item.fill = [](Shell& s) { TKPGPDLG(1, s.lpath, s.path, 119, s.fill_vars<TkpVars>(), s.shell_ierr); };
   // A change in a field only withdraws the results: no pane to close, no redraw.
   Sequence& q = m.seq;
-  q.button = 1104;
+  q.button = dlg151::kCalculate;
   q.order = "R F O E C P";
   q.read = [](Shell& s) { TKPGPDLG(0, s.lpath, s.path, 119, s.calc_vars<TkpVars>(), s.ierr); };
   q.figures = {[](Shell& s) { BPUTFIG1(1, 4, 1000, s.calc_vars<TkpVars>().IH0, 0); }};
-  q.calc = [](Shell& s) {
-    const TkpVars& v = s.calc_vars<TkpVars>();
-    ZOQTKPL(v.IH0, v.ICC, s.ierr);
-  };
+  q.calc = [](Shell& s) { ZOQTKPL(s.calc_vars<TkpVars>()); };
   r.add(m);
 }
 

@@ -8,6 +8,15 @@
 
 namespace zoq {
 
+// The fields of dialog 151.
+namespace dlg151 {
+constexpr int kWidth = 1042;     // b, shown only: the strip is 1000 mm wide
+constexpr int kH0 = 1057;        // effective depth h0, mm
+constexpr int kConcrete = 1035;  // concrete grade list
+constexpr int kCalculate = 1104;
+constexpr int kReport = 1028;    // the brief report
+}  // namespace dlg151
+
 DialogResource dialog151();
 
 // The variables of TKPGPDLG, in its order.
@@ -22,8 +31,8 @@ struct TkpVars {
 void TKPGPDLG(int mode, int lpath, WorkingPath& path, int module, TkpVars& v, int& ierr);
 
 // Vu = 0.7 βh ft b h0 for a strip b = 1000 mm wide, βh = (800/h0)^(1/4) with h0 held
-// within 800 to 2000 mm. The third argument is not used.
-void ZOQTKPL(int h0, int icc, int ierr);
+// within 800 to 2000 mm.
+void ZOQTKPL(const TkpVars& v);
 
 void register_slab_shear(Registry& r);
 

@@ -1,9 +1,9 @@
 #include "beams/stirrups.h"
 
-#include "beams/common.h"
 #include "kernel/bars.h"
 #include "kernel/compaction.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

@@ -1274,7 +1274,6 @@ ModuleRow row(int code, const char* title, const char* report) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.view = report;
   r.pane_open = 300;
   r.pane_closed = 133;
   InputItem& item = r.item;

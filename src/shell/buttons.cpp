@@ -17,13 +17,6 @@ namespace zoq {
 
 namespace {
 
-bool is_calculate_button(int id) {
-  for (int b : {1, 6, 1027, 1048, 1081, 1104, 1106, 1113, 1114, 1117, 1118, 1122, 1123}) {
-    if (b == id) return true;
-  }
-  return false;
-}
-
 // O: the brief report on unit 8 and the book on unit 9. A file that cannot be opened
 // is named in a message box and the calculation ends; both units are left closed.
 bool open_files(Shell& s, const ModuleRow& row) {
@@ -130,7 +123,7 @@ void PROCESSBUTTON(Shell& s, int button) {
   s.stamp_date = IOsDate();
   s.stamp_time = IOsTime();
   const ModuleRow* row = s.row();
-  if (is_calculate_button(button)) {
+  if (s.registry().is_calculate_button(button)) {
     run_sequence(s, button);
   } else if (button == 1124) {
     if (row == nullptr || row->pane_open == 0) return;

@@ -1,12 +1,44 @@
 #include "shell/registry.h"
 
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
 #include "shell/shell.h"
 
 namespace zoq {
 
+namespace {
+
+// The steps that the calculate interpreter knows (src/shell/buttons.cpp).
+bool known_step(const std::string& step) {
+  for (const char* s : {"R", "F", "W", "O", "S", "S2", "M", "N", "E", "C", "P", "T", "L", "Z"}) {
+    if (step == s) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Registry::add(ModuleRow row) {
+  std::istringstream steps(row.seq.order);
+  std::string step;
+  while (steps >> step) {
+    if (!known_step(step)) {
+      throw std::invalid_argument("module " + std::to_string(row.code) + ": unknown calculate step \"" + step +
+                                  "\" in \"" + row.seq.order + "\"");
+    }
+  }
+  if (row.view.empty()) row.view = row.report;
   int code = row.code;
   rows_[code] = std::move(row);
+}
+
+bool Registry::is_calculate_button(int id) const {
+  return std::any_of(rows_.begin(), rows_.end(), [id](const auto& entry) {
+    const Sequence& q = entry.second.seq;
+    return q.button == id || std::find(q.more_buttons.begin(), q.more_buttons.end(), id) != q.more_buttons.end();
+  });
 }
 
 void Registry::add_dialog(DialogResource r) { dialogs_.push_back(std::move(r)); }

@@ -72,12 +72,14 @@ struct Sequence {
   // A sequence that the steps cannot express (two stages, branches): replaces the
   // interpreter for this module; it receives the button.
   std::function<void(Shell&, int)> custom;
+  // Further calculate buttons that a custom sequence answers (a second dialog's).
+  std::vector<int> more_buttons;
 };
 
 struct ModuleRow {
   int code = 0;
   std::string report;  // brief report name, 20 bytes, as the calculation writes it
-  std::string view;    // the name the view item looks for (20 bytes)
+  std::string view;    // the name the view item looks for (20 bytes); empty: `report`
   // Caption of the report viewer and text of the second box when the report is
   // missing; empty: "查看详细结果：" and "工作路径中找不到报告：" with the name spelled ".out".
   std::string view_title;
@@ -94,9 +96,13 @@ struct ModuleRow {
 
 class Registry {
  public:
+  // Takes the row of a module. A row whose calculate order names a step that the
+  // interpreter does not know is a programming error: it throws std::invalid_argument.
   void add(ModuleRow row);
   void add_dialog(DialogResource r);
   const ModuleRow* find(int code) const;
+  // Whether a push button is the calculate button of some module's row.
+  bool is_calculate_button(int id) const;
   // A menu item of a module beyond its two (the M-N fit item of module 225).
   void add_menu_item(int id, ShellStep step);
   const ShellStep* menu_item(int id) const;

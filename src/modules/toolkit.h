@@ -1,0 +1,105 @@
+#pragma once
+// The module toolkit: what every module family needs beside the kernel, the book and
+// the shell, written once. A family includes this header (and materials.h) and keeps
+// in its own folder only what is its own.
+//
+// A module family reads top to bottom (src/beams/slabshear.cpp is the model file):
+//
+//   1. the dialog resource, with the field ids named once in the dialog's header:
+//        namespace dlg151 { constexpr int kH0 = 1057; ... }
+//      and used by the resource, the dialog routine, the registry rows and the tests;
+//   2. the input record `XxxVars`, whose members are the dialog routine's variables in
+//      the order the input data file keeps them;
+//   3. the dialog routine (fill mode 1, read-back mode 0): every check names a refused
+//      value in a message box and the routine counts it,
+//        WDialogGetInteger(dlg105::kB, v.B);
+//        if (!size_accepted("b", v.B, 9999)) ++ierr;
+//      and the input data file is written with `write_data_file`;
+//   4. the calculation, taking `const XxxVars&` and the strengths of one `Materials`
+//      record, as one helper per numbered step that computes its value and writes its
+//      own lines into both files (`brief_report()`, `calc_book()`); a stop writes its
+//      line into both files and calls `finish_files()`;
+//   5. the figures, and the registry rows (src/shell/registry.h).
+//
+// The names used for members and parameters across the families are in glossary.md
+// beside this header. A deliberate departure from what the system once did is marked
+// in the code with a comment that begins "Mended:", followed by the reason (the
+// clause of GB 50010 where there is one), so that nobody puts the old behaviour back.
+#include <string>
+
+#include "kernel/file_names.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// The controls that the module dialogs share; a dialog's own fields are named in its
+// header (namespace dlgNNN).
+namespace dlg {
+constexpr int kPreview = 1003;       // the picture field of the preview
+constexpr int kResult = 1025;        // the status line and first result
+constexpr int kResult2 = 1026;       // the second result line
+constexpr int kResult3 = 1049;       // the third (401, 112, 113, 601-604)
+constexpr int kPaneButton = 1124;    // opens and closes the report pane
+constexpr int kReportButton = 1125;  // shows the brief report in a window (401, 1301, 1302)
+constexpr int kClose = 2;            // the close button
+}  // namespace dlg
+
+// ------------------------------------------------------------------ the two files
+
+// The brief report (unit 8) and the calculation book (unit 9) of the calculation that
+// runs; the shell opens both before the calculation.
+inline Unit& brief_report() { return unit(8); }
+inline Unit& calc_book() { return unit(9); }
+
+// Ends the book with "\end{document}" and closes the brief report and the book.
+void finish_files();
+
+// ------------------------------------------------------------------ read-back checks
+
+// A size of the section in mm, named as the messages write it ("b", "h"): at least
+// 50, and at most `most`, the widest that its field of the input data file keeps.
+bool size_accepted(const char* name, int value, int most);
+
+// The distance a from the bars' centre to the near concrete face: neither 0 nor
+// negative (a blank field reads -999).
+bool cover_accepted(int a);
+
+// The height h against a: h0 = h - a must leave a lever arm.
+bool depth_accepted(int h, int a);
+
+// Concrete below C25 is named, and the calculation goes on with it.
+void note_concrete_grade(int cs);
+
+// Bars of grade 500 and above need concrete of C30 or above.
+bool grade_accepted(int cs, int grade);
+
+// Whether a value can be written into an Fw.d field of the input data file and read
+// back from it: finite, and narrow enough to leave no asterisks.
+bool fits(int w, int d, float v);
+
+// The same for an integer in an Iw field.
+bool fits_int(int w, long long v);
+
+// ------------------------------------------------------------------ the input data file
+
+// Writes the input data file that the working path names: `records` writes its lines
+// to unit 5. A file that cannot be opened counts as an input error, so that values that
+// were not saved are not calculated.
+template <class Records>
+void write_data_file(const WorkingPath& path, int& ierr, Records records) {
+  if (!open_data_file(path)) {
+    ++ierr;
+    return;
+  }
+  Unit& file = unit(5);
+  records(file);
+  file.close();
+}
+
+// ------------------------------------------------------------------ preview
+
+// The preview of a rectangular section in picture field 1003: b × h with four bars.
+void rectangle_preview(int b, int h);
+
+}  // namespace zoq
