@@ -1,0 +1,128 @@
+#include "joints/shear_terms.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/bars.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+void clamp_shear_span(float& lambda) {
+  if (lambda < 1.0f) lambda = 1.0f;
+  if (lambda > 3.0f) lambda = 3.0f;
+}
+
+}  // namespace
+
+TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& lambda_y, float ft_h_b0,
+                  float ft_b_h0, float fyv, float nt, float b0, float h0, float vx, float vy) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  clamp_shear_span(lambda_x);
+  clamp_shear_span(lambda_y);
+  const float vcx = 1.05f * ft_h_b0 / (lambda_x + 1.0f);
+  const float vcy = 1.05f * ft_b_h0 / (lambda_y + 1.0f);
+  report << " VCx=1.05Ft×h×bo/(λ+1)=" << F(11, 1, vcx) << "; VCy=1.05Ft×b×ho/(λ+1)=" << F(11, 1, vcy) << endl;
+  // 0 - nt: no axial force shows as 0., not -0.
+  book << "轴向力：$N=" << F(12, 0, 0.0f - nt) << R"(N$\\[9pt])" << endl;
+
+  float vcnx = 0.0f;
+  float vcny = 0.0f;
+  if (nt > 0.0f) {
+    vcnx = std::max(vcx - 0.2f * nt, 0.0f);
+    vcny = std::max(vcy - 0.2f * nt, 0.0f);
+    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)" << F(5, 2, lambda_y) << R"(+1}\times)"
+         << F(9, 0, ft_b_h0) << R"(-0.2\times)" << F(9, 0, nt) << "=" << F(12, 0, vcny) << R"(N$\\[9pt])" << endl;
+  } else {
+    // The compression counts up to 0.3 fc A (11.4.7).
+    const float cap = 0.3f * fc * a;
+    book << R"($0.3f_cA=0.3\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, a) << "=" << F(12, 0, cap)
+         << R"(N$\\[9pt])" << endl;
+    float n_used = std::fabs(nt);
+    if (-nt < cap) {
+      book << R"($N<0.3f_cA$\\[9pt])" << endl;
+    } else {
+      book << R"($N\ge 0.3f_cA$,\ 取$N=0.3f_cA$\\[9pt])" << endl;
+      n_used = cap;
+    }
+    vcnx = vcx + 0.056f * n_used;
+    vcny = vcy + 0.056f * n_used;
+    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)" << F(5, 2, lambda_y) << R"(+1}\times)"
+         << F(9, 0, ft_b_h0) << R"(+0.056\times)" << F(9, 0, n_used) << "=" << F(12, 0, vcny) << R"(N$\\[9pt])"
+         << endl;
+  }
+  if (report_flag > 0) report << " 考虑轴压力修正后 Vcnx=" << F(11, 1, vcnx) << "; Vcny=" << F(11, 1, vcny) << endl;
+
+  // γRE = 0.85 for shear.
+  TieDemand t;
+  const float ex = 0.85f * vx - vcnx;
+  if (ex > 0.0f) t.asvx_s = ex / (fyv * b0);
+  const float ey = 0.85f * vy - vcny;
+  if (ey > 0.0f) t.asvy_s = ey / (fyv * h0);
+  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)" << F(12, 0, vy) << "-"
+       << F(12, 0, vcny) << "}{" << F(4, 0, fyv) << R"(\times)" << F(5, 0, h0) << "}=" << F(6, 3, t.asvy_s)
+       << R"(mm^2/mm$\\[9pt])" << endl;
+  if (report_flag > 0) {
+    report << " Vx=" << F(11, 0, vx) << "; 0.85Vx-Vc=" << F(11, 0, ex) << "; Asvx/s=" << F(5, 2, t.asvx_s) << endl;
+    report << X(15) << "; 0.85Vy-Vc=" << F(11, 0, ey) << "; Asvy/s=" << F(5, 2, t.asvy_s) << endl;
+  }
+  return t;
+}
+
+float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float ft, float fyv, float hn, float asv,
+               float s, float n_kn) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float ft_b_h0 = ft * b * h0;
+  float lambda = hn / (2.0f * h0);
+  const float n = 1000.0f * n_kn + 0.0f;  // + 0: a force of -0 shows as 0
+  const bool tension = n_kn < 0.0f;
+  report << " N/(Fc×A)=" << F(6, 3, n / (fc * a)) << "; Ft×b×h0y=" << F(9, 1, ft_b_h0) << endl;
+
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << F(7, 0, hn) << R"(}{2\times)" << F(6, 1, h0) << "}="
+       << F(6, 2, lambda) << endl;
+  if (lambda < 1.0f) {
+    lambda = 1.0f;
+    book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
+  } else if (lambda > 3.0f) {
+    lambda = 3.0f;
+    book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
+  } else {
+    book << R"($\\[9pt])" << endl;
+  }
+  const float vc = 1.75f * ft_b_h0 / (lambda + 1.0f);
+
+  // The compression counts up to 0.3 fc A (6.3.12).
+  const float cap = 0.3f * fc * a;
+  book << R"($0.3f_cA=0.3\times)" << F(4, 1, fc) << R"(\times)" << F(12, 1, a) << "=" << F(9, 0, cap)
+       << R"(N$\\[9pt])" << endl;
+  book << R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
+       << (tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])") << endl;
+
+  const float n_used = tension ? std::fabs(n) : std::min(n, cap);
+  const float vn = tension ? -0.2f * n_used : 0.07f * n_used;
+  const float bars = static_cast<float>(legs) * FASGJ(code);
+  book << R"(\indent$=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft) << R"(\times)" << F(6, 1, b)
+       << R"(\times)" << F(6, 1, h0) << "+" << F(4, 0, fyv) << R"(\times\frac{)" << F(7, 1, bars) << "}{"
+       << F(4, 0, s) << R"(}\times)" << F(6, 1, h0) << (tension ? R"(-0.2\times)" : R"(+0.07\times)")
+       << F(12, 0, n_used) << R"($\\[9pt])" << endl;
+
+  const float vs = fyv * asv * h0 / s;
+  float vcal = vc + vn + vs;
+  book << R"(\indent$=)" << F(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vcal=Vc+Vn+Vs=" << F(9, 2, vc / 1000.0f) << (tension ? "-" : "+") << F(9, 2, std::fabs(vn) / 1000.0f)
+         << "+" << F(9, 2, vs / 1000.0f) << "=" << F(9, 2, vcal / 1000.0f) << "kN" << endl;
+
+  // Under tension the right-hand side is taken as not less than fyv Asv h0 / s (6.3.14).
+  if (tension && vcal < vs) {
+    vcal = vs;
+    report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+  }
+  return vcal;
+}
+
+}  // namespace zoq

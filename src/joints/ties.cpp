@@ -1,0 +1,177 @@
+#include "joints/ties.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "kit/kit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+struct TwoLegs {
+  int code;
+  float area;
+};
+
+// Two legs of each tie diameter, mm² (code 7 is 6.5 mm).
+constexpr std::array<TwoLegs, 9> kTwoLegs{{
+    {0, 1.0f},
+    {6, 57.0f},
+    {7, 66.4f},
+    {8, 101.0f},
+    {10, 157.0f},
+    {12, 226.0f},
+    {14, 308.0f},
+    {16, 402.0f},
+    {18, 509.0f},
+}};
+
+// The tie set of a b × h section (b ≤ h): the outer hoop and the inner legs, either
+// straight legs across both sides or, in a section of about 400 mm, one diamond tie
+// through the mid-side bars.
+struct TieSet {
+  float lc = 0.0f;   // outer hoop 2[(h-52)+(b-52)]
+  int legs_h = 0;    // inner legs spanning the longer side, h - 52 each
+  int legs_b = 0;    // inner legs spanning the shorter side, b - 52 each
+  bool diamond = false;
+  float sum = 0.0f;  // Σl
+};
+
+// Inner legs for a side from 805 mm on: four up to 1005 mm, five up to 1205 mm and one
+// more for every further 200 mm, as the bars along the side are spaced.
+int legs_from_805(float x) {
+  if (x < 1005.0f) return 4;
+  const float more = std::floor((std::min(x, 1.0e6f) - 1005.0f) / 200.0f);
+  return 5 + static_cast<int>(more);
+}
+
+TieSet tie_set(float b, float h) {
+  const float bl = b - 52.0f;
+  const float hl = h - 52.0f;
+  TieSet t;
+  t.lc = 2.0f * (hl + bl);
+  if (b <= 235.0f) {
+    t.legs_b = h <= 410.0f ? 1 : h <= 610.0f ? 2 : h <= 810.0f ? 3 : legs_from_805(h);
+  } else if (b <= 405.0f) {
+    if (h <= 410.0f) {
+      t.diamond = true;
+    } else {
+      t.legs_h = 1;
+      t.legs_b = h <= 610.0f ? 2 : h <= 810.0f ? 3 : legs_from_805(h);
+    }
+  } else if (b < 605.0f) {
+    t.legs_h = 2;
+    t.legs_b = h <= 605.0f ? 2 : h < 805.0f ? 3 : legs_from_805(h);
+  } else if (b < 805.0f) {
+    t.legs_h = 3;
+    t.legs_b = h < 805.0f ? 3 : legs_from_805(h);
+  } else {
+    t.legs_h = legs_from_805(b);
+    t.legs_b = legs_from_805(h);
+  }
+  if (t.diamond) {
+    t.sum = t.lc + 2.0f * std::sqrt(bl * bl + hl * hl);
+  } else {
+    t.sum = t.lc + static_cast<float>(t.legs_h) * hl + static_cast<float>(t.legs_b) * bl;
+  }
+  return t;
+}
+
+// The factor of a leg length in the book's sums: none for a single leg.
+std::string times(int n) { return n == 1 ? std::string() : std::to_string(n); }
+
+std::string numeral(int n) {
+  static const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  return n >= 1 && n <= 10 ? kNumerals[n - 1] : std::to_string(n);
+}
+
+// The book's line of the inner legs and Σl.
+void book_inner_legs(const TieSet& t) {
+  Unit& book = unit(9);
+  if (t.diamond) {
+    book << R"(加内部菱形箍筋长$l=l_c+2\sqrt{(h-52)^2+(b-52)^2}=)" << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+  } else if (t.legs_h == 0) {
+    book << "加内部一方向" << std::to_string(t.legs_b) << "肢箍筋长$l=l_c+" << times(t.legs_b) << "(b-52)="
+         << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+  } else if (t.legs_h == t.legs_b) {
+    book << "加内部两方向各" << numeral(t.legs_h) << "肢箍筋长$l=l_c+" << times(t.legs_h) << "[(h-52)+(b-52)]="
+         << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+  } else {
+    book << "加内部两方向" << std::to_string(t.legs_h) << "和" << std::to_string(t.legs_b) << "肢箍筋长$l=l_c+"
+         << times(t.legs_h) << "(h-52)+" << times(t.legs_b) << "(b-52)=" << F(9, 0, t.sum) << R"(mm$\\[9pt])"
+         << endl;
+  }
+}
+
+}  // namespace
+
+TieArea GETAS2G(int column, int code) {
+  for (const TwoLegs& t : kTwoLegs) {
+    if (t.code == code) return {t.area, true};
+  }
+  WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
+  unit(8) << " GETAS2G, 第" << I(4, column) << " 号柱箍筋直径有误" << I(2, code) << " 可能是纵筋配筋失败引起。" << endl;
+  return {0.0f, false};
+}
+
+int JFZSOFGZ(float x) {
+  if (x <= 251.0f) return 2;
+  if (x <= 405.0f) return 3;
+  if (x <= 610.0f) return 4;
+  if (x <= 810.0f) return 5;
+  if (x <= 1010.0f) return 6;
+  if (x <= 1210.0f) return 7;
+  return 8;
+}
+
+float FNDCL(float b, float h) { return tie_set(b, h).sum; }
+
+float FINDCL(float b, float h) {
+  const TieSet t = tie_set(b, h);
+  Unit& book = unit(9);
+  book << R"(计算矩形截面箍筋长度\\[9pt])" << endl;
+  book << "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=" << F(9, 0, t.lc) << R"(mm$\\[9pt])" << endl;
+  book_inner_legs(t);
+  return t.sum;
+}
+
+float CALRSV(int code, float bc, float hc, float c, float s) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float as1 = code == 7 ? 33.1831f : 3.1416f * static_cast<float>(code * code) / 4.0f;
+  const float bcor = bc - 2.0f * c;
+  const float hcor = hc - 2.0f * c;
+  const float acor = bcor * hcor;
+  report << " Bc=" << F(7, 0, bc) << "mm; Hc=" << F(7, 0, hc) << "mm; 纵筋保护层厚=" << F(4, 0, c)
+         << "mm; 箍筋内表面Bcor,Hcor=" << F(7, 1, bcor) << F(7, 1, hcor) << "mm" << endl;
+  book << "$b_{cor}=" << F(7, 0, bcor) << R"(mm;\ h_{cor}=)" << F(7, 0, hcor) << R"(mm;\ A_{cor}=)" << F(12, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+
+  const float sum_l = FNDCL(std::min(bc, hc), std::max(bc, hc));
+  report << " Σl=" << F(9, 0, sum_l) << "mm" << endl;
+  book << R"($\sum l=)" << F(9, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+
+  const float rho_v = sum_l * as1 / (acor * s);
+  if (code == 7) {
+    report << " dg=6.5mm;As1=," << F(7, 1, as1) << "mm^2;CL=" << F(9, 0, sum_l) << "mm;Acor=" << F(9, 0, acor)
+           << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
+    report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
+    book << R"($d_g=6.5mm;\ A_{s1}=)" << F(7, 1, as1) << R"(mm^2;\ CL=)" << F(9, 0, sum_l) << R"(mm;\ A_{cor}=)"
+         << F(9, 0, acor) << R"(mm^2;\ s=)" << F(7, 1, s) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)"
+         << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+  } else {
+    report << " dg=" << I(2, code) << "mm;As1=" << F(7, 1, as1) << "mm^2;CL=" << F(9, 0, sum_l) << "mm;Acor="
+           << F(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
+    report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
+    book << "$d_g=" << I(2, code) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << F(8, 1, as1)
+         << R"(\times)" << F(8, 1, sum_l) << "}{" << F(12, 0, acor) << R"(\times)" << F(5, 0, s) << "}="
+         << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+  }
+  return rho_v;
+}
+
+}  // namespace zoq
