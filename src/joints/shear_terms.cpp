@@ -5,6 +5,7 @@
 
 #include "kernel/bars.h"
 #include "text/fortran.h"
+#include "modules/toolkit.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -19,8 +20,8 @@ void clamp_shear_span(float& lambda) {
 
 TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& lambda_y, float ft_h_b0,
                   float ft_b_h0, float fyv, float nt, float b0, float h0, float vx, float vy) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   clamp_shear_span(lambda_x);
   clamp_shear_span(lambda_y);
   const float vcx = 1.05f * ft_h_b0 / (lambda_x + 1.0f);
@@ -74,8 +75,8 @@ TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& la
 
 float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float ft, float fyv, float hn, float asv,
                float s, float n_kn) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float ft_b_h0 = ft * b * h0;
   float lambda = hn / (2.0f * h0);
   const float n = 1000.0f * n_kn + 0.0f;  // + 0: a force of -0 shows as 0
@@ -116,7 +117,8 @@ float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float f
   report << " Vcal=Vc+Vn+Vs=" << F(9, 2, vc / 1000.0f) << (tension ? "-" : "+") << F(9, 2, std::fabs(vn) / 1000.0f)
          << "+" << F(9, 2, vs / 1000.0f) << "=" << F(9, 2, vcal / 1000.0f) << "kN" << endl;
 
-  // Under tension the right-hand side is taken as not less than fyv Asv h0 / s (6.3.14).
+  // Mended: under tension the right-hand side is not taken below fyv Asv h0 / s (GB 50010
+  // 6.3.14); a large tension gave a capacity below the ties' own or below zero.
   if (tension && vcal < vs) {
     vcal = vs;
     report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;

@@ -8,6 +8,7 @@
 #include "joints/ties.h"
 #include "kit/kit.h"
 #include "text/fortran.h"
+#include "modules/toolkit.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -38,6 +39,8 @@ constexpr std::array<LambdaBand, 11> kLambdaBands{{
 
 // One tie bar as the minimum-ratio spacing writes it: the diameter and the area in the
 // book as they stand in this list.
+// Mended: 6.5 mm and 18 mm were missing, and the spacing of such a tie was left unset
+// while the callers went on with it.
 struct TieBar {
   int d;
   float area;
@@ -123,6 +126,7 @@ float FDALMDR(int grade, float n) {
   }
   if (grade == 1) return band->grade1;
   if (grade == 2) return band->grade2;
+  // Grades 3 and 4, and a grade outside 1-4 (no caller asks for one) as grade 4.
   return band->grade34;
 }
 
@@ -140,8 +144,8 @@ float FDPVMINR(int short_flag, int grade) {
 }
 
 MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, float n, float b, float h) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   MinimumTies m;
 
   m.lambda_v = FDALMDR(grade, n);

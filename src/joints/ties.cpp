@@ -7,6 +7,7 @@
 
 #include "kit/kit.h"
 #include "text/fortran.h"
+#include "modules/toolkit.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -27,6 +28,8 @@ constexpr std::array<TwoLegs, 9> kTwoLegs{{
     {12, 226.0f},
     {14, 308.0f},
     {16, 402.0f},
+    // Mended: the column shear designs reach 18 mm after four diameter steps; it had no
+    // area here and the design went on with none.
     {18, 509.0f},
 }};
 
@@ -43,6 +46,9 @@ struct TieSet {
 
 // Inner legs for a side from 805 mm on: four up to 1005 mm, five up to 1205 mm and one
 // more for every further 200 mm, as the bars along the side are spaced.
+// Mended: Σl is the length of all legs, and the bands of the table went no further: a
+// longer side fell back to fewer legs or to the hoop alone (200 x 850 had 1892 mm
+// where 200 x 800 has 2236), and the ratio ρv came out too low.
 int legs_from_805(float x) {
   if (x < 1005.0f) return 4;
   const float more = std::floor((std::min(x, 1.0e6f) - 1005.0f) / 200.0f);
@@ -90,8 +96,10 @@ std::string numeral(int n) {
 }
 
 // The book's line of the inner legs and Σl.
+// Mended: every section names its inner legs; sections up to 405 mm wide and those
+// above 1205 mm long wrote none, though Σl counted them.
 void book_inner_legs(const TieSet& t) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   if (t.diamond) {
     book << R"(加内部菱形箍筋长$l=l_c+2\sqrt{(h-52)^2+(b-52)^2}=)" << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
   } else if (t.legs_h == 0) {
@@ -113,8 +121,10 @@ TieArea GETAS2G(int column, int code) {
   for (const TwoLegs& t : kTwoLegs) {
     if (t.code == code) return {t.area, true};
   }
+  // Mended: a wrong code gives no area at all, and the callers stop on it instead of
+  // designing with an area that was never given.
   WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
-  unit(8) << " GETAS2G, 第" << I(4, column) << " 号柱箍筋直径有误" << I(2, code) << " 可能是纵筋配筋失败引起。" << endl;
+  brief_report() << " GETAS2G, 第" << I(4, column) << " 号柱箍筋直径有误" << I(2, code) << " 可能是纵筋配筋失败引起。" << endl;
   return {0.0f, false};
 }
 
@@ -132,7 +142,7 @@ float FNDCL(float b, float h) { return tie_set(b, h).sum; }
 
 float FINDCL(float b, float h) {
   const TieSet t = tie_set(b, h);
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   book << R"(计算矩形截面箍筋长度\\[9pt])" << endl;
   book << "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=" << F(9, 0, t.lc) << R"(mm$\\[9pt])" << endl;
   book_inner_legs(t);
@@ -140,8 +150,8 @@ float FINDCL(float b, float h) {
 }
 
 float CALRSV(int code, float bc, float hc, float c, float s) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float as1 = code == 7 ? 33.1831f : 3.1416f * static_cast<float>(code * code) / 4.0f;
   const float bcor = bc - 2.0f * c;
   const float hcor = hc - 2.0f * c;
