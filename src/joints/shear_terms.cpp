@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "kernel/bars.h"
-#include "text/fortran.h"
 #include "modules/toolkit.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {

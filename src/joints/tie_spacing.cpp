@@ -7,8 +7,8 @@
 
 #include "joints/ties.h"
 #include "kit/kit.h"
-#include "text/fortran.h"
 #include "modules/toolkit.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {

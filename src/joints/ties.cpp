@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "text/fortran.h"
 #include "modules/toolkit.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
