@@ -13,6 +13,7 @@
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
 #include "shell/registry.h"
+#include "walls/wall.h"
 
 namespace zoq {
 
@@ -31,6 +32,8 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
+  // Shear walls and coupling beams: 901-907.
+  register_walls(r);
 }
 
 }  // namespace zoq

@@ -1,0 +1,314 @@
+// The end reinforcement of wall piers: the shadow area of the boundary element, the
+// minimum steel of JGJ 3-2010 7.2.15 and 7.2.16, the bar-group ladders and the end-bar
+// choice, and the diameter picker of the distributed bars and coupling beams.
+#include "walls/endbars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "kernel/compaction.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+// ------------------------------------------------------------------ shadow area
+
+// The area of one end with a flange wider than b: an end column when the flange is at
+// least 2b deep, a flange wall otherwise (JGJ 3-2010 7.2.15 for constrained, 7.2.16
+// for constructional boundary elements).
+float end_area(int ky, int b, float bf, float hf, bool second) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fb = static_cast<float>(b);
+  const bool column = hf >= 2.0f * fb;
+  if (!second) {
+    report << (column ? " 受拉端柱" : " 受拉翼墙") << endl;
+    book << (column ? R"(受拉端柱\\[9pt])" : R"(受拉翼墙\\[9pt])") << endl;
+  }
+  float a = 0.0f;
+  const char* brief_text;
+  const char* book_text;
+  if (column && ky == 0) {
+    a = hf * bf;
+    brief_text = " 构造边缘构件:端柱高规7.2.16d阴影面积AZD=";
+    book_text = "构造边缘构件:端柱高规7.2.16d阴影面积$A_c=";
+  } else if (column) {
+    a = hf * bf + 300.0f * fb;
+    brief_text = " 约束边缘构件:端柱高规7.2.15c阴影面积AZD=";
+    book_text = "约束边缘构件:端柱高规7.2.15c阴影面积$A_c=";
+  } else if (ky == 0) {
+    a = (hf + 300.0f) * fb;
+    brief_text = second ? " 构造边缘构件:翼墙高规7.2.16C阴影面积AZD=" : " 构造边缘构件:翼墙高规7.2.16c阴影面积AZD=";
+    book_text = second ? "构造边缘构件:翼墙高规7.2.16C阴影面积$A_c=(300+h_f)b_w="
+                       : "构造边缘构件:翼墙高规7.2.16c阴影面积$A_c=";
+  } else {
+    a = std::max(2.0f * hf, 600.0f) * hf + std::max(fb, 300.0f) * fb;
+    brief_text = " 约束边缘构件:翼墙高规7.2.15b阴影面积AZD=";
+    book_text = "约束边缘构件:翼墙高规7.2.15b阴影面积$A_c=";
+  }
+  report << brief_text << F(9, 0, a) << " mm^2" << endl;
+  book << book_text << F(9, 0, a) << R"(mm^2$\\[9pt])" << endl;
+  return a;
+}
+
+// ------------------------------------------------------------------ ladders
+
+struct Rung {
+  float bound;  // the largest area of the row; the row's area unless `area` is given
+  int n;
+  int d;
+  float area = 0.0f;
+};
+
+constexpr float kAbove = std::numeric_limits<float>::infinity();
+
+// The first row whose bound is not below `as`; false when none is.
+bool climb(std::span<const Rung> rungs, float as, int& d, int& n, float& area) {
+  for (const Rung& r : rungs) {
+    if (as <= r.bound) {
+      d = r.d;
+      n = r.n;
+      area = r.area > 0.0f ? r.area : r.bound;
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr Rung kFrom4x12[] = {{452, 4, 12},   {615, 4, 14},   {678, 6, 12},   {804, 4, 16},   {904, 8, 12},
+                              {923, 6, 14},   {1017, 4, 18},  {1206, 6, 16},  {1231, 8, 14},  {1256, 4, 20},
+                              {1527, 6, 18},  {1608, 8, 16},  {1884, 6, 20},  {2036, 8, 18},  {kAbove, 10, 18, 2545}};
+
+constexpr Rung kFrom6x12[] = {{678, 6, 12},     {904, 8, 12},     {923, 6, 14},     {1206, 6, 16},
+                              {1231, 8, 14},    {1527, 6, 18},    {1608, 8, 16},    {1884, 6, 20},
+                              {2036, 8, 18},    {2513, 8, 20},    {3041, 8, 22},    {3927, 8, 25},
+                              {4909, 10, 25},   {5890.8f, 12, 25}, {6872.6f, 14, 25}, {7854.4f, 16, 25},
+                              {8836.2f, 18, 25}, {9818, 20, 25},   {10799.8f, 22, 25}, {11781.6f, 24, 25},
+                              {12763.4f, 26, 25}, {13745.2f, 28, 25}, {14727, 30, 25}};
+
+constexpr Rung kFrom6x14[] = {{923, 6, 14},  {1206, 6, 16}, {1231, 8, 14}, {1527, 6, 18}, {1608, 8, 16},
+                              {1884, 6, 20}, {2036, 8, 18}, {2513, 8, 20}, {3041, 8, 22}, {kAbove, 8, 25, 3927}};
+
+constexpr Rung kFrom6x16[] = {{1206, 6, 16}, {1527, 6, 18}, {1608, 8, 16}, {1884, 6, 20},
+                              {2036, 8, 18}, {2513, 8, 20}, {3041, 8, 22}, {kAbove, 8, 25, 3927}};
+
+constexpr Rung kFrom8x16[] = {{1608, 8, 16}, {2011, 10, 16}, {2036, 8, 18}, {2545, 10, 18}, {3142, 10, 20}};
+
+constexpr Rung kFlanged[] = {
+    {678, 6, 12},   {904, 8, 12},   {923, 6, 14},   {1131, 10, 12}, {1206, 6, 16},  {1231, 8, 14},  {1356, 12, 12},
+    {1527, 6, 18},  {1539, 10, 14}, {1608, 8, 16},  {1846, 12, 14}, {1884, 6, 20},  {2011, 10, 16}, {2036, 8, 18},
+    {2281, 6, 22},  {2412, 12, 16}, {2513, 8, 20},  {2545, 10, 18}, {2945, 6, 25},  {3041, 8, 22},  {3054, 12, 18},
+    {3142, 10, 20}, {3695, 6, 28},  {3768, 12, 20}, {3801, 10, 22}, {3927, 8, 25},  {4562, 12, 22}, {4826, 6, 32},
+    {4909, 10, 25}, {4926, 8, 28},  {5890, 12, 25}, {6107, 6, 36},  {6158, 10, 28}, {6434, 8, 32},  {7390, 12, 28},
+    {7540, 6, 40},  {8042, 10, 32}, {8143, 8, 36},  {9652, 12, 32}, {10053, 8, 40}};
+
+// The bar table of DETDIMA: diameters and the area of one bar.
+constexpr int kPickDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kPickAreas[] = {28.3f,  50.3f,  78.5f,  113.1f, 153.9f, 201.1f, 254.5f,
+                                314.2f, 380.1f, 490.9f, 615.8f, 804.2f, 1017.9f, 1256.6f};
+
+// ------------------------------------------------------------------ minimum steel
+
+struct MinimumRow {
+  const char* ratio;  // as printed; nullptr for the fixed 452 mm²
+  float factor;
+  int nmin;
+  int idmin;
+};
+
+// Rows by grade 1 to 5 (5 non-seismic).
+constexpr MinimumRow kConstrained[] = {
+    {"0.012", 0.012f, 8, 16}, {"0.01", 0.01f, 6, 16}, {"0.01", 0.01f, 6, 14}, {"0.008", 0.008f, 6, 14}};
+constexpr MinimumRow kStrengthened[] = {{"0.01", 0.01f, 6, 16},   {"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12},
+                                        {"0.005", 0.005f, 4, 12}, {nullptr, 0.0f, 4, 12}};
+constexpr MinimumRow kOtherZones[] = {{"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12}, {"0.005", 0.005f, 6, 12},
+                                      {"0.004", 0.004f, 4, 12}, {nullptr, 0.0f, 4, 12}};
+
+// The result lines of a group: the book line, the brief-report line and the result text.
+void write_group(float as_star, EndBars& e) {
+  calc_book() << "墙端配$" << I(2, e.n) << R"(\Phi)" << I(2, e.d) << R"(,\ A_s=A"_s=)" << F(7, 1, e.asa)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 计算得As=A\"s=" << F(12, 1, as_star) << "; AsR=" << F(8, 1, e.asr) << " mm^2,墙端配" << I(2, e.n)
+                 << "φ" << I(2, e.d) << ",As=" << F(7, 1, e.asa) << "mm^2" << endl;
+  e.text = squeezed(Line() << "计算得As=A\"s=" << F(12, 1, as_star) << "mm^2墙端配" << I(2, e.n) << "φ" << I(2, e.d)
+                             << ";As=" << F(7, 1, e.asa) << "mm^2",
+                      2);
+}
+
+// The steel does not fit into the end: the area alone, in both files and the result.
+void write_overflow(float as_req, EndBars& e) {
+  e.overflow = true;
+  brief_report() << " A\"s=" << F(12, 1, as_req) << ",纵筋量太大，截面放不下。" << endl;
+  calc_book() << "$A_{sbar}=" << F(12, 1, as_req) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
+  e.text = fixed(Line() << "As=" << F(12, 1, as_req) << ",纵筋量太大，截面放不下。", 95);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ shadow area
+
+float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb) {
+  const float fb = static_cast<float>(b);
+  if (bf <= fb && bfb <= fb) {
+    const float ac = fb * std::max(fb, 400.0f);
+    brief_report() << " 高规7.2.15-16阴影面积AZD=" << F(9, 0, ac) << " mm^2" << endl;
+    calc_book() << "高规7.2.15-16阴影面积$A_c=" << F(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+    return ac;
+  }
+  float a1 = 0.0f;
+  float a2 = 0.0f;
+  if (bf > fb) a1 = end_area(ky, b, bf, hf, false);
+  if (bfb > fb) {
+    brief_report() << " 受压端柱翼墙" << endl;
+    calc_book() << R"(受压端柱翼墙\\[9pt])" << endl;
+    a2 = end_area(ky, b, bfb, hfb, true);
+  }
+  return std::max(a1, a2);
+}
+
+// ------------------------------------------------------------------ minimum steel
+
+WallMinimum WASMIN(int ky, int nf, int kr, float ac) {
+  const int grade = std::clamp(nf, 1, 5);
+  // Mended: a constrained boundary element of a non-seismic wall had no minimum at all
+  // (As,min and the minimum diameter unset); it takes the constructional minimum of
+  // JGJ 3-2010 7.2.16-5 that non-seismic walls have, 4 bars of 12 mm and 452 mm².
+  const bool constrained = ky == 1 && grade <= 4;
+  const MinimumRow& row = constrained ? kConstrained[grade - 1]
+                          : kr == 1   ? kStrengthened[grade - 1]
+                                      : kOtherZones[grade - 1];
+  const char* brief_prefix;
+  const char* book_prefix;
+  if (constrained) {
+    brief_prefix = " 约束边缘构件, 据高规7.2.15-2条, ";
+    book_prefix = R"(约束边缘构件,\ 据高规7.2.15-2条,\ )";
+  } else if (kr == 1) {
+    brief_prefix = row.ratio != nullptr ? " 构造边缘构件, 据高规表7.2.16, " : " 构造边缘构件, 据高规7.2.16-5, ";
+    book_prefix = row.ratio != nullptr ? R"(构造边缘构件,\ 据高规表7.2.16,\ )" : R"(构造边缘构件,\ 据高规7.2.16-5,\ )";
+  } else {
+    brief_prefix = row.ratio != nullptr ? " 非底部加强区, 据高规表7.2.16, " : " 非底部加强区, 据高规7.2.16-5, ";
+    book_prefix = row.ratio != nullptr ? R"(非底部加强区,\ 据高规表7.2.16,\ )" : R"(非底部加强区,\ 据高规7.2.16-5,\ )";
+  }
+  WallMinimum m;
+  m.nmin = row.nmin;
+  m.idmin = row.idmin;
+  if (row.ratio == nullptr) {
+    m.as_min = 452.0f;
+    brief_report() << brief_prefix << "As,min=452mm^2" << endl;
+    calc_book() << book_prefix << R"($A_{s,min}=452mm^2$\\[9pt])" << endl;
+  } else {
+    m.as_min = row.factor * ac;
+    brief_report() << brief_prefix << "As,min=" << row.ratio << "×" << F(9, 0, ac) << "=" << F(7, 1, m.as_min) << "mm^2"
+                   << endl;
+    calc_book() << book_prefix << "$A_{s,min}=" << row.ratio << R"(\times)" << F(9, 0, ac) << "=" << F(7, 1, m.as_min)
+                << R"(mm^2$\\[9pt])" << endl;
+  }
+  return m;
+}
+
+// ------------------------------------------------------------------ ladders
+
+void DETDIMA4(int& d, int& n, float as, float& asr) { climb(kFrom4x12, as, d, n, asr); }
+
+void DETDA612(int& overflow, int& d, int& n, float as, float& asr) {
+  overflow = climb(kFrom6x12, as, d, n, asr) ? 0 : 1;
+}
+
+void DETDA614(int& d, int& n, float as, float& asr) { climb(kFrom6x14, as, d, n, asr); }
+
+void DETDA616(int& d, int& n, float as, float& asr) { climb(kFrom6x16, as, d, n, asr); }
+
+void DETDIMA8(int& d, int& n, float as, float& asr) { climb(kFrom8x16, as, d, n, asr); }
+
+bool FDNBAST(float as, int& d, int& n, float& asa) { return climb(kFlanged, as, d, n, asa); }
+
+void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
+  int least = 0;
+  if (nf == 1) least = 16;
+  if (nf == 2) least = ky == 1 ? 16 : 14;
+  if (nf == 3 && ky == 1) least = 14;
+  if (nf >= 4) least = 12;
+  if (d < least) {
+    d = least;
+    asa = static_cast<float>(n) * 0.25f * 3.1416f * static_cast<float>(d * d);
+  }
+  if (nf >= 4 && asa < 452.0f) asa = 452.0f;
+}
+
+bool DETDIMA(int& d, int n, float as, float& asr) {
+  for (int i = 0; i < 11; ++i) {
+    d = kPickDiameters[i];
+    asr = static_cast<float>(n) * kPickAreas[i];
+    if (asr >= as) return true;
+  }
+  return false;
+}
+
+// ------------------------------------------------------------------ end-bar choice
+
+EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf) {
+  EndBars e;
+  e.n = minimum.nmin;
+  e.d = minimum.idmin;
+  e.asr = as_req;
+  int overflow = 0;
+  if (minimum.nmin == 4) {
+    DETDIMA4(e.d, e.n, as_req, e.asr);
+  } else if (minimum.nmin == 6 && minimum.idmin == 12) {
+    DETDA612(overflow, e.d, e.n, as_req, e.asr);
+  } else if (minimum.nmin == 6 && minimum.idmin == 14) {
+    DETDA614(e.d, e.n, as_req, e.asr);
+  } else if (minimum.nmin == 6 && minimum.idmin == 16) {
+    DETDA616(e.d, e.n, as_req, e.asr);
+  } else if (minimum.nmin == 8) {
+    DETDIMA8(e.d, e.n, as_req, e.asr);
+  }
+
+  if (bf > static_cast<float>(b)) {
+    // Mended: the flange ladder was asked for As* and so never saw the minimum steel
+    // As,min of the end; it is asked for the required area max(As*, As,min). Above its
+    // last row (8 bars of 40 mm) the steel does not fit, as at a rectangular end.
+    int d = e.d;
+    int n = e.n;
+    float asa = 0.0f;
+    if (!FDNBAST(as_req, d, n, asa)) {
+      write_overflow(as_req, e);
+      return e;
+    }
+    DNDMIN(ky, nf, d, n, asa);
+    e.d = d;
+    e.n = n;
+    e.asa = asa;
+    write_group(as_star, e);
+    return e;
+  }
+  if (overflow == 1) {
+    write_overflow(as_req, e);
+    return e;
+  }
+  brief_report() << " 钢筋不小于, 墙端配" << I(2, e.n) << "φ" << I(2, e.d) << "mm" << endl;
+  // Mended: the group was enlarged only up to As*, so that a minimum steel beyond the
+  // last row of the ladder was not given; it is enlarged up to max(As*, As,min).
+  const float fn = static_cast<float>(e.n);
+  if (fn * 3.1416f * static_cast<float>(e.d * e.d) / 4.0f < as_req) {
+    const float need = std::sqrt(4.0f * as_req / (3.1416f * fn));
+    for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
+      if (static_cast<float>(d) >= need) {
+        e.d = d;
+        break;
+      }
+    }
+  }
+  e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
+  write_group(as_star, e);
+  return e;
+}
+
+}  // namespace zoq

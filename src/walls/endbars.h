@@ -1,0 +1,61 @@
+#pragma once
+// The detailing rules that turn the required end steel of a wall pier into bars: the
+// shadow area of the boundary element (CALAZD), the minimum end steel and bar group
+// (WASMIN, JGJ 3-2010 7.2.15 and 7.2.16), the bar-group ladders of a rectangular end
+// and of an end with a flange, the raise to the seismic grade's minimum diameter
+// (DNDMIN), the end-bar choice of the wall design, and the diameter picker DETDIMA that
+// the horizontal wall bars and the coupling beams use. Each routine that writes does so
+// into the brief report (unit 8) and the book (unit 9).
+#include <string>
+
+namespace zoq {
+
+// The shadow area Ac of the boundary element, mm²: b × max(b, 400) for rectangular ends,
+// else the larger area of the ends with a flange wider than b.
+float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb);
+
+// The minimum end steel of one end and its minimum bar group.
+struct WallMinimum {
+  float as_min = 0.0f;  // As,min, mm²
+  int nmin = 0;         // number of bars
+  int idmin = 0;        // diameter, mm
+};
+// By the kind of boundary element (ky 1 constrained), the seismic grade nf (5
+// non-seismic) and the strengthened zone kr; writes one line to each file.
+WallMinimum WASMIN(int ky, int nf, int kr, float ac);
+
+// The ladders of a rectangular end by its minimum group: the first row whose bound is
+// not below `as` gives n, d and its area asr; with no such row they are left as they
+// are. DETDA612 sets `overflow` to 1 above its last row (30 bars of 25 mm), else 0.
+void DETDIMA4(int& d, int& n, float as, float& asr);
+void DETDA612(int& overflow, int& d, int& n, float as, float& asr);
+void DETDA614(int& d, int& n, float as, float& asr);
+void DETDA616(int& d, int& n, float as, float& asr);
+void DETDIMA8(int& d, int& n, float as, float& asr);
+
+// The ladder of an end with a flange, up to 8 bars of 40 mm (10053 mm²); false, with
+// d, n and asa unchanged, above it.
+bool FDNBAST(float as, int& d, int& n, float& asa);
+
+// Raises d to the smallest diameter of the seismic grade (and the area of grade 4 and
+// non-seismic walls to 452 mm²); asa is recomputed for the n bars when d is raised.
+void DNDMIN(int ky, int nf, int& d, int n, float& asa);
+
+// The smallest diameter of 6 to 28 mm with n bars of at least `as` mm²: d and their
+// area asr. False when even n bars of 28 mm fall short; d is then 28 and asr their area.
+bool DETDIMA(int& d, int n, float as, float& asr);
+
+// The end bars that the wall design chooses, and the text of its first result line.
+struct EndBars {
+  int n = 0;
+  int d = 0;
+  float asr = 0.0f;   // the ladder's area
+  float asa = 0.0f;   // the area of the group given
+  bool overflow = false;  // the steel does not fit into the end
+  std::string text;   // the result text, 95 bytes, squeezed where the rule says
+};
+// as_star is the larger of the normal-section and eccentric-tension steel, as_req the
+// larger of as_star and As,min; the minimum group and the section choose the ladder.
+EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf);
+
+}  // namespace zoq

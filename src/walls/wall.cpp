@@ -1,0 +1,422 @@
+// Module 901, the design of a shear wall pier: dialog 115, its dialog routine and the
+// registry row. The calculation is in wallcalc.cpp, the end reinforcement in
+// endbars.cpp.
+#include "walls/wall.h"
+
+#include <algorithm>
+#include <string>
+
+#include "book/figio.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+#include "walls/wall_lists.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left; the sizes, the two method choices, the materials, the
+// seismic data and the loads in groups to its right; the results under them. The brief
+// report fills the pane below the closed height of 205.
+DialogResource dialog115() {
+  using namespace dlg115;
+  DialogBuilder d(115, "ZOQ-901剪力墙配筋计算", 603, 370);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 140);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 170, 72);
+  d.add(1002, ControlKind::Label, "b", 135, 17, 18, 10);
+  d.add(kB, ControlKind::Integer, "", 155, 15, 58, 12);
+  d.add(1004, ControlKind::Label, "h", 218, 17, 18, 10);
+  d.add(kH, ControlKind::Integer, "", 238, 15, 58, 12);
+  d.add(1005, ControlKind::Label, "bf", 135, 31, 18, 10);
+  d.add(kBf, ControlKind::Real, "0.", 155, 29, 58, 12);
+  d.add(1006, ControlKind::Label, "hf", 218, 31, 18, 10);
+  d.add(kHf, ControlKind::Real, "0.", 238, 29, 58, 12);
+  d.add(1008, ControlKind::Label, "b\"f", 135, 45, 18, 10);
+  d.add(kBfp, ControlKind::Real, "0.", 155, 43, 58, 12);
+  d.add(1010, ControlKind::Label, "h\"f", 218, 45, 18, 10);
+  d.add(kHfp, ControlKind::Real, "0.", 238, 43, 58, 12);
+  d.add(1011, ControlKind::Label, "a", 135, 59, 18, 10);
+  d.add(kA, ControlKind::Spin, "", 155, 57, 58, 12);
+  d.add(1012, ControlKind::Label, "a\"", 218, 59, 18, 10);
+  d.add(kAp, ControlKind::Spin, "", 238, 57, 58, 12);
+
+  d.add(1030, ControlKind::GroupBox, "计算方法", 130, 77, 82, 44);
+  d.add(Control{kConcreteCode, ControlKind::Radio, "混规方法", 135, 89, 72, 12, 0, 0, {}, true, kConcreteCode});
+  d.add(Control{kTallBuilding, ControlKind::Radio, "高规方法", 135, 103, 72, 12, 0, 0, {}, false, kConcreteCode});
+  d.add(1031, ControlKind::GroupBox, "按混规方法选", 216, 77, 84, 44);
+  d.add(Control{kHswOneSide, ControlKind::Radio, "hsw=h0-a'", 221, 89, 76, 12, 0, 0, {}, false, kHswOneSide});
+  d.add(Control{kHswBothSides, ControlKind::Radio, "hsw=h0-a-2a'", 221, 103, 76, 12, 0, 0, {}, true, kHswOneSide});
+
+  d.add(1009, ControlKind::GroupBox, "材料(输入)", 304, 3, 120, 84);
+  d.add(1014, ControlKind::Label, "混凝土", 309, 17, 56, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 366, 15, 54, 12);
+  d.add(1015, ControlKind::Label, "墙端筋强度", 309, 31, 56, 10);
+  d.add(kEndBars, ControlKind::Menu, "", 366, 29, 54, 12);
+  d.add(1017, ControlKind::Label, "分布筋强度", 309, 45, 56, 10);
+  d.add(kWebBars, ControlKind::Menu, "", 366, 43, 54, 12);
+  d.add(1018, ControlKind::Label, "水平筋间距s", 309, 59, 56, 10);
+  d.add(kSpacing, ControlKind::Menu, "", 366, 57, 54, 12);
+  d.add(1019, ControlKind::Label, "分布筋配筋率", 309, 73, 56, 10);
+  d.add(kRatio, ControlKind::Real, "0.0000", 366, 71, 44, 12);
+  d.add(1020, ControlKind::Label, "%", 412, 73, 10, 10);
+
+  d.add(1022, ControlKind::GroupBox, "抗震(输入)", 304, 90, 120, 56);
+  d.add(1027, ControlKind::Label, "抗震等级", 309, 104, 56, 10);
+  d.add(kGrade, ControlKind::Menu, "", 366, 102, 54, 12);
+  d.add(1029, ControlKind::Label, "重要性系数γo", 309, 118, 56, 10);
+  d.add(kImportance, ControlKind::Menu, "", 366, 116, 54, 12);
+  d.add(1032, ControlKind::Label, "剪力增大系数", 309, 132, 56, 10);
+  d.add(kShearFactor, ControlKind::Menu, "", 366, 130, 54, 12);
+
+  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 428, 3, 170, 84);
+  d.add(1033, ControlKind::Label, "弯矩设计值/kN·m", 433, 17, 108, 10);
+  d.add(kM, ControlKind::Real, "0.00", 542, 15, 52, 12);
+  d.add(1034, ControlKind::Label, "轴向力设计值/kN", 433, 31, 108, 10);
+  d.add(kN, ControlKind::Real, "0.00", 542, 29, 52, 12);
+  d.add(1038, ControlKind::Label, "剪力设计值/kN", 433, 45, 108, 10);
+  d.add(kV, ControlKind::Real, "0.00", 542, 43, 52, 12);
+  d.add(1041, ControlKind::Label, "重力荷载代表值作用轴力/kN", 433, 59, 108, 10);
+  d.add(kN0, ControlKind::Real, "0.00", 542, 57, 52, 12);
+  d.add(1044, ControlKind::Label, "墙长lc/m", 433, 73, 108, 10);
+  d.add(kHeight, ControlKind::Real, "0.00", 542, 71, 52, 12);
+
+  d.add(1045, ControlKind::GroupBox, "墙端与楼层", 428, 90, 170, 56);
+  d.add(kConstrained, ControlKind::CheckBox, "约束边缘构件", 433, 102, 150, 12);
+  d.add(kStrengthened, ControlKind::CheckBox, "底部加强部位", 433, 116, 150, 12);
+  d.add(kFirstStorey, ControlKind::CheckBox, "首层墙；", 433, 130, 150, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 150, 593, 52);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 161, 420, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 175, 420, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 438, 160, 48, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 490, 160, 56, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 550, 160, 44, 13);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 208, 593, 158);
+
+  for (int id : {kBfp, kHfp, kBf, kHf}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F8.0)";
+  }
+  for (int id : {kM, kV, kN0}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  for (int id : {kM, kN, kHeight, kV, kN0}) d.control(id).format = "(F8.2)";
+  d.control(kRatio).lo = 0.0;
+  d.control(kRatio).hi = 0.34028e39;
+  d.control(kRatio).format = "(F8.4)";
+  for (int id : {kA, kAp, kH, kB}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+int wall_hsw(const WallVars& v) {
+  if (v.KH == 0 && v.KSW == 1) return v.H - v.IA - v.IAB;
+  return v.H - 2 * (v.IA + v.IAB);
+}
+
+namespace {
+
+void preview(const WallVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f);
+}
+
+// The two method choices from the shell's variables.
+void put_methods(const WallVars& v) {
+  WDialogPutRadioButton(dlg115::kConcreteCode);
+  if (v.KH == 1) WDialogPutRadioButton(dlg115::kTallBuilding);
+  WDialogPutRadioButton(dlg115::kHswBothSides);
+  if (v.KSW == 1) WDialogPutRadioButton(dlg115::kHswOneSide);
+}
+
+// A check box from a saved flag: 1 checks, 0 unchecks, any other value leaves it.
+void put_flag(int field, int flag) {
+  if (flag == 1) WDialogPutCheckBox(field, 1);
+  if (flag == 0) WDialogPutCheckBox(field, 0);
+}
+
+void fill(const WallVars& v) {
+  using namespace dlg115;
+  put_methods(v);
+  put_flag(kConstrained, v.KY);
+  put_flag(kStrengthened, v.KR);
+  put_flag(kFirstStorey, v.KSC);
+  STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
+  STCOMBGJ(v.IS, kEndBars, kSteelGradeList);
+  STCOMBCI(v.CIM, kImportance, kImportanceList);
+  STCOMBJS(v.JSP, kSpacing, kWallSpacingList);
+  STCOMBGJ(v.JS, kWebBars, kSteelGradeList);
+  WDialogPutMenu(kGrade, kWallGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2);
+  STCOMBCV(v.SCV, kShearFactor, kShearFactorList);
+  WDialogPutReal(kM, v.M, "(F9.2)");
+  WDialogPutReal(kBfp, v.BFB, "(F7.0)");
+  WDialogPutReal(kHfp, v.HFB, "(F7.0)");
+  WDialogPutReal(kBf, v.BF, "(F7.0)");
+  WDialogPutReal(kHf, v.HF, "(F7.0)");
+  WDialogPutReal(kN, v.N, "(F9.2)");
+  WDialogPutInteger(kB, v.B);
+  WDialogPutInteger(kH, v.H);
+  WDialogPutReal(kHeight, v.Lo, "(F8.2)");
+  WDialogPutReal(kV, v.V, "(F8.2)");
+  WDialogPutReal(kRatio, v.PSV, "(F8.4)");
+  WDialogPutReal(kN0, v.N0, "(F8.2)");
+  WDialogPutInteger(kA, v.IA);
+  WDialogPutInteger(kAp, v.IAB);
+  preview(v);
+}
+
+void fill_defaults(const WallVars& v) {
+  using namespace dlg115;
+  put_methods(v);
+  WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+  WDialogPutMenu(kEndBars, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(kImportance, kImportanceList, 3, 2, 1);
+  WDialogPutMenu(kSpacing, kWallSpacingList, 4, 6, 3);
+  WDialogPutMenu(kWebBars, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(kGrade, kWallGradeList, 6, 5, 1);
+  WDialogPutMenu(kShearFactor, kShearFactorList, 3, 4, 1);
+  WDialogPutInteger(kA, 100);
+  WDialogPutInteger(kAp, 100);
+  WDialogPutInteger(kB, 200);
+  WDialogPutInteger(kH, 1000);
+  WDialogPutCheckBox(kConstrained, 1);
+  WDialogPutCheckBox(kFirstStorey, 0);
+  WDialogPutReal(kN0, 0.0, "(F8.2)");
+}
+
+// A value that the field's range keeps at 0 or above (a blank field reads -999).
+bool not_negative(const char* name, float value) {
+  if (value >= 0.0f) return true;
+  message_box(std::string(name) + "不能小于 0 ！", "错误！");
+  return false;
+}
+
+// A value for an Fw.d field of the input data file.
+bool fits_file(const char* name, int w, int d, float value) {
+  if (fits(w, d, value)) return true;
+  message_box(std::string("输入的") + name + "太大！", "错误！");
+  return false;
+}
+
+// The flange pair at one end: both zero or both given.
+bool flange_pair(float width, float depth, const char* message) {
+  if ((width < 0.1f && depth >= 0.1f) || (width > 0.1f && depth < 0.1f)) {
+    message_box(message, "错误！");
+    return false;
+  }
+  return true;
+}
+
+void read_back(WallVars& v, int& ierr) {
+  using namespace dlg115;
+  int pos = 0;
+  WDialogGetRadioButton(kConcreteCode, pos);
+  v.KH = pos == 2 ? 1 : 0;
+  WDialogGetRadioButton(kHswOneSide, pos);
+  v.KSW = pos == 1 ? 1 : 0;
+  WDialogGetCheckBox(kConstrained, v.KY);
+  WDialogGetCheckBox(kStrengthened, v.KR);
+  WDialogGetCheckBox(kFirstStorey, v.KSC);
+  WDialogGetReal(kM, v.M);
+  WDialogGetReal(kBfp, v.BFB);
+  WDialogGetReal(kHfp, v.HFB);
+  WDialogGetReal(kBf, v.BF);
+  WDialogGetReal(kHf, v.HF);
+  WDialogGetReal(kN, v.N);
+  // The sizes go into I7 fields of the input data file.
+  WDialogGetInteger(kB, v.B);
+  if (!size_accepted("b", v.B, 9999999)) ++ierr;
+  WDialogGetInteger(kH, v.H);
+  if (!size_accepted("h", v.H, 9999999)) ++ierr;
+
+  // A flange as wide as the web is no flange.
+  const float b = static_cast<float>(v.B);
+  const float h = static_cast<float>(v.H);
+  if (v.BFB > 0.01f && v.BFB <= b) {
+    message_box("b'f不应小于b！", "错误！");
+    ++ierr;
+  }
+  if (v.BF > 0.01f && b >= v.BF) {
+    message_box("b'f不应小于b！", "错误！");
+    ++ierr;
+  }
+  // Mended: a flange given by its width or its thickness alone only informed, and a
+  // width of 0 with a thickness then entered the section area as (0 - b) h'f, a
+  // negative area. Both pairs are refused, as the other flanged dialogs refuse them.
+  if (!flange_pair(v.BFB, v.HFB, "b'f与h'f应同为0或同＞0！")) ++ierr;
+  if (h <= v.HFB) {
+    message_box("h’f不能大于h！", "错误！");
+    ++ierr;
+  }
+  if (!flange_pair(v.BF, v.HF, "bf与hf应同为0或同＞0！")) ++ierr;
+  if (h <= v.HF) {
+    message_box("hf不能大于h！", "错误！");
+    ++ierr;
+  }
+  // The field ranges keep the flanges, the moment, the shear, the ratio and N0 at 0 or
+  // above; a blank field reads -999.
+  if (!not_negative("bf、hf、b'f、h'f", std::min({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
+  if (!not_negative("弯矩设计值", v.M)) ++ierr;
+
+  WDialogGetReal(kHeight, v.Lo);
+  WDialogGetReal(kN0, v.N0);
+  if (v.Lo < 0.01f) {
+    message_box("墙高不能≤ 0 ！", "错误！");
+    ++ierr;
+  }
+  WDialogGetReal(kV, v.V);
+  WDialogGetReal(kRatio, v.PSV);
+  if (!not_negative("剪力设计值", v.V)) ++ierr;
+  if (!not_negative("分布筋配筋率", v.PSV)) ++ierr;
+  if (!not_negative("重力荷载代表值作用轴力", v.N0)) ++ierr;
+
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
+  note_concrete_grade(v.IC);
+  GTCOMBGJ(kEndBars, kSteelGradeList, v.IS);
+  if (!grade_accepted(v.IC, v.IS)) ++ierr;
+  GTCOMBCI(kImportance, kImportanceList, v.CIM);
+  GTCOMBJS(kSpacing, kWallSpacingList, v.JSP);
+  GTCOMBGJ(kWebBars, kSteelGradeList, v.JS);
+  if (!grade_accepted(v.IC, v.JS)) ++ierr;
+  GTCOMBCV(kShearFactor, kShearFactorList, v.SCV);
+
+  WDialogGetInteger(kA, v.IA);
+  WDialogGetInteger(kAp, v.IAB);
+  // Mended: a and a' were refused only when exactly 0; a blank field (-999) or an a + a'
+  // that leaves no zone of distributed bars (hsw <= 0) reached the calculation, which
+  // divides by hsw / h0.
+  if (v.IA == 0) {
+    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IA < 0) {
+    message_box("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.IAB == 0) {
+    message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IAB < 0) {
+    message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.IA > 0 && v.IAB > 0 && wall_hsw(v) <= 0) {
+    message_box("a、a'太大，均匀配置纵向分布钢筋区段的高度hsw≤ 0 ！", "错误！");
+    ++ierr;
+  }
+
+  if (v.KH == 0 && (v.BFB != v.BF || v.HFB != v.HF)) {
+    message_box("非对称翼缘墙请选用《高规》方法计算！", "提示！");
+    ++ierr;
+  }
+  int grade = 0;
+  WDialogGetMenu(kGrade, grade);
+  v.NF = grade >= 1 && grade <= 5 ? grade : 3;
+
+  // What the input data file could not keep is refused, so that no value is calculated
+  // that was not saved.
+  if (!fits_int(5, v.IA) || !fits_int(5, v.IAB)) {
+    message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
+    ++ierr;
+  }
+  if (!fits_file("翼缘尺寸", 7, 0, std::max({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
+  if (!fits_file("分布筋配筋率", 8, 4, v.PSV)) ++ierr;
+  if (!fits_file("墙高", 12, 2, v.Lo)) ++ierr;
+  if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
+  if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
+  if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
+  if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
+}
+
+}  // namespace
+
+void GPDLGDWL(int mode, int lpath, WorkingPath& path, int /*module*/, WallVars& v, int& ierr) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0901.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    WallVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader r = ListReader::from_file(path.text());
+      from_file = r.read(f.KH, f.KR, f.KSC, f.KSW, f.KY, f.IC, f.IS, f.JS, f.IA, f.IAB, f.JSP, f.NF) &&
+                  r.read(f.CIM, f.PSV, f.B, f.H, f.BF, f.HF, f.BFB, f.HFB, f.SCV, f.Lo, f.V, f.M, f.N, f.N0);
+    }
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      fill_defaults(v);
+      return;
+    }
+    v = f;
+    fill(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(v, ierr);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(2, v.KH) << "," << I(2, v.KR) << "," << I(2, v.KSC) << "," << I(2, v.KSW) << "," << I(2, v.KY) << ","
+         << I(5, v.IC) << "," << I(5, v.IS) << "," << I(5, v.JS) << "," << I(5, v.IA) << "," << I(5, v.IAB) << ","
+         << I(5, v.JSP) << "," << I(2, v.NF) << endl;
+    file << F(4, 1, v.CIM) << "," << F(8, 4, v.PSV) << "," << I(7, v.B) << "," << I(7, v.H) << "," << F(7, 0, v.BF)
+         << "," << F(7, 0, v.HF) << "," << F(7, 0, v.BFB) << "," << F(7, 0, v.HFB) << "," << F(5, 1, v.SCV) << ","
+         << F(12, 2, v.Lo) << "," << F(12, 2, v.V) << "," << F(12, 2, v.M) << "," << F(12, 2, v.N) << ","
+         << F(12, 2, v.N0) << endl;
+    file << " 这是ZOQ-WAL屏幕交互输入形成的输入数据文件" << endl;
+    file << " KH,KR,KSC,KSW,KY,IC,IS,JS,IA,IAB,JS,NF" << endl;
+    file << " CIM,PSV,B,H,BF,HF,BFB,HFB,SCV,Lo,V,M,N,N0" << endl;
+  });
+  WDialogSelect(115);
+  preview(v);
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_walls(Registry& r) {
+  r.add_dialog(dialog115());
+
+  ModuleRow m;
+  m.code = 901;
+  m.report = "剪力墙承载力计算.OUT";
+  m.pane_open = 370;
+  m.pane_closed = 205;
+  InputItem& item = m.item;
+  item.dialog = 115;
+  item.height = 205;
+  item.lock = 9;
+  item.sized_after_show = true;
+  item.fill = [](Shell& s) { GPDLGDWL(1, s.lpath, s.path, 901, s.fill_vars<WallVars>(), s.shell_ierr); };
+  m.preview.pane_height = 205;
+  m.preview.draw = [](Shell& s) {
+    WallVars& v = s.fill_vars<WallVars>();
+    WDialogGetReal(dlg115::kBfp, v.BFB);
+    WDialogGetReal(dlg115::kHfp, v.HFB);
+    WDialogGetReal(dlg115::kBf, v.BF);
+    WDialogGetReal(dlg115::kHf, v.HF);
+    WDialogGetInteger(dlg115::kB, v.B);
+    WDialogGetInteger(dlg115::kH, v.H);
+    FIGIO(13, 0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg115::kCalculate;
+  q.order = "O S R E C P";
+  q.read = [](Shell& s) { GPDLGDWL(0, s.lpath, s.path, 901, s.calc_vars<WallVars>(), s.ierr); };
+  q.report_field = dlg115::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,253 @@
+// The end reinforcement of wall piers: the shadow area, the minimum steel of
+// JGJ 3-2010 7.2.15 and 7.2.16, the bar-group ladders, the end-bar choice and the
+// diameter picker, with the lines they write.
+#include "walls/endbars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/calculation_fixture.h"
+#include "text/gbk.h"
+
+namespace zoq::test {
+namespace {
+
+class EndBarsTest : public CalculationFixture {};
+
+TEST_F(EndBarsTest, ShadowAreaOfRectangularEnds) {
+  EXPECT_FLOAT_EQ(CALAZD(1, 200, 0, 0, 0, 0), 80000.0f);
+  EXPECT_FLOAT_EQ(CALAZD(0, 500, 0, 0, 0, 0), 250000.0f);
+  // A flange only as wide as the web is no flange.
+  EXPECT_FLOAT_EQ(CALAZD(0, 300, 300, 300, 200, 200), 120000.0f);
+  const std::vector<std::string> r = report();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], " 高规7.2.15-16阴影面积AZD=   80000. mm^2");
+  EXPECT_EQ(book()[1], "高规7.2.15-16阴影面积$A_c=  250000.mm^2$\\\\[9pt]");
+}
+
+TEST_F(EndBarsTest, ShadowAreaOfEndsWithFlanges) {
+  struct Case {
+    const char* name;
+    int ky;
+    float bf, hf, bfb, hfb;
+    float ac;
+  };
+  const Case cases[] = {
+      // Flange wall, constrained: max(2hf, 600) hf + max(b, 300) b = 600 × 250 + 300 × 200.
+      {"constrained flange wall", 1, 600, 250, 0, 0, 210000},
+      // Flange wall, constructional: (hf + 300) b.
+      {"constructional flange wall", 0, 600, 250, 0, 0, 110000},
+      // End column (hf ≥ 2b), constrained: hf bf + 300 b.
+      {"constrained end column", 1, 500, 400, 0, 0, 260000},
+      // End column, constructional: hf bf.
+      {"constructional end column", 0, 500, 400, 0, 0, 200000},
+      // Both ends: the larger.
+      {"two ends", 0, 500, 400, 600, 250, 200000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(CALAZD(c.ky, 200, c.bf, c.bfb, c.hf, c.hfb), c.ac);
+  }
+  const std::vector<std::string> r = report();
+  EXPECT_EQ(r[0], " 受拉翼墙");
+  EXPECT_EQ(r[1], " 约束边缘构件:翼墙高规7.2.15b阴影面积AZD=  210000. mm^2");
+  EXPECT_EQ(r[7], " 构造边缘构件:端柱高规7.2.16d阴影面积AZD=  200000. mm^2");
+  // The second end of the last wall, a constructional flange wall.
+  EXPECT_EQ(r.back(), " 构造边缘构件:翼墙高规7.2.16C阴影面积AZD=  110000. mm^2");
+  const std::vector<std::string> b = book();
+  EXPECT_EQ(b[b.size() - 2], "受压端柱翼墙\\\\[9pt]");
+  EXPECT_EQ(b.back(), "构造边缘构件:翼墙高规7.2.16C阴影面积$A_c=(300+h_f)b_w=  110000.mm^2$\\\\[9pt]");
+}
+
+TEST_F(EndBarsTest, MinimumSteelByBoundaryElementZoneAndGrade) {
+  struct Case {
+    int ky, kr, nf;
+    float as_min;
+    int nmin, idmin;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 960, 8, 16}, {1, 1, 2, 800, 6, 16}, {1, 0, 3, 800, 6, 14}, {1, 0, 4, 640, 6, 14},
+      // Mended: a constrained element of a non-seismic wall takes the constructional
+      // minimum of 7.2.16-5.
+      {1, 1, 5, 452, 4, 12},
+      {0, 1, 1, 800, 6, 16}, {0, 1, 2, 640, 6, 14}, {0, 1, 3, 480, 6, 12}, {0, 1, 4, 400, 4, 12},
+      {0, 1, 5, 452, 4, 12}, {0, 0, 1, 640, 6, 14}, {0, 0, 2, 480, 6, 12}, {0, 0, 3, 400, 6, 12},
+      {0, 0, 4, 320, 4, 12}, {0, 0, 5, 452, 4, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "KY " << c.ky << ", KR " << c.kr << ", NF " << c.nf);
+    const WallMinimum m = WASMIN(c.ky, c.nf, c.kr, 80000.0f);
+    EXPECT_FLOAT_EQ(m.as_min, c.as_min);
+    EXPECT_EQ(m.nmin, c.nmin);
+    EXPECT_EQ(m.idmin, c.idmin);
+  }
+  const std::vector<std::string> r = report();
+  ASSERT_EQ(r.size(), 15u);
+  EXPECT_EQ(r[0], " 约束边缘构件, 据高规7.2.15-2条, As,min=0.012×   80000.=  960.0mm^2");
+  EXPECT_EQ(r[4], " 构造边缘构件, 据高规7.2.16-5, As,min=452mm^2");
+  EXPECT_EQ(r[7], " 构造边缘构件, 据高规表7.2.16, As,min=0.006×   80000.=  480.0mm^2");
+  EXPECT_EQ(r[14], " 非底部加强区, 据高规7.2.16-5, As,min=452mm^2");
+  const std::vector<std::string> b = book();
+  EXPECT_EQ(b[0], "约束边缘构件,\\ 据高规7.2.15-2条,\\ $A_{s,min}=0.012\\times   80000.=  960.0mm^2$\\\\[9pt]");
+  EXPECT_EQ(b[9], "构造边缘构件,\\ 据高规7.2.16-5,\\ $A_{s,min}=452mm^2$\\\\[9pt]");
+}
+
+TEST_F(EndBarsTest, LaddersGiveTheFirstRowThatCoversTheArea) {
+  struct Case {
+    const char* name;
+    void (*ladder)(int&, int&, float, float&);
+    float as;
+    int n, d;
+    float asr;
+  };
+  const Case cases[] = {
+      {"4Φ12 at its bound", DETDIMA4, 452, 4, 12, 452},
+      {"4Φ12 just above", DETDIMA4, 452.1f, 4, 14, 615},
+      {"4Φ12, 1700", DETDIMA4, 1700, 6, 20, 1884},
+      {"4Φ12, 2000", DETDIMA4, 2000, 8, 18, 2036},
+      {"4Φ12, beyond its rows", DETDIMA4, 3000, 10, 18, 2545},
+      {"6Φ14, beyond its rows", DETDA614, 5000, 8, 25, 3927},
+      {"6Φ16", DETDA616, 1300, 6, 18, 1527},
+      {"8Φ16", DETDIMA8, 2012, 8, 18, 2036},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int d = 0, n = 0;
+    float asr = 0;
+    c.ladder(d, n, c.as, asr);
+    EXPECT_EQ(n, c.n);
+    EXPECT_EQ(d, c.d);
+    EXPECT_FLOAT_EQ(asr, c.asr);
+  }
+  // 8Φ16 has no row above 3142: the group is left as it was.
+  int d = 16, n = 8;
+  float asr = 4000;
+  DETDIMA8(d, n, 4000, asr);
+  EXPECT_EQ(n * 100 + d, 816);
+  EXPECT_FLOAT_EQ(asr, 4000);
+
+  int overflow = 7;
+  DETDA612(overflow, d, n, 950, asr);
+  EXPECT_EQ(overflow, 0);
+  EXPECT_EQ(n * 100 + d, 616);
+  DETDA612(overflow, d, n, 14727, asr);
+  EXPECT_EQ(overflow, 0);
+  EXPECT_EQ(n * 100 + d, 3025);
+  DETDA612(overflow, d, n, 14727.1f, asr);
+  EXPECT_EQ(overflow, 1);
+
+  float asa = 0;
+  ASSERT_TRUE(FDNBAST(1000, d, n, asa));
+  EXPECT_EQ(n * 100 + d, 1012);
+  EXPECT_FLOAT_EQ(asa, 1131);
+  ASSERT_TRUE(FDNBAST(10053, d, n, asa));
+  EXPECT_EQ(n * 100 + d, 840);
+  EXPECT_FALSE(FDNBAST(10053.1f, d, n, asa));
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(EndBarsTest, GradeMinimumDiameter) {
+  struct Case {
+    int ky, nf, d;
+    int raised;
+    float asa;
+  };
+  const Case cases[] = {
+      {0, 1, 12, 16, 2010.624f}, {1, 2, 14, 16, 2010.624f}, {0, 2, 12, 14, 1539.384f},
+      {0, 2, 14, 14, 100.0f},    {1, 3, 12, 14, 1539.384f}, {0, 3, 12, 12, 100.0f},
+      // Grade 4 and non-seismic: 12 mm at least and 452 mm² at least.
+      {0, 4, 10, 12, 1130.976f}, {1, 5, 12, 12, 452.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "KY " << c.ky << ", NF " << c.nf << ", d " << c.d);
+    int d = c.d;
+    float asa = 100.0f;
+    DNDMIN(c.ky, c.nf, d, 10, asa);
+    EXPECT_EQ(d, c.raised);
+    EXPECT_FLOAT_EQ(asa, c.asa);
+  }
+}
+
+TEST_F(EndBarsTest, DiameterPicker) {
+  int d = 0;
+  float asr = 0;
+  EXPECT_TRUE(DETDIMA(d, 2, 300, asr));
+  EXPECT_EQ(d, 14);
+  EXPECT_FLOAT_EQ(asr, 307.8f);
+  EXPECT_TRUE(DETDIMA(d, 2, 56.6f, asr));
+  EXPECT_EQ(d, 6);
+  EXPECT_TRUE(DETDIMA(d, 2, 1231.6f, asr));
+  EXPECT_EQ(d, 28);
+  // Two bars of 28 mm fall short: the picker says so and gives them.
+  EXPECT_FALSE(DETDIMA(d, 2, 1300, asr));
+  EXPECT_EQ(d, 28);
+  EXPECT_FLOAT_EQ(asr, 1231.6f);
+}
+
+// ------------------------------------------------------------------ end-bar choice
+
+struct ChoiceCase {
+  const char* name;
+  float as_star, as_req;
+  WallMinimum minimum;
+  float bf;
+  int ky, nf;
+  int n, d;
+  float asa;
+  bool overflow;
+  const char* text;  // the result text without its trailing blanks
+};
+
+const ChoiceCase kChoices[] = {
+    {"6Φ12 ladder", 950, 950, {480, 6, 12}, 0, 0, 3, 6, 16, 1206.3744f, false,
+     "计算得As=A\"s=950.0mm^2墙端配 6φ16;As=1206.4mm^2"},
+    {"4Φ12 ladder, 1700", 1700, 1700, {452, 4, 12}, 0, 0, 5, 6, 20, 1884.96f, false,
+     "计算得As=A\"s=1700.0mm^2墙端配 6φ20;As=1885.0mm^2"},
+    {"4Φ12 ladder, 2000", 2000, 2000, {452, 4, 12}, 0, 0, 5, 8, 18, 2035.7568f, false,
+     "计算得As=A\"s=2000.0mm^2墙端配 8φ18;As=2035.8mm^2"},
+    {"10Φ18 raised to 10Φ20", 3000, 3000, {452, 4, 12}, 0, 0, 5, 10, 20, 3141.6f, false,
+     "计算得As=A\"s=3000.0mm^2墙端配10φ20;As=3141.6mm^2"},
+    // Mended: a minimum steel beyond the ladder enlarges the bars as As* does.
+    {"minimum steel beyond the ladder", 100, 3000, {3000, 4, 12}, 0, 0, 5, 10, 20, 3141.6f, false,
+     "计算得As=A\"s=100.0mm^2墙端配10φ20;As=3141.6mm^2"},
+    {"8Φ16 enlarged to 8Φ28", 4000, 4000, {960, 8, 16}, 0, 1, 1, 8, 28, 4926.0288f, false,
+     "计算得As=A\"s=4000.0mm^2墙端配 8φ28;As=4926.0mm^2"},
+    {"more than 30Φ25", 15000, 15000, {480, 6, 12}, 0, 0, 3, 0, 0, 0, true,
+     "As=     15000.0,纵筋量太大，截面放不下。"},
+    {"flanged end raised to the grade's diameter", 1000, 1000, {960, 8, 16}, 600, 1, 1, 10, 16, 2010.624f, false,
+     "计算得As=A\"s=1000.0mm^2墙端配10φ16;As=2010.6mm^2"},
+    // Mended: the flange ladder takes the minimum steel too.
+    {"flanged end with its minimum", 500, 1200, {1200, 6, 14}, 600, 0, 3, 6, 16, 1206, false,
+     "计算得As=A\"s=500.0mm^2墙端配 6φ16;As=1206.0mm^2"},
+    // Mended: beyond 8Φ40 the flanged end says that the steel does not fit.
+    {"flanged end beyond 8Φ40", 12000, 12000, {960, 8, 16}, 600, 1, 1, 0, 0, 0, true,
+     "As=     12000.0,纵筋量太大，截面放不下。"},
+};
+
+TEST_F(EndBarsTest, EndBarChoice) {
+  for (const ChoiceCase& c : kChoices) {
+    SCOPED_TRACE(c.name);
+    const EndBars e = choose_end_bars(c.as_star, c.as_req, c.minimum, c.bf, 200, c.ky, c.nf);
+    EXPECT_EQ(e.overflow, c.overflow);
+    if (!c.overflow) {
+      EXPECT_EQ(e.n, c.n);
+      EXPECT_EQ(e.d, c.d);
+      EXPECT_FLOAT_EQ(e.asa, c.asa);
+    }
+    EXPECT_EQ(from_gbk(to_gbk(e.text)).substr(0, std::string(c.text).size()), c.text);
+    EXPECT_EQ(gbk_width(e.text), 95);
+  }
+  const std::vector<std::string> r = report();
+  EXPECT_EQ(r[0], " 钢筋不小于, 墙端配 6φ16mm");
+  EXPECT_EQ(r[1], " 计算得As=A\"s=       950.0; AsR=  1206.0 mm^2,墙端配 6φ16,As= 1206.4mm^2");
+  EXPECT_EQ(r[12], " A\"s=     15000.0,纵筋量太大，截面放不下。");
+  const std::vector<std::string> b = book();
+  EXPECT_EQ(b[0], "墙端配$ 6\\Phi16,\\ A_s=A\"_s= 1206.4mm^2$\\\\[9pt]");
+  EXPECT_EQ(b[6], "$A_{sbar}=     15000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
+  EXPECT_EQ(b.back(), "$A_{sbar}=     12000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
+}
+
+}  // namespace
+}  // namespace zoq::test
