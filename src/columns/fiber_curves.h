@@ -6,7 +6,7 @@
 
 namespace zoq {
 
-// Most computed points of one M-N curve.
+// Most computed points of one M-N curve (the lists hold one more: the squash load).
 inline constexpr int kMnPoints = 200;
 
 // The force loop of the M-N curve on a section whose mesh, bars and bar areas are set and

@@ -54,12 +54,12 @@ int FiberSection::Axis::count_upto(double v) const {
 
 void FiberSection::build_grid() {
   LC0();
-  LC2(NE, xr_, yr_, cx_.data(), cy_.data());
+  LC2(int(cx_.size()), xr_, yr_, cx_.data(), cy_.data());
   grid_ok_ = true;
   tensor_ = false;
   ax_ = Axis();
   ay_ = Axis();
-  if (NE == 0 || nx * ny != NE) return;
+  if (NE == 0 || nx * ny != NE || int(cx_.size()) != NE) return;
 
   // In the unturned section (and after two turns) the x of a centroid follows its grid
   // column i; after one or three turns it follows its row j.
@@ -128,7 +128,7 @@ FiberSection::Plane FiberSection::LC1(float X, float alpha) {
     float d = X - (xc * p.c + yc * p.s);
     dmax = d > 0 ? d : 0;
   } else {
-    for (int i = 0; i < NE; ++i) {
+    for (size_t i = 0; i < cx_.size(); ++i) {
       float d = X - (cx_[i] * p.c + cy_[i] * p.s);
       float di = d > 0 ? d : 0;
       dmax = std::max(dmax, di);
@@ -177,7 +177,7 @@ void FiberSection::LC4(float fc, float fy) {
 
 PlaneForces FiberSection::LM5_cells(const Plane& p, float fc, float xr, float yr) const {
   PlaneForces f;
-  for (int i = 0; i < NE; ++i) {
+  for (size_t i = 0; i < cx_.size(); ++i) {
     float d = p.X - (cx_[i] * p.c + cy_[i] * p.s);
     float di = d > 0 ? d : 0;
     float eps = p.kappa != 0 ? p.kappa * di / p.X : 0.0f;

@@ -241,7 +241,7 @@ int mn_curve_points(FiberSection& s, float theta, float fc, float fy, float N0, 
     float Mx = 0, My = 0;
     s.MQ(k, theta, a0, angle_step, L0, fc, fy, depth_step, Mx, My, M_list, N_list, out);
     N = N + dN;
-    if (N / N0 > 0.9f) break;
+    if (N / N0 > 0.9f || i == kMnPoints) break;
     k = k + 1;
   }
   return k;

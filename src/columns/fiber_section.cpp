@@ -190,9 +190,11 @@ void FiberSection::set_bar_areas(float corner, float side) {
 }
 
 void FiberSection::LC0() {
-  cx_.resize(NE);
-  cy_.resize(NE);
-  for (int i = 0; i < NE; ++i) {
+  // After a refused mesh no cell is laid out.
+  const int cells = int(cell_nodes_.size());
+  cx_.resize(cells);
+  cy_.resize(cells);
+  for (int i = 0; i < cells; ++i) {
     const auto& n = cell_nodes_[i];
     cx_[i] = (node_x_[n[0] - 1] + node_x_[n[1] - 1] + node_x_[n[2] - 1] + node_x_[n[3] - 1]) * 0.25f;
     cy_[i] = (node_y_[n[0] - 1] + node_y_[n[1] - 1] + node_y_[n[2] - 1] + node_y_[n[3] - 1]) * 0.25f;

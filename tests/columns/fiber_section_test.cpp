@@ -2,6 +2,8 @@
 // plane, with the closed-form values of a 400 × 400 column with four bars of 25 mm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,6 +60,8 @@ TEST(FiberMesh, GridSizesNodesAndTheCellLimit) {
     EXPECT_EQ(s.ny, c.ny);
     if (c.flag != 0) {
       EXPECT_TRUE(s.node_x().empty());
+      PlaneForces f = s.evaluate(100, 0.3f, kFc, kFy);  // nothing to stress
+      EXPECT_EQ(f.N, 0);
       continue;
     }
     ASSERT_EQ(int(s.node_x().size()), c.nj);
