@@ -34,9 +34,11 @@ inline float concrete_stress(float eps, float fc) {
 
 // ------------------------------------------------------------------ the grid
 
+// The coordinates are nearly evenly spaced: a first guess from the mean spacing, then
+// the exact count by stepping over the few values the guess missed.
 int FiberSection::Axis::count_below(double v) const {
   const int n = int(t.size());
-  double e = std::ceil((v - t0) * inv_step);
+  const double e = (v - t0) * inv_step;
   int k = e <= 0 ? 0 : e >= n ? n : int(e);
   while (k > 0 && t[k - 1] >= v) --k;
   while (k < n && t[k] < v) ++k;
@@ -45,7 +47,7 @@ int FiberSection::Axis::count_below(double v) const {
 
 int FiberSection::Axis::count_upto(double v) const {
   const int n = int(t.size());
-  double e = std::floor((v - t0) * inv_step) + 1;
+  const double e = (v - t0) * inv_step;
   int k = e <= 0 ? 0 : e >= n ? n : int(e);
   while (k > 0 && t[k - 1] > v) --k;
   while (k < n && t[k] <= v) ++k;
@@ -208,6 +210,7 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
   const Axis& along = columns ? ay_ : ax_;
   const double ga = columns ? c : s;  // gradient of D across the lines
   const double gb = columns ? s : c;  // along a line
+  const double inv_gb = gb != 0 ? 1 / gb : 0;
   const int n = int(along.t.size());
   const double t_first = along.t.front(), t_last = along.t.back();
 
@@ -221,12 +224,12 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
     int p0, p1, q0, q1;  // plateau run [p0, p1), parabola run [q0, q1)
     if (gb > 0) {
       p0 = 0;
-      p1 = along.count_upto((P - Dp) / gb);
+      p1 = along.count_upto((P - Dp) * inv_gb);
       q0 = p1;
-      q1 = along.count_below(P / gb);
+      q1 = along.count_below(P * inv_gb);
     } else if (gb < 0) {
-      q0 = along.count_upto(P / gb);
-      q1 = along.count_below((P - Dp) / gb);
+      q0 = along.count_upto(P * inv_gb);
+      q1 = along.count_below((P - Dp) * inv_gb);
       p0 = q1;
       p1 = n;
     } else if (P >= Dp) {
