@@ -12,6 +12,7 @@
 #include "beams/slabbeam.h"
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
+#include "columns/axial.h"
 #include "shell/registry.h"
 #include "walls/wall.h"
 
@@ -32,6 +33,8 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
+  // Columns under axial force and uniaxial bending: 201.
+  register_axial_columns(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
 }

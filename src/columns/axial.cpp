@@ -1,0 +1,486 @@
+// Module 201, columns under axial force: the rectangular and the circular design in
+// compression, the design in tension, and the registry row with the shell's choice
+// among them.
+#include "columns/axial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/circlebars.h"
+#include "columns/common.h"
+#include "columns/stability.h"
+#include "kernel/barlayout.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+// f'y of the bars of a member in axial compression (GB 50010 4.2.3: the bars of grade
+// 500 take 400, those of grade 600 are held to 420).
+float axial_fyp(int grade) {
+  if (grade < 236) return 210.0f;
+  if (grade <= 300) return 270.0f;
+  if (grade <= 335) return 300.0f;
+  if (grade <= 400) return 360.0f;
+  if (grade <= 500) return 400.0f;
+  return 420.0f;
+}
+
+// fy of the bars of a member in axial tension.
+float axial_fy(int grade) {
+  if (grade < 236) return 210.0f;
+  if (grade <= 300) return 270.0f;
+  if (grade <= 335) return 300.0f;
+  if (grade <= 400) return 360.0f;
+  if (grade <= 500) return 435.0f;
+  return 520.0f;
+}
+
+// The most bars that the lines of the design can name.
+constexpr int kMostBars = 99;
+
+// ------------------------------------------------------------------ rectangle in compression
+
+// The minimum ratio of the dialog, where the area found is below it.
+void raise_to_minimum(float& as, float pjlmin, float area) {
+  const float as_min = pjlmin * area / 100.0f;
+  if (!(as < as_min)) return;
+  as = as_min;
+  calc_book() << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << F(11, 1, as)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << F(11, 1, as) << "mm^2"
+                 << endl;
+}
+
+// The bar diameter for the area over the bars of the arrangement: the first listed one
+// not smaller than d0. False when even 99 bars of 50 mm do not give the area.
+bool choose_rectangle_bars(float as, int& nbar, int& d) {
+  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  const float d0 = 2.0f * std::sqrt(as / (static_cast<float>(nbar) * 3.1416f));
+  for (int listed : kDiameters) {
+    if (d0 <= static_cast<float>(listed)) {
+      d = listed;
+      return true;
+    }
+  }
+  // Mended: above 50 mm four more bars of 50 mm were taken whether or not they gave the
+  // area; now bars are added, four at a time, until they do.
+  d = 50;
+  auto area_of = [](int n) { return static_cast<float>(n) * 0.25f * 50.0f * 50.0f * 3.1416f; };
+  while (area_of(nbar) < as) {
+    if (nbar + 4 > kMostBars) return false;
+    nbar += 4;
+  }
+  return true;
+}
+
+void rectangle_input_lines(const BccVars& v) {
+  Unit& book = calc_book();
+  TEXHEADR(201, "zoq0201.pdf", "受轴压柱设计");
+  TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << F(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+// A's = (N/(0.9φ) − fc A)/f'y, and with 3 % < ρ < 5 % the bars taken out of the concrete.
+// False when the section is too small (ρ above 5 %); `result` then holds the text.
+bool rectangle_steel(const BccVars& v, float fc, float fyp, float phi, float nn, float nd, int nbar, float& as,
+                     std::string& result) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  as = (nd - fc * area) / fyp;
+  report << " N/(0.9φ)=" << F(11, 1, nd) << "N, As=" << F(12, 1, as) << "mm^2;选配" << I(2, nbar) << "根钢筋" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << F(12, 0, nn) << R"(}{0.9\times)"
+       << F(5, 3, phi) << "}-" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}{"
+       << F(5, 0, fyp) << "}=" << F(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+  report << R"( A"s=[N/(0.9φ)-Fc×A]/F"y)" << endl;
+  report << " =[" << F(12, 0, nn) << "/0.9×" << F(5, 3, phi) << "-" << F(4, 1, fc) << "×" << I(4, v.IB) << "×"
+         << I(4, v.IH) << "]/" << F(4, 0, fyp) << "=" << F(12, 2, as) << "mm^2" << endl;
+  const float rho1 = as / area;
+  if (rho1 > 0.05f) {
+    report << " 配筋率=" << F(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << F(5, 2, 100.0f * rho1) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
+    result = Line() << "配筋率=" << F(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算";
+    return false;
+  }
+  if (rho1 > 0.03f) {
+    report << " 配筋率=" << F(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+    book << " 配筋率=" << F(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    as = (nd - fc * area) / (fyp - fc);
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << F(9, 0, nn) << R"(}{0.9\times)"
+         << F(5, 3, phi) << "}-" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}{"
+         << F(5, 0, fyp) << "-" << F(4, 1, fc) << "}=" << F(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+    report << " N/(0.9φ)=" << F(11, 1, nd) << "N, As=" << F(12, 1, as) << "mm^2" << endl;
+  }
+  return true;
+}
+
+// The bars for A's and what they give; `result` receives the result text.
+AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, int nbar, std::string& result) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  int d = 0;
+  if (!choose_rectangle_bars(as, nbar, d)) {
+    report << " 钢筋直径取50mm时根数超过99根，请加大截面后再算" << endl;
+    book << R"(钢筋直径取50mm时根数超过99根，请加大截面后再算\\[9pt])" << endl;
+    result = "钢筋直径取50mm时根数超过99根，请加大截面后再算";
+    return {as, nbar};
+  }
+  const float provided = static_cast<float>(nbar) * 0.25f * static_cast<float>(d) * static_cast<float>(d) * 3.1416f;
+  const float rho = 100.0f * provided / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
+  if (rho <= 5.0f) {
+    book << "配" << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << F(7, 1, provided) << R"(mm^2$\\[9pt])" << endl;
+    const float rho_side = PJLSIDEMIN(bank, column_key(v.IB, v.IH), static_cast<float>(v.IB), rho);
+    book << R"(截面总配筋率$\rho=)" << F(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << F(5, 2, rho_side)
+         << R"(\%$\\[9pt])" << endl;
+    report << I(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << F(7, 1, provided) << " mm^2, ρ=" << F(5, 2, rho)
+           << "%,单侧配筋率ρs=" << F(5, 2, rho_side) << "%" << endl;
+    result = Line() << I(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << F(7, 1, provided) << "mm^2,ρ="
+                    << F(5, 2, rho) << "%";
+  } else {
+    book << R"(截面总配筋率$\rho=)" << F(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
+    report << " ρ=" << F(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+    result = Line() << "ρ=" << F(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+  }
+  return {provided, nbar};
+}
+
+// ------------------------------------------------------------------ circle in compression
+
+// The bars on the circle of diameter D for the area A's; the lines of the ratio.
+// False when no bars can be chosen; `result` then holds the text.
+bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& result) {
+  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+  static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
+                                     490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  int n = IFDNBAR(v.IH, 40.0f);
+  report << " 试配的纵筋根数 NBAR=" << I(2, n) << endl;
+  float per_bar = as / static_cast<float>(n);
+  int d = 0;
+  float provided = 0.0f;
+  if (!FDASD1T(n, per_bar, d, provided, kDiameters, kAreas)) {
+    book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
+    result = "钢筋无法选配，请加大截面再算";
+    return false;
+  }
+  const float rho = 100.0f * provided / area;
+  if (rho > 5.0f) {
+    book << R"(截面总配筋率$\rho=)" << F(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
+    report << " ρ=" << F(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+    // Mended: the failure stays in the result field; the bar line used to replace it.
+    result = Line() << "ρ=" << F(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+  } else {
+    book << "配" << I(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << F(7, 1, provided) << R"(mm^2,\ \rho=)"
+         << F(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+    report << I(2, n) << "φ" << I(2, d) << "钢筋,As=" << F(7, 1, provided) << "mm^2, ρ=" << F(5, 2, rho) << "%" << endl;
+    result = Line() << I(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << F(7, 1, provided) << "mm^2,ρ="
+                    << F(5, 2, rho) << "%";
+  }
+  report << " CRN=" << F(8, 1, v.ZL) << " bars" << I(2, n) << "D" << I(2, d) << R"( A"s=)" << F(7, 1, provided)
+         << "mm^2,Rs=" << F(4, 2, rho) << "%" << endl;
+  report << " 轴压比Uc=" << F(6, 3, uc) << endl;
+  return true;
+}
+
+void circle_input_lines(const BccVars& v, float fc, float fyp, float area) {
+  Unit& book = calc_book();
+  brief_report() << " CC=" << F(5, 1, static_cast<float>(v.ICC)) << " Fc=" << F(5, 1, fc)
+                 << " 两方向上下支撑点间距离=" << F(9, 0, static_cast<float>(v.LH0)) << " mm" << endl;
+  TEXHEADR(201, "zoq0201.pdf", "受轴压(拉)圆柱设计");
+  TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D=" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 钢筋)"
+       << I(3, v.ISS) << R"(MPa,\ $N=)" << F(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+  // Mended: the line named fy 435 and 520 for grades 500 and 600 while the design takes
+  // f'y 400 and 420 (GB 50010 4.2.3); it now names the strength used.
+  if (v.ISS > 235) {
+    brief_report() << " DC=" << F(7, 0, static_cast<float>(v.IH)) << " mm,Fy= " << I(3, static_cast<int>(fyp))
+                   << " N/mm^2, 截面积=" << F(10, 0, area) << " mm^2" << endl;
+  }
+}
+
+// ------------------------------------------------------------------ the lines both designs share
+
+// fc A against N/(0.9φ): true when the concrete alone carries the force.
+bool concrete_suffices(float fc_area, float nn, float phi, float nd) {
+  if (fc_area < nd) return false;
+  calc_book() << R"($f_cA\geq \frac{N}{0.9\varphi}=\frac{)" << F(12, 0, nn) << R"(}{0.9\times)" << F(5, 3, phi) << "}="
+              << F(12, 2, nd) << R"(\ N$\\[9pt])" << endl;
+  brief_report() << " 按构造要求配置纵向钢筋。" << endl;
+  calc_book() << R"( 按构造要求配置纵向钢筋。\\[9pt])" << endl;
+  return true;
+}
+
+const char* const kNoSteelNeeded = "Fc×A≥N/(0.9φ),按构造要求配置纵向钢筋。";
+
+}  // namespace
+
+// ------------------------------------------------------------------ CENTCPJ
+
+AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int h = v.IH;
+  int nbar = KFDND1(bank, column_key(b, h));
+  const float fc = GETFC(static_cast<float>(v.ICC));
+  const float fyp = axial_fyp(v.ISS);
+  report << " C" << I(2, v.ICC) << "; Fc=" << F(5, 1, fc) << R"(MPa; F"y=)" << F(5, 1, fyp) << "MPa; Lo=" << I(6, v.LH0)
+         << "mm" << endl;
+  rectangle_input_lines(v);
+
+  const float area = static_cast<float>(b) * static_cast<float>(h);
+  report << " B,H=" << F(7, 0, static_cast<float>(b)) << "," << F(7, 0, static_cast<float>(h)) << " mm; Ac="
+         << F(9, 0, area) << " mm^2; N=" << F(11, 2, v.ZL) << "kN" << endl;
+  const int side = std::min(b, h);
+  const float lambda = static_cast<float>(v.LH0) / static_cast<float>(side);
+  const float phi = GETRPHI(1, 1, lambda);
+  book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << F(6, 1, lambda) << R"(,\ \varphi=)"
+       << F(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " Lo/b=" << F(7, 2, lambda) << "; φ=" << F(7, 4, phi) << endl;
+  const float fc_area = fc * area;
+  report << " Ac=" << F(9, 0, area) << "mm^2,Fc×Ac=" << F(11, 1, fc_area) << "N" << endl;
+  book << "$f_cA=" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h) << "=" << F(12, 2, fc_area)
+       << R"(\ N$\\[9pt])" << endl;
+  const float nn = 1000.0f * v.ZL;
+  const float nd = nn / (0.9f * phi);
+
+  std::string result = kNoSteelNeeded;
+  float as = 0.0f;
+  const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
+  // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
+  // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
+  const bool bars_wanted = no_steel ? v.PJLMIN > 0.0f : rectangle_steel(v, fc, fyp, phi, nn, nd, nbar, as, result);
+  AxialBars bars{as, nbar};
+  if (bars_wanted) {
+    raise_to_minimum(as, v.PJLMIN, area);
+    bars = rectangle_bars(bank, v, as, nbar, result);
+  }
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+  return bars;
+}
+
+// ------------------------------------------------------------------ CCENTPJ
+
+void CCENTPJ(const BccVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float d = static_cast<float>(v.IH);
+  const float fc = GETFC(static_cast<float>(v.ICC));
+  const float area = d * 3.1415925f * d * 0.25f;
+  const float fyp = axial_fyp(v.ISS);
+  circle_input_lines(v, fc, fyp, area);
+
+  const float as_min = area * v.PJLMIN / 100.0f;
+  const float nn = 1000.0f * v.ZL;
+  const float fc_area = fc * area;
+  const float uc = nn / fc_area;
+  const float x = static_cast<float>(v.LH0) / d;
+  const float phi = GETPHIC(x);
+  report << " 长细比lo/d=" << F(7, 2, x) << " 稳定系数φ=" << F(6, 3, phi) << endl;
+  book << "$f_cA=" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "=" << F(12, 2, fc_area) << R"(\ N$\\[9pt])" << endl;
+  const float nd = nn / (0.9f * phi);
+
+  std::string result;
+  const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
+  float as = 0.0f;
+  if (no_steel) {
+    result = kNoSteelNeeded;
+  } else {
+    as = (nd - fc_area) / fyp;
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << F(12, 0, nn) << R"(}{0.9\times)"
+         << F(5, 3, phi) << "}-" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "}{" << F(5, 0, fyp) << "}="
+         << F(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+    report << R"( 计算出的A"s=[N/(0.9φ)-Fc×A]/F"y=)" << endl;
+    report << " =[" << F(9, 0, nn) << "/(0.9×" << F(5, 3, phi) << ")-" << F(4, 1, fc) << "×" << F(9, 0, area) << "]/"
+           << F(5, 0, fyp) << "=" << F(8, 1, as) << "mm^2" << endl;
+    const float rho1 = as / area;
+    if (rho1 > 0.05f) {
+      report << " 配筋率=" << F(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算" << endl;
+      book << R"(配筋率$\rho=)" << F(5, 2, 100.0f * rho1) << R"(\%>5\%$, 截面太小，请增大后再算\\[9pt])" << endl;
+      put_result(dlg::kResult, Line() << "配筋率=" << F(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算", 0);
+      finish_files();
+      put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 0);
+      return;
+    }
+    if (rho1 > 0.03f) {
+      book << " 配筋率=" << F(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+      report << " 配筋率=" << F(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+      as = (nd - fc_area) / (fyp - fc);
+      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << F(9, 0, nn) << R"(}{0.9\times)"
+           << F(5, 3, phi) << "}-" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "}{" << F(5, 0, fyp) << "-"
+           << F(4, 1, fc) << "}=" << F(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+      report << " N/(0.9φ)=" << F(11, 1, nn) << "/(0.9×" << F(5, 3, phi) << ")=" << F(11, 1, nd) << "N, As="
+             << F(8, 1, as) << endl;
+    }
+  }
+  // Mended: as in the rectangular design, a minimum ratio above 0 gives its bars also
+  // where the concrete alone carries the force.
+  if (!no_steel || v.PJLMIN > 0.0f) {
+    if (as < as_min) {
+      report << " 由最小配筋率确定ASmin=" << F(6, 1, as_min) << endl;
+      as = as_min;
+      book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << F(11, 1, as)
+           << R"(mm^2$\\[9pt])" << endl;
+      report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << F(11, 1, as) << "mm^2" << endl;
+    }
+    if (!circle_bars(v, area, uc, as, result)) {
+      put_result(dlg::kResult, result, 0);
+      finish_files();
+      return;
+    }
+  }
+  put_result(dlg::kResult, result, 1);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ CENTPJ
+
+void CENTPJ(const RecordStore& bank, const BccVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // Mended: b of 1 to 10 mm is the circle here too, as in compression; it was taken for
+  // a rectangle that narrow.
+  const bool circle = v.IB <= 10;
+  const float d = static_cast<float>(v.IH);
+  int nbar = 6;
+  if (!circle) {
+    nbar = KFDND1(bank, column_key(v.IB, v.IH));
+  } else if (v.IH > 400) {
+    nbar = static_cast<int>(d * 3.1416f / 200.0f + 1.0f);
+  }
+  const float fy = axial_fy(v.ISS);
+  float area = 0.0f;
+  if (circle) {
+    area = d * 0.7854f * d;
+    report << " D=" << F(7, 0, d) << " mm; Ac=" << F(9, 0, area) << " mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
+  } else {
+    area = static_cast<float>(v.IB) * d;
+    report << " B,H=" << F(7, 0, static_cast<float>(v.IB)) << "," << F(7, 0, d) << "mm; Ac=" << F(9, 0, area)
+           << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
+  }
+  report << " Fy=" << F(4, 0, fy) << "MPa" << endl;
+  TEXHEADR(201, "zoq0201.pdf", "受轴拉柱设计");
+  if (circle) {
+    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  } else {
+    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  }
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << F(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
+
+  const float n_abs = 1000.0f * std::fabs(v.ZL);
+  const float as = n_abs / fy;
+  const float as1 = as / static_cast<float>(nbar);
+  book << R"($A_s=\frac{N}{f_y}=\frac{)" << F(11, 2, n_abs) << "}{" << F(4, 0, fy) << "}=" << F(12, 2, as)
+       << R"(\ mm^2$\\[9pt])" << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.22)" << endl;
+  report << " As=N/fy=" << F(11, 2, n_abs) << "/" << F(4, 0, fy) << "=" << F(12, 2, as) << "mm^2" << endl;
+  report << " 选配" << I(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << F(6, 1, as1) << " mm^2" << endl;
+
+  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
+                                     490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f, 1963.5f};
+  const float* found = std::find_if(std::begin(kAreas), std::end(kAreas), [&](float a) { return a > as1; });
+  if (found == std::end(kAreas)) {
+    // Mended: no bar of the table is large enough; the lines of the provided area and
+    // the result used to show a diameter that was never chosen. The count is named
+    // instead, in the result field too.
+    report << " 初选钢筋根数N=" << I(2, nbar) << " 偏少，请增加根数再算。" << endl;
+    book << "初选钢筋根数N=" << I(2, nbar) << R"(,\ 偏少，请增加根数再算。\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "初选钢筋根数N=" << I(2, nbar) << " 偏少，请增加根数再算。", 0);
+    finish_files();
+    return;
+  }
+  const int dia = kDiameters[found - std::begin(kAreas)];
+  const float provided = static_cast<float>(nbar) * *found;
+  report << " N=" << F(8, 2, v.ZL) << "kN; As=" << F(8, 1, as) << "mm^2;选配" << I(2, nbar) << "根直径" << I(2, dia)
+         << "mm的钢筋" << endl;
+  book << "可选配" << I(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)" << F(9, 1, provided)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float rho = 100.0f * provided / area;
+  report << " 实配As=" << F(7, 1, provided) << " mm^2,ρ=" << F(5, 2, rho) << " %" << endl;
+  book << R"(实配$\rho=)" << F(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  put_result(dlg::kResult,
+             Line() << "配" << I(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << F(7, 1, provided)
+                    << " mm^2,ρ=" << F(5, 2, rho) << " %",
+             0);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_axial_columns(Registry& r) {
+  r.add_dialog(dialog102());
+
+  ModuleRow m;
+  m.code = 201;
+  m.report = "受轴压(拉)柱设计.OUT";
+  m.pane_open = dlg102::kOpenHeight;
+  m.pane_closed = dlg102::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 102;
+  item.height = dlg102::kClosedHeight;
+  item.lock = 2;
+  item.edits = {{FieldEdit::Hide, dlg102::kRatioOut, ""}};
+  item.fill = [](Shell& s) {
+    BCCGPDLG(1, s.lpath, s.path, 201, s.bank, s.fill_vars<BccVars>(), s.shell_ierr);
+  };
+  m.preview.pane_height = dlg102::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    BccVars& v = s.fill_vars<BccVars>();
+    WDialogGetInteger(dlg102::kB, v.IB);
+    WDialogGetInteger(dlg102::kH, v.IH);
+    BPUTFIG1(2, KFDND1(s.bank, column_key(v.IB, v.IH)), v.IB, v.IH, 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg102::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { BCCGPDLG(0, s.lpath, s.path, 201, s.bank, s.calc_vars<BccVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BccVars& v = s.calc_vars<BccVars>();
+    BPUTFIG1(2, 4, v.IB, v.IH, 0);
+  }};
+  q.calc = [](Shell& s) {
+    BccVars& v = s.calc_vars<BccVars>();
+    if (v.ZL > 0.001f && v.IB > 10) {
+      v.NBAR = CENTCPJ(s.bank, v).count;
+      IGrSelect(3, dlg::kPreview);
+      BPUTFIG1(2, v.NBAR, v.IB, v.IH, 0);
+    } else if (v.ZL > 0.001f) {
+      CCENTPJ(v);
+    } else if (v.ZL < -0.001f) {
+      CENTPJ(s.bank, v);
+    } else {
+      // A force that the read-back let through yet is next to nothing.
+      const std::string line = Line() << "轴向力=" << F(8, 5, v.ZL) << "kN,接近于0？";
+      brief_report() << " " << line << endl;
+      put_result(dlg::kResult, line, 0);
+      brief_report().close();
+      calc_book().close();
+    }
+  };
+  q.report_field = dlg102::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

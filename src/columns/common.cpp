@@ -1,0 +1,84 @@
+#include "columns/common.h"
+
+#include <cmath>
+
+#include "kernel/barlayout.h"
+#include "kernel/compaction.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "text/fortran.h"
+
+namespace zoq {
+
+StressBlock column_stress_block(int grade) {
+  const float fcu = static_cast<float>(grade);
+  if (fcu <= 50.0f) return {1.0f, 0.8f};
+  if (fcu >= 80.0f) return {0.94f, 0.74f};
+  const float t = (fcu - 50.0f) * 0.06f / 30.0f;
+  return {1.0f - t, 0.8f - t};
+}
+
+void put_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }
+
+void STCOMBPJL(float ratio, int field, std::string_view list) {
+  static constexpr float kItems[18] = {0.00f, 0.50f, 0.55f, 0.60f, 0.65f, 0.70f, 0.75f, 0.80f, 0.85f,
+                                       0.90f, 0.95f, 1.00f, 1.05f, 1.10f, 1.15f, 1.20f, 1.25f, 1.30f};
+  int position = 1;
+  for (int i = 0; i < 18; ++i) {
+    if (std::fabs(ratio - kItems[i]) < 0.03f) {
+      position = i + 1;
+      break;
+    }
+  }
+  WDialogPutMenu(field, list, 4, 18, position);
+}
+
+float seismic_factor(float n) {
+  if (n < 0.0f) {
+    brief_report() << " 抗震设计, n＜0.0, γRE=0.85" << endl;
+    calc_book() << R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])" << endl;
+    return 0.85f;
+  }
+  if (n < 0.15f) {
+    brief_report() << " 抗震设计, 0≤n＜0.15, γRE=0.75" << endl;
+    calc_book() << R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])" << endl;
+    return 0.75f;
+  }
+  brief_report() << " 抗震设计, n≥0.15, γRE=0.80" << endl;
+  calc_book() << R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])" << endl;
+  return 0.80f;
+}
+
+void scaled_moments_heading() {
+  brief_report() << " 静力方程左端项乘以γRE得到：" << endl;
+  calc_book() << R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])" << endl;
+}
+
+void static_problem_follows() { calc_book() << R"(以下当做静力问题求解\\[9pt])" << endl; }
+
+float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho) {
+  const int n = KFDND1(bank, key);
+  float share = 0.0f;
+  if (n <= 4) {
+    share = 0.5f;
+  } else if (n <= 6) {
+    share = 0.3333333f;
+  } else if (n <= 8) {
+    share = 0.375f;
+  } else if (n <= 10) {
+    share = 0.3f;
+  } else if (n <= 12) {
+    share = side <= 410.0f ? 0.25f : 0.3333333f;
+  } else if (n <= 16) {
+    share = 4.0f / static_cast<float>(n);
+  } else if (n <= 18) {
+    share = (side < 610.0f ? 4.0f : 5.0f) / static_cast<float>(n);
+  } else if (n <= 22) {
+    share = 6.0f / static_cast<float>(n);
+  } else {
+    share = 7.0f / static_cast<float>(n);
+  }
+  return rho * share;
+}
+
+}  // namespace zoq

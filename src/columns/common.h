@@ -1,0 +1,68 @@
+#pragma once
+// What the column families share beside the module toolkit: the stress block of the
+// column calculations, the one-line result of a calculation, the minimum-ratio list of
+// the column dialogs, the factor γRE of a seismic design with its lines, and the share
+// of the bars that one side of a standard section holds.
+//
+// The stability factors φ are in columns/stability.h, the bars on a circle in
+// columns/circlebars.h.
+#include <string>
+#include <string_view>
+
+#include "kernel/bank.h"
+#include "modules/toolkit.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ stress block
+
+// α1 and β1 of the rectangular stress block (GB 50010 6.2.6), as every column
+// calculation computes them from its own concrete grade: 1.0 and 0.8 up to C50, 0.94
+// and 0.74 from C80, between them t = (fcu − 50) × 0.06 / 30 off both. (The beams take
+// α1 from the kernel; the column routines keep this rule and its float digits.)
+struct StressBlock {
+  float alpha1 = 1.0f;
+  float beta1 = 0.8f;
+};
+StressBlock column_stress_block(int grade);
+
+// ------------------------------------------------------------------ result text
+
+// Puts a one-line result into a dialog field (1025, 1026, 1028 or 1050): the text cut
+// or padded to 95 bytes and squeezed `passes` times by ACOMP, each pass dropping the
+// blanks behind the next "=" that has some. A result "squeezed with ACOMP" without a
+// count is one pass; 0 puts the text unsqueezed.
+void put_result(int field, const std::string& text, int passes);
+
+// ------------------------------------------------------------------ minimum-ratio list
+
+// The minimum reinforcement ratio of the column dialogs (per cent): the list text is
+// kRatioList of kernel/lists.h, read with GETCMPJL. The setter selects the first item
+// (0.00, 0.50, 0.55, ..., 1.30) within 0.03 of the ratio, else item 1 (0.00); 0.525
+// lies within reach of two items and takes the lower.
+void STCOMBPJL(float ratio, int field, std::string_view list);
+
+// ------------------------------------------------------------------ seismic design
+
+// γRE of a column in a seismic design by its axial ratio n = N / (fc A) (GB 50010
+// Table 11.1.6): 0.85 under tension (n < 0), 0.75 for n below 0.15, 0.80 from 0.15 on.
+// Writes its brief line (" 抗震设计, 0≤n＜0.15, γRE=0.75") and its book line.
+float seismic_factor(float n);
+
+// Most column calculations of a seismic design multiply the end moments (not N) by
+// γRE and solve the rest as a static problem. These are the line before the multiplied
+// moments (brief and book) and the book line after them.
+void scaled_moments_heading();
+void static_problem_follows();
+
+// ------------------------------------------------------------------ one-side ratio
+
+// The ratio of the bars on one side of a standard section, from the total ratio ρ (any
+// unit; the result has the same) and the share of the bars of the first standard
+// arrangement (KFDND1) that one side holds: 4 bars 1/2, 6 1/3, 8 0.375, 10 0.3, 12 1/4
+// up to a side of 410 mm and 1/3 above, 14 and 16 4/n, 18 4/n below a side of 610 mm
+// and 5/n from 610 on, 20 and 22 6/n, 24 and more 7/n. The table holds even counts of
+// 4 and more; a count between two rows takes the row above it.
+float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho);
+
+}  // namespace zoq

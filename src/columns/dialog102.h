@@ -1,0 +1,52 @@
+#pragma once
+// Dialog 102 of the axially loaded columns: module 201 designs a rectangular or
+// circular column under axial compression or tension (columns/axial.h), module 202
+// checks the axial capacity of one with given bars. BCCGPDLG is its dialog routine.
+// The resource is registered once, with module 201's row.
+#include "kernel/bank.h"
+#include "kit/resource.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// The fields of dialog 102.
+namespace dlg102 {
+constexpr int kB = 1057;           // b, mm; 0 (up to 10) a circular section
+constexpr int kH = 1059;           // h, mm; the diameter D of a circle
+constexpr int kL0 = 1042;          // effective length l0, mm
+constexpr int kConcrete = 1035;    // concrete grade list
+constexpr int kSteel = 1036;       // steel grade list
+constexpr int kRatio = 1037;       // minimum ratio list (201)
+constexpr int kRatioOut = 1017;    // total ratio of the last check (202)
+constexpr int kForce = 1015;       // N, kN, compression positive (201); A's, mm² (202)
+constexpr int kForceLabel = 1016;  // its label
+constexpr int kRatioLabel = 1004;  // the label of the ratio
+constexpr int kCalculate = 1027;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;      // the brief report
+constexpr int kClosedHeight = 148;
+constexpr int kOpenHeight = 320;
+}  // namespace dlg102
+
+DialogResource dialog102();
+
+// The variables of BCCGPDLG, in its order after the module code.
+struct BccVars {
+  int NBAR = 0;       // bars of the preview: the count of the first standard arrangement
+  int IB = 0;         // b, mm; 0 to 10 a circle
+  int IH = 0;         // h, or the diameter D of a circle, mm
+  int ICC = 0;        // concrete grade number (20 to 80)
+  int ISS = 0;        // steel grade (235, 300, 335, 400, 500, 600)
+  int LH0 = 0;        // effective length l0, mm
+  float PJLMIN = 0;   // 201: minimum ratio ρmin, per cent; 202: the sixth value
+  float ZL = 0;       // 201: N, kN, compression positive; 202: A's, mm²
+};
+
+// Dialog routine of dialog 102 for modules 201 and 202: mode 1 fills the dialog from
+// the module's input data file (or defaults) and draws the section with the bars of its
+// first standard arrangement; mode 0 reads the fields back, checks them (a message box
+// and a count for each failure, every check run), rewrites the file and redraws the
+// preview with v.NBAR bars. `ierr` counts the failed checks.
+void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BccVars& v, int& ierr);
+
+}  // namespace zoq

@@ -1,0 +1,276 @@
+// Module 201 from the menu item to its files, as a user goes: dialog 102, the calculate
+// button, the result line, the brief report, the book and the input data file, each
+// compared with its golden file; the checks of the read-back and the dialog routine of
+// both modules of dialog 102.
+#include "columns/axial.h"
+
+#include <gtest/gtest.h>
+
+#include "columns/dialog102.h"
+#include "kernel/bank.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"受轴压(拉)柱设计.OUT", "zoq0201.tex", "zoq-0201.TXT"};
+
+// The values typed into dialog 102. List positions: concrete C20 1, C25 2, C30 3, ...;
+// steel 235 1, 300 2, 335 3, 400 4, 500 5, 600 6; minimum ratio 0.00 1, 0.50 2, ...,
+// 1.30 18.
+struct Input {
+  int b, h, l0;
+  int concrete, steel, ratio;
+  const char* n;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg102::kB, in.b)
+      .set(dlg102::kH, in.h)
+      .set(dlg102::kL0, in.l0)
+      .pick(dlg102::kConcrete, in.concrete)
+      .pick(dlg102::kSteel, in.steel)
+      .pick(dlg102::kRatio, in.ratio)
+      .set(dlg102::kForce, in.n);
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    // Rectangles in compression.
+    {"201-no-steel", {400, 400, 4000, 3, 4, 1, "1000"},
+     {"1025: Fc×A≥N/(0.9φ),按构造要求配置纵向钢筋。", " Lo/b=  10.00; φ= 0.9800", "1028:  按构造要求配置纵向钢筋。"}},
+    {"201-rectangle", {400, 400, 4000, 3, 4, 1, "3000"},
+     {"1025:  8根25mm直径钢筋,A\"s=3927.0mm^2,ρ=2.45%", "As=      3092.7mm^2;选配 8根钢筋",
+      " 8φ25钢筋,A\"s= 3927.0 mm^2, ρ= 2.45%,单侧配筋率ρs= 0.92%"}},
+    {"201-ratio-at-3pct", {400, 400, 3200, 3, 4, 1, "3614.4"}, {"=     4800.00mm^2", "1025:  8根28mm直径钢筋"}},
+    {"201-ratio-at-5pct", {400, 400, 3200, 3, 4, 1, "4651.2"},
+     {" 配筋率= 5.00% 大于 3%, 截面积扣除钢筋面积再算", "1025: ρ=6.28%,超过5%表明截面太小，承载力不足！"}},
+    {"201-ratio-above-5pct", {400, 400, 3200, 3, 4, 1, "4700"},
+     {"1025: 配筋率=5.09%大于5%, 截面太小，请增大后再算"}},
+    {"201-minimum-no-steel", {400, 400, 4000, 3, 4, 18, "1000"},
+     {"PJLMIN*AC=     2080.0mm^2", "1025:  8根20mm直径钢筋,A\"s=2513.3mm^2,ρ=1.57%"}},
+    {"201-minimum-raised", {400, 400, 4000, 3, 4, 18, "2400"}, {"PJLMIN*AC=     2080.0mm^2"}},
+    {"201-steel-500", {400, 400, 4000, 3, 5, 1, "3000"}, {"F\"y=400.0MPa", "=     2783.40mm^2"}},
+    {"201-steel-600", {400, 400, 4000, 4, 6, 1, "3000"}, {"F\"y=420.0MPa"}},
+    {"201-h-below-b", {500, 400, 4000, 3, 4, 1, "3000"},
+     {"1028:  Lo/b=  10.00", "1025: 10根14mm直径钢筋,A\"s=1539.4mm^2,ρ=0.77%"}},
+    {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
+     {"1025: 32根50mm直径钢筋,A\"s=62832.0mm^2,ρ=3.21%"}},
+    {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
+     {"1025: 钢筋直径取50mm时根数超过99根，请加大截面后再算"}},
+    // Circles in compression.
+    {"201-circle", {0, 500, 5000, 3, 4, 1, "3000"},
+     {" 长细比lo/d=  10.00 稳定系数φ= 0.958", "=[ 3000000./(0.9×0.958)-14.3×  196350.]/ 360.=  1870.8mm^2",
+      " 试配的纵筋根数 NBAR= 7", "1025:  7根20mm直径钢筋,A\"s=2199.4mm^2,ρ= 1.12%"}},
+    {"201-circle-b-5", {5, 500, 5000, 3, 4, 1, "3000"}, {"1025:  7根20mm直径钢筋"}},
+    {"201-circle-steel-500", {0, 500, 5000, 3, 5, 1, "3000"}, {" mm,Fy= 400 N/mm^2"}},
+    {"201-circle-no-steel", {0, 500, 5000, 3, 4, 1, "1000"}, {"1025: Fc×A≥N/(0.9φ),按构造要求配置纵向钢筋。"}},
+    {"201-circle-minimum", {0, 500, 5000, 3, 4, 12, "1000"},
+     {" 由最小配筋率确定ASmin=1963.5", "1025:  7根20mm直径钢筋,A\"s=2199.4mm^2,ρ= 1.12%"}},
+    {"201-circle-too-small", {0, 300, 3000, 3, 4, 1, "3000"}, {"1025: 截面尺寸偏小，承载力不够 !"}},
+    {"201-circle-slender", {0, 300, 13000, 3, 4, 1, "300"}, {" 圆柱长细比=   43.3 > 43,按砼规条文说明计算"}},
+    // Tension.
+    {"201-tension", {400, 400, 4000, 3, 4, 1, "-1000"},
+     {"1025: 配 8根直径22mm的钢筋,实配As= 3040.8 mm^2,ρ= 1.90 %", "每根钢筋截面积至少为： 347.2 mm^2"}},
+    {"201-tension-circle-400", {0, 400, 4000, 3, 4, 1, "-1000"}, {"选配 6根钢筋"}},
+    {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"选配 7根钢筋"}},
+    {"201-tension-circle-800", {0, 800, 4000, 3, 4, 1, "-1000"}, {"选配13根钢筋"}},
+    {"201-tension-table-area", {400, 400, 4000, 3, 3, 1, "-271.44"}, {"选配 8根直径14mm的钢筋"}},
+    {"201-tension-too-few-bars", {0, 400, 4000, 3, 4, 1, "-5000"},
+     {"1025: 初选钢筋根数N= 6 偏少，请增加根数再算。"}},
+    {"201-tension-steel-600", {400, 400, 4000, 4, 6, 1, "-1000"}, {" Fy=520.MPa", "1025: 配 8根直径18mm的钢筋,实配As= 2036.0 mm^2,ρ= 1.27 %"}},
+};
+
+class AxialTest : public testing::TestWithParam<Case> {};
+
+TEST_P(AxialTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40007).str() + typed(c.in) +
+                               Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+TEST(AxialBooks, Typeset) { expect_books_typeset("columns", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, AxialTest, testing::ValuesIn(kCases), CaseName());
+
+// The preview after the calculation: the bars that the rectangular design chose, or
+// the four bars the shell drew for the others.
+TEST(AxialPreview, ShowsTheChosenBars) {
+  ProgramRun run = run_program(Script().menu(40007).str() + typed({1400, 1400, 11200, 3, 4, 1, "43641.36"}) +
+                               Script().button(dlg102::kCalculate).raw("print draw 1003").str());
+  EXPECT_TRUE(has(run.transcript, "draw 1003: 35 items")) << run.transcript;
+  ProgramRun circle = run_program(Script().menu(40007).str() + typed({0, 500, 5000, 3, 4, 1, "3000"}) +
+                                  Script().button(dlg102::kCalculate).raw("print draw 1003").str());
+  EXPECT_TRUE(has(circle.transcript, "draw 1003: 8 items")) << circle.transcript;
+}
+
+struct InputCase {
+  const char* name;
+  const char* fields;                 // script lines after the default dialog
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+// The default dialog is a circle of 500 mm, C25, 300, l0 0 and N 0.
+const InputCase kInputCases[] = {
+    {"calculated at once", "", {"message: 错误！: 柱高度不能是 0 ！", "message: 错误！: 轴力不能是 0 ！"}, false},
+    {"N of -0.05", "set 1042 4000\nset 1015 -0.05\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
+    {"N of -0.10 is tension", "set 1042 4000\nset 1015 -0.10\n", {}, true},
+    {"blank N", "set 1042 4000\nset 1015\n", {}, true},
+    {"N too wide for the file", "set 1042 4000\nset 1015 1234567890\n", {"message: 错误！: 轴力太大！"}, false},
+    {"blank l0", "set 1042\nset 1015 100\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"l0 too wide for the file", "set 1042 1000000\nset 1015 100\n",
+     {"message: 错误！: 输入的 lo 不能大于允许值 999999 mm！"}, false},
+    {"h 40", "set 1042 4000\nset 1015 100\nset 1059 40\n",
+     {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: 圆截面直径 D 不得小于 300 mm !"}, false},
+    {"h too wide for the file", "set 1042 4000\nset 1015 100\nset 1059 1000000\n",
+     {"message: 错误！: 输入的 h 不能大于允许值 999999 mm！"}, false},
+    {"b too wide for the file", "set 1042 4000\nset 1015 100\nset 1057 1000000\n",
+     {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
+    {"blank b", "set 1042 4000\nset 1015 100\nset 1057\n", {"message: 错误！: 输入的 b 不能小于 0 ！"}, false},
+    {"b of 30", "set 1042 4000\nset 1015 100\nset 1057 30\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"b of 10 is a circle", "set 1042 4000\nset 1015 100\nset 1057 10\n", {}, true},
+    {"b of 50", "set 1042 4000\nset 1015 100\nset 1057 50\n", {}, true},
+    {"D of 250 informs", "set 1042 4000\nset 1015 100\nset 1059 250\n",
+     {"message: 错误！: 圆截面直径 D 不得小于 300 mm !"}, true},
+    {"C20 with 400 informs", "set 1042 4000\nset 1015 100\npick 1035 1\npick 1036 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C25 with 500 blocks", "set 1042 4000\nset 1015 100\npick 1036 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C30 with 600 passes", "set 1042 4000\nset 1015 100\npick 1035 3\npick 1036 6\n", {}, true},
+};
+
+TEST(AxialInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40007\n") + c.fields + "button 1027\nprint 1025\n");
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+// The dialog routine itself, for both modules of dialog 102 (module 202's row comes
+// with its calculation).
+class Dialog102Test : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    kit().add_dialog_resource(dialog102());
+    WDialogLoad(102);
+  }
+  RecordStore bank_;
+  WorkingPath path_{"D:\\ZOQPROJ\\"};
+};
+
+TEST_F(Dialog102Test, CountsEveryFailedCheck) {
+  BccVars v;
+  int ierr = 0;
+  BCCGPDLG(1, 11, path_, 201, bank_, v, ierr);
+  WDialogPutInteger(dlg102::kH, 40);
+  WDialogPutReal(dlg102::kForce, 100.0);
+  BCCGPDLG(0, 11, path_, 201, bank_, v, ierr);
+  // l0 of 0 sets the count to 1, h below 50 adds one.
+  EXPECT_EQ(ierr, 2);
+}
+
+TEST_F(Dialog102Test, Module202FillsTheAreaAndInforms) {
+  ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0202.TXT"));
+  unit(5) << "   400,   500,    30,   400,  4000, 0.0123" << endl << "        0.00" << endl;
+  unit(5).close();
+  BccVars v;
+  int ierr = 0;
+  BCCGPDLG(1, 11, path_, 202, bank_, v, ierr);
+  expect_last_box("纵筋面积不能小于等于0！");
+  EXPECT_EQ(v.IH, 500);
+  EXPECT_EQ(v.NBAR, 10);
+  float ratio = 0;
+  WDialogGetReal(dlg102::kRatioOut, ratio);
+  EXPECT_FLOAT_EQ(ratio, 0.0123f);
+}
+
+TEST_F(Dialog102Test, Module202SavesTheAreaAndNoRatio) {
+  BccVars v;
+  v.PJLMIN = 1.25f;  // what another module left in the shell
+  int ierr = 0;
+  BCCGPDLG(1, 11, path_, 202, bank_, v, ierr);
+  WDialogPutInteger(dlg102::kL0, 4000);
+  WDialogPutReal(dlg102::kForce, 0.05);
+  BCCGPDLG(0, 11, path_, 202, bank_, v, ierr);
+  expect_last_box("钢筋截面积不能小于或等于 0 ！");
+  EXPECT_EQ(ierr, 1);
+  WDialogPutReal(dlg102::kForce, 1963.5);
+  BCCGPDLG(0, 11, path_, 202, bank_, v, ierr);
+  EXPECT_EQ(ierr, 0);
+  std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0202.TXT"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "     0,   500,    25,   300,  4000,   0.00");
+  EXPECT_EQ(lines[1], "     1963.50");
+}
+
+TEST_F(Dialog102Test, ShowsTheDefaultsWithoutAFile) {
+  BccVars v;
+  int ierr = 0;
+  BCCGPDLG(1, 11, path_, 201, bank_, v, ierr);
+  int b = -1, h = -1, l0 = -1, concrete = 0, steel = 0, ratio = 0;
+  WDialogGetInteger(dlg102::kB, b);
+  WDialogGetInteger(dlg102::kH, h);
+  WDialogGetInteger(dlg102::kL0, l0);
+  WDialogGetMenu(dlg102::kConcrete, concrete);
+  WDialogGetMenu(dlg102::kSteel, steel);
+  WDialogGetMenu(dlg102::kRatio, ratio);
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(h, 500);
+  EXPECT_EQ(l0, 0);
+  EXPECT_EQ(concrete, 2);
+  EXPECT_EQ(steel, 2);
+  EXPECT_EQ(ratio, 1);
+  EXPECT_TRUE(kit().message_log().empty());
+}
+
+TEST(AxialDialog, FillsFromTheFileAndRedraws) {
+  ProgramRun run = run_program(
+      "menu 40007\nprint draw 1003\nprint state 1017\nset 1057 400\nset 1059 400\nprint draw 1003\n"
+      "set 1042 0\nbutton 1027\nbutton 1105\n"
+      "menu 40007\nprint 1057\nprint 1059\nprint 1042\nprint 1035\nprint 1036\nprint 1037\nprint 1015\n"
+      "print draw 1003\n");
+  // No preview at first; a change draws the eight bars of 400 × 400.
+  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "state 1017: 3")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> set 1059 400\n> print draw 1003\ndraw 1003: 11 items")) << run.transcript;
+  // Reopened: the saved values, l0 0 named at once.
+  EXPECT_TRUE(has(run.transcript, "> menu 40007\nmessage: 严重错误!: 柱高度 LH0 有误！\n> print 1057\n1057: 400\n"
+                                  "> print 1059\n1059: 400\n> print 1042\n1042: 0\n> print 1035\n1035: C25\n"
+                                  "> print 1036\n1036: 300\n> print 1037\n1037: 0.00\n> print 1015\n1015: 0.00\n"
+                                  "> print draw 1003\ndraw 1003: 11 items"))
+      << run.transcript;
+}
+
+TEST(AxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40007).str() + typed({400, 400, 4000, 3, 4, 1, "3000"}) +
+                               "button 1027\nbutton 1124\nprint size\nprint 1124\nset 1015 2000\nprint size\n"
+                               "print 1025\nbutton 1105\nmenu 40008\nprint window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 320\n> print 1124\n1124: 关闭简报\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 148\n> print 1025\n1025: 等待计算。。。\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：受轴压(拉)柱设计.out\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "|  C30; Fc= 14.3MPa; F\"y=360.0MPa; Lo=  4000mm\n")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,205 @@
+// What the column families share: the stress block, the minimum-ratio list, γRE with
+// its lines, the one-side ratio, the stability factors and the bars on a circle.
+#include "columns/common.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "columns/circlebars.h"
+#include "columns/dialog102.h"
+#include "columns/stability.h"
+#include "kernel/barlayout.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "support/test_support.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+// A kit, the project folder, the data bank, and the brief report and the book open as
+// a calculation finds them.
+class ColumnCommonTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+  }
+  // The lines written so far to the brief report (it is closed to read them).
+  std::vector<std::string> report() {
+    unit(8).close();
+    return read_lines(*host_path("D:\\ZOQPROJ\\r.OUT"));
+  }
+  std::vector<std::string> book() {
+    unit(9).close();
+    return read_lines(*host_path("D:\\ZOQPROJ\\b.tex"));
+  }
+  RecordStore bank_;
+};
+
+TEST_F(ColumnCommonTest, StressBlockByTheColumnRule) {
+  struct Case {
+    int grade;
+    float alpha1, beta1;
+  } cases[] = {{30, 1.0f, 0.8f}, {50, 1.0f, 0.8f}, {60, 0.98f, 0.78f}, {80, 0.94f, 0.74f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grade);
+    EXPECT_NEAR(column_stress_block(c.grade).alpha1, c.alpha1, 1e-6);
+    EXPECT_NEAR(column_stress_block(c.grade).beta1, c.beta1, 1e-6);
+  }
+}
+
+TEST_F(ColumnCommonTest, RatioListSelectsTheFirstItemWithin003) {
+  kit().add_dialog_resource(dialog102());
+  WDialogLoad(102);
+  struct Case {
+    float ratio;
+    int position;
+  } cases[] = {{0.60f, 4}, {0.525f, 2}, {0.30f, 1}, {1.50f, 1}, {-0.50f, 1}, {1.30f, 18}, {0.0f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratio);
+    STCOMBPJL(c.ratio, dlg102::kRatio, kRatioList);
+    int position = 0;
+    WDialogGetMenu(dlg102::kRatio, position);
+    EXPECT_EQ(position, c.position);
+  }
+}
+
+TEST_F(ColumnCommonTest, SeismicFactorAndItsLines) {
+  EXPECT_FLOAT_EQ(seismic_factor(-0.01f), 0.85f);
+  EXPECT_FLOAT_EQ(seismic_factor(0.149f), 0.75f);
+  EXPECT_FLOAT_EQ(seismic_factor(0.15f), 0.80f);
+  scaled_moments_heading();
+  static_problem_follows();
+  EXPECT_EQ(report(), (std::vector<std::string>{" 抗震设计, n＜0.0, γRE=0.85", " 抗震设计, 0≤n＜0.15, γRE=0.75",
+                                                " 抗震设计, n≥0.15, γRE=0.80", " 静力方程左端项乘以γRE得到："}));
+  EXPECT_EQ(book(), (std::vector<std::string>{R"(抗震设计,\ $n<0.0,\ \gamma_{RE}=0.85$\\[9pt])",
+                                              R"(抗震设计,\ $0\leq n<0.15,\ \gamma_{RE}=0.75$\\[9pt])",
+                                              R"(抗震设计,\ $n\geq 0.15,\ \gamma_{RE}=0.80$\\[9pt])",
+                                              R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])",
+                                              R"(以下当做静力问题求解\\[9pt])"}));
+}
+
+TEST_F(ColumnCommonTest, OneSideRatioByTheBarsOfTheArrangement) {
+  // Sections of the table with 8, 12, 18, 28 and 32 bars of the first arrangement.
+  ASSERT_EQ(KFDND1(bank_, column_key(400, 400)), 8);
+  ASSERT_EQ(KFDND1(bank_, column_key(600, 600)), 12);
+  ASSERT_EQ(KFDND1(bank_, column_key(1400, 1400)), 28);
+  const int key12 = column_key(600, 600);
+  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(400, 400), 400.0f, 2.0f), 0.75f);
+  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key12, 410.0f, 2.0f), 0.5f);
+  EXPECT_NEAR(PJLSIDEMIN(bank_, key12, 411.0f, 3.0f), 1.0f, 1e-6);
+  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(1400, 1400), 1400.0f, 2.8f), 0.7f);
+  // Keys without a row: 2 class(b) + 2 class(h) − 4 bars.
+  const int key28 = column_key(1000, 1800);  // classes 6 and 10 give 28 bars
+  ASSERT_EQ(KFDND1(bank_, key28), 28);
+  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key28, 1000.0f, 2.8f), 0.7f);
+  const int key32 = column_key(1400, 1800);  // classes 8 and 10 give 32 bars
+  ASSERT_EQ(KFDND1(bank_, key32), 32);
+  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key32, 1400.0f, 3.2f), 0.7f);
+  int sections18 = 0;
+  for (int b = 300; b <= 1400; b += 50) {
+    for (int h = b; h <= 1400; h += 50) {
+      if (KFDND1(bank_, column_key(b, h)) != 18) continue;
+      ++sections18;
+      SCOPED_TRACE(b * 10000 + h);
+      EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(b, h), 609.0f, 18.0f), 4.0f);
+      EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(b, h), 610.0f, 18.0f), 5.0f);
+    }
+  }
+  EXPECT_GT(sections18, 0);
+}
+
+TEST_F(ColumnCommonTest, StabilityByLengthOverWidth) {
+  struct Case {
+    float r, phi;
+  } cases[] = {{-1.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, 1.0f}, {12.0f, 0.95f}, {18.0f, 0.81f},
+               {28.0f, 0.56f}, {46.0f, 0.23f}, {49.0f, 0.20f}, {50.0f, 0.19f}, {60.0f, 0.19f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_NEAR(GETRPHI(1, 1, c.r), c.phi, 5e-5);
+  }
+  EXPECT_EQ(report(), (std::vector<std::string>{" 砼轴心受压构件长细比=   50.0 > 50 超出规范,取=50 计算",
+                                                " 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算"}));
+}
+
+TEST_F(ColumnCommonTest, StabilityByLengthOverRadiusOfGyration) {
+  struct Case {
+    float r, phi;
+  } cases[] = {{0.0f, 1.0f}, {28.0f, 1.0f}, {31.5f, 0.99f}, {146.0f, 0.29f}, {170.5f, 0.20f},
+               {174.0f, 0.19f}, {200.0f, 0.19f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    EXPECT_NEAR(GTRPHI(c.r), c.phi, 5e-5);
+  }
+  // A point that closes one segment and opens the next gives the same value.
+  for (float r : {35.0f, 42.0f, 48.0f, 55.0f, 62.0f, 69.0f, 90.0f, 139.0f, 146.0f, 167.0f}) {
+    SCOPED_TRACE(r);
+    EXPECT_NEAR(GTRPHI(r), GTRPHI(r + 1e-3f), 2e-4);
+  }
+  EXPECT_EQ(report(), (std::vector<std::string>{" 砼轴心受压构件长细比=  174.0 >174 超出规范,取=174计算",
+                                                " 砼轴心受压构件长细比=  200.0 >174 超出规范,取=174计算"}));
+}
+
+TEST_F(ColumnCommonTest, StabilityOfACircle) {
+  struct Case {
+    float x, phi;
+  } cases[] = {{7.0f, 1.0f}, {8.5f, 0.98f}, {10.0f, 0.9575f}, {12.0f, 0.92f}, {17.0f, 0.75f},
+               {19.0f, 0.70f}, {21.0f, 0.65f}, {42.0f, 0.2033f}, {43.0f, 0.19f}, {50.0f, 0.19f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_NEAR(GETPHIC(c.x), c.phi, 5e-5);
+  }
+  EXPECT_EQ(report(), (std::vector<std::string>{" 圆柱长细比=   43.0 > 43,按砼规条文说明计算",
+                                                " 圆柱长细比=   50.0 > 43,按砼规条文说明计算"}));
+}
+
+TEST_F(ColumnCommonTest, BarsOnACircle) {
+  EXPECT_EQ(IFDNBAR(400, 40.0f), 6);
+  EXPECT_EQ(IFDNBAR(1000, 40.0f), 15);
+  EXPECT_EQ(IFDNBAR(600, 40.0f), 9);
+
+  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+  static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
+                                     490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+  int n = 6, d = 0;
+  float as = 1300.0f, provided = 0.0f;
+  ASSERT_TRUE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  EXPECT_EQ(n, 8);
+  EXPECT_FLOAT_EQ(as, 975.0f);
+  EXPECT_EQ(d, 36);
+  EXPECT_NEAR(provided, 8143.2f, 0.01f);
+
+  n = 6;
+  as = 314.2f;
+  ASSERT_TRUE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  EXPECT_EQ(d, 20);
+  n = 6;
+  as = 0.0f;
+  ASSERT_TRUE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  EXPECT_EQ(d, 12);
+
+  // An area that no count reaches within the cap, and one that is no number at all.
+  n = 6;
+  as = 1.0e9f;
+  EXPECT_FALSE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  EXPECT_EQ(d, 0);
+  n = 6;
+  as = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  n = 6;
+  as = -1.0f;
+  EXPECT_FALSE(FDASD1T(n, as, d, provided, kDiameters, kAreas));
+  EXPECT_EQ(report(), (std::vector<std::string>{" 钢筋根数增至1000根仍选不出钢筋，请加大截面再算",
+                                                " 每根钢筋所需面积有误，不能选配钢筋",
+                                                " 每根钢筋所需面积有误，不能选配钢筋"}));
+}
+
+}  // namespace
+}  // namespace zoq::test
