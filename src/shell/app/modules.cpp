@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/axial.h"
 #include "shell/registry.h"
+#include "torsion/torsion.h"
 #include "walls/wall.h"
 
 namespace zoq {
@@ -35,6 +36,8 @@ void register_all_modules(Registry& r) {
   register_opening_beams(r);
   // Columns under axial force and uniaxial bending: 201.
   register_axial_columns(r);
+  // Members under torsion: 601, 602, 604.
+  register_torsion(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
 }

@@ -1,0 +1,70 @@
+#include "torsion/steps.h"
+
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+Materials torsion_materials(int ics, int iss, int jss) {
+  Materials m = Materials::concrete(ics);
+  m.stirrups(jss).bars(iss);
+  return m;
+}
+
+float min_tie_ratio(float ft, float fyv) {
+  const float rho = 0.28f * ft / fyv;
+  calc_book() << R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=0.28\times)" << F(4, 2, ft) << "/"
+              << F(4, 0, fyv) << "=" << F(7, 5, rho) << R"($\\[9pt])" << endl;
+  return rho;
+}
+
+float construction_stress(float v_n, int b, int h0, float t, float wt) {
+  const float tau_v = v_n / (static_cast<float>(b) * static_cast<float>(h0));
+  const float tau2 = tau_v + t * 1.0e6f / wt;
+  Unit& book = calc_book();
+  book << R"(②验算配筋条件\\[9pt])" << endl;
+  book << R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)" << F(12, 2, v_n) << "}{" << I(5, b) << R"(\times)" << I(5, h0)
+       << R"(}+\frac{)" << F(12, 2, t) << R"(\times10^6}{)" << F(7, 2, wt / 1.0e6f) << R"(\times10^6}=)" << F(6, 2, tau2)
+       << R"(N/mm^2$\\[9pt])" << endl;
+  return tau2;
+}
+
+float limited_beta_t(float beta_t) {
+  if (beta_t > 1.0f) {
+    calc_book() << R"($\beta_t>1.0$取$\beta_t=1.0$。\\[9pt])" << endl;
+    return 1.0f;
+  }
+  if (beta_t < 0.5f) {
+    calc_book() << R"($\beta_t<0.5$取$\beta_t=0.5$。\\[9pt])" << endl;
+    return 0.5f;
+  }
+  return beta_t;
+}
+
+float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, float rho_tl_min, int b, int h,
+                   float astl_min) {
+  Unit& book = calc_book();
+  float astl = zeta * ast1_s * fyv * ucor / fy;
+  book << R"(⑤所需抗扭纵筋截面积\\[9pt])" << endl;
+  book << R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)" << endl;
+  book << "$" << F(4, 1, zeta) << R"(\times)" << F(6, 3, ast1_s) << R"(\times\frac{)" << F(8, 0, ucor) << R"(\times)"
+       << F(4, 0, fyv) << "}{" << F(4, 0, fy) << "}=" << F(8, 2, astl) << R"(mm^2$\\[9pt])" << endl;
+  if (astl >= astl_min) {
+    book << R"($A_{stl}\geq\rho_{tl,min}bh=)" << F(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h)
+         << "=" << F(7, 1, astl_min) << R"(mm^2$\ 满足\\[9pt])" << endl;
+  } else {
+    book << R"($A_{stl}<\rho_{tl,min}bh=)" << F(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h)
+         << "=" << F(7, 1, astl_min) << R"(mm^2$\ 取$A_{stl}=)" << F(7, 1, astl_min) << R"(mm^2$\\[9pt])" << endl;
+    brief_report() << " AstL=" << F(6, 1, astl) << " <ρtLmin×b×h=" << F(9, 1, astl_min) << "mm^2; 取后者" << endl;
+    astl = astl_min;
+  }
+  return astl;
+}
+
+void stop_line(const std::string& report_text, const std::string& book_text) {
+  brief_report() << " " << report_text << endl;
+  calc_book() << book_text << R"(\\[9pt])" << endl;
+}
+
+}  // namespace zoq

@@ -1,0 +1,37 @@
+#pragma once
+// Steps of the torsion designs that the rectangular design (601), the T section (603)
+// and the box (604) write alike: each computes its value and writes its own lines into
+// the brief report and the book.
+#include <string>
+
+#include "modules/materials.h"
+
+namespace zoq {
+
+// The strengths of a torsion design (GB 50010-2010 4.1.4, 4.2.3; α1 of 6.2.6, βc of
+// 6.3.1): fc, ft, α1, βc of the concrete, fy of the torsion bars and bending steel, fyv
+// of the ties, ξb and αs,max of the bending steel.
+Materials torsion_materials(int ics, int iss, int jss);
+
+// The least tie ratio ρsv,min = 0.28 ft/fyv of members under shear and torsion (9.2.10),
+// with its book line.
+float min_tie_ratio(float ft, float fyv);
+
+// The stress of the construction-only check (6.4.2), V/(bh0) + T/Wt in N/mm², with the
+// book's heading "②验算配筋条件" and its line; `v_n` is 1000|V| in N, `t` the torque in
+// kN·m, `wt` in mm³.
+float construction_stress(float v_n, int b, int h0, float t, float wt);
+
+// βt limited to 0.5 ≤ βt ≤ 1.0 (6.4.8), with the book line of a limit that applies.
+float limited_beta_t(float beta_t);
+
+// The torsion bars Astl = ζ (Ast1/s) ucor fyv / fy (formula 6.4.4-2 with 6.4.4-1),
+// raised to the least Astl,min = ρtl,min b h (9.2.5) with the lines that say so;
+// the heading "⑤所需抗扭纵筋截面积" comes first.
+float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, float rho_tl_min, int b, int h,
+                   float astl_min);
+
+// The one-line result of a stop that can only arise mid-calculation, into both files.
+void stop_line(const std::string& report_text, const std::string& book_text);
+
+}  // namespace zoq

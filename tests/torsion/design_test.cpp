@@ -1,0 +1,335 @@
+// Module 601 from the menu item to its files: golden runs of the main paths of the
+// rectangular torsion design, its edge cases, the checks of dialog 108's read-back and
+// the dialog routine GPDLGDT called on its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "text/paths.h"
+#include "torsion/dialog108.h"
+#include "torsion/torsion.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"矩形截面受扭设计.OUT", "zoq0601.tex", "zoq-0601.TXT"};
+
+// The script of one calculation: the menu item, the fields that differ from the
+// defaults (b 250, h 500, a 40, c 30, C25, 300/300, φ6, 2 legs, ζ 1.2), the calculate
+// button and the result fields.
+std::string calculation(const std::string& fields) {
+  using namespace dlg108;
+  return Script().menu(40058).str() + fields +
+         Script()
+             .button(kCalculate)
+             .print(dlg::kResult)
+             .print(dlg::kResult2)
+             .print(1028)
+             .print(dlg::kResult3)
+             .print(1050)
+             .str();
+}
+
+// The transcript, the brief report and the book of a run, as one text to search.
+std::string everything(const ProgramRun& run) {
+  std::string all = run.transcript;
+  for (const std::string& name : {kFiles.report, kFiles.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The tie diameter list: φ6 1, φ6.5 2, φ8 3, φ10 4.
+const Case kCases[] = {
+    // The worked case: T 20, V 100, M 50 (checked by hand in single precision: Wt
+    // 13.021e6, Tcr 2.894, βt 1.169 → 1.0, Asv/s 0.394, Ast1/s 0.479, Σ 1.352, sv 41.9,
+    // st 59.1, Astl 724.2 ≥ 315.5, αs 0.079, ξ 0.083, As 420.0, share 0.221, 580.0).
+    {"601-shear-torsion-bending",
+     "set 1015 20\nset 1019 100\nset 1021 50\npick 1054 3\n",
+     {"1025: T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力", "1026: 满足受扭截面尺寸限制条件！",
+      "1049: 抗扭纵向钢筋截面积AstL=724.2mm^2", "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
+    // Within 6.4.2 with a moment: the detailing lines, then the bending steel.
+    {"601-detailing-then-bending",
+     "set 1015 10\nset 1019 0\nset 1021 50\n",
+     {"1028: 满足砼规6.4.2条,", "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
+    // Torsion alone without moment: Step 21 and both verdicts.
+    {"601-torsion-alone", "set 1015 20\nset 1019 0\nset 1021 0\n",
+     {"1049: ρsv=", "1050: AstL="}},
+    // A compressed member with shear: the ties of the axial-force path.
+    {"601-compression-with-shear", "set 1015 20\nset 1017 200\nset 1019 100\nset 1021 0\n",
+     {"1028: Asv/s=", "1049: ρsv="}},
+    // A tension with torsion alone.
+    {"601-tension-torsion-alone", "set 1015 20\nset 1017 -100\nset 1019 0\nset 1021 0\n", {"1049: ρsv="}},
+    // A concentrated load at 0.3 m: λ 0.65 held at 1.5.
+    {"601-concentrated-load", "set 1015 20\nset 1019 100\nset 1021 0\ncheck 1060 1\nset 1046 0.3\n",
+     {"1049: ρsv="}},
+    // A torque below 0.175 ft Wt: no reinforcement.
+    {"601-below-threshold", "set 1015 2.5\nset 1019 100\nset 1021 0\n",
+     {"1025: T≤0.175FtWt=2.89kN, 仅需计算受剪承载力", "1026: 请使用ZOQ相应菜单项计算", "1028: \n"}},
+    // The section limit exceeded.
+    {"601-section-too-small", "set 1015 40\nset 1019 100\nset 1021 0\n",
+     {"1026: V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc", "1028: 错误！不满足截面尺寸限制条件！", "1049: \n"}},
+};
+
+class DesignTest : public testing::TestWithParam<Case> {};
+
+TEST_P(DesignTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(calculation(c.fields));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("torsion", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Torsion, DesignTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(DesignBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+
+// Edge cases of the design, each searched in the transcript, the report and the book.
+struct EdgeCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+  std::vector<const char*> absent;
+};
+
+const EdgeCase kEdges[] = {
+    {"torque just below the threshold", "set 1015 2.89\nset 1019 100\n", {"1025: T≤0.175FtWt="}, {}},
+    {"torque just above the threshold", "set 1015 2.90\nset 1019 100\n", {"1025: T＞0.175FtWt="}, {}},
+    {"T/(Vb) of exactly 2", "set 1015 25\nset 1019 50\n", {R"(}=2.000$)", R"($\leq 2$,\ 则\\[9pt])"}, {}},
+    {"no shear: T/(Vb) taken as 2 without a line", "set 1015 20\nset 1019 0\n",
+     {R"(0.6\times\sqrt{ 2.000})"}, {R"(\frac{T}{Vb}=\frac)"}},
+    {"hw/b 4", "set 1089 100\nset 1119 440\nset 1042 20\nset 1015 1\nset 1019 10\n",
+     {R"(\leq 0.25\beta_cf_c)"}, {}},
+    {"hw/b 5", "set 1089 100\nset 1119 540\nset 1042 20\nset 1015 1\nset 1019 10\n",
+     {R"(\leq 0.22\beta_cf_c)"}, {}},
+    {"hw/b 6", "set 1089 100\nset 1119 640\nset 1042 20\nset 1015 1\nset 1019 10\n",
+     {R"(\leq 0.20\beta_cf_c)"}, {}},
+    {"hw/b 6.01", "set 1089 100\nset 1119 641\nset 1042 20\nset 1015 1\nset 1019 10\n",
+     {"1026: 截面尺寸不符合hw/b不大于6的条件！", "1028: \n"}, {}},
+    {"six bars on 300 x 500", "set 1089 300\nset 1015 5\nset 1019 0\n", {"配  6根纵筋，直径="}, {}},
+    {"four bars on 200 x 250", "set 1089 200\nset 1119 250\nset 1015 1.2\nset 1019 0\n",
+     {"配  4根纵筋，直径="}, {}},
+    {"b greater than h", "set 1089 600\nset 1119 500\nset 1015 60\nset 1019 0\n",
+     {R"(\frac{ 500^2}{6}(3\times 600- 500))"}, {}},
+    {"βt below 0.5 is held at 0.5", "set 1015 5\nset 1019 243\n", {R"($\beta_t<0.5$取$\beta_t=0.5$)", "取βt=0.500"}, {}},
+    {"a negative shear-tie demand is taken as 0", "set 1015 20\nset 1019 10\n",
+     {R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$)"}, {}},
+    {"a moment of 0.1 gets neither verdicts nor bending steel", "set 1015 20\nset 1019 100\nset 1021 0.1\n", {},
+     {"满足配箍率要求", "抗弯纵向钢筋计算"}},
+    {"αs above αs,max", "set 1015 20\nset 1019 100\nset 1021 260\n",
+     {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1050: \n"}, {}},
+    {"N of -0.05 is no axial force in the ties", "set 1015 20\nset 1017 -0.05\nset 1019 100\n",
+     {R"(-\frac{0.2\times)", "1028: Asv/s="}, {"轴拉力"}},
+    {"a tension within 6.4.2 is designed all the same", "set 1015 3\nset 1017 -10\nset 1019 10\n",
+     {R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])", "1049: "}, {"1028: 满足砼规"}},
+    {"a negative moment is designed for the top face", "set 1015 20\nset 1019 100\nset 1021 -50\n",
+     {" M<0, 截面上侧受拉", "1050: 抗弯纵筋As=420.0mm^2"}, {}},
+    {"a torque that the concrete covers takes the least ties", "set 1015 2.95\nset 1017 -50\nset 1019 0\n",
+     {"扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s="}, {}},
+    {"a concentrated load far from the support holds λ at 3", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 2\n",
+     {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
+};
+
+TEST(DesignEdges, EachShowsWhatItMust) {
+  for (const EdgeCase& c : kEdges) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.fields));
+    const std::string all = everything(run);
+    expect_shows(all, c.expect);
+    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+    EXPECT_EQ(all.find("NaN"), std::string::npos);
+    EXPECT_EQ(all.find("Inf"), std::string::npos);
+  }
+}
+
+// ------------------------------------------------------------------ read-back
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"blank torque", "set 1015\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+    {"zero torque", "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+    {"blank axial force", "set 1015 20\nset 1017\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
+    {"blank shear", "set 1015 20\nset 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
+    {"negative shear", "set 1015 20\nset 1019 -5\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
+    {"blank moment", "set 1015 20\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
+    {"a concentrated load without its distance", "set 1015 20\ncheck 1060 1\nset 1046 0\n",
+     {"message: 错误！: 集中荷载为主时，集中力距支座的距离必须大于 0 ！"}, false},
+    {"a torque too wide for the report", "set 1015 1000000\n", {"message: 错误！: 输入的扭矩T值太大！"}, false},
+    {"b and h of 40", "set 1015 20\nset 1089 40\nset 1119 40\n",
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"C20 informs only", "set 1015 20\npick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"grade 600 bars", "set 1015 20\npick 1036 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"C20 with 500 ties", "set 1015 20\npick 1035 1\npick 1037 5\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！",
+      "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"zero cover", "set 1015 20\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
+    {"a cover that leaves no core", "set 1015 20\nset 1089 100\nset 1042 50\n",
+     {"message: 错误！: 保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！"}, false},
+    {"zero a", "set 1015 20\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"no tie legs", "set 1015 20\nset 1059 0\n", {"message: 错误！: 箍筋肢数不能小于 1 ！"}, false},
+    {"a deep beam with thin ties", "set 1015 20\nset 1119 900\n",
+     {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false},
+    {"a deep beam with 8 mm ties", "set 1015 20\nset 1119 900\npick 1054 3\n", {}, true},
+};
+
+TEST(DesignInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.fields));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(DesignInput, TheFileKeepsARefusedValueAndTheNextFillShowsIt) {
+  ProgramRun run = run_program(calculation("set 1015 20\nset 1089 40\n") +
+                               "button 1105\nmenu 40058\nprint 1089\nprint draw 1003\n");
+  EXPECT_NE(run.transcript.find("> print 1089\n1089: 40\n> print draw 1003\ndraw 1003: "), std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(run.transcript.find("draw 1003: 0 items", run.transcript.rfind("menu 40058")), std::string::npos);
+}
+
+// ------------------------------------------------------------------ the dialog routine
+
+class DialogRoutine : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    kit().add_dialog_resource(dialog108());
+    WDialogLoad(108);
+  }
+  const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
+  int fill(int module) {
+    int ierr = -1;
+    GPDLGDT(1, 11, path, module, ierr, vars);
+    return ierr;
+  }
+  int read(int module) {
+    int ierr = -1;
+    GPDLGDT(0, 11, path, module, ierr, vars);
+    return ierr;
+  }
+  WorkingPath path{"D:\\ZOQPROJ\\"};
+  DtVars vars;
+};
+
+TEST_F(DialogRoutine, NoFileGivesTheDefaultsAndNoPreview) {
+  vars.T = 7.5f;
+  EXPECT_EQ(fill(601), 0);
+  EXPECT_EQ(field(dlg108::kB).text, "250");
+  EXPECT_EQ(field(dlg108::kH).text, "500");
+  EXPECT_EQ(field(dlg108::kConcrete).selected, 2);
+  EXPECT_EQ(field(dlg108::kZeta).selected, 3);
+  EXPECT_EQ(field(dlg108::kT).text, "7.50");
+  EXPECT_TRUE(kit().display_list(108, 1003).empty());
+}
+
+TEST_F(DialogRoutine, CountsOfTheReadBack) {
+  struct Count {
+    const char* name;
+    int b, h, iss_position, ics_position, jss_position;
+    int count;
+  };
+  const Count counts[] = {
+      {"b and h of 40", 40, 40, 2, 2, 2, 2},
+      {"b of 40 with grade 600", 40, 500, 6, 2, 2, 1},
+      {"C20 with 500 ties", 250, 500, 2, 1, 5, 1},
+      {"all accepted", 250, 500, 2, 2, 2, 0},
+  };
+  for (const Count& c : counts) {
+    SCOPED_TRACE(c.name);
+    fill(601);
+    WDialogPutInteger(dlg108::kB, c.b);
+    WDialogPutInteger(dlg108::kH, c.h);
+    WDialogPutMenu(dlg108::kBarGrade, kSteelGradeList, 3, 6, c.iss_position);
+    WDialogPutMenu(dlg108::kConcrete, kConcreteGradeList, 3, 13, c.ics_position);
+    WDialogPutMenu(dlg108::kTieGrade, kSteelGradeList, 3, 6, c.jss_position);
+    WDialogPutReal(dlg108::kT, 20.0);
+    EXPECT_EQ(read(601), c.count);
+  }
+}
+
+TEST_F(DialogRoutine, ZetaFromTheFileSelectsTheItemWithin004) {
+  const struct {
+    const char* zeta;
+    int position;
+  } cases[] = {{"1.19", 3}, {"1.25", 1}, {"1.70", 8}, {"1.08", 2}, {"1.04", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zeta);
+    write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0601.TXT"),
+                std::string("  250,  500,   25,  300,  300,  40,  30,   6,   2,   0,   2,        0.00,        ") +
+                    c.zeta + ",       20.00,        0.00,      100.00,       50.00\r\n");
+    kit().WDialogPutCheckBox(dlg108::kConcentrated, 1);
+    EXPECT_EQ(fill(601), 0);
+    EXPECT_EQ(field(dlg108::kZeta).selected, c.position);
+    // KJZ = 2 leaves the check box as the dialog had it.
+    EXPECT_TRUE(field(dlg108::kConcentrated).checked);
+  }
+}
+
+TEST_F(DialogRoutine, TheBoxTakesNoMomentLoadTypeOrDistance) {
+  vars.M = 50.0f;
+  vars.KJZ = 1;
+  vars.AL = 2.0f;
+  fill(604);
+  WDialogPutReal(dlg108::kT, 20.0);
+  EXPECT_EQ(read(604), 0);
+  EXPECT_EQ(vars.M, 0.0f);
+  EXPECT_EQ(vars.KJZ, 0);
+  EXPECT_EQ(vars.AL, 0.0f);
+  EXPECT_EQ(vars.N, 0.0f);
+}
+
+TEST_F(DialogRoutine, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  fill(601);
+  WDialogPutReal(dlg108::kT, 20.0);
+  ASSERT_EQ(read(601), 0);
+  block_data_file(path);
+  EXPECT_EQ(read(601), 1);
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0601.TXT ！");
+}
+
+// ------------------------------------------------------------------ the shell
+
+TEST(DesignDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40060\nmenu 40058\nprint title\nprint size\nprint draw 1003\n"
+      "set 1015 20\nset 1019 100\nprint draw 1003\nbutton 1124\nprint size\nbutton 1106\nprint 1053\n"
+      "set 1021 10\nprint size\nprint 1025\nbutton 1105\nmenu 40060\nprint window\nclose child\n");
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("message: 请重新选择路径。: 工作路径中找不到报告：矩形截面受扭设计.out！"), std::string::npos) << t;
+  EXPECT_NE(t.find("title: ZOQ-601矩形截面受扭配筋计算\n> print size\nsize: 215\n"), std::string::npos) << t;
+  // No file: no preview until a field changes; then the rectangle.
+  EXPECT_NE(t.find("> print draw 1003\ndraw 1003: 0 items\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("> set 1019 100\n> print draw 1003\ndraw 1003: 7 items\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("> button 1124\n> print size\nsize: 370\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("1053:  b= 250; h= 500mm; C25;"), std::string::npos) << t;
+  // A change closes the pane and withdraws the results.
+  EXPECT_NE(t.find("> set 1021 10\n> print size\nsize: 215\n> print 1025\n1025: 等待计算。。。\n"), std::string::npos)
+      << t;
+  EXPECT_NE(t.find("window: 查看详细结果：矩形截面受扭设计.out\n|  b= 250; h= 500mm;"), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace zoq::test
