@@ -1,6 +1,6 @@
 // Module 901, the design of a shear wall pier: dialog 115, its dialog routine and the
-// registry row. The calculation is in wallcalc.cpp, the end reinforcement in
-// endbars.cpp.
+// registry row. The calculation is in wallcalc.cpp with the normal sections in
+// wallcm.cpp, the end reinforcement in endbars.cpp.
 #include "walls/wall.h"
 
 #include <algorithm>
@@ -415,6 +415,7 @@ void register_walls(Registry& r) {
   q.button = dlg115::kCalculate;
   q.order = "O S R E C P";
   q.read = [](Shell& s) { GPDLGDWL(0, s.lpath, s.path, 901, s.calc_vars<WallVars>(), s.ierr); };
+  q.calc = [](Shell& s) { ZOQWALL(s.calc_vars<WallVars>()); };
   q.report_field = dlg115::kReport;
   r.add(m);
 }

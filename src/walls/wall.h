@@ -83,6 +83,25 @@ int wall_hsw(const WallVars& v);
 // `ierr` counts the refused values.
 void GPDLGDWL(int mode, int lpath, WorkingPath& path, int module, WallVars& v, int& ierr);
 
+// Module 901: the end steel of the wall pier from the normal section (or eccentric
+// tension), the out-of-plane axial check, the minimum end steel and bar group, and the
+// horizontal distributed bars from the shear. Writes both files and closes them; puts
+// the results into fields 1025 and 1026.
+void ZOQWALL(const WallVars& v);
+
+// What a normal-section routine gives back: α1 of the concrete, the area Asw of the
+// distributed vertical bars within hsw and the end steel As = A's of one end (zero or
+// negative when the concrete and the distributed bars suffice).
+struct WallSection {
+  float alpha1 = 0.0f;
+  float asw = 0.0f;
+  float as = 0.0f;
+};
+
+// The normal section under M and N >= 0 by the concrete code GB 50010 (6.2.19, with the
+// distributed bars of the web over the height hsw).
+WallSection WALLCM(const WallVars& v, float hsw);
+
 void register_walls(Registry& r);
 
 }  // namespace zoq

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "kernel/calculation_fixture.h"
 #include "text/gbk.h"
+#include "walls/wallsteps.h"
 
 namespace zoq::test {
 namespace {
@@ -247,6 +249,39 @@ TEST_F(EndBarsTest, EndBarChoice) {
   EXPECT_EQ(b[0], "墙端配$ 6\\Phi16,\\ A_s=A\"_s= 1206.4mm^2$\\\\[9pt]");
   EXPECT_EQ(b[6], "$A_{sbar}=     15000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
   EXPECT_EQ(b.back(), "$A_{sbar}=     12000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
+}
+
+// ------------------------------------------------------------------ normal-section values
+
+TEST(WallSteps, StressBlockByGrade) {
+  struct Case {
+    int ic;
+    float alpha1, beta1;
+  };
+  const Case cases[] = {{50, 1.0f, 0.8f}, {60, 0.98f, 0.78f}, {80, 0.94f, 0.74f}, {25, 1.0f, 0.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ic);
+    EXPECT_FLOAT_EQ(wall::alpha1(c.ic), c.alpha1);
+    EXPECT_FLOAT_EQ(wall::beta1(c.ic), c.beta1);
+  }
+  EXPECT_FLOAT_EQ(wall::accidental_eccentricity(900), 30.0f);
+  EXPECT_FLOAT_EQ(wall::accidental_eccentricity(600), 20.0f);
+}
+
+TEST(WallSteps, EquivalentThicknessTakesEachFlangeWithItsOwnWidth) {
+  WallVars v;
+  v.B = 200;
+  v.H = 2000;
+  v.BF = 600;
+  v.HF = 200;
+  // Mended: the second flange enters with b'f, not bf.
+  v.BFB = 400;
+  v.HFB = 300;
+  const wall::Equivalent q = wall::equivalent_section(v);
+  EXPECT_FLOAT_EQ(q.area, 200.0f * 2000 + 400 * 200 + 200 * 300);
+  EXPECT_NEAR(q.be, std::sqrt((200.0 * 216e6 + 300.0 * 64e6 + 1500.0 * 8e6) / 540000.0), 0.01);
+  v.BF = v.HF = v.BFB = v.HFB = 0;
+  EXPECT_FLOAT_EQ(wall::equivalent_section(v).be, 200.0f);
 }
 
 }  // namespace

@@ -202,5 +202,243 @@ TEST(WallDialog, SpacingOf1000IsSavedAndRestored) {
   EXPECT_NE(run.transcript.find("1039: 1000"), std::string::npos) << run.transcript;
 }
 
+// ------------------------------------------------------------------ the calculation
+
+// List positions: concrete C20 1, C25 2, C30 3, ..., C60 9, C80 13; steel 235 1, 300 2,
+// 335 3, 400 4; grades "一级" 1 ... "非抗震" 5; γ0 1.0 1, 1.1 2; shear factor 1.0 1, 1.2 2.
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    // The defaults: grade one outside the strengthened part, a constrained end, no shear.
+    {"901-constructional",
+     typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "0")),
+     {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
+    // Grade two, strengthened and first storey, shear factor 1.2: bars from the shear.
+    {"901-seismic-designed-bars",
+     typed(Script()
+               .set(dlg115::kB, 250)
+               .set(dlg115::kH, 2500)
+               .set(dlg115::kA, 200)
+               .set(dlg115::kAp, 200)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 2)
+               .check(dlg115::kStrengthened, true)
+               .check(dlg115::kFirstStorey, true)
+               .pick(dlg115::kShearFactor, 2)
+               .set(dlg115::kM, "3000")
+               .set(dlg115::kN, "4000")
+               .set(dlg115::kN0, "3000")
+               .set(dlg115::kV, "800")),
+     {}},
+    // Non-seismic with γ0 1.1, a constructional end, a large axial force.
+    {"901-small-eccentricity",
+     typed(Script()
+               .set(dlg115::kB, 300)
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.3")
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .pick(dlg115::kImportance, 2)
+               .check(dlg115::kConstrained, false)
+               .check(dlg115::kStrengthened, true)
+               .set(dlg115::kHeight, "4")
+               .set(dlg115::kM, "600")
+               .set(dlg115::kN, "9000")
+               .set(dlg115::kV, "300")),
+     {}},
+    {"901-tension",
+     typed(Script()
+               .set(dlg115::kH, 2000)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 3)
+               .set(dlg115::kM, "800")
+               .set(dlg115::kN, "-800")
+               .set(dlg115::kV, "300")),
+     {"1025: 计算得As=A\"s="}},
+    // Mended: pure bending is calculated with N e0 = |M| and e0 printed as asterisks.
+    {"901-pure-bending",
+     typed(Script()
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 4)
+               .set(dlg115::kM, "600")
+               .set(dlg115::kN, "0")
+               .set(dlg115::kV, "200")),
+     {"$e_0=M/N=     600000./     0.00=*******mm$"}},
+    {"901-shear-above-limit",
+     typed(Script().set(dlg115::kM, "500").set(dlg115::kN, "1000").set(dlg115::kV, "2000")),
+     {"1026: 剪力不满足截面限制条件！[V]=αβc×Fc×b×h0/0.85=378.0kN"}},
+    // Equal flanges at both ends by the concrete code: the flange ladder.
+    {"901-flanges",
+     typed(Script()
+               .set(dlg115::kH, 3000)
+               .set(dlg115::kBf, "600")
+               .set(dlg115::kHf, "300")
+               .set(dlg115::kBfp, "600")
+               .set(dlg115::kHfp, "300")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 4)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 2)
+               .set(dlg115::kHeight, "3.5")
+               .set(dlg115::kM, "5000")
+               .set(dlg115::kN, "3000")
+               .set(dlg115::kN0, "2500")
+               .set(dlg115::kV, "600")),
+     {}},
+    // A compression zone shallower than 2a' with a negative M"sw; a stocky first-storey
+    // wall (l0/b 7.5: φ 1.0, mended).
+    {"901-shallow-zone",
+     typed(Script()
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kA, 100)
+               .set(dlg115::kAp, 300)
+               .set(dlg115::kRatio, "1.0")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kWebBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kFirstStorey, true)
+               .set(dlg115::kHeight, "1.5")
+               .set(dlg115::kM, "200")
+               .set(dlg115::kN, "100")
+               .set(dlg115::kV, "100")),
+     {"\\frac{l_0}{b_w}=\\frac{   1500.}{ 200.}\\leq 8,\\ \\varphi=1.0$"}},
+};
+
+class WallTest : public testing::TestWithParam<Case> {};
+
+TEST_P(WallTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.fields + Script()
+                                              .button(dlg115::kCalculate)
+                                              .print(dlg::kResult)
+                                              .print(dlg::kResult2)
+                                              .print(dlg115::kReport)
+                                              .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(WallBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// Lines that depend on one value each: the axial compression ratio, the shear span
+// ratio, the constructional bars of a thin wall. Each case names the lines its brief
+// report must hold and those it must not.
+struct LineCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> shows;
+  std::vector<const char*> lacks;
+};
+
+// C25, b 200, h 1000: fc A = 11.9 × 200000 N, so μN = N0 / 2380 kN.
+const LineCase kLineCases[] = {
+    {"grade one, ratio 0.45",
+     typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kN0, "1071")),
+     {" 如果是9度地震设防一级抗震等级，轴压比= 0.45 >0.4了"},
+     {">0.5了"}},
+    {"grade one, ratio 0.55",
+     typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kN0, "1309")),
+     {" 一级抗震等级，轴压比= 0.55 >0.5了"},
+     {">0.4了"}},
+    {"grade three, ratio 0.61",
+     typed(Script().pick(dlg115::kGrade, 3).set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kN0, "1452")),
+     {" 二、三级抗震等级，轴压比= 0.61 >0.6了"},
+     {}},
+    {"grade four, ratio 0.9",
+     typed(Script().pick(dlg115::kGrade, 4).set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kN0, "2142")),
+     {},
+     {"轴压比= "}},
+    {"grade one in the strengthened part",
+     typed(Script().check(dlg115::kStrengthened, true).set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {},
+     {"1.2倍"}},
+    // λ = 450 kN·m / (200 kN × 0.9 m) = 2.5: the lower limit of seismic design.
+    {"seismic shear span ratio 2.5",
+     typed(Script().set(dlg115::kM, "450").set(dlg115::kN, "1000").set(dlg115::kV, "200")),
+     {" [V]=0.15βc×Fc×b×h0/γRE=0.15×", " λ>2.2, 取λ=2.2"},
+     {"[V]=0.20"}},
+    {"seismic shear span ratio 2.6",
+     typed(Script().set(dlg115::kM, "468").set(dlg115::kN, "1000").set(dlg115::kV, "200")),
+     {" [V]=0.20βc×Fc×b×h0/γRE=0.20×"},
+     {}},
+    // λ = 1.4 is used as 1.5 while the brief report shows the ratio itself.
+    {"shear span ratio 1.4",
+     typed(Script().set(dlg115::kM, "252").set(dlg115::kN, "1000").set(dlg115::kV, "200")),
+     {" λ<1.5, 取λ=1.5", " M/(Vh0)=  1.40 计算用的λ= 1.50"},
+     {}},
+    {"first storey",
+     typed(Script().check(dlg115::kFirstStorey, true).set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {"=1/{1+0.002[(   3000./ 200.)-8]^2}= 0.911"},
+     {}},
+    {"thin wall of grade four",
+     typed(Script().set(dlg115::kB, 160).pick(dlg115::kGrade, 4).set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {" 按构造配水平分布钢筋φ8@ 300; ρ=0.0021"},
+     {}},
+    // Mended: without seismic design γ0 V is compared with Vc: 1.1 × 150 kN is above the
+    // concrete share, so bars are designed.
+    {"gamma0 V above the concrete share",
+     typed(Script()
+               .pick(dlg115::kGrade, 5)
+               .pick(dlg115::kImportance, 2)
+               .set(dlg115::kM, "100")
+               .set(dlg115::kN, "0")
+               .set(dlg115::kV, "130")),
+     {" Ash/s=(Vw-Vc)/(Fyvh0)"},
+     {"按构造配水平分布钢筋"}},
+};
+
+TEST(WallLines, OneValueEach) {
+  for (const LineCase& c : kLineCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg115::kCalculate).str());
+    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+    for (const char* s : c.shows) EXPECT_NE(report.find(s), std::string::npos) << s << "\n" << report;
+    for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
+  }
+}
+
+TEST(WallDialog, ScriptedRunToTheViewItem) {
+  ProgramRun run = run_program(typed(Script()
+                                         .set(dlg115::kM, "100")
+                                         .set(dlg115::kN, "1000")
+                                         .set(dlg115::kV, "0")
+                                         .button(dlg115::kCalculate)
+                                         .print(dlg::kResult2)
+                                         .button(dlg::kPaneButton)
+                                         .print(dlg::kPaneButton)
+                                         .button(dlg::kClose)
+                                         .menu(40081)
+                                         .raw("print window")));
+  EXPECT_NE(run.transcript.find("1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1124: 关闭简报"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：剪力墙承载力计算.out\n|  b=  200; h=   1000;"), std::string::npos)
+      << run.transcript;
+}
+
 }  // namespace
 }  // namespace zoq::test

@@ -1,0 +1,77 @@
+#pragma once
+// What the wall design's calculation and its two normal-section routines share.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "text/fortran.h"
+#include "walls/wall.h"
+
+namespace zoq::wall {
+
+// Seismic design: the grades one to four (NF 1-4); NF 5 is non-seismic.
+inline bool seismic(const WallVars& v) { return v.NF <= 4; }
+
+// α1 and β1 of the rectangular stress block by the cube strength: 1.0 and 0.8 up to
+// C50, 0.94 and 0.74 from C80, linear between.
+inline float alpha1(int ic) {
+  const float fcu = static_cast<float>(ic);
+  if (fcu <= 50.0f) return 1.0f;
+  if (fcu >= 80.0f) return 0.94f;
+  return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+inline float beta1(int ic) {
+  const float fcu = static_cast<float>(ic);
+  if (fcu <= 50.0f) return 0.8f;
+  if (fcu >= 80.0f) return 0.74f;
+  return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
+// The flange at the compression end takes part only when it is thicker than 1 mm.
+inline bool compression_flange(const WallVars& v) { return v.HFB > 1.0f; }
+
+// The factored axial force γN in N: 0.85 N (γRE) in seismic design, γ0 N otherwise.
+inline float factored_force(const WallVars& v) {
+  const float nn = 1000.0f * v.N;
+  return seismic(v) ? 850.0f * v.N : v.CIM * nn;
+}
+
+// γN times an eccentricity e0 + `lever` of the axial force, in N·mm, formed from the
+// moment so that it stays finite in pure bending: N e0 = |M| for N > 0.
+inline float factored_moment(const WallVars& v, float lever) {
+  const float gamma = seismic(v) ? 0.85f : v.CIM;
+  return gamma * (std::fabs(v.M) * 1.0e6f + 1000.0f * v.N * lever);
+}
+
+// An eccentricity for its field: a row of asterisks in pure bending, where it has no
+// finite value.
+inline Field eccentricity(int w, int d, float e, const WallVars& v) {
+  if (v.N == 0.0f) return {std::string(static_cast<size_t>(w), '*')};
+  return F(w, d, e);
+}
+
+// The accidental eccentricity ea: h/30, at least 20 mm.
+inline float accidental_eccentricity(int h) { return std::max(20.0f, static_cast<float>(h) / 30.0f); }
+
+// The section area with both flanges and its equivalent thickness Be for the
+// out-of-plane check: the moment of inertia about the wall's axis, times 12, over A.
+struct Equivalent {
+  float area = 0.0f;
+  float be = 0.0f;
+};
+inline Equivalent equivalent_section(const WallVars& v) {
+  const float b = static_cast<float>(v.B);
+  const float h = static_cast<float>(v.H);
+  Equivalent q;
+  q.area = static_cast<float>(static_cast<long long>(v.B) * v.H) + (v.BF - b) * v.HF + (v.BFB - b) * v.HFB;
+  q.be = b;
+  if (v.BF > b || v.BFB > b) {
+    // Mended: the second flange entered with the width of the first (bf³ for both); each
+    // flange now enters with its own width.
+    const float i12 = v.HF * v.BF * v.BF * v.BF + v.HFB * v.BFB * v.BFB * v.BFB + (h - v.HF - v.HFB) * b * b * b;
+    q.be = std::sqrt(i12 / q.area);
+  }
+  return q;
+}
+
+}  // namespace zoq::wall
