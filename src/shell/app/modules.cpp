@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/axial.h"
 #include "shell/registry.h"
+#include "slabs/punching.h"
 #include "torsion/torsion.h"
 #include "walls/wall.h"
 
@@ -38,6 +39,8 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   // Members under torsion: 601, 602, 604.
   register_torsion(r);
+  // Slabs, footings and local compression: 701-712, 1401, 1402.
+  register_slab_punching(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
 }

@@ -1,0 +1,122 @@
+#pragma once
+// Punching of slabs under a local load or a column reaction (GB 50010-2010, 6.5.1 to
+// 6.5.3 and 11.9.4): module 701 designs the stirrups or bent-up bars, modules 702-704
+// check the capacity of a slab without web reinforcement, with stirrups and with
+// bent-up bars. The four share dialog 109 with the dialog routine GPDLGDPU; the
+// slab-column joint 706 uses the same dialog with a routine of its own and the shared
+// punching quantities below.
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// The fields of dialog 109.
+namespace dlg109 {
+constexpr int kB = 1086;             // side bt of the loaded area (0: a circle), 706: bc
+constexpr int kH = 1089;             // side ht, or the diameter D; 706: hc
+constexpr int kSlab = 1057;          // slab thickness h
+constexpr int kCover = 1042;         // as, slab bars' centre to the slab surface
+constexpr int kDeduct = 1059;        // length L deducted from the critical perimeter
+constexpr int kConcrete = 1035;      // concrete grade list
+constexpr int kBentGrade = 1036;     // grade list of the bent-up bars
+constexpr int kStirrupGrade = 1037;  // grade list of the stirrups
+constexpr int kColumn = 1039;        // column position factor αs (" 20 ", " 30 ", " 40 ", "非柱")
+constexpr int kAngle = 1040;         // bend angle list; 706: the seismic grade list
+constexpr int kLoad = 1007;          // Fl in kN; the stirrup area (703), the bent-up area (704)
+constexpr int kMoment = 1021;        // 706: the unbalanced moment Munb, kN·m
+constexpr int kSlabTop = 1110;       // radio: a floor slab on the column (706: moment plane 垂直)
+constexpr int kLocalLoad = 1111;     // radio: a local load on the slab (706: 平行)
+constexpr int kSeismic = 1060;       // check box: seismic design
+constexpr int kCalculate = 1106;
+constexpr int kClose = 1105;
+constexpr int kResult3 = 1028;       // the third result line
+constexpr int kReport = 1050;        // the brief report
+// Labels that the modules rewrite, blank or hide.
+constexpr int kLoadGroup = 1004;
+constexpr int kLoadLabel = 1011;
+constexpr int kLoadUnit = 1013;
+constexpr int kMomentLabel = 1016;
+constexpr int kCircleNote = 1018;
+constexpr int kMomentUnit = 1019;
+constexpr int kDeductSymbol = 1031;
+constexpr int kDeductLabel = 1038;
+constexpr int kEdgeLabel = 1041;
+constexpr int kAngleLabel = 1107;
+constexpr int kBentLabel = 1108;
+constexpr int kStirrupLabel = 1109;
+}  // namespace dlg109
+
+DialogResource dialog109();
+
+// The variables of GPDLGDPU, in the order of the input data file.
+struct PunchVars {
+  int IB = 0;    // side bt of the loaded area (the short side B), mm; 0: a circle
+  int IH = 0;    // side ht (the long side L), or the diameter D when IB is 0, mm
+  int IA = 0;    // as, slab bars' centre to the slab surface, mm
+  int ICS = 0;   // concrete grade number
+  int ISS = 0;   // steel grade of the bent-up bars
+  int JSS = 0;   // steel grade of the stirrups
+  int KB = 0;    // 1 a floor slab carried by the column, 2 a local load on the slab (figures only)
+  int KDZ = 0;   // 1 seismic design
+  int KZHU = 0;  // column position factor αs 20, 30 or 40; 99 no column
+  int LTHE = 0;  // bend angle of the bent-up bars, degrees
+  int IBH = 0;   // slab thickness h, mm
+  float FL = 0;  // Fl, kN (701); Asvu, mm² (703); Asbu, mm² (704)
+  int LNG = 0;   // length deducted from the critical perimeter for openings, mm
+};
+
+// ------------------------------------------------------------------ shared quantities
+
+// βh of the punching capacity (6.5.1): 1.0 up to h = 800 mm, 0.9 from 2000 mm, linear
+// between.
+float punching_beta_h(int h);
+
+// The critical perimeter um at h0/2 from a rectangular loaded area bt × ht
+// (bb = bt + 2h0 for the book) or a circular one of diameter D, with the ratio βs of
+// the long to the short side (2 at least; 2 for a circle).
+struct Perimeter {
+  float bb = 0;      // bt + 2h0 (rectangle)
+  float um = 0;      // 2(bt + ht + 2h0), or 3.1416(D + h0)
+  float beta_s = 0;  // ht/bt as computed, before it is raised to 2
+  float beta_s_used = 0;
+};
+Perimeter rectangle_perimeter(int bt, int ht, float h0);
+Perimeter circle_perimeter(int d, float h0);
+
+// η of 6.5.1: η1 = 0.4 + 1.2/βs (6.5.1-2); for a column (αs = 20, 30 or 40) also
+// η2 = 0.5 + αs h0/(4 um) (6.5.1-3) and η the smaller; with no column (99) η = η1.
+struct EtaFactors {
+  bool column = false;
+  float eta1 = 0;
+  float eta2 = 0;
+  float eta = 0;
+};
+EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um);
+
+// ------------------------------------------------------------------ dialog and calculations
+
+// Dialog routine of dialog 109 for modules 701-704: mode 1 fills the dialog from the
+// input data file (or defaults), mode 0 reads it back, checks it, rewrites the file
+// and draws the preview. `ierr` counts the failed checks.
+void GPDLGDPU(int mode, int lpath, WorkingPath& path, int module, int& ierr, PunchVars& v);
+
+// Module 701: the capacity of the slab without web reinforcement and, above it, the
+// section limit and the stirrup area Asvu or the bent-up bar area Asbu that would
+// carry the load alone (6.5.1, 6.5.3).
+void ZOQPNCH(const PunchVars& v);
+// Modules 702-704: the punching capacity of a given slab without web reinforcement
+// (with the allowed pressure on the loaded area), with stirrups, with bent-up bars.
+void ZOQPNCHC(const PunchVars& v);
+void ZOQPNCCG(const PunchVars& v);
+void ZOQPNCCB(const PunchVars& v);
+
+// The preview in picture field 1003: the loaded area, the punching cone and the slab,
+// kb 1 a fixed sketch of a slab on a column, kb 2 a local load drawn to scale.
+void FIGPUNCH(int ib, int ih, int kb, int ibh);
+// The book picture of the same.
+void TEXFIGPUNCH(int ib, int ih, int kb, int ibh);
+
+void register_slab_punching(Registry& r);
+
+}  // namespace zoq
