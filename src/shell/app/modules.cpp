@@ -13,6 +13,7 @@
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
 #include "columns/axial.h"
+#include "serviceability/cracks.h"
 #include "shell/registry.h"
 #include "slabs/punching.h"
 #include "torsion/torsion.h"
@@ -41,6 +42,8 @@ void register_all_modules(Registry& r) {
   register_torsion(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
+  // Cracks and deflections: 801-804.
+  register_crack_widths(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
 }
