@@ -15,7 +15,9 @@
 #include "columns/axial.h"
 #include "serviceability/cracks.h"
 #include "shell/registry.h"
+#include "slabs/footing.h"
 #include "slabs/punching.h"
+#include "slabs/slabjoint.h"
 #include "torsion/torsion.h"
 #include "walls/wall.h"
 
@@ -44,6 +46,8 @@ void register_all_modules(Registry& r) {
   register_slab_punching(r);
   // Cracks and deflections: 801-804.
   register_crack_widths(r);
+  register_stepped_footing(r);
+  register_slab_joint(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
 }
