@@ -3,6 +3,7 @@
 // check.cpp (602) and box.cpp (604).
 #include "torsion/torsion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -251,6 +252,11 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
   WDialogGetInteger(kH, v.IH);
   const bool h_ok = size_accepted("h", v.IH, 9999);
   if (!h_ok) ++ierr;
+  if (module == 604 && b_ok && h_ok && v.JTS >= 50 && 2 * v.JTS >= std::min(v.IB, v.IH)) {
+    // The void of the box, (b - 2t) x (h - 2t), would vanish.
+    message_box("壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！", "错误！");
+    ++ierr;
+  }
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
@@ -373,6 +379,31 @@ void register_torsion(Registry& r) {
                        {FieldEdit::Hide, kZetaFlange, ""},       {FieldEdit::Hide, kLabelZetaFlange, ""}};
   design.seq.calc = [](Shell& s) { ZOQTORS(s.calc_vars<DtVars>()); };
   r.add(design);
+
+  ModuleRow check = row(602, "ZOQ-602矩形截面纯扭或剪扭构件承载力复核", "矩形截面纯扭复核.OUT");
+  check.item.edits = {{FieldEdit::Text, kLabelLoadDistance, "抗扭纵筋Astl/mm^2"},
+                      {FieldEdit::Blank, kLabelZeta, ""},
+                      {FieldEdit::Blank, kLabelZetaFlangeSub, ""},
+                      {FieldEdit::Blank, kLabelT, ""},
+                      {FieldEdit::Blank, kLabelN, ""},
+                      {FieldEdit::Blank, kLabelM, ""}};
+  for (int id : {kFlangeWidth, kFlangeThick, kConcentrated, kLabelZetaFlange, kZeta, kZetaFlange, kT, kN, kM}) {
+    check.item.edits.push_back({FieldEdit::Hide, id, ""});
+  }
+  check.seq.calc = [](Shell& s) { ZOQTORC(s.calc_vars<DtVars>()); };
+  r.add(check);
+
+  ModuleRow box = row(604, "ZOQ-604箱形截面受扭配筋计算", "箱形截面受扭设计.OUT");
+  box.item.edits = {{FieldEdit::Text, kLabelFlangeH, "壁厚t"}, {FieldEdit::Text, kLabelZeta, "纵筋箍筋强度比ζ"}};
+  for (int id : {kLabelFlangeHSub, kLabelFlangeB, kLabelFlangeBSub, kLabelSpacing, kLabelZetaFlange,
+                 kLabelZetaFlangeSub}) {
+    box.item.edits.push_back({FieldEdit::Blank, id, ""});
+  }
+  for (int id : {kSpacing, kFlangeWidth, kZetaFlange, kLabelLoadDistance, kLoadDistance, kConcentrated}) {
+    box.item.edits.push_back({FieldEdit::Hide, id, ""});
+  }
+  box.seq.calc = [](Shell& s) { ZOQTORB(s.calc_vars<DtVars>()); };
+  r.add(box);
 }
 
 }  // namespace zoq

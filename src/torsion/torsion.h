@@ -40,6 +40,14 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
 // Module 601: ties, torsion bars and bending steel of a rectangular section.
 void ZOQTORS(const DtVars& v);
 
+// Module 602: the ultimate torque of a rectangular section with the torsion bars Astl
+// (in the slot N) and ties at the spacing s (in the slot JTS).
+void ZOQTORC(const DtVars& v);
+
+// Module 604: ties and torsion bars of a box section of wall thickness t (in the slot
+// JTS).
+void ZOQTORB(const DtVars& v);
+
 void register_torsion(Registry& r);
 
 }  // namespace zoq

@@ -1,0 +1,297 @@
+// Module 602, the check of a rectangular member with given torsion bars and ties: the
+// least ratios, the strength ratio ζ, the ultimate torque under pure torsion or under
+// torsion with shear (GB 50010-2010 formula 6.4.4-1, 6.4.8-3 with βt = 1.0) and the
+// section limit (6.4.1).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+#include "torsion/steps.h"
+#include "torsion/torsion.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+class Check602 {
+ public:
+  explicit Check602(const DtVars& v)
+      : v_(v), report_(brief_report()), book_(calc_book()), astl_(v.N), s_(v.JTS), n_(v.JZS) {}
+  void run();
+
+ private:
+  void heads();
+  void section();
+  void minimum_ratios();
+  void bar_ratio();
+  void tie_ratio();
+  void strength_ratio();
+  bool ultimate_torque();
+  void section_limit();
+  void stop(const std::string& text);
+
+  const DtVars& v_;
+  Unit& report_;
+  Unit& book_;
+  float astl_;
+  int s_;
+  int n_;
+  int b_ = 0, h_ = 0, h0_ = 0;
+  Materials m_;
+  float bcor_ = 0, hcor_ = 0, acor_ = 0, ucor_ = 0, wt_ = 0;
+  float rho_tl_min_ = 0, rho_sv_min_ = 0, ast1_ = 0, zeta_ = 0, tu_ = 0;
+};
+
+void Check602::heads() {
+  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "; C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, m_.fc)
+          << "; Ft=" << F(5, 2, m_.ft) << "; Fy=" << F(6, 0, m_.fy) << "; Fyv=" << F(6, 0, m_.fyv) << "MPa" << endl;
+  report_ << " Astl=" << F(9, 2, astl_) << "mm^2; s=" << I(4, s_) << "mm, V=" << F(8, 2, v_.V) << "kN" << endl;
+  TEXHEADR(602, "zoq0602.pdf", "矩形构件纯扭或扭剪承载力复核");
+  TEXFIG0101(8, b_, h_, 0, 0, 0, 1, 1.0f);
+  book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ a=)" << I(3, v_.IA) << R"(mm,\ c=)" << I(3, v_.IC)
+        << "mm$混凝土C" << I(2, v_.ICS) << R"(\\[9pt])" << endl;
+  // Mended: the line said "n=2" whatever the number of legs.
+  if (v_.IDG == 7) {
+    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << F(7, 1, astl_)
+          << R"(mm^2,\ n=)" << I(1, n_) << R"(,\ $箍筋直径=6.5mm,\ 间距=,)" << I(4, s_) << R"(mm\\[9pt])" << endl;
+  } else {
+    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << F(7, 1, astl_)
+          << R"(mm^2,\ n=)" << I(1, n_) << R"(,\ $箍筋直径=)" << I(2, v_.IDG) << R"(mm,\ 间距=,)" << I(4, s_)
+          << R"(mm\\[9pt])" << endl;
+  }
+  book_ << "$V=" << F(8, 2, v_.V) << R"(kN$\\[9pt])" << endl;
+  book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
+}
+
+// The core inside the ties and Wt, as the design (formula 6.4.3-1).
+void Check602::section() {
+  bcor_ = real(b_ - 2 * v_.IC);
+  hcor_ = real(h_ - 2 * v_.IC);
+  acor_ = bcor_ * hcor_;
+  ucor_ = 2.0f * (bcor_ + hcor_);
+  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm; Acor=" << F(9, 0, acor_)
+          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm$\\[9pt])"
+        << endl;
+  book_ << R"($A_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
+  const int bs = std::min(b_, h_);
+  const int hl = std::max(b_, h_);
+  wt_ = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
+  book_ << R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)" << I(4, bs) << R"(^2}{6}(3\times)" << I(4, hl) << "-" << I(4, bs)
+        << ")=" << F(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+}
+
+// The least ratios with T/(Vb) taken as 2 (9.2.5) and of the ties (9.2.10).
+void Check602::minimum_ratios() {
+  book_ << R"(取$\frac{T}{Vb}=2$\\[9pt])" << endl;
+  rho_tl_min_ = 0.6f * std::sqrt(2.0f) * m_.ft / m_.fy;
+  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{2}\times)"
+        << F(4, 2, m_.ft) << "/" << F(4, 0, m_.fy) << "=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  rho_sv_min_ = min_tie_ratio(m_.ft, m_.fyv);
+}
+
+void Check602::bar_ratio() {
+  book_ << R"(1、验算配筋率\\[9pt])" << endl;
+  const float rho = astl_ / (real(b_) * real(h_));
+  const bool enough = rho >= rho_tl_min_;
+  // Mended: the line said "≥" before the comparison was made.
+  book_ << R"(受扭纵筋配筋率$\rho_{stl}=\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+        << I(4, h_) << "}=" << F(7, 5, rho) << (enough ? R"(\geq)" : "<") << R"(\rho_{tl,min}$\\[9pt])" << endl;
+  const std::string text =
+      enough ? std::string(Line() << "ρstL=" << F(5, 3, 100.0f * rho) << "%≥ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_)
+                                  << "%满足纵筋最小配筋率")
+             : std::string(Line() << "ρstL=" << F(5, 3, 100.0f * rho) << "%＜ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_)
+                                  << "%不满足纵筋最小配筋率");
+  report_ << " " << text << endl;
+  WDialogPutString(dlg::kResult, squeezed(text, 0));
+}
+
+void Check602::tie_ratio() {
+  ast1_ = FASGJ(v_.IDG);
+  const float rho = real(n_) * ast1_ / real(s_ * b_);
+  if (rho < rho_sv_min_) {
+    report_ << " 错误！ρsv=" << F(6, 3, 100.0f * rho) << "%＜ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+            << "%,不满足配箍率要求!" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << F(6, 3, 100.0f * rho) << "%＜ρsv,min="
+                                                    << F(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
+                                             0));
+    // Mended: a failed tie ratio wrote no line into the book.
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
+          << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << F(7, 5, rho) << R"(<\rho_{sv,min}$,\ 不满足配箍率要求！\\[9pt])"
+          << endl;
+    return;
+  }
+  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
+        << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
+  report_ << " ρsv=" << F(6, 3, 100.0f * rho) << "%≥ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!"
+          << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min="
+                                                  << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+                                           0));
+}
+
+// ζ = fy Astl s / (fyv Ast1 ucor), held to at most 1.7 (6.4.4).
+void Check602::strength_ratio() {
+  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, real(h0_) / real(b_)) << endl;
+  zeta_ = m_.fy * astl_ * real(s_) / (m_.fyv * ast1_ * ucor_);
+  book_ << R"($\zeta=\frac{f_yA_{stl}s}{f_{yv}A_{st1}u_{cor}}=\frac{)" << F(4, 0, m_.fy) << R"(\times)" << F(6, 1, astl_)
+        << R"(\times)" << I(4, s_) << "}{" << F(4, 0, m_.fyv) << R"(\times)" << F(6, 1, ast1_) << R"(\times)"
+        << F(9, 0, ucor_) << "}=" << F(5, 3, zeta_) << R"($\\[9pt])" << endl;
+  std::string text;
+  if (zeta_ < 0.6f) {
+    text = Line() << "ζ=" << F(5, 2, zeta_) << "＜0.6,应增加纵筋面积！";
+    book_ << R"($\zeta<0.6$应增加纵筋面积！\\[9pt])" << endl;
+  } else if (zeta_ <= 1.7f) {
+    text = Line() << "0.6≤ζ=" << F(5, 2, zeta_) << "≤1.7满足要求";
+    book_ << R"(配筋强度比$\zeta$介于$0.6$～$1.7$之间，满足要求。\\[9pt])" << endl;
+  } else {
+    text = Line() << "ζ=" << F(5, 2, zeta_) << "＞1.7,ζ取为1.7";
+    book_ << R"($\zeta>1.7$,\ 取$\zeta$为1.7！\\[9pt])" << endl;
+    zeta_ = 1.7f;
+  }
+  report_ << " " << text << endl;
+  WDialogPutString(1028, squeezed(text, 1));
+}
+
+// The ultimate torque Tu, of pure torsion (V ≤ 0.01) or with the ties that the shear
+// leaves (βt = 1.0). False: the ties leave nothing for the torque.
+bool Check602::ultimate_torque() {
+  const float ft = m_.ft;
+  const float fyv = m_.fyv;
+  const float root = 1.2f * std::sqrt(zeta_);
+  if (v_.V <= 0.01f) {
+    book_ << R"(2、计算纯扭构件极限扭矩：\\[9pt])" << endl;
+    tu_ = 0.35f * ft * wt_ + root * fyv * ast1_ * acor_ / real(s_);
+    book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
+    book_ << R"(\indent$=0.35\times)" << F(4, 2, ft) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6+1.2\sqrt{)"
+          << F(5, 3, zeta_) << R"(}\times)" << F(4, 0, fyv) << R"(\frac{)" << F(6, 1, ast1_) << R"(\times)"
+          << F(11, 0, acor_) << "}{" << I(4, s_) << "}=" << F(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << F(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
+    book_ << R"(3、检查截面尺寸：\\[9pt])" << endl;
+    return true;
+  }
+  book_ << R"(2、计算受扭箍筋：\\[9pt])" << endl;
+  const float a = ast1_ / real(s_);
+  book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << F(5, 1, ast1_) << "}{" << I(3, s_) << "}=" << F(5, 3, a)
+        << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
+  book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
+  const float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
+  book_ << R"($=\frac{)" << F(11, 0, 1000.0f * v_.V) << R"(-0.7\times(1.5-1)\times)" << F(4, 2, ft) << R"(\times)"
+        << I(4, b_) << R"(\times)" << I(4, h0_) << "}{" << F(4, 0, fyv) << R"(\times)" << I(4, h0_) << "}="
+        << F(7, 3, asv_s) << R"(mm$\\[9pt])" << endl;
+  book_ << R"(用于抗扭的箍筋\\)" << endl;
+  book_ << R"($\frac{A_{st1}}{s}=\frac{A^T_{sv1}}{s}-\frac{A_{sv1}}{s}$)" << endl;
+  // Mended: the shear ties were spread over two legs whatever the number of legs.
+  const float x = a - asv_s / real(n_);
+  if (std::fabs(x) < 0.001f || x <= -0.001f) {
+    const char* what = x > -0.001f ? "已有箍筋只够抗剪使用，构件抗扭承载力Tu=0" : "已有箍筋不够抗剪使用，构件抗扭承载力Tu=0";
+    report_ << " " << what << endl;
+    book_ << R"($\leq 0$,\ )" << what << R"(\\)" << endl;
+    stop(what);
+    return false;
+  }
+  book_ << "$=(" << F(5, 3, a) << R"(-\frac{)" << F(5, 3, asv_s) << "}{" << I(1, n_) << "})=" << F(5, 3, x)
+        << R"(mm$\\[9pt])" << endl;
+  book_ << R"(3、计算剪扭构件极限扭矩：\\[9pt])" << endl;
+  tu_ = 0.35f * ft * wt_ + root * fyv * x * acor_;
+  book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
+  book_ << R"(\indent$=0.35\times)" << F(4, 2, ft) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6+1.2\sqrt{)"
+        << F(5, 3, zeta_) << R"(}\times)" << F(4, 0, fyv) << R"(\times)" << F(6, 3, x) << R"(\times)" << F(11, 0, acor_)
+        << "=" << F(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << F(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
+  book_ << R"(4、检查截面尺寸：\\[9pt])" << endl;
+  return true;
+}
+
+// The section limit T/(0.8Wt) ≤ k βc fc (6.4.1) for the ultimate torque; beyond it the
+// torque that the limit allows.
+void Check602::section_limit() {
+  const float ratio = real(h0_) / real(b_);
+  book_ << R"(由于$\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(4, h0_) << "}{" << I(4, b_) << "}=" << F(4, 2, ratio) << "$"
+        << endl;
+  float k = 0.0f;
+  if (ratio <= 4.0f) {
+    book_ << R"($\leq 4$,\ 故应满足)" << endl;
+    k = 0.25f;
+  } else if (ratio < 6.0f) {
+    book_ << R"($>4$\ 且\ $<6$,\ 故应满足)" << endl;
+    k = 0.35f - 0.025f * ratio;
+  } else if (ratio == 6.0f) {
+    book_ << R"($=6$,\ 故应满足)" << endl;
+    k = 0.2f;
+  } else {
+    book_ << R"($>6$,\ 截面尺寸不符合条件！\\[9pt])" << endl;
+    report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
+    stop("截面尺寸不符合hw/b不大于6的条件！");
+    return;
+  }
+  book_ << R"($\frac{T}{0.8W_t}\leq)" << F(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
+  const float tau = tu_ / (0.8f * wt_);
+  book_ << R"($\frac{T}{0.8W_t}=\frac{)" << F(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)" << F(7, 2, wt_ / 1.0e6f)
+        << R"(\times10^6}=)" << F(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  const float limit = k * m_.betac * m_.fc;
+  book_ << "$" << F(4, 2, k) << R"(\beta_cf_c=)" << F(4, 2, k) << R"(\times)" << F(4, 2, m_.betac) << R"(\times)"
+        << F(4, 1, m_.fc) << "=" << F(5, 2, limit) << R"(\ N/mm^2$\\[9pt])" << endl;
+  if (tau <= limit) {
+    book_ << "$T_u=" << F(12, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$且满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+    report_ << " Tu=" << F(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！" << endl;
+    WDialogPutString(dlg::kResult3,
+                     squeezed(Line() << "Tu=" << F(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！", 2));
+    report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
+            << endl;
+    WDialogPutString(1050, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k)
+                                           << "βcFc=" << F(7, 3, limit) << "N/mm^2",
+                                    2));
+    return;
+  }
+  book_ << "$T_u=" << F(7, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+  report_ << " Tu=" << F(7, 3, tu_ / 1.0e6f) << "kN-m,不满足截面尺寸限制条件！" << endl;
+  WDialogPutString(dlg::kResult3,
+                   squeezed(Line() << "Tu=" << F(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
+  report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
+          << endl;
+  WDialogPutString(1050, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βcFc="
+                                         << F(7, 3, limit) << "N/mm^2",
+                                  2));
+  book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << F(7, 3, 0.8f * wt_ * limit / 1.0e6f) << R"(kN\bullet m,$\\[9pt])"
+        << endl;
+}
+
+void Check602::stop(const std::string& text) {
+  WDialogPutString(1028, squeezed(text, 0));
+  WDialogPutString(dlg::kResult3, " ");
+  WDialogPutString(1050, " ");
+}
+
+void Check602::run() {
+  b_ = v_.IB;
+  h_ = v_.IH;
+  h0_ = v_.IH - v_.IA;
+  m_ = torsion_materials(v_.ICS, v_.ISS, v_.JSS);
+  heads();
+  section();
+  minimum_ratios();
+  bar_ratio();
+  tie_ratio();
+  strength_ratio();
+  if (ultimate_torque()) section_limit();
+  finish_files();
+}
+
+}  // namespace
+
+void ZOQTORC(const DtVars& v) { Check602(v).run(); }
+
+}  // namespace zoq

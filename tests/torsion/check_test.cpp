@@ -1,0 +1,203 @@
+// Modules 602 and 604 from the menu item to their files: the check of a rectangular
+// section with given bars and ties, and the design of a box section.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/units.h"
+#include "torsion/dialog108.h"
+#include "torsion/torsion.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kCheckFiles{"矩形截面纯扭复核.OUT", "zoq0602.tex", "zoq-0602.TXT"};
+const ModuleFiles kBoxFiles{"箱形截面受扭设计.OUT", "zoq0604.tex", "zoq-0604.TXT"};
+
+std::string calculation(int menu, const std::string& fields) {
+  using namespace dlg108;
+  return Script().menu(menu).str() + fields +
+         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(1028).print(dlg::kResult3).print(1050).str();
+}
+
+std::string everything(const ProgramRun& run, const ModuleFiles& files) {
+  std::string all = run.transcript;
+  for (const std::string& name : {files.report, files.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+struct Case {
+  const char* name;
+  int menu;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// 602: φ8 ties (list position 3) at 100 mm; 604: the box 400 x 600 with walls of 80 mm
+// (αh 0.5, hw 440, Wt 26.965e6, Vc 39.83 kN, checked by hand).
+const Case kCases[] = {
+    {"602-pure-torsion", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 0\n",
+     {"1028: 0.6≤ζ=0.95≤1.7满足要求", "1049: Tu=19.044kN·m,且满足受扭截面尺寸限制条件！"}},
+    {"602-torsion-with-shear", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 60\n", {"1049: Tu="}},
+    {"602-ties-too-few-for-the-shear", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 200\n",
+     {"1028: 已有箍筋不够抗剪使用，构件抗扭承载力Tu=0", "1049: \n", "1050: \n"}},
+    {"602-four-legs-too-little-steel", 40152, "pick 1054 3\nset 1059 4\nset 1086 150\nset 1046 300\nset 1019 60\n",
+     {"1025: ρstL=0.240%＜ρtL,min=0.399%不满足纵筋最小配筋率", "1028: 0.6≤ζ=0.71≤1.7满足要求"}},
+    {"604-with-shear", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n",
+     {"1049: ρsv=", "1050: 取AstL=ρtL,min×b×h= 478.9mm^2"}},
+    {"604-shear-ignored", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 30\npick 1054 3\n",
+     {"1049: ρsv="}},
+    {"604-torque-above-the-box-threshold", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 4\nset 1019 0\npick 1054 3\n",
+     {"1025: T＞0.175αhFtWt=3.0kN·m,需算受扭承载力,可忽略剪力影响", "1028: 满足砼规6.4.2条,"}},
+    {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
+     {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
+};
+
+class CheckTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CheckTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(calculation(c.menu, c.fields));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("torsion", c.name), c.menu == 40152 ? kCheckFiles : kBoxFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Torsion, CheckTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(CheckBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+
+struct EdgeCase {
+  const char* name;
+  int menu;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+const EdgeCase kEdges[] = {
+    {"V of 0.01 is pure torsion", 40152, "set 1046 600\nset 1019 0.01\n", {"2、计算纯扭构件极限扭矩"}},
+    {"V of 0.02 takes the shear", 40152, "set 1046 600\nset 1019 0.02\n", {"2、计算受扭箍筋"}},
+    {"ties that balance the shear", 40152, "pick 1054 3\nset 1046 600\nset 1019 176.06\n",
+     {"1028: 已有箍筋只够抗剪使用，构件抗扭承载力Tu=0"}},
+    {"ζ below 0.6 is kept", 40152, "pick 1054 3\nset 1046 350\n", {"1028: ζ=0.55＜0.6,应增加纵筋面积！"}},
+    {"ζ above 1.7 is held at 1.7", 40152, "pick 1054 3\nset 1046 1200\n", {"1028: ζ=1.89＞1.7,ζ取为1.7"}},
+    {"four legs in the shear split", 40152, "pick 1054 3\nset 1059 4\nset 1046 600\nset 1019 60\n",
+     {R"(}{4})=)", R"(\frac{4\times)"}},
+    {"hw/b of 6", 40152, "set 1089 100\nset 1119 640\nset 1042 20\nset 1046 200\n", {R"($=6$,\ 故应满足)"}},
+    {"a failed tie ratio is in the book", 40152, "set 1086 500\nset 1046 600\n", {R"(<\rho_{sv,min}$,\ 不满足配箍率要求！)"}},
+    {"a box 400 wide and 600 high", 40222, "set 1089 400\nset 1119 600\nset 1120 90\nset 1015 20\nset 1019 100\n",
+     {R"(=( 37.33-  8.39)\times10^6= 28.94)"}},
+    {"a box 600 wide and 400 high has the same Wt", 40222,
+     "set 1089 600\nset 1119 400\nset 1120 90\nset 1015 20\nset 1019 100\n", {R"(=( 37.33-  8.39)\times10^6= 28.94)"}},
+    {"b/t of 7.5", 40222, "set 1089 600\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\n",
+     {"1025:  Bh/t=  600/ 80=  7.50>7, 不能计算！"}},
+    {"a thick wall holds αh at 1", 40222, "set 1089 400\nset 1119 600\nset 1120 180\nset 1015 20\nset 1019 100\n",
+     {R"(\alpha_h=1.000)"}},
+};
+
+TEST(CheckEdges, EachShowsWhatItMust) {
+  for (const EdgeCase& c : kEdges) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.menu, c.fields));
+    const std::string all = everything(run, c.menu == 40152 ? kCheckFiles : kBoxFiles);
+    expect_shows(all, c.expect);
+    EXPECT_EQ(all.find("NaN"), std::string::npos);
+  }
+}
+
+TEST(CheckInput, ChecksOfTheReadBack) {
+  struct InputCase {
+    const char* name;
+    int menu;
+    const char* fields;
+    std::vector<const char*> messages;
+    bool calculated;
+  };
+  const InputCase cases[] = {
+      {"602 blank shear", 40152, "set 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
+      {"602 negative shear", 40152, "set 1019 -1\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
+      {"602 no torsion bars", 40152, "set 1046 0\n", {"message: 错误！: AstL不能≤ 0 ！"}, false},
+      {"602 no spacing", 40152, "set 1046 600\nset 1086 0\n", {"message: 错误！: 箍筋间距s不能≤ 0 ！"}, false},
+      {"604 wall of 49", 40222, "set 1015 20\nset 1120 49\n", {"message: 错误！: 壁厚t不能＜50mm ！"}, false},
+      {"604 wall that fills the box", 40222, "set 1015 20\nset 1120 250\n",
+       {"message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"}, false},
+      {"604 no torque", 40222, "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.menu, c.fields));
+    expect_read_back(run, c.messages, c.calculated, c.menu == 40152 ? kCheckFiles.input : kBoxFiles.input);
+  }
+}
+
+// A moment typed into 601 does not reach the box design.
+TEST(CheckDialog, AMomentOf601DoesNotReachTheBox) {
+  ProgramRun run = run_program(calculation(40058, "set 1015 20\nset 1019 100\nset 1021 50\n") + "button 1105\n" +
+                               calculation(40222, "set 1015 20\nset 1019 100\n"));
+  std::string all;
+  for (const std::string& l : read_lines(run.file(kBoxFiles.report))) all += l + "\n";
+  EXPECT_NE(all.find("M=     0.00kN·m"), std::string::npos) << all;
+  EXPECT_EQ(all.find("抗弯"), std::string::npos) << all;
+}
+
+TEST(CheckDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40152\nprint title\nprint state 1015\nprint 1055\nset 1046 600\nbutton 1106\nbutton 1105\n"
+      "menu 40153\nprint window\nclose child\n"
+      "menu 40222\nprint title\nprint 1018\nprint state 1046\nset 1015 20\nbutton 1124\nset 1019 100\nprint size\n"
+      "print draw 1003\nbutton 1106\nbutton 1105\nmenu 40223\nprint window\nclose child\n");
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("title: ZOQ-602矩形截面纯扭或剪扭构件承载力复核\n> print state 1015\nstate 1015: 3\n> print 1055\n"
+                   "1055: 抗扭纵筋Astl/mm^2\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("window: 查看详细结果：矩形截面纯扭复核.out\n|  b= 250; h= 500; C25;"), std::string::npos) << t;
+  EXPECT_NE(t.find("title: ZOQ-604箱形截面受扭配筋计算\n> print 1018\n1018: 壁厚t\n> print state 1046\nstate 1046: 3\n"),
+            std::string::npos)
+      << t;
+  // The box keeps its report pane open on a change, and draws the box.
+  EXPECT_NE(t.find("> set 1019 100\n> print size\nsize: 370\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("window: 查看详细结果：箱形截面受扭设计.out\n|  b= 250; h= 500mm; C25;"), std::string::npos) << t;
+}
+
+// The bending steel of the box, reached only by a direct call (its dialog passes M = 0).
+class BoxBending : public KitFixture {};
+
+TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
+  kit().add_dialog_resource(dialog108());
+  WDialogLoad(108);
+  DtVars v;
+  v.IB = 400;
+  v.IH = 600;
+  v.ICS = 25;
+  v.ISS = 300;
+  v.JSS = 300;
+  v.IA = 40;
+  v.IC = 30;
+  v.IDG = 8;
+  v.JZS = 2;
+  v.JTS = 80;
+  v.ZETA = 1.2f;
+  v.T = 20.0f;
+  v.V = 100.0f;
+  v.M = 50.0f;
+  ZOQTORB(v);
+  std::string all;
+  for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\box.OUT"))) all += l + "\n";
+  // αs = 50e6/(11.9 × 400 × 560²) = 0.0335, ξ = 0.0341, As = 11.9 × 0.0341 × 400 × 560/270 = 336.6.
+  EXPECT_NE(all.find(" 抗弯纵筋As=  336."), std::string::npos) << all;
+  EXPECT_NE(all.find(" 截面受拉边纵筋面积="), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace zoq::test
