@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
 #include "columns/circlebars.h"
 #include "columns/dialog102.h"
+#include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
 #include "kernel/lists.h"
@@ -199,6 +201,63 @@ TEST_F(ColumnCommonTest, BarsOnACircle) {
   EXPECT_EQ(report(), (std::vector<std::string>{" 钢筋根数增至1000根仍选不出钢筋，请加大截面再算",
                                                 " 每根钢筋所需面积有误，不能选配钢筋",
                                                 " 每根钢筋所需面积有误，不能选配钢筋"}));
+}
+
+// The second-order factor: the cases that decide it and the lines that show it.
+struct SecondOrderCase {
+  const char* name;
+  float area, fc, lc, i, n, m1, m2;
+  float eta, cm, factor;             // expected; eta 0: not checked
+  std::vector<const char*> book;     // lines the book must hold
+  std::vector<const char*> report;   // lines the brief report must hold
+};
+
+const SecondOrderCase kSecondOrderCases[] = {
+    {"all three limits reached exactly", 100000, 10, 2320, 100, 900, 450, 500, 1.0f, 0.7f, 1.0f,
+     {R"($34-12M_1/M_2=  23.2$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
+      R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])"},
+     {}},
+    {"reverse bending under a high axial ratio", 100000, 10, 2000, 100, 1000, -250, 500, 0, 0.7f, 0,
+     {R"($34-12M_1/M_2=  40.0$,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])",
+      R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])", R"($C_m=0.7+0.3M_1/M_2= 0.55$\\[9pt])",
+      R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])"},
+     {}},
+    {"a short column bent almost evenly", 100000, 10, 1000, 100, 100, 475, 500, 0, 0.985f, 0,
+     {R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])",
+      R"($\zeta_c=0.5f_cA/N=0.5\times10.0\times     100000./  100000.=  5.000$)", R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"},
+     {" [lc/i]=34-12M1/M2= 22.6; ζc=1.000"}},
+    {"a factor at most 1", 240000, 14.3f, 6000, 173.4f, 1200, 300, 500, 1.0987f, 0.88f, 1.0f,
+     {R"($C_m\eta_{ns}= 0.967\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])"},
+     {" =1+ 560./[1300×( 416.67+ 20.00)]× 1.000×( 6000./ 600)^2=1.09865"}},
+    {"lc/i of 100", 240000, 14.3f, 10000, 100, 1200, 300, 500, 0, 0.88f, 0, {}, {}},
+    {"lc/i above 100", 240000, 14.3f, 10010, 100, 1200, 300, 500, 0, 0.88f, 0,
+     {R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])"},
+     {" lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+    {"no moment at all", 240000, 14.3f, 10000, 100, 1200, 0, 0, 0, 0.7f, 0,
+     {R"($M_1/M_2=    0.00/   0.00= 0.000$\\[9pt])"}, {}},
+};
+
+TEST_F(ColumnCommonTest, SecondOrderFactor) {
+  for (const SecondOrderCase& c : kSecondOrderCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+    const SecondOrder so = SCPDELTA(40, c.area, 400.0f, 600, c.fc, c.lc, c.i, c.n, c.m1, c.m2);
+    if (c.eta > 0) {
+      EXPECT_NEAR(so.eta_ns, c.eta, 1e-4);
+    }
+    EXPECT_NEAR(so.cm, c.cm, 1e-6);
+    if (c.factor > 0) {
+      EXPECT_FLOAT_EQ(so.factor, c.factor);
+    }
+    EXPECT_GE(so.factor, 1.0f);
+    const std::vector<std::string> b = book();
+    const std::vector<std::string> r = report();
+    for (const char* line : c.book) EXPECT_NE(std::find(b.begin(), b.end(), line), b.end()) << line;
+    for (const char* line : c.report) EXPECT_NE(std::find(r.begin(), r.end(), line), r.end()) << line;
+    const bool warned = std::find(r.begin(), r.end(), " lc/i>100., 应按细长柱计算，这里以下计算不正确！") != r.end();
+    EXPECT_EQ(warned, c.lc / c.i > 100.0f);
+  }
 }
 
 }  // namespace

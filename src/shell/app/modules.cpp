@@ -12,6 +12,7 @@
 #include "beams/slabbeam.h"
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
+#include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "serviceability/cracks.h"
 #include "shell/registry.h"
@@ -38,8 +39,9 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201.
+  // Columns under axial force and uniaxial bending: 201, 207.
   register_axial_columns(r);
+  register_asymmetric_columns(r);
   // Members under torsion: 601, 602, 604.
   register_torsion(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.

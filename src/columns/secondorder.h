@@ -1,0 +1,20 @@
+#pragma once
+// The second-order effect of member deflection (P-δ) of a column under an axial force
+// and end moments in one plane, GB 50010 6.2.3 and 6.2.4: whether it must be
+// considered, and the factor Cm ηns on the larger end moment.
+namespace zoq {
+
+struct SecondOrder {
+  float eta_ns = 1.0f;  // ηns (formula 6.2.4-3)
+  float cm = 0.7f;      // Cm = 0.7 + 0.3 M1/M2, at least 0.7 (6.2.4-2)
+  float factor = 1.0f;  // Cm ηns, at least 1.0
+};
+
+// SCPDELTA writes its steps into the book and some lines into the brief report, both
+// open. a, h (the diameter D of a circle) in mm; area A in mm²; `shape` above 0.1 a
+// rectangle (the book names i = 0.289h), else a circle (0.25D); fc in N/mm²; lc and
+// the radius of gyration i in mm; N in kN, compression positive; M1 (signed) and M2 in
+// kN·m. With M2 of next to nothing (below 0.01 kN·m) M1/M2 is taken as 0.
+SecondOrder SCPDELTA(int a, float area, float shape, int h, float fc, float lc, float i, float n, float m1, float m2);
+
+}  // namespace zoq

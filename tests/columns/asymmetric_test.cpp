@@ -1,0 +1,262 @@
+// Module 207 from the menu item to its files, as a user goes: dialog 140, the calculate
+// button, the result lines, the brief report, the book and the input data file, each
+// compared with its golden file; the small-eccentricity bars on their own; the checks
+// of the read-back.
+#include "columns/asymmetric.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "columns/dialog140.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"单偏压非对称筋柱.OUT", "zoq0207.tex", "zoq-0207.TXT"};
+
+// The values typed into dialog 140. List positions: concrete C20 1, C25 2, C30 3, C35 4;
+// steel 335 1, 400 2, 500 3, 600 4.
+struct Input {
+  int b, h, a, lc, l0;
+  int concrete, steel;
+  const char *n, *m2, *m1, *asp;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg140::kB, in.b)
+      .set(dlg140::kH, in.h)
+      .set(dlg140::kA, in.a)
+      .set(dlg140::kLc, in.lc)
+      .set(dlg140::kL0, in.l0)
+      .pick(dlg140::kConcrete, in.concrete)
+      .pick(dlg140::kSteel, in.steel)
+      .set(dlg140::kN, in.n)
+      .set(dlg140::kM2, in.m2)
+      .set(dlg140::kM1, in.m1)
+      .set(dlg140::kAsp, in.asp);
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    {"207-large-find", {400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"},
+     {"1025: ηns=1.099;Cm=0.880;e0=416.7;ei= 436.7;e=696.67mm", "1026: ei>0.3ho, 可先按大偏压计算",
+      "1028: As=2063.5;A\"s=787.8mm^2≥0.002b×h=480.0mm^2"}},
+    {"207-ei-at-three-tenths-h0", {400, 600, 40, 3000, 3000, 3, 2, "1000", "148", "0", "0"},
+     {"1025: ηns=1.000;Cm=0.700;e0=148.0;ei= 168.0;e=428.00mm", "1026: ei<0.3ho, 属于小偏心受压",
+      " x=  293.84mm;ξ=0.525; σs=  351.42MPa", "1028: As=480.0;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0055"}},
+    {"207-raised-x-above-2a", {400, 600, 40, 3000, 3000, 3, 2, "500", "250", "125", "0"},
+     {"A\"s<A\"s,min, 取A\"s=A\"s,min=    480.0mm^2", "x= 103.21mm,As=  731.0mm^2"}},
+    {"207-raised-x-below-2a", {400, 600, 40, 3000, 3000, 3, 2, "200", "150", "75", "0"},
+     {"x=  37.52mm,As=  544.9mm^2"}},
+    {"207-given-below-minimum", {400, 600, 40, 3000, 3000, 3, 2, "500", "250", "125", "300"},
+     {" 输入的Asb小于最小配筋率，取Asb=0.002b×h=  480.", " x=  103.2mm; ξ=0.184", "1028: As=731.0;A\"s=480.0mm^2"}},
+    {"207-given-no-large-root", {400, 600, 40, 3000, 3000, 3, 2, "2000", "450", "0", "500"},
+     {" x= 264.07mm; ξ=0.472 ≤ ξb=0.518", "1028: As=500.0;A\"s=1942.1mm^2≥0.002b×h=480.0mm^2"}},
+    {"207-given-too-small", {400, 600, 40, 3000, 3000, 3, 2, "1500", "500", "0", "600"},
+     {"1028: x=383.4mm,小偏压,A\"s配置不足，请输入A\"s=0再算！"}},
+    {"207-given", {400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "1000"},
+     {" x=  265.5mm; ξ=0.474", "1028: As=1884.7;A\"s=1000.0mm^2≥0.002b×h=480.0mm^2"}},
+    {"207-small-given-unused", {400, 600, 40, 3000, 3000, 3, 2, "1000", "100", "0", "800"},
+     {"1026: ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。"}},
+    {"207-h-below-b", {600, 400, 40, 3000, 6000, 3, 2, "1200", "300", "150", "0"},
+     {" Lo/b=  15.00; φ= 0.8950", "1028: As=1885.3;A\"s=774.2mm^2≥0.002b×h=480.0mm^2"}},
+    {"207-steel-500-axial-within", {400, 600, 40, 6000, 16000, 3, 3, "1200", "500", "300", "0"},
+     {"Fy=435 N/mm^2", "取x=ξb×h0=,0.482×  560= 269.9mm", " N/(0.9φ)=  4166666.5N,轴压As=   1836.7≤   2380.1mm^2",
+      "1028: As=1585.4;A\"s=794.7mm^2≥0.002b×h=480.0mm^2"}},
+    {"207-axial-shortfall", {300, 600, 40, 3000, 9000, 3, 2, "2500", "100", "0", "0"},
+     {" 配筋率= 4.27% 大于 3%, 截面积扣除钢筋面积再算", " 为满足垂直弯矩作用平面的稳定,As应增加至   8006.6mm^2",
+      "1028: 平面外轴压控制,配As=2700.5mm^2,A\"s=5306.1mm^2"}},
+    {"207-axial-5pct-stop", {300, 600, 40, 3000, 9000, 3, 2, "3000", "100", "0", "0"},
+     {"1025: 配筋率= 5.92%大于5%, 截面太小，请增大后再算", "1026: ei<0.3ho, 属于小偏心受压"}},
+    {"207-tension", {400, 600, 40, 3000, 3000, 3, 2, "-500", "100", "0", "0"},
+     {"1025: 压力应填正数！", " As=     0.0 取0.002b×h=  480.0 mm^2; A\"s=     0.0mm^2"}},
+    {"207-steel-600", {400, 600, 40, 3000, 3000, 4, 4, "300", "100", "0", "0"},
+     {"x=  14.68mm,As=  103.6mm^2", "1028: As=480.0;A\"s=480.0mm^2,应取(As+A\"s)/(bh)≥0.0050"}},
+    {"207-slender", {400, 600, 40, 9000, 9000, 3, 2, "1200", "500", "450", "0"},
+     {"1025: ηns=1.222;Cm=0.970;e0=493.9;ei= 513.9;e=773.88mm", "1028: As=2558.4;A\"s=1282.7mm^2"}},
+    {"207-small-deepest", {200, 300, 80, 2000, 2000, 3, 2, "675", "0.01", "0", "0"},
+     {" x= 238.0; A\"s=      -158.5", " Fy= 360.MPa; As= -136.1", " 算出的As小于最小配筋, 取As为最小配筋As=  120.0mm^2"}},
+    {"207-small-deepest-reverse", {200, 400, 100, 2000, 2000, 3, 2, "1294", "32.35", "0", "0"},
+     {" x= 324.6; A\"s=       830.5", "1028: As=160.0;A\"s=830.5mm^2≥0.002b×h=160.0mm^2"}},
+    {"207-small-no-root", {200, 300, 120, 2000, 2000, 3, 2, "1125", "33.75", "0", "0"},
+     {"1025: 小偏压方程无实数解，请加大截面后再算"}},
+    {"207-small-reverse", {400, 600, 40, 3000, 3000, 3, 2, "4500", "45", "0", "0"},
+     {"1028: 平面外轴压控制,配As=1911.2mm^2,A\"s=2444.3mm^2"}},
+    {"207-small-at-fcbh", {400, 600, 40, 3000, 3000, 3, 2, "3432", "40", "0", "0"},
+     {" x=  546.07mm;ξ=0.975; σs= -223.56MPa", "1028: 平面外轴压控制,配As=489.4mm^2,A\"s=569.8mm^2"}},
+};
+
+class AsymmetricTest : public testing::TestWithParam<Case> {};
+
+TEST_P(AsymmetricTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40185).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg140::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg140::kResult3)
+                                   .print(dlg140::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+TEST(AsymmetricBooks, Typeset) { expect_books_typeset("columns", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, AsymmetricTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ SMALLP on its own
+
+// The brief report and the book open, as the calculation leaves them for SMALLP.
+class SmallEccentricityTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+  }
+  std::string book() {
+    unit(9).close();
+    std::string all;
+    for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\b.tex"))) all += l + "\n";
+    return all;
+  }
+  static EccentricSection section(int a, int b, int h) {
+    EccentricSection s;
+    s.a = a;
+    s.b = b;
+    s.h = h;
+    s.fc = 14.3f;
+    s.xib = 0.518f;
+    s.xicy = 2.0f * 0.8f - 0.518f;
+    s.fy = 360.0f;
+    return s;
+  }
+};
+
+// A compression depth beyond h while ξ < ξcy (reachable with the force outside the
+// section, e0 < 0): A's from the moments with h0²ξ(1 − 0.5ξ), As from the equilibrium.
+TEST_F(SmallEccentricityTest, DepthBeyondTheSection) {
+  const EccentricSection s = section(25, 400, 400);
+  const float e0 = -290.0f, ea = 20.0f, ei = e0 + ea, e = ei + 200.0f - 25.0f;
+  float as = 0, asp = 0, sigma = 0;
+  ASSERT_TRUE(SMALLP(s, e, e0, ea, ei, 320.0f, 1000.0f, as, asp, sigma));
+  EXPECT_NEAR(sigma, -349.12f, 0.01f);
+  EXPECT_FLOAT_EQ(asp, 320.0f);
+  EXPECT_FLOAT_EQ(as, 320.0f);
+  EXPECT_TRUE(has(book(), R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"));
+}
+
+// ξ not above ξb: the line no longer claims small eccentricity.
+TEST_F(SmallEccentricityTest, DepthAtMostTheBalancedOne) {
+  const EccentricSection s = section(40, 400, 600);
+  const float e0 = 60.0f, ea = 20.0f, ei = 80.0f, e = 340.0f;
+  float as = 0, asp = 0, sigma = 0;
+  ASSERT_TRUE(SMALLP(s, e, e0, ea, ei, 480.0f, 300.0f, as, asp, sigma));
+  EXPECT_GT(sigma, 360.0f);
+  const std::string text = book();
+  EXPECT_TRUE(has(text, R"(\leq\xi_b$\\[9pt])")) << text;
+  EXPECT_FALSE(has(text, "属于小偏心受压")) << text;
+}
+
+TEST_F(SmallEccentricityTest, NoRealRoot) {
+  const EccentricSection s = section(120, 200, 300);
+  float as = 0, asp = 0, sigma = 0;
+  EXPECT_FALSE(SMALLP(s, 80.0f, 30.0f, 20.0f, 50.0f, 120.0f, 1125.0f, as, asp, sigma));
+}
+
+// ------------------------------------------------------------------ read-back
+
+struct InputCase {
+  const char* name;
+  const char* fields;                 // script lines after the default dialog
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+// The default dialog of 207: b 400, h 600, a 40, lc and l0 40, C25, 400, N, M2, M1 0.
+const char* const kLoads = "set 1057 3000\nset 1059 3000\nset 1015 1000\nset 1017 100\n";
+
+const InputCase kInputCases[] = {
+    {"loads given", "", {}, true},
+    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"a of h/2", "set 1042 300\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
+    {"a just below h/2", "set 1042 299\n", {}, true},
+    {"blank lc", "set 1057\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"l0 below lc", "set 1059 2999\n", {"message: 错误！: 柱L0不能小于Lc ！"}, false},
+    {"blank M2", "set 1017\n",
+     {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！", "message: 错误！: M2不是截面最大弯矩！"}, false},
+    {"M2 below 0.01", "set 1017 0.009\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
+    {"M2 of 0.01", "set 1017 0.01\n", {}, true},
+    {"N of 0", "set 1015 0\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
+    {"N of -0.001", "set 1015 -0.001\n", {}, true},
+    {"M1 above M2", "set 1019 -100.01\n", {"message: 错误！: M2不是截面最大弯矩！"}, false},
+    {"b 0 with h 250", "set 1086 0\nset 1089 250\n",
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
+    {"C20 informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C25 with 500 blocks", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"N too wide for the file", "set 1015 1000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
+    {"A's too wide for the file", "set 1021 10000000\n", {"message: 错误！: 输入的A\"s超出允许范围！"}, false},
+    {"lc too wide for the file", "set 1057 1000000\nset 1059 1000000\n",
+     {"message: 错误！: 输入的 lc 不能大于允许值 999999 mm！", "message: 错误！: 输入的 lo 不能大于允许值 999999 mm！"},
+     false},
+};
+
+TEST(AsymmetricInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(std::string("menu 40185\n") + kLoads + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(AsymmetricDialog, DefaultsThenTheInputDataFile) {
+  ProgramRun run = run_program(
+      "menu 40185\nprint title\nprint size\nprint 1086\nprint 1089\nprint 1042\nprint 1035\nprint 1036\n"
+      "print state 1119\nprint state 1065\nprint state 1060\nprint draw 1003\n" +
+      std::string(kLoads) +
+      "set 1021 500\nprint draw 1003\nbutton 1\nbutton 2\nmenu 40185\nprint 1057\nprint 1059\nprint 1015\n"
+      "print 1017\nprint 1021\nprint draw 1003\n");
+  EXPECT_TRUE(has(run.transcript, "size: 170\n> print 1086\n1086: 400\n> print 1089\n1089: 600\n> print 1042\n1042: 40\n"
+                                  "> print 1035\n1035: C25\n> print 1036\n1036: 400\n> print state 1119\nstate 1119: 3\n"
+                                  "> print state 1065\nstate 1065: 3\n> print state 1060\nstate 1060: 3\n"
+                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  // The preview of 400 × 600 draws at most 12 bars along the two faces.
+  EXPECT_TRUE(has(run.transcript, "> set 1021 500\n> print draw 1003\ndraw 1003: ")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1057\n1057: 3000\n> print 1059\n1059: 3000\n> print 1015\n1015: 1000.00\n"
+                                  "> print 1017\n1017: 100.00\n> print 1021\n1021: 500.0\n"))
+      << run.transcript;
+}
+
+TEST(AsymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40185).str() + typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"}) +
+                               "button 1\nbutton 1124\nprint size\nset 1015 1000\nprint size\nprint 1025\nprint 1028\n"
+                               "button 2\nmenu 40186\nprint window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 340\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 170\n> print 1025\n1025: 等待计算。。。\n> print 1028\n1028: \n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：单偏压非对称筋柱.out\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "|  非对称配筋矩形偏心受压柱承载力计算Lc=  6000.mm,L0= 6000mm\n")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
