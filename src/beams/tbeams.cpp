@@ -11,7 +11,7 @@
 
 #include "beams/common.h"
 #include "beams/dialog105.h"
-#include "beams/figt.h"
+#include "book/figt.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "kernel/compaction.h"

@@ -20,6 +20,7 @@
 #include "slabs/punching.h"
 #include "slabs/slabjoint.h"
 #include "torsion/torsion.h"
+#include "torsion/tsection.h"
 #include "walls/wall.h"
 
 namespace zoq {
@@ -43,7 +44,9 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   // Members under torsion: 601, 602, 604.
+  // Members under torsion: 601-604.
   register_torsion(r);
+  register_tsection_torsion(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
   // Cracks and deflections: 801-804.

@@ -1,4 +1,4 @@
-#include "beams/figt.h"
+#include "book/figt.h"
 
 #include <algorithm>
 

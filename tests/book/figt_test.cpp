@@ -1,6 +1,6 @@
 // The preview of T sections and of sections with a groove in their top face: outline,
 // scale, labels and bars, drawn into a picture field.
-#include "beams/figt.h"
+#include "book/figt.h"
 
 #include "book/fig_support.h"
 

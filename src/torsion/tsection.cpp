@@ -1,0 +1,1023 @@
+// Module 603, the T section under torsion with shear and bending on dialog 108: the
+// dialog routine GPDLGDTT, the calculation ZOQTORST and the registry row. The torque is
+// split between the web and the flange overhangs by their plastic resistances (6.4.5);
+// the web takes the shear with its share of the torque (6.4.8), the overhangs their
+// share alone (6.4.4); the bending steel is that of a T section (6.2.11).
+#include "torsion/tsection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/figt.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+#include "torsion/dialog108.h"
+#include "torsion/steps.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+int adopted(float s) { return 10 * static_cast<int>(s / 10.0f); }
+
+bool blank(int field) {
+  std::string text;
+  WDialogGetString(field, text);
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+void put_force(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); }
+
+void tee_preview(const TtVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGT(1, 4, v.IB, v.IH, v.IBF, v.IHF, 0.0f);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v) {
+  using namespace dlg108;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0603.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    TtVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IC, f.IDG, f.JZS, f.KZJ,
+                                                  f.IBF, f.IHF, f.AL, f.ZETA, f.ZETAF, f.T, f.V, f.M);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      WDialogPutInteger(kB, 250);
+      WDialogPutInteger(kH, 500);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kBarGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(kFlangeWidth, 800);
+      WDialogPutInteger(kFlangeThick, 100);
+      WDialogPutMenu(kZeta, kZetaList, 3, 8, 3);
+      WDialogPutMenu(kZetaFlange, kZetaList, 3, 8, 3);
+      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
+      put_force(kT, v.T);
+      put_force(kV, v.V);
+      put_force(kM, v.M);
+      WDialogPutInteger(kCover, 30);
+      WDialogPutInteger(kA, 40);
+      WDialogPutInteger(kLegs, 2);
+      return;
+    }
+    v = f;
+    tee_preview(v);
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kBarGrade, kSteelGradeList);
+    STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
+    WDialogPutInteger(kFlangeWidth, v.IBF);
+    WDialogPutInteger(kFlangeThick, v.IHF);
+    STCOMBZT(v.ZETA, kZeta, kZetaList);
+    STCOMBZT(v.ZETAF, kZetaFlange, kZetaList);
+    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
+    if (v.KZJ == 0) WDialogPutCheckBox(kConcentrated, 0);
+    if (v.KZJ == 1) WDialogPutCheckBox(kConcentrated, 1);
+    put_force(kLoadDistance, v.AL);
+    put_force(kT, v.T);
+    put_force(kV, v.V);
+    put_force(kM, v.M);
+    WDialogPutInteger(kCover, v.IC);
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kLegs, v.JZS);
+    if (v.IH > 800 && v.IDG < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetReal(kT, v.T);
+  if (v.T < 0.001f) {
+    message_box("扭矩不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(8, 2, v.T)) {
+    message_box("输入的扭矩T值太大！", "错误！");
+    ierr = 1;
+  }
+  // Mended: blank fields (read as -999) and a negative shear were taken as values.
+  WDialogGetReal(kV, v.V);
+  if (blank(kV)) {
+    message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
+    ++ierr;
+  } else if (v.V < 0.0f) {
+    message_box("剪力V不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (!fits(8, 2, v.V)) {
+    message_box("输入的剪力V值太大！", "错误！");
+    ++ierr;
+  }
+  WDialogGetReal(kM, v.M);
+  if (blank(kM)) {
+    message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
+    ++ierr;
+  } else if (!fits(8, 2, v.M)) {
+    message_box("输入的弯矩M值太大！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(kB, v.IB);
+  const bool b_ok = size_accepted("b", v.IB, 9999);
+  if (!b_ok) ++ierr;
+  WDialogGetInteger(kH, v.IH);
+  const bool h_ok = size_accepted("h", v.IH, 9999);
+  if (!h_ok) ++ierr;
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
+  if (v.ISS == 600) {
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
+    ierr = 1;
+  }
+  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
+  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  WDialogGetInteger(kFlangeWidth, v.IBF);
+  WDialogGetInteger(kFlangeThick, v.IHF);
+  if (v.IBF > 0 && v.IBF <= v.IB) {
+    message_box("b'f不应小于b！", "错误！");
+    ierr = 1;
+  }
+  // Mended: a section without its flange (b'f = h'f = 0), or with one of the two 0, was
+  // only named, and gave a flange torque of 0/0.
+  if ((v.IBF == 0) != (v.IHF == 0)) {
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    ++ierr;
+  } else if (v.IBF <= 0 || v.IHF <= 0) {
+    message_box("T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！", "错误！");
+    ++ierr;
+  } else if (v.IBF > 9999 || v.IHF > 9999) {
+    message_box("输入的 b'f 和 h'f 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.IHF >= v.IH) {
+    message_box("h’f不能大于h！", "错误！");
+    ierr = 1;
+  }
+  int checked = 0;
+  WDialogGetCheckBox(kConcentrated, checked);
+  v.KZJ = checked == 1 ? 1 : 0;
+  WDialogGetReal(kLoadDistance, v.AL);
+  if (blank(kLoadDistance)) {
+    message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
+    ++ierr;
+  } else if (!fits(7, 3, v.AL)) {
+    message_box("输入的集中力距支座的距离太大！", "错误！");
+    ++ierr;
+  } else if (v.KZJ == 1 && v.AL <= 0.0f) {
+    message_box("集中荷载为主时，集中力距支座的距离必须大于 0 ！", "错误！");
+    ++ierr;
+  }
+  GTCOMBZT(kZeta, kZetaList, v.ZETA);
+  GTCOMBZT(kZetaFlange, kZetaList, v.ZETAF);
+  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
+  WDialogGetInteger(kCover, v.IC);
+  if (v.IC == 0) {
+    message_box("保护层厚度不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.IC < 0) {
+    message_box("保护层厚度不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IC > 999) {
+    message_box("保护层厚度不能大于 999 mm！", "错误！");
+    ++ierr;
+  } else if (b_ok && h_ok && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
+    message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IBF > v.IB && v.IHF > 0 && (v.IBF - v.IB <= 2 * v.IC || v.IHF <= 2 * v.IC)) {
+    // The core of the flange overhangs, (b'f - b - 2c) x (h'f - 2c), would vanish.
+    message_box("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(kA, v.IA);
+  if (!cover_accepted(v.IA)) {
+    ierr = 1;
+  } else if (v.IA > 999) {
+    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+    ++ierr;
+  } else if (h_ok && !depth_accepted(v.IH, v.IA)) {
+    ++ierr;
+  }
+  WDialogGetInteger(kLegs, v.JZS);
+  if (v.JZS < 1) {
+    message_box("箍筋肢数不能小于 1 ！", "错误！");
+    ++ierr;
+  } else if (v.JZS > 9) {
+    message_box("箍筋肢数不能大于 9 ！", "错误！");
+    ++ierr;
+  }
+  if (v.IH > 800 && v.IDG < 8) {
+    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    ierr = 1;
+  }
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
+         << I(3, v.IA) << "," << I(3, v.IC) << "," << I(3, v.IDG) << "," << I(3, v.JZS) << "," << I(3, v.KZJ) << ","
+         << I(6, v.IBF) << "," << I(6, v.IHF) << "," << F(7, 3, v.AL) << "," << F(8, 2, v.ZETA) << ","
+         << F(8, 2, v.ZETAF) << "," << F(8, 2, v.T) << "," << F(8, 2, v.V) << "," << F(8, 2, v.M) << endl;
+    file << " 这是ZOQ-TORST屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,KZJ,IBF,IHF,AL,ζ,ζf,T,V,M" << endl;
+  });
+  WDialogSelect(108);
+  tee_preview(v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+class Tee603 {
+ public:
+  explicit Tee603(const TtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
+  void run();
+
+ private:
+  void heads();
+  void minimum_ratios();
+  bool plastic_resistance();
+  bool section_limit();
+  bool torque_level(float tau2);
+  void torque_shares();
+  bool web_with_shear();
+  bool web_pure_torsion();
+  bool web_tie_ratio();
+  void web_bars();
+  bool flange();
+  void summary();
+  void flange_ties();
+  bool bending();
+  void tension_face(float as, float xi);
+  void closing_shear_check();
+  void closing();
+  bool spacing_too_small(float s);
+
+  const TtVars& v_;
+  Unit& report_;
+  Unit& book_;
+  Materials m_;
+  int b_ = 0, h_ = 0, bf_ = 0, hf_ = 0, hw_ = 0, n_ = 0;
+  float h0_ = 0, fc_ = 0, ft_ = 0, fy_ = 0, fyv_ = 0;
+  float bcor_ = 0, hcor_ = 0, acor_ = 0, ucor_ = 0;
+  float bfcor_ = 0, hfcor_ = 0, afcor_ = 0, ufcor_ = 0;
+  float lambda_ = 0;
+  float rho_tl_min_ = 0, rho_tl_min_f_ = 0, rho_sv_min_ = 0;
+  float wtw_ = 0, wtf_ = 0, wt_ = 0, k_ = 0;
+  float tw_ = 0, tf_ = 0, ast1_ = 0;
+  float beta_t_ = 1.0f;  // as computed, before its limits (the closing shear check)
+  float ast1_s_ = 0;
+  int s_ = 0;
+  float astl_ = 0;
+  int sf_ = 0;
+  float astlf_ = 0;
+};
+
+void Tee603::heads() {
+  report_ << " C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, fc_) << "; Ft=" << F(5, 2, ft_) << "; Fy=" << F(6, 0, fy_)
+          << "MPa; Fyv=" << F(6, 0, fyv_) << "; ζ=" << F(3, 1, v_.ZETA) << "; ζf=" << F(3, 1, v_.ZETAF) << endl;
+  report_ << " b=" << F(6, 0, real(b_)) << "; h=" << F(6, 0, real(h_)) << "; bf=" << F(6, 0, real(bf_)) << "; hf="
+          << F(6, 0, real(hf_)) << "; h0=" << F(6, 0, h0_) << endl;
+  report_ << " T=" << F(9, 2, v_.T) << "kN-m; V=" << F(9, 2, v_.V) << "kN; M=" << F(9, 2, v_.M) << "kN·m" << endl;
+  bcor_ = real(b_ - 2 * v_.IC);
+  hcor_ = real(h_ - 2 * v_.IC);
+  acor_ = bcor_ * hcor_;
+  ucor_ = 2.0f * (bcor_ + hcor_);
+  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm; Acor=" << F(9, 0, acor_)
+          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
+  if (v_.KZJ == 0) {
+    report_ << " 非集中荷载下的独立构件" << endl;
+  } else {
+    lambda_ = 1000.0f * v_.AL / h0_;
+    report_ << " 集中荷载下的独立构件，a=" << F(6, 3, v_.AL) << "m,λ=" << F(5, 2, lambda_) << endl;
+  }
+  TEXHEADR(603, "zoq0603.pdf", "T形构件扭转设计");
+  TEXFIG0101(2, b_, h_, bf_, hf_, 0, 1, 1.0f);
+  book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ b"_f=)" << F(5, 0, real(bf_)) << R"(mm,\ h"_f=)"
+        << F(5, 1, real(hf_)) << R"(mm,\ a=)" << I(3, v_.IA) << R"(mm,\ c=)" << I(3, v_.IC) << R"(mm$\\[9pt])" << endl;
+  book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 纵筋)" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS)
+        << R"(MPa,\ $\zeta=)" << F(3, 1, v_.ZETA) << R"(,\ \zeta_f=)" << F(3, 1, v_.ZETAF) << R"(,\ n=)" << I(2, n_);
+  if (v_.IDG == 7) {
+    book_ << R"(,\ $箍筋直径=$6.5mm\ $\\[9pt])" << endl;
+  } else {
+    book_ << R"(,\ $箍筋直径=$)" << I(2, v_.IDG) << R"(mm\ $\\[9pt])" << endl;
+  }
+  if (v_.KZJ == 0) {
+    book_ << R"(非集中荷载下的独立构件\\[9pt])" << endl;
+  } else {
+    book_ << "集中荷载下的独立构件，a=" << F(6, 3, v_.AL) << R"($m,\ \lambda=)" << F(5, 2, lambda_) << R"($\\[9pt])"
+          << endl;
+  }
+  bfcor_ = real(bf_ - b_ - 2 * v_.IC);
+  hfcor_ = real(hf_ - 2 * v_.IC);
+  afcor_ = bfcor_ * hfcor_;
+  ufcor_ = 2.0f * (bfcor_ + hfcor_);
+  report_ << " Bfcor=" << F(5, 0, bfcor_) << "mm; Hfcor=" << F(6, 0, hfcor_) << "mm; Afcor=" << F(9, 0, afcor_)
+          << "mm^2; Ufcor=" << F(9, 0, ufcor_) << "mm" << endl;
+  book_ << "$T=" << F(9, 2, v_.T) << R"(kN\bullet m,\ V=)" << F(9, 2, v_.V) << R"(kN,\ M=)" << F(9, 2, v_.M)
+        << R"(kN\bullet m$\\[9pt])" << endl;
+  book_ << R"(腹板最小配筋率\\[9pt])" << endl;
+}
+
+// Step 7: the least ratios of the web's and the flange's torsion bars (9.2.5) and of the
+// ties (9.2.10), then the core sizes.
+void Tee603::minimum_ratios() {
+  float r = 2.0f;
+  if (v_.V >= 0.001f) {
+    r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
+    book_ << R"($\frac{T}{Vb}=\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{)" << F(12, 2, 1000.0f * v_.V) << R"(\times)"
+          << I(4, b_) << "}=" << F(5, 3, r) << "$" << endl;
+    if (r <= 2.0f) {
+      book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
+    } else {
+      r = 2.0f;
+      book_ << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
+    }
+  }
+  rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
+  rho_tl_min_f_ = ft_ * 0.84852815f / fy_;
+  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)
+        << R"(}\times)" << F(4, 2, ft_) << "/" << F(4, 0, fy_) << "=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
+  book_ << R"(翼缘受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{2}\frac{f_t}{f_y}=0.6\times\sqrt{2}\times)" << F(4, 2, ft_)
+        << "/" << F(4, 0, fy_) << "=" << F(7, 5, rho_tl_min_f_) << R"($\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  rho_sv_min_ = min_tie_ratio(ft_, fyv_);
+  book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm$\\[9pt])"
+        << endl;
+  book_ << R"($A_{cor}=b_{cor}\times h_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=2(b_{cor}+h_{cor})=)"
+        << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($b"_{f,cor}=b"_f-b-2c=)" << F(6, 0, bfcor_) << R"(mm,\ h"_{f,cor}=h"_f-2c=)" << F(6, 0, hfcor_)
+        << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($A"_{f,cor}=)" << F(9, 0, afcor_) << R"(\ mm^2;\ u"_{f,cor}=)" << F(9, 0, ufcor_) << R"(\ mm$\\[9pt])"
+        << endl;
+}
+
+// Step 8: Wt of the web and of the flange overhangs (formulas 6.4.3-2, 6.4.3-3) and the
+// coefficient k of the section limit.
+bool Tee603::plastic_resistance() {
+  wtw_ = b_ <= h_ ? real(b_) * real(b_) * (3.0f * real(h_) - real(b_)) / 6.0f
+                  : real(h_) * real(h_) * (3.0f * real(b_) - real(h_)) / 6.0f;
+  wtf_ = real(hf_) * real(hf_) * real(bf_ - b_) / 2.0f;
+  wt_ = wtw_ + wtf_;
+  report_ << " Wtw=" << F(12, 0, wtw_) << "; Wtf=" << F(12, 0, wtf_) << "; Wt=" << F(12, 0, wt_) << "mm^3" << endl;
+  const float ratio = real(hw_) / real(b_);
+  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, ratio) << endl;
+  book_ << "$h_0=" << I(5, h_) << "-" << I(3, v_.IA) << "=" << I(5, hw_) << R"(mm$\\[9pt])" << endl;
+  book_ << R"($W_{tw}=\frac{b^2}{6}(3h-b)=\frac{)" << I(5, b_) << R"(^2}{6}(3\times)" << I(5, h_) << "-" << I(4, b_)
+        << ")=" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+  book_ << R"($W"_{tf}=\frac{h"_f^2}{2}(b"_f-b)=\frac{)" << I(5, hf_) << "^2}{2}(" << I(5, bf_) << "-" << I(4, b_)
+        << ")=" << F(7, 3, wtf_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+  book_ << R"($W_t=W_{tw}+W"_{tf}=()" << F(7, 3, wtw_ / 1.0e6f) << "+" << F(7, 3, wtf_ / 1.0e6f) << ")="
+        << F(7, 3, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+  book_ << R"(①验算截面尺寸\\[9pt])" << endl;
+  if (ratio <= 4.0f) {
+    k_ = 0.25f;
+  } else if (ratio <= 6.0f) {
+    k_ = 0.35f - 0.025f * ratio;
+  } else {
+    book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
+    report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
+    WDialogPutString(dlg::kResult, squeezed("截面尺寸不符合hw/b不大于6的条件！", 0));
+    closing();
+    return false;
+  }
+  return true;
+}
+
+// Step 9: the section limit (6.4.1).
+bool Tee603::section_limit() {
+  const float tau_v = 1000.0f * std::fabs(v_.V) / (real(b_) * h0_);
+  const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
+  const float tau = tau_v + tau_t;
+  const float limit = k_ * m_.betac * fc_;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << F(12, 2, 1000.0f * v_.V) << "}{" << I(4, b_) << R"(\times)"
+        << I(4, hw_) << R"(}+\frac{)" << F(9, 1, v_.T) << R"(\times10^6}{0.8\times)" << F(7, 3, wt_ / 1.0e6f)
+        << R"(\times10^6}=)" << F(6, 3, tau_v) << "+" << F(6, 3, tau_t) << "=" << F(6, 3, tau) << R"(N/mm^2$\\[9pt])"
+        << endl;
+  if (tau <= limit) {
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
+          << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit)
+          << R"(N/mm^2$,\ 满足要求。\\[9pt])" << endl;
+    report_ << " V/(b×h0)+T/(0.8Wt)=" << F(6, 2, tau) << "≤" << F(5, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×"
+            << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+    report_ << " 满足受扭截面尺寸限制条件！" << endl;
+    WDialogPutString(dlg::kResult, squeezed("满足受扭截面尺寸限制条件！", 0));
+    return true;
+  }
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
+        << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+  report_ << "V/(b×h0)+T/(0.8Wt)=" << F(6, 2, tau) << ">" << F(5, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×"
+          << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+  report_ << " 错误！不满足截面尺寸限制条件！" << endl;
+  WDialogPutString(dlg::kResult, squeezed("错误！不满足截面尺寸限制条件！", 0));
+  closing();
+  return false;
+}
+
+// Steps 11 and 12: the torque level (6.4.12) and the construction-only check (6.4.2);
+// false when the design ends here.
+bool Tee603::torque_level(float tau2) {
+  const float tcr = 0.175f * ft_ * wt_;
+  const float vc = 0.35f * ft_ * real(b_) * h0_ / 1000.0f;
+  if (v_.T * 1.0e6f <= tcr) {
+    std::string report_text;
+    std::string field_text;
+    if (v_.V > vc) {
+      const char* what = std::fabs(v_.M) < 1.0f ? "仅计算受剪承载力" : "仅计算受弯承载力和受剪承载力";
+      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
+      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
+    } else {
+      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho="
+                           << F(8, 2, vc) << "kN, 仅计算受弯承载力";
+      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << F(8, 2, vc)
+                          << "kN, 仅算受弯承载力";
+    }
+    report_ << report_text << endl;
+    WDialogPutString(dlg::kResult2, squeezed(field_text, 1));
+    closing();
+    return false;
+  }
+  if (v_.V <= vc) {
+    report_ << " 满足尺寸条件, T＞0.175FtWt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "满足尺寸条件,T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f)
+                                                    << "kN·m, 需计算受扭承载力",
+                                             1));
+  } else {
+    report_ << " T＞0.175Ft×Wt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << F(8, 2, vc)
+            << "kN, 计算剪,扭承载力" << endl;
+    // Mended: an F4.2 field printed asterisks for a torque level of 10 kN·m or more.
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f)
+                                                    << "kN·m,V＞0.35Ftbho,计算剪,扭承载力",
+                                             1));
+  }
+  if (tau2 <= 0.7f * ft_) {
+    book_ << R"(③抗扭钢筋计算\\[9pt])" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq 0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
+          << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
+    report_ << " 满足砼规6.4.2条, " << endl;
+    report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
+    // Mended: a moment was left without a word on this path; as where the torque is
+    // small, its bending steel is left to the bending modules, and the files say so.
+    if (std::fabs(v_.M) >= 0.1f) {
+      report_ << " 受弯承载力请使用ZOQ相应菜单项计算" << endl;
+      book_ << R"(受弯承载力请使用ZOQ相应菜单项计算\\[9pt])" << endl;
+    }
+    WDialogPutString(dlg::kResult3, " ");
+    WDialogPutString(1050, " ");
+    return false;
+  }
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
+        << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(不满足砼规6.4.2条, 需要按计算配筋\\[9pt])" << endl;
+  return true;
+}
+
+// Step 13: the torque of the web and of the flange overhangs in proportion to their
+// plastic resistances (6.4.5).
+void Tee603::torque_shares() {
+  book_ << R"(③分配截面各矩形所承担的扭矩\\[9pt])" << endl;
+  tw_ = wtw_ * v_.T / wt_;
+  tf_ = v_.T - tw_;
+  report_ << " Tw=" << F(9, 2, tw_) << "kN-m; Tf=" << F(9, 2, tf_) << "kN·m" << endl;
+  book_ << R"(腹板承担的扭矩$T_w=\frac{W_{tw}}{W_t}T=\frac{)" << F(9, 2, wtw_ / 1.0e6f) << R"(\times10^6}{)"
+        << F(7, 3, wt_ / 1.0e6f) << R"(\times10^6}\times)" << F(9, 1, v_.T) << "=" << F(9, 2, tw_)
+        << R"(kN\bullet m$\\[9pt])" << endl;
+  book_ << R"(受压翼缘承担的扭矩$T"_f=T-T_w=)" << F(9, 1, v_.T) << "-" << F(9, 2, tw_) << "=" << F(9, 2, tf_)
+        << R"(kN\bullet m$\\[9pt])" << endl;
+  ast1_ = FASGJ(v_.IDG);
+  book_ << R"(④确定受剪和受扭钢筋\\[9pt])" << endl;
+  book_ << R"(腹板配筋计算\\[9pt])" << endl;
+}
+
+bool Tee603::spacing_too_small(float s) {
+  if (s >= 10.0f) return false;
+  const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
+  stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
+  closing();
+  WDialogPutString(1028, squeezed(text, 0));
+  return true;
+}
+
+// Step 14a: the web under shear and torsion (formulas 6.4.8-2 to 6.4.8-5).
+bool Tee603::web_with_shear() {
+  const float vn = 1000.0f * v_.V;
+  if (v_.KZJ == 0) {
+    beta_t_ = 1.5f / (1.0f + 0.5f * vn * wtw_ / (tw_ * 1.0e6f * real(b_) * h0_));
+    book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.5\frac{)" << F(7, 0, vn) << "}{"
+          << F(12, 2, tw_) << R"(\times10^6}\times\frac{)" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)" << I(4, b_)
+          << R"(\times)" << I(4, hw_) << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+  } else {
+    lambda_ = std::clamp(lambda_, 1.5f, 3.0f);
+    beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * wtw_ / (tw_ * 1.0e6f * real(b_) * h0_));
+    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.2()" << F(4, 2, lambda_)
+          << R"(+1)\frac{)" << F(7, 0, vn) << "}{" << F(5, 2, tw_) << R"(\times10^6}\times\frac{)"
+          << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)" << I(4, b_) << R"(\times)" << I(4, hw_) << "}}="
+          << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+  }
+  const float bt = std::clamp(beta_t_, 0.5f, 1.0f);
+  report_ << " 混凝土受扭承载力降低系数βt=" << F(5, 3, beta_t_) << "; 取βt=" << F(5, 3, bt) << endl;
+  const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
+
+  const float td = tw_ * 1.0e6f - 0.35f * bt * ft_ * wtw_;
+  ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
+  book_ << R"($\frac{A_{st1}}{s}=\frac{T_w-0.35\beta_tf_tW_{tw}}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << F(12, 2, tw_) << R"(\times10^6-0.35\times)" << F(5, 3, bt) << R"(\times)"
+        << F(4, 2, ft_) << R"(\times)" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA)
+        << R"(}\times)" << F(4, 0, fyv_) << R"(\times)" << F(9, 0, acor_) << "}=" << F(6, 3, ast1_s_)
+        << R"(mm^2/mm$\\[9pt])" << endl;
+  report_ << " Ast1/s=" << F(5, 3, ast1_s_) << endl;
+  // Mended: the spacing from torsion took the whole T, the whole Wt and 1.2√1.2 in
+  // place of the web's Tw, Wtw and √ζ of the line before; it is Ast1 over that Ast1/s.
+  float st = smax;
+  if (td > 0.0f) {
+    st = ast1_ / ast1_s_;
+  } else {
+    // Mended: a torque that the concrete covers gave a negative spacing.
+    ast1_s_ = 0.0f;
+    book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍\\[9pt])" << endl;
+    report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍" << endl;
+  }
+  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
+
+  const float vs = 1000.0f * std::fabs(v_.V);
+  float asv_s = 0.0f;
+  if (v_.KZJ == 0) {
+    asv_s = (vs - 0.7f * (1.5f - bt) * ft_ * real(b_) * h0_) / (fyv_ * h0_);
+    book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << F(8, 1, vn) << R"(-0.7\times(1.5-)" << F(5, 3, bt) << R"()\times)" << F(4, 2, ft_)
+          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << "}{" << F(4, 0, fyv_) << R"(\times)" << I(4, hw_)
+          << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  } else {
+    asv_s = (vs - (1.5f - bt) * 1.75f / (lambda_ + 1.0f) * ft_ * real(b_) * h0_) / (fyv_ * h0_);
+    book_ << R"($\frac{A_{sv}}{s}=\frac{V-(1.5-\beta_t)\frac{1.75}{\lambda+1}f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << F(8, 1, vn) << "-(1.5-" << F(5, 3, bt) << R"()\times\frac{1.75}{)"
+          << F(4, 2, lambda_) << R"(+1}\times)" << F(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_)
+          << "}{" << F(4, 0, fyv_) << R"(\times)" << I(4, hw_) << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  }
+  // Mended: the shear spacing spread the ties over two legs whatever n, and a negative
+  // demand became a spacing of 300 mm without a word.
+  float s = st;
+  if (asv_s > 0.0f) {
+    const float sv = real(n_) * ast1_ / asv_s;
+    report_ << " 计算出箍筋间距Sv=" << F(6, 1, sv) << "mm" << endl;
+    s = 1.0f / (1.0f / st + 1.0f / sv);
+    if (spacing_too_small(s)) return false;
+    s_ = adopted(s);
+    report_ << " S=1/(1/St+1/Sv)=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
+  } else {
+    book_ << R"(取$\frac{A_{sv}}{s}=0mm^2/mm$\\[9pt])" << endl;
+    if (spacing_too_small(s)) return false;
+    s_ = adopted(s);
+    report_ << " S=St=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
+  }
+  astl_ = v_.ZETA * fyv_ * ast1_s_ * ucor_ / fy_;
+  book_ << R"($A_{stl}=\frac{\zeta f_{yv}A_{st1}u_{cor}}{f_ys}=\frac{)" << F(3, 1, v_.ZETA) << R"(\times)"
+        << F(4, 0, fyv_) << R"(\times)" << F(5, 3, ast1_s_) << R"(\times)" << F(7, 0, ucor_) << "}{" << F(4, 0, fy_)
+        << "}=" << F(9, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{1}{\frac{1}{s_t}+\frac{1}{s_v}}=)" << F(5, 0, s) << R"($采用的箍筋间距s=)" << I(5, s_)
+        << R"(\ mm\\[9pt])" << endl;
+  if (!web_tie_ratio()) return false;
+  report_ << " 腹板受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  const float least = rho_tl_min_ * real(b_) * real(h_);
+  if (astl_ < least) {
+    report_ << " AstL=" << F(6, 1, astl_) << " <ρtLmin×b×h=" << F(9, 1, least) << "mm^2; 取后者" << endl;
+    astl_ = least;
+  }
+  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  return true;
+}
+
+// The tie ratio of the web with the adopted spacing (9.2.10).
+bool Tee603::web_tie_ratio() {
+  const float rho = real(n_) * ast1_ / (real(b_) * real(s_));
+  if (rho >= rho_sv_min_) {
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
+          << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
+    return true;
+  }
+  // Mended: a tie ratio below ρsv,min wrote nothing and changed nothing; the spacing is
+  // reduced to the largest that meets it.
+  const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
+  if (spacing_too_small(smax)) return false;
+  s_ = adopted(smax);
+  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=)" << F(7, 5, rho) << R"(<\rho_{sv,min}$,\ 按最小配箍率取$s=)" << I(3, s_)
+        << R"(\ mm$\\[9pt])" << endl;
+  report_ << " ρsv<ρsv,min, 按最小配箍率取s=" << I(3, s_) << "mm" << endl;
+  return true;
+}
+
+// Step 14b: the web under its share of the torque alone (formula 6.4.4-1).
+bool Tee603::web_pure_torsion() {
+  const float td = tw_ * 1.0e6f - 0.35f * ft_ * wtw_;
+  ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
+  report_ << " Ast1/s=" << F(5, 3, ast1_s_) << endl;
+  book_ << R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << F(12, 2, tw_) << R"(\times10^6-0.35\times)" << F(4, 2, ft_) << R"(\times)"
+        << F(7, 2, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)" << F(4, 0, fyv_)
+        << R"(\times)" << F(11, 0, acor_) << "}=" << F(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+  float s = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
+  if (td > 0.0f) {
+    s = ast1_ / ast1_s_;
+    report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2; 计算出箍筋间距s=" << F(7, 1, ast1_) << "/" << F(5, 3, ast1_s_)
+            << "=" << F(6, 1, s) << "mm" << endl;
+    book_ << "单肢箍面积$A_{st1}=" << F(5, 1, ast1_) << R"(mm^2$;\ 计算出箍筋间距$s=)" << F(7, 1, ast1_) << "/"
+          << F(5, 3, ast1_s_) << "=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+  } else {
+    ast1_s_ = 0.0f;
+    book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍\\[9pt])" << endl;
+    report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍" << endl;
+  }
+  if (spacing_too_small(s)) return false;
+  s_ = adopted(s);
+  report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
+  book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
+  astl_ = v_.ZETA * fyv_ * ucor_ * ast1_s_ / fy_;
+  book_ << R"($A_{stl}=\frac{\zeta f_{yv}u_{cor}}{f_y}\times\frac{A_{st1}}{s}=$)" << endl;
+  book_ << R"($\frac{)" << F(3, 1, v_.ZETA) << R"(\times)" << F(4, 0, fyv_) << R"(\times)" << F(8, 0, ucor_) << "}{"
+        << F(4, 0, fy_) << R"(}\times)" << F(8, 3, ast1_s_) << "=" << F(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  const float least = rho_tl_min_ * real(b_) * real(h_);
+  const float ratio = astl_ / (real(b_) * real(h_));
+  if (astl_ < least) {
+    report_ << " AstL=" << F(6, 1, astl_) << " <ρtLmin×b×h=" << F(9, 1, least) << "mm^2; 取后者" << endl;
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
+    astl_ = least;
+    book_ << R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)" << F(7, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
+  }
+  if (!web_tie_ratio()) return false;
+  report_ << " 腹板采用箍筋间距s=" << I(4, s_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
+          << "mm; 纵筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  WDialogPutString(dlg::kResult2,
+                   squeezed(Line() << "腹板箍筋间距s=" << I(3, s_) << "mm; 纵筋面积AstL=" << F(9, 1, astl_) << "mm^2", 2));
+  return true;
+}
+
+// Step 15: the flange overhangs under their share of the torque alone (6.4.4-1).
+bool Tee603::flange() {
+  book_ << R"(⑤翼缘配筋计算\\[9pt])" << endl;
+  const float td = tf_ * 1.0e6f - 0.35f * ft_ * wtf_;
+  float sf = 0.0f;
+  if (td > 0.0f) {
+    sf = 1.2f * std::sqrt(v_.ZETAF) * fyv_ * afcor_ * ast1_ / td;
+  } else {
+    // Mended: a flange torque that the concrete covers gave a negative or infinite
+    // spacing; the overhangs take the ties of the least tie ratio.
+    sf = real(n_) * ast1_ / (real(bf_ - b_) * rho_sv_min_);
+  }
+  if (spacing_too_small(sf)) return false;
+  sf_ = 10 * static_cast<int>((sf + 0.05f) / 10.0f);
+  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距sf=" << F(6, 1, sf) << "mm" << endl;
+  if (td > 0.0f) {
+    book_ << R"($s"_f=\frac{1.2\sqrt{\zeta}f_{yv}A"_{f,cor}A_{st1}}{T"_f-0.35f_tW"_{tf}}$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{1.2\sqrt{)" << F(3, 1, v_.ZETAF) << R"(}\times)" << F(4, 0, fyv_) << R"(\times)"
+          << F(11, 0, afcor_) << R"(\times)" << F(6, 1, ast1_) << "}{" << F(12, 2, tf_) << R"(\times10^6-0.35\times)"
+          << F(4, 2, ft_) << R"(\times)" << F(7, 2, wtf_ / 1.0e6f) << R"(\times10^6}=)" << F(6, 1, sf) << R"(\ mm$\\[9pt])"
+          << endl;
+  } else {
+    book_ << R"(翼缘扭矩由混凝土承担,\ 按最小配箍率配箍:\ $s"_f=\frac{nA_{st1}}{(b"_f-b)\rho_{sv,min}}=)" << F(6, 1, sf)
+          << R"(\ mm$\\[9pt])" << endl;
+    report_ << " 翼缘扭矩由混凝土承担, 按最小配箍率配箍" << endl;
+  }
+  report_ << " 采用的箍筋间距sf=" << I(5, sf_) << "mm" << endl;
+  book_ << R"(采用的箍筋间距$s"_f=)" << I(5, sf_) << R"(\ mm$\\[9pt])" << endl;
+  astlf_ = td > 0.0f ? v_.ZETAF * ast1_ * fyv_ * ufcor_ / (fy_ * real(sf_)) : 0.0f;
+  book_ << R"(抗扭纵筋$A_{stl}=\frac{\zeta A_{st1}f_{yv}u"_{f,cor}}{f_ys"_f}=$)" << endl;
+  book_ << R"($\frac{)" << F(3, 1, v_.ZETAF) << R"(\times)" << F(5, 1, ast1_) << R"(\times)" << F(4, 0, fyv_) << R"(\times)"
+        << F(8, 0, ufcor_) << "}{" << F(4, 0, fy_) << R"(\times)" << I(4, sf_) << "}=" << F(8, 1, astlf_)
+        << R"(mm^2$\\[9pt])" << endl;
+  report_ << R"( 翼缘抗扭纵向钢筋截面积A"stL=)" << F(6, 1, astlf_) << "mm^2" << endl;
+  const float least = rho_tl_min_f_ * real(bf_ - b_) * real(hf_);
+  book_ << R"(按最小配筋率计算，翼缘不计剪力影响,\ 故\\[9pt])" << endl;
+  book_ << R"($A_{stl,min}=\rho_{stl,min}h"_f(b_f-b)=)" << F(7, 5, rho_tl_min_f_) << R"(\times)" << I(4, hf_)
+        << R"(\times()" << I(4, bf_) << "-" << I(4, b_) << ")=" << F(8, 2, least) << R"(mm^2$\\[9pt])" << endl;
+  if (astlf_ < least) {
+    astlf_ = least;
+    book_ << R"(翼缘抗扭纵筋按最小配筋要求取$A_{stl}=)" << F(7, 1, astlf_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << R"( 翼缘抗扭纵向钢筋按最小配筋要求取A"stL=)" << F(7, 1, astlf_) << "mm^2" << endl;
+  } else {
+    book_ << R"(算出的翼缘抗扭纵筋满足最小配筋要求。\\[9pt])" << endl;
+    report_ << " 算出的翼缘抗扭纵筋满足最小配筋要求。" << endl;
+  }
+  return true;
+}
+
+// Step 16: the torsion bars of the web and of the flange.
+void Tee603::summary() {
+  WDialogPutString(1028, squeezed(Line() << "腹板,翼缘AstL,AstLf=" << F(9, 1, astl_) << "," << F(6, 1, astlf_)
+                                         << "mm^2;s=" << I(3, s_) << ";sf=" << I(4, sf_) << "mm",
+                                  2));
+  const float rho = astlf_ / (real(bf_ - b_) * real(hf_));
+  book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << F(7, 1, astlf_) << "}{" << I(4, bf_ - b_)
+        << R"(\times)" << I(4, hf_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
+  report_ << " ρtL=" << F(6, 3, 100.0f * rho) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_f_) << "%,满足配筋率要求!"
+          << endl;
+}
+
+// Step 17: the ties of the flange overhangs at the web's spacing (9.2.10).
+void Tee603::flange_ties() {
+  report_ << " 翼缘采用箍筋间距s=" << I(4, s_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
+          << "mm; 纵筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  WDialogPutString(dlg::kResult3,
+                   squeezed(Line() << "翼缘箍筋间距s=" << I(4, s_) << "mm; 纵筋面积AstLf=" << F(9, 1, astlf_) << "mm^2", 2));
+  const float rho = real(n_) * ast1_ / (real(s_) * real(bf_ - b_));
+  if (rho <= rho_sv_min_) {
+    const int s = static_cast<int>(real(n_) * ast1_ / (real(bf_ - b_) * rho_sv_min_));
+    report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
+    report_ << " =" << I(2, n_) << "×" << F(6, 1, ast1_) << "/[(" << I(4, bf_) << "-" << I(4, b_) << ")×"
+            << F(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
+    WDialogPutString(1050, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
+  } else {
+    report_ << " ρsv=" << F(6, 3, 100.0f * rho) << "%＞ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+            << "%,满足配箍率要求!" << endl;
+    WDialogPutString(1050, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＞ρsv,min="
+                                           << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+                                    0));
+  }
+  if (rho >= rho_sv_min_) {
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
+          << "}{(" << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << F(7, 5, rho)
+          << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
+  }
+}
+
+// Steps 18 to 20: the bending steel of the T section (6.2.11); false after a stop.
+bool Tee603::bending() {
+  // Mended: a negative moment gave a negative αs and As; the T is designed for |M|.
+  const float moment = std::fabs(v_.M);
+  const float a1 = m_.alpha1;
+  book_ << R"(⑥确定受弯纵向钢筋\\[9pt])" << endl;
+  const float mf = a1 * fc_ * real(bf_) * real(hf_) * (h0_ - 0.5f * real(hf_));
+  report_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩 Mf=)" << F(9, 1, mf / 1.0e6f) << " kN-m" << endl;
+  book_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩\\[9pt])" << endl;
+  book_ << R"( $M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+  book_ << " $=" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hf_)
+        << R"(\times()" << I(4, hw_) << "-" << I(4, hf_) << "/2)=" << F(9, 1, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+        << endl;
+  const float xib = m_.xib;
+  const float alpha_smax = m_.alpha_smax;
+  auto over_reinforced = [&](float alpha_s) {
+    report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
+    book_ << R"($\alpha_s=)" << F(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << F(5, 3, alpha_smax)
+          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+    closing();
+    WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
+  };
+  if (moment * 1.0e6f > mf) {
+    const float m2 = a1 * fc_ * real(bf_ - b_) * real(hf_) * (h0_ - 0.5f * real(hf_));
+    report_ << " 翼缘挑出部分承担的弯矩M2=" << F(9, 1, m2 / 1.0e6f) << " kN-m" << endl;
+    book_ << R"( 翼缘挑出部分承担的弯矩$M_2$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "翼缘挑出部分承担的弯矩M2=" << F(9, 1, m2 / 1.0e6f) << "kN·m", 1));
+    book_ << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times()" << I(4, bf_) << "-" << I(4, b_)
+          << R"()\times)" << I(4, hf_) << R"(\times()" << I(4, hw_) << "-" << I(4, hf_) << "/2)=" << F(9, 1, m2 / 1.0e6f)
+          << R"(kN\bullet m$\\[9pt])" << endl;
+    const float as2 = a1 * fc_ * real(bf_ - b_) * real(hf_) / fy_;
+    book_ << R"( 相应的纵筋面积\\[9pt])" << endl;
+    book_ << R"( $A_{s2}=\alpha_1f_c(b"_f-b)h"_f/f_y=)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times()"
+          << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(4, hf_) << "/" << F(4, 0, fy_) << "=" << F(9, 1, as2)
+          << R"(mm^2$\\[9pt])" << endl;
+    report_ << " 相应的纵筋面积 As2=ALF1*FC*(BF-BB)*HF/FY=" << F(9, 1, as2) << " mm^2" << endl;
+    const float m1 = moment * 1.0e6f - m2;
+    book_ << "$M_1=M-M_2=" << F(11, 2, moment) << "-" << F(11, 2, m2 / 1.0e6f) << "=" << F(11, 2, m1 / 1.0e6f)
+          << R"(kN\bullet m$\\[9pt])" << endl;
+    const float alpha_s = m1 / (a1 * fc_ * real(b_) * h0_ * h0_);
+    book_ << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(6, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
+          << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << "^2}="
+          << F(7, 3, alpha_s) << R"($\\[9pt])" << endl;
+    report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, alpha_smax) << "; ξb=" << F(6, 3, xib) << endl;
+    // Mended: the second type was not tested against αs,max; above 0.5 ξ had no real
+    // value.
+    if (alpha_s > alpha_smax) {
+      over_reinforced(alpha_s);
+      return false;
+    }
+    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
+    book_ << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+    const float as1 = a1 * xi * fc_ * real(b_) * h0_ / fy_;
+    report_ << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << F(9, 1, as1) << "mm^2" << endl;
+    book_ << R"($A_{s1}=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, a1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
+          << I(4, b_) << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "="
+          << F(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+    const float as = as1 + as2;
+    book_ << "$A_s=A_{s1}+A_{s2}=" << F(7, 1, as1) << "+" << F(7, 1, as2) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])"
+          << endl;
+    report_ << " T形截面总受弯纵筋面积 As=" << F(9, 1, as) << "mm^2" << endl;
+    tension_face(as, xi);
+    return true;
+  }
+  report_ << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
+  const float alpha_s = moment * 1.0e6f / (a1 * fc_ * real(bf_) * h0_ * h0_);
+  book_ << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
+  if (v_.ICS > 50) {
+    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_)
+          << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+  } else {
+    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{1\times)" << F(4, 1, fc_) << R"(\times)" << I(4, bf_)
+          << R"(\times)" << I(4, hw_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+  }
+  report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, alpha_smax) << "; ξb=" << F(6, 3, xib) << endl;
+  if (alpha_s > alpha_smax) {
+    over_reinforced(alpha_s);
+    return false;
+  }
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
+  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+        << R"($\\[9pt])" << endl;
+  const float x = xi * h0_;
+  book_ << R"($x=\xi h_0=)" << F(5, 3, xi) << R"(\times)" << I(4, hw_) << "=" << F(6, 1, x) << "mm" << endl;
+  float as = 0.0f;
+  if (2.0f * real(v_.IA) <= x) {
+    const float gamma_s = (1.0f + std::sqrt(1.0f - 2.0f * alpha_s)) / 2.0f;
+    as = moment * 1.0e6f / (gamma_s * fy_ * h0_);
+    const float shown = a1 * xi * fc_ * real(bf_) * h0_ / fy_;
+    book_ << R"($\\[9pt])" << endl;
+    if (v_.ICS > 50) {
+      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, a1) << R"(\times)" << F(5, 3, xi)
+            << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/"
+            << F(4, 0, fy_) << "=" << F(7, 1, shown) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi) << R"(\times)" << I(4, bf_)
+            << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "=" << F(7, 1, shown)
+            << R"(mm^2$\\[9pt])" << endl;
+    }
+  } else {
+    // Mended: the book showed M/(fy(h0 - a)) while α1 ξ fc b'f h0/fy was carried on; with
+    // x < 2a the steel is taken by moments about the compression resultant (6.2.14).
+    as = moment * 1.0e6f / (fy_ * (h0_ - real(v_.IA)));
+    book_ << R"(<2a"_s=2\times)" << I(3, v_.IA) << "=" << I(3, 2 * v_.IA) << R"(mm$\\[9pt])" << endl;
+    book_ << R"(受拉钢筋截面积，$A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, moment) << R"(\times10^6}{)"
+          << F(4, 0, fy_) << R"(\times()" << I(4, hw_) << "-" << I(3, v_.IA) << ")}=" << F(9, 1, as)
+          << R"(mm^2$\\[9pt])" << endl;
+  }
+  report_ << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+  tension_face(as, xi);
+  return true;
+}
+
+// Step 21: the steel of the tension face, the bending steel and the web's torsion bars
+// in the share bcor/ucor (6.4.13).
+void Tee603::tension_face(float as, float xi) {
+  const float ast = as + astl_ * bcor_ / ucor_;
+  book_ << R"(弯剪扭构件截面受拉边纵筋面积\\[9pt])" << endl;
+  book_ << R"($A_{st}=A_s+A_{stl}\frac{B_{cor}}{U_{cor}}=)" << F(7, 1, as) << "+" << F(7, 1, astl_) << R"(\times\frac{)"
+        << F(7, 0, bcor_) << "}{" << F(7, 0, ucor_) << "}=" << F(7, 1, ast) << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "弯剪扭构件截面受拉边纵筋面积 Ast=" << F(6, 1, ast) << "mm^2", 0));
+  const float rho = ast / (real(b_) * h0_);
+  report_ << " As=" << F(7, 1, as) << "mm^2;α1=" << F(5, 3, m_.alpha1) << ";ξ=" << F(6, 3, xi) << ";ρ="
+          << F(5, 3, 100.0f * rho) << "%" << endl;
+  report_ << " 弯剪扭构件截面受拉边纵筋面积Ast=" << F(6, 1, ast) << endl;
+  WDialogPutString(1050, squeezed(Line() << "受拉边纵筋配筋率ρ=" << F(5, 3, 100.0f * rho) << "%", 0));
+}
+
+// Step 22: the closing shear check of the web, in the brief report.
+void Tee603::closing_shear_check() {
+  const float rho_min = 24.0f * ft_ / fyv_;
+  const float vsize = k_ * m_.betac * fc_ * real(b_) * h0_;
+  const float vn = 1000.0f * v_.V;
+  report_ << " ho=" << F(6, 0, h0_) << ";hw/b=" << F(7, 2, h0_ / real(b_)) << ";Vsize=" << F(9, 1, vsize / 1000.0f)
+          << "kN" << endl;
+  if (vsize < vn) {
+    // Mended: a web too small for the shear ended without a word.
+    const std::string text = Line() << "V=" << F(9, 1, v_.V) << "kN＞Vsize=" << F(9, 1, vsize / 1000.0f)
+                                    << "kN,腹板截面尺寸不满足受剪要求！";
+    report_ << " " << text << endl;
+    book_ << "$V=" << F(9, 1, v_.V) << R"(kN>)" << F(5, 2, k_) << R"(\beta_cf_cbh_0=)" << F(9, 1, vsize / 1000.0f)
+          << R"(kN$,\ 腹板截面尺寸不满足受剪要求！\\[9pt])" << endl;
+    WDialogPutString(1050, squeezed(text, 0));
+    return;
+  }
+  if (vn <= 0.7f * beta_t_ * ft_ * real(b_) * h0_) return;
+  const float vc0 = 0.7f * ft_ * real(b_) * h0_;
+  if (vn > vc0) {
+    const float asv_s = (vn - vc0) / (fyv_ * h0_);
+    const float s = real(n_) * ast1_ / asv_s;
+    const float rho = asv_s / real(b_);
+    report_ << " V ＞ Vc=0.7Ft×B×H0=" << F(7, 1, vc0 / 1000.0f) << "kN" << endl;
+    report_ << " Asv/s=" << F(9, 3, asv_s) << " 按计算配箍 s=" << F(5, 0, s) << "mm; ρsv=" << F(5, 3, 100.0f * rho)
+            << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+    if (100.0f * rho < rho_min) report_ << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
+  } else {
+    const float s = real(n_) * ast1_ / (real(b_) * rho_min / 100.0f);
+    report_ << " V＜Vc=0.7Ft×b×h0=" << F(7, 1, vc0 / 1000.0f) << "kN" << endl;
+    report_ << " 按构造配箍s=" << F(5, 0, s) << "; ρsv=ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  }
+}
+
+// The closing sequence of a stop.
+void Tee603::closing() {
+  WDialogPutString(1028, " ");
+  WDialogPutString(dlg::kResult3, " ");
+  WDialogPutString(1050, " ");
+}
+
+void Tee603::run() {
+  b_ = v_.IB;
+  h_ = v_.IH;
+  bf_ = v_.IBF;
+  hf_ = v_.IHF;
+  hw_ = v_.IH - v_.IA;
+  h0_ = real(hw_);
+  n_ = v_.JZS;
+  m_ = torsion_materials(v_.ICS, v_.ISS, v_.JSS);
+  fc_ = m_.fc;
+  ft_ = m_.ft;
+  fy_ = m_.fy;
+  fyv_ = m_.fyv;
+  heads();
+  minimum_ratios();
+  if (!plastic_resistance() || !section_limit()) return finish_files();
+  const float tau2 = construction_stress(1000.0f * std::fabs(v_.V), b_, hw_, v_.T, wt_);
+  if (!torque_level(tau2)) return finish_files();
+  torque_shares();
+  // Mended: V below 0.1 with a moment had no web design; the web then takes its share of
+  // the torque alone, as without a moment.
+  const bool web = v_.V >= 0.1f ? web_with_shear() : web_pure_torsion();
+  if (!web || !flange()) return finish_files();
+  summary();
+  if (std::fabs(v_.M) < 0.1f) {
+    flange_ties();
+  } else if (std::fabs(v_.M) > 0.1f) {
+    if (!bending()) return finish_files();
+  }
+  closing_shear_check();
+  finish_files();
+}
+
+}  // namespace
+
+void ZOQTORST(const TtVars& v) { Tee603(v).run(); }
+
+// ------------------------------------------------------------------ registry row
+
+void register_tsection_torsion(Registry& r) {
+  using namespace dlg108;
+  ModuleRow m;
+  m.code = 603;
+  m.report = "Ｔ形截面受扭设计.OUT";
+  m.pane_open = 370;
+  m.pane_closed = 215;
+  InputItem& item = m.item;
+  item.dialog = 108;
+  item.height = 215;
+  item.lock = 6;
+  item.title = "ZOQ-603T形截面受扭配筋计算";
+  item.title_after_show = true;
+  item.edits = {{FieldEdit::Text, kLabelZeta, "纵筋箍筋强度比ζ"}, {FieldEdit::Text, kLabelZetaFlange, "翼缘的ζ"},
+                {FieldEdit::Blank, kLabelN, ""},                  {FieldEdit::Hide, kLabelSpacing, ""},
+                {FieldEdit::Hide, kSpacing, ""},                  {FieldEdit::Hide, kN, ""}};
+  item.fill = [](Shell& s) { GPDLGDTT(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<TtVars>()); };
+  m.preview.pane_height = 215;
+  m.preview.draw = [](Shell&) {
+    int b = 0, h = 0, bf = 0, hf = 0;
+    WDialogGetInteger(kB, b);
+    WDialogGetInteger(kH, h);
+    WDialogGetInteger(kFlangeWidth, bf);
+    WDialogGetInteger(kFlangeThick, hf);
+    FIGT(603, 4, b, h, bf, hf, 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.button = kCalculate;
+  q.order = "R F O E F S C P";
+  q.book_first = true;
+  q.report_field = kReport;
+  q.read = [](Shell& s) { GPDLGDTT(0, s.lpath, s.path, s.ierr, s.calc_vars<TtVars>()); };
+  q.figures = {[](Shell& s) {
+                 const TtVars& v = s.calc_vars<TtVars>();
+                 BPUTFIG1(1, 4, v.IB, v.IH, 0);
+               },
+               [](Shell& s) {
+                 const TtVars& v = s.calc_vars<TtVars>();
+                 FIGT(603, 4, v.IB, v.IH, v.IBF, v.IHF, 0.0f);
+               }};
+  q.calc = [](Shell& s) { ZOQTORST(s.calc_vars<TtVars>()); };
+  r.add(m);
+}
+
+}  // namespace zoq

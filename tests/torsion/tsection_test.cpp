@@ -1,0 +1,159 @@
+// Module 603 from the menu item to its files: the T section under torsion with shear and
+// bending, its dialog routine GPDLGDTT and its row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "torsion/dialog108.h"
+#include "torsion/tsection.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"Ｔ形截面受扭设计.OUT", "zoq0603.tex", "zoq-0603.TXT"};
+
+std::string calculation(const std::string& fields) {
+  using namespace dlg108;
+  return Script().menu(40061).str() + fields +
+         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(1028).print(dlg::kResult3).print(1050).str();
+}
+
+std::string everything(const ProgramRun& run) {
+  std::string all = run.transcript;
+  for (const std::string& name : {kFiles.report, kFiles.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The defaults: b 250, h 500, b'f 800, h'f 100, C25, 300/300, φ6, 2 legs, ζ = ζf = 1.2,
+// c 30, a 40. Checked by hand in single precision: Wtw 13.021e6, Wtf 2.750e6, Wt
+// 15.771e6, Tcr 3.51; T 10, V 50: Tw 8.26, Tf 1.74, βt 1.117 → 1, Ast1/s 0.083, St 340.2,
+// no shear ties, ρsv short → s 170, Astl 125.8 → 315.5; sf 377.6 → 370, Astlf 97.3 →
+// 219.5; the flange ties at 170 short → s 78.
+const Case kCases[] = {
+    {"603-web-shear-torsion", "set 1015 10\nset 1019 50\nset 1021 0\n",
+     {"1025: 满足受扭截面尺寸限制条件！", "1026: 满足尺寸条件,T＞0.175FtWt=3.51kN·m, 需计算受扭承载力",
+      "1028: 腹板,翼缘AstL,AstLf=315.5, 219.5mm^2;s=170;sf=370mm"}},
+    {"603-first-type", "set 1015 10\nset 1019 100\nset 1021 50\n", {"1049: 弯剪扭构件截面受拉边纵筋面积 Ast="}},
+    {"603-second-type", "set 1015 10\nset 1019 100\nset 1021 420\n", {"1025: 翼缘挑出部分承担的弯矩M2=268.3kN·m"}},
+    {"603-torsion-and-moment-without-shear", "set 1015 16\nset 1019 0\nset 1021 50\n", {"1026: 腹板箍筋间距s="}},
+};
+
+class TeeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(TeeTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(calculation(c.fields));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("torsion", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Torsion, TeeTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(TeeBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+
+struct EdgeCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+  std::vector<const char*> absent;
+};
+
+const EdgeCase kEdges[] = {
+    {"b greater than h", "set 1089 600\nset 1090 1000\nset 1015 40\nset 1019 100\n",
+     {R"(\frac{  600^2}{6}(3\times  500- 600)= 54.167)"}, {}},
+    {"no shear: no T/(Vb) line", "set 1015 10\nset 1019 0\n", {R"(\sqrt{ 2.000})"}, {R"(\frac{T}{Vb}=\frac)"}},
+    {"hw/b 4", "set 1089 100\nset 1119 440\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {R"(\leq 0.25\beta_cf_c)"}, {}},
+    {"hw/b 6", "set 1089 100\nset 1119 640\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {R"(\leq 0.20\beta_cf_c)"}, {}},
+    {"hw/b above 6", "set 1089 100\nset 1119 641\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {"1025: 截面尺寸不符合hw/b不大于6的条件！"}, {}},
+    {"V and M of 0.1", "set 1015 16\nset 1019 0.1\nset 1021 0.1\n", {"Vsize="}, {"翼缘采用箍筋间距", "⑥确定受弯纵向钢筋"}},
+    {"a torque level of 10 kN·m or more", "set 1089 400\nset 1119 800\nset 1090 1200\nset 1120 150\nset 1015 20\nset 1019 300\n",
+     {"1026: T＞0.175FtWt=13.85kN·m,V＞0.35Ftbho,计算剪,扭承载力"}, {"****"}},
+    {"a small moment with x below 2a", "set 1015 10\nset 1019 100\nset 1021 5\n",
+     {R"(<2a"_s=2\times 40= 80mm$\\[9pt])", R"(A_s=\frac{M}{f_y(h_0-a"_s)})"}, {}},
+    {"a second type beyond αs,max", "set 1015 10\nset 1019 100\nset 1021 900\n",
+     {" ξ＞ξb, 改配双筋梁或加大截面", "1049: ξ＞ξb, 改配双筋梁或加大截面", R"(>\alpha_{s,max}=0.410$)"}, {}},
+    {"within 6.4.2 a moment is named", "set 1015 3.6\nset 1019 0\nset 1021 50\n",
+     {" 受弯承载力请使用ZOQ相应菜单项计算"}, {}},
+};
+
+TEST(TeeEdges, EachShowsWhatItMust) {
+  for (const EdgeCase& c : kEdges) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.fields));
+    const std::string all = everything(run);
+    expect_shows(all, c.expect);
+    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+    EXPECT_EQ(all.find("NaN"), std::string::npos);
+  }
+}
+
+TEST(TeeInput, ChecksOfTheReadBack) {
+  struct InputCase {
+    const char* name;
+    const char* fields;
+    std::vector<const char*> messages;
+    bool calculated;
+  };
+  const InputCase cases[] = {
+      {"no torque", "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+      {"a negative torque", "set 1015 -5\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+      {"b'f equal to b", "set 1015 10\nset 1090 250\n", {"message: 错误！: b'f不应小于b！"}, false},
+      {"no flange", "set 1015 10\nset 1090 0\nset 1120 0\n",
+       {"message: 错误！: T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！"}, false},
+      {"a flange without thickness", "set 1015 10\nset 1120 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+      {"a flange thinner than its covers", "set 1015 10\nset 1120 60\n",
+       {"message: 错误！: 翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！"}, false},
+      {"a flange as high as the section", "set 1015 10\nset 1120 500\n", {"message: 错误！: h’f不能大于h！"}, false},
+      {"C25 with 500 ties", "set 1015 10\npick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+       false},
+      {"C20 informs only", "set 1015 10\npick 1035 1\n",
+       {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+      {"blank moment", "set 1015 10\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
+      {"blank distance", "set 1015 10\nset 1046\n", {"message: 错误！: 集中力距支座的距离不能空白，无集中力时输入 0 ！"},
+       false},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.fields));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(TeeDialog, DefaultsTheFileAndTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40061\nprint 1089\nprint 1090\nprint 1120\nprint 1051\nprint 1052\nprint draw 1003\n"
+      "set 1015 10\ncheck 1060 1\nset 1046 2\nprint draw 1003\nbutton 1106\nbutton 1105\n"
+      "menu 40061\nprint 1060\nprint draw 1003\nbutton 1105\nmenu 40059\nprint window\nclose child\n");
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("1089: 250\n> print 1090\n1090: 800\n> print 1120\n1120: 100\n> print 1051\n1051: 1.2\n"
+                   "> print 1052\n1052: 1.2\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("> set 1046 2\n> print draw 1003\ndraw 1003: 0 items"), std::string::npos) << t;
+  EXPECT_NE(t.find("> print 1060\n1060: 1\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("window: 查看详细结果：Ｔ形截面受扭设计.out\n|  C25;"), std::string::npos) << t;
+  const std::vector<std::string> file = read_lines(run.file(kFiles.input));
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file[0].rfind("  250,  500,   25,  300,  300, 40, 30,  6,  2,  1,   800,   100,  2.000,    1.20,", 0), 0u)
+      << file[0];
+}
+
+}  // namespace
+}  // namespace zoq::test
