@@ -102,6 +102,10 @@ struct WallSection {
 // distributed bars of the web over the height hsw).
 WallSection WALLCM(const WallVars& v, float hsw);
 
+// The normal section under M and N >= 0 by the tall-building code JGJ 3-2010 7.2.8, with
+// the distributed bars' area Asw as the caller computed it; unequal flanges are taken.
+WallSection WALLHM(const WallVars& v, float asw);
+
 void register_walls(Registry& r);
 
 }  // namespace zoq

@@ -511,14 +511,7 @@ void ZOQWALL(const WallVars& v) {
                      << endl;
     }
     axial_ratio(w);
-    if (v.KH == 1) {
-      // The tall-building method is not available in this version.
-      brief_report() << " 高规方法计算剪力墙正截面承载力尚未完成" << endl;
-      calc_book() << R"(高规方法计算剪力墙正截面承载力尚未完成\\[9pt])" << endl;
-      finish_files();
-      return;
-    }
-    as = WALLCM(v, w.hsw).as;
+    as = v.KH == 1 ? WALLHM(v, w.asw).as : WALLCM(v, w.hsw).as;
     as = std::max(as, out_of_plane(w));
   } else {
     ast = eccentric_tension(w);

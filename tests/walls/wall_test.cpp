@@ -323,6 +323,99 @@ const Case kCases[] = {
                .set(dlg115::kN, "100")
                .set(dlg115::kV, "100")),
      {"\\frac{l_0}{b_w}=\\frac{   1500.}{ 200.}\\leq 8,\\ \\varphi=1.0$"}},
+    // The tall-building method: unequal flanges, the first one only in A and Be.
+    {"901-hm-unequal-flanges",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kBf, "400")
+               .set(dlg115::kHf, "200")
+               .set(dlg115::kM, "100")
+               .set(dlg115::kN, "1000")
+               .set(dlg115::kV, "0")),
+     {"1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
+    // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
+    {"901-hm-zone-in-flange",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kH, 3000)
+               .set(dlg115::kBfp, "800")
+               .set(dlg115::kHfp, "400")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .pick(dlg115::kImportance, 2)
+               .set(dlg115::kM, "4000")
+               .set(dlg115::kN, "1500")
+               .set(dlg115::kV, "400")),
+     {}},
+    // x above h'f: the second depth and Mc by 7.2.8-4; grade three.
+    {"901-hm-zone-below-flange",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kH, 3000)
+               .set(dlg115::kBf, "500")
+               .set(dlg115::kHf, "200")
+               .set(dlg115::kBfp, "500")
+               .set(dlg115::kHfp, "200")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 3)
+               .set(dlg115::kM, "6000")
+               .set(dlg115::kN, "4000")
+               .set(dlg115::kN0, "3000")
+               .set(dlg115::kV, "500")),
+     {}},
+    {"901-hm-small-eccentricity",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kB, 250)
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.3")
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 3)
+               .set(dlg115::kM, "500")
+               .set(dlg115::kN, "7000")
+               .set(dlg115::kV, "300")),
+     {"; FZ="}},
+    {"901-hm-small-eccentricity-flange",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kBfp, "500")
+               .set(dlg115::kHfp, "250")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.3")
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .set(dlg115::kM, "300")
+               .set(dlg115::kN, "7000")
+               .set(dlg115::kV, "300")),
+     {"分母第1项为："}},
+    {"901-hm-pure-bending",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kH, 1500)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 4)
+               .set(dlg115::kM, "600")
+               .set(dlg115::kN, "0")
+               .set(dlg115::kV, "200")),
+     {" 偏心距e=**********mm; e0=********** mm"}},
 };
 
 class WallTest : public testing::TestWithParam<Case> {};

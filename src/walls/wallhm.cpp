@@ -1,0 +1,314 @@
+// The normal section of a wall pier under M and N >= 0 by the tall-building code
+// JGJ 3-2010 7.2.8: the distributed web bars counted as 1.5 fyw Asw / hw0 in the depth x,
+// the compression flange b'f x h'f (7.2.8-4), the moment of the web bars (7.2.8-9) and
+// the end steel (7.2.8-2); small eccentricity by the closed formula for ξ with 0.43.
+#include <cmath>
+
+#include "kernel/materials.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+#include "walls/wall.h"
+#include "walls/wallsteps.h"
+
+namespace zoq {
+
+namespace {
+
+using wall::eccentricity;
+using wall::seismic;
+
+// What the steps of one section share.
+struct HmSection {
+  const WallVars& v;
+  float hw0, asw, fc, fy, fyw, xib, alpha1, beta1;
+  float b, d, ff, e;  // b, 1.5 fyw Asw / hw0, the flange overhang force, e
+  int ap;
+};
+
+// The start of a substituted line: "0.85×" Nn in seismic design, else γ0 "×" Nn.
+void factored(Unit& book, const HmSection& s, int w) {
+  if (seismic(s.v)) {
+    book << R"(0.85\times)" << F(w, 0, 1000.0f * s.v.N);
+  } else {
+    book << F(3, 1, s.v.CIM) << R"(\times)" << F(w, 0, 1000.0f * s.v.N);
+  }
+}
+
+const char* gamma_n(const HmSection& s) { return seismic(s.v) ? R"(\gamma_{RE}N)" : R"(\gamma_0N)"; }
+
+// Step 6: the depth of the compression zone.
+float depth(const HmSection& s, float ffl) {
+  Unit& book = calc_book();
+  const WallVars& v = s.v;
+  const float gn = wall::factored_force(v);
+  const float top = gn + s.fyw * s.asw;
+  if (v.BFB <= s.b) {
+    const float x = top / (s.alpha1 * s.fc * s.b + s.d);
+    book << "$x=\\frac{" << gamma_n(s) << "+f_{yw}A_{sw}" << R"(}{\alpha_1f_cb+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"
+         << endl;
+    book << R"(\indent$=\frac{)";
+    factored(book, s, 9);
+    book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)"
+         << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(+\frac{1.5\times)" << F(4, 0, s.fyw) << R"(\times)"
+         << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+    return x;
+  }
+  float x = top / (s.alpha1 * s.fc * v.BFB + s.d);
+  book << "$x=\\frac{" << gamma_n(s) << "+f_{yw}A_{sw}" << R"(}{\alpha_1f_cb"_f+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])"
+       << endl;
+  book << R"(\indent$=\frac{)";
+  factored(book, s, 9);
+  book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)"
+       << F(4, 1, s.fc) << R"(\times)" << F(5, 0, v.BFB) << R"(+1.5\times\frac{)" << F(4, 0, s.fyw) << R"(\times)"
+       << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+  // A flange of 1 mm or less takes no part beyond the width of this first depth.
+  if (wall::compression_flange(v) && x > v.HFB) {
+    book << R"($x>h"_f$,\ 重新计算$x$\\[9pt])" << endl;
+    x = (top - s.ff) / (s.alpha1 * s.fc * s.b + s.d);
+    book << "$x=\\frac{" << gamma_n(s) << R"(+f_{yw}A_{sw}-\alpha_1f_c(b"_f-b_w)h"_f})"
+         << R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)";
+    factored(book, s, 9);
+    book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "-" << F(9, 1, ffl) << "}{" << F(4, 2, s.alpha1)
+         << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(+1.5\times\frac{)" << F(4, 0, s.fyw)
+         << R"(\times)" << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  return x;
+}
+
+// Step 8.2: the moment of the concrete in compression about the tension bars.
+float concrete_moment(const HmSection& s, float x) {
+  Unit& book = calc_book();
+  const WallVars& v = s.v;
+  const float mc1 = s.alpha1 * s.fc * s.b * x * (s.hw0 - 0.5f * x);
+  if (!wall::compression_flange(v)) {
+    book << R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
+         << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << ")="
+         << F(9, 2, mc1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    return mc1;
+  }
+  if (x <= v.HFB) {
+    const float mc = s.alpha1 * s.fc * v.BFB * x * (s.hw0 - 0.5f * x);
+    book << R"($M_c=\alpha_1f_cb"_fx(h_{w0}-0.5x)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 0, v.BFB)
+         << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << ")="
+         << F(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    return mc;
+  }
+  const float mf = s.ff * (s.hw0 - 0.5f * v.HFB);
+  const float mc = mc1 + mf;
+  book << R"(按高规式(7.2.8-4),\ \\[9pt])" << endl;
+  book << R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)" << R"(\alpha_1f_c(b"_f-b_w)h"_f(h_{w0}-0.5h"_f)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
+       << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << R"()$\\[9pt])"
+       << endl;
+  book << R"(\indent$+)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << F(5, 0, v.BFB) << "-"
+       << I(4, v.B) << R"()\times)" << F(7, 1, v.HFB) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)"
+       << F(7, 1, v.HFB) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(14, 0, mc1) << "+" << F(14, 0, mf) << "=" << F(9, 2, mc / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  return mc;
+}
+
+// Step 8: large eccentricity.
+float large_eccentricity(const HmSection& s, float x, float xi, float gne) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const WallVars& v = s.v;
+  book << R"($\xi=x/h_{w0}=)" << F(5, 3, xi) << R"(\leq \xi_b=)" << F(5, 3, s.xib) << R"($,\ 属于大偏心受压\\[9pt])"
+       << endl;
+  report << " x=" << F(6, 1, x) << "mm;ξ=" << F(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
+  const float mc = concrete_moment(s, x);
+  const float r = s.hw0 - 1.5f * x;
+  const float msw = 0.5f * r * r * s.asw * s.fyw / s.hw0;
+  book << R"(按高规式(7.2.8-9),\ \\[9pt])" << endl;
+  book << R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])" << endl;
+  book << R"(\indent$=0.5\times()" << F(6, 0, s.hw0) << R"(-1.5\times)" << F(7, 1, x) << R"()^2\times)"
+       << F(7, 1, s.asw) << R"(\times)" << F(4, 0, s.fyw) << "/" << F(7, 0, s.hw0) << "=" << F(9, 2, msw / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " Msw=" << F(13, 0, msw) << "; Mc=" << F(13, 0, mc) << " N·mm" << endl;
+  const float as = (gne - mc + msw) / (s.fy * (s.hw0 - static_cast<float>(s.ap)));
+  book << R"(按高规式(7.2.8-2),\ \\[9pt])" << endl;
+  if (seismic(v)) {
+    book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.85\times)" << F(9, 0, 1000.0f * v.N) << R"(\times)" << eccentricity(7, 1, s.e, v) << "+"
+         << F(13, 0, msw) << "-" << F(13, 0, mc) << "}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
+         << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book << R"($A_s=A"_s=\frac{\gamma_0Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(3, 1, v.CIM) << R"(\times)" << F(9, 0, 1000.0f * v.N) << R"(\times)"
+         << eccentricity(7, 1, s.e, v) << "-" << F(12, 0, mc) << "+" << F(13, 0, msw) << "}{" << F(4, 0, s.fy)
+         << R"(\times()" << F(5, 0, s.hw0) << "-" << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " A\"s=" << F(12, 1, as) << " mm^2" << endl;
+  return as;
+}
+
+// Step 9 without a compression flange.
+float small_without_flange(const HmSection& s, float gne) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const WallVars& v = s.v;
+  const float gn = wall::factored_force(v);
+  const float ap = static_cast<float>(s.ap);
+  const float web = s.alpha1 * s.fc * s.b * s.hw0;
+  const float xi = (gn - s.xib * web) / ((gne - 0.43f * web * s.hw0) / ((s.beta1 - s.xib) * (s.hw0 - ap)) + web) + s.xib;
+  const float fz = (seismic(v) ? 0.85f * 1000.0f * v.N : 1000.0f * v.N) - s.xib * web;
+  const int hw0 = static_cast<int>(s.hw0);
+  book << "$\\xi=\\frac{" << gamma_n(s) << R"(-\xi_b\alpha_1f_cb_wh_{w0}})" << "{\\frac{" << gamma_n(s)
+       << R"(e-0.43\alpha_1f_cb_wh^2_{w0}})" << R"({(\beta_1-\xi_b)(h_0-a")}+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])"
+       << endl;
+  book << R"($=\frac{)";
+  factored(book, s, 12);
+  book << "-" << F(5, 3, s.xib) << R"(\times)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
+       << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(}{\frac{)";
+  factored(book, s, seismic(v) ? 11 : 9);
+  book << R"(\times)" << eccentricity(6, 1, s.e, v) << R"(-0.43\times)" << F(4, 2, s.alpha1) << R"(\times)"
+       << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, hw0) << "^2}{(" << F(4, 2, s.beta1) << "-"
+       << F(5, 3, s.xib) << R"()\times()" << I(6, hw0) << "-" << I(3, s.ap) << ")}+" << F(4, 2, s.alpha1) << R"(\times)"
+       << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(6, hw0) << "}+" << F(5, 3, s.xib)
+       << R"($\\[9pt])" << endl;
+  report << "; FZ=" << F(16, 1, fz) << endl;
+  book << "$=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=" << F(16, 3, xi) << endl;
+  const float as = (gne - web * s.hw0 * xi * (1.0f - 0.5f * xi)) / (s.fy * (s.hw0 - ap));
+  book << (seismic(v) ? R"($A_s=A"_s=\frac{\gamma_{RE}Ne)" : R"($A_s=A"_s=\frac{\gamma_0Ne)")
+       << R"(-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})" << R"({f"_y(h_{w0}-a")}$\\[9pt])" << endl;
+  book << R"($=\frac{)";
+  factored(book, s, 9);
+  book << R"(\times)" << eccentricity(7, 1, s.e, v) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
+       << R"(\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(^2\times)" << F(5, 3, xi)
+       << R"(\times(1-0.5\times)" << F(5, 3, xi) << ")}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
+       << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
+  book << "$=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
+
+// Step 9 with a compression flange.
+float small_with_flange(const HmSection& s, float gne) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const WallVars& v = s.v;
+  const float gn = wall::factored_force(v);
+  const float ap = static_cast<float>(s.ap);
+  const float web = s.alpha1 * s.fc * s.b * s.hw0;
+  const float t = (gne - s.ff * (s.hw0 - 0.5f * v.HFB) - 0.43f * web * s.hw0) / ((s.beta1 - s.xib) * (s.hw0 - ap));
+  const float xi = (gn - s.ff - s.xib * web) / (t + web) + s.xib;
+  const float fz = (seismic(v) ? 0.85f * 1000.0f * v.N : 1000.0f * v.N) - s.xib * web;
+  const char* gne_text = seismic(v) ? R"(\gamma_{RE}Ne)" : R"(\gamma_0Ne)";
+  book << "$\\xi=\\frac{" << gamma_n(s) << R"(-\alpha_1f_c(b"_f-b_w)h"_f-\xi_b\alpha_1f_cb_wh_{w0}})" << "{\\frac{"
+       << gne_text << R"(-\alpha_1f_c(b"_f-b_w)h"_f(h_{w0}-0.5h"_f)-)"
+       << R"(0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_0-a")})" << R"(+\alpha_1f_cb_wh_{w0}}+\xi_b$\\[9pt])" << endl;
+  book << R"(分母第1项为：\\[9pt])" << endl;
+  book << "$\\frac{" << gne_text << R"(-\alpha_1f_c(b"_f-b_w)h"_f(h_{w0}-0.5h"_f))"
+       << R"(-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_{w0}-a")}$\\[9pt])" << endl;
+  book << R"(\begin{scriptsize})" << endl;
+  book << R"($=\frac{)";
+  factored(book, s, 12);
+  book << R"(\times)" << eccentricity(7, 1, s.e, v) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
+       << R"(\times[()" << F(5, 0, v.BFB) << "-" << I(4, v.B) << R"()\times)" << F(6, 1, v.HFB) << R"(\times()"
+       << F(5, 0, s.hw0) << "-" << F(6, 1, 0.5f * v.HFB) << R"()+0.43\times)" << I(4, v.B) << R"(\times)"
+       << F(5, 0, s.hw0) << "^2]}{(" << F(4, 2, s.beta1) << "-" << F(5, 3, s.xib) << R"()\times()" << F(5, 0, s.hw0)
+       << "-" << I(3, s.ap) << R"()}$\\[9pt])" << endl;
+  book << R"(\end{scriptsize})" << endl;
+  book << "$=" << F(15, 0, t) << R"($\\[9pt])" << endl;
+  book << R"(\begin{small})" << endl;
+  book << R"($\xi=\frac{)";
+  factored(book, s, 12);
+  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << F(5, 0, v.BFB) << "-"
+       << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << "-" << F(5, 3, s.xib) << R"(\times)" << F(4, 2, s.alpha1)
+       << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.hw0) << "}{"
+       << F(9, 0, t) << "+" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
+       << R"(\times)" << F(5, 0, s.hw0) << R"(}$\\[9pt])" << endl;
+  book << R"(\end{small})" << endl;
+  report << "; FZ=" << F(16, 1, fz) << endl;
+  book << R"(\indent$+)" << F(5, 3, s.xib) << "=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=" << F(16, 3, xi) << endl;
+  const float as = (gne - s.alpha1 * s.fc *
+                              (xi * (1.0f - 0.5f * xi) * s.b * s.hw0 * s.hw0 +
+                               (v.BFB - s.b) * v.HFB * (s.hw0 - 0.5f * v.HFB))) /
+                   (s.fy * (s.hw0 - ap));
+  book << "$A_s=A\"_s=\\frac{" << gne_text << R"(-\alpha_1f_c[\xi(1-0.5\xi)b_wh^2_{w0})"
+       << R"(+(b"_f-b_w)h"_f(h_0-0.5h"_f)]}{f"_y(h_{w0}-a")}$\\[9pt])" << endl;
+  book << R"(\begin{scriptsize})" << endl;
+  book << R"(\indent$)";
+  factored(book, s, 9);
+  book << R"(\times)" << eccentricity(7, 1, s.e, v) << R"($\\[7pt])" << endl;
+  book << R"($=\frac{-)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times[)" << F(5, 3, xi)
+       << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0)
+       << "^2+(" << F(5, 0, v.BFB) << "-" << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << R"(\times()"
+       << F(5, 0, s.hw0) << R"(-0.5\times)" << F(5, 0, v.HFB) << ")]}{" << F(4, 0, s.fy) << R"(\times()"
+       << F(6, 0, s.hw0) << "-" << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
+  book << R"(\end{scriptsize}\\[9pt]\\[9pt])" << endl;
+  book << "$=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
+
+}  // namespace
+
+WallSection WALLHM(const WallVars& v, float asw) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = static_cast<float>(v.IC);
+  const int hw0 = v.H - v.IA;
+  report << " b=" << I(5, v.B) << "; h=" << I(7, v.H) << "; h0=" << F(7, 1, hw0) << "mm; C" << I(2, v.IC)
+         << ";竖向、水平筋" << I(4, v.IS) << "、" << I(4, v.JS) << "级" << endl;
+  report << " 翼缘尺寸bf=" << F(6, 0, v.BF) << "; hf=" << F(5, 0, v.HF) << "; b\"f=" << F(6, 0, v.BFB)
+         << "; h\"f=" << F(5, 0, v.HFB) << " mm" << endl;
+  HmSection s{v,
+              static_cast<float>(hw0),
+              asw,
+              GETFC(fcu),
+              GETFY(v.IS),
+              GETFY(v.JS),
+              CKMAX(fcu, v.IS),
+              wall::alpha1(v.IC),
+              wall::beta1(v.IC),
+              static_cast<float>(v.B),
+              0,
+              0,
+              0,
+              v.IAB};
+  s.d = 1.5f * s.fyw * s.asw / s.hw0;
+  s.ff = s.alpha1 * s.fc * (v.BFB - s.b) * v.HFB;
+
+  const wall::Equivalent q = wall::equivalent_section(v);
+  report << " Ac=" << F(11, 0, q.area) << "mm^2; 截面等效Be=" << F(7, 0, q.be) << "mm" << endl;
+
+  const float ea = wall::accidental_eccentricity(v.H);
+  const float e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
+  const float ei = e0 + ea;
+  s.e = ei + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB);
+  book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0, v) << "+" << F(7, 1, ea) << "=" << eccentricity(7, 1, ei, v)
+       << R"(mm$\\[9pt])" << endl;
+  report << " 偏心距e=" << eccentricity(10, 1, s.e, v) << "mm; e0=" << eccentricity(10, 1, e0, v) << " mm" << endl;
+  book << R"($e=e_i+h_w/2-a"_s=)" << eccentricity(7, 1, ei, v) << "+" << I(7, v.H) << "/2-" << I(4, v.IAB) << "="
+       << eccentricity(7, 1, s.e, v) << R"(mm$\\[9pt])" << endl;
+
+  // Mended: a flange of exactly 1 mm left the printed force undefined; up to 1 mm there
+  // is no flange and the force shown is 0.
+  float ffl = 0.0f;
+  if (wall::compression_flange(v)) {
+    ffl = s.ff;
+    report << " α1×Fc(Bf-B)Hf=" << F(10, 0, ffl) << endl;
+  }
+  const float x = depth(s, ffl);
+  const float xi = x / s.hw0;
+  WallSection out;
+  out.alpha1 = s.alpha1;
+  out.asw = asw;
+  // γN e, formed from the moment so that it stays finite in pure bending.
+  const float gne = wall::factored_moment(v, ea + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB));
+  if (xi <= s.xib) {
+    out.as = large_eccentricity(s, x, xi, gne);
+    return out;
+  }
+  book << R"($\xi=x/h_{w0}>\xi_b=)" << F(5, 3, s.xib) << R"($,\ 是小偏心受压\\[9pt])" << endl;
+  report << " ξ=" << F(5, 3, xi) << "＞ξb,是小偏心受压" << endl;
+  out.as = v.BFB <= s.b ? small_without_flange(s, gne) : small_with_flange(s, gne);
+  return out;
+}
+
+}  // namespace zoq
