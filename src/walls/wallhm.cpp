@@ -241,7 +241,9 @@ float small_with_flange(const HmSection& s, float gne) {
        << "^2+(" << F(5, 0, v.BFB) << "-" << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << R"(\times()"
        << F(5, 0, s.hw0) << R"(-0.5\times)" << F(5, 0, v.HFB) << ")]}{" << F(4, 0, s.fy) << R"(\times()"
        << F(6, 0, s.hw0) << "-" << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
-  book << R"(\end{scriptsize}\\[9pt]\\[9pt])" << endl;
+  // Mended: "\\[9pt]\\[9pt]" after the end of this scriptsize block ended no line and
+  // stopped the book from typesetting; the block ends alone, as the one above it does.
+  book << R"(\end{scriptsize})" << endl;
   book << "$=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
