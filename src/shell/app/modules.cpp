@@ -21,6 +21,7 @@
 #include "slabs/slabjoint.h"
 #include "torsion/torsion.h"
 #include "torsion/tsection.h"
+#include "walls/coupling.h"
 #include "walls/wall.h"
 
 namespace zoq {
@@ -55,6 +56,7 @@ void register_all_modules(Registry& r) {
   register_slab_joint(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
+  register_coupling_beams(r);
 }
 
 }  // namespace zoq

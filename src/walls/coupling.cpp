@@ -1,0 +1,552 @@
+// Module 903, the design of an ordinary coupling beam: dialog 116, its dialog routine,
+// the calculation ZOQLB and the registry row.
+#include "walls/coupling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+#include "walls/endbars.h"
+
+namespace zoq {
+
+namespace {
+
+// Grade one at intensity 9, grades one to four and non-seismic, items of 6 bytes; the
+// position is the grade code NF.
+constexpr std::string_view kBeamGradeList = "9度1级  一级  二级  三级  四级非抗震";
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left, the sizes, strengths and loads to its right, the three
+// result lines under them; the brief report fills the pane below the closed height 150.
+DialogResource dialog116() {
+  using namespace dlg116;
+  DialogBuilder d(116, "ZOQ-903剪力墙连梁配筋计算", 430, 300, 1105);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 98);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 120, 3, 100, 72);
+  d.add(1002, ControlKind::Label, "b", 125, 17, 40, 10);
+  d.add(kB, ControlKind::Integer, "200", 166, 15, 48, 12);
+  d.add(1004, ControlKind::Label, "h", 125, 31, 40, 10);
+  d.add(kH, ControlKind::Integer, "200", 166, 29, 48, 12);
+  d.add(1005, ControlKind::Label, "a(a'=a)", 125, 45, 40, 10);
+  d.add(kA, ControlKind::Spin, "40", 166, 43, 48, 12);
+  d.add(1006, ControlKind::Label, "连梁净跨度", 125, 59, 40, 10);
+  d.add(kSpan, ControlKind::Integer, "2000", 166, 57, 48, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 58);
+  d.add(1010, ControlKind::Label, "混凝土", 229, 17, 40, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 270, 15, 48, 12);
+  d.add(1011, ControlKind::Label, "纵筋", 229, 31, 40, 10);
+  d.add(kBars, ControlKind::Menu, "", 270, 29, 48, 12);
+  d.add(1012, ControlKind::Label, "箍筋", 229, 45, 40, 10);
+  d.add(kStirrups, ControlKind::Menu, "", 270, 43, 48, 12);
+
+  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 328, 3, 97, 72);
+  d.add(1014, ControlKind::Label, "M/kN·m", 333, 17, 38, 10);
+  d.add(kM, ControlKind::Real, "0.00", 372, 15, 48, 12);
+  d.add(1015, ControlKind::Label, "V/kN", 333, 31, 38, 10);
+  d.add(kV, ControlKind::Real, "0.00", 372, 29, 48, 12);
+  d.add(1016, ControlKind::Label, "抗震等级(输入)", 333, 45, 80, 10);
+  d.add(kGrade, ControlKind::Menu, "", 350, 57, 70, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 120, 78, 305, 70);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 89, 295, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 125, 102, 295, 11);
+  d.add(kResult3, ControlKind::Result, "等待计算", 125, 115, 295, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 125, 130, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 200, 130, 70, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 275, 130, 70, 13);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 154, 420, 142);
+
+  d.control(kB).lo = 0;
+  d.control(kB).hi = 9000000;
+  d.control(kH).lo = 50;
+  d.control(kH).hi = 9000000;
+  d.control(kA).lo = 0;
+  d.control(kA).hi = 2147483647.0;
+  d.control(kSpan).lo = 0;
+  d.control(kSpan).hi = 9000000;
+  for (int id : {kM, kV}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F7.2)";
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview(int b, int h) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 0, b, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+// A value for an Fw.d field of the input data file.
+bool fits_file(const char* name, int w, int d, float value) {
+  if (fits(w, d, value)) return true;
+  message_box(std::string("输入的") + name + "太大！", "错误！");
+  return false;
+}
+
+}  // namespace
+
+void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr) {
+  using namespace dlg116;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0903.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    LbVars f = v;
+    int ln = 0;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IC, f.IS, f.JS, f.IA, f.NF, f.B, f.H, ln, f.V, f.M);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      WDialogPutInteger(kH, 400);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kBars, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kStirrups, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, 2);
+      WDialogPutInteger(kA, 35);
+      return;
+    }
+    v = f;
+    v.Lo = static_cast<float>(ln);
+    const int h = static_cast<int>(v.H + 0.2f);
+    WDialogPutInteger(kH, h);
+    STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.IS, kBars, kSteelGradeList);
+    STCOMBGJ(v.JS, kStirrups, kSteelGradeList);
+    WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2);
+    WDialogPutInteger(kB, v.B);
+    WDialogPutReal(kM, v.M, "(F9.2)");
+    WDialogPutReal(kV, v.V, "(F7.2)");
+    WDialogPutInteger(kSpan, ln);
+    WDialogPutInteger(kA, v.IA);
+    preview(v.B, h);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kB, v.B);
+  if (v.B <= 50) {
+    message_box("厚度不能≤ 50 mm ！", "错误！");
+    ++ierr;
+  }
+  int ln = 0;
+  WDialogGetInteger(kSpan, ln);
+  v.Lo = static_cast<float>(ln);
+  if (ln < 50) {
+    message_box("输入的 跨度 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetReal(kM, v.M);
+  WDialogGetReal(kV, v.V);
+  int h = 0;
+  WDialogGetInteger(kH, h);
+  if (h < 50) {
+    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
+  note_concrete_grade(v.IC);
+  GTCOMBGJ(kBars, kSteelGradeList, v.IS);
+  GTCOMBGJ(kStirrups, kSteelGradeList, v.JS);
+  if (!grade_accepted(v.IC, v.IS)) ++ierr;
+  if (!grade_accepted(v.IC, v.JS)) ++ierr;
+  WDialogGetInteger(kA, v.IA);
+  // Mended: a was refused only when exactly 0. A blank field (-999) and an a of half the
+  // depth or more (no lever arm h0 - a for the bars, no h0 for the stirrups) are refused.
+  if (!cover_accepted(v.IA)) {
+    ++ierr;
+  } else if (2 * v.IA >= h) {
+    message_box("钢筋中心至混凝土近边距离a不能≥ h/2 ！", "错误！");
+    ++ierr;
+  }
+  int grade = 0;
+  WDialogGetMenu(kGrade, grade);
+  v.NF = grade >= 2 && grade <= 6 ? grade : 2;
+  if (grade == 1) {
+    message_box("抗震等级:9度1级暂不能选！", "错误！");
+    ++ierr;
+  }
+  // The field ranges keep M and V at 0 or above (a blank field reads -999); what the
+  // input data file could not keep is refused.
+  if (v.M < 0.0f) {
+    message_box("弯矩设计值不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.V < 0.0f) {
+    message_box("剪力设计值不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
+  if (!fits_file("剪力设计值", 9, 2, v.V)) ++ierr;
+  if (!fits_int(5, v.B)) {
+    message_box("输入的 b 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  if (!fits_int(5, v.IA)) {
+    message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
+    ++ierr;
+  }
+  if (!fits_file("h", 7, 0, static_cast<float>(h))) ++ierr;
+  v.H = static_cast<float>(h);
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IC) << "," << I(5, v.IS) << "," << I(5, v.JS) << "," << I(5, v.IA) << "," << I(5, v.NF) << ","
+         << I(5, v.B) << "," << F(7, 0, v.H) << "," << I(7, ln) << "," << F(9, 2, v.V) << "," << F(9, 2, v.M) << endl;
+    file << " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件" << endl;
+    file << " IC,IS,JS,IA,NF,B,H,Lo,V,M" << endl;
+  });
+  WDialogSelect(116);
+  preview(v.B, h);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+struct Beam {
+  const LbVars& v;
+  bool seismic;
+  float b, a, h0, ratio;  // ratio: ln / h
+  float fc, ft, fy, fyv, betac;
+};
+
+// Steps 1 and 2 of the book and the report: the inputs and the materials.
+void input_lines(const Beam& s) {
+  const LbVars& v = s.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " b=" << I(5, v.B) << "; h=" << F(7, 0, v.H) << "; a=" << F(7, 0, s.a) << "; h0=" << F(7, 1, s.h0) << " mm"
+         << endl;
+  report << " Ln=" << F(7, 0, v.Lo) << "mm; M=" << F(9, 2, v.M) << "kN-m; V=" << F(9, 2, v.V) << "kN" << endl;
+  TEXHEADR(903, "zoq0903.pdf", "剪力墙连梁承载力设计");
+  TEXFIG0101(8, v.B, static_cast<int>(v.H), 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.B) << R"(mm,\ h=)" << F(5, 0, v.H) << R"(mm,\ a=a"=)" << I(3, v.IA) << R"(mm$,\ 连梁净跨$l_n=)"
+       << F(7, 0, v.Lo) << R"(mm$\\[9pt])" << endl;
+  report << " C" << I(2, v.IC) << "; Fc=" << F(6, 1, s.fc) << "; Fy=" << F(6, 1, s.fy) << "; Fyv=" << F(6, 1, s.fyv)
+         << "MPa;";
+  if (s.seismic) {
+    report << I(2, v.NF - 1) << "级抗震等级" << endl;
+  } else {
+    report << "非抗震设计" << endl;
+  }
+  book << "混凝土C" << I(2, v.IC) << R"(,\ 墙端纵筋强度)" << I(3, v.IS) << R"(MPa,\ 分布筋强度)" << I(3, v.JS)
+       << R"(MPa\\[9pt])" << endl;
+  book << "$M=" << F(7, 2, v.M) << R"(kN\bullet m,\ V=)" << F(9, 2, v.V) << R"(kN,\ $)";
+  if (s.seismic) {
+    book << "抗震等级=" << I(2, v.NF - 1) << R"(\\[9pt])" << endl;
+  } else {
+    book << "非抗震设计" << R"(\\[9pt])" << endl;
+  }
+  report << " Ac=" << F(11, 0, s.b * v.H) << "mm^2" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①受弯承载力计算\\[9pt])" << endl;
+}
+
+// The longitudinal steel of one face and its design ratio ρ (on b h0).
+struct Flexure {
+  float as = 0;
+  float rho = 0;
+};
+
+// Steps 2 to 4: the longitudinal steel of one face, raised to the minimum ratio.
+Flexure longitudinal_steel(const Beam& s) {
+  const LbVars& v = s.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float lever = s.fy * (s.h0 - s.a);
+  float as = 0.0f;
+  if (s.seismic) {
+    // GB 50010 11.7.7 with γRE = 0.75 for flexure.
+    as = 0.75f * v.M * 1.0e6f / lever;
+    report << " A\"s=γRE×M/[Fy(h0-a)]=" << F(4, 2, 0.75f) << "×" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy)
+           << "×(" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
+    book << R"(据混凝土规范式(11.7.7)\\[9pt])" << endl;
+    book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a")}=\frac{0.75\times)" << F(7, 2, v.M) << R"(\times10^6}{)"
+         << F(4, 0, s.fy) << R"(\times()" << F(6, 1, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    as = v.M * 1.0e6f / lever;
+    report << " A\"s=M/[Fy(h0-a)]=" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy) << "×(" << F(5, 0, s.h0) << "-"
+           << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
+    book << R"(据混凝土规范式(6.2.10-1)\\[9pt])" << endl;
+    book << R"($A_s=\frac{M}{f_y(h_0-a")}=\frac{)" << F(7, 2, v.M) << R"(\times10^6}{)" << F(4, 0, s.fy)
+         << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+  float rho = as / (s.b * s.h0);
+  report << " 算出的As=" << F(10, 1, as) << "mm^2; ρ=" << F(7, 4, rho) << endl;
+
+  book << "跨高比$l_n/h=" << F(8, 0, v.Lo) << "/" << F(6, 0, v.H) << "=" << F(5, 2, s.ratio) << R"($\\[9pt])" << endl;
+  if (s.ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 应退出，然后按框架梁计算。\\[9pt])" << endl;
+
+  // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).
+  float floor = 0.002f;
+  float factor = 0.45f;
+  if (s.seismic && s.ratio > 0.5f && s.ratio <= 1.5f) {
+    floor = 0.0025f;
+    factor = 0.55f;
+  } else if (s.seismic && s.ratio > 1.5f && v.NF == 2) {
+    floor = 0.003f;
+    factor = 0.65f;
+  } else if (s.seismic && s.ratio > 1.5f && v.NF == 3) {
+    floor = 0.0025f;
+    factor = 0.55f;
+  }
+  const float by_ft = factor * s.ft / s.fy;
+  const float rho_min = by_ft > floor ? by_ft : floor;
+  report << " 构造要求的ρmin=" << F(10, 4, rho_min) << endl;
+  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, rho_min * s.b * v.H)
+       << R"(mm^2$\\[9pt])" << endl;
+  if (rho < rho_min) {
+    rho = rho_min;
+    as = rho_min * s.b * v.H;
+    report << " 按构造要求实配的ρ=" << F(10, 4, rho_min) << "; As=" << F(9, 1, as) << "mm^2" << endl;
+  }
+  return {as, rho};
+}
+
+// Step 5: the bars of one face by the width; their diameter for the stirrup spacing.
+int longitudinal_bars(const Beam& s, const Flexure& f) {
+  const float as = f.as;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int n = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
+  int d = 0;
+  float na = 0.0f;
+  if (!DETDIMA(d, n, as, na)) {
+    // Mended: n bars of 28 mm that fall short of As were given as a design; the steel
+    // does not fit into the width, as for the wall ends.
+    report << " As=" << F(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
+    book << "$A_s=" << F(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "As=" << F(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
+    return d;
+  }
+  report << " 算得As=A\"s=" << F(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << F(10, 1, na)
+         << "mm^2" << endl;
+  book << "根据梁宽算得配置" << I(2, n) << "φ" << I(2, d) << R"(,\ $A_s=)" << F(10, 1, na) << R"(mm^2$\\[9pt])" << endl;
+  // The ratio shown is the design ratio, not that of the bars given.
+  WDialogPutString(dlg::kResult, squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << F(8, 1, na)
+                                                 << "mm^2;ρ=" << F(6, 2, f.rho * 100.0f) << "%",
+                                          2));
+  return d;
+}
+
+// Step 6: the section limit of the shear, N.
+float section_limit(const Beam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const LbVars& v = s.v;
+  book << R"(②受剪承载力计算\\[9pt])" << endl;
+  if (!s.seismic) {
+    const float limit = 0.25f * s.fc * s.betac * s.b * s.h0;
+    report << " [V]=s×βc×Fc×b×h0=" << F(4, 2, 0.25f) << "×" << F(4, 2, s.betac) << "×" << F(4, 1, s.fc) << "×"
+           << I(5, v.B) << "×" << F(5, 0, s.h0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    book << R"($0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, s.betac) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
+         << I(5, v.B) << R"(\times)" << F(5, 0, s.h0) << "=" << F(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    return limit;
+  }
+  const bool slender = s.ratio > 2.5f;
+  const float k = slender ? 0.20f : 0.15f;
+  const float limit = k / 0.85f * s.fc * s.betac * s.b * s.h0;
+  report << " Ln/H=" << F(6, 2, s.ratio) << "; [V]=s×βc×Fc×b×h0/0.85=" << F(4, 2, k) << "×" << F(4, 2, s.betac) << "×"
+         << F(4, 1, s.fc) << "×" << I(5, v.B) << "×" << F(5, 0, s.h0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN"
+         << endl;
+  book << (slender ? R"($\frac{0.20\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.20\times)"
+                   : R"($\frac{0.15\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.15\times)")
+       << endl;
+  book << F(4, 2, s.betac) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.h0)
+       << "}{0.85}=" << F(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  return limit;
+}
+
+// Step 9: the stirrup area per unit length (GB 50010 11.7.9), mm²/mm.
+float stirrup_demand(const Beam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const LbVars& v = s.v;
+  const float vn = v.V * 1000.0f;
+  if (!s.seismic) return (vn - 0.7f * s.ft * s.b * s.h0) / (s.fyv * s.h0);
+  if (s.ratio > 2.5f) {
+    const float asv = (0.85f * vn - 0.42f * s.ft * s.b * s.h0) / (s.fyv * s.h0);
+    report << " Asv/s=(γRE×V-0.42Ft×b×h0)/(Fyv×h0)" << endl;
+    report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.42×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
+           << F(5, 0, s.h0) << ")/(" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << F(10, 3, asv) << "mm^2/mm"
+           << endl;
+    book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.42f_tbh_0}{f_{yv}h_0})" << R"($\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.42\times)" << F(4, 2, s.ft) << R"(\times)"
+         << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << "}{" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0) << "}="
+         << F(5, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
+    return asv;
+  }
+  const float asv = (0.85f * vn - 0.38f * s.ft * s.b * s.h0) / (0.9f * s.fyv * s.h0);
+  report << " Asv/s=(γRE×V-0.38Ft×b×h0)/(0.9Fyv×h0)" << endl;
+  report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.38×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
+         << F(5, 0, s.h0) << ")/(0.9×" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << F(10, 3, asv) << "mm^2/mm"
+         << endl;
+  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.38f_tbh_0})" << R"({0.9f_{yv}h_0}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.38\times)" << F(4, 2, s.ft) << R"(\times)" << I(5, v.B)
+       << R"(\times)" << F(6, 0, s.h0) << R"(}{0.9\times)" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0) << "}="
+       << F(9, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
+  return asv;
+}
+
+// Steps 8 to 11: the stirrups; the text of field 1028.
+std::string stirrups(const Beam& s, int dl) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const LbVars& v = s.v;
+  int nv = 2;
+  int dv = 8;
+  if (!s.seismic) {
+    nv = v.B >= 400 ? 3 : 2;
+    dv = v.H > 800.0f ? 8 : 6;
+  } else if (v.NF == 2) {
+    nv = v.B > 250 ? 3 : 2;
+    dv = 10;
+  } else {
+    nv = v.B > 300 ? 3 : 2;
+  }
+  const float asv = stirrup_demand(s);
+  book << "按构造配：" << I(1, nv) << "肢直径" << I(2, dv) << R"(mm箍筋\\[9pt])" << endl;
+  float sp = 150.0f;
+  if (asv > 0.0f) {
+    sp = static_cast<float>(nv) * 0.25f * 3.1416f * static_cast<float>(dv * dv) / asv;
+    report << " Asv/s=" << F(10, 3, asv) << " mm;配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
+    report << " 算出的s=" << F(10, 1, sp) << " mm" << endl;
+    book << "算出的箍筋间距Smax=" << F(6, 0, sp) << R"(mm\\[9pt])" << endl;
+    if (sp < 100.0f) {
+      sp = 100.0f;
+      const float need = std::sqrt(asv * 400.0f / (static_cast<float>(nv) * 3.1416f));
+      report << " 设箍筋间距S=100mm，则箍筋直径应不小于" << F(5, 1, need) << "mm" << endl;
+      book << "设箍筋间距S=100mm，则箍筋直径应不小于" << F(5, 1, need) << R"(mm\\[9pt])" << endl;
+      // Mended: the diameter was the whole part of the one needed plus 1 (11, 13, 15 mm
+      // ... are not stocked); it is the next standard diameter not below it.
+      int stocked = 0;
+      for (int d : {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
+        if (static_cast<float>(d) >= need) {
+          stocked = d;
+          break;
+        }
+      }
+      if (stocked == 0) {
+        report << " 箍筋直径需大于50mm，截面放不下，应加大截面" << endl;
+        book << R"(箍筋直径需大于50mm，截面放不下，应加大截面\\[9pt])" << endl;
+        return "箍筋直径需大于50mm，截面放不下，应加大截面";
+      }
+      dv = stocked;
+      report << " 取标准箍筋直径" << I(2, dv) << "mm" << endl;
+      book << "取标准箍筋直径" << I(2, dv) << R"(mm\\[9pt])" << endl;
+      report << " 箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, 100.0f) << "mm" << endl;
+      book << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, 100.0f) << R"(mm\\[9pt])" << endl;
+    }
+  } else {
+    report << " 剪力小，按构造配箍筋：" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
+    book << R"(剪力小，按构造配箍筋\\[9pt])" << endl;
+  }
+
+  float smax = 150.0f;
+  if (s.seismic) {
+    const float fdl = static_cast<float>(dl);
+    if (v.NF == 2) smax = std::min(100.0f, 6.0f * fdl);
+    if (v.NF == 3) smax = std::min(100.0f, 8.0f * fdl);
+    if (v.H / 4.0f < smax) smax = v.H / 4.0f;
+  }
+  report << " 构造要求的最大箍筋间距Smax=" << F(10, 1, smax) << " mm" << endl;
+  book << "构造要求的最大箍筋间距Smax=" << F(6, 0, smax) << R"(mm\\[9pt])" << endl;
+  if (sp > smax) sp = smax;
+  if (sp < smax) {
+    report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
+    book << "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
+  }
+  return Line() << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, sp) << "mm";
+}
+
+}  // namespace
+
+void ZOQLB(const LbVars& v) {
+  const float fcu = static_cast<float>(v.IC);
+  Beam s{v, v.NF <= 5, static_cast<float>(v.B), static_cast<float>(v.IA), v.H - static_cast<float>(v.IA), v.Lo / v.H,
+         0, 0, 0, 0, 0};
+  s.fc = GETFC(fcu);
+  s.ft = GETFT(fcu);
+  s.fy = GETFY(v.IS);
+  s.fyv = GETFYV(v.JS);
+  s.betac = betac_of(fcu);
+  input_lines(s);
+
+  const int dl = longitudinal_bars(s, longitudinal_steel(s));
+  const float limit = section_limit(s);
+  if (v.V * 1000.0f > limit) {
+    brief_report() << " 剪力不满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    calc_book() << R"(剪力不满足截面限制条件！\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN", 1));
+    WDialogPutString(dlg116::kResult3, " ");
+    finish_files();
+    return;
+  }
+  brief_report() << " 剪力满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+  calc_book() << R"(剪力满足截面限制条件！\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl), 95));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_coupling_beams(Registry& r) {
+  r.add_dialog(dialog116());
+
+  ModuleRow m;
+  m.code = 903;
+  m.report = "剪力墙连梁的配筋.OUT";
+  m.pane_open = 300;
+  m.pane_closed = 150;
+  InputItem& item = m.item;
+  item.dialog = 116;
+  item.height = 150;
+  item.lock = 9;
+  item.fill = [](Shell& s) { GPDLGDLB(1, s.lpath, s.path, s.fill_vars<LbVars>(), s.shell_ierr); };
+  m.preview.pane_height = 150;
+  m.preview.draw = [](Shell& s) {
+    LbVars& v = s.fill_vars<LbVars>();
+    int h = 0;
+    WDialogGetInteger(dlg116::kB, v.B);
+    WDialogGetInteger(dlg116::kH, h);
+    v.H = static_cast<float>(h);
+    FIGIO(13, 0, v.B, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg116::kCalculate;
+  q.order = "O S R E C P";
+  q.read = [](Shell& s) { GPDLGDLB(0, s.lpath, s.path, s.calc_vars<LbVars>(), s.ierr); };
+  q.calc = [](Shell& s) { ZOQLB(s.calc_vars<LbVars>()); };
+  q.report_field = dlg116::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,181 @@
+// Module 903, the design of an ordinary coupling beam, from the menu item to its files
+// as a user goes: dialog 116, its read-back checks, the fill from the input data file,
+// and the calculation with its golden files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "walls/coupling.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"剪力墙连梁的配筋.OUT", "zoq0903.tex", "zoq-0903.TXT"};
+
+// The menu item, then `more`.
+std::string typed(const Script& more) { return "menu 40086\n" + more.str(); }
+
+// ------------------------------------------------------------------ the calculation
+
+// List positions: concrete C20 1, C25 2, C50 7, C80 13; steel 235 1, 300 2, 400 4;
+// grades "9度1级" 1, "一级" 2, "二级" 3, "三级" 4, "四级" 5, "非抗震" 6.
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+Script beam(int b, int h, int ln, const char* m, const char* v) {
+  Script s;
+  s.set(dlg116::kB, b).set(dlg116::kH, h).set(dlg116::kSpan, ln).set(dlg116::kM, m).set(dlg116::kV, v);
+  return s;
+}
+
+const Case kCases[] = {
+    // The worked case: b 200, h 400, ln 2000, a 35, C25, 300/300, grade one, M 100, V 150.
+    {"903-grade-one", typed(beam(200, 400, 2000, "100", "150")),
+     {"1025: 配 2φ25,As=981.8mm^2;ρ=1.15%", "1026: 剪力满足截面限制条件！[V]=204.4kN",
+      "1028: 箍筋配置2肢直径10mm钢筋,s=100.mm"}},
+    // ln/h 2.5: 0.15/γRE and the 0.38 formula; grade two; three bars for b 250.
+    {"903-grade-two-short", typed(beam(250, 800, 2000, "300", "350").pick(dlg116::kGrade, 3)), {}},
+    // ln/h 0.5 and the minimum ratio 0.002/0.45 raising As to ρmin b h; four bars.
+    {"903-deep-minimum", typed(beam(300, 1000, 500, "50", "200").pick(dlg116::kGrade, 4)), {}},
+    // Non-seismic: 6.2.10-1, no Asv/s lines, 150 mm at most.
+    {"903-non-seismic", typed(beam(250, 600, 3600, "150", "120").pick(dlg116::kGrade, 6)), {}},
+    // A shear above the limit: no stirrups, 1028 blank.
+    {"903-shear-above-limit", typed(beam(200, 400, 2000, "100", "400")),
+     {"1026: 剪力不满足截面限制条件！[V]=204.4kN", "1028: \n"}},
+    // A large shear at 100 mm: the next stocked diameter (mended).
+    {"903-stirrups-at-100", typed(beam(200, 600, 1200, "100", "350").pick(dlg116::kConcrete, 7)),
+     {"取标准箍筋直径"}},
+    // ln/h above 5: the hint; C80 βc 0.80.
+    {"903-slender-c80", typed(beam(200, 300, 1800, "30", "40").pick(dlg116::kConcrete, 13).pick(dlg116::kGrade, 5)),
+     {"提示！跨高比$l_n/h>5$", "0.80\\times35.9\\times"}},
+    // Mended: more than two bars of 28 mm fit in a 200 mm width.
+    {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
+     {"1025: As=", ",纵筋量太大，截面放不下。"}},
+};
+
+class CouplingTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CouplingTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.fields + Script()
+                                              .button(dlg116::kCalculate)
+                                              .print(dlg::kResult)
+                                              .print(dlg::kResult2)
+                                              .print(dlg116::kResult3)
+                                              .print(dlg116::kReport)
+                                              .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, CouplingTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(CouplingBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"b of 50", typed(beam(50, 400, 2000, "100", "150")), {"message: 错误！: 厚度不能≤ 50 mm ！"}, false},
+    {"b of 51", typed(beam(51, 400, 2000, "10", "15")), {}, true},
+    {"span of 50 and h of 50", typed(beam(200, 50, 50, "1", "1").set(dlg116::kA, 20)), {}, true},
+    {"span of 49", typed(beam(200, 400, 49, "100", "150")), {"message: 错误！: 输入的 跨度 不能小于允许值 50 mm！"}, false},
+    {"h of 49", typed(beam(200, 49, 2000, "1", "1").set(dlg116::kA, 20)),
+     {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"},
+     false},
+    {"C20 only informs", typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"C25 with 500 bars and stirrups",
+     typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kBars, 5).pick(dlg116::kStirrups, 6)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"grade one at intensity 9", typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1)),
+     {"message: 错误！: 抗震等级:9度1级暂不能选！"},
+     false},
+    {"a of zero", typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, 0)),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"},
+     false},
+    // Mended: a blank a and 2a >= h are refused.
+    {"blank a", typed(beam(200, 400, 2000, "100", "150").blank(dlg116::kA)),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"},
+     false},
+    {"2a equal to h", typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, 200)),
+     {"message: 错误！: 钢筋中心至混凝土近边距离a不能≥ h/2 ！"},
+     false},
+    {"shear too wide for the file", typed(beam(200, 400, 2000, "100", "1234567")),
+     {"message: 错误！: 输入的剪力设计值太大！"},
+     false},
+    {"b too wide for the file", typed(beam(123456, 400, 2000, "100", "150")),
+     {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"},
+     false},
+};
+
+TEST(CouplingInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg116::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(CouplingInput, GradeOneAtIntensityNineIsSavedAsGradeOne) {
+  ProgramRun run = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1))
+                               + Script().button(dlg116::kCalculate).str());
+  EXPECT_EQ(from_gbk(read_bytes(run.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,    2,");
+}
+
+// ------------------------------------------------------------------ fill mode
+
+TEST(CouplingDialog, DefaultsWithoutAFileAndNoPreview) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40086)
+                                   .print(dlg116::kH)
+                                   .print(dlg116::kConcrete)
+                                   .print(dlg116::kBars)
+                                   .print(dlg116::kStirrups)
+                                   .print(dlg116::kGrade)
+                                   .print(dlg116::kA)
+                                   .print(dlg116::kB)
+                                   .print(dlg116::kSpan)
+                                   .raw("print draw 1003")
+                                   .set(dlg116::kB, 300)
+                                   .raw("print draw 1003"));
+  EXPECT_NE(run.transcript.find("1086: 400\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1037\n1037: 300\n"
+                                "> print 1053\n1053:   一级\n> print 1057\n1057: 35\n> print 1059\n1059: 200\n"
+                                "> print 1042\n1042: 2000\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("\"  300\""), std::string::npos) << run.transcript;
+}
+
+TEST(CouplingDialog, FillsFromTheFile) {
+  ProgramRun run = run_with_files(
+      Script().menu(40086).print(dlg116::kH).print(dlg116::kGrade).print(dlg116::kM).raw("print draw 1003"),
+      {{kFiles.input, "   30,  400,  300,   40,    4,  250,   400.,   2500,   150.00,   120.00\r\n"
+                      " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件\r\n IC,IS,JS,IA,NF,B,H,Lo,V,M\r\n"}});
+  EXPECT_NE(run.transcript.find("1086: 400\n> print 1053\n1053:   三级\n> print 1017\n1017: 120.00\n"
+                                "> print draw 1003\ndraw 1003: 3 items"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
