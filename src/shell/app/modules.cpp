@@ -19,6 +19,7 @@
 #include "slabs/footing.h"
 #include "slabs/punching.h"
 #include "slabs/slabjoint.h"
+#include "slabs/twoway.h"
 #include "torsion/torsion.h"
 #include "torsion/tsection.h"
 #include "walls/coupling.h"
@@ -54,6 +55,7 @@ void register_all_modules(Registry& r) {
   register_crack_widths(r);
   register_stepped_footing(r);
   register_slab_joint(r);
+  register_twoway_slabs(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_coupling_beams(r);

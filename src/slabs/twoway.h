@@ -1,0 +1,112 @@
+#pragma once
+// Two-way slab panels: module 1401 designs the span and support reinforcement of one
+// rectangular panel under a uniform load by the elastic moment coefficients
+// (twoway_tables.h); module 1402 (yieldline.h) by the yield-line method. Both describe
+// the panel by its spans and the condition of its four edges in dialogs 130 and 135,
+// share the preview FIGTWOP, the strip design PLAS and the bar choice FDGANDS.
+#include <string_view>
+
+#include "kernel/bank.h"
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// The fields of dialogs 130 and 135.
+namespace dlg130 {
+constexpr int kLx = 1042;            // span between the left and the right edge, mm
+constexpr int kLy = 1057;            // span between the top and the bottom edge, mm
+constexpr int kThickness = 1059;     // h, mm
+constexpr int kCover = 1089;         // a, mm
+constexpr int kConcrete = 1035;
+constexpr int kSteel = 1036;
+constexpr int kLeftSimple = 1110;    // left edge: 简支 / 固支 (1111)
+constexpr int kLeftFixed = 1111;
+constexpr int kTopSimple = 1112;     // top edge (1115 fixed)
+constexpr int kTopFixed = 1115;
+constexpr int kRightSimple = 1116;   // right edge (1120 fixed)
+constexpr int kRightFixed = 1120;
+constexpr int kBottomSimple = 1121;  // bottom edge (1117 fixed)
+constexpr int kBottomFixed = 1117;
+constexpr int kInterior = 1060;      // check box: an interior panel of a continuous floor
+constexpr int kLoad = 1007;          // 130: g; 135: q, kN/m²
+constexpr int kLive = 1015;          // 130: q, kN/m²
+constexpr int kBeamX = 1037;         // 130: edge-beam width on the x sides
+constexpr int kBeamY = 1039;         // 130: on the y sides
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;
+}  // namespace dlg130
+
+namespace dlg135 {
+using namespace dlg130;
+constexpr int kLeftMoment = 1015;    // m'x given on the left edge, kN·m (negative; 0 not given)
+constexpr int kRightMoment = 1017;   // m''x on the right edge
+constexpr int kTopMoment = 1019;     // m'y on the top edge
+constexpr int kBottomMoment = 1021;  // m''y on the bottom edge
+constexpr int kRatio = 1023;         // α = my/mx (0: not given)
+constexpr int kSeparate = 1122;      // radio: separate bars (分离式)
+constexpr int kBentUp = 1123;        // radio: bent-up bars (弯起式)
+}  // namespace dlg135
+
+DialogResource dialog130();
+DialogResource dialog135();
+
+// The variables of GPDLGTWP (1401), in the order of the input data file.
+struct TwpVars {
+  int LX = 0, LY = 0;  // spans in x and y, mm
+  int IH = 0;          // thickness h, mm
+  int ICS = 0;         // concrete grade number
+  int ISS = 0;         // steel grade number
+  int IA = 0;          // a, bar centre to the near face, mm
+  int IBX = 0, IBY = 0;  // edge-beam widths on the x and y sides, mm (printed only)
+  int KL = 0, KU = 0, KR = 0, KD = 0;  // edges left, top, right, bottom: 0 simply supported, 1 fixed
+  int KZ = 0;          // 1 an interior panel of a continuous floor (four fixed edges)
+  float G = 0;         // dead load design value g, kN/m²
+  float Q = 0;         // live load design value q, kN/m²
+};
+
+// The variables of GPDLGTWPP (1402), in the order of the input data file.
+struct TwppVars {
+  int LX = 0, LY = 0;  // spans, mm, LX ≤ LY
+  int IH = 0, ICS = 0, ISS = 0, IA = 0;
+  int KL = 0, KU = 0, KR = 0, KD = 0;
+  int KZ = 0;
+  int KEY = 0;         // 0 separate bars, 1 bent-up bars
+  float ALF = 0;       // α = my/mx; 0.01 or less: not given
+  float GQ = 0;        // design load q, kN/m²
+  float XMB = 0, XMBB = 0, YMB = 0, YMBB = 0;  // given moments of the left, right, top, bottom edge
+};
+
+// The edge-beam width list "160180200240250300": positions 1 to 6; any other position
+// gives 160, any other width selects position 1.
+inline constexpr std::string_view kBeamWidthList = "160180200240250300";
+void GTCOMBMB(int field, std::string_view list, int& width);
+void STCOMBMB(int width, int field, std::string_view list);
+
+// Dialog routines of dialogs 130 and 135: mode 1 fills, mode 0 reads back, checks,
+// rewrites the input data file and draws the preview.
+void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v);
+void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v);
+
+// The panel with its four edge conditions in the selected picture field.
+void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd);
+
+// The flexural design of a strip 1000 mm wide (6.2.10) for a moment m (kN·m, its sign
+// ignored) at the effective depth h0: the area `as` (mm² per metre) with its book lines.
+// ierr 1: 1 − 2αs ≤ 0 (the slab too thin); 2: ξ > ξb; `as` is then left as it was. Both
+// write their lines into both files.
+void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr);
+
+// The bars for an area per metre: the area is reduced by 0.985 in place; `id` the
+// diameter (8, 10, 12, 14) and `is` the spacing, 10 × ⌊0.7854 id² 1000/as/10⌋ mm.
+void FDGANDS(float& as, int& id, int& is);
+
+// Module 1401: the moments by the coefficient tables of the data bank and the four
+// designs.
+void ZOQTWP(const TwpVars& v, RecordStore& bank);
+
+void register_twoway_slabs(Registry& r);
+
+}  // namespace zoq
