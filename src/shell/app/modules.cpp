@@ -15,6 +15,7 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "serviceability/cracks.h"
+#include "details/corbel.h"
 #include "shell/registry.h"
 #include "slabs/footing.h"
 #include "slabs/punching.h"
@@ -49,6 +50,8 @@ void register_all_modules(Registry& r) {
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
+  // Member details: 1001.
+  register_corbel(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
   // Cracks and deflections: 801-804.
