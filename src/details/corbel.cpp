@@ -61,7 +61,7 @@ DialogResource dialog119() {
   d.add(1011, ControlKind::Label, "吊车梁肋宽度", 330, 92, 55, 10);
   d.add(kRib, ControlKind::Integer, "", 388, 90, 42, 12);
   d.add(1014, ControlKind::Label, "竖向力作用点至下柱边缘的水平距离a", 225, 106, 160, 10);
-  d.add(kA, ControlKind::Integer, "", 388, 104, 42, 12);
+  d.add(kA, ControlKind::Integer, "0", 388, 104, 42, 12);
   d.add(1022, ControlKind::Label, "a", 225, 122, 6, 10);
   d.add(1004, ControlKind::Label, "s", 231, 125, 6, 8);
   d.add(kAs, ControlKind::Spin, "", 245, 120, 44, 12);
@@ -474,8 +474,11 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   if (sigma <= 0.75f * fc) {
     report << " h=" << F(7, 1, h) << " mm; h0=" << F(7, 1, h0) << " mm; 局压应力σ=" << F(5, 2, sigma)
            << " N/mm^2 ≤0.75fc" << endl;
+    // Mended: σ of 10 N/mm² or more (0.75 fc is up to 26.9) printed asterisks in F4.2; the
+    // failing text's F5.2 serves both.
+    const std::string stress = sigma < 9.995f ? F(4, 2, sigma).text : F(5, 2, sigma).text;
     WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << F(5, 0, h) << "mm;h0=" << F(5, 0, h0) << "mm局压应力σ="
-                                                   << F(4, 2, sigma) << "N/mm^2≤0.75fc",
+                                                   << stress << "N/mm^2≤0.75fc",
                                             0));
     book << R"($\sigma\leq0.75f_c=0.75\times)" << F(4, 1, fc) << "=" << F(8, 3, 0.75f * fc)
          << R"(N/mm^2$,\ 满足要求！\\[9pt])" << endl;
