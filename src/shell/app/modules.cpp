@@ -25,6 +25,7 @@
 #include "torsion/tsection.h"
 #include "walls/coupling.h"
 #include "walls/wall.h"
+#include "walls/wallshear.h"
 
 namespace zoq {
 
@@ -61,6 +62,7 @@ void register_all_modules(Registry& r) {
   register_twoway_slabs(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
+  register_wall_shear_check(r);
   register_coupling_beams(r);
 }
 

@@ -1,0 +1,501 @@
+// Module 902, the shear check of a wall pier: dialog 136, its dialog routine, the
+// calculation ZOQWVC and the registry row.
+#include "walls/wallshear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+#include "walls/wall_lists.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left, the sizes, the horizontal bars, the strengths and the forces
+// in frames to its right, the results under them; the brief report fills the pane below
+// the closed height of 165.
+DialogResource dialog136() {
+  using namespace dlg136;
+  DialogBuilder d(136, "ZOQ-902剪力墙受剪承载力复核", 430, 300, 1105);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 104);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 120, 3, 100, 110);
+  const int sizes[] = {kA, kB, kH, kBfp, kHfp, kBf, kHf};
+  const char* labels[] = {"a=a'", "bw", "hw", "b'f", "h'f", "bf", "hf"};
+  for (int i = 0; i < 7; ++i) {
+    d.add(1002 + i, ControlKind::Label, labels[i], 125, 17 + 14 * i, 30, 10);
+    d.add(sizes[i], i == 0 ? ControlKind::Spin : ControlKind::Integer, "0", 156, 15 + 14 * i, 58, 12);
+  }
+
+  d.add(1009, ControlKind::GroupBox, "强度(输入)", 224, 3, 100, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 229, 17, 36, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 266, 15, 52, 12);
+  d.add(1011, ControlKind::Label, "水平筋", 229, 31, 36, 10);
+  d.add(kSteel, ControlKind::Menu, "", 266, 29, 52, 12);
+
+  d.add(1012, ControlKind::GroupBox, "水平筋(输入)", 224, 50, 100, 58);
+  d.add(1013, ControlKind::Label, "直径φ/mm", 229, 64, 44, 10);
+  d.add(kDiameter, ControlKind::Menu, "", 274, 62, 44, 12);
+  d.add(1014, ControlKind::Label, "间距s/mm", 229, 78, 44, 10);
+  d.add(kSpacing, ControlKind::Menu, "", 274, 76, 44, 12);
+  d.add(1016, ControlKind::Label, "一层内根数n", 229, 92, 44, 10);
+  d.add(kBars, ControlKind::Spin, "2", 274, 90, 44, 12);
+
+  d.add(1018, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 110);
+  d.add(1019, ControlKind::Label, "N/kN(负为拉)", 333, 17, 40, 10);
+  d.add(kN, ControlKind::Real, "0.00", 374, 15, 46, 12);
+  d.add(1020, ControlKind::Label, "V/kN", 333, 31, 40, 10);
+  d.add(kV, ControlKind::Real, "0.00", 374, 29, 46, 12);
+  d.add(1021, ControlKind::Label, "M/kN·m", 333, 45, 40, 10);
+  d.add(kM, ControlKind::Real, "0.00", 374, 43, 46, 12);
+  d.add(1022, ControlKind::Label, "强剪系数", 333, 59, 40, 10);
+  d.add(kShearFactor, ControlKind::Menu, "", 374, 57, 46, 12);
+  d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 333, 75, 80, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 115, 420, 48);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 126, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 139, 300, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 124, 50, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 124, 52, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 315, 139, 50, 13);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 168, 420, 128);
+
+  for (int id : {kA, kM, kV, kB, kH, kBfp, kHfp, kBf, kHf}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  d.control(kN).lo = -0.9e38;
+  d.control(kN).hi = 0.34028e39;
+  d.control(kBars).lo = 2;
+  d.control(kBars).hi = 9;
+  for (int id : {kM, kN, kV}) d.control(id).format = "(F9.2)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview(const WvcVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBB), static_cast<float>(v.IHB), static_cast<float>(v.IBF),
+        static_cast<float>(v.IHF), 0.0f);
+}
+
+// The flange pair at one end: both zero or both given.
+bool flange_pair(int width, int depth, const char* message) {
+  if ((width == 0 && depth > 0) || (width > 0 && depth == 0)) {
+    message_box(message, "错误！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+    return false;
+  }
+  return true;
+}
+
+void read_back(WvcVars& v, int& ierr) {
+  using namespace dlg136;
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message_box("墙厚不能≤ 50mm ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 50) {
+    message_box("墙长不能≤ 50mm ！", "错误！");
+    ierr = 1;
+  }
+  // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
+  // that leaves no effective length hw0, reached the calculation.
+  WDialogGetInteger(kA, v.IA);
+  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
+  WDialogGetInteger(kBars, v.MZS);
+  if (v.MZS == 0) {
+    message_box("一层内水平筋根数不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.MZS < 0) {
+    message_box("一层内水平筋根数不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(kBfp, v.IBF);
+  WDialogGetInteger(kHfp, v.IHF);
+  WDialogGetInteger(kBf, v.IBB);
+  WDialogGetInteger(kHf, v.IHB);
+  if (!flange_pair(v.IBB, v.IHB, "bf与hf应同为0或同＞0！")) ierr = 1;
+  if (!flange_pair(v.IBF, v.IHF, "b'f与h'f应同为0或同＞0！")) ierr = 1;
+  // The field ranges keep the flanges at 0 or above (a blank field reads -999).
+  if (std::min({v.IBF, v.IHF, v.IBB, v.IHB}) < 0) {
+    message_box("翼缘尺寸不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetReal(kM, v.M);
+  WDialogGetReal(kN, v.ZL);
+  WDialogGetReal(kV, v.V);
+  // Mended: a wall check without shear has no shear span ratio (M / (V h0) has no
+  // value); V is refused unless it is above 0.
+  if (v.V <= 0.0f) {
+    message_box("剪力设计值V必须大于 0 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.M < 0.0f) {
+    message_box("弯矩设计值不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
+  GTCOMBJS(kSpacing, kWallSpacingList, v.JS);
+  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
+  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  GTCOMBCV(kShearFactor, kShearFactorList, v.SCV);
+  WDialogGetCheckBox(kSeismic, v.KDZ);
+  // What the input data file could not keep is refused.
+  for (float f : {v.ZL, v.V, v.M}) {
+    if (!fits(9, 2, f)) {
+      message_box("输入的内力值太大！", "错误！");
+      ierr = 1;
+      break;
+    }
+  }
+  for (int n : {v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) {
+    if (!fits_int(7, n)) {
+      message_box("输入的尺寸不能大于允许值 9999999 mm！", "错误！");
+      ierr = 1;
+      break;
+    }
+  }
+  if (!fits_int(4, v.MZS)) {
+    message_box("一层内水平筋根数太大！", "错误！");
+    ierr = 1;
+  }
+}
+
+}  // namespace
+
+void GPDLGWVC(int mode, int lpath, WorkingPath& path, WvcVars& v, int& ierr) {
+  using namespace dlg136;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0902.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    WvcVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader r = ListReader::from_file(path.text());
+      from_file = r.read(f.IA, f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHB, f.ICS, f.ISS, f.IDG) &&
+                  r.read(f.JS, f.KDZ, f.MZS, f.SCV, f.ZL, f.V, f.M);
+    }
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      WDialogPutCheckBox(kSeismic, 0);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kSpacing, kWallSpacingList, 4, 6, 3);
+      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutMenu(kShearFactor, kShearFactorList, 3, 4, 1);
+      WDialogPutInteger(kA, 100);
+      WDialogPutInteger(kBars, 2);
+      WDialogPutInteger(kB, 200);
+      WDialogPutInteger(kH, 3000);
+      for (int id : {kBfp, kHfp, kBf, kHf}) WDialogPutInteger(id, 0);
+      v.KDZ = 0;
+      v.IA = 100;
+      return;
+    }
+    v = f;
+    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
+    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
+    STCOMBJS(v.JS, kSpacing, kWallSpacingList);
+    STCOMBCV(v.SCV, kShearFactor, kShearFactorList);
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kBars, v.MZS);
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    WDialogPutInteger(kBfp, v.IBF);
+    WDialogPutInteger(kHfp, v.IHF);
+    WDialogPutInteger(kBf, v.IBB);
+    WDialogPutInteger(kHf, v.IHB);
+    WDialogPutReal(kN, v.ZL, "(F9.2)");
+    WDialogPutReal(kM, v.M, "(F9.2)");
+    WDialogPutReal(kV, v.V, "(F9.2)");
+    preview(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(v, ierr);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(7, v.IA) << "," << I(7, v.IB) << "," << I(7, v.IH) << "," << I(7, v.IBF) << "," << I(7, v.IHF) << ","
+         << I(7, v.IBB) << "," << I(7, v.IHB) << "," << I(7, v.ICS) << "," << I(7, v.ISS) << "," << I(7, v.IDG) << endl;
+    file << I(4, v.JS) << "," << I(4, v.KDZ) << "," << I(4, v.MZS) << "," << F(5, 1, v.SCV) << "," << F(9, 2, v.ZL) << ","
+         << F(9, 2, v.V) << "," << F(9, 2, v.M) << endl;
+    file << " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件" << endl;
+    file << " IA,IB,IH,IBF,IHF,IBB,IHB,ICS,ISS,IDG" << endl;
+    file << " JS,KDZ,MZS,SCV,ZL,V,M" << endl;
+  });
+  WDialogSelect(136);
+  preview(v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+struct WallShear {
+  const WvcVars& v;
+  int hw0;
+  float aw, area, fc, ft, betac, fyh, as1, ash, vj, lambda, lambdac, nc;
+};
+
+// Steps 2 to 7: the book's header, figure and inputs, Vj and the areas.
+void input_lines(const WallShear& w) {
+  const WvcVars& v = w.v;
+  Unit& book = calc_book();
+  TEXHEADR(902, "zoq0902.pdf", "剪力墙斜截面复核");
+  TEXFIGI(4, v.IB, v.IH, v.IBB, v.IHB, v.IBF, v.IHF);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ a=a"=)" << I(4, v.IA) << R"(mm$\\[9pt])" << endl;
+  if (v.KDZ == 1 || v.KDZ == 0) {
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 墙水平分布筋强度)" << I(3, v.ISS)
+         << (v.KDZ == 1 ? R"(MPa,\ 抗震设计\\[9pt])" : R"(MPa,\ 非抗震设计\\[9pt])") << endl;
+  }
+  if (v.IDG == 7) {
+    book << R"(水平筋直径=6.5mm,\ 水平筋根数=)";
+  } else {
+    book << "水平筋直径=" << I(2, v.IDG) << R"(mm,\ 水平筋根数=)";
+  }
+  book << I(2, v.MZS) << R"(,\ 水平筋间距s=)" << I(4, v.JS) << R"(mm\\[9pt])" << endl;
+  book << "$N=" << F(12, 2, v.ZL) << R"(kN,\ V=)" << F(9, 2, v.V) << R"(kN,\ M=)" << F(9, 2, v.M)
+       << R"(kN\bullet m$,\ 强剪系数=)" << F(3, 1, v.SCV) << R"(\\[9pt])" << endl;
+  if (v.KDZ == 1) {
+    book << "剪力计算值：$V_j=V/" << F(3, 1, v.SCV) << "=" << F(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << "非抗震时,剪力计算值：$V_j=V=" << F(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
+  }
+  book << "$A_w=bh=" << I(4, v.IB) << R"(\times)" << I(5, v.IH) << "=" << F(12, 0, w.aw) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A=A_w+(b_f-b)h_f+(b^,_f-b)h^,_f$\\[9pt])" << endl;
+  book << "$=" << F(12, 0, w.aw) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHF) << "+("
+       << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHB) << "=" << F(12, 0, w.area) << R"(mm^2$\\[9pt])"
+       << endl;
+  book << "$A_{sh}=nA_{s1}=" << I(2, v.MZS) << R"(\times)" << F(7, 1, w.as1) << "=" << F(9, 1, w.ash)
+       << R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)" << F(8, 2, v.M) << "}{" << F(7, 2, w.vj) << R"(\times)"
+       << F(7, 3, static_cast<float>(w.hw0) / 1000.0f) << "}=" << F(9, 2, w.lambda) << R"($\\[9pt])" << endl;
+  brief_report() << " Ash=nAs1=" << I(2, v.MZS) << "×" << F(5, 1, w.as1) << "=" << F(6, 1, w.ash)
+                 << "mm^2; λ=M/(V×h0)=" << F(4, 2, w.lambda) << ";取λ=" << F(3, 1, w.lambdac) << endl;
+}
+
+// Step 9 or 10.1: the section limit [V], N.
+float section_limit(const WallShear& w) {
+  const WvcVars& v = w.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float bw = static_cast<float>(v.IB);
+  const float hw0 = static_cast<float>(w.hw0);
+  if (v.KDZ != 1) {
+    const float limit = 0.25f * w.betac * w.fc * bw * hw0;
+    report << " [V]=0.25βcf_cb_wh_w0=0.25×" << F(4, 2, w.betac) << "×" << F(4, 1, w.fc) << "×" << I(4, v.IB) << "×"
+           << I(4, w.hw0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    book << R"($[V]=0.25\beta_cf_cb_wh_{w0}=)" << endl;
+    book << R"(0.25\times)" << F(4, 2, w.betac) << R"(\times)" << F(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
+         << R"(\times)" << I(5, w.hw0) << "=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    return limit;
+  }
+  // The unlimited ratio chooses the limit (GB 50010 11.7.3).
+  const bool slender = w.lambda > 2.5f;
+  const float k = slender ? 0.20f : 0.15f;
+  const float limit = k * w.betac * w.fc * bw * hw0 / 0.85f;
+  const char* kt = slender ? "0.20" : "0.15";
+  report << " [V]=" << kt << "βcf_cb_wh_w0/γ_RE=" << kt << "×" << F(4, 2, w.betac) << "×" << F(4, 1, w.fc) << "×"
+         << I(4, v.IB) << "×" << I(slender ? 4 : 5, w.hw0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+  book << R"($[V]=\frac{)" << kt << R"(\beta_cf_cb_wh_{w0}}{\gamma_{RE}}=\frac{)" << endl;
+  book << kt << R"(\times)" << F(4, 2, w.betac) << R"(\times)" << F(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
+       << R"(\times)" << I(5, w.hw0) << "}{0.85}=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  return limit;
+}
+
+// Steps 9.2-9.3: the capacity without seismic design, N.
+float capacity(const WallShear& w) {
+  const WvcVars& v = w.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float bw = static_cast<float>(v.IB);
+  const float hw0 = static_cast<float>(w.hw0);
+  const float s = static_cast<float>(v.JS);
+  const bool tension = v.ZL < 0.0f;
+  const float n = tension ? std::fabs(1000.0f * v.ZL) : w.nc;
+  const char* sign = tension ? "-" : "+";
+  const float t1 = (0.5f * w.ft * bw * hw0 + (tension ? -1.0f : 1.0f) * 0.13f * n * w.aw / w.area) / (w.lambdac - 0.5f);
+  const float t2 = w.fyh * w.ash * hw0 / s;
+  report << " Vu=(0.5f_t×bw×h_w0" << sign << "0.13N×Aw/A)/(λ-0.5)" << "+f_yh×A_sh×h_w0/s" << endl;
+  book << R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0})" << sign
+       << R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])" << endl;
+  book << R"($=\frac{1}{)" << F(4, 2, w.lambdac) << R"(-0.5}(0.5\times)" << F(4, 2, w.ft) << R"(\times)" << I(4, v.IB)
+       << R"(\times)" << I(5, w.hw0) << sign << R"(0.13\times)" << F(9, 0, n) << R"(\times\frac{)" << F(12, 0, w.aw)
+       << "}{" << F(12, 0, w.area) << R"(})$\\[9pt])" << endl;
+  book << "$+" << F(4, 0, w.fyh) << R"(\times\frac{)" << F(7, 1, w.ash) << "}{" << I(3, v.JS) << R"(}\times)"
+       << I(5, w.hw0);
+  if (!tension) {
+    const float vu = t1 + t2;
+    book << "=" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    return vu;
+  }
+  book << R"($\\[9pt])" << endl;
+  if (t1 >= 0.0f) {
+    const float vu = t1 + t2;
+    book << "$=" << F(12, 0, t1) << "+" << F(12, 0, t2) << "=" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    return vu;
+  }
+  // The axial tension takes away the whole concrete share: the bars alone.
+  book << "$=" << F(12, 0, t1) << "+" << F(12, 0, t2) << R"($\ 取\ $)" << F(12, 0, t2) << "=" << F(9, 2, t2 / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  return t2;
+}
+
+// Steps 10.2-10.3: the capacity in seismic design (γRE 0.85), N.
+float seismic_capacity(const WallShear& w) {
+  const WvcVars& v = w.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float bw = static_cast<float>(v.IB);
+  const float hw0 = static_cast<float>(w.hw0);
+  const float s = static_cast<float>(v.JS);
+  const bool tension = v.ZL < 0.0f;
+  const float n = tension ? std::fabs(1000.0f * v.ZL) : w.nc;
+  const char* sign = tension ? "-" : "+";
+  const float t1 = (0.4f * w.ft * bw * hw0 + (tension ? -1.0f : 1.0f) * 0.1f * n * w.aw / w.area) / (w.lambdac - 0.5f);
+  const float t2 = 0.8f * w.fyh * w.ash * hw0 / s;
+  report << " Vu=(1/γ_RE)[(0.4f_t×bw×h_w0" << sign << "0.1N×Aw/A)/(λ-0.5)" << "+0.8f_yh×A_sh×h_w0/s]" << endl;
+  book << R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})" << "(0.4f_tb_wh_{w0}" << sign
+       << R"(0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])" << R"($\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{0.85}[\frac{1}{)" << F(4, 2, w.lambdac) << R"(-0.5}(0.4\times)" << F(4, 2, w.ft)
+       << R"(\times)" << I(tension ? 4 : 5, v.IB) << R"(\times)" << I(tension ? 4 : 5, w.hw0) << sign << R"(0.1\times)"
+       << F(12, 0, n) << R"(\times\frac{)" << F(9, 0, w.aw) << "}{" << F(9, 0, w.area) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$+0.8\times)" << F(4, 0, w.fyh) << R"(\times\frac{)" << F(8, 1, w.ash) << "}{" << I(4, v.JS)
+       << R"(}\times)" << I(5, w.hw0) << R"(]$\\[9pt])" << endl;
+  if (!tension) {
+    const float vu = (t1 + t2) / 0.85f;
+    book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 1, t1) << "+" << F(12, 1, t2) << "]=" << F(12, 2, vu / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+    return vu;
+  }
+  if (t1 >= 0.0f) {
+    const float vu = (t1 + t2) / 0.85f;
+    book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 0, t1) << "+" << F(12, 0, t2) << "]=" << F(12, 2, vu / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+    return vu;
+  }
+  const float vu = t2 / 0.85f;
+  // Mended: "V_u=\frac…" after "取" stood outside math mode and stopped the book from
+  // typesetting; the formula opens its "$" again, as the non-seismic line does.
+  book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 0, t1) << "+" << F(12, 0, t2) << R"(]$\ 取\ $V_u=\frac{1}{0.85}[)"
+       << F(12, 0, t2) << "]=" << F(12, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  return vu;
+}
+
+}  // namespace
+
+void ZOQWVC(WvcVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = static_cast<float>(v.ICS);
+  if (v.SCV < 1.0f) v.SCV = 1.0f;
+  WallShear w{v, v.IH - v.IA, 0, 0, GETFC(fcu), GETFT(fcu), betac_of(fcu), GETFYV(v.ISS), FASGJ(v.IDG), 0, 0, 0, 0, 0};
+  w.aw = static_cast<float>(static_cast<long long>(v.IB) * v.IH);
+  w.area = static_cast<float>(static_cast<long long>(v.IB) * v.IH + static_cast<long long>(v.IBF - v.IB) * v.IHF +
+                              static_cast<long long>(v.IBB - v.IB) * v.IHB);
+  w.ash = static_cast<float>(v.MZS) * w.as1;
+  w.vj = v.KDZ == 1 ? v.V / v.SCV : v.V;
+  w.lambda = v.M / (w.vj * static_cast<float>(w.hw0) / 1000.0f);
+  w.lambdac = w.lambda;
+  if (w.lambdac < 1.5f) w.lambdac = 1.5f;
+  if (w.lambdac > 2.2f) w.lambdac = 2.2f;
+  w.nc = 1000.0f * v.ZL;
+  const float most = 0.2f * w.fc * static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  if (v.ZL > 0.0f && w.nc > most) w.nc = most;
+  input_lines(w);
+
+  const float limit = section_limit(w);
+  const float vu = v.KDZ == 1 ? seismic_capacity(w) : capacity(w);
+  report << " Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  const float vr = vu < limit ? vu : limit;
+  const float rho = w.ash / (static_cast<float>(v.IB) * static_cast<float>(v.JS));
+  report << " 取[V]和V_u较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
+         << F(6, 4, 100.0f * rho) << "%" << endl;
+  book << "取$[V]$和$V_u$较小值,\\ 得剪力墙受剪承载力=$" << F(9, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)" << F(6, 4, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "λ=M/(V×h0)=" << F(4, 2, w.lambda) << ";截面限制条件[V]="
+                                                 << F(9, 2, limit / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
+                                                 << F(6, 4, 100.0f * rho) << "%",
+                                          2));
+  if (vr / 1000.0f >= v.V) {
+    book << "剪力墙受剪承载力≥$V=" << F(9, 2, v.V) << R"(kN$,\ 满足要求！\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力≥V=" << F(9, 2, v.V) << "kN，满足要求！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f)
+                                                    << "kN≥V=" << F(9, 2, v.V) << "kN，满足要求！",
+                                             2));
+  } else {
+    book << "剪力墙受剪承载力＜$V=" << F(9, 2, v.V) << R"(kN$,\ 不满足要求！\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力＜V=" << F(9, 2, v.V) << "kN，不满足要求！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f)
+                                                    << "kN＜V=" << F(9, 2, v.V) << "kN，不满足要求！",
+                                             4));
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_wall_shear_check(Registry& r) {
+  r.add_dialog(dialog136());
+
+  ModuleRow m;
+  m.code = 902;
+  m.report = "剪力墙斜截面复核.OUT";
+  m.pane_open = 300;
+  m.pane_closed = 165;
+  InputItem& item = m.item;
+  item.dialog = 136;
+  item.height = 165;
+  item.lock = 9;
+  item.fill = [](Shell& s) { GPDLGWVC(1, s.lpath, s.path, s.fill_vars<WvcVars>(), s.shell_ierr); };
+  m.preview.pane_height = 165;
+  m.preview.draw = [](Shell& s) {
+    WvcVars& v = s.fill_vars<WvcVars>();
+    WDialogGetInteger(dlg136::kB, v.IB);
+    WDialogGetInteger(dlg136::kH, v.IH);
+    WDialogGetInteger(dlg136::kBfp, v.IBF);
+    WDialogGetInteger(dlg136::kHfp, v.IHF);
+    WDialogGetInteger(dlg136::kBf, v.IBB);
+    WDialogGetInteger(dlg136::kHf, v.IHB);
+    FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBB), static_cast<float>(v.IHB), static_cast<float>(v.IBF),
+          static_cast<float>(v.IHF), 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg136::kCalculate;
+  q.order = "O S R E C P";
+  q.read = [](Shell& s) { GPDLGWVC(0, s.lpath, s.path, s.calc_vars<WvcVars>(), s.ierr); };
+  q.calc = [](Shell& s) { ZOQWVC(s.calc_vars<WvcVars>()); };
+  q.report_field = dlg136::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

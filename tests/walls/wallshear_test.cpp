@@ -1,0 +1,222 @@
+// Module 902, the shear check of a wall pier, from the menu item to its files as a user
+// goes: dialog 136, its read-back checks, the fill from the input data file, and the
+// calculation with its golden files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/calculation_fixture.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "walls/wallshear.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"剪力墙斜截面复核.OUT", "zoq0902.tex", "zoq-0902.TXT"};
+
+// The menu item, then `more`.
+std::string typed(const Script& more) { return "menu 40246\n" + more.str(); }
+
+// List positions: concrete C25 2, C30 3, C50 7, C80 13; steel 300 2, 400 4; diameter
+// 6 1, 6.5 2, 8 3, 10 4; spacing 100 1, 150 2, 200 3; shear factor 1.0 1, 1.4 3.
+Script wall(int b, int h, int a, const char* n, const char* v, const char* m) {
+  Script s;
+  s.set(dlg136::kB, b).set(dlg136::kH, h).set(dlg136::kA, a).set(dlg136::kN, n).set(dlg136::kV, v).set(dlg136::kM, m);
+  return s;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // The worked case: bw 200, hw 3000, a 100, C30, 300, 2Φ8 at 200, non-seismic, N 0.
+    {"902-worked",
+     typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)),
+     {"1025: λ=M/(V×h0)=0.69;截面限制条件[V]=2073.50kN,水平分布筋的配筋率ρ_sh=0.2515%",
+      "1026: 取[V]和Vu较小值, 得剪力墙受剪承载力=808.55kN≥V=300.00kN，满足要求！"}},
+    // Seismic with the shear factor 1.4: λ from V/1.4, V itself compared.
+    {"902-seismic-factor",
+     typed(wall(200, 3000, 100, "1000", "300", "1500")
+               .pick(dlg136::kConcrete, 3)
+               .pick(dlg136::kDiameter, 4)
+               .check(dlg136::kSeismic, true)
+               .pick(dlg136::kShearFactor, 3)),
+     {"剪力计算值：$V_j=V/1.4=      214.29kN$"}},
+    // Tension that takes away the concrete share: the bars alone.
+    {"902-tension-bars-alone",
+     typed(wall(200, 1000, 100, "-1500", "100", "100").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)),
+     {"$\\ 取\\ $"}},
+    {"902-tension-seismic",
+     typed(wall(200, 1000, 100, "-1500", "100", "100")
+               .pick(dlg136::kConcrete, 3)
+               .pick(dlg136::kDiameter, 3)
+               .check(dlg136::kSeismic, true)),
+     {"]$\\ 取\\ $V_u=\\frac{1}{0.85}["}},
+    // Flanges (only in A), an axial force above 0.2 fc bw hw, 6.5 mm bars, a failing wall.
+    {"902-flanges-fails",
+     typed(wall(200, 3000, 100, "5000", "2000", "3000")
+               .set(dlg136::kBfp, 600)
+               .set(dlg136::kHfp, 200)
+               .set(dlg136::kBf, 600)
+               .set(dlg136::kHf, 200)
+               .pick(dlg136::kConcrete, 3)
+               .pick(dlg136::kDiameter, 2)
+               .pick(dlg136::kSpacing, 1)),
+     {"水平筋直径=6.5mm", "+0.13\\times 1716000.", "1026: 取[V]和Vu较小值, 得剪力墙受剪承载力=", "，不满足要求！"}},
+    // C80 (βc 0.7999), seismic, λ 3.0: the 0.20 limit, λ used as 2.2.
+    {"902-c80-slender",
+     typed(wall(250, 2000, 150, "2000", "500", "2775")
+               .pick(dlg136::kConcrete, 13)
+               .pick(dlg136::kSteel, 4)
+               .pick(dlg136::kDiameter, 4)
+               .check(dlg136::kSeismic, true)),
+     {" [V]=0.20βcf_cb_wh_w0/γ_RE=0.20×0.80×35.9×", ";取λ=2.2"}},
+};
+
+class WallShearTest : public testing::TestWithParam<Case> {};
+
+TEST_P(WallShearTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.fields + Script()
+                                              .button(dlg136::kCalculate)
+                                              .print(dlg::kResult)
+                                              .print(dlg::kResult2)
+                                              .print(dlg136::kReport)
+                                              .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WallShearTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(WallShearBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    // The message says "≤ 50" while 50 itself is accepted (kept as it stands).
+    {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {}, true},
+    {"wall 49 thick", typed(wall(49, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
+    {"wall 49 long", typed(wall(200, 49, 10, "0", "300", "600")), {"message: 错误！: 墙长不能≤ 50mm ！"}, false},
+    {"a of zero", typed(wall(200, 3000, 0, "0", "300", "600")),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"},
+     false},
+    // Mended: a blank a, an a of the wall's length, n of 0 or blank and V of 0 are refused.
+    {"blank a", typed(wall(200, 3000, 100, "0", "300", "600").blank(dlg136::kA)),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"},
+     false},
+    {"a as long as the wall", typed(wall(200, 3000, 3000, "0", "300", "600")), {"message: 错误！: h必须大于 a ！"}, false},
+    {"no bars in a layer", typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kBars, 0)),
+     {"message: 错误！: 一层内水平筋根数不能是 0 ！"},
+     false},
+    {"blank bar count", typed(wall(200, 3000, 100, "0", "300", "600").blank(dlg136::kBars)),
+     {"message: 错误！: 一层内水平筋根数不能小于 0 ！"},
+     false},
+    {"no shear", typed(wall(200, 3000, 100, "0", "0", "600")), {"message: 错误！: 剪力设计值V必须大于 0 ！"}, false},
+    {"flange width alone", typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kBf, 500)),
+     {"message: 错误！: bf与hf应同为0或同＞0！"},
+     false},
+    {"flange thickness alone", typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kHfp, 200)),
+     {"message: 错误！: b'f与h'f应同为0或同＞0！"},
+     false},
+    {"C20 only informs", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"500 bars in C25", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSteel, 5)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"axial force too wide for the file", typed(wall(200, 3000, 100, "-1234567", "300", "600")),
+     {"message: 错误！: 输入的内力值太大！"},
+     false},
+};
+
+TEST(WallShearInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg136::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(WallShearInput, AFlangePairRefusalWithdrawsTheResults) {
+  ProgramRun run = run_program(typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kBf, 500)) +
+                               Script().button(dlg136::kCalculate).print(dlg::kResult).str());
+  EXPECT_NE(run.transcript.find("1025: 输入数据有误"), std::string::npos) << run.transcript;
+}
+
+// ------------------------------------------------------------------ fill mode
+
+TEST(WallShearDialog, DefaultsWithoutAFileAndFromTheFile) {
+  ProgramRun first = run_program(Script()
+                                     .menu(40246)
+                                     .print(dlg136::kA)
+                                     .print(dlg136::kBars)
+                                     .print(dlg136::kB)
+                                     .print(dlg136::kH)
+                                     .print(dlg136::kConcrete)
+                                     .print(dlg136::kDiameter)
+                                     .print(dlg136::kSpacing)
+                                     .print(dlg136::kSeismic)
+                                     .raw("print draw 1003"));
+  EXPECT_NE(first.transcript.find("1042: 100\n> print 1057\n1057: 2\n> print 1059\n1059: 200\n> print 1086\n1086: 3000\n"
+                                  "> print 1035\n1035: C25\n> print 1037\n1037:   6\n> print 1039\n1039:  200\n"
+                                  "> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << first.transcript;
+
+  ProgramRun second = run_with_files(
+      Script().menu(40246).print(dlg136::kDiameter).print(dlg136::kSeismic).print(dlg136::kN).raw("print draw 1003"),
+      {{kFiles.input, "    100,    200,   3000,    600,    200,      0,      0,     30,    300,      7\r\n"
+                      " 200,   1,   4,  1.4, -500.00,  300.00,  600.00\r\n"
+                      " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件\r\n IA,IB,IH,IBF,IHF,IBB,IHB,ICS,ISS,IDG\r\n"
+                      " JS,KDZ,MZS,SCV,ZL,V,M\r\n"}});
+  EXPECT_NE(second.transcript.find("1037: 6.5\n> print 1060\n1060: 1\n> print 1015\n1015: -500.00\n"
+                                   "> print draw 1003\ndraw 1003: 3 items"),
+            std::string::npos)
+      << second.transcript;
+}
+
+// ------------------------------------------------------------------ the calculation alone
+
+class WallShearCalculation : public CalculationFixture {};
+
+TEST_F(WallShearCalculation, AShearFactorBelowOneIsRaisedInTheCallersVariable) {
+  WvcVars v;
+  v.IA = 100;
+  v.IB = 200;
+  v.IH = 3000;
+  v.ICS = 30;
+  v.ISS = 300;
+  v.IDG = 8;
+  v.JS = 200;
+  v.KDZ = 1;
+  v.MZS = 2;
+  v.SCV = 0.8f;
+  v.V = 300;
+  v.M = 600;
+  ZOQWVC(v);
+  EXPECT_FLOAT_EQ(v.SCV, 1.0f);
+  bool shown = false;
+  for (const std::string& line : book()) shown = shown || line.find("强剪系数=1.0") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace zoq::test
