@@ -582,6 +582,68 @@ void FDGANDS(float& as, int& id, int& is) {
   is = cm < 2.0e8f ? 10 * static_cast<int>(cm) : 2000000000;
 }
 
+// ------------------------------------------------------------------ shared steps
+
+void strip_stop(int ierr) {
+  WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
+                                                 : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
+                                       95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+std::string compacted_result(const std::string& text, int equals, int minus) {
+  std::string line = squeezed(text, equals);
+  std::string other;
+  for (int i = 0; i < minus; ++i) {
+    ACOMS(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Materials mat = Materials::concrete(ics).bars(iss);
+  const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
+  const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
+  float as = 0.0f;
+  int ierr = 0;
+  PLAS(ics, iss, h0, m, as, ierr);
+  if (ierr != 0) {
+    strip_stop(ierr);
+    return -1.0f;
+  }
+  book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向跨中配筋计算值As" << dir << "=" << F(7, 1, as) << "mm^2" << endl;
+  if (as < as_min) {
+    // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
+    // of the whole section.
+    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << F(5, 3, rho_min)
+         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << F(5, 3, rho_min)
+           << "%改配As,min=ρmin×b×h=" << F(7, 1, as_min) << "mm^2" << endl;
+    as = as_min;
+  }
+  float reduced = as;
+  int id = 0, is = 0;
+  FDGANDS(reduced, id, is);
+  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
+  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << F(6, 1, provided)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << F(6, 1, provided) << "mm^2" << endl;
+  return as;
+}
+
+void redraw_panel(int& kl, int& ku, int& kr, int& kd) {
+  get_edges(kl, ku, kr, kd);
+  int lx = 0, ly = 0;
+  WDialogGetInteger(dlg130::kLx, lx);
+  WDialogGetInteger(dlg130::kLy, ly);
+  FIGTWOP(lx, ly, kl, ku, kr, kd);
+}
+
 // ------------------------------------------------------------------ module 1401
 
 namespace {
@@ -622,26 +684,6 @@ struct Panel {
   float lookup(Column c) const { return x_shorter ? SOFM(ratio, c) : SM2(ratio, c); }
 };
 
-// The stop of a strip design that found no area: 1 the root, 2 ξ above ξb.
-void strip_stop(int ierr) {
-  WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
-                                                 : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
-                                       95));
-  WDialogPutString(dlg::kResult2, " ");
-  finish_files();
-}
-
-// A result line compacted after its "=" signs and its "-" signs.
-std::string compacted(const std::string& text, int equals, int minus) {
-  std::string line = squeezed(text, equals);
-  std::string other;
-  for (int i = 0; i < minus; ++i) {
-    ACOMS(line, other);
-    line.swap(other);
-  }
-  return line;
-}
-
 // The design of a support: its computed area (0 without a support moment), the bars,
 // and φ8@200 where the area is smaller; returns the area adopted, or a negative value
 // when the strip design stopped (the files are closed then).
@@ -672,39 +714,6 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   if (reduced >= 251.0f) return as;
   book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
   return 251.0f;
-}
-
-// The design of a span: the computed area, raised to the minimum of 8.5.1 where it is
-// smaller, and the bars; the area adopted, or a negative value after a stop.
-float span_design(const Panel& p, const char* dir, float h0, float m, float as_min, float rho_min) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  float as = 0.0f;
-  int ierr = 0;
-  PLAS(p.v.ICS, p.v.ISS, h0, m, as, ierr);
-  if (ierr != 0) {
-    strip_stop(ierr);
-    return -1.0f;
-  }
-  book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向跨中配筋计算值As" << dir << "=" << F(7, 1, as) << "mm^2" << endl;
-  if (as < as_min) {
-    // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
-    // of the whole section.
-    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << F(5, 3, rho_min)
-         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << F(5, 3, rho_min)
-           << "%改配As,min=ρmin×b×h=" << F(7, 1, as_min) << "mm^2" << endl;
-    as = as_min;
-  }
-  float reduced = as;
-  int id = 0, is = 0;
-  FDGANDS(reduced, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << F(6, 1, provided)
-       << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << F(6, 1, provided) << "mm^2" << endl;
-  return as;
 }
 
 // The book's and the report's head of 1401: the inputs, the panel type and g + q.
@@ -892,21 +901,18 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
     mx = span_moment(p, true, k.col(k.type, 0), k.col(k.simple, 0));
     my = span_moment(p, false, k.col(k.type, 1), k.col(k.simple, 1));
   }
-  WDialogPutString(dlg::kResult, compacted(moment_result(p.ityp, 0, mx, my, mxs, mys), 4, 2));
+  WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 0, mx, my, mxs, mys), 4, 2));
   if (v.KZ == 1) {
     mx *= 0.8f;
     my *= 0.8f;
     report << " 中间区格板，弯矩取8折得Mx=" << F(7, 2, mx) << " ;My=" << F(7, 2, my) << "kN·m" << endl;
     book << R"(中间区格板，弯矩取8折得$M_x=)" << F(7, 2, mx) << R"(;\ M_y=)" << F(7, 2, my) << R"(kN\bullet m$\\[9pt])"
          << endl;
-    WDialogPutString(dlg::kResult, compacted(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
+    WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
   }
-  const Materials m = Materials::concrete(v.ICS).bars(v.ISS);
-  const float rho_min = std::max(0.2f, 45.0f * m.ft / m.fy);
-  const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(v.IH);
-  const float asx = span_design(p, "x", p.h0x, mx, as_min, rho_min);
+  const float asx = design_span(v.ICS, v.ISS, v.IH, "x", p.h0x, mx);
   if (asx < 0.0f) return;
-  const float asy = span_design(p, "y", p.h0y, my, as_min, rho_min);
+  const float asy = design_span(v.ICS, v.ISS, v.IH, "y", p.h0y, my);
   if (asy < 0.0f) return;
   WDialogPutString(dlg::kResult2, squeezed(area_result(p.ityp, asx, asy, asxs, asys), 4));
   finish_files();
@@ -929,11 +935,7 @@ void register_twoway_slabs(Registry& r) {
   m.preview.pane_height = 140;
   m.preview.draw = [](Shell& s) {
     TwpVars& v = s.fill_vars<TwpVars>();
-    get_edges(v.KL, v.KU, v.KR, v.KD);
-    int lx = 0, ly = 0;
-    WDialogGetInteger(kLx, lx);
-    WDialogGetInteger(kLy, ly);
-    FIGTWOP(lx, ly, v.KL, v.KU, v.KR, v.KD);
+    redraw_panel(v.KL, v.KU, v.KR, v.KD);
   };
   Sequence& q = m.seq;
   q.button = kCalculate;

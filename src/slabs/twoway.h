@@ -4,6 +4,7 @@
 // (twoway_tables.h); module 1402 (yieldline.h) by the yield-line method. Both describe
 // the panel by its spans and the condition of its four edges in dialogs 130 and 135,
 // share the preview FIGTWOP, the strip design PLAS and the bar choice FDGANDS.
+#include <string>
 #include <string_view>
 
 #include "kernel/bank.h"
@@ -102,6 +103,22 @@ void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr);
 // The bars for an area per metre: the area is reduced by 0.985 in place; `id` the
 // diameter (8, 10, 12, 14) and `is` the spacing, 10 × ⌊0.7854 id² 1000/as/10⌋ mm.
 void FDGANDS(float& as, int& id, int& is);
+
+// The end of a calculation whose strip design found no area (PLAS's ierr 1 or 2): the
+// text in field 1025, a blank in 1026, the files closed.
+void strip_stop(int ierr);
+
+// The design of a span strip at h0 for the moment m (kN·m per metre) with its lines:
+// PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the area is
+// smaller, and the bars. The area adopted, or a negative value after strip_stop.
+float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
+
+// A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).
+std::string compacted_result(const std::string& text, int equals, int minus);
+
+// The field-change redraw of both dialogs: the edge flags from the four groups (a group
+// without a selection keeps its flag), the spans from their fields.
+void redraw_panel(int& kl, int& ku, int& kr, int& kd);
 
 // Module 1401: the moments by the coefficient tables of the data bank and the four
 // designs.

@@ -21,6 +21,7 @@
 #include "slabs/punching.h"
 #include "slabs/slabjoint.h"
 #include "slabs/twoway.h"
+#include "slabs/yieldline.h"
 #include "torsion/torsion.h"
 #include "torsion/tsection.h"
 #include "walls/coupling.h"
@@ -60,6 +61,7 @@ void register_all_modules(Registry& r) {
   register_stepped_footing(r);
   register_slab_joint(r);
   register_twoway_slabs(r);
+  register_yield_line_slab(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);
