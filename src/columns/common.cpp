@@ -49,6 +49,19 @@ float seismic_factor(float n) {
   return 0.80f;
 }
 
+float seismic_factor_book(float n) {
+  if (n < 0.0f) {
+    calc_book() << R"(受拉力作用取$\gamma_{RE}=0.85$\\[9pt])" << endl;
+    return 0.85f;
+  }
+  if (n <= 0.15f) {
+    calc_book() << R"(轴压比不大于0.15,\ 取$\gamma_{RE}=0.75$\\[9pt])" << endl;
+    return 0.75f;
+  }
+  calc_book() << R"(轴压比大于0.15,\ 取$\gamma_{RE}=0.80$\\[9pt])" << endl;
+  return 0.80f;
+}
+
 void scaled_moments_heading() {
   brief_report() << " 静力方程左端项乘以γRE得到：" << endl;
   calc_book() << R"(静力方程左端项乘以$\gamma_{RE}$得到：\\[9pt])" << endl;

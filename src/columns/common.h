@@ -49,6 +49,10 @@ void STCOMBPJL(float ratio, int field, std::string_view list);
 // Writes its brief line (" 抗震设计, 0≤n＜0.15, γRE=0.75") and its book line.
 float seismic_factor(float n);
 
+// The same factor as the symmetric and bent-frame columns take it, with a book line
+// only: 0.85 under tension (n < 0), 0.75 for n up to 0.15, 0.80 above.
+float seismic_factor_book(float n);
+
 // Most column calculations of a seismic design multiply the end moments (not N) by
 // γRE and solve the rest as a static problem. These are the line before the multiplied
 // moments (brief and book) and the book line after them.

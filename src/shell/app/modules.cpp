@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/symmetric.h"
 #include "serviceability/cracks.h"
 #include "details/corbel.h"
 #include "shell/registry.h"
@@ -45,9 +46,10 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 207.
+  // Columns under axial force and uniaxial bending: 201, 207, 208.
   register_axial_columns(r);
   register_asymmetric_columns(r);
+  register_symmetric_columns(r);
   // Members under torsion: 601, 602, 604.
   // Members under torsion: 601-604.
   register_torsion(r);

@@ -1,0 +1,148 @@
+// Module 208 from the menu item to its files, as a user goes: dialog 140, the calculate
+// button, the result lines, the brief report, the book and the input data file, each
+// compared with its golden file.
+#include "columns/symmetric.h"
+
+#include <gtest/gtest.h>
+
+#include "columns/dialog140.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"对称筋单偏压(拉).OUT", "zoq0208.tex", "zoq-0208.TXT"};
+
+// The values typed into dialog 140. List positions: concrete C30 3, C35 4; steel 335 1,
+// 400 2, 500 3, 600 4.
+struct Input {
+  int b, h, a, lc, l0;
+  int concrete, steel;
+  const char *n, *m2, *m1;
+  bool seismic;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg140::kB, in.b)
+      .set(dlg140::kH, in.h)
+      .set(dlg140::kA, in.a)
+      .set(dlg140::kLc, in.lc)
+      .set(dlg140::kL0, in.l0)
+      .pick(dlg140::kConcrete, in.concrete)
+      .pick(dlg140::kSteel, in.steel)
+      .set(dlg140::kN, in.n)
+      .set(dlg140::kM2, in.m2)
+      .set(dlg140::kM1, in.m1)
+      .check(dlg140::kSeismic, in.seismic);
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    {"208-large", {400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false},
+     {"1025: ea=20.0mm;ei= 427.9mm;ηns=    1.103;Cm=  0.925", "1026: x=174.8mm;ξ=0.312≤ξb=0.518,属于大偏心受压",
+      "1028: As=A\"s=1150.4mm^2≥ρmin=      480.0mm^2"}},
+    {"208-small", {400, 600, 40, 6000, 6000, 3, 2, "2500", "300", "200", false},
+     {"1026: ξ=N/(α1×Fc×b×h0)=0.780＞ξb=0.518,属于小偏心受压", " ξ=           0.688",
+      "1028: As=A\"s=1161.7mm^2≥ρmin=      480.0mm^2"}},
+    {"208-tension", {400, 600, 40, 6000, 6000, 3, 2, "-500", "200", "0", false},
+     {"1025: 柱受拉 e0=400.0mm; e\"= 660.0mm", "1028: As=A\"s=1762.8mm^2≥ρmin=      480.0mm^2"}},
+    {"208-tension-at-the-bars", {400, 600, 40, 6000, 6000, 3, 2, "-500", "130", "0", false},
+     {"1025: 柱受拉 e0=260.0mm; e\"= 520.0mm", "1028: As=A\"s=1388.9mm^2"}},
+    {"208-tension-minimum", {400, 600, 40, 6000, 6000, 3, 1, "-100", "10", "0", false},
+     {" 每侧纵筋最小配筋限值, 0.002b×h=  480.0 mm^2", "1028: As=A\"s=230.8mm^2取As=A\"s=0.2%b×h=  514.8mm^2"}},
+    {"208-seismic-ratio-at-15-percent", {400, 600, 40, 6000, 6000, 3, 2, "514.8", "200", "100", true},
+     {"1026: x=67.5mm;ξ=0.121≤ξb=0.518,属于大偏心受压", " As=(γRE×N×e)/[Fy(h0-a\"s)]=   306.3mm^2"}},
+    {"208-seismic-large", {400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", true},
+     {"1026: x=139.9mm;ξ=0.250≤ξb=0.518,属于大偏心受压", "1028: As=A\"s=845.6mm^2≥ρmin=      480.0mm^2"}},
+    {"208-seismic-small", {400, 600, 40, 6000, 6000, 3, 2, "2500", "300", "200", true},
+     {"1026: ξ=γRE×N/(α1×Fc×b×h0)=0.624＞ξb=0.518,属小偏心受压", " ξ=           0.614",
+      "1028: As=A\"s=311.4mm^2取As=A\"s=0.2%b×h=  480.0mm^2"}},
+    {"208-seismic-tension", {400, 600, 40, 6000, 6000, 3, 2, "-500", "200", "0", true},
+     {"1026: A\"s=As=γRE×N×e\"/(Fy×(h0-a))", "1028: As=A\"s=1498.4mm^2"}},
+    {"208-ea-below-20", {400, 500, 40, 6000, 6000, 3, 2, "1000", "300", "200", false},
+     {"1025: ea=20.0mm;ei= 333.0mm;ηns=    1.159;Cm=  0.900", "1028: As=A\"s=1127.0mm^2"}},
+    {"208-zeta-exactly-one", {400, 600, 40, 6000, 6000, 3, 2, "1716", "400", "300", false},
+     {" ζc=    1.000; M2/N=  233.1 mm", "1028: As=A\"s=1139.6mm^2"}},
+    {"208-cm-exactly-seven-tenths", {400, 600, 40, 6000, 6000, 3, 2, "1000", "300", "0", false},
+     {"1025: ea=20.0mm;ei= 320.0mm;ηns=    1.135;Cm=  0.700", "1028: As=A\"s=573.8mm^2"}},
+    {"208-ratio-nine-tenths", {400, 600, 40, 3000, 3000, 3, 2, "1000", "500", "450", false},
+     {"1025: ea=20.0mm; ei= 520.0mm; 不考虑二阶效应", "1028: As=A\"s=1642.2mm^2"}},
+    {"208-slenderness-at-the-limit", {400, 1000, 40, 8092, 8092, 3, 2, "1000", "200", "100", false},
+     {" 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=      800.0mm^2",
+      "1028: As=A\"s=-541.2mm^2取As=A\"s=0.2%b×h=  800.0mm^2"}},
+    {"208-slenderness-100", {400, 1000, 40, 28900, 28900, 3, 2, "1000", "200", "100", false},
+     {"1025: ea=33.3mm;ei= 652.7mm;ηns=    3.643;Cm=  0.850"}},
+    {"208-slenderness-above-100", {400, 1000, 40, 28901, 28901, 3, 2, "1000", "200", "100", false},
+     {"1025: lc/i>100.0, 应按细长柱计算，这里以下计算不正确！", "1026: ηns=3.64;x=  174.8mm;ξ=0.182≤ξb=0.518为大偏心受压"}},
+    {"208-x-exactly-2a", {400, 600, 40, 3000, 3000, 3, 2, "457.6", "300", "0", false},
+     {"1026: x=80.0mm;ξ=0.143≤ξb=0.518,属于大偏心受压", "1028: As=A\"s=1015.9mm^2"}},
+    {"208-axial-shortfall", {300, 600, 40, 3000, 9000, 3, 2, "2000", "100", "0", false},
+     {" 为满足垂直弯矩作用平面的稳定,As应增加至   4720.8mm^2", " 取As=A\"s=   2360.4mm^2",
+      "1028: As=A\"s=2360.4mm^2≥ρmin=      360.0mm^2"}},
+    {"208-axial-3-to-5-percent", {300, 600, 40, 3000, 9000, 3, 2, "2500", "100", "0", false},
+     {" 配筋率= 4.27% 大于 3%, 截面积扣除钢筋面积再算", "1028: As=A\"s=4003.3mm^2"}},
+    {"208-axial-5-percent-stop", {300, 600, 40, 3000, 9000, 3, 2, "3000", "100", "0", false},
+     {"1026: 截面尺寸偏小，承载力不够 !", " 配筋率= 5.92% 大于 5%, 截面太小，请增大后再算"}},
+    {"208-steel-500", {400, 600, 40, 6000, 16000, 3, 3, "1200", "500", "300", false},
+     {" N/(0.9φ)=  4166666.5N, As=      1836.7mm^2", "1028: As=A\"s=1281.5mm^2"}},
+    {"208-steel-600", {400, 600, 40, 6000, 6000, 4, 4, "1000", "400", "300", false},
+     {" Fy=F\"y= 520 N/mm^2", "1028: As=A\"s=750.0mm^2"}},
+    {"208-b-above-h", {600, 400, 40, 6000, 6000, 3, 2, "1000", "200", "100", false},
+     {" Lo/b=  15.00; φ= 0.8950", "1028: As=A\"s=837.0mm^2"}},
+};
+
+class SymmetricTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SymmetricTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40106).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg140::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg140::kResult3)
+                                   .print(dlg140::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+TEST(SymmetricBooks, Typeset) { expect_books_typeset("columns", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, SymmetricTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(SymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40106\nprint title\nprint size\nprint state 1021\nprint 1056\nprint draw 1003\n" +
+      typed({400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false}) +
+      "button 1\nprint draw 1003\nbutton 1124\nprint size\nbutton 2\nmenu 40107\nprint window\nclose child\n");
+  EXPECT_TRUE(has(run.transcript, "title: ZOQ-208对称配筋矩形截面柱单向偏心受压（拉）设计\n> print size\nsize: 170\n"
+                                  "> print state 1021\nstate 1021: 3\n> print 1056\n1056: \n"
+                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  // The calculate button redraws the section with the bars of its first arrangement.
+  EXPECT_TRUE(has(run.transcript, "> button 1\n> print draw 1003\ndraw 1003: ")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "> button 1\n> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 340\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：对称筋单偏压(拉).out\n")) << run.transcript;
+}
+
+TEST(SymmetricInput, RefusesNoForceAndNoMoment) {
+  ProgramRun run = run_program("menu 40106\nset 1057 3000\nset 1059 3000\nbutton 1\nprint 1025\n");
+  expect_read_back(run, {"message: 错误！: 轴力不能是 0 ！", "message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false,
+                   kFiles.input);
+}
+
+}  // namespace
+}  // namespace zoq::test
