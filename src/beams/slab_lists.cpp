@@ -8,7 +8,6 @@ namespace zoq {
 
 namespace {
 
-constexpr std::array<int, 12> kSpacings = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
 constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
 constexpr std::array<int, 10> kRatios = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12};
 
@@ -30,13 +29,6 @@ void selected(int field, const std::array<int, N>& table, int& value) {
 }
 
 }  // namespace
-
-void PUTSPANP(int field, int spacing) {
-  int pos = position_of(kSpacings, spacing);
-  WDialogPutMenu(field, kSlabSpacingList, 3, 12, pos > 0 ? pos : 1);
-}
-
-void GETPLSPN(int field, int& spacing) { selected(field, kSpacings, spacing); }
 
 void PUTDIMP(int field, int d) {
   int pos = position_of(kDiameters, d);

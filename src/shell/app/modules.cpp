@@ -26,6 +26,8 @@
 #include "torsion/torsion.h"
 #include "torsion/tsection.h"
 #include "walls/coupling.h"
+#include "walls/lbcc.h"
+#include "walls/lbcheck.h"
 #include "walls/wall.h"
 #include "walls/wallshear.h"
 
@@ -68,6 +70,8 @@ void register_all_modules(Registry& r) {
   register_walls(r);
   register_wall_shear_check(r);
   register_coupling_beams(r);
+  register_coupling_beam_check(r);
+  register_cross_diagonal_beams(r);
 }
 
 }  // namespace zoq

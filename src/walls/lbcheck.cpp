@@ -1,0 +1,334 @@
+// Module 904, the shear check of an ordinary coupling beam: dialog 133, its dialog
+// routine, the calculation ZOQLBC and the registry row.
+#include "walls/lbcheck.h"
+
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/spacing_lists.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left, the sizes and the strengths to its right, the results under
+// them; the brief report fills the pane below the closed height of 120.
+DialogResource dialog133() {
+  using namespace dlg133;
+  DialogBuilder d(133, "ZOQ-904普通连梁受剪承载力复核", 430, 300, 1105);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
+
+  d.add(1001, ControlKind::GroupBox, "截面, 净跨尺寸/mm(输入)", 110, 3, 120, 72);
+  d.add(1002, ControlKind::Label, "b", 115, 17, 50, 10);
+  d.add(kB, ControlKind::Integer, "50", 168, 15, 56, 12);
+  d.add(1004, ControlKind::Label, "h", 115, 31, 50, 10);
+  d.add(kH, ControlKind::Integer, "50", 168, 29, 56, 12);
+  d.add(1005, ControlKind::Label, "a", 115, 45, 50, 10);
+  d.add(kA, ControlKind::Spin, "40", 168, 43, 56, 12);
+  d.add(1006, ControlKind::Label, "连梁净跨度", 115, 59, 50, 10);
+  d.add(kSpan, ControlKind::Integer, "0", 168, 57, 56, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 234, 3, 191, 72);
+  d.add(1010, ControlKind::Label, "混凝土", 239, 17, 40, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 280, 15, 44, 12);
+  d.add(1011, ControlKind::Label, "箍筋", 239, 31, 40, 10);
+  d.add(kSteel, ControlKind::Menu, "", 280, 29, 44, 12);
+  d.add(1012, ControlKind::Label, "箍筋直径/mm", 329, 17, 48, 10);
+  d.add(kDiameter, ControlKind::Menu, "", 378, 15, 42, 12);
+  d.add(1013, ControlKind::Label, "箍筋肢数n", 329, 31, 48, 10);
+  d.add(kLegs, ControlKind::Spin, "0", 378, 29, 42, 12);
+  d.add(1014, ControlKind::Label, "箍筋间距/mm", 329, 45, 48, 10);
+  d.add(kSpacing, ControlKind::Menu, "", 378, 43, 42, 12);
+  d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 239, 57, 80, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 77, 315, 40);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 115, 88, 180, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 115, 101, 180, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 300, 86, 58, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 362, 86, 58, 13);
+  d.add(1105, ControlKind::PushButton, "关闭", 300, 100, 58, 13);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 124, 420, 172);
+
+  for (int id : {kB, kH, kSpan}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 900000;
+  }
+  d.control(kA).lo = 0;
+  d.control(kA).hi = 2147483647.0;
+  // Mended: the count of legs goes into an I1 echo of the files; it keeps to 1-9.
+  d.control(kLegs).lo = 1;
+  d.control(kLegs).hi = 9;
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview(int b, int h) {
+  IGrSelect(3, dlg::kPreview);
+  BPUTFIG1(1, 4, b, h, 0);
+}
+
+// GB 50010 9.2.9: a beam deeper than 800 mm needs stirrups of 8 mm or more (7 is the
+// code of the 6.5 mm bar).
+bool stirrups_thick_enough(int h, int d) {
+  if (h > 800 && d < 8) {
+    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
+  using namespace dlg133;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0904.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    LbcVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.IA, f.IDG, f.JS, f.JZS, f.KDZ, f.LKD);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      WDialogPutInteger(kB, 300);
+      WDialogPutInteger(kH, 600);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 1);
+      PUTSPANP(kSpacing, 100);
+      WDialogPutCheckBox(kSeismic, 0);
+      WDialogPutInteger(kA, 40);
+      WDialogPutInteger(kSpan, 1000);
+      WDialogPutInteger(kLegs, 2);
+      return;
+    }
+    v = f;
+    preview(v.IB, v.IH);
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
+    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
+    PUTSPANP(kSpacing, v.JS);
+    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kSpan, v.LKD);
+    WDialogPutInteger(kLegs, v.JZS);
+    // Only a reminder here: the read-back refuses the same values.
+    stirrups_thick_enough(v.IH, v.IDG);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kB, v.IB);
+  if (!size_accepted("b", v.IB, 9999999)) ++ierr;
+  WDialogGetInteger(kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999999)) ++ierr;
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
+  if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
+  GETPLSPN(kSpacing, v.JS);
+  WDialogGetCheckBox(kSeismic, v.KDZ);
+  WDialogGetInteger(kA, v.IA);
+  // Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
+  // beam's depth or more (no h0) are refused too.
+  if (v.IA == 0) {
+    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+    ++ierr;
+  }
+  WDialogGetInteger(kSpan, v.LKD);
+  WDialogGetInteger(kLegs, v.JZS);
+  // Mended: a stirrup without legs carries nothing, and the count is echoed in one digit.
+  if (v.JZS < 1 || v.JZS > 9) {
+    message_box("箍筋肢数n应为 1 ～ 9 ！", "错误！");
+    ++ierr;
+  }
+  // Mended: the rule for beams deeper than 800 mm was checked only when a file was
+  // loaded; it is checked for typed values too, and counted.
+  if (!stirrups_thick_enough(v.IH, v.IDG)) ++ierr;
+  if (!fits_int(7, v.IA) || !fits_int(7, v.LKD)) {
+    message_box("输入的尺寸不能大于允许值 9999999 mm！", "错误！");
+    ++ierr;
+  }
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(7, v.IB) << "," << I(7, v.IH) << "," << I(7, v.ICS) << "," << I(7, v.ISS) << "," << I(7, v.IA) << ","
+         << I(7, v.IDG) << "," << I(7, v.JS) << "," << I(7, v.JZS) << "," << I(7, v.KDZ) << "," << I(7, v.LKD) << endl;
+    file << " 这是ZOQ-LBC屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,ICS,ISS,IA,IDG,JS,JZS,KDZ,LKD" << endl;
+  });
+  WDialogSelect(133);
+  preview(v.IB, v.IH);
+}
+
+// ------------------------------------------------------------------ calculation
+
+void ZOQLBC(const LbcVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = static_cast<float>(v.ICS);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float betac = betac_of(fcu);
+  const int h0 = v.IH - v.IA;
+  const float b = static_cast<float>(v.IB);
+  const float fh0 = static_cast<float>(h0);
+  const bool seismic = v.KDZ == 1;
+  report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; a=" << I(3, v.IA) << "; h0=" << F(7, 0, fh0)
+         << "; Ln=" << I(7, v.LKD) << " mm" << endl;
+
+  TEXHEADR(904, "zoq0904.pdf", "剪力墙连梁的复核");
+  TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a=a"=)" << I(3, v.IA) << R"(mm$,\ 连梁净跨$l_n=)"
+       << I(7, v.LKD) << R"(mm$\\[9pt])" << endl;
+  if (v.IDG == 7) {
+    report << " 混凝土C" << I(2, v.ICS) << ", 箍筋：强度" << I(3, v.ISS) << "MPa,直径6.5mm, 肢数=" << I(1, v.JZS)
+           << ", 间距" << I(3, v.JS) << "mm" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋：强度)" << I(3, v.ISS) << R"(MPa,直径6.5mm,\ 肢数=)" << I(1, v.JZS)
+         << R"(,\ 间距)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  } else {
+    report << " 混凝土C" << I(2, v.ICS) << ", 箍筋：强度" << I(3, v.ISS) << "MPa,直径" << I(2, v.IDG) << "mm, 肢数="
+           << I(1, v.JZS) << ", 间距" << I(3, v.JS) << "mm" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋：强度)" << I(3, v.ISS) << "MPa,直径" << I(2, v.IDG) << R"(mm,\ 肢数=)"
+         << I(1, v.JZS) << R"(,\ 间距)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  }
+
+  const float ratio = static_cast<float>(v.LKD) / static_cast<float>(v.IH);
+  report << (seismic ? " 抗震设计; Ln/H=" : " 非抗震设计; Ln/H=") << F(4, 2, ratio) << endl;
+  book << (seismic ? R"(,\ 抗震设计\\[9pt])" : R"(,\ 非抗震设计\\[9pt])") << endl;
+  // Stirrups above grade 400 count with 360 N/mm².
+  const float fyv = std::min(GETFY(v.ISS), 360.0f);
+
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①截面限制条件所允许的剪力\\[9pt])" << endl;
+  book << R"(据高规式(7.2.22)\\[9pt])" << endl;
+  report << " ①截面限制条件所允许的剪力" << endl;
+  book << "跨高比$l_n/h=" << I(6, v.LKD) << "/" << I(4, v.IH) << "=" << F(5, 2, ratio) << R"($\\[9pt])" << endl;
+  if (ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 建议退出，然后按框架梁计算。\\[9pt])" << endl;
+
+  float limit = 0.0f;
+  float k = 0.25f;
+  if (!seismic) {
+    limit = 0.25f * betac * fc * b * fh0;
+    report << " [V]=scale×βc×Fc×b×h0=" << F(4, 2, k) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.IB)
+           << "×" << F(5, 0, fh0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << endl;
+    book << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, fh0)
+         << "=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0=" << F(9, 2, limit / 1000.0f) << "kN", 2));
+  } else {
+    k = ratio > 2.5f ? 0.20f : 0.15f;
+    limit = k * betac * fc * b * fh0 / 0.85f;
+    const char* kt = ratio > 2.5f ? "0.20" : "0.15";
+    report << " [V]=a×βc×Fc×b×h0/0.85=" << F(4, 2, k) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
+           << I(4, v.IB) << "×" << F(5, 0, fh0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    book << R"($[V]=\frac{)" << kt << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << kt << R"(\times)" << endl;
+    book << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, fh0)
+         << "}{0.85}=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << kt << "βc×Fc×b×h0/γRE=" << F(9, 1, limit / 1000.0f)
+                                                   << "kN",
+                                            2));
+  }
+
+  book << R"(②受剪承载力计算\\[9pt])" << endl;
+  report << " ②受剪承载力计算" << endl;
+  const float as1 = FASGJ(v.IDG);
+  const float asv = static_cast<float>(v.JZS) * as1;
+  report << " 箍筋截面积Asv=nAsv1=" << I(2, v.JZS) << "×" << F(6, 1, as1) << "=" << F(7, 1, asv) << "mm^2" << endl;
+  book << "箍筋截面积$A_{sv}=nA_{sv1}=" << I(2, v.JZS) << R"(\times)" << F(6, 1, as1) << "=" << F(7, 1, asv)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float s = static_cast<float>(v.JS);
+  const float bars = fyv * asv * fh0 / s;
+  float cap = 0.0f;
+  if (!seismic) {
+    cap = 0.7f * ft * b * fh0 + bars;
+    report << " V=0.7×Ft×b×h0+Fyv×Asv×h0/S=" << F(9, 1, cap / 1000.0f) << "kN" << endl;
+    book << R"($V=0.7f_tbh_0+f_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
+    book << R"(\indent$=0.7\times)";
+  } else if (ratio > 2.5f) {
+    cap = (0.42f * ft * b * fh0 + bars) / 0.85f;
+    report << " V=(0.42×Ft×b×h0+Fyv×Asv×h0/s)/0.85=" << F(9, 1, cap / 1000.0f) << "kN" << endl;
+    book << R"($V=\frac{0.42f_tbh_0+f_{yv}A_{sv}h_0/s}{\gamma_{RE}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.42\times)";
+  } else {
+    cap = (0.38f * ft * b * fh0 + 0.9f * bars) / 0.85f;
+    report << " V=(0.38×Ft×b×h0+0.9×Fyv×Asv×h0/s)/0.85=" << F(9, 1, cap / 1000.0f) << "kN" << endl;
+    book << R"($V=\frac{0.38f_tbh_0+0.9f_{yv}A_{sv}h_0/s}{\gamma_{RE}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.38\times)";
+  }
+  book << F(4, 2, ft) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, h0) << (seismic && ratio <= 2.5f ? R"(+0.9\times)" : "+")
+       << F(4, 0, fyv) << R"(\times)" << F(7, 1, asv) << R"(\times)" << I(4, h0) << "/" << I(3, v.JS)
+       << (seismic ? "}{0.85}=" : "=") << F(9, 1, cap / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  if (seismic) {
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << F(4, 2, k) << "βc×Fc×b×h0/γRE=" << F(8, 1, limit / 1000.0f)
+                                                   << "kN; V=" << F(8, 1, cap / 1000.0f) << "kN",
+                                            2));
+  } else {
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << F(4, 2, k) << "βc×Fc×b×h0=" << F(9, 1, limit / 1000.0f)
+                                                   << "kN; V=" << F(9, 1, cap / 1000.0f) << "kN",
+                                            2));
+  }
+  const float vu = limit < cap ? limit : cap;
+  report << " 取截面限制条件和计算的承载力较小值Vu=" << F(9, 1, vu / 1000.0f) << "kN" << endl;
+  book << "取截面限制条件和上述计算的受剪承载力二者较小值，即为所求$V_u=" << F(9, 1, vu / 1000.0f) << R"(kN$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "取截面限制和计算的承载力较小值Vu=" << F(9, 1, vu / 1000.0f) << "kN", 2));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_coupling_beam_check(Registry& r) {
+  r.add_dialog(dialog133());
+
+  ModuleRow m;
+  m.code = 904;
+  m.report = "剪力墙连梁的复核.OUT";
+  m.pane_open = 300;
+  m.pane_closed = 120;
+  InputItem& item = m.item;
+  item.dialog = 133;
+  item.height = 120;
+  item.lock = 9;
+  item.fill = [](Shell& s) { GPDLGLBC(1, s.lpath, s.path, s.fill_vars<LbcVars>(), s.shell_ierr); };
+  m.preview.pane_height = 120;
+  m.preview.draw = [](Shell& s) {
+    LbcVars& v = s.fill_vars<LbcVars>();
+    WDialogGetInteger(dlg133::kB, v.IB);
+    WDialogGetInteger(dlg133::kH, v.IH);
+    BPUTFIG1(1, 4, v.IB, v.IH, 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg133::kCalculate;
+  q.order = "O S R E C P";
+  q.read = [](Shell& s) { GPDLGLBC(0, s.lpath, s.path, s.calc_vars<LbcVars>(), s.ierr); };
+  q.calc = [](Shell& s) { ZOQLBC(s.calc_vars<LbcVars>()); };
+  q.report_field = dlg133::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

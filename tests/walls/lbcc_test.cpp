@@ -1,0 +1,213 @@
+// Module 905, the cross-diagonal coupling beam check, and the coupling-beam elevation
+// figures of modules 905 and 906: dialog 134, its read-back checks, the calculation with
+// its golden files, the screen previews as display lists and the book pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "book/fig_support.h"
+#include "kernel/calculation_fixture.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "walls/coupling_figures.h"
+#include "walls/lbcc.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"交叉斜筋连梁复核.OUT", "zoq0905.tex", "zoq-0905.TXT"};
+
+// The menu item, then `more`.
+std::string typed(const Script& more) { return "menu 40238\n" + more.str(); }
+
+// The no-file defaults with a span and an angle (their fields keep "200" and "0.0").
+Script beam(int ln, const char* alpha) {
+  Script s;
+  s.set(dlg134::kSpan, ln).set(dlg134::kAngle, alpha);
+  return s;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;
+};
+
+// List positions: stirrup diameter 6 1, 6.5 2, 8 3, 10 4; diagonal diameter 12 1,
+// 16 3, 25 7; stirrup steel 235 1, 300 2; spacing 100 1, 200 12.
+const Case kCases[] = {
+    // The worked case: the defaults with ln 1000 and α 30.
+    {"905-defaults", typed(beam(1000, "30")),
+     {"1025: [V]=0.25βc×Fc×b×h0/γRE=588.0kN;V=219.2kN", "1026: 取截面限制和计算的承载力较小值Vu=219.2kN",
+      ")=  1.09"}},
+    // ln/h 2.5 goes on; η below 0.6 is raised; α 45; 6.5 mm stirrups.
+    {"905-eta-raised",
+     typed(beam(1500, "45").pick(dlg134::kStirrupDiameter, 2).pick(dlg134::kDiagonalDiameter, 7)),
+     {"取$\\eta=0.6$", "直径6.5mm", " 33.2="}},
+    // η above 1.2 is cut.
+    {"905-eta-cut",
+     typed(beam(1000, "30").pick(dlg134::kStirrupDiameter, 4).set(dlg134::kLegs, 4).pick(dlg134::kStirrupSteel, 2)),
+     {"取$\\eta=1.2$"}},
+    // ln/h above 2.5: outside 11.7.10 (mended: the refusal line typesets).
+    {"905-too-slender", typed(beam(1506, "30")),
+     {"1025:  Ln/H= 2.51", "1026: Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！", "$L_n/h>2.5$,\\ 不符合"}},
+};
+
+class LbccTest : public testing::TestWithParam<Case> {};
+
+TEST_P(LbccTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(
+      c.fields + Script().button(dlg134::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg134::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, LbccTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(LbccBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"b and span of 250", typed(beam(250, "30").set(dlg134::kB, 250)), {}, true},
+    {"b of 249", typed(beam(1000, "30").set(dlg134::kB, 249)), {"message: 错误！: 交叉斜筋连梁宽不能< 250mm ！"}, false},
+    {"span of 249", typed(beam(249, "30")), {"message: 错误！: 输入的 跨度 不能小于允许值 250mm ！"}, false},
+    {"C20 only informs", typed(beam(1000, "30").pick(dlg134::kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"500 diagonals and stirrups in C25",
+     typed(beam(1000, "30").pick(dlg134::kDiagonalSteel, 5).pick(dlg134::kStirrupSteel, 6)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"a of zero", typed(beam(1000, "30").set(dlg134::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    // Mended: no diagonal bars, and an angle of 0 or of 90 degrees, are refused.
+    {"no diagonal bars", typed(beam(1000, "30").set(dlg134::kDiagonalBars, 0)),
+     {"message: 错误！: 斜筋根数m应为 1 ～ 9 ！"},
+     false},
+    {"angle of 0", typed(Script().set(dlg134::kSpan, 1000)), {"message: 错误！: 斜筋倾角α应大于 0 且小于 90° ！"}, false},
+    {"angle of 90", typed(beam(1000, "90")), {"message: 错误！: 斜筋倾角α应大于 0 且小于 90° ！"}, false},
+};
+
+TEST(LbccInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg134::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(LbccDialog, DefaultsWithoutAFileAndTheAngleFromItsField) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40238)
+                                   .print(dlg134::kB)
+                                   .print(dlg134::kH)
+                                   .print(dlg134::kStirrupSteel)
+                                   .print(dlg134::kDiagonalDiameter)
+                                   .print(dlg134::kSpan)
+                                   .print(dlg134::kAngle)
+                                   .raw("print draw 1003")
+                                   .set(dlg134::kAngle, "30")
+                                   .raw("print draw 1003"));
+  EXPECT_NE(run.transcript.find("1089: 300\n> print 1119\n1119: 600\n> print 1037\n1037: 235\n> print 1040\n1040:  12\n"
+                                "> print 1086\n1086: 200\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << run.transcript;
+  // ln 200: s 2.5; the rising main diagonal at α 30 from (100, 250) to (900, 750).
+  EXPECT_NE(run.transcript.find("line 100.00 250.00 900.00 750.00"), std::string::npos) << run.transcript;
+}
+
+// ------------------------------------------------------------------ the figures
+
+using CouplingPreview = PreviewTest;
+
+// The lines drawn, as (x1, y1, x2, y2).
+std::vector<std::vector<double>> lines_of(const std::vector<DrawOp>& ops) {
+  std::vector<std::vector<double>> out;
+  for (const DrawOp& op : ops) out.push_back(op.v);
+  return out;
+}
+
+TEST_F(CouplingPreview, TheBeamTakesTheScaleOfItsSpan) {
+  struct Case {
+    int ln;
+    double yb, yt;
+  };
+  // h 600: ln 500 gives s 1; ln 2000 s 0.25; ln 0 and (mended) ln 1 s 1.
+  const Case cases[] = {{500, 200, 800}, {2000, 425, 575}, {0, 200, 800}, {1, 200, 800}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ln);
+    FIGLBX0(600, 30.0f, c.ln);
+    const auto l = lines_of(of_kind(DrawKind::Line));
+    ASSERT_GE(l.size(), 6u);
+    EXPECT_NEAR(l[0][1], c.yb, kTol);
+    EXPECT_NEAR(l[1][1], c.yt, kTol);
+    EXPECT_NEAR(l[2][3], c.yt, kTol);
+  }
+}
+
+TEST_F(CouplingPreview, DiagonalsFollowTheAngle) {
+  // α 30: u = 200, w = 225 for the concentrated diagonals.
+  FIGLBX(600, 30.0f, 1000);
+  auto l = lines_of(of_kind(DrawKind::Line));
+  ASSERT_GE(l.size(), 4u);
+  const std::vector<double> first = l[l.size() - 4];
+  EXPECT_NEAR(first[0], 100, kTol);
+  EXPECT_NEAR(first[1], 250, kTol);
+  EXPECT_NEAR(first[2], 950, kTol);
+  EXPECT_NEAR(first[3], 675, kTol);
+  // v = 250 for the crossing diagonals.
+  FIGLBCC(600, 30.0f, 1000);
+  l = lines_of(of_kind(DrawKind::Line));
+  ASSERT_GE(l.size(), 8u);
+  const std::vector<double> main = l[l.size() - 8];
+  EXPECT_NEAR(main[1], 250, kTol);
+  EXPECT_NEAR(main[3], 750, kTol);
+}
+
+class CouplingBookPicture : public CalculationFixture {};
+
+TEST_F(CouplingBookPicture, TheElevationByTheSpan) {
+  // ln 2000: t 0.025; h 600: hh 15, k 7: edges at 43 and 57, pier faces 33 long.
+  TEXFIGLBX0(600, 30.0f, 2000);
+  // Mended: ln 1 takes t 0.1 whatever was drawn before (h 200: k 10).
+  TEXFIGLBX0(200, 30.0f, 1);
+  // Mended: a deep beam on a short span (906, h 1000, ln 600) keeps k at 39.
+  TEXFIGLBX0(1000, 30.0f, 600);
+  const std::vector<std::string> b = book();
+  ASSERT_EQ(b.size(), 3u * 29u);
+  EXPECT_EQ(b[2], "\\put( 25,     43){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[3], "\\put( 25, 57){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[4], "\\put( 25,     57){\\line(0,1){ 33}}");
+  EXPECT_EQ(b[29 + 2], "\\put( 25,     40){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[58 + 2], "\\put( 25,     11){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[58 + 4], "\\put( 25,     89){\\line(0,1){  1}}");
+}
+
+TEST_F(CouplingBookPicture, The905PictureIsOfAFixedBeamWithItsOwnLabels) {
+  TEXFIGLBCC(600, 45.0f, 1000);
+  const std::vector<std::string> b = book();
+  EXPECT_EQ(b[0], "\\begin{picture}(120,120)(-10,-10)");
+  EXPECT_EQ(b[3], "\\put( 25,     33){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[4], "\\put( 25, 67){\\line(1,0){ 50}}");
+  EXPECT_EQ(b[5], "\\put( 25,     67){\\line(0,1){ 23}}");
+  EXPECT_EQ(b[30], "\\put(  40, -10){\\shortstack{1000}}");
+  EXPECT_EQ(b[31], "\\put( 100,  50){\\shortstack{ 600}}");
+  EXPECT_EQ(b.back(), "\\ \\\\[9pt]");
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,151 @@
+// Module 904, the shear check of an ordinary coupling beam, from the menu item to its
+// files as a user goes: dialog 133, its read-back checks, the fill from the input data
+// file, and the calculation with its golden files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "walls/lbcheck.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"剪力墙连梁的复核.OUT", "zoq0904.tex", "zoq-0904.TXT"};
+
+// The menu item, then `more`.
+std::string typed(const Script& more) { return "menu 40235\n" + more.str(); }
+
+// List positions: concrete C20 1, C25 2, C30 3, C50 7; steel 300 2, 500 5, 600 6;
+// diameter 6 1, 6.5 2, 8 3, 10 4; spacing 100 1, 150 7, 200 12.
+Script beam(int b, int h, int ln) {
+  Script s;
+  s.set(dlg133::kB, b).set(dlg133::kH, h).set(dlg133::kSpan, ln);
+  return s;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // The worked case: the no-file defaults (b 300, h 600, a 40, ln 1000, C25, 300,
+    // 2Φ6 at 100, non-seismic).
+    {"904-defaults", typed(Script()),
+     {"1025: [V]=0.25βc×Fc×b×h0=499.8kN; V=234.9kN", "1026: 取截面限制和计算的承载力较小值Vu=234.9kN"}},
+    // Seismic, ln/h 2.5: 0.15 and the 0.38 formula; 6.5 mm stirrups.
+    {"904-seismic-short",
+     typed(beam(250, 800, 2000).pick(dlg133::kDiameter, 2).check(dlg133::kSeismic, true)),
+     {"直径6.5mm", " 33.2="}},
+    // Seismic, ln/h 5: 0.20 and the 0.42 formula, no hint; stirrups of grade 500 at 360.
+    {"904-seismic-slender",
+     typed(beam(200, 400, 2000)
+               .pick(dlg133::kConcrete, 3)
+               .pick(dlg133::kSteel, 5)
+               .pick(dlg133::kDiameter, 4)
+               .pick(dlg133::kSpacing, 7)
+               .check(dlg133::kSeismic, true)),
+     {"360.\\times"}},
+    // ln/h above 5: the hint; C50; the section limit is the smaller.
+    {"904-limit-governs",
+     typed(beam(200, 300, 1800).pick(dlg133::kConcrete, 7).pick(dlg133::kDiameter, 5).set(dlg133::kLegs, 4)),
+     {"提示！跨高比$l_n/h>5$", "1026: 取截面限制和计算的承载力较小值Vu=300.3kN"}},
+};
+
+class LbCheckTest : public testing::TestWithParam<Case> {};
+
+TEST_P(LbCheckTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(
+      c.fields + Script().button(dlg133::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg133::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, LbCheckTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(LbCheckBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"b and h of 50", typed(beam(50, 50, 1000).set(dlg133::kA, 20)), {}, true},
+    {"b of 49", typed(beam(49, 600, 1000)), {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"h of 49", typed(beam(300, 49, 1000).set(dlg133::kA, 20)), {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"C20 only informs", typed(Script().pick(dlg133::kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"500 stirrups in C25", typed(Script().pick(dlg133::kSteel, 5)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"a of zero", typed(Script().set(dlg133::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    // Mended: a blank a, a of the depth, no legs or ten legs, and 6 mm stirrups in a
+    // beam deeper than 800 mm are refused.
+    {"blank a", typed(Script().blank(dlg133::kA)), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a as deep as the beam", typed(Script().set(dlg133::kA, 600)), {"message: 错误！: h必须大于 a ！"}, false},
+    {"no legs", typed(Script().set(dlg133::kLegs, 0)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
+    {"ten legs", typed(Script().set(dlg133::kLegs, 10)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
+    {"h 900 with 6 mm stirrups", typed(beam(300, 900, 1000)),
+     {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"},
+     false},
+    {"h 800 with 6 mm stirrups", typed(beam(300, 800, 1000)), {}, true},
+};
+
+TEST(LbCheckInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg133::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// ------------------------------------------------------------------ fill mode
+
+TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCalculationRefuses) {
+  ProgramRun run = run_with_files(
+      Script().menu(40235).print(dlg133::kH).print(dlg133::kSpacing).raw("print draw 1003").button(dlg133::kCalculate),
+      {{kFiles.input, "    300,    900,     25,    300,     40,      6,    150,      2,      0,   1000\r\n"
+                      " 这是ZOQ-LBC屏幕交互输入形成的输入数据文件\r\n IB,IH,ICS,ISS,IA,IDG,JS,JZS,KDZ,LKD\r\n"}});
+  const std::string box = "message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！";
+  const size_t first = run.transcript.find(box);
+  ASSERT_NE(first, std::string::npos) << run.transcript;
+  EXPECT_LT(first, run.transcript.find("> print 1089"));
+  EXPECT_NE(run.transcript.find("1039: 150\n> print draw 1003\ndraw 1003: "), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find(box, first + 1), std::string::npos) << run.transcript;
+  EXPECT_NE(from_gbk(read_bytes(run.file(kFiles.report))).find("输入数据有误"), std::string::npos);
+}
+
+TEST(LbCheckDialog, DefaultsWithoutAFileAndNoPreview) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40235)
+                                   .print(dlg133::kB)
+                                   .print(dlg133::kH)
+                                   .print(dlg133::kDiameter)
+                                   .print(dlg133::kSpacing)
+                                   .print(dlg133::kLegs)
+                                   .print(dlg133::kSpan)
+                                   .raw("print draw 1003"));
+  EXPECT_NE(run.transcript.find("1086: 300\n> print 1089\n1089: 600\n> print 1037\n1037:   6\n> print 1039\n1039: 100\n"
+                                "> print 1059\n1059: 2\n> print 1057\n1057: 1000\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
