@@ -17,6 +17,7 @@
 #include "columns/symmetric.h"
 #include "serviceability/cracks.h"
 #include "details/corbel.h"
+#include "details/embedded.h"
 #include "shell/registry.h"
 #include "slabs/footing.h"
 #include "slabs/punching.h"
@@ -56,8 +57,9 @@ void register_all_modules(Registry& r) {
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
-  // Member details: 1001.
+  // Member details: 1001-1004.
   register_corbel(r);
+  register_embedded(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
   // Cracks and deflections: 801-804.
