@@ -18,6 +18,7 @@
 #include "serviceability/cracks.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
+#include "details/fatigue.h"
 #include "shell/registry.h"
 #include "slabs/footing.h"
 #include "slabs/punching.h"
@@ -60,6 +61,8 @@ void register_all_modules(Registry& r) {
   // Member details: 1001-1004.
   register_corbel(r);
   register_embedded(r);
+  // Fatigue of flexural members: 1201.
+  register_fatigue(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
   // Cracks and deflections: 801-804.
