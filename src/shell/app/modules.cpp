@@ -15,6 +15,8 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/symmetric.h"
+#include "joints/column_shear.h"
+#include "joints/joint_dialog.h"
 #include "serviceability/cracks.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
@@ -77,6 +79,10 @@ void register_all_modules(Registry& r) {
   register_coupling_beams(r);
   register_coupling_beam_check(r);
   register_cross_diagonal_beams(r);
+  // Beam-column joints: 301-303.
+  register_joints(r);
+  // Column shear: 501-503.
+  register_column_shear(r);
 }
 
 }  // namespace zoq

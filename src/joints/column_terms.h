@@ -1,0 +1,25 @@
+#pragma once
+// What the shear calculations of columns (modules 501-504) share beside the tie
+// detailing library: their own strength table of the ties, βc, the stop at the section
+// limit and the one-line results of the dialog.
+#include <string>
+
+namespace zoq {
+
+// fyv of the ties by grade, the column shear routines' own table: 235 → 210, 300 → 270,
+// 335 → 300, 400 and above → 360 N/mm².
+float column_fyv(int grade);
+
+// βc of the section limits (GB 50010 6.3.1) as these routines take it: 1.0 up to C50,
+// 1 − 0.00667 (C − 50) above.
+float column_betac(int cs);
+
+// The stop of a section that exceeds its limit: the lines of both files, field 1025 with
+// the stop text and field 1026 a blank, "\end{document}", both files closed.
+void section_too_small();
+
+// A one-line result into its field: written into a text of 95 characters and passed
+// `passes` times through ACOMP, so that the blanks after as many "=" go.
+void put_result(int field, const std::string& text, int passes);
+
+}  // namespace zoq
