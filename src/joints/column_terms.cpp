@@ -22,11 +22,11 @@ float column_betac(int cs) {
 void section_too_small() {
   brief_report() << " 截面尺寸不满足要求" << endl;
   calc_book() << R"(截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
-  put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 2);
+  put_shear_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 2);
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
 }
 
-void put_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }
+void put_shear_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }
 
 }  // namespace zoq

@@ -20,6 +20,6 @@ void section_too_small();
 
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.
-void put_result(int field, const std::string& text, int passes);
+void put_shear_result(int field, const std::string& text, int passes);
 
 }  // namespace zoq

@@ -143,7 +143,7 @@ bool static_limit(const Column& c) {
     return false;
   }
   report << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-  put_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
   book << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
   report << " N/(Fc×A)=" << F(6, 3, c.n) << "; Ft×b×hy=" << F(9, 1, c.ft_b_h0 / 1000.0f) << "kN" << endl;
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
@@ -269,7 +269,7 @@ bool seismic_limit(const Column& c) {
     section_too_small();
     return false;
   }
-  put_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
   return true;
 }
 
@@ -427,7 +427,7 @@ void result_line(const Ties& t) {
   Line line;
   line << "Asv/s=" << F(9, 3, t.asv_s) << (t.asv_s < 0.001f ? "按构造配" : "配") << I(1, t.ny) << "肢φ" << I(2, t.d) << "＠"
        << F(4, 0, t.s - 0.5f) << "ρv=" << F(4, 2, 100.0f * t.rho_v) << "%";
-  put_result(dlg::kResult2, line, 4);
+  put_shear_result(dlg::kResult2, line, 4);
 }
 
 }  // namespace
