@@ -1,0 +1,246 @@
+// The core of a joint on a circular column, module 302 (RNDPJC, JCFZSOFGZ, CALRSVC).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "joints/column_terms.h"
+#include "joints/joint_core.h"
+#include "joints/joint_dialog.h"
+#include "kernel/bars.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+int JCFZSOFGZ(float d) {
+  if (d <= 250.0f) return 2;
+  if (d <= 400.0f) return 3;
+  if (d <= 600.0f) return 4;
+  return 5;
+}
+
+float CALRSVC(int d, float diameter, float& c, float s) {
+  Unit& book = calc_book();
+  const float bar = d == 7 ? 6.5f : static_cast<float>(d);
+  const float as1 = 3.1416f * bar * bar / 4.0f;
+  c = std::max(c, 30.0f);
+  const float dcor = diameter - 2.0f * c;
+  const float acor = 0.7854f * dcor * dcor;
+  book << R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()" << F(6, 0, diameter) << "-" << F(4, 0, 2.0f * c) << ")^2/4="
+       << F(12, 0, acor) << R"(mm^2$\\[9pt])" << endl;
+  const float lc = 3.1416f * (dcor + 10.0f);
+  book << R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times()" << F(6, 0, diameter) << R"(-2\times)" << F(4, 0, c)
+       << "+10)=" << F(12, 0, lc) << R"(mm$\\[9pt])" << endl;
+  float sum_l = 0.0f;
+  if (diameter <= 400.0f) {
+    sum_l = lc + 2.0f * dcor;
+    book << R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=)" << F(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+  } else if (diameter <= 600.0f) {
+    sum_l = lc + 3.0f * dcor;
+    book << R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=)" << F(12, 0, sum_l)
+         << R"(mm$\\[9pt])" << endl;
+  } else if (diameter <= 800.0f) {
+    sum_l = lc + 5.0f * dcor;
+    book << R"($600mm<D\leq 800mm$,\ 圆圈箍加上0.75核心直径长方形箍加上十字形拉筋后的总长度$\sum l=)"
+         << F(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+  } else if (diameter <= 1000.0f) {
+    sum_l = lc + 4.5f * dcor;
+  } else {
+    sum_l = lc + 7.6f * dcor;
+  }
+  const float rho_v = as1 * sum_l / (acor * s);
+  book << R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << F(12, 0, sum_l) << R"(\times)" << F(6, 1, as1) << "}{"
+       << F(12, 0, acor) << R"(\times)" << F(6, 1, s) << "}=" << F(5, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+  return rho_v;
+}
+
+namespace {
+
+// The detailing values of the joint core by seismic grade (GB 50010 11.6.8).
+struct CircleMinimum {
+  float lambda_v, rho_v;
+  int d;
+  float s;
+};
+CircleMinimum circle_minimum(int grade) {
+  if (grade == 1) return {0.12f, 0.006f, 10, 100.0f};
+  if (grade == 2) return {0.10f, 0.005f, 8, 100.0f};
+  return {0.08f, 0.004f, 8, 150.0f};
+}
+
+std::string diameter_i2(int d) { return d == 7 ? "6.5" : format_i(2, d); }
+
+struct Circle {
+  float rho_v = 0, lambda_v = 0;
+};
+
+float lambda_of(float rho_v, float fyv, float fc, bool line) {
+  const bool floor = fc < 16.7f;
+  const float lambda_v = fyv * rho_v / (floor ? 16.7f : fc);
+  if (line) {
+    Unit& book = calc_book();
+    if (floor) {
+      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv) << R"(\times)" << F(7, 5, rho_v)
+           << "}{16.7}=" << F(7, 3, lambda_v) << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv) << R"(\times)" << F(7, 5, rho_v) << "}{"
+           << F(4, 1, fc) << "}=" << F(7, 3, lambda_v) << R"($\\[9pt])" << endl;
+    }
+  }
+  return lambda_v;
+}
+
+// Step 8: the spacing tightened until ρv and λv reach the minima of the grade. The
+// designed ties are held to them as well. Mended: only the detailing ties were (11.6.8).
+void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& least, float& s, Circle& c) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float cover = 30.0f;
+  if (c.rho_v < least.rho_v) {
+    report << " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距" << endl;
+    book << R"($\rho_v<)" << F(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
+    s = s * c.rho_v / least.rho_v;
+    c.rho_v = CALRSVC(d, diameter, cover, s);
+    c.lambda_v = lambda_of(c.rho_v, fyv, fc, false);
+  }
+  if (c.lambda_v < least.lambda_v) {
+    report << " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距" << endl;
+    book << R"($\lambda_v<)" << F(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
+    s = s * c.lambda_v / least.lambda_v;
+    book << R"(修改箍间距为：$s=)" << F(7, 1, s) << R"(mm$\\[9pt])" << endl;
+    c.rho_v = CALRSVC(d, diameter, cover, s);
+    c.lambda_v = lambda_of(c.rho_v, fyv, fc, true);
+  }
+}
+
+}  // namespace
+
+void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, float n_force, float ft, float fyv,
+            float hb0, float vj, float bb, float eta, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const float dia = static_cast<float>(diameter_mm);
+  // Step 1: the effective area of the core (11.6.5).
+  float aj = 0.0f;
+  if (bb >= 0.5f * dia) {
+    aj = 0.8f * dia * dia;
+    book << R"($b_b\geq0.5D,\ A_j=0.8D^2=)" << F(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    aj = 0.8f * dia * (bb + 0.5f * dia);
+    book << R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" << F(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " 中间层节点,节点核心区有效截面积Aj=" << F(12, 0, aj) << " mm^2" << endl;
+
+  // Steps 2 and 3: the section limit.
+  const float vlim = 0.3f * eta * betac * fc * aj / 0.85f;
+  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
+       << F(4, 1, fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << F(8, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  if (vj > vlim) {
+    report << " 柱上节点不满足尺寸要求！Vjmax=" << F(9, 2, vj / 1000.0f) << " >" << F(11, 2, vlim / 1000.0f) << "kN" << endl;
+    book << "柱上节点不满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << ">" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
+    ierr = 1;
+    return;
+  }
+  book << "节点满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << R"(\leq)" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
+       << endl;
+  report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
+
+  // Step 4: the concrete and the axial force.
+  const float n_used = std::min(std::fabs(n_force), 0.5f * fc * 0.7854f * dia * dia);
+  const float vc = 1.5f * eta * ft * aj;
+  const float vn = 0.05f * eta * n_used * aj / (dia * dia);
+  const float rvjc = vc + vn;
+  book << R"($\eta_j=)" << F(4, 1, eta) << R"($;\ 混凝土的抗力\\[9pt])" << endl;
+  book << R"($1.5\eta_jf_tAj=1.5\times)" << F(4, 1, eta) << R"(\times)" << F(5, 2, ft) << R"(\times)" << F(9, 0, aj) << "="
+       << F(12, 1, vc) << R"(N$\\[9pt])" << endl;
+  report << " ηj=" << F(4, 1, eta) << "; 混凝土的抗力 1.5ηj×Ft×Aj=" << F(12, 1, vc) << endl;
+  book << R"(上柱底压力产生的抗力\\[9pt])" << endl;
+  book << R"($0.05\eta_jNA_j/D^2=0.05\times)" << F(4, 1, eta) << R"(\times)" << F(12, 2, n_used) << R"(\times)"
+       << F(9, 0, aj) << "/" << F(7, 0, dia) << "^2=" << F(12, 1, vn) << R"(N$\\[9pt])" << endl;
+  report << " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=" << F(12, 1, vn) << endl;
+  book << "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=" << F(12, 1, rvjc) << R"(N$\\[9pt])" << endl;
+  report << " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" << F(12, 1, rvjc) << endl;
+
+  const CircleMinimum least = circle_minimum(grade);
+  int tie = d;
+  float s = 0.0f;
+  Circle c;
+  float cover = 30.0f;
+  if (rvjc >= 0.85f * vj) {
+    // Steps 6 to 9: the ties of the detailing rules.
+    book << R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])" << endl;
+    report << " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋" << endl;
+    book << R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])" << endl;
+    report << " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋" << endl;
+    tie = std::max(d == 7 ? 6 : d, least.d);
+    const float as1 = FASGJ(tie);
+    s = least.s;
+    c.rho_v = CALRSVC(tie, dia, cover, s);
+    c.lambda_v = lambda_of(c.rho_v, fyv, fc, true);
+    tightened(tie, dia, fyv, fc, least, s, c);
+    report << " 箍筋直径=" << diameter_i2(tie) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, n) << endl;
+    book << R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])" << endl;
+    book << " 箍筋直径=" << diameter_i2(tie) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+         << I(2, n) << R"(\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult2, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+  } else {
+    // Steps 10 to 13: the ties the shear needs (11.6.5), the hoop counting 1.57 legs.
+    const float as1 = FASGJ(d);
+    const int zs = JCFZSOFGZ(dia);
+    n = zs;
+    const float asvj = as1 * (1.57f + static_cast<float>(zs) - 2.0f);
+    report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, zs) << endl;
+    book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+         << I(2, zs) << R"(\\[9pt])" << endl;
+    float exact = asvj * fyv * (hb0 - 35.0f) / (0.85f * vj - rvjc);
+    book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << F(5, 0, fyv) << R"(\times)"
+         << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << R"(-35)\times(1.57+)" << I(2, zs - 2) << R"()}{0.85\times)"
+         << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])" << endl;
+    report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-35.0)" << F(7, 0, hb0 - 35.0f)
+           << "(1.57+JZSOFGZ-2.0)" << F(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
+    report << " HB0=" << F(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << F(9, 1, exact) << endl;
+    if (exact < 1.0f) {
+      report << " 箍直径" << diameter_i2(d) << " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径" << endl;
+      exact = 1.0f;
+    }
+    // Mended: the cap was 100 mm for every grade; grade 3 takes 150 (11.6.8).
+    float asv_s = asvj / exact;
+    s = std::floor(exact + 0.5f);
+    if (s > least.s) {
+      s = least.s;
+      asv_s = asvj / least.s;
+    }
+    c.rho_v = CALRSVC(d, dia, cover, s);
+    c.lambda_v = lambda_of(c.rho_v, fyv, fc, false);
+    tightened(d, dia, fyv, fc, least, s, c);
+    put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, asv_s) << "mm", 2);
+  }
+
+  // Step 14.
+  if (tie == 7) {
+    book << I(2, n) << R"(肢,d=6.5mm;s=)" << F(4, 0, s) << R"(mm;\ $\lambda_v=)" << F(5, 2, c.lambda_v) << R"(;\rho_v=)"
+         << F(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << I(2, n) << "肢,d=6.5mm;s=" << F(4, 0, s) << "mm; λv=" << F(5, 2, c.lambda_v) << ";ρv="
+           << F(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
+    put_shear_result(dlg103::kResult3, Line() << I(2, n) << "肢,d=6.5mm;s=" << F(4, 0, s) << ";λv=" << F(5, 2, c.lambda_v)
+                                              << ";ρv=" << F(4, 2, 100.0f * c.rho_v) << "%",
+                     2);
+  } else {
+    book << I(2, n) << "肢,d=" << I(2, tie) << R"(mm;s=)" << F(4, 0, s) << R"(mm;\ $\lambda_v=)" << F(5, 2, c.lambda_v)
+         << R"(;\rho_v=)" << F(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    report << I(2, n) << "肢,d=" << I(2, tie) << "mm;s=" << F(4, 0, s) << "mm; λv=" << F(5, 2, c.lambda_v) << ";ρv="
+           << F(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
+    put_shear_result(dlg103::kResult3, Line() << I(2, n) << "肢,d=" << I(2, tie) << "mm;s=" << F(4, 0, s) << ";λv="
+                                              << F(5, 2, c.lambda_v) << ";ρv=" << F(4, 2, 100.0f * c.rho_v) << "%",
+                     2);
+  }
+}
+
+}  // namespace zoq

@@ -1,0 +1,343 @@
+// The rectangular joint core of modules 301 and 302 (RNDPJR9, RNDPJR).
+#include "joints/joint_core.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "joints/column_terms.h"
+#include "joints/joint_dialog.h"
+#include "joints/ties.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+CoreLegs core_legs(float bc) {
+  if (bc <= 410.0f) return {3, 3.414f * 0.5f};
+  if (bc <= 610.0f) return {4, 2.0f};
+  // Mended: above 1610 mm the table fell back to 3 legs with a diamond tie; the legs go on
+  // one for every 200 mm as the bands below them.
+  const int n = 4 + static_cast<int>(std::ceil((std::min(bc, 1.0e6f) - 610.0f) / 200.0f));
+  return {n, 0.5f * static_cast<float>(n)};
+}
+
+namespace {
+
+// The minima of the joint core by seismic grade (GB 50010 11.6.8): λv and ρv.
+struct CoreMinimum {
+  float lambda_v;
+  float rho_v;
+};
+CoreMinimum core_minimum(int grade) {
+  if (grade == 1) return {0.12f, 0.006f};
+  if (grade == 2) return {0.10f, 0.005f};
+  return {0.08f, 0.004f};
+}
+
+// Step 3: the effective width bj of the joint (11.6.3).
+float effective_width(const JointCore& j) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool lines = j.module == 302;
+  const float e = std::fabs(static_cast<float>(j.e0));
+  float bj = j.bc;
+  if (j.e0 == 0) {
+    if (j.bb >= 0.495f * j.bc) {
+      bj = j.bc;
+      if (lines) book << R"($b_b\ge b_c/2,\ b_j=b_c=)" << F(6, 1, bj) << R"(mm$\\[9pt])" << endl;
+    } else {
+      const float wide = j.bb + 0.5f * j.hc;
+      bj = std::min(j.bc, wide);
+      if (lines) {
+        book << R"($b_b<b_c/2,\ b_j=b_b+h_c/2=)" << F(6, 1, wide) << R"(mm$\\[9pt])" << endl;
+        if (j.bc < wide) book << R"($b_c<b_j,\ b_j=b_c=)" << F(6, 1, j.bc) << R"(mm$\\[9pt])" << endl;
+      }
+    }
+    return bj;
+  }
+  const float x = std::fabs(0.5f * j.bc + 0.5f * j.bb + 0.25f * j.hc - e);
+  if (x < j.bc) {
+    bj = x;
+    report << " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=" << F(9, 0, x) << " mm" << endl;
+    if (lines) book << R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0=)" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  if (j.bb + 0.5f * j.hc < bj) {
+    bj = j.bb + 0.5f * j.hc;
+    if (lines) book << R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2=)" << F(6, 1, bj) << R"(mm$\\[9pt])" << endl;
+  }
+  if (e > 0.25f * j.bc) {
+    if (lines) book << "节点梁柱中心线偏心距" << F(7, 0, e) << R"(mm,\ 大于1/4柱宽，应加水平腋)" << endl;
+    report << " 节点梁柱中心线偏心距" << F(7, 0, e) << " mm,大于1/4柱宽，应加水平腋" << endl;
+  }
+  return bj;
+}
+
+// Steps 14 and 15: ρv of the ties at s, λv with fc not below 16.7, and the minima of the
+// core.
+struct Ratio {
+  float rho_v = 0;
+  float lambda_v = 0;
+};
+
+Ratio ratio_at(const JointCore& j, int s) {
+  Ratio r;
+  r.rho_v = CALRSV(j.d, j.bc, j.hc, 30.0f, static_cast<float>(s));
+  r.lambda_v = r.rho_v * j.fyv / std::max(j.fc, 16.7f);
+  return r;
+}
+
+// Mended: the core was not held to its minimum ratio and characteristic value (GB 50010
+// 11.6.8), although the circular core is: the spacing is tightened, to whole millimetres,
+// until both are reached.
+Ratio raised_to_the_minimum(const JointCore& j, int& s, Ratio r) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const CoreMinimum least = core_minimum(j.grade);
+  if (r.rho_v < least.rho_v) {
+    report << " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距" << endl;
+    book << R"($\rho_v<)" << F(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
+    s = std::max(1, static_cast<int>(static_cast<float>(s) * r.rho_v / least.rho_v));
+    book << R"(修改箍间距为：$s=)" << I(4, s) << R"(mm$\\[9pt])" << endl;
+    r = ratio_at(j, s);
+  }
+  if (r.lambda_v < least.lambda_v) {
+    report << " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距" << endl;
+    book << R"($\lambda_v<)" << F(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
+    s = std::max(1, static_cast<int>(static_cast<float>(s) * r.lambda_v / least.lambda_v));
+    book << R"(修改箍间距为：$s=)" << I(4, s) << R"(mm$\\[9pt])" << endl;
+    r = ratio_at(j, s);
+  }
+  return r;
+}
+
+// The diameter as the lines write it: 6.5 for code 7.
+std::string diameter_text(int d) { return d == 7 ? "6.5" : format_i(2, d); }
+
+void result_lines(const JointCore& j, const CoreLegs& legs, int s, const Ratio& r) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const char* rsv = j.module == 302 ? "mm;RSV=" : "mm;RSV";
+  if (j.d == 7) {
+    report << " dg=6.5mm;s=" << I(3, s) << ";Bc,Hc=" << F(8, 0, j.bc) << F(8, 0, j.hc) << rsv << F(9, 5, r.rho_v)
+           << ";Fyv=" << F(6, 0, j.fyv) << ";Fc=" << F(5, 2, j.fc) << "MPa" << endl;
+    report << " d6.5mm; s" << I(4, s) << "mm; λv=" << F(5, 2, r.lambda_v) << " ρv=" << F(4, 2, 100.0f * r.rho_v)
+           << "%,Vjmax=" << F(9, 2, j.vj / 1000.0f) << "kN" << endl;
+  } else {
+    report << " dg=" << I(2, j.d) << "mm;s=" << I(3, s) << ";Bc,Hc=" << F(8, 0, j.bc) << F(8, 0, j.hc) << rsv
+           << F(9, 5, r.rho_v) << ";Fyv=" << F(6, 0, j.fyv) << ";Fc=" << F(5, 2, j.fc) << "MPa" << endl;
+    report << " d" << I(2, j.d) << "mm; s" << I(4, s) << "mm; λv=" << F(5, 2, r.lambda_v) << " ρv="
+           << F(4, 2, 100.0f * r.rho_v) << "%,Vjmax=" << F(9, 2, j.vj / 1000.0f) << "kN" << endl;
+  }
+  Line line;
+  if (j.module == 302) {
+    line << I(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << I(4, s)
+         << "mm;λv=" << F(5, 2, r.lambda_v) << ";ρv=" << F(4, 2, 100.0f * r.rho_v) << "%";
+    put_shear_result(dlg103::kResult3, line, 0);
+  } else {
+    line << I(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << I(4, s)
+         << "mm, λv=" << F(5, 2, r.lambda_v) << "; ρv=" << F(4, 2, 100.0f * r.rho_v) << "%";
+    put_shear_result(dlg103::kResult3, line, 4);
+  }
+  book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << F(7, 5, r.rho_v) << R"(\times)" << F(4, 0, j.fyv) << "/" << F(4, 1, j.fc)
+       << "=" << F(4, 2, r.lambda_v) << R"($\\[9pt])" << endl;
+  if (j.module == 301) {
+    book << "配" << I(2, legs.n) << "肢" << diameter_text(j.d) << R"(mm直径,\ 间距)" << I(3, s) << R"(mm的箍筋,\ $\lambda_v=)"
+         << F(5, 2, r.lambda_v) << R"(,\ \rho_v=)" << F(4, 2, 100.0f * r.rho_v) << R"(\%$\\[9pt])" << endl;
+  }
+}
+
+}  // namespace
+
+int joint_core(const JointCore& j, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const bool k301 = j.module == 301;
+  const char* shape = std::fabs(j.bc - j.hc) < 1.0f ? "S" : "R";
+  const float asv2 = GETAS2G(1, j.d).area;
+
+  // Step 2.
+  float n_used = 0.0f;
+  if (k301) {
+    report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0=" << I(6, j.e0)
+           << "mm" << endl;
+  } else {
+    report << " 抗震等级=" << I(1, j.grade) << "; Bb,Bj,Hj=" << F(9, 1, j.bb) << F(9, 1, j.bc) << F(9, 1, j.hc)
+           << "mm; ec=" << I(5, j.e0) << " mm" << endl;
+    n_used = std::min(std::fabs(j.n), 0.5f * j.fc * j.bc * j.hc);
+    report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0="
+           << F(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
+  }
+
+  // Steps 3 and 4: bj and the section limit 0.3 ηj βc fc bj hj / γRE (11.6.3).
+  const float bj = effective_width(j);
+  const float vlim = 0.3f * j.eta * j.betac * j.fc * bj * j.hc / 0.85f;
+  book << R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])" << endl;
+  book << R"($=0.3\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.betac) << R"(\times)" << F(4, 1, j.fc)
+       << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 1, j.hc) << "/0.85=" << F(12, 2, vlim / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  report << " Bj=" << F(8, 0, bj) << "mm; Hj=" << F(8, 0, j.hc) << "mm; Fc=" << F(5, 2, j.fc)
+         << "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=" << F(16, 1, vlim / 1000.0f) << "kN" << endl;
+
+  // Step 5: the concrete's resistance (11.6.4).
+  float vc = 0.0f, vn = 0.0f, rvjc = 0.0f;
+  if (k301) {
+    rvjc = 0.9f * j.eta * j.ft * bj * j.hc;
+    report << " Ft=" << F(5, 2, j.ft) << "MPa; 0.9×ηj×Bj×Hj×Ft=" << F(14, 1, rvjc) << " RVJc=" << F(14, 1, rvjc / 1000.0f)
+           << "kN" << endl;
+  } else {
+    vc = 1.1f * j.eta * j.ft * bj * j.hc;
+    vn = 0.05f * j.eta * n_used * bj / j.bc;
+    rvjc = vc + vn;
+    report << " Ft=" << F(5, 2, j.ft) << " 1.1×Bj×Hj×Ft=" << F(14, 1, vc) << "; 0.05×ηj×N×Bj/BC=" << F(12, 1, vn)
+           << " RVJc=" << F(14, 1, rvjc) << endl;
+  }
+
+  // Step 6: the section check; equality passes.
+  if (j.vj > vlim) {
+    book << R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])" << endl;
+    if (k301) {
+      report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << F(9, 2, j.vj / 1000.0f) << " >"
+             << F(12, 2, vlim / 1000.0f) << " kN" << endl;
+      put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN",
+                       1);
+    } else {
+      report << " 矩形柱上节点,不满足尺寸要求！Vjmax=" << F(9, 2, j.vj / 1000.0f) << " >" << F(12, 2, vlim / 1000.0f)
+             << "kN" << endl;
+      put_shear_result(dlg::kResult,
+                       Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+      WDialogPutString(dlg::kResult2, " ");
+      WDialogPutString(dlg103::kResult3, " ");
+    }
+    ierr = 1;
+    return 0;
+  }
+  book << R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])" << endl;
+  if (k301) {
+    put_shear_result(dlg::kResult2, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+  } else {
+    put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+  }
+
+  // Step 7: the resistance in the book. Mended: the ties' lever is hb0 - a' throughout
+  // (11.6.4); the spacing used hb0 - 40 and a larger a' left the joint short of Vj.
+  const float lever = j.hb0 - static_cast<float>(j.ap);
+  const float required = (0.85f * j.vj - rvjc) / (j.fyv * lever);
+  const CoreLegs legs = core_legs(j.bc);
+  const float asv = legs.factor * asv2;
+  if (k301) {
+    book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
+         << endl;
+    book << R"(即\\[9pt])" << endl;
+    book << "$" << F(11, 0, j.vj) << R"(\leq\frac{1}{0.85}[0.9\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.ft)
+         << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(6, 0, j.hc) << "+" << F(4, 0, j.fyv)
+         << R"(\times\frac{A_{svj}}{s}\times)" << F(6, 0, lever) << R"(]$\\[9pt])" << endl;
+    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << F(9, 0, rvjc) << "+" << F(8, 0, j.fyv * lever)
+         << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
+  } else {
+    book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
+         << endl;
+    book << R"(即\\[9pt])" << endl;
+    book << R"($\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-1.1\eta_jf_tb_jh_j-0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])"
+         << endl;
+    book << R"(\indent$=\frac{0.85\times)" << F(9, 0, j.vj) << R"(-1.1\times)" << F(3, 1, j.eta) << R"(\times)"
+         << F(4, 2, j.ft) << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(5, 0, j.hc) << R"(-0.05\times)"
+         << F(3, 1, j.eta) << R"(\times)" << F(9, 0, n_used) << R"(\times\frac{)" << F(5, 0, bj) << "}{" << F(5, 0, j.bc)
+         << "}}{" << F(4, 0, j.fyv) << R"(\times()" << F(5, 0, j.hb0) << "-" << I(3, j.ap) << R"()}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(9, 0, 0.85f * j.vj) << "-" << F(9, 0, vc) << "-" << F(9, 0, vn) << "}{"
+         << F(4, 0, j.fyv) << R"(\times)" << F(5, 0, lever) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(9, 3, required) << R"(mm^2/mm$\\[9pt])" << endl;
+    put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, required) << "mm", 1);
+  }
+
+  // Steps 9 and 10: the spacing. Mended: 0.85 Vj = RVJc divided by zero in 301; the
+  // concrete suffices there as in 302.
+  const float smax = k301 || j.grade <= 2 ? 100.0f : 150.0f;
+  const float rs = 0.85f * j.vj - rvjc;
+  int s = 0;
+  bool below_one = false;
+  if (rs <= 0.0f) {
+    if (k301) {
+      book << R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])" << endl;
+      s = 100;
+    } else if (j.grade == 3) {
+      book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+           << R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])" << endl;
+      report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,三级抗震,s=150mm" << endl;
+      s = 150;
+    } else {
+      book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+           << R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])" << endl;
+      report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,二级抗震,s=100mm" << endl;
+      s = 100;
+    }
+  } else {
+    if (k301) {
+      book << R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)" << F(11, 0, j.vj) << "-" << F(9, 0, rvjc) << "}{"
+           << F(8, 0, j.fyv * lever) << "}=" << F(8, 2, rs / (j.fyv * lever)) << R"(mm^2/mm$\\[9pt])" << endl;
+    }
+    report << " Vj=" << F(15, 1, j.vj / 1000.0f) << "kN; RVJc=" << F(15, 1, rvjc / 1000.0f)
+           << "kN; RS=(0.85*Vje-RVjc)=" << F(15, 1, rs / 1000.0f) << "kN" << endl;
+    if (!k301) {
+      report << " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]" << endl;
+      report << X(7) << "=" << F(9, 3, required) << "mm^2/mm" << endl;
+    }
+    // Mended: a spacing below 1 mm was cut to 0 and divided by; it is 1 mm at least.
+    const float exact = asv * j.fyv * lever / rs;
+    below_one = exact < 1.0f;
+    s = below_one ? 1 : static_cast<int>(std::min(exact, 1.0e6f));
+    report << I(2, legs.n) << "肢,箍筋截面积Asv=" << F(7, 1, asv) << "mm^2; Hbo=" << F(6, 1, j.hb0)
+           << "mm; 箍筋间距s=" << I(4, s) << "mm" << endl;
+    if (!k301) {
+      book << R"($s=\frac{nA_{sv1}}{)" << F(9, 3, required) << R"(}=\frac{)" << I(1, legs.n) << R"(\times)"
+           << F(5, 1, asv2 / 2.0f) << "}{" << F(9, 3, required) << "}=" << F(6, 1, asv / required) << R"(mm$\\[9pt])"
+           << endl;
+    }
+    if (static_cast<float>(s) > smax) {
+      s = static_cast<int>(smax);
+      if (!k301) book << "其比构造要求的箍筋间距大，按构造要求的要求取s=" << I(3, s) << R"(mm\\[9pt])" << endl;
+    }
+  }
+
+  // Step 11: the resistance of the ties as placed.
+  const float rvs = asv / static_cast<float>(s) * j.fyv * lever / 0.85f;
+  const float rv = rvjc / 0.85f + rvs;
+  if (k301) {
+    book << R"(实配箍筋$A_{svj}/s=)" << F(9, 3, asv / static_cast<float>(s)) << R"($\\[9pt])" << endl;
+    report << " Asvj/s=" << F(9, 3, asv / static_cast<float>(s)) << " 实配箍筋承载力Rvs=" << F(15, 1, rvs / 1000.0f)
+           << "kN; 总抗力Rv=" << F(15, 1, rv / 1000.0f) << "kN" << endl;
+  } else {
+    report << " 实配RS=Rvs=" << F(9, 1, rvs / 1000.0f) << "kN; 总抗力Rv=" << F(9, 1, rv / 1000.0f) << "kN" << endl;
+  }
+  // Step 12: only ties closer than 1 mm leave the joint short of Vj now.
+  const bool short_of_vj = rv < j.vj;
+  if (short_of_vj) {
+    if (below_one) {
+      report << " 箍直径" << diameter_text(j.d) << " 箍间距S<1mm设其=1mm,请增大截面或箍直径" << endl;
+    }
+    report << " FyvAsv/s=" << F(9, 2, j.fyv * asv / static_cast<float>(s)) << "; Asv=" << F(9, 3, asv2) << "mm^2; s="
+           << I(5, s) << (k301 ? "mm" : "") << endl;
+  }
+  if (!k301) {
+    report << " Ac,N,ZYB,RVC,RVS,RVMIN" << E(10, 3, j.area) << E(10, 3, j.n) << F(6, 3, j.n / (j.fc * j.area))
+           << E(10, 3, rvjc) << E(11, 3, rvs) << E(11, 3, rv) << endl;
+  }
+
+  // Steps 14 and 15.
+  Ratio r = ratio_at(j, s);
+  r = raised_to_the_minimum(j, s, r);
+  result_lines(j, legs, s, r);
+  if (short_of_vj) {
+    // Mended: an insufficient design was shown as the result.
+    const char* text = "箍间距S<1mm, 节点抗力Rv<Vj, 请增大截面或箍直径";
+    report << " " << text << endl;
+    book << text << R"(\\[9pt])" << endl;
+    put_shear_result(dlg103::kResult3, text, 0);
+  }
+  return s;
+}
+
+}  // namespace zoq

@@ -1,0 +1,38 @@
+#pragma once
+// The tie design of the core of a rectangular beam-column joint for a joint shear Vj
+// (GB 50010 11.6.3, 11.6.4, 11.6.8): the effective width bj, the section limit, the
+// concrete's resistance, the tie legs across the core, the spacing, the resistance of
+// the ties and the volumetric ratio. RNDPJR9 of module 301 (the joint of a grade-1 frame
+// at intensity 9) and RNDPJR of module 302 are one routine that differs in a few terms.
+// Writes the brief report (unit 8), the book (unit 9) and fields 1025, 1026 and 1028 of
+// dialog 103; ends neither file.
+namespace zoq {
+
+struct JointCore {
+  int module = 301;  // 301: RNDPJR9; 302: RNDPJR
+  int ap = 0;        // a' of the top beam bars, mm
+  int d = 6;         // tie diameter code (7 for 6.5 mm)
+  int grade = 1;     // seismic grade 1-3 (302)
+  float area = 0;    // column area bc hc (302)
+  float betac = 1, fc = 0, ft = 0, fyv = 0;
+  float n = 0;       // axial force of the column above, N (302)
+  float hb0 = 0;     // effective beam depth Hb - a
+  float vj = 0;      // joint shear, N
+  float bb = 0, bc = 0, hc = 0;
+  int e0 = 0;        // eccentricity of the beam axis, mm, either sign
+  float eta = 1;     // ηj
+};
+
+// The designed spacing in whole mm; `ierr` is 1 when the section limit is exceeded, else 0.
+int joint_core(const JointCore& j, int& ierr);
+
+// Tie legs across the core of a column bc wide and the tie area that crosses it, in two-leg
+// areas Asv2: 3 legs with a diamond tie (1.707) up to 410 mm, then one leg more every
+// 200 mm (half an Asv2 each).
+struct CoreLegs {
+  int n = 3;
+  float factor = 1.707f;
+};
+CoreLegs core_legs(float bc);
+
+}  // namespace zoq

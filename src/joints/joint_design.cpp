@@ -1,0 +1,436 @@
+// The joint calculations: ZOQJPJ9 (301), the joint of a frame of seismic grade 1 at
+// intensity 9, whose joint shear comes from the flexural capacities of the beams at their
+// real bars (GB 50010 formulas 11.6.2-2 and 11.6.2-4); ZOQJPJ (302) for a given joint
+// shear; ZOQJPJC (303), the check with given ties. The cores are designed by joint_core
+// and circular_core.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texmembers.h"
+#include "joints/column_terms.h"
+#include "joints/joint_core.h"
+#include "joints/joint_dialog.h"
+#include "joints/ties.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+// The strengths that both joint calculations take at their start.
+struct JointMaterials {
+  float betac = 1, fyv = 0, fc = 0, ft = 0;
+};
+
+JointMaterials joint_materials_of(int cs, int tie_grade) {
+  JointMaterials m;
+  m.betac = column_betac(cs);
+  m.fyv = column_fyv(tie_grade);
+  const Materials c = Materials::concrete(cs);
+  m.fc = c.fc;
+  m.ft = c.ft;
+  return m;
+}
+
+// The strengths of 301 and 302, with the first line of their brief report.
+JointMaterials joint_materials(int cs, int tie_grade) {
+  const JointMaterials m = joint_materials_of(cs, tie_grade);
+  brief_report() << X(3) << "框架节点配筋" << endl;
+  return m;
+}
+
+// A column narrower than 255 mm and deeper than 370 mm: the program details no such core.
+bool core_supported(int bc, int hc, int field) {
+  if (!(bc < 255 && hc > 370)) return true;
+  // Mended: such a joint ended without a word.
+  const char* text = "柱宽小于255mm且柱高大于370mm, 本软件不能设计此节点核心区箍筋";
+  brief_report() << " " << text << endl;
+  calc_book() << text << R"(\\[9pt])" << endl;
+  WDialogPutString(field, text);
+  return false;
+}
+
+// The moments of the beams at their real bars, γRE 0.75 (11.6.2).
+struct BeamMoments {
+  float left = 0, right = 0, sum = 0;
+  bool top_bars_left = false;  // one beam whose top bars govern
+};
+
+BeamMoments beam_moments(const J9Vars& v, float fyk, float lever) {
+  BeamMoments m;
+  m.left = fyk * v.AS * lever / 0.75f;
+  if (v.KSBM > 0) {
+    m.top_bars_left = v.ASP > v.AS;
+    m.sum = m.top_bars_left ? fyk * v.ASP * lever / 0.75f : m.left;
+  } else {
+    m.right = fyk * v.ASP * static_cast<float>((v.HB - v.IAP) - v.IA) / 0.75f;
+    m.sum = m.left + m.right;
+  }
+  return m;
+}
+
+void input_block(const J9Vars& v, const BeamMoments& m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)"
+       << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  if (v.IEC == 7) {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JS) << R"(MPa,\ 箍筋直径=6.5mm,\ $H_c=)" << F(7, 2, v.HCM)
+         << R"(m$\\[9pt])" << endl;
+  } else {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JS) << R"(MPa,\ 箍筋直径=)" << I(2, v.IEC)
+         << R"(mm,\ $H_c=)" << F(7, 2, v.HCM) << R"(m$\\[9pt])" << endl;
+  }
+  book << "梁纵筋" << I(3, v.MS) << R"(MPa,\ $A_s=)" << F(7, 1, v.AS) << R"(mm,\ A"_s=)" << F(7, 1, v.ASP)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"(约束影响系数$\eta_j=)" << F(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e=)" << I(4, v.E0) << R"(mm$,\)" << endl;
+  // Mended: these lines showed the sum of the previous 301 calculation (0 on the first);
+  // they show this joint's moment: the sum of a one-sided joint, the left beam's of two.
+  if (v.KSBM > 0) {
+    book << R"(节点只一侧有梁\\[9pt])" << endl;
+    report << " 只一侧有梁，Mbua=" << F(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
+  } else {
+    book << R"(节点两侧有梁\\[9pt])" << endl;
+    report << " 两侧有梁，一侧梁的Mbua" << F(9, 1, m.left / 1.0e6f) << " kN-m" << endl;
+  }
+}
+
+// Steps 7 to 11: the joint shear Vj in N.
+float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointMaterials& mat) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int hb0 = v.HB - v.IA;
+  const float lever = static_cast<float>(hb0 - v.IAP);
+  report << " Fyk=" << F(5, 0, fyk) << "MPa; As=" << F(7, 1, v.AS) << "mm^2; Hb0-a\"s=" << F(7, 1, lever) << "mm" << endl;
+  book << R"($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.AS) << R"(\times()"
+       << I(4, hb0) << "-" << I(3, v.IAP) << ")/0.75=" << F(8, 2, m.left / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  if (v.KSBM > 0) {
+    if (m.top_bars_left) {
+      book << R"($A"_s>A_s$取下式的结果。\\[9pt])" << endl;
+      book << R"($M^l_{bua}=f_{yk}A"_s(h_{b0}-a"_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.ASP)
+           << R"(\times()" << I(4, hb0) << "-" << I(3, v.IAP) << ")/0.75=" << F(8, 2, m.sum / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+  } else {
+    book << R"($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.ASP)
+         << R"(\times()" << I(4, v.HB - v.IAP) << "-" << I(3, v.IA) << ")/0.75=" << F(8, 2, m.right / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=)" << F(8, 2, m.left / 1.0e6f) << "+" << F(8, 2, m.right / 1.0e6f) << "="
+         << F(9, 1, m.sum / 1.0e6f) << R"(kN$\\[9pt])" << endl;
+  }
+  report << " 左、右梁弯矩和ΣMbua=" << F(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
+  const float top = 1.15f * m.sum / lever;
+  report << " 1.15×ΣMbua/(Hb0-A\"s)=" << F(9, 1, top / 1000.0f) << " kN" << endl;
+
+  if (v.HCM < 0.1f) {
+    book << R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}=1.15\times\frac{)" << F(8, 2, m.sum / 1.0e6f) << "}{" << I(4, hb0)
+         << "-" << I(3, v.IAP) << "}=" << F(9, 1, top / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 框架顶节点剪力Vj=" << F(9, 1, top / 1000.0f) << " kN" << endl;
+    if (v.KSBM > 0) {
+      // The top bars of a top end joint (11.6.9 via 9.3.8): at most 0.35 βc fc bb hb0 / fy.
+      const float most = 0.35f * mat.betac * mat.fc * static_cast<float>(v.BB) * static_cast<float>(hb0) / GETFY(v.MS);
+      if (v.ASP > most) report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << F(9, 1, most) << endl;
+    }
+    return top;
+  }
+  const float hc_mm = v.HCM * 1000.0f;
+  report << " 柱反弯点间距离HF=" << F(7, 0, hc_mm) << "mm" << endl;
+  book << R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}(1-\frac{h_{b0}-a"_s}{H_c-h_b})$\\[9pt])" << endl;
+  const float k = 1.0f - lever / (hc_mm - static_cast<float>(v.HB));
+  const float vj = k * top;
+  book << R"(\indent$=1.15\times\frac{)" << F(8, 2, m.sum / 1.0e6f) << "}{" << I(4, hb0) << "-" << I(3, v.IAP)
+       << R"(}(1-\frac{)" << I(4, hb0) << "-" << I(3, v.IAP) << "}{" << F(7, 0, hc_mm) << "-" << I(4, v.HB)
+       << "})=" << F(9, 1, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " (1.0-(Hb0-A\"s)/(Hc-Hb))=" << F(6, 3, k) << " 节点剪力Vj" << F(13, 1, vj / 1000.0f) << " kN" << endl;
+  return vj;
+}
+
+}  // namespace
+
+void ZOQJPJ9(const J9Vars& v, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const JointMaterials mat = joint_materials(v.IC, v.JS);
+  report << " 矩形b×h=" << I(4, v.BC) << "×" << I(4, v.HC) << "; Bb=" << I(4, v.BB) << "; Hb=" << I(4, v.HB) << "; C"
+         << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << "; Fyv=" << F(5, 0, mat.fyv) << ";1级构造" << endl;
+  TEXHEADR(301, "zoq0301.pdf", "9度的一级抗震框架结构节点配筋设计");
+  TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
+  book << R"(\ \\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+
+  // fyk of the beam bars is their grade number in N/mm².
+  const float fyk = static_cast<float>(v.MS);
+  const float lever = static_cast<float>(v.HB - v.IA - v.IAP);
+  const BeamMoments m = beam_moments(v, fyk, lever);
+  input_block(v, m);
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (!GETAS2G(1, v.IEC)) {
+    finish_files();
+    return;
+  }
+  const float vj = joint_shear(v, m, fyk, mat);
+  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << F(9, 0, vj / 1000.0f) << "kN", 1);
+
+  if (core_supported(v.BC, v.HC, dlg::kResult2)) {
+    JointCore j;
+    j.module = 301;
+    j.ap = v.IAP;
+    j.d = v.IEC;
+    j.grade = 1;
+    j.betac = mat.betac;
+    j.fc = mat.fc;
+    j.ft = mat.ft;
+    j.fyv = mat.fyv;
+    j.hb0 = static_cast<float>(v.HB - v.IA);
+    j.vj = vj;
+    j.bb = static_cast<float>(v.BB);
+    j.bc = static_cast<float>(v.BC);
+    j.hc = static_cast<float>(v.HC);
+    j.e0 = v.E0;
+    j.eta = v.ETA;
+    joint_core(j, ierr);
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ module 302
+
+void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const bool circle = v.BC < 1;
+  const JointMaterials mat = joint_materials(v.IC, v.JSS);
+  if (v.BC > 40) {
+    report << " 矩形 b×h=" << I(4, v.BC) << "mm×" << I(4, v.HC) << "mm; Bb=" << I(4, v.BB) << "mm; Bh=" << I(4, v.HB)
+           << "mm" << endl;
+    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
+           << "MPa," << I(1, v.JS) << "级构造" << endl;
+  } else if (circle) {
+    report << " 圆形柱，直径H=" << I(4, v.HC) << "mm; Bb=" << I(4, v.BB) << "mm; Bh=" << I(4, v.HB) << "; C" << I(2, v.IC)
+           << " Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv) << "MPa,"
+           << I(1, v.JS) << "级构造" << endl;
+  }
+  TEXHEADR(302, "zoq0302.pdf", "框架节点配筋设计");
+  TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, one_side);
+  book << R"(\ \\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  if (circle) {
+    book << "圆形柱，直径$d=" << I(5, v.HC) << endl;
+  } else {
+    book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << endl;
+  }
+  book << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)" << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)"
+       << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  if (v.IEC == 7) {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=6.5mm\\[9pt])" << endl;
+  } else {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=)" << I(2, v.IEC) << R"(mm\\[9pt])"
+         << endl;
+  }
+  if (circle) {
+    book << "圆柱箍筋肢数=" << I(2, v.JZS) << R"(\\[9pt])" << endl;
+    report << " 圆柱箍筋肢数=" << I(2, v.JZS) << endl;
+  }
+  book << I(2, v.JS) << R"(级构造抗震等级,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$,\ 剪力$V=)" << F(9, 2, v.VJ)
+       << R"(kN$\\[9pt])" << endl;
+  book << R"(约束影响系数$\eta_j=)" << F(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e_0=)" << I(4, v.E0) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (circle && v.JZS < 2) {
+    book << R"(箍筋肢数不得小于2\\[9pt])" << endl;
+    report << " 箍筋肢数不得小于2 !" << endl;
+    WDialogPutString(dlg::kResult, "箍筋肢数不得小于2 !");
+    finish_files();
+    return;
+  }
+  if (!GETAS2G(1, v.IEC)) {
+    finish_files();
+    return;
+  }
+
+  // Step 14: the area and the axial ratio, shown only.
+  float area = 0.0f;
+  if (circle) {
+    area = 0.7854f * static_cast<float>(v.HC) * static_cast<float>(v.HC);
+    book << R"(柱截面积$A=\frac{\pi }{4}d^2=\frac{3.1416}{4}\times)" << I(4, v.HC) << "^2=" << F(12, 0, area)
+         << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    area = static_cast<float>(v.BC) * static_cast<float>(v.HC);
+    book << R"(柱截面积$A=bh=)" << I(4, v.BC) << R"(\times)" << I(4, v.HC) << "=" << F(12, 0, area) << R"(mm^2$\\[9pt])"
+         << endl;
+  }
+  report << " 上层柱底压力=" << F(9, 2, v.N) << "kN; 地震下节点剪力Vje=" << F(9, 2, v.VJ) << "kN" << endl;
+  const float n_force = 1000.0f * v.N;
+  const float vj = 1000.0f * v.VJ;
+  const float ratio = n_force / (mat.fc * area);
+  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, v.N) << R"(\times10^3}{)" << F(4, 1, mat.fc) << R"(\times)"
+       << F(9, 0, area) << "}=" << F(9, 3, ratio) << R"($\\[9pt])" << endl;
+
+  const float hb0 = static_cast<float>(v.HB - v.IA);
+  if (circle) {
+    int legs = v.JZS;
+    RNDPJC(v.HC, v.IEC, legs, v.JS, mat.betac, mat.fc, n_force, mat.ft, mat.fyv, hb0, vj, static_cast<float>(v.BB),
+           v.ETA, ierr);
+  } else if (core_supported(v.BC, v.HC, dlg::kResult)) {
+    report << " FN=" << F(15, 2, n_force) << "(N); zyb=" << F(7, 3, ratio) << " ec=" << I(4, v.E0) << "mm" << endl;
+    JointCore j;
+    j.module = 302;
+    j.ap = v.IAP;
+    j.d = v.IEC;
+    j.grade = v.JS;
+    j.area = area;
+    j.betac = mat.betac;
+    j.fc = mat.fc;
+    j.ft = mat.ft;
+    j.fyv = mat.fyv;
+    j.n = n_force;
+    j.hb0 = hb0;
+    j.vj = vj;
+    j.bb = static_cast<float>(v.BB);
+    j.bc = static_cast<float>(v.BC);
+    j.hc = static_cast<float>(v.HC);
+    j.e0 = v.E0;
+    j.eta = v.ETA;
+    joint_core(j, ierr);
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ module 303
+
+namespace {
+
+// Step 4 of the check: the effective width with the halves and quarters of the sizes in
+// whole millimetres (11.6.3).
+int check_width(const JointVars& v) {
+  Unit& book = calc_book();
+  const int e = std::abs(v.E0);
+  if (e == 0) {
+    if (2 * v.BB >= v.BC) {
+      book << R"($e=0,\ b_b\ge 0.5b_c,\ b_j=b_c=)" << I(4, v.BC) << R"(mm$\\[9pt])" << endl;
+      return v.BC;
+    }
+    return std::min(v.BC, v.BB + v.HC / 2);
+  }
+  if (4 * e <= v.BC) {
+    book << R"($e\leq b_c/4$\\[9pt])" << endl;
+    return std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
+  }
+  book << R"($e\ge b_c/4$\\[9pt])" << endl;
+  const float quarter = static_cast<float>(v.BC / 2 + v.BB / 2 + v.HC / 4) - 0.25f * static_cast<float>(v.BC);
+  return static_cast<int>(std::min({static_cast<float>(v.BC), static_cast<float>(v.BB + v.HC / 2), quarter}));
+}
+
+}  // namespace
+
+void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const JointMaterials mat = joint_materials_of(v.IC, v.JSS);
+  const float eta = v.ETA;
+  const int s = v.JS;
+  const int n = v.JZS;
+  report << X(3) << "ZOQ303框架节点配筋复核" << endl;
+  report << " 矩形bc×hc=" << I(4, v.BC) << "mm×" << I(4, v.HC) << "mm; bb=" << I(4, v.BB) << "mm; hb=" << I(4, v.HB)
+         << "mm; a=" << I(4, v.IA) << "mm; a\"=" << I(4, v.IAP) << "mm, e0=" << I(4, v.E0) << "mm" << endl;
+  if (v.IEC == 7) {
+    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
+           << "MPa; ηj=" << F(4, 2, eta) << "; 箍筋:肢数=" << I(2, n) << ", 直径=6.5, s=" << I(3, s) << "mm" << endl;
+  } else {
+    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
+           << "MPa; ηj=" << F(4, 2, eta) << "; 箍筋:肢数=" << I(2, n) << ", 直径=" << I(2, v.IEC) << ", s=" << I(3, s)
+           << "mm" << endl;
+  }
+  TEXHEADR(303, "zoq0303.pdf", "框架节点配筋复核");
+  TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, one_side);
+  book << R"(\ \\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)"
+       << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  if (v.IEC == 7) {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=6.5mm,\ 肢数=)" << I(2, n)
+         << R"(mm,\ s=)" << I(3, s) << R"(mm,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=)" << I(2, v.IEC) << R"(mm,\ 肢数=)"
+         << I(2, n) << R"(mm,\ s=)" << I(3, s) << R"(mm,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
+  }
+  const bool nine = v.K9 == 1;
+  book << R"(约束影响系数$\eta_j=)" << F(4, 2, eta) << R"($,\ 梁柱偏心距$e=)" << I(4, v.E0) << R"(mm$,\ )"
+       << (nine ? "9度的一级抗震框架节点" : "非9度一级抗震框架节点") << R"(\\[9pt])" << endl;
+  report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << F(4, 2, eta) << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  const float bj = static_cast<float>(check_width(v));
+  const float asv2 = GETAS2G(1, v.IEC).area;
+  const float asvj = static_cast<float>(n) * asv2 / 2.0f;
+  report << " Asvj=" << I(2, n) << "×" << F(6, 1, asv2 / 2.0f) << "=" << F(7, 1, asvj) << "mm^2" << endl;
+  const float bc = static_cast<float>(v.BC);
+  const float hc = static_cast<float>(v.HC);
+  const float area = bc * hc;
+  book << R"(柱截面积$A=bh=)" << I(4, v.BC) << R"(\times)" << I(4, v.HC) << "=" << F(12, 0, area) << R"(mm^2$\\[9pt])" << endl;
+  report << " 上层柱底压力=" << F(9, 2, v.N) << "kN" << endl;
+  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, v.N) << R"(\times10^3}{)" << F(4, 1, mat.fc) << R"(\times)"
+       << F(9, 0, area) << "}=" << F(9, 2, 1000.0f * v.N / (mat.fc * area)) << R"($\\[9pt])" << endl;
+  if (!core_supported(v.BC, v.HC, dlg::kResult)) {
+    finish_files();
+    return;
+  }
+  const float n_used = std::clamp(1000.0f * v.N, 0.0f, 0.5f * mat.fc * bc * hc);
+  report << " FN=" << F(15, 2, n_used) << "N; ec=" << I(4, v.E0) << "mm" << endl;
+
+  // Step 8: the section limit (11.6.3).
+  const float limit = 0.3f * eta * mat.betac * mat.fc * bj * hc / 0.85f;
+  book << R"($[V_j]=0.3\eta_j f_cb_jh_j/0.85=0.3\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.betac) << R"(\times)"
+       << F(4, 1, mat.fc) << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << "/0.85=" << F(12, 2, limit / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  report << " [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=0.3×" << F(3, 1, eta) << "×" << F(4, 2, mat.betac) << "×" << F(4, 1, mat.fc)
+         << "×" << F(6, 1, bj) << "×" << F(8, 1, hc) << "/0.85=" << F(9, 2, limit / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << F(9, 2, limit / 1000.0f) << "kN", 1);
+
+  // Steps 9 and 10: the resistance of concrete, axial force and ties (11.6.4).
+  const float hb0 = static_cast<float>(v.HB - v.IA);
+  const float ties = mat.fyv * asvj * (hb0 - static_cast<float>(v.IAP)) / static_cast<float>(s);
+  float vr = 0.0f;
+  if (!nine) {
+    vr = (1.1f * eta * mat.ft * bj * hc + 0.05f * eta * n_used * bj / bc + ties) / 0.85f;
+    book << R"($V_r=(1.1\eta_j f_tb_jh_j+0.05\eta N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a"_s}{s})/0.85$\\[9pt])"
+         << endl;
+    report << " Vr=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/0.85" << endl;
+    book << R"(\indent$=\frac{1}{0.85}(1.1\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.ft) << R"(\times)"
+         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << R"(+0.05\times)" << F(4, 2, eta) << R"(\times)" << F(9, 0, n_used)
+         << R"(\times\frac{)" << F(6, 1, bj) << "}{" << I(5, v.BC) << R"(})$\\[9pt])" << endl;
+    book << R"(\indent$+\frac{1}{0.85}()" << F(4, 0, mat.fyv) << R"(\times)" << F(6, 1, asvj) << R"(\times\frac{)"
+         << F(6, 1, hb0) << "-" << I(3, v.IAP) << "}{" << I(3, s) << "})=" << F(12, 2, vr / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/0.85=" << F(9, 2, vr / 1000.0f) << "kN", 1);
+  } else {
+    vr = (0.9f * eta * mat.ft * bj * hc + ties) / 0.85f;
+    book << R"($V_r=(0.9\eta_j f_tb_jh_j+f_{yv}A_{svj}\frac{h_{b0}-a"_s}{s})/0.85$\\[9pt])" << endl;
+    report << " Vr=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/0.85" << endl;
+    report << " Vr=[0.9×" << F(3, 1, eta) << "×" << F(4, 2, mat.ft) << "×" << F(5, 0, bj) << "×" << F(5, 0, hc) << "+"
+           << F(4, 0, mat.fyv) << "×" << F(6, 1, asvj) << "×(" << I(4, v.HB - v.IA) << "-" << I(3, v.IAP) << ")/"
+           << I(3, s) << "]/0.85=" << F(7, 2, vr / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=\frac{1}{0.85}(0.9\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.ft) << R"(\times)"
+         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << "+" << F(4, 0, mat.fyv) << R"(\times)" << F(6, 1, asvj)
+         << R"(\times\frac{)" << F(6, 1, hb0) << "-" << I(3, v.IAP) << "}{" << I(3, s) << "})=" << F(7, 2, vr / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << F(9, 2, vr / 1000.0f) << "kN", 1);
+  }
+
+  // Step 11.
+  const float vj = std::min(limit, vr);
+  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << F(9, 2, vj / 1000.0f) << "kN", 1);
+  report << " Vj=min{[Vj],Vr}=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
+  book << R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  finish_files();
+}
+
+}  // namespace zoq

@@ -1,0 +1,314 @@
+// Modules 302 and 303 from the menu item to their files, the circular core's rules, and
+// the checks of their read-back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "joints/joint_dialog.h"
+#include "kernel/calculation_fixture.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles302{"抗震框架节点计算.OUT", "zoq0302.tex", "zoq-0302.TXT"};
+const ModuleFiles kFiles303{"抗震框架节点复核.OUT", "zoq0303.tex", "zoq-0303.TXT"};
+
+std::string lines_of(const std::filesystem::path& file) {
+  std::string text;
+  for (const std::string& l : read_lines(file)) text += l + "\n";
+  return text;
+}
+
+// A joint of 302 or 303: C30 (position 3), ties of grade 300 (2) and 8 mm (3), ηj 1.00,
+// a = a' = 40, e0 0, Bb 250, Hb 500; the rest as each case gives it.
+struct Joint {
+  int module = 303;
+  int bc = 400, hc = 400, bb = 250, hb = 500, e0 = 0;
+  int legs = 4;
+  int spacing = 1;       // 303: position of 100
+  int grade = 3;         // 302: position of the seismic grade
+  bool nine = false;     // 303: intensity 9
+  int tie_diameter = 3;  // 8 mm
+  const char* n = "1000";
+  const char* vj = "500";
+};
+
+std::string script(const Joint& j, bool calculate = true) {
+  using namespace dlg103;
+  Script s;
+  s.menu(j.module == 302 ? 40014 : 40251)
+      .set(kBc, j.bc)
+      .set(kHc, j.hc)
+      .set(kBb, j.bb)
+      .set(kHb, j.hb)
+      .set(kE0, j.e0)
+      .set(kA, 40)
+      .set(kAp, 40)
+      .pick(kConcrete, 3)
+      .pick(kTieGrade, 2)
+      .pick(kTieDiameter, j.tie_diameter)
+      .pick(kEta, 1)
+      .set(kLegs, j.legs)
+      .set(kForce1, j.n);
+  if (j.module == 303) {
+    s.pick(kSpacing, j.spacing).check(kIntensity9, j.nine);
+  } else {
+    s.pick(kGradeList, j.grade).set(kForce2, j.vj);
+  }
+  if (calculate) s.button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(kResult3).print(kReport);
+  return s;
+}
+
+Joint joint(void (*change)(Joint&)) {
+  Joint j;
+  change(j);
+  return j;
+}
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // bj 400; [Vj] = 0.3 × 14.3 × 400 × 400 / 0.85 = 807.53 kN; Asvj = 4 × 50.5 = 202;
+    // Vr = (251680 + 50000 + 270 × 202 × 420 / 100) / 0.85 = 624.41 kN.
+    {"303-worked", script(Joint{}),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=807.53kN", "1028: Vj=min{[Vj],Vr}=624.41kN", R"($e=0,\ b_b\ge 0.5b_c)"}},
+    // (0.9 × 1.43 × 160000 + 229068) / 0.85 = 511.75 kN.
+    {"303-intensity-9", script(joint([](Joint& j) { j.nine = true; })), {"1028: Vj=min{[Vj],Vr}=511.75kN"}},
+    {"302-grade-3-concrete-sufficient", script(joint([](Joint& j) {
+       j.module = 302;
+       j.vj = "300";
+     })),
+     {"三级抗震等级，箍筋间距s=150mm。", "Asvj/s<0按构造取柱加密区箍距 3肢箍,三级抗震,s=150mm"}},
+    {"302-grade-1-concrete-sufficient", script(joint([](Joint& j) {
+       j.module = 302;
+       j.grade = 1;
+       j.vj = "300";
+     })),
+     {"二级抗震等级，箍筋间距s=100mm。"}},
+    {"302-ties-needed", script(joint([](Joint& j) {
+       j.module = 302;
+       j.grade = 2;
+       j.vj = "700";
+     })),
+     {"1026: 计算需配Asvj/s="}},
+    {"302-circular", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 500;
+       j.legs = 3;
+       j.vj = "900";
+     })),
+     {"圆柱箍筋肢数= 3", "$b_b\\geq0.5D,\\ A_j=0.8D^2=     200000.mm^2$"}},
+    {"302-circular-one-leg", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 500;
+       j.legs = 1;
+     })),
+     {"1025: 箍筋肢数不得小于2 !"}},
+    {"302-circular-limit", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 500;
+       j.legs = 3;
+       j.vj = "1200";
+     })),
+     {"1025: 不满足尺寸要求, 0.3ηj×Fc×Aj/0.85="}},
+    {"302-circular-detailing", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 500;
+       j.legs = 3;
+       j.grade = 1;
+       j.vj = "300";
+     })),
+     {"1026: 混凝土的抗力＞作用剪力,按构造要求配箍筋", " 箍筋直径=10"}},
+    {"302-circular-designed-raised", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 600;
+       j.legs = 3;
+       j.grade = 1;
+       j.tie_diameter = 1;
+       j.vj = "750";
+     })),
+     {"不满足混凝土规范表11.6.8"}},
+    {"302-narrow-column", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 250;
+       j.bb = 200;
+     })),
+     {"1025: 柱宽小于255mm且柱高大于370mm, 本软件不能设计此节点核心区箍筋"}},
+};
+
+class JointCheckTest : public testing::TestWithParam<Case> {};
+
+TEST_P(JointCheckTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const ModuleFiles& files = has(c.name, "302") ? kFiles302 : kFiles303;
+  expect_shows(run.transcript + lines_of(run.file(files.book)), c.expect);
+  expect_golden_files(run, golden_folder("joints", c.name), files);
+}
+
+TEST(JointCheckBooks, Typeset) {
+  expect_books_typeset("joints", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, JointCheckTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ edges of 303
+
+struct Edge {
+  const char* name;
+  std::string script;
+  std::vector<const char*> shows;
+};
+
+const Edge kEdges[] = {
+    // Bb 199 < 200: bj = min(400, 199 + 200) = 399 (no line).
+    {"Bb of 199", script(joint([](Joint& j) { j.bb = 199; })), {"× 399.0×   400.0/0.85"}},
+    // Bb 150, e0 100 (4e = bc): min(400, 350, 200 + 75 + 100 - 100) = 275.
+    {"e0 of 100", script(joint([](Joint& j) {
+       j.bb = 150;
+       j.e0 = 100;
+     })),
+     {R"($e\leq b_c/4$\\[9pt])", "× 275.0×   400.0/0.85"}},
+    {"e0 of 101", script(joint([](Joint& j) {
+       j.bb = 150;
+       j.e0 = 101;
+     })),
+     {R"($e\ge b_c/4$\\[9pt])", "× 275.0×   400.0/0.85"}},
+    {"e0 of -60", script(joint([](Joint& j) {
+       j.bb = 150;
+       j.e0 = -60;
+     })),
+     {"× 315.0×   400.0/0.85"}},
+    // Tension counts as no axial force; the ratio shown is negative.
+    {"tension", script(joint([](Joint& j) { j.n = "-50"; })), {"FN=           0.00N", "=    -0.02$"}},
+};
+
+TEST(JointCheckEdges, EachShowsItsLines) {
+  for (const Edge& e : kEdges) {
+    SCOPED_TRACE(e.name);
+    ProgramRun run = run_program(e.script);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    expect_shows(run.transcript + lines_of(run.file(kFiles303.book)), e.shows);
+  }
+}
+
+// ------------------------------------------------------------------ the circular core
+
+using CircularCore = CalculationFixture;
+
+TEST_F(CircularCore, LegsAcrossTheCore) {
+  const struct {
+    float d;
+    int legs;
+  } kLegs[] = {{250, 2}, {251, 3}, {400, 3}, {600, 4}, {601, 5}};
+  for (const auto& c : kLegs) EXPECT_EQ(JCFZSOFGZ(c.d), c.legs) << c.d;
+}
+
+TEST_F(CircularCore, VolumetricRatioOfATieSet) {
+  float c = 30.0f;
+  // As1 50.27, Dcor 340, Acor 90792.2, lc 1099.6, Σl = 1099.6 + 680 = 1779.6.
+  EXPECT_NEAR(CALRSVC(8, 400.0f, c, 100.0f), 0.009853f, 2e-6f);
+  const std::vector<std::string> lines = book();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times(  400.- 60.)^2/4=      90792.mm^2$\\[9pt])");
+  EXPECT_EQ(lines[1], R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times(  400.-2\times 30.+10)=       1100.mm$\\[9pt])");
+  EXPECT_EQ(lines[2], R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=       1780.mm$\\[9pt])");
+}
+
+TEST_F(CircularCore, NoLengthLineAbove800AndTheCoverRaisedTo30) {
+  float c = 20.0f;
+  CALRSVC(8, 900.0f, c, 100.0f);
+  EXPECT_EQ(c, 30.0f);
+  EXPECT_EQ(book().size(), 3u);
+}
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+  const char* input;
+};
+
+const InputCase kInputCases[] = {
+    {"303 worked", script(Joint{}, false), {}, true, "zoq-0303.TXT"},
+    {"303 with a circle", script(joint([](Joint& j) { j.bc = 0; }), false),
+     {"message: 错误！: 暂不能对圆截面柱节点进行受剪承载力复核！"}, false, "zoq-0303.TXT"},
+    // Mended: only named in 302.
+    {"302 circle of 280", script(joint([](Joint& j) {
+                            j.module = 302;
+                            j.bc = 0;
+                            j.hc = 280;
+                            j.legs = 3;
+                          }),
+                                 false),
+     {"message: 错误！: 节点圆截面直径 D 不得小于 300 mm！"}, false, "zoq-0302.TXT"},
+    {"302 one side with ηj 1.25", script(joint([](Joint& j) { j.module = 302; }), false) + "check 1060 1\npick 1039 2\n",
+     {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}, false, "zoq-0302.TXT"},
+    {"303 one side with ηj 1.25", script(Joint{}, false) + "check 1060 1\npick 1039 2\n",
+     {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}, false, "zoq-0303.TXT"},
+    // Mended: only named in 302 and 303.
+    {"C25 with grade 500 ties", script(Joint{}, false) + "pick 1035 2\npick 1052 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false, "zoq-0303.TXT"},
+    {"302 circle with an eccentricity", script(joint([](Joint& j) {
+                                          j.module = 302;
+                                          j.bc = 0;
+                                          j.hc = 500;
+                                          j.legs = 3;
+                                          j.e0 = 50;
+                                        }),
+                                               false),
+     {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！"}, true, "zoq-0302.TXT"},
+    {"303 blank legs", script(Joint{}, false) + "set 1086\n", {"message: 错误！: 箍筋肢数不能小于 2 ！"}, false,
+     "zoq-0303.TXT"},
+    {"302 blank joint shear", script(joint([](Joint& j) { j.module = 302; }), false) + "set 1046\n",
+     {"message: 错误！: 节点剪力 Vj 不能小于 0 ！"}, false, "zoq-0302.TXT"},
+};
+
+TEST(JointCheckInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + "button 1048\nprint 1025\n");
+    expect_read_back(run, c.messages, c.calculated, c.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(JointCheckDialog, AFileOf303SelectsItsSpacing) {
+  ProgramRun run = run_with_files(
+      "menu 40251\nprint 1097\nprint 1086\nprint 1103\nprint title\n",
+      {{"zoq-0303.TXT", "  400,  400,  250,  500,   30,  300,    8,    0,  150,    4,    1\n"
+                        "   40,   40,    0, 1.00,     1000.00,       20.00\n"}});
+  EXPECT_TRUE(has(run.transcript, "1097: 150\n> print 1086\n1086: 4\n> print 1103\n1103: 1\n"
+                                  "> print title\ntitle: ZOQ-303框架节点受剪承载力复核\n"))
+      << run.transcript;
+}
+
+TEST(JointCheckDialog, ThePaneAndTheViewItemOf302) {
+  ProgramRun run = run_program(script(joint([](Joint& j) { j.module = 302; })) +
+                               "button 1124\nprint size\nbutton 2\nmenu 40084\nprint window\nclose child\n");
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 375\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果: 抗震框架节点计算.out\n|    框架节点配筋\n")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
