@@ -251,7 +251,19 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
   if (module == 502) {
     GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
     WDialogGetInteger(kLegs, v.JZS);
-    if (v.JZS == 0) message_box("箍筋肢数不能是 0！", "错误！");
+    // Mended: no legs only informed and a spacing of 0 or less divided the tie term; a
+    // tie has two legs at least, and the spacing must be there. Both are counted.
+    if (v.JZS == 0) {
+      message_box("箍筋肢数不能是 0！", "错误！");
+      ++ierr;
+    } else if (v.JZS < 2 || v.JZS > 9) {
+      message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
+      ++ierr;
+    }
+    if (v.VY <= 0.0f) {
+      message_box("箍筋间距 s 必须大于 0 ！", "错误！");
+      ++ierr;
+    }
   }
 
   write_data_file(path, ierr, [&](Unit& file) {
@@ -337,6 +349,39 @@ void register_column_shear(Registry& r) {
     }
   };
   r.add(m501);
+
+  // 502: the ties are given; a rectangle (b of 11 mm or more) to RCVPJC.
+  ModuleRow m502 = column_shear_row(502, "柱单向受剪的复核.OUT", "ZOQ-502柱单向受剪承载力复核");
+  m502.item.edits = {{FieldEdit::Text, dlg131::kVxLabel, "箍筋信息"},
+                     {FieldEdit::Text, dlg131::kVyLabel, "间距s"},
+                     {FieldEdit::Hide, dlg131::kVx, ""}};
+  m502.seq.figures = {[](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    if (v.IB >= 0) column_shear_preview(1, 502, v.IB, v.IH, v.JZS, s.bank);
+  }};
+  m502.seq.calc = [](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    if (v.IB >= 11) {
+      RCVPJC(v);
+    } else {
+      circular_not_built(502);
+    }
+  };
+  r.add(m502);
+
+  // 503: the oblique shear of a rectangle.
+  ModuleRow m503 = column_shear_row(503, "柱受剪承载力设计.OUT", "ZOQ-503柱双向受剪承载力计算");
+  m503.item.edits = {{FieldEdit::Blank, dlg131::kLegsLabel, ""},
+                     {FieldEdit::Blank, dlg131::kDiameterLabel, ""},
+                     {FieldEdit::Blank, dlg131::kCircleNote, ""},
+                     {FieldEdit::Hide, dlg131::kTieDiameter, ""},
+                     {FieldEdit::Hide, dlg131::kLegs, ""}};
+  m503.seq.figures = {[](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    BPUTFIG1(1, bar_count(v.IB, v.IH, s.bank), v.IB, v.IH, 0);
+  }};
+  m503.seq.calc = [](Shell& s) { RCVPJ(s.calc_vars<VcVars>()); };
+  r.add(m503);
 }
 
 }  // namespace zoq

@@ -74,6 +74,15 @@ void column_shear_preview(int type, int module, int b, int h, int legs, const Re
 // closes both files.
 void RCVPJ1(const VcVars& v);
 
+// Module 502, a rectangular column: the shear capacity Vu along y with the given ties
+// (legs JZS of diameter IDG at the spacing held in VY), the smaller of the section limit
+// and the resistance (GB 50010 6.3.1, 6.3.12, 6.3.14, 11.4.6 to 11.4.8).
+void RCVPJC(const VcVars& v);
+
+// Module 503: the ties of a rectangular column for an oblique shear Vx, Vy; a shear
+// within 10° of an axis is sent back to the design of one direction.
+void RCVPJ(const VcVars& v);
+
 void register_column_shear(Registry& r);
 
 }  // namespace zoq
