@@ -11,7 +11,6 @@
 #include "kernel/lists.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
-#include "shell/menu.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -235,7 +234,9 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     ++ierr;
   }
   if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
-  if (v.IB == 0 && v.IH < 300 && module == 501) {
+  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held to
+  // the 300 mm of module 501.
+  if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
     WDialogPutString(kHint, "b=0,a填保护层厚c");
     message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
     ierr = 1;
@@ -283,13 +284,6 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
 // ------------------------------------------------------------------ registry rows
 
 namespace {
-
-// Not built yet: the shell's answer to a module that is still being developed.
-void circular_not_built(int module) {
-  std::string title(menu_module(module)->caption);
-  title = title.substr(title.find(' ') + 1);
-  message_box(title + "（圆形截面）尚在开发中！", "请等待。");
-}
 
 ModuleRow column_shear_row(int code, const char* report, const char* title) {
   ModuleRow m;
@@ -345,7 +339,9 @@ void register_column_shear(Registry& r) {
     if (v.IB >= 11) {
       RCVPJ1(v);
     } else {
-      circular_not_built(501);
+      const int pattern = RCCVPJ(v, 501);
+      IGrSelect(3, dlg::kPreview);
+      CIRCLEV(v.IH, pattern, 0);
     }
   };
   r.add(m501);
@@ -364,7 +360,7 @@ void register_column_shear(Registry& r) {
     if (v.IB >= 11) {
       RCVPJC(v);
     } else {
-      circular_not_built(502);
+      RCCVPJ(v, 502);
     }
   };
   r.add(m502);

@@ -83,6 +83,12 @@ void RCVPJC(const VcVars& v);
 // within 10° of an axis is sent back to the design of one direction.
 void RCVPJ(const VcVars& v);
 
+// Modules 501 and 502 for a circular column (b of 10 mm or less, the diameter in IH, the
+// cover in IA) on the equivalent rectangle b = 1.76 r, h0 = 1.6 r (GB 50010 6.3.15):
+// 501 designs the hoops, 502 checks the given ones. Gives the cross-tie pattern of the
+// hoop set (501) or the legs (502), which the preview draws.
+int RCCVPJ(const VcVars& v, int module);
+
 void register_column_shear(Registry& r);
 
 }  // namespace zoq

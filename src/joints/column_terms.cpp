@@ -19,9 +19,9 @@ float column_betac(int cs) {
   return 1.0f - static_cast<float>(cs - 50) * 0.00667f;
 }
 
-void section_too_small() {
+void section_too_small(bool book_line) {
   brief_report() << " 截面尺寸不满足要求" << endl;
-  calc_book() << R"(截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
+  if (book_line) calc_book() << R"(截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
   put_shear_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 2);
   WDialogPutString(dlg::kResult2, " ");
   finish_files();

@@ -14,9 +14,10 @@ float column_fyv(int grade);
 // 1 − 0.00667 (C − 50) above.
 float column_betac(int cs);
 
-// The stop of a section that exceeds its limit: the lines of both files, field 1025 with
-// the stop text and field 1026 a blank, "\end{document}", both files closed.
-void section_too_small();
+// The stop of a section that exceeds its limit: the lines of both files (the book's only
+// with `book_line`), field 1025 with the stop text and field 1026 a blank,
+// "\end{document}", both files closed.
+void section_too_small(bool book_line = true);
 
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.
