@@ -1,28 +1,12 @@
 #pragma once
 // Tie rules of circular and annular columns (GB 50010 11.4.17 and the seismic shear terms
-// of 11.4.7, 11.4.8 on the equivalent rectangle): the length of a hoop set, its effective
-// volumetric ratio, the minimum ratio of the dense zone with the spacing a hoop diameter
-// then needs, and the hoop area per unit spacing that a design shear needs. Each writes
-// its lines into the brief report (unit 8) and the book (unit 9) that the caller has
-// opened; none keeps anything between calls.
-//
-// A cross-tie pattern k adds to the circular hoop: 3 two ties across the core diameter,
-// 4 four ties of 0.9 times it, 5 two full ties and four of 0.866 times it; any other value
-// the hoop alone. π is 3.1416 throughout.
+// of 11.4.7, 11.4.8 on the equivalent rectangle): the minimum ratio of the dense zone with
+// the spacing a hoop diameter then needs, and the hoop area per unit spacing that a design
+// shear needs; the hoop set itself is in modules/circular_hoops.h. Each writes its lines
+// into the brief report (unit 8) and the book (unit 9); none keeps anything between calls.
+#include "modules/circular_hoops.h"
+
 namespace zoq {
-
-// The pattern of a column of diameter D: (D - 190) / 200 + 2, in whole numbers.
-int hoop_pattern(int d);
-
-// Total length l_x (mm) of the hoop set of a column of diameter D with the cover c to the
-// outside of a hoop of diameter d: the hoop on the diameter D - 2c - d and the ties of the
-// pattern of D.
-float FNDCLC(int c, int diameter, float d);
-
-// Effective volumetric ratio ρv,e (a fraction) of hoops of diameter d at spacing s with
-// the cover c to the inside of the hoop and the pattern k. False, with ρv,e 0 and no
-// division, when there is no core (D ≤ 2c) or no spacing: the caller reports it.
-bool CCPVE(int c, float d, int diameter, int s, int k, float& rho_ve);
 
 // The minimum ratio of the dense zone of a seismic circular column and its spacing.
 struct CircularMinimum {
