@@ -16,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "serviceability/checks.h"
 #include "serviceability/crackwidth.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -148,42 +149,7 @@ DialogResource dialog125() {
   return d.build();
 }
 
-// ------------------------------------------------------------------ read-back checks
-
 namespace {
-
-// A real input that must be positive: below 0.01 (a blank field reads -999) it is
-// refused with `zero_text`; a value too wide for its Fw.d field of the input data file
-// could not be read again and is refused with `wide_text`.
-bool positive_accepted(float v, const char* zero_text, int w, int d, const char* wide_text) {
-  if (v < 0.01f) {
-    message_box(zero_text, "错误！");
-    return false;
-  }
-  if (!fits(w, d, v)) {
-    message_box(wide_text, "错误！");
-    return false;
-  }
-  return true;
-}
-
-// The cover c of the tension bars: neither 0 nor negative, and at most `most` mm, the
-// widest that its field of the input data file keeps.
-bool clear_cover_accepted(int c, int most) {
-  if (c == 0) {
-    message_box("保护层厚度不能是 0 ！", "错误！");
-    return false;
-  }
-  if (c < 0) {
-    message_box("保护层厚度不能小于 0 ！", "错误！");
-    return false;
-  }
-  if (c > most) {
-    message_box("输入的 c 不能大于允许值 " + std::to_string(most) + " mm！", "错误！");
-    return false;
-  }
-  return true;
-}
 
 float real(int v) { return static_cast<float>(v); }
 
@@ -263,7 +229,7 @@ void read_back_113(int module, int& ierr, CrackVars& v) {
   GTCOMBES(dlg113::kEs, kModulusList, v.ES);
   // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm.
   WDialogGetInteger(dlg113::kCover, v.IC);
-  if (!clear_cover_accepted(v.IC, 999999)) ierr = 1;
+  if (!clear_cover_accepted(v.IC, 999999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   // Mended: a >= h left no h0 (801 prints it, 803 divides by it); in 802 a >= h/2
   // left h0 - a's <= 0 in the denominator of σsq.
   WDialogGetInteger(dlg113::kA, v.IA);
@@ -397,7 +363,7 @@ void read_back_125(int& ierr, CrackTVars& v) {
   note_concrete_grade(v.ICS);
   GTCOMBES(dlg125::kEs, kModulusList, v.ES);
   WDialogGetInteger(dlg125::kCover, v.IC);
-  if (!clear_cover_accepted(v.IC, 9999)) ierr = 1;
+  if (!clear_cover_accepted(v.IC, 9999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   // Mended: a >= h left h0 <= 0 in the denominator of σsq.
   WDialogGetInteger(dlg125::kA, v.IA);
   if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {

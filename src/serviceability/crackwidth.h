@@ -10,6 +10,8 @@
 //   W5  cs within 20 … 65 mm, for the crack width only      crack_cover
 //   W6  wmax = αcr ψ (σsq / Es)(1.9 cs + 0.08 deq / ρte)    crack_width
 //
+// and γ'f of a compression flange, which the lever arm of 805 and the stiffness of 807
+// take (compression_flange_ratio).
 // Each module writes the lines of its own formulas; the helpers write the lines that
 // the modules share (the floor line of W1, the bound lines of W4).
 #include <string_view>
@@ -59,6 +61,11 @@ int crack_cover(int c);
 
 // W6: wmax in mm (7.1.2-1).
 float crack_width(float alpha_cr, float psi, float sigma_sq, float es, int cs, float deq, float rho_te);
+
+// The compression flange b'f × h'f of an I or T section against its web b (7.1.4-7):
+// γ'f = (b'f − b) h'f / (b h0), with h'f taken as 0.2 h0 when h'f / h0 is above 0.2;
+// the book's lines of the ratio h'f / h0 and of the formula that applies.
+float compression_flange_ratio(int b, int h0, float bfa, float hfa);
 
 // The end of the files of the crack-width calculations: "\end{document}", the book
 // closed before the brief report.

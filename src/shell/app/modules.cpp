@@ -15,12 +15,14 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/symmetric.h"
-#include "joints/column_shear.h"
-#include "joints/joint_dialog.h"
-#include "serviceability/cracks.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
 #include "details/fatigue.h"
+#include "joints/column_shear.h"
+#include "joints/joint_dialog.h"
+#include "serviceability/cracks.h"
+#include "serviceability/deflection.h"
+#include "serviceability/eccentric.h"
 #include "shell/registry.h"
 #include "slabs/footing.h"
 #include "slabs/punching.h"
@@ -56,7 +58,6 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
-  // Members under torsion: 601, 602, 604.
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
@@ -67,12 +68,14 @@ void register_all_modules(Registry& r) {
   register_fatigue(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
   register_slab_punching(r);
-  // Cracks and deflections: 801-804.
-  register_crack_widths(r);
   register_stepped_footing(r);
   register_slab_joint(r);
   register_twoway_slabs(r);
   register_yield_line_slab(r);
+  // Cracks and deflections: 801-805, 807.
+  register_crack_widths(r);
+  register_eccentric_crack_width(r);
+  register_deflection(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);

@@ -1,0 +1,39 @@
+#pragma once
+// Dialog 114, shared by the crack width of eccentric-compression members (805) and the
+// deflection of flexural members (807).
+#include "kit/resource.h"
+
+namespace zoq {
+
+namespace dlg114 {
+constexpr int kB = 1086;          // web width b, mm
+constexpr int kH = 1089;          // section height h, mm
+constexpr int kConcrete = 1035;   // concrete grade list (805: C25 … C50; 807: C20 … C80)
+constexpr int kA = 1057;          // a, centre of the tension bars to the near face, mm
+constexpr int kCs = 1059;         // cs, outer edge of the tension bars to the tension face, mm (805)
+constexpr int kAs = 1017;         // area As of the tension bars, mm²
+constexpr int kAsp = 1015;        // area A's of the compression bars, mm²
+constexpr int kBf = 1043;         // width bf of the tension flange, mm (0: none)
+constexpr int kHf = 1046;         // height hf of the tension flange, mm
+constexpr int kBfa = 1021;        // width b'f of the compression flange, mm (0: none)
+constexpr int kHfa = 1023;        // height h'f of the compression flange, mm
+constexpr int kDeq = 1065;        // equivalent diameter deq, mm (805)
+constexpr int kEs = 1036;         // modulus Es of the bars, the Es list
+constexpr int kL0 = 1042;         // effective length (805) or span (807) l0, mm
+constexpr int kRepeated = 1060;   // member under directly repeated load (805)
+constexpr int kMq = 1007;         // moment Mq, kN·m
+constexpr int kNq = 1064;         // compressive force Nq, kN (805)
+constexpr int kCalculate = 1;
+constexpr int kReport = 1028;
+// The labels of the fields that 807 hides.
+constexpr int kCsLabel = 1032;
+constexpr int kCsIndex = 1039;
+constexpr int kNqLabel = 1030;
+constexpr int kNqUnit = 1058;
+constexpr int kDeqLabel = 1071;
+constexpr int kDeqUnit = 1075;
+}  // namespace dlg114
+
+DialogResource dialog114();
+
+}  // namespace zoq
