@@ -21,6 +21,7 @@
 #include "joints/column_shear.h"
 #include "joints/joint_dialog.h"
 #include "serviceability/composite.h"
+#include "serviceability/composite_deflection.h"
 #include "serviceability/cracks.h"
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
@@ -73,11 +74,12 @@ void register_all_modules(Registry& r) {
   register_slab_joint(r);
   register_twoway_slabs(r);
   register_yield_line_slab(r);
-  // Cracks and deflections: 801-807.
+  // Cracks and deflections: 801-808.
   register_crack_widths(r);
   register_eccentric_crack_width(r);
   register_composite_crack_width(r);
   register_deflection(r);
+  register_composite_deflection(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);
