@@ -1,0 +1,342 @@
+// The biaxial capacity database: the capacities of steel classes 1-2 and 3 by layout and
+// grade, the exponents from a table and from the rows of a second arrangement, the
+// dispatcher's refusals, and the "no data" answer of a listed section whose fits are not
+// in the tables.
+#include "columns/biaxial_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "kernel/barlayout.h"
+#include "kernel/calculation_fixture.h"
+#include "text/fortran.h"
+
+namespace zoq::test {
+namespace {
+
+class BiaxialDataTest : public CalculationFixture {};
+
+// A capacity as the reports print it, F7.2.
+std::string two_decimals(float v) { return format_f(7, 2, v).substr(format_f(7, 2, v).find_first_not_of(' ')); }
+
+// The value of a fit as classes 1-3 evaluate it.
+float fit(const Quadratic& q, float n) { return q.a2 * (n * n) + q.a1 * n + q.a0; }
+
+const Layout1Entry& entry(const BiaxialTables& t, int key) {
+  return *std::find_if(t.layout1.begin(), t.layout1.end(), [key](const Layout1Entry& e) { return e.key == key; });
+}
+
+TEST_F(BiaxialDataTest, WorkedCapacitiesOfClasses1And2) {
+  // 200 x 400, first arrangement, d 20: C30 at n 0.3, and C25 at n 0 (the a0 terms).
+  Capacity c = GTSRMXY(200040, 1, 20, 30.0f, 0.3f);
+  EXPECT_EQ(c.found, Found::yes);
+  EXPECT_EQ(two_decimals(c.mx0), "111.74");
+  EXPECT_EQ(two_decimals(c.my0), "55.27");
+  c = GTSRMXY(200040, 1, 20, 25.0f, 0.0f);
+  EXPECT_FLOAT_EQ(c.mx0, -50.773f + 20.0f * 7.059f);
+  EXPECT_FLOAT_EQ(c.my0, -22.243f + 20.0f * 3.052f);
+  // 300 x 400, second arrangement, C30 at n 0.3; d is not used.
+  c = GTSRMXY(300040, 2, 12, 30.0f, 0.3f);
+  EXPECT_EQ(two_decimals(c.mx0), "277.79");
+  EXPECT_EQ(two_decimals(c.my0), "195.28");
+  const Capacity c40 = GTSRMXY(300040, 2, 40, 30.0f, 0.3f);
+  EXPECT_EQ(c40.mx0, c.mx0);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, AnchorGradesAndTheShareBetweenThem) {
+  const Layout1Entry& e2 = entry(biaxial_tables_c12(), 200040);
+  const Layout1Entry& e3 = entry(biaxial_tables_c3(), 200040);
+  const float n = 0.4f;
+  auto mx = [n](const Layout1Entry& e, float t, int d) {
+    const float xa = fit(e.xa2, n) + t * (fit(e.xa5, n) - fit(e.xa2, n));
+    const float xb = fit(e.xb2, n) + t * (fit(e.xb5, n) - fit(e.xb2, n));
+    return xa + static_cast<float>(d) * xb;
+  };
+  struct Case {
+    const char* name;
+    int steel_class;
+    float grade;
+    float t;  // the share of the C50 fit the capacity must show
+  } cases[] = {
+      {"classes 1-2 at C25", 2, 25.0f, 0.0f},      {"classes 1-2 at C50", 2, 50.0f, 1.0f},
+      {"classes 1-2 at C25.5", 2, 25.5f, 0.02f},   {"classes 1-2 at C26", 2, 26.0f, 0.04f},
+      {"class 1 as class 2", 1, 25.5f, 0.02f},     {"class 3 at C25", 3, 25.0f, 0.0f},
+      {"class 3 at C25.5 takes C25", 3, 25.5f, 0.0f}, {"class 3 at C26", 3, 26.0f, 0.04f},
+      {"class 3 at C49.5 takes C50", 3, 49.5f, 1.0f}, {"class 3 at C50", 3, 50.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Capacity got = c.steel_class == 3 ? GTS3RMXY(200040, 1, 22, c.grade, n) : GTSRMXY(200040, 1, 22, c.grade, n);
+    const float want = mx(c.steel_class == 3 ? e3 : e2, c.t, 22);
+    EXPECT_NEAR(got.mx0, want, 2e-4f * std::fabs(want));
+  }
+  // The second arrangement takes an anchor grade within 1 of it, in every class.
+  for (float grade : {25.5f, 26.0f}) {
+    EXPECT_EQ(GTSRMXY(300040, 2, 0, grade, n).mx0, GTSRMXY(300040, 2, 0, 25.0f, n).mx0);
+    EXPECT_EQ(GTS3RMXY(300040, 2, 0, grade, n).my0, GTS3RMXY(300040, 2, 0, 25.0f, n).my0);
+  }
+  EXPECT_EQ(GTS3RMXY(300040, 2, 0, 49.0f, n).mx0, GTS3RMXY(300040, 2, 0, 50.0f, n).mx0);
+  EXPECT_NE(GTS3RMXY(300040, 2, 0, 30.0f, n).mx0, GTS3RMXY(300040, 2, 0, 25.0f, n).mx0);
+}
+
+TEST_F(BiaxialDataTest, SquareSectionBendsAlikeAboutBothAxes) {
+  for (float n : {0.0f, 0.35f, 0.8f}) {
+    for (float grade : {25.0f, 35.0f, 50.0f}) {
+      const Capacity c = GTS3RMXY(350035, 1, 25, grade, n);
+      EXPECT_EQ(c.mx0, c.my0);
+    }
+  }
+}
+
+TEST_F(BiaxialDataTest, SectionsTheClassDoesNotHoldAreRefusedWithTheirLines) {
+  EXPECT_EQ(GTSRMXY(300085, 1, 20, 30.0f, 0.3f).found, Found::refused);
+  EXPECT_EQ(GTSRMXY(400140, 1, 20, 30.0f, 0.3f).found, Found::refused);
+  EXPECT_EQ(GTSRMXY(200030, 2, 20, 30.0f, 0.3f).found, Found::refused);
+  EXPECT_EQ(GTS3RMXY(240040, 1, 20, 30.0f, 0.3f).found, Found::refused);
+  EXPECT_EQ(GTS3RMXY(200040, 2, 20, 30.0f, 0.3f).found, Found::refused);
+  EXPECT_EQ(report(), (std::vector<std::string>{
+                          " 截面 KSSCH=    300085 RAVO还不能配II级筋!",
+                          " 截面 KSSCH=    400140 RAVO还不能配II级筋!",
+                          " KSSCH错,在 SUBROUTINE GTSRMXY, kssch=    200030",
+                          " 截面 KSSCH=    240040 RAVO还不能配400级筋!",
+                          " KSSCH错,在 SUBROUTINE GTS3RMXY, kssch=    200040",
+                      }));
+}
+
+TEST_F(BiaxialDataTest, WorkedExponentsOfClasses1And2) {
+  // 300 x 400, arrangement 1, C30.
+  Exponent e = GETMI2(300040, 30.0f, 0.35f, 1);
+  EXPECT_NEAR(e.rmi, 1.55f, 1e-5f);
+  e = GETMI2(300040, 30.0f, 0.05f, 1);
+  EXPECT_NEAR(e.rmi, 2.1f + 0.2f * 0.1f, 1e-5f);  // RMI25 2.1, RMI50 2.2, t 0.2
+  EXPECT_NEAR(GETMI2(300040, 35.0f, 0.05f, 1).rmi, 2.14f, 1e-5f);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, TableAndSecondArrangementRowsReadTheLevelsApart) {
+  // 300 x 400 of class 3: arrangement 1 from the table, 9 (M + 1) from the rows of the
+  // second arrangement. C25 and C50 give the rows themselves.
+  struct Case {
+    const char* name;
+    float n;
+    float grade;
+    int nid;
+    float rmi;
+  } cases[] = {
+      {"n 0 from a table: level 0.0", 0.0f, 25.0f, 1, 2.3f},
+      {"n 0 from second-arrangement rows: 1.0", 0.0f, 25.0f, 9, 1.0f},
+      {"n 0.005 from second-arrangement rows: level 0.0", 0.005f, 25.0f, 9, 1.4f},
+      {"n 0.005 from a table: near level 0.0", 0.005f, 25.0f, 1, 2.3f - 0.05f * 0.5f},
+      {"n on a level, table", 0.3f, 50.0f, 1, 1.6f},
+      {"n on a level, rows", 0.3f, 50.0f, 9, 1.4f},
+      {"n 0.05 from a table: mean of two levels", 0.05f, 25.0f, 1, 2.05f},
+      {"n 0.55 from rows: between 0.5 and 0.6", 0.55f, 50.0f, 9, 1.35f},
+      {"n 1.1 from a table: level 1.0", 1.1f, 25.0f, 1, 1.9f},
+      {"n 1.1 from rows: level 1.0", 1.1f, 50.0f, 9, 1.5f},
+      {"n 1.3 from a table: 1.2", 1.3f, 25.0f, 1, 1.2f},
+      {"n 1.3 from rows: level 1.0", 1.3f, 25.0f, 9, 1.4f},
+      {"C35 between the rows", 0.1f, 35.0f, 1, 1.8f + 0.4f * 0.2f},
+      {"C25.5 takes the C25 row", 0.1f, 25.5f, 1, 1.8f},
+      {"C49.5 takes the C50 row", 0.1f, 49.5f, 1, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Exponent e = GETMI3(300040, c.grade, c.n, c.nid);
+    EXPECT_EQ(e.found, Found::yes);
+    EXPECT_NEAR(e.rmi, c.rmi, 2e-6f);
+  }
+  // Classes 1-2 always share between the rows: C25.5 is 2 % of the way to C50.
+  EXPECT_NEAR(GETMI2(300040, 25.5f, 0.1f, 1).rmi, 1.9f + 0.02f * 0.2f, 2e-6f);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, CalrmiSnapsToALevelWithin001) {
+  const ExponentRow row = {1.3f, 1.3f, 1.3f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.3f, 1.3f, 1.3f};
+  const ExponentRow row50 = {1.4f, 1.4f, 1.3f, 1.3f, 1.2f, 1.2f, 1.3f, 1.3f, 1.4f, 1.4f, 1.4f};
+  EXPECT_EQ(CALRMI(0.0f, row), 1.0f);
+  EXPECT_EQ(CALRMI(0.00009f, row), 1.0f);
+  EXPECT_EQ(CALRMI(0.0001f, row), 1.3f);
+  EXPECT_EQ(CALRMI(0.305f, row50), 1.3f);
+  EXPECT_EQ(CALRMI(0.295f, row50), 1.3f);
+  EXPECT_NEAR(CALRMI(0.25f, row), 1.25f, 1e-6f);
+  EXPECT_NEAR(CALRMI(0.75f, row), 1.25f, 1e-6f);
+  EXPECT_EQ(CALRMI(1.0f, row50), 1.4f);
+  EXPECT_EQ(CALRMI(1.3f, row50), 1.4f);
+}
+
+TEST_F(BiaxialDataTest, AnIndexBeyondTheArrangementsIsRefusedWithItsLine) {
+  EXPECT_EQ(GETMI2(300040, 30.0f, 0.3f, 10).found, Found::refused);
+  EXPECT_EQ(GETMI3(300040, 30.0f, 0.3f, 10).found, Found::refused);
+  EXPECT_EQ(GETMI3(200040, 30.0f, 0.3f, 7).found, Found::refused);
+  EXPECT_EQ(GETMI2(300095, 30.0f, 0.3f, 1).found, Found::refused);
+  EXPECT_EQ(GETMI2(200030, 30.0f, 0.3f, 1).found, Found::refused);
+  EXPECT_EQ(report(), (std::vector<std::string>{
+                          " NID= 10 大于程序允许值 !",
+                          " 300040, NID= 10 大于程序允许值 !",
+                          " 200040, NId=  7 大于程序允许值 !",
+                          " 截面 KSSCH=    300095 RAVO不能配II级纵筋!",
+                          " 截面 KSSCH=    200030 RAVO还不能配筋 mi!",
+                      }));
+}
+
+TEST_F(BiaxialDataTest, TheLeadOfTheIndexLineFollowsTheSection) {
+  const ExponentRow one = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  static const ExponentRow rows[2] = {one, one};
+  const ExponentTable tables[] = {{350050, 1, rows, rows}, {350075, 1, rows, rows}, {400045, 1, rows, rows}};
+  const BiaxialTables fixture{{}, {}, tables};
+  BiaxialTablesOverride use(2, fixture);
+  for (int key : {350050, 350075, 400045}) EXPECT_EQ(GETMI2(key, 30.0f, 0.3f, 3).found, Found::refused);
+  EXPECT_EQ(report(), (std::vector<std::string>{
+                          " 350050 NID=  3 大于程序允许值 !",
+                          " 350075, NID=  3 大于程序允许值 !",
+                          " 400045, NId=  3 大于程序允许值 !",
+                      }));
+}
+
+TEST_F(BiaxialDataTest, DispatcherGivesCapacitiesAndExponent) {
+  int err = 0;
+  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
+  // 300 x 400 of class 2, second arrangement (index 9), C30, n 0.3.
+  GETMXYR(25, 2, 0, 2, 300040, 9, err, 30.0f, 0.3f, rmi, mx0, my0);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(two_decimals(mx0), "277.79");
+  EXPECT_EQ(two_decimals(my0), "195.28");
+  EXPECT_NEAR(rmi, 1.5f, 1e-5f);
+  // 200 x 400 of class 3, arrangement 6 (22 mm).
+  GETMXYR(22, 1, 0, 3, 200040, 6, err, 25.0f, 0.2f, rmi, mx0, my0);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(rmi, 1.3f, 1e-6f);
+  EXPECT_EQ(mx0, GTS3RMXY(200040, 1, 22, 25.0f, 0.2f).mx0);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, DispatcherRefusesAndLeavesTheResults) {
+  struct Case {
+    const char* name;
+    int kss, key, layout, nid;
+    float grade;
+    const char* line;
+  } cases[] = {
+      {"C24", 2, 300040, 2, 9, 24.0f, " !! 错误: 混凝土不在 C25 至 C50 之间 !!"},
+      {"C51", 3, 300040, 2, 9, 51.0f, " !! 错误: 混凝土不在 C25 至 C50 之间 !!"},
+      {"C20", 3, 300040, 2, 9, 20.0f, " !! 错误: 混凝土不在 C25 至 C50 之间 !!"},
+      {"steel class 5", 5, 300040, 2, 9, 30.0f, " CC= 30.0 KSS=        5 非法 in GETMXYR !"},
+      {"300 x 850 in class 2", 2, 300085, 1, 1, 30.0f, " 截面 KSSCH=    300085 RAVO还不能配II级筋!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int err = 0;
+    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
+    GETMXYR(20, c.layout, 0, c.kss, c.key, c.nid, err, c.grade, 0.3f, rmi, mx0, my0);
+    EXPECT_EQ(err, kBiaxialRefused);
+    EXPECT_EQ(rmi, -1.0f);
+    EXPECT_EQ(mx0, -2.0f);
+    EXPECT_EQ(my0, -3.0f);
+  }
+  const std::vector<std::string> lines = report();
+  ASSERT_EQ(lines.size(), 6u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i], cases[i].line);
+  EXPECT_EQ(lines[5], " 截面 KSSCH=    300085 RAVO不能配II级纵筋!");
+}
+
+TEST_F(BiaxialDataTest, ListedSectionsWithoutDataAnswerNoData) {
+  struct Case {
+    const char* name;
+    int kss, key, layout, nid, d;
+    const char* line;
+  } cases[] = {
+      {"a first arrangement not given", 3, 300085, 1, 1, 12, " 截面 KSSCH=    300085 钢筋类别 3 摆法1 序号  1 双偏压数据库暂无数据!"},
+      {"an arrangement of a given table", 2, 300040, 1, 2, 14, " 截面 KSSCH=    300040 钢筋类别 2 摆法1 序号  2 双偏压数据库暂无数据!"},
+      {"a capacity given, its exponents not", 2, 200040, 1, 5, 20, " 截面 KSSCH=    200040 钢筋类别 2 摆法1 序号  5 双偏压数据库暂无数据!"},
+      {"400 x 1400 of classes 1-2", 2, 400140, 2, 12, 22, " 截面 KSSCH=    400140 钢筋类别 2 摆法2 序号 12 双偏压数据库暂无数据!"},
+      {"850 x 850 of classes 1-2", 1, 850085, 2, 12, 40, " 截面 KSSCH=    850085 钢筋类别 1 摆法2 序号 12 双偏压数据库暂无数据!"},
+      {"450 x 600 of class 3", 3, 450060, 2, 11, 32, " 截面 KSSCH=    450060 钢筋类别 3 摆法2 序号 11 双偏压数据库暂无数据!"},
+      {"grade-500 bars", 4, 300060, 2, 10, 28, " 截面 KSSCH=    300060 钢筋类别 4 摆法2 序号 10 双偏压数据库暂无数据!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int err = 0;
+    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
+    GETMXYR(c.d, c.layout, 0, c.kss, c.key, c.nid, err, 30.0f, 0.3f, rmi, mx0, my0);
+    EXPECT_EQ(err, kBiaxialNoData);
+    EXPECT_EQ(rmi, -1.0f);
+    EXPECT_EQ(mx0, -2.0f);
+    EXPECT_EQ(my0, -3.0f);
+  }
+  const std::vector<std::string> lines = report();
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].line);
+}
+
+TEST_F(BiaxialDataTest, AnExponentBelowOneIsReturnedWithTheErrorFlag) {
+  // Classes 1-2 share between the rows also just below C25: 1.0 at C25 and 1.1 at C50
+  // give 0.998 at C24.5.
+  static const ExponentRow rows[2] = {{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+                                      {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}};
+  const ExponentTable tables[] = {{300040, 1, rows, nullptr}};
+  Layout1Entry layout1[] = {entry(biaxial_tables_c12(), 200040)};
+  layout1[0].key = 300040;
+  const BiaxialTables fixture{layout1, {}, tables};
+  BiaxialTablesOverride use(1, fixture);
+  int err = 0;
+  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
+  GETMXYR(12, 1, 0, 2, 300040, 1, err, 24.5f, 0.3f, rmi, mx0, my0);
+  EXPECT_EQ(err, kBiaxialRefused);
+  EXPECT_NEAR(rmi, 0.998f, 1e-6f);
+  EXPECT_EQ(mx0, GTSRMXY(300040, 1, 12, 24.5f, 0.3f).mx0);
+  EXPECT_EQ(report(), (std::vector<std::string>{
+                          " KSSCH,    300040 NID= 1 CC,CD,RMI25,RMI50,GETMI2=  24.50  -0.02   1.00   1.10   1.00",
+                          " RMI.LT.1.0 in GETMXYR !",
+                      }));
+}
+
+TEST_F(BiaxialDataTest, KeyListsFollowTheBarLayoutTable) {
+  std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+  RecordStore bank;
+  ASSERT_TRUE(build_data_bank(bank, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+  std::set<int> rows, second;
+  for (int b = 200; b <= 1600; b += 50) {
+    for (int h = b; h <= 1600; h += 50) {
+      const int key = column_key(b, h);
+      if (KFDSORT(bank, key) != 2) continue;
+      rows.insert(key);
+      if (KFDND2(bank, key) > 0) second.insert(key);
+    }
+  }
+  ASSERT_EQ(rows.size(), 159u);
+  ASSERT_EQ(second.size(), 58u);
+  auto as_set = [](std::span<const int> keys) { return std::set<int>(keys.begin(), keys.end()); };
+  const BiaxialKeys& c12 = biaxial_keys(2);
+  const BiaxialKeys& c3 = biaxial_keys(3);
+  EXPECT_EQ(c12.layout1.size(), 78u);
+  EXPECT_EQ(c12.layout2.size(), 28u);
+  EXPECT_EQ(c12.layout2_rows.size(), 27u);
+  EXPECT_EQ(as_set(c12.exponents), as_set(c12.layout1));
+  for (int key : c12.layout1) EXPECT_TRUE(rows.count(key)) << key;
+  for (int key : c12.layout2) EXPECT_TRUE(second.count(key)) << key;
+  EXPECT_EQ(as_set(c3.layout1), rows);
+  EXPECT_EQ(as_set(c3.exponents), rows);
+  EXPECT_EQ(as_set(c3.layout2), second);
+  EXPECT_EQ(c3.layout2_rows.size(), 56u);
+  // Every exponent table has the arrangements of its section in the bar-layout table,
+  // and every entry belongs to a listed section.
+  for (int cls : {2, 3}) {
+    const BiaxialTables& t = biaxial_tables(cls);
+    const BiaxialKeys& k = biaxial_keys(cls);
+    for (const ExponentTable& e : t.exponents) {
+      EXPECT_EQ(e.m, KFDMXNR(bank, e.key)) << e.key;
+      EXPECT_EQ(e.rows.size(), 2u * static_cast<size_t>(e.m)) << e.key;
+      EXPECT_TRUE(as_set(k.exponents).count(e.key) || as_set(k.exponents_awaited).count(e.key)) << e.key;
+    }
+    for (const Layout1Entry& e : t.layout1) EXPECT_TRUE(as_set(k.layout1).count(e.key)) << e.key;
+    for (const Layout2Entry& e : t.layout2) EXPECT_TRUE(as_set(k.layout2).count(e.key)) << e.key;
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test
