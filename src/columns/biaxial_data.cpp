@@ -29,8 +29,10 @@ const Entry* find_entry(std::span<const Entry> entries, int key) {
 
 // ------------------------------------------------------------------ capacities
 
-// Classes 1-3 write their fits a2 n² + a1 n + a0.
+// Classes 1-3 write their fits a2 n² + a1 n + a0, class 4 a0 + a1 n + a2 n².
 float fit(const Quadratic& q, float n) { return q.a2 * (n * n) + q.a1 * n + q.a0; }
+float fit5(const Quadratic& q, float n) { return q.a0 + q.a1 * n + q.a2 * (n * n); }
+using Fit = float (*)(const Quadratic&, float);
 
 float blend(float v25, float v50, float t) { return v25 + t * (v50 - v25); }
 
@@ -58,20 +60,20 @@ float at_grade(const GradeShare& g, float v25, float v50) {
 }
 
 // Mx0 = XA + d·XB and My0 = YA + d·YB, each part brought to the grade.
-Capacity layout1_capacity(const Layout1Entry& e, int d, const GradeShare& g, float n) {
-  const float xa = at_grade(g, fit(e.xa2, n), fit(e.xa5, n));
-  const float xb = at_grade(g, fit(e.xb2, n), fit(e.xb5, n));
-  const float ya = at_grade(g, fit(e.ya2, n), fit(e.ya5, n));
-  const float yb = at_grade(g, fit(e.yb2, n), fit(e.yb5, n));
+Capacity layout1_capacity(const Layout1Entry& e, int d, const GradeShare& g, float n, Fit q = fit) {
+  const float xa = at_grade(g, q(e.xa2, n), q(e.xa5, n));
+  const float xb = at_grade(g, q(e.xb2, n), q(e.xb5, n));
+  const float ya = at_grade(g, q(e.ya2, n), q(e.ya5, n));
+  const float yb = at_grade(g, q(e.yb2, n), q(e.yb5, n));
   const float dd = static_cast<float>(d);
   return {Found::yes, xa + dd * xb, ya + dd * yb};
 }
 
 // The second arrangement gives the capacities themselves; a grade within 1 of an anchor
 // grade takes that grade's fit.
-Capacity layout2_capacity(const Layout2Entry& e, float c, float n) {
+Capacity layout2_capacity(const Layout2Entry& e, float c, float n, Fit q = fit) {
   const GradeShare g = share(c, true, true);
-  return {Found::yes, at_grade(g, fit(e.rmx2, n), fit(e.rmx5, n)), at_grade(g, fit(e.rmy2, n), fit(e.rmy5, n))};
+  return {Found::yes, at_grade(g, q(e.rmx2, n), q(e.rmx5, n)), at_grade(g, q(e.rmy2, n), q(e.rmy5, n))};
 }
 
 // The lookup of classes 1-2 and 3; `refusal` writes the line of a key that the layout
@@ -119,7 +121,7 @@ void over_index_line(int steel_class, int key, int nid) {
       lead = " " + std::to_string(key) + ", NID=";
     }
   } else if (among({300040, 300050, 300060, 350035, 350045, 350050, 350055, 350075, 350080})) {
-    lead = " " + std::to_string(key) + ", NID=";
+    lead = steel_class == 3 ? " " + std::to_string(key) + ", NID=" : " NID=";
   }
   brief_report() << lead << I(3, nid) << " 大于程序允许值 !" << endl;
 }
@@ -131,6 +133,31 @@ struct AnchorExponents {
   float rmi25 = 0.0f;
   float rmi50 = 0.0f;
 };
+
+// The exponents of arrangement nid from a section's table: from its rows (nid ≤ M),
+// from the rows of its second arrangement (nid = M + 1, where the section has one), or
+// a failure.
+AnchorExponents read_table(int steel_class, const ExponentTable& t, float n, int nid) {
+  const BiaxialKeys& keys = biaxial_keys(steel_class);
+  const bool second = listed(keys.layout2_rows, t.key) || listed(keys.layout2_rows_awaited, t.key);
+  AnchorExponents a;
+  if (nid >= 1 && nid <= t.m) {
+    const size_t row = 2 * static_cast<size_t>(nid - 1);
+    if (row + 1 >= t.rows.size() || !has_data(t.rows[row]) || !has_data(t.rows[row + 1])) return {Found::no_data};
+    GETMI(nid, n, t.rows, a.rmi25, a.rmi50);
+    return a;
+  }
+  if (nid == t.m + 1 && second) {
+    if (t.layout2 == nullptr || !has_data(t.layout2[0]) || !has_data(t.layout2[1])) return {Found::no_data};
+    a.rmi25 = CALRMI(n, t.layout2[0]);
+    a.rmi50 = CALRMI(n, t.layout2[1]);
+    return a;
+  }
+  // Mended: an index beyond the table (or below it) is refused with its line; it was
+  // read from outside the section's table.
+  over_index_line(steel_class, t.key, nid);
+  return {Found::refused};
+}
 
 AnchorExponents anchor_exponents(int steel_class, int key, float n, int nid) {
   const BiaxialKeys& keys = biaxial_keys(steel_class);
@@ -144,24 +171,7 @@ AnchorExponents anchor_exponents(int steel_class, int key, float n, int nid) {
   }
   const ExponentTable* t = find_entry(biaxial_tables(steel_class).exponents, key);
   if (t == nullptr) return {Found::no_data};
-  const bool second = listed(keys.layout2_rows, key) || listed(keys.layout2_rows_awaited, key);
-  AnchorExponents a;
-  if (nid >= 1 && nid <= t->m) {
-    const size_t row = 2 * static_cast<size_t>(nid - 1);
-    if (row + 1 >= t->rows.size() || !has_data(t->rows[row]) || !has_data(t->rows[row + 1])) return {Found::no_data};
-    GETMI(nid, n, t->rows, a.rmi25, a.rmi50);
-    return a;
-  }
-  if (nid == t->m + 1 && second) {
-    if (t->layout2 == nullptr || !has_data(t->layout2[0]) || !has_data(t->layout2[1])) return {Found::no_data};
-    a.rmi25 = CALRMI(n, t->layout2[0]);
-    a.rmi50 = CALRMI(n, t->layout2[1]);
-    return a;
-  }
-  // Mended: an index beyond the table (or below it) is refused with its line; it was
-  // read from outside the section's table.
-  over_index_line(steel_class, key, nid);
-  return {Found::refused};
+  return read_table(steel_class, *t, n, nid);
 }
 
 // ------------------------------------------------------------------ the no-data line
@@ -214,6 +224,47 @@ Capacity GTS3RMXY(int key, int layout, int d, float c, float n) {
   });
 }
 
+// Mended: the sections and grades without fits (250030 below C50, the second
+// arrangement of 400140, any section not yet in the tables) answer "no data" instead of
+// the values of an earlier lookup; a grade of exactly 26 takes its share of the C50 fit
+// (it matched no case and returned the previous call's values).
+Capacity GTS5RMXY(int key, int layout, int d, int trace, float c, float n) {
+  const BiaxialKeys& keys = biaxial_keys(4);
+  const BiaxialTables& tables = biaxial_tables(4);
+  if (layout == 1) {
+    if (!listed(keys.layout1, key)) {
+      brief_report() << " 截面 KSSCH=" << I(10, key) << " QEVM还不能配筋!" << endl;
+      return {Found::refused};
+    }
+    const Layout1Entry* e = find_entry(tables.layout1, key);
+    const GradeShare g = share(c, true, false);
+    if (e == nullptr || (e->no_c25 && g.at != GradeShare::c50)) return {Found::no_data};
+    const Capacity cap = layout1_capacity(*e, d, g, n, fit5);
+    if (trace >= 1) {
+      brief_report() << " KSSCH=" << I(9, key) << " KBF=1,XM0,YM9=" << F(20, 3, cap.mx0) << F(20, 3, cap.my0) << endl;
+    }
+    return cap;
+  }
+  if (layout == 2) {
+    const bool held = listed(keys.layout2, key) || listed(keys.layout2_awaited, key);
+    const Layout2Entry* e = held ? find_entry(tables.layout2, key) : nullptr;
+    if (e == nullptr) {
+      if (listed(keys.layout2, key)) return {Found::no_data};
+      brief_report() << " KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=" << I(10, key) << endl;
+      return {held ? Found::no_data_told : Found::refused};
+    }
+    const Capacity cap = layout2_capacity(*e, c, n, fit5);
+    if (trace >= 1) {
+      brief_report() << " KSSCH=" << I(9, key) << " KBF=2,XM0,YM9=" << F(20, 3, cap.mx0) << F(20, 3, cap.my0) << endl;
+      brief_report() << " RMX2,RMY2=" << E(20, 3, fit5(e->rmx2, n)) << E(20, 3, fit5(e->rmy2, n)) << endl;
+      brief_report() << " RMX5,RMY5=" << E(20, 3, fit5(e->rmx5, n)) << E(20, 3, fit5(e->rmy5, n)) << endl;
+    }
+    return cap;
+  }
+  // Another layout: nothing is looked up and nothing written.
+  return {Found::refused};
+}
+
 // ------------------------------------------------------------------ exponent lookups
 
 Exponent GETMI2(int key, float c, float n, int nid) {
@@ -232,6 +283,30 @@ Exponent GETMI3(int key, float c, float n, int nid) {
   const AnchorExponents a = anchor_exponents(3, key, n, nid);
   if (a.found != Found::yes) return {a.found};
   return {Found::yes, at_grade(share(c, true, false), a.rmi25, a.rmi50)};
+}
+
+// Mended: RMI25 and RMI50 are the call's own (no exponent comes from an earlier call);
+// a section without a table (400085) or without the rows asked for answers "no data".
+Exponent GETMI5(int key, float c, float n, int nid) {
+  const BiaxialKeys& keys = biaxial_keys(4);
+  const bool held = listed(keys.exponents, key) || listed(keys.exponents_awaited, key);
+  const ExponentTable* t = held ? find_entry(biaxial_tables(4).exponents, key) : nullptr;
+  if (t == nullptr) {
+    if (listed(keys.exponents, key)) return {Found::no_data};
+    brief_report() << " 截面 KSSCH=" << I(10, key) << " 还不能配HRB500筋 mi!" << endl;
+    return {held ? Found::no_data_told : Found::refused};
+  }
+  const AnchorExponents a = read_table(4, *t, n, nid);
+  if (a.found != Found::yes) return {a.found};
+  float rmi = 1.1f;
+  if (std::fabs(c - 25.0f) < 1.0f) {
+    rmi = a.rmi25;
+  } else if (std::fabs(c - 50.0f) < 1.0f) {
+    rmi = a.rmi50;
+  } else if (c > 26.0f && c < 49.1f) {
+    rmi = a.rmi25 + (c - 25.0f) / 25.0f * (a.rmi50 - a.rmi25);
+  }
+  return {Found::yes, rmi};
 }
 
 void GETMI(int nid, float n, std::span<const ExponentRow> table, float& rmi25, float& rmi50) {
@@ -273,7 +348,6 @@ float CALRMI(float n, const ExponentRow& row) {
 
 void GETMXYR(int d, int layout, int trace, int kss, int key, int nid, int& err, float c, float n, float& rmi,
              float& mx0, float& my0) {
-  (void)trace;
   if (!(c > 24.0f && c < 51.0f)) {
     brief_report() << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
     err = kBiaxialRefused;
@@ -294,9 +368,8 @@ void GETMXYR(int d, int layout, int trace, int kss, int key, int nid, int& err, 
     cap = GTS3RMXY(key, layout, d, c, n);
     exp = GETMI3(key, c, n, nid);
   } else {
-    // The fits of grade-500 bars are not in the database yet.
-    cap = {Found::no_data};
-    exp = {Found::no_data};
+    cap = GTS5RMXY(key, layout, d, trace, c, n);
+    exp = GETMI5(key, c, n, nid);
   }
   // Mended: after a failure line nothing is returned (the callers went on with the
   // values of an earlier lookup); data not yet in the tables are told as such.

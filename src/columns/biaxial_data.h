@@ -44,13 +44,16 @@ struct Exponent {
   float rmi = 0.0f;
 };
 
-// The capacity functions: steel classes 1-2 and 3.
+// The capacity functions: steel classes 1-2, 3 and 4 (trace lines when trace is 1 or
+// more).
 Capacity GTSRMXY(int key, int layout, int d, float c, float n);
 Capacity GTS3RMXY(int key, int layout, int d, float c, float n);
+Capacity GTS5RMXY(int key, int layout, int d, int trace, float c, float n);
 
-// The exponent lookups: steel classes 1-2 and 3.
+// The exponent lookups: steel classes 1-2, 3 and 4.
 Exponent GETMI2(int key, float c, float n, int nid);
 Exponent GETMI3(int key, float c, float n, int nid);
+Exponent GETMI5(int key, float c, float n, int nid);
 
 // The exponents of arrangement nid of a section's table at n, C25 and C50 rows, linear
 // between the levels 0.0, 0.1, ..., 1.0; above 1.0 the level-1.0 value, above 1.2 the

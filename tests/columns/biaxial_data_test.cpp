@@ -256,7 +256,7 @@ TEST_F(BiaxialDataTest, ListedSectionsWithoutDataAnswerNoData) {
       {"400 x 1400 of classes 1-2", 2, 400140, 2, 12, 22, " 截面 KSSCH=    400140 钢筋类别 2 摆法2 序号 12 双偏压数据库暂无数据!"},
       {"850 x 850 of classes 1-2", 1, 850085, 2, 12, 40, " 截面 KSSCH=    850085 钢筋类别 1 摆法2 序号 12 双偏压数据库暂无数据!"},
       {"450 x 600 of class 3", 3, 450060, 2, 11, 32, " 截面 KSSCH=    450060 钢筋类别 3 摆法2 序号 11 双偏压数据库暂无数据!"},
-      {"grade-500 bars", 4, 300060, 2, 10, 28, " 截面 KSSCH=    300060 钢筋类别 4 摆法2 序号 10 双偏压数据库暂无数据!"},
+      {"grade-500 bars", 4, 350035, 2, 9, 25, " 截面 KSSCH=    350035 钢筋类别 4 摆法2 序号  9 双偏压数据库暂无数据!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -335,6 +335,209 @@ TEST_F(BiaxialDataTest, KeyListsFollowTheBarLayoutTable) {
     }
     for (const Layout1Entry& e : t.layout1) EXPECT_TRUE(as_set(k.layout1).count(e.key)) << e.key;
     for (const Layout2Entry& e : t.layout2) EXPECT_TRUE(as_set(k.layout2).count(e.key)) << e.key;
+  }
+}
+
+// ------------------------------------------------------------------ grade-500 bars
+
+TEST_F(BiaxialDataTest, Grade500CapacitiesOfTheWorkedSection) {
+  // 300 x 600, first arrangement, n 0.5, C35 (t 0.4), d 20.
+  Capacity c = GTS5RMXY(300060, 1, 20, 0, 35.0f, 0.5f);
+  EXPECT_EQ(c.found, Found::yes);
+  EXPECT_EQ(format_f(6, 1, c.mx0), " 447.6");
+  EXPECT_EQ(format_f(6, 1, c.my0), " 219.1");
+  // The second arrangement at C50 for any d.
+  for (int d : {12, 40}) {
+    c = GTS5RMXY(300060, 2, d, 0, 50.0f, 0.5f);
+    EXPECT_EQ(format_f(6, 1, c.mx0), " 881.0");
+    EXPECT_EQ(format_f(6, 1, c.my0), " 420.4");
+  }
+  // n 0: the a0 terms at the anchor grades.
+  c = GTS5RMXY(300060, 1, 20, 0, 25.0f, 0.0f);
+  EXPECT_FLOAT_EQ(c.mx0, -235.47f + 29.086f * 20.0f);
+  EXPECT_FLOAT_EQ(c.my0, -115.927f + 14.175f * 20.0f);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, Grade500AnchorGradesAndSquareSections) {
+  const float n = 0.45f;
+  const Capacity c25 = GTS5RMXY(300060, 1, 25, 0, 25.0f, n);
+  const Capacity c50 = GTS5RMXY(300060, 1, 25, 0, 50.0f, n);
+  EXPECT_EQ(GTS5RMXY(300060, 1, 25, 0, 25.5f, n).mx0, c25.mx0);
+  EXPECT_EQ(GTS5RMXY(300060, 1, 25, 0, 49.5f, n).mx0, c50.mx0);
+  // C30 and C26 share by (C − 25) / 25; the parts are shared before the diameter is
+  // applied, so the capacity lies within rounding of the shared capacities.
+  EXPECT_NEAR(GTS5RMXY(300060, 1, 25, 0, 30.0f, n).mx0, c25.mx0 + 0.2f * (c50.mx0 - c25.mx0), 0.01f);
+  EXPECT_NEAR(GTS5RMXY(300060, 1, 25, 0, 26.0f, n).mx0, c25.mx0 + 0.04f * (c50.mx0 - c25.mx0), 0.01f);
+  const Capacity l25 = GTS5RMXY(300060, 2, 0, 0, 25.0f, n);
+  EXPECT_EQ(GTS5RMXY(300060, 2, 0, 0, 26.0f, n).mx0, l25.mx0);
+  EXPECT_EQ(GTS5RMXY(300060, 2, 0, 0, 49.0f, n).my0, GTS5RMXY(300060, 2, 0, 0, 50.0f, n).my0);
+  for (int key : {200020, 1600160}) {
+    for (float grade : {25.0f, 40.0f, 50.0f}) {
+      const Capacity c = GTS5RMXY(key, 1, 18, 0, grade, 0.6f);
+      EXPECT_EQ(c.mx0, c.my0) << key;
+    }
+  }
+  const Capacity big = GTS5RMXY(1200120, 2, 0, 0, 35.0f, 0.3f);
+  EXPECT_EQ(big.mx0, big.my0);
+}
+
+TEST_F(BiaxialDataTest, Grade500OtherLayoutAndTraceLines) {
+  // Another layout: nothing looked up, nothing written.
+  EXPECT_EQ(GTS5RMXY(300060, 3, 20, 1, 35.0f, 0.5f).found, Found::refused);
+  // Trace off: no line in either layout; on: the lines after the results.
+  GTS5RMXY(300060, 1, 20, 0, 35.0f, 0.5f);
+  GTS5RMXY(300060, 2, 20, 0, 35.0f, 0.5f);
+  EXPECT_TRUE(report().empty());
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+  GTS5RMXY(300060, 1, 20, 1, 35.0f, 0.5f);
+  GTS5RMXY(300060, 2, 20, 1, 50.0f, 0.5f);
+  const std::vector<std::string> lines = report();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], " KSSCH=   300060 KBF=1,XM0,YM9=             447.609             219.103");
+  EXPECT_EQ(lines[1], " KSSCH=   300060 KBF=2,XM0,YM9=             880.979             420.395");
+  EXPECT_EQ(lines[2].substr(0, 11), " RMX2,RMY2=");
+  EXPECT_EQ(lines[3].substr(0, 11), " RMX5,RMY5=");
+  EXPECT_EQ(lines[3].size(), 51u);
+}
+
+TEST_F(BiaxialDataTest, Grade500FitsOf250By300AreTakenWithTheAxesRight) {
+  // Only C50 was given: the y fit as it was given bends the x axis, and the other way.
+  const float n = 0.3f;
+  const Capacity c = GTS5RMXY(250030, 1, 16, 0, 50.0f, n);
+  auto q = [n](float a0, float a1, float a2) { return a0 + a1 * n + a2 * (n * n); };
+  EXPECT_FLOAT_EQ(c.mx0, q(-54.35f, 273.7f, -263.5f) + q(7.554f, -8.849f, 7.08f) * 16.0f);
+  EXPECT_FLOAT_EQ(c.my0, q(-54.92f, 213.3f, -207.6f) + q(6.729f, -3.594f, 2.536f) * 16.0f);
+  EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 49.5f, n).found, Found::yes);
+  EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 45.0f, n).found, Found::no_data);
+  EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 25.0f, n).found, Found::no_data);
+}
+
+TEST_F(BiaxialDataTest, Grade500Exponents) {
+  struct Case {
+    const char* name;
+    int key, nid;
+    float n, grade, rmi;
+  } cases[] = {
+      {"300 x 600, 5, n 0.45, C35", 300060, 5, 0.45f, 35.0f, 1.27f},
+      {"second arrangement, n 0.305 snaps to 0.3", 300060, 10, 0.305f, 50.0f, 1.3f},
+      {"from a table, n 0.305 goes on to 0.4", 300060, 9, 0.305f, 25.0f, 1.2f},
+      {"800 x 800, 2: 1.0", 800080, 2, 0.6f, 40.0f, 1.0f},
+      {"800 x 800, 4, C45", 800080, 4, 0.2f, 45.0f, 1.6f + 0.8f * 0.1f},
+      {"C exactly 26: 1.1", 300060, 5, 0.45f, 26.0f, 1.1f},
+      {"C25.5 takes RMI25", 300060, 5, 0.45f, 25.5f, 1.25f},
+      {"C49.5 takes RMI50", 300060, 5, 0.45f, 49.5f, 1.3f},
+      {"n 0 from a table: level 0.0", 200020, 2, 0.0f, 25.0f, 2.1f},
+      {"n 0 from second-arrangement rows: 1.0", 1200120, 12, 0.0f, 25.0f, 1.0f},
+      {"n 1.1 from a table: level 1.0", 200020, 1, 1.1f, 50.0f, 1.9f},
+      {"n 1.1 from rows: level 1.0", 1200120, 12, 1.1f, 50.0f, 1.6f},
+      {"n 1.3 from a table: 1.2", 200020, 1, 1.3f, 50.0f, 1.2f},
+      {"n 1.3 from rows: level 1.0", 1200120, 12, 1.3f, 25.0f, 1.5f},
+      {"1600 x 1600, 7: 1.0", 1600160, 7, 0.5f, 30.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Exponent e = GETMI5(c.key, c.grade, c.n, c.nid);
+    EXPECT_EQ(e.found, Found::yes);
+    EXPECT_NEAR(e.rmi, c.rmi, 2e-6f);
+  }
+  // 300 x 600, 5 at n 0.45: RMI25 halfway between 1.3 and 1.2.
+  EXPECT_NEAR(GETMI5(300060, 25.0f, 0.45f, 5).rmi, 1.25f, 2e-6f);
+  EXPECT_NEAR(GETMI5(300060, 50.0f, 0.45f, 5).rmi, 1.30f, 2e-6f);
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, Grade500GapsAndRefusals) {
+  struct Case {
+    const char* name;
+    int key, layout, nid, d;
+    float grade;
+    int err;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"400 x 1400, second arrangement", 400140, 2, 12, 22, 35.0f, kBiaxialNoData,
+       {" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    400140",
+        " 截面 KSSCH=    400140 钢筋类别 4 摆法2 序号 12 双偏压数据库暂无数据!"}},
+      {"400 x 850: no exponent table", 400085, 1, 3, 16, 35.0f, kBiaxialNoData,
+       {" 截面 KSSCH=    400085 还不能配HRB500筋 mi!",
+        " 截面 KSSCH=    400085 钢筋类别 4 摆法1 序号  3 双偏压数据库暂无数据!"}},
+      {"450 x 600, second arrangement", 450060, 2, 11, 32, 35.0f, kBiaxialNoData,
+       {" 截面 KSSCH=    450060 钢筋类别 4 摆法2 序号 11 双偏压数据库暂无数据!"}},
+      {"250 x 300 below C50", 250030, 1, 2, 14, 40.0f, kBiaxialNoData,
+       {" 截面 KSSCH=    250030 钢筋类别 4 摆法1 序号  2 双偏压数据库暂无数据!"}},
+      {"a row not given", 300060, 1, 3, 16, 35.0f, kBiaxialNoData,
+       {" 截面 KSSCH=    300060 钢筋类别 4 摆法1 序号  3 双偏压数据库暂无数据!"}},
+      {"300 x 600, index 11", 300060, 2, 11, 28, 35.0f, kBiaxialRefused, {" NID= 11 大于程序允许值 !"}},
+      {"1200 x 1200, index 13", 1200120, 2, 13, 40, 35.0f, kBiaxialRefused,
+       {" 1200120, NId= 13 大于程序允许值 !"}},
+      {"a key outside the tables", 240040, 1, 1, 12, 35.0f, kBiaxialRefused,
+       {" 截面 KSSCH=    240040 QEVM还不能配筋!", " 截面 KSSCH=    240040 还不能配HRB500筋 mi!"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    int err = 0;
+    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
+    GETMXYR(c.d, c.layout, 0, 4, c.key, c.nid, err, c.grade, 0.3f, rmi, mx0, my0);
+    EXPECT_EQ(err, c.err);
+    EXPECT_EQ(rmi, -1.0f);
+    EXPECT_EQ(mx0, -2.0f);
+    EXPECT_EQ(my0, -3.0f);
+    EXPECT_EQ(report(), c.lines);
+  }
+}
+
+TEST_F(BiaxialDataTest, Grade500DispatcherGivesTheWorkedArrangements) {
+  // 300 x 600, C35, n 0.5: the second arrangement (index 10, 14 bars of 28 mm) and
+  // index 9 (32 mm) of the first, as the arrangement search asks them.
+  int err = 0;
+  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
+  GETMXYR(28, 2, 0, 4, 300060, 10, err, 35.0f, 0.5f, rmi, mx0, my0);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(format_f(10, 1, mx0), "     812.6");
+  EXPECT_EQ(format_f(10, 1, my0), "     383.8");
+  EXPECT_EQ(format_f(7, 3, rmi), "  1.200");
+  GETMXYR(32, 1, 0, 4, 300060, 9, err, 35.0f, 0.5f, rmi, mx0, my0);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(format_f(10, 1, mx0), "     730.8");
+  EXPECT_EQ(format_f(10, 1, my0), "     354.4");
+  EXPECT_EQ(format_f(7, 3, rmi), "  1.200");
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(BiaxialDataTest, Grade500KeyListsFollowTheBarLayoutTable) {
+  std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+  RecordStore bank;
+  ASSERT_TRUE(build_data_bank(bank, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+  std::set<int> rows, second;
+  for (int b = 200; b <= 1600; b += 50) {
+    for (int h = b; h <= 1600; h += 50) {
+      const int key = column_key(b, h);
+      if (KFDSORT(bank, key) != 2) continue;
+      rows.insert(key);
+      if (KFDND2(bank, key) > 0) second.insert(key);
+    }
+  }
+  auto as_set = [](std::span<const int> keys) { return std::set<int>(keys.begin(), keys.end()); };
+  const BiaxialKeys& k = biaxial_keys(4);
+  EXPECT_EQ(as_set(k.layout1), rows);
+  std::set<int> layout2 = second;
+  layout2.erase(400140);
+  EXPECT_EQ(as_set(k.layout2), layout2);
+  std::set<int> exponents = rows;
+  exponents.erase(400085);
+  EXPECT_EQ(as_set(k.exponents), exponents);
+  std::set<int> layout2_rows = layout2;
+  layout2_rows.erase(450060);
+  layout2_rows.insert(400140);
+  EXPECT_EQ(as_set(k.layout2_rows), layout2_rows);
+  EXPECT_EQ(k.layout1.size(), 159u);
+  EXPECT_EQ(k.layout2.size(), 57u);
+  EXPECT_EQ(k.exponents.size(), 158u);
+  EXPECT_EQ(k.layout2_rows.size(), 57u);
+  for (const ExponentTable& e : biaxial_tables(4).exponents) {
+    EXPECT_EQ(e.m, KFDMXNR(bank, e.key)) << e.key;
+    EXPECT_EQ(e.rows.size(), 2u * static_cast<size_t>(e.m)) << e.key;
   }
 }
 
