@@ -36,6 +36,8 @@
 #include "walls/coupling.h"
 #include "walls/lbcc.h"
 #include "walls/lbcheck.h"
+#include "walls/lbx.h"
+#include "walls/slide.h"
 #include "walls/wall.h"
 #include "walls/wallshear.h"
 
@@ -86,6 +88,8 @@ void register_all_modules(Registry& r) {
   register_coupling_beams(r);
   register_coupling_beam_check(r);
   register_cross_diagonal_beams(r);
+  register_diagonal_braced_beams(r);
+  register_construction_joints(r);
   // Beam-column joints: 301-303.
   register_joints(r);
   // Column shear: 501-503.

@@ -1,0 +1,330 @@
+// Module 907, the slip of a horizontal construction joint of a shear wall: dialog 141,
+// its dialog routine, the calculation ZOQSLIDE, the preview FIGSLIDE and the registry
+// row.
+#include "walls/slide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The wall on the left, the two groups of bars and the axial force to its right, the
+// result under them; the brief report fills the pane below the closed height of 190.
+DialogResource dialog141() {
+  using namespace dlg141;
+  DialogBuilder d(141, "ZOQ-907剪力墙水平施工缝处抗滑移能力复核", 430, 290);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 140);
+
+  d.add(1001, ControlKind::GroupBox, "水平施工缝处信息（输入）", 110, 3, 315, 142);
+  d.add(1002, ControlKind::GroupBox, "一个墙端纵向钢筋信息", 115, 15, 150, 58);
+  d.add(1004, ControlKind::Label, "强度等级", 120, 29, 50, 10);
+  d.add(kEndSteel, ControlKind::Menu, "", 200, 27, 58, 12);
+  d.add(1005, ControlKind::Label, "直径/mm", 120, 43, 50, 10);
+  d.add(kEndDiameter, ControlKind::Menu, "", 200, 41, 58, 12);
+  d.add(1006, ControlKind::Label, "根数", 120, 57, 50, 10);
+  d.add(kEndBars, ControlKind::Spin, "10", 200, 55, 58, 12);
+  d.add(1008, ControlKind::GroupBox, "墙身竖向分布钢筋信息", 270, 15, 150, 72);
+  d.add(1009, ControlKind::Label, "强度等级", 275, 29, 50, 10);
+  d.add(kWebSteel, ControlKind::Menu, "", 355, 27, 58, 12);
+  d.add(1010, ControlKind::Label, "直径/mm", 275, 43, 50, 10);
+  d.add(kWebDiameter, ControlKind::Menu, "", 355, 41, 58, 12);
+  d.add(1011, ControlKind::Label, "排数", 275, 57, 50, 10);
+  d.add(kRows, ControlKind::Spin, "10", 355, 55, 58, 12);
+  d.add(1012, ControlKind::Label, "每排根数", 275, 71, 50, 10);
+  d.add(kPerRow, ControlKind::Spin, "10", 355, 69, 58, 12);
+  d.add(1013, ControlKind::Label, "轴力设计值（负为拉力）/kN", 120, 97, 130, 10);
+  d.add(kN, ControlKind::Real, "0.0", 270, 95, 70, 12);
+  d.add(kPrecast, ControlKind::CheckBox, "按装配式混凝土规程", 120, 115, 150, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 148, 420, 40);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 159, 300, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 157, 50, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 157, 52, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 315, 172, 50, 13);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 194, 420, 92);
+
+  for (int id : {kEndBars, kRows, kPerRow}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  // Mended: the force is negative in tension, as its label says; the range lets it be.
+  d.control(kN).lo = -0.34028e39;
+  d.control(kN).hi = 0.34028e39;
+  d.control(kN).format = "(F8.1)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ preview
+
+void FIGSLIDE(int d1, int d2) {
+  float s = 1.0f;
+  float c = 40.0f;
+  if (d1 > 800 || d2 > 800) {
+    s = 1000.0f / (static_cast<float>(std::max(d1, d2)) + 100.0f);
+    c = 40.0f * s;
+  }
+  const float w = static_cast<float>(d1) * s;
+  const float h = static_cast<float>(d2) * s;
+  const float x0 = 500.0f - w / 2.0f;
+  const float y0 = 500.0f - h / 2.0f;
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  WGrTextFont(-1, -1, 0.05, 0.11);
+  IGrColourN(110);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrFillPattern(1, 2, 1);
+  IGrRectangle(x0, y0, x0 + w, y0 + h);
+  IGrColourN(32);
+  IGrFillPattern(3, 2, 2);
+  IGrCircle(x0 + c, y0 + c, 12);
+  IGrCircle(x0 + c, y0 + h - c, 12);
+  IGrCircle(x0 + w - c, y0 + c, 12);
+  IGrCircle(x0 + w - c, y0 + h - c, 12);
+  IGrCircle(x0 + c, y0 + c + w, 12);
+  IGrCircle(x0 + c, y0 + h - c - w, 12);
+  IGrCircle(x0 + w - c, y0 + c + w, 12);
+  IGrCircle(x0 + w - c, y0 + h - c - w, 12);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview() {
+  IGrSelect(3, dlg::kPreview);
+  FIGSLIDE(200, 2000);
+}
+
+}  // namespace
+
+void GPDLGSL(int mode, int lpath, WorkingPath& path, SlideVars& v, int& ierr) {
+  using namespace dlg141;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0907.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    SlideVars f = v;
+    const bool from_file =
+        size >= 1 && ListReader::from_file(path.text()).read(f.ISS, f.JSS, f.IB, f.ID, f.NBAR, f.NP, f.NG, f.KDZ, f.ZL);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults. The end-bar
+      // count keeps the resource's 10 (mended: it showed whatever count the shell held).
+      WDialogPutMenu(kEndSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kWebSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(kEndDiameter, kBarDiameterList, 3, 12, 10);
+      WDialogPutMenu(kWebDiameter, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutReal(kN, 2000.0, "(F8.1)");
+      WDialogPutInteger(kRows, 2);
+      WDialogPutInteger(kPerRow, 20);
+      WDialogPutCheckBox(kPrecast, 0);
+      v.KDZ = 0;
+      return;
+    }
+    v = f;
+    preview();
+    STCOMBGJ(v.ISS, kEndSteel, kSteelGradeList);
+    STCOMBGJ(v.JSS, kWebSteel, kSteelGradeList);
+    STCOMDIA(v.IB, kEndDiameter, kBarDiameterList);
+    STCOMBGD(v.ID, kWebDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kEndBars, v.NBAR);
+    WDialogPutInteger(kRows, v.NP);
+    WDialogPutInteger(kPerRow, v.NG);
+    WDialogPutReal(kN, v.ZL, "(F8.1)");
+    if (v.KDZ == 1) WDialogPutCheckBox(kPrecast, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(kPrecast, 0);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kEndBars, v.NBAR);
+  GTCOMBGJ(kEndSteel, kSteelGradeList, v.ISS);
+  GTCOMBGJ(kWebSteel, kSteelGradeList, v.JSS);
+  GTCOMDIA(kEndDiameter, kBarDiameterList, v.IB);
+  GTCOMBGD(kWebDiameter, kStirrupDiameterList, v.ID);
+  WDialogGetInteger(kRows, v.NP);
+  WDialogGetInteger(kPerRow, v.NG);
+  WDialogGetReal(kN, v.ZL);
+  WDialogGetCheckBox(kPrecast, v.KDZ);
+  // Mended: nothing was checked; a blank count (-999) gave a negative area and a blank
+  // force a tension of 999 kN. Counts below 0 and a blank force are refused.
+  if (v.NBAR < 0 || v.NP < 0 || v.NG < 0) {
+    message_box("钢筋根数或排数不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  std::string force;
+  WDialogGetString(kN, force);
+  if (force.find_first_not_of(' ') == std::string::npos) {
+    message_box("轴力设计值不能空缺！", "错误！");
+    ++ierr;
+  }
+  // What the input data file could not keep is refused.
+  if (!fits(8, 2, v.ZL)) {
+    message_box("输入的轴力设计值太大！", "错误！");
+    ++ierr;
+  }
+  if (!fits_int(6, v.NBAR) || !fits_int(6, v.NP) || !fits_int(6, v.NG)) {
+    message_box("钢筋根数或排数太大！", "错误！");
+    ++ierr;
+  }
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.ISS) << "," << I(6, v.JSS) << "," << I(6, v.IB) << "," << I(6, v.ID) << "," << I(6, v.NBAR) << ","
+         << I(6, v.NP) << "," << I(6, v.NG) << "," << I(6, v.KDZ) << "," << F(8, 2, v.ZL) << endl;
+    file << " 这是ZOQ-SLI屏幕交互输入形成的输入数据文件" << endl;
+    file << " ISS,JSS,IB,ID,NBAR,NP,NG,KDZ,ZL" << endl;
+  });
+  WDialogSelect(141);
+  preview();
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+// The strengths of the module's own tables, N/mm²: the wall-end bars by their grade,
+// the distributed bars at most 360.
+float end_bar_strength(int grade) {
+  switch (grade) {
+    case 235: return 210.0f;
+    case 300: return 270.0f;
+    case 335: return 300.0f;
+    case 400: return 360.0f;
+    case 500: return 435.0f;
+    default: return 520.0f;
+  }
+}
+
+float web_bar_strength(int grade) {
+  switch (grade) {
+    case 235: return 210.0f;
+    case 300: return 270.0f;
+    case 335: return 300.0f;
+    default: return 360.0f;
+  }
+}
+
+}  // namespace
+
+void ZOQSLIDE(const SlideVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float as = 2.0f * static_cast<float>(v.NBAR) * FASGJ(v.IB);
+  const float asf = static_cast<float>(v.NP * v.NG) * FASGJ(v.ID);
+  const float fy = end_bar_strength(v.ISS);
+  report << " 一个墙端纵筋：强度等级" << I(3, v.ISS) << "MPa, d=" << I(2, v.IB) << "mm; 根数=" << I(3, v.NBAR)
+         << "; As=" << F(9, 1, as) << "mm^2" << endl;
+  if (v.ID == 7) {
+    report << " 墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa, d=6.5mm; 排数=" << I(2, v.NP) << "; 每排的根数="
+           << I(3, v.NG) << ", Asf=" << F(9, 1, asf) << "mm^2" << endl;
+  } else {
+    report << " 墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa, d=" << I(2, v.ID) << "mm; 排数=" << I(2, v.NP)
+           << "; 每排的根数=" << I(3, v.NG) << ", Asf=" << F(9, 1, asf) << "mm^2" << endl;
+  }
+
+  TEXHEADR(907, "zoq0907.pdf", "墙施工缝滑移复核");
+  TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "一个墙端纵筋：强度等级" << I(3, v.ISS) << "MPa,直径=" << I(2, v.IB) << "mm; 根数=" << I(3, v.NBAR)
+       << R"(,\ $A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  if (v.ID == 7) {
+    book << "墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa,直径=6.5mm; 排数=" << I(2, v.NP) << "; 每排的根数="
+         << I(3, v.NG) << R"(\\[9pt])" << endl;
+  } else {
+    book << "墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa,直径=" << I(2, v.ID) << "mm; 排数=" << I(2, v.NP)
+         << "; 每排的根数=" << I(3, v.NG) << R"(\\[9pt])" << endl;
+  }
+  book << "$A_{sf}=" << F(9, 1, asf) << R"(mm^2$,\ 轴向力（负为拉力）N=)" << F(8, 1, v.ZL) << R"(kN\\[9pt])" << endl;
+  report << " 轴向力（负为拉力）N=" << F(8, 1, v.ZL) << "kN" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  const float fyf = web_bar_strength(v.JSS);
+  const bool gb = v.KDZ == 0;
+  const float sum = 0.6f * fy * as + 0.6f * fyf * asf + 0.8f * v.ZL * 1000.0f;
+  float vu = gb ? sum / 0.85f : sum;
+  const char* sign = v.ZL >= 0.0f ? "+" : "-";
+  const float n = std::fabs(v.ZL) * 1000.0f;
+  if (gb) {
+    report << " 解：据《混凝土结构设计规范》式(11.7.6)" << endl;
+    report << " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << "0.8N)/0.85" << endl;
+    report << " =(0.6×" << F(4, 0, fy) << "×" << F(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << F(7, 1, asf) << sign
+           << "0.8×" << F(9, 0, n) << ")/0.85=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])" << endl;
+    book << "$V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << R"(0.8N)/0.85$\\[9pt])" << endl;
+    book << R"(\indent$=(0.6\times)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
+         << R"(\times)" << F(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << ")/0.85=" << F(9, 2, vu / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " 解：据《装配式混凝土结构设计规程》式(8.3.7)" << endl;
+    report << " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << "0.8N" << endl;
+    report << " =0.6×" << F(4, 0, fy) << "×" << F(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << F(7, 1, asf) << sign
+           << "0.8×" << F(9, 0, n) << "=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])" << endl;
+    book << "$V_u=0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << R"(0.8N$\\[9pt])" << endl;
+    book << R"(\indent$=0.6\times)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
+         << R"(\times)" << F(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << "=" << F(9, 2, vu / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  }
+  if (vu < 0.0f) {
+    // Mended: a tension that exceeds what the bars can hold left a negative capacity
+    // reported as one; the joint then has no slip capacity.
+    vu = 0.0f;
+    report << " 轴拉力过大，抗滑移承载力取0" << endl;
+    book << R"(轴拉力过大，抗滑移承载力取0\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed("轴拉力过大，抗滑移承载力取0", 95));
+    finish_files();
+    return;
+  }
+  WDialogPutString(dlg::kResult, fixed(gb ? Line() << "据《混规》Vu=(0.6FyAs+0.8N)/0.85=" << F(7, 1, vu / 1000.0f) << "kN"
+                                          : Line() << "据《装配式混规》Vu=0.6FyAs+0.8N=" << F(7, 1, vu / 1000.0f) << "kN",
+                                       95));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_construction_joints(Registry& r) {
+  r.add_dialog(dialog141());
+
+  ModuleRow m;
+  m.code = 907;
+  m.report = "墙施工缝滑移复核.OUT";
+  m.pane_open = 290;
+  m.pane_closed = 190;
+  InputItem& item = m.item;
+  item.dialog = 141;
+  item.height = 190;
+  item.lock = 9;
+  item.fill = [](Shell& s) { GPDLGSL(1, s.lpath, s.path, s.fill_vars<SlideVars>(), s.shell_ierr); };
+  m.preview.pane_height = 190;
+  // The preview does not follow the values typed.
+  m.preview.draw = [](Shell&) { FIGSLIDE(200, 2000); };
+  Sequence& q = m.seq;
+  q.button = dlg141::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { GPDLGSL(0, s.lpath, s.path, s.calc_vars<SlideVars>(), s.ierr); };
+  q.figures = {[](Shell&) { FIGSLIDE(200, 2000); }};
+  q.calc = [](Shell& s) { ZOQSLIDE(s.calc_vars<SlideVars>()); };
+  q.report_field = dlg141::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

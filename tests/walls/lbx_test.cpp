@@ -1,0 +1,149 @@
+// Module 906, the concentrated diagonal bars of a coupling beam, from the menu item to
+// its files as a user goes: dialog 132, its read-back checks, the fill, and the
+// calculation with its golden files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "walls/lbx.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"集中对角斜筋连梁.OUT", "zoq0906.tex", "zoq-0906.TXT"};
+
+// The menu item, then `more`.
+std::string typed(const Script& more) { return "menu 40232\n" + more.str(); }
+
+// The defaults (h 600, C25, 300, "三级", a 35, α 27.5) with b, ln and the loads.
+// Grade list positions: "9度1级" 1, "一级" 2, "二级" 3, "三级" 4, "四级" 5, "非抗震" 6.
+Script beam(int b, int ln, const char* ml, const char* mr, const char* vg) {
+  Script s;
+  s.set(dlg132::kB, b).set(dlg132::kSpan, ln).set(dlg132::kMl, ml).set(dlg132::kMr, mr).set(dlg132::kVg, vg);
+  return s;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string fields;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // The worked cases: b 400, h 600, a 35, ln 1000, C25, 300, α 27.5, Ml 300, Mr -200, Vg 50.
+    {"906-non-seismic", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kGrade, 6)),
+     {"=    550.0kN", "1026: 集中对角斜筋截面积Asb=2205.8mm^2可配4直径28mm"}},
+    // Mended: grade three takes ηvb 1.1 (GB 50010 11.7.8).
+    {"906-grade-three", typed(beam(400, 1000, "300", "-200", "50")),
+     {"=    600.0kN", "/0.85=    791.0kN", "Asb= 2045.4mm^2", "1026: 集中对角斜筋截面积Asb=2045.4mm^2可配4直径28mm"}},
+    // Grade one, both moments below 0: the larger magnitude with ηvb 1.3; a deep beam on
+    // a short span in the book picture (mended).
+    {"906-grade-one-negative-moments",
+     typed(beam(400, 600, "-300", "-200", "50").set(dlg132::kH, 1000).pick(dlg132::kGrade, 2)),
+     {" 连梁两端弯矩均小于0，取其绝对值较大的", "1.3×   300.0/   0.60+   50.0=    700.0kN"}},
+    // Grade two, moments of one sign: |Ml - Mr| = 100 with ηvb 1.2; C80 βc 0.80.
+    {"906-grade-two-same-sign",
+     typed(beam(400, 1000, "-300", "-200", "50").pick(dlg132::kGrade, 3).pick(dlg132::kConcrete, 13)),
+     {"1.2×|  300.0-  200.0|/   1.00+   50.0=    170.0kN", "0.25×0.80×35.9×"}},
+    // Grade one at intensity 9: 1.1 (|Ml| + |Mr|).
+    {"906-intensity-nine", typed(beam(400, 1000, "300", "200", "50").pick(dlg132::kGrade, 1)),
+     {"Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=    600.0kN"}},
+    {"906-shear-above-limit", typed(beam(400, 1000, "2000", "-2000", "50").pick(dlg132::kGrade, 6)),
+     {" Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
+    // A quarter of Asd above the 50 mm bar.
+    {"906-bars-above-50",
+     typed(beam(2000, 1000, "1000", "-1000", "50").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
+     {"1026: 需配4根直径大于50mm钢筋，实配面积=", " WRONG for FINDSD"}},
+};
+
+class LbxTest : public testing::TestWithParam<Case> {};
+
+TEST_P(LbxTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(
+      c.fields + Script().button(dlg132::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg132::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), c.name == std::string("906-intensity-nine") ? 1u : 0u) << run.transcript;
+  expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.report))) +
+                   from_gbk(read_bytes(run.file(kFiles.book))),
+               c.expect);
+  expect_golden_files(run, golden_folder("walls", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, LbxTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(LbxBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"b 400 and span 201", typed(beam(400, 201, "10", "-10", "5")), {}, true},
+    {"b of 399", typed(beam(399, 1000, "300", "-200", "50")), {"message: 错误！: 配集中对角斜筋连梁宽不能< 400mm ！"}, false},
+    {"span of 200", typed(beam(400, 200, "300", "-200", "50")), {"message: 错误！: 跨度不能≤ 200mm ！"}, false},
+    {"intensity nine with a zero moment", typed(beam(400, 1000, "0", "200", "50").pick(dlg132::kGrade, 1)),
+     {"message: 提醒！: 9度1级，弯矩填写由实配钢筋算出的弯矩值 ！", "message: 错误！: 梁端实配受弯承载力不能≤ 0 ！"},
+     false},
+    {"intensity nine only reminds", typed(beam(400, 1000, "300", "200", "50").pick(dlg132::kGrade, 1)),
+     {"message: 提醒！: 9度1级，弯矩填写由实配钢筋算出的弯矩值 ！"},
+     true},
+    {"zero and negative moments of grade two", typed(beam(400, 1000, "0", "-200", "50").pick(dlg132::kGrade, 3)), {},
+     true},
+    {"C20 only informs", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"500 bars in C25", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kSteel, 5)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"a of zero", typed(beam(400, 1000, "300", "-200", "50").set(dlg132::kA, 0)),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"},
+     false},
+    // Mended: an angle below the field's 10° (a blank field) or of 90° and more.
+    {"blank angle", typed(beam(400, 1000, "300", "-200", "50").blank(dlg132::kAngle)),
+     {"message: 错误！: 斜筋倾斜角度α应不小于10°且小于90° ！"},
+     false},
+};
+
+TEST(LbxInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + Script().button(dlg132::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input, 0, c.calculated ? "message: 错误" : "message:");
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(LbxDialog, DefaultsWithoutAFileAndTheFileOfARun) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40232)
+                                   .print(dlg132::kH)
+                                   .print(dlg132::kGrade)
+                                   .print(dlg132::kA)
+                                   .print(dlg132::kAngle)
+                                   .print(dlg132::kB)
+                                   .raw("print draw 1003")
+                                   .set(dlg132::kB, 400)
+                                   .set(dlg132::kSpan, 1000)
+                                   .button(dlg132::kCalculate));
+  EXPECT_NE(run.transcript.find("1086: 600\n> print 1053\n1053:   三级\n> print 1057\n1057: 35\n> print 1019\n1019: 27.5\n"
+                                "> print 1042\n1042: 50\n> print draw 1003\ndraw 1003: 0 items"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(from_gbk(read_bytes(run.file(kFiles.input)))
+                .find("    0,   25,  300,   35,    4,  400,    600,   1000,      0.0,      0.0,      0.0,  27.5\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zoq::test
