@@ -189,22 +189,32 @@ void RecordStore::INOUT(int mode, Position& pos, int off, int n, std::span<std::
 // ---------------------------------------------------------------- the workspace
 
 std::int32_t RecordStore::word(int i) const {
-  if (i < 1 || i >= static_cast<int>(ia_.size())) return 0;
+  if (i < 1 || static_cast<std::size_t>(i) >= size_) return 0;
+  // A word beyond the part in use has never been written: it is zero.
+  if (static_cast<std::size_t>(i) >= ia_.size()) return 0;
   return ia_[static_cast<std::size_t>(i)];
 }
 
 void RecordStore::set(int i, std::int32_t v) {
-  if (i < 1 || i >= static_cast<int>(ia_.size())) return;
+  if (i < 1 || static_cast<std::size_t>(i) >= size_) return;
+  reach(static_cast<std::size_t>(i) + 1);
   ia_[static_cast<std::size_t>(i)] = v;
 }
 
+void RecordStore::reach(std::size_t end) const {
+  end = std::min(end, size_);
+  if (end > ia_.size()) ia_.resize(end, 0);
+}
+
 std::span<std::int32_t> RecordStore::words(int x, int n) {
-  if (x < 0 || n < 0 || static_cast<std::int64_t>(x) + n >= static_cast<std::int64_t>(ia_.size())) return {};
+  if (x < 0 || n < 0 || static_cast<std::int64_t>(x) + n >= static_cast<std::int64_t>(size_)) return {};
+  reach(static_cast<std::size_t>(x) + static_cast<std::size_t>(n) + 1);
   return std::span<std::int32_t>(ia_).subspan(static_cast<std::size_t>(x) + 1, static_cast<std::size_t>(n));
 }
 
 std::span<const std::int32_t> RecordStore::words(int x, int n) const {
-  if (x < 0 || n < 0 || static_cast<std::int64_t>(x) + n >= static_cast<std::int64_t>(ia_.size())) return {};
+  if (x < 0 || n < 0 || static_cast<std::int64_t>(x) + n >= static_cast<std::int64_t>(size_)) return {};
+  reach(static_cast<std::size_t>(x) + static_cast<std::size_t>(n) + 1);
   return std::span<const std::int32_t>(ia_).subspan(static_cast<std::size_t>(x) + 1, static_cast<std::size_t>(n));
 }
 
@@ -215,7 +225,12 @@ void RecordStore::set_append_position(const Position& pos) {
   set(92, pos.word);
 }
 
-std::span<std::int32_t> RecordStore::workspace() { return std::span<std::int32_t>(ia_).subspan(1); }
+std::span<std::int32_t> RecordStore::workspace(int off, int n) {
+  // IA(off+1)..IA(off+n) are brought into use (as far as the workspace goes), so that the
+  // transfer reaches exactly the words it would reach in the whole workspace.
+  if (off >= 0 && n > 0) reach(static_cast<std::size_t>(off) + static_cast<std::size_t>(n) + 1);
+  return std::span<std::int32_t>(ia_).subspan(1);
+}
 
 Position RecordStore::directory_position(int b) const {
   // Coded file address: 4*block + quarter - 30000, the directory starting at 128-word
@@ -229,8 +244,10 @@ Position RecordStore::directory_position(int b) const {
 // ---------------------------------------------------------------- set-up
 
 void RecordStore::INISSCA(int n) {
-  // The control block needs its 400 words whatever N the caller gives.
-  ia_.assign(static_cast<std::size_t>(std::max(n, 400)) + 1, 0);
+  // The control block needs its 400 words whatever N the caller gives. The words are
+  // all zero; only the part in use is kept in memory, and it grows as records come in.
+  size_ = static_cast<std::size_t>(std::max(n, 400)) + 1;
+  ia_.assign(std::min(size_, kFirstWords), 0);
   set(1, n);
   set(2, 400);
   set(3, n - 400);
@@ -410,7 +427,7 @@ bool RecordStore::WTRECD(int ifile, int irec) {
     ERRORZ(6, ifile, irec, p.block);
     return false;
   }
-  transfer(-1, p, x, l, std::span<const std::int32_t>(workspace()));
+  transfer(-1, p, x, l, std::span<const std::int32_t>(workspace(x, l)));
   return true;
 }
 
@@ -442,7 +459,7 @@ bool RecordStore::LDRECD(int ifile, int irec, int& ierr) {
     ERRORZ(6, ifile, irec, p.block);
     return false;
   }
-  transfer(1, p, b + u, l, workspace());
+  transfer(1, p, b + u, l, workspace(b + u, l));
   set(entry(ifile, 3, irec), u);
   set(b + 2, u + l);
   set(b + 3, word(b + 3) - l);

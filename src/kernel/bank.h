@@ -37,6 +37,7 @@
 // While no brief report is open the report lines are dropped (a unit that is not open
 // takes nothing), and while no editor window is open the kit drops the editor text.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -150,7 +151,8 @@ class RecordStore {
   // IA(i), 0 outside the workspace.
   std::int32_t word(int i) const;
   // The n words IA(x+1)..IA(x+n), e.g. a resident record at the index IGETDR gives;
-  // empty when they are not all inside the workspace.
+  // empty when they are not all inside the workspace. The span holds until the next call
+  // that writes into the workspace: the words in use may then move.
   std::span<std::int32_t> words(int x, int n);
   std::span<const std::int32_t> words(int x, int n) const;
 
@@ -167,8 +169,10 @@ class RecordStore {
   int entry(int ifile, int kind, int irec) const;
   // IGETDR that tells a refused request (false) from an entry of 0.
   bool getdr(int ifile, int kind, int irec, int& v) const;
-  // IA(1) onward, so that ARRAY(k) of INOUT is IA(k).
-  std::span<std::int32_t> workspace();
+  // IA(1) onward, so that ARRAY(k) of INOUT is IA(k), with IA(off+1)..IA(off+n) in use.
+  std::span<std::int32_t> workspace(int off, int n);
+  // Brings the words below index `end` into use (up to the size of the workspace).
+  void reach(std::size_t end) const;
   // INOUT on a caller's array of words or REALs; a const array is only written out.
   template <typename T>
   void transfer(int mode, Position& pos, int off, int n, std::span<T> array);
@@ -187,7 +191,12 @@ class RecordStore {
   // Makes the page hold file record r, adding and writing back records as needed.
   void page_in(int r);
 
-  std::vector<std::int32_t> ia_ = std::vector<std::int32_t>(1, 0);  // ia_[i] is IA(i)
+  // The workspace IA(0)..IA(size_-1). Only the part in use is held: ia_[i] is IA(i) for i
+  // below ia_.size(), and every word above it is zero. It grows on first use of a word,
+  // so that the start-up neither fills nor keeps 22 MB that the tables never touch.
+  static constexpr std::size_t kFirstWords = 4096;
+  std::size_t size_ = 1;
+  mutable std::vector<std::int32_t> ia_ = std::vector<std::int32_t>(1, 0);
   std::array<std::int32_t, kPageWords> page_{};
   int page_record_ = 0;
   bool page_changed_ = false;

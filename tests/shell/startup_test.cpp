@@ -66,6 +66,13 @@ TEST_F(ShellTest, DataBankIsBuiltInTheProjectFolderAtEveryStart) {
   EXPECT_EQ(bytes.substr(2048, 6144), std::string(6144, '\0'));
 }
 
+// The bank file of a start-up in an empty project folder, byte for byte: the file that
+// the program has always written, whatever part of the workspace it holds in memory.
+TEST_F(ShellTest, DataBankFileOfAFreshStartIsTheSameEveryTime) {
+  run("");
+  EXPECT_TRUE(matches_golden(project() / "BANK.YEQ", test_dir() / "shell" / "golden" / "BANK.YEQ"));
+}
+
 TEST_F(ShellTest, ABankThatCannotBeOpenedIsReportedAndTheProgramGoesOn) {
   std::filesystem::create_directories(project() / "BANK.YEQ");
   std::string out = run("print status\n");
