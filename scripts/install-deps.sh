@@ -4,6 +4,11 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build make libgtest-dev qt6-base-dev fonts-noto-cjk xvfb xauth)
+# The typesetting checks of the tests need TeX and skip without it; installed only when
+# asked for: scripts/install-deps.sh --tex
+if [ "${1:-}" = "--tex" ]; then
+  packages+=(texlive-xetex texlive-lang-chinese texlive-plain-generic)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

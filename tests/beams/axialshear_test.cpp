@@ -14,16 +14,10 @@ namespace {
 
 const ModuleFiles kFiles{"受轴力梁受剪设计.OUT", "zoq0118.tex", "zoq-0118.TXT"};
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // b 250, h 600, a 40, C30, grade-300 stirrups of 8 mm, two legs.
 #define BEAM_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     {"118-tension-100", BEAM_250_600 "set 1007 100\nset 1015 150\nset 1017 200\n",
      {" λ=M/(V×h0)=      150.00/(  200.00× 0.560)=  1.34", " Vc=1.75Ft×b×h0/(λ+1)=1.75×1.43× 250× 560/(1.50+1)= 140.14kN",
       " λ=   1.50; Vc=  140.1 kN; Vn=  -20.0kN", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V＞Vc=140.1kN",
@@ -48,31 +42,14 @@ const Case kCases[] = {
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1026: Asv/s=0.528mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
 };
 
-class AxialShearTest : public testing::TestWithParam<Case> {};
-
-TEST_P(AxialShearTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = std::string("menu 40261\n") + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  const std::string script = "menu 40261\n" + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
-TEST(AxialShearBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(AxialShear, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, AxialShearTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                   // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"defaults at once", "", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
     {"shear too wide for the file", "set 1017 1234567890\n", {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
     {"compression passes", "set 1017 100\nset 1007 -300\n", {}, true},
@@ -99,11 +76,10 @@ const InputCase kInputCases[] = {
 };
 
 TEST(AxialShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40261\n") + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process("menu 40261\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
+  });
 }
 
 TEST(AxialShearDialog, DefaultsAndThePreviewAfterAFieldChange) {

@@ -16,17 +16,10 @@ ModuleFiles files_of(int menu) {
   return {"深受弯构件的复核.OUT", "zoq0113.tex", "zoq-0113.TXT"};
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  int menu;          // the input item
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Positions in the lists: concrete C20 1, C25 2, C30 3, C40 5, C50 7, C60 9; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5, 600 6; section 1 mid-span, 2 support. Without an input
 // data file the dialog shows C25, 400, 300, mid-span and a concentrated load.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // αs = 3000e6 / (11.9 × 300 × 3240²) = 0.080, ξ = 0.084 raised to 0.2; αd = 0.8667,
     // z = 0.8667 × (3240 − 324) = 2527; As = 3000e6 / (360 × 2527.2) = 3297.5 mm²;
     // [V] = 9 × 11.9 × 300 × 2880 / 60 = 1542.2 kN; Vc = 1.75 / 1.25 × 1.27 × 300 × 2880
@@ -87,37 +80,19 @@ const Case kCases[] = {
      {"1028: x=336.mm, 内力臂Z=1260.mm", "1049: Mu=Fy×As×Z=1815.kN·m"}},
 };
 
-class DeepTest : public testing::TestWithParam<Case> {};
-
-TEST_P(DeepTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                       "button 1104\nprint 1025\nprint 1026\nprint 1028\nprint 1049\nprint 1050\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
+void golden_run(const GoldenCase& c) {
+  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
+                             "button 1104\nprint 1025\nprint 1026\nprint 1028\nprint 1049\nprint 1050\n";
+  expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
-TEST(DeepBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(Deep, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, DeepTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;                 // after a complete set of valid fields
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-  std::vector<const char*> absent = {};  // texts the transcript must not show
-};
-
+// The fields of a read-back case are typed after a complete set of valid fields.
 constexpr const char* kValid =
     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n";
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"blank moment", 40036, "set 1017\n", {"message: 错误！: 深受弯构件弯矩设计值不能小于 0 ！"}, false},
     {"negative steel area", 40215, "set 1017 -5\n", {"message: 错误！: 深受弯构件纵筋截面积不能小于 0 ！"}, false},
     {"blank shear", 40036, "set 1021\n", {"message: 错误！: 深受弯构件剪力设计值不能小于 0 ！"}, false},
@@ -150,13 +125,11 @@ const InputCase kInputCases[] = {
 };
 
 TEST(DeepInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run =
-        run_program("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-    for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
-  }
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, files_of(c.menu).input);
+  });
 }
 
 // Module 113 has no distribution bars: a grade that module 112 refuses, kept in the

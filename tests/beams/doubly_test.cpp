@@ -17,19 +17,13 @@ ModuleFiles files_of(int menu) {
   return {"双筋梁正截面复核.OUT", "zoq0104.tex", "zoq-0104.TXT"};
 }
 
-struct Case {
-  const char* name;                 // also the folder of the golden files
-  int menu;                         // the input item
-  const char* fields;               // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript or the book must show
-};
-
 // Positions in the lists: concrete C20 1, C25 2, C30 3, ..., C60 9; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5, 600 6; seismic grades one to four 1-4, non-seismic 5.
 // The common section: b 250, h 500, a 40, a' 40, C30, tension and compression bars 400.
 #define SECTION_250_500 "set 1086 250\nset 1089 500\nset 1057 40\nset 1059 40\npick 1035 3\npick 1036 4\npick 1039 4\n"
 
-const Case kCases[] = {
+// The worked values of a case are looked for in the transcript and in the book.
+const GoldenCase kCases[] = {
     // αs = 150e6 / (14.3 × 250 × 460²) = 0.198 ≤ 0.384: As as module 101 finds it.
     {"103-singly-sufficient",
      40027,
@@ -151,10 +145,7 @@ const Case kCases[] = {
 
 #undef SECTION_250_500
 
-class DoublyTest : public testing::TestWithParam<Case> {};
-
-TEST_P(DoublyTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   const ModuleFiles files = files_of(c.menu);
   std::string script =
       "menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
@@ -164,27 +155,15 @@ TEST_P(DoublyTest, FromTheMenuToTheFiles) {
   // and in the book.
   std::string shown = run.transcript;
   for (const std::string& line : read_lines(run.file(files.book))) shown += line + "\n";
-  for (const char* e : c.expect) EXPECT_NE(shown.find(e), std::string::npos) << e << "\n" << shown;
+  expect_shows(shown, c.expect);
   expect_golden_files(run, golden_folder("beams", c.name), files);
 }
 
-TEST(DoublyBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
-
-INSTANTIATE_TEST_SUITE_P(Beams, DoublyTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
+ZOQ_GOLDEN_CASES(Doubly, "beams", kCases, golden_run);
 
 // The fields not named keep the defaults: b 200, h 500, a 40, a' 40, C25, 300, 300,
 // non-seismic.
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"zero moment", 40027, "set 1015 0\n", {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
     {"blank moment", 40027, "set 1015\n", {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
     {"zero As", 40089, "set 1015 0\nset 1021 300\n", {"message: 严重错误!: 输入的As应大于零！"}, false},
@@ -288,13 +267,13 @@ const InputCase kInputCases[] = {
 };
 
 TEST(DoublyInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, files_of(c.menu).input);
     // This dialog routine has no closing box: the count alone decides.
     EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-  }
+  });
 }
 
 TEST(DoublyDialog, DefaultsThenTheValuesOfTheInputDataFile) {

@@ -18,16 +18,11 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 
 const ModuleFiles kFiles{"叠合梁端剪切复核.OUT", "zoq0117.tex", "zoq-0117.TXT"};
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  const char* fields;  // the script lines that change the default dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // The dialog starts from b 400, h1 400, h2 100, b1 150, a 50, c 14, d 100, e 80, C35,
 // grade 300, Asd 500. List positions: concrete C30 1, C35 2, ..., C80 11; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5, 600 6.
-const Case kCases[] = {
+// The fields of a case change the default dialog.
+const GoldenCase kCases[] = {
     {"117-defaults", "",
      {"1025: Ac1=   40000.0mm^2,Vu= 145.24kN", "预制键槽根部截面面积：    25800mm^2",
       "后浇键槽根部截面面积：    45568mm^2", "较小值：Ak=    25800.mm^2"}},
@@ -44,32 +39,15 @@ const Case kCases[] = {
      {"预制键槽根部截面面积：    30000mm^2", "后浇键槽根部截面面积：    30000mm^2", "较小值：Ak=    30000.mm^2"}},
 };
 
-class EndJointTest : public testing::TestWithParam<Case> {};
-
-TEST_P(EndJointTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\nprint 1028\n");
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  expect_golden_run(run_program("menu 40263\n" + c.fields + "button 1104\nprint 1025\nprint 1028\n"), "beams", c, kFiles);
 }
 
-TEST(EndJointBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
-
-INSTANTIATE_TEST_SUITE_P(Beams, EndJointTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(EndJoint, "beams", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // The area of the bars was only warned about: the calculation ran without them.
     {"no bars across the joint", "set 1007 0\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
     {"blank area", "set 1007\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
@@ -103,12 +81,11 @@ const InputCase kInputCases[] = {
 };
 
 TEST(EndJointInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40263\n") + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process("menu 40263\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
-  }
+  });
 }
 
 // ------------------------------------------------------------------ dialog

@@ -16,17 +16,11 @@ namespace {
 
 const ModuleFiles kFiles{"实配纵筋梁斜截面.OUT", "zoq0115.tex", "zoq-0115.TXT"};
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Positions in the lists: concrete C20 1, C25 2, C30 3, ..., C80 13; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5, 600 6; slab bars 6 1, 6.5 2, 8 3, 10 4; spacings 100 1,
 // 110 2, 120 3, 125 4, 130 5, 140 6, 150 7, 160 8, 170 9, 180 10, 190 11, 200 12;
 // seismic grade 1 1, 2 2.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // Slab 8@180 and 8@200 over 12 t = 1440 mm: 402.4 and 362.2 mm²; M^l = 400 × 1900
     // × 520 / 0.75 + 400 × 764.6 × 520 / 0.75 = 739.0 kN·m, M^r = 421.5 kN·m;
     // Vb = 1.1 × 1160.5 / 6 + 100 = 312.8 kN ≤ [V] = 0.2 × 14.3 × 250 × 560 / 0.85.
@@ -68,31 +62,16 @@ const Case kCases[] = {
       " h0=  460.0; h0\"=  440.0 mm"}},
 };
 
-class EndShearTest : public testing::TestWithParam<Case> {};
-
-TEST_P(EndShearTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = std::string("menu 40095\n") + c.fields + "button 1113\nprint 1025\nprint 1026\nprint 1028\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  const std::string script = "menu 40095\n" + c.fields + "button 1113\nprint 1025\nprint 1026\nprint 1028\n";
+  expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
-TEST(EndShearBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(EndShear, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, EndShearTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  const char* fields;  // after a valid base: As 1000, VGb 50, no top bars and a' 0
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+// The fields of a read-back case are typed after a valid base: As 1000, VGb 50, no top
+// bars and a' 0.
+const ReadBackCase kInputCases[] = {
     {"zero span", "set 1059 0\n", {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
     {"span too wide for the file", "set 1059 12345678\n", {"message: 错误！: 输入的净跨不能大于允许值 9999999 mm！"}, false},
     {"no bottom bars", "set 1017 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
@@ -125,13 +104,12 @@ const InputCase kInputCases[] = {
 };
 
 TEST(EndShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40095\nset 1017 1000\nset 1019 50\nset 1057 0\n") + c.fields +
-                                 "button 1113\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu 40095\nset 1017 1000\nset 1019 50\nset 1057 0\n" + c.fields + "button 1113\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+  });
 }
 
 TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {

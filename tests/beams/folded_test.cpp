@@ -13,15 +13,9 @@ namespace {
 
 const ModuleFiles kFiles{"折梁附加箍筋计算.OUT", "zoq0116.tex", "zoq-0116.TXT"};
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Positions in the lists: steel 235 1, 300 2, 335 3, 400 4, 500 5, 600 6; bars 12 1,
 // 14 2, 16 3, 18 4, 20 5, 22 6, 25 7.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // α = 135: cos 67.5° = 0.3827, sin 67.5° = 0.9239; Ns1 = 2 × 360 × 628.4 × 0.3827
     // = 173143 N > Ns2 = 0.7 × 360 × 1256.8 × 0.3827 = 121200 N; Asv = 173143 / (270 ×
     // 0.9239) = 694.1 mm²; h = 600 / 0.9239 = 649.4, s = 649.4 tan 50.625° = 791.3,
@@ -40,31 +34,13 @@ const Case kCases[] = {
       "/360.)× 0.966=   667.5mm^2"}},
 };
 
-class FoldedTest : public testing::TestWithParam<Case> {};
-
-TEST_P(FoldedTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\nprint 1050\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  expect_golden_run(run_program("menu 40257\n" + c.fields + "button 1113\nprint 1025\nprint 1050\n"), "beams", c, kFiles);
 }
 
-TEST(FoldedBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(Folded, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, FoldedTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"low section", "set 1086 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"section too high for the file", "set 1086 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
     {"right angle", "set 1042 90\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
@@ -85,17 +61,16 @@ const InputCase kInputCases[] = {
 };
 
 TEST(FoldedInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40257\n") + c.fields + "button 1113\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process("menu 40257\n" + c.fields + "button 1113\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
     if (c.calculated) {
       EXPECT_NE(run.transcript.find("1025: Ns="), std::string::npos) << run.transcript;
       EXPECT_EQ(run.transcript.find("nan"), std::string::npos) << run.transcript;
       EXPECT_EQ(run.transcript.find("inf"), std::string::npos) << run.transcript;
     }
-  }
+  });
 }
 
 TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {

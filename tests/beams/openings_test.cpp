@@ -34,14 +34,8 @@ ModuleFiles files_of(int menu) {
   return {"梁腹圆形孔边配筋.OUT", "zoq1302.tex", "zoq-1302.TXT"};
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  int menu;
-  std::string presses;              // fields and presses of the calculate button
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
-const Case kCases[] = {
+// The fields of a case hold the presses of the calculate button too.
+const GoldenCase kCases[] = {
     // V1 100 kN, V 80 kN, M 150 kN·m: Av = 540 × 100 / 270 = 200.0, Ad = 76000 / (0.7071 × 360)
     // = 298.6; Nc = 1.5e8 / 410 = 365854 N; the compression chord is a small eccentric
     // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one.
@@ -89,42 +83,22 @@ const Case kCases[] = {
       "|  输入的Av小于需要的最小值Avmin=", "|  输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
 };
 
-std::string script_of(const Case& c) {
+std::string script_of(const GoldenCase& c) {
   const bool rect = c.menu == 40196;
-  return "menu " + std::to_string(c.menu) + "\n" + c.presses + "print 1025\n" + (rect ? "print 1026\n" : "") +
+  return "menu " + std::to_string(c.menu) + "\n" + c.fields + "print 1025\n" + (rect ? "print 1026\n" : "") +
          "button 1125\nprint window\nclose child\n";
 }
 
-class OpeningsTest : public testing::TestWithParam<Case> {};
+void golden_run(const GoldenCase& c) { expect_golden_run(run_program(script_of(c)), "beams", c, files_of(c.menu)); }
 
-TEST_P(OpeningsTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  ProgramRun run = run_program(script_of(c));
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
-}
-
-INSTANTIATE_TEST_SUITE_P(Beams, OpeningsTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(OpeningsBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(Openings, "beams", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
-
-struct InputCase {
-  const char* name;
-  int menu;
-  std::string fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
 
 const std::string kRectForces = kRect + "set 1007 100\nset 1015 80\nset 1017 150\n";
 const std::string kCircForces = kCirc + "set 1007 2\nset 1015 150\nset 1017 100\n";
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"1301 e of h/20 passes", 40196, kRectForces + "set 1059 30\n", {}, true},
     {"1301 e above h/20", 40196, kRectForces + "set 1059 31\n", {"message: 错误！: 孔洞偏心距e不得大于h/20！"}, false},
     {"1301 upward e only warns", 40196, kRectForces + "set 1059 -10\n", {"message: 警告！: 孔洞不宜向上偏！"}, true},
@@ -179,14 +153,14 @@ const InputCase kInputCases[] = {
 };
 
 TEST(OpeningsInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1122\nprint 1025\n");
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1122\nprint 1025\n");
     const size_t pressed = run.transcript.find("> button 1122");
     ASSERT_NE(pressed, std::string::npos) << run.transcript;
     // The passes of module 1302 inform as they go: only a refusal must not show.
     expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, pressed, "message: 错误！");
-  }
+  });
 }
 
 // ------------------------------------------------------------------ the dialogs

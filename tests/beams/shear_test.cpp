@@ -27,13 +27,6 @@ ModuleFiles files_of(int menu) {
   return {"叠合梁叠合面受剪.OUT", "zoq0111.tex", "zoq-0111.TXT"};
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  int menu;          // the input item
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // List positions: concrete C20 1, C25 2, C30 3; steel 235 1, 300 2, 335 3, 400 4,
 // 500 5; stirrups 6 mm 1, 6.5 mm 2, 8 mm 3, 10 mm 4, 12 mm 5; bent bars 20 mm 5;
 // angle 45° 1, 60° 2.
@@ -41,7 +34,7 @@ struct Case {
 #define BEAM_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
 #define BENT_2_20 "pick 1037 2\npick 1070 5\nset 1086 2\npick 1076 1\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     {"109-c25-v150", kDesign, BEAM_200_500 "set 1015 150\n",
      {"1025: 剪力满足截面限制条件！Vsize=273.7kN; V＞Vc=81.8kN", "1026: V＞Vc=81.8kN;Asv/s=0.549;s= 183.mm",
       " Vc=0.7Ft×b×h0=0.7×1.27× 200× 460=  81.79kN", "(270.× 460)= 0.549mm^2/mm"}},
@@ -109,35 +102,17 @@ const Case kCases[] = {
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  342.72kN"}},
 };
 
-class ShearTest : public testing::TestWithParam<Case> {};
-
-TEST_P(ShearTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                       "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
+void golden_run(const GoldenCase& c) {
+  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
+                             "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
-TEST(ShearBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
-
-INSTANTIATE_TEST_SUITE_P(Beams, ShearTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(Shear, "beams", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                   // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"zero shear", kDesign, "set 1015 0\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
     {"zero spacing in the check is explained", kCheck, "set 1015 0\n", {"message: 严重错误!: 输入的箍筋间距应大于零！"}, false},
     {"zero spacing at the interface", kComposite, "set 1015 0\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
@@ -174,13 +149,13 @@ const InputCase kInputCases[] = {
 };
 
 TEST(ShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, files_of(c.menu).input);
     // No summary box in this dialog.
     EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-  }
+  });
 }
 
 // ------------------------------------------------------------------ the dialog

@@ -13,16 +13,9 @@ ModuleFiles files_of(int menu) {
   return {"单筋梁正截面复核.OUT", "zoq0102.tex", "zoq-0102.TXT"};
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  int menu;          // the input item
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Positions in the lists: concrete C20 1, C25 2, C30 3, ..., C60 9; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     {"101-c30-400-m150", 40092,
      "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 150\n",
      {"1025: As=1019.6mm^2;ξ=0.223;ρ=0.887%", "1026: ρmin=0.2%,0.45Ft/Fy=0.179%"}},
@@ -58,33 +51,15 @@ const Case kCases[] = {
      {";取ξ=ξb"}},
 };
 
-class SinglyTest : public testing::TestWithParam<Case> {};
-
-TEST_P(SinglyTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                       "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), files_of(c.menu));
+void golden_run(const GoldenCase& c) {
+  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
+                             "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
-TEST(SinglyBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(Singly, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, SinglyTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                   // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"zero moment", 40092, "set 1015 0\n",
      {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 输入数据有错!: 请改正错误后，再进行下一步操作！"}, false},
     {"zero steel area", 40024, "set 1015 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
@@ -104,11 +79,11 @@ const InputCase kInputCases[] = {
 };
 
 TEST(SinglyInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-  }
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, files_of(c.menu).input);
+  });
 }
 
 TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {

@@ -16,19 +16,13 @@ namespace {
 
 const ModuleFiles kFiles{"实配钢筋梁Mu计算.OUT", "zoq0114.tex", "zoq-0114.TXT"};
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  const char* fields;  // the script lines that fill the dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Every case: b = 300, h = 600, a = a' = 40, fc = 14.3, fy = 360, slab fy = 300, so that
 // ξb = 0.8 / (1 + 360 / 660) = 0.518. List positions: ratio 0 1, 2 3, 4 5, 6 7;
 // diameters 6 1, 8 2, 10 3, 12 4; spacings 100 1, 150 7, 200 12.
 constexpr const char* kBeam =
     "set 1086 300\nset 1089 600\nset 1057 40\nset 1059 40\nset 1007 14.3\nset 1015 360\nset 1017 300\n";
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // x = 360 × 892 / 4290 = 74.9 < 2a' = 80: +Mu = 360 × 1520 × 520 = 284.54; x' < 2a:
     // -Mu = 360 × 628 × 520 = 117.56.
     {"114-no-slab-x-below-2a", "set 1046 1520\nset 1047 628\n",
@@ -80,22 +74,12 @@ const Case kCases[] = {
      {" -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
 };
 
-class SlabBeamTest : public testing::TestWithParam<Case> {};
-
-TEST_P(SlabBeamTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  std::string script = std::string("menu 40056\n") + kBeam + c.fields + "button 1\nprint 1025\nprint 1028\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  const std::string script = std::string("menu 40056\n") + kBeam + c.fields + "button 1\nprint 1025\nprint 1028\n";
+  expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
-TEST(SlabBeamBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
-
-INSTANTIATE_TEST_SUITE_P(Beams, SlabBeamTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(SlabBeam, "beams", kCases, golden_run);
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.
@@ -113,17 +97,10 @@ TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
   EXPECT_EQ(lines.back().substr(0, 12), "Mu=   516.17");
 }
 
-struct InputCase {
-  const char* name;
-  const char* fields;                 // after a complete set of valid fields
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-  std::vector<const char*> absent = {};  // texts the transcript must not show
-};
-
+// The fields of a read-back case are typed after a complete set of valid fields.
 constexpr const char* kValid = "set 1046 1520\nset 1047 628\n";
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"narrow", "set 1086 40\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"blank height", "set 1089\n",
      {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: h不能小于 a ！", "message: 错误！: h必须大于 a' ！"},
@@ -151,12 +128,10 @@ const InputCase kInputCases[] = {
 };
 
 TEST(SlabBeamInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40056\n") + kValid + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
-  }
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
+  });
 }
 
 TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {

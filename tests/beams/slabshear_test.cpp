@@ -15,14 +15,9 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 
 const ModuleFiles kFiles{"无腹筋板受剪设计.OUT", "zoq0119.tex", "zoq-0119.TXT"};
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  const char* fields;  // the script lines that change the default dialog (h0 1550, C25)
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // Concrete positions: C20 1, C25 2, C30 3, ..., C80 13.
-const Case kCases[] = {
+// The fields of a case change the default dialog (h0 1550, C25).
+const GoldenCase kCases[] = {
     {"119-default", "", {"1025: [V]=0.7βh×Ft×b×h0=  1167.95kN", "800<h0<2000, βh=(800/1550)^(1/4)=0.848"}},
     {"119-h0-800", "set 1057 800\npick 1035 3\n", {"1025: [V]=0.7βh×Ft×b×h0=   800.80kN", " h0<=800, βh=1.0"}},
     {"119-h0-801", "set 1057 801\npick 1035 3\n", {"800<h0<2000, βh=(800/ 801)^(1/4)=1.000"}},
@@ -30,30 +25,13 @@ const Case kCases[] = {
     {"119-h0-2001", "set 1057 2001\npick 1035 6\n", {" h0>2000, βh=(800/2000)^(1/4)=0.795"}},
 };
 
-class SlabShearTest : public testing::TestWithParam<Case> {};
-
-TEST_P(SlabShearTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  ProgramRun run = run_program(std::string("menu 40286\n") + c.fields + "button 1104\nprint 1025\nprint 1028\n");
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
-  expect_golden_files(run, golden_folder("beams", c.name), kFiles);
+void golden_run(const GoldenCase& c) {
+  expect_golden_run(run_program("menu 40286\n" + c.fields + "button 1104\nprint 1025\nprint 1028\n"), "beams", c, kFiles);
 }
 
-TEST(SlabShearBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(SlabShear, "beams", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Beams, SlabShearTest, testing::ValuesIn(kCases), CaseName());
-
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // Below 50 mm the value was only reported and calculated (h0 = 0 gave Vu = 0).
     {"h0 below the least", "set 1057 49\n", {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
     {"h0 at the least", "set 1057 50\n", {}, true},
@@ -65,12 +43,11 @@ const InputCase kInputCases[] = {
 };
 
 TEST(SlabShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40286\n") + c.fields + "button 1104\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process("menu 40286\n" + c.fields + "button 1104\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(has(run.transcript, "1025: [V]="), c.calculated) << run.transcript;
-  }
+  });
 }
 
 TEST(SlabShearInput, ErrorBookNamesTheModule) {

@@ -212,41 +212,27 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class FlangedTest : public testing::TestWithParam<Case> {};
-
-TEST_P(FlangedTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const Case& c) {
   const ModuleFiles f = files_of(c.menu);
   std::string script = "menu " + std::to_string(c.menu) + "\n" + (c.file != nullptr ? "" : typed(c.in)) +
                        "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
   ProgramRun run = c.file != nullptr ? run_with_input_file(script, f.input, c.file) : run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
   EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
-  for (const char* e : c.expect) EXPECT_NE(run.transcript.find(e), std::string::npos) << e << "\n" << run.transcript;
+  expect_shows(run.transcript, c.expect);
   const std::string book = from_gbk(read_bytes(run.file(f.book)));
-  for (const char* e : c.book_expect) EXPECT_NE(book.find(e), std::string::npos) << e << "\n" << book;
+  expect_shows(book, c.book_expect);
   EXPECT_EQ(book.find("nan"), std::string::npos);
   EXPECT_EQ(book.find("inf"), std::string::npos);
   expect_golden_files(run, golden_folder("beams", c.name), f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beams, FlangedTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(FlangedBooks, Typeset) {
-  expect_books_typeset("beams", kCases);
-}
+ZOQ_GOLDEN_CASES(Flanged, "beams", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;                 // typed after the defaults (b 200, h 500, a 40, a' 40)
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+// The fields of a read-back case are typed after the defaults (b 200, h 500, a 40, a' 40).
+const ReadBackCase kInputCases[] = {
     {"calculate at once: no moment, a' without A's", 40099, "",
      {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 错误！: A's=0.0，a'应填 0 ！"}, false},
     {"no steel area", 40030, "set 1059 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
@@ -307,12 +293,12 @@ const InputCase kInputCases[] = {
 };
 
 TEST(FlangedInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
     EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-  }
+    expect_read_back(run, c, files_of(c.menu).input);
+  });
 }
 
 TEST(FlangedInput, CorrectedFlangeWidthGoesToTheFile) {

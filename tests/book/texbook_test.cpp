@@ -36,7 +36,7 @@ TEST(ForXelatex, BlankAfterControlWordsBeforeChinese) {
 class TypesetHelper : public test::BookTest {};
 
 TEST_F(TypesetHelper, ReportsAnError) {
-  if (!test::xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
   book([] {
     TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
     unit(9) << "\\nosuchcommand" << endl;
@@ -55,7 +55,7 @@ struct Picture {
 class Typeset : public test::BookTest, public testing::WithParamInterface<Picture> {};
 
 TEST_P(Typeset, HeaderPictureAndEnd) {
-  if (!test::xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
   book([] {
     TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
     GetParam().write();

@@ -6,8 +6,11 @@
 // through `xelatex -interaction=nonstopmode` in a temporary folder. The program itself
 // never typesets.
 //
-//   if (!test::xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
+//   if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
 //   EXPECT_TRUE(test::typesets(book_file));
+//
+// A machine without TeX, or without one of the packages the books load, skips these
+// checks; the README names the Debian packages that bring them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,14 +19,16 @@
 
 namespace zoq::test {
 
-// True when xelatex can be run.
-bool xelatex_available();
+// Why the books cannot be typeset here: "" when xelatex and every file the books load
+// are installed, else what is missing and the Debian package that brings it.
+std::string cannot_typeset();
 
 // The book text (UTF-8) with a blank after each control word that a non-ASCII
 // character follows directly.
 std::string for_xelatex(std::string_view utf8);
 
-// Success when the book (a GBK file) typesets: xelatex writes no error line ("! ...")
+// Success when the book (a GBK file) loads only the packages that cannot_typeset()
+// looks for, and typesets: xelatex writes no error line ("! ...")
 // and makes the pdf. The failure names the error lines with the lines after them.
 testing::AssertionResult typesets(const std::filesystem::path& gbk_book);
 

@@ -1,12 +1,25 @@
 #include "support/module_test.h"
 
 #include <filesystem>
+#include <memory>
+#include <sstream>
 
+#include "kit/headless/headless.h"
 #include "kit/kit.h"
+#include "shell/app/program.h"
 #include "text/gbk.h"
 
 namespace zoq::test {
 namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------ the cases
+
+std::string test_name(std::string name) {
+  for (char& ch : name) {
+    if (ch == '-') ch = '_';
+  }
+  return name;
+}
 
 // ------------------------------------------------------------------ runs
 
@@ -14,6 +27,23 @@ ProgramRun run_with_files(const std::string& script, const std::vector<std::pair
   const fs::path drives = fresh_drives();
   for (const auto& [name, text] : files) write_bytes(drives / "d" / "ZOQPROJ" / name, to_gbk(text));
   return run_program_in(drives, script);
+}
+
+ProgramRun run_in_process(const std::string& script) {
+  ProgramRun run;
+  run.drives = fresh_drives();
+  std::istringstream in(script);
+  std::ostringstream out;
+  auto frontend = std::make_unique<HeadlessFrontend>(in, out);
+  HeadlessFrontend* f = frontend.get();
+  install_kit(std::make_unique<Kit>(std::move(frontend), std::make_unique<FixedClock>(kTestDate)));
+  const int status = ZOQ();
+  // As the program's own scripted run: a line that cannot be read fails the run.
+  run.status = f->malformed() ? 2 : status;
+  install_kit(nullptr);
+  run.transcript = out.str();
+  write_bytes(run.drives / "transcript.txt", run.transcript);
+  return run;
 }
 
 // ------------------------------------------------------------------ golden runs
@@ -33,11 +63,15 @@ void expect_shows(const std::string& text, const std::vector<const char*>& expec
   for (const char* e : expect) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
 }
 
-std::string test_name(std::string name) {
-  for (char& ch : name) {
-    if (ch == '-') ch = '_';
-  }
-  return name;
+void expect_golden_run(const ProgramRun& run, const std::string& family, const GoldenCase& c, const ModuleFiles& files) {
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder(family, c.name), files);
+}
+
+void expect_book_typesets(const std::string& family, const std::string& name) {
+  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  EXPECT_TRUE(typesets(golden_folder(family, name) / "book.tex"));
 }
 
 // ------------------------------------------------------------------ read-back checks
@@ -57,6 +91,11 @@ void expect_read_back(const ProgramRun& run, const std::vector<const char*>& mes
   const bool error_book = t.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
   EXPECT_EQ(error_book, !calculated) << t;
   EXPECT_TRUE(fs::exists(run.file(input_file))) << input_file;
+}
+
+void expect_read_back(const ProgramRun& run, const ReadBackCase& c, const std::string& input_file) {
+  expect_read_back(run, c.messages, c.calculated, input_file);
+  for (const char* a : c.absent) EXPECT_EQ(run.transcript.find(a), std::string::npos) << a << "\n" << run.transcript;
 }
 
 std::size_t boxes(const std::string& transcript) {

@@ -1,20 +1,42 @@
 #pragma once
-// The machinery that the tests of the module families share: runs of the program with
-// files already in the project folder, the comparison of a run with its golden files,
-// the names of the parameterised cases, the checks of a read-back, the typesetting of
-// the golden books and the input data file that cannot be written.
+// The machinery that the tests of the module families share: the cases of a family
+// (golden runs and read-back checks), runs of the program as a process or in this
+// process, the comparison of a run with its golden files, the typesetting of the
+// golden books and the input data file that cannot be written.
 //
-//   TEST_P(SinglyTest, FromTheMenuToTheFiles) {
-//     ProgramRun run = run_program(script);
-//     ASSERT_EQ(run.status, 0) << run.transcript;
-//     expect_shows(run.transcript, c.expect);
-//     expect_golden_files(run, golden_folder("beams", c.name), {"单筋梁正截面设计.OUT", "zoq0101.tex", "zoq-0101.TXT"});
+// A family's test file holds its tables and says how one case runs:
+//
+//   const ModuleFiles kFiles{"无腹筋板受剪设计.OUT", "zoq0119.tex", "zoq-0119.TXT"};
+//
+//   const GoldenCase kCases[] = {
+//       {"119-h0-800", "set 1057 800\npick 1035 3\n", {"1025: [V]=0.7βh×Ft×b×h0=   800.80kN"}},
+//   };
+//   void golden_run(const GoldenCase& c) {
+//     expect_golden_run(run_program("menu 40286\n" + c.fields + "button 1104\nprint 1025\n"), "beams", c, kFiles);
 //   }
-//   INSTANTIATE_TEST_SUITE_P(Beams, SinglyTest, testing::ValuesIn(kCases), CaseName());
+//   ZOQ_GOLDEN_CASES(SlabShear, "beams", kCases, golden_run);
+//
+//   const ReadBackCase kInputCases[] = {
+//       {"h0 below the least", "set 1057 49\n", {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
+//   };
+//   TEST(SlabShearInput, ChecksOfTheReadBack) {
+//     for_each_case(kInputCases, [](const ReadBackCase& c) {
+//       const ProgramRun run = run_in_process("menu 40286\n" + c.fields + "button 1104\nprint 1025\n");
+//       expect_read_back(run, c, kFiles.input);
+//     });
+//   }
+//
+// ZOQ_GOLDEN_CASES makes one test per case that runs the program as a process
+// (SlabShearTest.FromTheMenuToTheFiles/119_h0_800) and one that typesets the case's
+// golden book (SlabShearBooks.Typeset/119_h0_800, the ctest label "typeset"). The
+// read-back cases of a module run one after another in one test, each in this process
+// from a fresh project folder.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,12 +46,89 @@
 
 namespace zoq::test {
 
+// ------------------------------------------------------------------ the cases
+
+// A golden case: a run from the menu item to the files, compared with the golden files
+// in tests/<family>/golden/<name>/. A family with one input item leaves out the menu.
+struct GoldenCase {
+  GoldenCase(const char* name, std::string fields, std::vector<const char*> expect)
+      : name(name), fields(std::move(fields)), expect(std::move(expect)) {}
+  GoldenCase(const char* name, int menu, std::string fields, std::vector<const char*> expect)
+      : name(name), menu(menu), fields(std::move(fields)), expect(std::move(expect)) {}
+
+  const char* name;                 // also the folder of the golden files
+  int menu = 0;                     // the input item
+  std::string fields;               // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// A read-back case: values typed into the dialog and the calculate button pressed; the
+// message boxes the checks show and whether the calculation goes on. A family with one
+// input item leaves out the menu.
+struct ReadBackCase {
+  ReadBackCase(const char* name, std::string fields, std::vector<const char*> messages, bool calculated,
+               std::vector<const char*> absent = {})
+      : name(name), fields(std::move(fields)), messages(std::move(messages)), calculated(calculated),
+        absent(std::move(absent)) {}
+  ReadBackCase(const char* name, int menu, std::string fields, std::vector<const char*> messages, bool calculated,
+               std::vector<const char*> absent = {})
+      : name(name), menu(menu), fields(std::move(fields)), messages(std::move(messages)), calculated(calculated),
+        absent(std::move(absent)) {}
+
+  const char* name;
+  int menu = 0;                       // the input item
+  std::string fields;                 // the script lines typed before the button
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+  std::vector<const char*> absent;    // texts the transcript must not show
+};
+
+// A case shows by its name in the test list and the failures.
+inline void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
+
+// Runs `check` on every case of a table, each case named in the failures.
+template <class Case, std::size_t N, class Check>
+void for_each_case(const Case (&cases)[N], Check check) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
+  }
+}
+
+// The test name of a case: its name with '-' written '_'.
+std::string test_name(std::string name);
+struct CaseName {
+  template <class Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    return test_name(info.param.name);
+  }
+};
+
+// One test per golden case, `run(c)` checking the case (Prefix##Test.FromTheMenuToTheFiles),
+// and one per golden book, which typesets (Prefix##Books.Typeset). `cases` is an array of
+// a case type with `name`; `family` the folder of the golden files ("beams").
+#define ZOQ_GOLDEN_CASES(Prefix, family, cases, run)                                                        \
+  class Prefix##Test : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};         \
+  TEST_P(Prefix##Test, FromTheMenuToTheFiles) { run(GetParam()); }                                        \
+  INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Test, testing::ValuesIn(cases), ::zoq::test::CaseName());       \
+  class Prefix##Books : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};        \
+  TEST_P(Prefix##Books, Typeset) { ::zoq::test::expect_book_typesets(family, GetParam().name); }            \
+  INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Books, testing::ValuesIn(cases), ::zoq::test::CaseName())
+
 // ------------------------------------------------------------------ runs
 
 // A run of the program whose project folder holds given files before it starts (an
 // input data file that the dialog fills from, as a user leaves it from an earlier
 // session). `files`: name and UTF-8 text of each file; the text is written as GBK.
 ProgramRun run_with_files(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files);
+
+// The main program run in this process on a script, as run_program runs it as a
+// process: a fresh drives folder, a headless kit on the tests' date, the transcript of
+// the kit's frontend (also written to transcript.txt of the drives folder). For the
+// many short runs of the read-back checks, where starting a process would cost more
+// than the run. Not inside a test that has a kit of its own (KitFixture).
+ProgramRun run_in_process(const std::string& script);
 
 // ------------------------------------------------------------------ golden runs
 
@@ -50,24 +149,13 @@ void expect_golden_files(const ProgramRun& run, const std::filesystem::path& gol
 // Each text shows in `text` (the worked values of a case in its transcript).
 void expect_shows(const std::string& text, const std::vector<const char*>& expect);
 
-// The test name of a case: its name with '-' written '_'.
-std::string test_name(std::string name);
-struct CaseName {
-  template <class Case>
-  std::string operator()(const testing::TestParamInfo<Case>& info) const {
-    return test_name(info.param.name);
-  }
-};
+// A golden run: the program ended well, the case's worked values show in the
+// transcript, and the transcript and the files match the case's golden files.
+void expect_golden_run(const ProgramRun& run, const std::string& family, const GoldenCase& c, const ModuleFiles& files);
 
-// Every golden book of the cases of a family typesets; skipped without xelatex.
-template <class Case, std::size_t N>
-void expect_books_typeset(const std::string& family, const Case (&cases)[N]) {
-  if (!xelatex_available()) GTEST_SKIP() << "xelatex is not installed";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(golden_folder(family, c.name) / "book.tex"));
-  }
-}
+// The golden book of a case typesets; skipped where xelatex or a package the books load
+// is not installed.
+void expect_book_typesets(const std::string& family, const std::string& name);
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -78,6 +166,9 @@ void expect_books_typeset(const std::string& family, const Case (&cases)[N]) {
 // whatever the checks say.
 void expect_read_back(const ProgramRun& run, const std::vector<const char*>& messages, bool calculated,
                       const std::string& input_file, std::size_t from = 0, const char* unwanted = "message:");
+
+// The same for a read-back case, and none of its `absent` texts in the transcript.
+void expect_read_back(const ProgramRun& run, const ReadBackCase& c, const std::string& input_file);
 
 // How many message boxes the transcript shows.
 std::size_t boxes(const std::string& transcript);
