@@ -157,6 +157,18 @@ void expect_golden_run(const ProgramRun& run, const std::string& family, const G
 // is not installed.
 void expect_book_typesets(const std::string& family, const std::string& name);
 
+// Every golden book of the cases of a family typesets, in one test; skipped where
+// xelatex or a package the books load is not installed. (ZOQ_GOLDEN_CASES gives each
+// book a test of its own, which ctest spreads over the cores.)
+template <class Case, std::size_t N>
+void expect_books_typeset(const std::string& family, const Case (&cases)[N]) {
+  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(typesets(golden_folder(family, c.name) / "book.tex"));
+  }
+}
+
 // ------------------------------------------------------------------ read-back checks
 
 // The checks of a read-back run: the message boxes in the order given, each found after
