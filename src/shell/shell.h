@@ -36,7 +36,6 @@ class Shell {
   int ierr = 0;        // the dispatcher's error count (read-back)
 
   // Variables of the main program handed to every push button.
-  int JD = 0;   // an edge distance of modules 707-712
   int JZS = 0;  // the number of tie legs
   int J401 = 0; // a variable of module 401
   float R225 = 0;

@@ -27,6 +27,7 @@
 #include "serviceability/eccentric.h"
 #include "shell/registry.h"
 #include "slabs/footing.h"
+#include "slabs/localcomp.h"
 #include "slabs/punching.h"
 #include "slabs/slabjoint.h"
 #include "slabs/twoway.h"
@@ -74,6 +75,7 @@ void register_all_modules(Registry& r) {
   register_slab_punching(r);
   register_stepped_footing(r);
   register_slab_joint(r);
+  register_local_compression(r);
   register_twoway_slabs(r);
   register_yield_line_slab(r);
   // Cracks and deflections: 801-808.

@@ -1,0 +1,87 @@
+#pragma once
+// Local compression (bearing) of concrete under a load on part of a member (GB 50010-2010,
+// 6.6.1 and 6.6.3 with indirect reinforcement, D.5 of plain concrete): module 707 a
+// rectangular area with steel meshes, 708 a circular area with a spiral, 709 and 710
+// the plain rectangle and circle. The four share dialog 126 with the dialog routines
+// GPDLGLC (707) and GPDLGLCC (708-710); the four edge distances come from one list.
+#include <string_view>
+
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+// The fields of dialog 126.
+namespace dlg126 {
+constexpr int kB = 1090;          // b, or the diameter d (708, 710)
+constexpr int kH = 1120;          // h, or the spiral's core diameter dcor (708)
+constexpr int kLeft = 1037;       // edge distances: left, upper, lower, right
+constexpr int kUpper = 1039;
+constexpr int kLower = 1040;
+constexpr int kRight = 1051;
+constexpr int kConcrete = 1035;
+constexpr int kSteel = 1036;
+constexpr int kDiameter = 1054;   // bar diameter of the mesh or the spiral
+constexpr int kLength1 = 1089;    // L1: length of the level bars, the mesh's width
+constexpr int kCount1 = 1042;     // N1: count of the upright bars
+constexpr int kLength2 = 1086;    // L2: length of the upright bars, the mesh's height
+constexpr int kCount2 = 1057;     // N2: count of the level bars
+constexpr int kSpacing = 1119;    // s: mesh spacing or spiral pitch
+constexpr int kLoad = 1007;       // Fl, kN
+constexpr int kCalculate = 6;
+constexpr int kClose = 2;
+constexpr int kReport = 1028;
+}  // namespace dlg126
+
+DialogResource dialog126();
+
+// The variables of GPDLGLC (707) and of GPDLGLCC (708-710, which keep no mesh); the
+// order of the input data files is IB, IH, JL, JU, JD, JR, ICS, JSS, IDG, (L1, N1, L2,
+// N2,) JS, FL.
+struct LocVars {
+  int IB = 0;    // b, or d, mm
+  int IH = 0;    // h, or dcor, mm
+  int IDG = 0;   // bar diameter, mm (7 stands for 6.5)
+  int JL = 0, JU = 0, JD = 0, JR = 0;  // distances of the loaded area to the edges: left, upper, lower, right, mm
+  int ICS = 0;   // concrete grade number
+  int JSS = 0;   // steel grade of the indirect reinforcement
+  int L1 = 0, N1 = 0, L2 = 0, N2 = 0;  // 707: mesh width and its upright bars, height and its level bars
+  int JS = 0;    // mesh spacing or spiral pitch s, mm
+  float FL = 0;  // the load Fl, kN
+};
+
+// The edge-distance list: 31 items of 4 characters, 0 to 1000 mm.
+extern const std::string_view kEdgeDistanceList;
+// Selects the first item within 1 mm of the value (item 1 when none is).
+void SETCOMBS(int value, int field, std::string_view list);
+// The distance of the selected item; item 4, and no selection, give 50.
+void GETCOMBS(int field, std::string_view list, int& value);
+
+void GPDLGLC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v);
+void GPDLGLCC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v);
+
+// The distribution area Ab of a rectangle b × h at its edge distances (6.6.2), and of a
+// circle of diameter d, each with its lines.
+float FDAB(int b, int h, int el, int eu, int ed, int er);
+float FDABC(int d, int e1, int e2, int e3, int e4);
+
+// The volume ratio of indirect reinforcement of a mesh (6.6.3-2): the n2 level bars of
+// length l1 and the n1 upright bars of length l2, bars of area as1, at spacing s over
+// the core Acor.
+float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, int s);
+
+// βcor of a core smaller than 1.25 Al is taken as 1 (6.6.3), with its book line.
+void apply_small_core(float al, float acor, float& beta_cor);
+
+// The calculations: 707, and 708-710 by the module code.
+void LOCCOMPR(int module, const LocVars& v);
+void LOCCOMPC(int module, const LocVars& v);
+
+// The preview in the selected picture field and the book picture of 708-710.
+void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2);
+void TEXFIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2);
+
+void register_local_compression(Registry& r);
+
+}  // namespace zoq
