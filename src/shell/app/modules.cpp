@@ -26,6 +26,7 @@
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
 #include "shell/registry.h"
+#include "slabs/anchorage.h"
 #include "slabs/footing.h"
 #include "slabs/localcomp.h"
 #include "slabs/punching.h"
@@ -76,6 +77,7 @@ void register_all_modules(Registry& r) {
   register_stepped_footing(r);
   register_slab_joint(r);
   register_local_compression(r);
+  register_anchorage_zones(r);
   register_twoway_slabs(r);
   register_yield_line_slab(r);
   // Cracks and deflections: 801-808.

@@ -1,0 +1,77 @@
+#include "book/figanchor.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+
+namespace zoq {
+
+void FIGLOC(int module, int b, int h1, int h2, int nduct, int d, int l1, int n1, int l2, int n2) {
+  // The scale follows the zone's width and height; the plate's height is not considered.
+  const long long m = std::max<long long>(b, h2);
+  const double s = m <= 800 ? 1.0 : 1000.0 / (static_cast<double>(m) + 200.0);
+  const double bs = s * b, h1s = s * h1, h2s = s * h2, ds = s * d, l1s = s * l1, l2s = s * l2;
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.00333, 0.009);
+  WGrTextFont(-1, -1, 0.05, 0.11);
+  IGrLineWidth(2.0);
+  IGrColourN(160);
+  const bool rectangular = module == 711 || module == 1501 || module == 1502;
+  if (rectangular) {
+    IGrRectangle(500.0 - bs / 2.0, 500.0 - h2s / 2.0, 500.0 + bs / 2.0, 500.0 + h2s / 2.0);
+    IGrRectangle(500.0 - bs / 2.0, 500.0 - h1s / 2.0, 500.0 + bs / 2.0, 500.0 + h1s / 2.0);
+    if (nduct == 2) {
+      IGrCircle(500.0 - bs / 4.0, 500.0, ds / 2.0);
+      IGrCircle(500.0 + bs / 4.0, 500.0, ds / 2.0);
+    } else {
+      IGrCircle(500.0, 500.0, ds / 2.0);
+    }
+  } else if (module == 712) {
+    if (nduct == 1) IGrCircle(500.0, 500.0, bs / 2.0);
+    if (nduct == 2) {
+      IGrCircle(500.0 - 0.4 * bs, 500.0, bs / 2.0);
+      IGrCircle(500.0 + 0.4 * bs, 500.0, bs / 2.0);
+    }
+    IGrRectangle(500.0 - h1s / 2.0, 500.0 - h2s / 2.0, 500.0 + h1s / 2.0, 500.0 + h2s / 2.0);
+    if (nduct == 1) IGrCircle(500.0, 500.0, ds / 2.0);
+    if (nduct == 2) {
+      IGrCircle(500.0 - 0.4 * bs, 500.0, ds / 2.0);
+      IGrCircle(500.0 + 0.4 * bs, 500.0, ds / 2.0);
+    }
+  }
+  IGrColourN(223);
+  IGrFillPattern(0, 2, 2);
+  IGrLineType(0);
+  IGrColourN(32);
+  if (n1 > 0 && n2 > 0) {
+    // A single bar has no spacing between bars: no bar lines are drawn for it.
+    if (n2 > 1) {
+      for (int k = 0; k < n2; ++k) {
+        const double y = 500.0 - l2s / 2.0 + 25.0 + k * (l2s - 50.0) / (n2 - 1);
+        IGrJoin(500.0 - l1s / 2.0, y, 500.0 + l1s / 2.0, y);
+      }
+    }
+    if (n1 > 1) {
+      for (int k = 0; k < n1; ++k) {
+        const double x = 500.0 - l1s / 2.0 + 25.0 + k * (l1s - 50.0) / (n1 - 1);
+        IGrJoin(x, 500.0 - l2s / 2.0, x, 500.0 + l2s / 2.0);
+      }
+    }
+  }
+  IGrColourN(223);
+  if (rectangular) {
+    WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, b, 5);
+    WGrTextOrientation(1, 90.0, 0, 1);
+    WGrTextInteger(840.0, 500.0, h1, 5);
+  } else if (module == 712) {
+    WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, h1, 5);
+    WGrTextOrientation(1, 90.0, 0, 1);
+    WGrTextInteger(840.0, 500.0, b, 5);
+  }
+  if (h2 != h1) WGrTextInteger(940.0, 500.0, h2, 5);
+  WGrTextOrientation(1, 0.0, 0, 1);
+}
+
+}  // namespace zoq
