@@ -18,12 +18,12 @@ namespace {
 constexpr float kFc = 14.3f, kFy = 360;
 constexpr float kPi = 3.1415925f;
 
-struct Spec {
+struct SectionSize {
   float b, h, dxy;
   int kan = 30, nh = 2, nv = 2;
   float d1 = 25, d2 = 25;
 };
-const Spec k400{400, 400, 25};
+const SectionSize k400{400, 400, 25};
 
 struct Texts {
   std::vector<std::string> report;
@@ -36,7 +36,7 @@ struct Texts {
   }
 };
 
-FiberSection built(const Spec& sp) {
+FiberSection built(const SectionSize& sp) {
   FiberSection s;
   const float wxy[4][2] = {{sp.b, sp.h}}, xy0[4][2] = {};
   EXPECT_EQ(s.MESH(0, sp.dxy, wxy, xy0, FiberOutput{}), 0);
@@ -59,7 +59,7 @@ int quadrant(float theta) {
 }
 
 // A section prepared as module 225 prepares it for the load angle theta.
-FiberSection for_angle(const Spec& sp, float theta) {
+FiberSection for_angle(const SectionSize& sp, float theta) {
   FiberSection s = built(sp);
   s.L1 = quadrant(theta);
   for (int t = 0; t < 2 + s.L1 - 1; ++t) s.ZHAOXY();
@@ -139,7 +139,7 @@ TEST(FiberMomentDirection, AnglesAndTheirAdjustments) {
 TEST(FiberAngleSearch, ConvergesForEveryLoadDirection) {
   // A 400 × 600 column with 3 × 4 bars at a third of its squash load: the moment of the
   // point found points in the load direction within the angle tolerance of 0.3°.
-  const Spec sp{400, 600, 25, 30, 3, 4, 22, 18};
+  const SectionSize sp{400, 600, 25, 30, 3, 4, 22, 18};
   for (float theta : {0.0f, 22.5f, 45.0f, 67.5f, 90.0f, 135.0f, 180.0f, 202.5f, 270.0f, 292.5f,
                       337.5f, 360.0f}) {
     SCOPED_TRACE("theta " + std::to_string(theta));

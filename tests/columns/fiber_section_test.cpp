@@ -15,13 +15,13 @@ namespace {
 
 constexpr float kFc = 14.3f, kFy = 360;
 
-struct Spec {
+struct SectionSize {
   float b, h, dxy;
   int kan = 30, nh = 2, nv = 2;
   float d1 = 25, d2 = 25;
 };
 
-FiberSection built(const Spec& sp, std::vector<std::string>* lines = nullptr) {
+FiberSection built(const SectionSize& sp, std::vector<std::string>* lines = nullptr) {
   FiberOutput out;
   if (lines) out.report = [lines](std::string_view s) { lines->emplace_back(s); };
   FiberSection s;
@@ -32,7 +32,7 @@ FiberSection built(const Spec& sp, std::vector<std::string>* lines = nullptr) {
   return s;
 }
 
-const Spec k400{400, 400, 25};
+const SectionSize k400{400, 400, 25};
 
 // ------------------------------------------------------------------ mesh
 
@@ -334,7 +334,7 @@ TEST(FiberResponse, ClosedFormSumsMatchTheCellByCellSum) {
   // orientations, depths and angles (90° as the search forms it lands just past π/2).
   struct Case {
     const char* name;
-    Spec sp;
+    SectionSize sp;
     int turns;
   } cases[] = {
       {"400 x 400 at 25", k400, 0},
