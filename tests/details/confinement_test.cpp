@@ -49,8 +49,8 @@ std::string calculate() { return Script().button(kCalculate).print(dlg::kResult)
 //   D 600, c 40, 8 mm at 100, three-leg pattern, C40 (19.1) and grade 400 (360): hoop
 //           π·528 = 1658.8 plus two ties 2·520 = 2698.8, Acor 0.7854·520² = 212372,
 //           ρv = 2698.8·64π/(4·212372·100) = 0.6388 %, λv = 360·0.006388/19.1 = 0.120;
-//   16 mm at 25 mm, grade 600 (520): ρv = 0.071489·4 = 28.60 %, λv = 520·0.28596/16.7
-//           = 8.904 — a ratio above 10 % written one wider in the result line.
+//   16 mm at 25 mm, grade 600 (520): lx = ly = 256, ρv = 2048·256π/(4·57600·25) = 14.298 %,
+//           λv = 520·0.14298/16.7 = 4.452 — a ratio above 10 % written one wider in 1025.
 const GoldenCase kCases[] = {
     {"1101-rule-a", square(2, 2), {"1025: ρv=0.866%;特征值λv=0.140"}},
     {"1101-legs-2-and-3", square(2, 3), {"1025: ρv=1.082%;特征值λv=0.175"}},
@@ -72,7 +72,7 @@ const GoldenCase kCases[] = {
      {"1025: ρv=0.639%;特征值λv=0.120"}},
     {"1101-ratio-above-10-percent",
      square(2, 2, Script().pick(kDiameter, 7).set(kSpacing, 25).pick(kSteel, 6).str()),
-     {"1025: ρv=28.596%;特征值λv=8.904"}},
+     {"1025: ρv=14.298%;特征值λv=4.452"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -97,14 +97,14 @@ TEST(ConfinementEdges, EachShowsWhatItMust) {
     std::vector<const char*> absent;
   } cases[] = {
       {"6.5 mm hoops", square(2, 2, Script().pick(kDiameter, 2).str()),
-       {R"(箍筋直径$d=6.5mm$)", "-2×( 30- 6.5/2)=     247mm", R"()\times 6.5^2\pi})"},
+       {R"(箍筋直径$d=6.5mm$)", "-2×( 30- 6.5/2)=    247.mm", R"()\times 6.5^2\pi})"},
        {}},
       {"C30 takes the fc of C35", square(2, 2), {R"(}{16.7}=)", "/16.7="}, {}},
       {"C40 keeps its own fc", square(2, 2, Script().pick(kConcrete, 5).str()), {"/19.1="}, {}},
-      {"grade 500 hoops at 435", square(2, 2, Script().pick(kSteel, 5).str()), {"Fyv= 435 N/mm^2", " λ=Fyv×ρv/Fc= 435×"}, {}},
-      {"grade 600 hoops at 520", square(2, 2, Script().pick(kSteel, 6).str()), {"Fyv= 520 N/mm^2"}, {}},
+      {"grade 500 hoops at 435", square(2, 2, Script().pick(kSteel, 5).str()), {"Fyv= 435. N/mm^2", " λ=Fyv×ρv/Fc=435.×"}, {}},
+      {"grade 600 hoops at 520", square(2, 2, Script().pick(kSteel, 6).str()), {"Fyv= 520. N/mm^2"}, {}},
       {"300 × 401 counts its legs", square(3, 2, Script().set(kH, 401).str()),
-       {" =( 3×    349+ 2×    248)×", "=  0.0095"}, {"ρv=[(3Ly+3Lx)"}},
+       {" =( 3×   349.+ 2×   248.)×", "=  0.0095"}, {"ρv=[(3Ly+3Lx)"}},
       {"a circle prints D and no λ line in the report",
        Script().menu(40114).set(kH, 600).set(kLegsB, 3).set(kLegsH, 3).str(),
        {" 柱截面直径D=  600mm", R"(\lambda_v=\frac{f_{yv}\rho_v}{f_c})", "箍筋肢数: 3"}, {" λ=Fyv"}},
@@ -169,7 +169,7 @@ TEST(ConfinementDialog, DefaultsAndRefusedValuesThatComeBack) {
           .print(kH).str());
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1025: 等待计算。。。\n> print 1089\n1089: 0\n> print 1119\n1119: 600\n> print 1042\n1042: 40\n"
-                   "> print 1035\n1035: 6\n> print 1086\n1086: 100\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
+                   "> print 1035\n1035:   6\n> print 1086\n1086: 100\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
                    "> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print draw 1003\ndraw 1003: 0 items\n"),
             std::string::npos)
       << t;
