@@ -13,6 +13,10 @@ void field_changed(Shell& s, int value1, int value2) {
     return;
   }
   if (kit().current_dialog() == nullptr) return;
+  if (row != nullptr && row->preview.change) {
+    row->preview.change(s);
+    return;
+  }
   WDialogHide();
   WDialogShow(-1, 125, 0, 2);
   WDialogPutString(1025, "等待计算。。。");

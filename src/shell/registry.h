@@ -49,6 +49,9 @@ struct Preview {
   std::vector<int> blank = {1026, 1028, 1049, 1050};
   ShellStep draw;   // reads the fields the preview needs and draws it
   ShellStep focus;  // the redraw on a focus move (the prestressed modules)
+  // A field change that works its own way (1102: the field states of its type, and the
+  // results of the last calculation kept): replaces the common part and `draw`.
+  ShellStep change;
 };
 
 // The calculate sequence: the steps of `order` are, each separated by a blank,

@@ -15,6 +15,7 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/symmetric.h"
+#include "details/boundary.h"
 #include "details/confinement.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
@@ -71,8 +72,9 @@ void register_all_modules(Registry& r) {
   // Member details: 1001-1004.
   register_corbel(r);
   register_embedded(r);
-  // Confinement of columns: 1101.
+  // Confinement of columns and of wall boundary elements: 1101, 1102.
   register_confinement(r);
+  register_boundary(r);
   // Fatigue of flexural members: 1201.
   register_fatigue(r);
   // Slabs, footings and local compression: 701-712, 1401, 1402.
