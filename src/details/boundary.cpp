@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
