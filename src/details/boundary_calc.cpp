@@ -8,6 +8,7 @@
 #include "book/texheader.h"
 #include "book/texwall.h"
 #include "details/boundary.h"
+#include "details/confinement_terms.h"
 #include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
@@ -19,16 +20,6 @@ namespace zoq {
 namespace {
 
 float real(int v) { return static_cast<float>(v); }
-
-// The design strength of the hoops without the cap of 360 N/mm² of the shear design.
-float hoop_strength(int grade) {
-  if (grade <= 235) return 210.0f;
-  if (grade <= 300) return 270.0f;
-  if (grade <= 335) return 300.0f;
-  if (grade <= 400) return 360.0f;
-  if (grade <= 500) return 435.0f;
-  return 520.0f;
-}
 
 const char* shape_name(int kbw) {
   if (kbw == 2) return "翼墙";
@@ -62,9 +53,8 @@ class Charaw1102 {
 };
 
 void Charaw1102::run() {
-  fc_ = GETFC(real(v_.ICS));
-  if (fc_ < 16.7f) fc_ = 16.7f;
-  fyv_ = hoop_strength(v_.ISS);
+  fc_ = confinement_fc(v_.ICS);
+  fyv_ = confinement_fyv(v_.ISS);
   d_ = v_.ID == 7 ? 6.5f : real(v_.ID);
   dt_ = v_.IDL == 7 ? 6.5f : real(v_.IDL);
   asg_ = 0.7854f * d_ * d_;

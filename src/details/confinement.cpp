@@ -9,6 +9,7 @@
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "details/confinement_terms.h"
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
@@ -328,17 +329,6 @@ Field widened(int w, int d, float v) {
   return F(w, d, v);
 }
 
-// The design strength of the hoops, without the cap of 360 N/mm² of the shear design:
-// the confinement uses the full strength of the steel.
-float hoop_strength(int grade) {
-  if (grade <= 235) return 210.0f;
-  if (grade <= 300) return 270.0f;
-  if (grade <= 335) return 300.0f;
-  if (grade <= 400) return 360.0f;
-  if (grade <= 500) return 435.0f;
-  return 520.0f;
-}
-
 // The hoop diameter as written in the lines: 6.5 for the code 7.
 void diameter_in_book(Unit& book, int d) {
   if (d == 7) {
@@ -368,10 +358,9 @@ class Chara1101 {
 };
 
 void Chara1101::run() {
-  fc_ = GETFC(real(v_.ICS));
-  if (fc_ < 16.7f) fc_ = 16.7f;
+  fc_ = confinement_fc(v_.ICS);
   d_ = v_.D == 7 ? 6.5f : real(v_.D);
-  fyv_ = hoop_strength(v_.JSS);
+  fyv_ = confinement_fyv(v_.JSS);
   TEXHEADR(1101, "zoq1101.pdf", "矩或圆柱箍特征值");
   if (v_.B == 0) {
     const int edge = 2 * (v_.C - v_.D / 2);
