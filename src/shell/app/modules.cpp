@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/fibercurve.h"
 #include "columns/symmetric.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
@@ -64,6 +65,8 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
+  // Fiber-section curves: 225, 226 and the M-N fit.
+  register_fiber_curves(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
