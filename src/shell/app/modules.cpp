@@ -26,6 +26,7 @@
 #include "serviceability/cracks.h"
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
+#include "serviceability/pretensioned.h"
 #include "shell/registry.h"
 #include "slabs/anchorage.h"
 #include "slabs/footing.h"
@@ -89,6 +90,8 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
+  // Prestressed members: 1504.
+  register_pretensioned_beam(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);
