@@ -1,5 +1,6 @@
 // Module 1504, the pretensioned beam or slab: the calculation ZOQ1504P in its numbered
-// steps and the registry row. The dialog is in dialog149.cpp.
+// steps and the registry row: steps 1 to 3 here, steps 4 to 7 and the verdict in
+// pretensioned_checks.cpp, the dialog in dialog149.cpp.
 #include "serviceability/pretensioned.h"
 
 #include <algorithm>
@@ -473,6 +474,7 @@ void ZOQ1504P(const Pc3Vars& v) {
     tendon_level_stresses(v, s);
     edge_stresses(v, s);
     later_losses(v, s);
+    if (pretensioned_service_steps(v, s)) pretensioned_capacity_and_verdict(v, s);
   }
   finish_files();
 }

@@ -26,12 +26,34 @@ struct PretensionedState {
   float sigma_lI = 0, sigma_l5 = 0, sigma_l5p = 0, sigma_lII = 0, sigma_lIIp = 0, sigma_l = 0, sigma_lp = 0;
   // Release.
   float Np0I = 0, Np0I_ep0I = 0, sigma_pc = 0, sigma_pcp = 0;
+  // After all losses: the forces of the tendons (σcon − σl)Ap, (σcon − σ'l)A'p and of the
+  // bars σl5As, σ'l5A's, their resultant and its moment about the centroid.
+  float tendon_force = 0, tendon_force_p = 0, bar_force = 0, bar_force_p = 0;
+  float Np0II = 0, Np0II_ep0II = 0;
+  // Crack resistance: σck under Mk, σpcII of the bottom face, σck − σpcII ≤ ftk.
+  float sigma_ck = 0, sigma_pcII = 0;
+  bool crack_free = false;
+  // Deflection: the stiffnesses (N·mm²), the deflection under load and the camber (mm).
+  float Bs = 0, B = 0, fl = 0, fpl = 0;
+  // The flexural capacity, N·mm.
+  float Mu = 0;
   // The checks found not met.
   int failures = 0;
 };
 
 // The calculation of 1504: writes the brief report and the book and closes both.
 void ZOQ1504P(const Pc3Vars& v);
+
+// The plasticity coefficient γm of the section resistance moment (GB 50010 table 7.2.4)
+// by the shape: b'f the top flange in compression, bf the bottom flange in tension, 0
+// where there is none. A negative width leaves γm as it was.
+void FDGAMM(int b, int bfa, int bf, int h, float hf, float& gamma_m);
+
+// Steps 4 to 6 of ZOQ1504P: crack resistance, the crack width of a section that is not
+// crack-free and the deflection with the camber. False when the calculation stopped.
+bool pretensioned_service_steps(const Pc3Vars& v, PretensionedState& s);
+// Step 7, the flexural capacity, and the verdict in field 1025.
+void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s);
 
 void register_pretensioned_beam(Registry& r);
 

@@ -55,7 +55,17 @@ const Case kCases[] = {
      "",
      {" σcon=ψFptk=0.70×1470.=1029.MPa", "④第一批预应力损失σlI=σl1+σl3+σl4= 19.00+ 40.00+  0.00= 59.00MPa",
       "=  162133.mm^2", " y0=  398.7; y\"0=  401.3mm", "= 8554385920.mm^4", "σpc≤0.5μFcu=0.5×1.00× 30=15.00MPa",
-      "=  4.18N/mm^2", "=  0.60N/mm^2", "= 88.8N/mm^2", "= 59.0+171.2=230.2N/mm^2"}},
+      "=  4.18N/mm^2", "=  0.60N/mm^2", "= 88.8N/mm^2", "= 59.0+171.2=230.2N/mm^2",
+      // Steps 4 to 7: σck = 60e6 / 21456544 = 2.80; Np0II = 798.8 × 400 = 319536, σpcII =
+      // 319536 / 162133 + 319536 × 98.68 / 21456544 = 3.44, crack-free; Bs = 0.85 × 30000 ×
+      // I0 = 218.14e12, B = 60 / 110 × Bs; fl = 5 × 60e6 × 5000² / (48 × 118.98e12) = 1.31,
+      // fpl = 31533162 × 5000² / (4 × 30000 × I0) = 0.77; the rectangle is of the second
+      // type, x = 1040 × 400 / (14.3 × 200) = 145.5, ξb = 0.8 / (1 + 0.606 + 241.2 / 627) =
+      // 0.402, Mu = 2860 × 145.5 × (500 − 72.7) = 177.7.
+      " σck=Mk/W0=   60000000./ 21456544.=   2.80MPa", " σck-σpcII= 2.80- 3.44=-0.64MPa",
+      "=      218.14\\times10^{12}N", "= 1.31mm$", "= 0.77mm$", "$f_l-f_{pl}=   1.31-   0.77=   0.55mm$",
+      "$f_l\\leq l_0/200=  5000./200=  25.00mm$", "h\"f}/{α1×Fc×b}=  145.5mm", " ξb=0.402, ξb×h0=  200.9mm",
+      " Mu=   177.75kN·m", "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
     // An I section at C65 with bars at both faces (their part of I0 on a line of its own,
     // transformed with Es / Ec = 200000 / 36500 = 5.48), wire 1860 at ψ 0.75 with Ep
     // 205000, η 0.5, β 0.8: σ'pc = −1.44 is a tension and enters σ'l5 as 0 (σ'l5 = 60 /
@@ -91,6 +101,57 @@ const Case kCases[] = {
          .set(dlg149::kAreaPp, "400").pick(dlg149::kTendon, 11).set(dlg149::kPsi, "0.75").set(dlg149::kBeta, "0.3").str(),
      {" σcc>0.8μFck=0.8×0.30×20.1= 4.82MPa,不满足混凝土压应力要求\n1028:  σct>0.8μFck=0.8×0.30×20.1= 4.82MPa,不满足混凝土压应力要求",
       "$\\sigma_{ct}> 0.8\\mu f_{ck}=0.8\\times0.30\\times20.1= 4.82$MPa,不满足混凝土压应力要求"}},
+    // Mk 130: σck = 130e6 / 21456544 = 6.06 > σpcII + ftk = 3.44 + 2.01, not crack-free.
+    // As = 0, so ep = yp − ep0II = 0 and e = 130e6 / 319536 = 406.8; z = (0.87 − 0.12 ×
+    // (500 / 406.8)²) × 500 = 344.4; σsk = (130e6 − 319536 × 344.4) / (400 × 344.4) =
+    // 144.9; ρte = 400 / 80000 = 0.005 raised to 0.01; ψ = 1.1 − 0.65 × 2.01 / 1.449 =
+    // 0.198 raised to 0.2; cs 15 enters as 20: wmax = 1.5 × 0.2 × 144.9 × (38 + 128) /
+    // 190000 = 0.038 ≤ 0.2. γ = (0.7 + 120 / 800) × 1.55 = 1.3175, Mcr = (3.44 + 1.3175 ×
+    // 2.01) × 21456544 = 130.64 kN·m, κcr = 1.005 taken as 1.0: Bs = 0.85EcI0. Mu =
+    // 177.7 between 0.98 × 180 = 176.4 and 180: the approximate pass, not counted.
+    {"1504-cracked-approximate",
+     Script().set(dlg149::kMk, "130").set(dlg149::kMq, "100").set(dlg149::kM, "180").set(dlg149::kCs, 15).str(),
+     {" ρte＜0.01 取ρte= 0.01000", "=0.1983$\\\\[9pt]\n$\\psi<0.2$", "(1.9× 20+0.08×16.00/0.01000)/190000.=      0.0380mm",
+      "$\\kappa_{cr}>1.0$,\\ 取$\\kappa_{cr}=1.0$", " Mu≥0.98M, 正截面承载力近似满足要求。",
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+    // Mk 170 over l0 12 m: κcr = 130.64 / 170 = 0.768, ρ = 400 / (200 × 500) = 0.004, ω =
+    // (1 + 0.21 / (6.333 × 0.004)) − 0.7 = 8.589, Bs = 218.14e12 / (0.768 + 0.232 × 8.589)
+    // = 79.12e12, B = 170 / 320 × Bs = 42.03e12; fl = 5 × 170e6 × 12000² / (48 × 42.03e12)
+    // = 60.67, fpl = 31533200 × 12000² / (4 × 30000 × 8.554e9) = 4.42, f = 56.25 ≤ 60.
+    // σsk = 313.7, ψ = 0.684, cs 80 enters as 65: wmax = 0.426 > 0.2; Mu 177.7 < 0.98 ×
+    // 300: two checks not met.
+    {"1504-two-unmet",
+     Script().set(dlg149::kMk, "170").set(dlg149::kMq, "150").set(dlg149::kM, "300").set(dlg149::kCs, 80)
+         .set(dlg149::kL0, "12").str(),
+     {"(1.9× 65+0.08×16.00/0.01000)/190000.=      0.4258mm", "=  0.768$", "=       79.12\\times10^{12}N",
+      "$f_l-f_{pl}=  60.67-   4.42=  56.25mm$", " Mu＜M, 正截面承载力不满足要求！",
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
+    // C65 with Ap 1400: x = 1040 × 1400 / (0.97 × 29.7 × 200) = 252.7 above ξbh0, where
+    // εcu = 0.0033 − 15 × 10⁻⁵ = 0.00315 and ξb = 0.77 / (1 + 0.002 / 0.00315 + (1040 −
+    // 789.59) / (190000 × 0.00315)) = 0.375: x = 187.5, Mu = 0.97 × 29.7 × 200 × 187.5 ×
+    // (500 − 93.75) = 438.9 ≥ 400.
+    {"1504-c65-balanced-limit",
+     Script().pick(dlg149::kConcrete, 8).set(dlg149::kAreaP, "1400").set(dlg149::kM, "400").set(dlg149::kMk, "200")
+         .set(dlg149::kMq, "150").str(),
+     {"\\frac{0.002}{0.00315}", "=0.375$", " 取x=ξb×h0=  187.5mm", " Mu=   438.89kN·m"}},
+    // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
+    // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
+    // calculation stops after step 4.
+    {"1504-no-prestress-left",
+     Script().set(dlg149::kAreaP, "100").set(dlg149::kAreaS, "4000").str(),
+     {" Np0II≤0,预应力已全部损失,无法计算！", "1025: Np0II≤0,预应力已全部损失,无法计算！"}},
+    // A top flange 600 × 120: x = 1040 × 400 / (14.3 × 600) = 48.5 ≤ 120, the first type
+    // without compression steel (a' = 0); Mu = 14.3 × 600 × 48.5 × (500 − 24.2) = 197.9.
+    // Mq 0: B = Bs.
+    {"1504-t-first-type",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kMq, "0").str(),
+     {" x≤h\"f=120.0mm, 属于第一类T形截面", "=   48.5mm", " Mu=   197.92kN·m"}},
+    // The same with A's 226 at 35: x = (416000 − 360 × 226) / 8580 = 39.0 < 2a' = 70,
+    // moments about A's: Mu = 1040 × 400 × (800 − 300 − 35) + 0 = 193.4.
+    {"1504-t-below-2a",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kAreaSp, "226").set(dlg149::kAsp, 35)
+         .set(dlg149::kMq, "0").str(),
+     {"=   39.0mm", "$M_u=f_{py}A_p(h-a_p-a\"_s)", " Mu=   193.44kN·m"}},
 };
 
 class PretensionedTest : public testing::TestWithParam<Case> {};
@@ -174,6 +235,34 @@ TEST(PretensionedInput, ChecksOfTheReadBack) {
     expect_read_back(run, c.messages, c.calculated, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
   }
+}
+
+// ------------------------------------------------------------------ γm
+
+TEST(PretensionedGammaM, ByTheShapeOfTheSection) {
+  struct Shape {
+    const char* name;
+    int b, bfa, bf, h;
+    float hf, gamma_m;
+  };
+  const Shape shapes[] = {
+      {"I, wide bottom flange, top flange wider still", 200, 800, 600, 800, 100.0f, 1.425f},
+      {"I, wide bottom flange, narrower top flange", 200, 500, 600, 800, 100.0f, 1.35f},
+      {"I, bottom flange twice the web", 200, 800, 400, 800, 100.0f, 1.45f},
+      {"I, bottom flange a fifth of the height", 200, 800, 600, 800, 160.0f, 1.45f},
+      {"inverted T, wide flange", 200, 0, 600, 800, 100.0f, 1.40f},
+      {"inverted T, flange a fifth of the height", 200, 0, 600, 800, 160.0f, 1.50f},
+      {"rectangle", 200, 0, 0, 800, 0.0f, 1.55f},
+      {"T, flange in compression", 200, 600, 0, 800, 0.0f, 1.50f},
+  };
+  for (const Shape& c : shapes) {
+    float gamma_m = 0.0f;
+    FDGAMM(c.b, c.bfa, c.bf, c.h, c.hf, gamma_m);
+    EXPECT_FLOAT_EQ(gamma_m, c.gamma_m) << c.name;
+  }
+  float kept = 7.0f;
+  FDGAMM(200, -1, 600, 800, 100.0f, kept);
+  EXPECT_EQ(kept, 7.0f);
 }
 
 // ------------------------------------------------------------------ the dialog
