@@ -27,6 +27,7 @@
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
 #include "serviceability/pretensioned.h"
+#include "serviceability/ties.h"
 #include "shell/registry.h"
 #include "slabs/anchorage.h"
 #include "slabs/footing.h"
@@ -90,7 +91,8 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
-  // Prestressed members: 1504.
+  // Prestressed members: 1501, 1502, 1504.
+  register_prestressed_ties(r);
   register_pretensioned_beam(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
