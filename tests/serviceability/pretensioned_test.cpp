@@ -134,6 +134,12 @@ const Case kCases[] = {
      Script().pick(dlg149::kConcrete, 8).set(dlg149::kAreaP, "1400").set(dlg149::kM, "400").set(dlg149::kMk, "200")
          .set(dlg149::kMq, "150").str(),
      {"\\frac{0.002}{0.00315}", "=0.375$", " 取x=ξb×h0=  187.5mm", " Mu=   438.89kN·m"}},
+    // C80 (pick 11): α1 = 0.94, β1 = 0.74, εcu = 0.0033 − 30 × 10⁻⁵ = 0.0030; fc 35.9, Ec
+    // 38000. x = 416000 / (0.94 × 35.9 × 200) = 61.6; σp0II = 1029 − 210.83 = 818.17, ξb =
+    // 0.74 / (1 + 0.002 / 0.003 + 221.83 / (190000 × 0.003)) = 0.360; Mu = 0.94 × 35.9 ×
+    // 200 × 61.6 × (500 − 30.8) = 195.2.
+    {"1504-c80", Script().pick(dlg149::kConcrete, 11).str(),
+     {"\\frac{0.002}{0.00300}", "=0.360$", " Mu=   195.18kN·m"}},
     // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
     // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
     // calculation stops after step 4.
