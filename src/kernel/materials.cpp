@@ -77,8 +77,9 @@ struct PrestressRow {
   float fpy, fpyb;
 };
 
-// 1866 is a second code of fptk 1860, with its own f'py.
-constexpr std::array<PrestressRow, 13> kPrestress{{
+// 1577 and 1866 are the codes of the strands of fptk 1570 and 1860 (table 4.2.3-2),
+// apart from the wires of the same strength; 1866 keeps an f'py of its own.
+constexpr std::array<PrestressRow, 14> kPrestress{{
     {650, 430.0f, 410.0f},
     {800, kNoValue, 410.0f},
     {970, kNoValue, 410.0f},
@@ -88,6 +89,7 @@ constexpr std::array<PrestressRow, 13> kPrestress{{
     {1270, kNoValue, 410.0f},
     {1470, 1040.0f, 410.0f},
     {1570, 1110.0f, 410.0f},
+    {1577, 1110.0f, 390.0f},
     {1720, 1220.0f, 390.0f},
     {1860, 1320.0f, 390.0f},
     {1866, 1320.0f, 420.0f},

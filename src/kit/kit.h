@@ -61,6 +61,11 @@ struct GraphicsState {
   double char_width = 0.05, char_height = 0.11;  // fractions of the target
   int text_align = 1, text_valign = 1, text_direction = 0;
   double text_angle = 0;
+  // The diagram of the presentation graphics: its plot area in fractions of the user
+  // units' range (so that a figure drawing in user units finds its curve on the axes),
+  // and the data values at the plot area's corners.
+  double pg_x1 = 0, pg_y1 = 0, pg_x2 = 1, pg_y2 = 1;
+  double pg_ux1 = 0, pg_uy1 = 0, pg_ux2 = 1, pg_uy2 = 1;
 };
 
 struct DrawOp {
@@ -279,6 +284,15 @@ class Kit {
   void WGrTextInteger(double x, double y, long long value, int width);
   void WGrTextReal(double x, double y, double value, std::string_view format);
 
+  // Presentation graphics (src/kit/plot.cpp): a diagram over the drawing units, drawn
+  // as frames, lines and texts of the display list in user units.
+  void IPgArea(double x1, double y1, double x2, double y2);
+  void IPgUnits(double x1, double y1, double x2, double y2);
+  void IPgBorder();
+  void IPgXScale();
+  void IPgYScale();
+  void IPgTitle(const std::string& text, char placement);
+
  private:
   FieldValue* field(int id);
   void draw(DrawKind k, std::vector<double> v, std::string text = {});
@@ -371,6 +385,18 @@ inline void IGrArrowJoin(double x1, double y1, double x2, double y2, int type) {
 inline void WGrTextString(double x, double y, const std::string& t) { kit().WGrTextString(x, y, t); }
 inline void WGrTextInteger(double x, double y, long long v, int width) { kit().WGrTextInteger(x, y, v, width); }
 inline void WGrTextReal(double x, double y, double v, std::string_view format) { kit().WGrTextReal(x, y, v, format); }
+// The plot area of a diagram, fractions of the user units' range (left, bottom, right, top).
+inline void IPgArea(double x1, double y1, double x2, double y2) { kit().IPgArea(x1, y1, x2, y2); }
+// The data values at the plot area's corners.
+inline void IPgUnits(double x1, double y1, double x2, double y2) { kit().IPgUnits(x1, y1, x2, y2); }
+// The frame of the plot area.
+inline void IPgBorder() { kit().IPgBorder(); }
+// The scale of the x axis along the bottom of the frame: ticks and their values.
+inline void IPgXScale() { kit().IPgXScale(); }
+// The scale of the y axis along the left of the frame.
+inline void IPgYScale() { kit().IPgYScale(); }
+// The caption of the diagram above its frame; placement 'L', 'C' or 'R'.
+inline void IPgTitle(const std::string& text, char placement) { kit().IPgTitle(text, placement); }
 
 // Today's date and the time of the kit's clock.
 inline Date IOsDate() { return kit().clock().today(); }

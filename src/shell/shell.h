@@ -38,8 +38,6 @@ class Shell {
   // Variables of the main program handed to every push button.
   int JZS = 0;  // the number of tie legs
   int J401 = 0; // a variable of module 401
-  float R225 = 0;
-  std::array<float, 201> A225{};
 
   // The time stamp that each push button reads.
   Date stamp_date;

@@ -201,7 +201,7 @@ TEST_F(MaterialsTest, PrestressingSteels) {
   const Case cases[] = {
       {650, 430.0f, 410.0f},   {980, 650.0f, 400.0f},   {1080, 770.0f, 400.0f},  {1230, 900.0f, 400.0f},
       {1470, 1040.0f, 410.0f}, {1570, 1110.0f, 410.0f}, {1720, 1220.0f, 390.0f}, {1860, 1320.0f, 390.0f},
-      {1866, 1320.0f, 420.0f}, {1960, 1390.0f, 390.0f},
+      {1866, 1320.0f, 420.0f}, {1960, 1390.0f, 390.0f}, {1577, 1110.0f, 390.0f},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GETFPY(c.code), c.fpy) << c.code;
@@ -212,19 +212,19 @@ TEST_F(MaterialsTest, PrestressingSteels) {
 }
 
 TEST_F(MaterialsTest, PrestressingSteelWithoutAValueIsReportedAndGivesNone) {
-  // The list of the prestressed dialog offers 800, 970 and 1270; a strand list gives 1577.
+  // The list of the prestressed dialog offers 800, 970 and 1270; 1577, the strand of 1570, has values.
   EXPECT_EQ(GETFPY(800), kNoValue);
-  EXPECT_EQ(GETFPY(1577), kNoValue);
-  EXPECT_EQ(GETFPYB(1577), kNoValue);
+  EXPECT_EQ(GETFPY(1270), kNoValue);
+  EXPECT_EQ(GETFPYB(1500), kNoValue);
   EXPECT_EQ(report(), (std::vector<std::string>{
                           " 提取预应力钢绞线强度设计值错！JSS=  800",
-                          " 提取预应力钢绞线强度设计值错！JSS= 1577",
-                          " 提取预应力钢绞线强度设计值错！JSS= 1577",
+                          " 提取预应力钢绞线强度设计值错！JSS= 1270",
+                          " 提取预应力钢绞线强度设计值错！JSS= 1500",
                       }));
   EXPECT_EQ(book(), (std::vector<std::string>{
                         "提取预应力钢绞线强度设计值错！JSS=  800\\\\[9pt]",
-                        "提取预应力钢绞线强度设计值错！JSS= 1577\\\\[9pt]",
-                        "提取预应力钢绞线强度设计值错！JSS= 1577\\\\[9pt]",
+                        "提取预应力钢绞线强度设计值错！JSS= 1270\\\\[9pt]",
+                        "提取预应力钢绞线强度设计值错！JSS= 1500\\\\[9pt]",
                     }));
   EXPECT_TRUE(kit().message_log().empty());
   EXPECT_TRUE(kit().wait_log().empty());

@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/fibercurve.h"
 #include "columns/symmetric.h"
 #include "details/boundary.h"
 #include "details/confinement.h"
@@ -27,6 +28,8 @@
 #include "serviceability/cracks.h"
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
+#include "serviceability/pretensioned.h"
+#include "serviceability/ties.h"
 #include "shell/registry.h"
 #include "slabs/anchorage.h"
 #include "slabs/footing.h"
@@ -66,6 +69,8 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
+  // Fiber-section curves: 225, 226 and the M-N fit.
+  register_fiber_curves(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
@@ -91,6 +96,9 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
+  // Prestressed members: 1501, 1502, 1504.
+  register_prestressed_ties(r);
+  register_pretensioned_beam(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);

@@ -1,0 +1,222 @@
+// The second-order moments of a column bent about both axes (YEQPDELTA).
+#include "columns/biaxial_moments.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+
+namespace zoq {
+namespace {
+
+// Whether an axis may leave out the second-order moment (GB 50010 6.2.3): its
+// slenderness within the limit 34 − 12 M1/M2 (`strict`: below it), and
+// Mended: also M1/M2 ≤ 0.9 and n ≤ 0.9, as the clause asks; the limit alone let a
+// column with equal end moments or a high axial ratio go without it.
+bool within_limit(float lambda, float limit, float ratio, float n, bool strict) {
+  const bool slender = strict ? !(lambda < limit) : !(lambda <= limit);
+  return !slender && ratio <= 0.9f && n <= 0.9f;
+}
+
+// The book line that says why an axis within its slenderness limit takes the
+// second-order moment all the same: its end-moment ratio or the axial ratio above 0.9.
+void reason_line(const char* m1, const char* m2, float ratio, float n) {
+  if (ratio > 0.9f) {
+    calc_book() << "$M_{" << m1 << "}/M_{" << m2 << "}=" << F(6, 3, ratio) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])"
+                << endl;
+  } else {
+    calc_book() << "$n=N/(f_cA)=" << F(6, 3, n) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+  }
+}
+
+// The magnifier of one axis, formula 6.2.4-3: ηns = 1 + (lc/side)² ζc h0 / (1300 (e0 + ea))
+// with e0 = M2 / N, ea = side / 30 but at least 20 mm, h0 = side − a_s.
+struct Magnifier {
+  float e0 = 0.0f;
+  float ea = 0.0f;
+  float h0 = 0.0f;
+  float share = 0.0f;  // h0 / (1300 (e0 + ea))
+  float eta = 1.0f;
+};
+
+Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta) {
+  Magnifier g;
+  g.e0 = nn > 1.0f ? std::fabs(m2) / nn : std::fabs(m2);
+  g.ea = std::max(side / 30.0f, 20.0f);
+  g.h0 = side - static_cast<float>(as);
+  g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
+  const float slender = lc / side;
+  g.eta = 1.0f + slender * slender * zeta * g.h0 / (1300.0f * (g.e0 + g.ea));
+  return g;
+}
+
+void magnifier_brief(const Magnifier& g) {
+  brief_report() << " h0/[1300×(e0+ea)]=" << F(5, 0, g.h0) << "/[1300×(" << F(7, 2, g.e0) << "+" << F(6, 2, g.ea)
+                 << ")]=" << F(7, 5, g.share) << endl;
+}
+
+// The two book lines of ηns with the moment as received (kN·m) and N (kN).
+void magnifier_book(const Magnifier& g, float m2_received, float n, float lc, float side, float zeta) {
+  Unit& book = calc_book();
+  book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
+  book << R"($=1+\frac{1}{1300()" << F(15, 2, m2_received) << R"(\times10^3/)" << F(9, 2, n) << "+" << F(6, 1, g.ea)
+       << ")/" << F(6, 0, g.h0) << R"(}(\frac{)" << F(6, 0, lc) << "}{" << F(6, 0, side) << R"(})^2\times)"
+       << F(5, 3, zeta) << "=" << F(5, 3, g.eta) << R"($\\[9pt])" << endl;
+}
+
+}  // namespace
+
+void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambda_y, float fc, float lc, float n,
+               float& mx1, float& mx2, float& my1, float& my2) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  brief << " Mx1,Mx2,My1,My2=" << F(13, 3, mx1) << F(13, 3, mx2) << F(13, 3, my1) << F(13, 3, my2) << " kN-m" << endl;
+  const float mx2_received = mx2;
+  const float my2_received = my2;
+  const float nn = 1000.0f * n;
+  // An axial ratio for the test of 6.2.3 (0 without a force).
+  const float ratio_n = nn > 0.0f && fc * area > 0.0f ? nn / (fc * area) : 0.0f;
+
+  if (std::fabs(mx2) > 1.0e-5f) mx2 *= 1.0e6f;
+  if (std::fabs(mx1) > 1.0e-5f) mx1 *= 1.0e6f;
+  if (std::fabs(my2) > 0.001f) my2 *= 1.0e6f;
+  if (std::fabs(my1) > 0.001f) my1 *= 1.0e6f;
+  brief << " Mx1,Mx2,My1,My2=" << F(13, 0, mx1) << F(13, 0, mx2) << F(13, 0, my1) << F(13, 0, my2) << " N-m" << endl;
+
+  // The slenderness limits, 34 − 12 M1/M2; 46 for an axis without a moment.
+  float rx = 0.0f;
+  float limit_x = 46.0f;
+  // Mended: without a moment about x the ratio is 0, as about y (it was M1/0).
+  if (!(std::fabs(mx2) < 0.01f)) {
+    rx = mx1 / mx2;
+    limit_x = 34.0f - 12.0f * rx;
+  }
+  book << "$M_{x1}/M_{x2}=" << F(9, 2, mx1 / 1.0e6f) << "/" << F(9, 2, mx2 / 1.0e6f) << "=" << F(6, 3, rx)
+       << R"(,\ [l_c/i_x]=)" << F(6, 2, limit_x) << R"($\\[9pt])" << endl;
+  brief << " Mx1/Mx2=" << F(6, 3, rx) << " [lc/ix]=" << F(6, 2, limit_x) << endl;
+  float ry = 0.0f;
+  float limit_y = 46.0f;
+  if (!(std::fabs(my2) < 0.01f)) {
+    ry = my1 / my2;
+    limit_y = 34.0f - 12.0f * ry;
+  }
+  book << "$M_{y1}/M_{y2}=" << F(6, 3, ry) << R"(,\ [l_c/i_y]=)" << F(6, 2, limit_y) << R"($\\[9pt])" << endl;
+  brief << " My1/My2=" << F(6, 3, ry) << " [lc/iy]=" << F(6, 2, limit_y) << endl;
+
+  // ζc = 0.5 fc A / N, at most 1.0.
+  float zeta = 1.0f;
+  if (nn > 0.0f) {
+    zeta = 0.5f * fc * area / nn;
+    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "/" << F(9, 0, nn)
+         << "=" << F(6, 2, zeta) << "$" << endl;
+    if (zeta > 1.0f) {
+      zeta = 1.0f;
+      book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+      brief << " ζc=" << F(10, 3, zeta) << " >1取1" << endl;
+    } else {
+      book << R"(\\[9pt])" << endl;
+      brief << " ζc=" << F(10, 3, zeta) << endl;
+    }
+  } else {
+    // Mended: without an axial force 0.5 fc A / N has no value; its upper limit 1.0 is
+    // taken and said so (the book showed the quotient by zero).
+    book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+    brief << " ζc=" << F(10, 3, zeta) << " >1取1" << endl;
+  }
+
+  float cex = 1.0f;
+  float cey = 1.0f;
+  if (within_limit(lambda_x, limit_x, rx, ratio_n, false)) {
+    // No second-order moment about x; Mx2 keeps its sign.
+    book << R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])" << endl;
+    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << F(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    if (within_limit(lambda_y, limit_y, ry, ratio_n, false)) {
+      book << R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])" << endl;
+    } else {
+      if (lambda_y <= limit_y) reason_line("y1", "y2", ry, ratio_n);
+      float cmy = 0.7f;
+      if (std::fabs(my2) < 0.01f) {
+        book << R"($C_{my}=0.7$\\[9pt])" << endl;
+      } else {
+        cmy = 0.7f + 0.3f * ry;
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << F(6, 3, ry) << "=" << F(7, 3, cmy)
+             << R"($\\[9pt])" << endl;
+        if (cmy < 0.7f) {
+          cmy = 0.7f;
+          book << R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])" << endl;
+        }
+      }
+      const Magnifier g = magnifier(my2, nn, b, as, lc, zeta);
+      book << R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)" << F(5, 3, g.eta)
+           << R"($\\[9pt])" << endl;
+      magnifier_brief(g);
+      brief << " Cmx×ηnsx=1,Cmy,ηnsy=" << F(7, 2, cmy) << F(7, 2, g.eta) << endl;
+      cey = cmy * g.eta;
+      if (cey <= 1.0f) {
+        book << R"($C_{my}\eta_{ns}=)" << F(5, 2, cey) << R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"
+             << endl;
+        cey = 1.0f;
+      }
+    }
+  } else {
+    if (lambda_x <= limit_x) {
+      reason_line("x1", "x2", rx, ratio_n);
+    } else {
+      book << R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+    }
+    float cmx = 0.7f;
+    if (std::fabs(mx2) < 0.01f) {
+      book << R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
+    } else {
+      cmx = 0.7f + 0.3f * rx;
+      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << F(6, 3, rx) << "=" << F(7, 3, cmx)
+           << R"($\\[9pt])" << endl;
+      if (cmx < 0.7f) {
+        cmx = 0.7f;
+        book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+      }
+    }
+    const Magnifier gx = magnifier(mx2, nn, h, as, lc, zeta);
+    magnifier_brief(gx);
+    brief << " Cmx=" << F(7, 3, cmx) << " ηnsx=" << F(7, 3, gx.eta) << endl;
+    magnifier_book(gx, mx2_received, n, lc, h, zeta);
+    cex = std::max(cmx * gx.eta, 1.0f);
+    if (std::fabs(mx2) > 1.0e-5f) mx2 = cex * std::fabs(mx2);
+    book << R"($C_{mx}\eta_{nsx}=)" << F(7, 3, cex) << R"($\\[9pt])" << endl;
+    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << F(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+
+    if (!within_limit(lambda_y, limit_y, ry, ratio_n, true)) {
+      if (lambda_y < limit_y) {
+        reason_line("y1", "y2", ry, ratio_n);
+      } else {
+        book << R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+      }
+      float cmy = 0.7f;
+      if (std::fabs(my2) > 0.001f) {
+        cmy = 0.7f + 0.3f * ry;
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << F(6, 3, ry) << "=" << F(7, 3, cmy)
+             << R"($\\[9pt])" << endl;
+        if (cmy < 0.7f) {
+          cmy = 0.7f;
+          book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+        }
+      } else {
+        book << R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
+      }
+      const Magnifier gy = magnifier(my2, nn, b, as, lc, zeta);
+      magnifier_brief(gy);
+      brief << " ea=" << F(7, 2, gy.ea) << " Cmy,ηnsy=" << F(7, 2, cmy) << F(7, 2, gy.eta) << endl;
+      magnifier_book(gy, my2_received, n, lc, b, zeta);
+      cey = std::max(cmy * gy.eta, 1.0f);
+    }
+  }
+
+  brief << " Cmx×ηnsx,Cmy×ηnsy=" << F(7, 3, cex) << F(7, 3, cey) << endl;
+  if (std::fabs(my2) > 1.0e-5f) {
+    my2 = cey * std::fabs(my2);
+    book << R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=)" << F(10, 3, my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+}
+
+}  // namespace zoq

@@ -1,0 +1,22 @@
+#pragma once
+// The second-order moments of a rectangular column bent about both axes (P-δ between
+// the column's ends, GB 50010 6.2.3 and 6.2.4), axis by axis: whether the effect must
+// be considered, the factor Cm and the magnifier ηns. Used by the biaxial designs of
+// modules 212 and 213; writes its steps into the brief report and the book, both open.
+//
+// x is the strong axis (Mx bends the section along its depth h), y the weak one (My
+// along the width b). M2 is the end moment of larger magnitude, M1 the other with its
+// sign (opposite signs mean double curvature); they are taken as entered.
+namespace zoq {
+
+// a_s the distance of the bars' centres from the near face (mm); area = b h (mm²);
+// lambda_x = lc / ix with ix = h/√12, lambda_y = lc / iy with iy = b/√12; fc (N/mm²);
+// lc the length between the supports (mm); n the axial force (kN, compression).
+// The moments come in kN·m; every moment above the conversion threshold (1.0E-5 about
+// x, 0.001 about y) is turned into N·mm in place, and on return mx2 and my2 hold the
+// design moments (N·mm): Mx2 with its sign where x needs no second order, magnified
+// moments positive. Call it once per calculation on the same variables.
+void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambda_y, float fc, float lc, float n,
+               float& mx1, float& mx2, float& my1, float& my2);
+
+}  // namespace zoq

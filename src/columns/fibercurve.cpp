@@ -1,0 +1,401 @@
+// Dialog 111 of the fiber curves: the resource, the option lists of the mesh size, the
+// load angle and the axial ratio, the dialog routine RCGPDLGF, the routing of the
+// engine's texts, and the registry rows of modules 225 and 226.
+#include "columns/fibercurve.h"
+
+#include <cmath>
+
+#include "book/fighv.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The inputs on the left, the section in the middle with the status line and the
+// buttons below it, the curve on the right.
+DialogResource dialog111() {
+  using namespace dlg111;
+  DialogBuilder d(111, "ZOQ-225纤维法算矩形柱M-N曲线", 552, 214);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 5, 3, 190, 58);
+  d.add(1002, ControlKind::Label, "b", 10, 17, 12, 10);
+  d.add(kB, ControlKind::Menu, "", 24, 15, 58, 12);
+  d.add(1004, ControlKind::Label, "h", 100, 17, 12, 10);
+  d.add(kH, ControlKind::Menu, "", 114, 15, 58, 12);
+  d.add(1005, ControlKind::Label, "砼网格边长", 10, 31, 78, 10);
+  d.add(kMesh, ControlKind::Menu, "", 114, 29, 58, 12);
+  d.add(1006, ControlKind::Label, "纵筋保护层厚", 10, 45, 78, 10);
+  d.add(kCover, ControlKind::Spin, "30", 114, 43, 58, 12);
+
+  d.add(1008, ControlKind::GroupBox, "纵筋(输入)", 5, 63, 190, 72);
+  d.add(1009, ControlKind::Label, "角部纵筋直径", 10, 77, 78, 10);
+  d.add(kCornerBar, ControlKind::Menu, "", 114, 75, 58, 12);
+  d.add(1010, ControlKind::Label, "边部纵筋直径", 10, 91, 78, 10);
+  d.add(kSideBar, ControlKind::Menu, "", 114, 89, 58, 12);
+  d.add(1011, ControlKind::Label, "纵筋根数", 10, 105, 78, 10);
+  d.add(1012, ControlKind::Label, "水平向", 10, 119, 36, 10);
+  d.add(kNH, ControlKind::Spin, "2", 48, 117, 44, 12);
+  d.add(1013, ControlKind::Label, "竖向", 100, 119, 24, 10);
+  d.add(kNV, ControlKind::Spin, "2", 128, 117, 44, 12);
+
+  d.add(1016, ControlKind::GroupBox, "材料与荷载(输入)", 5, 137, 190, 58);
+  d.add(1017, ControlKind::Label, "混凝土强度fc", 10, 151, 78, 10);
+  d.add(kFc, ControlKind::Real, "", 114, 149, 58, 12);
+  d.add(1018, ControlKind::Label, "纵筋强度fy", 10, 165, 78, 10);
+  d.add(kFy, ControlKind::Real, "", 114, 163, 58, 12);
+  d.add(kAngleLabel, ControlKind::Label, "M作用角度°", 10, 179, 78, 10);
+  d.add(kAngle, ControlKind::Menu, "", 114, 177, 58, 12);
+
+  d.add(dlg::kPreview, ControlKind::Picture, "", 200, 5, 132, 132);
+  d.add(1024, ControlKind::GroupBox, "输出结果", 200, 139, 132, 56);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 205, 151, 122, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 205, 165, 59, 12);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 268, 165, 59, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 179, 59, 12);
+  d.add(kCurve, ControlKind::Picture, "", 337, 5, 210, 204);
+
+  d.control(kFc).lo = 1.0;
+  d.control(kFc).hi = 3.4e38;
+  d.control(kFc).format = "(F5.2)";
+  d.control(kFy).lo = 1.0;
+  d.control(kFy).hi = 3.4e38;
+  d.control(kFy).format = "(F5.1)";
+  for (int id : {kNH, kNV}) {
+    d.control(id).lo = 2;
+    d.control(id).hi = 9;
+  }
+  d.control(kCover).lo = 0;
+  d.control(kCover).hi = 150;
+  return d.build();
+}
+
+// ------------------------------------------------------------------ option lists
+
+namespace {
+
+// The selected position, or the getter's last one when the dialog lacks the field.
+int read_position(std::string_view getter, int field) {
+  int& last = kit().kept(getter);
+  WDialogGetMenu(field, last);
+  return last;
+}
+
+constexpr int kMeshSizes[7] = {15, 20, 25, 30, 40, 50, 100};
+
+}  // namespace
+
+void GTCOMZYB(int field, std::string_view, float& n) {
+  const int p = read_position("GTCOMZYB", field);
+  n = p >= 1 && p <= 10 ? static_cast<float>(p - 1) / 10.0f : 0.0f;
+}
+
+void STCOMZYB(float n, int field, std::string_view list) {
+  int position = 0;
+  for (int k = 1; k <= 10 && position == 0; ++k) {
+    if (std::fabs(n - static_cast<float>(k - 1) / 10.0f) <= 0.05f) position = k;
+  }
+  // Mended: a ratio more than 0.05 from every item (1.0 in a file) left the list empty,
+  // and the read-back then took 0.0 without a word; the nearest item is selected.
+  if (position == 0) position = n > 0.45f ? 10 : 1;
+  WDialogPutMenu(field, list, 3, 10, position);
+}
+
+void GTCOMANG(int field, std::string_view, float& theta) {
+  const int p = read_position("GTCOMANG", field);
+  theta = p >= 1 && p <= 17 ? static_cast<float>(p - 1) * 22.5f : 0.0f;
+}
+
+void STCOMANG(float theta, int field, std::string_view list) {
+  int position = 17;
+  if (theta <= 11.25f) {
+    position = 1;
+  } else {
+    for (int k = 2; k <= 16; ++k) {
+      if (theta > 22.5f * static_cast<float>(k - 2) + 11.25f && theta <= 22.5f * static_cast<float>(k - 1) + 11.25f) {
+        position = k;
+        break;
+      }
+    }
+  }
+  WDialogPutMenu(field, list, 5, 17, position);
+}
+
+void GTCOMDXY(int field, std::string_view, int& size) {
+  const int p = read_position("GTCOMDXY", field);
+  size = p >= 1 && p <= 7 ? kMeshSizes[p - 1] : 20;
+}
+
+void STCOMDXY(int size, int field, std::string_view list) {
+  int position = 1;
+  for (int k = 2; k <= 7; ++k) {
+    if (size == kMeshSizes[k - 1]) position = k;
+  }
+  WDialogPutMenu(field, list, 3, 7, position);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void section_preview(const FiberVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGHV(2, v.NH, v.NV, v.B, v.H);
+}
+
+// A size read from the file that the dialog can take: a number of millimetres.
+bool plain_size(float s) { return std::isfinite(s) && std::fabs(s) < 1.0e6f; }
+
+}  // namespace
+
+void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, int& ierr) {
+  using namespace dlg111;
+  // Module code 0, the curve fit, works on the file and the lists of module 225.
+  const bool mxmy = module == 226;
+  PATHANDNAMEF(lpath, mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT", path);
+  ierr = 0;
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    FiberVars f = v;
+    int shape = 0;
+    float b = 0, h = 0;
+    const bool from_file = size > 0 &&
+                           ListReader::from_file(path.text())
+                               .read(f.KAN, shape, f.NH, f.NV, f.KDM, f.IDL, f.ISZE, f.FY, f.FC, f.ANG, b, h) &&
+                           plain_size(b) && plain_size(h);
+    if (from_file) {
+      v = f;
+      v.B = static_cast<int>(b + 0.5f);
+      v.H = static_cast<int>(h + 0.5f);
+      WDialogPutReal(kFc, v.FC, "(F7.2)");
+      WDialogPutReal(kFy, v.FY, "(F7.1)");
+      SETCOMBO(v.B, kB, kSectionSizeList);
+      SETCOMBO(v.H, kH, kSectionSizeList);
+      STCOMDXY(v.ISZE, kMesh, kMeshList);
+      WDialogPutInteger(kCover, v.KAN);
+      STCOMDIA(v.KDM, kCornerBar, kBarDiameterList);
+      STCOMDIA(v.IDL, kSideBar, kBarDiameterList);
+      WDialogPutInteger(kNH, v.NH);
+      WDialogPutInteger(kNV, v.NV);
+      if (mxmy) {
+        STCOMZYB(v.ANG, kAngle, kAxialRatioList);
+      } else {
+        STCOMANG(v.ANG, kAngle, kAngleList);
+      }
+    } else {
+      // No file, an empty one, or one that cannot be read: the defaults. The cover and
+      // the bar counts stay as the dialog shows them.
+      WDialogPutMenu(kB, kSectionSizeList, 4, 22, 1);
+      WDialogPutMenu(kH, kSectionSizeList, 4, 22, 1);
+      WDialogPutMenu(kMesh, kMeshList, 3, 7, 2);
+      WDialogPutMenu(kCornerBar, kBarDiameterList, 3, 12, 1);
+      WDialogPutMenu(kSideBar, kBarDiameterList, 3, 12, 1);
+      if (mxmy) {
+        WDialogPutMenu(kAngle, kAxialRatioList, 3, 10, 1);
+      } else {
+        WDialogPutMenu(kAngle, kAngleList, 5, 17, 1);
+      }
+      WDialogPutReal(kFc, 11.9, "(F9.2)");
+      WDialogPutReal(kFy, 360.0, "(F9.1)");
+      v.B = v.H = 200;
+      v.ISZE = 20;
+      v.KDM = v.IDL = 12;
+      v.ANG = 0;
+      v.FC = 11.9f;
+      v.FY = 360;
+      WDialogGetInteger(kCover, v.KAN);
+      WDialogGetInteger(kNH, v.NH);
+      WDialogGetInteger(kNV, v.NV);
+    }
+    section_preview(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  auto refuse = [&](const char* text, const char* title) {
+    message_box(text, title);
+    ierr = 1;
+  };
+  GETCOMBO(kB, kSectionSizeList, v.B);
+  GETCOMBO(kH, kSectionSizeList, v.H);
+  GTCOMDXY(kMesh, kMeshList, v.ISZE);
+  WDialogGetInteger(kCover, v.KAN);
+  GTCOMDIA(kCornerBar, kBarDiameterList, v.KDM);
+  GTCOMDIA(kSideBar, kBarDiameterList, v.IDL);
+  // Mended: the cover was not checked, so a blank field (-999) went into the bars'
+  // places and into the file as "***", which the next fill could not read.
+  if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误");
+  if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误");
+  WDialogGetInteger(kNH, v.NH);
+  WDialogGetInteger(kNV, v.NV);
+  // Mended: blank bar counts (-999) passed the checks below and gave a negative number
+  // of bars; both counts are held to the dialog's range 2 to 9.
+  if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误");
+  if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误");
+  if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误");
+  if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误");
+  // A strength too wide for its field of the file is refused as a wrong one.
+  WDialogGetReal(kFc, v.FC);
+  if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!");
+  WDialogGetReal(kFy, v.FY);
+  if (v.FY < 5.0f || !fits(7, 1, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!");
+  if (mxmy) {
+    GTCOMZYB(kAngle, kAxialRatioList, v.ANG);
+  } else {
+    GTCOMANG(kAngle, kAngleList, v.ANG);
+  }
+
+  // The file keeps what the fields show, refused values included, as long as each
+  // value fits its field: a row of asterisks could not be read again.
+  if (fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC)) {
+    write_data_file(path, ierr, [&](Unit& file) {
+      file << I(3, v.KAN) << "," << I(3, 0) << "," << I(3, v.NH) << "," << I(3, v.NV) << "," << I(3, v.KDM) << ","
+           << I(3, v.IDL) << "," << I(3, v.ISZE) << "," << F(7, 1, v.FY) << "," << F(6, 2, v.FC) << ","
+           << F(7, 2, v.ANG) << "," << F(7, 1, static_cast<float>(v.B)) << "," << F(7, 1, static_cast<float>(v.H))
+           << endl;
+      file << " 这是ZavoV屏幕交互输入形成的输入数据文件" << endl;
+      file << " KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸" << endl;
+      file << (mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸") << endl;
+    });
+  }
+  WDialogSelect(111);
+  section_preview(v);
+}
+
+// ------------------------------------------------------------------ the engine's texts
+
+FiberOutput fiber_output(bool report) {
+  FiberOutput out;
+  if (report) out.report = [](std::string_view line) { brief_report() << line << endl; };
+  out.progress = [](std::string_view text) { progress_text(text); };
+  return out;
+}
+
+void progress_text(std::string_view text) {
+  if (!kit().children().empty()) {
+    WEditPutTextPart(std::string(text));
+    return;
+  }
+  std::string shown(text);
+  while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r')) shown.pop_back();
+  if (shown.find_first_not_of(' ') != std::string::npos) kit().WindowOutStatusBar(3, shown);
+}
+
+void end_progress() {
+  if (kit().children().empty()) kit().WindowOutStatusBar(3, "");
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+// The first lines of the brief report: the date and hour of the press in a box.
+void date_box(Shell& s) {
+  Unit& report = brief_report();
+  std::string rule;
+  for (int k = 0; k < 35; ++k) rule += "一";
+  report << "    |" << rule << "|" << endl;
+  report << "     |" << X(44) << I(4, s.stamp_date.year) << " 年" << I(3, s.stamp_date.month) << " 月"
+         << I(3, s.stamp_date.day) << " 日" << I(3, s.stamp_time.hour) << " 时 |" << endl;
+  report << "     |" << rule << "|" << endl;
+  report << "" << endl;
+}
+
+// The input-error text in the curve field, before the input-error book.
+void input_error_figure() {
+  IGrSelect(3, dlg111::kCurve);
+  IPgArea(0.1, 0.1, 0.9, 0.9);
+  IGrAreaClear();
+  WGrTextFont(102, -1, 0.026, 0.05);
+  IGrColourN(160);
+  WGrTextString(500, 500, "输入数据有误，或超出软件能力！");
+}
+
+// The change of a field: the two bar-count messages inform, and the section follows.
+void preview_on_change(Shell&) {
+  int b = 0, h = 0, nh = 0, nv = 0;
+  GETCOMBO(dlg111::kB, kSectionSizeList, b);
+  GETCOMBO(dlg111::kH, kSectionSizeList, h);
+  WDialogGetInteger(dlg111::kNH, nh);
+  WDialogGetInteger(dlg111::kNV, nv);
+  if (nh > nv) message_box("水平纵筋根数不能大于竖向纵筋根数！", "错误");
+  if (nh == 2 && nv > 6) message_box("水平纵筋2根,竖向纵筋根数不能大于6！", "错误");
+  WDialogSelect(111);
+  IGrSelect(3, dlg::kPreview);
+  FIGHV(2, nh, nv, b, h);
+}
+
+// The rows that modules 225 and 226 share: dialog 111 keeps its size, its report-pane
+// button is hidden, the section is selected for drawing before the show.
+ModuleRow fiber_row(int code, const char* report) {
+  ModuleRow m;
+  m.code = code;
+  m.report = report;
+  InputItem& item = m.item;
+  item.dialog = 111;
+  item.edits.push_back({FieldEdit::Hide, dlg::kPaneButton, {}});
+  item.select_before_show = true;
+  item.keep_pane = true;
+  item.fill = [code](Shell& s) { RCGPDLGF(1, s.lpath, s.path, code, s.fill_vars<FiberVars>(), s.shell_ierr); };
+  m.preview.draw = preview_on_change;
+  Sequence& q = m.seq;
+  q.button = dlg111::kCalculate;
+  q.order = "O R F E L S C";
+  q.no_book = true;
+  q.report_field = 0;
+  q.read = [code](Shell& s) { RCGPDLGF(0, s.lpath, s.path, code, s.calc_vars<FiberVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const FiberVars& v = s.calc_vars<FiberVars>();
+    FIGHV(2, v.NH, v.NV, v.B, v.H);
+  }};
+  q.on_error = [](Shell&) { input_error_figure(); };
+  q.lines = date_box;
+  return m;
+}
+
+// The curve of the last calculation of module 225, kept by the module.
+struct Mn225 {
+  MnLists lists;
+};
+
+void calculate_225(Shell& s) {
+  const FiberVars& v = s.calc_vars<FiberVars>();
+  MnLists& lists = s.calc_vars<Mn225>().lists;
+  const MnResult r = NM(v, lists, true);
+  end_progress();
+  brief_report().close();
+  if (!r.meshed) {
+    // Mended: the figure and the case files were made after a refused mesh too, from
+    // the lists of the previous calculation under the new case name (or, on the first,
+    // from empty lists with a division by zero). The status line says why nothing came.
+    WDialogPutString(dlg::kResult, "小网格数目超过4500 !");
+    IGrSelect(3, dlg111::kCurve);
+    IGrAreaClear();
+    return;
+  }
+  WDialogPutString(dlg::kResult, "计算结束");
+  IGrSelect(3, dlg111::kCurve);
+  SHOWNMFIG(s.lpath, s.path, v, r.fc, r.area, lists);
+}
+
+}  // namespace
+
+void register_fiber_curves(Registry& r) {
+  r.add_dialog(dialog111());
+
+  ModuleRow mn = fiber_row(225, "纤维法柱M-N曲线.out");
+  mn.item.lock = 2;
+  mn.seq.calc = calculate_225;
+  r.add(mn);
+}
+
+}  // namespace zoq

@@ -1,0 +1,59 @@
+#pragma once
+// The option lists that the dialogs of the prestressed members 1501-1506 share, with
+// their getter and setter pairs (kernel/lists.h tells how a pair works), and the two
+// lines of the prestressing steel and of the duct that the tie calculations write.
+//
+//   pair                  list constant              items    getter default  setter default
+//   GTCOMBPC / STCOMBPC   kPrestressConcreteList     3 × 11   30              position 1 (C30)
+//   GTCOMPCJ / STCOMPCJ   kPrestressSteelList        10 × 10  980             position 8 (980)
+//   GTCOMKD  / STCOMKD    kDuctList                  14 × 5   kind 1          position 1
+//   (1503)   / STCOMGJX   kTendonStrengthList        4 × 4    1570            position 1 (1570)
+//   GTCOMBEP / STCOMBEP   kTendonModulusList         6 × 4    190000          position 1 (190000)
+//
+// The steels are named by their fptk code: fptk in N/mm², except that the strands of
+// 1570 and 1860 carry the codes 1577 and 1866, apart from the wires of the same
+// strength (fptk_of gives the strength of a code).
+#include <string_view>
+
+namespace zoq {
+
+// Concrete grades C30 to C80; values 30, 35, ..., 80.
+inline constexpr std::string_view kPrestressConcreteList = "C30C35C40C45C50C55C60C65C70C75C80";
+// Prestressing steels, ten items of ten GBK bytes: wires, strands, threaded bars.
+inline constexpr std::string_view kPrestressSteelList =
+    "钢丝1470  钢丝1570  钢丝1860  钢绞线1570钢绞线1720钢绞线1860钢绞线1960螺纹筋980 螺纹筋1080螺纹筋1230";
+// Kinds of duct 1 to 5, fourteen GBK bytes each.
+inline constexpr std::string_view kDuctList =
+    "预埋金属波纹管预埋塑料波纹管      预埋钢管      抽芯成型无粘结预应力筋";
+// Tendon strengths of module 1503, N/mm².
+inline constexpr std::string_view kTendonStrengthList = "1570172018601960";
+// Moduli of the tendons, N/mm².
+inline constexpr std::string_view kTendonModulusList = "190000195000200000205000";
+
+void GTCOMBPC(int field, std::string_view list, int& grade);
+void STCOMBPC(int grade, int field, std::string_view list);
+void GTCOMPCJ(int field, std::string_view list, int& code);
+void STCOMPCJ(int code, int field, std::string_view list);
+void GTCOMKD(int field, std::string_view list, int& kind);
+void STCOMKD(int kind, int field, std::string_view list);
+// The tendon strengths of module 1503, which its dialog routine reads itself:
+// positions 2, 3, 4 give 1720, 1860, 1960, any other 1570.
+void read_tendon_strength(int field, int& strength);
+void STCOMGJX(int strength, int field, std::string_view list);
+// Ep: 190000 within 10.2 N/mm², the others within 0.2.
+void GTCOMBEP(int field, std::string_view list, float& ep);
+void STCOMBEP(float ep, int field, std::string_view list);
+
+// fptk of a steel code, N/mm²: 1577 is 1570 and 1866 is 1860.
+float fptk_of(int code);
+
+// fpy and the modulus of a steel code (GB 50010 tables 4.2.3-2 and 4.2.5), with the
+// steel's line in the book and then in the brief report. A code outside the ten
+// steels writes nothing and leaves fpy and ep as they were. `form` is 1 in every call.
+void SUBGETFPY(int form, int code, float& ep, float& fpy);
+
+// The book line of the kind of duct and the tensioning method (1 pretensioned, any
+// other post-tensioned). A kind outside 1 … 5 writes nothing.
+void WRT9(int kind, int method);
+
+}  // namespace zoq
