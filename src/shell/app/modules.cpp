@@ -15,6 +15,7 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/symmetric.h"
+#include "columns/tension.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
 #include "details/fatigue.h"
@@ -60,10 +61,11 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 207, 208.
+  // Columns under axial force and uniaxial bending: 201, 205, 207, 208.
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
+  register_tension_design(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
