@@ -53,49 +53,39 @@ std::string calculated(const Input& in) {
          Script().button(dlg128::kCalculate).print(dlg::kResult).print(dlg128::kReport).str();
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  Input in;
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
-const Case kCases[] = {
-    {"205-small", {400, 600, 40, 3, 2, "500", "100", "0"},
+const GoldenCase kCases[] = {
+    {"205-small", typed({400, 600, 40, 3, 2, "500", "100", "0"}),
      {" e0=M/N=     100000./  500.00=  200.0mm", R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)",
       R"( A"s=Ne/[fy(h"0-a)]=  500000.×   60.0/[360.×( 560- 40)]=    160.3mm^2)",
       R"( As=  1228.6; A"s=   160.3取ρmin×b×h=  480.0 mm^2)"}},
-    {"205-small-given-at-limit", {400, 600, 40, 3, 2, "500", "130", "600"},
+    {"205-small-given-at-limit", typed({400, 600, 40, 3, 2, "500", "130", "600"}),
      {R"(1025: As=N×e"/(Fy×(h0-a))=1388.9mm^2)"}},
-    {"205-large-raised-below-2a", {400, 600, 40, 3, 2, "200", "100", "0"},
+    {"205-large-raised-below-2a", typed({400, 600, 40, 3, 2, "200", "100", "0"}),
      {R"(1025: 大偏心受拉A"s=480.0; As=   812.0mm^2)"}},
-    {"205-large-by-xi-b", {400, 600, 40, 3, 2, "1200", "1200", "0"},
+    {"205-large-by-xi-b", typed({400, 600, 40, 3, 2, "1200", "1200", "0"}),
      {R"(1025: 大偏心受拉A"s=1065.6; As=  9008.0mm^2)"}},
-    {"205-given-dropped", {400, 600, 40, 3, 2, "200", "100", "300"},
+    {"205-given-dropped", typed({400, 600, 40, 3, 2, "200", "100", "300"}),
      {R"(1025: 取A"s=480.0得As=Ne"/[fy(h"0-a)]=   812.0mm^2)"}},
-    {"205-given-too-much", {400, 600, 40, 3, 2, "2000", "2000", "1000"},
+    {"205-given-too-much", typed({400, 600, 40, 3, 2, "2000", "2000", "1000"}),
      {"1025: 截面尺寸偏小，承载力不够 !"}},
-    {"205-given-x-above-2a", {400, 600, 40, 3, 2, "800", "800", "600"},
+    {"205-given-x-above-2a", typed({400, 600, 40, 3, 2, "800", "800", "600"}),
      {R"(1025: As=(α1×Fc×B×x+Fy×A"s+N)/Fy=  5651.4mm^2)"}},
-    {"205-given-x-below-2a", {400, 600, 40, 3, 2, "300", "300", "600"},
+    {"205-given-x-below-2a", typed({400, 600, 40, 3, 2, "300", "300", "600"}),
      {R"(1025: As=N×e"/(Fy×(h0-a))=2019.2mm^2)"}},
     // x comes out exactly 2a: the branch x ≥ 2a.
-    {"205-given-x-at-2a", {400, 600, 50, 3, 2, "300", "460", "550"},
+    {"205-given-x-at-2a", typed({400, 600, 50, 3, 2, "300", "460", "550"}),
      {R"(\indent $=  100.0mm,\ \xi=0.182$\\[9pt])", R"($x\geq 2a"_s=2\times 50= 100mm$\\[9pt])"}},
 };
 
-class TensionTest : public testing::TestWithParam<Case> {};
-
-TEST_P(TensionTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
-  ProgramRun run = run_program(calculated(c.in));
+void golden_run(const GoldenCase& c) {
+  ProgramRun run = run_program(Script().menu(40188).str() + c.fields +
+                               Script().button(dlg128::kCalculate).print(dlg::kResult).print(dlg128::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(shown(run, kFiles.book), c.expect);
   expect_golden_files(run, golden_folder("columns", c.name), kFiles);
 }
 
-TEST(TensionBooks, Typeset) { expect_books_typeset("columns", kCases); }
-
-INSTANTIATE_TEST_SUITE_P(Columns, TensionTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(Tension, "columns", kCases, golden_run);
 
 // ------------------------------------------------------------------ variants
 
@@ -103,6 +93,7 @@ struct Variant {
   const char* name;
   Input in;
   std::vector<const char*> expect;
+  const char* absent = "********";  // a text the transcript and the book must not show
 };
 
 const Variant kVariants[] = {
@@ -115,7 +106,7 @@ const Variant kVariants[] = {
      {" C30;Fy=435 N/mm^2;Fc=14.3N/mm^2;ξb=0.482", R"(-435.\times  600.0\times( 560- 40)]}{1.000\times14.3\times 400\times 560^2}})$\\[9pt])"}},
     {"C60", {400, 600, 40, 9, 2, "800", "800", "600"}, {R"(]}{0.980\times27.5\times 400\times 560^2}})$\\[9pt])"}},
     {"A's of 0.005 is not given", {400, 600, 40, 3, 2, "500", "100", "0.005"},
-     {R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)"}},
+     {R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)"}, "以下按"},
     // A formula text would name a value below the minimum: the values taken show.
     {"As raised in a given design", {400, 600, 40, 3, 2, "100", "5", "600"},
      {R"(1025: 小偏心受拉A"s=600.0; As=   480.0mm^2)", "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=  480.0mm^2$"}},
@@ -125,15 +116,11 @@ const Variant kVariants[] = {
 TEST(TensionVariants, TheLinesTheyChange) {
   for (const Variant& c : kVariants) {
     SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculated(c.in));
-    ASSERT_EQ(run.status, 0) << run.transcript;
+    const ProgramRun run = run_in_process(calculated(c.in));
     const std::string all = shown(run, kFiles.book);
     expect_shows(all, c.expect);
-    EXPECT_FALSE(has(all, "********"));
+    EXPECT_FALSE(has(all, c.absent)) << all;
   }
-  // The drop line only where an A's was given.
-  ProgramRun run = run_program(calculated({400, 600, 40, 3, 2, "500", "100", "0.005"}));
-  EXPECT_FALSE(has(run.transcript, "以下按"));
 }
 
 // The seismic flag comes from the input data file (its box is hidden in 205) and
