@@ -16,6 +16,7 @@
 #include "columns/axial.h"
 #include "columns/symmetric.h"
 #include "columns/tension.h"
+#include "columns/tension_check.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
 #include "details/fatigue.h"
@@ -61,11 +62,12 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 205, 207, 208.
+  // Columns under axial force and uniaxial bending: 201, 205-208, 223.
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
   register_tension_design(r);
+  register_tension_checks(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
