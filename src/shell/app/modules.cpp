@@ -13,6 +13,7 @@
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
+#include "columns/compression_check.h"
 #include "columns/axial.h"
 #include "columns/symmetric.h"
 #include "columns/tension.h"
@@ -62,12 +63,13 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 205-208, 223.
+  // Columns under axial force and uniaxial bending: 201, 205-210, 223.
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
   register_tension_design(r);
   register_tension_checks(r);
+  register_compression_checks(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
