@@ -13,8 +13,10 @@
 #include "beams/slabshear.h"
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
-#include "columns/compression_check.h"
 #include "columns/axial.h"
+#include "columns/axialcheck.h"
+#include "columns/compression_check.h"
+#include "columns/spiral.h"
 #include "columns/symmetric.h"
 #include "columns/tension.h"
 #include "columns/tension_check.h"
@@ -63,8 +65,10 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 205-210, 223.
+  // Columns under axial force and uniaxial bending: 201-210, 223.
   register_axial_columns(r);
+  register_axial_check(r);
+  register_spiral_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
   register_tension_design(r);
