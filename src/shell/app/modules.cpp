@@ -15,6 +15,7 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/axialcheck.h"
+#include "columns/basejoint.h"
 #include "columns/compression_check.h"
 #include "columns/spiral.h"
 #include "columns/symmetric.h"
@@ -65,7 +66,7 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201-210, 223.
+  // Columns under axial force and uniaxial bending, the precast column base: 201-210, 222, 223.
   register_axial_columns(r);
   register_axial_check(r);
   register_spiral_columns(r);
@@ -74,6 +75,7 @@ void register_all_modules(Registry& r) {
   register_tension_design(r);
   register_tension_checks(r);
   register_compression_checks(r);
+  register_base_joint(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
