@@ -14,8 +14,14 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/axialcheck.h"
+#include "columns/basejoint.h"
+#include "columns/compression_check.h"
 #include "columns/fibercurve.h"
+#include "columns/spiral.h"
 #include "columns/symmetric.h"
+#include "columns/tension.h"
+#include "columns/tension_check.h"
 #include "details/boundary.h"
 #include "details/confinement.h"
 #include "details/corbel.h"
@@ -65,10 +71,16 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 207, 208.
+  // Columns under axial force and uniaxial bending, the precast column base: 201-210, 222, 223.
   register_axial_columns(r);
+  register_axial_check(r);
+  register_spiral_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
+  register_tension_design(r);
+  register_tension_checks(r);
+  register_compression_checks(r);
+  register_base_joint(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Members under torsion: 601-604.

@@ -1,0 +1,182 @@
+// Module 202, the axial capacity of a column with given bars: CENTPJC and the registry
+// row.
+#include "columns/axialcheck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/common.h"
+#include "columns/stability.h"
+#include "kernel/barlayout.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// f'y and fyk of the bars of an axially compressed member by their grade (GB 50010
+// 4.2.3: grade 500 takes 400 in compression, grade 600 420; grade 235 210 and 235).
+void axial_strengths(int grade, float& fyp, float& fyk) {
+  if (grade < 236) {
+    fyp = 210.0f;
+    fyk = 235.0f;
+  } else if (grade <= 300) {
+    fyp = 270.0f;
+    fyk = 300.0f;
+  } else if (grade <= 335) {
+    fyp = 300.0f;
+    fyk = 335.0f;
+  } else if (grade <= 400) {
+    fyp = 360.0f;
+    fyk = 400.0f;
+  } else if (grade <= 500) {
+    fyp = 400.0f;
+    fyk = 500.0f;
+  } else {
+    fyp = 420.0f;
+    fyk = 600.0f;
+  }
+}
+
+}  // namespace
+
+void CENTPJC(const BccVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = real(v.ICC);
+  const float fc = GETFC(fcu);
+  const float fck = GETFCK(fcu);
+  float fyp = 0.0f, fyk = 0.0f;
+  axial_strengths(v.ISS, fyp, fyk);
+  const float asp = v.ZL;
+  // A b of up to 10 mm is the circle of diameter h, as the dialog takes it.
+  const bool circle = v.IB <= 10;
+
+  TEXHEADR(202, "zoq0202.pdf", "受轴压(拉)柱复核");
+  if (circle) {
+    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  } else {
+    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  }
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm$,\ $h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  float area = 0.0f;
+  float phi = 0.0f;
+  if (!circle) {
+    area = real(v.IB) * real(v.IH);
+    const int side = std::min(v.IB, v.IH);
+    const float lambda = real(v.LH0) / real(side);
+    phi = GETRPHI(1, 1, lambda);
+    book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << F(6, 1, lambda) << R"(,\ \varphi=)"
+         << F(5, 3, phi) << R"($\\[9pt])" << endl;
+  } else {
+    area = real(v.IH) * 3.1415925f * real(v.IH) * 0.25f;
+    const float x = real(v.LH0) / real(v.IH);
+    phi = GETPHIC(x);
+    book << R"(长细比$l_0/d=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << F(6, 1, x) << R"(,\ \varphi=)"
+         << F(5, 3, phi) << R"($\\[9pt])" << endl;
+  }
+  report << " 轴心受压柱承载力复核" << endl;
+  report << " B,H=" << F(7, 0, real(v.IB)) << "," << F(7, 0, real(v.IH)) << "mm; Ac=" << F(9, 0, area)
+         << "mm^2; Lo=" << I(7, v.LH0) << "mm;As=" << F(11, 1, asp) << " mm^2" << endl;
+  const float rho = 100.0f * asp / area;
+  report << " C" << I(2, v.ICC) << "; Fyk=" << F(4, 0, fyk) << " N/mm^2; 配筋率=" << F(5, 3, rho) << "%" << endl;
+  report << " φ=" << F(7, 4, phi) << endl;
+
+  std::string result;
+  if (asp / area <= 0.03f) {
+    const float nu = 0.9f * phi * (fc * area + fyp * asp) / 1000.0f;
+    const float nuk = 0.9f * phi * (fck * area + fyk * asp) / 1000.0f;
+    report << " N=0.9φ[Fc×Ac+Fy×As]" << endl;
+    report << "  =0.9×" << F(5, 3, phi) << "×(" << F(4, 1, fc) << "×" << F(9, 0, area) << "+" << F(4, 0, fyp) << "×"
+           << F(7, 1, asp) << ")=" << F(11, 2, nu) << "kN" << endl;
+    report << " Nk=0.9φ[Fck×Ac+Fyk×As]" << endl;
+    report << "  =0.9×" << F(5, 3, phi) << "×(" << F(4, 1, fck) << "×" << F(9, 0, area) << "+" << F(4, 0, fyk) << "×"
+           << F(7, 1, asp) << ")=" << F(11, 2, nuk) << "kN" << endl;
+    result = Line() << "N=0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nu) << "kN,标准值Nk=" << F(11, 2, nuk) << "kN";
+    book << R"($N_u=0.9\varphi(f_cA+f"_yA_s)$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times()" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "+"
+         << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << ")=" << F(11, 2, nu) << R"(\ kN$\\[9pt])" << endl;
+    book << R"($N_{uk}=0.9\varphi(f_{ck}A+f"_{yk}A_s)$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times()" << F(4, 1, fck) << R"(\times)" << F(9, 0, area) << "+"
+         << F(4, 0, fyk) << R"(\times)" << F(7, 1, asp) << ")=" << F(11, 2, nuk) << R"(\ kN$\\[9pt])" << endl;
+  } else {
+    report << " 配筋率=" << F(5, 2, rho) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    const float nu = 0.9f * phi * ((area - asp) * fc + fyp * asp) / 1000.0f;
+    const float nuk = 0.9f * phi * ((area - asp) * fck + fyk * asp) / 1000.0f;
+    report << " N=0.9φ[Fc×(Ac-As)+Fy×As]" << endl;
+    report << "  =0.9×" << F(5, 3, phi) << "×[" << F(4, 1, fc) << "×(" << F(9, 0, area) << "-" << F(9, 1, asp) << ")+"
+           << F(4, 0, fyp) << "×" << F(11, 1, asp) << "]=" << F(11, 2, nu) << "kN" << endl;
+    report << " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]" << endl;
+    report << "  =0.9×" << F(5, 3, phi) << "×[" << F(4, 1, fck) << "×(" << F(9, 0, area) << "-" << F(9, 1, asp) << ")+"
+           << F(4, 0, fyk) << "×" << F(9, 1, asp) << "]=" << F(11, 2, nuk) << "kN" << endl;
+    result = Line() << "N=0.9φ[Fc×(Ac-As)+As×Fy]=" << F(11, 1, nu) << "kN,Nk=" << F(11, 2, nuk) << "kN";
+    book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+f"_yA_s]$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times[)" << F(4, 1, fc) << R"(\times()" << F(9, 0, area) << "-"
+         << F(9, 1, asp) << ")+" << F(4, 0, fyp) << R"(\times)" << F(9, 1, asp) << "]=" << F(11, 2, nu)
+         << R"(\ kN$\\[9pt])" << endl;
+    book << R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f"_{yk}A_s]$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times[)" << F(4, 1, fck) << R"(\times()" << F(9, 0, area) << "-"
+         << F(9, 1, asp) << ")+" << F(4, 0, fyk) << R"(\times)" << F(9, 1, asp) << "]=" << F(11, 2, nuk)
+         << R"(\ kN$\\[9pt])" << endl;
+  }
+  WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_axial_check(Registry& r) {
+  ModuleRow m;
+  m.code = 202;
+  m.report = "轴心受压柱的复核.OUT";
+  m.view = "轴心受压柱的复核.out";
+  m.pane_open = dlg102::kOpenHeight;
+  m.pane_closed = dlg102::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 102;
+  item.height = dlg102::kClosedHeight;
+  item.title = "ZOQ-202矩形、圆形截面柱轴心受压复核";
+  item.lock = 2;
+  item.edits = {{FieldEdit::Text, dlg102::kForceLabel, "纵筋面积（mm^2）"},
+                {FieldEdit::Text, dlg102::kRatioLabel, "%（输出）"},
+                {FieldEdit::Hide, dlg102::kRatio, ""},
+                {FieldEdit::Enable, dlg102::kRatioOut, ""}};
+  item.fill = [](Shell& s) {
+    BCCGPDLG(1, s.lpath, s.path, 202, s.bank, s.fill_vars<BccVars>(), s.shell_ierr);
+  };
+  m.preview.pane_height = dlg102::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    BccVars& v = s.fill_vars<BccVars>();
+    WDialogGetInteger(dlg102::kB, v.IB);
+    WDialogGetInteger(dlg102::kH, v.IH);
+    BPUTFIG1(2, KFDND1(s.bank, column_key(v.IB, v.IH)), v.IB, v.IH, 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg102::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { BCCGPDLG(0, s.lpath, s.path, 202, s.bank, s.calc_vars<BccVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BccVars& v = s.calc_vars<BccVars>();
+    BPUTFIG1(2, 4, v.IB, v.IH, 0);
+  }};
+  q.calc = [](Shell& s) { CENTPJC(s.calc_vars<BccVars>()); };
+  q.report_field = dlg102::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

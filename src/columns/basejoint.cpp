@@ -1,0 +1,281 @@
+// Module 222, the horizontal joint at the base of a precast column: dialog 143, its
+// dialog routine GPDLGZHUDI, the calculation KUVZHUDI, the preview FIGZHUDI, the book
+// picture TEXFIGZHUDI and the registry row.
+#include "columns/basejoint.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "book/texheader.h"
+#include "book/texprimitives.h"
+#include "columns/common.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The joint on the left; the strengths, the bars and the force to its right; the result
+// and the buttons under them. The brief report fills the pane below the closed height.
+DialogResource dialog143() {
+  DialogBuilder d(143, "ZOQ-222预制柱底水平接缝受剪承载力复核", 330, dlg143::kOpenHeight, dlg143::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 130);
+  d.add(1001, ControlKind::GroupBox, "输入信息", 140, 3, 185, 80);
+  d.add(1010, ControlKind::Label, "混凝土强度等级/MPa", 145, 16, 95, 10);
+  d.add(dlg143::kConcrete, ControlKind::Menu, "", 245, 14, 75, 12);
+  d.add(1011, ControlKind::Label, "钢筋强度等级/MPa", 145, 32, 95, 10);
+  d.add(dlg143::kSteel, ControlKind::Menu, "", 245, 30, 75, 12);
+  d.add(1008, ControlKind::Label, "钢筋面积Asd/mm^2", 145, 48, 95, 10);
+  d.add(dlg143::kAsd, ControlKind::Real, "0.0", 245, 46, 75, 12);
+  d.add(1004, ControlKind::Label, "轴向力(负为拉)/kN", 145, 64, 95, 10);
+  d.add(dlg143::kN, ControlKind::Real, "0.0", 245, 62, 75, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 140, 88, 185, 82);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 145, 100, 175, 12);
+  d.add(dlg143::kCalculate, ControlKind::PushButton, "计算", 145, 120, 55, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 120, 55, 13);
+  d.add(dlg143::kClose, ControlKind::PushButton, "关闭", 265, 120, 55, 13);
+  d.add(dlg143::kReport, ControlKind::Report, "", 5, 180, 320, 96);
+  // Mended: the resource showed A_sd and N with "(F8.1)" and "(F8.2)" while the dialog
+  // routine puts them with "(F6.1)" and "(F9.1)"; the routine's formats are taken.
+  d.control(dlg143::kAsd).format = "(F6.1)";
+  d.control(dlg143::kN).format = "(F9.1)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGZHUDI(int mode, int lpath, WorkingPath& path, int& ierr, ZhudiVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0222.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    ZhudiVars f = v;
+    ListReader file = ListReader::from_file(path.text());
+    if (size <= 0 || !file.read(f.ICC, f.ISS, f.ASD, f.ZL)) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      WDialogPutMenu(dlg143::kConcrete, kShortConcreteGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg143::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutReal(dlg143::kAsd, 100.0, "(F6.1)");
+      WDialogPutReal(dlg143::kN, 1.0, "(F6.1)");
+      return;
+    }
+    v = f;
+    IGrSelect(3, dlg::kPreview);
+    STCOMBCC(v.ICC, dlg143::kConcrete, kShortConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg143::kSteel, kSteelGradeList);
+    WDialogPutReal(dlg143::kAsd, v.ASD, "(F6.1)");
+    if (v.ASD <= 0.0f) {
+      message_box("纵筋面积不能小于等于0！", "严重错误!");
+      ierr = 1;
+    }
+    WDialogPutReal(dlg143::kN, v.ZL, "(F9.1)");
+    FIGZHUDI(v.ZL);
+    return;
+  }
+  if (mode != 0) return;
+  WDialogGetReal(dlg143::kAsd, v.ASD);
+  WDialogGetReal(dlg143::kN, v.ZL);
+  // Mended: A_sd was not checked (a negative area gave a negative capacity in
+  // compression and passed the test of tension), and a value too wide for its field of
+  // the input data file was saved as asterisks that the next fill could not read.
+  if (v.ASD < 0.0f) {
+    message_box("纵筋面积不能小于0！", "错误！");
+    ++ierr;
+  } else if (!fits(7, 1, v.ASD)) {
+    message_box("纵筋面积太大！", "错误！");
+    ++ierr;
+  }
+  if (!fits(9, 2, v.ZL)) {
+    message_box("轴向力太大！", "错误！");
+    ++ierr;
+  }
+  GTCOMBCC(dlg143::kConcrete, kShortConcreteGradeList, v.ICC);
+  note_concrete_grade(v.ICC);
+  GTCOMBGJ(dlg143::kSteel, kSteelGradeList, v.ISS);
+  if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.ICC) << "," << I(6, v.ISS) << "," << F(7, 1, v.ASD) << "," << F(9, 2, v.ZL) << endl;
+    file << " 这是KUV屏幕交互输入形成的输入数据文件" << endl;
+    file << " ICC,ISS,ASD,ZL" << endl;
+  });
+  WDialogSelect(143);
+  IGrSelect(3, dlg::kPreview);
+}
+
+// ------------------------------------------------------------------ KUVZHUDI
+
+void KUVZHUDI(const ZhudiVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fc = GETFC(static_cast<float>(v.ICC));
+  const float fy = GETFY(v.ISS);
+  TEXHEADR(222, "zoq0222.pdf", "预制柱底剪切复核");
+  TEXFIGZHUDI(v.ZL);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICC) << R"(,\ 钢筋HRB)" << I(3, v.ISS) << R"(,\ $A_{sd}=)" << F(6, 1, v.ASD) << "mm^2$";
+  const bool compression = v.ZL >= 0.0f;
+  const float n_abs = std::fabs(v.ZL);
+  report << " 混凝土C" << I(2, v.ICC) << ";钢筋HRB" << I(3, v.ISS) << ";Asd=" << F(6, 1, v.ASD)
+         << (compression ? "mm^2;轴压力N=" : "mm^2;轴拉力N=") << F(7, 2, n_abs) << "kN" << endl;
+  book << (compression ? R"(,\ 轴压力$N=)" : R"(,\ 轴拉力$N=)") << F(7, 2, n_abs) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti根据《装配式混凝土结构技术规程》式(7.2.3)\\[9pt])" << endl;
+  report << " 根据《装配式混凝土结构技术规程》式(7.2.3)" << endl;
+  const float nn = 1000.0f * n_abs;
+  std::string result;
+  if (compression) {
+    const float vu = 800.0f * v.ZL + 1.65f * v.ASD * std::sqrt(fc * fy);
+    report << " VuE=0.8N+1.65Asd√(Fc×Fy)=0.8×" << F(9, 0, 1000.0f * v.ZL) << "+1.65×" << F(7, 1, v.ASD) << "√("
+           << F(4, 1, fc) << "×" << F(4, 0, fy) << ")=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"($V_{uE}=0.8N+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
+    book << R"(\indent$=0.8\times)" << F(9, 0, 1000.0f * v.ZL) << R"(+1.65\times)" << F(7, 1, v.ASD) << R"(\times\sqrt{)"
+         << F(4, 1, fc) << R"(\times)" << F(4, 0, fy) << "}=" << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    result = Line() << "Vu=" << F(9, 1, vu / 1000.0f) << "kN";
+  } else if (nn >= v.ASD * fy) {
+    report << " 钢筋太少，根号下小于0 ！" << endl;
+    result = "钢筋太少，根号下小于0 ！";
+    book << R"(钢筋太少，根号下小于0 ！\\[9pt])" << endl;
+  } else {
+    const float r = nn / (v.ASD * fy);
+    book << R"($V_{uE}=1.65A_{sd}\sqrt{f_cf_y[1-(\frac{N}{A_{sd}f_y})^2]}$\\[9pt])" << endl;
+    report << " VuE=1.65Asd√(Fc×Fy{1-[N/(Asd×Fy)]^2})" << endl;
+    const float vu = 1.65f * v.ASD * std::sqrt(fc * fy * (1.0f - r * r));
+    report << "=1.65×" << F(7, 1, v.ASD) << "√(" << F(4, 1, fc) << "×" << F(4, 0, fy) << "{1-[" << F(9, 0, nn) << "/("
+           << F(7, 1, v.ASD) << "×" << F(4, 0, fy) << ")]^2})=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=1.65\times)" << F(7, 1, v.ASD) << R"(\times\sqrt{)" << F(4, 1, fc) << R"(\times)" << F(4, 0, fy)
+         << R"(\times[1-(\frac{)" << F(9, 0, nn) << "}{" << F(7, 1, v.ASD) << R"(\times)" << F(4, 0, fy) << "})^2]}="
+         << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    result = Line() << "Vu=" << F(9, 1, vu / 1000.0f) << "kN";
+  }
+  put_result(dlg::kResult, result, 1);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ pictures
+
+namespace {
+
+void line(double x1, double y1, double x2, double y2) { IGrJoin(x1, y1, x2, y2); }
+
+// A polyline through the points.
+void path(const std::vector<double>& xy) {
+  for (std::size_t k = 0; k + 3 < xy.size(); k += 2) line(xy[k], xy[k + 1], xy[k + 2], xy[k + 3]);
+}
+
+// A filled region with the kit's hatch (style 1) or fill (style 3).
+void region(const std::vector<double>& xs, const std::vector<double>& ys) { IGrPolygon(xs, ys); }
+
+}  // namespace
+
+void FIGZHUDI(float n) {
+  IGrAreaClear();
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrColourN(160);
+  IGrFillPattern(0, 2, 1);
+  // The column above the joint, up to its break line.
+  path({320, 665, 320, 800, 490, 800, 490, 830, 510, 770, 510, 800, 680, 800, 680, 665});
+  // The member below the joint: its top lines, its lower edge and the break lines at
+  // both ends.
+  line(50, 640, 950, 640);
+  line(50, 570, 950, 570);
+  line(50, 360, 950, 360);
+  path({50, 720, 50, 510, 80, 510, 20, 490, 50, 490, 50, 310});
+  path({950, 720, 950, 510, 980, 510, 920, 490, 950, 490, 950, 310});
+  // The socket walls with their shear-key notches.
+  path({320, 570, 320, 525, 305, 525, 305, 490, 320, 490, 320, 439, 305, 439, 305, 404, 320, 404, 320, 396});
+  path({680, 570, 680, 525, 695, 525, 695, 490, 680, 490, 680, 439, 695, 439, 695, 404, 680, 404, 680, 396});
+  // The column below, to its break line.
+  path({320, 396, 320, 200, 490, 200, 490, 230, 510, 170, 510, 200, 680, 200, 680, 396});
+  // The three bars across the joint.
+  IGrLineWidth(4.0);
+  for (double x : {350.0, 500.0, 650.0}) line(x, 665, x, 364);
+  IGrLineWidth(2.0);
+  // The joint, filled.
+  IGrColourN(80);
+  IGrFillPattern(3, 2, 2);
+  IGrRectangle(321, 641, 679, 664);
+  // The column above and below and the two side blocks, hatched.
+  IGrColourN(160);
+  IGrFillPattern(1, 2, 1);
+  region({321, 679, 679, 321}, {666, 666, 799, 799});
+  region({321, 679, 679, 321}, {201, 201, 640, 640});
+  region({51, 319, 319, 51}, {361, 361, 639, 639});
+  region({681, 949, 949, 681}, {361, 361, 639, 639});
+  // The axial force.
+  IGrColourN(32);
+  IGrLineWidth(4.0);
+  if (n >= 0.0f) {
+    IGrArrowJoin(500, 950, 500, 850, 1);
+  } else {
+    IGrArrowJoin(500, 850, 500, 950, 1);
+  }
+  WGrTextFont(102, 1, 0.033, 0.1);
+  WGrTextString(550, 950, "N");
+}
+
+void TEXFIGZHUDI(float /*n*/) {
+  Unit& book = calc_book();
+  for (const char* l : {R"(\begin{picture}(200,200)(0,0))", R"(\thicklines)", R"(\put(32,65){\line(1,0){36}})",
+                        R"(\put(5,65){\line(1,0){90}})", R"(\put(5,57){\line(1,0){27}})", R"(\put(68,57){\line(1,0){27}})",
+                        R"(\put(5,36){\line(1,0){90}})", R"(\put(32,65){\line(0,1){25}})", R"(\put(68,65){\line(0,1){25}})",
+                        R"(\put(32,47){\line(0,1){10}})", R"(\put(32,20){\line(0,1){19}})", R"(\put(68,47){\line(0,1){10}})",
+                        R"(\put(68,20){\line(0,1){19}})", R"(\thicklines)", R"(\put(35,36){\line(0,1){60}})",
+                        R"(\put(50,36){\line(0,1){60}})", R"(\put(65,36){\line(0,1){60}})", R"(\thinlines)"}) {
+    book << l << endl;
+  }
+  WAVELINE(32, 90, 68, 90);
+  WAVELINE(32, 20, 68, 20);
+  WAVELINE(5, 31, 5, 72);
+  WAVELINE(95, 31, 95, 72);
+  TEXRECTANGLE(32, 64, 68, 66);
+  book << R"(\end{picture})" << endl;
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_base_joint(Registry& r) {
+  r.add_dialog(dialog143());
+  ModuleRow m;
+  m.code = 222;
+  m.report = "预制柱底受剪复核.OUT";
+  m.view = "预制柱底受剪复核.out";
+  m.pane_open = dlg143::kOpenHeight;
+  m.pane_closed = dlg143::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 143;
+  item.height = dlg143::kClosedHeight;
+  item.lock = 2;
+  item.fill = [](Shell& s) { GPDLGZHUDI(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<ZhudiVars>()); };
+  m.preview.pane_height = 0;
+  m.preview.draw = [](Shell& s) {
+    ZhudiVars& v = s.fill_vars<ZhudiVars>();
+    WDialogGetReal(dlg143::kN, v.ZL);
+    FIGZHUDI(v.ZL);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg143::kCalculate;
+  q.order = "O F R E C P";
+  q.figures = {[](Shell& s) {
+    ZhudiVars& v = s.calc_vars<ZhudiVars>();
+    WDialogGetReal(dlg143::kN, v.ZL);
+    IGrSelect(3, dlg::kPreview);
+    FIGZHUDI(v.ZL);
+  }};
+  q.read = [](Shell& s) { GPDLGZHUDI(0, s.lpath, s.path, s.ierr, s.calc_vars<ZhudiVars>()); };
+  q.calc = [](Shell& s) { KUVZHUDI(s.calc_vars<ZhudiVars>()); };
+  q.report_field = dlg143::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

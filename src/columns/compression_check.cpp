@@ -1,0 +1,620 @@
+// Modules 209 and 210, the checks of a rectangular column in eccentric compression with
+// given bars: ZOQEN (the axial capacity at a given e0), ZOQENM (the moment capacity at a
+// given N) and their registry rows.
+#include "columns/compression_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/common.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// The section, the bars and the strengths of both checks; f'y = fy.
+struct Column {
+  int a = 0, b = 0, h = 0, h0 = 0, lc = 0;
+  float as = 0, asp = 0, ratio = 0;  // As, A's, M1/M2
+  float fc = 0, fy = 0, xib = 0, xiy = 0;
+  StressBlock block;
+  float ea = 0, i = 0;
+};
+
+Column column_of(const EnmVars& v) {
+  Column c;
+  c.a = v.a;
+  c.b = v.b;
+  c.h = v.h;
+  c.h0 = v.h - v.a;
+  c.lc = v.lc;
+  c.as = v.As;
+  c.asp = v.Asp;
+  c.ratio = v.moment;
+  const float fcu = real(v.CC);
+  c.fc = GETFC(fcu);
+  c.fy = GETFY(v.JS);
+  c.xib = CKMAX(fcu, v.JS);
+  c.block = column_stress_block(v.CC);
+  c.xiy = 2.0f * c.block.beta1 - c.xib;
+  c.ea = std::max(real(c.h) / 30.0f, 20.0f);
+  c.i = 0.289f * real(c.h);
+  return c;
+}
+
+// Step 1 of both checks: the brief line of the inputs.
+void input_line(const Column& c, int grade) {
+  brief_report() << " b=" << F(6, 0, real(c.b)) << "; h=" << F(6, 0, real(c.h)) << "; a=" << I(3, c.a) << "mm; C"
+                 << I(2, grade) << "; Fy=" << F(4, 0, c.fy) << "MPa; As=" << F(7, 1, c.as) << R"(; A"s=)"
+                 << F(7, 1, c.asp) << "mm^2" << endl;
+}
+
+void h0_and_ea_lines(const Column& c) {
+  calc_book() << R"($h_0=h-a_s=)" << I(5, c.h) << "-" << I(3, c.a) << "=" << I(5, c.h0) << R"(mm$\\[9pt])" << endl;
+}
+
+void ea_line(const Column& c) {
+  calc_book() << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, c.h) << R"(}{30},\ 20\}=)" << F(7, 1, c.ea)
+              << R"(mm$\\[9pt])" << endl;
+}
+
+// The lines of the second-order decision (M1/M2 against 0.9, lc/i against 34 − 12 M1/M2):
+// true when the effect need not be considered. `applied`: the check applies the
+// magnifier whatever the decision (210), and the line says so.
+bool second_order_lines(const Column& c, bool applied) {
+  Unit& book = calc_book();
+  if (!(c.ratio <= 0.9f)) {
+    book << R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
+    return false;
+  }
+  book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
+  const float limit = 34.0f - 12.0f * c.ratio;
+  const float slender = real(c.lc) / c.i;
+  if (slender <= limit) {
+    book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << F(7, 2, c.i) << "}=" << F(6, 2, slender)
+         << R"(\leq 34-12(M_1/M_2)=)" << F(6, 2, limit);
+    if (applied) {
+      // Mended: the book said that the effect is not considered while the check applies
+      // the magnifier all the same; it now says what is done.
+      book << R"($可不考虑自身挠曲二阶效应,\ 以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])" << endl;
+    } else {
+      book << R"($不考虑自身挠曲二阶效应\\[9pt])" << endl;
+      book << R"($\eta_{ns}=1.0$\\[9pt])" << endl;
+    }
+    return true;
+  }
+  book << R"(但$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << F(7, 2, c.i) << "}=" << F(9, 2, slender)
+       << R"(>34-12(M_1/M_2)=)" << F(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
+  return false;
+}
+
+// ------------------------------------------------------------------ 209, the axial capacity
+
+// The magnifier of 209 with ζc from ei/h0 (N is yet to be found): Cm and ηns.
+void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " Lc=" << I(7, c.lc) << "mm; e0=" << F(8, 2, e0) << " mm; M1/M2=" << F(6, 3, c.ratio) << "; ea="
+         << F(8, 2, c.ea) << " mm" << endl;
+  cm = 0.7f + 0.3f * c.ratio;
+  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << F(6, 3, c.ratio) << "=" << F(7, 3, cm);
+  if (cm < 0.7f) {
+    book << R"(<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+    cm = 0.7f;
+  } else if (cm > 1.0f) {
+    book << R"(>1$,\ 取$C_m=1$\\[9pt])" << endl;
+    cm = 1.0f;
+  } else {
+    book << R"($\\[9pt])" << endl;
+  }
+  float zc = 0.2f + 2.7f * ei / real(c.h0);
+  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << F(9, 1, ei) << "}{" << I(4, c.h0) << "}="
+       << F(12, 3, zc) << "$" << endl;
+  if (zc > 1.0f) {
+    book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+    report << " Cm=" << F(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << F(12, 3, zc) << "; 取ζc=1.0" << endl;
+    zc = 1.0f;
+  } else {
+    book << R"(\\[9pt])" << endl;
+    report << " Cm=" << F(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << F(6, 3, zc) << endl;
+  }
+  const float slender = real(c.lc) / real(c.h);
+  eta = 1.0f + slender * slender * zc * real(c.h0) / (1300.0f * ei);
+  book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
+  book << R"(\indent$=1+\frac{1}{1300\times()" << F(6, 1, e0) << "+" << F(6, 1, c.ea) << ")/" << I(4, c.h0)
+       << R"(}(\frac{)" << I(7, c.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << F(5, 3, zc) << "=" << F(5, 3, eta)
+       << R"($\\[9pt])" << endl;
+  report << " h0/[1300×(e0+ea)]=" << F(5, 0, real(c.h0)) << "/[1300×(" << F(7, 2, e0) << "+" << F(6, 2, c.ea)
+         << ")]=" << F(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
+}
+
+// The fully compressed section: Nu = [fc b h (h0 − 0.5h) + f'y A's (h0 − a')] / e.
+float fully_compressed(const Column& c, float x, float e) {
+  Unit& book = calc_book();
+  book << "$x=" << F(7, 1, x) << R"(\geq\xi_yh_0=)" << F(5, 3, c.xiy) << R"(\times)" << I(4, c.h0) << "="
+       << F(7, 1, c.xiy * real(c.h0)) << R"(mm$\\[9pt])" << endl;
+  const float nu = (c.fc * real(c.b) * real(c.h) * (real(c.h0) - 0.5f * real(c.h)) + c.fy * c.asp * real(c.h0 - c.a)) /
+                   e / 1000.0f;
+  book << R"($N_u=\frac{f_cbh(h_0-0.5h)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(\times()"
+       << I(4, c.h0) << R"(-0.5\times)" << I(4, c.h) << ")+" << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.asp)
+       << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << F(7, 1, e) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  return nu;
+}
+
+// The large-eccentricity capacity Nu = α1 fc b x + fy (A's − As) with its lines.
+float large_capacity(const Column& c, float x) {
+  Unit& book = calc_book();
+  const float nu = (c.block.alpha1 * c.fc * real(c.b) * x + c.fy * (c.asp - c.as)) / 1000.0f;
+  book << R"($N_u=\alpha_1f_cbx+f_y(A"_s-A_s)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 2, c.block.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << F(6, 1, x) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.asp) << "-" << F(7, 1, c.as)
+       << ")=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  brief_report() << R"( Nu=α1×Fc×b×x+Fy(A"s-As))" << endl;
+  brief_report() << " =" << F(4, 2, c.block.alpha1) << "×" << F(4, 1, c.fc) << "×" << I(4, c.b) << "×" << F(6, 1, x)
+                 << "+" << F(4, 0, c.fy) << "×(" << F(7, 1, c.asp) << "-" << F(7, 1, c.as) << ")=" << F(8, 2, nu)
+                 << "kN" << endl;
+  return nu;
+}
+
+// The small-eccentricity re-solve with σs = fy (ξ − β1)/(ξb − β1); the capacity by the
+// range in which the re-solved x falls. `result` receives the result text.
+float small_eccentricity(const Column& c, float ei, float e, std::string& result) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float alpha1 = c.block.alpha1;
+  const float beta1 = c.block.beta1;
+  const float h0 = real(c.h0);
+  report << " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压" << endl;
+  book << R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])" << endl;
+  book << R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])" << endl;
+  const float ep = 0.5f * real(c.h) - ei - real(c.a);
+  report << " e=ei+0.5hc-as=" << F(7, 1, ei) << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << F(7, 1, e) << "mm"
+         << endl;
+  book << R"($e=e_i+0.5h_c-a_s=)" << F(7, 1, ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << F(7, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=0.5h_c-e_i-a"_s=0.5\times)" << I(4, c.h) << "-" << F(7, 1, ei) << "-" << I(3, c.a) << "=" << F(7, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
+  report << R"( e"=0.5hc-ei-a"s=0.5×)" << I(4, c.h) << "-" << F(7, 1, ei) << "-" << I(3, c.a) << "=" << F(7, 1, ep)
+         << "mm" << endl;
+  const float qb = (1.0f - c.fy * c.as / ((c.xib - beta1) * alpha1 * c.fc * real(c.b) * real(c.h))) * e - h0;
+  const float qc = (beta1 / (c.xib - beta1) * c.fy * c.as * e + c.fy * c.asp * ep) / (alpha1 * c.fc * real(c.b));
+  book << R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])" << endl;
+  book << R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh})e-h_0$\\[9pt])" << endl;
+  book << R"(\indent$=(1-\frac{1}{)" << F(5, 3, c.xib) << "-" << F(4, 2, beta1) << R"(}\frac{)" << F(4, 0, c.fy)
+       << R"(\times)" << F(6, 1, c.as) << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)"
+       << I(4, c.b) << R"(\times)" << I(4, c.h) << "})" << F(6, 1, e) << "-" << I(4, c.h0) << "=" << F(6, 1, qb)
+       << R"($\\[9pt])" << endl;
+  book << R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f"_yA"_se")$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << F(4, 0, c.fy) << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)"
+       << I(4, c.b) << R"(}(\frac{)" << F(4, 2, beta1) << "}{" << F(5, 3, c.xib) << "-" << F(4, 2, beta1) << "}"
+       << F(6, 1, c.as) << R"(\times)" << F(6, 1, e) << "+" << F(6, 1, c.asp) << R"(\times)" << F(6, 1, ep) << ")="
+       << F(9, 0, qc) << R"($\\[9pt])" << endl;
+  const float disc = qb * qb - 2.0f * qc;
+  float nu = 0.0f;
+  if (!(disc >= 0.0f)) {
+    // Mended: without a real root x was undefined; the fully compressed section is taken.
+    book << R"(方程无实数解，按全截面受压计算\\[9pt])" << endl;
+    report << " 方程无实数解，按全截面受压计算" << endl;
+    const float x = c.xiy * h0;
+    nu = fully_compressed(c, x, e);
+    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+    return nu;
+  }
+  const float x = -qb + std::sqrt(disc);
+  book << R"($x=-B+\sqrt{B^2-2C}=-()" << F(8, 1, qb) << R"()+\sqrt{()" << F(8, 1, qb) << R"()^2-2\times()" << F(11, 0, qc)
+       << ")}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  const float xi = x / h0;
+  if (xi <= c.xib) {
+    // Mended: a re-solved ξ at or below ξb had no capacity formula and a capacity that
+    // was never computed was reported; the formula of its range is taken.
+    book << R"($\xi=)" << F(5, 3, xi) << R"(\leq\xi_b=)" << F(5, 3, c.xib) << R"($,\ 按大偏心受压公式计算\\[9pt])" << endl;
+    nu = large_capacity(c, x);
+  } else if (xi >= c.xiy) {
+    book << R"($\xi=)" << F(5, 3, xi) << R"(\geq\xi_y=)" << F(5, 3, c.xiy) << R"($,\ 按全截面受压公式计算\\[9pt])" << endl;
+    nu = fully_compressed(c, x, e);
+  } else {
+    book << R"($\xi_b<\xi=)" << F(5, 3, xi) << R"(<\xi_y=2\beta_1-\xi_b=2\times)" << F(4, 2, beta1) << "-"
+         << F(5, 3, c.xib) << "=" << F(5, 3, c.xiy) << R"($\\[9pt])" << endl;
+    nu = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / e / 1000.0f;
+    book << R"($N_u=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << F(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(6, 1, x) << ")+"
+         << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+         << F(7, 1, e) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  }
+  report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
+  result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+  return nu;
+}
+
+// ------------------------------------------------------------------ 210, the moment capacity
+
+// The seismic factor of 210 by the axial ratio: 0.8 from n = 0.15 on, 0.75 below.
+float gamma_210(float n) { return n >= 0.15f ? 0.8f : 0.75f; }
+
+// Step 7 of 210: M2 from M = Cm ηns M2 solved backwards; returns the smaller of M2 and M
+// (N·mm) and sets ηns = M/M2.
+// nn = 1000 N, np = γRE 1000 N.
+float end_moment(const Column& c, float m, float nn, float np, float nb, float fcbh, float& eta) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(⑤计算柱端弯矩$M_2$\\[9pt])" << endl;
+  float cm = 0.7f + 0.3f * c.ratio;
+  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << F(6, 3, c.ratio) << "=" << F(7, 3, cm) << "$";
+  if (cm < 0.7f) {
+    book << R"($<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+    cm = 0.7f;
+  } else {
+    book << R"(\\[9pt])" << endl;
+  }
+  float zc = 1.0f;
+  if (np <= nb) {
+    book << R"(由大偏心受压,\ $\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)" << endl;
+  } else {
+    zc = 0.5f * fcbh / nn;
+    if (zc > 1.0f) {
+      // Mended (GB 50010 6.2.4: ζc ≤ 1): the small case took 0.5 fc A / N without its
+      // bound.
+      book << R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" << F(5, 3, zc) << R"(>1.0$,\ 取$\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)"
+           << endl;
+      zc = 1.0f;
+    } else {
+      book << R"(由小偏心受压,\ $\zeta_c=)" << F(5, 3, zc) << R"(,\ M=C_m\eta_{ns}M_2$得：)" << endl;
+    }
+  }
+  book << R"($\frac{M}{M_2}=C_m\eta_{ns}$\\[9pt])" << endl;
+  book << R"(将上面数据代入，得\\[9pt])" << endl;
+  book << R"($\frac{)" << F(12, 2, m / 1.0e6f) << R"(\times10^6}{M_2}=1+\frac{)" << I(4, c.h0)
+       << R"(}{1300\times(\frac{M_2}{)" << F(11, 0, nn) << "}+" << F(6, 1, c.ea) << R"()}(\frac{)" << I(7, c.lc) << "}{"
+       << I(4, c.h) << R"(})^2\times1$\\[9pt])" << endl;
+  book << R"(经整理，得\\[9pt])" << endl;
+  const float lc = real(c.lc);
+  const float h = real(c.h);
+  const float qa = 1300.0f * cm / np;
+  const float qb = 1300.0f * (cm * c.ea - m / np) + cm * zc * real(c.h0) * lc * lc / (h * h);
+  const float qc = -1300.0f * c.ea * m;
+  const float root = std::sqrt(qb * qb - 4.0f * qa * qc);
+  // Mended: the coefficient B was always written with a minus sign before its absolute
+  // value; it is written with its own sign.
+  book << "$" << F(11, 7, qa) << "M^2_2" << (qb < 0.0f ? "-" : "+") << F(9, 0, std::fabs(qb)) << "M_2-"
+       << F(12, 5, std::fabs(qc) / 1.0e12f) << R"(\times10^{12}=0$\\[9pt])" << endl;
+  report << " 解方程A=" << F(10, 7, qa) << "; B=" << F(11, 0, qb) << "; C=" << E(15, 6, qc) << "; Sq=" << F(11, 0, root)
+         << endl;
+  const float m2 = (root - qb) / (2.0f * qa);
+  book << "解方程，得$M=" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  // Mended: with M = 0 (the advice to check the column under axial load) ηns = M/M2 was
+  // 0/0; it is shown as 1.
+  eta = m2 > 0.0f ? m / m2 : 1.0f;
+  return std::min(m2, m);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ ZOQEN
+
+void ZOQEN(const EnmVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Column c = column_of(v);
+  const float e0 = v.axial;
+  input_line(c, v.CC);
+  TEXHEADR(209, "zoq0209.pdf", "单偏压柱复核轴力(已知e0求N)");
+  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_0=)" << I(7, c.lc)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << F(7, 1, c.as)
+       << R"(mm^2,\ A"_s=)" << F(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ e_0=)" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  h0_and_ea_lines(c);
+  ea_line(c);
+  float ei = e0 + c.ea;
+  book << R"($e_i=e_0+e_a=)" << F(7, 1, e0) << "+" << F(7, 1, c.ea) << "=" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+
+  book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
+  float cm = 0.7f + 0.3f * c.ratio;
+  float eta = 1.0f;
+  if (!second_order_lines(c, false)) magnifier_209(c, e0, ei, cm, eta);
+
+  book << R"(②计算受压区高度\\[9pt])" << endl;
+  book << R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])" << endl;
+  if (cm * eta >= 1.0f) {
+    ei = cm * eta * e0 + c.ea;
+    book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << F(5, 3, cm) << R"(\times)" << F(5, 3, eta) << R"(\times)" << F(6, 1, e0)
+         << "+" << F(6, 1, c.ea) << "=" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+  } else {
+    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << F(6, 1, e0) << "+" << F(6, 1, c.ea) << "=" << F(7, 1, ei)
+         << R"(mm$\\[9pt])" << endl;
+  }
+  const float e = ei + 0.5f * real(c.h) - real(c.a);
+  book << R"($e=e_i+h/2-a_s=)" << F(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << F(7, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  report << " Cm=" << F(5, 3, cm) << "; ηns=" << F(6, 3, eta) << "; ea=" << F(6, 1, c.ea) << "mm; ei=e0+ea=" << F(9, 1, ei)
+         << "mm" << endl;
+  put_result(dlg::kResult,
+             Line() << "Cm=" << F(5, 3, cm) << ";ηns=" << F(6, 3, eta) << "; ea=" << F(6, 1, c.ea) << "mm; ei=e0+ea="
+                    << F(9, 1, ei) << "mm",
+             0);
+
+  // The equation of the large eccentricity, moments about the force.
+  const float alpha1 = c.block.alpha1;
+  const float h = real(c.h);
+  const float qa = 0.5f * alpha1 * c.fc * real(c.b);
+  const float qb = alpha1 * c.fc * real(c.b) * (ei - 0.5f * h);
+  const float qc = c.fy * (c.asp * (ei - 0.5f * h + real(c.a)) - c.as * (ei + 0.5f * h - real(c.a)));
+  book << R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])" << endl;
+  book << R"($A=0.5\alpha_1f_cb=0.5\times)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << "=" << F(7, 1, qa) << R"($\\[9pt])" << endl;
+  book << R"($B=\alpha_1f_cb(e_i-0.5h)=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times()" << F(9, 1, ei) << R"(-0.5\times)" << I(4, c.h) << ")=" << F(10, 0, qb) << R"($\\[9pt])" << endl;
+  book << R"($C=f_y[A"_s(e_i-0.5h+a"_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 0, c.fy) << R"(\times[)" << F(9, 1, c.asp) << R"(\times()" << F(9, 1, ei)
+       << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << ")-" << F(9, 1, c.as) << R"(\times()" << F(9, 1, ei)
+       << R"(+0.5\times)" << I(4, c.h) << "-" << I(4, c.a) << R"()]$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(15, 0, qc) << R"($\\[9pt])" << endl;
+  const float b1 = qb / qa;
+  const float c1 = qc / qa;
+  const float disc = b1 * b1 - 4.0f * c1;
+  book << R"(化为标准二次方程$x^2+Bx+C=0$\\[9pt])" << endl;
+  std::string result;
+  float x = 0.0f;
+  const float xb = c.xib * real(c.h0);
+  const float xy = c.xiy * real(c.h0);
+  if (!(disc >= 0.0f)) {
+    // Mended: without a real root x was undefined; the fully compressed section is taken
+    // with x = ξy h0.
+    book << R"($A=1,\ B=)" << F(8, 1, b1) << R"(,\ C=)" << F(11, 0, c1) << R"($\\[9pt])" << endl;
+    report << " 首次解方程A=1; B=" << F(11, 0, b1) << "; C=" << F(15, 0, c1) << "; 无实数解" << endl;
+    book << R"(方程无实数解，按全截面受压计算，取$x=\xi_yh_0$\\[9pt])" << endl;
+    x = xy;
+  } else {
+    const float root = std::sqrt(disc);
+    book << R"($A=1,\ B=)" << F(8, 1, b1) << R"(,\ C=)" << F(11, 0, c1) << R"(,\ \sqrt{B^2-4C}=)" << F(15, 1, root)
+         << R"($\\[9pt])" << endl;
+    report << " 首次解方程A=1; B=" << F(11, 0, b1) << "; C=" << F(15, 0, c1) << "; Sq=" << F(15, 1, root) << endl;
+    x = (-b1 + root) / 2.0f;
+    book << R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()" << F(8, 1, b1) << R"()+\sqrt{()" << F(8, 1, b1)
+         << R"()^2-4\times()" << F(11, 0, c1) << ")}}{2}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  if (disc >= 0.0f && x <= real(2 * c.a)) {
+    book << R"(④计算承载力$N_u$\\[9pt])" << endl;
+    book << R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])" << endl;
+    const float ep = ei - 0.5f * h + real(c.a);
+    if (!(ep > 0.0f)) {
+      // Mended: with the force between the two faces of bars (e' ≤ 0) the capacity came
+      // out negative and was reported with its sign.
+      const std::string line = Line() << R"(e"=)" << F(7, 1, ep) << "mm≤0, 轴力作用于两侧钢筋之间, 超出本方法适用范围";
+      book << R"($e"=e_i-h/2+a"_s=)" << F(7, 1, ep) << R"(mm\leq0$,\ 轴力作用于两侧钢筋之间,\ 超出本方法适用范围\\[9pt])"
+           << endl;
+      report << " " << line << endl;
+      put_result(dlg::kResult, line, 1);
+      finish_files();
+      return;
+    }
+    const float nu = c.fy * c.as * real(c.h0 - c.a) / ep / 1000.0f;
+    book << R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)" << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.as) << R"(\times()"
+         << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << F(7, 1, ep) << "}=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+    report << " Nu=" << F(8, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(8, 2, nu) << "kN";
+  } else if (disc >= 0.0f && x <= xb) {
+    book << R"(④计算承载力$N_u$\\[9pt])" << endl;
+    book << R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])" << endl;
+    const float nu = large_capacity(c, x);
+    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+  } else if (!(disc >= 0.0f) || x >= xy) {
+    const float nu = fully_compressed(c, x, e);
+    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+  } else {
+    small_eccentricity(c, ei, e, result);
+  }
+  put_result(dlg::kResult, result, 1);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ ZOQENM
+
+void ZOQENM(const EnmVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Column c = column_of(v);
+  const float n = v.axial;
+  const float nn = 1000.0f * n;
+  const float fcbh = c.fc * real(c.b) * real(c.h);
+  const float ratio_n = nn / fcbh;
+  // Mended: a flag other than 0 or 1 (an edited input data file) left e without a
+  // formula in the small case; it is taken as 0, as the read-back takes it.
+  const bool seismic = v.KDZ == 1;
+  const float gamma = seismic ? gamma_210(ratio_n) : 1.0f;
+  input_line(c, v.CC);
+  TEXHEADR(210, "zoq0210.pdf", "单偏压柱复核弯矩(已知N求Mu)");
+  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_c=)" << I(7, c.lc)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << F(7, 1, c.as)
+       << R"(mm^2,\ A"_s=)" << F(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
+  if (seismic) {
+    book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ N=)" << F(12, 2, n) << R"(kN$\\[9pt])" << endl;
+    book << R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" << F(12, 0, nn) << "}{" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << I(4, c.h) << "}=" << F(5, 2, ratio_n)
+         << (gamma == 0.8f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])") << endl;
+  } else {
+    book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ N=)" << F(12, 2, n) << R"(kN$,\ 非抗震设计\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  h0_and_ea_lines(c);
+  ea_line(c);
+  second_order_lines(c, true);
+  report << " Lc=" << I(7, c.lc) << "mm; N=" << F(12, 2, n) << " kN; ea=" << F(8, 2, c.ea) << " mm" << endl;
+
+  book << R"(①判断大小偏压\\[9pt])" << endl;
+  book << R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A"_s-A_s)$\\[9pt])" << endl;
+  const float alpha1 = c.block.alpha1;
+  const float h0 = real(c.h0);
+  const float nb = alpha1 * c.fc * real(c.b) * h0 * c.xib + c.fy * (c.asp - c.as);
+  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << I(4, c.h0) << R"(\times)" << F(5, 3, c.xib) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.asp) << "-"
+       << F(7, 1, c.as) << ")=" << F(12, 2, nb / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Nb=" << F(8, 1, nb / 1000.0f) << " kN" << endl;
+
+  float x = 0.0f, m = 0.0f, ei_small = 0.0f;
+  const float h = real(c.h);
+  if (nn <= nb) {
+    book << R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])" << endl;
+    book << R"(②计算截面受压区高度\\[9pt])" << endl;
+    x = (nn + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
+    report << R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))" << endl;
+    book << R"($x=\frac{N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
+    book << F(12, 0, nn) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.as) << "-" << F(7, 1, c.asp) << ")}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << F(6, 1, x)
+         << R"(mm$\\[9pt])" << endl;
+    book << R"($x\leq \xi_bh_0=)" << F(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << F(6, 1, c.xib * h0)
+         << R"(mm$,\ 且)";
+    const float two_a = real(2 * c.a);
+    if (x <= two_a) {
+      book << R"($x\leq 2a"_s=)" << F(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+      book << R"(③计算偏心距$e"$\\[9pt])" << endl;
+      const float ep = c.fy * c.as * real(c.h0 - c.a) / (gamma * nn);
+      book << (seismic ? R"($e"=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}N}=\frac{)" : R"($e"=\frac{f_yA_s(h_0-a"_s)}{N}=\frac{)")
+           << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+           << F(9, 0, gamma * nn) << "}=" << F(7, 1, ep) << R"(mm$\\[9pt])" << endl;
+      const float ei = ep + 0.5f * h - real(c.a);
+      const float e0 = ei - c.ea;
+      book << R"($e_i=e"+h/2-a_s=)" << F(7, 1, ep) << "+" << I(4, c.h) << "/2-" << I(3, c.a) << "=" << F(7, 1, ei)
+           << R"(mm$\\[9pt])" << endl;
+      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(6, 1, c.ea) << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"(④计算弯矩\\[9pt])" << endl;
+      m = nn * e0;
+      book << "$M=Ne_0=" << F(9, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " x=" << F(8, 2, x) << R"(mm; e"=)" << F(8, 2, ep) << "mm; e0=" << F(8, 2, e0) << "mm; M="
+             << F(12, 2, m / 1.0e6f) << " kN-m" << endl;
+    } else {
+      book << R"($x>2a"_s=)" << F(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+      book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
+      book << R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)})" << endl;
+      report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/N)" << endl;
+      book << R"({N}$\\[9pt])" << endl;
+      const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / nn;
+      book << R"(\indent$=\frac{)" << F(4, 1, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+           << R"(\times)" << F(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(6, 1, x) << ")+"
+           << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+           << F(9, 0, nn) << R"(}$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(7, 1, e) << R"(mm$\\[9pt])" << endl;
+      ea_line(c);
+      const float e0 = e + real(c.a) - 0.5f * h - c.ea;
+      book << R"($e_0=e+a_s-h/2-e_a=)" << F(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << F(6, 1, c.ea)
+           << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"(④计算弯矩$M$\\[9pt])" << endl;
+      if (seismic) {
+        m = nn * e0 / gamma;
+        book << R"($M_E=Ne_0/\gamma_{RE}=)" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "/" << F(4, 2, gamma) << "="
+             << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      } else {
+        m = nn * e0;
+        book << "$M=Ne_0=" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "="
+             << F(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      }
+      report << " x=" << F(8, 2, x) << "mm; e=" << F(8, 2, e) << "mm; e0=" << F(8, 2, e0) << "mm; M="
+             << F(12, 2, m / 1.0e6f) << " kN-m" << endl;
+    }
+  } else {
+    book << R"($N>N_b$,\ 是小偏心受压。\\[9pt])" << endl;
+    book << R"(②计算截面受压区高度\\[9pt])" << endl;
+    book << R"($x=(\frac{N-f"_yA"_s-\frac{0.8}{\xi_b-0.8}f_yA_s})" << endl;
+    book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])" << endl;
+    x = (nn - c.fy * c.asp - 0.8f * c.fy * c.as / (c.xib - 0.8f)) * h0 /
+        (alpha1 * c.fc * real(c.b) * h0 - c.fy * c.as / (c.xib - 0.8f));
+    book << R"(\indent$=(\frac{)" << F(12, 1, nn) << "-" << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp)
+         << R"(-\frac{0.8}{)" << F(5, 3, c.xib) << R"(-0.8}\times)" << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as)
+         << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h0) << R"(-\frac{1}{)" << F(5, 3, c.xib) << R"(-0.8}\times)" << F(4, 0, c.fy) << R"(\times)"
+         << F(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+    book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
+    const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / (gamma * nn);
+    book << (seismic ? R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}N}$\\[9pt])"
+                     : R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{N}$\\[9pt])")
+         << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << F(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(7, 1, x) << ")+"
+         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{";
+    if (seismic) book << F(4, 2, gamma) << R"(\times)";
+    book << F(12, 0, nn) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(7, 1, e) << R"(mm$\\[9pt])" << endl;
+    float ei = e - 0.5f * h + real(c.a);
+    book << R"($e_i=e-h/2+a_s=)" << F(7, 1, e) << "-" << I(4, c.h) << "/2+" << I(3, c.a) << "=" << F(7, 1, ei)
+         << R"(mm$\\[9pt])" << endl;
+    float e0 = 0.0f;
+    if (ei < 0.0f) {
+      ei = std::fabs(ei);
+      book << R"(反向弯曲,\ 取$e_i=)" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+      if (ei < c.ea) {
+        book << R"(偏心距再减去$e_a=)" << F(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
+      } else {
+        e0 = ei - c.ea;
+        book << R"(偏心距再减去$e_a=)" << F(6, 1, c.ea) << R"(mm$\\[9pt])" << endl;
+      }
+    } else if (ei < c.ea) {
+      // Mended: an ei below ea gave a negative e0 and M, and the equation of M2 had no
+      // real root; as in reverse bending, e0 is taken as 0 with the advice.
+      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(7, 1, c.ea) << R"(<0$,\ 取$e_0=0$,\ 建议按轴压计算\\[9pt])"
+           << endl;
+    } else {
+      e0 = ei - c.ea;
+      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(7, 1, c.ea) << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+    }
+    ei_small = ei;
+    book << R"(④计算弯矩$M$\\[9pt])" << endl;
+    m = nn * e0;
+    book << "$M=Ne_0=" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " x=" << F(8, 2, x) << "mm; e=" << F(8, 2, e) << "mm; e0=" << F(8, 2, e0) << "mm; M=" << F(12, 2, m / 1.0e6f)
+           << " kN-m" << endl;
+  }
+
+  const float np = gamma * nn;
+  float eta = 1.0f;
+  const float m2 = end_moment(c, m, nn, np, nb, fcbh, eta);
+  report << " x=" << F(9, 2, x) << "mm; Mu=" << F(12, 2, m2 / 1.0e6f) << " kN-m" << endl;
+  book << R"($M_2$是两个中较小的, $M_2=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " M2是两个中较小的=" << F(12, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  std::string result;
+  if (np <= nb) {
+    result = Line() << "大偏心受压Mu=" << F(8, 2, m2 / 1.0e6f) << "kN·m";
+  } else if (ei_small > c.ea) {
+    result = Line() << "小偏心受压Mu=" << F(12, 2, m2 / 1.0e6f) << "kN·m";
+  } else {
+    result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
+  }
+  put_result(dlg::kResult, result, 1);
+  book << R"($\eta_{ns}=)" << F(5, 3, eta) << R"($\\[9pt])" << endl;
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+void register_compression_checks(Registry& r) {
+  r.add(dialog128_row(209, "单偏压柱复核轴力.out", "ZOQ-209矩形截面柱单向偏心受压复核（已知e0求N）",
+                      {{FieldEdit::Hide, dlg128::kSeismic, ""}}, false, [](EnmVars& v) { ZOQEN(v); }));
+  r.add(dialog128_row(210, "单偏压柱复核弯矩.out", "ZOQ-210矩形截面柱单向偏心受压复核（已知N求Mu）",
+                      {{FieldEdit::Text, dlg128::kAxialLabel, "N（kN）"}}, false, [](EnmVars& v) { ZOQENM(v); }));
+}
+
+}  // namespace zoq

@@ -1,0 +1,253 @@
+// Dialog 128 of modules 205, 206, 209, 210 and 223: the resource, the dialog routine
+// GPDLGENM and the row that the five modules share.
+#include "columns/dialog128.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "book/figcircle.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left; sizes, strengths, bars and forces to its right; the result
+// and the buttons under them. The brief report fills the pane below the closed height.
+DialogResource dialog128() {
+  DialogBuilder d(128, "ZOQ-205非对称配筋矩形截面柱单向偏心受拉计算", 505, dlg128::kOpenHeight, dlg128::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 95, 95);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 105, 3, 85, 66);
+  d.add(1002, ControlKind::Label, "b", 110, 15, 28, 10);
+  d.add(dlg128::kB, ControlKind::Integer, "50", 140, 13, 45, 12);
+  d.add(1005, ControlKind::Label, "h", 110, 28, 28, 10);
+  d.add(dlg128::kH, ControlKind::Integer, "50", 140, 26, 45, 12);
+  d.add(1014, ControlKind::Label, "a=a'", 110, 41, 28, 10);
+  d.add(dlg128::kA, ControlKind::Spin, "40", 140, 39, 45, 12);
+  d.add(dlg128::kLcLabel, ControlKind::Label, "lc", 110, 54, 28, 10);
+  d.add(dlg128::kLc, ControlKind::Integer, "0", 140, 52, 45, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度(输入)", 195, 3, 85, 40);
+  d.add(1010, ControlKind::Label, "混凝土", 200, 15, 30, 10);
+  d.add(dlg128::kConcrete, ControlKind::Menu, "", 235, 13, 40, 12);
+  d.add(1011, ControlKind::Label, "纵筋", 200, 28, 30, 10);
+  d.add(dlg128::kSteel, ControlKind::Menu, "", 235, 26, 40, 12);
+
+  d.add(1063, ControlKind::GroupBox, "As/mm^2(输入)", 285, 3, 95, 40);
+  d.add(dlg128::kAsLabel, ControlKind::Label, "As", 290, 15, 30, 10);
+  d.add(dlg128::kAs, ControlKind::Real, "0.0", 325, 13, 50, 12);
+  d.add(1022, ControlKind::Label, "A's", 290, 28, 30, 10);
+  d.add(dlg128::kAsp, ControlKind::Real, "0.0", 325, 26, 50, 12);
+
+  d.add(dlg128::kForceGroup, ControlKind::GroupBox, "内力信息(输入)", 385, 3, 115, 40);
+  d.add(dlg128::kAxialLabel, ControlKind::Label, "e0/mm", 390, 15, 45, 10);
+  d.add(dlg128::kAxial, ControlKind::Real, "0.0", 440, 13, 55, 12);
+  d.add(dlg128::kMomentLabel, ControlKind::Label, "M1/M2=", 390, 28, 45, 10);
+  d.add(dlg128::kMoment, ControlKind::Real, "0.000", 440, 26, 55, 12);
+  d.add(dlg128::kSeismic, ControlKind::CheckBox, "抗震设计(仅用于As=A's)", 195, 50, 150, 12);
+
+  d.add(1013, ControlKind::GroupBox, "输出结果", 105, 70, 395, 32);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 110, 80, 385, 10);
+  d.add(dlg128::kCalculate, ControlKind::PushButton, "计算", 110, 91, 90, 10);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 91, 90, 10);
+  d.add(dlg128::kClose, ControlKind::PushButton, "关闭", 300, 91, 90, 10);
+  d.add(dlg128::kReport, ControlKind::Report, "等待计算", 5, 108, 495, 188);
+
+  for (int id : {dlg128::kB, dlg128::kH, dlg128::kA, dlg128::kLc}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {dlg128::kAs, dlg128::kAsp, dlg128::kAxial}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  d.control(dlg128::kAs).format = "(F8.1)";
+  d.control(dlg128::kAsp).format = "(F8.1)";
+  d.control(dlg128::kAxial).format = "(F12.1)";
+  Control& moment = d.control(dlg128::kMoment);
+  moment.lo = -1.0;
+  moment.hi = 3046.0;
+  moment.format = "(F12.3)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+const char* data_file(int module) {
+  switch (module) {
+    case 205: return "zoq-0205.TXT";
+    case 206: return "zoq-0206.TXT";
+    case 209: return "zoq-0209.TXT";
+    case 210: return "zoq-0210.TXT";
+    case 223: return "zoq-0223.TXT";
+    default: return nullptr;
+  }
+}
+
+bool has_lc(int module) { return module == 209 || module == 210; }
+bool has_seismic_box(int module) { return module == 205 || module == 206 || module == 210; }
+
+void preview(int b, int h) {
+  IGrSelect(3, dlg::kPreview);
+  BPUTFIG(1, 4, b, h);
+}
+
+void refuse(const std::string& text, int& ierr) {
+  message_box(text, "错误！");
+  ++ierr;
+}
+
+void fill(int module, int& ierr, EnmVars& v, long long size, const WorkingPath& path) {
+  EnmVars f = v;
+  ListReader file = ListReader::from_file(path.text());
+  if (size <= 0 || !file.read(f.a, f.b, f.h, f.CC, f.JS, f.KDZ, f.As, f.Asp, f.axial, f.lc, f.moment)) {
+    // No file, an empty one, or one that cannot be read: the defaults, no preview.
+    WDialogPutInteger(dlg128::kB, 400);
+    WDialogPutInteger(dlg128::kH, 600);
+    v.KDZ = 0;
+    if (has_seismic_box(module)) WDialogPutCheckBox(dlg128::kSeismic, 0);
+    WDialogPutMenu(dlg128::kConcrete, kConcreteGradeList, 3, 13, 2);
+    WDialogPutMenu(dlg128::kSteel, kBarGradeListTo600, 3, 4, 2);
+    if (has_lc(module)) WDialogPutInteger(dlg128::kLc, 3000);
+    return;
+  }
+  v = f;
+  WDialogPutInteger(dlg128::kA, v.a);
+  if (has_lc(module)) {
+    WDialogPutInteger(dlg128::kLc, v.lc);
+    if (v.lc <= 0) {
+      message_box("柱高度 Lc 有误！", "严重错误!");
+      ierr = 1;
+    }
+  }
+  WDialogPutInteger(dlg128::kB, v.b);
+  WDialogPutInteger(dlg128::kH, v.h);
+  if (has_seismic_box(module)) {
+    if (v.KDZ == 0) WDialogPutCheckBox(dlg128::kSeismic, 0);
+    if (v.KDZ == 1) WDialogPutCheckBox(dlg128::kSeismic, 1);
+  }
+  preview(v.b, v.h);
+  STCOMBCT(v.CC, dlg128::kConcrete, kConcreteGradeList);
+  STCOMBJH(v.JS, dlg128::kSteel, kBarGradeListTo600);
+  WDialogPutReal(dlg128::kAxial, v.axial, "(F9.2)");
+  WDialogPutReal(dlg128::kAs, v.As, "(F9.1)");
+  WDialogPutReal(dlg128::kAsp, v.Asp, "(F9.1)");
+  if (module != 223) WDialogPutReal(dlg128::kMoment, v.moment, "(F9.3)");
+}
+
+void read_back(int module, int& ierr, EnmVars& v) {
+  v.lc = 1;
+  if (has_lc(module)) {
+    WDialogGetInteger(dlg128::kLc, v.lc);
+    if (v.lc <= 0) refuse("柱高度不能是 0 ！", ierr);
+  }
+  WDialogGetReal(dlg128::kAxial, v.axial);
+  WDialogGetReal(dlg128::kAs, v.As);
+  WDialogGetReal(dlg128::kAsp, v.Asp);
+  v.moment = 1.0f;
+  if (module != 223) WDialogGetReal(dlg128::kMoment, v.moment);
+  WDialogGetInteger(dlg128::kB, v.b);
+  if (v.b < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+  WDialogGetInteger(dlg128::kH, v.h);
+  if (v.h < 50) refuse("输入的 h 不能小于允许值 50 mm！", ierr);
+  if (has_seismic_box(module)) {
+    WDialogGetCheckBox(dlg128::kSeismic, v.KDZ);
+    // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
+    // 1000.1 − 1000.0 comes out a little below 0.1.
+    const float slack = 8.0e-7f * std::max(std::fabs(v.As), std::fabs(v.Asp));
+    if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse("抗震计算仅用于A's=As的情况！", ierr);
+  }
+  WDialogGetInteger(dlg128::kA, v.a);
+  // Mended: a blank a (read as -999) passed the check of a = 0 and was saved and used.
+  if (!cover_accepted(v.a)) ++ierr;
+  if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  GTCOMBCT(dlg128::kConcrete, kConcreteGradeList, v.CC);
+  note_concrete_grade(v.CC);
+  GTCOMBJH(dlg128::kSteel, kBarGradeListTo600, v.JS);
+  if (module == 223 && v.JS >= 600) {
+    message_box("此功能对600级钢筋暂不能计算！", "提示！");
+    ++ierr;
+  }
+  if (v.JS >= 500 && v.CC < 30) refuse("HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", ierr);
+  // Mended: the forces, the bars and the moment were not checked at all; a value too
+  // wide for its field of the input data file was saved as asterisks, and the next fill
+  // could not read the file.
+  if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse("输入的尺寸超出允许范围！", ierr);
+  if (!fits(12, 2, v.axial)) refuse(module == 209 || module == 223 ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
+  if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
+  if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
+  if (!fits_int(9, v.lc)) refuse("输入的 lc 不能大于允许值 999999999 mm！", ierr);
+  if (!fits(10, 3, v.moment)) refuse(module == 209 || module == 210 ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
+  // Mended: a negative e0 reached the check of module 223, which classes the case by e0
+  // itself.
+  if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);
+}
+
+}  // namespace
+
+void GPDLGENM(int mode, int lpath, WorkingPath& path, int module, int& ierr, EnmVars& v) {
+  ierr = 0;
+  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    fill(module, ierr, v, size, path);
+    return;
+  }
+  if (mode != 0) return;
+  read_back(module, ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.h) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
+         << I(6, v.KDZ) << "," << F(12, 2, v.As) << "," << F(12, 2, v.Asp) << "," << F(12, 2, v.axial) << ","
+         << I(9, v.lc) << "," << F(10, 3, v.moment) << endl;
+    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
+  });
+  WDialogSelect(128);
+  preview(v.b, v.h);
+}
+
+// ------------------------------------------------------------------ the row
+
+ModuleRow dialog128_row(int module, const std::string& report, const std::string& title, std::vector<FieldEdit> edits,
+                        bool select_before_show, std::function<void(EnmVars&)> calc) {
+  ModuleRow m;
+  m.code = module;
+  m.report = report;
+  m.pane_open = dlg128::kOpenHeight;
+  m.pane_closed = dlg128::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 128;
+  item.height = dlg128::kClosedHeight;
+  item.title = title;
+  item.lock = 2;
+  item.edits = std::move(edits);
+  item.select_before_show = select_before_show;
+  item.fill = [module](Shell& s) { GPDLGENM(1, s.lpath, s.path, module, s.shell_ierr, s.fill_vars<EnmVars>()); };
+  m.preview.pane_height = dlg128::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    EnmVars& v = s.fill_vars<EnmVars>();
+    WDialogGetInteger(dlg128::kB, v.b);
+    WDialogGetInteger(dlg128::kH, v.h);
+    BPUTFIG(1, 4, v.b, v.h);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg128::kCalculate;
+  q.order = "O S R E C P";
+  q.read = [module](Shell& s) { GPDLGENM(0, s.lpath, s.path, module, s.ierr, s.calc_vars<EnmVars>()); };
+  q.calc = [calc = std::move(calc)](Shell& s) { calc(s.calc_vars<EnmVars>()); };
+  q.report_field = dlg128::kReport;
+  return m;
+}
+
+}  // namespace zoq

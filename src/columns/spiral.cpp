@@ -1,0 +1,466 @@
+// Modules 203 and 204, circular columns with a spiral: dialog 118, its dialog routine
+// SGPDLG, the calculation CENTPJS and the registry rows.
+#include "columns/spiral.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/common.h"
+#include "columns/stability.h"
+#include "kernel/barlayout.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left; sizes, strengths, the spiral, the bars and the force to its
+// right; the result and the buttons under them. The brief report fills the pane below
+// the closed height of 120.
+DialogResource dialog118() {
+  DialogBuilder d(118, "ZOQ-203配置螺旋式间接钢筋的圆形截面柱轴心受压承载力计算", 456, dlg118::kOpenHeight,
+                  dlg118::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
+
+  d.add(1001, ControlKind::GroupBox, "柱尺寸/mm(输入)", 110, 3, 105, 58);
+  d.add(1002, ControlKind::Label, "直径d", 115, 15, 50, 10);
+  d.add(dlg118::kD, ControlKind::Integer, "0", 165, 13, 45, 12);
+  d.add(1006, ControlKind::Label, "长度lo", 115, 29, 50, 10);
+  d.add(dlg118::kL0, ControlKind::Integer, "0", 165, 27, 45, 12);
+  d.add(1008, ControlKind::Label, "纵筋保护层厚", 115, 43, 50, 10);
+  d.add(dlg118::kCover, ControlKind::Spin, "30", 165, 41, 45, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 220, 3, 90, 58);
+  d.add(1010, ControlKind::Label, "混凝土", 225, 15, 35, 10);
+  d.add(dlg118::kConcrete, ControlKind::Menu, "", 262, 13, 43, 12);
+  d.add(1011, ControlKind::Label, "纵筋", 225, 29, 35, 10);
+  d.add(dlg118::kSteel, ControlKind::Menu, "", 262, 27, 43, 12);
+  d.add(1014, ControlKind::Label, "箍筋", 225, 43, 35, 10);
+  d.add(dlg118::kSpiralSteel, ControlKind::Menu, "", 262, 41, 43, 12);
+
+  d.add(1012, ControlKind::GroupBox, "箍筋、纵筋、N(输入)", 315, 3, 136, 58);
+  d.add(1016, ControlKind::Label, "箍筋直径/mm", 320, 15, 70, 10);
+  d.add(dlg118::kSpiralBar, ControlKind::Menu, "", 395, 13, 50, 12);
+  d.add(1018, ControlKind::Label, "纵筋A's/mm^2", 320, 29, 70, 10);
+  d.add(dlg118::kAs, ControlKind::Real, "0.0", 395, 27, 50, 12);
+  d.add(dlg118::kForceLabel, ControlKind::Label, "轴压力/kN", 320, 43, 70, 10);
+  d.add(dlg118::kForce, ControlKind::Real, "0.00", 395, 41, 50, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 64, 341, 52);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 115, 76, 331, 12);
+  d.add(dlg118::kCalculate, ControlKind::PushButton, "计算", 115, 96, 100, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 225, 96, 100, 13);
+  d.add(dlg118::kClose, ControlKind::PushButton, "关闭", 335, 96, 100, 13);
+  d.add(dlg118::kReport, ControlKind::Report, "", 5, 124, 446, 172);
+
+  d.control(dlg118::kD).lo = 0;
+  d.control(dlg118::kD).hi = 2147483647.0;
+  for (int id : {dlg118::kAs, dlg118::kForce}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  d.control(dlg118::kAs).format = "(F8.1)";
+  d.control(dlg118::kForce).format = "(F8.2)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void preview(const RecordStore& bank, SgpVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  v.NBAR = KFDND1(bank, column_key(0, v.IH));
+  BPUTFIG1(2, v.NBAR, 0, v.IH, 0);
+}
+
+void refuse(const std::string& text, const char* title, int& ierr) {
+  message_box(text, title);
+  ierr = 1;
+}
+
+void read_back(int module, SgpVars& v, int& ierr) {
+  WDialogGetInteger(dlg118::kL0, v.LH0);
+  if (v.LH0 < 1) refuse("柱高度不能是 0 ！", "错误！", ierr);
+  WDialogGetReal(dlg118::kForce, v.ZL);
+  if (module == 203) {
+    if (v.ZL < 0.0001f) refuse("输入的轴压力设计值应大于零！", "严重错误!", ierr);
+  } else {
+    if (v.ZL < 40.0f) refuse("螺旋式箍筋的间距 S 不得小于 40 mm！", "错误！", ierr);
+    if (v.ZL > 80.0f) refuse("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！", ierr);
+  }
+  WDialogGetInteger(dlg118::kD, v.IH);
+  if (v.IH < 300) refuse("圆截面直径 D 不得小于 300 mm！", "错误！", ierr);
+  GTCOMBCT(dlg118::kConcrete, kConcreteGradeList, v.ICC);
+  note_concrete_grade(v.ICC);
+  GTCOMBGJ(dlg118::kSteel, kSteelGradeList, v.ISS);
+  GTCOMBGJ(dlg118::kSpiralSteel, kSteelGradeList, v.JSS);
+  WDialogGetReal(dlg118::kAs, v.AS);
+  if (v.AS < 0.0001f) refuse("输入的纵筋面积值应大于零！", "严重错误!", ierr);
+  if (v.ICC < 30) {
+    if (v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+    if (v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+  }
+  GTCOMBGD(dlg118::kSpiralBar, kStirrupDiameterList, v.IDG);
+  WDialogGetInteger(dlg118::kCover, v.KAN);
+  // Mended: a blank cover (read as -999) passed the check of a = 0, and a cover of D/2 or
+  // more left no core (dcor = D − 2a not positive).
+  if (v.KAN == 0) {
+    refuse("保护层厚度不能是 0 ！", "错误！", ierr);
+  } else if (v.KAN < 0) {
+    refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
+  } else if (v.KAN >= v.IH / 2) {
+    refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
+  }
+  // Mended: values too wide for the record of the input data file were saved as
+  // asterisks that the next fill could not read.
+  if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
+  if (!fits_int(7, v.LH0)) refuse("输入的 lo 不能大于允许值 9999999 mm！", "错误！", ierr);
+  if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
+  if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
+}
+
+}  // namespace
+
+void SGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, SgpVars& v, int& ierr) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, module == 204 ? "zoq-0204.TXT" : "zoq-0203.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    SgpVars f = v;
+    ListReader file = ListReader::from_file(path.text());
+    if (size <= 0 || !file.read(f.IH, f.ICC, f.ISS, f.JSS, f.IDG, f.KAN, f.LH0, f.AS, f.ZL)) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      WDialogPutInteger(dlg118::kD, 400);
+      WDialogPutMenu(dlg118::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg118::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg118::kSpiralSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg118::kSpiralBar, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutInteger(dlg118::kCover, 30);
+      WDialogPutReal(dlg118::kAs, 0.0, "(F8.1)");
+      if (module == 204) WDialogPutReal(dlg118::kForce, 60.0, "(F6.1)");
+      WDialogPutInteger(dlg118::kL0, 10);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(dlg118::kL0, v.LH0);
+    if (v.LH0 < 1) {
+      message_box("柱高度 L0 有误！", "严重错误!");
+      ierr = 1;
+    }
+    WDialogPutInteger(dlg118::kD, v.IH);
+    preview(bank, v);
+    STCOMBCT(v.ICC, dlg118::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg118::kSteel, kSteelGradeList);
+    STCOMBGJ(v.JSS, dlg118::kSpiralSteel, kSteelGradeList);
+    WDialogPutInteger(dlg118::kCover, v.KAN);
+    WDialogPutReal(dlg118::kAs, v.AS, "(F8.1)");
+    STCOMBGD(v.IDG, dlg118::kSpiralBar, kStirrupDiameterList);
+    WDialogPutInteger(dlg118::kL0, v.LH0);
+    WDialogPutReal(dlg118::kForce, v.ZL, "(F9.2)");
+    if (module == 204 && v.ZL > 80.0f) message_box("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！");
+    return;
+  }
+  if (mode != 0) return;
+  read_back(module, v, ierr);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IH) << "," << I(5, v.ICC) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.IDG) << ","
+         << I(5, v.KAN) << "," << I(7, v.LH0) << "," << F(12, 2, v.AS) << "," << F(12, 2, v.ZL) << endl;
+    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
+    file << " IH,ICC,ISS,JSS,IDG,KAN,LH0,AS,ZL" << endl;
+  });
+  WDialogSelect(118);
+  preview(bank, v);
+}
+
+// ------------------------------------------------------------------ CENTPJS
+
+namespace {
+
+// f'y of the longitudinal bars of a spiral column.
+float spiral_column_fyp(int grade) {
+  // Mended: grade 235 took 270, as grade 300; it takes 210, the value of GB 50010-2002
+  // Table 4.2.3-1, as in the other axial compression checks.
+  if (grade < 236) return 210.0f;
+  if (grade < 310) return 270.0f;
+  if (grade <= 335) return 300.0f;
+  if (grade <= 400) return 360.0f;
+  if (grade <= 500) return 400.0f;
+  return 420.0f;
+}
+
+// fyv of the spiral.
+float spiral_fyv(int grade) {
+  if (grade <= 235) return 210.0f;
+  if (grade <= 300) return 270.0f;
+  if (grade <= 335) return 300.0f;
+  if (grade <= 400) return 360.0f;
+  if (grade <= 500) return 435.0f;
+  return 520.0f;
+}
+
+// A pitch that F4.1 cannot keep is written wider, never as asterisks.
+Field pitch_field(float s) { return fits(4, 1, s) ? F(4, 1, s) : F(6, 1, s); }
+
+}  // namespace
+
+void CENTPJS(int module, const SgpVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool design = module == 203;
+  const float d = real(v.IH);
+  TEXHEADR(module, design ? "zoq0203.pdf" : "zoq0204.pdf", design ? "螺旋配筋轴压柱计算" : "螺旋配筋轴压柱复核");
+  TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$h=" << I(5, v.IH) << R"(mm,\ a=)" << I(3, v.KAN) << R"(mm,\ l_0=)" << I(6, v.LH0) << R"(mm,\ A_s=)"
+       << F(8, 1, v.AS) << R"(mm^2$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICC) << R"(,\ 纵筋)" << I(3, v.ISS) << R"(MPa,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 箍筋直径=)";
+  if (v.IDG == 7) {
+    book << R"(6.5mm\\[9pt])" << endl;
+  } else {
+    book << I(2, v.IDG) << R"(mm\\[9pt])" << endl;
+  }
+  if (design) {
+    book << "轴压力$N=" << F(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << "箍筋间距$s=" << F(9, 1, v.ZL) << R"(mm$\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①确定是否考虑间接钢筋\\[9pt])" << endl;
+  const float lambda = real(v.LH0) / d;
+  book << "$l_0/d=" << I(7, v.LH0) << "/" << I(5, v.IH) << "=" << F(6, 1, lambda) << "$";
+  const float phi = GETPHIC(lambda);
+  report << " φ=" << F(5, 3, phi) << endl;
+  if (lambda > 12.0f) {
+    book << R"($>12$,\ 不能采用螺旋式配筋。\\[9pt])" << endl;
+    report << " Lo/D=" << F(7, 2, lambda) << "＞12不能采用螺旋式配筋。" << endl;
+    put_result(dlg::kResult, Line() << "Lo/D=" << F(7, 2, lambda) << "＞12不能采用螺旋式配筋。", 2);
+    finish_files();
+    return;
+  }
+  book << R"($\leq12$,\ 可以采用螺旋式配筋。\\[9pt])" << endl;
+  report << " Lo/D=" << F(7, 2, lambda) << "≤12可以采用螺旋式配筋。" << endl;
+
+  const float fcu = real(v.ICC);
+  const float fc = GETFC(fcu);
+  const float alpha = fcu <= 50.0f ? 1.0f : 1.0f - 0.005f * (fcu - 50.0f);
+  const float fyp = spiral_column_fyp(v.ISS);
+  const float fyv = spiral_fyv(v.JSS);
+  report << " C" << I(2, v.ICC) << "; Fc=" << F(4, 1, fc) << "; Fy=" << F(4, 0, fyp) << "; Fyv=" << F(4, 0, fyv)
+         << "MPa; 箍筋直径=";
+  if (v.IDG == 7) {
+    report << "6.5mm; Lo=" << I(7, v.LH0) << "mm" << endl;
+  } else {
+    report << I(2, v.IDG) << "mm; Lo=" << I(7, v.LH0) << "mm" << endl;
+  }
+
+  const int dcor_i = v.IH - 2 * v.KAN;
+  const float dcor = real(dcor_i);
+  const float acor = 0.7854f * dcor * dcor;
+  const float area = 0.7854f * d * d;
+  const float ass1 = v.IDG == 7 ? 33.18315f : 0.7854f * real(v.IDG) * real(v.IDG);
+  book << R"(②计算间接钢筋$A_{ss0}$\\[9pt])" << endl;
+  if (design) {
+    report << " D=" << F(7, 0, d) << " mm; Ac=" << F(9, 0, area) << " mm^2; N=" << F(12, 2, v.ZL) << "kN" << endl;
+  } else {
+    report << " D=" << F(7, 0, d) << " mm; Ac=" << F(9, 0, area) << " mm^2; S=" << F(7, 2, v.ZL) << "mm" << endl;
+  }
+  report << " dcor=" << F(5, 0, dcor) << "mm; Acor=" << F(9, 0, acor) << "mm^2; Fc×Acor=" << F(11, 1, fc * acor) << " N"
+         << endl;
+  report << " As=" << F(8, 1, v.AS) << "mm^2" << endl;
+
+  float ass0 = 0.0f;
+  if (design) {
+    const float nn = 1000.0f * v.ZL;
+    ass0 = (nn / 0.9f - (fc * acor + fyp * v.AS)) / (2.0f * alpha * fyv);
+    report << " Ass0=[N/0.9-(Fc×Acor+Fy×As)]/(2α×Fyv)" << endl;
+    book << R"($A_{ss0}=\frac{N/0.9-(f_cA_{cor}+f"_yA"_s)}{2\alpha f_{yv}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(12, 0, nn) << "/0.9-(" << F(4, 1, fc) << R"(\times)" << F(9, 0, acor) << "+"
+         << F(4, 0, fyp) << R"(\times)" << F(9, 1, v.AS) << R"()}{2\times)" << F(4, 2, alpha) << R"(\times)"
+         << F(4, 0, fyv) << "}=" << F(9, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ass0=[" << F(12, 0, nn / 0.9f) << " - (" << F(12, 0, fc * acor) << " +" << F(8, 0, fyp * v.AS) << ")]/"
+           << F(5, 0, 2.0f * alpha * fyv) << " =" << F(8, 1, ass0) << "mm^2" << endl;
+  } else {
+    ass0 = 3.1416f * dcor * ass1 / v.ZL;
+    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(7, 1, ass1)
+         << "}{" << F(4, 0, v.ZL) << "}=" << F(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ass0=π×Dcor×Ass1/s=3.1416×" << I(4, dcor_i) << "×" << F(7, 1, ass1) << "/" << F(3, 0, v.ZL) << "="
+           << F(7, 1, ass0) << "mm^2" << endl;
+  }
+  if (ass0 < 0.25f * v.AS) {
+    book << "$A_{ss0}=" << F(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
+    report << " Ass0=" << F(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
+    put_result(dlg::kResult, Line() << "Ass0=" << F(7, 1, ass0) << "＜0.25×As,不应计入间接钢筋的影响。", 2);
+    finish_files();
+    return;
+  }
+  float s = v.ZL;
+  std::string result;
+  if (design) {
+    book << R"($A_{ss0}\geq 0.25A_s=0.25\times)" << F(8, 1, v.AS) << "=" << F(8, 1, 0.25f * v.AS)
+         << R"(mm^2$符合间接配筋条件。\\[9pt])" << endl;
+    const float sc = 3.1416f * dcor * ass1 / ass0;
+    book << R"($s=\frac{\pi d_{cor}A_{ss1}}{A_{ss0}}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(6, 1, ass1)
+         << "}{" << F(8, 1, ass0) << "}=" << F(8, 1, sc) << R"(mm$\\[9pt])" << endl;
+    report << " st=π×Dcor×Ass1/Ass0=3.14×" << I(5, dcor_i) << "×" << F(6, 1, ass1) << "/" << F(8, 1, ass0) << "="
+           << F(8, 1, sc) << "mm" << endl;
+    const float s1 = std::min(sc, 0.2f * dcor);
+    s = 10.0f * std::trunc(s1 / 10.0f);
+    if (s > 80.0f) {
+      s = 80.0f;
+      report << " 算出的箍筋间距=" << pitch_field(s1) << "大于80mm,可选细点的箍筋！" << endl;
+    }
+    if (s < 40.0f) {
+      book << "算出的箍筋间距$s=" << pitch_field(s1) << R"($小于40mm，应选更粗的箍筋！\\[9pt])" << endl;
+      report << " 算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！" << endl;
+      put_result(dlg::kResult, Line() << "算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！", 0);
+      finish_files();
+      return;
+    }
+    ass0 = 3.1416f * dcor * ass1 / s;
+    book << "取$s=" << F(5, 0, s) << R"(mm,\ 40mm\leq s \leq 80mm,\ $且$s\leq \frac{d_{cor}}{5}=\frac{)" << F(7, 0, dcor)
+         << "}{5}=" << F(6, 1, dcor / 5.0f) << R"(mm$满足要求。\\[9pt])" << endl;
+    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(7, 1, ass1)
+         << "}{" << F(4, 0, s) << "}=" << F(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " 取s=" << F(5, 1, s) << "mm;Ass0=" << F(8, 1, ass0) << "mm^2" << endl;
+    result = Line() << "取s=" << F(5, 1, s) << "mm;Ass0=" << F(8, 1, ass0) << "mm^2";
+  } else {
+    book << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << F(7, 1, v.AS) << "=" << F(7, 1, 0.25f * v.AS)
+         << R"(mm^2$,\ 符合间接配筋条件。\\[9pt])" << endl;
+    result = Line() << "S=" << F(5, 1, s) << ";Ass0=" << F(8, 1, ass0) << "mm^2";
+  }
+  put_result(dlg::kResult, result, 2);
+
+  // The capacity with the spiral.
+  ass0 = 3.1416f * dcor * ass1 / s;
+  const float nsp = 0.9f * (fc * acor + fyp * v.AS + 2.0f * alpha * fyv * ass0);
+  book << R"(③考虑间接钢筋柱能承受的最大压力\\[9pt])" << endl;
+  book << R"($N=0.9(f_cA_{cor}+f"_yA"_s+2\alpha f_{yv}A_{ss0})$\\[9pt])" << endl;
+  book << R"(\indent$=0.9()" << F(4, 1, fc) << R"(\times)" << F(12, 1, acor) << "+" << F(4, 0, fyp) << R"(\times)"
+       << F(7, 1, v.AS) << R"(+2\times)" << F(4, 2, alpha) << R"(\times)" << F(4, 0, fyv) << R"(\times)" << F(9, 1, ass0)
+       << ")=" << F(8, 1, nsp / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 采用螺旋式配筋的承载力" << endl;
+  report << " N=0.9(Fc×Acor+Fy×As+2α×Fyv×Ass0)" << endl;
+  report << "   =0.9(" << F(4, 1, fc) << "×" << F(9, 0, acor) << "+" << F(4, 0, fyp) << "×" << F(7, 1, v.AS) << "+2×"
+         << F(4, 2, alpha) << "×" << F(4, 0, fyv) << "×" << F(9, 1, ass0) << ")=" << F(9, 1, nsp / 1000.0f) << " kN"
+         << endl;
+
+  // The capacity without it.
+  book << R"(④不考虑间接钢筋柱能承受的最大压力\\[9pt])" << endl;
+  const bool plain = v.AS / area <= 0.03f;
+  float nord = 0.0f;
+  if (plain) {
+    nord = 0.9f * phi * (fc * area + fyp * v.AS);
+    report << " 按普通柱N=0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nord / 1000.0f) << "kN" << endl;
+    book << R"($N_u=0.9\varphi(f_cA+A_sf"_y)$\\[9pt])" << endl;
+    book << R"(\indent$=0.9\times)" << F(5, 3, phi) << "(" << F(4, 1, fc) << R"(\times)" << F(12, 1, area) << "+"
+         << F(4, 0, fyp) << R"(\times)" << F(7, 1, v.AS) << ")=" << F(8, 1, nord / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " 配筋率=" << F(5, 2, 100.0f * v.AS / area) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    nord = 0.9f * phi * ((area - v.AS) * fc + fyp * v.AS);
+    report << " N=0.9φ[Fc×(Ac-As)+As×Fy]=" << F(11, 2, nord / 1000.0f) << "kN" << endl;
+    book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+A_sf"_y]$\\[9pt])" << endl;
+    book << R"(\indent$=0.9\times)" << F(5, 3, phi) << "[" << F(4, 1, fc) << R"(\times()" << F(12, 1, area) << "-"
+         << F(9, 1, v.AS) << ")+" << F(4, 0, fyp) << R"(\times)" << F(7, 1, v.AS) << "]=" << F(8, 1, nord / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  }
+  float nu = 0.0f;
+  if (nsp > 1.5f * nord) {
+    nu = 1.5f * nord;
+    book << "按螺旋筋柱$>1.5$倍按普通柱算的N，取$N_u=" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 按螺旋筋柱＞1.5倍按普通柱算的N, 取Nu=" << F(9, 1, nu / 1000.0f) << " kN" << endl;
+  } else if (nsp > nord) {
+    nu = nsp;
+    book << R"(按螺旋筋柱$\leq1.5$倍按普通柱算的N，取$N_u=)" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 按螺旋筋柱≤1.5倍按普通柱算的N, 取Nu=" << F(9, 1, nu / 1000.0f) << " kN" << endl;
+  } else {
+    nu = nord;
+    report << " 按螺旋筋柱不比按普通柱的承载力大，取Nu=" << F(9, 1, nu / 1000.0f) << "kN" << endl;
+    book << "按螺旋筋柱不比按普通柱的承载力大，取$N_u=" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  if (plain) {
+    result = Line() << "0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nord / 1000.0f) << "kN,Nu=" << F(12, 1, nu / 1000.0f) << "kN";
+  } else {
+    result = Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << F(11, 2, nord / 1000.0f) << "kN,Nu=" << F(9, 1, nu / 1000.0f) << "kN";
+  }
+  if (design) {
+    // Mended: the design never compared the capacity with the force N; where the cap of
+    // 1.5 Nord or Nord governed, a capacity below N was shown as the design.
+    const bool enough = nu / 1000.0f >= v.ZL;
+    report << " Nu=" << F(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << F(12, 2, v.ZL)
+           << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
+    book << "$N_u=" << F(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << F(12, 2, v.ZL)
+         << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
+    result += enough ? "≥N满足。" : "＜N不满足。";
+  }
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow spiral_row(int module) {
+  ModuleRow m;
+  m.code = module;
+  m.report = module == 203 ? "螺旋筋柱轴压设计.OUT" : "螺旋筋柱轴压复核.OUT";
+  m.view = module == 203 ? "螺旋筋柱轴压设计.out" : "螺旋筋柱轴压复核.out";
+  m.pane_open = dlg118::kOpenHeight;
+  m.pane_closed = dlg118::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 118;
+  item.height = dlg118::kClosedHeight;
+  if (module == 204) {
+    item.title = "ZOQ-204配置螺旋式间接钢筋的圆形截面柱轴心受压复核";
+    item.edits = {{FieldEdit::Text, dlg118::kForceLabel, "箍筋间距(mm)"}};
+  }
+  item.lock = 2;
+  item.fill = [module](Shell& s) { SGPDLG(1, s.lpath, s.path, module, s.bank, s.fill_vars<SgpVars>(), s.shell_ierr); };
+  m.preview.pane_height = dlg118::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    SgpVars& v = s.fill_vars<SgpVars>();
+    WDialogGetInteger(dlg118::kD, v.IH);
+    BPUTFIG1(2, KFDND1(s.bank, column_key(0, v.IH)), 0, v.IH, 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg118::kCalculate;
+  q.order = module == 203 ? "O S R F E C P" : "O S R T F E C P";
+  q.read = [module](Shell& s) { SGPDLG(0, s.lpath, s.path, module, s.bank, s.calc_vars<SgpVars>(), s.ierr); };
+  if (module == 204) {
+    q.checks = [](Shell& s) {
+      if (s.calc_vars<SgpVars>().ZL > 80.0f) message_box("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！");
+    };
+  }
+  q.figures = {[](Shell& s) {
+    const SgpVars& v = s.calc_vars<SgpVars>();
+    BPUTFIG1(2, KFDND1(s.bank, column_key(0, v.IH)), 0, v.IH, 0);
+  }};
+  q.calc = [module](Shell& s) { CENTPJS(module, s.calc_vars<SgpVars>()); };
+  q.report_field = dlg118::kReport;
+  return m;
+}
+
+}  // namespace
+
+void register_spiral_columns(Registry& r) {
+  r.add_dialog(dialog118());
+  r.add(spiral_row(203));
+  r.add(spiral_row(204));
+}
+
+}  // namespace zoq

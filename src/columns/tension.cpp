@@ -1,0 +1,486 @@
+// Module 205, the rectangular member in eccentric tension with unequal bars: the design
+// ZOQRPJSL and the registry row.
+#include "columns/tension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/common.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// fy = f'y of the bars of this design by their grade; `line` the brief line of the
+// strengths, empty for a grade that the table does not list.
+float tension_fy(int grade, std::string& line) {
+  if (grade < 250) {
+    line = "; Fy=210 N/mm^2; Fc=";
+    return 210.0f;
+  }
+  if (grade < 310) {
+    line = "; Fy=270 N/mm^2; Fc=";
+    return 270.0f;
+  }
+  if (grade < 340) {
+    line = "; Fy=300 N/mm^2; Fc=";
+    return 300.0f;
+  }
+  if (grade == 400) line = "; Fy=360 N/mm^2; Fc=";
+  if (grade <= 400) return 360.0f;
+  if (grade == 500) line = ";Fy=435 N/mm^2;Fc=";
+  if (grade <= 500) return 435.0f;
+  if (grade >= 600) line = ";Fy=520 N/mm^2;Fc=";
+  return 520.0f;
+}
+
+// What the design has found, and how field 1025 names it.
+enum class Shown {
+  SmallPlain,        // 小偏心受拉A"s=…; As=…
+  LargePlain,        // 大偏心受拉A"s=…; As=…
+  SmallGiven,        // As=N×e"/(Fy×(h0-a))=…
+  LargeGivenAbove,   // As=(α1×Fc×B×x+Fy×A"s+N)/Fy=…
+  LargeGivenBelow,   // As=N×e"/(Fy×(h0-a))=…
+  LargeDropped,      // 取A"s=…得As=Ne"/[fy(h"0-a)]=…
+};
+
+struct Design {
+  float as = 0;
+  float asp = 0;
+  Shown shown = Shown::LargePlain;
+};
+
+struct Section {
+  int a = 0, b = 0, h = 0, h0 = 0;
+  float fc = 0, fy = 0, xib = 0, alpha1 = 1.0f;
+  bool seismic = false;
+  float a2 = 0;   // 0.002bh, the minimum of each face
+  float n = 0;    // N, kN
+  float nn = 0;   // 1000 N, as printed
+  float gn = 0;   // γRE 1000 N, as the formulas take it
+};
+
+// The text of field 1025 with the values taken.
+void show_result(const Section& s, const Design& d, bool raised) {
+  Shown shown = d.shown;
+  if (raised && shown != Shown::SmallPlain && shown != Shown::LargePlain) {
+    // Mended: a formula text would name a value below the minimum; the values taken show.
+    shown = shown == Shown::SmallGiven ? Shown::SmallPlain : Shown::LargePlain;
+  }
+  const char* by_e = s.seismic ? R"(As=γRE×N×e"/(Fy×(h0-a))=)" : R"(As=N×e"/(Fy×(h0-a))=)";
+  switch (shown) {
+    case Shown::SmallPlain:
+      put_result(dlg::kResult, Line() << R"(小偏心受拉A"s=)" << F(8, 1, d.asp) << "; As=" << F(8, 1, d.as) << "mm^2", 1);
+      break;
+    case Shown::LargePlain:
+      put_result(dlg::kResult, Line() << R"(大偏心受拉A"s=)" << F(8, 1, d.asp) << "; As=" << F(8, 1, d.as) << "mm^2", 1);
+      break;
+    case Shown::SmallGiven:
+    case Shown::LargeGivenBelow:
+      put_result(dlg::kResult, Line() << by_e << F(9, 1, d.as) << "mm^2", 1);
+      break;
+    case Shown::LargeGivenAbove:
+      put_result(dlg::kResult,
+                 Line() << (s.seismic ? R"(As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"(As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
+                        << F(8, 1, d.as) << "mm^2",
+                 0);
+      break;
+    case Shown::LargeDropped:
+      put_result(dlg::kResult,
+                 Line() << R"(取A"s=)" << F(8, 1, d.asp) << R"(得As=Ne"/[fy(h"0-a)]=)" << F(8, 1, d.as) << "mm^2", 1);
+      break;
+  }
+}
+
+// As = γRE N e' / (fy (h0 − a)), the book line of the moments about A's.
+float bars_by_moments(const Section& s, float ep, int e_width) {
+  const float as = s.gn * ep / (s.fy * real(s.h0 - s.a));
+  calc_book() << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{0.85\times)" : R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)")
+              << F(9, 0, s.nn) << R"(\times)" << F(e_width, 1, ep) << "}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
+              << "-" << I(3, s.a) << ")}=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
+
+// ------------------------------------------------------------------ with a given A's
+
+Design small_with_given(const Section& s, float e0, float given) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"($e_0\leq h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 0, 0.5f * real(s.h) - real(s.a))
+       << R"(mm$属小偏心受拉\\[9pt])" << endl;
+  report << " 小偏心受拉" << endl;
+  put_result(dlg::kResult, "小偏心受拉", 0);
+  const float e = 0.5f * real(s.h) - e0 - real(s.a);
+  const float ep = e0 + 0.5f * real(s.h) - real(s.a);
+  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  const float asp_calc = s.gn * e / (s.fy * real(s.h0 - s.a));
+  book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)" : R"($A"_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)")
+       << F(9, 0, s.nn) << R"(\times)" << F(6, 1, e) << "}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-"
+       << I(3, s.a) << ")}=" << F(8, 1, asp_calc) << R"(mm^2$\\[9pt])" << endl;
+  report << (s.seismic ? R"( A"s=γRE×N×e/(Fy×(h0-a))=)" : R"( A"s=N×e/(Fy×(h0-a))=)") << F(6, 1, asp_calc) << " mm^2"
+         << endl;
+  Design d;
+  if (given <= asp_calc) {
+    book << R"(算得$A"_s$大于已知的，取算得的。\\[9pt])" << endl;
+    d.asp = asp_calc;
+  } else {
+    book << R"(算得$A"_s$小于已知的，取已知的。\\[9pt])" << endl;
+    d.asp = given;
+  }
+  d.as = bars_by_moments(s, ep, 6);
+  report << (s.seismic ? R"( As=γRE×N×e"/(Fy×(h0-a)))" : R"( As=N×e"/(Fy×(h0-a)))") << endl;
+  d.shown = Shown::SmallGiven;
+  return d;
+}
+
+// False when the given A's leaves no real compression depth (the stop is written).
+bool large_with_given(const Section& s, float e0, float given, Design& d) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"($e_0>h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 0, 0.5f * real(s.h) - real(s.a))
+       << R"(mm$属大偏心受拉\\[9pt])" << endl;
+  d.asp = given;
+  const float e = e0 - 0.5f * real(s.h) + real(s.a);
+  book << R"($e=e_0-h/2+a_s=)" << F(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << F(6, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  book << (s.seismic ? R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}Ne-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+                     : R"($x=h_0(1-\sqrt{1-\frac{2[Ne-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])")
+       << endl;
+  const float gn_abs = (s.seismic ? 850.0f : 1000.0f) * std::fabs(s.n);
+  const float h0 = real(s.h0);
+  const float r = 1.0f - 2.0f * (gn_abs * e - s.fy * given * real(s.h0 - s.a)) / (s.alpha1 * s.fc * real(s.b) * h0 * h0);
+  if (r <= 0.0f) {
+    book << R"(已知的$A"_s$过大，致使根号下数小于0\\[9pt])" << endl;
+    report << R"( 已知的A"s过大，致使根号下数小于0)" << endl;
+    put_result(dlg::kResult, R"(已知的A"s过大，致使根号下数小于0)", 0);
+    put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 0);
+    finish_files();
+    return false;
+  }
+  const float x = h0 * (1.0f - std::sqrt(r));
+  book << R"(③受压区高度\\[9pt])" << endl;
+  book << R"(\indent $=)" << I(4, s.h0) << R"((1-\sqrt{1-\frac{2\times[)" << (s.seismic ? R"(0.85\times)" : "")
+       << F(9, 0, 1000.0f * std::fabs(s.n)) << R"(\times)" << F(7, 1, e) << "-" << F(4, 0, s.fy) << R"(\times)"
+       << F(7, 1, given) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")]}{" << F(5, 3, s.alpha1) << R"(\times)"
+       << F(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])" << endl;
+  book << R"(\indent $=)" << F(7, 1, x) << R"(mm,\ \xi=)" << F(5, 3, x / h0) << R"($\\[9pt])" << endl;
+  book << R"(④计算受拉钢筋面积\\[9pt])" << endl;
+  const int two_a = 2 * s.a;
+  if (x >= real(two_a)) {
+    const std::string line = Line() << "大偏心受拉,x=" << F(6, 1, x) << R"(mm≥2a")";
+    report << " " << line << endl;
+    put_result(dlg::kResult, line, 0);
+    book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
+    d.as = (s.alpha1 * s.fc * real(s.b) * x + s.fy * given + s.gn) / s.fy;
+    book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+\gamma_{RE}N}{f_y}$\\[9pt])"
+                       : R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+N}{f_y}$\\[9pt])")
+         << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+         << R"(\times)" << F(6, 1, x) << "+" << F(4, 0, s.fy) << R"(\times)" << F(7, 1, given)
+         << (s.seismic ? R"(+0.85\times)" : "+") << F(9, 0, s.nn) << "}{" << F(4, 0, s.fy) << "}=" << F(8, 1, d.as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << (s.seismic ? R"( As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
+           << F(8, 1, d.as) << "mm^2" << endl;
+    d.shown = Shown::LargeGivenAbove;
+    return true;
+  }
+  const std::string line = Line() << "大偏心受拉,x=" << F(6, 1, x) << R"(mm<2a")";
+  report << " " << line << endl;
+  put_result(dlg::kResult, line, 0);
+  book << R"($x<2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$,\ )";
+  const float ep = e0 + 0.5f * real(s.h) - real(s.a);
+  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
+  d.as = bars_by_moments(s, ep, 6);
+  d.shown = Shown::LargeGivenBelow;
+  return true;
+}
+
+// ------------------------------------------------------------------ without A's
+
+Design large_without(const Section& s, float e0, bool dropped) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int half = s.h / 2 - s.a;
+  book << R"($>0.5h-a_s=0.5\times)" << I(5, s.h) << "-" << I(3, s.a) << "=" << I(5, half) << R"(mm$\\[9pt])" << endl;
+  book << R"(属大偏心受拉\\[9pt])" << endl;
+  book << R"(②计算$A_s,\ A"_s$\\[9pt])" << endl;
+  const float e = e0 - 0.5f * real(s.h) + real(s.a);
+  const float ep = e0 + 0.5f * real(s.h) - real(s.a);
+  book << R"($e=e_0-h/2+a_s=)" << F(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << F(6, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=e_0+h/2-a_s=)" << F(6, 1, e0) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
+  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.23-4)\\[9pt])" << endl;
+  book << R"(取$\xi=\xi_b=)" << F(5, 3, s.xib) << R"($\\[9pt])" << endl;
+  const float h0 = real(s.h0);
+  Design d;
+  d.asp = (s.gn * e - s.alpha1 * s.fc * real(s.b) * h0 * h0 * s.xib * (1.0f - 0.5f * s.xib)) / (s.fy * real(s.h0 - s.a));
+  book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"
+                     : R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])")
+       << endl;
+  book << (s.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)") << F(9, 0, s.nn) << R"(\times)"
+       << F(7, 1, e) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+       << R"(\times)" << I(4, s.h0) << R"(^2\times)" << F(5, 3, s.xib) << R"(\times(1-0.5\times)" << F(5, 3, s.xib)
+       << ")}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(7, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  const float a2 = s.a2;
+  if (d.asp < a2) {
+    d.asp = a2;
+    book << R"(取$A"_s=\rho"_{min}bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << F(7, 1, a2)
+         << R"(mm^2$\\[9pt])" << endl;
+    book << (s.seismic ? R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+\gamma_{RE}Ne-f"_yA"_s(h_0-a"_s)=0$\\[9pt])"
+                       : R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+Ne-f"_yA"_s(h_0-a"_s)=0$\\[9pt])")
+         << endl;
+    const float aa = 0.5f * s.alpha1 * s.fc * real(s.b);
+    const float bb = s.alpha1 * s.fc * real(s.b) * h0;
+    const float cc = s.gn * e - s.fy * a2 * real(s.h0 - s.a);
+    book << R"(转换成标准方程式\ $)" << F(8, 1, aa) << "x^2-" << F(8, 0, bb) << "x+" << F(12, 0, cc) << R"(=0$\\[9pt])"
+         << endl;
+    const float disc = bb * bb - 4.0f * aa * cc;
+    if (disc >= 0.0f) {
+      float x = (bb - std::sqrt(disc)) / (2.0f * aa);
+      book << R"(解得\ $x=)" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
+      if (x < real(2 * s.a)) {
+        x = real(2 * s.a);
+        book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
+      }
+    } else {
+      // Mended: without a real root the line printed an undefined x; As does not
+      // depend on x and follows all the same.
+      book << R"(方程无实数解，$A_s$由对$A"_s$取矩求得\\[9pt])" << endl;
+      report << " 方程无实数解，As由对A\"s取矩求得" << endl;
+    }
+    d.as = bars_by_moments(s, ep, 7);
+    report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << F(9, 0, s.nn) << "×"
+           << F(7, 1, ep) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << F(8, 1, d.as)
+           << "mm^2" << endl;
+  } else {
+    book << R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])" << endl;
+    d.as = (s.alpha1 * s.fc * real(s.b) * s.xib * h0 + s.gn) / s.fy + d.asp;
+    book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cb\xi h_0+\gamma_{RE}N}{f_y}+A"_s$\\[9pt])"
+                       : R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y}+A"_s$\\[9pt])")
+         << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+         << R"(\times)" << F(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << (s.seismic ? R"(+0.85\times)" : "+")
+         << F(9, 0, s.nn) << "}{" << F(4, 0, s.fy) << "}+" << F(8, 1, d.asp) << "=" << F(8, 1, d.as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << (s.seismic ? R"( As=(α1×Fc×b×ξ×h0+γRE×N)/Fy+A"s=)" : R"( As=(α1×Fc×b×ξ×h0+N)/Fy+A"s=)")
+           << F(8, 1, d.as) << "mm^2" << endl;
+  }
+  if (dropped) {
+    book << R"(大偏心受拉计算,\ 输入A"s小于最小配筋,\ 取输入A"s为最小配筋计算\\[9pt])" << endl;
+    d.shown = Shown::LargeDropped;
+  } else {
+    d.shown = Shown::LargePlain;
+  }
+  return d;
+}
+
+Design small_without(const Section& s, float e0) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int half = s.h / 2 - s.a;
+  book << R"($\leq 0.5h-a_s=0.5\times)" << I(5, s.h) << "-" << I(3, s.a) << "=" << I(5, half) << R"(mm$\\[9pt])" << endl;
+  book << R"(属小偏心受拉\\[9pt])" << endl;
+  book << R"(②计算$A_s,\ A"_s$\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.23-1),\ (6.2.23-2)\\[9pt])" << endl;
+  const float e = 0.5f * real(s.h) - e0 - real(s.a);
+  const float ep = 0.5f * real(s.h) + e0 - real(s.a);
+  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
+  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+  Design d;
+  const float lever = s.fy * real(s.h0 - s.a);
+  d.asp = s.gn * e / lever;
+  d.as = s.gn * ep / lever;
+  const int w_book = s.seismic ? 7 : 9;
+  const int w_report = s.seismic ? 8 : 9;
+  const char* factor_book = s.seismic ? R"(0.85\times)" : "";
+  const char* factor_report = s.seismic ? "0.85×" : "";
+  book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" : R"($A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)")
+       << factor_book << F(9, 0, s.nn) << R"(\times)" << F(8, 2, e) << "}{" << F(4, 0, s.fy) << R"(\times()"
+       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << F(w_book, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  report << (s.seismic ? R"( A"s=γRE×N×e/[fy(h"0-a)]=)" : R"( A"s=Ne/[fy(h"0-a)]=)") << factor_report
+         << F(9, 0, s.nn) << "×" << F(7, 1, e) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+         << ")]=" << F(w_report, 1, d.asp) << "mm^2" << endl;
+  book << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a"_s)}=\frac{)" : R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)")
+       << factor_book << F(9, 0, s.nn) << R"(\times)" << F(8, 2, ep) << "}{" << F(4, 0, s.fy) << R"(\times()"
+       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << F(w_book, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+  report << (s.seismic ? R"( As=γRE×N×e"/[fy(h0-a")]=)" : R"( As=Ne"/[fy(h0-a")]=)") << factor_report
+         << F(9, 0, s.nn) << "×" << F(7, 1, ep) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+         << ")]=" << F(w_report, 1, d.as) << "mm^2" << endl;
+  d.shown = Shown::SmallPlain;
+  return d;
+}
+
+// ------------------------------------------------------------------ the minimum bars
+
+// Raises As to max(0.45 ft/fy, 0.002) bh and A's to 0.002bh (GB 50010 8.5.1); true
+// when either was raised.
+bool minimum_bars(const Section& s, float ft, Design& d) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float a45 = 0.45f * ft * real(s.b) * real(s.h) / s.fy;
+  const float a2 = s.a2;
+  const float as_min = std::max(a45, a2);
+  book << R"(检查纵筋最小配筋限值:\ \\[9pt])" << endl;
+  book << R"(受拉侧最小配筋$A_{s,min}=)" << F(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)" << F(7, 1, a2)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " 纵筋最小配筋限值,0.45Ft×b×h/Fy=" << F(7, 1, a45) << "mm^2; 0.002×B×H=" << F(7, 1, a2) << " mm^2" << endl;
+  const bool as_low = d.as < as_min;
+  const bool asp_low = d.asp < a2;
+  if (as_low) {
+    book << R"(算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=)" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book << R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])" << endl;
+  }
+  if (asp_low) {
+    book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << F(7, 1, a2) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book << R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])" << endl;
+  }
+  const char* which = as_min > a2 ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
+  if (as_low && asp_low) {
+    report << " As=" << F(8, 1, d.as) << which << F(7, 1, as_min) << R"(; A"s=)" << F(8, 1, d.asp) << "取0.002b×h="
+           << F(7, 1, a2) << " mm^2" << endl;
+  } else if (as_low) {
+    report << " As=" << F(8, 1, d.as) << which << F(7, 1, as_min) << R"(; A"s=)" << F(8, 1, d.asp) << " mm^2" << endl;
+  } else if (asp_low) {
+    // Mended: the line named the minimum of the tension face as the one taken for A's.
+    report << " As=" << F(8, 1, d.as) << R"(; A"s=)" << F(8, 1, d.asp) << "取ρmin×b×h=" << F(7, 1, a2) << " mm^2"
+           << endl;
+  } else {
+    report << " As=" << F(8, 1, d.as) << R"(; A"s=)" << F(8, 1, d.asp) << "mm^2" << endl;
+  }
+  // Mended: the minima were written into the book as taken while the design kept the
+  // smaller values (GB 50010 8.5.1); they are taken now.
+  if (as_low) d.as = as_min;
+  if (asp_low) d.asp = a2;
+  return as_low || asp_low;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ ZOQRPJSL
+
+void ZOQRPJSL(EnmVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Section s;
+  s.a = v.a;
+  s.b = v.b;
+  s.h = v.h;
+  s.h0 = v.h - v.a;
+  s.seismic = v.KDZ >= 1;
+  s.n = v.axial;
+  s.nn = 1000.0f * v.axial;
+  s.gn = (s.seismic ? 850.0f : 1000.0f) * v.axial;
+  const float m = v.moment;
+  const bool given = v.Asp >= 0.01f;
+
+  report << " 非对称配筋矩形偏心受拉构件承载力计算" << endl;
+  if (given) {
+    report << " N=" << F(12, 2, v.axial) << "kN拉为正;M=" << F(8, 2, m) << R"(kN·m,且已知A"s=)" << F(7, 1, v.Asp)
+           << "mm^2" << endl;
+  } else {
+    report << " N=" << F(12, 2, v.axial) << "kN拉为正;M=" << F(8, 2, m) << "kN·m" << endl;
+  }
+  report << " b=" << F(5, 0, real(s.b)) << R"(mm; a=a"=)" << F(4, 0, real(s.a)) << "mm; h=" << F(6, 0, real(s.h))
+         << "mm; h0=" << F(6, 0, real(s.h0)) << "mm" << endl;
+
+  TEXHEADR(205, "zoq0205.pdf", "非对称配筋矩形偏心受拉构件承载力计算");
+  TEXFIG0101(8, s.b, s.h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, s.b) << R"(mm$,\ $h=)" << I(5, s.h) << R"(mm,\ a_s=a"_s=)" << I(3, s.a) << R"(mm$,\ 混凝土C)"
+       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
+  book << "$N=" << F(12, 2, v.axial) << R"(kN,\ M=)" << F(9, 2, m) << R"(kN\bullet m$,\ 已知$A"_s=)" << F(9, 1, v.Asp)
+       << (s.seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
+
+  const float fcu = real(v.CC);
+  s.fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  s.xib = CKMAX(fcu, v.JS);
+  s.alpha1 = column_stress_block(v.CC).alpha1;
+  std::string strengths;
+  s.fy = tension_fy(v.JS, strengths);
+  if (!strengths.empty()) {
+    const bool tight = v.JS >= 500;
+    report << " C" << I(2, v.CC) << strengths << F(4, 1, s.fc) << (tight ? "N/mm^2;ξb=" : " N/mm^2; ξb=")
+           << F(5, 3, s.xib) << endl;
+  }
+
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(受压侧最小配筋率$\rho"_{min}=)" << F(7, 3, 0.2f) << R"(\%$,\ )" << endl;
+  book << R"(受拉侧最小配筋率$\rho_{min}=)" << F(7, 3, 100.0f * std::max(0.002f, 0.45f * ft / s.fy)) << R"(\%$\\[9pt])"
+       << endl;
+
+  if (v.axial <= 0.01f) {
+    book << R"(偏心受压要用其他菜单项计算\\[9pt])" << endl;
+    report << " 偏心受压要用其他菜单项计算" << endl;
+    put_result(dlg::kResult, "偏心受压要用其他菜单项计算", 0);
+    finish_files();
+    return;
+  }
+
+  book << R"(①求偏心距\\[9pt])" << endl;
+  const float e0 = 1000.0f * m / v.axial;
+  report << " e0=M/N=" << F(12, 0, 1000.0f * m) << "/" << F(8, 2, std::fabs(v.axial)) << "=" << F(7, 1, e0) << "mm"
+         << endl;
+  book << R"($e_0=M/N=)" << F(12, 0, 1000.0f * m) << "/" << F(9, 2, std::fabs(v.axial)) << "=" << F(7, 2, e0) << "mm$";
+  s.a2 = 0.002f * real(s.b) * real(s.h);
+  const float a2 = s.a2;
+  const bool small = std::fabs(e0) <= 0.5f * real(s.h) - real(s.a);
+  bool dropped = false;
+  Design d;
+  if (given && v.Asp < a2) {
+    book << R"(\\[9pt]②判断受拉类型\\[9pt])" << endl;
+    book << R"($A"_s<0.002bh=0.002\times)" << I(5, s.b) << R"(\times)" << I(5, s.h) << "=" << F(9, 1, a2)
+         << R"(mm^2$,\ 以下按$A"_s$未知计算。\\[9pt])" << endl;
+    v.Asp = 0.0f;
+    dropped = true;
+  } else if (given) {
+    book << R"(\\[9pt]②判断受拉类型\\[9pt])" << endl;
+    if (small) {
+      d = small_with_given(s, e0, v.Asp);
+    } else if (!large_with_given(s, e0, v.Asp, d)) {
+      return;
+    }
+  }
+  if (!given || dropped) d = small ? small_without(s, e0) : large_without(s, e0, dropped);
+  const bool raised = minimum_bars(s, ft, d);
+  show_result(s, d, raised);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_tension_design(Registry& r) {
+  r.add_dialog(dialog128());
+  r.add(dialog128_row(205, "单偏拉非对称筋柱.OUT", "ZOQ-205非对称配筋矩形截面柱单向偏心受拉计算",
+                      {{FieldEdit::Text, dlg128::kForceGroup, "内力N/kN(输入)"},
+                       {FieldEdit::Text, dlg128::kAxialLabel, "N拉为正/kN"},
+                       {FieldEdit::Text, dlg128::kMomentLabel, "M/kN·m"},
+                       {FieldEdit::Blank, dlg128::kLcLabel, "  "},
+                       {FieldEdit::Blank, dlg128::kAsLabel, "  "},
+                       {FieldEdit::Hide, dlg128::kSeismic, ""},
+                       {FieldEdit::Hide, dlg128::kAs, ""},
+                       {FieldEdit::Hide, dlg128::kLc, ""}},
+                      false, [](EnmVars& v) { ZOQRPJSL(v); }));
+}
+
+}  // namespace zoq

@@ -1,0 +1,174 @@
+// Modules 203 and 204 from their menu items to their files: dialog 118, the calculate
+// button, the result, the brief report, the book and the input data file compared with
+// their golden files; the pitch rules and the variants by the lines they change; the
+// checks of the read-back.
+#include "columns/spiral.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+std::string shown(const ProgramRun& run, const std::string& book_name) {
+  std::string all = run.transcript;
+  for (const std::string& l : read_lines(run.file(book_name))) all += l + "\n";
+  return all;
+}
+
+const ModuleFiles kFiles203{"螺旋筋柱轴压设计.OUT", "zoq0203.tex", "zoq-0203.TXT"};
+const ModuleFiles kFiles204{"螺旋筋柱轴压复核.OUT", "zoq0204.tex", "zoq-0204.TXT"};
+
+// The values typed into dialog 118. List positions: concrete C25 2, C30 3, C60 9, C80 13;
+// steel 235 1, 300 2, 335 3, 400 4, 500 5; spiral bars 6 1, 6.5 2, 8 3, 10 4, 12 5.
+struct Input {
+  int module;
+  int d, l0, a;
+  int concrete, steel, spiral_steel, bar;
+  const char *as, *force;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .menu(in.module == 203 ? 40117 : 40127)
+      .set(dlg118::kD, in.d)
+      .set(dlg118::kL0, in.l0)
+      .set(dlg118::kCover, in.a)
+      .pick(dlg118::kConcrete, in.concrete)
+      .pick(dlg118::kSteel, in.steel)
+      .pick(dlg118::kSpiralSteel, in.spiral_steel)
+      .pick(dlg118::kSpiralBar, in.bar)
+      .set(dlg118::kAs, in.as)
+      .set(dlg118::kForce, in.force)
+      .button(dlg118::kCalculate)
+      .print(dlg::kResult)
+      .print(dlg118::kReport);
+}
+
+const ModuleFiles& files_of(int module) { return module == 203 ? kFiles203 : kFiles204; }
+
+const GoldenCase kCases[] = {
+    {"204-worked", typed({204, 500, 5000, 30, 3, 4, 2, 4, "2000", "50"}),
+     {"1025: 0.9φ(Fc×Ac+As×Fy)=3040.09kN,Nu=3660.2kN", " Ass0=π×Dcor×Ass1/s=3.1416× 440×   78.5/50.= 2171.3mm^2"}},
+    {"203-design", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "3500"}), {" 取s= 50.0mm;Ass0=", "≥N满足。"}},
+    // The cap of 1.5 Nord governs and stays below N: the failing verdict.
+    {"203-short-of-n", typed({203, 500, 5000, 30, 3, 4, 6, 7, "2000", "5000"}), {"＜N不满足。"}},
+    {"203-spiral-not-counted", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "2500"}), {"＜0.25×As"}},
+};
+
+void golden_run(const GoldenCase& c) {
+  ProgramRun run = run_program(c.fields);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const ModuleFiles& files = files_of(std::string(c.name).starts_with("203") ? 203 : 204);
+  expect_shows(shown(run, files.book), c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), files);
+}
+
+ZOQ_GOLDEN_CASES(Spiral, "columns", kCases, golden_run);
+
+struct Variant {
+  const char* name;
+  Input in;
+  std::vector<const char*> expect;
+};
+
+const Variant kVariants[] = {
+    {"l0/D exactly 12", {204, 500, 6000, 30, 3, 4, 2, 4, "2000", "50"}, {"≤12可以采用螺旋式配筋。"}},
+    {"l0/D 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, {"1025: Lo/D=12.01＞12不能采用螺旋式配筋。"}},
+    {"6.5 mm spiral", {204, 500, 5000, 30, 3, 4, 2, 2, "2000", "40"},
+     {R"(箍筋直径=6.5mm\\[9pt])", "×   33.2/40.="}},
+    {"C60", {204, 500, 5000, 30, 9, 4, 2, 4, "2000", "50"}, {R"(+2\times0.95\times)"}},
+    {"C80", {204, 500, 5000, 30, 13, 4, 2, 4, "2000", "50"}, {R"(+2\times0.85\times)"}},
+    // Grade 235 longitudinal bars take 210, a spiral of grade 235 takes 210 too.
+    {"grade 235", {204, 500, 5000, 30, 3, 1, 1, 4, "2000", "50"}, {"; Fy=210.; Fyv=210.MPa"}},
+};
+
+TEST(SpiralVariants, TheLinesTheyChange) {
+  for (const Variant& c : kVariants) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(typed(c.in));
+    const std::string all = shown(run, files_of(c.in.module).book);
+    expect_shows(all, c.expect);
+    EXPECT_FALSE(has(all, "****")) << all;
+  }
+}
+
+// The pitch of the design: the smaller of sc and dcor/5, down to a multiple of 10, at
+// most 80 (a note where it was more), at least 40 (else the stop).
+TEST(SpiralVariants, ThePitchOfTheDesign) {
+  struct Pitch {
+    const char* name;
+    Input in;
+    std::vector<const char*> expect;
+    const char* absent;
+  };
+  const Pitch pitches[] = {
+      {"sc 57 with dcor/5 68: 50", {203, 400, 4000, 30, 3, 4, 2, 4, "1000", "2208"}, {" 取s= 50.0mm;Ass0="}, "大于80mm"},
+      {"dcor 340: at most 60", {203, 400, 4000, 30, 3, 4, 2, 4, "1000", "1900"}, {" 取s= 60.0mm;Ass0="}, "大于80mm"},
+      {"sc 87 with dcor/5 100: 80 without a note", {203, 560, 5000, 30, 3, 4, 2, 4, "1000", "3540"},
+       {" 取s= 80.0mm;Ass0="}, "大于80mm"},
+      {"sc 95: 90 capped to 80 with the note", {203, 560, 5000, 30, 3, 4, 2, 4, "1000", "3482"},
+       {" 算出的箍筋间距=95.0大于80mm,可选细点的箍筋！", " 取s= 80.0mm;Ass0="}, "****"},
+      {"sc 38: the stop", {203, 560, 5000, 30, 3, 4, 2, 4, "1000", "4429"},
+       {"1025: 算出的箍筋间距=38.0小于40 mm，应选更粗的箍筋！"}, "③考虑间接钢筋"},
+  };
+  for (const Pitch& c : pitches) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(typed(c.in));
+    const std::string all = shown(run, files_of(c.in.module).book);
+    expect_shows(all, c.expect);
+    EXPECT_FALSE(has(all, c.absent)) << all;
+  }
+}
+
+const ReadBackCase kInputCases[] = {
+    {"203 at once", 40117, "", {"message: 严重错误!: 输入的轴压力设计值应大于零！", "message: 严重错误!: 输入的纵筋面积值应大于零！"}, false},
+    {"204 at once", 40127, "", {"message: 严重错误!: 输入的纵筋面积值应大于零！"}, false},
+    {"204 s 85", 40127, "set 1021 2000\nset 1015 85\n",
+     {"message: 错误！: 螺旋式箍筋的间距 S 不得大于 80 mm！", "message: 错误！: 螺旋式箍筋的间距 S 不得大于 80 mm！"}, false},
+    {"204 s 39", 40127, "set 1021 2000\nset 1015 39\n", {"message: 错误！: 螺旋式箍筋的间距 S 不得小于 40 mm！"}, false},
+    {"spiral 500 with C25", 40127, "set 1021 2000\npick 1037 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"D 250", 40127, "set 1021 2000\nset 1059 250\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
+    {"cover 0", 40127, "set 1021 2000\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
+    {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 保护层厚度不能小于 0 ！"}, false},
+    {"cover of D/2", 40127, "set 1021 2000\nset 1042 200\n", {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},
+    {"cover below D/2", 40127, "set 1021 2000\nset 1042 199\nset 1057 4000\n", {}, true},
+};
+
+TEST(SpiralInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run =
+        run_in_process("menu " + std::to_string(c.menu) + "\nset 1057 4000\n" + c.fields + "button 1027\nprint 1025\n");
+    expect_read_back(run, c, c.menu == 40117 ? kFiles203.input : kFiles204.input);
+  });
+  // Both grades 500 with C25: the box twice.
+  const ProgramRun run = run_in_process("menu 40127\nset 1057 4000\nset 1021 2000\npick 1036 5\npick 1037 5\nbutton 1027\n");
+  EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
+}
+
+TEST(SpiralDialog, DefaultsAndTheViewItems) {
+  ProgramRun run = run_program(
+      "menu 40117\nprint title\nprint size\nprint 1059\nprint 1057\nprint 1042\nprint 1035\nprint 1036\nprint 1037\n"
+      "print 1054\nprint 1021\nprint 1015\nprint draw 1003\nbutton 1105\nmenu 40127\nprint title\nprint 1004\nprint 1015\n" +
+      typed({204, 500, 5000, 30, 3, 4, 2, 4, "2000", "50"}) +
+      "button 1124\nprint size\nbutton 1105\nmenu 40126\nprint window\nclose child\n");
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript,
+               {"title: ZOQ-203配置螺旋式间接钢筋的圆形截面柱轴心受压承载力计算\n", "size: 120\n", "1059: 400\n",
+                "1057: 10\n", "1042: 30\n", "1035: C25\n", "1036: 300\n", "1037: 300\n", "1054:   6\n",
+                "1021: 0.0\n", "1015: 0.00\n", "draw 1003: 0 items\n",
+                "title: ZOQ-204配置螺旋式间接钢筋的圆形截面柱轴心受压复核\n", "1004: 箍筋间距(mm)\n", "1015: 60.0\n",
+                "size: 300\n", "window: 查看详细结果：螺旋筋柱轴压复核.out"});
+}
+
+}  // namespace
+}  // namespace zoq::test

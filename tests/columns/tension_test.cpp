@@ -1,0 +1,163 @@
+// Module 205 from the menu item to its files, as a user goes: dialog 128, the calculate
+// button, the result line, the brief report, the book and the input data file, each
+// compared with its golden file where the case is a design of its own; the variants
+// that change a line or two by the lines they change.
+#include "columns/tension.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "columns/dialog128.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The transcript and the book of a run, one text.
+std::string shown(const ProgramRun& run, const std::string& book_name) {
+  std::string all = run.transcript;
+  for (const std::string& l : read_lines(run.file(book_name))) all += l + "\n";
+  return all;
+}
+
+const ModuleFiles kFiles{"单偏拉非对称筋柱.OUT", "zoq0205.tex", "zoq-0205.TXT"};
+
+// The values typed into dialog 128. List positions: concrete C25 2, C30 3, C60 9;
+// steel 335 1, 400 2, 500 3, 600 4.
+struct Input {
+  int b, h, a;
+  int concrete, steel;
+  const char *n, *m, *asp;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg128::kB, in.b)
+      .set(dlg128::kH, in.h)
+      .set(dlg128::kA, in.a)
+      .pick(dlg128::kConcrete, in.concrete)
+      .pick(dlg128::kSteel, in.steel)
+      .set(dlg128::kAxial, in.n)
+      .set(dlg128::kMoment, in.m)
+      .set(dlg128::kAsp, in.asp);
+}
+
+std::string calculated(const Input& in) {
+  return Script().menu(40188).str() + typed(in) +
+         Script().button(dlg128::kCalculate).print(dlg::kResult).print(dlg128::kReport).str();
+}
+
+const GoldenCase kCases[] = {
+    {"205-small", typed({400, 600, 40, 3, 2, "500", "100", "0"}),
+     {" e0=M/N=     100000./  500.00=  200.0mm", R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)",
+      R"( A"s=Ne/[fy(h"0-a)]=  500000.×   60.0/[360.×( 560- 40)]=    160.3mm^2)",
+      R"( As=  1228.6; A"s=   160.3取ρmin×b×h=  480.0 mm^2)"}},
+    {"205-small-given-at-limit", typed({400, 600, 40, 3, 2, "500", "130", "600"}),
+     {R"(1025: As=N×e"/(Fy×(h0-a))=1388.9mm^2)"}},
+    {"205-large-raised-below-2a", typed({400, 600, 40, 3, 2, "200", "100", "0"}),
+     {R"(1025: 大偏心受拉A"s=480.0; As=   812.0mm^2)"}},
+    {"205-large-by-xi-b", typed({400, 600, 40, 3, 2, "1200", "1200", "0"}),
+     {R"(1025: 大偏心受拉A"s=1065.6; As=  9008.0mm^2)"}},
+    {"205-given-dropped", typed({400, 600, 40, 3, 2, "200", "100", "300"}),
+     {R"(1025: 取A"s=480.0得As=Ne"/[fy(h"0-a)]=   812.0mm^2)"}},
+    {"205-given-too-much", typed({400, 600, 40, 3, 2, "2000", "2000", "1000"}),
+     {"1025: 截面尺寸偏小，承载力不够 !"}},
+    {"205-given-x-above-2a", typed({400, 600, 40, 3, 2, "800", "800", "600"}),
+     {R"(1025: As=(α1×Fc×B×x+Fy×A"s+N)/Fy=  5651.4mm^2)"}},
+    {"205-given-x-below-2a", typed({400, 600, 40, 3, 2, "300", "300", "600"}),
+     {R"(1025: As=N×e"/(Fy×(h0-a))=2019.2mm^2)"}},
+    // x comes out exactly 2a: the branch x ≥ 2a.
+    {"205-given-x-at-2a", typed({400, 600, 50, 3, 2, "300", "460", "550"}),
+     {R"(\indent $=  100.0mm,\ \xi=0.182$\\[9pt])", R"($x\geq 2a"_s=2\times 50= 100mm$\\[9pt])"}},
+};
+
+void golden_run(const GoldenCase& c) {
+  ProgramRun run = run_program(Script().menu(40188).str() + c.fields +
+                               Script().button(dlg128::kCalculate).print(dlg::kResult).print(dlg128::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(shown(run, kFiles.book), c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+ZOQ_GOLDEN_CASES(Tension, "columns", kCases, golden_run);
+
+// ------------------------------------------------------------------ variants
+
+struct Variant {
+  const char* name;
+  Input in;
+  std::vector<const char*> expect;
+  const char* absent = "********";  // a text the transcript and the book must not show
+};
+
+const Variant kVariants[] = {
+    // |e0| exactly h/2 − a is small eccentric tension.
+    {"e0 at the limit", {400, 600, 40, 3, 2, "500", "130", "0"},
+     {R"($\leq 0.5h-a_s=0.5\times  600- 40=  260mm$\\[9pt])", "属小偏心受拉", R"(1025: 小偏心受拉A"s=480.0; As=  1388.9mm^2)"}},
+    {"grade 600", {400, 600, 40, 3, 4, "500", "100", "0"},
+     {" C30;Fy=520 N/mm^2;Fc=14.3N/mm^2;ξb=0.447", R"(1025: 小偏心受拉A"s=480.0; As=   850.6mm^2)"}},
+    {"grade 500 with A's in compression", {400, 600, 40, 3, 3, "800", "800", "600"},
+     {" C30;Fy=435 N/mm^2;Fc=14.3N/mm^2;ξb=0.482", R"(-435.\times  600.0\times( 560- 40)]}{1.000\times14.3\times 400\times 560^2}})$\\[9pt])"}},
+    {"C60", {400, 600, 40, 9, 2, "800", "800", "600"}, {R"(]}{0.980\times27.5\times 400\times 560^2}})$\\[9pt])"}},
+    {"A's of 0.005 is not given", {400, 600, 40, 3, 2, "500", "100", "0.005"},
+     {R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)"}, "以下按"},
+    // A formula text would name a value below the minimum: the values taken show.
+    {"As raised in a given design", {400, 600, 40, 3, 2, "100", "5", "600"},
+     {R"(1025: 小偏心受拉A"s=600.0; As=   480.0mm^2)", "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=  480.0mm^2$"}},
+    {"no tension", {400, 600, 40, 3, 2, "0", "100", "0"}, {"1025: 偏心受压要用其他菜单项计算"}},
+};
+
+TEST(TensionVariants, TheLinesTheyChange) {
+  for (const Variant& c : kVariants) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(calculated(c.in));
+    const std::string all = shown(run, kFiles.book);
+    expect_shows(all, c.expect);
+    EXPECT_FALSE(has(all, c.absent)) << all;
+  }
+}
+
+// The seismic flag comes from the input data file (its box is hidden in 205) and
+// multiplies N by 0.85 in every formula and line.
+TEST(TensionVariants, SeismicFromTheFile) {
+  ProgramRun run = run_with_files(
+      Script().menu(40188).button(dlg128::kCalculate).print(dlg::kResult).print(dlg128::kReport),
+      {{"zoq-0205.TXT",
+        "    40,   400,   600,    30,   400,     1,        0.00,        0.00,      500.00,        1,   100.000\r\n"
+        " 这是ZOQ屏幕交互输入形成的输入数据文件\r\n"}});
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  std::string book;
+  for (const std::string& l : read_lines(run.file(kFiles.book))) book += l + "\n";
+  expect_shows(book, {R"(mm^2$,\ 抗震设计\\[9pt])",
+                      R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{0.85\times  500000.\times   60.00}{360.\times( 560- 40)}=  136.2mm^2$\\[9pt])",
+                      R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a"_s)}=\frac{0.85\times  500000.\times  460.00}{360.\times( 560- 40)}= 1044.3mm^2$\\[9pt])"});
+  expect_shows(run.transcript, {R"( A"s=γRE×N×e/[fy(h"0-a)]=0.85×  500000.×   60.0/[360.×( 560- 40)]=   136.2mm^2)",
+                                R"(1025: 小偏心受拉A"s=480.0; As=  1044.3mm^2)"});
+  EXPECT_EQ(read_lines(run.file(kFiles.input))[0],
+            "    40,   400,   600,    30,   400,     1,        0.00,        0.00,      500.00,        1,   100.000");
+}
+
+TEST(TensionDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program("menu 40188\nprint title\nprint size\nprint 1008\nprint 1004\nprint 1012\n"
+                               "print state 1060\nprint state 1017\nprint state 1057\nprint draw 1003\n" +
+                               typed({400, 600, 40, 3, 2, "500", "100", "0"}) +
+                               "button 1123\nbutton 1124\nprint size\nset 1015 600\nprint size\nprint 1025\n"
+                               "print draw 1003\nbutton 2\nmenu 40189\nprint window\nclose child\nprint dialog\n");
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript,
+               {"title: ZOQ-205非对称配筋矩形截面柱单向偏心受拉计算\n", "size: 105\n", "1008: N拉为正/kN\n",
+                "1004: M/kN·m\n", "1012: 内力N/kN(输入)\n", "state 1060: 3\n", "state 1017: 3\n", "state 1057: 3\n",
+                "draw 1003: 0 items\n", "> print size\nsize: 300\n", "> print size\nsize: 105\n",
+                "1025: 等待计算。。。\n", "window: 查看详细结果：单偏拉非对称筋柱.out\n"});
+  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: ")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n> button 2")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
