@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/biaxial.h"
 #include "columns/fibercurve.h"
 #include "columns/symmetric.h"
 #include "details/corbel.h"
@@ -65,6 +66,8 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
+  // Columns under biaxial bending: 212.
+  register_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Members under torsion: 601-604.
