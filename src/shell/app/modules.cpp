@@ -16,6 +16,7 @@
 #include "columns/axial.h"
 #include "columns/axialcheck.h"
 #include "columns/basejoint.h"
+#include "columns/biaxial.h"
 #include "columns/compression_check.h"
 #include "columns/fibercurve.h"
 #include "columns/spiral.h"
@@ -81,6 +82,8 @@ void register_all_modules(Registry& r) {
   register_tension_checks(r);
   register_compression_checks(r);
   register_base_joint(r);
+  // Columns under biaxial bending: 212.
+  register_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Members under torsion: 601-604.

@@ -1,0 +1,507 @@
+// Module 212: the design driver YEQPJ, its core YEQPJ1 (axial ratio, second-order
+// moments, the arrangement search or the tension walk, the bars and the ratios), the
+// tension walk BPJRT02, and the registry row.
+#include "columns/biaxial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/biaxial_moments.h"
+#include "columns/common.h"
+#include "columns/dialog153.h"
+#include "kernel/barlayout.h"
+#include "kernel/bank.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/handlers.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+// How a design ends.
+enum class Outcome { designed, failed, no_data };
+
+// The steel class of the capacity database by the steel grade.
+int steel_class(int grade) {
+  if (grade < 310) return 1;
+  if (grade <= 335) return 2;
+  if (grade <= 400) return 3;
+  return 4;
+}
+
+// The smallest bar diameter of a column: 14 mm below a width of 299 mm, else 12 mm.
+int least_diameter(float b) { return b < 299.0f ? 14 : 12; }
+
+// No arrangement can be given (an axial ratio above 1.1, the top arrangement too weak,
+// a start above the top): the error line, and the largest ratio that the program can
+// give the section.
+void failure_block(const RecordStore& bank, int key) {
+  ERRI(2502, " ", 1, 1, 1);
+  const float r = GETPJLR(bank, key);
+  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, r) << " %" << endl;
+  // Mended: the book said nothing of the failure and ended without a result.
+  calc_book() << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, r) << R"(\%\\[9pt])" << endl;
+  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << F(5, 2, r) << " %", 0);
+  put_result(dlg153::kResult3, " ", 0);
+}
+
+// The capacity database lacks the data of an arrangement that the design must try: its
+// line (the database has written it to the brief report) in the book, and the result.
+void no_data_result(int key, int kss, int layout, int index) {
+  calc_book() << "截面 KSSCH=" << I(10, key) << " 钢筋类别" << I(2, kss) << " 摆法" << I(1, layout) << " 序号"
+              << I(3, index) << R"( 双偏压数据库暂无数据!\\[9pt])" << endl;
+  put_result(dlg::kResult, "错误信息 ! 双偏压数据库暂无数据 !", 0);
+  put_result(dlg::kResult2, " ", 0);
+  put_result(dlg153::kResult3, " ", 0);
+}
+
+// The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
+constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
+constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
+
+// The core of the design (YEQPJ1): lc in mm, the minimum ratio in per cent, N in kN and
+// the moments in kN·m.
+Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc, float rho_min, int as, int grade,
+               int kss, int key, float b, float h, float n_kn, float& mx1, float& mx2, float& my1, float& my2,
+               int seismic, BiaxialBars& bars) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const float area = b * h;
+  const float ix2 = b * h * h * h / 12.0f;
+  const float iy2 = h * b * b * b / 12.0f;
+  const int m1 = KFDMXNR(bank, key);
+  const float fc = GETFC(static_cast<float>(grade));
+  brief << " KSCH=" << I(10, key) << " MAXNS=" << I(2, m1) << " 两方向上下支撑点间距离=" << F(9, 0, lc) << " mm" << endl;
+  const char* fy = kss <= 2 ? " mm,Fy=300 N/mm^2" : kss == 3 ? " mm,Fy=360 N/mm^2" : " mm,Fy=435 N/mm^2";
+  brief << " Bc,Hc=" << F(7, 0, b) << F(7, 0, h) << fy << endl;
+
+  // The start index: the first arrangement reaching the minimum ratio overall, and the
+  // first whose bars on one side reach 0.2 % of b h.
+  float ratio_copy = rho_min;
+  const int idx1 = BCHECKPR(m1, b, h, ratio_copy, KFDND1(bank, key));
+  const int idx2 = CEKPSIDE(b, h);
+  const int start = std::max(idx1, idx2);
+
+  const float nn = 1000.0f * n_kn;
+  const float n = nn / (fc * area);
+  const float ix = std::sqrt(ix2 / area);
+  const float iy = std::sqrt(iy2 / area);
+  book << R"($i_x=h/\sqrt{12}=)" << F(9, 2, ix) << R"(mm,\ i_y=b/\sqrt{12}=)" << F(9, 2, iy) << R"(mm$\\[9pt])" << endl;
+  const float lambda_x = lc / ix;
+  const float lambda_y = lc / iy;
+  book << "$l_c/i_x=" << F(6, 0, lc) << "/" << F(7, 2, ix) << "=" << F(5, 1, lambda_x) << R"(,\ l_c/i_y=)" << F(6, 0, lc)
+       << "/" << F(7, 2, iy) << "=" << F(5, 1, lambda_y) << R"($\\[9pt])" << endl;
+  if (n >= 0.0f) {
+    brief << " ix,iy=" << F(9, 2, ix) << F(9, 2, iy) << " mm, lc/ix,lc/iy=" << F(7, 1, lambda_x) << F(7, 1, lambda_y)
+          << endl;
+  }
+  const int dmin = least_diameter(b);
+  bars.d = dmin;
+
+  int layout = 1;
+  int d = dmin;
+  if (n > 1.1f) {
+    book << "此柱轴压比=" << F(7, 3, n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    brief << " 此柱轴压比=" << F(7, 3, n) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    failure_block(bank, key);
+    return Outcome::failed;
+  }
+  if (n >= 0.0f) {
+    YEQPDELTA(as, area, b, h, lambda_x, lambda_y, fc, lc, n_kn, mx1, mx2, my1, my2);
+    brief << " AN=" << F(15, 0, nn) << " Mx2,My2=" << F(15, 0, mx2) << F(15, 0, my2) << "N·mm" << endl;
+    float alpha = 0.0f;
+    if (std::fabs(mx2) < 0.01f) {
+      alpha = std::fabs(my2) >= 0.1f ? 1.5708f : 0.0f;
+    } else {
+      alpha = std::atan(std::fabs(my2) / std::fabs(mx2));
+    }
+    const float mx = mx2 * 1.0e-6f;
+    const float my = my2 * 1.0e-6f;
+    book << R"(考虑P-δ效应后$M_x=)" << F(10, 3, mx) << R"(,\ M_y=)" << F(10, 3, my)
+         << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)" << F(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])"
+         << endl;
+    brief << " KSCH,JDB,MAXNS=" << I(10, key) << I(3, start) << I(3, m1) << ",α=" << F(13, 3, alpha) << endl;
+    brief << " 考虑P-δ后Mx,My=" << F(10, 3, mx) << F(10, 3, my) << "kN·m" << endl;
+    const float ms = std::sqrt(mx * mx + my * my);
+    book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << F(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << "柱纵向受力钢筋直径及摆法最大数MAXNS=" << I(2, m1) << R"(\\[9pt])" << endl;
+    book << R"(找到截面一边的配筋率不小于$0.2\%$的纵筋开始序号=)" << I(2, start) << R"(\\[9pt])" << endl;
+
+    ArrangementSearch s;
+    s.kss = kss;
+    s.key = key;
+    s.start = start;
+    s.grade = static_cast<float>(grade);
+    s.alpha = alpha;
+    s.b = b;
+    s.h = h;
+    s.n = n;
+    s.mx = mx;
+    s.my = my;
+    s.mark = dmin;
+    SSCPJR(bank, database, s);
+    if (s.err == kBiaxialNoData) {
+      no_data_result(key, kss, s.layout_tried, s.tried);
+      return Outcome::no_data;
+    }
+    if (s.err > 0) {
+      // The count is what the search left: the bars of the top arrangement.
+      bars.count = s.count;
+      failure_block(bank, key);
+      return Outcome::failed;
+    }
+    layout = s.layout;
+    d = s.d;
+    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
+         << R"(mm满足要求\\[9pt])" << endl;
+  } else {
+    // Tension: the end moments without a second-order step (the M1 moments are not used).
+    const float mx = std::fabs(mx2) * 1.0e6f;
+    const float my = std::fabs(my2) * 1.0e6f;
+    const TensionDesign t =
+        BPJRT02(bank, database, kss, key, static_cast<float>(grade), start, b, h, -nn, mx, my, seismic > 0);
+    if (t.err == kBiaxialNoData) return Outcome::no_data;
+    if (t.err > 0) return Outcome::failed;
+    layout = t.layout;
+    d = t.d;
+  }
+
+  // The arrangement found.
+  int count = 0;
+  if (layout == 2) {
+    count = KFDND2(bank, key);
+    d = std::max(dmin, KFDDIM2(bank, key));
+    brief << " 摆法2柱配筋根数=" << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
+  } else {
+    count = KFDND1(bank, key);
+    d = std::max(dmin, d);
+    brief << " 摆法1柱配筋根数=" << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
+  }
+  const float fd = static_cast<float>(d);
+  float as_total = static_cast<float>(count) * 0.7853981f * fd * fd;
+  float rho = as_total / area;
+  float rho_side = PJLSIDEMIN(bank, key, b, rho);
+  book << "纵筋根数=" << I(2, count) << R"(,\ 直径=)" << I(2, d) << R"($mm,\ As=)" << F(7, 1, as_total)
+       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%,\ \rho_{ss}=)" << F(4, 2, 100.0f * rho_side)
+       << R"(\%$\\[9pt])" << endl;
+  brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << F(7, 1, as_total) << " ρs=" << F(4, 2, 100.0f * rho)
+        << "%,ρss=" << F(4, 2, 100.0f * rho_side) << "%" << endl;
+
+  bool minimum_missed = false;
+  if (100.0f * rho < rho_min) {
+    const float as_min = rho_min * 0.01f * area;
+    const float as1 = as_min / static_cast<float>(count);
+    brief << " PJMIN,AS1=" << F(20, 4, as_min) << F(20, 4, as1) << endl;
+    const float* found = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
+                                      [&](float a) { return !(a < as1); });
+    if (found != std::end(kFallbackAreas)) {
+      d = kFallbackDiameters[found - std::begin(kFallbackAreas)];
+      const float fd2 = static_cast<float>(d);
+      as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
+      rho = as_total / area;
+      rho_side = PJLSIDEMIN(bank, key, b, rho);
+      brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
+      brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << F(7, 1, as_total) << " ρ=" << F(4, 2, 100.0f * rho)
+            << "%,ρs=" << F(4, 2, 100.0f * rho_side) << "%" << endl;
+    } else {
+      // Mended: even bars of 22 mm stay below the minimum ratio; this was not said.
+      minimum_missed = true;
+      brief << " 22mm直径钢筋仍不满足最小配筋率" << F(5, 2, rho_min) << "%的要求,请增大钢筋直径" << endl;
+      book << "22mm直径钢筋仍不满足最小配筋率" << F(5, 2, rho_min) << R"(\%的要求,请增大钢筋直径\\[9pt])" << endl;
+    }
+  }
+
+  bars.count = count;
+  bars.d = d;
+  put_result(dlg::kResult,
+             Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << F(7, 1, as_total) << "mm^2", 1);
+  if (minimum_missed) {
+    put_result(dlg::kResult2,
+               Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,不满足最小配筋率" << F(5, 2, rho_min) << "%", 1);
+  } else {
+    put_result(dlg::kResult2,
+               Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,一侧配筋率=" << F(5, 2, 100.0f * rho_side) << "%", 1);
+  }
+  put_result(dlg153::kResult3, " ", 0);
+  return Outcome::designed;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ tension walk
+
+TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
+                      int start, float b, float h, float nt, float mx, float my, bool seismic) {
+  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  TensionDesign t;
+  const int m1 = KFDMXNR(bank, key);
+  const int n1 = KFDND1(bank, key);
+  const int n2 = KFDND2(bank, key);
+  const int top = n2 > 0 ? m1 + 1 : m1;
+  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
+  book << "拉力$N=" << F(15, 0, nt) << " (N) Mx,My=" << F(12, 0, mx) << R"(,\ )" << F(12, 0, my)
+       << R"( (N\bullet mm)$\\[9pt])" << endl;
+  brief << " KSCH=" << I(10, key) << ",拉力N=" << F(15, 0, nt) << " (N) Mx,My=" << F(12, 0, mx) << F(12, 0, my)
+        << " (N-mm)" << endl;
+  const float divisor = nt < 0.01f ? 0.01f : nt;
+  const float e0x = my / divisor;
+  const float e0y = mx / divisor;
+  const float xb = (b - 80.0f) / 2.0f;
+  const float xh = (h - 80.0f) / 2.0f;
+  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
+  if (e0x <= xb && e0y <= xh) {
+    book << "双向小偏心受拉,拉力$N=" << F(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << F(9, 1, e0x) << F(9, 1, e0y)
+         << R"(mm$\\[9pt])" << endl;
+    brief << " 双向小偏心受拉,拉力=" << F(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << F(9, 1, e0x) << F(9, 1, e0y) << " mm"
+          << endl;
+  } else {
+    book << "大偏心受拉,拉力$N=" << F(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << F(9, 1, e0x) << F(9, 1, e0y)
+         << R"(mm$\\[9pt])" << endl;
+    brief << " 大偏心受拉,拉力=" << F(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << F(9, 1, e0x) << F(9, 1, e0y) << " mm"
+          << endl;
+  }
+  book << R"(对数据库中纵筋布置（摆法）和直径循环，以找出适宜的配筋。\\[9pt])" << endl;
+  if (start > top) {
+    // Mended: nothing was tried and the design took the bars it was given as the answer.
+    brief << " 起始序号IDB=" << I(3, start) << " 大于最大序号MAXNA=" << I(3, top) << ", 没有满足起始要求的标准配筋!"
+          << endl;
+    failure_block(bank, key);
+    t.err = 1;
+    return t;
+  }
+  int layout = 1;
+  int d = 0;
+  for (int i = std::max(start, 1); i <= top; ++i) {
+    layout = i > m1 ? 2 : 1;
+    // Mended: index i is tried with its own diameter, the one the search and the
+    // steel-area table name (narrow sections were tried with the next one).
+    d = kDiameters[std::min(i, 12) - 1];
+    if (layout == 2) {
+      d = KFDDIM2(bank, key);
+      brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;
+    }
+    const float fd = static_cast<float>(d);
+    const float as = static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f;
+    const float nu0 = fy * as;
+    if (grade <= 24.0f || grade >= 51.0f) {
+      brief << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
+      // Mended: the design stopped with "计算中。。。" in the result field.
+      failure_block(bank, key);
+      t.err = 1;
+      return t;
+    }
+    int err = 0;
+    float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
+    database.lookup(d, layout, kss, key, i, err, grade, 0.0f, rmi, mx0, my0);
+    if (err == kBiaxialNoData) {
+      no_data_result(key, kss, layout, i);
+      t.err = err;
+      return t;
+    }
+    if (err > 0) {
+      failure_block(bank, key);
+      t.err = err;
+      return t;
+    }
+    mx0 *= 1.0e6f;
+    my0 *= 1.0e6f;
+    brief << " Mx0,My0=" << F(15, 0, mx0) << F(15, 0, my0) << endl;
+    // Mended: each eccentricity is set against the capacity in its own plane (GB 50010
+    // 6.2.25): the one from Mx (along h) against Mx0, the one from My against My0; they
+    // were crossed, which overrated a column bent about its weak axis.
+    float r = 0.0f;
+    if (mx0 > 0.0f && my0 > 0.0f) {
+      const float ry = e0y / mx0;
+      const float rx = e0x / my0;
+      r = std::sqrt(ry * ry + rx * rx);
+    }
+    brief << " Mux,Muy,e0/Mu=" << F(15, 0, mx0) << F(15, 0, my0) << E(12, 4, r) << endl;
+    const float nu = 1.0f / (1.0f / nu0 + r);
+    brief << " 摆法" << I(1, layout) << ",d=" << I(2, d) << ",As=" << F(7, 0, as) << " 轴拉抗力=" << F(12, 0, nu) << " N"
+          << endl;
+    book << "摆法" << I(1, layout) << R"(,\ 纵筋d=)" << I(2, d) << " As=" << F(7, 0, as) << " 轴拉抗力=" << F(12, 0, nu)
+         << R"( N\\[9pt])" << endl;
+    if (nt <= nu) {
+      book << R"(轴拉抗力大于或等于作用拉力，计算完成。\\[9pt])" << endl;
+      brief << " 轴拉抗力≥作用拉力，计算完成。" << endl;
+      t.layout = layout;
+      t.d = d;
+      return t;
+    }
+  }
+
+  // The largest arrangement is still too weak.
+  d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
+  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
+  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
+  // by 850 and 850000.
+  const float unit_n = seismic ? 850.0f : 1000.0f;
+  const float unit_m = seismic ? 850000.0f : 1.0e6f;
+  book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
+       << F(11, 2, nt / unit_n) << F(11, 2, mx / unit_m) << F(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
+  brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
+        << F(11, 2, nt / unit_n) << F(11, 2, mx / unit_m) << F(11, 2, my / unit_m) << endl;
+  ERRI(2502, " ", 1, 1, 1);
+  t.err = 1;
+  const float fd = static_cast<float>(d);
+  const float rho_max =
+      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
+  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
+  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, rho_max) << " %" << endl;
+  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << F(5, 2, rho_max) << " %", 0);
+  return t;
+}
+
+// ------------------------------------------------------------------ the driver
+
+void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, BiaxialColumn& c, int& ierr,
+           BiaxialBars& bars) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int key = column_key(c.b, c.h);
+  const bool listed = KFDSORT(bank, key) == 2;
+  float fc = GETFC(static_cast<float>(c.grade));
+  const float n = 1000.0f * c.n / (static_cast<float>(c.b) * fc * static_cast<float>(c.h));
+  if (module == 212) {
+    TEXHEADR(212, "zoq0212.pdf", "双偏压矩形柱承载力计算");
+    TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 212.0f);
+    book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+    book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a_s=40mm,\ h_0=)" << I(5, c.h - 40)
+         << R"(mm,\ b_0=)" << I(5, c.b - 40) << R"(mm$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << F(7, 2, c.lc)
+         << R"(m,\ N=)" << F(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
+    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{x1}=)" << F(11, 2, c.mx1) << R"(,\ M_{y2}=)" << F(11, 2, c.my2)
+         << R"(,\ M_{y1}=)" << F(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    if (c.seismic > 0) {
+      brief << " 抗震设计, n=N/(Fc×A)=" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h)
+            << ")=" << F(6, 3, n) << endl;
+      book << R"(抗震设计,\ $n=N/(f_cA)=)" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << R"(\times)" << I(4, c.b)
+           << R"(\times)" << I(4, c.h) << ")=" << F(6, 3, n) << R"($\\[9pt])" << endl;
+    } else if (c.seismic == 0) {
+      book << R"(非抗震设计\\[9pt])" << endl;
+    }
+    book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  }
+  book << "由截面尺寸确定的截面尺寸编号为：KSSCH=" << I(9, key) << R"(\\[9pt])" << endl;
+  if (c.seismic > 0) {
+    const float gamma = seismic_factor(n);
+    scaled_moments_heading();
+    c.mx1 *= gamma;
+    c.mx2 *= gamma;
+    c.my1 *= gamma;
+    c.my2 *= gamma;
+    brief << " Mx2=" << F(11, 2, c.mx2) << ", Mx1=" << F(11, 2, c.mx1) << ", My2=" << F(11, 2, c.my2)
+          << ", My1=" << F(11, 2, c.my1) << "kN·m" << endl;
+    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{x1}=)" << F(11, 2, c.mx1) << R"(,\ M_{y2}=)" << F(11, 2, c.my2)
+         << R"(,\ M_{y1}=)" << F(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    static_problem_follows();
+  }
+  const int kss = steel_class(c.steel);
+  const float lc_mm = 1000.0f * c.lc;
+  if (listed) {
+    const Outcome outcome =
+        design(bank, database, lc_mm, c.rho_min, 40, c.grade, kss, key, static_cast<float>(c.b),
+               static_cast<float>(c.h), c.n, c.mx1, c.mx2, c.my1, c.my2, c.seismic, bars);
+    // Mended: every failure raises the error flag (only an absent section did), which
+    // the joint design of module 401 relies on.
+    if (outcome != Outcome::designed) ierr = 1;
+  } else {
+    book << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << R"(mm 截面暂不能配筋\\[9pt])" << endl;
+    brief << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << " mm 截面暂不能配筋" << endl;
+    put_result(dlg::kResult, Line() << "IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << " mm 截面暂不能配筋",
+               0);
+    ierr = 1;
+  }
+  if (module == 212) finish_files();
+}
+
+void YEQPJ(const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
+  const CapacityLookup database;
+  YEQPJ(bank, database, module, c, ierr, bars);
+}
+
+// ------------------------------------------------------------------ registry row
+
+namespace {
+
+void redraw(Shell& s) {
+  GpdlgrVars& v = s.fill_vars<GpdlgrVars>();
+  GETCOMBO(dlg153::kB, kSectionSizeList, v.B);
+  GETCOMBO(dlg153::kH, kSectionSizeList, v.H);
+  if (v.B == 250 && v.H > 900) WMessageBox(0, 3, 1, "b=250mm ,h>900mm的柱暂不能配筋！", "警告！");
+  v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
+}
+
+}  // namespace
+
+void register_biaxial_columns(Registry& r) {
+  r.add_dialog(dialog153());
+
+  ModuleRow m;
+  m.code = 212;
+  m.report = "双偏压(拉)柱设计.OUT";
+  m.pane_open = dlg153::kOpenHeight;
+  m.pane_closed = dlg153::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 153;
+  item.height = dlg153::kClosedHeight;
+  item.lock = 2;
+  item.fill = [](Shell& s) {
+    GPDLGR(1, s.lpath, s.path, 212, s.bank, s.fill_vars<GpdlgrVars>(), s.shell_ierr);
+  };
+  m.preview.pane_height = dlg153::kClosedHeight;
+  m.preview.blank = {dlg::kResult2, dlg153::kResult3, dlg153::kReport};
+  m.preview.draw = [](Shell& s) {
+    redraw(s);
+    const GpdlgrVars& v = s.fill_vars<GpdlgrVars>();
+    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg153::kCalculate;
+  // The section refusal follows the read-back, as for the joints: one box, and the
+  // values refused are those just read.
+  q.order = "R F T Z O E S C P";
+  q.read = [](Shell& s) {
+    WDialogTitle("ZOQ-212矩形截面柱双向偏心压（拉）计算");
+    GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    GPDLGR(0, s.lpath, s.path, 212, s.bank, v, s.ierr);
+    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
+  };
+  q.figures = {[](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+  }};
+  q.checks = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    check_h_not_less_than_b(v.B, v.H);
+  };
+  q.refuse = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    return section_refusal(v.B, v.H);
+  };
+  q.calc = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    BiaxialColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX1, v.MX2, v.MY1, v.MY2};
+    int ierr = s.ierr;
+    BiaxialBars bars;
+    YEQPJ(s.bank, 212, c, ierr, bars);
+  };
+  q.report_field = dlg153::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,66 @@
+#pragma once
+// Module 212, rectangular columns under an axial force and moments about both axes: the
+// section must be a standard one of the column bar-layout table, and the design picks
+// the smallest of its stored bar arrangements whose capacity along the direction of
+// the design moment covers it (compression), or the first whose eccentric-tension
+// resistance reaches the tension.
+#include "columns/biaxial_search.h"
+#include "kernel/bank.h"
+
+namespace zoq {
+
+class Registry;
+
+// What the design takes: b ≤ h in mm, lc in m, the minimum ratio in per cent, N in kN
+// (compression positive) and the end moments in kN·m. A seismic design multiplies the
+// moments by γRE, and the second-order step leaves the design moments (N·mm) in mx2 and
+// my2: the caller passes its own copy.
+struct BiaxialColumn {
+  int b = 0;
+  int h = 0;
+  int grade = 0;    // concrete grade number
+  int steel = 0;    // steel grade of the bars
+  int seismic = 0;  // above 0: seismic design
+  float lc = 0.0f;
+  float rho_min = 0.0f;
+  float n = 0.0f;
+  float mx1 = 0.0f;
+  float mx2 = 0.0f;
+  float my1 = 0.0f;
+  float my2 = 0.0f;
+};
+
+// The bars found: count bars of diameter d (mm).
+struct BiaxialBars {
+  int d = 0;
+  int count = 0;
+};
+
+// The design of the bars (YEQPJ). Module 212 writes the book's header and inputs, and
+// ends the book and closes both files; any other module code (401) writes neither and
+// leaves both open, and applies no seismic factor of its own making. `ierr` is set to 1
+// when no bars can be given: a section outside the bar-layout table, an axial ratio
+// above 1.1, no stored arrangement strong enough, a tension too large, or data missing
+// from the capacity database. Results go into the dialog's fields 1025, 1026 and 1028.
+void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, BiaxialColumn& c, int& ierr,
+           BiaxialBars& bars);
+
+// The same with the capacity database of the program.
+void YEQPJ(const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars);
+
+// The tension design (BPJRT02): walks the arrangements from the start index upward to
+// the first whose resistance 1 / (1/Nu0 + e0/Mu) reaches nt (N); mx and my in N·mm.
+// The answer's layout and diameter, err 0; 1 when none can be given (the lines of the
+// largest arrangement, its ratio in fields 1025 and 1026 when it is too weak); 2 data
+// missing from the database.
+struct TensionDesign {
+  int layout = 1;
+  int d = 0;
+  int err = 0;
+};
+TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
+                      int start, float b, float h, float nt, float mx, float my, bool seismic);
+
+void register_biaxial_columns(Registry& r);
+
+}  // namespace zoq

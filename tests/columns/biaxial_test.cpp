@@ -1,0 +1,326 @@
+// Module 212, columns under biaxial bending: golden runs from the menu item to the files,
+// the checks of dialog 153, and the design itself on a database that the tests give
+// (the axial-ratio limit, the minimum-ratio fallback, the least diameter, the tension
+// walk and its failure, missing data, and the call of the joint design).
+#include "columns/biaxial.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "columns/biaxial_data.h"
+#include "columns/dialog153.h"
+#include "kernel/barlayout.h"
+#include "kernel/calculation_fixture.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"双偏压(拉)柱设计.OUT", "zoq0212.tex", "zoq-0212.TXT"};
+
+// The values typed into dialog 153. List positions: b and h 200 1, 240 2, 250 3, 300 4,
+// 350 5, 400 6, 450 7, 500 8, 550 9, 600 10, 650 11, 950 17, 1000 18, 1100 19, 1200 20;
+// concrete C25 1, C30 2, C35 3; steel 335 1, 400 2, 500 3.
+struct Input {
+  int b, h;
+  const char* lc;
+  int concrete, steel;
+  const char *n, *mx2, *mx1, *my2, *my1;
+  bool seismic;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .pick(dlg153::kB, in.b)
+      .pick(dlg153::kH, in.h)
+      .set(dlg153::kLc, in.lc)
+      .pick(dlg153::kConcrete, in.concrete)
+      .pick(dlg153::kSteel, in.steel)
+      .set(dlg153::kN, in.n)
+      .set(dlg153::kMx2, in.mx2)
+      .set(dlg153::kMx1, in.mx1)
+      .set(dlg153::kMy2, in.my2)
+      .set(dlg153::kMy1, in.my1)
+      .check(dlg153::kSeismic, in.seismic);
+}
+
+std::string calculate(const std::string& fields) {
+  return Script().menu(40051).raw(fields).button(dlg153::kCalculate).print(dlg::kResult).print(dlg::kResult2).str();
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    // The top arrangement, 12 bars of 25 mm: 12 × 490.87 / 120000 = 4.91 %.
+    {"212-too-small", {4, 6, "3.0", 2, 2, "500", "400", "0", "300", "0", false},
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率= 4.91 %"}},
+    // Mr of layout 2 (14 bars of 28 mm) 0.99 × 812.6 = 804.5 ≥ 760; of 10 bars of 32 mm 723.5.
+    {"212-grade-500", {4, 10, "3.0", 3, 3, "1503", "760", "0", "0", "0", false},
+     {"1025: 14根28mm直径钢筋，As=8620.5mm^2", "1026: 配筋率=4.79%,一侧配筋率= 1.44%"}},
+    {"212-no-data", {4, 6, "3.0", 2, 2, "500", "50", "0", "30", "0", false},
+     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
+    {"212-absent-240", {2, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
+     {"1025: IB,IH=    240    400 KSSCH=  240040 mm 截面暂不能配筋"}},
+    {"212-absent-450-1100", {7, 19, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
+     {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋"}},
+    {"212-h-below-b", {10, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
+     {"message: 错误！: H 不得小于 B！", "1025: IB,IH=    600    400 KSSCH=  600040 mm 截面暂不能配筋"}},
+    {"212-seismic-tension", {6, 10, "3.0", 2, 2, "-100", "100", "0", "50", "0", true}, {}},
+    {"212-seismic-n010", {6, 10, "3.0", 2, 2, "343.2", "200", "0", "50", "0", true}, {}},
+    {"212-seismic-n015", {6, 10, "3.0", 2, 2, "514.8", "200", "0", "50", "0", true}, {}},
+    {"212-weak-axis-only", {4, 6, "3.0", 2, 2, "500", "0", "0", "100", "0", false}, {}},
+};
+
+void golden_run(const Case& c) {
+  GoldenCase g(c.name, typed(c.in), c.expect);
+  expect_golden_run(run_program(calculate(typed(c.in))), "columns", g, kFiles);
+}
+
+ZOQ_GOLDEN_CASES(Biaxial, "columns", kCases, golden_run);
+
+// ------------------------------------------------------------------ dialog 153
+
+const Input kPasses{6, 10, "3.0", 2, 2, "500", "100", "0", "50", "0", false};
+
+const ReadBackCase kInputCases[] = {
+    {"a blank N", Script().raw(typed(kPasses)).blank(dlg153::kN), {"message: 错误！: 轴力N不能空白，无轴力时输入 0 ！"}, false},
+    {"a blank My1", Script().raw(typed(kPasses)).blank(dlg153::kMy1),
+     {"message: 错误！: 弯矩My1不能空白，无此内力时输入 0 ！"}, false},
+    {"lc 0", Script().raw(typed(kPasses)).set(dlg153::kLc, "0"), {"message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"200 x 1000", typed({1, 18, "3.0", 2, 2, "500", "100", "0", "50", "0", false}),
+     {"message: 警告！: b=200mm,h>900mm的柱暂不能配筋！"}, false},
+    {"300 x 1200 passes", typed({4, 20, "3.0", 2, 2, "500", "100", "0", "50", "0", false}), {}, true},
+    {"C25 with 500", typed({6, 10, "3.0", 1, 3, "500", "100", "0", "50", "0", false}),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C30 with 500 passes", typed({6, 10, "3.0", 2, 3, "500", "100", "0", "50", "0", false}), {}, true},
+    {"Mx2 0 with My2 50 passes", typed({6, 10, "3.0", 2, 2, "500", "0", "0", "50", "0", false}), {}, true},
+};
+
+TEST(BiaxialInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(calculate(c.fields));
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+// A first opening shows the defaults and no file; calculating at once is refused by
+// the one box, no input data file is written and the input-error book follows; so is a
+// weak-axis moment of −50 alone.
+TEST(BiaxialInput, BothM2BelowOneHundredthEndTheReadBack) {
+  for (const char* my2 : {"0", "-50"}) {
+    SCOPED_TRACE(my2);
+    const ProgramRun run = run_in_process(
+        Script().menu(40051).print(dlg153::kLc).set(dlg153::kMy2, my2).button(dlg153::kCalculate).print(dlg::kResult));
+    EXPECT_NE(run.transcript.find("1007: 10.00"), std::string::npos) << run.transcript;
+    EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
+    EXPECT_NE(run.transcript.find("message: 错误！: Mx2 和 My2 不能同时为 0！"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input)));
+    EXPECT_NE(run.transcript.find("1025: 输入数据有误，或超出软件能力！"), std::string::npos);
+  }
+}
+
+// 250 x 950: every change of the section informs; the press reads back (its own box and
+// count) and the shell refuses the section before any file is opened.
+TEST(BiaxialInput, Section250By950IsRefused) {
+  const ProgramRun run =
+      run_in_process(calculate(typed({3, 17, "3.0", 2, 2, "500", "100", "0", "50", "0", false})));
+  EXPECT_NE(run.transcript.find("message: 警告！: b=250mm ,h>900mm的柱暂不能配筋！"), std::string::npos);
+  const std::size_t read = run.transcript.find("message: 警告！: B=250mm,H>900mm的柱暂不能配筋！");
+  ASSERT_NE(read, std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("message: 警告！: b=250mm,h>900mm的柱暂不能配筋！", read), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.report)));
+  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos);
+}
+
+// A saved file fills the dialog; lc 0 with a force informs on opening.
+TEST(BiaxialInput, FillsFromTheFile) {
+  const std::string record1 = "    40,   300,   600,    35,   500, 1,   0.0000,   1.3000\n";
+  const std::string record2 = "      500.00,      -20.00,      100.00,        0.00,       50.00\n";
+  const ProgramRun run = run_with_files(
+      Script().menu(40051).print(dlg153::kB).print(dlg153::kH).print(dlg153::kRatio).print(dlg153::kMx1).str(),
+      {{kFiles.input, record1 + record2}});
+  EXPECT_NE(run.transcript.find("message: 严重错误!: 柱高度 HE0 有误！"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1033:  300"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1034:  600"), std::string::npos);
+  EXPECT_NE(run.transcript.find("1037: 1.30"), std::string::npos);
+  EXPECT_NE(run.transcript.find("1019: -20.00"), std::string::npos);
+}
+
+// ------------------------------------------------------------------ the design
+
+// A database that answers each index with the capacities the test gives (or "no
+// data"), and remembers the diameters it was asked.
+class FakeDatabase : public CapacityLookup {
+ public:
+  struct Answer {
+    float mx0, my0, beta;
+    int err = 0;
+  };
+  std::map<int, Answer> answers;
+  Answer otherwise{1.0e4f, 1.0e4f, 1.2f, 0};
+  mutable std::vector<int> diameters;
+
+  void lookup(int d, int, int, int, int nid, int& err, float, float, float& rmi, float& mx0,
+              float& my0) const override {
+    diameters.push_back(d);
+    auto it = answers.find(nid);
+    const Answer& a = it == answers.end() ? otherwise : it->second;
+    if (a.err > 0) {
+      err = a.err;
+      return;
+    }
+    mx0 = a.mx0;
+    my0 = a.my0;
+    rmi = a.beta;
+  }
+};
+
+class BiaxialDesignTest : public CalculationFixture {
+ protected:
+  void SetUp() override {
+    CalculationFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    kit().add_dialog_resource(dialog153());
+    WDialogLoad(153);
+  }
+  // A design through the joint design's door (module 401: no header, files left open).
+  int design(BiaxialColumn c, const FakeDatabase& db) {
+    unit(8).open_write("D:\\ZOQPROJ\\report.OUT");
+    unit(9).open_write("D:\\ZOQPROJ\\book.tex");
+    int ierr = 0;
+    bars_ = {};
+    YEQPJ(bank_, db, 401, c, ierr, bars_);
+    return ierr;
+  }
+  static std::string field(int id) {
+    std::string s;
+    WDialogGetString(id, s);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  }
+  static bool mentions(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+  }
+  RecordStore bank_;
+  BiaxialBars bars_;
+};
+
+// 400 x 600, C30 (fc A = 3432 kN), steel 400.
+BiaxialColumn column(float n, float mx2, float my2 = 0.0f) {
+  return {400, 600, 30, 400, 0, 3.0f, 0.0f, n, 0.0f, mx2, 0.0f, my2};
+}
+
+// n = 1.1 is designed, n = 1.11 is refused with the error flag and the failure lines.
+TEST_F(BiaxialDesignTest, AxialRatioUpTo1Point1) {
+  const FakeDatabase strong;
+  EXPECT_EQ(design(column(3775.2f, 100.0f), strong), 0);
+  EXPECT_EQ(bars_.count, 10);
+  EXPECT_EQ(design(column(3810.0f, 100.0f), strong), 1);
+  EXPECT_TRUE(mentions(report(), " 此柱轴压比=  1.110 过大! 软件不能配筋,请修改截面。"));
+  EXPECT_EQ(field(dlg::kResult), "错误信息 ! 柱截面太小，正截面承载力不足 !");
+  EXPECT_EQ(field(dlg::kResult2), "该截面本软件能配的最大配筋率= 4.69 %");
+  // The book ends neither here nor for the answer: the joint design goes on writing.
+  EXPECT_FALSE(mentions(book(), "\\end{document}"));
+}
+
+// The minimum ratio: 250 x 250 (4 bars; the search starts where 8 bars of the table
+// reach it) falls back on a larger diameter: 2.3 % from 16 mm (1.29 %) to 22 mm (AS1 =
+// 1437.5 / 4 = 359.4 ≤ 380.1); 2.6 % would need 406.3 mm² a bar, beyond 22 mm: said so.
+TEST_F(BiaxialDesignTest, MinimumRatioFallback) {
+  const FakeDatabase strong;
+  BiaxialColumn c{250, 250, 30, 400, 0, 3.0f, 2.3f, 300.0f, 0.0f, 20.0f, 0.0f, 10.0f};
+  EXPECT_EQ(design(c, strong), 0);
+  EXPECT_EQ(bars_.d, 22);
+  EXPECT_EQ(field(dlg::kResult), " 4根22mm直径钢筋，As=1520.5mm^2");
+  EXPECT_TRUE(mentions(report(), " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:"));
+
+  c.rho_min = 2.6f;
+  EXPECT_EQ(design(c, strong), 0);
+  EXPECT_EQ(bars_.d, 18);
+  EXPECT_TRUE(mentions(report(), " 22mm直径钢筋仍不满足最小配筋率 2.60%的要求,请增大钢筋直径"));
+  EXPECT_TRUE(mentions(book(), "22mm直径钢筋仍不满足最小配筋率 2.60\\%的要求"));
+  EXPECT_EQ(field(dlg::kResult2), "配筋率=1.63%,不满足最小配筋率 2.60%");
+}
+
+// Sections narrower than 299 mm take 14 mm bars at least: 250 x 400 designed at the
+// first index (12 mm) gives 6 bars of 14 mm.
+TEST_F(BiaxialDesignTest, NarrowSectionsTake14Millimetres) {
+  const FakeDatabase strong;
+  BiaxialColumn c{250, 400, 30, 400, 0, 3.0f, 0.0f, 300.0f, 0.0f, 20.0f, 0.0f, 10.0f};
+  EXPECT_EQ(design(c, strong), 0);
+  EXPECT_EQ(bars_.count, 6);
+  EXPECT_EQ(bars_.d, 14);
+}
+
+// Tension: the walk upward from the start index (3 for 400 x 600: one side's 3 bars
+// reach 0.2 % at 16 mm) stops at the first arrangement whose fy As reaches Nt under a
+// pure tension: 1000 kN needs 20 mm (10 × 314.16 × 360 = 1131 kN; 18 mm gives 916 kN).
+TEST_F(BiaxialDesignTest, PureTensionTakesTheFirstArrangementStrongEnough) {
+  const FakeDatabase db;
+  BiaxialColumn c = column(-1000.0f, 0.0f, 0.0f);
+  EXPECT_EQ(design(c, db), 0);
+  EXPECT_EQ(bars_.d, 20);
+  EXPECT_EQ(bars_.count, 10);
+  EXPECT_EQ(db.diameters, (std::vector<int>{16, 18, 20}));
+  const auto brief = report();
+  EXPECT_TRUE(mentions(brief, " 双向小偏心受拉,拉力=  1000.00kN; e0x,e0y=      0.0      0.0 mm"));
+  EXPECT_TRUE(mentions(brief, " 摆法1,d=20,As=  3142. 轴拉抗力=    1130976. N"));
+}
+
+// Narrow sections (250 x 650) try each index with its own diameter in tension too.
+TEST_F(BiaxialDesignTest, TensionTriesTheIndexDiameter) {
+  const FakeDatabase db;
+  BiaxialColumn c{250, 650, 30, 400, 0, 3.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  EXPECT_EQ(design(c, db), 0);
+  EXPECT_EQ(db.diameters.front(), 12);
+  EXPECT_EQ(bars_.d, 14);  // the least diameter of a narrow column
+}
+
+// Tension just above what the top arrangement (14 bars of 32 mm: 11259.5 mm², 4053 kN)
+// resists: the failure lines in kN without seismic design, in kN / 0.85 with it.
+TEST_F(BiaxialDesignTest, TensionBeyondTheTopArrangement) {
+  const FakeDatabase db;
+  BiaxialColumn c = column(-4100.0f, 0.0f, 0.0f);
+  EXPECT_EQ(design(c, db), 1);
+  EXPECT_TRUE(mentions(report(), " 柱最大配筋(d=32mm摆法2)仍不满足受拉承载力要求! N,Mx,My=    4100.00       0.00       0.00"));
+  EXPECT_TRUE(mentions(report(), " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 4.69 %"));
+  EXPECT_EQ(field(dlg::kResult2), "该截面本软件能配的最大配筋率= 4.69 %");
+
+  c = column(-4100.0f, 0.0f, 0.0f);
+  c.seismic = 1;
+  EXPECT_EQ(design(c, db), 1);
+  EXPECT_TRUE(mentions(report(), "仍不满足受拉承载力要求! N,Mx,My=    4823.53       0.00       0.00"));
+}
+
+// A lookup without data ends the design with the data-missing result, never as a
+// section too small, in compression and in tension; the error flag is raised.
+TEST_F(BiaxialDesignTest, MissingDataIsNotASectionTooSmall) {
+  FakeDatabase db;
+  db.answers[8] = {0.0f, 0.0f, 0.0f, kBiaxialNoData};
+  for (float n : {1000.0f, -3500.0f}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(design(column(n, 100.0f, 50.0f), db), 1);
+    EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库暂无数据 !");
+    EXPECT_EQ(field(dlg::kResult2), "");
+    const auto brief = report();
+    EXPECT_FALSE(mentions(brief, "柱截面太小"));
+    EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 钢筋类别 3 摆法1 序号  8 双偏压数据库暂无数据!"));
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test
