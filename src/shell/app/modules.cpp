@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/circular.h"
 #include "columns/fibercurve.h"
 #include "columns/symmetric.h"
 #include "details/corbel.h"
@@ -68,6 +69,8 @@ void register_all_modules(Registry& r) {
   register_symmetric_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
+  // Circular and annular columns: 214, 221.
+  register_circular_columns(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
