@@ -16,6 +16,7 @@
 #include "columns/axial.h"
 #include "columns/circular.h"
 #include "columns/fibercurve.h"
+#include "columns/ring.h"
 #include "columns/symmetric.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
@@ -69,8 +70,9 @@ void register_all_modules(Registry& r) {
   register_symmetric_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
-  // Circular and annular columns: 214, 221.
+  // Circular and annular columns: 214, 221, 216.
   register_circular_columns(r);
+  register_annular_columns(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);
