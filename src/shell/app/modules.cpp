@@ -17,8 +17,10 @@
 #include "columns/axialcheck.h"
 #include "columns/basejoint.h"
 #include "columns/biaxial.h"
+#include "columns/circular.h"
 #include "columns/compression_check.h"
 #include "columns/fibercurve.h"
+#include "columns/ring.h"
 #include "columns/spiral.h"
 #include "columns/symmetric.h"
 #include "columns/tension.h"
@@ -86,6 +88,9 @@ void register_all_modules(Registry& r) {
   register_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
+  // Circular and annular columns: 214, 221, 216.
+  register_circular_columns(r);
+  register_annular_columns(r);
   // Members under torsion: 601-604.
   register_torsion(r);
   register_tsection_torsion(r);

@@ -1,0 +1,559 @@
+// Modules 214 and 221, circular columns: the α search of the circular section, the
+// mechanical reinforcement ratio, the bars on the circle, and the registry rows.
+#include "columns/circular.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/circlebars.h"
+#include "columns/common.h"
+#include "columns/secondorder.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// The bars of the circle: diameters and the area of one bar (the last is 1256.1).
+constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// The bisection of the depth of the compression zone stops after this many steps.
+constexpr int kMostHalvings = 1000;
+
+// fy of the bars of the circular column (the dialog offers 335, 400 and 500).
+float circle_fy(int grade) {
+  if (grade < 400) return 300.0f;
+  if (grade <= 405) return 360.0f;
+  return 435.0f;
+}
+
+// The section and the forces as the steps use them.
+struct Section {
+  int flag = 0;
+  int a = 0;
+  int d = 0;
+  float r = 0;    // 0.5 D
+  float rs = 0;   // radius of the bar circle, r − a
+  float ac = 0;   // area of the section
+  float fc = 0;
+  float fy = 0;
+  float nn = 0;   // N in newtons
+  float n = 0;    // N/(fc Ac)
+  float lcmm = 0; // Lc in mm
+  float m = 0;    // the first-order moment, N·mm
+  float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
+};
+
+// ------------------------------------------------------------------ inputs and seismic design
+
+void input_lines(const CircleVars& v, float lc) {
+  Unit& book = calc_book();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
+       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_{x2}=)" << F(11, 2, v.M2)
+       << R"(,\ M_{y2}=)" << F(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
+}
+
+// The target ratio and, with seismic design, the axial ratio nE = N/(fc π r²).
+float target_ratio_lines(const CircleVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float ne = 0.0f;
+  if (v.KDZ > 0) {
+    const float fc = GETFC(static_cast<float>(v.CC));
+    const float d2 = static_cast<float>(static_cast<long long>(v.D) * v.D);
+    ne = 1000.0f * v.N / (fc * 3.1416f * d2 * 0.25f);
+    report << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%, n=N/(Fc×pi×r^2)=" << F(12, 2, v.N) << "/(3.1416×"
+           << F(5, 1, fc) << "×" << I(4, v.D / 2) << "^2)=" << F(6, 3, ne) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
+    book << R"($n=N/(f_c\pi r^2)=)" << F(12, 2, v.N) << R"(/(3.1416\times)" << F(5, 1, fc) << R"(\times)"
+         << I(4, v.D / 2) << "^2)=" << F(6, 3, ne) << R"($\\[9pt])" << endl;
+  } else if (v.KDZ == 0) {
+    report << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
+  }
+  return ne;
+}
+
+// γRE on the end moments (N is not multiplied).
+void seismic_moments(float ne, float& m1, float& m2) {
+  const float gamma = seismic_factor(ne);
+  scaled_moments_heading();
+  m1 = gamma * m1;
+  m2 = gamma * m2;
+  brief_report() << " Mx2=" << F(11, 2, m2) << ", Mx1=" << F(11, 2, m1) << "kN·m" << endl;
+  calc_book() << "$M_{x2}=" << F(11, 2, m2) << R"(,\ M_{x1}=)" << F(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  static_problem_follows();
+}
+
+// ------------------------------------------------------------------ the relative eccentricity
+
+// Module 214: ηns from Cm ηns of the column, e0 = M2/N and ea; X = (ηns e0 + ea)/rs.
+float eccentricity_214(const Section& s, float i, float n_kn) {
+  Unit& book = calc_book();
+  const SecondOrder so = SCPDELTA(s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i, n_kn, s.m1, s.m2);
+  const float e0 = 1000.0f * s.m2 / n_kn;
+  book << "$e_0=M_2/N=" << F(12, 2, s.m2) << R"(\times10^3/)" << F(10, 2, n_kn) << "=" << F(10, 1, e0)
+       << R"(mm$\\[9pt])" << endl;
+  brief_report() << " AN=" << F(15, 0, s.nn) << " N,M=" << F(15, 0, s.m) << "N·mm" << endl;
+  float ea = static_cast<float>(s.d) / 30.0f;
+  if (ea < 20.0f) ea = 20.0f;
+  book << "$e_i=e_0+e_a=" << F(7, 1, e0) << "+" << F(7, 1, ea) << "=" << F(7, 1, e0 + ea) << R"(mm$\\[9pt])" << endl;
+  const float x = (so.eta_ns * e0 + ea) / s.rs;
+  book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << F(7, 3, so.eta_ns) << R"(\times)" << F(7, 1, e0) << "+" << F(7, 1, ea)
+       << ")/" << F(7, 1, s.rs) << "=" << F(7, 3, x) << R"($\\[9pt])" << endl;
+  return x;
+}
+
+// Module 221: the deflection of the model column f = 0.1 l²/r and the second-order
+// moment N f (divided by 2n above n = 0.5); X = (M + Nf)/(N rs), no ea.
+float eccentricity_221(const Section& s, float kappa) {
+  Unit& book = calc_book();
+  book << R"(模型柱顶点的变位\\[9pt])" << endl;
+  const float f = 0.1f * kappa * s.lcmm * s.lcmm;
+  book << R"($f=0.1\times l^2/r=0.1\times)" << F(7, 0, s.lcmm) << R"(^2\times)" << F(9, 7, kappa) << "=" << F(7, 2, f)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"(细长柱二阶弯矩\\[9pt])" << endl;
+  float m2nd = s.nn * f;
+  book << "$M_2=Nf=" << F(12, 0, s.nn) << R"(\times)" << F(9, 2, f) << "=" << F(12, 2, m2nd / 1.0e6f)
+       << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  if (s.n > 0.5f) m2nd = m2nd / (2.0f * s.n);
+  brief_report() << " 轴力=" << F(12, 1, s.nn) << " (N) (n=" << F(5, 2, s.n) << ") 二阶M2=" << F(17, 1, m2nd) << "N·mm"
+                 << endl;
+  book << "$M=M_1+M_2=" << F(9, 2, s.m / 1.0e6f) << "+" << F(9, 2, m2nd / 1.0e6f) << "=" << F(9, 2, (s.m + m2nd) / 1.0e6f)
+       << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  const float mt = s.m + m2nd;
+  const float x = mt / (s.nn * s.rs);
+  brief_report() << " 一阶+二阶M1+M2=" << F(17, 1, mt) << "N·mm" << endl;
+  return x;
+}
+
+// ------------------------------------------------------------------ the α search
+
+struct Search {
+  bool found = false;
+  float alpha = 0;
+  float nk = 0;  // the resistance of the last trial
+};
+
+// Bisection of the depth x of the compression zone between 0.1 r and the upper end
+// 0.9 r (lowered until its resistance is no longer below the lower end's) to
+// |n − n(α)| < 0.0001.
+Search search_alpha(const Section& s, float x_rel) {
+  Unit& book = calc_book();
+  float x1 = 0.1f * s.r;
+  float beta = GETBETA(s.r, x1);
+  float alpha = beta / kPi;
+  const float na = GETRN(0, alpha, x_rel);
+  if (s.flag == 1) {
+    brief_report() << R"( 柱下端吕(5")β,b,α=)" << F(10, 4, beta) << F(10, 4, x_rel) << F(10, 4, alpha) << " RN1="
+                   << F(9, 2, na) << endl;
+  }
+  float x2 = 0.9f * s.r;
+  float nb = GETRN(1, GETBETA(s.r, x2) / kPi, x_rel);
+  // The upper end comes down by 0.01 r at a time, at the latest to the lower end.
+  for (int step = 0; nb < na && step < 80; ++step) {
+    x2 = x2 - 0.01f * s.r;
+    nb = GETRN(1, GETBETA(s.r, x2) / kPi, x_rel);
+  }
+  Search out;
+  float last = -1.0f;
+  for (int k = 1; k <= kMostHalvings; ++k) {
+    const float x = (x1 + x2) / 2.0f;
+    // A depth that no longer moves cannot come nearer to the force: the search ends.
+    if (x == last) break;
+    last = x;
+    beta = GETBETA(s.r, x);
+    alpha = beta / kPi;
+    out.nk = GETRN(k, alpha, x_rel);
+    book << "$x=" << F(7, 1, x) << R"(,\ \beta=)" << F(6, 3, beta) << R"(,\ \alpha=)" << F(6, 4, alpha) << R"(,\ n=)"
+         << F(6, 3, out.nk) << R"($\\[9pt])" << endl;
+    const float d = s.n - out.nk;
+    if (std::fabs(d) < 0.0001f) {
+      out.found = true;
+      break;
+    }
+    if (d > 0.0001f) x1 = x;
+    if (d < -0.0001f) x2 = x;
+  }
+  out.alpha = alpha;
+  book << R"(迭代后得$\alpha=)" << F(10, 4, alpha) << R"($\\[9pt])" << endl;
+  return out;
+}
+
+// ------------------------------------------------------------------ the mechanical ratio s
+
+float mechanical_ratio(const Section& s, float alpha, float nk, float x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float pa = kPi * alpha;
+  const float pa2 = 2.0f * pa;
+  const float s1 = std::sin(pa);
+  const float s3 = s1 * s1 * s1;
+  const float s2 = std::sin(pa2);
+  const float c2 = std::cos(pa2);
+  const float t = alpha * (1.0f - s2 / pa2);
+  if (s.flag == 0) {
+    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ 0.775sin^3\pi\alpha=)"
+         << F(6, 3, s3) << R"(,\ 2\pi\alpha=)" << F(6, 3, pa2) << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2)
+         << R"(,\ cos2\pi\alpha=)" << F(6, 3, c2) << R"($\\[9pt])" << endl;
+  } else {
+    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ 2\pi\alpha=)" << F(6, 3, pa2)
+         << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2) << R"(,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << F(6, 3, t)
+         << R"($\\[9pt])" << endl;
+  }
+  float sr = 0.0f;
+  if (alpha <= 0.625f) {
+    const float bracket = 0.707f * (s2 - c2) + s1;
+    if (s.flag == 0) {
+      book << R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << F(6, 3, kPi * t)
+           << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << F(9, 3, bracket) << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($cos2\pi\alpha=)" << F(6, 3, c2) << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)"
+           << F(9, 3, bracket) << R"($\\[9pt])" << endl;
+    }
+    sr = (0.775f * s3 - x * kPi * t) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
+    book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
+         << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)" << F(7, 3, sr) << R"($\\[9pt])" << endl;
+    report << " α=" << F(6, 4, alpha) << ", s=" << F(7, 3, sr) << ", n=" << F(5, 3, nk) << endl;
+    return sr;
+  }
+  sr = (0.775f * s3 - kPi * t * x) / (x * pa - s1);
+  book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
+       << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])" << endl;
+  book << R"($=\frac{0.775\times)" << F(6, 3, s3) << "-" << F(6, 3, kPi) << R"(\times)" << F(6, 3, t) << R"(\times)"
+       << F(6, 3, x) << "}{" << F(6, 3, x) << R"(\times)" << F(6, 3, pa) << "-" << F(6, 3, s1) << "}=" << F(7, 3, sr)
+       << R"($\\[9pt])" << endl;
+  const float np = (0.775f * alpha * s3 - t * s1) / (x * pa - s1);
+  book << R"($n=\frac{0.775\alpha sin^3\pi\alpha-)" << R"(\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})"
+       << R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])" << endl;
+  book << R"($=\frac{0.775\times)" << F(6, 4, alpha) << R"(\times)" << F(6, 3, s3) << "-" << F(6, 3, t) << R"(\times)"
+       << F(6, 3, s1) << "}{" << F(6, 3, x) << R"(\times)" << F(6, 3, pa) << "-" << F(6, 3, s1) << "}=" << F(7, 3, np)
+       << R"($\\[9pt])" << endl;
+  report << " α=" << F(6, 4, alpha) << ", s=" << F(7, 3, sr) << ", n=" << F(5, 3, np) << endl;
+  return sr;
+}
+
+// As = fc Ac s / fy, corrected for the bar circle at rs instead of 0.86 r: As × 0.86/q.
+float steel_area(const Section& s, float sr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float as = s.fc * s.ac * sr / s.fy;
+  book << R"($A_s=f_cA_cs/f_y=)" << F(5, 1, s.fc) << R"(\times)" << F(12, 0, s.ac) << R"(\times)" << F(12, 3, sr) << "/"
+       << F(5, 0, s.fy) << "=" << F(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=Fc×Ac×s/Fy=" << F(5, 1, s.fc) << "×" << F(12, 0, s.ac) << "×" << F(12, 3, sr) << "/" << F(5, 0, s.fy)
+         << "=" << F(12, 1, as) << "mm^2" << endl;
+  const float q = s.rs / s.r;
+  const int half = s.d / 2;
+  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << F(12, 3, q)
+       << R"($\\[9pt])" << endl;
+  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << F(5, 3, q) << endl;
+  const float before = as;
+  as = 0.86f * as / q;
+  book << R"(折减后纵筋面积$A_s=0.86\times)" << F(12, 1, before) << "/" << F(7, 3, q) << "=" << F(12, 1, as)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " 折减后纵筋面积As=0.86×" << F(12, 1, before) << "/" << F(7, 3, q) << "=" << F(12, 1, as) << "mm^2" << endl;
+  return as;
+}
+
+// ------------------------------------------------------------------ the bars and the results
+
+void bars_and_results(const Section& s, const CircleVars& v, float as) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float required = as > 0.0f ? as : 0.0f;
+  int nbar = IFDNBAR(s.d, 40.0f);
+  book << "试配的纵筋根数Nbar=" << I(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << I(2, nbar) << endl;
+  float per_bar = required / static_cast<float>(nbar);
+  int d = 0;
+  float provided = 0.0f;
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+  float rho = provided / s.ac;
+  const float rho_min = 0.01f * v.ratio;
+  if (chosen && rho < rho_min) {
+    book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
+    report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
+    per_bar = s.ac * rho_min / static_cast<float>(nbar);
+    chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+    rho = provided / s.ac;
+  }
+  if (!chosen) {
+    book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
+    put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
+    put_result(dlg::kResult2, " ", 0);
+    finish_files();
+    return;
+  }
+  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << F(7, 1, provided)
+       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << F(8, 1, v.N) << " M2=" << F(8, 1, s.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+         << " As=" << F(7, 1, provided) << "mm^2,ρ=" << F(4, 2, 100.0f * rho) << "%" << endl;
+  put_result(dlg::kResult,
+             Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << F(7, 1, provided) << "mm^2,ρ="
+                    << F(5, 2, 100.0f * rho) << "%",
+             2);
+  std::string second;
+  if (rho > 0.05f) {
+    second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
+    // Mended: a ratio above 5 % (GB 50010 9.3.1) was said in the second result line only,
+    // while the first showed the bars as a design; it now stands in the first line, the
+    // brief report and the book as well.
+    report << " " << second << endl;
+    book << R"(配筋率$\rho=)" << F(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
+    put_result(dlg::kResult, second, 2);
+  } else if (s.flag == 1) {
+    report << " 配筋率ρ=" << F(5, 2, 100.0f * rho) << " %" << endl;
+    second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %";
+  } else {
+    const float lambda = s.lcmm / static_cast<float>(s.d);
+    if (lambda < 25.0f) {
+      report << " 配筋率ρ=" << F(5, 2, 100.0f * rho) << " %" << endl;
+      second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %";
+    } else {
+      second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %, 柱细长比=" << F(5, 1, lambda)
+                      << " 建议用模型柱法再计算。";
+      report << " " << second << endl;
+    }
+  }
+  put_result(dlg::kResult2, second, 2);
+  finish_files();
+}
+
+// s > 1: the section cannot carry the force.
+void too_small(const Section& s, float sr, float alpha) {
+  Unit& report = brief_report();
+  if (s.flag == 0) {
+    calc_book() << "$s=" << F(7, 3, sr) << R"(,\ \alpha=)" << F(6, 4, alpha) << R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])"
+                << endl;
+  } else {
+    calc_book() << " s=" << F(7, 3, sr) << ",α=" << F(6, 4, alpha) << R"( 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
+  }
+  report << " s=" << F(7, 3, sr) << ",α=" << F(6, 4, alpha) << " 截面尺寸偏小，承载力不够 !" << endl;
+  const std::string text = Line() << "s=" << F(7, 3, sr) << " α=" << F(5, 3, alpha) << " 截面尺寸偏小，承载力不够 !";
+  report << " " << text << endl;
+  put_result(dlg::kResult, text, 2);
+  put_result(dlg::kResult2, " ", 0);
+  finish_files();
+}
+
+// Mended: with n outside the resistances of the two ends of the search, the bisection
+// ran its 1000 steps towards one end and the design went on with an α that does not
+// satisfy the equilibrium; the search now ends where the depth stops moving, and the
+// design stops here.
+void no_equilibrium(const Section& s, float nk) {
+  brief_report() << " 迭代后n=" << F(6, 3, s.n) << ",抗力n=" << F(6, 3, nk) << ",不能求得α，请修改截面后再算" << endl;
+  calc_book() << R"(迭代后$n=)" << F(6, 3, s.n) << R"(,\ n_k=)" << F(6, 3, nk)
+              << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])" << endl;
+  put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
+  put_result(dlg::kResult2, " ", 0);
+  finish_files();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ GETBETA, GETRN
+
+float GETBETA(float r, float b) { return 4.0f * std::atan2(b, std::sqrt(2.0f * r * b - b * b)); }
+
+float GETRN(int icall, float alpha, float x) {
+  if (x < 0.0f) brief_report() << " GETRN B=" << F(7, 3, x) << endl;
+  Unit& book = calc_book();
+  const float pa = kPi * alpha;
+  const float pa2 = 2.0f * pa;
+  const float s1 = std::sin(pa);
+  const float s3 = s1 * s1 * s1;
+  const float s2 = std::sin(pa2);
+  const float c2 = std::cos(pa2);
+  const float t = alpha * (1.0f - s2 / pa2);
+  if (icall == 0) {
+    book << R"(初设$\alpha=)" << F(6, 3, alpha) << R"(,\ \pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)"
+         << F(6, 3, s1) << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2) << R"(,\ cos2\pi\alpha=)" << F(6, 3, c2)
+         << R"($\\[9pt])" << endl;
+  }
+  if (alpha > 0.625f) {
+    const float n = (0.775f * alpha * s3 - t * s1) / (kPi * alpha * x - s1);
+    if (icall == 0) {
+      book << R"($n=\frac{0.775\alpha sin^3\pi\alpha-)" << R"(\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})"
+           << R"({\eta e_i\pi\alpha/r_s-sin\pi\alpha}$\\[9pt])" << endl;
+    }
+    return n;
+  }
+  const float bracket = 0.707f * (s2 - c2) + s1;
+  const float n = (0.775f * s3 * (3.0f * alpha - 1.25f) - t * bracket) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
+  if (icall == 0) {
+    book << R"($[A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << F(20, 3, bracket) << R"($\\[9pt])" << endl;
+    book << R"($n=\frac{0.775sin^3\pi\alpha(3\alpha-1.25)-\alpha[1-(sin2\pi\alpha/2\pi\alpha)][A]})"
+         << R"({[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}$\\[9pt])" << endl;
+  }
+  return n;
+}
+
+// ------------------------------------------------------------------ RCCPJ
+
+void RCCPJ(int flag, const CircleVars& v, float lc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (flag == 0) {
+    TEXHEADR(214, "zoq0214.pdf", "圆形柱承载力计算");
+  } else {
+    TEXHEADR(221, "zoq0221.pdf", "圆形细长柱承载力计算");
+  }
+  TEXZDCFIG(0, v.D, 0, v.D, 0);
+  input_lines(v, lc);
+  const float ne = target_ratio_lines(v);
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  Section s;
+  s.flag = flag;
+  s.a = v.a;
+  s.d = v.D;
+  s.m1 = v.M1;
+  s.m2 = v.M2;
+  if (v.KDZ > 0) seismic_moments(ne, s.m1, s.m2);
+
+  s.lcmm = 1000.0f * lc;
+  s.fc = GETFC(static_cast<float>(v.CC));
+  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << F(9, 0, s.lcmm) << " mm" << endl;
+  s.fy = circle_fy(v.JS);
+  report << " DC=" << F(7, 0, static_cast<float>(v.D)) << " mm,Fy= " << I(3, static_cast<int>(s.fy)) << " N/mm^2"
+         << endl;
+  s.m = 1.0e6f * s.m2;
+  report << " 作用弯矩M1=" << F(15, 1, s.m) << "N·mm" << endl;
+
+  const float dr = static_cast<float>(v.D);
+  s.ac = dr * kPi * dr * 0.25f;
+  s.r = 0.5f * dr;
+  s.rs = s.r - static_cast<float>(v.a);
+  s.nn = 1000.0f * v.N;
+  s.n = s.nn / (s.fc * s.ac);
+  book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << F(12, 0, s.ac) << R"(mm^2$\\[9pt])"
+       << endl;
+
+  float kappa = 0.0f;
+  if (flag == 1) {
+    s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
+    book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << F(9, 2, s.m2) << "^2+" << F(9, 2, s.m1) << "^2}="
+         << F(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(v.D - v.a);
+    book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << F(4, 0, s.fy) << "/200000}{"
+         << F(5, 0, static_cast<float>(v.D - v.a)) << "}=" << F(9, 7, kappa) << R"($\\[9pt])" << endl;
+    report << " 曲率RDR1=1/r=" << F(12, 8, kappa) << endl;
+    book << R"($\upsilon=N/(f_cA_c)=)" << F(12, 0, s.nn) << "/(" << F(4, 1, s.fc) << R"(\times)" << F(9, 0, s.ac)
+         << ")=" << F(6, 3, s.n) << R"($\\[9pt])" << endl;
+  }
+
+  float as = 0.0f;
+  if (v.N < 0.0f) {
+    // Eccentric tension: both eccentricities by one formula with the bars 40 mm in.
+    const float n_abs = std::fabs(s.nn);
+    const float e0 = s.m / n_abs;
+    book << "$e_0=M/N=" << F(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
+    report << " e0=M/N=" << F(9, 1, e0) << " mm, 判断大小偏拉" << endl;
+    as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
+    if (!(as > 0.0f)) as = 0.0f;
+    if (e0 <= s.r) {
+      book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " eO ≤ R 小偏拉，计算出的As=" << F(9, 1, as) << endl;
+    } else {
+      // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
+      book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " e0 ＞ R 大偏拉，计算出的As=" << F(9, 1, as) << endl;
+    }
+    bars_and_results(s, v, as);
+    return;
+  }
+
+  const float i = 0.25f * dr;
+  book << R"(圆截面惯性矩$i=D/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, s.lcmm / i) << R"($\\[9pt])" << endl;
+  report << " 圆截面惯性矩i=D/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, s.lcmm / i) << endl;
+
+  float x = 0.0f;
+  if (flag == 0) {
+    x = eccentricity_214(s, i, v.N);
+  } else {
+    x = eccentricity_221(s, kappa);
+  }
+
+  const Search found = search_alpha(s, x);
+  if (!found.found) {
+    no_equilibrium(s, found.nk);
+    return;
+  }
+  const float sr = mechanical_ratio(s, found.alpha, found.nk, x);
+  if (sr > 1.0f) {
+    too_small(s, sr, found.alpha);
+    return;
+  }
+  as = steel_area(s, sr);
+  bars_and_results(s, v, as);
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow circular_row(int code) {
+  ModuleRow m;
+  m.code = code;
+  m.report = code == 214 ? "圆形短中长柱设计.OUT" : "圆截面细长柱配筋.OUT";
+  m.pane_open = dlg154::kOpenHeight;
+  m.pane_closed = dlg154::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 154;
+  item.height = dlg154::kClosedHeight;
+  item.lock = 2;
+  if (code == 214) {
+    item.edits = {{FieldEdit::Hide, dlg154::kAs, ""}};
+    item.sized_after_edits = true;
+  } else {
+    item.title = "ZOQ-221圆形截面细长柱偏心受压计算";
+    item.edits = {{FieldEdit::Text, dlg154::kM2Label, "Mx"},
+                  {FieldEdit::Text, dlg154::kM1Label, "My"},
+                  {FieldEdit::Hide, dlg154::kAs, ""}};
+  }
+  item.fill = [code](Shell& s) { GPDLGC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<CircleVars>()); };
+  m.preview.pane_height = dlg154::kClosedHeight;
+  m.preview.draw = [code](Shell& s) {
+    CircleVars& v = s.fill_vars<CircleVars>();
+    WDialogGetInteger(dlg154::kD, v.D);
+    BPUTFIG1(1, 6, 0, v.D, code == 221 ? 221 : 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg154::kCalculate;
+  q.order = "R O E S L C P";
+  q.read = [code](Shell& s) { GPDLGC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CircleVars>()); };
+  q.lines = [](Shell& s) {
+    const CircleVars& v = s.calc_vars<CircleVars>();
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+  };
+  q.calc = [code](Shell& s) {
+    const CircleVars& v = s.calc_vars<CircleVars>();
+    // The shell hands the calculation the length in metres.
+    RCCPJ(code == 214 ? 0 : 1, v, static_cast<float>(v.Lc) / 1000.0f);
+  };
+  q.report_field = dlg154::kReport;
+  return m;
+}
+
+}  // namespace
+
+void register_circular_columns(Registry& r) {
+  r.add_dialog(dialog154());
+  r.add(circular_row(214));
+  r.add(circular_row(221));
+}
+
+}  // namespace zoq

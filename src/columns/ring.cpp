@@ -1,0 +1,590 @@
+// Module 216, annular columns: dialog routine GPDLRING of dialog 155, the second-order
+// factor, the α search of the ring, the bars on the circle, and the registry row.
+#include "columns/ring.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/circlebars.h"
+#include "columns/common.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+const char* data_file(int module) { return module == 217 ? "zoq-0217.TXT" : "zoq-0216.TXT"; }
+
+// A refusal of the read-back: the box and the count set to 1.
+void refuse(const std::string& text, int& ierr) {
+  message_box(text, "错误！");
+  ierr = 1;
+}
+
+void fill_defaults(RingVars& v) {
+  WDialogPutInteger(dlg155::kD2, 400);
+  WDialogPutInteger(dlg155::kD1, 280);
+  WDialogPutInteger(dlg155::kA, 30);
+  WDialogPutInteger(dlg155::kLc, 3000);
+  WDialogPutMenu(dlg155::kRatio, kRatioList, 4, 18, 1);
+  WDialogPutMenu(dlg155::kConcrete, kShortConcreteGradeList, 3, 6, 1);
+  WDialogPutMenu(dlg155::kSteel, kBarGradeList, 3, 3, 2);
+  WDialogPutCheckBox(dlg155::kSeismic, 0);
+  v.KDZ = 0;
+  WDialogPutReal(dlg155::kN, 500.0, "(F7.2)");
+  WDialogPutReal(dlg155::kM2, 72.0, "(F7.2)");
+}
+
+void fill_from_file(int module, const RingVars& v) {
+  WDialogSelect(155);
+  IGrSelect(3, dlg::kPreview);
+  DBCIRCLE(v.D1, v.D2);
+  WDialogPutInteger(dlg155::kD2, v.D2);
+  WDialogPutInteger(dlg155::kD1, v.D1);
+  WDialogPutInteger(dlg155::kA, v.a);
+  WDialogPutInteger(dlg155::kLc, v.Lc);
+  if (v.Lc <= 0) message_box("柱高度 Lc 有误！", "严重错误!");
+  STCOMBCC(v.CC, dlg155::kConcrete, kShortConcreteGradeList);
+  STCOMBJQ(v.JS, dlg155::kSteel, kBarGradeList);
+  STCOMBPJL(v.ratio, dlg155::kRatio, kRatioList);
+  WDialogPutReal(dlg155::kN, v.N, "(F11.2)");
+  if (module == 217) {
+    WDialogPutReal(dlg155::kM1Check, v.M1, "(F11.1)");
+    WDialogPutReal(dlg155::kM2, v.M2, "(F11.2)");
+  } else {
+    WDialogPutReal(dlg155::kM2, v.M2, "(F11.2)");
+    WDialogPutReal(dlg155::kM1, v.M1, "(F11.2)");
+  }
+  if (v.KDZ == 1) WDialogPutCheckBox(dlg155::kSeismic, 1);
+  if (v.KDZ == 0) WDialogPutCheckBox(dlg155::kSeismic, 0);
+}
+
+// The two diameters and the cover. Mended: D1 ≥ D2 passed (a ring of no or negative
+// area, divided by later), a blank a (read as -999) passed the check of a = 0, and the
+// bar circle was not kept inside the wall.
+void read_section(RingVars& v, int& ierr) {
+  WDialogGetInteger(dlg155::kD2, v.D2);
+  WDialogGetInteger(dlg155::kD1, v.D1);
+  if (v.D1 < v.D2 / 2) refuse("（内直径/外直径）不能小于 0.5 ！", ierr);
+  if (v.D1 >= v.D2) refuse("内直径 D1 必须小于外直径 D2 ！", ierr);
+  if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
+  WDialogGetInteger(dlg155::kA, v.a);
+  if (!cover_accepted(v.a)) {
+    ierr = 1;
+  } else if (v.D1 < v.D2 && 2LL * v.a >= static_cast<long long>(v.D2) - v.D1) {
+    refuse("钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！", ierr);
+  }
+}
+
+// The values that the records of the input data file could not keep.
+void check_widths(const RingVars& v, int& ierr) {
+  if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
+  if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+}
+
+// The records, in the order the fill reads them. False when M2 ends the read-back.
+bool read_back(int module, RingVars& v, int& ierr) {
+  read_section(v, ierr);
+  WDialogGetInteger(dlg155::kLc, v.Lc);
+  if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
+  WDialogGetReal(dlg155::kN, v.N);
+  if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+  if (module == 217) {
+    WDialogGetReal(dlg155::kM1Check, v.M1);
+    WDialogGetReal(dlg155::kM2, v.M2);
+  } else {
+    WDialogGetReal(dlg155::kM2, v.M2);
+    if (!(v.M2 >= 0.01f)) {
+      message_box("M2 不能为 0！", "错误！");
+      ++ierr;
+      return false;
+    }
+    WDialogGetReal(dlg155::kM1, v.M1);
+  }
+  GTCOMBCC(dlg155::kConcrete, kShortConcreteGradeList, v.CC);
+  note_concrete_grade(v.CC);
+  GTCOMBJQ(dlg155::kSteel, kBarGradeList, v.JS);
+  if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+  WDialogGetCheckBox(dlg155::kSeismic, v.KDZ);
+  if (module == 217) {
+    v.ratio = 0.005f;
+  } else {
+    GETCMPJL(dlg155::kRatio, kRatioList, v.ratio);
+  }
+  check_widths(v, ierr);
+  return true;
+}
+
+}  // namespace
+
+void GPDLRING(int mode, int lpath, WorkingPath& path, int module, int& ierr, RingVars& v) {
+  v.a = 40;
+  ierr = 0;
+  PATHANDNAMEF(lpath, data_file(module), path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    RingVars f = v;
+    ListReader file = ListReader::from_file(path.text());
+    const bool from_file = size > 0 && file.read(f.a, f.D2, f.D1, f.CC, f.JS, f.KDZ, f.Lc, f.ratio) &&
+                           file.read(f.N, f.M2, f.M1);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      fill_defaults(v);
+      return;
+    }
+    v = f;
+    fill_from_file(module, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  if (!read_back(module, v, ierr)) return;
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.a) << "," << I(6, v.D2) << "," << I(6, v.D1) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
+         << I(6, v.KDZ) << "," << I(8, v.Lc) << "," << F(9, 4, v.ratio) << endl;
+    file << F(12, 2, v.N) << "," << F(12, 2, v.M2) << "," << F(12, 2, v.M1) << endl;
+    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
+  });
+  WDialogSelect(155);
+  IGrSelect(3, dlg::kPreview);
+  DBCIRCLE(v.D1, v.D2);
+}
+
+// ------------------------------------------------------------------ the calculation
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// The bars of the circle: diameters and the area of one bar (the last is 1256.1).
+constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// The α search ends at the latest after this many trials.
+constexpr int kMostTrials = 100;
+// ... and when the resistance of a trial lies this near the force.
+constexpr float kForceTolerance = 0.001f;
+
+// fy of the bars (the dialog offers 335, 400 and 500).
+float ring_fy(int grade) {
+  if (grade < 400) return 300.0f;
+  if (grade <= 405) return 360.0f;
+  return 435.0f;
+}
+
+struct Ring {
+  float fc = 0;
+  float fy = 0;
+  float alpha1 = 1.0f;
+  float r2 = 0, r1 = 0, rs = 0;
+  float area = 0;
+  float nn = 0;   // N in newtons
+  float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
+};
+
+void input_lines(const RingVars& v, float lc) {
+  Unit& book = calc_book();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D_2=" << I(5, v.D2) << R"(mm,\ D_1=)" << I(5, v.D1) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm$,\ 混凝土C)"
+       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_{x2}=)" << F(11, 2, v.M2)
+       << R"(,\ M_{y2}=)" << F(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
+}
+
+// The target ratio and, with seismic design, the axial ratio nE = N/(fc A).
+float target_ratio_lines(const RingVars& v, const Ring& g) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float ne = 0.0f;
+  if (v.KDZ > 0) {
+    ne = 1000.0f * v.N / (g.fc * g.area);
+    report << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%, n=N/(Fc×A)=" << F(12, 1, g.nn) << "/("
+           << F(5, 1, g.fc) << "×" << F(12, 0, g.area) << ")=" << F(6, 3, ne) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
+    book << "$n=N/(f_cA)=" << F(12, 1, g.nn) << "/(" << F(5, 1, g.fc) << R"(\times)" << F(12, 0, g.area) << ")="
+         << F(6, 3, ne) << R"($\\[9pt])" << endl;
+  } else if (v.KDZ == 0) {
+    report << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
+  }
+  return ne;
+}
+
+// γRE on the end moments (N is not multiplied).
+void seismic_moments(float ne, Ring& g) {
+  const float gamma = seismic_factor(ne);
+  scaled_moments_heading();
+  g.m1 = gamma * g.m1;
+  g.m2 = gamma * g.m2;
+  brief_report() << " Mx2=" << F(11, 2, g.m2) << ", Mx1=" << F(11, 2, g.m1) << "kN·m" << endl;
+  calc_book() << "$M_{x2}=" << F(11, 2, g.m2) << R"(,\ M_{x1}=)" << F(11, 2, g.m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  static_problem_follows();
+}
+
+// The stop of step 14 and of the search: a brief line, a book line and the text of
+// field 1025; both files closed.
+void stop(const std::string& brief, const std::string& book, const std::string& result) {
+  brief_report() << brief << endl;
+  calc_book() << book << endl;
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+struct Search {
+  bool found = false;
+  float alpha = 0;
+  float rn = 0;  // the resistance of the last trial
+};
+
+// Mended: the search kept its two ends at 0.1 and 0.55 and moved halfway towards one of
+// them at every step, so it swung back and forth, ended after ten trials and designed
+// with an α whose resistance lay far from the force. It is now a bisection whose ends
+// follow the trials, to |n1 − n1b| < 0.001, capped at 100 trials.
+Search search_alpha(float x, float n1b) {
+  Unit& report = brief_report();
+  float lo = 0.1f;
+  float hi = 0.55f;
+  Search out;
+  out.alpha = (lo + hi) / 2.0f;
+  out.rn = GETRN1(out.alpha, x);
+  report << " α3=" << F(7, 4, out.alpha) << "，RN3=" << F(16, 4, out.rn) << endl;
+  for (int k = 1; std::fabs(out.rn - n1b) >= kForceTolerance; ++k) {
+    if (k >= kMostTrials) return out;
+    if (out.rn > n1b) {
+      hi = out.alpha;
+    } else {
+      lo = out.alpha;
+    }
+    out.alpha = (lo + hi) / 2.0f;
+    out.rn = GETRN1(out.alpha, x);
+    report << " α3=" << F(7, 4, out.alpha) << "，RN3=" << F(16, 4, out.rn) << endl;
+  }
+  out.found = true;
+  return out;
+}
+
+// The mechanical ratio s1 of the bars for α.
+float mechanical_ratio(float alpha, float x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // πα takes 3.14156 here, while the lines print 3.1416.
+  const float pa = 3.14156f * alpha;
+  const float s = std::sin(pa);
+  const float pa15 = 1.5f * pa;
+  const float s15 = std::sin(pa15);
+  const float kpi = kPi * (2.5f * alpha - 1.0f);
+  const float sum = s + s15;
+  report << " πα=3.1416×" << F(5, 3, alpha) << "=" << F(6, 3, pa) << ",sin(πα)=" << F(6, 3, s) << endl;
+  report << " 1.5πα=1.5×" << F(5, 3, pa) << "=" << F(6, 3, pa15) << ",sin(1.5πα)=" << F(6, 3, s15) << endl;
+  report << " π(2.5α-1)=" << F(9, 3, kpi) << ", sin(πα)+sin(1.5πα)=" << F(6, 3, sum) << endl;
+  report << " s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}" << endl;
+  book << R"($\alpha=)" << F(6, 3, alpha) << R"(,\ \pi \alpha=3.1416\times)" << F(5, 3, alpha) << "=" << F(6, 3, pa)
+       << R"(,\ sin\pi \alpha=)" << F(6, 3, s) << R"($\\[9pt])" << endl;
+  book << R"($1.5\pi \alpha=1.5\times)" << F(5, 3, pa) << "=" << F(6, 3, pa15) << R"(,\ sin1.5\pi \alpha=)"
+       << F(6, 3, s15) << R"($\\[9pt])" << endl;
+  book << R"($\pi (2.5\alpha-1)=)" << F(9, 3, kpi) << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << F(6, 3, sum)
+       << R"($\\[9pt])" << endl;
+  const float s1 = (s - pa * x) / (kpi * x - sum);
+  book << R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
+       << R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << F(6, 3, s) << "-" << F(6, 3, pa) << R"(\times)"
+       << F(7, 3, x) << "}{" << F(9, 3, kpi) << R"(\times)" << F(7, 3, x) << "-" << F(6, 3, sum) << "}=" << F(6, 3, s1)
+       << R"($\\[9pt])" << endl;
+  report << " =(" << F(6, 3, s) << "-" << F(6, 3, pa) << "×" << F(7, 3, x) << ")/{" << F(9, 3, kpi) << "×"
+         << F(7, 3, x) << "-" << F(6, 3, sum) << "}=" << F(6, 3, s1) << endl;
+  return s1;
+}
+
+void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float as = s1 * g.fc * g.area / g.fy;
+  report << " As=s1×Fc×Ac/Fy=" << F(5, 3, s1) << "×" << F(5, 2, g.fc) << "×" << F(9, 1, g.area) << "/"
+         << F(5, 1, g.fy) << "=" << F(9, 1, as) << "mm^2" << endl;
+  book << R"($A_s=s_1f_cA_c/f_y=)" << F(5, 3, s1) << R"(\times)" << F(5, 2, g.fc) << R"(\times)" << F(9, 1, g.area)
+       << "/" << F(5, 1, g.fy) << "=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  const float rho_min = 0.01f * v.ratio;
+  const float a_min = g.area * rho_min;
+  if (as < a_min) {
+    as = a_min;
+    book << R"($\alpha=)" << F(5, 3, alpha) << R"($,\ 按最小配筋率取$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " α=" << F(5, 3, alpha) << ",按最小配筋率取As=" << F(9, 1, as) << "mm^2" << endl;
+  }
+
+  int nbar = IFDNBAR(v.D2, 40.0f);
+  book << "试配的纵筋根数Nbar=" << I(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << I(2, nbar) << endl;
+  float per_bar = as / static_cast<float>(nbar);
+  int d = 0;
+  float provided = 0.0f;
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+  float rho = provided / g.area;
+  if (chosen && rho < rho_min) {
+    book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
+    report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
+    per_bar = a_min / static_cast<float>(nbar);
+    chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+    rho = provided / g.area;
+  }
+  if (!chosen) {
+    book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
+    put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
+    finish_files();
+    return;
+  }
+  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << F(7, 1, provided)
+       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << F(8, 1, v.N) << " M2=" << F(8, 1, g.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+         << " As=" << F(7, 1, provided) << "mm^2,ρ=" << F(4, 2, 100.0f * rho) << "%" << endl;
+  std::string result = Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << F(7, 1, provided)
+                              << "mm^2,ρ=" << F(5, 2, 100.0f * rho) << "%";
+  if (rho > 0.05f) {
+    // Mended: the ring had no check of the largest ratio; above 5 % (GB 50010 9.3.1) the
+    // result says so, as the circular columns do.
+    result = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
+    report << " " << result << endl;
+    book << R"(配筋率$\rho=)" << F(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
+  }
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ GETRN1, RCPDELTA
+
+float GETRN1(float alpha, float x) {
+  Unit& book = calc_book();
+  const float pa = 3.1416f * alpha;
+  const float pa15 = 1.5f * pa;
+  const float s = std::sin(pa);
+  const float s15 = std::sin(pa15);
+  const float k = 2.5f * alpha - 1.0f;
+  const float sum = s + s15;
+  book << R"(GETRN1,\ $\alpha=)" << F(6, 3, alpha) << R"(,\ \pi \alpha=)" << F(6, 3, pa) << R"(,\ 1.5\pi \alpha=)"
+       << F(6, 3, pa15) << R"(,\ (2.5\alpha-1)=)" << F(6, 3, k) << R"($\\[9pt])" << endl;
+  book << R"($sin\pi \alpha=)" << F(6, 3, s) << R"(,\ sin1.5\pi \alpha=)" << F(6, 3, s15)
+       << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << F(6, 3, sum) << R"($\\[9pt])" << endl;
+  const float n1 = (s * k - alpha * sum) / (3.1416f * k * x - sum);
+  book << R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
+       << R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << F(6, 3, s) << R"(\times()"
+       << F(6, 3, k) << ")-" << F(6, 3, alpha) << R"(\times()" << F(6, 3, sum) << R"()}{3.1416\times()" << F(6, 3, k)
+       << R"()\times)" << F(6, 3, x) << "-(" << F(6, 3, sum) << ")}=" << F(7, 4, n1) << R"($\\[9pt])" << endl;
+  return n1;
+}
+
+RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i, float n, float m1, float m2) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  RingSecondOrder out;
+  const float h0 = static_cast<float>(d2 - a);
+  const float q = m1 / m2;
+  const float nr = 1000.0f * n / (fc * area);
+  const float limit = 34.0f - 12.0f * q;
+  const float slender = lc / i;
+  if (slender <= limit) {
+    book << "$34-12M_1/M_2=" << F(6, 1, limit) << R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])" << endl;
+  } else {
+    book << "$34-12M_1/M_2=" << F(6, 1, limit) << R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])" << endl;
+  }
+  book << "$M_1/M_2=" << F(8, 2, m1) << "/" << F(7, 2, m2) << "=" << F(6, 3, q) << R"($\\[9pt])" << endl;
+  book << "$N/(f_cA)=" << F(9, 0, 1000.0f * n) << "/(" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << ")="
+       << F(5, 3, nr) << R"($\\[9pt])" << endl;
+  if (q <= 0.9f && nr <= 0.9f && slender <= limit) {
+    book << R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])" << endl;
+    return out;
+  }
+  report << " 作用弯矩M2=" << F(12, 1, 1.0e6f * m2) << " N·mm; 长细比lc/i=" << F(5, 1, slender) << endl;
+  const float e0 = 1000.0f * m2 / n;
+  report << " e0=M/N=" << F(15, 1, 1000.0f * m2) << "/" << F(9, 1, n) << "=" << F(9, 1, e0) << "mm" << endl;
+  book << "$e_0=M/N=" << F(15, 1, 1000.0f * m2) << "/" << F(9, 1, n) << "=" << F(9, 1, e0) << R"(mm$\\[9pt])" << endl;
+  // The additional eccentricity (6.2.5): h/30, at least 20 mm.
+  float ea = static_cast<float>(d2) / 30.0f;
+  if (ea < 20.0f) ea = 20.0f;
+  book << R"($e_a=max[h/30,\ 20]=)" << F(10, 1, ea) << R"(mm$\\[9pt])" << endl;
+  if (q <= 0.9f && nr <= 0.9f) {
+    book << R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
+  } else if (nr <= 0.9f) {
+    book << R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
+  } else if (q <= 0.9f) {
+    book << R"($M_1/M_2\leq0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
+  } else {
+    book << R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
+  }
+  out.cm = 0.7f + 0.3f * q;
+  book << "$C_m=0.7+0.3M_1/M_2=" << F(5, 2, out.cm) << R"($\\[9pt])" << endl;
+  if (out.cm < 0.7f) {
+    out.cm = 0.7f;
+    book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+  }
+  float zeta = 0.5f * fc * area / (1000.0f * n);
+  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, area) << "/"
+       << F(9, 0, 1000.0f * n) << "=" << F(7, 3, zeta) << "$";
+  if (zeta > 1.0f) {
+    zeta = 1.0f;
+    book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+  } else {
+    book << R"(\\[9pt])" << endl;
+  }
+  report << " [lc/i]=34-12M1/M2=" << F(5, 1, limit) << "; ζc=" << F(5, 3, zeta) << endl;
+  const float lh = lc / static_cast<float>(d2);
+  out.eta_ns = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e0 + ea));
+  book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
+  book << R"(\indent$=1+\frac{1}{1300\times()" << F(9, 1, e0) << "+" << F(6, 1, ea) << ")/" << I(4, d2 - a)
+       << R"(}\times(\frac{)" << F(6, 0, lc) << "}{" << I(4, d2) << R"(})^2\times)" << F(6, 3, zeta) << "="
+       << F(5, 3, out.eta_ns) << R"($\\[9pt])" << endl;
+  report << " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2" << endl;
+  report << " =1+" << F(5, 0, h0) << "/[1300×(" << F(7, 1, e0) << "+" << F(6, 2, ea) << ")]×" << F(6, 3, zeta) << "×("
+         << F(6, 0, lc) << "/" << I(4, d2) << ")^2=" << F(7, 3, out.eta_ns) << endl;
+  out.cm_eta = out.cm * out.eta_ns;
+  if (out.cm_eta > 1.0f) {
+    book << R"($C_m\eta_{ns}=)" << F(6, 3, out.cm_eta) << R"(,\ M=C_m\eta_{ns}M_2=)" << F(12, 2, out.cm_eta * m2)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << R"($C_m\eta_{ns}=)" << F(6, 3, out.cm_eta) << R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])" << endl;
+    out.cm_eta = 1.0f;
+  }
+  return out;
+}
+
+// ------------------------------------------------------------------ RCRINGPJ
+
+void RCRINGPJ(const RingVars& v, float lc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  TEXHEADR(216, "zoq0216.pdf", "环形柱承载力计算");
+  TEXZDCFIG(0, v.D1, 0, v.D2, 0);
+  input_lines(v, lc);
+
+  Ring g;
+  g.fc = GETFC(static_cast<float>(v.CC));
+  g.r2 = 0.5f * static_cast<float>(v.D2);
+  g.r1 = 0.5f * static_cast<float>(v.D1);
+  g.area = kPi * (g.r2 * g.r2 - g.r1 * g.r1);
+  g.rs = g.r2 - static_cast<float>(v.a);
+  if (v.CC > 50) g.alpha1 = 1.0f - 0.06f * static_cast<float>(v.CC - 50) / 30.0f;
+  g.nn = 1000.0f * v.N;
+  g.m1 = v.M1;
+  g.m2 = v.M2;
+  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << F(6, 1, g.r2) << "^2-" << F(6, 1, g.r1) << "^2)="
+       << F(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
+
+  const float ne = target_ratio_lines(v, g);
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0) seismic_moments(ne, g);
+
+  const float lcmm = 1000.0f * lc;
+  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << F(9, 0, lcmm) << " mm" << endl;
+  const long long squares = static_cast<long long>(v.D2) * v.D2 + static_cast<long long>(v.D1) * v.D1;
+  const float i = std::sqrt(static_cast<float>(squares)) / 4.0f;
+  book << R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, lcmm / i)
+       << R"($\\[9pt])" << endl;
+  report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, lcmm / i) << endl;
+
+  // Only ηns is taken further, and on e0 alone.
+  const RingSecondOrder so = RCPDELTA(v.a, g.area, v.D2, g.fc, lcmm, i, v.N, g.m1, g.m2);
+
+  g.fy = ring_fy(v.JS);
+  report << " DC=" << F(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
+         << endl;
+  const float m = 1.0e6f * g.m2;
+  report << " 作用弯矩M=" << F(15, 1, m) << " 长细比=" << F(5, 1, lcmm / static_cast<float>(v.D2)) << endl;
+
+  const float ea = v.D2 > 600 ? static_cast<float>(v.D2) / 30.0f : 20.0f;
+  const float e0 = m / g.nn;
+  const float ei = so.eta_ns * e0 + ea;
+  report << " e_i=ηns×e_0+e_a=" << F(5, 3, so.eta_ns) << "×" << F(9, 1, e0) << "+" << F(6, 1, ea) << "="
+         << F(9, 1, ei) << "mm" << endl;
+  book << R"($e_i=\eta_{ns}e_0+e_a=)" << F(5, 3, so.eta_ns) << R"(\times)" << F(9, 1, e0) << "+" << F(6, 1, ea) << "="
+       << F(9, 1, ei) << R"(mm$\\[9pt])" << endl;
+  const float x = ei / g.rs;
+  report << " e_i/r_s=" << F(9, 1, ei) << "/" << F(9, 1, g.rs) << "=" << F(9, 3, x) << endl;
+  book << "$e_i/r_s=" << F(9, 1, ei) << "/" << F(9, 1, g.rs) << "=" << F(9, 3, x) << R"($\\[9pt])" << endl;
+
+  const float n1b = g.nn / (g.alpha1 * g.fc * g.area);
+  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << F(9, 1, g.nn) << "/(" << F(6, 2, g.alpha1) << "×" << F(5, 1, g.fc) << "×"
+         << F(9, 1, g.area) << ")=" << F(9, 4, n1b) << endl;
+  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << F(9, 1, g.nn) << "/(" << F(6, 2, g.alpha1) << R"(\times)"
+       << F(5, 1, g.fc) << R"(\times)" << F(9, 1, g.area) << ")=" << F(9, 4, n1b) << R"($\\[9pt])" << endl;
+
+  GETRN1(0.1f, x);
+  const float rn2 = GETRN1(0.55f, x);
+  report << " α = 0.5500，RN2=" << F(16, 4, rn2) << endl;
+  if (rn2 < n1b) {
+    stop(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
+         R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
+         "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
+    return;
+  }
+
+  const Search found = search_alpha(x, n1b);
+  if (!found.found) {
+    stop(Line() << " 试算" << I(3, kMostTrials) << "次后α=" << F(6, 4, found.alpha) << ",抗力=" << F(9, 3, found.rn)
+                << " RN1B=" << F(9, 3, n1b) << ",不能求得α，请修改截面后再算",
+         Line() << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << F(6, 4, found.alpha) << R"(,\ n_1=)"
+                << F(9, 3, found.rn) << R"(,\ n_{1b}=)" << F(9, 3, n1b) << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])",
+         "迭代不收敛，不能求得α，请修改截面后再算");
+    return;
+  }
+  report << " 解出α=" << F(5, 3, found.alpha) << " 抗力=" << F(9, 3, found.rn) << " RN1B=" << F(9, 3, n1b) << endl;
+
+  const float s1 = mechanical_ratio(found.alpha, x);
+  bars_and_results(g, v, found.alpha, s1);
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_annular_columns(Registry& r) {
+  r.add_dialog(dialog155());
+  ModuleRow m;
+  m.code = 216;
+  m.report = "环形短中长柱设计.OUT";
+  m.pane_open = dlg155::kOpenHeight;
+  m.pane_closed = dlg155::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 155;
+  item.height = dlg155::kClosedHeight;
+  item.lock = 2;
+  item.edits = {{FieldEdit::Hide, dlg155::kM1Check, ""}};
+  item.sized_after_edits = true;
+  item.fill = [](Shell& s) { GPDLRING(1, s.lpath, s.path, 216, s.shell_ierr, s.fill_vars<RingVars>()); };
+  m.preview.draw = [](Shell& s) {
+    RingVars& v = s.fill_vars<RingVars>();
+    WDialogGetInteger(dlg155::kD2, v.D2);
+    WDialogGetInteger(dlg155::kD1, v.D1);
+    DBCIRCLE(v.D1, v.D2);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg155::kCalculate;
+  q.order = "R O E S L C P";
+  q.read = [](Shell& s) { GPDLRING(0, s.lpath, s.path, 216, s.ierr, s.calc_vars<RingVars>()); };
+  q.lines = [](Shell& s) {
+    const RingVars& v = s.calc_vars<RingVars>();
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D2) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+  };
+  q.calc = [](Shell& s) {
+    const RingVars& v = s.calc_vars<RingVars>();
+    // The shell hands the calculation the length in metres.
+    RCRINGPJ(v, static_cast<float>(v.Lc) / 1000.0f);
+  };
+  q.report_field = dlg155::kReport;
+  r.add(std::move(m));
+}
+
+}  // namespace zoq

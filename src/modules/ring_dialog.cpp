@@ -1,0 +1,81 @@
+// Dialog 155 of the annular columns (216, 504) and the preview of the ring.
+#include "modules/ring_dialog.h"
+
+#include "book/figframe.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+
+namespace zoq {
+
+// The section on the left; sizes, strengths, the ratio and the forces to its right; the
+// result line and the buttons under them. The brief report fills the pane below the
+// closed height of 130.
+DialogResource dialog155() {
+  DialogBuilder d(155, "ZOQ-216环形截面短或中长柱偏心受压设计", 360, dlg155::kOpenHeight, dlg155::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 120);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 110, 3, 80, 72);
+  d.add(dlg155::kD2Label, ControlKind::Label, "外直径D2", 114, 16, 32, 10);
+  d.add(dlg155::kD2, ControlKind::Integer, "0", 146, 14, 40, 12);
+  d.add(dlg155::kD1Label, ControlKind::Label, "内直径D1", 114, 30, 32, 10);
+  d.add(dlg155::kD1, ControlKind::Integer, "0", 146, 28, 40, 12);
+  d.add(dlg155::kALabel, ControlKind::Label, "a", 114, 44, 6, 10);
+  d.add(dlg155::kASubscript, ControlKind::Label, "s", 120, 47, 6, 8);
+  d.add(dlg155::kA, ControlKind::Spin, "40", 146, 42, 40, 12);
+  d.add(dlg155::kLcLabel, ControlKind::Label, "柱长l", 114, 58, 20, 10);
+  d.add(dlg155::kLcSubscript, ControlKind::Label, "c", 134, 61, 6, 8);
+  d.add(dlg155::kLc, ControlKind::Integer, "0", 146, 56, 40, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 195, 3, 70, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 199, 16, 28, 10);
+  d.add(dlg155::kConcrete, ControlKind::Menu, "", 228, 14, 33, 12);
+  d.add(dlg155::kSteelLabel, ControlKind::Label, "纵筋", 199, 30, 28, 10);
+  d.add(dlg155::kSteel, ControlKind::Menu, "", 228, 28, 33, 12);
+
+  d.add(dlg155::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 195, 49, 70, 26);
+  d.add(dlg155::kRatio, ControlKind::Menu, "", 199, 60, 40, 12);
+  d.add(dlg155::kRatioUnit, ControlKind::Label, "/%", 242, 62, 18, 10);
+  d.add(dlg155::kM1Check, ControlKind::Real, "0.0", 199, 60, 58, 12);
+
+  d.add(dlg155::kForceGroup, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 270, 3, 85, 72);
+  d.add(1014, ControlKind::Label, "N(压为正)", 274, 16, 36, 10);
+  d.add(dlg155::kN, ControlKind::Real, "0.00", 311, 14, 40, 12);
+  d.add(dlg155::kM2Label, ControlKind::Label, "M2", 274, 30, 36, 10);
+  d.add(dlg155::kM2, ControlKind::Real, "0.00", 311, 28, 40, 12);
+  d.add(dlg155::kM1Label, ControlKind::Label, "M1", 274, 44, 36, 10);
+  d.add(dlg155::kM1, ControlKind::Real, "0.00", 311, 42, 40, 12);
+  d.add(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计", 274, 59, 76, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 78, 245, 48);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 114, 90, 237, 10);
+  d.add(dlg155::kCalculate, ControlKind::PushButton, "计算", 114, 108, 75, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 194, 108, 75, 12);
+  d.add(dlg155::kClose, ControlKind::PushButton, "关闭", 274, 108, 77, 12);
+  d.add(dlg155::kReport, ControlKind::Report, "等待计算", 5, 134, 350, 162);
+
+  for (int id : {dlg155::kD2, dlg155::kD1, dlg155::kA, dlg155::kLc}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {dlg155::kN, dlg155::kM2, dlg155::kM1}) d.control(id).format = "(F8.2)";
+  d.control(dlg155::kM1Check).format = "(F9.1)";
+  return d.build();
+}
+
+void DBCIRCLE(int d1, int d2) {
+  const float s = d2 <= 700 ? 1.0f : 700.0f / static_cast<float>(static_cast<long long>(d2) + 100);
+  const float inner = s * static_cast<float>(d1);
+  const float outer = s * static_cast<float>(d2);
+  preview_frame();
+  IGrLineWidth(3.0);
+  IGrLineType(0);
+  IGrFillPattern(0, 2, 1);
+  IGrColourN(192);
+  IGrCircle(500.0, 500.0, 0.53f * outer);
+  IGrCircle(500.0, 500.0, 0.53f * inner);
+  IGrColourN(160);
+  WGrTextInteger(500.0, 80.0, d2, 5);
+  WGrTextInteger(500.0, 170.0, d1, 5);
+}
+
+}  // namespace zoq

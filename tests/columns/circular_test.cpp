@@ -1,0 +1,297 @@
+// Modules 214 and 221 from the menu item to their files, as a user goes: dialog 154,
+// the calculate button, the two result lines, the brief report, the book and the input
+// data file, each compared with its golden file; the segment angle and the relative
+// force of the α search on their own; the checks of the read-back, and the variant of
+// module 215 by direct calls.
+#include "columns/circular.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "columns/dialog154.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The values typed into dialog 154. List positions: concrete C25 1, C30 2 ... C50 6;
+// steel 335 1, 400 2, 500 3; ratio 0.00 1, 0.50 2 ... 1.30 18.
+struct Input {
+  int d, a, lc;
+  int concrete, steel, ratio;
+  bool seismic;
+  const char *n, *m2, *m1;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg154::kD, in.d)
+      .set(dlg154::kA, in.a)
+      .set(dlg154::kLc, in.lc)
+      .pick(dlg154::kConcrete, in.concrete)
+      .pick(dlg154::kSteel, in.steel)
+      .pick(dlg154::kRatio, in.ratio)
+      .check(dlg154::kSeismic, in.seismic)
+      .set(dlg154::kN, in.n)
+      .set(dlg154::kM2, in.m2)
+      .set(dlg154::kM1, in.m1);
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  int module;
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+int menu_of(int module) { return module == 214 ? 40053 : 40295; }
+
+ModuleFiles files_of(int module) {
+  if (module == 214) return {"圆形短中长柱设计.OUT", "zoq0214.tex", "zoq-0214.TXT"};
+  return {"圆截面细长柱配筋.OUT", "zoq0221.tex", "zoq-0221.TXT"};
+}
+
+const Case kCases[] = {
+    {"214-worked", 214, {500, 40, 4000, 2, 2, 1, false, "1500", "250", "100"},
+     {" =1+ 460./[1300×( 166.67+ 20.00)]× 0.936×( 4000./ 500)^2=1.11355", " α=0.4748, s=  0.485, n=0.534",
+      " 折减后纵筋面积As=0.86×      3780.2/  0.840=      3870.2mm^2", "1025:  7根28mm直径钢筋,As=4310.6mm^2,ρ=2.20%",
+      "1026: 配筋率ρ=2.20 %"}},
+    {"221-worked", 221, {500, 40, 8000, 2, 2, 1, false, "1500", "120", "80"},
+     {" 曲率RDR1=1/r=  0.00001109", " 轴力=   1500000.0 (N) (n= 0.53) 二阶M2=       99615800.0N·mm",
+      " 一阶+二阶M1+M2=      243837856.0N·mm", "1025:  7根22mm直径钢筋,As=2660.7mm^2,ρ=1.36%", "1026: 配筋率ρ=1.36 %"}},
+    {"214-e0-ea", 214, {400, 40, 3000, 1, 2, 1, false, "1000", "50", "0"},
+     {" AN=       1000000. N,M=      50000000.N·mm", "1025:  6根12mm直径钢筋,As=678.6mm^2,ρ=0.54%"}},
+    {"214-tension-small", 214, {400, 40, 3000, 1, 2, 1, false, "-300", "30", "0"},
+     {" e0=M/N=    100.0 mm, 判断大小偏拉", " eO ≤ R 小偏拉，计算出的As="}},
+    {"214-tension-large", 214, {400, 40, 3000, 1, 2, 1, false, "-300", "90", "0"},
+     {" e0=M/N=    300.0 mm, 判断大小偏拉", " e0 ＞ R 大偏拉，计算出的As="}},
+    {"214-seismic-low", 214, {500, 40, 4000, 2, 2, 1, true, "400", "80", "24"},
+     {" 抗震设计, 0≤n＜0.15, γRE=0.75", " Mx2=      60.00, Mx1=      18.00kN·m"}},
+    {"214-seismic-high", 214, {500, 40, 4000, 2, 2, 1, true, "1500", "250", "100"},
+     {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=      80.00kN·m"}},
+    {"214-seismic-tension", 214, {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"},
+     {" 抗震设计, n＜0.0, γRE=0.85", " e0=M/N=    255.0 mm, 判断大小偏拉"}},
+    {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
+     {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
+    {"221-high-n", 221, {500, 40, 8000, 2, 2, 1, false, "2250", "60", "40"},
+     {" 轴力=   2250000.0 (N) (n= 0.80) 二阶M2=       99615800.0N·mm"}},
+    {"214-too-small", 214, {400, 40, 3000, 1, 2, 1, false, "2000", "400", "0"},
+     {"截面尺寸偏小，承载力不够 !"}},
+    {"214-target-ratio", 214, {500, 40, 4000, 2, 2, 18, false, "1500", "100", "0"},
+     {" 计算配筋小于目标最小配筋率，采用以下最小配筋"}},
+    {"214-above-5pct", 214, {400, 40, 3000, 6, 1, 1, false, "1500", "250", "0"},
+     {",超过最大配筋率了！"}},
+    {"214-no-equilibrium", 214, {400, 40, 3000, 1, 2, 1, false, "200", "2", "0"},
+     {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
+};
+
+class CircularTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CircularTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(menu_of(c.module)).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg154::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg154::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), files_of(c.module));
+}
+
+TEST(CircularBooks, Typeset) { expect_books_typeset("columns", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, CircularTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ the search on its own
+
+TEST(CircularSearch, SegmentAngle) {
+  EXPECT_NEAR(GETBETA(100.0f, 100.0f), 3.1415927f, 1e-6f);
+  EXPECT_NEAR(GETBETA(100.0f, 10.0f), 0.9021f, 1e-4f);
+  EXPECT_NEAR(GETBETA(100.0f, 10.0f) / 3.1415925f, 0.2872f, 1e-4f);
+}
+
+class CircularForceTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+  }
+  std::string file(const char* name, int u) {
+    unit(u).close();
+    std::string all;
+    for (const std::string& l : read_lines(*host_path(std::string("D:\\ZOQPROJ\\") + name))) all += l + "\n";
+    return all;
+  }
+};
+
+// The two ranges of α: the bars in tension over 1.25 − 2α below α = 0.625, none above.
+TEST_F(CircularForceTest, BothRangesOfAlpha) {
+  EXPECT_NEAR(GETRN(1, 0.4f, 0.5f), 0.3110f, 1e-4f);
+  EXPECT_NEAR(GETRN(1, 0.7f, 0.5f), -1.3819f, 1e-4f);
+  EXPECT_NEAR(GETRN(0, 0.625f, 0.0f), 0.3241f, 1e-4f);
+  const std::string book = file("b.tex", 9);
+  EXPECT_TRUE(has(book, R"(初设$\alpha= 0.625,\ \pi\alpha= 1.963,)")) << book;
+  EXPECT_TRUE(has(book, R"($[A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)")) << book;
+}
+
+TEST_F(CircularForceTest, NegativeEccentricityIsReported) {
+  GETRN(1, 0.4f, -0.25f);
+  EXPECT_TRUE(has(file("r.OUT", 8), " GETRN B= -0.250\n"));
+}
+
+// ------------------------------------------------------------------ read-back
+
+struct InputCase {
+  const char* name;
+  int module;
+  const char* fields;                 // script lines after the default dialog
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+// The default dialog: D 400, a 40, Lc 3000, C25, 400, ratio 0.00, N 1000.00; M2 typed.
+const InputCase kInputCases[] = {
+    {"214 with M2", 214, "set 1015 50\n", {}, true},
+    {"214 with N 0", 214, "set 1015 50\nset 1007 0\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
+    {"221 with N 0", 221, "set 1015 50\nset 1007 0\n", {"message: 错误！: 偏心受压圆形细长柱不能用于受拉柱计算！"}, false},
+    {"214 with N -300", 214, "set 1015 50\nset 1007 -300\n", {}, true},
+    {"a 0 with Lc 0", 214, "set 1015 50\nset 1057 0\nset 1059 0\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！", "message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"C25 with 500", 214, "set 1015 50\npick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C30 with 500", 214, "set 1015 50\npick 1035 2\npick 1036 3\n", {}, true},
+    {"D 299", 214, "set 1015 50\nset 1042 299\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
+    {"D 300", 214, "set 1015 50\nset 1042 300\n", {}, true},
+    {"blank a", 214, "set 1015 50\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a of D/2", 214, "set 1015 50\nset 1057 200\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于D/2 ！"}, false},
+    {"a just below D/2", 221, "set 1015 50\nset 1057 199\n", {}, true},
+    {"N too wide for the file", 214, "set 1015 50\nset 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
+    {"Lc too wide for the file", 214, "set 1015 50\nset 1059 100000000\n",
+     {"message: 错误！: 输入的 Lc 不能大于允许值 99999999 mm！"}, false},
+};
+
+TEST(CircularInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(menu_of(c.module)).raw(c.fields).button(1).print(1025).str());
+    expect_read_back(run, c.messages, c.calculated, files_of(c.module).input);
+  }
+}
+
+// "a 0 with Lc 0": two boxes, and the count stays 1.
+TEST(CircularInput, TwoBoxesOneCount) {
+  ProgramRun run = run_program(Script().menu(40053).raw("set 1015 50\nset 1057 0\nset 1059 0\n").button(1).str());
+  EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
+}
+
+TEST(CircularDialog, DefaultsAndTheEarlyReturnOnM2) {
+  ProgramRun run = run_program(
+      "menu 40053\nprint title\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1035\nprint 1036\nprint 1037\n"
+      "print 1007\nprint 1015\nprint 1017\nprint state 1019\nprint draw 1003\nbutton 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-214短或中长圆柱偏心受压设计\n> print size\nsize: 120\n> print 1042\n1042: 400\n"
+                  "> print 1057\n1057: 40\n> print 1059\n1059: 3000\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
+                  "> print 1037\n1037: 0.00\n> print 1007\n1007: 1000.00\n> print 1015\n1015: 0.00\n"
+                  "> print 1017\n1017: 0.00\n> print state 1019\nstate 1019: 3\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));
+  // A negative M2 is refused the same way.
+  run = run_program("menu 40053\nset 1015 -50\nbutton 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
+      << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));
+}
+
+TEST(CircularDialog, TheFileFillsTheDialogOf221) {
+  ProgramRun run = run_program(Script().menu(40295).str() + typed({600, 50, 9000, 3, 3, 5, true, "2000", "150", "90"}) +
+                               "button 1\nbutton 2\nmenu 40295\nprint title\nprint 1018\nprint 1020\nprint 1042\n"
+                               "print 1057\nprint 1059\nprint 1035\nprint 1036\nprint 1037\nprint 1060\nprint 1007\n"
+                               "print 1015\nprint 1017\nprint draw 1003\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-221圆形截面细长柱偏心受压计算\n> print 1018\n1018: Mx\n> print 1020\n1020: My\n"
+                  "> print 1042\n1042: 600\n> print 1057\n1057: 50\n> print 1059\n1059: 9000\n> print 1035\n1035: C35\n"
+                  "> print 1036\n1036: 500\n> print 1037\n1037: 0.65\n> print 1060\n1060: 1\n> print 1007\n"
+                  "1007: 2000.00\n> print 1015\n1015: 150.00\n> print 1017\n1017: 90.00\n"))
+      << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+  const std::vector<std::string> lines = read_lines(run.file("zoq-0221.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "    50,   600,    35,   500,     1,    9000,   0.6500");
+  EXPECT_EQ(lines[1], "        0.00,     2000.00,      150.00,       90.00");
+  EXPECT_EQ(lines[2], " 这是ZOQ屏幕交互输入形成的输入数据文件");
+}
+
+TEST(CircularDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40053).str() + typed({500, 40, 4000, 2, 2, 1, false, "1500", "250", "100"}) +
+                               "button 1\nbutton 1124\nprint size\nset 1042 600\nprint size\nprint 1025\nprint 1026\n"
+                               "button 2\nmenu 40054\nprint window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 300\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 120\n> print 1025\n1025: 等待计算。。。\n> print 1026\n1026: \n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：圆形短中长柱设计.out\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, " a= 40; D=  500; Lc=   4000 mm\n")) << run.transcript;
+}
+
+// Module 215 on dialog 154, whose row comes with its calculation: As in place of the
+// ratio, M2 of 0 accepted, the file with the ratio 0.0050.
+class Dialog154Test : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    kit().add_dialog_resource(dialog154());
+    WDialogLoad(154);
+  }
+  WorkingPath path_{"D:\\ZOQPROJ\\"};
+  CircleVars v_;
+  int ierr_ = 0;
+};
+
+TEST_F(Dialog154Test, Module215) {
+  GPDLGC(1, 11, path_, 215, ierr_, v_);
+  WDialogPutReal(dlg154::kAs, 4000.0);
+  WDialogPutReal(dlg154::kM2, 0.0);
+  WDialogPutReal(dlg154::kM1, 0.0);
+  GPDLGC(0, 11, path_, 215, ierr_, v_);
+  EXPECT_EQ(ierr_, 0);
+  EXPECT_FLOAT_EQ(v_.As, 4000.0f);
+  EXPECT_FLOAT_EQ(v_.ratio, 0.005f);
+  const std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0215.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "    40,   400,    25,   400,     0,    3000,   0.0050");
+  EXPECT_EQ(lines[1], "     4000.00,     1000.00,        0.00,        0.00");
+  // The fill puts As back into its field.
+  WDialogPutReal(dlg154::kAs, 0.0);
+  GPDLGC(1, 11, path_, 215, ierr_, v_);
+  float as = 0;
+  WDialogGetReal(dlg154::kAs, as);
+  EXPECT_FLOAT_EQ(as, 4000.0f);
+}
+
+TEST_F(Dialog154Test, TheSavedFileOf214KeepsAsAtZero) {
+  GPDLGC(1, 11, path_, 214, ierr_, v_);
+  WDialogPutReal(dlg154::kAs, 4000.0);
+  WDialogPutReal(dlg154::kM2, 50.0);
+  GPDLGC(0, 11, path_, 214, ierr_, v_);
+  EXPECT_EQ(ierr_, 0);
+  const std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0214.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "        0.00,     1000.00,       50.00,        0.00");
+}
+
+}  // namespace
+}  // namespace zoq::test

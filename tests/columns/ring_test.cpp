@@ -1,0 +1,246 @@
+// Module 216 from the menu item to its files, as a user goes: dialog 155, the calculate
+// button, the result line, the brief report, the book and the input data file, each
+// compared with its golden file; the relative force of the ring and the second-order
+// factor on their own; the checks of the read-back, the fill from the file.
+#include "columns/ring.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The values typed into dialog 155. List positions: concrete C25 1, C30 2 ... C50 6;
+// steel 335 1, 400 2, 500 3; ratio 0.00 1, 0.50 2 ... 1.30 18.
+struct Input {
+  int d2, d1, a, lc;
+  int concrete, steel, ratio;
+  bool seismic;
+  const char *n, *m2, *m1;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg155::kD2, in.d2)
+      .set(dlg155::kD1, in.d1)
+      .set(dlg155::kA, in.a)
+      .set(dlg155::kLc, in.lc)
+      .pick(dlg155::kConcrete, in.concrete)
+      .pick(dlg155::kSteel, in.steel)
+      .pick(dlg155::kRatio, in.ratio)
+      .check(dlg155::kSeismic, in.seismic)
+      .set(dlg155::kN, in.n)
+      .set(dlg155::kM2, in.m2)
+      .set(dlg155::kM1, in.m1);
+}
+
+const ModuleFiles kFiles = {"环形短中长柱设计.OUT", "zoq0216.tex", "zoq-0216.TXT"};
+
+const GoldenCase kCases[] = {
+    // The first-opening values: ηns 1, X 0.965, the root of the ring at α 0.504.
+    {"216-defaults", typed({400, 280, 30, 3000, 1, 2, 1, false, "500", "72", "0"}),
+     {" 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=  122.1mm, lc/i=    24.58",
+      " e_i=ηns×e_0+e_a=1.000×    144.0+  20.0=    164.0mm", " e_i/r_s=    164.0/    170.0=    0.965",
+      " RN1B=n_{1b}=N/(α1×Fc×A)= 500000.0/(  1.00× 11.9×  64088.5)=   0.6556", " α = 0.5500，RN2=          1.2316",
+      " 解出α=0.504 抗力=    0.655 RN1B=    0.656", "1025:  6根18mm直径钢筋,As=1527.0mm^2,ρ=2.38%"}},
+    // X of 6: the ring cannot hold the force at α 0.55 whatever it is.
+    {"216-upper-end", typed({400, 280, 30, 3000, 1, 2, 1, false, "100", "100", "0"}),
+     {" α = 0.5500，RN2=         -0.0828", "1025: α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。"}},
+    // D2 900: ea = 30 in both places; M1 = M2 brings in the second-order effect.
+    {"216-second-order", typed({900, 600, 40, 9000, 1, 2, 1, false, "1000", "300", "300"}),
+     {" e_i=ηns×e_0+e_a=1.200×    300.0+  30.0=    390.1mm"}},
+    // Seismic design, n 0.53: γRE 0.80 on the moments; D2 600 keeps ea at 20.
+    {"216-seismic", typed({600, 400, 40, 6000, 2, 2, 1, true, "1200", "250", "-50"}),
+     {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=     -40.00kN·m",
+      " e_i=ηns×e_0+e_a=1.000×    166.7+  20.0=    186.7mm"}},
+    // A small eccentricity: s1 below 0, the target ratio of 0.50 % gives the bars.
+    {"216-minimum", typed({400, 280, 30, 3000, 1, 2, 2, false, "300", "20", "0"}),
+     {",按最小配筋率取As=    320.4mm^2"}},
+    {"216-above-5pct", typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}),
+     {"1025: 配筋率ρ=5.77%,超过最大配筋率了！"}},
+    // A light force: the root lies below α 0.1, the search stops.
+    {"216-no-root", typed({400, 280, 30, 3000, 1, 2, 1, false, "30", "3", "0"}),
+     {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
+};
+
+void golden_run(const GoldenCase& c) {
+  expect_golden_run(run_program(Script().menu(40201).str() + c.fields +
+                                Script().button(dlg155::kCalculate).print(dlg::kResult).print(dlg155::kReport).str()),
+                    "columns", c, kFiles);
+}
+
+ZOQ_GOLDEN_CASES(Ring, "columns", kCases, golden_run);
+
+// ------------------------------------------------------------------ n1 and ηns on their own
+
+class RingCalculation : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+  }
+  std::string file(const char* name, int u) {
+    unit(u).close();
+    std::string all;
+    for (const std::string& l : read_lines(*host_path(std::string("D:\\ZOQPROJ\\") + name))) all += l + "\n";
+    return all;
+  }
+};
+
+TEST_F(RingCalculation, RelativeForceOfTheRing) {
+  // At α = 0.4 the factor 2.5α − 1 vanishes and n1 = α whatever the eccentricity.
+  for (float x : {0.1f, 1.0f, 6.0f}) EXPECT_FLOAT_EQ(GETRN1(0.4f, x), 0.4f) << x;
+  EXPECT_NEAR(GETRN1(0.55f, 1.0f), 1.386f, 0.001f);
+  const std::string book = file("b.tex", 9);
+  EXPECT_TRUE(has(book, R"(GETRN1,\ $\alpha= 0.550,\ \pi \alpha= 1.728,\ 1.5\pi \alpha= 2.592,\ (2.5\alpha-1)= 0.375$\\[9pt])"))
+      << book;
+}
+
+// M1/M2 = 0.9, n = 0.9 and lc/i at its limit 34 − 12 × 0.9: no second-order effect.
+TEST_F(RingCalculation, NoSecondOrderEffectAtTheThreeLimits) {
+  const float limit = 34.0f - 12.0f * 0.9f;
+  const RingSecondOrder so = RCPDELTA(40, 100000.0f, 500, 10.0f, limit, 1.0f, 900.0f, 90.0f, 100.0f);
+  EXPECT_EQ(so.eta_ns, 1.0f);
+  EXPECT_EQ(so.cm_eta, 1.0f);
+  EXPECT_EQ(file("r.OUT", 8), "");
+  const std::string book = file("b.tex", 9);
+  EXPECT_TRUE(has(book, R"(,\ 不必考虑挠曲二阶效应\\[9pt])")) << book;
+  EXPECT_FALSE(has(book, "需考虑二阶效应")) << book;
+}
+
+// A light force makes ζc above 1; it is taken as 1.0.
+TEST_F(RingCalculation, ZetaCutToOne) {
+  const RingSecondOrder so = RCPDELTA(30, 64088.5f, 400, 11.9f, 6000.0f, 122.07f, 100.0f, 50.0f, 50.0f);
+  const std::string book = file("b.tex", 9);
+  EXPECT_TRUE(has(book, R"(=  3.813$$>1.0$,\ 取$\zeta_c=1.0$\\[9pt])")) << book;
+  EXPECT_TRUE(has(book, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])")) << book;
+  // 1 + 370 × 15² × 1.0 / (1300 × (500 + 20))
+  EXPECT_NEAR(so.eta_ns, 1.0f + 370.0f * 225.0f / (1300.0f * 520.0f), 1e-5f);
+  EXPECT_NEAR(so.cm_eta, so.eta_ns, 1e-6f);
+}
+
+// ------------------------------------------------------------------ read-back
+
+// The default dialog: D2 400, D1 280, a 30, Lc 3000, C25, 400, ratio 0.00, N 500, M2 72.
+const ReadBackCase kInputCases[] = {
+    {"defaults", "", {}, true},
+    {"D1 200 of D2 400", "set 1057 200\nset 1059 90\n", {}, true},
+    {"D1 199 of D2 400", "set 1057 199\n", {"message: 错误！: （内直径/外直径）不能小于 0.5 ！"}, false},
+    {"D1 200 of D2 401", "set 1042 401\nset 1057 200\nset 1059 90\n", {}, true},
+    {"D1 of D2", "set 1057 400\n", {"message: 错误！: 内直径 D1 必须小于外直径 D2 ！"}, false},
+    {"D1 above D2", "set 1057 500\n", {"message: 错误！: 内直径 D1 必须小于外直径 D2 ！"}, false},
+    {"D2 49", "set 1042 49\nset 1057 30\nset 1059 5\n", {"message: 错误！: 输入的 D2 不能小于允许值 50 mm！"}, false},
+    {"a 0", "set 1059 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", "set 1059\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a of the wall", "set 1059 60\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！"}, false},
+    {"a just inside the wall", "set 1059 59\n", {}, true},
+    {"Lc 0", "set 1086 0\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"N 0.0005", "set 1007 0.0005\n", {"message: 错误！: 偏心受力环形截面柱不能用于受拉柱计算！"}, false},
+    {"C25 with 500", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"N too wide for the file", "set 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
+};
+
+TEST(RingInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process("menu 40201\n" + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
+  ProgramRun run = run_program(
+      "menu 40201\nprint title\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1086\nprint 1035\nprint 1036\n"
+      "print 1037\nprint 1007\nprint 1015\nprint 1017\nprint state 1019\nprint draw 1003\nset 1015 0\nbutton 1\n"
+      "print 1025\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-216环形截面短或中长柱偏心受压设计\n> print size\nsize: 130\n> print 1042\n1042: 400\n"
+                  "> print 1057\n1057: 280\n> print 1059\n1059: 30\n> print 1086\n1086: 3000\n> print 1035\n1035: C25\n"
+                  "> print 1036\n1036: 400\n> print 1037\n1037: 0.00\n> print 1007\n1007: 500.00\n"
+                  "> print 1015\n1015: 72.00\n> print 1017\n1017: 0.00\n> print state 1019\nstate 1019: 3\n"
+                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
+      << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));
+}
+
+TEST(RingDialog, TheFileFillsTheDialog) {
+  ProgramRun run = run_program(Script().menu(40201).str() + typed({600, 400, 50, 6000, 3, 3, 5, true, "2000", "150", "90"}) +
+                               "button 1\nbutton 2\nmenu 40201\nprint 1042\nprint 1057\nprint 1059\nprint 1086\n"
+                               "print 1035\nprint 1036\nprint 1037\nprint 1060\nprint 1007\nprint 1015\nprint 1017\n"
+                               "print draw 1003\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "> print 1042\n1042: 600\n> print 1057\n1057: 400\n> print 1059\n1059: 50\n> print 1086\n1086: 6000\n"
+                  "> print 1035\n1035: C35\n> print 1036\n1036: 500\n> print 1037\n1037: 0.65\n> print 1060\n1060: 1\n"
+                  "> print 1007\n1007: 2000.00\n> print 1015\n1015: 150.00\n> print 1017\n1017: 90.00\n"))
+      << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+  const std::vector<std::string> lines = read_lines(run.file("zoq-0216.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "    50,   600,   400,    35,   500,     1,    6000,   0.6500");
+  EXPECT_EQ(lines[1], "     2000.00,      150.00,       90.00");
+  EXPECT_EQ(lines[2], " 这是ZOQ屏幕交互输入形成的输入数据文件");
+}
+
+// A saved Lc of 0 is named on opening; the values stand as saved.
+TEST(RingDialog, SavedLcOfZero) {
+  ProgramRun run = run_with_files("menu 40201\nprint 1086\nprint 1042\n",
+                                  {{"zoq-0216.TXT", "30,500,300,30,400,0,0,0.0\n800.0,100.0,20.0\n"}});
+  EXPECT_TRUE(has(run.transcript, "message: 严重错误!: 柱高度 Lc 有误！")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1086\n1086: 0\n> print 1042\n1042: 500\n")) << run.transcript;
+}
+
+TEST(RingDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(
+      "menu 40201\nbutton 1\nbutton 1124\nprint size\nset 1042 500\nprint size\nprint 1025\nprint draw 1003\n"
+      "button 2\nmenu 40202\nprint window\nclose child\nprint dialog\n");
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 300\n")) << run.transcript;
+  // The field change keeps the pane open and redraws the ring.
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 300\n> print 1025\n1025: 等待计算。。。\n")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "draw 1003: 0 items")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：环形短中长柱设计.out\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, " a= 30; D=  400; Lc=   3000 mm\n")) << run.transcript;
+}
+
+// Module 217 (a check whose menu item only shows a message) on the same routine: M1 in
+// field 1019, the ratio 0.005 and a file of its own.
+class Dialog155Test : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    kit().add_dialog_resource(dialog155());
+    WDialogLoad(155);
+  }
+  WorkingPath path_{"D:\\ZOQPROJ\\"};
+  RingVars v_;
+  int ierr_ = 0;
+};
+
+TEST_F(Dialog155Test, TheCheckVariant) {
+  GPDLRING(1, 11, path_, 217, ierr_, v_);
+  WDialogPutReal(dlg155::kM1Check, 35.0);
+  WDialogPutReal(dlg155::kM2, 0.0);
+  GPDLRING(0, 11, path_, 217, ierr_, v_);
+  EXPECT_EQ(ierr_, 0);
+  EXPECT_FLOAT_EQ(v_.M1, 35.0f);
+  EXPECT_FLOAT_EQ(v_.ratio, 0.005f);
+  const std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0217.TXT"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "    30,   400,   280,    25,   400,     0,    3000,   0.0050");
+  EXPECT_EQ(lines[1], "      500.00,        0.00,       35.00");
+}
+
+}  // namespace
+}  // namespace zoq::test
