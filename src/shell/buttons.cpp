@@ -75,6 +75,23 @@ bool open_files(Shell& s, const ModuleRow& row) {
 
 void put_status(int field) { WDialogPutString(field, "计算中。。。"); }
 
+// Mended: a list of the dialog that offers items but has none selected (left so, or
+// filled from an input data file whose value is none of its items) is an input error
+// with a message, not a default or the value of an earlier press.
+void count_empty_lists(Shell& s) {
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return;
+  for (const Control& c : d->res->controls) {
+    if (c.kind != ControlKind::Menu) continue;
+    const FieldValue& f = d->fields[c.id];
+    if (f.state != 1 || !d->visible(c.id) || f.items.empty()) continue;
+    if (f.selected >= 1 && f.selected <= static_cast<int>(f.items.size())) continue;
+    WMessageBox(0, 3, 1, "下拉列表中没有选定的项，请选择！", "错误！");
+    ++s.ierr;
+    return;
+  }
+}
+
 }  // namespace
 
 void run_sequence(Shell& s, int button) {
@@ -92,6 +109,7 @@ void run_sequence(Shell& s, int button) {
   while (steps >> step) {
     if (step == "R") {
       if (q.read) q.read(s);
+      count_empty_lists(s);
     } else if (step == "F") {
       if (!q.figures.empty()) {
         IGrSelect(3, 1003);

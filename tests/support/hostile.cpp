@@ -26,10 +26,9 @@ struct TableValue {
 };
 
 const TableValue kTable[] = {
-    {"", false},           {"nan", false},         {"inf", true},   {"-inf", true},  {"0x10", false},
-    {"-", false},          {"1e", true},           {"1e-45", true}, {"1e-6", true},  {"-1", false},
-    {"0", false},          {"99999", false},       {"2147483647", false}, {"99999999999", false},
-    {"1e30", true},        {"1e39", true},
+    {"", false},           {"nan", false},         {"inf", true},  {"-inf", true}, {"0x10", false}, {"-", false},
+    {"1e", true},          {"1e-45", true},        {"1e-6", true}, {"-1", false},  {"0", false},    {"99999", false},
+    {"2147483647", false}, {"99999999999", false}, {"1e30", true}, {"1e39", true},
 };
 
 const Registry& registry() {
@@ -48,9 +47,7 @@ const DialogResource* dialog_of(int id) {
   return nullptr;
 }
 
-bool edit_field(ControlKind k) {
-  return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin;
-}
+bool edit_field(ControlKind k) { return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin; }
 bool input_field(ControlKind k) {
   return edit_field(k) || k == ControlKind::Menu || k == ControlKind::CheckBox || k == ControlKind::Radio ||
          k == ControlKind::Text;
@@ -193,8 +190,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
       });
       if (known) continue;
       const std::string attack = "set " + std::to_string(c->id) + " " + tv.text + "\n";
-      SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(c->id) + " = \"" +
-                   tv.text + "\"");
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(c->id) + " = \"" + tv.text + "\"");
       const ProgramRun run = run_in_process(script(m, hm.fields, attack, ""));
       const Outcome o = outcome(m, run);
       EXPECT_EQ(run.status, 0) << run.transcript;
@@ -226,8 +222,8 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     }
     if (c->kind == ControlKind::Menu) {
       SCOPED_TRACE("module " + std::to_string(hm.code) + ", list " + std::to_string(c->id) + " with no selection");
-      const bool known = std::any_of(hm.known.begin(), hm.known.end(),
-                                     [&](const KnownFault& k) { return k.field == c->id; });
+      const bool known =
+          std::any_of(hm.known.begin(), hm.known.end(), [&](const KnownFault& k) { return k.field == c->id; });
       if (known) continue;
       const ProgramRun run = run_in_process(script(m, hm.fields, "pick " + std::to_string(c->id) + " 0\n", ""));
       const Outcome o = outcome(m, run);
