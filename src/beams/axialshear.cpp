@@ -148,6 +148,10 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
       // A blank field reads -999, which would pass for a compressive force.
       message_box("轴力N不能空白，无轴力时输入 0 ！", "错误！");
       ierr = 1;
+    } else if (!reads_as_real(text)) {
+      // Mended: so does any other text that is no number ("-", "1e", "abc").
+      message_box("输入的轴力N不是数值！", "错误！");
+      ierr = 1;
     } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
       message_box("输入的轴力设计值太大！", "错误！");
       ierr = 1;

@@ -277,7 +277,7 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     message_box("A's＞0，a's不能小于0！", "错误！");
     ++ierr;
   }
-  if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && v.IA + v.IAB >= v.IH) {
+  if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && static_cast<long long>(v.IA) + v.IAB >= v.IH) {
     // The two bar layers would meet: no lever arm is left for the flexural capacities.
     message_box("h必须大于 a+a' ！", "错误！");
     ++ierr;

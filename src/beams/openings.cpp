@@ -165,7 +165,20 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
 
   if (mode == 1) {
     HrVars f = v;
-    // A file that cannot be read (too few values, asterisks) is taken as missing.
+    // Mended: an item of the file that cannot be read (the asterisks of a refused value)
+    // keeps the default that the dialog shows without a file; the others are read.
+    f.IB = 200;
+    f.IH = 600;
+    f.ICS = 30;
+    f.ISS = 400;
+    f.MSS = 300;
+    f.IA = 40;
+    f.IBF = 0;
+    f.IE0 = 0;
+    f.IHH = 200;
+    f.LH = circular ? 0 : 300;
+    f.S = 50;
+    // A file that cannot be read (too few values, nothing readable) is taken as missing.
     const bool from_file = size >= 1 && ListReader::from_file(path.text())
                                             .read(f.IB, f.IH, f.ICS, f.ISS, f.MSS, f.IA, f.IBF, f.IE0, f.IHH, f.LH,
                                                   f.S, f.M, f.V1, f.V, f.ADR, f.AVR);

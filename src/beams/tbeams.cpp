@@ -267,12 +267,15 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     ierr = 1;
   }
   WDialogGetInteger(1086, v.Bb);
-  if (!size_accepted("b", v.Bb, 9999)) ++ierr;
-  if (!narrow_top(module) && v.bf < v.Bb) {
+  const bool b_accepted = size_accepted("b", v.Bb, 9999);
+  if (!b_accepted) ++ierr;
+  // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
+  // overwrite the flange width in the input data file.
+  if (b_accepted && !narrow_top(module) && v.bf < v.Bb) {
     message_box("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
     v.bf = v.Bb;
   }
-  if (narrow_top(module) && v.bf > v.Bb) {
+  if (b_accepted && narrow_top(module) && v.bf > v.Bb) {
     message_box("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
     v.bf = v.Bb;
   }

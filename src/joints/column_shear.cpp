@@ -177,6 +177,19 @@ void check_width(float value, const char* text, int& ierr) {
   ++ierr;
 }
 
+// A force field: text that is typed but is no number ("nan", "-"), which the kit reads
+// as -999, is refused as a value too wide is; a blank field keeps its reading.
+void check_force(int field, float value, const char* text, int& ierr) {
+  std::string typed;
+  WDialogGetString(field, typed);
+  if (typed.find_first_not_of(' ') != std::string::npos && !reads_as_real(typed)) {
+    message_box(text, "错误！");
+    ++ierr;
+    return;
+  }
+  check_width(value, text, ierr);
+}
+
 }  // namespace
 
 void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVars& v, const RecordStore& bank) {
@@ -205,11 +218,11 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     ++ierr;
   }
   WDialogGetReal(kN, v.N);
-  check_width(v.N, "轴力 N 太大 ！", ierr);
+  check_force(kN, v.N, "轴力 N 太大 ！", ierr);
   WDialogGetReal(kVx, v.VX);
-  check_width(v.VX, "剪力 Vx 太大 ！", ierr);
+  check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr);
   WDialogGetReal(kVy, v.VY);
-  check_width(v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
+  check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
 
   // b = 0 is the circular column; a blank or negative b is no section at all.
   WDialogGetInteger(kB, v.IB);

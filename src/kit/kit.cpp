@@ -1,9 +1,12 @@
 #include "kit/kit.h"
 
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "text/fortran.h"
@@ -291,17 +294,53 @@ bool parse_integer(const std::string& text, int& v) {
   return true;
 }
 
+// Whether a text is a decimal number as a user types one: a sign, digits with at most
+// one point (at least one digit), and an exponent with at least one digit. strtod
+// alone would also take "nan", "inf" and hexadecimal text ("0x10").
+bool decimal_form(const std::string& t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  int digits = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const size_t exponent = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == exponent) return false;
+  }
+  return i == t.size();
+}
+
+// Mended: a text that is not a decimal number, or whose value is not finite, reads as
+// unreadable (the field's -999), so that no NaN or infinity passes the checks of a
+// dialog routine.
 bool parse_real(const std::string& text, double& v) {
   std::string t(rtrim(text));
   size_t b = t.find_first_not_of(' ');
   if (b == std::string::npos) return false;
   t = t.substr(b);
+  if (!decimal_form(t)) return false;
   char* end = nullptr;
   double x = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0') return false;
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(x)) return false;
   v = x;
   return true;
 }
+
+}  // namespace
+
+bool reads_as_real(std::string_view text) {
+  double v = 0;
+  return parse_real(std::string(text), v);
+}
+
+namespace {
 
 std::string trim_left(const std::string& s) {
   size_t b = s.find_first_not_of(' ');
@@ -325,7 +364,8 @@ void Kit::WDialogGetReal(int id, double& value) {
 void Kit::WDialogGetReal(int id, float& value) {
   double v = value;
   WDialogGetReal(id, v);
-  value = static_cast<float>(v);
+  // A value beyond the range of a REAL would become an infinity: unreadable.
+  value = std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : -999.0f;
 }
 
 void Kit::WDialogGetString(int id, std::string& value) {

@@ -398,6 +398,10 @@ inline void IPgYScale() { kit().IPgYScale(); }
 // The caption of the diagram above its frame; placement 'L', 'C' or 'R'.
 inline void IPgTitle(const std::string& text, char placement) { kit().IPgTitle(text, placement); }
 
+// Whether the text of a real field reads as a number: a finite decimal number, blanks
+// around it allowed (WDialogGetReal gives -999 for any other text).
+bool reads_as_real(std::string_view text);
+
 // Today's date and the time of the kit's clock.
 inline Date IOsDate() { return kit().clock().today(); }
 inline TimeOfDay IOsTime() { return kit().clock().now(); }

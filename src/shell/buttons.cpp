@@ -3,6 +3,8 @@
 // window; 2 and 1105 close the dialog.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -11,17 +13,46 @@
 #include "kernel/file_names.h"
 #include "shell/handlers.h"
 #include "text/gbk.h"
+#include "text/paths.h"
 #include "text/units.h"
 
 namespace zoq {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Whether a file can be opened for writing, without emptying it: an existing file is
+// opened to append nothing, a missing one is created and removed again.
+bool can_write(const std::string& windows_path) {
+  const auto p = host_path(windows_path);
+  if (!p) return false;
+  std::error_code ec;
+  const bool existed = fs::exists(*p, ec);
+  if (existed && !fs::is_regular_file(*p, ec)) return false;
+  fs::create_directories(p->parent_path(), ec);
+  bool ok = false;
+  {
+    std::ofstream probe(*p, std::ios::binary | std::ios::app);
+    ok = probe.is_open();
+  }
+  if (ok && !existed) fs::remove(*p, ec);
+  return ok;
+}
+
 // O: the brief report on unit 8 and the book on unit 9. A file that cannot be opened
 // is named in a message box and the calculation ends; both units are left closed.
+// Mended: both files are tried before either is opened, so that a book that cannot be
+// opened leaves the brief report of the last calculation as it was.
 bool open_files(Shell& s, const ModuleRow& row) {
   char book[16];
   std::snprintf(book, sizeof book, "zoq%04d.tex ", row.code);
+  auto writable = [&](std::string_view name) {
+    PATHANDNAMEF(s.lpath, name, s.path);
+    if (can_write(s.path.text())) return true;
+    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
+    return false;
+  };
   auto open = [&](int number, std::string_view name) {
     PATHANDNAMEF(s.lpath, name, s.path);
     if (unit(number).open_write(s.path.text())) return true;
@@ -30,9 +61,10 @@ bool open_files(Shell& s, const ModuleRow& row) {
   };
   bool ok = true;
   if (row.seq.book_first) {
-    ok = open(9, book) && open(8, row.report);
+    ok = writable(book) && writable(row.report) && open(9, book) && open(8, row.report);
   } else {
-    ok = open(8, row.report) && (row.seq.no_book || open(9, book));
+    ok = writable(row.report) && (row.seq.no_book || writable(book)) && open(8, row.report) &&
+         (row.seq.no_book || open(9, book));
   }
   if (!ok) {
     unit(8).close();
@@ -42,6 +74,23 @@ bool open_files(Shell& s, const ModuleRow& row) {
 }
 
 void put_status(int field) { WDialogPutString(field, "计算中。。。"); }
+
+// Mended: a list of the dialog that offers items but has none selected (left so, or
+// filled from an input data file whose value is none of its items) is an input error
+// with a message, not a default or the value of an earlier press.
+void count_empty_lists(Shell& s) {
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return;
+  for (const Control& c : d->res->controls) {
+    if (c.kind != ControlKind::Menu) continue;
+    const FieldValue& f = d->fields[c.id];
+    if (f.state != 1 || !d->visible(c.id) || f.items.empty()) continue;
+    if (f.selected >= 1 && f.selected <= static_cast<int>(f.items.size())) continue;
+    WMessageBox(0, 3, 1, "下拉列表中没有选定的项，请选择！", "错误！");
+    ++s.ierr;
+    return;
+  }
+}
 
 }  // namespace
 
@@ -60,6 +109,7 @@ void run_sequence(Shell& s, int button) {
   while (steps >> step) {
     if (step == "R") {
       if (q.read) q.read(s);
+      count_empty_lists(s);
     } else if (step == "F") {
       if (!q.figures.empty()) {
         IGrSelect(3, 1003);

@@ -30,6 +30,8 @@ ListReader::ListReader(std::vector<std::string> lines) : lines_(std::move(lines)
 void ListReader::begin_statement() {
   ended_ = false;
   repeat_left_ = 0;
+  values_ = 0;
+  unreadable_ = 0;
   comma_pending_ = false;  // no value read yet: a leading comma is a null value
 }
 
@@ -218,9 +220,12 @@ bool ListReader::next_value(T& v, Parse parse) {
     case Kind::Value: break;
   }
   if (!parse(it.text, v)) {
-    ok_ = false;
-    return false;
+    // Mended: an item that cannot be read is a null value, so that one value written
+    // as asterisks or NaN does not cost the values beside it.
+    ++unreadable_;
+    return true;
   }
+  ++values_;
   return true;
 }
 

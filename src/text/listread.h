@@ -21,15 +21,19 @@ class ListReader {
 
   bool ok() const { return ok_; }
 
-  // One READ statement into the variables in order. False (and ok() false) when a
-  // value cannot be read into its variable or the file ends first; the variables
-  // read before that keep what was read.
+  // One READ statement into the variables in order. An item that cannot be read into
+  // its variable (asterisks of a value too wide for its field, "NaN", text) is taken
+  // as a null value: that variable keeps what it held, and the others are read. False
+  // (and ok() false) when the file ends first, or when not one item of the statement
+  // could be read although some were there; the variables read before that keep what
+  // was read.
   template <typename... T>
   bool read(T&... vars) {
     begin_statement();
     bool good = true;
     ((good = good && next(vars)), ...);
     end_statement();
+    if (unreadable_ > 0 && values_ == 0) ok_ = false;
     return good && ok_;
   }
 
@@ -57,6 +61,8 @@ class ListReader {
   bool ended_ = false;  // a slash ended this statement
   bool comma_pending_ = true;
   int repeat_left_ = 0;
+  int values_ = 0;      // items of this statement read into their variables
+  int unreadable_ = 0;  // items of this statement taken as null values
   Item repeat_item_{Kind::Null, {}};
 };
 

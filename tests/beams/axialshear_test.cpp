@@ -54,6 +54,12 @@ const ReadBackCase kInputCases[] = {
     {"shear too wide for the file", "set 1017 1234567890\n", {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
     {"compression passes", "set 1017 100\nset 1007 -300\n", {}, true},
     {"blank axial force", "set 1017 100\nset 1007\n", {"message: 错误！: 轴力N不能空白，无轴力时输入 0 ！"}, false},
+    // Text that is no number would read as -999 kN of compression.
+    {"axial force a lone sign", "set 1017 100\nset 1007 -\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force an unfinished exponent", "set 1017 100\nset 1007 1e\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force a point", "set 1017 100\nset 1007 .\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force NaN", "set 1017 100\nset 1007 nan\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force of -999 typed is a compression", "set 1017 100\nset 1007 -999\n", {}, true},
     {"blank moment", "set 1017 100\nset 1015\n", {"message: 错误！: 输入的弯矩设计值不能小于零！"}, false},
     {"moment too wide for the file", "set 1017 100\nset 1015 1234567890\n", {"message: 错误！: 输入的弯矩设计值太大！"},
      false},

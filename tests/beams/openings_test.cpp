@@ -133,8 +133,8 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
     {"1301 moment too wide for the file", 40196, kRectForces + "set 1017 123456\n",
      {"message: 错误！: 输入的 M 不能大于允许值 99999.99 kN·m！"}, false},
-    {"1301 moment of infinity", 40196, kRectForces + "set 1017 inf\n",
-     {"message: 错误！: 输入的 M 不能大于允许值 99999.99 kN·m！"}, false},
+    {"1301 moment of infinity reads as a blank", 40196, kRectForces + "set 1017 inf\n",
+     {"message: 错误！: 孔中心M必须大于 0 ！"}, false},
     {"1302 e of h/10 passes", 40197, kCircForces + "set 1120 600\nset 1121 60\n", {}, true},
     {"1302 e above h/10", 40197, kCircForces + "set 1121 71\n",
      {"message: 错误！: 孔洞偏心距e不得大于h/10！"}, false},
@@ -217,13 +217,14 @@ TEST(OpeningsDialog, CircularDialogAndItsFile) {
             "  320.50\r\n");
 }
 
-TEST(OpeningsDialog, AFileThatCannotBeReadGivesTheDefaults) {
+TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
   ProgramRun first = run_program("menu 40196\n" + kRectForces + "set 1090 123456\nbutton 1122\nbutton 2\nmenu 40196\n"
-                                 "print 1090\nprint 1089\nprint draw 1003\n");
-  // The refused width was still written, as asterisks; the file cannot be read again.
+                                 "print 1090\nprint 1120\nprint 1089\nprint 1017\n");
+  // The refused width was still written, as asterisks; on reopening it returns to its
+  // default and every other value is read.
   EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find("*****,  600,"), std::string::npos);
-  EXPECT_NE(first.transcript.find("> print 1090\n1090: 200\n> print 1089\n1089: 300\n> print draw 1003\n"
-                                  "draw 1003: 0 items"),
+  EXPECT_NE(first.transcript.find("> print 1090\n1090: 200\n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
+                                  "> print 1017\n1017: 150.00\n"),
             std::string::npos)
       << first.transcript;
 }

@@ -356,11 +356,12 @@ TEST_F(FiberDialog, TheFileSelectsTheNearestItems) {
     RCGPDLGF(1, 11, path, c.module, v, ierr);
     EXPECT_EQ(shown(c.field), c.expect);
   }
-  // A record of asterisks cannot be read: the defaults.
+  // An item of asterisks is a null value: that variable keeps what it held, the others
+  // are read.
   with_file("zoq-0225.TXT", "***,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.00,  400.0,  400.0");
   RCGPDLGF(1, 11, path, 225, v, ierr);
-  EXPECT_EQ(shown(kB), "200");
-  EXPECT_EQ(shown(kFc), "11.90");
+  EXPECT_EQ(shown(kB), "400");
+  EXPECT_EQ(shown(kFc), "14.30");
 }
 
 TEST_F(FiberDialog, ChecksOfTheReadBack) {
@@ -383,7 +384,8 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
       {"fc too wide for the file", kFc, "1000", {"严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
       {"fy below 5", kFy, "4", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
       {"fy too wide for the file", kFy, "100000", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
-      {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
+      // Text that is no number reads as -999, as a blank does: refused, and saved.
+      {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
       {"cover of 150", kCover, "150", {}, true},
       {"cover above 150", kCover, "151", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}, true},
       {"blank cover", kCover, "", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}, false},

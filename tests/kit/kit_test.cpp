@@ -45,6 +45,13 @@ TEST_F(KitTest, NumericFieldsReadMinus999WhenBlankOrUnreadable) {
   const Case cases[] = {
       {"250", 250, 250.0f}, {"  42 ", 42, 42.0f}, {"", -999, -999.0f}, {"   ", -999, -999.0f},
       {"12.5", -999, 12.5f}, {"abc", -999, -999.0f}, {"-7", -7, -7.0f},
+      // Only decimal text is a number: no NaN, no infinity, no hexadecimal, nothing
+      // beyond the range of a REAL.
+      {"nan", -999, -999.0f}, {"-NaN", -999, -999.0f}, {"inf", -999, -999.0f}, {"-Infinity", -999, -999.0f},
+      {"0x10", -999, -999.0f}, {"-", -999, -999.0f}, {".", -999, -999.0f}, {"1e", -999, -999.0f},
+      {"1e+", -999, -999.0f}, {"1e400", -999, -999.0f}, {"1e39", -999, -999.0f}, {"-3.4e38", -999, -3.4e38f},
+      {"1.5E3", -999, 1500.0f}, {"+.5", -999, 0.5f}, {"2.", -999, 2.0f}, {"1e-45", -999, 1e-45f},
+      {"99999999999", -999, 99999999999.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -88,12 +88,27 @@ TEST_F(ShellTest, SectionRefusalEndsBeforeTheFilesAreOpened) {
 
 TEST_F(ShellTest, FileThatCannotBeOpenedEndsTheCalculationWithAMessage) {
   registry.add(row(101, "R O E C P"));
-  // A folder where the book should be.
+  // A folder where the book should be; the brief report of an earlier calculation.
   std::filesystem::create_directories(project() / "zoq0101.tex");
+  write_bytes(project() / "单筋梁正截面设计.OUT", " earlier\r\n");
   std::string out = run("menu 40092\nbutton 1104\nprint dialog\n");
   EXPECT_TRUE(has(out, "message: 错误！: 无法打开文件 D:\\ZOQPROJ\\zoq0101.tex ！\n")) << out;
   EXPECT_TRUE(has(out, "dialog: 199 shown")) << out;
   EXPECT_FALSE(unit(8).is_open());
+  // Neither file is opened: the brief report stays as it was.
+  EXPECT_EQ(read_bytes(project() / "单筋梁正截面设计.OUT"), " earlier\r\n");
+}
+
+TEST_F(ShellTest, AListWithNoSelectionIsAnInputError) {
+  ModuleRow r = row(101, "R O E C P");
+  r.item.fill = [fill = r.item.fill](Shell& s) {
+    fill(s);
+    WDialogPutMenu(1035, "C20C25", 3, 2, 1);
+  };
+  registry.add(r);
+  std::string out = run("menu 40092\npick 1035 0\nbutton 1104\nprint 1025\n");
+  EXPECT_TRUE(has(out, "message: 错误！: 下拉列表中没有选定的项，请选择！\n")) << out;
+  EXPECT_TRUE(has(out, "1025: 输入数据有误，或超出软件能力！")) << out;
 }
 
 struct ReadBackCase {

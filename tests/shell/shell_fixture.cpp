@@ -14,6 +14,7 @@ DialogResource test_dialog() {
   DialogBuilder d(kTestDialog, "TEST", 300, 300, 1105);
   d.add(1003, ControlKind::Picture, "", 5, 5, 120, 100);
   d.column(130, 5, 160).field(1004, "b", 1086, ControlKind::Integer).field(1008, "h", 1089, ControlKind::Integer);
+  d.add(1035, ControlKind::Menu, "", 130, 40, 60, 12);  // filled only by the tests that use it
   d.add(1025, ControlKind::Result, "", 5, 108, 290, 10);
   d.add(1026, ControlKind::Result, "", 5, 120, 200, 10);
   d.add(1104, ControlKind::PushButton, "计算", 210, 90, 40, 14);

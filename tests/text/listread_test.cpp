@@ -76,7 +76,9 @@ const Case kCases[] = {
     {"a slash ends the record too", {"1 / 5", "6"}, int_then_int, "ok 1 | ok 6"},
     {"an unused repeat is dropped at the statement end", {"3*5", "8"}, int_then_int, "ok 5 | ok 8"},
     {"a leading comma of the next statement is its null", {"1", ",2"}, int_then_int, "ok 1 | ok -2"},
-    {"an integer refuses a real", {"1 12.5 3 4"}, ints4, "fail 1 -2 -3 -4"},
+    {"a real where an integer belongs is a null", {"1 12.5 3 4"}, ints4, "ok 1 -2 3 4"},
+    {"asterisks of a value too wide for its field are a null", {"****,  500,30,400"}, ints4, "ok -1 500 30 400"},
+    {"a statement with nothing readable is refused", {"**** abc 1.5 x"}, ints4, "fail -1 -2 -3 -4"},
     {"an integer refuses an exponent", {"1E3"}, ints4, "fail -1 -2 -3 -4"},
     {"an integer refuses a double sign", {"+-5"}, ints4, "fail -1 -2 -3 -4"},
     {"an integer refuses text", {"1 abc"}, ints4, "fail 1 -2 -3 -4"},
@@ -110,7 +112,7 @@ const Case kCases[] = {
        return show(ok, a, b, c);
      },
      "ok 1.5 -2 2.5"},
-    {"text that is not a real", {"1.5 1.5E", "2 1..2", "3 abc", "4 .", "5 Inf", "6 NaN", "7 0x10"},
+    {"text that is not a real is a null", {"1.5 1.5E", "2 1..2", "3 abc", "4 .", "5 Inf", "6 NaN", "7 0x10"},
      [](ListReader& r) {
        std::string s;
        for (int i = 0; i < 7; ++i) {
@@ -120,7 +122,7 @@ const Case kCases[] = {
        }
        return s;
      },
-     "fail 1.5 -1;fail 2 -1;fail 3 -1;fail 4 -1;fail 5 -1;fail 6 -1;fail 7 -1;"},
+     "ok 1.5 -1;ok 2 -1;ok 3 -1;ok 4 -1;ok 5 -1;ok 6 -1;ok 7 -1;"},
     {"a REAL beyond its range is refused, a tiny one reads as zero", {"1e39", "1e-50", "1e39"},
      [](ListReader& r) {
        float a = -1, b = -1;

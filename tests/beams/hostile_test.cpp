@@ -1,0 +1,88 @@
+// Every beam module under hostile input: the bad values of the shared table in every
+// field of its dialog, from a case that each module calculates.
+#include "support/hostile.h"
+
+namespace zoq::test {
+namespace {
+
+#define DOUBLY "set 1086 250\nset 1089 500\nset 1057 40\nset 1059 40\npick 1035 3\npick 1036 4\npick 1039 4\n"
+#define FLANGED(bf, hf)                                                                \
+  "set 1086 300\nset 1089 600\nset 1057 40\nset 1059 0\nset 1042 " bf "\nset 1019 " hf \
+  "\npick 1035 3\npick 1036 4\npick 1037 4\nset 1021 0\n"
+#define SHEAR_200_500 "set 1119 200\nset 1090 500\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\n"
+#define SHEAR_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
+#define OPENING                                                                                                 \
+  "set 1090 250\nset 1120 600\nset 1086 200\nset 1089 400\nset 1059 0\nset 1057 40\npick 1035 2\npick 1036 4\n" \
+  "pick 1037 2\nset 1119 100\nset 1007 100\nset 1015 80\nset 1017 150\n"
+#define CIRCULAR_OPENING                                                                                       \
+  "set 1090 250\nset 1120 700\nset 1086 200\nset 1121 0\nset 1057 40\npick 1035 2\npick 1036 4\npick 1037 2\n" \
+  "set 1119 100\nset 1007 2\nset 1015 150\nset 1017 100\nset 1019 120\nset 1021 300\n"
+
+// Known faults, to be mended: values that the checks accept but that print as
+// asterisks in the results, the brief report or the book (99999 in a size, a force or
+// an area; 2147483647 in A's), and the tiny forces of the web openings, which give
+// infinities.
+const HostileModule kBeams[] = {
+    {101, "set 1015 150\n", {{1015, "99999"}}},
+    {102, "set 1015 1019.6\n", {{1015, "99999"}}},
+    {103, DOUBLY "set 1015 150\nset 1021 0\n", {{1015, "99999"}, {1021, "2147483647"}, {1021, "99999"}}},
+    {104, DOUBLY "set 1015 1741.4\nset 1021 400\n", {{1021, "2147483647"}, {1021, "99999"}}},
+    {105, FLANGED("800", "100") "set 1015 200\n", {{1015, "99999"}}},
+    {106, FLANGED("800", "100") "set 1015 1500\n"},
+    {107, FLANGED("200", "150") "set 1015 200\n", {{1015, "99999"}}},
+    {108, FLANGED("200", "150") "set 1015 1500\n"},
+    {109, SHEAR_200_500 "set 1015 150\n", {{1015, "99999"}, {1086, "99999"}, {1090, "99999"}, {1119, "99999"}}},
+    {110, SHEAR_200_500 "set 1015 200\n", {{1015, "99999"}, {1086, "99999"}, {1090, "99999"}, {1119, "99999"}}},
+    {111, SHEAR_250_600 "set 1015 200\n", {{1015, "99999"}, {1090, "99999"}, {1119, "99999"}}},
+    {112,
+     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n",
+     {{1021, "99999"}, {1023, "99999"}, {1043, "99999"}}},
+    {113,
+     "set 1019 4\nset 1023 2.5\nset 1043 0.25\nset 1017 2500\ncheck 1060 0\npick 1039 2\n",
+     {{1017, "99999"}, {1023, "99999"}, {1043, "99999"}}},
+    {114,
+     "set 1046 1520\nset 1047 628\n",
+     {{1046, "99999"}, {1047, "99999"}, {1086, "99999"}, {1089, "99999"}, {1119, "99999"}}},
+    {115,
+     "set 1086 250\nset 1089 600\npick 1035 3\npick 1036 4\npick 1039 4\npick 1040 3\npick 1052 3\n"
+     "pick 1054 10\npick 1070 12\nset 1017 1520\nset 1015 1900\nset 1059 6000\nset 1019 100\n",
+     {{1019, "99999"}, {1086, "99999"}, {1089, "99999"}, {1119, "99999"}}},
+    {116, "set 1086 600\nset 1042 135\npick 1036 4\npick 1037 5\nset 1057 4\n", {{1057, "99999"}, {1086, "99999"}}},
+    {117, "", {{1007, "99999"}, {1042, "99999"}, {1057, "99999"}, {1120, "99999"}}},
+    {118,
+     SHEAR_250_600 "set 1007 100\nset 1015 150\nset 1017 200\n",
+     {{1007, "99999"}, {1090, "99999"}, {1119, "99999"}}},
+    {119, "", {{1057, "99999"}}},
+    {1301,
+     OPENING,
+     {{1007, "99999"},
+      {1015, "0"},
+      {1015, "1e-45"},
+      {1015, "1e-6"},
+      {1015, "99999"},
+      {1017, "1e-45"},
+      {1017, "1e-6"},
+      {1017, "99999"},
+      {1089, "99999"},
+      {1090, "99999"},
+      {1119, "99999"},
+      {1120, "99999"}}},
+    {1302,
+     CIRCULAR_OPENING,
+     {{1007, "99999"},
+      {1015, "0"},
+      {1015, "1e-45"},
+      {1015, "1e-6"},
+      {1015, "99999"},
+      {1017, "99999"},
+      {1019, "99999"},
+      {1021, "99999"},
+      {1090, "99999"},
+      {1119, "99999"},
+      {1120, "99999"}}},
+};
+
+ZOQ_HOSTILE_INPUT(Beams, kBeams);
+
+}  // namespace
+}  // namespace zoq::test
