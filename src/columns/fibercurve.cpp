@@ -10,6 +10,7 @@
 #include "kernel/lists.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shell/menu.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -310,8 +311,9 @@ void date_box(Shell& s) {
   report << "" << endl;
 }
 
-// The input-error text in the curve field, before the input-error book.
-void input_error_figure() {
+}  // namespace
+
+void fiber_input_error_figure() {
   IGrSelect(3, dlg111::kCurve);
   IPgArea(0.1, 0.1, 0.9, 0.9);
   IGrAreaClear();
@@ -319,6 +321,8 @@ void input_error_figure() {
   IGrColourN(160);
   WGrTextString(500, 500, "输入数据有误，或超出软件能力！");
 }
+
+namespace {
 
 // The change of a field: the two bar-count messages inform, and the section follows.
 void preview_on_change(Shell&) {
@@ -357,7 +361,7 @@ ModuleRow fiber_row(int code, const char* report) {
     const FiberVars& v = s.calc_vars<FiberVars>();
     FIGHV(2, v.NH, v.NV, v.B, v.H);
   }};
-  q.on_error = [](Shell&) { input_error_figure(); };
+  q.on_error = [](Shell&) { fiber_input_error_figure(); };
   q.lines = date_box;
   return m;
 }
@@ -387,6 +391,17 @@ void calculate_225(Shell& s) {
   SHOWNMFIG(s.lpath, s.path, v, r.fc, r.area, lists);
 }
 
+void calculate_226(Shell& s) {
+  const FiberVars& v = s.calc_vars<FiberVars>();
+  MxMyTable& table = s.calc_vars<MxMyTable>();
+  ZOQMXMY(s.lpath, s.path, v, s.ierr, table);
+  end_progress();
+  WDialogPutString(dlg::kResult, s.ierr == 0 ? "计算结束" : "小网格数目超过4500 !");
+  brief_report().close();
+  IGrSelect(3, dlg111::kCurve);
+  MXMYFIGJSE(v.ANG, table);
+}
+
 }  // namespace
 
 void register_fiber_curves(Registry& r) {
@@ -396,6 +411,14 @@ void register_fiber_curves(Registry& r) {
   mn.item.lock = 2;
   mn.seq.calc = calculate_225;
   r.add(mn);
+
+  ModuleRow mxmy = fiber_row(226, "纤维法柱MxMy曲线.out");
+  mxmy.item.title = "ZOQ-226纤维法算矩形柱Mx-My曲线";
+  mxmy.item.edits.insert(mxmy.item.edits.begin(), {FieldEdit::Text, dlg111::kAngleLabel, "轴压比n"});
+  mxmy.seq.calc = calculate_226;
+  r.add(mxmy);
+
+  r.add_menu_item(kMenuFit225, fit_item);
 }
 
 }  // namespace zoq

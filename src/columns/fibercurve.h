@@ -14,6 +14,8 @@
 
 namespace zoq {
 
+class Shell;
+
 // The fields of dialog 111.
 namespace dlg111 {
 constexpr int kB = 1033;           // b, size list
@@ -86,6 +88,8 @@ FiberOutput fiber_output(bool report);
 void progress_text(std::string_view text);
 // Clears the progress text of the status bar after a calculation.
 void end_progress();
+// The input-error text in the curve field 1112.
+void fiber_input_error_figure();
 
 // ------------------------------------------------------------------ the M-N curve
 
@@ -118,6 +122,53 @@ std::string FILENAMEMYN(int KST, int NBAR, int d1, float theta, float fc, float 
 
 // The case file and "force1NM.DAT" of an M-N curve and its figure in the selected field.
 void SHOWNMFIG(int lpath, WorkingPath& path, const FiberVars& v, float fc, float area, const MnLists& lists);
+
+// ------------------------------------------------------------------ the fit
+
+// The normal equations of the least-squares polynomial of degree n − 1 through the
+// points (x, y) (augmented n × (n + 1) matrix, single precision), solved by GAUS.
+void LSTM(int count, int n, const float* x, const float* y, float* coef, float a[4][5], int& flag);
+// Gaussian elimination of an n × (n + 1) system: the first row with |a| ≥ 0.0001 is the
+// pivot; flag −1 when a column has none, else 0.
+void GAUS(int n, float a[4][5], float* x, int& flag);
+
+// The cubic fit of the curve: "CURVE_NM.DAT", "f-MyN-NM.dat" and the figure in the
+// selected field. `ierr` becomes 1 when the section has no concrete squash load.
+void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float fc, const MnLists& lists);
+
+// The menu item "M-N多项式拟合曲线": dialog 111 filled and read back as module 225, the
+// curve without a brief report, and its fit in the curve field (module code 0).
+void fit_item(Shell& s);
+
+// ------------------------------------------------------------------ the Mx-My curve
+
+// The points of the Mx-My curve, kN·m, and how many a complete run made (64); owned by
+// the module, kept from run to run.
+struct MxMyTable {
+  std::array<float, 72> Mx{};
+  std::array<float, 72> My{};
+  int count = 0;
+};
+
+// The principal-axis angle of the rectangles (radians).
+float TURNSIT(int rectangles, const float wxy[4][2], const float xy0[4][2]);
+// Characters 1 to 7 of the case name of an Mx-My curve, then character 8 (from the
+// angle, replaced by the caller) and ".OUT".
+std::string FNAMEMYN2(int nbar, int kdm, float angle, float fc, float fy, float b, float h);
+// Character 8 "o" to "y" for the levels 1 to 11, and the extension ".dat".
+void NAME8(int level, std::string& name);
+// The coefficients α, β of the load contour through the points at 42° and 66°; false
+// (α = β = 0) when they cannot be fitted.
+bool CALFBETA(float Mx0, float Mx3, float Mx6, float My3, float My6, float My9, float& alpha, float& beta);
+// The axis maximum of the figure: the smallest of its list not below the value; above
+// 15000 the next multiple of 1000.
+float ROUND(float value);
+
+// The Mx-My curve of the section at the axial ratio v.ANG into `table`, the nine case
+// files and the brief report; `ierr` becomes 1 when the mesh has more than 4500 cells.
+void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTable& table);
+// The first quadrant of the curve in the selected field.
+void MXMYFIGJSE(float n, const MxMyTable& table);
 
 // ------------------------------------------------------------------ registry
 
