@@ -14,6 +14,7 @@
 #include "beams/tbeams.h"
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
+#include "columns/bentframe.h"
 #include "columns/fibercurve.h"
 #include "columns/isection.h"
 #include "columns/symmetric.h"
@@ -63,11 +64,12 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending: 201, 207, 208, 211.
+  // Columns under axial force and uniaxial bending: 201, 207, 208, 211, 218, 219.
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
   register_isection_columns(r);
+  register_bentframe_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Members under torsion: 601-604.
