@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "columns/dialog140.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -93,10 +95,10 @@ const Case kCases[] = {
      {"大于5%, 截面太小，请增大后再算"}},
 };
 
-class BentFrameTest : public testing::TestWithParam<Case> {};
+// A case shows by its name in the test list and the failures.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(BentFrameTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const Case& c) {
   ProgramRun run = run_program(Script().menu(c.menu).str() + typed(c.menu, c.in) +
                                Script()
                                    .button(dlg140::kCalculate)
@@ -110,9 +112,7 @@ TEST_P(BentFrameTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), files_of(c.menu));
 }
 
-TEST(BentFrameBooks, Typeset) { expect_books_typeset("columns", kCases); }
-
-INSTANTIATE_TEST_SUITE_P(Columns, BentFrameTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(BentFrame, "columns", kCases, golden_run);
 
 TEST(BentFrameDialog, FromTheMenusThroughCalculateToTheViewItems) {
   for (int menu : {40163, 40254}) {
@@ -133,23 +133,21 @@ TEST(BentFrameDialog, FromTheMenusThroughCalculateToTheViewItems) {
   }
 }
 
+// The routine counts the flanges of 219 (the calculation is not made); the shell's
+// boxes inform after it.
 TEST(BentFrameInput, FlangesOf219AreCounted) {
-  struct Case {
-    const char* name;
-    const char* fields;
-    std::vector<const char*> messages;
-  } cases[] = {
-      {"b'f below b", "set 1119 90\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}},
-      {"h'f of half h", "set 1065 400\n",
-       {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}},
+  const std::string fields = typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false});
+  const ReadBackCase cases[] = {
+      {"b'f below b", fields + "set 1119 90\n",
+       {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+      {"h'f of half h", fields + "set 1065 400\n",
+       {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
+      {"h'f just below half h", fields + "set 1065 399.9\n", {}, true},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40254).str() +
-                                 typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false}) +
-                                 c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, false, files_of(40254).input);
-  }
+  for_each_case(cases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40254).str() + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, files_of(40254).input);
+  });
 }
 
 // Tension never comes from the dialog; the routines stop on it with their lines.
