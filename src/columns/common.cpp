@@ -69,6 +69,15 @@ void scaled_moments_heading() {
 
 void static_problem_follows() { calc_book() << R"(以下当做静力问题求解\\[9pt])" << endl; }
 
+void check_h_not_less_than_b(int b, int h) {
+  if (b > h && !(b == 1000 && h <= 400)) message_box("H 不得小于 B！", "错误！");
+}
+
+void check_flanges(int b, int bf, int h, float hf) {
+  if (bf < b) message_box("翼缘宽度不得小于腹板宽度！", "错误！");
+  if (static_cast<float>(h / 2) <= hf) message_box("翼缘厚度不得大于截面高度的一半！", "错误！");
+}
+
 float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho) {
   const int n = KFDND1(bank, key);
   float share = 0.0f;

@@ -59,6 +59,15 @@ float seismic_factor_book(float n);
 void scaled_moments_heading();
 void static_problem_follows();
 
+// ------------------------------------------------------------------ the shell's checks
+
+// The informative checks that the calculate sequence of some column modules makes after
+// the read-back (a box titled "错误！" each, no count): h not less than b, except for a
+// wall-like section 1000 mm wide and at most 400 mm deep; the flange of an I section not
+// narrower than the web and not thicker than half the height (h/2 in whole mm).
+void check_h_not_less_than_b(int b, int h);
+void check_flanges(int b, int bf, int h, float hf);
+
 // ------------------------------------------------------------------ one-side ratio
 
 // The ratio of the bars on one side of a standard section, from the total ratio ρ (any

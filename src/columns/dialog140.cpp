@@ -241,6 +241,11 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (module == 219) {
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);
+    // Mended: a flange narrower than the web, or one of half the height or more (no web
+    // left between the flanges), only informed; Iy, Ix and the web formulas have no
+    // meaning then.
+    if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+    if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
   }
   if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
   GTCOMBCT(dlg140::kConcrete, kConcreteGradeList, v.CC);

@@ -213,8 +213,4 @@ bool section_refusal(int b, int h) {
   return true;
 }
 
-void check_h_not_less_than_b(int b, int h) {
-  if (b > h && !(b == 1000 && h <= 400)) WMessageBox(0, 3, 1, "H 不得小于 B！", "错误！");
-}
-
 }  // namespace zoq

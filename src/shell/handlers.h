@@ -43,10 +43,6 @@ void RDPUTSTR(const WorkingPath& fname, std::string& buf);
 // with h > 900 mm has no bar layout; a message box says so and the result is false.
 bool section_refusal(int b, int h);
 
-// The shell's informative check of the column sections: h should not be less than b
-// (a wall-like section 1000 mm wide and at most 400 mm deep is let through).
-void check_h_not_less_than_b(int b, int h);
-
 // The title screen in the main window.
 void ZOQTITLE();
 

@@ -16,10 +16,12 @@
 #include "columns/axial.h"
 #include "columns/axialcheck.h"
 #include "columns/basejoint.h"
+#include "columns/bentframe.h"
 #include "columns/biaxial.h"
 #include "columns/circular.h"
 #include "columns/compression_check.h"
 #include "columns/fibercurve.h"
+#include "columns/isection.h"
 #include "columns/ring.h"
 #include "columns/spiral.h"
 #include "columns/symmetric.h"
@@ -75,6 +77,7 @@ void register_all_modules(Registry& r) {
   register_slab_shear(r);
   register_opening_beams(r);
   // Columns under axial force and uniaxial bending, the precast column base: 201-210, 222, 223.
+  // Columns under axial force and uniaxial bending: 201, 207, 208, 211, 218, 219.
   register_axial_columns(r);
   register_axial_check(r);
   register_spiral_columns(r);
@@ -86,6 +89,8 @@ void register_all_modules(Registry& r) {
   register_base_joint(r);
   // Columns under biaxial bending: 212.
   register_biaxial_columns(r);
+  register_isection_columns(r);
+  register_bentframe_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Circular and annular columns: 214, 221, 216.

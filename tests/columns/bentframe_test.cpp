@@ -1,0 +1,197 @@
+// Modules 218 and 219 from the menu item to their files, as a user goes: dialog 140, the
+// calculate button, the result lines, the brief report, the book and the input data
+// file, each compared with its golden file; the tension stops by direct calls.
+#include "columns/bentframe.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "columns/dialog140.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+ModuleFiles files_of(int menu) {
+  if (menu == 40163) return {"矩形排架柱单偏压.OUT", "zoq0218.tex", "zoq-0218.TXT"};
+  return {"工形排架柱单偏压.OUT", "zoq0219.tex", "zoq-0219.TXT"};
+}
+
+// The values typed into dialog 140. List positions: concrete C30 3; steel 335 1, 400 2,
+// 500 3, 600 4. 218 has no flange and no l0 of its own.
+struct Input {
+  int a, b, bf, h;
+  const char* hf;
+  int lc, l0;
+  int concrete, steel;
+  const char *n, *m;
+  bool seismic;
+};
+
+std::string typed(int menu, const Input& in) {
+  Script s;
+  s.set(dlg140::kA, in.a).set(dlg140::kB, in.b).set(dlg140::kH, in.h).set(dlg140::kLc, in.lc);
+  if (menu == 40254) s.set(dlg140::kBf, in.bf).set(dlg140::kHf, in.hf).set(dlg140::kL0, in.l0);
+  s.pick(dlg140::kConcrete, in.concrete)
+      .pick(dlg140::kSteel, in.steel)
+      .set(dlg140::kN, in.n)
+      .set(dlg140::kM2, in.m)
+      .check(dlg140::kSeismic, in.seismic);
+  return s.str();
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  int menu;
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    {"218-worked", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "1000", "400", false},
+     {"1025: ea=20.0mm;ηs=    1.089", "1026: x=174.8mm;ξ=0.312≤ξb=0.518,属于大偏心受压",
+      "1028: As=A\"s=1297.9mm^2≥0.002b×h=      480.0mm^2", " 计入ηs后ei= 455.6 mm"}},
+    {"218-ea-below-20", 40163, {40, 400, 0, 500, "0", 6000, 0, 3, 2, "1000", "400", false}, {"1025: ea=20.0mm;ηs="}},
+    {"218-zeta-exactly-one", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "1716", "400", false}, {"ζc=    1.000"}},
+    {"218-small", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "2500", "300", false}, {"属于小偏心受压"}},
+    {"218-x-below-2a", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "300", "100", false}, {" As=A\"s=(Ne\")/[fy(h0-as)]=("}},
+    {"218-x-exactly-2a", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "457.6", "100", false}, {"1026: x=80.0mm"}},
+    {"218-below-minimum", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "1000", "50", false}, {"取0.002b×h=      480.0mm^2"}},
+    {"218-seismic-ratio-at-15-percent", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "514.8", "200", true},
+     {"1026: x=67.5mm;ξ=0.121≤ξb=0.518,属于大偏心受压"}},
+    {"218-seismic", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "1000", "400", true},
+     {"1026: x=139.9mm;ξ=0.250≤ξb=0.518,属于大偏心受压"}},
+    {"218-seismic-small", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "2500", "300", true}, {"属于小偏心受压"}},
+    {"218-steel-500", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 3, "1000", "400", false}, {" Fy= 435. N/mm^2"}},
+    {"219-worked", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false},
+     {"1025: ea=26.7mm;ei=ηs×e0+ea= 474.2mm;ηs=    1.119", "1028: As=A\"s=722.9mm^2≥0.002b×h=      304.0mm^2",
+      " Lo/ix=  64.22", " 满足垂直弯矩作用平面的承载力复核。", "1026: x=339.3mm;ξ= 0.446≤ξb= 0.518,属于大偏心受压"}},
+    {"219-flange", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "500", "400", false}, {"1026: x=87.4;计入ηs后ei="}},
+    {"219-flange-below-2a", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "300", "400", false},
+     {" As=(Ne\")/[Fy×(h\"0-as)]=("}},
+    {"219-x-at-the-flange", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "686.4", "400", false}, {"1026: x=120.0;"}},
+    {"219-small", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "3000", "400", false}, {"属于小偏心受压"}},
+    {"219-seismic-ratio-at-15-percent", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "171.6", "100", true},
+     {"1026: x=22.5;", "(0.75×  171600.×  297.9)/[360.×( 760- 40)]=   147.9mm^2"}},
+    {"219-seismic", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", true}, {"γRE×N"}},
+    {"219-seismic-small", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "3000", "400", true}, {" FM="}},
+    {"219-steel-500", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 3, "1000", "400", false}, {" Fy= 435. N/mm^2"}},
+    {"219-ea-below-20", 40254, {40, 100, 400, 500, "100", 8000, 6000, 3, 2, "1000", "300", false}, {"1025: ea=20.0mm;ei=ηs×e0+ea= 377.9mm;ηs=    1.193"}},
+    {"219-below-minimum", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "500", "20", false}, {"取0.002b×h="}},
+    {"219-axial-shortfall", 40254, {40, 100, 400, 800, "120", 8000, 12000, 3, 2, "1000", "400", false},
+     {" 为满足垂直弯矩作用平面的稳定,As应增加至"}},
+    {"219-axial-3-to-5-percent", 40254, {40, 100, 400, 800, "120", 8000, 14000, 3, 2, "1000", "400", false},
+     {"截面积扣除钢筋面积再算"}},
+    {"219-axial-5-percent-stop", 40254, {40, 100, 400, 800, "120", 8000, 16000, 3, 2, "1000", "400", false},
+     {"大于5%, 截面太小，请增大后再算"}},
+};
+
+// A case shows by its name in the test list and the failures.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+void golden_run(const Case& c) {
+  ProgramRun run = run_program(Script().menu(c.menu).str() + typed(c.menu, c.in) +
+                               Script()
+                                   .button(dlg140::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg140::kResult3)
+                                   .print(dlg140::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), files_of(c.menu));
+}
+
+ZOQ_GOLDEN_CASES(BentFrame, "columns", kCases, golden_run);
+
+TEST(BentFrameDialog, FromTheMenusThroughCalculateToTheViewItems) {
+  for (int menu : {40163, 40254}) {
+    SCOPED_TRACE(menu);
+    const int view = menu == 40163 ? 40165 : 40255;
+    ProgramRun run = run_program(Script().menu(menu).str() + "print title\nprint 1008\nprint 1016\nprint state 1019\n" +
+                                 typed(menu, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false}) +
+                                 "button 1\nbutton 1124\nprint size\nbutton 2\nmenu " + std::to_string(view) +
+                                 "\nprint window\nclose child\n");
+    EXPECT_TRUE(has(run.transcript, menu == 40163 ? "> print 1008\n1008: Lo\n> print 1016\n1016: M\n"
+                                                  : "> print 1008\n1008: lo\n> print 1016\n1016: M\n"))
+        << run.transcript;
+    EXPECT_TRUE(has(run.transcript, "state 1019: 3")) << run.transcript;
+    EXPECT_TRUE(has(run.transcript, "> print size\nsize: 340\n")) << run.transcript;
+    EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：" + files_of(menu).report.substr(0, files_of(menu).report.size() - 4) +
+                                        ".out\n"))
+        << run.transcript;
+  }
+}
+
+// The routine counts the flanges of 219 (the calculation is not made); the shell's
+// boxes inform after it.
+TEST(BentFrameInput, FlangesOf219AreCounted) {
+  const std::string fields = typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false});
+  const ReadBackCase cases[] = {
+      {"b'f below b", fields + "set 1119 90\n",
+       {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+      {"h'f of half h", fields + "set 1065 400\n",
+       {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
+      {"h'f just below half h", fields + "set 1065 399.9\n", {}, true},
+  };
+  for_each_case(cases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40254).str() + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, files_of(40254).input);
+  });
+}
+
+// Tension never comes from the dialog; the routines stop on it with their lines.
+class BentFrameTensionTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    kit().add_dialog_resource(dialog140());
+    WDialogLoad(140);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+    v_.a = 40;
+    v_.b = 100;
+    v_.bf = 400;
+    v_.h = 800;
+    v_.hf = 120.0f;
+    v_.CC = 30;
+    v_.JS = 400;
+    v_.lc = 8000.0f;
+    v_.l0 = 6000;
+    v_.N = -100.0f;
+    v_.M2 = 100.0f;
+  }
+  CgpVars v_;
+};
+
+TEST_F(BentFrameTensionTest, RectangleStops) {
+  RECPJSNP(v_);
+  std::string result;
+  WDialogGetString(dlg::kResult, result);
+  EXPECT_EQ(std::string(rtrim(result)), "柱受拉不能算");
+  EXPECT_FALSE(unit(8).is_open());
+  EXPECT_TRUE(has(read_bytes(*host_path("D:\\ZOQPROJ\\r.OUT")), to_gbk(" 柱受拉不能算\r\n")));
+}
+
+TEST_F(BentFrameTensionTest, ISectionStops) {
+  v_.KDZ = 1;
+  ZOQPJPI(v_);
+  std::string result;
+  WDialogGetString(dlg::kResult, result);
+  EXPECT_EQ(std::string(rtrim(result)), "柱受拉，不能算");
+  const std::string book = from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\b.tex")));
+  EXPECT_TRUE(has(book, "受拉力作用取$\\gamma_{RE}=0.85$\\\\[9pt]\r\n柱受拉，不能算\\\\[9pt]\r\n\\end{document}")) << book;
+}
+
+}  // namespace
+}  // namespace zoq::test

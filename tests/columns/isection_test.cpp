@@ -1,0 +1,269 @@
+// Module 211 from the menu item to its files, as a user goes: dialog 101, the calculate
+// button, the result lines, the brief report, the book and the input data file, each
+// compared with its golden file; the dialog routine for both of its modules.
+#include "columns/isection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "columns/dialog101.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"工形柱单偏压(拉).OUT", "zoq0211.tex", "zoq-0211.TXT"};
+
+// The values typed into dialog 101. List positions: concrete C30 3; steel 335 1, 400 2,
+// 500 3, 600 4.
+struct Input {
+  int a, b, bf, h;
+  const char *hf, *lc;
+  int concrete, steel;
+  const char *n, *m2, *m1;
+  bool seismic;
+};
+
+std::string typed(const Input& in) {
+  return Script()
+      .set(dlg101::kA, in.a)
+      .set(dlg101::kB, in.b)
+      .set(dlg101::kBf, in.bf)
+      .set(dlg101::kH, in.h)
+      .set(dlg101::kHf, in.hf)
+      .set(dlg101::kLc, in.lc)
+      .pick(dlg101::kConcrete, in.concrete)
+      .pick(dlg101::kSteel, in.steel)
+      .set(dlg101::kN, in.n)
+      .set(dlg101::kM2, in.m2)
+      .set(dlg101::kM1, in.m1)
+      .check(dlg101::kSeismic, in.seismic);
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  Input in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    {"211-worked", {40, 100, 400, 600, "100", "6", 3, 2, "1000", "300", "300", false},
+     {"1025: ea=20.0mm;ei=354.6mm;ηns=1.115,Cm=1.000", "1026: x=399.3mm;ξ=0.713＞ξb=0.518,属于小偏心受压",
+      "1028: As=A\"s=1118.7mm^2≥0.002b×h=240.0mm^2", " ea=  20.0mm;ei=e0+ea= 334.6+  20.0= 354.6mm;ηns=    1.115,Cm=  1.000"}},
+    {"211-no-second-order", {40, 200, 500, 800, "120", "3", 3, 2, "1000", "400", "200", false},
+     {"1025: ea=26.7mm; ei=426.7mm; 不考虑二阶效应"}},
+    {"211-flange-large", {40, 100, 400, 600, "150", "3", 3, 2, "600", "300", "150", false},
+     {"1026: x=104.9mm;ξ=0.187≤ξb=0.518,属于大偏心受压"}},
+    {"211-flange-below-2a", {40, 100, 400, 600, "150", "3", 3, 2, "300", "300", "150", false},
+     {" A\"s=As=Ne\"/[Fy(h0-a\"s)]="}},
+    {"211-flange-then-small", {40, 100, 600, 400, "190", "3", 3, 2, "1613", "100", "50", false},
+     {"1026: x=188.0mm;ξ=0.522＞ξb=0.518,属于小偏心受压"}},
+    {"211-web-large", {40, 100, 400, 600, "100", "3", 3, 2, "700", "300", "150", false},
+     {"1026: x=189.5mm;ξ=0.338≤ξb=0.518,属于大偏心受压"}},
+    {"211-slender", {40, 100, 400, 600, "100", "22", 3, 2, "1000", "300", "300", false},
+     {"1025: lc/i>100, 应按细长柱计算，这里以下计算不正确！", "1026: ηns="}},
+    {"211-seismic", {40, 100, 400, 600, "100", "6", 3, 2, "1000", "300", "300", true},
+     {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     240.00, Mx1=     240.00kN·m"}},
+    {"211-tension", {40, 100, 400, 600, "100", "6", 3, 2, "-500", "100", "50", false},
+     {"1025: 柱受拉 e0=200.0mm; e\"=460.0mm", "1026: A\"s=As=N×e\"/(Fy×(h0-a))"}},
+    {"211-tension-seismic", {40, 100, 400, 600, "100", "6", 3, 2, "-500", "100", "50", true},
+     {"1025: 受拉，暂不能进行抗震设计"}},
+    {"211-below-minimum", {40, 100, 400, 600, "150", "3", 3, 2, "600", "10", "5", false},
+     {"取0.002b×h="}},
+    {"211-steel-500", {40, 100, 400, 600, "100", "6", 3, 3, "1000", "300", "300", false},
+     {" C30 两方向上下支撑点间距离=    6000. mm; Fy=435.N/mm^2"}},
+};
+
+class ISectionTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ISectionTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40129).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg101::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg101::kResult3)
+                                   .print(dlg101::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+TEST(ISectionBooks, Typeset) { expect_books_typeset("columns", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Columns, ISectionTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ read-back of 211
+
+struct InputCase {
+  const char* name;
+  const char* fields;                 // script lines after the default dialog
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+// The default dialog of 211: b 400, b'f 200, h 600, lc 10.00, a 40, C25, 400, forces 0.
+const char* const kLoads = "set 1059 400\nset 1086 100\nset 1065 100\nset 1015 1000\nset 1017 300\n";
+
+const InputCase kInputCases[] = {
+    {"the defaults", "", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！", "message: 错误！: 翼缘宽度不得小于腹板宽度！",
+                          "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+    {"loads given", "", {}, true},
+    {"M2 below 0.01", "set 1017 0.009\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
+    {"h'f of half h", "set 1065 300\n",
+     {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
+    {"h'f just below half h", "set 1065 299.9\n", {}, true},
+    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a of half h", "set 1042 300\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
+    {"blank lc", "set 1007\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
+    {"M1 above M2", "set 1019 300.01\n", {"message: 错误！: M2不是截面最大弯矩！"}, false},
+    {"250 × 950", "set 1086 250\nset 1089 950\n", {"message: 警告！: B=250mm,H>900mm的柱暂不能配筋！"}, false},
+    {"200 × 950", "set 1086 200\nset 1089 950\n", {}, true},
+    {"C20 informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C25 with 500 blocks", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"b above h informs", "set 1086 650\nset 1059 700\nset 1089 600\n", {"message: 错误！: H 不得小于 B！"}, true},
+    {"N too wide for the file", "set 1015 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
+};
+
+TEST(ISectionInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    const std::string loads = std::string(c.name) == "the defaults" ? "" : kLoads;
+    ProgramRun run = run_program(std::string("menu 40129\n") + loads + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(ISectionDialog, DefaultsThenTheInputDataFile) {
+  ProgramRun run = run_program(
+      "menu 40129\nprint size\nprint 1086\nprint 1089\nprint 1059\nprint 1007\nprint 1042\nprint 1035\nprint 1036\n"
+      "print 1032\nprint 1016\nprint state 1037\nprint state 1040\nprint state 1021\nprint draw 1003\n" +
+      std::string(kLoads) + "button 1\nbutton 2\nmenu 40129\nprint 1059\nprint 1065\nprint 1007\nprint 1017\n");
+  EXPECT_TRUE(has(run.transcript, "size: 164\n> print 1086\n1086: 400\n> print 1089\n1089: 600\n> print 1059\n1059: 200\n"
+                                  "> print 1007\n1007: 10.00\n> print 1042\n1042: 40\n> print 1035\n1035: C25\n"
+                                  "> print 1036\n1036: 400\n> print 1032\n1032: a=a\"/mm\n> print 1016\n1016:   M2\n"
+                                  "> print state 1037\nstate 1037: 3\n> print state 1040\nstate 1040: 3\n"
+                                  "> print state 1021\nstate 1021: 3\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1059\n1059: 400\n> print 1065\n1065: 100.0\n> print 1007\n1007: 10.00\n"
+                                  "> print 1017\n1017: 300.00\n"))
+      << run.transcript;
+}
+
+TEST(ISectionDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40129).str() +
+                               typed({40, 100, 400, 600, "100", "6", 3, 2, "1000", "300", "300", false}) +
+                               "button 1\nprint draw 1003\nbutton 1124\nprint size\nbutton 2\nmenu 40130\n"
+                               "print window\nclose child\n");
+  EXPECT_FALSE(has(run.transcript, "> button 1\n> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 330\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：工形柱单偏压(拉).out\n")) << run.transcript;
+}
+
+// ------------------------------------------------------------------ the routine for both modules
+
+class Dialog101Test : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    kit().add_dialog_resource(dialog101());
+    WDialogLoad(101);
+  }
+  std::vector<std::string> boxes_since(std::size_t mark) {
+    std::vector<std::string> texts;
+    const auto& log = kit().message_log();
+    for (std::size_t k = mark; k < log.size(); ++k) texts.push_back(log[k].second);
+    return texts;
+  }
+  std::string file(int module) { return read_bytes(*host_path("D:\\ZOQPROJ\\zoq-0" + std::to_string(module) + ".TXT")); }
+
+  RecordStore bank_;
+  WorkingPath path_{"D:\\ZOQPROJ\\"};
+  BgpVars v_;
+  int ierr_ = 0;
+};
+
+TEST_F(Dialog101Test, Module213DefaultsAndTheMomentCheck) {
+  BGPDLGR(1, 11, path_, 213, bank_, v_, ierr_);
+  int ratio = 0, corner = 0;
+  WDialogGetMenu(dlg101::kRatio, ratio);
+  WDialogGetMenu(dlg101::kCorner, corner);
+  EXPECT_EQ(ratio, 1);
+  EXPECT_EQ(corner, 1);
+  WDialogPutReal(dlg101::kN, 1000.0);
+  WDialogPutReal(dlg101::kM2, 100.0);
+  BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+  ASSERT_EQ(ierr_, 0);
+  const std::string saved = file(213);
+  EXPECT_EQ(saved.substr(0, saved.find('\r')), "    40,   400,   600,    25,   400, 0,   0,  10.0000,   0.0000");
+  // Neither moment: the routine returns after its first box and leaves the file alone.
+  WDialogPutReal(dlg101::kM2, 0.0);
+  const std::size_t mark = kit().message_log().size();
+  WDialogPutInteger(dlg101::kB, 20);
+  BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+  EXPECT_EQ(ierr_, 1);
+  EXPECT_EQ(boxes_since(mark), (std::vector<std::string>{"Mx2 和 My2 不能同时为 0！"}));
+  EXPECT_EQ(file(213), saved);
+}
+
+TEST_F(Dialog101Test, Module213Refusals) {
+  struct Case {
+    const char* name;
+    int b, h;
+    double n;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"N of 0", 400, 600, 0.0, {"双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！"}},
+      {"a circle", 0, 600, 1000, {"柱双偏压(简捷法)不适用于圆截面柱！"}},
+      {"200 × 950", 200, 950, 1000, {"b=200mm,h>900mm的柱暂不能配筋！"}},
+      {"250 × 950", 250, 950, 1000, {"B=250mm,H>900mm的柱暂不能配筋！"}},
+      {"300 × 1250", 300, 1250, 1000, {"b=300mm,h>1200mm的柱暂不能配筋！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BGPDLGR(1, 11, path_, 213, bank_, v_, ierr_);
+    WDialogPutInteger(dlg101::kB, c.b);
+    WDialogPutInteger(dlg101::kH, c.h);
+    WDialogPutReal(dlg101::kN, c.n);
+    WDialogPutReal(dlg101::kMy2, 50.0);
+    const std::size_t mark = kit().message_log().size();
+    BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+    EXPECT_EQ(ierr_, 1);
+    EXPECT_EQ(boxes_since(mark), c.boxes);
+  }
+}
+
+TEST_F(Dialog101Test, Module211TakesAFromTheSecondRecord) {
+  ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0211.TXT"));
+  unit(5) << "    40,   100,   400,   600,  100.0,    30,   400,     0,   6.0000,   0.0000" << endl
+          << "     1000.00,      300.00,      300.00,       55.70,       55.70" << endl;
+  unit(5).close();
+  BGPDLGR(1, 11, path_, 211, bank_, v_, ierr_);
+  EXPECT_EQ(v_.a, 55);
+  int a = 0;
+  WDialogGetInteger(dlg101::kA, a);
+  EXPECT_EQ(a, 55);
+  EXPECT_FALSE(kit().display_list(101, dlg::kPreview).empty());
+  // The read-back writes a into both last values of the second record.
+  BGPDLGR(0, 11, path_, 211, bank_, v_, ierr_);
+  ASSERT_EQ(ierr_, 0);
+  const std::string saved = file(211);
+  EXPECT_TRUE(has(saved, "    55,   100,   400,   600,  100.0,    30,   400,     0,   6.0000,   0.0000\r\n"
+                         "     1000.00,      300.00,      300.00,       55.00,       55.00\r\n"))
+      << saved;
+}
+
+}  // namespace
+}  // namespace zoq::test
