@@ -26,6 +26,7 @@
 #include "serviceability/cracks.h"
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
+#include "serviceability/eccentric_tension.h"
 #include "serviceability/pretensioned.h"
 #include "shell/registry.h"
 #include "slabs/anchorage.h"
@@ -90,7 +91,8 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
-  // Prestressed members: 1504.
+  // Prestressed members: 1503, 1504.
+  register_eccentric_tension(r);
   register_pretensioned_beam(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
