@@ -32,15 +32,7 @@ Script member() {
   return s;
 }
 
-struct Case {
-  std::string name;
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // a = (1220 × 500 × 80 + 270 × 400 × 40) / (610000 + 108000) = 73.98; h0 = 326.0;
     // a' = 40; e' = 400 − 73.98 − 10 − 40 = 276.0; Nu1 = 270 × 200 × 286.0 / 10 = 1544.5 kN;
     // Nu2 = (270 × 400 × 320 + 1220 × 500 × 280) / 276.0 = 744.01 kN.
@@ -67,10 +59,7 @@ const Case kCases[] = {
      {"= 53.9mm", "=  252.2mm", "( 346.1-  40)"}},
 };
 
-class EccentricTensionTest : public testing::TestWithParam<Case> {};
-
-TEST_P(EccentricTensionTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(40282).str() + member().str() + c.fields +
                                Script().button(dlg147::kCalculate).print(dlg::kResult).print(dlg147::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -79,20 +68,11 @@ TEST_P(EccentricTensionTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("serviceability", c.name), kFiles);
 }
 
-TEST(EccentricTensionBooks, Typeset) { expect_books_typeset("serviceability", kCases); }
-
-INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTensionTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(EccentricTension, "serviceability", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b and h below the least", Script().set(dlg147::kB, 49).set(dlg147::kH, 49).str(),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"b and h of 50 pass", Script().set(dlg147::kB, 50).set(dlg147::kH, 50).set(dlg147::kAs, 10).set(dlg147::kAsp, 10)
@@ -117,13 +97,12 @@ const InputCase kInputCases[] = {
 };
 
 TEST(EccentricTensionInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40282).str() + member().str() + c.fields +
-                                 Script().button(dlg147::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40282).str() + member().str() + c.fields +
+                                          Script().button(dlg147::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+  });
 }
 
 // ------------------------------------------------------------------ the dialog

@@ -39,15 +39,7 @@ Script loads(const char* gk, const char* qk) {
   return s;
 }
 
-struct Case {
-  std::string name;
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // q = 41, M = 328, Mk = 240; αs = 328e6 / (19.1 × 200 × 720²) = 0.1656, ξ = 0.1822 <
     // ξb = 0.8 × 0.0033 / (0.0033 + 1320 / 195000) = 0.2622; Ap = 0.1822 × 19.1 × 200 ×
     // 720 / 1320 = 379.7; W = 8.533e9 / 400 = 21.33e6; σcon 1395, σpe 1046.25;
@@ -96,10 +88,7 @@ const Case kCases[] = {
      {"宽度为$b$的矩形梁", "1025: 承载要求Ap=380."}},
 };
 
-class PosttensionedDesignTest : public testing::TestWithParam<Case> {};
-
-TEST_P(PosttensionedDesignTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(40291).str() + beam().str() + c.fields +
                                Script().button(dlg152::kCalculate).print(dlg::kResult).print(dlg152::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -108,20 +97,11 @@ TEST_P(PosttensionedDesignTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("serviceability", c.name), kFiles);
 }
 
-TEST(PosttensionedDesignBooks, Typeset) { expect_books_typeset("serviceability", kCases); }
-
-INSTANTIATE_TEST_SUITE_P(Serviceability, PosttensionedDesignTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_GOLDEN_CASES(PosttensionedDesign, "serviceability", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b and h of 50 pass",
      Script().set(dlg152::kB, 50).set(dlg152::kH, 50).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(), {}, true},
     {"b and h of 49", Script().set(dlg152::kB, 49).set(dlg152::kH, 49).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(),
@@ -146,13 +126,12 @@ const InputCase kInputCases[] = {
 };
 
 TEST(PosttensionedDesignInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40291).str() + beam().str() + c.fields +
-                                 Script().button(dlg152::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
+                                          Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+  });
 }
 
 // ------------------------------------------------------------------ the dialog
