@@ -27,6 +27,7 @@
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
 #include "serviceability/eccentric_tension.h"
+#include "serviceability/posttensioned_check.h"
 #include "serviceability/posttensioned_design.h"
 #include "serviceability/pretensioned.h"
 #include "shell/registry.h"
@@ -92,10 +93,11 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
-  // Prestressed members: 1503-1505.
+  // Prestressed members: 1503-1506.
   register_eccentric_tension(r);
   register_pretensioned_beam(r);
   register_posttensioned_design(r);
+  register_posttensioned_check(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);
