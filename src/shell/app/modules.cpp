@@ -39,6 +39,9 @@
 #include "serviceability/cracks.h"
 #include "serviceability/deflection.h"
 #include "serviceability/eccentric.h"
+#include "serviceability/eccentric_tension.h"
+#include "serviceability/posttensioned_check.h"
+#include "serviceability/posttensioned_design.h"
 #include "serviceability/pretensioned.h"
 #include "serviceability/ties.h"
 #include "shell/registry.h"
@@ -123,7 +126,11 @@ void register_all_modules(Registry& r) {
   register_composite_deflection(r);
   // Prestressed members: 1501, 1502, 1504.
   register_prestressed_ties(r);
+  // Prestressed members: 1503-1506.
+  register_eccentric_tension(r);
   register_pretensioned_beam(r);
+  register_posttensioned_design(r);
+  register_posttensioned_check(r);
   // Shear walls and coupling beams: 901-907.
   register_walls(r);
   register_wall_shear_check(r);

@@ -1,0 +1,104 @@
+#pragma once
+// Module 1506: the check of a simply supported post-tensioned beam of I, T or
+// rectangular section whose tendons run in ducts that follow a circular arc over half
+// the span: the flexural capacity, the net and the transformed section, the control
+// stress and the losses (the anchorage loss over the reverse-friction length of GB 50010
+// appendix J), crack resistance of grade two and the concrete stresses at transfer;
+// dialog 150, its dialog routine GPDPC6 and the calculation ZOQ1506P.
+#include "kit/resource.h"
+#include "shell/registry.h"
+#include "text/paths.h"
+
+namespace zoq {
+
+namespace dlg150 {
+// Section, mm.
+constexpr int kB = 1059;
+constexpr int kH = 1086;
+constexpr int kBfa = 1089;  // top (compression) flange b'f, 0: none
+constexpr int kHfa = 1091;  // its height h'f
+constexpr int kBf = 1119;   // bottom flange bf, 0: none
+constexpr int kHf = 1093;   // its height hf
+constexpr int kAp = 1057;   // ap, tendons Ap to the bottom face
+constexpr int kApp = 1090;  // a'p, tendons A'p to the top face
+constexpr int kAs = 1120;   // as, bars As to the bottom face
+constexpr int kAsp = 1121;  // a's, bars A's to the top face
+// Materials.
+constexpr int kConcrete = 1035;  // C30 … C80
+constexpr int kBars = 1036;      // grade of the ordinary bars
+constexpr int kTendon = 1037;    // the ten prestressing steels
+constexpr int kModulus = 1051;   // Ep
+constexpr int kDuct = 1040;      // kind of duct
+constexpr int kOrdinary = 1110;  // relaxation: ordinary
+constexpr int kLow = 1111;       // relaxation: low
+// Steel and ducts.
+constexpr int kAreaP = 1017;   // Ap, mm²
+constexpr int kAreaPp = 1019;  // A'p
+constexpr int kAreaS = 1021;   // As
+constexpr int kAreaSp = 1023;  // A's
+constexpr int kDiameter = 1061;  // D of a duct, mm
+constexpr int kDucts = 1122;     // number of ducts, 0 … 5
+constexpr int kDrawIn = 1060;    // a, anchorage deformation and draw-in, mm
+// Coefficients, span (m) and loads (kN/m).
+constexpr int kKappa = 1049;
+constexpr int kMu = 1050;
+constexpr int kPsi = 1043;
+constexpr int kRadius = 1046;  // rc of the tendons' arc, m
+constexpr int kTheta = 1064;   // θ, the angles of the curved duct, rad
+constexpr int kL0 = 1065;
+constexpr int kL = 1066;       // projected length of the tensioned tendon
+constexpr int kGk = 1048;
+constexpr int kQk = 1087;
+constexpr int kCalculate = 6;
+constexpr int kReport = 1028;
+}  // namespace dlg150
+
+DialogResource dialog150();
+
+// The variables of GPDPC6 and ZOQ1506P (mm, mm², m, kN/m, N/mm²).
+struct Pc6Vars {
+  int IB = 0;
+  int IH = 0;
+  int IA = 0;     // as
+  int IAB = 0;    // a's
+  int IBF = 0;    // bf
+  int IBB = 0;    // b'f
+  int IAP = 0;    // ap
+  int IAPB = 0;   // a'p
+  int IDUCT = 0;  // D
+  int ICS = 0;    // concrete grade number
+  int ISS = 0;    // grade of the ordinary bars
+  int JSS = 0;    // fptk code of the tendons
+  int IT = 0;     // a
+  int KD = 0;     // kind of duct
+  int KSC = 0;    // relaxation: 1 ordinary, 2 low
+  float AP = 0;
+  float APB = 0;
+  int NDUCT = 0;  // n
+  float AS = 0;
+  float ASB = 0;
+  float CK = 0;   // κ
+  float CMU = 0;  // μ
+  float EP = 0;
+  int IHF = 0;    // hf
+  int IHFA = 0;   // h'f
+  float PSI = 0;
+  float RC = 0;
+  float THE = 0;
+  float XL = 0;     // l0
+  float XLENG = 0;  // l
+  float GK = 0;
+  float QK = 0;
+};
+
+// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
+// file and draws the section; `ierr` counts the failed checks.
+void GPDPC6(int mode, int lpath, WorkingPath& path, int& ierr, Pc6Vars& v);
+
+// The calculation of 1506: writes the brief report and the book, the verdict into field
+// 1025, and closes both files.
+void ZOQ1506P(const Pc6Vars& v);
+
+void register_posttensioned_check(Registry& r);
+
+}  // namespace zoq
