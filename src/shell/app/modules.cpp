@@ -79,8 +79,8 @@ void register_all_modules(Registry& r) {
   register_axial_shear_beams(r);
   register_slab_shear(r);
   register_opening_beams(r);
-  // Columns under axial force and uniaxial bending, the precast column base: 201-210, 222, 223.
-  // Columns under axial force and uniaxial bending: 201, 207, 208, 211, 218, 219.
+  // Columns under axial force and uniaxial bending, the precast column base: 201-211, 218,
+  // 219, 222, 223.
   register_axial_columns(r);
   register_axial_check(r);
   register_spiral_columns(r);
@@ -90,10 +90,10 @@ void register_all_modules(Registry& r) {
   register_tension_checks(r);
   register_compression_checks(r);
   register_base_joint(r);
-  // Columns under biaxial bending: 212.
-  register_biaxial_columns(r);
   register_isection_columns(r);
   register_bentframe_columns(r);
+  // Columns under biaxial bending: 212.
+  register_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Circular and annular columns: 214, 221, 216.
@@ -124,9 +124,8 @@ void register_all_modules(Registry& r) {
   register_composite_crack_width(r);
   register_deflection(r);
   register_composite_deflection(r);
-  // Prestressed members: 1501, 1502, 1504.
+  // Prestressed members: 1501-1506.
   register_prestressed_ties(r);
-  // Prestressed members: 1503-1506.
   register_eccentric_tension(r);
   register_pretensioned_beam(r);
   register_posttensioned_design(r);
