@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -464,7 +465,7 @@ void register_axial_shear_beams(Registry& r) {
     BmvlVars& v = s.calc_vars<BmvlVars>();
     ZOQBMVL(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.ZL, v.XM, v.VB);
   };
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/stirrups.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
@@ -687,7 +688,7 @@ void register_deep_beams(Registry& r) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     ZOQDBM(v.CC, v.Fy, v.Fyv, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M, v.V);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(113);
   check.report = "深受弯构件的复核.OUT";
@@ -701,7 +702,7 @@ void register_deep_beams(Registry& r) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     ZOQDBMC(v.CC, v.Fy, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

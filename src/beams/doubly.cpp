@@ -388,6 +388,13 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
     }
   }
 
+  // Mended: the tension steel is at least the minimum of clause 8.5.1.
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, ih0);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   const float rho = 100.0f * as / (fb * h0);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(6, 3, rho) << "%" << endl;
   WDialogPutString(
@@ -415,9 +422,10 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
   if (kdz == 1) xib = 0.25f;
   if (kdz == 2 || kdz == 3) xib = 0.35f;
   const bool seismic = kdz >= 1 && kdz <= 4;
-  // Minimum ratio of clause 8.5.1, as a ratio.
+  // Minimum ratio of clause 8.5.1, as a ratio. Mended: the ratio is that of the whole
+  // section b h, as clause 8.5.1 takes it (not of b h0).
   const float rho_min = std::max(0.45f * ft / fy, 0.002f);
-  const float rho = as / (fb * h0);
+  const float rho = as / (fb * static_cast<float>(h));
 
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
@@ -577,7 +585,7 @@ void register_doubly_beams(Registry& r) {
     Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB, s.ierr);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(104);
   check.report = "双筋梁正截面复核.OUT";
@@ -588,7 +596,7 @@ void register_doubly_beams(Registry& r) {
     const Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2C(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

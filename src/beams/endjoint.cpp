@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -602,7 +603,7 @@ void register_endjoint_beams(Registry& r) {
     const BmdVars& v = s.calc_vars<BmdVars>();
     KUVBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E, v.CS, v.JS, v.KDZ, v.ASD);
   };
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

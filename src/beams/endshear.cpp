@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -560,7 +561,7 @@ void register_end_shear(Registry& r) {
     BPUTFIG1(1, 4, v.IB, v.IH, 0);
   }};
   q.calc = [](Shell& s) { ZOQBMV9(s.calc_vars<Bmv9Vars>(), s.ierr); };
-  r.add(row);
+  r.add(refusing_overflow(row));
 }
 
 }  // namespace zoq

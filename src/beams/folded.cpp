@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "kernel/bars.h"
@@ -339,7 +340,7 @@ void register_folded_beams(Registry& r) {
   q.figures = {[](Shell&) { FIGFOLDER(); }};
   q.calc = [](Shell& s) { ZOQFOLDER(s.calc_vars<FoldVars>(), s.ierr); };
   q.report_field = 1050;
-  r.add(row);
+  r.add(refusing_overflow(row));
 }
 
 }  // namespace zoq

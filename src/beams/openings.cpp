@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texmembers.h"
@@ -358,6 +360,18 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   if (!(v.V >= 0.0f)) {
     message_box("孔中心V不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (v.V == 0.0f) {
+    // Mended: the shear span M / (V h0) and the chord shears divide by V.
+    message_box("孔中心V必须大于 0 ！", "错误！");
+    ++ierr;
+  }
+  // Mended: a force that the file's F8.2 would keep as 0.00 is refused, not calculated.
+  for (const auto& [name, value] : {std::pair{"V", v.V}, std::pair{circular ? "λ" : "V1", v.V1},
+                                    std::pair{"M", v.M}}) {
+    if (!kept_by_file(2, value)) {
+      message_box(std::string("输入的 ") + name + " 太小！", "错误！");
+      ++ierr;
+    }
   }
   if (!circular && !(v.M > 0.0f)) {
     message_box("孔中心M必须大于 0 ！", "错误！");
@@ -1521,8 +1535,8 @@ ModuleRow opening_row(int code) {
 void register_opening_beams(Registry& r) {
   r.add_dialog(dialog127());
   r.add_dialog(dialog137());
-  r.add(opening_row(1301));
-  r.add(opening_row(1302));
+  r.add(refusing_overflow(opening_row(1301)));
+  r.add(refusing_overflow(opening_row(1302)));
 }
 
 }  // namespace zoq

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -950,7 +951,7 @@ void register_shear_beams(Registry& r) {
     ZOQBMV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
            v.LDIS, v.V);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
   check.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"}};
@@ -959,7 +960,7 @@ void register_shear_beams(Registry& r) {
     ZOQBMVC(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
             v.LDIS, v.V);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 
   ModuleRow composite = row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
   composite.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"},
@@ -982,7 +983,7 @@ void register_shear_beams(Registry& r) {
     const BmvVars& v = s.calc_vars<BmvVars>();
     SPOSEDV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.V);
   };
-  r.add(composite);
+  r.add(refusing_overflow(composite));
 }
 
 }  // namespace zoq

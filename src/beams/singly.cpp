@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -435,7 +436,7 @@ void register_singly_beams(Registry& r) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
     ZOQBM1(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(102);
   check.report = "单筋梁正截面复核.OUT";
@@ -458,7 +459,7 @@ void register_singly_beams(Registry& r) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
     ZOQBM1C(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -98,10 +99,11 @@ constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
 constexpr int kWidest = 99999;
 
 // The diameter selected in a list of dialog 112; without a selection `d` keeps its value.
-void selected_diameter(int field, int& d) {
+bool selected_diameter(int field, int& d) {
   int pos = -999;
   WDialogGetMenu(field, pos);
   if (pos >= 1 && pos <= 4) d = kDiameters[static_cast<size_t>(pos - 1)];
+  return pos >= 1 && pos <= 4;
 }
 
 // The preview: the beam as the web of a T section whose flange is the slab.
@@ -185,9 +187,17 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
   if (!size_accepted("b", v.b, kWidest)) ierr = 1;
   WDialogGetInteger(1089, v.h);
   if (!size_accepted("h", v.h, kWidest)) ++ierr;
-  selected_diameter(1035, v.KDPU);
+  // Mended: a diameter list without a selection (an input data file's diameter that the
+  // list does not offer) is an input error, not the value of an earlier press.
+  if (!selected_diameter(1035, v.KDPU)) {
+    message_box("板上筋直径未选定！", "错误！");
+    ierr = 1;
+  }
   GETPLSPN(1037, v.KSPU);
-  selected_diameter(1036, v.KDPD);
+  if (!selected_diameter(1036, v.KDPD)) {
+    message_box("板下筋直径未选定！", "错误！");
+    ierr = 1;
+  }
   GETPLSPN(1039, v.KSPD);
   // The slab bars within the slab width are found per spacing.
   if (v.KSPU < 1) {
@@ -204,6 +214,11 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     ierr = 1;
   } else if (v.hf > kWidest) {
     message_box("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
+    ierr = 1;
+  } else if (v.h >= 50 && v.hf >= v.h) {
+    // Mended: a slab as thick as the beam or thicker leaves no web below it (and the
+    // picture of the section would draw its web with a negative height).
+    message_box("楼板厚度必须小于梁高 h ！", "错误！");
     ierr = 1;
   }
   GETWIDEOFP(1051, v.ratio);
@@ -495,7 +510,7 @@ void register_slab_beams(Registry& r) {
     CALBMY(v.b, v.h, v.hf, v.KDPU, v.KSPU, v.KDPD, v.KSPD, v.ratio, v.a, v.ap, v.As, v.Asp, v.FC, v.FY, v.FYP);
   };
   q.report_field = 1028;
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

@@ -39,8 +39,10 @@ std::string data_file(int module) {
 }
 
 // A real field cut towards zero to an integer; values beyond the integer range stop at
-// its ends.
+// its ends, and a NaN (which no field reads any more) gives 0 rather than undefined
+// behaviour.
 int cut(float v) {
+  if (std::isnan(v)) return 0;
   if (v >= 2147483647.0f) return INT_MAX;
   if (v <= -2147483648.0f) return INT_MIN;
   return static_cast<int>(v);
@@ -241,6 +243,10 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     // The input data file keeps M or As in F12.2: a wider value could not be read again.
     message_box(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
+  } else if (!kept_by_file(2, v.M)) {
+    // Mended: nor could a value that F12.2 writes as 0.00.
+    message_box(is_check(module) ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
+    ierr = 1;
   }
   WDialogGetInteger(1042, v.bf);
   WDialogGetReal(1019, v.hf);
@@ -256,6 +262,10 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   } else if (v.bf > 9999) {
     message_box("输入的 b'f 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(1, v.hf)) {
+    // Mended: a thickness that the file's F10.1 keeps as 0.0 is refused, not calculated.
+    message_box("输入的 h'f 太小！", "错误！");
+    ierr = 1;
   }
   WDialogGetReal(1021, v.Asp);
   if (v.Asp < 0.0f) {
@@ -264,6 +274,10 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   } else if (v.Asp >= 1.0e10f) {
     // A's is kept in F12.1.
     message_box("输入的A's值太大！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(1, v.Asp)) {
+    // Mended: an area that F12.1 keeps as 0.0 is refused, not calculated.
+    message_box("输入的A's值太小！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(1086, v.Bb);
@@ -592,6 +606,13 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
            << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
            << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    } else if (x < 2.0f * real(ap)) {
+      // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
+      // as in the first type.
+      book << R"($x<2a"_s$\\[9pt])" << endl;
+      report << " x<2a\"s" << endl;
+      as = as_about_compression_bars(seismic, m, fy, h0, ap);
+      if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
     } else {
       as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
       report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
@@ -603,6 +624,14 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
     }
   }
 
+  // Mended: the tension steel is at least the minimum of clause 8.5.1, on b h (the
+  // compression flange left out).
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   // Reinforcement ratio on the web b h0.
   const float rho = as / (real(b) * h0r);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
@@ -643,8 +672,9 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam.
-  const float rho = as / (real(b) * h0r);
+  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
+  // that of the section b h, the compression flange left out (8.5.1), not of b h0.
+  const float rho = as / (real(b) * real(h));
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   if (stopped_below_minimum_ratio(rho, rho_min)) return;
@@ -933,6 +963,14 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
              << " mm^2" << endl;
     }
+    // Mended: the tension steel is at least the minimum of clause 8.5.1, on the section
+    // b h less the corner strips.
+    const float designed = as;
+    as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+    if (as != designed) {
+      finish_files();
+      return;
+    }
     // Reinforcement ratio on the web b h0.
     const float rho = 100.0f * as / (real(b) * h0r);
     report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
@@ -1044,14 +1082,28 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
        << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
   report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
          << endl;
-  const float as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
-  book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-       << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
-       << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-  book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  float as = 0.0f;
+  if (asp >= 0.1f && x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+  } else {
+    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
+    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
+         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
   report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
          << endl;
+  // Mended: the tension steel is at least the minimum of clause 8.5.1.
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
   WDialogPutString(1026, fixed(result, 95));
   WDialogPutString(1026, squeezed(result, 2));
@@ -1092,8 +1144,9 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam.
-  const float rho = as / (real(b) * h0r);
+  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
+  // that of the whole section, b h less the corner strips (8.5.1), not of b h0.
+  const float rho = as / (real(b) * real(h) - real(b - bf) * hf);
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   if (stopped_below_minimum_ratio(rho, rho_min)) return;
@@ -1316,28 +1369,28 @@ void register_flanged_beams(Registry& r) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT(105, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
   };
-  r.add(t_design);
+  r.add(refusing_overflow(t_design));
 
   ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
   t_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC(106, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
   };
-  r.add(t_check);
+  r.add(refusing_overflow(t_check));
 
   ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
   n_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT7(107, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
   };
-  r.add(n_design);
+  r.add(refusing_overflow(n_design));
 
   ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
   n_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC8(108, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
   };
-  r.add(n_check);
+  r.add(refusing_overflow(n_check));
 }
 
 }  // namespace zoq

@@ -120,7 +120,9 @@ const ReadBackCase kInputCases[] = {
     // 2a = 200 leaves no lever arm in a chord 200 high.
     {"1301 a of half the chord", 40196, kRectForces + "set 1057 100\n",
      {"message: 错误！: 钢筋中心至混凝土近边距离a应小于弦杆高度的一半！"}, false},
-    {"1301 a just below half the chord", 40196, kRectForces + "set 1057 99\n", {}, true},
+    // ht - a - a' = 2 mm: the chord bars beyond their format, the result refused.
+    {"1301 a just below half the chord", 40196, kRectForces + "set 1057 99\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"1301 a well below half the chord", 40196, kRectForces + "set 1057 80\n", {}, true},
     {"1301 opening of no height", 40196, kRectForces + "set 1086 0\n", {"message: 错误！: 孔洞高必须大于 0 ！"}, false},
     {"1301 blank length", 40196, kRectForces + "set 1089\n", {"message: 错误！: 孔长不能小于 0 ！"}, false},
     {"1301 spacing of zero", 40196, kRectForces + "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
