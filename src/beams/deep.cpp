@@ -280,8 +280,19 @@ void FIGDB(int /*kind*/, float /*length*/, float /*height*/) {
 
 // ------------------------------------------------------------------ module 112
 
-void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
-            float m, float v) {
+void ZOQDBM(const DbmVars& in) {
+  const int cc = in.CC;
+  const int fy_grade = in.Fy;
+  const int fyv_grade = in.Fyv;
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const float adis = in.ADIS;
+  const float bb = in.Bb;
+  const float hb = in.Hb;
+  const float lo = in.Lo;
+  const float m = in.M;
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cc);
@@ -517,7 +528,17 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
 
 // ------------------------------------------------------------------ module 113
 
-void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as) {
+void ZOQDBMC(const DbmVars& in) {
+  const int cc = in.CC;
+  const int fy_grade = in.Fy;
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const float adis = in.ADIS;
+  const float bb = in.Bb;
+  const float hb = in.Hb;
+  const float lo = in.Lo;
+  const float as = in.M;  // the bottom bars, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cc);
@@ -686,7 +707,7 @@ void register_deep_beams(Registry& r) {
   design.report = "深受弯构件的设计.OUT";
   design.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
-    ZOQDBM(v.CC, v.Fy, v.Fyv, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M, v.V);
+    ZOQDBM(v);
   };
   r.add(refusing_overflow(design));
 
@@ -700,7 +721,7 @@ void register_deep_beams(Registry& r) {
                       {FieldEdit::Hide, 1037, ""}};
   check.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
-    ZOQDBMC(v.CC, v.Fy, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M);
+    ZOQDBMC(v);
   };
   r.add(refusing_overflow(check));
 }

@@ -37,11 +37,10 @@ void FIGDB(int kind, float length, float height);
 
 // Module 112: bottom bars for M (clause G.0.2), the section limit of the shear (G.0.3),
 // the horizontal distribution bars (G.0.4) and the check of 0.5 ftk b h0 (G.0.5).
-void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
-            float m, float v);
+void ZOQDBM(const DbmVars& in);
 
 // Module 113: the failure mode and the moment capacity of given bottom bars As.
-void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as);
+void ZOQDBMC(const DbmVars& in);
 
 void register_deep_beams(Registry& r);
 

@@ -488,7 +488,20 @@ void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
 
 // ------------------------------------------------------------------ calculation
 
-void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, int js, int kdz, float asd) {
+void KUVBMD(const BmdVars& v) {
+  const int b = v.B;
+  const int h1 = v.H1;
+  const int h2 = v.H2;
+  const int b1 = v.B1;
+  const int a = v.A;
+  const int c = v.C;
+  const int d = v.D;
+  const int e = v.E;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int kdz = v.KDZ;
+  const float asd = v.ASD;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fc = GETFC(static_cast<float>(cs));
@@ -601,7 +614,7 @@ void register_endjoint_beams(Registry& r) {
   };
   q.calc = [](Shell& s) {
     const BmdVars& v = s.calc_vars<BmdVars>();
-    KUVBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E, v.CS, v.JS, v.KDZ, v.ASD);
+    KUVBMD(v);
   };
   r.add(refusing_overflow(m));
 }

@@ -51,7 +51,7 @@ void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e);
 
 // Shear capacity of the joint from the cast-in-place layer, the key roots and the bars
 // crossing the joint; smaller concrete factors in seismic design.
-void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, int js, int kdz, float asd);
+void KUVBMD(const BmdVars& v);
 
 void register_endjoint_beams(Registry& r);
 

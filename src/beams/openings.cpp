@@ -442,8 +442,21 @@ Field area_or_detailing(float as) {
 
 }  // namespace
 
-void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l, int sc, float m, float v1,
-             float v) {
+void ZOQBMHR(const HrVars& in) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int cs = in.ICS;
+  const int ss = in.ISS;
+  const int mss = in.MSS;
+  const int a = in.IA;
+  const int e = in.IE0;
+  const int hh = in.IHH;
+  const int l = in.LH;
+  const int sc = in.S;
+  const float m = in.M;
+  const float v1 = in.V1;
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cs);
@@ -1524,7 +1537,7 @@ ModuleRow opening_row(int code) {
     }};
     q.calc = [](Shell& s) {
       const HrVars& v = s.calc_vars<HrVars>();
-      ZOQBMHR(v.IB, v.IH, v.ICS, v.ISS, v.MSS, v.IA, v.IE0, v.IHH, v.LH, v.S, v.M, v.V1, v.V);
+      ZOQBMHR(v);
     };
   }
   return r;

@@ -40,8 +40,7 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
 // Module 1301: stirrups and inclined bars beside a rectangular opening, the stirrups of
 // both chords and the longitudinal bars of the compression chord (eccentric compression)
 // and of the tension chord (eccentric tension). Closes units 8 and 9.
-void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l, int sc, float m, float v1,
-             float v);
+void ZOQBMHR(const HrVars& in);
 
 // The book picture of a beam with a rectangular opening: elevation and section.
 void TEXFIGBHOLE(int b, int h, int hh, int l, int e);

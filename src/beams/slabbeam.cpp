@@ -279,8 +279,23 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
 
 // ------------------------------------------------------------------ calculation
 
-void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ratio, int a, int ap, float as,
-            float asp, float fc, float fy, float fyp) {
+void CALBMY(const BmyVars& v) {
+  const int b = v.b;
+  const int h = v.h;
+  const int hf = v.hf;
+  const int kdpu = v.KDPU;
+  const int kspu = v.KSPU;
+  const int kdpd = v.KDPD;
+  const int kspd = v.KSPD;
+  const int ratio = v.ratio;
+  const int a = v.a;
+  const int ap = v.ap;
+  const float as = v.As;
+  const float asp = v.Asp;
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float fyp = v.FYP;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fb = static_cast<float>(b);
@@ -507,7 +522,7 @@ void register_slab_beams(Registry& r) {
   }};
   q.calc = [](Shell& s) {
     const BmyVars& v = s.calc_vars<BmyVars>();
-    CALBMY(v.b, v.h, v.hf, v.KDPU, v.KSPU, v.KDPD, v.KSPD, v.ratio, v.a, v.ap, v.As, v.Asp, v.FC, v.FY, v.FYP);
+    CALBMY(v);
   };
   q.report_field = 1028;
   r.add(refusing_overflow(m));

@@ -37,8 +37,7 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int module, BmyVars& v, in
 
 // +Mu and -Mu of the beam with the slab of width ratio × hf beside the web (without a
 // slab a doubly reinforced rectangle); α1 is taken as 1.0.
-void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ratio, int a, int ap, float as,
-            float asp, float fc, float fy, float fyp);
+void CALBMY(const BmyVars& v);
 
 void register_slab_beams(Registry& r);
 

@@ -181,12 +181,12 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
 // ------------------------------------------------------------------ dialog routine
 
 void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, int& ierr) {
-  WDialogFieldState(1059, 1);
-  WDialogFieldState(1019, 1);
-  WDialogPutString(1016, "b\"");
-  WDialogPutString(1022, "h\"");
-  WDialogPutString(1018, "f");
-  WDialogPutString(1020, "f");
+  WDialogFieldState(dlg105::kAp, 1);
+  WDialogFieldState(dlg105::kHf, 1);
+  WDialogPutString(dlg105::kBfLabel, "b\"");
+  WDialogPutString(dlg105::kHfLabel, "h\"");
+  WDialogPutString(dlg105::kBfIndex, "f");
+  WDialogPutString(dlg105::kHfIndex, "f");
   PATHANDNAMEF(lpath, data_file(module), path);
   ierr = 0;
   const long long size = WInfoFileSize(path.text());
@@ -205,37 +205,37 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
       v.a = 40;
       v.ap = 40;
       v.DZ = 0;
-      WDialogPutInteger(1086, v.Bb);
-      WDialogPutInteger(1089, v.Hb);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(1057, v.a);
-      WDialogPutInteger(1059, v.ap);
-      WDialogPutCheckBox(1060, 0);
+      WDialogPutInteger(dlg105::kB, v.Bb);
+      WDialogPutInteger(dlg105::kH, v.Hb);
+      WDialogPutMenu(dlg105::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg105::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg105::kSteelP, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(dlg105::kA, v.a);
+      WDialogPutInteger(dlg105::kAp, v.ap);
+      WDialogPutCheckBox(dlg105::kSeismic, 0);
       return;
     }
     v = f;
-    WDialogPutInteger(1086, v.Bb);
-    WDialogPutInteger(1089, v.Hb);
-    IGrSelect(3, 1003);
+    WDialogPutInteger(dlg105::kB, v.Bb);
+    WDialogPutInteger(dlg105::kH, v.Hb);
+    IGrSelect(3, dlg::kPreview);
     FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
-    STCOMBCT(v.CC, 1035, kConcreteGradeList);
-    STCOMBGJ(v.Fy, 1036, kSteelGradeList);
-    STCOMBGJ(v.Fyp, 1037, kSteelGradeList);
-    WDialogPutReal(1015, v.M, "(F11.2)");
-    WDialogPutReal(1019, v.hf, "(F9.1)");
-    WDialogPutReal(1021, v.Asp, "(F9.1)");
-    WDialogPutInteger(1042, v.bf);
-    WDialogPutInteger(1057, v.a);
-    WDialogPutInteger(1059, v.ap);
-    if (v.DZ == 1) WDialogPutCheckBox(1060, 1);
-    if (v.DZ == 0) WDialogPutCheckBox(1060, 0);
+    STCOMBCT(v.CC, dlg105::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.Fy, dlg105::kSteel, kSteelGradeList);
+    STCOMBGJ(v.Fyp, dlg105::kSteelP, kSteelGradeList);
+    WDialogPutReal(dlg105::kM, v.M, "(F11.2)");
+    WDialogPutReal(dlg105::kHf, v.hf, "(F9.1)");
+    WDialogPutReal(dlg105::kAsp, v.Asp, "(F9.1)");
+    WDialogPutInteger(dlg105::kBf, v.bf);
+    WDialogPutInteger(dlg105::kA, v.a);
+    WDialogPutInteger(dlg105::kAp, v.ap);
+    if (v.DZ == 1) WDialogPutCheckBox(dlg105::kSeismic, 1);
+    if (v.DZ == 0) WDialogPutCheckBox(dlg105::kSeismic, 0);
     return;
   }
   if (mode != 0) return;
 
-  WDialogGetReal(1015, v.M);
+  WDialogGetReal(dlg105::kM, v.M);
   if (v.M < 0.0001f) {
     message_box(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
     ierr = 1;
@@ -248,11 +248,11 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box(is_check(module) ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetInteger(1042, v.bf);
-  WDialogGetReal(1019, v.hf);
+  WDialogGetInteger(dlg105::kBf, v.bf);
+  WDialogGetReal(dlg105::kHf, v.hf);
   if ((v.bf == 0 && v.hf > 0.0f) || (v.bf > 0 && v.hf == 0.0f)) {
     message_box("b'f与h'f应同为0或同＞0！", "错误！");
-    WDialogPutString(1025, "等待计算。。。");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
     ierr = 1;
   }
   if (v.bf < 0 || v.hf < 0.0f) {
@@ -267,7 +267,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("输入的 h'f 太小！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(1021, v.Asp);
+  WDialogGetReal(dlg105::kAsp, v.Asp);
   if (v.Asp < 0.0f) {
     message_box("输入的A's不能小于0！", "错误！");
     ierr = 1;
@@ -280,7 +280,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("输入的A's值太小！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(1086, v.Bb);
+  WDialogGetInteger(dlg105::kB, v.Bb);
   const bool b_accepted = size_accepted("b", v.Bb, 9999);
   if (!b_accepted) ++ierr;
   // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
@@ -300,18 +300,18 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(1089, v.Hb);
+  WDialogGetInteger(dlg105::kH, v.Hb);
   if (!size_accepted("h", v.Hb, 9999)) ++ierr;
   if (static_cast<float>(v.Hb) <= v.hf) {
     // A flange as thick as the section or thicker leaves no web to calculate.
     message_box("翼缘厚度应小于于截面高度！", "错误！");
     ierr = 1;
   }
-  GTCOMBCT(1035, kConcreteGradeList, v.CC);
+  GTCOMBCT(dlg105::kConcrete, kConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);
-  GTCOMBGJ(1036, kSteelGradeList, v.Fy);
-  GTCOMBGJ(1037, kSteelGradeList, v.Fyp);
-  WDialogGetInteger(1057, v.a);
+  GTCOMBGJ(dlg105::kSteel, kSteelGradeList, v.Fy);
+  GTCOMBGJ(dlg105::kSteelP, kSteelGradeList, v.Fyp);
+  WDialogGetInteger(dlg105::kA, v.a);
   if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.a > 999) {
@@ -320,7 +320,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     ierr = 1;
   }
   if (!depth_accepted(v.Hb, v.a)) ierr = 1;
-  WDialogGetInteger(1059, v.ap);
+  WDialogGetInteger(dlg105::kAp, v.ap);
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
       message_box("A's＞0，a's不能等于0！", "错误！");
@@ -344,11 +344,11 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   }
   if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
   if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
-  WDialogGetCheckBox(1060, v.DZ);
+  WDialogGetCheckBox(dlg105::kSeismic, v.DZ);
 
   const int bars = v.Asp > 0.1f ? 4 : 2;
   WDialogSelect(105);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
 
   write_data_file(path, ierr, [&](Unit& file) {
@@ -362,8 +362,20 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 
 // ------------------------------------------------------------------ module 105
 
-void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-            float asp, float m) {
+void ZOQBMT(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float m = v.M;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -406,14 +418,14 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
     book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     report << " " << too_small << endl;
-    WDialogPutString(1025, squeezed(too_small, 2));
-    WDialogPutString(1026, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
   };
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
     book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(1025, squeezed("此梁截面可承担给定的弯矩", 2));
+    WDialogPutString(dlg::kResult, squeezed("此梁截面可承担给定的弯矩", 2));
     report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
     float md = m * 1.0e6f;
     if (seismic) {
@@ -483,7 +495,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
   } else {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
     report << " M>Mf属于第二种类型T形梁" << endl;
-    WDialogPutString(1025, squeezed("M>Mf属第二种类型T形梁", 2));
+    WDialogPutString(dlg::kResult, squeezed("M>Mf属第二种类型T形梁", 2));
     book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
     book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
     report << " ②计算受拉钢筋截面积As" << endl;
@@ -541,7 +553,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
         const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
         book << fail << R"(\\[9pt])" << endl;
         report << " " << fail << endl;
-        WDialogPutString(1026, squeezed(fail, 2));
+        WDialogPutString(dlg::kResult2, squeezed(fail, 2));
         finish_files();
         return;
       }
@@ -592,8 +604,8 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
                                                  << "mm^2",
                                           2);
-      WDialogPutString(1026, doubly);
-      WDialogPutString(1026, doubly);
+      WDialogPutString(dlg::kResult2, doubly);
+      WDialogPutString(dlg::kResult2, doubly);
       finish_files();
       return;
     }
@@ -635,15 +647,27 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
   // Reinforcement ratio on the web b h0.
   const float rho = as / (real(b) * h0r);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
-  WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
   book << R"(配筋率$\ \rho=)" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 106
 
-void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf, float as,
-             float asp, int dz) {
+void ZOQBMTC(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float as = v.M;  // the tension steel, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -694,7 +718,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
          << endl;
     book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
     report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类T形梁" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
     const float x = depth_in_top(top, fy, as);
@@ -730,10 +754,10 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
       mu = mu / 0.75f;
       book << R"(抗震设计,\ 取$M_{uE}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
     } else {
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
     finish_files();
     return;
@@ -743,7 +767,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$\\[9pt])" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
        << endl;
   report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类T形梁" << endl;
-  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
   book << R"(属于第二种类型梁\\[9pt])" << endl;
   book << R"(②计算$M_{u1},\ M_{u2}$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
@@ -844,15 +868,27 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
-  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 107
 
-void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-             float asp, float m) {
+void ZOQBMT7(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float m = v.M;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -871,9 +907,9 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     report << " " << too_small << endl;
-    WDialogPutString(1025, fixed(too_small, 95));
-    WDialogPutString(1026, " ");
-    WDialogPutString(1026, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult, fixed(too_small, 95));
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
   };
 
   report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
@@ -906,7 +942,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
     book << R"($M\leq M_f$属于第一种类型凹凸形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
     report << " 属于第一种类型凹凸形梁，即截面凹进处剩余部分就可承担给定的弯矩" << endl;
     float md = m * 1.0e6f;
     if (seismic) {
@@ -974,7 +1010,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     // Reinforcement ratio on the web b h0.
     const float rho = 100.0f * as / (real(b) * h0r);
     report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
-    WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
     book << R"(配筋率$\ \rho=)" << F(5, 3, rho) << R"(\%$\\[9pt])" << endl;
     finish_files();
     return;
@@ -983,7 +1019,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   // Second type: the full width b, with the moment Mao of the two corner strips that
   // the narrow top leaves out added to M.
   report << " M>Mf属于第二种类型凹凸形梁" << endl;
-  WDialogPutString(1025, fixed("M>Mf属第二种类型凹凸形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("M>Mf属第二种类型凹凸形梁", 95));
   book << R"($M>M_f$属于第二种类型凹凸形梁\\[9pt])" << endl;
   book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
   report << " ②计算受拉钢筋截面积As" << endl;
@@ -1038,7 +1074,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
       book << fail << R"(\\[9pt])" << endl;
       report << " " << fail << endl;
-      WDialogPutString(1026, squeezed(fail, 2));
+      WDialogPutString(dlg::kResult2, squeezed(fail, 2));
       finish_files();
       return;
     }
@@ -1072,7 +1108,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
          << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
          << endl;
     book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    WDialogPutString(1026, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
                                            << "mm^2",
                                     2));
     finish_files();
@@ -1105,15 +1141,27 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     return;
   }
   const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
-  WDialogPutString(1026, fixed(result, 95));
-  WDialogPutString(1026, squeezed(result, 2));
+  WDialogPutString(dlg::kResult2, fixed(result, 95));
+  WDialogPutString(dlg::kResult2, squeezed(result, 2));
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 108
 
-void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-              float as, float asp, int dz) {
+void ZOQBMTC8(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float as = v.M;  // the tension steel, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -1168,7 +1216,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
          << endl;
     book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
     report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类凹凸形梁" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
     const float x = depth_in_top(top, fy, as);
@@ -1204,10 +1252,10 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
       mu = mu / 0.75f;
       book << R"(抗震设计,\ 取$M_{ue}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
     } else {
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
     finish_files();
     return;
@@ -1219,7 +1267,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
                         : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$属于第二种类型凹凸形梁\\[9pt])")
        << endl;
   report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类凹凸形梁" << endl;
-  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
   book << R"(②计算$M_{u}$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
@@ -1317,7 +1365,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
-  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
@@ -1338,24 +1386,24 @@ ModuleRow row(int code, const char* title, const char* report) {
   item.lock = 1;
   item.title = title;
   if (is_check(code)) {
-    item.edits.push_back({FieldEdit::Text, 1013, "纵筋面积(输入)"});
-    item.edits.push_back({FieldEdit::Text, 1014, "As/mm^2"});
+    item.edits.push_back({FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"});
+    item.edits.push_back({FieldEdit::Text, dlg105::kMLabel, "As/mm^2"});
   }
-  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, 1060, ""});
+  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
   item.fill = [code](Shell& s) { GPDLGBMT(1, s.lpath, s.path, code, s.fill_vars<BmtVars>(), s.shell_ierr); };
   r.preview.pane_height = 133;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
     float hf = 0.0f, asp = 0.0f;
-    WDialogGetInteger(1086, b);
-    WDialogGetInteger(1089, h);
-    WDialogGetInteger(1042, bf);
-    WDialogGetReal(1019, hf);
-    WDialogGetReal(1021, asp);
+    WDialogGetInteger(dlg105::kB, b);
+    WDialogGetInteger(dlg105::kH, h);
+    WDialogGetInteger(dlg105::kBf, bf);
+    WDialogGetReal(dlg105::kHf, hf);
+    WDialogGetReal(dlg105::kAsp, asp);
     FIGT(code, asp > 0.1f ? 4 : 2, b, h, top_width(code, b, bf), cut(hf), asp);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg105::kCalculate;
   q.order = "R O E C P";
   q.read = [code](Shell& s) { GPDLGBMT(0, s.lpath, s.path, code, s.calc_vars<BmtVars>(), s.ierr); };
   return r;
@@ -1367,28 +1415,28 @@ void register_flanged_beams(Registry& r) {
   ModuleRow t_design = row(105, "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.OUT");
   t_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMT(105, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+    ZOQBMT(105, v);
   };
   r.add(refusing_overflow(t_design));
 
   ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
   t_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMTC(106, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+    ZOQBMTC(106, v);
   };
   r.add(refusing_overflow(t_check));
 
   ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
   n_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMT7(107, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+    ZOQBMT7(107, v);
   };
   r.add(refusing_overflow(n_design));
 
   ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
   n_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMTC8(108, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+    ZOQBMTC8(108, v);
   };
   r.add(refusing_overflow(n_check));
 }

@@ -326,7 +326,7 @@ class OpeningCalculation : public CalculationFixture {
 TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
   // a = 210 mm leaves ht0 = 40 mm: Vt = 39000 N > 0.25 × 14.3 × 250 × 40 = 35750 N while
   // Vc = 117000 N passes 125125 N.
-  ZOQBMHR(250, 1000, 30, 400, 300, 210, 50, 400, 400, 100, 150.0f, 100.0f, 130.0f);
+  ZOQBMHR(HrVars{250, 1000, 30, 400, 300, 210, 0, 50, 400, 400, 100, 150.0f, 0.0f, 0.0f, 100.0f, 130.0f});
   EXPECT_EQ(field(1025), "受拉弦杆尺寸不符合要求！");
   EXPECT_EQ(field(1026), "");
   const std::vector<std::string> r = report();
@@ -337,7 +337,7 @@ TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
 
 TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
   // A shear against the usual sense makes the tension chord large eccentric.
-  ZOQBMHR(250, 600, 30, 400, 300, 40, 0, 200, 400, 100, 60.0f, 100.0f, -20.0f);
+  ZOQBMHR(HrVars{250, 600, 30, 400, 300, 40, 0, 0, 200, 400, 100, 60.0f, 0.0f, 0.0f, 100.0f, -20.0f});
   EXPECT_EQ(field(1026), "纵筋As1=As2=按构造;As3,As4:拉杆为大偏心受拉，软件还不能算！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
@@ -347,7 +347,7 @@ TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
 
 TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
   // a = hc/2: hc0 - a = 0 in the denominators of the small eccentric compression.
-  ZOQBMHR(250, 600, 30, 400, 300, 100, 0, 200, 400, 100, 150.0f, 100.0f, 80.0f);
+  ZOQBMHR(HrVars{250, 600, 30, 400, 300, 100, 0, 0, 200, 400, 100, 150.0f, 0.0f, 0.0f, 100.0f, 80.0f});
   EXPECT_EQ(field(1025), "受压弦杆小偏心受压求解失败！");
   EXPECT_EQ(field(1026), "");
   for (const std::string& l : report()) {

@@ -88,7 +88,7 @@ class SlabBeamUnitTest : public KitFixture {};
 TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
   ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
   ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
-  CALBMY(300, 600, 100, 6, 100, 8, 110, 0, 40, 40, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f);
+  CALBMY(BmyVars{300, 600, 40, 40, 100, 6, 100, 8, 110, 0, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f});
   EXPECT_FALSE(unit(8).is_open());
   EXPECT_FALSE(unit(9).is_open());
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\r.OUT"));

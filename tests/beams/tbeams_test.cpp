@@ -8,6 +8,7 @@
 #include "beams/tbeams.h"
 #include "kit/kit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
@@ -35,13 +36,13 @@ struct Input {
 };
 
 std::string typed(const Input& in) {
-  std::string s = "set 1086 " + std::to_string(in.b) + "\nset 1089 " + std::to_string(in.h) + "\nset 1057 " +
-                  std::to_string(in.a) + "\nset 1059 " + std::to_string(in.ap) + "\nset 1042 " +
-                  std::to_string(in.bf) + "\nset 1019 " + in.hf + "\npick 1035 " + std::to_string(in.concrete) +
-                  "\npick 1036 " + std::to_string(in.tension) + "\npick 1037 " + std::to_string(in.compression) +
-                  "\nset 1015 " + in.m + "\nset 1021 " + in.asp + "\n";
-  if (in.seismic == 1) s += "check 1060 1\n";
-  return s;
+  Script s;
+  s.set(dlg105::kB, in.b).set(dlg105::kH, in.h).set(dlg105::kA, in.a).set(dlg105::kAp, in.ap);
+  s.set(dlg105::kBf, in.bf).set(dlg105::kHf, in.hf).pick(dlg105::kConcrete, in.concrete);
+  s.pick(dlg105::kSteel, in.tension).pick(dlg105::kSteelP, in.compression).set(dlg105::kM, in.m);
+  s.set(dlg105::kAsp, in.asp);
+  if (in.seismic == 1) s.check(dlg105::kSeismic, true);
+  return s.str();
 }
 
 // Runs the program like run_program, with an input data file already in the project
