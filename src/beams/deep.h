@@ -25,6 +25,28 @@ struct DbmVars {
 };
 
 // Dialog 107 of modules 112 and 113.
+// The fields of dialog 107 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg107 {
+constexpr int kSpan = 1019;             // span l0, m
+constexpr int kH = 1023;                // h, m
+constexpr int kB = 1043;                // b, m
+constexpr int kSection = 1039;          // section list: mid-span or support
+constexpr int kM = 1017;                // M, kN·m (112), or As, mm² (113)
+constexpr int kV = 1021;                // V, kN
+constexpr int kConcentrated = 1060;     // mainly concentrated load
+constexpr int kLoadDistance = 1046;     // concentrated load to the support, m
+constexpr int kConcrete = 1035;         // concrete grade list
+constexpr int kSteel = 1036;            // grade list of the bars
+constexpr int kDistributionSteel = 1037;// grade list of the distribution bars
+constexpr int kMLabel = 1005;
+constexpr int kVLabel = 1008;
+constexpr int kDistributionLabel = 1020;
+constexpr int kShearResult = 1028;      // the shear result line
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1050;           // the brief report
+}  // namespace dlg107
+
 DialogResource dialog107();
 
 // Dialog routine of dialog 107: mode 1 fills the dialog from the input data file (or
