@@ -176,6 +176,88 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
   return as;
 }
 
+
+// Step ② of the designs, first type: the tension steel of a rectangle b'f wide from αs
+// (formula 6.2.10-2), with the given compression bars f'y A's / fy more where x ≥ 2a',
+// or moments about them where x < 2a' (6.2.14). The book writes the As of x ≥ 2a' in
+// F9.1 outside seismic design where `wide` is set (107), in F7.1 otherwise (105).
+float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, float fy, bool seismic, float m,
+                       bool wide) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const int h0 = t.h0;
+  const float h0r = real(h0);
+  const float asp = t.asp;
+  const int ap = t.ap;
+  float as = 0.0f;
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+  report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+       << R"($\\[9pt])" << endl;
+  const float x = xi * h0r;
+  report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
+         << F(6, 3, xib) << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+  const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
+  report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+         << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
+  if (asp <= 0.0f) {
+    as = as1;
+    book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
+         << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+    report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+  } else {
+    if (x >= 2.0f * real(ap)) {
+      as = as1 + fyp * asp / fy;
+      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
+           << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "="
+           << (wide && !seismic ? F(9, 1, as) : F(7, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      as = as_about_compression_bars(seismic, m, fy, h0, ap);
+    }
+    report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
+           << " mm^2" << endl;
+  }
+  return as;
+}
+
+
+// Step ② of the checks, first type without compression bars: a rectangle b'f wide,
+// Mu = α1 fc b'f x (h0 - 0.5x), in N·mm.
+float rectangle_moment(const TopPart& t, float x) {
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const int bf = t.bf;
+  const int h0 = t.h0;
+  const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
+  unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+          << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(9) << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
+  unit(9) << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+          << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
+          << R"(kN\bullet m$\\[9pt])" << endl;
+  return mu;
+}
+
+// The checks' Mu where x < 2a', moments about the compression bars: fy As (h0 - a')
+// (6.2.14), in N·mm.
+float moment_about_compression_bars(float fy, float as, int h0, int ap) {
+  const float mu = fy * as * (real(h0) - real(ap));
+  unit(8) << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
+          << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
+          << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  return mu;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -461,37 +543,7 @@ void ZOQBMT(int module, const BmtVars& v) {
       finish_files();
       return;
     }
-    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-         << R"($\\[9pt])" << endl;
-    const float x = xi * h0r;
-    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
-           << F(6, 3, xib) << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
-    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
-    if (asp <= 0.0f) {
-      as = as1;
-      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
-           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
-      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
-    } else {
-      if (x >= 2.0f * real(ap)) {
-        as = as1 + fyp * asp / fy;
-        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
-             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      } else {
-        as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      }
-      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
-             << " mm^2" << endl;
-    }
+    as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, false);
   } else {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
     report << " M>Mf属于第二种类型T形梁" << endl;
@@ -724,13 +776,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
     const float x = depth_in_top(top, fy, as);
     float mu = 0.0f;
     if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
-      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = rectangle_moment(top, x);
     } else if (x >= 2.0f * real(ap)) {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
       book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
@@ -743,12 +789,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
            << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
       book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     } else {
-      // x < 2a': moments about the compression bars.
-      mu = fy * as * (h0r - real(ap));
-      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
-             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
-           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = moment_about_compression_bars(fy, as, h0, ap);
     }
     if (seismic) {
       mu = mu / 0.75f;
@@ -967,38 +1008,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
       finish_files();
       return;
     }
-    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-         << R"($\\[9pt])" << endl;
-    const float x = xi * h0r;
-    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
-           << F(6, 3, xib) << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    float as = alpha1 * xi * fc * real(bf) * h0r / fy;
-    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
-    if (asp <= 0.0f) {
-      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
-           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
-      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
-    } else {
-      if (x >= 2.0f * real(ap)) {
-        // The compression bars take f'y A's, balanced by f'y A's / fy of tension steel.
-        as = as + fyp * asp / fy;
-        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
-             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << (seismic ? F(7, 1, as) : F(9, 1, as))
-             << R"(mm^2$\\[9pt])" << endl;
-      } else {
-        as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      }
-      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
-             << " mm^2" << endl;
-    }
+    float as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, true);
     // Mended: the tension steel is at least the minimum of clause 8.5.1, on the section
     // b h less the corner strips.
     const float designed = as;
@@ -1221,21 +1231,9 @@ void ZOQBMTC8(int module, const BmtVars& v) {
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
     const float x = depth_in_top(top, fy, as);
     if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
-      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = rectangle_moment(top, x);
     } else if (x < 2.0f * real(ap)) {
-      // x < 2a': moments about the compression bars.
-      mu = fy * as * (h0r - real(ap));
-      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
-             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
-           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = moment_about_compression_bars(fy, as, h0, ap);
     } else {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
       report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
