@@ -217,7 +217,18 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
 
 // ------------------------------------------------------------------ module 118
 
-void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float zl, float xm, float& v) {
+void ZOQBMVL(BmvlVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const float zl = in.ZL;
+  const float xm = in.XM;
+  float& v = in.VB;  // kN in, N after the calculation
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -463,7 +474,7 @@ void register_axial_shear_beams(Registry& r) {
   }};
   q.calc = [](Shell& s) {
     BmvlVars& v = s.calc_vars<BmvlVars>();
-    ZOQBMVL(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.ZL, v.XM, v.VB);
+    ZOQBMVL(v, s.JZS);
   };
   r.add(refusing_overflow(m));
 }

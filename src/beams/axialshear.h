@@ -51,7 +51,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int module, BmvlVars& v, 
 
 // Module 118: stirrup spacing for V (kN; taken to N in place) with the axial force N
 // and the moment M, non-seismic design. The stirrup diameter may be raised.
-void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float zl, float xm, float& v);
+void ZOQBMVL(BmvlVars& in, int n);
 
 void register_axial_shear_beams(Registry& r);
 

@@ -335,8 +335,24 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
 
 // ------------------------------------------------------------------ module 109
 
-void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-            int mdg, int mzs, int mag, float ldis, float& v) {
+void ZOQBMV(BmvVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const int kgb = in.KGB;
+  const int mss = in.MSS;
+  const int mdg = in.MDG;
+  const int mzs = in.MZS;
+  const int mag = in.MAG;
+  const float ldis = in.LDIS;
+  float& v = in.V;  // kN in, N after the calculation
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -626,8 +642,24 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
 
 // ------------------------------------------------------------------ module 110
 
-void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-             int mdg, int mzs, int mag, float ldis, float s) {
+void ZOQBMVC(BmvVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const int kgb = in.KGB;
+  const int mss = in.MSS;
+  const int mdg = in.MDG;
+  const int mzs = in.MZS;
+  const int mag = in.MAG;
+  const float ldis = in.LDIS;
+  const float s = in.V;  // the stirrup spacing, mm
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -948,8 +980,7 @@ void register_shear_beams(Registry& r) {
   ModuleRow design = row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
   design.seq.calc = [](Shell& s) {
     BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
-           v.LDIS, v.V);
+    ZOQBMV(v, s.JZS);
   };
   r.add(refusing_overflow(design));
 
@@ -957,8 +988,7 @@ void register_shear_beams(Registry& r) {
   check.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"}};
   check.seq.calc = [](Shell& s) {
     BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMVC(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
-            v.LDIS, v.V);
+    ZOQBMVC(v, s.JZS);
   };
   r.add(refusing_overflow(check));
 

@@ -80,13 +80,11 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
 // Module 109: stirrup spacing for the shear force V (kN; taken to N in place) by
 // GB 50010-2010 clauses 6.3.1 to 6.3.4, or 11.3.4 in seismic design. The stirrup
 // diameter may be raised (to 8 mm for beams above 800 mm, or to the detailing minimum).
-void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-            int mdg, int mzs, int mag, float ldis, float& v);
+void ZOQBMV(BmvVars& in, int n);
 
 // Module 110: shear capacity of a section with n legs of diameter idg at spacing s and
 // mzs bent-up bars.
-void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-             int mdg, int mzs, int mag, float ldis, float s);
+void ZOQBMVC(BmvVars& in, int n);
 
 // Module 111: shear capacity of the interface of a composite beam,
 // V = 1.2 ft b h0 + 0.85 fyv (Asv / s) h0, within the section limit.
