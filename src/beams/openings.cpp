@@ -783,8 +783,24 @@ void ZOQBMHR(const HrVars& in) {
 
 // ------------------------------------------------------------------ module 1302
 
-void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int bf, int hf, int d, int e, int sc,
-             float m, float ad, float av, float& lambda, float v) {
+void ZOQBMHC(HcPasses& passes, HrVars& in) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int cs = in.ICS;
+  const int ss = in.ISS;
+  const int mss = in.MSS;
+  const int a = in.IA;
+  const int bf = in.IBF;
+  const int hf = in.LH;
+  const int d = in.IHH;
+  const int e = in.IE0;
+  const int sc = in.S;
+  const float m = in.M;
+  const float ad = in.ADR;
+  const float av = in.AVR;
+  float& lambda = in.V1;  // the shear span ratio, which the calculation may cut
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cs);
@@ -1526,8 +1542,7 @@ ModuleRow opening_row(int code) {
     }};
     q.calc = [](Shell& s) {
       HrVars& v = s.calc_vars<HrVars>();
-      ZOQBMHC(s.session<HcPasses>(), v.IB, v.IH, v.ICS, v.ISS, v.MSS, v.IA, v.IBF, v.LH, v.IHH, v.IE0, v.S, v.M, v.ADR,
-              v.AVR, v.V1, v.V);
+      ZOQBMHC(s.session<HcPasses>(), v);
     };
   } else {
     q.order = "R O F W S E F C";

@@ -365,8 +365,8 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   WDialogLoad(137);
   HcPasses passes;
   passes.pass = 2;
-  float lambda = 2.0f;
-  ZOQBMHC(passes, 250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, lambda, 600.0f);
+  HrVars in{250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, 2.0f, 600.0f};
+  ZOQBMHC(passes, in);
   EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
