@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -29,60 +30,60 @@ namespace zoq {
 // The section on the left, its sizes, the strengths and stirrups, the forces; the
 // results below. The brief report fills the pane below the closed height of 135.
 DialogResource dialog144() {
-  DialogBuilder d(144, "ZOQ-118受轴力梁受剪承载力设计", 430, 300, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 105, 90);
+  DialogBuilder d(144, "ZOQ-118受轴力梁受剪承载力设计", 430, 300, dlg144::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 105, 90);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 58);
   d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
-  d.add(1119, ControlKind::Integer, "", 174, 13, 42, 12);
+  d.add(dlg144::kB, ControlKind::Integer, "", 174, 13, 42, 12);
   d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
-  d.add(1090, ControlKind::Integer, "", 174, 27, 42, 12);
+  d.add(dlg144::kH, ControlKind::Integer, "", 174, 27, 42, 12);
   d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
-  d.add(1057, ControlKind::Spin, "", 174, 41, 42, 12);
+  d.add(dlg144::kA, ControlKind::Spin, "", 174, 41, 42, 12);
   // The flange allowance of the template: this module hides it and blanks its labels.
-  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 64, 53, 10);
-  d.add(1089, ControlKind::Integer, "0", 174, 62, 42, 12);
-  d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 78, 96, 10);
+  d.add(dlg144::kTLabel, ControlKind::Label, "T,工形翼缘高度t", 120, 64, 53, 10);
+  d.add(dlg144::kT, ControlKind::Integer, "0", 174, 62, 42, 12);
+  d.add(dlg144::kTNote, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 78, 96, 10);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 44);
   d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 268, 13, 50, 12);
+  d.add(dlg144::kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
   d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 268, 27, 50, 12);
+  d.add(dlg144::kStirrupSteel, ControlKind::Menu, "", 268, 27, 50, 12);
 
   d.add(1012, ControlKind::GroupBox, "箍筋配置(输入)", 224, 49, 100, 44);
   d.add(1014, ControlKind::Label, "直径φ/mm", 229, 61, 38, 10);
-  d.add(1054, ControlKind::Menu, "", 268, 59, 50, 12);
+  d.add(dlg144::kStirrupDiameter, ControlKind::Menu, "", 268, 59, 50, 12);
   d.add(1018, ControlKind::Label, "肢数", 229, 75, 38, 10);
-  d.add(1059, ControlKind::Spin, "", 268, 73, 50, 12);
+  d.add(dlg144::kLegs, ControlKind::Spin, "", 268, 73, 50, 12);
 
   d.add(1013, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 58);
   d.add(1008, ControlKind::Label, "N/kN(拉为正)", 333, 15, 48, 10);
-  d.add(1007, ControlKind::Real, "0.00", 382, 13, 38, 12);
+  d.add(dlg144::kN, ControlKind::Real, "0.00", 382, 13, 38, 12);
   d.add(1016, ControlKind::Label, "M/kN·m", 333, 29, 48, 10);
-  d.add(1015, ControlKind::Real, "0.00", 382, 27, 38, 12);
+  d.add(dlg144::kM, ControlKind::Real, "0.00", 382, 27, 38, 12);
   d.add(1022, ControlKind::Label, "V/kN", 333, 43, 48, 10);
-  d.add(1017, ControlKind::Real, "0.00", 382, 41, 38, 12);
+  d.add(dlg144::kV, ControlKind::Real, "0.00", 382, 41, 38, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 99, 420, 34);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 108, 300, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 120, 300, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 315, 106, 50, 12);
-  d.add(1105, ControlKind::PushButton, "关闭", 370, 106, 50, 12);
-  d.add(1124, ControlKind::PushButton, "打开简报", 315, 119, 105, 12);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 137, 420, 159);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 108, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 120, 300, 11);
+  d.add(dlg144::kCalculate, ControlKind::PushButton, "计算", 315, 106, 50, 12);
+  d.add(dlg144::kClose, ControlKind::PushButton, "关闭", 370, 106, 50, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 119, 105, 12);
+  d.add(dlg144::kReport, ControlKind::Report, "等待计算", 5, 137, 420, 159);
 
-  for (int id : {1089, 1057, 1059, 1119, 1090}) {
+  for (int id : {dlg144::kT, dlg144::kA, dlg144::kLegs, dlg144::kB, dlg144::kH}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  for (int id : {1007, 1015, 1017}) {
+  for (int id : {dlg144::kN, dlg144::kM, dlg144::kV}) {
     d.control(id).lo = 0.0;
     d.control(id).hi = 0.34028e39;
     d.control(id).format = "(F8.2)";
   }
   // A compressive force is entered as a negative N.
-  d.control(1007).lo = -0.34028e39;
+  d.control(dlg144::kN).lo = -0.34028e39;
   return d.build();
 }
 
@@ -100,40 +101,40 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
                                       .read(f.IB, f.IH, f.IT, f.ICS, f.ISS, f.IA, f.IDG, legs, f.ZL, f.XM, f.VB);
     if (!from_file) {
       // No file, an empty one, or a first line that cannot be read: the defaults.
-      WDialogPutInteger(1119, 200);
-      WDialogPutInteger(1090, 500);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1054, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutReal(1007, 0.0, "(F9.2)");
-      WDialogPutReal(1015, 0.0, "(F9.2)");
-      WDialogPutReal(1017, 0.0, "(F9.2)");
-      WDialogPutInteger(1089, 0);
-      WDialogPutInteger(1057, 40);
-      WDialogPutInteger(1059, 2);
+      WDialogPutInteger(dlg144::kB, 200);
+      WDialogPutInteger(dlg144::kH, 500);
+      WDialogPutMenu(dlg144::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg144::kStirrupSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg144::kStirrupDiameter, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutReal(dlg144::kN, 0.0, "(F9.2)");
+      WDialogPutReal(dlg144::kM, 0.0, "(F9.2)");
+      WDialogPutReal(dlg144::kV, 0.0, "(F9.2)");
+      WDialogPutInteger(dlg144::kT, 0);
+      WDialogPutInteger(dlg144::kA, 40);
+      WDialogPutInteger(dlg144::kLegs, 2);
       return;
     }
     v = f;
     JZS = legs;
     rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(1119, v.IB);
-    WDialogPutInteger(1090, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
-    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
-    STCOMBGD(v.IDG, 1054, kStirrupDiameterList);
-    WDialogPutReal(1007, v.ZL, "(F11.2)");
-    WDialogPutReal(1015, v.XM, "(F11.2)");
-    WDialogPutReal(1017, v.VB, "(F11.2)");
-    WDialogPutInteger(1057, v.IA);
-    WDialogPutInteger(1059, JZS);
+    WDialogPutInteger(dlg144::kB, v.IB);
+    WDialogPutInteger(dlg144::kH, v.IH);
+    STCOMBCT(v.ICS, dlg144::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg144::kStirrupSteel, kSteelGradeList);
+    STCOMBGD(v.IDG, dlg144::kStirrupDiameter, kStirrupDiameterList);
+    WDialogPutReal(dlg144::kN, v.ZL, "(F11.2)");
+    WDialogPutReal(dlg144::kM, v.XM, "(F11.2)");
+    WDialogPutReal(dlg144::kV, v.VB, "(F11.2)");
+    WDialogPutInteger(dlg144::kA, v.IA);
+    WDialogPutInteger(dlg144::kLegs, JZS);
     if (v.IH > 800 && v.IDG < 8) {
       message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
-    WDialogPutInteger(1089, v.IT);
+    WDialogPutInteger(dlg144::kT, v.IT);
   } else if (mode == 0) {
     // The input data file keeps N, M and V in F12.2: wider values could not be read again.
-    WDialogGetReal(1017, v.VB);
+    WDialogGetReal(dlg144::kV, v.VB);
     if (v.VB < 0.0001f) {
       message_box("输入的剪力设计值应大于零！", "严重错误!");
       ierr = 1;
@@ -141,9 +142,9 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
       message_box("输入的剪力设计值太大！", "严重错误!");
       ierr = 1;
     }
-    WDialogGetReal(1007, v.ZL);
+    WDialogGetReal(dlg144::kN, v.ZL);
     std::string text;
-    WDialogGetString(1007, text);
+    WDialogGetString(dlg144::kN, text);
     if (text.find_first_not_of(' ') == std::string::npos) {
       // A blank field reads -999, which would pass for a compressive force.
       message_box("轴力N不能空白，无轴力时输入 0 ！", "错误！");
@@ -156,7 +157,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
       message_box("输入的轴力设计值太大！", "错误！");
       ierr = 1;
     }
-    WDialogGetReal(1015, v.XM);
+    WDialogGetReal(dlg144::kM, v.XM);
     if (v.XM < 0.0f) {
       // A blank field reads -999.
       message_box("输入的弯矩设计值不能小于零！", "错误！");
@@ -165,15 +166,15 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
       message_box("输入的弯矩设计值太大！", "错误！");
       ierr = 1;
     }
-    WDialogGetInteger(1119, v.IB);
+    WDialogGetInteger(dlg144::kB, v.IB);
     if (!size_accepted("b", v.IB, 99999)) ++ierr;
-    WDialogGetInteger(1090, v.IH);
+    WDialogGetInteger(dlg144::kH, v.IH);
     if (!size_accepted("h", v.IH, 99999)) ++ierr;
-    GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+    GTCOMBCT(dlg144::kConcrete, kConcreteGradeList, v.ICS);
     note_concrete_grade(v.ICS);
-    GTCOMBGJ(1036, kSteelGradeList, v.ISS);
-    GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
-    WDialogGetInteger(1057, v.IA);
+    GTCOMBGJ(dlg144::kStirrupSteel, kSteelGradeList, v.ISS);
+    GTCOMBGD(dlg144::kStirrupDiameter, kStirrupDiameterList, v.IDG);
+    WDialogGetInteger(dlg144::kA, v.IA);
     if (!cover_accepted(v.IA)) {
       ierr = 1;
     } else if (v.IA > 9999) {
@@ -181,7 +182,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
       ierr = 1;
     }
     if (!depth_accepted(v.IH, v.IA)) ierr = 1;
-    WDialogGetInteger(1059, JZS);
+    WDialogGetInteger(dlg144::kLegs, JZS);
     if (JZS == 0) {
       message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
     } else if (JZS < 0) {
@@ -216,7 +217,18 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
 
 // ------------------------------------------------------------------ module 118
 
-void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float zl, float xm, float& v) {
+void ZOQBMVL(BmvlVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const float zl = in.ZL;
+  const float xm = in.XM;
+  float& v = in.VB;  // kN in, N after the calculation
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -263,8 +275,8 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
   if (v > vlim) {
     book << R"($< V$不满足截面限制条件！\\[9pt])" << endl;
     report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
-    WDialogPutString(1025, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 2));
-    WDialogPutString(1026, " ");
+    WDialogPutString(dlg::kResult, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 2));
+    WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return;
   }
@@ -354,7 +366,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
     result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
                      << "kN";
   }
-  WDialogPutString(1025, squeezed(result1, 2));
+  WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
   // Stirrups by calculation, formula 6.3.14 (6.3.12 in compression); where Vcn ≥ V
   // no stirrup area is calculated (Asv/s = 0).
@@ -421,7 +433,7 @@ void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float
   } else {
     result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho, "");
   }
-  WDialogPutString(1026, squeezed(result2, 2));
+  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
   report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   finish_files();
 }
@@ -443,17 +455,17 @@ void register_axial_shear_beams(Registry& r) {
   item.height = 135;
   item.lock = 1;
   item.sized_after_edits = true;
-  item.edits = {{FieldEdit::Blank, 1109, ""}, {FieldEdit::Blank, 1110, ""}, {FieldEdit::Hide, 1089, ""}};
+  item.edits = {{FieldEdit::Blank, dlg144::kTLabel, ""}, {FieldEdit::Blank, dlg144::kTNote, ""}, {FieldEdit::Hide, dlg144::kT, ""}};
   item.fill = [](Shell& s) { GPDLGBMVL(1, s.lpath, s.path, 118, s.fill_vars<BmvlVars>(), s.JZS, s.shell_ierr); };
   m.preview.pane_height = 135;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0;
-    WDialogGetInteger(1119, b);
-    WDialogGetInteger(1090, h);
+    WDialogGetInteger(dlg144::kB, b);
+    WDialogGetInteger(dlg144::kH, h);
     BPUTFIG1(1, 4, b, h, 0);
   };
   Sequence& q = m.seq;
-  q.button = 1104;
+  q.button = dlg144::kCalculate;
   q.order = "R F O E C P";
   q.read = [](Shell& s) { GPDLGBMVL(0, s.lpath, s.path, 118, s.calc_vars<BmvlVars>(), s.JZS, s.ierr); };
   q.figures = {[](Shell& s) {
@@ -462,9 +474,9 @@ void register_axial_shear_beams(Registry& r) {
   }};
   q.calc = [](Shell& s) {
     BmvlVars& v = s.calc_vars<BmvlVars>();
-    ZOQBMVL(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.ZL, v.XM, v.VB);
+    ZOQBMVL(v, s.JZS);
   };
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

@@ -8,6 +8,26 @@
 
 namespace zoq {
 
+// The fields of dialog 144 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg144 {
+constexpr int kB = 1119;              // b, mm
+constexpr int kH = 1090;              // h, mm
+constexpr int kA = 1057;              // a, mm
+constexpr int kT = 1089;              // flange height t, mm
+constexpr int kConcrete = 1035;       // concrete grade list
+constexpr int kStirrupSteel = 1036;   // grade list of the stirrups
+constexpr int kStirrupDiameter = 1054;// stirrup diameter list
+constexpr int kLegs = 1059;           // legs
+constexpr int kN = 1007;              // N, kN, tension positive
+constexpr int kM = 1015;              // M, kN·m
+constexpr int kV = 1017;              // V, kN
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;         // the brief report
+constexpr int kTLabel = 1109;
+constexpr int kTNote = 1110;
+}  // namespace dlg144
+
 DialogResource dialog144();
 
 // The variables of GPDLGBMVL, in its order. The number of stirrup legs, which comes
@@ -31,7 +51,7 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int module, BmvlVars& v, 
 
 // Module 118: stirrup spacing for V (kN; taken to N in place) with the axial force N
 // and the moment M, non-seismic design. The stirrup diameter may be raised.
-void ZOQBMVL(int b, int h, int t, int cs, int iss, int a, int& idg, int n, float zl, float xm, float& v);
+void ZOQBMVL(BmvlVars& in, int n);
 
 void register_axial_shear_beams(Registry& r);
 

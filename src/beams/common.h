@@ -1,6 +1,7 @@
 #pragma once
 // What the beam families share beside the module toolkit.
 #include "modules/toolkit.h"
+#include "shell/registry.h"
 
 namespace zoq {
 
@@ -9,5 +10,22 @@ namespace zoq {
 // and field 1025 say so, field 1026 is blanked, both files are finished, and the result
 // is true.
 bool stopped_below_minimum_ratio(float rho, float rho_min);
+
+// The minimum ratio of the tension steel of a beam (8.5.1): 0.2 %, or 45 ft/fy % if
+// larger, as a ratio.
+float beam_minimum_ratio(float ft, float fy);
+
+// The tension steel As of a design against the minimum of clause 8.5.1, ρmin times the
+// section b × h (less the corner strips (b - b'f) × h'f that a narrower top part leaves
+// out, where `bf` is given). Below it As is raised to the minimum with the lines of
+// module 101 in both files and in fields 1025 and 1026, and the raised As is returned;
+// otherwise As comes back as it was and nothing is written.
+float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf = 0, float hf = 0.0f);
+
+// The row of a beam module with its calculation guarded: a result that one of the
+// formats of the result lines, the brief report or the book cannot hold (asterisks), or
+// that is not finite, is refused with a message, and both files are rewritten as the input-error report, so
+// that no accepted input leaves asterisks where a number belongs.
+ModuleRow refusing_overflow(ModuleRow row);
 
 }  // namespace zoq

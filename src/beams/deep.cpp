@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/stirrups.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
@@ -27,55 +28,55 @@ namespace zoq {
 // The elevation on the left, four groups of inputs to its right, the results under
 // them; the brief report fills the pane below the closed height of 174.
 DialogResource dialog107() {
-  DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 88);
+  DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, dlg107::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 88);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/m（输入）", 130, 3, 104, 58);
   d.add(1002, ControlKind::Label, "计算跨度lo", 135, 17, 48, 10);
-  d.add(1019, ControlKind::Real, "0.00", 184, 15, 44, 12);
+  d.add(dlg107::kSpan, ControlKind::Real, "0.00", 184, 15, 44, 12);
   d.add(1004, ControlKind::Label, "截面高h", 135, 31, 48, 10);
-  d.add(1023, ControlKind::Real, "0.00", 184, 29, 44, 12);
+  d.add(dlg107::kH, ControlKind::Real, "0.00", 184, 29, 44, 12);
   d.add(1006, ControlKind::Label, "截面宽b", 135, 45, 48, 10);
-  d.add(1043, ControlKind::Real, "0.00", 184, 43, 44, 12);
+  d.add(dlg107::kB, ControlKind::Real, "0.00", 184, 43, 44, 12);
 
   d.add(1009, ControlKind::GroupBox, "截面(输入)", 130, 63, 104, 30);
-  d.add(1039, ControlKind::Menu, "", 135, 75, 60, 12);
+  d.add(dlg107::kSection, ControlKind::Menu, "", 135, 75, 60, 12);
 
   d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 138, 44);
-  d.add(1005, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
-  d.add(1017, ControlKind::Real, "0.0", 314, 15, 56, 12);
-  d.add(1008, ControlKind::Label, "V/kN", 243, 31, 70, 10);
-  d.add(1021, ControlKind::Real, "0.0", 314, 29, 56, 12);
+  d.add(dlg107::kMLabel, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
+  d.add(dlg107::kM, ControlKind::Real, "0.0", 314, 15, 56, 12);
+  d.add(dlg107::kVLabel, ControlKind::Label, "V/kN", 243, 31, 70, 10);
+  d.add(dlg107::kV, ControlKind::Real, "0.0", 314, 29, 56, 12);
 
   d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
-  d.add(1060, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
+  d.add(dlg107::kConcentrated, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
   d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
-  d.add(1046, ControlKind::Real, "0.00", 326, 74, 44, 12);
+  d.add(dlg107::kLoadDistance, ControlKind::Real, "0.00", 326, 74, 44, 12);
 
   d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 380, 3, 95, 58);
   d.add(1016, ControlKind::Label, "混凝土", 385, 17, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 422, 15, 46, 12);
+  d.add(dlg107::kConcrete, ControlKind::Menu, "", 422, 15, 46, 12);
   d.add(1014, ControlKind::Label, "纵筋", 385, 31, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 422, 29, 46, 12);
-  d.add(1020, ControlKind::Label, "分布筋", 385, 45, 36, 10);
-  d.add(1037, ControlKind::Menu, "", 422, 43, 46, 12);
+  d.add(dlg107::kSteel, ControlKind::Menu, "", 422, 29, 46, 12);
+  d.add(dlg107::kDistributionLabel, ControlKind::Label, "分布筋", 385, 45, 36, 10);
+  d.add(dlg107::kDistributionSteel, ControlKind::Menu, "", 422, 43, 46, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 109, 350, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 122, 350, 11);
-  d.add(1028, ControlKind::Result, "等待计算", 10, 135, 350, 11);
-  d.add(1049, ControlKind::Result, "等待计算", 10, 148, 350, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 365, 109, 50, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 420, 109, 50, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 365, 125, 105, 13);
-  d.add(1050, ControlKind::Report, "等待计算", 5, 178, 470, 148);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 109, 350, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 122, 350, 11);
+  d.add(dlg107::kShearResult, ControlKind::Result, "等待计算", 10, 135, 350, 11);
+  d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 148, 350, 11);
+  d.add(dlg107::kCalculate, ControlKind::PushButton, "计算", 365, 109, 50, 13);
+  d.add(dlg107::kClose, ControlKind::PushButton, "关闭", 420, 109, 50, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 365, 125, 105, 13);
+  d.add(dlg107::kReport, ControlKind::Report, "等待计算", 5, 178, 470, 148);
 
-  for (int id : {1019, 1023, 1043, 1046, 1017, 1021}) {
+  for (int id : {dlg107::kSpan, dlg107::kH, dlg107::kB, dlg107::kLoadDistance, dlg107::kM, dlg107::kV}) {
     d.control(id).lo = 0.0;
     d.control(id).hi = 0.34028e39;
   }
-  for (int id : {1019, 1023, 1043, 1046}) d.control(id).format = "(f7.2)";
-  for (int id : {1017, 1021}) d.control(id).format = "(F7.1)";
+  for (int id : {dlg107::kSpan, dlg107::kH, dlg107::kB, dlg107::kLoadDistance}) d.control(id).format = "(f7.2)";
+  for (int id : {dlg107::kM, dlg107::kV}) d.control(id).format = "(F7.1)";
   return d.build();
 }
 
@@ -124,33 +125,33 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     if (!from_file) {
       // No file, an empty one, or one that cannot be read: the defaults, and the
       // values the shell holds.
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1039, kSectionList, 4, 2, 1);
-      WDialogPutReal(1017, v.M, "(F9.2)");
-      WDialogPutReal(1019, v.Lo, "(F9.2)");
-      WDialogPutReal(1021, v.V, "(F9.2)");
-      WDialogPutReal(1023, v.Hb, "(F9.2)");
-      WDialogPutReal(1043, v.Bb, "(F9.2)");
-      WDialogPutReal(1046, v.ADIS, "(F9.2)");
-      WDialogPutCheckBox(1060, 1);
+      WDialogPutMenu(dlg107::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg107::kSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(dlg107::kDistributionSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg107::kSection, kSectionList, 4, 2, 1);
+      WDialogPutReal(dlg107::kM, v.M, "(F9.2)");
+      WDialogPutReal(dlg107::kSpan, v.Lo, "(F9.2)");
+      WDialogPutReal(dlg107::kV, v.V, "(F9.2)");
+      WDialogPutReal(dlg107::kH, v.Hb, "(F9.2)");
+      WDialogPutReal(dlg107::kB, v.Bb, "(F9.2)");
+      WDialogPutReal(dlg107::kLoadDistance, v.ADIS, "(F9.2)");
+      WDialogPutCheckBox(dlg107::kConcentrated, 1);
       return;
     }
     v = f;
-    STCOMBCT(v.CC, 1035, kConcreteGradeList);
-    STCOMBGJ(v.Fy, 1036, kSteelGradeList);
-    STCOMBGJ(v.Fyv, 1037, kSteelGradeList);
-    WDialogPutMenu(1039, kSectionList, 4, 2, v.KDZ == 1 ? 2 : 1);
-    WDialogPutReal(1017, v.M, "(F9.2)");
-    WDialogPutReal(1019, v.Lo, "(F9.2)");
-    WDialogPutReal(1021, v.V, "(F9.2)");
-    WDialogPutReal(1023, v.Hb, "(F9.2)");
-    WDialogPutReal(1043, v.Bb, "(F9.2)");
-    WDialogPutReal(1046, v.ADIS, "(F9.2)");
-    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
-    IGrSelect(3, 1003);
+    STCOMBCT(v.CC, dlg107::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.Fy, dlg107::kSteel, kSteelGradeList);
+    STCOMBGJ(v.Fyv, dlg107::kDistributionSteel, kSteelGradeList);
+    WDialogPutMenu(dlg107::kSection, kSectionList, 4, 2, v.KDZ == 1 ? 2 : 1);
+    WDialogPutReal(dlg107::kM, v.M, "(F9.2)");
+    WDialogPutReal(dlg107::kSpan, v.Lo, "(F9.2)");
+    WDialogPutReal(dlg107::kV, v.V, "(F9.2)");
+    WDialogPutReal(dlg107::kH, v.Hb, "(F9.2)");
+    WDialogPutReal(dlg107::kB, v.Bb, "(F9.2)");
+    WDialogPutReal(dlg107::kLoadDistance, v.ADIS, "(F9.2)");
+    if (v.JIZONG == 1) WDialogPutCheckBox(dlg107::kConcentrated, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(dlg107::kConcentrated, 0);
+    IGrSelect(3, dlg::kPreview);
     FIGDB(15, v.Lo, v.Hb);
     return;
   }
@@ -158,7 +159,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
 
   // Every value is kept in an F9.2 field of the input data file; a wider one could
   // not be read again. A blank field reads -999.
-  WDialogGetReal(1017, v.M);
+  WDialogGetReal(dlg107::kM, v.M);
   if (v.M < 0.0f) {
     message_box(check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！", "错误！");
     ierr = 1;
@@ -166,7 +167,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     message_box(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(1019, v.Lo);
+  WDialogGetReal(dlg107::kSpan, v.Lo);
   if (v.Lo < 0.01f) {
     message_box("深受弯构件跨度不能是 0 ！", "错误！");
     ierr = 1;
@@ -177,7 +178,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   if (check) {
     v.V = 0.0f;
   } else {
-    WDialogGetReal(1021, v.V);
+    WDialogGetReal(dlg107::kV, v.V);
     if (v.V < 0.0f) {
       message_box("深受弯构件剪力设计值不能小于 0 ！", "错误！");
       ierr = 1;
@@ -186,7 +187,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
       ierr = 1;
     }
   }
-  WDialogGetReal(1023, v.Hb);
+  WDialogGetReal(dlg107::kH, v.Hb);
   if (v.Hb < 0.01f) {
     message_box("深受弯构件截面高不能是 0 ！", "错误！");
     ierr = 1;
@@ -200,7 +201,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     message_box("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(1043, v.Bb);
+  WDialogGetReal(dlg107::kB, v.Bb);
   if (v.Bb < 0.01f) {
     message_box("深受弯构件截面宽不能是 0 ！", "错误！");
     ierr = 1;
@@ -208,29 +209,29 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     message_box("深受弯构件截面宽太大 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(1046, v.ADIS);
+  WDialogGetReal(dlg107::kLoadDistance, v.ADIS);
   if (!fits(9, 2, v.ADIS)) {
     message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
     ierr = 1;
   }
-  GTCOMBCT(1035, kConcreteGradeList, v.CC);
+  GTCOMBCT(dlg107::kConcrete, kConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);
-  GTCOMBGJ(1036, kSteelGradeList, v.Fy);
+  GTCOMBGJ(dlg107::kSteel, kSteelGradeList, v.Fy);
   if (v.Fy == 600) {
     message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   // Module 113 has no distribution bars: its list is hidden, read and saved, never
   // refused.
-  GTCOMBGJ(1037, kSteelGradeList, v.Fyv);
+  GTCOMBGJ(dlg107::kDistributionSteel, kSteelGradeList, v.Fyv);
   if (!check && v.Fyv == 600) {
     message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   int position = -999;
-  WDialogGetMenu(1039, position);
+  WDialogGetMenu(dlg107::kSection, position);
   v.KDZ = position == 2 ? 1 : 0;
-  WDialogGetCheckBox(1060, v.JIZONG);
+  WDialogGetCheckBox(dlg107::kConcentrated, v.JIZONG);
   if (v.JIZONG > 0 && v.ADIS < 0.01f) {
     message_box("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
     ierr = 1;
@@ -250,7 +251,7 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     file << (check ? " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s" : " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V") << endl;
   });
   WDialogSelect(107);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   FIGDB(15, v.Lo, v.Hb);
 }
 
@@ -279,8 +280,19 @@ void FIGDB(int /*kind*/, float /*length*/, float /*height*/) {
 
 // ------------------------------------------------------------------ module 112
 
-void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
-            float m, float v) {
+void ZOQDBM(const DbmVars& in) {
+  const int cc = in.CC;
+  const int fy_grade = in.Fy;
+  const int fyv_grade = in.Fyv;
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const float adis = in.ADIS;
+  const float bb = in.Bb;
+  const float hb = in.Hb;
+  const float lo = in.Lo;
+  const float m = in.M;
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cc);
@@ -350,17 +362,17 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
     }
     report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
     report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
-    put_line(1025, Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面");
-    WDialogPutString(1026, " ");
-    WDialogPutString(1028, " ");
-    WDialogPutString(1049, " ");
+    put_line(dlg::kResult, Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面");
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg107::kShearResult, " ");
+    WDialogPutString(dlg::kResult3, " ");
     finish_files();
     return;
   }
   float xi = xi_found;
   book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
        << R"($\\[9pt])" << endl;
-  put_line(1025, Line() << "αs=" << F(6, 3, alphas) << "; ξ=" << F(6, 3, xi) << "; αsmax=" << F(6, 3, alpha_max)
+  put_line(dlg::kResult, Line() << "αs=" << F(6, 3, alphas) << "; ξ=" << F(6, 3, xi) << "; αsmax=" << F(6, 3, alpha_max)
                         << "; ξb=" << F(6, 3, xib));
   report << " αs=" << F(6, 3, alphas) << "; ξ=" << F(5, 3, xi) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb="
          << F(6, 3, xib) << endl;
@@ -403,14 +415,14 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
   report << " As=" << F(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << F(5, 3, 100.0f * rho) << "%" << endl;
   if (rho >= rho_min) {
     book << R"($\rho\geq\rho_{min}$\\[9pt])" << endl;
-    put_line(1026, Line() << "底部纵筋As=" << F(12, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%");
+    put_line(dlg::kResult2, Line() << "底部纵筋As=" << F(12, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%");
   } else {
     // The minimum ratio of a deep member applies to the whole height.
     as = rho_min * b * h;
     book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << F(7, 4, rho_min) << R"(\times)" << F(6, 0, b) << R"(\times)"
          << F(9, 0, h) << "=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
     report << " 取As=" << F(12, 1, as) << "mm^2; ρ=ρmin=" << F(5, 3, 100.0f * rho_min) << "%" << endl;
-    put_line(1026, Line() << "底部纵筋As取" << F(12, 1, as) << "mm^2;ρ=ρmin=" << F(4, 2, 100.0f * rho_min) << "%");
+    put_line(dlg::kResult2, Line() << "底部纵筋As取" << F(12, 1, as) << "mm^2;ρ=ρmin=" << F(4, 2, 100.0f * rho_min) << "%");
   }
 
   // Section limit of the shear (G.0.3), with the support's effective height.
@@ -450,10 +462,10 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
          << F(12, 1, vmax / 1000.0f) << "kN" << endl;
   if (v * 1000.0f <= vmax) {
     book << "梁端剪力满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(1028, squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
+    WDialogPutString(dlg107::kShearResult, squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
   } else {
     book << "梁端剪力不满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(1028,
+    WDialogPutString(dlg107::kShearResult,
                      squeezed(Line() << "梁端剪力不满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
   }
 
@@ -485,15 +497,15 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
   book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)" << R"(\frac{)" << F(12, 0, v * 1000.0f) << "-"
        << F(15, 0, vc) << "-" << F(9, 0, vsv) << "}{" << F(5, 3, c) << R"(\times)" << F(4, 0, fyh) << R"(\times)"
        << F(9, 0, h0) << "}=" << F(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
-  WDialogPutString(1049, " ");
+  WDialogPutString(dlg::kResult3, " ");
   if (ash <= 0.0f) {
     book << R"(计算得$\frac{A_{sh}}{s_v}<0$,\ )" << R"(按规范构造要求配横向分布钢筋。\\[9pt])" << endl;
     report << " 计算得Ash/s<0，按规范构造要求配横向分布钢筋。" << endl;
-    put_line(1049, "计算得Ash/s<0，按规范构造要求配横向分布钢筋。");
+    put_line(dlg::kResult3, "计算得Ash/s<0，按规范构造要求配横向分布钢筋。");
   } else {
     report << " 计算得Ash/s=" << F(9, 3, ash) << endl;
     book << "计算得$Ash/s=" << F(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
-    WDialogPutString(1049, squeezed(Line() << "计算得Ash/s=" << F(6, 3, ash) << "mm^2/mm", 2));
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "计算得Ash/s=" << F(6, 3, ash) << "mm^2/mm", 2));
   }
 
   // Clause G.0.5: no inclined cracks in general under 0.5 ftk b h0.
@@ -516,7 +528,17 @@ void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis
 
 // ------------------------------------------------------------------ module 113
 
-void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as) {
+void ZOQDBMC(const DbmVars& in) {
+  const int cc = in.CC;
+  const int fy_grade = in.Fy;
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const float adis = in.ADIS;
+  const float bb = in.Bb;
+  const float hb = in.Hb;
+  const float lo = in.Lo;
+  const float as = in.M;  // the bottom bars, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cc);
@@ -576,28 +598,28 @@ void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, fl
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
   if (rho < rho_min) {
     book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
-    put_line(1025, "ρ<ρmin,不满足最小配筋率要求！");
-    WDialogPutString(1026, " ");
-    WDialogPutString(1028, " ");
-    WDialogPutString(1049, " ");
+    put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg107::kShearResult, " ");
+    WDialogPutString(dlg::kResult3, " ");
     finish_files();
     return;
   }
   book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
-  put_line(1025, "ρ≥ρmin,满足最小配筋率要求！");
+  put_line(dlg::kResult, "ρ≥ρmin,满足最小配筋率要求！");
   const float rho_bm = 0.19f * lambda * fc / fy;
   if (rho >= rho_bm) {
     book << R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc)
          << "}{" << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
     book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
-    put_line(1026, "为深梁腹板斜压破坏");
-    WDialogPutString(1028, " ");
-    WDialogPutString(1049, " ");
+    put_line(dlg::kResult2, "为深梁腹板斜压破坏");
+    WDialogPutString(dlg107::kShearResult, " ");
+    WDialogPutString(dlg::kResult3, " ");
   } else {
     book << R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc) << "}{"
          << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
     book << R"(故为弯曲破坏\\[9pt])" << endl;
-    put_line(1026, "为弯曲破坏");
+    put_line(dlg::kResult2, "为弯曲破坏");
 
     // Capacity in bending (G.0.2), x at least 0.2 h0.
     float x = fy * as / (alpha1 * fc * b);
@@ -626,12 +648,12 @@ void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, fl
       book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << F(6, 0, l0) << "=" << F(7, 0, z) << R"($\\[9pt])" << endl;
       report << " z=0.6×l0=0.6×" << F(7, 0, l0) << "=" << F(7, 0, z) << "mm" << endl;
     }
-    WDialogPutString(1028, squeezed(Line() << "x=" << F(6, 0, x) << "mm, 内力臂Z=" << F(7, 0, z) << "mm", 2));
+    WDialogPutString(dlg107::kShearResult, squeezed(Line() << "x=" << F(6, 0, x) << "mm, 内力臂Z=" << F(7, 0, z) << "mm", 2));
     const float mu = fy * as * z;
     book << R"($M_u=f_yA_sz=)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as) << R"(\times)" << F(7, 1, z) << "="
          << F(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     report << " Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m" << endl;
-    WDialogPutString(1049, squeezed(Line() << "Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m", 2));
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m", 2));
   }
 
   // Clause G.0.5; V is not an input of the check.
@@ -660,19 +682,19 @@ ModuleRow row(int code) {
   r.preview.pane_height = 174;
   r.preview.draw = [](Shell& s) {
     DbmVars& v = s.fill_vars<DbmVars>();
-    WDialogGetReal(1023, v.Hb);
-    WDialogGetReal(1043, v.Bb);
+    WDialogGetReal(dlg107::kH, v.Hb);
+    WDialogGetReal(dlg107::kB, v.Bb);
     FIGDB(15, v.Bb, v.Hb);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg107::kCalculate;
   q.order = "R F O M E C P";
   q.read = [code](Shell& s) { GPDLGDBM(0, s.lpath, s.path, code, s.calc_vars<DbmVars>(), s.ierr); };
   q.figures = {[](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     FIGDB(15, v.Lo, v.Hb);
   }};
-  q.report_field = 1050;
+  q.report_field = dlg107::kReport;
   return r;
 }
 
@@ -685,23 +707,23 @@ void register_deep_beams(Registry& r) {
   design.report = "深受弯构件的设计.OUT";
   design.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
-    ZOQDBM(v.CC, v.Fy, v.Fyv, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M, v.V);
+    ZOQDBM(v);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(113);
   check.report = "深受弯构件的复核.OUT";
   check.item.title = "ZOQ-113深受弯构件正截面承载力复核";
-  check.item.edits = {{FieldEdit::Text, 1005, "As(mm^2)"},
-                      {FieldEdit::Blank, 1008, ""},
-                      {FieldEdit::Blank, 1020, ""},
-                      {FieldEdit::Hide, 1021, ""},
-                      {FieldEdit::Hide, 1037, ""}};
+  check.item.edits = {{FieldEdit::Text, dlg107::kMLabel, "As(mm^2)"},
+                      {FieldEdit::Blank, dlg107::kVLabel, ""},
+                      {FieldEdit::Blank, dlg107::kDistributionLabel, ""},
+                      {FieldEdit::Hide, dlg107::kV, ""},
+                      {FieldEdit::Hide, dlg107::kDistributionSteel, ""}};
   check.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
-    ZOQDBMC(v.CC, v.Fy, v.JIZONG, v.KDZ, v.ADIS, v.Bb, v.Hb, v.Lo, v.M);
+    ZOQDBMC(v);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

@@ -25,6 +25,28 @@ struct DbmVars {
 };
 
 // Dialog 107 of modules 112 and 113.
+// The fields of dialog 107 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg107 {
+constexpr int kSpan = 1019;             // span l0, m
+constexpr int kH = 1023;                // h, m
+constexpr int kB = 1043;                // b, m
+constexpr int kSection = 1039;          // section list: mid-span or support
+constexpr int kM = 1017;                // M, kN·m (112), or As, mm² (113)
+constexpr int kV = 1021;                // V, kN
+constexpr int kConcentrated = 1060;     // mainly concentrated load
+constexpr int kLoadDistance = 1046;     // concentrated load to the support, m
+constexpr int kConcrete = 1035;         // concrete grade list
+constexpr int kSteel = 1036;            // grade list of the bars
+constexpr int kDistributionSteel = 1037;// grade list of the distribution bars
+constexpr int kMLabel = 1005;
+constexpr int kVLabel = 1008;
+constexpr int kDistributionLabel = 1020;
+constexpr int kShearResult = 1028;      // the shear result line
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1050;           // the brief report
+}  // namespace dlg107
+
 DialogResource dialog107();
 
 // Dialog routine of dialog 107: mode 1 fills the dialog from the input data file (or
@@ -37,11 +59,10 @@ void FIGDB(int kind, float length, float height);
 
 // Module 112: bottom bars for M (clause G.0.2), the section limit of the shear (G.0.3),
 // the horizontal distribution bars (G.0.4) and the check of 0.5 ftk b h0 (G.0.5).
-void ZOQDBM(int cc, int fy_grade, int fyv_grade, int jizong, int kdz, float adis, float bb, float hb, float lo,
-            float m, float v);
+void ZOQDBM(const DbmVars& in);
 
 // Module 113: the failure mode and the moment capacity of given bottom bars As.
-void ZOQDBMC(int cc, int fy_grade, int jizong, int kdz, float adis, float bb, float hb, float lo, float as);
+void ZOQDBMC(const DbmVars& in);
 
 void register_deep_beams(Registry& r);
 

@@ -1,65 +1,67 @@
 #include "beams/dialog105.h"
 
+#include "modules/toolkit.h"
+
 namespace zoq {
 
 // The section on the left, three groups of inputs to its right, the results and the
 // buttons under them; the brief report fills the pane below the closed height of 133.
 DialogResource dialog105() {
-  DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 300, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 125);
+  DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 300, dlg105::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
   d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(1086, ControlKind::Integer, "", 170, 15, 46, 12);
+  d.add(dlg105::kB, ControlKind::Integer, "", 170, 15, 46, 12);
   d.add(1005, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(1089, ControlKind::Integer, "", 170, 29, 46, 12);
+  d.add(dlg105::kH, ControlKind::Integer, "", 170, 29, 46, 12);
   d.add(1006, ControlKind::Label, "a", 135, 45, 30, 10);
-  d.add(1057, ControlKind::Spin, "", 170, 43, 46, 12);
-  d.add(1008, ControlKind::Label, "a\"", 135, 59, 30, 10);
-  d.add(1059, ControlKind::Spin, "", 170, 57, 46, 12);
+  d.add(dlg105::kA, ControlKind::Spin, "", 170, 43, 46, 12);
+  d.add(dlg105::kApLabel, ControlKind::Label, "a\"", 135, 59, 30, 10);
+  d.add(dlg105::kAp, ControlKind::Spin, "", 170, 57, 46, 12);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 92, 58);
   d.add(1010, ControlKind::Label, "混凝土", 231, 17, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 268, 15, 44, 12);
+  d.add(dlg105::kConcrete, ControlKind::Menu, "", 268, 15, 44, 12);
   d.add(1011, ControlKind::Label, "受拉纵筋", 231, 31, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 268, 29, 44, 12);
-  d.add(1004, ControlKind::Label, "受压纵筋", 231, 45, 36, 10);
-  d.add(1037, ControlKind::Menu, "", 268, 43, 44, 12);
+  d.add(dlg105::kSteel, ControlKind::Menu, "", 268, 29, 44, 12);
+  d.add(dlg105::kSteelPLabel, ControlKind::Label, "受压纵筋", 231, 45, 36, 10);
+  d.add(dlg105::kSteelP, ControlKind::Menu, "", 268, 43, 44, 12);
 
-  d.add(1013, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 84);
-  d.add(1014, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);
-  d.add(1015, ControlKind::Real, "0.00", 367, 15, 52, 12);
-  d.add(1031, ControlKind::Label, "A's/mm^2", 326, 31, 40, 10);
-  d.add(1021, ControlKind::Real, "0.0", 367, 29, 52, 12);
-  d.add(1016, ControlKind::Label, "b\"", 326, 45, 12, 10);
-  d.add(1018, ControlKind::Label, "f", 338, 48, 10, 8);
-  d.add(1042, ControlKind::Integer, "0", 367, 43, 52, 12);
-  d.add(1022, ControlKind::Label, "h\"", 326, 59, 12, 10);
-  d.add(1020, ControlKind::Label, "f", 338, 62, 10, 8);
-  d.add(1019, ControlKind::Real, "0.0", 367, 57, 52, 12);
-  d.add(1060, ControlKind::CheckBox, "抗震设计", 326, 71, 90, 12);
+  d.add(dlg105::kInputGroup, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 84);
+  d.add(dlg105::kMLabel, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);
+  d.add(dlg105::kM, ControlKind::Real, "0.00", 367, 15, 52, 12);
+  d.add(dlg105::kAspLabel, ControlKind::Label, "A's/mm^2", 326, 31, 40, 10);
+  d.add(dlg105::kAsp, ControlKind::Real, "0.0", 367, 29, 52, 12);
+  d.add(dlg105::kBfLabel, ControlKind::Label, "b\"", 326, 45, 12, 10);
+  d.add(dlg105::kBfIndex, ControlKind::Label, "f", 338, 48, 10, 8);
+  d.add(dlg105::kBf, ControlKind::Integer, "0", 367, 43, 52, 12);
+  d.add(dlg105::kHfLabel, ControlKind::Label, "h\"", 326, 59, 12, 10);
+  d.add(dlg105::kHfIndex, ControlKind::Label, "f", 338, 62, 10, 8);
+  d.add(dlg105::kHf, ControlKind::Real, "0.0", 367, 57, 52, 12);
+  d.add(dlg105::kSeismic, ControlKind::CheckBox, "抗震设计", 326, 71, 90, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 90, 295, 40);
-  d.add(1025, ControlKind::Result, "等待计算", 135, 101, 182, 12);
-  d.add(1026, ControlKind::Result, "等待计算", 135, 115, 182, 12);
-  d.add(1104, ControlKind::PushButton, "计算", 322, 101, 48, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 373, 101, 48, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 322, 115, 99, 13);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 136, 420, 160);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 101, 182, 12);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 115, 182, 12);
+  d.add(dlg105::kCalculate, ControlKind::PushButton, "计算", 322, 101, 48, 13);
+  d.add(dlg105::kClose, ControlKind::PushButton, "关闭", 373, 101, 48, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 115, 99, 13);
+  d.add(dlg105::kReport, ControlKind::Report, "等待计算", 5, 136, 420, 160);
 
-  Control& m = d.control(1015);
+  Control& m = d.control(dlg105::kM);
   m.lo = 0.0;
   m.hi = 0.34028e39;
   m.format = "(F9.2)";
-  Control& as = d.control(1021);
+  Control& as = d.control(dlg105::kAsp);
   as.lo = 0.0;
   as.hi = 0.34028e39;
   as.format = "(F8.1)";
-  Control& hf = d.control(1019);
+  Control& hf = d.control(dlg105::kHf);
   hf.lo = 0.0;
   hf.hi = 0.34028e39;
   hf.format = "(F6.1)";
-  for (int id : {1086, 1089, 1057, 1059, 1042}) {
+  for (int id : {dlg105::kB, dlg105::kH, dlg105::kA, dlg105::kAp, dlg105::kBf}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }

@@ -65,28 +65,28 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
       v.IA = 40;
       v.IAB = 40;
       v.KDZ = 5;
-      WDialogPutInteger(1086, v.IB);
-      WDialogPutInteger(1089, v.IH);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1039, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(1057, v.IA);
-      WDialogPutInteger(1059, v.IAB);
-      WDialogPutMenu(1037, kSeismicGradeList, 8, 5, 5);
+      WDialogPutInteger(dlg129::kB, v.IB);
+      WDialogPutInteger(dlg129::kH, v.IH);
+      WDialogPutMenu(dlg129::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg129::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg129::kSteelP, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(dlg129::kA, v.IA);
+      WDialogPutInteger(dlg129::kAp, v.IAB);
+      WDialogPutMenu(dlg129::kSeismicGrade, kSeismicGradeList, 8, 5, 5);
       return;
     }
     v = f;
-    WDialogPutInteger(1086, v.IB);
-    WDialogPutInteger(1089, v.IH);
+    WDialogPutInteger(dlg129::kB, v.IB);
+    WDialogPutInteger(dlg129::kH, v.IH);
     rectangle_preview(v.IB, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
-    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
-    STCOMBGJ(v.JSB, 1039, kSteelGradeList);
-    STCOMBDZ(v.KDZ, 1037, kSeismicGradeList);
-    WDialogPutReal(1015, v.XM2, "(F11.2)");
-    WDialogPutReal(1021, v.ASB, "(F9.1)");
-    WDialogPutInteger(1057, v.IA);
-    WDialogPutInteger(1059, v.IAB);
+    STCOMBCT(v.ICS, dlg129::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg129::kSteel, kSteelGradeList);
+    STCOMBGJ(v.JSB, dlg129::kSteelP, kSteelGradeList);
+    STCOMBDZ(v.KDZ, dlg129::kSeismicGrade, kSeismicGradeList);
+    WDialogPutReal(dlg129::kM, v.XM2, "(F11.2)");
+    WDialogPutReal(dlg129::kAsp, v.ASB, "(F9.1)");
+    WDialogPutInteger(dlg129::kA, v.IA);
+    WDialogPutInteger(dlg129::kAp, v.IAB);
     return;
   }
   if (mode != 0) return;
@@ -95,7 +95,7 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   // input data file (b, h I4; a, a' I3; M or As F12.2; A's F12.1), or the file could
   // not be read again; a blank field reads -999 and is refused where a test for 0
   // would let it pass.
-  WDialogGetReal(1015, v.XM2);
+  WDialogGetReal(dlg129::kM, v.XM2);
   if (v.XM2 < 0.001f) {
     message_box(module == 104 ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
     ierr = 1;
@@ -103,7 +103,7 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     message_box(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetReal(1021, v.ASB);
+  WDialogGetReal(dlg129::kAsp, v.ASB);
   if (module == 104 && v.ASB < 0.001f) {
     message_box("输入的A's应大于零！", "严重错误!");
     ierr = 1;
@@ -114,16 +114,16 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     message_box("输入的A's太大！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetInteger(1086, v.IB);
+  WDialogGetInteger(dlg129::kB, v.IB);
   if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(1089, v.IH);
+  WDialogGetInteger(dlg129::kH, v.IH);
   if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+  GTCOMBCT(dlg129::kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
-  GTCOMBGJ(1036, kSteelGradeList, v.ISS);
-  GTCOMBGJ(1039, kSteelGradeList, v.JSB);
+  GTCOMBGJ(dlg129::kSteel, kSteelGradeList, v.ISS);
+  GTCOMBGJ(dlg129::kSteelP, kSteelGradeList, v.JSB);
 
-  WDialogGetInteger(1057, v.IA);
+  WDialogGetInteger(dlg129::kA, v.IA);
   if (!cover_accepted(v.IA)) {
     ierr = 1;
   } else if (v.IA > 999) {
@@ -132,7 +132,7 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   }
   if (!depth_accepted(v.IH, v.IA)) ierr = 1;
 
-  WDialogGetInteger(1059, v.IAB);
+  WDialogGetInteger(dlg129::kAp, v.IAB);
   if (module == 103 && v.IAB == 0) {
     message_box("A's待求，a's不能等于0！", "错误！");
     ierr = 1;
@@ -160,7 +160,7 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
 
   // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
   if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
-  GTCOMBDZ(1037, kSeismicGradeList, v.KDZ);
+  GTCOMBDZ(dlg129::kSeismicGrade, kSeismicGradeList, v.KDZ);
 
   write_data_file(path, ierr, [&](Unit& file) {
     file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
@@ -175,7 +175,17 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
 
 // ------------------------------------------------------------------ module 103
 
-void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float m, float& asb, int& ierr) {
+void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
+  const int b = v.IB;
+  const int h = v.IH;
+  const int cs = v.ICS;
+  const int iss = v.ISS;
+  const int jsb = v.JSB;
+  const int a = v.IA;
+  const int ab = v.IAB;
+  const int kdz = v.KDZ;
+  float m = v.XM2;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const int ih0 = h - a;
@@ -262,8 +272,8 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       book << R"($\alpha_s>\alpha_{max}=)" << F(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
       book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
       report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
-      WDialogPutString(1025, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
-      WDialogPutString(1026, " ");
+      WDialogPutString(dlg::kResult, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
+      WDialogPutString(dlg::kResult2, " ");
       ierr = 1;
       finish_files();
       return;
@@ -271,7 +281,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
     book << R"($\alpha_s\leq\alpha_{max}=)" << F(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
     book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << F(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
     report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m" << endl;
-    WDialogPutString(1025, squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m", 2));
+    WDialogPutString(dlg::kResult, squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m", 2));
 
     // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
     const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
@@ -287,12 +297,12 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       report << " x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(7, 1, xb) << "mm,已知的A\"s偏少！" << endl;
       book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(9, 1, xb)
            << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
-      WDialogPutString(1025, squeezed(Line() << "x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(9, 1, xb)
+      WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(9, 1, xb)
                                              << "mm, 已知的A\"s偏少！",
                                       2));
       book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
       report << " 不满足要求，须增加A\"s再算！" << endl;
-      WDialogPutString(1026, fixed("不满足要求，须增加A\"s再算！", 95));
+      WDialogPutString(dlg::kResult2, fixed("不满足要求，须增加A\"s再算！", 95));
       finish_files();
       return;
     }
@@ -314,7 +324,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
            << "}{" << F(4, 0, fy) << "}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
     }
     report << " 双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(1025, squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+    WDialogPutString(dlg::kResult, squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
   } else {
     // A's to be found: first whether the concrete alone carries M.
     const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
@@ -339,7 +349,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       }
       book << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "/" << F(5, 0, fy)
            << "=" << F(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      WDialogPutString(1025, fixed("单筋截面梁就可承担给定的弯矩", 95));
+      WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
     } else {
       book << R"($\alpha_s>\alpha_{s,max}=)" << F(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
       report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
@@ -347,7 +357,7 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
       // compression steel the rest.
       const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
       report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-      WDialogPutString(1025, squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult, squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
       book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
       book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
       const float as1 = alpha1 * xib * fc * fb * h0 / fy;
@@ -388,17 +398,35 @@ void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, floa
     }
   }
 
+  // Mended: the tension steel is at least the minimum of clause 8.5.1.
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, ih0);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   const float rho = 100.0f * as / (fb * h0);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(6, 3, rho) << "%" << endl;
   WDialogPutString(
-      1026,
+      dlg::kResult2,
       squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ=" << F(6, 2, rho) << "%", 4));
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 104
 
-void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float as, float asb) {
+void ZOQBM2C(const Bm2Vars& v) {
+  const int b = v.IB;
+  const int h = v.IH;
+  const int cs = v.ICS;
+  const int iss = v.ISS;
+  const int jsb = v.JSB;
+  const int a = v.IA;
+  const int ab = v.IAB;
+  const int kdz = v.KDZ;
+  const float as = v.XM2;  // the tension steel, mm²
+  const float asb = v.ASB;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const int ih0 = h - a;
@@ -415,9 +443,10 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
   if (kdz == 1) xib = 0.25f;
   if (kdz == 2 || kdz == 3) xib = 0.35f;
   const bool seismic = kdz >= 1 && kdz <= 4;
-  // Minimum ratio of clause 8.5.1, as a ratio.
+  // Minimum ratio of clause 8.5.1, as a ratio. Mended: the ratio is that of the whole
+  // section b h, as clause 8.5.1 takes it (not of b h0).
   const float rho_min = std::max(0.45f * ft / fy, 0.002f);
-  const float rho = as / (fb * h0);
+  const float rho = as / (fb * static_cast<float>(h));
 
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
@@ -523,13 +552,13 @@ void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, flo
     }
   }
 
-  WDialogPutString(1025, squeezed(result1, 2));
+  WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {
     report << " 抗震设计双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(1026, squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
   } else {
     report << " 双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(1026, squeezed(Line() << "双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
   }
   finish_files();
 }
@@ -551,12 +580,12 @@ ModuleRow row(int code) {
   r.preview.pane_height = 135;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
-    WDialogGetInteger(1086, b);
-    WDialogGetInteger(1089, h);
+    WDialogGetInteger(dlg129::kB, b);
+    WDialogGetInteger(dlg129::kH, h);
     BPUTFIG1(1, 4, b, h, 0);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg129::kCalculate;
   q.order = "R O E F C P";
   q.read = [code](Shell& s) { GPDLGBM2(0, s.lpath, s.path, code, s.calc_vars<Bm2Vars>(), s.ierr); };
   q.figures = {[](Shell& s) {
@@ -575,20 +604,20 @@ void register_doubly_beams(Registry& r) {
   design.report = "双筋梁正截面设计.OUT";
   design.seq.calc = [](Shell& s) {
     Bm2Vars& v = s.calc_vars<Bm2Vars>();
-    ZOQBM2(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB, s.ierr);
+    ZOQBM2(v, v.ASB, s.ierr);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(104);
   check.report = "双筋梁正截面复核.OUT";
   check.item.title = "ZOQ-104双筋矩形截面梁正截面承载力复核";
   check.item.edits = {
-      {FieldEdit::Text, 1013, "纵筋面积(输入)"}, {FieldEdit::Text, 1014, "As/mm^2"}, {FieldEdit::Blank, 1032, ""}};
+      {FieldEdit::Text, dlg129::kInputGroup, "纵筋面积(输入)"}, {FieldEdit::Text, dlg129::kMLabel, "As/mm^2"}, {FieldEdit::Blank, dlg129::kAspNote, ""}};
   check.seq.calc = [](Shell& s) {
     const Bm2Vars& v = s.calc_vars<Bm2Vars>();
-    ZOQBM2C(v.IB, v.IH, v.ICS, v.ISS, v.JSB, v.IA, v.IAB, v.KDZ, v.XM2, v.ASB);
+    ZOQBM2C(v);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

@@ -42,11 +42,12 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
 // Module 103: the tension steel, and the compression steel where needed, of a doubly
 // reinforced section (GB 50010-2010 formulas 6.2.10-1, 6.2.10-2, clause 6.2.14, the
 // seismic limits of 11.3.1 and 11.1.6). A's below 0.01 is to be found; the A's found
-// comes back in `asb`. A section too small sets `ierr` to 1.
-void ZOQBM2(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float m, float& asb, int& ierr);
+// comes back in `asb` (the record's own A's as a rule). A section too small sets `ierr`
+// to 1.
+void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr);
 
 // Module 104: the moment capacity of a doubly reinforced section.
-void ZOQBM2C(int b, int h, int cs, int iss, int jsb, int a, int ab, int kdz, float as, float asb);
+void ZOQBM2C(const Bm2Vars& v);
 
 void register_doubly_beams(Registry& r);
 

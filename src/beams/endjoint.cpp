@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -30,48 +31,48 @@ namespace zoq {
 // the sizes and the materials to its right, the result under the preview; the brief
 // report fills the pane below the closed height of 165.
 DialogResource dialog142() {
-  DialogBuilder d(142, "ZOQ-117叠合梁端竖向接缝的受剪承载力复核", 430, 300, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 240, 114);
+  DialogBuilder d(142, "ZOQ-117叠合梁端竖向接缝的受剪承载力复核", 430, 300, dlg142::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 240, 114);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 250, 3, 175, 72);
   d.add(1002, ControlKind::Label, "b", 255, 17, 18, 10);
-  d.add(1120, ControlKind::Integer, "", 274, 15, 60, 12);
+  d.add(dlg142::kB, ControlKind::Integer, "", 274, 15, 60, 12);
   d.add(1004, ControlKind::Label, "h1", 255, 31, 18, 10);
-  d.add(1042, ControlKind::Spin, "", 274, 29, 60, 12);
+  d.add(dlg142::kH1, ControlKind::Spin, "", 274, 29, 60, 12);
   d.add(1005, ControlKind::Label, "h2", 255, 45, 18, 10);
-  d.add(1057, ControlKind::Spin, "", 274, 43, 60, 12);
+  d.add(dlg142::kH2, ControlKind::Spin, "", 274, 43, 60, 12);
   d.add(1006, ControlKind::Label, "b1", 255, 59, 18, 10);
-  d.add(1059, ControlKind::Spin, "", 274, 57, 60, 12);
+  d.add(dlg142::kB1, ControlKind::Spin, "", 274, 57, 60, 12);
   d.add(1008, ControlKind::Label, "a", 340, 17, 18, 10);
-  d.add(1086, ControlKind::Spin, "", 359, 15, 60, 12);
+  d.add(dlg142::kA, ControlKind::Spin, "", 359, 15, 60, 12);
   d.add(1010, ControlKind::Label, "c", 340, 31, 18, 10);
-  d.add(1089, ControlKind::Spin, "", 359, 29, 60, 12);
+  d.add(dlg142::kC, ControlKind::Spin, "", 359, 29, 60, 12);
   d.add(1011, ControlKind::Label, "d", 340, 45, 18, 10);
-  d.add(1119, ControlKind::Spin, "", 359, 43, 60, 12);
+  d.add(dlg142::kD, ControlKind::Spin, "", 359, 43, 60, 12);
   d.add(1012, ControlKind::Label, "e", 340, 59, 18, 10);
-  d.add(1090, ControlKind::Spin, "", 359, 57, 60, 12);
+  d.add(dlg142::kE, ControlKind::Spin, "", 359, 57, 60, 12);
 
   d.add(1009, ControlKind::GroupBox, "强度、面积(输入)", 250, 78, 175, 72);
   d.add(1013, ControlKind::Label, "混凝土/MPa", 255, 92, 48, 10);
-  d.add(1035, ControlKind::Menu, "", 304, 90, 60, 12);
+  d.add(dlg142::kConcrete, ControlKind::Menu, "", 304, 90, 60, 12);
   d.add(1014, ControlKind::Label, "纵筋/MPa", 255, 106, 48, 10);
-  d.add(1036, ControlKind::Menu, "", 304, 104, 60, 12);
+  d.add(dlg142::kSteel, ControlKind::Menu, "", 304, 104, 60, 12);
   d.add(1016, ControlKind::Label, "Asd/mm^2", 255, 120, 48, 10);
-  d.add(1007, ControlKind::Real, "", 304, 118, 60, 12);
-  d.add(1069, ControlKind::CheckBox, "抗震设计", 255, 134, 90, 12);
+  d.add(dlg142::kAsd, ControlKind::Real, "", 304, 118, 60, 12);
+  d.add(dlg142::kSeismic, ControlKind::CheckBox, "抗震设计", 255, 134, 90, 12);
 
   d.add(1024, ControlKind::GroupBox, "最终结果", 5, 121, 240, 42);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 132, 230, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 10, 146, 70, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 85, 146, 70, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 160, 146, 70, 13);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 170, 420, 126);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 132, 230, 11);
+  d.add(dlg142::kCalculate, ControlKind::PushButton, "计算", 10, 146, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 85, 146, 70, 13);
+  d.add(dlg142::kClose, ControlKind::PushButton, "关闭", 160, 146, 70, 13);
+  d.add(dlg142::kReport, ControlKind::Report, "等待计算", 5, 170, 420, 126);
 
-  for (int id : {1120, 1042, 1057, 1059, 1086, 1089, 1119, 1090}) {
+  for (int id : {dlg142::kB, dlg142::kH1, dlg142::kH2, dlg142::kB1, dlg142::kA, dlg142::kC, dlg142::kD, dlg142::kE}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  Control& asd = d.control(1007);
+  Control& asd = d.control(dlg142::kAsd);
   asd.lo = 0.0;
   asd.hi = 0.34028e39;
   asd.format = "(F7.1)";
@@ -138,42 +139,42 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
                                       .read(f.B, f.H1, f.H2, f.B1, f.A, f.C, f.D, f.E, g, f.CS, f.JS, f.KDZ, f.ASD);
     if (!from_file) {
       // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(1120, 400);
-      WDialogPutMenu(1035, kConcreteGradeListC30, 3, 11, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(1042, 400);
-      WDialogPutInteger(1057, 100);
-      WDialogPutInteger(1059, 150);
-      WDialogPutInteger(1086, 50);
-      WDialogPutInteger(1089, 14);
-      WDialogPutInteger(1119, 100);
-      WDialogPutInteger(1090, 80);
-      WDialogPutReal(1007, 500.0, "(F7.1)");
-      WDialogPutCheckBox(1069, 0);
+      WDialogPutInteger(dlg142::kB, 400);
+      WDialogPutMenu(dlg142::kConcrete, kConcreteGradeListC30, 3, 11, 2);
+      WDialogPutMenu(dlg142::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(dlg142::kH1, 400);
+      WDialogPutInteger(dlg142::kH2, 100);
+      WDialogPutInteger(dlg142::kB1, 150);
+      WDialogPutInteger(dlg142::kA, 50);
+      WDialogPutInteger(dlg142::kC, 14);
+      WDialogPutInteger(dlg142::kD, 100);
+      WDialogPutInteger(dlg142::kE, 80);
+      WDialogPutReal(dlg142::kAsd, 500.0, "(F7.1)");
+      WDialogPutCheckBox(dlg142::kSeismic, 0);
       v.KDZ = 0;
       return;
     }
     v = f;
-    WDialogPutInteger(1120, v.B);
-    STCOMBC3(v.CS, 1035, kConcreteGradeListC30);
-    STCOMBGJ(v.JS, 1036, kSteelGradeList);
-    WDialogPutInteger(1042, v.H1);
-    WDialogPutInteger(1057, v.H2);
-    WDialogPutInteger(1059, v.B1);
-    WDialogPutInteger(1086, v.A);
-    WDialogPutInteger(1089, v.C);
-    WDialogPutInteger(1119, v.D);
-    WDialogPutInteger(1090, v.E);
-    WDialogPutReal(1007, v.ASD, "(F7.1)");
-    if (v.KDZ == 1) WDialogPutCheckBox(1069, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(1069, 0);
-    IGrSelect(3, 1003);
+    WDialogPutInteger(dlg142::kB, v.B);
+    STCOMBC3(v.CS, dlg142::kConcrete, kConcreteGradeListC30);
+    STCOMBGJ(v.JS, dlg142::kSteel, kSteelGradeList);
+    WDialogPutInteger(dlg142::kH1, v.H1);
+    WDialogPutInteger(dlg142::kH2, v.H2);
+    WDialogPutInteger(dlg142::kB1, v.B1);
+    WDialogPutInteger(dlg142::kA, v.A);
+    WDialogPutInteger(dlg142::kC, v.C);
+    WDialogPutInteger(dlg142::kD, v.D);
+    WDialogPutInteger(dlg142::kE, v.E);
+    WDialogPutReal(dlg142::kAsd, v.ASD, "(F7.1)");
+    if (v.KDZ == 1) WDialogPutCheckBox(dlg142::kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(dlg142::kSeismic, 0);
+    IGrSelect(3, dlg::kPreview);
     FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
     return;
   }
   if (mode != 0) return;
 
-  WDialogGetReal(1007, v.ASD);
+  WDialogGetReal(dlg142::kAsd, v.ASD);
   if (v.ASD < 0.0001f) {
     // No bars across the joint (or a blank field): not a joint this check is meant for.
     message_box("输入的纵筋截面积应大于零！", "严重错误!");
@@ -183,16 +184,16 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("输入的纵筋截面积太大！", "严重错误!");
     ++ierr;
   }
-  WDialogGetInteger(1120, v.B);
+  WDialogGetInteger(dlg142::kB, v.B);
   if (!size_accepted("b", v.B, kWidestSize)) ++ierr;
-  GTCOMBC3(1035, kConcreteGradeListC30, v.CS);
-  GTCOMBGJ(1036, kSteelGradeList, v.JS);
-  WDialogGetInteger(1042, v.H1);
+  GTCOMBC3(dlg142::kConcrete, kConcreteGradeListC30, v.CS);
+  GTCOMBGJ(dlg142::kSteel, kSteelGradeList, v.JS);
+  WDialogGetInteger(dlg142::kH1, v.H1);
   check_size(v.H1, "预制高度不能是 0 ！", "预制高度不能小于 0 ！", "h1", ierr);
-  WDialogGetInteger(1057, v.H2);
+  WDialogGetInteger(dlg142::kH2, v.H2);
   check_size(v.H2, "现浇高度不能是 0 ！", "现浇高度不能小于 0 ！", "h2", ierr);
-  WDialogGetInteger(1089, v.C);
-  WDialogGetInteger(1059, v.B1);
+  WDialogGetInteger(dlg142::kC, v.C);
+  WDialogGetInteger(dlg142::kB1, v.B1);
   // The sums are formed in 64 bits: a size near the integer limit must not wrap.
   const long long b = v.B, c = v.C;
   if (v.B1 > v.B) {
@@ -214,18 +215,18 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("b1不能小于 0 ！", "错误！");
     ++ierr;
   }
-  WDialogGetInteger(1086, v.A);
+  WDialogGetInteger(dlg142::kA, v.A);
   check_size(v.A, "高度a不能是 0 ！", "高度a不能小于 0 ！", "a", ierr);
-  WDialogGetInteger(1119, v.D);
+  WDialogGetInteger(dlg142::kD, v.D);
   check_size(v.D, "高度d不能是 0 ！", "高度d不能小于 0 ！", "d", ierr);
-  WDialogGetInteger(1090, v.E);
+  WDialogGetInteger(dlg142::kE, v.E);
   check_size(v.E, "高度e不能是 0 ！", "高度e不能小于 0 ！", "e", ierr);
   if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4 * c + 2LL * v.D + v.E) {
     message_box("预制高度与凸槽尺寸有冲突 ！", "错误！");
     ++ierr;
   }
-  WDialogGetReal(1007, v.ASD);
-  WDialogGetCheckBox(1069, v.KDZ);
+  WDialogGetReal(dlg142::kAsd, v.ASD);
+  WDialogGetCheckBox(dlg142::kSeismic, v.KDZ);
 
   write_data_file(path, ierr, [&](Unit& file) {
     file << I(6, v.B) << "," << I(6, v.H1) << "," << I(6, v.H2) << "," << I(6, v.B1) << "," << I(6, v.A) << ","
@@ -235,7 +236,7 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     file << "B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD" << endl;
   });
   WDialogSelect(142);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
 }
 
@@ -487,7 +488,20 @@ void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
 
 // ------------------------------------------------------------------ calculation
 
-void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, int js, int kdz, float asd) {
+void KUVBMD(const BmdVars& v) {
+  const int b = v.B;
+  const int h1 = v.H1;
+  const int h2 = v.H2;
+  const int b1 = v.B1;
+  const int a = v.A;
+  const int c = v.C;
+  const int d = v.D;
+  const int e = v.E;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int kdz = v.KDZ;
+  const float asd = v.ASD;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fc = GETFC(static_cast<float>(cs));
@@ -557,7 +571,7 @@ void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, i
   }
   book << R"(\indent$=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   // Ac1 in F10.1: ordinary layers (500 × 200 mm and up) need more than seven places.
-  WDialogPutString(1025, fixed(Line() << "Ac1=" << F(10, 1, ac1) << "mm^2,Vu=" << F(7, 2, vu / 1000.0f) << "kN", 95));
+  WDialogPutString(dlg::kResult, fixed(Line() << "Ac1=" << F(10, 1, ac1) << "mm^2,Vu=" << F(7, 2, vu / 1000.0f) << "kN", 95));
   finish_files();
 }
 
@@ -581,28 +595,28 @@ void register_endjoint_beams(Registry& r) {
   m.preview.pane_height = 165;
   m.preview.draw = [](Shell& s) {
     BmdVars& v = s.fill_vars<BmdVars>();
-    WDialogGetInteger(1120, v.B);
-    WDialogGetInteger(1042, v.H1);
-    WDialogGetInteger(1057, v.H2);
-    WDialogGetInteger(1059, v.B1);
-    WDialogGetInteger(1086, v.A);
-    WDialogGetInteger(1089, v.C);
-    WDialogGetInteger(1119, v.D);
-    WDialogGetInteger(1090, v.E);
+    WDialogGetInteger(dlg142::kB, v.B);
+    WDialogGetInteger(dlg142::kH1, v.H1);
+    WDialogGetInteger(dlg142::kH2, v.H2);
+    WDialogGetInteger(dlg142::kB1, v.B1);
+    WDialogGetInteger(dlg142::kA, v.A);
+    WDialogGetInteger(dlg142::kC, v.C);
+    WDialogGetInteger(dlg142::kD, v.D);
+    WDialogGetInteger(dlg142::kE, v.E);
     FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
   };
   Sequence& q = m.seq;
-  q.button = 1104;
+  q.button = dlg142::kCalculate;
   q.order = "O S R E C P";
   q.read = [](Shell& s) {
     GPDLGBM(0, s.lpath, s.path, 117, s.ierr, s.calc_vars<BmdVars>());
-    IGrSelect(3, 1003);
+    IGrSelect(3, dlg::kPreview);
   };
   q.calc = [](Shell& s) {
     const BmdVars& v = s.calc_vars<BmdVars>();
-    KUVBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E, v.CS, v.JS, v.KDZ, v.ASD);
+    KUVBMD(v);
   };
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

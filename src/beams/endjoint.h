@@ -12,6 +12,25 @@
 
 namespace zoq {
 
+// The fields of dialog 142 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg142 {
+constexpr int kB = 1120;        // b, mm
+constexpr int kH1 = 1042;       // height of the precast part h1, mm
+constexpr int kH2 = 1057;       // cast-in-place layer h2, mm
+constexpr int kB1 = 1059;       // width of the keys b1, mm
+constexpr int kA = 1086;        // a, mm
+constexpr int kC = 1089;        // c, mm
+constexpr int kD = 1119;        // d, mm
+constexpr int kE = 1090;        // e, mm
+constexpr int kConcrete = 1035; // concrete grade list
+constexpr int kSteel = 1036;    // grade list of the bars
+constexpr int kAsd = 1007;      // Asd, mm²
+constexpr int kSeismic = 1069;  // seismic design
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;   // the brief report
+}  // namespace dlg142
+
 DialogResource dialog142();
 
 // The variables of GPDLGBM, in its order (lengths in mm).
@@ -51,7 +70,7 @@ void TEXFIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e);
 
 // Shear capacity of the joint from the cast-in-place layer, the key roots and the bars
 // crossing the joint; smaller concrete factors in seismic design.
-void KUVBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e, int cs, int js, int kdz, float asd);
+void KUVBMD(const BmdVars& v);
 
 void register_endjoint_beams(Registry& r);
 

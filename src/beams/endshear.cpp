@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -31,70 +32,70 @@ namespace zoq {
 // right; the other inputs and the results below; the brief report fills the pane
 // below the closed height of 188.
 DialogResource dialog117() {
-  DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 310, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 112);
+  DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 310, dlg117::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 112);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 92, 100);
   d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(1086, ControlKind::Integer, "", 168, 15, 48, 12);
+  d.add(dlg117::kB, ControlKind::Integer, "", 168, 15, 48, 12);
   d.add(1005, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(1089, ControlKind::Integer, "", 168, 29, 48, 12);
+  d.add(dlg117::kH, ControlKind::Integer, "", 168, 29, 48, 12);
   d.add(1006, ControlKind::Label, "a", 135, 45, 30, 10);
-  d.add(1042, ControlKind::Spin, "", 168, 43, 48, 12);
+  d.add(dlg117::kA, ControlKind::Spin, "", 168, 43, 48, 12);
   d.add(1008, ControlKind::Label, "a'", 135, 59, 30, 10);
-  d.add(1057, ControlKind::Spin, "", 168, 57, 48, 12);
+  d.add(dlg117::kAp, ControlKind::Spin, "", 168, 57, 48, 12);
   d.add(1010, ControlKind::Label, "净跨", 135, 73, 30, 10);
-  d.add(1059, ControlKind::Integer, "", 168, 71, 48, 12);
+  d.add(dlg117::kSpan, ControlKind::Integer, "", 168, 71, 48, 12);
   d.add(1011, ControlKind::Label, "板厚", 135, 87, 30, 10);
-  d.add(1119, ControlKind::Integer, "", 168, 85, 48, 12);
+  d.add(dlg117::kSlab, ControlKind::Integer, "", 168, 85, 48, 12);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 100, 58);
   d.add(1012, ControlKind::Label, "混凝土", 231, 17, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 270, 15, 50, 12);
+  d.add(dlg117::kConcrete, ControlKind::Menu, "", 270, 15, 50, 12);
   d.add(1014, ControlKind::Label, "纵筋", 231, 31, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 270, 29, 50, 12);
+  d.add(dlg117::kSteel, ControlKind::Menu, "", 270, 29, 50, 12);
   d.add(1016, ControlKind::Label, "箍筋", 231, 45, 36, 10);
-  d.add(1037, ControlKind::Menu, "", 270, 43, 50, 12);
+  d.add(dlg117::kStirrupSteel, ControlKind::Menu, "", 270, 43, 50, 12);
 
   d.add(1013, ControlKind::GroupBox, "纵筋 (输入)", 330, 3, 105, 58);
   d.add(1018, ControlKind::Label, "As", 335, 17, 30, 10);
-  d.add(1017, ControlKind::Real, "0.0", 368, 15, 60, 12);
+  d.add(dlg117::kAs, ControlKind::Real, "0.0", 368, 15, 60, 12);
   d.add(1020, ControlKind::Label, "A's", 335, 31, 30, 10);
-  d.add(1015, ControlKind::Real, "0.0", 368, 29, 60, 12);
+  d.add(dlg117::kAsp, ControlKind::Real, "0.0", 368, 29, 60, 12);
 
   d.add(1023, ControlKind::GroupBox, "板内钢筋(输入)", 226, 63, 209, 54);
   d.add(1022, ControlKind::Label, "强度 (MPa)", 231, 76, 50, 10);
-  d.add(1039, ControlKind::Menu, "", 284, 74, 50, 12);
+  d.add(dlg117::kSlabSteel, ControlKind::Menu, "", 284, 74, 50, 12);
   d.add(1029, ControlKind::Label, "板上皮φ", 231, 90, 50, 10);
-  d.add(1040, ControlKind::Menu, "", 284, 88, 50, 12);
+  d.add(dlg117::kTopDiameter, ControlKind::Menu, "", 284, 88, 50, 12);
   d.add(1030, ControlKind::Label, "＠", 340, 90, 12, 10);
-  d.add(1054, ControlKind::Menu, "", 354, 88, 50, 12);
+  d.add(dlg117::kTopSpacing, ControlKind::Menu, "", 354, 88, 50, 12);
   d.add(1031, ControlKind::Label, "板下皮φ", 231, 104, 50, 10);
-  d.add(1052, ControlKind::Menu, "", 284, 102, 50, 12);
+  d.add(dlg117::kBottomDiameter, ControlKind::Menu, "", 284, 102, 50, 12);
   d.add(1032, ControlKind::Label, "＠", 340, 104, 12, 10);
-  d.add(1070, ControlKind::Menu, "", 354, 102, 50, 12);
+  d.add(dlg117::kBottomSpacing, ControlKind::Menu, "", 354, 102, 50, 12);
 
   d.add(1024, ControlKind::GroupBox, "其他输入(剪力单位：kN)", 5, 120, 430, 36);
   d.add(1033, ControlKind::Label, "重力荷载代表值梁端剪力", 10, 131, 100, 10);
-  d.add(1019, ControlKind::Real, "0.00", 112, 129, 60, 12);
+  d.add(dlg117::kGravityShear, ControlKind::Real, "0.00", 112, 129, 60, 12);
   d.add(1034, ControlKind::Label, "构造抗震等级", 185, 131, 56, 10);
-  d.add(1053, ControlKind::Menu, "", 243, 129, 50, 12);
-  d.add(1060, ControlKind::CheckBox, "梁单侧有板", 10, 143, 100, 11);
-  d.add(1103, ControlKind::CheckBox, "是剪力墙连梁", 185, 143, 110, 11);
+  d.add(dlg117::kDetailGrade, ControlKind::Menu, "", 243, 129, 50, 12);
+  d.add(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板", 10, 143, 100, 11);
+  d.add(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁", 185, 143, 110, 11);
 
   d.add(1038, ControlKind::GroupBox, "输出结果", 5, 157, 430, 30);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 161, 300, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 174, 300, 11);
-  d.add(1113, ControlKind::PushButton, "计算", 315, 160, 55, 12);
-  d.add(1105, ControlKind::PushButton, "关闭", 375, 160, 55, 12);
-  d.add(1124, ControlKind::PushButton, "打开简报", 315, 173, 115, 12);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 191, 430, 115);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 161, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 174, 300, 11);
+  d.add(dlg117::kCalculate, ControlKind::PushButton, "计算", 315, 160, 55, 12);
+  d.add(dlg117::kClose, ControlKind::PushButton, "关闭", 375, 160, 55, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 173, 115, 12);
+  d.add(dlg117::kReport, ControlKind::Report, "等待计算", 5, 191, 430, 115);
 
-  for (int id : {1086, 1089, 1042, 1057, 1059, 1119}) {
+  for (int id : {dlg117::kB, dlg117::kH, dlg117::kA, dlg117::kAp, dlg117::kSpan, dlg117::kSlab}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  for (int id : {1017, 1015, 1019}) {
+  for (int id : {dlg117::kAs, dlg117::kAsp, dlg117::kGravityShear}) {
     d.control(id).lo = 0.0;
     d.control(id).hi = 0.34028e39;
     d.control(id).format = "(F8.1)";
@@ -104,7 +105,7 @@ DialogResource dialog117() {
 
 namespace {
 
-// The construction seismic grades of list 1053, 2 items of 6 bytes.
+// The construction seismic grades of list dlg117::kDetailGrade, 2 items of 6 bytes.
 constexpr std::string_view kSeismicGradeList = "  一级  二级";
 
 constexpr const char* kDataFile = "zoq-0115.TXT";
@@ -129,27 +130,27 @@ bool read_data_file(const WorkingPath& path, Bmv9Vars& f) {
 }
 
 void put_defaults(const Bmv9Vars& v) {
-  WDialogPutInteger(1086, 200);
-  WDialogPutInteger(1089, 500);
-  WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(1039, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(1040, kStirrupDiameterList, 3, 7, 1);
-  WDialogPutInteger(1119, 120);
-  WDialogPutMenu(1052, kStirrupDiameterList, 3, 7, 1);
-  WDialogPutMenu(1053, kSeismicGradeList, 6, 2, 1);
-  PUTSPANP(1054, 100);
-  PUTSPANP(1070, 110);
-  WDialogPutInteger(1059, 4000);
+  WDialogPutInteger(dlg117::kB, 200);
+  WDialogPutInteger(dlg117::kH, 500);
+  WDialogPutMenu(dlg117::kConcrete, kConcreteGradeList, 3, 13, 2);
+  WDialogPutMenu(dlg117::kSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(dlg117::kStirrupSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(dlg117::kSlabSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(dlg117::kTopDiameter, kStirrupDiameterList, 3, 7, 1);
+  WDialogPutInteger(dlg117::kSlab, 120);
+  WDialogPutMenu(dlg117::kBottomDiameter, kStirrupDiameterList, 3, 7, 1);
+  WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, 1);
+  PUTSPANP(dlg117::kTopSpacing, 100);
+  PUTSPANP(dlg117::kBottomSpacing, 110);
+  WDialogPutInteger(dlg117::kSpan, 4000);
   // The bar areas and the shear have no defaults of their own.
-  WDialogPutReal(1015, v.ASB, "(F9.1)");
-  WDialogPutReal(1017, v.AS, "(F9.1)");
-  WDialogPutReal(1019, v.VB, "(F9.2)");
-  WDialogPutCheckBox(1060, 0);
-  WDialogPutCheckBox(1103, 0);
-  WDialogPutInteger(1042, 40);
-  WDialogPutInteger(1057, 40);
+  WDialogPutReal(dlg117::kAsp, v.ASB, "(F9.1)");
+  WDialogPutReal(dlg117::kAs, v.AS, "(F9.1)");
+  WDialogPutReal(dlg117::kGravityShear, v.VB, "(F9.2)");
+  WDialogPutCheckBox(dlg117::kOneSidedSlab, 0);
+  WDialogPutCheckBox(dlg117::kCouplingBeam, 0);
+  WDialogPutInteger(dlg117::kA, 40);
+  WDialogPutInteger(dlg117::kAp, 40);
 }
 
 }  // namespace
@@ -171,35 +172,35 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     }
     v = f;
     rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(1086, v.IB);
-    WDialogPutInteger(1089, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
-    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
-    STCOMBGJ(v.JSS, 1037, kSteelGradeList);
-    STCOMBGJ(v.JSP, 1039, kSteelGradeList);
-    STCOMBGD(v.IPU, 1040, kStirrupDiameterList);
-    WDialogPutInteger(1119, v.IHF);
-    STCOMBGD(v.IPD, 1052, kStirrupDiameterList);
-    WDialogPutMenu(1053, kSeismicGradeList, 6, 2, v.NH == 2 ? 2 : 1);
-    PUTSPANP(1054, v.JSU);
-    PUTSPANP(1070, v.JSD);
-    WDialogPutInteger(1059, v.LJL);
-    WDialogPutReal(1015, v.ASB, "(F9.1)");
-    WDialogPutReal(1017, v.AS, "(F9.1)");
-    WDialogPutReal(1019, v.VB, "(F9.2)");
-    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
-    if (v.LL == 1) WDialogPutCheckBox(1103, 1);
-    if (v.LL == 0) WDialogPutCheckBox(1103, 0);
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutInteger(1057, v.IAB);
+    WDialogPutInteger(dlg117::kB, v.IB);
+    WDialogPutInteger(dlg117::kH, v.IH);
+    STCOMBCT(v.ICS, dlg117::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg117::kSteel, kSteelGradeList);
+    STCOMBGJ(v.JSS, dlg117::kStirrupSteel, kSteelGradeList);
+    STCOMBGJ(v.JSP, dlg117::kSlabSteel, kSteelGradeList);
+    STCOMBGD(v.IPU, dlg117::kTopDiameter, kStirrupDiameterList);
+    WDialogPutInteger(dlg117::kSlab, v.IHF);
+    STCOMBGD(v.IPD, dlg117::kBottomDiameter, kStirrupDiameterList);
+    WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, v.NH == 2 ? 2 : 1);
+    PUTSPANP(dlg117::kTopSpacing, v.JSU);
+    PUTSPANP(dlg117::kBottomSpacing, v.JSD);
+    WDialogPutInteger(dlg117::kSpan, v.LJL);
+    WDialogPutReal(dlg117::kAsp, v.ASB, "(F9.1)");
+    WDialogPutReal(dlg117::kAs, v.AS, "(F9.1)");
+    WDialogPutReal(dlg117::kGravityShear, v.VB, "(F9.2)");
+    if (v.JIZONG == 1) WDialogPutCheckBox(dlg117::kOneSidedSlab, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(dlg117::kOneSidedSlab, 0);
+    if (v.LL == 1) WDialogPutCheckBox(dlg117::kCouplingBeam, 1);
+    if (v.LL == 0) WDialogPutCheckBox(dlg117::kCouplingBeam, 0);
+    WDialogPutInteger(dlg117::kA, v.IA);
+    WDialogPutInteger(dlg117::kAp, v.IAB);
     return;
   }
 
   // Read back. The input data file keeps the integers in I5 (ln in I7), the areas in
   // F8.1 and the shear in F8.2: a wider value could not be read again. The negated
   // tests refuse a value that is not a number as well.
-  WDialogGetInteger(1059, v.LJL);
+  WDialogGetInteger(dlg117::kSpan, v.LJL);
   if (v.LJL < 1) {
     message_box("深受弯构件跨度不能是 0 ！", "错误！");
     ++ierr;
@@ -207,8 +208,8 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     message_box("输入的净跨不能大于允许值 9999999 mm！", "错误！");
     ++ierr;
   }
-  WDialogGetReal(1015, v.ASB);
-  WDialogGetReal(1017, v.AS);
+  WDialogGetReal(dlg117::kAsp, v.ASB);
+  WDialogGetReal(dlg117::kAs, v.AS);
   if (!(v.AS >= 0.1f)) {
     message_box("输入的纵筋截面积值应大于零！", "严重错误!");
     ++ierr;
@@ -224,7 +225,7 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     message_box("输入的纵筋截面积值太大！", "严重错误!");
     ++ierr;
   }
-  WDialogGetReal(1019, v.VB);
+  WDialogGetReal(dlg117::kGravityShear, v.VB);
   if (!(v.VB >= 0.001f)) {
     message_box("输入的剪力设计值应大于零！", "严重错误!");
     ++ierr;
@@ -232,16 +233,16 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     message_box("输入的剪力设计值太大！", "严重错误!");
     ++ierr;
   }
-  WDialogGetInteger(1086, v.IB);
+  WDialogGetInteger(dlg117::kB, v.IB);
   if (!size_accepted("b", v.IB, 99999)) ++ierr;
-  WDialogGetInteger(1089, v.IH);
+  WDialogGetInteger(dlg117::kH, v.IH);
   if (!size_accepted("h", v.IH, 99999)) ++ierr;
-  GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+  GTCOMBCT(dlg117::kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
-  GTCOMBGJ(1036, kSteelGradeList, v.ISS);
-  GTCOMBGJ(1037, kSteelGradeList, v.JSS);
-  GTCOMBGJ(1039, kSteelGradeList, v.JSP);
-  WDialogGetInteger(1119, v.IHF);
+  GTCOMBGJ(dlg117::kSteel, kSteelGradeList, v.ISS);
+  GTCOMBGJ(dlg117::kStirrupSteel, kSteelGradeList, v.JSS);
+  GTCOMBGJ(dlg117::kSlabSteel, kSteelGradeList, v.JSP);
+  WDialogGetInteger(dlg117::kSlab, v.IHF);
   if (v.IHF < 0) {
     // A blank field reads -999; 0 is the beam without a slab.
     message_box("输入的板厚不能小于 0 ！", "错误！");
@@ -251,21 +252,21 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     ++ierr;
   }
   int grade = -999;
-  WDialogGetMenu(1053, grade);
+  WDialogGetMenu(dlg117::kDetailGrade, grade);
   v.NH = grade == 2 ? 2 : 1;
   for (int steel : {v.ISS, v.JSS, v.JSP}) {
     if (!grade_accepted(v.ICS, steel)) ++ierr;
   }
-  GTCOMBGD(1040, kStirrupDiameterList, v.IPU);
-  GTCOMBGD(1052, kStirrupDiameterList, v.IPD);
-  GETPLSPN(1054, v.JSU);
-  GETPLSPN(1070, v.JSD);
-  WDialogGetCheckBox(1060, v.JIZONG);
-  WDialogGetCheckBox(1103, v.LL);
-  WDialogGetInteger(1042, v.IA);
+  GTCOMBGD(dlg117::kTopDiameter, kStirrupDiameterList, v.IPU);
+  GTCOMBGD(dlg117::kBottomDiameter, kStirrupDiameterList, v.IPD);
+  GETPLSPN(dlg117::kTopSpacing, v.JSU);
+  GETPLSPN(dlg117::kBottomSpacing, v.JSD);
+  WDialogGetCheckBox(dlg117::kOneSidedSlab, v.JIZONG);
+  WDialogGetCheckBox(dlg117::kCouplingBeam, v.LL);
+  WDialogGetInteger(dlg117::kA, v.IA);
   if (!cover_accepted(v.IA)) ++ierr;
   if (!depth_accepted(v.IH, v.IA)) ++ierr;
-  WDialogGetInteger(1057, v.IAB);
+  WDialogGetInteger(dlg117::kAp, v.IAB);
   if (v.ASB > 0.0f && v.IAB == 0) {
     message_box("A's＞0，a's不能等于0！", "错误！");
     ++ierr;
@@ -461,10 +462,10 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
     book << R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])" << endl;
     report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
            << endl;
-    WDialogPutString(1025, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize="
+    WDialogPutString(dlg::kResult, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize="
                                            << F(9, 1, vlimit / 1000.0f) << "kN",
                                     2));
-    WDialogPutString(1026, " ");
+    WDialogPutString(dlg::kResult2, " ");
     flag = 1;
     finish_files();
     return;
@@ -472,7 +473,7 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   book << R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" << endl;
   report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
          << endl;
-  WDialogPutString(1025, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize="
+  WDialogPutString(dlg::kResult, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize="
                                          << F(9, 1, vlimit / 1000.0f) << "kN",
                                   2));
 
@@ -525,7 +526,7 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
     report << " V＜Vc=0.42×Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN, 按构造配箍" << endl;
     result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN,按构造配箍";
   }
-  WDialogPutString(1026, squeezed(result2, 2));
+  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
   finish_files();
 }
 
@@ -547,12 +548,12 @@ void register_end_shear(Registry& r) {
   row.preview.pane_height = 188;
   row.preview.draw = [](Shell&) {
     int b = 0, h = 0;
-    WDialogGetInteger(1086, b);
-    WDialogGetInteger(1089, h);
+    WDialogGetInteger(dlg117::kB, b);
+    WDialogGetInteger(dlg117::kH, h);
     BPUTFIG1(1, 4, b, h, 0);
   };
   Sequence& q = row.seq;
-  q.button = 1113;
+  q.button = dlg117::kCalculate;
   q.order = "O R E S2 F C P";
   q.read = [](Shell& s) { GPDLGBMV9(0, s.lpath, s.path, 115, s.calc_vars<Bmv9Vars>(), s.ierr); };
   q.figures = {[](Shell& s) {
@@ -560,7 +561,7 @@ void register_end_shear(Registry& r) {
     BPUTFIG1(1, 4, v.IB, v.IH, 0);
   }};
   q.calc = [](Shell& s) { ZOQBMV9(s.calc_vars<Bmv9Vars>(), s.ierr); };
-  r.add(row);
+  r.add(refusing_overflow(row));
 }
 
 }  // namespace zoq

@@ -8,6 +8,33 @@
 
 namespace zoq {
 
+// The fields of dialog 117 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg117 {
+constexpr int kB = 1086;             // b, mm
+constexpr int kH = 1089;             // h, mm
+constexpr int kA = 1042;             // a, mm
+constexpr int kAp = 1057;            // a', mm
+constexpr int kSpan = 1059;          // clear span ln, mm
+constexpr int kSlab = 1119;          // slab thickness, mm
+constexpr int kConcrete = 1035;      // concrete grade list
+constexpr int kSteel = 1036;         // grade list of the bars
+constexpr int kStirrupSteel = 1037;  // grade list of the stirrups
+constexpr int kAs = 1017;            // As, mm²
+constexpr int kAsp = 1015;           // A's, mm²
+constexpr int kSlabSteel = 1039;     // grade list of the slab bars
+constexpr int kTopDiameter = 1040;   // slab top bars: diameter
+constexpr int kTopSpacing = 1054;    // slab top bars: spacing
+constexpr int kBottomDiameter = 1052;// slab bottom bars: diameter
+constexpr int kBottomSpacing = 1070; // slab bottom bars: spacing
+constexpr int kGravityShear = 1019;  // end shear of the gravity load, kN
+constexpr int kDetailGrade = 1053;   // seismic detailing grade list
+constexpr int kOneSidedSlab = 1060;  // slab on one side
+constexpr int kCouplingBeam = 1103;  // coupling beam of a shear wall
+constexpr int kCalculate = 1113;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;        // the brief report
+}  // namespace dlg117
+
 DialogResource dialog117();
 
 // The variables of GPDLGBMV9, in its order.

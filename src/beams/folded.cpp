@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "kernel/bars.h"
@@ -27,36 +28,36 @@ namespace zoq {
 // The schematic on the left, the inputs to its right, the result line under them; the
 // brief report fills the pane below the closed height of 145.
 DialogResource dialog138() {
-  DialogBuilder d(138, "ZOQ-116折梁附加箍筋计算", 380, 280, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 104);
+  DialogBuilder d(138, "ZOQ-116折梁附加箍筋计算", 380, 280, dlg138::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 104);
 
   d.add(1001, ControlKind::GroupBox, "输入信息", 130, 3, 245, 106);
   d.add(1002, ControlKind::Label, "折梁截面高度H/mm", 135, 16, 80, 10);
-  d.add(1086, ControlKind::Integer, "", 218, 14, 50, 12);
+  d.add(dlg138::kH, ControlKind::Integer, "", 218, 14, 50, 12);
   d.add(1004, ControlKind::Label, "内折角(度)(>90度)", 135, 30, 80, 10);
-  d.add(1042, ControlKind::Integer, "", 218, 28, 50, 12);
+  d.add(dlg138::kAngle, ControlKind::Integer, "", 218, 28, 50, 12);
   d.add(1005, ControlKind::Label, "箍筋强度等级/MPa", 135, 44, 80, 10);
-  d.add(1035, ControlKind::Menu, "", 218, 42, 50, 12);
+  d.add(dlg138::kStirrupSteel, ControlKind::Menu, "", 218, 42, 50, 12);
 
   d.add(1006, ControlKind::GroupBox, "纵向受力钢筋(输入)", 135, 57, 235, 48);
   d.add(1008, ControlKind::Label, "强度等级/MPa", 140, 70, 60, 10);
-  d.add(1036, ControlKind::Menu, "", 202, 68, 50, 12);
+  d.add(dlg138::kSteel, ControlKind::Menu, "", 202, 68, 50, 12);
   d.add(1010, ControlKind::Label, "直径", 262, 70, 22, 10);
-  d.add(1037, ControlKind::Menu, "", 286, 68, 50, 12);
+  d.add(dlg138::kDiameter, ControlKind::Menu, "", 286, 68, 50, 12);
   d.add(1011, ControlKind::Label, "/mm", 340, 70, 20, 10);
   d.add(1012, ControlKind::Label, "全部受拉钢筋根数", 140, 86, 80, 10);
-  d.add(1057, ControlKind::Spin, "", 222, 84, 36, 12);
+  d.add(dlg138::kBars, ControlKind::Spin, "", 222, 84, 36, 12);
   d.add(1014, ControlKind::Label, "未在受压区锚固根数", 262, 86, 72, 10);
-  d.add(1059, ControlKind::Spin, "", 334, 84, 32, 12);
+  d.add(dlg138::kUnanchored, ControlKind::Spin, "", 334, 84, 32, 12);
 
   d.add(1016, ControlKind::GroupBox, "输出结果", 5, 111, 370, 31);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 122, 250, 11);
-  d.add(1113, ControlKind::PushButton, "计算", 265, 115, 52, 12);
-  d.add(1105, ControlKind::PushButton, "关闭", 320, 115, 52, 12);
-  d.add(1124, ControlKind::PushButton, "打开简报", 265, 128, 107, 12);
-  d.add(1050, ControlKind::Report, "等待计算", 5, 148, 370, 128);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 122, 250, 11);
+  d.add(dlg138::kCalculate, ControlKind::PushButton, "计算", 265, 115, 52, 12);
+  d.add(dlg138::kClose, ControlKind::PushButton, "关闭", 320, 115, 52, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 265, 128, 107, 12);
+  d.add(dlg138::kReport, ControlKind::Report, "等待计算", 5, 148, 370, 128);
 
-  for (int id : {1042, 1086}) {
+  for (int id : {dlg138::kAngle, dlg138::kH}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
@@ -68,13 +69,13 @@ namespace {
 constexpr const char* kDataFile = "zoq-0116.TXT";
 
 void put_defaults() {
-  WDialogPutInteger(1086, 500);
-  WDialogPutMenu(1035, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(1037, kBarDiameterList, 3, 12, 1);
-  WDialogPutInteger(1042, 120);
-  WDialogPutInteger(1057, 2);
-  WDialogPutInteger(1059, 2);
+  WDialogPutInteger(dlg138::kH, 500);
+  WDialogPutMenu(dlg138::kStirrupSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(dlg138::kSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(dlg138::kDiameter, kBarDiameterList, 3, 12, 1);
+  WDialogPutInteger(dlg138::kAngle, 120);
+  WDialogPutInteger(dlg138::kBars, 2);
+  WDialogPutInteger(dlg138::kUnanchored, 2);
 }
 
 }  // namespace
@@ -94,30 +95,30 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
       return;
     }
     v = f;
-    IGrSelect(3, 1003);
+    IGrSelect(3, dlg::kPreview);
     FIGFOLDER();
-    WDialogPutInteger(1086, v.IH);
-    STCOMBGJ(v.ISS, 1035, kSteelGradeList);
-    STCOMBGJ(v.JSS, 1036, kSteelGradeList);
-    STCOMDIA(v.IDG, 1037, kBarDiameterList);
-    WDialogPutInteger(1042, v.IA);
-    WDialogPutInteger(1057, v.ISL);
-    WDialogPutInteger(1059, v.ISY);
+    WDialogPutInteger(dlg138::kH, v.IH);
+    STCOMBGJ(v.ISS, dlg138::kStirrupSteel, kSteelGradeList);
+    STCOMBGJ(v.JSS, dlg138::kSteel, kSteelGradeList);
+    STCOMDIA(v.IDG, dlg138::kDiameter, kBarDiameterList);
+    WDialogPutInteger(dlg138::kAngle, v.IA);
+    WDialogPutInteger(dlg138::kBars, v.ISL);
+    WDialogPutInteger(dlg138::kUnanchored, v.ISY);
     return;
   }
   if (mode != 0) return;
 
   // Read back. The input data file keeps every value in I5: a wider one could not be
   // read again.
-  WDialogGetInteger(1086, v.IH);
+  WDialogGetInteger(dlg138::kH, v.IH);
   if (!size_accepted("h", v.IH, 99999)) ++ierr;
-  GTCOMBGJ(1035, kSteelGradeList, v.ISS);
-  GTCOMBGJ(1036, kSteelGradeList, v.JSS);
-  GTCOMDIA(1037, kBarDiameterList, v.IDG);
+  GTCOMBGJ(dlg138::kStirrupSteel, kSteelGradeList, v.ISS);
+  GTCOMBGJ(dlg138::kSteel, kSteelGradeList, v.JSS);
+  GTCOMDIA(dlg138::kDiameter, kBarDiameterList, v.IDG);
   // The inner angle of a folded beam lies between a right angle and a straight line:
   // from 180° on, cos(α/2) turns the bar forces negative, and at 360° sin(α/2), which
   // divides Asv and h, vanishes.
-  WDialogGetInteger(1042, v.IA);
+  WDialogGetInteger(dlg138::kAngle, v.IA);
   if (v.IA < 91) {
     message_box("内折角必须大于 90 度！", "错误！");
     ++ierr;
@@ -125,8 +126,8 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
     message_box("内折角必须小于 180 度！", "错误！");
     ++ierr;
   }
-  WDialogGetInteger(1057, v.ISL);
-  WDialogGetInteger(1059, v.ISY);
+  WDialogGetInteger(dlg138::kBars, v.ISL);
+  WDialogGetInteger(dlg138::kUnanchored, v.ISY);
   if (v.ISL < 0) {
     // A blank field reads -999.
     message_box("全部受拉钢筋根数不能小于 0 ！", "错误！");
@@ -151,7 +152,7 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
     file << " IA,IDG,IH,ISS,JSS,ISL,ISY" << endl;
   });
   WDialogSelect(138);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   FIGFOLDER();
 }
 
@@ -309,7 +310,7 @@ void ZOQFOLDER(const FoldVars& v, int& flag) {
        << R"(^\circ}=)" << F(7, 1, length) << R"(mm$\\[9pt])" << endl;
   report << " 沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm" << endl;
 
-  WDialogPutString(1025, squeezed(Line() << "Ns=" << F(7, 2, ns / 1000.0f) << "kN;Asv=" << F(8, 1, asv)
+  WDialogPutString(dlg::kResult, squeezed(Line() << "Ns=" << F(7, 2, ns / 1000.0f) << "kN;Asv=" << F(8, 1, asv)
                                          << "mm^2,沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm",
                                   3));
   finish_files();
@@ -333,13 +334,13 @@ void register_folded_beams(Registry& r) {
   row.preview.pane_height = 145;
   row.preview.draw = [](Shell&) { FIGFOLDER(); };
   Sequence& q = row.seq;
-  q.button = 1113;
+  q.button = dlg138::kCalculate;
   q.order = "O S R F E C P";
   q.read = [](Shell& s) { GPDLGFOLD(0, s.lpath, s.path, s.calc_vars<FoldVars>(), s.ierr); };
   q.figures = {[](Shell&) { FIGFOLDER(); }};
   q.calc = [](Shell& s) { ZOQFOLDER(s.calc_vars<FoldVars>(), s.ierr); };
-  q.report_field = 1050;
-  r.add(row);
+  q.report_field = dlg138::kReport;
+  r.add(refusing_overflow(row));
 }
 
 }  // namespace zoq

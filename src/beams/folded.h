@@ -8,6 +8,20 @@
 
 namespace zoq {
 
+// The fields of dialog 138 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg138 {
+constexpr int kH = 1086;           // section height H, mm
+constexpr int kAngle = 1042;       // inner angle, degrees
+constexpr int kStirrupSteel = 1035;// grade list of the stirrups
+constexpr int kSteel = 1036;       // grade list of the bars
+constexpr int kDiameter = 1037;    // bar diameter list
+constexpr int kBars = 1057;        // tension bars
+constexpr int kUnanchored = 1059;  // bars not anchored in the compression zone
+constexpr int kCalculate = 1113;
+constexpr int kClose = 1105;
+constexpr int kReport = 1050;      // the brief report
+}  // namespace dlg138
+
 DialogResource dialog138();
 
 // The variables of GPDLGFOLD, in its order.

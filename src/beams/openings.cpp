@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texmembers.h"
@@ -358,6 +360,18 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   if (!(v.V >= 0.0f)) {
     message_box("孔中心V不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (v.V == 0.0f) {
+    // Mended: the shear span M / (V h0) and the chord shears divide by V.
+    message_box("孔中心V必须大于 0 ！", "错误！");
+    ++ierr;
+  }
+  // Mended: a force that the file's F8.2 would keep as 0.00 is refused, not calculated.
+  for (const auto& [name, value] : {std::pair{"V", v.V}, std::pair{circular ? "λ" : "V1", v.V1},
+                                    std::pair{"M", v.M}}) {
+    if (!kept_by_file(2, value)) {
+      message_box(std::string("输入的 ") + name + " 太小！", "错误！");
+      ++ierr;
+    }
   }
   if (!circular && !(v.M > 0.0f)) {
     message_box("孔中心M必须大于 0 ！", "错误！");
@@ -428,8 +442,21 @@ Field area_or_detailing(float as) {
 
 }  // namespace
 
-void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l, int sc, float m, float v1,
-             float v) {
+void ZOQBMHR(const HrVars& in) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int cs = in.ICS;
+  const int ss = in.ISS;
+  const int mss = in.MSS;
+  const int a = in.IA;
+  const int e = in.IE0;
+  const int hh = in.IHH;
+  const int l = in.LH;
+  const int sc = in.S;
+  const float m = in.M;
+  const float v1 = in.V1;
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cs);
@@ -756,8 +783,24 @@ void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l,
 
 // ------------------------------------------------------------------ module 1302
 
-void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int bf, int hf, int d, int e, int sc,
-             float m, float ad, float av, float& lambda, float v) {
+void ZOQBMHC(HcPasses& passes, HrVars& in) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int cs = in.ICS;
+  const int ss = in.ISS;
+  const int mss = in.MSS;
+  const int a = in.IA;
+  const int bf = in.IBF;
+  const int hf = in.LH;
+  const int d = in.IHH;
+  const int e = in.IE0;
+  const int sc = in.S;
+  const float m = in.M;
+  const float ad = in.ADR;
+  const float av = in.AVR;
+  float& lambda = in.V1;  // the shear span ratio, which the calculation may cut
+  const float v = in.V;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = static_cast<float>(cs);
@@ -1499,8 +1542,7 @@ ModuleRow opening_row(int code) {
     }};
     q.calc = [](Shell& s) {
       HrVars& v = s.calc_vars<HrVars>();
-      ZOQBMHC(s.session<HcPasses>(), v.IB, v.IH, v.ICS, v.ISS, v.MSS, v.IA, v.IBF, v.LH, v.IHH, v.IE0, v.S, v.M, v.ADR,
-              v.AVR, v.V1, v.V);
+      ZOQBMHC(s.session<HcPasses>(), v);
     };
   } else {
     q.order = "R O F W S E F C";
@@ -1510,7 +1552,7 @@ ModuleRow opening_row(int code) {
     }};
     q.calc = [](Shell& s) {
       const HrVars& v = s.calc_vars<HrVars>();
-      ZOQBMHR(v.IB, v.IH, v.ICS, v.ISS, v.MSS, v.IA, v.IE0, v.IHH, v.LH, v.S, v.M, v.V1, v.V);
+      ZOQBMHR(v);
     };
   }
   return r;
@@ -1521,8 +1563,8 @@ ModuleRow opening_row(int code) {
 void register_opening_beams(Registry& r) {
   r.add_dialog(dialog127());
   r.add_dialog(dialog137());
-  r.add(opening_row(1301));
-  r.add(opening_row(1302));
+  r.add(refusing_overflow(opening_row(1301)));
+  r.add(refusing_overflow(opening_row(1302)));
 }
 
 }  // namespace zoq

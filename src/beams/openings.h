@@ -40,8 +40,7 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
 // Module 1301: stirrups and inclined bars beside a rectangular opening, the stirrups of
 // both chords and the longitudinal bars of the compression chord (eccentric compression)
 // and of the tension chord (eccentric tension). Closes units 8 and 9.
-void ZOQBMHR(int b, int h, int cs, int ss, int mss, int a, int e, int hh, int l, int sc, float m, float v1,
-             float v);
+void ZOQBMHR(const HrVars& in);
 
 // The book picture of a beam with a rectangular opening: elevation and section.
 void TEXFIGBHOLE(int b, int h, int hh, int l, int e);
@@ -58,8 +57,7 @@ struct HcPasses {
 // least Ad, then with both the section at the opening and the stirrups of the
 // compression chord. λ is limited to 1 to 3 in place where it is used. Closes units 8
 // and 9.
-void ZOQBMHC(HcPasses& passes, int b, int h, int cs, int ss, int mss, int a, int bf, int hf, int d, int e, int sc,
-             float m, float ad, float av, float& lambda, float v);
+void ZOQBMHC(HcPasses& passes, HrVars& in);
 
 // Screen previews into the picture field selected before the call: elevation and
 // section in user units 2000 wide and 1000 high.

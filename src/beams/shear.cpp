@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/defvscale.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -32,66 +33,66 @@ namespace zoq {
 // strengths and stirrups, then the bent-up bars and V (or s); the results below. The
 // brief report fills the pane below the closed height of 145.
 DialogResource dialog106() {
-  DialogBuilder d(106, "ZOQ-109矩形梁斜截面设计", 430, 300, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 105, 60);
+  DialogBuilder d(106, "ZOQ-109矩形梁斜截面设计", 430, 300, dlg106::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 105, 60);
 
   // The load options; module 111 hides the frame and its fields.
-  d.add(1063, ControlKind::GroupBox, "", 5, 67, 105, 42);
-  d.add(1060, ControlKind::CheckBox, "集中力为主", 9, 74, 97, 11);
-  d.add(1016, ControlKind::Label, "集中力距离支座", 9, 87, 58, 10);
-  d.add(1042, ControlKind::Integer, "0", 68, 85, 38, 12);
-  d.add(1103, ControlKind::CheckBox, "抗震设计", 9, 97, 45, 11);
-  d.add(1069, ControlKind::CheckBox, "跨高比>2.5", 55, 97, 53, 11);
+  d.add(dlg106::kLoadGroup, ControlKind::GroupBox, "", 5, 67, 105, 42);
+  d.add(dlg106::kConcentrated, ControlKind::CheckBox, "集中力为主", 9, 74, 97, 11);
+  d.add(dlg106::kLoadDistanceLabel, ControlKind::Label, "集中力距离支座", 9, 87, 58, 10);
+  d.add(dlg106::kLoadDistance, ControlKind::Integer, "0", 68, 85, 38, 12);
+  d.add(dlg106::kSeismic, ControlKind::CheckBox, "抗震设计", 9, 97, 45, 11);
+  d.add(dlg106::kSlender, ControlKind::CheckBox, "跨高比>2.5", 55, 97, 53, 11);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 86);
   d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
-  d.add(1119, ControlKind::Integer, "", 174, 13, 42, 12);
+  d.add(dlg106::kB, ControlKind::Integer, "", 174, 13, 42, 12);
   d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
-  d.add(1090, ControlKind::Integer, "", 174, 27, 42, 12);
+  d.add(dlg106::kH, ControlKind::Integer, "", 174, 27, 42, 12);
   d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
-  d.add(1057, ControlKind::Spin, "", 174, 41, 42, 12);
-  d.add(1109, ControlKind::Label, "T,工形翼缘高度t", 120, 57, 53, 10);
-  d.add(1089, ControlKind::Integer, "0", 174, 55, 42, 12);
+  d.add(dlg106::kA, ControlKind::Spin, "", 174, 41, 42, 12);
+  d.add(dlg106::kTLabel, ControlKind::Label, "T,工形翼缘高度t", 120, 57, 53, 10);
+  d.add(dlg106::kT, ControlKind::Integer, "0", 174, 55, 42, 12);
   d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 72, 96, 10);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 58);
   d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
-  d.add(1035, ControlKind::Menu, "", 268, 13, 50, 12);
+  d.add(dlg106::kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
   d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
-  d.add(1036, ControlKind::Menu, "", 268, 27, 50, 12);
+  d.add(dlg106::kStirrupSteel, ControlKind::Menu, "", 268, 27, 50, 12);
   d.add(1004, ControlKind::Label, "弯起筋", 229, 43, 36, 10);
-  d.add(1037, ControlKind::Menu, "", 268, 41, 50, 12);
+  d.add(dlg106::kBentSteel, ControlKind::Menu, "", 268, 41, 50, 12);
 
   d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 44);
   d.add(1014, ControlKind::Label, "φ/mm", 229, 75, 36, 10);
-  d.add(1054, ControlKind::Menu, "", 268, 73, 50, 12);
+  d.add(dlg106::kStirrupDiameter, ControlKind::Menu, "", 268, 73, 50, 12);
   d.add(1018, ControlKind::Label, "肢数", 229, 89, 36, 10);
-  d.add(1059, ControlKind::Spin, "", 268, 87, 50, 12);
+  d.add(dlg106::kLegs, ControlKind::Spin, "", 268, 87, 50, 12);
 
   d.add(1023, ControlKind::GroupBox, "弯起筋(输入)", 328, 3, 97, 58);
-  d.add(1032, ControlKind::Label, "直径/mm", 333, 15, 40, 10);
-  d.add(1070, ControlKind::Menu, "", 375, 13, 44, 12);
-  d.add(1038, ControlKind::Label, "根数", 333, 29, 40, 10);
-  d.add(1086, ControlKind::Spin, "", 375, 27, 44, 12);
-  d.add(1022, ControlKind::Label, "弯起角/°", 333, 43, 40, 10);
-  d.add(1076, ControlKind::Menu, "", 375, 41, 44, 12);
+  d.add(dlg106::kBentDiameterLabel, ControlKind::Label, "直径/mm", 333, 15, 40, 10);
+  d.add(dlg106::kBentDiameter, ControlKind::Menu, "", 375, 13, 44, 12);
+  d.add(dlg106::kBentCountLabel, ControlKind::Label, "根数", 333, 29, 40, 10);
+  d.add(dlg106::kBentCount, ControlKind::Spin, "", 375, 27, 44, 12);
+  d.add(dlg106::kBentAngleLabel, ControlKind::Label, "弯起角/°", 333, 43, 40, 10);
+  d.add(dlg106::kBentAngle, ControlKind::Menu, "", 375, 41, 44, 12);
 
-  d.add(1020, ControlKind::GroupBox, "剪力/kN(输入)", 328, 63, 97, 30);
-  d.add(1015, ControlKind::Real, "0.00", 333, 76, 86, 12);
+  d.add(dlg106::kInputGroup, ControlKind::GroupBox, "剪力/kN(输入)", 328, 63, 97, 30);
+  d.add(dlg106::kV, ControlKind::Real, "0.00", 333, 76, 86, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 110, 420, 34);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 119, 300, 11);
-  d.add(1026, ControlKind::Result, "等待计算", 10, 131, 300, 11);
-  d.add(1104, ControlKind::PushButton, "计算", 315, 117, 50, 12);
-  d.add(1105, ControlKind::PushButton, "关闭", 370, 117, 50, 12);
-  d.add(1124, ControlKind::PushButton, "打开简报", 315, 130, 105, 12);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 148, 420, 148);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 119, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 131, 300, 11);
+  d.add(dlg106::kCalculate, ControlKind::PushButton, "计算", 315, 117, 50, 12);
+  d.add(dlg106::kClose, ControlKind::PushButton, "关闭", 370, 117, 50, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 130, 105, 12);
+  d.add(dlg106::kReport, ControlKind::Report, "等待计算", 5, 148, 420, 148);
 
-  for (int id : {1057, 1059, 1086, 1042, 1089, 1119, 1090}) {
+  for (int id : {dlg106::kA, dlg106::kLegs, dlg106::kBentCount, dlg106::kLoadDistance, dlg106::kT, dlg106::kB, dlg106::kH}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  Control& v = d.control(1015);
+  Control& v = d.control(dlg106::kV);
   v.lo = 0.0;
   v.hi = 0.34028e39;
   v.format = "(F10.2)";
@@ -170,54 +171,54 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     if (!from_file) {
       // No file, an empty one, or a first line that cannot be read: the defaults, and
       // V (or s) as the shell holds it.
-      WDialogPutInteger(1119, 250);
-      WDialogPutInteger(1090, 500);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(1054, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(1070, kBarDiameterList, 3, 12, 10);
-      WDialogPutMenu(1076, kBentAngleList, 3, 2, 1);
-      WDialogPutReal(1015, v.V, "(F11.2)");
-      WDialogPutInteger(1042, 0);
-      WDialogPutInteger(1089, 0);
-      WDialogPutCheckBox(1060, 0);
-      WDialogPutCheckBox(1103, 0);
-      WDialogPutCheckBox(1069, 0);
-      WDialogPutInteger(1057, 40);
-      WDialogPutInteger(1059, 2);
-      WDialogPutInteger(1086, 0);
+      WDialogPutInteger(dlg106::kB, 250);
+      WDialogPutInteger(dlg106::kH, 500);
+      WDialogPutMenu(dlg106::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg106::kStirrupSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg106::kBentSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(dlg106::kStirrupDiameter, kStirrupDiameterList, 3, 7, 1);
+      WDialogPutMenu(dlg106::kBentDiameter, kBarDiameterList, 3, 12, 10);
+      WDialogPutMenu(dlg106::kBentAngle, kBentAngleList, 3, 2, 1);
+      WDialogPutReal(dlg106::kV, v.V, "(F11.2)");
+      WDialogPutInteger(dlg106::kLoadDistance, 0);
+      WDialogPutInteger(dlg106::kT, 0);
+      WDialogPutCheckBox(dlg106::kConcentrated, 0);
+      WDialogPutCheckBox(dlg106::kSeismic, 0);
+      WDialogPutCheckBox(dlg106::kSlender, 0);
+      WDialogPutInteger(dlg106::kA, 40);
+      WDialogPutInteger(dlg106::kLegs, 2);
+      WDialogPutInteger(dlg106::kBentCount, 0);
       return;
     }
     v = f;
     JZS = legs;
     rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(1119, v.IB);
-    WDialogPutInteger(1090, v.IH);
-    STCOMBCT(v.ICS, 1035, kConcreteGradeList);
-    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
-    STCOMBGJ(v.MSS, 1037, kSteelGradeList);
-    STCOMBGD(v.IDG, 1054, kStirrupDiameterList);
-    STCOMDIA(v.MDG, 1070, kBarDiameterList);
-    STCOMBAG(v.MAG, 1076, kBentAngleList);
-    WDialogPutReal(1015, v.V, "(F11.2)");
-    WDialogPutInteger(1042, ldis);
-    if (v.JIZONG == 1) WDialogPutCheckBox(1060, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(1060, 0);
-    if (v.KDZ == 1) WDialogPutCheckBox(1103, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(1103, 0);
-    if (v.KGB == 1) WDialogPutCheckBox(1069, 1);
-    if (v.KGB == 0) WDialogPutCheckBox(1069, 0);
-    WDialogPutInteger(1057, v.IA);
-    WDialogPutInteger(1059, JZS);
-    WDialogPutInteger(1086, v.MZS);
+    WDialogPutInteger(dlg106::kB, v.IB);
+    WDialogPutInteger(dlg106::kH, v.IH);
+    STCOMBCT(v.ICS, dlg106::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg106::kStirrupSteel, kSteelGradeList);
+    STCOMBGJ(v.MSS, dlg106::kBentSteel, kSteelGradeList);
+    STCOMBGD(v.IDG, dlg106::kStirrupDiameter, kStirrupDiameterList);
+    STCOMDIA(v.MDG, dlg106::kBentDiameter, kBarDiameterList);
+    STCOMBAG(v.MAG, dlg106::kBentAngle, kBentAngleList);
+    WDialogPutReal(dlg106::kV, v.V, "(F11.2)");
+    WDialogPutInteger(dlg106::kLoadDistance, ldis);
+    if (v.JIZONG == 1) WDialogPutCheckBox(dlg106::kConcentrated, 1);
+    if (v.JIZONG == 0) WDialogPutCheckBox(dlg106::kConcentrated, 0);
+    if (v.KDZ == 1) WDialogPutCheckBox(dlg106::kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(dlg106::kSeismic, 0);
+    if (v.KGB == 1) WDialogPutCheckBox(dlg106::kSlender, 1);
+    if (v.KGB == 0) WDialogPutCheckBox(dlg106::kSlender, 0);
+    WDialogPutInteger(dlg106::kA, v.IA);
+    WDialogPutInteger(dlg106::kLegs, JZS);
+    WDialogPutInteger(dlg106::kBentCount, v.MZS);
     if (v.IH > 800 && v.IDG < 8) {
       message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
       ierr = 1;
     }
-    WDialogPutInteger(1089, v.IT);
+    WDialogPutInteger(dlg106::kT, v.IT);
   } else if (mode == 0) {
-    WDialogGetReal(1015, v.V);
+    WDialogGetReal(dlg106::kV, v.V);
     if (v.V < 0.0001f) {
       message_box(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
       ierr = 1;
@@ -227,7 +228,7 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
       ierr = 1;
     }
     int ldis = 0;
-    WDialogGetInteger(1042, ldis);
+    WDialogGetInteger(dlg106::kLoadDistance, ldis);
     if (ldis < 0) {
       // A blank field reads -999.
       message_box("集中力距离支座不能小于 0 ！", "错误！");
@@ -237,25 +238,25 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
       ierr = 1;
     }
     v.LDIS = static_cast<float>(ldis);
-    WDialogGetInteger(1119, v.IB);
+    WDialogGetInteger(dlg106::kB, v.IB);
     if (!size_accepted("b", v.IB, 99999)) ++ierr;
-    WDialogGetInteger(1090, v.IH);
+    WDialogGetInteger(dlg106::kH, v.IH);
     if (!size_accepted("h", v.IH, 99999)) ++ierr;
-    GTCOMBCT(1035, kConcreteGradeList, v.ICS);
+    GTCOMBCT(dlg106::kConcrete, kConcreteGradeList, v.ICS);
     note_concrete_grade(v.ICS);
-    GTCOMBGJ(1036, kSteelGradeList, v.ISS);
-    GTCOMBGJ(1037, kSteelGradeList, v.MSS);
-    GTCOMBGD(1054, kStirrupDiameterList, v.IDG);
-    GTCOMDIA(1070, kBarDiameterList, v.MDG);
-    GTCOMBAG(1076, kBentAngleList, v.MAG);
-    WDialogGetCheckBox(1060, v.JIZONG);
-    WDialogGetCheckBox(1103, v.KDZ);
-    WDialogGetCheckBox(1069, v.KGB);
+    GTCOMBGJ(dlg106::kStirrupSteel, kSteelGradeList, v.ISS);
+    GTCOMBGJ(dlg106::kBentSteel, kSteelGradeList, v.MSS);
+    GTCOMBGD(dlg106::kStirrupDiameter, kStirrupDiameterList, v.IDG);
+    GTCOMDIA(dlg106::kBentDiameter, kBarDiameterList, v.MDG);
+    GTCOMBAG(dlg106::kBentAngle, kBentAngleList, v.MAG);
+    WDialogGetCheckBox(dlg106::kConcentrated, v.JIZONG);
+    WDialogGetCheckBox(dlg106::kSeismic, v.KDZ);
+    WDialogGetCheckBox(dlg106::kSlender, v.KGB);
     if (v.KDZ != 1 && v.KGB == 1) {
       message_box("跨高比选项只对抗震设计起作用！", "提示！");
       ierr = 1;
     }
-    WDialogGetInteger(1057, v.IA);
+    WDialogGetInteger(dlg106::kA, v.IA);
     if (!cover_accepted(v.IA)) {
       ierr = 1;
     } else if (v.IA > 999) {
@@ -263,7 +264,7 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
       ierr = 1;
     }
     if (!depth_accepted(v.IH, v.IA)) ierr = 1;
-    WDialogGetInteger(1059, JZS);
+    WDialogGetInteger(dlg106::kLegs, JZS);
     if (JZS == 0) {
       if (v.KDZ == 1) {
         message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
@@ -278,7 +279,7 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
       message_box("箍筋肢数不能大于 999 ！", "错误！");
       ierr = 1;
     }
-    WDialogGetInteger(1086, v.MZS);
+    WDialogGetInteger(dlg106::kBentCount, v.MZS);
     if (v.MZS < 0) {
       message_box("弯起筋根数不能小于 0 ！", "错误！");
       ierr = 1;
@@ -305,7 +306,7 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
     if (module == 111) {
       v.IT = 0;
     } else {
-      WDialogGetInteger(1089, v.IT);
+      WDialogGetInteger(dlg106::kT, v.IT);
       if (v.IT < 0) {
         message_box("t不得小于 0 ！", "错误！");
         ierr = 1;
@@ -334,8 +335,24 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
 
 // ------------------------------------------------------------------ module 109
 
-void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-            int mdg, int mzs, int mag, float ldis, float& v) {
+void ZOQBMV(BmvVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const int kgb = in.KGB;
+  const int mss = in.MSS;
+  const int mdg = in.MDG;
+  const int mzs = in.MZS;
+  const int mag = in.MAG;
+  const float ldis = in.LDIS;
+  float& v = in.V;  // kN in, N after the calculation
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -411,8 +428,8 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
   if (v > vlim) {
     book << R"($[V]< V$不满足截面限制条件！\\[9pt])" << endl;
     report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
-    WDialogPutString(1025, fixed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 95));
-    WDialogPutString(1026, " ");
+    WDialogPutString(dlg::kResult, fixed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 95));
+    WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return;
   }
@@ -491,7 +508,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
                      << "kN";
   }
-  WDialogPutString(1025, squeezed(result1, 2));
+  WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
   if (mzs > 0) {
     book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << F(4, 0, fyb) << R"(\times)" << I(1, mzs) << R"(\times)"
@@ -507,7 +524,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     if (concentrated) {
       report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << " mm]"
              << endl;
-      WDialogPutString(1026, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
+      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
                                           << F(4, 0, dt.smax_low) << " mm]",
                                    95));
     } else {
@@ -515,7 +532,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
            << R"(mm]\\[9pt])" << endl;
       report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << "mm]"
              << endl;
-      WDialogPutString(1026, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
+      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
                                           << F(4, 0, dt.smax_low) << "mm]",
                                    95));
     }
@@ -568,7 +585,7 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
   if (asv_s < 0.0f) {
     book << R"(按构造配箍\\[9pt])" << endl;
     report << " 算出的Asv/s<0,按构造配箍筋" << endl;
-    WDialogPutString(1026, fixed("算出的Asv/s<0,按构造配箍筋", 95));
+    WDialogPutString(dlg::kResult2, fixed("算出的Asv/s<0,按构造配箍筋", 95));
     finish_files();
     return;
   }
@@ -618,15 +635,31 @@ void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int ji
     result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho,
                                     Line() << "算出Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; ");
   }
-  WDialogPutString(1026, squeezed(result2, 2));
+  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
   report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 110
 
-void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-             int mdg, int mzs, int mag, float ldis, float s) {
+void ZOQBMVC(BmvVars& in, int n) {
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
+  const int jizong = in.JIZONG;
+  const int kdz = in.KDZ;
+  const int kgb = in.KGB;
+  const int mss = in.MSS;
+  const int mdg = in.MDG;
+  const int mzs = in.MZS;
+  const int mag = in.MAG;
+  const float ldis = in.LDIS;
+  const float s = in.V;  // the stirrup spacing, mm
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   float asv1 = FASGJ(idg);
@@ -685,8 +718,8 @@ void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int j
   if ((n > 0 || mzs > 0) && rho < rho_min) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
-    WDialogPutString(1025, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
-    WDialogPutString(1026, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    WDialogPutString(dlg::kResult2, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
     finish_files();
     return;
   }
@@ -713,7 +746,7 @@ void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int j
            << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << I(4, h0) << "="
            << F(9, 2, vlim / 1000.0f) << "kN" << endl;
   }
-  WDialogPutString(1025, squeezed(Line() << "截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 1));
 
   // The inclined section.
   float capacity = 0.0f;
@@ -815,13 +848,13 @@ void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int j
     result1 = Line() << "截面限制条件[V]=" << F(9, 1, vlim / 1000.0f) << "kN, Vcs=" << F(9, 1, capacity / 1000.0f)
                      << "kN";
   }
-  WDialogPutString(1025, squeezed(result1, 2));
+  WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
   // The capacity: the smaller of the inclined section and the section limit.
   const float vu = capacity < vlim ? capacity : vlim;
   book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << F(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN" << endl;
-  WDialogPutString(1026, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN", 1));
   finish_files();
 }
 
@@ -884,11 +917,11 @@ void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float 
        << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   report << " Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN,ρsv=" << F(5, 3, 100.0f * rho) << "%"
          << endl;
-  WDialogPutString(1025, fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN", 95));
+  WDialogPutString(dlg::kResult, fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN", 95));
 
   // The stirrup ratio against 0.24 ft / fyv; a ratio below it is said in all three places.
   if (rho < rho_min) {
-    WDialogPutString(1026, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
                                         << F(5, 3, 100.0f * rho_min) << "%不满足要求",
                                  95));
     report << " ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv=" << F(5, 3, 100.0f * rho_min) << "%不满足要求"
@@ -896,7 +929,7 @@ void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float 
     book << R"($\rho_{sv}=)" << F(5, 3, 100.0f * rho) << R"(\%<\rho_{sv,min}=0.24f_t/f_{yv}=)"
          << F(5, 3, 100.0f * rho_min) << R"(\%$不满足要求\\[9pt])" << endl;
   } else {
-    WDialogPutString(1026, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min=0.24Ft/Fyv="
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min=0.24Ft/Fyv="
                                         << F(5, 3, 100.0f * rho_min) << "%",
                                  95));
   }
@@ -924,12 +957,12 @@ ModuleRow row(int code, const char* report, const char* title) {
   r.preview.pane_height = 145;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
-    WDialogGetInteger(1119, b);
-    WDialogGetInteger(1090, h);
+    WDialogGetInteger(dlg106::kB, b);
+    WDialogGetInteger(dlg106::kH, h);
     BPUTFIG1(1, 4, b, h, 0);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg106::kCalculate;
   q.order = "R F O E C P";
   q.read = [code](Shell& s) { GPDLGBMV(0, s.lpath, s.path, code, s.calc_vars<BmvVars>(), s.JZS, s.ierr); };
   q.figures = {[](Shell& s) {
@@ -947,42 +980,40 @@ void register_shear_beams(Registry& r) {
   ModuleRow design = row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
   design.seq.calc = [](Shell& s) {
     BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
-           v.LDIS, v.V);
+    ZOQBMV(v, s.JZS);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
-  check.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"}};
+  check.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"}};
   check.seq.calc = [](Shell& s) {
     BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMVC(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.JIZONG, v.KDZ, v.KGB, v.MSS, v.MDG, v.MZS, v.MAG,
-            v.LDIS, v.V);
+    ZOQBMVC(v, s.JZS);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 
   ModuleRow composite = row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
-  composite.item.edits = {{FieldEdit::Text, 1020, "箍S/mm(输入)"},
-                          {FieldEdit::Blank, 1022, ""},
-                          {FieldEdit::Blank, 1016, ""},
-                          {FieldEdit::Blank, 1032, ""},
-                          {FieldEdit::Blank, 1038, ""},
-                          {FieldEdit::Blank, 1109, ""},
-                          {FieldEdit::Hide, 1060, ""},
-                          {FieldEdit::Hide, 1103, ""},
-                          {FieldEdit::Hide, 1069, ""},
-                          {FieldEdit::Hide, 1042, ""},
-                          {FieldEdit::Hide, 1037, ""},
-                          {FieldEdit::Hide, 1063, ""},
-                          {FieldEdit::Hide, 1070, ""},
-                          {FieldEdit::Hide, 1076, ""},
-                          {FieldEdit::Hide, 1086, ""},
-                          {FieldEdit::Hide, 1089, ""}};
+  composite.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"},
+                          {FieldEdit::Blank, dlg106::kBentAngleLabel, ""},
+                          {FieldEdit::Blank, dlg106::kLoadDistanceLabel, ""},
+                          {FieldEdit::Blank, dlg106::kBentDiameterLabel, ""},
+                          {FieldEdit::Blank, dlg106::kBentCountLabel, ""},
+                          {FieldEdit::Blank, dlg106::kTLabel, ""},
+                          {FieldEdit::Hide, dlg106::kConcentrated, ""},
+                          {FieldEdit::Hide, dlg106::kSeismic, ""},
+                          {FieldEdit::Hide, dlg106::kSlender, ""},
+                          {FieldEdit::Hide, dlg106::kLoadDistance, ""},
+                          {FieldEdit::Hide, dlg106::kBentSteel, ""},
+                          {FieldEdit::Hide, dlg106::kLoadGroup, ""},
+                          {FieldEdit::Hide, dlg106::kBentDiameter, ""},
+                          {FieldEdit::Hide, dlg106::kBentAngle, ""},
+                          {FieldEdit::Hide, dlg106::kBentCount, ""},
+                          {FieldEdit::Hide, dlg106::kT, ""}};
   composite.seq.calc = [](Shell& s) {
     const BmvVars& v = s.calc_vars<BmvVars>();
     SPOSEDV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.V);
   };
-  r.add(composite);
+  r.add(refusing_overflow(composite));
 }
 
 }  // namespace zoq

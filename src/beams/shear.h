@@ -11,6 +11,37 @@
 
 namespace zoq {
 
+// The fields of dialog 106 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg106 {
+constexpr int kConcentrated = 1060;     // mainly concentrated load
+constexpr int kLoadDistance = 1042;     // concentrated load to the support, mm
+constexpr int kSeismic = 1103;          // seismic design
+constexpr int kSlender = 1069;          // span over depth above 2.5
+constexpr int kB = 1119;                // b, mm
+constexpr int kH = 1090;                // h, mm
+constexpr int kA = 1057;                // a, mm
+constexpr int kT = 1089;                // flange height t, mm
+constexpr int kConcrete = 1035;         // concrete grade list
+constexpr int kStirrupSteel = 1036;     // grade list of the stirrups
+constexpr int kBentSteel = 1037;        // grade list of the bent-up bars
+constexpr int kStirrupDiameter = 1054;  // stirrup diameter list
+constexpr int kLegs = 1059;             // legs
+constexpr int kBentDiameter = 1070;     // bent-up bar diameter list
+constexpr int kBentCount = 1086;        // bent-up bars
+constexpr int kBentAngle = 1076;        // bent-up angle list
+constexpr int kV = 1015;                // V, kN (109), or s, mm (110, 111)
+constexpr int kCalculate = 1104;
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;           // the brief report
+constexpr int kLoadDistanceLabel = 1016;
+constexpr int kInputGroup = 1020;
+constexpr int kBentAngleLabel = 1022;
+constexpr int kBentDiameterLabel = 1032;
+constexpr int kBentCountLabel = 1038;
+constexpr int kLoadGroup = 1063;
+constexpr int kTLabel = 1109;
+}  // namespace dlg106
+
 DialogResource dialog106();
 
 // The variables of GPDLGBMV, in its order. The number of stirrup legs, which comes
@@ -49,13 +80,11 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
 // Module 109: stirrup spacing for the shear force V (kN; taken to N in place) by
 // GB 50010-2010 clauses 6.3.1 to 6.3.4, or 11.3.4 in seismic design. The stirrup
 // diameter may be raised (to 8 mm for beams above 800 mm, or to the detailing minimum).
-void ZOQBMV(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-            int mdg, int mzs, int mag, float ldis, float& v);
+void ZOQBMV(BmvVars& in, int n);
 
 // Module 110: shear capacity of a section with n legs of diameter idg at spacing s and
 // mzs bent-up bars.
-void ZOQBMVC(int b, int h, int t, int cs, int iss, int a, int& idg, int n, int jizong, int kdz, int kgb, int mss,
-             int mdg, int mzs, int mag, float ldis, float s);
+void ZOQBMVC(BmvVars& in, int n);
 
 // Module 111: shear capacity of the interface of a composite beam,
 // V = 1.2 ft b h0 + 0.85 fyv (Asv / s) h0, within the section limit.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -48,30 +49,30 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
       v.JS = 300;
       v.a = 40;
       v.KDZ = 0;
-      WDialogPutInteger(1086, v.B);
-      WDialogPutInteger(1089, v.H);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(1057, v.a);
-      WDialogPutCheckBox(1060, 0);
+      WDialogPutInteger(dlg105::kB, v.B);
+      WDialogPutInteger(dlg105::kH, v.H);
+      WDialogPutMenu(dlg105::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg105::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(dlg105::kA, v.a);
+      WDialogPutCheckBox(dlg105::kSeismic, 0);
       return;
     }
     v = f;
-    if (v.KDZ == 1) WDialogPutCheckBox(1060, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(1060, 0);
-    WDialogPutInteger(1086, v.B);
-    WDialogPutInteger(1089, v.H);
+    if (v.KDZ == 1) WDialogPutCheckBox(dlg105::kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(dlg105::kSeismic, 0);
+    WDialogPutInteger(dlg105::kB, v.B);
+    WDialogPutInteger(dlg105::kH, v.H);
     rectangle_preview(v.B, v.H);
-    STCOMBCT(v.CS, 1035, kConcreteGradeList);
-    STCOMBGJ(v.JS, 1036, kSteelGradeList);
+    STCOMBCT(v.CS, dlg105::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.JS, dlg105::kSteel, kSteelGradeList);
     if (v.M < 0.0001f) {
       message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
       ierr = 1;
     }
-    WDialogPutReal(1015, v.M, "(F11.2)");
-    WDialogPutInteger(1057, v.a);
+    WDialogPutReal(dlg105::kM, v.M, "(F11.2)");
+    WDialogPutInteger(dlg105::kA, v.a);
   } else if (mode == 0) {
-    WDialogGetReal(1015, v.M);
+    WDialogGetReal(dlg105::kM, v.M);
     if (v.M < 0.0001f) {
       message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
       ierr = 1;
@@ -80,18 +81,18 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
       message_box(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
       ierr = 1;
     }
-    WDialogGetInteger(1086, v.B);
+    WDialogGetInteger(dlg105::kB, v.B);
     if (!size_accepted("b", v.B, 9999)) ++ierr;
-    WDialogGetInteger(1089, v.H);
+    WDialogGetInteger(dlg105::kH, v.H);
     if (!size_accepted("h", v.H, 9999)) ++ierr;
-    GTCOMBCT(1035, kConcreteGradeList, v.CS);
-    GTCOMBGJ(1036, kSteelGradeList, v.JS);
-    WDialogGetInteger(1057, v.a);
+    GTCOMBCT(dlg105::kConcrete, kConcreteGradeList, v.CS);
+    GTCOMBGJ(dlg105::kSteel, kSteelGradeList, v.JS);
+    WDialogGetInteger(dlg105::kA, v.a);
     if (!cover_accepted(v.a)) ierr = 1;
     if (!depth_accepted(v.H, v.a)) ierr = 1;
     note_concrete_grade(v.CS);
     if (!grade_accepted(v.CS, v.JS)) ierr = 1;
-    WDialogGetCheckBox(1060, v.KDZ);
+    WDialogGetCheckBox(dlg105::kSeismic, v.KDZ);
 
     write_data_file(path, ierr, [&](Unit& file) {
       file << I(4, v.B) << "," << I(4, v.H) << "," << I(2, v.CS) << "," << I(3, v.JS) << "," << I(1, v.KDZ) << ","
@@ -109,7 +110,15 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
 
 // ------------------------------------------------------------------ module 101
 
-void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
+void ZOQBM1(const Bm1Vars& v) {
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int a = v.a;
+  const int kdz = v.KDZ;
+  const float m = v.M;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const int h0 = h - a;
@@ -169,8 +178,8 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
     book << R"($\alpha_s>\alpha_{s,\ max1}=)" << F(5, 3, alpha_max) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
-    WDialogPutString(1025, fixed(Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面", 95));
-    WDialogPutString(1026, " ");
+    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面", 95));
+    WDialogPutString(dlg::kResult2, " ");
   } else {
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
     const float x = xi * static_cast<float>(h0);
@@ -189,7 +198,7 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
     report << " As=α1×ξ×b×h0×Fc/Fy=" << F(5, 3, alpha1) << "×" << F(5, 3, xi) << "×" << I(4, b) << "×" << I(4, h0) << "×"
            << F(4, 1, fc) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
     report << " x=" << F(9, 2, x) << "mm;ξ=" << F(6, 3, xi) << ";ρ=" << F(5, 3, 100.0f * rho0) << "%" << endl;
-    WDialogPutString(1025, squeezed(Line() << "As=" << F(9, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << F(9, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
                                            << F(5, 3, 100.0f * rho0) << "%",
                                     2));
 
@@ -212,7 +221,7 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
              << "=" << F(7, 1, as_min) << "mm^2" << endl;
       book << "计算出$As=" << F(7, 1, as) << "<$最小配筋，取$A_s=" << F(7, 5, rho_min) << R"(\times)" << I(4, b)
            << R"(\times)" << I(4, h) << "=" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-      WDialogPutString(1025, squeezed(Line() << "计算出As=" << F(7, 1, as) << "<最小配筋,取As=" << F(7, 1, as_min)
+      WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << F(7, 1, as) << "<最小配筋,取As=" << F(7, 1, as_min)
                                              << "mm^2",
                                       2));
       as = as_min;
@@ -243,7 +252,7 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
       book << R"(检验最小配筋率，$\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h) << "}="
            << F(5, 3, 100.0f * rho) << book_end << endl;
     }
-    WDialogPutString(1026, fixed(result2, 95));
+    WDialogPutString(dlg::kResult2, fixed(result2, 95));
     book << R"(配筋率，$\rho=\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0) << "}="
          << F(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
   }
@@ -252,7 +261,15 @@ void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m) {
 
 // ------------------------------------------------------------------ module 102
 
-void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
+void ZOQBM1C(const Bm1Vars& v) {
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int a = v.a;
+  const int kdz = v.KDZ;
+  const float as = v.M;  // the tension steel, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const int h0 = h - a;
@@ -322,8 +339,8 @@ void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
     book << R"(此梁不可用！\\[9pt])" << endl;
     report << " 配筋率ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0=" << F(5, 3, 100.0f * threshold) << "%此梁不可用！"
            << endl;
-    WDialogPutString(1025, fixed(Line() << "0.45×Ft/Fy=" << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, threshold), 95));
-    WDialogPutString(1026, fixed(Line() << "ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
+    WDialogPutString(dlg::kResult, fixed(Line() << "0.45×Ft/Fy=" << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, threshold), 95));
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
                                         << F(5, 3, 100.0f * threshold) << "%此梁不可用！",
                                  95));
     finish_files();
@@ -355,7 +372,7 @@ void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
     result1 = Line() << "x=" << F(8, 2, x) << "mm;ξ=" << F(6, 3, xi) << "＞ξb=" << F(5, 3, xib) << ";取ξ=ξb";
     x = xb;
   }
-  WDialogPutString(1025, squeezed(result1, 3));
+  WDialogPutString(dlg::kResult, squeezed(result1, 3));
 
   // Moment capacity, formula 6.2.10-1; γRE = 0.75 in seismic design (11.1.6).
   float mu = alpha1 * fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) / 1.0e6f;
@@ -374,7 +391,7 @@ void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as) {
          << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(7, 2, x) << close
          << F(7, 1, mu) << "kN·m" << endl;
   report << " ρ=" << F(7, 3, 100.0f * rho) << "%" << endl;
-  WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m;ρ=" << F(7, 3, 100.0f * rho) << "%", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m;ρ=" << F(7, 3, 100.0f * rho) << "%", 2));
   finish_files();
 }
 
@@ -397,12 +414,12 @@ ModuleRow row(int code) {
   r.preview.pane_height = 133;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
-    WDialogGetInteger(1086, b);
-    WDialogGetInteger(1089, h);
+    WDialogGetInteger(dlg105::kB, b);
+    WDialogGetInteger(dlg105::kH, h);
     BPUTFIG1(1, 4, b, h, 0);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg105::kCalculate;
   q.order = "R O E C P";
   q.read = [code](Shell& s) { GPDLGBM1(0, s.lpath, s.path, code, s.calc_vars<Bm1Vars>(), s.ierr); };
   return r;
@@ -418,47 +435,47 @@ void register_singly_beams(Registry& r) {
   design.view_title = "查看详细结果：单筋梁正截面设计.OUT";
   design.view_missing = "工作路径中找不到报告 单筋梁正截面设计.OUT！";
   design.item.title = "ZOQ-101单筋矩形截面梁正截面配筋计算";
-  design.item.edits = {{FieldEdit::Text, 1013, "作用弯矩(输入)"},
-                       {FieldEdit::Blank, 1031, ""},
-                       {FieldEdit::Blank, 1004, ""},
-                       {FieldEdit::Blank, 1008, ""},
-                       {FieldEdit::Blank, 1016, ""},
-                       {FieldEdit::Blank, 1018, ""},
-                       {FieldEdit::Blank, 1020, ""},
-                       {FieldEdit::Blank, 1022, ""},
-                       {FieldEdit::Hide, 1042, ""},
-                       {FieldEdit::Hide, 1021, ""},
-                       {FieldEdit::Hide, 1037, ""},
-                       {FieldEdit::Hide, 1059, ""},
-                       {FieldEdit::Hide, 1019, ""}};
+  design.item.edits = {{FieldEdit::Text, dlg105::kInputGroup, "作用弯矩(输入)"},
+                       {FieldEdit::Blank, dlg105::kAspLabel, ""},
+                       {FieldEdit::Blank, dlg105::kSteelPLabel, ""},
+                       {FieldEdit::Blank, dlg105::kApLabel, ""},
+                       {FieldEdit::Blank, dlg105::kBfLabel, ""},
+                       {FieldEdit::Blank, dlg105::kBfIndex, ""},
+                       {FieldEdit::Blank, dlg105::kHfIndex, ""},
+                       {FieldEdit::Blank, dlg105::kHfLabel, ""},
+                       {FieldEdit::Hide, dlg105::kBf, ""},
+                       {FieldEdit::Hide, dlg105::kAsp, ""},
+                       {FieldEdit::Hide, dlg105::kSteelP, ""},
+                       {FieldEdit::Hide, dlg105::kAp, ""},
+                       {FieldEdit::Hide, dlg105::kHf, ""}};
   design.seq.calc = [](Shell& s) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
-    ZOQBM1(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
+    ZOQBM1(v);
   };
-  r.add(design);
+  r.add(refusing_overflow(design));
 
   ModuleRow check = row(102);
   check.report = "单筋梁正截面复核.OUT";
   check.item.title = "ZOQ-102单筋矩形截面梁正截面承载力复核";
-  check.item.edits = {{FieldEdit::Text, 1013, "纵筋面积(输入)"},
-                      {FieldEdit::Text, 1014, "As/mm^2"},
-                      {FieldEdit::Blank, 1004, ""},
-                      {FieldEdit::Blank, 1031, ""},
-                      {FieldEdit::Blank, 1008, ""},
-                      {FieldEdit::Blank, 1016, ""},
-                      {FieldEdit::Blank, 1018, ""},
-                      {FieldEdit::Blank, 1020, ""},
-                      {FieldEdit::Blank, 1022, ""},
-                      {FieldEdit::Hide, 1042, ""},
-                      {FieldEdit::Hide, 1021, ""},
-                      {FieldEdit::Hide, 1037, ""},
-                      {FieldEdit::Hide, 1059, ""},
-                      {FieldEdit::Hide, 1019, ""}};
+  check.item.edits = {{FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"},
+                      {FieldEdit::Text, dlg105::kMLabel, "As/mm^2"},
+                      {FieldEdit::Blank, dlg105::kSteelPLabel, ""},
+                      {FieldEdit::Blank, dlg105::kAspLabel, ""},
+                      {FieldEdit::Blank, dlg105::kApLabel, ""},
+                      {FieldEdit::Blank, dlg105::kBfLabel, ""},
+                      {FieldEdit::Blank, dlg105::kBfIndex, ""},
+                      {FieldEdit::Blank, dlg105::kHfIndex, ""},
+                      {FieldEdit::Blank, dlg105::kHfLabel, ""},
+                      {FieldEdit::Hide, dlg105::kBf, ""},
+                      {FieldEdit::Hide, dlg105::kAsp, ""},
+                      {FieldEdit::Hide, dlg105::kSteelP, ""},
+                      {FieldEdit::Hide, dlg105::kAp, ""},
+                      {FieldEdit::Hide, dlg105::kHf, ""}};
   check.seq.calc = [](Shell& s) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
-    ZOQBM1C(v.B, v.H, v.CS, v.JS, v.a, v.KDZ, v.M);
+    ZOQBM1C(v);
   };
-  r.add(check);
+  r.add(refusing_overflow(check));
 }
 
 }  // namespace zoq

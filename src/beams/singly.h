@@ -25,10 +25,10 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
 
 // Module 101: the tension steel of a singly reinforced section (GB 50010-2010
 // formulas 6.2.10-1, 6.2.10-2), with the minimum ratio of clause 8.5.1.
-void ZOQBM1(int b, int h, int cs, int js, int a, int kdz, float m);
+void ZOQBM1(const Bm1Vars& v);
 
 // Module 102: the moment capacity of a singly reinforced section.
-void ZOQBM1C(int b, int h, int cs, int js, int a, int kdz, float as);
+void ZOQBM1C(const Bm1Vars& v);
 
 void register_singly_beams(Registry& r);
 

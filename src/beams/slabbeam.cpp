@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -28,65 +29,65 @@ namespace zoq {
 // The section on the left, the sizes, the bars and the strengths to its right, the
 // results under them; the brief report fills the pane below the closed height of 196.
 DialogResource dialog112() {
-  DialogBuilder d(112, "ZOQ-114实配钢筋梁及板正截面承载力计算", 480, 355, 1105);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 120, 120);
+  DialogBuilder d(112, "ZOQ-114实配钢筋梁及板正截面承载力计算", 480, 355, dlg112::kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 120);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 106);
   d.add(1002, ControlKind::Label, "b", 135, 19, 40, 10);
-  d.add(1086, ControlKind::Integer, "", 178, 17, 46, 12);
+  d.add(dlg112::kB, ControlKind::Integer, "", 178, 17, 46, 12);
   d.add(1004, ControlKind::Label, "h", 135, 37, 40, 10);
-  d.add(1089, ControlKind::Integer, "", 178, 35, 46, 12);
+  d.add(dlg112::kH, ControlKind::Integer, "", 178, 35, 46, 12);
   d.add(1006, ControlKind::Label, "a", 135, 55, 40, 10);
-  d.add(1057, ControlKind::Spin, "", 178, 53, 46, 12);
+  d.add(dlg112::kA, ControlKind::Spin, "", 178, 53, 46, 12);
   d.add(1008, ControlKind::Label, "a'", 135, 73, 40, 10);
-  d.add(1059, ControlKind::Spin, "", 178, 71, 46, 12);
+  d.add(dlg112::kAp, ControlKind::Spin, "", 178, 71, 46, 12);
   d.add(1010, ControlKind::Label, "楼板厚度", 135, 91, 40, 10);
-  d.add(1119, ControlKind::Integer, "", 178, 89, 46, 12);
+  d.add(dlg112::kSlab, ControlKind::Integer, "", 178, 89, 46, 12);
 
   d.add(1009, ControlKind::GroupBox, "钢筋数量(输入)", 234, 3, 150, 106);
   d.add(1011, ControlKind::Label, "板宽/板厚", 239, 19, 46, 10);
-  d.add(1051, ControlKind::Menu, "", 286, 17, 40, 12);
+  d.add(dlg112::kWidthRatio, ControlKind::Menu, "", 286, 17, 40, 12);
   d.add(1012, ControlKind::Label, "板上皮φ", 239, 37, 46, 10);
-  d.add(1035, ControlKind::Menu, "", 286, 35, 34, 12);
+  d.add(dlg112::kTopDiameter, ControlKind::Menu, "", 286, 35, 34, 12);
   d.add(1013, ControlKind::Label, "＠", 322, 37, 10, 10);
-  d.add(1037, ControlKind::Menu, "", 333, 35, 44, 12);
+  d.add(dlg112::kTopSpacing, ControlKind::Menu, "", 333, 35, 44, 12);
   d.add(1014, ControlKind::Label, "板下皮φ", 239, 55, 46, 10);
-  d.add(1036, ControlKind::Menu, "", 286, 53, 34, 12);
+  d.add(dlg112::kBottomDiameter, ControlKind::Menu, "", 286, 53, 34, 12);
   d.add(1016, ControlKind::Label, "＠", 322, 55, 10, 10);
-  d.add(1039, ControlKind::Menu, "", 333, 53, 44, 12);
+  d.add(dlg112::kBottomSpacing, ControlKind::Menu, "", 333, 53, 44, 12);
   d.add(1018, ControlKind::Label, "梁A's(mm^2)", 239, 73, 56, 10);
-  d.add(1047, ControlKind::Real, "0.0", 296, 71, 52, 12);
+  d.add(dlg112::kAsp, ControlKind::Real, "0.0", 296, 71, 52, 12);
   d.add(1019, ControlKind::Label, "梁As(mm^2)", 239, 91, 56, 10);
-  d.add(1046, ControlKind::Real, "0.0", 296, 89, 52, 12);
+  d.add(dlg112::kAs, ControlKind::Real, "0.0", 296, 89, 52, 12);
 
   d.add(1023, ControlKind::GroupBox, "强度/MPa(输入)", 388, 3, 88, 70);
   d.add(1020, ControlKind::Label, "混凝土", 393, 19, 34, 10);
-  d.add(1007, ControlKind::Real, "", 428, 17, 42, 12);
+  d.add(dlg112::kFc, ControlKind::Real, "", 428, 17, 42, 12);
   d.add(1021, ControlKind::Label, "梁纵筋", 393, 37, 34, 10);
-  d.add(1015, ControlKind::Real, "", 428, 35, 42, 12);
+  d.add(dlg112::kFy, ControlKind::Real, "", 428, 35, 42, 12);
   d.add(1022, ControlKind::Label, "板主筋", 393, 55, 34, 10);
-  d.add(1017, ControlKind::Real, "", 428, 53, 42, 12);
+  d.add(dlg112::kFySlab, ControlKind::Real, "", 428, 53, 42, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出信息", 5, 132, 471, 58);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 146, 360, 11);
-  d.add(1, ControlKind::PushButton, "计算", 378, 144, 45, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 426, 144, 45, 13);
-  d.add(1124, ControlKind::PushButton, "打开简报", 378, 161, 93, 13);
-  d.add(1028, ControlKind::Report, "等待计算", 5, 200, 471, 150);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 146, 360, 11);
+  d.add(dlg112::kCalculate, ControlKind::PushButton, "计算", 378, 144, 45, 13);
+  d.add(dlg112::kClose, ControlKind::PushButton, "关闭", 426, 144, 45, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 378, 161, 93, 13);
+  d.add(dlg112::kReport, ControlKind::Report, "等待计算", 5, 200, 471, 150);
 
-  for (int id : {1057, 1059, 1086, 1089, 1119}) {
+  for (int id : {dlg112::kA, dlg112::kAp, dlg112::kB, dlg112::kH, dlg112::kSlab}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  for (int id : {1046, 1047, 1007, 1015, 1017}) {
+  for (int id : {dlg112::kAs, dlg112::kAsp, dlg112::kFc, dlg112::kFy, dlg112::kFySlab}) {
     d.control(id).lo = 0.0;
     d.control(id).hi = 0.34028e39;
   }
-  d.control(1046).format = "(F7.1)";
-  d.control(1047).format = "(F7.1)";
-  d.control(1007).format = "(F5.2)";
-  d.control(1015).format = "(F5.1)";
-  d.control(1017).format = "(F5.1)";
+  d.control(dlg112::kAs).format = "(F7.1)";
+  d.control(dlg112::kAsp).format = "(F7.1)";
+  d.control(dlg112::kFc).format = "(F5.2)";
+  d.control(dlg112::kFy).format = "(F5.1)";
+  d.control(dlg112::kFySlab).format = "(F5.1)";
   return d.build();
 }
 
@@ -98,10 +99,11 @@ constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
 constexpr int kWidest = 99999;
 
 // The diameter selected in a list of dialog 112; without a selection `d` keeps its value.
-void selected_diameter(int field, int& d) {
+bool selected_diameter(int field, int& d) {
   int pos = -999;
   WDialogGetMenu(field, pos);
   if (pos >= 1 && pos <= 4) d = kDiameters[static_cast<size_t>(pos - 1)];
+  return pos >= 1 && pos <= 4;
 }
 
 // The preview: the beam as the web of a T section whose flange is the slab.
@@ -142,53 +144,61 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
       v.FC = 15.0f;
       v.FY = 400.0f;
       v.FYP = 300.0f;
-      WDialogPutInteger(1086, v.b);
-      WDialogPutInteger(1089, v.h);
-      WDialogPutMenu(1035, kSlabDiameterList, 3, 4, 1);
-      WDialogPutMenu(1036, kSlabDiameterList, 3, 4, 2);
-      WDialogPutMenu(1037, kSlabSpacingList, 3, 12, 1);
-      WDialogPutMenu(1039, kSlabSpacingList, 3, 12, 2);
-      WDialogPutInteger(1119, v.hf);
-      WDialogPutMenu(1051, kSlabWidthList, 3, 10, 1);
-      WDialogPutInteger(1057, v.a);
-      WDialogPutInteger(1059, v.ap);
-      WDialogPutReal(1007, v.FC, "(F9.2)");
-      WDialogPutReal(1015, v.FY, "(F9.2)");
-      WDialogPutReal(1017, v.FYP, "(F9.2)");
+      WDialogPutInteger(dlg112::kB, v.b);
+      WDialogPutInteger(dlg112::kH, v.h);
+      WDialogPutMenu(dlg112::kTopDiameter, kSlabDiameterList, 3, 4, 1);
+      WDialogPutMenu(dlg112::kBottomDiameter, kSlabDiameterList, 3, 4, 2);
+      WDialogPutMenu(dlg112::kTopSpacing, kSlabSpacingList, 3, 12, 1);
+      WDialogPutMenu(dlg112::kBottomSpacing, kSlabSpacingList, 3, 12, 2);
+      WDialogPutInteger(dlg112::kSlab, v.hf);
+      WDialogPutMenu(dlg112::kWidthRatio, kSlabWidthList, 3, 10, 1);
+      WDialogPutInteger(dlg112::kA, v.a);
+      WDialogPutInteger(dlg112::kAp, v.ap);
+      WDialogPutReal(dlg112::kFc, v.FC, "(F9.2)");
+      WDialogPutReal(dlg112::kFy, v.FY, "(F9.2)");
+      WDialogPutReal(dlg112::kFySlab, v.FYP, "(F9.2)");
       return;
     }
     v = f;
-    WDialogPutInteger(1086, v.b);
-    WDialogPutInteger(1089, v.h);
-    PUTDIMP(1035, v.KDPU);
-    PUTSPANP(1037, v.KSPU);
-    PUTDIMP(1036, v.KDPD);
-    PUTSPANP(1039, v.KSPD);
-    WDialogPutInteger(1119, v.hf);
-    STWIDEOFP(v.ratio, 1051);
-    WDialogPutInteger(1057, v.a);
-    WDialogPutInteger(1059, v.ap);
-    IGrSelect(3, 1003);
+    WDialogPutInteger(dlg112::kB, v.b);
+    WDialogPutInteger(dlg112::kH, v.h);
+    PUTDIMP(dlg112::kTopDiameter, v.KDPU);
+    PUTSPANP(dlg112::kTopSpacing, v.KSPU);
+    PUTDIMP(dlg112::kBottomDiameter, v.KDPD);
+    PUTSPANP(dlg112::kBottomSpacing, v.KSPD);
+    WDialogPutInteger(dlg112::kSlab, v.hf);
+    STWIDEOFP(v.ratio, dlg112::kWidthRatio);
+    WDialogPutInteger(dlg112::kA, v.a);
+    WDialogPutInteger(dlg112::kAp, v.ap);
+    IGrSelect(3, dlg::kPreview);
     preview(v.b, v.h, v.ratio, v.hf);
-    WDialogPutReal(1007, v.FC, "(F7.2)");
-    WDialogPutReal(1015, v.FY, "(F7.1)");
-    WDialogPutReal(1017, v.FYP, "(F7.1)");
-    WDialogPutReal(1046, v.As, "(F7.1)");
-    WDialogPutReal(1047, v.Asp, "(F7.1)");
+    WDialogPutReal(dlg112::kFc, v.FC, "(F7.2)");
+    WDialogPutReal(dlg112::kFy, v.FY, "(F7.1)");
+    WDialogPutReal(dlg112::kFySlab, v.FYP, "(F7.1)");
+    WDialogPutReal(dlg112::kAs, v.As, "(F7.1)");
+    WDialogPutReal(dlg112::kAsp, v.Asp, "(F7.1)");
     return;
   }
   if (mode != 0) return;
 
   // The sizes are kept in I5 fields of the input data file, the strengths in F7.2 and
   // the areas in F7.1; a wider value could not be read again. A blank field reads -999.
-  WDialogGetInteger(1086, v.b);
+  WDialogGetInteger(dlg112::kB, v.b);
   if (!size_accepted("b", v.b, kWidest)) ierr = 1;
-  WDialogGetInteger(1089, v.h);
+  WDialogGetInteger(dlg112::kH, v.h);
   if (!size_accepted("h", v.h, kWidest)) ++ierr;
-  selected_diameter(1035, v.KDPU);
-  GETPLSPN(1037, v.KSPU);
-  selected_diameter(1036, v.KDPD);
-  GETPLSPN(1039, v.KSPD);
+  // Mended: a diameter list without a selection (an input data file's diameter that the
+  // list does not offer) is an input error, not the value of an earlier press.
+  if (!selected_diameter(dlg112::kTopDiameter, v.KDPU)) {
+    message_box("板上筋直径未选定！", "错误！");
+    ierr = 1;
+  }
+  GETPLSPN(dlg112::kTopSpacing, v.KSPU);
+  if (!selected_diameter(dlg112::kBottomDiameter, v.KDPD)) {
+    message_box("板下筋直径未选定！", "错误！");
+    ierr = 1;
+  }
+  GETPLSPN(dlg112::kBottomSpacing, v.KSPD);
   // The slab bars within the slab width are found per spacing.
   if (v.KSPU < 1) {
     message_box("板上筋间距有误！", "严重错误!");
@@ -198,34 +208,39 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     message_box("板下筋间距有误！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetInteger(1119, v.hf);
+  WDialogGetInteger(dlg112::kSlab, v.hf);
   if (v.hf < 0) {
     message_box("输入的楼板厚度不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.hf > kWidest) {
     message_box("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
     ierr = 1;
+  } else if (v.h >= 50 && v.hf >= v.h) {
+    // Mended: a slab as thick as the beam or thicker leaves no web below it (and the
+    // picture of the section would draw its web with a negative height).
+    message_box("楼板厚度必须小于梁高 h ！", "错误！");
+    ierr = 1;
   }
-  GETWIDEOFP(1051, v.ratio);
-  WDialogGetReal(1007, v.FC);
+  GETWIDEOFP(dlg112::kWidthRatio, v.ratio);
+  WDialogGetReal(dlg112::kFc, v.FC);
   if (v.FC < 5.0f || !fits(7, 2, v.FC)) {
     message_box("混凝土抗压强度 Fc 有误！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetReal(1015, v.FY);
+  WDialogGetReal(dlg112::kFy, v.FY);
   if (v.FY < 5.0f || !fits(7, 2, v.FY)) {
     message_box("钢筋抗拉强度 Fy 有误！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetReal(1017, v.FYP);
+  WDialogGetReal(dlg112::kFySlab, v.FYP);
   if (v.FYP < 5.0f || !fits(7, 2, v.FYP)) {
     message_box("板钢筋抗拉强度 Fy 有误！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetInteger(1057, v.a);
+  WDialogGetInteger(dlg112::kA, v.a);
   if (!cover_accepted(v.a)) ierr = 1;
   if (!depth_accepted(v.h, v.a)) ierr = 1;
-  WDialogGetInteger(1059, v.ap);
+  WDialogGetInteger(dlg112::kAp, v.ap);
   if (v.ap == 0) {
     message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
     ierr = 1;
@@ -237,12 +252,12 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     message_box("h必须大于 a' ！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(1047, v.Asp);
+  WDialogGetReal(dlg112::kAsp, v.Asp);
   if (v.Asp < 5.0f || !fits(7, 1, v.Asp)) {
     message_box("梁上钢筋截面积A's有误！", "严重错误!");
     ierr = 1;
   }
-  WDialogGetReal(1046, v.As);
+  WDialogGetReal(dlg112::kAs, v.As);
   if (v.As < 50.0f || !fits(7, 1, v.As)) {
     message_box("梁下钢筋截面积As有误！", "严重错误!");
     ierr = 1;
@@ -258,14 +273,29 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     file << R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)" << endl;
   });
   WDialogSelect(112);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   preview(v.b, v.h, v.ratio, v.hf);
 }
 
 // ------------------------------------------------------------------ calculation
 
-void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ratio, int a, int ap, float as,
-            float asp, float fc, float fy, float fyp) {
+void CALBMY(const BmyVars& v) {
+  const int b = v.b;
+  const int h = v.h;
+  const int hf = v.hf;
+  const int kdpu = v.KDPU;
+  const int kspu = v.KSPU;
+  const int kdpd = v.KDPD;
+  const int kspd = v.KSPD;
+  const int ratio = v.ratio;
+  const int a = v.a;
+  const int ap = v.ap;
+  const float as = v.As;
+  const float asp = v.Asp;
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float fyp = v.FYP;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fb = static_cast<float>(b);
@@ -453,8 +483,8 @@ void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ra
 
   // Both capacities in one line, squeezed after each "=".
   const std::string both = Line() << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m";
-  WDialogPutString(1025, squeezed(both, 1));
-  WDialogPutString(1025, squeezed(both, 2));
+  WDialogPutString(dlg::kResult, squeezed(both, 1));
+  WDialogPutString(dlg::kResult, squeezed(both, 2));
   report << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
@@ -476,14 +506,14 @@ void register_slab_beams(Registry& r) {
   m.preview.pane_height = 196;
   m.preview.draw = [](Shell& s) {
     BmyVars& v = s.fill_vars<BmyVars>();
-    WDialogGetInteger(1086, v.b);
-    WDialogGetInteger(1089, v.h);
-    WDialogGetInteger(1119, v.hf);
-    GETWIDEOFP(1051, v.ratio);
+    WDialogGetInteger(dlg112::kB, v.b);
+    WDialogGetInteger(dlg112::kH, v.h);
+    WDialogGetInteger(dlg112::kSlab, v.hf);
+    GETWIDEOFP(dlg112::kWidthRatio, v.ratio);
     preview(v.b, v.h, v.ratio, v.hf);
   };
   Sequence& q = m.seq;
-  q.button = 1;
+  q.button = dlg112::kCalculate;
   q.order = "O R E S F C P";
   q.read = [](Shell& s) { GPDLGBMY(0, s.lpath, s.path, 114, s.calc_vars<BmyVars>(), s.ierr); };
   q.figures = {[](Shell& s) {
@@ -492,10 +522,10 @@ void register_slab_beams(Registry& r) {
   }};
   q.calc = [](Shell& s) {
     const BmyVars& v = s.calc_vars<BmyVars>();
-    CALBMY(v.b, v.h, v.hf, v.KDPU, v.KSPU, v.KDPD, v.KSPD, v.ratio, v.a, v.ap, v.As, v.Asp, v.FC, v.FY, v.FYP);
+    CALBMY(v);
   };
-  q.report_field = 1028;
-  r.add(m);
+  q.report_field = dlg112::kReport;
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

@@ -29,6 +29,28 @@ struct BmyVars {
 };
 
 // Dialog 112 of module 114.
+// The fields of dialog 112 (the shared ones are in namespace dlg of the toolkit).
+namespace dlg112 {
+constexpr int kB = 1086;             // b, mm
+constexpr int kH = 1089;             // h, mm
+constexpr int kA = 1057;             // a, mm
+constexpr int kAp = 1059;            // a', mm
+constexpr int kSlab = 1119;          // slab thickness, mm
+constexpr int kWidthRatio = 1051;    // slab width over thickness list
+constexpr int kTopDiameter = 1035;   // slab top bars: diameter
+constexpr int kTopSpacing = 1037;    // slab top bars: spacing
+constexpr int kBottomDiameter = 1036;// slab bottom bars: diameter
+constexpr int kBottomSpacing = 1039; // slab bottom bars: spacing
+constexpr int kAsp = 1047;           // A's of the beam, mm²
+constexpr int kAs = 1046;            // As of the beam, mm²
+constexpr int kFc = 1007;            // fc, N/mm²
+constexpr int kFy = 1015;            // fy of the beam bars, N/mm²
+constexpr int kFySlab = 1017;        // fy of the slab bars, N/mm²
+constexpr int kCalculate = 1;  // the calculate button of this dialog is 1
+constexpr int kClose = 1105;
+constexpr int kReport = 1028;        // the brief report
+}  // namespace dlg112
+
 DialogResource dialog112();
 
 // Dialog routine of dialog 112: mode 1 fills the dialog from the input data file (or
@@ -37,8 +59,7 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int module, BmyVars& v, in
 
 // +Mu and -Mu of the beam with the slab of width ratio × hf beside the web (without a
 // slab a doubly reinforced rectangle); α1 is taken as 1.0.
-void CALBMY(int b, int h, int hf, int kdpu, int kspu, int kdpd, int kspd, int ratio, int a, int ap, float as,
-            float asp, float fc, float fy, float fyp);
+void CALBMY(const BmyVars& v);
 
 void register_slab_beams(Registry& r);
 

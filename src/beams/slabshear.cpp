@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beams/common.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -185,7 +186,7 @@ void register_slab_shear(Registry& r) {
   q.read = [](Shell& s) { TKPGPDLG(0, s.lpath, s.path, 119, s.calc_vars<TkpVars>(), s.ierr); };
   q.figures = {[](Shell& s) { BPUTFIG1(1, 4, 1000, s.calc_vars<TkpVars>().IH0, 0); }};
   q.calc = [](Shell& s) { ZOQTKPL(s.calc_vars<TkpVars>()); };
-  r.add(m);
+  r.add(refusing_overflow(m));
 }
 
 }  // namespace zoq

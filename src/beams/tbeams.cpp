@@ -39,8 +39,10 @@ std::string data_file(int module) {
 }
 
 // A real field cut towards zero to an integer; values beyond the integer range stop at
-// its ends.
+// its ends, and a NaN (which no field reads any more) gives 0 rather than undefined
+// behaviour.
 int cut(float v) {
+  if (std::isnan(v)) return 0;
   if (v >= 2147483647.0f) return INT_MAX;
   if (v <= -2147483648.0f) return INT_MIN;
   return static_cast<int>(v);
@@ -174,17 +176,99 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
   return as;
 }
 
+
+// Step ② of the designs, first type: the tension steel of a rectangle b'f wide from αs
+// (formula 6.2.10-2), with the given compression bars f'y A's / fy more where x ≥ 2a',
+// or moments about them where x < 2a' (6.2.14). The book writes the As of x ≥ 2a' in
+// F9.1 outside seismic design where `wide` is set (107), in F7.1 otherwise (105).
+float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, float fy, bool seismic, float m,
+                       bool wide) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const int h0 = t.h0;
+  const float h0r = real(h0);
+  const float asp = t.asp;
+  const int ap = t.ap;
+  float as = 0.0f;
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+  report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+       << R"($\\[9pt])" << endl;
+  const float x = xi * h0r;
+  report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
+         << F(6, 3, xib) << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+  const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
+  report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+         << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
+  if (asp <= 0.0f) {
+    as = as1;
+    book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
+         << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+    report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+  } else {
+    if (x >= 2.0f * real(ap)) {
+      as = as1 + fyp * asp / fy;
+      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
+           << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "="
+           << (wide && !seismic ? F(9, 1, as) : F(7, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      as = as_about_compression_bars(seismic, m, fy, h0, ap);
+    }
+    report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
+           << " mm^2" << endl;
+  }
+  return as;
+}
+
+
+// Step ② of the checks, first type without compression bars: a rectangle b'f wide,
+// Mu = α1 fc b'f x (h0 - 0.5x), in N·mm.
+float rectangle_moment(const TopPart& t, float x) {
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const int bf = t.bf;
+  const int h0 = t.h0;
+  const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
+  unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+          << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(9) << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
+  unit(9) << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
+          << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
+          << R"(kN\bullet m$\\[9pt])" << endl;
+  return mu;
+}
+
+// The checks' Mu where x < 2a', moments about the compression bars: fy As (h0 - a')
+// (6.2.14), in N·mm.
+float moment_about_compression_bars(float fy, float as, int h0, int ap) {
+  const float mu = fy * as * (real(h0) - real(ap));
+  unit(8) << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
+          << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
+          << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  return mu;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
 
 void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, int& ierr) {
-  WDialogFieldState(1059, 1);
-  WDialogFieldState(1019, 1);
-  WDialogPutString(1016, "b\"");
-  WDialogPutString(1022, "h\"");
-  WDialogPutString(1018, "f");
-  WDialogPutString(1020, "f");
+  WDialogFieldState(dlg105::kAp, 1);
+  WDialogFieldState(dlg105::kHf, 1);
+  WDialogPutString(dlg105::kBfLabel, "b\"");
+  WDialogPutString(dlg105::kHfLabel, "h\"");
+  WDialogPutString(dlg105::kBfIndex, "f");
+  WDialogPutString(dlg105::kHfIndex, "f");
   PATHANDNAMEF(lpath, data_file(module), path);
   ierr = 0;
   const long long size = WInfoFileSize(path.text());
@@ -203,37 +287,37 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
       v.a = 40;
       v.ap = 40;
       v.DZ = 0;
-      WDialogPutInteger(1086, v.Bb);
-      WDialogPutInteger(1089, v.Hb);
-      WDialogPutMenu(1035, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(1057, v.a);
-      WDialogPutInteger(1059, v.ap);
-      WDialogPutCheckBox(1060, 0);
+      WDialogPutInteger(dlg105::kB, v.Bb);
+      WDialogPutInteger(dlg105::kH, v.Hb);
+      WDialogPutMenu(dlg105::kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(dlg105::kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg105::kSteelP, kSteelGradeList, 3, 6, 2);
+      WDialogPutInteger(dlg105::kA, v.a);
+      WDialogPutInteger(dlg105::kAp, v.ap);
+      WDialogPutCheckBox(dlg105::kSeismic, 0);
       return;
     }
     v = f;
-    WDialogPutInteger(1086, v.Bb);
-    WDialogPutInteger(1089, v.Hb);
-    IGrSelect(3, 1003);
+    WDialogPutInteger(dlg105::kB, v.Bb);
+    WDialogPutInteger(dlg105::kH, v.Hb);
+    IGrSelect(3, dlg::kPreview);
     FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
-    STCOMBCT(v.CC, 1035, kConcreteGradeList);
-    STCOMBGJ(v.Fy, 1036, kSteelGradeList);
-    STCOMBGJ(v.Fyp, 1037, kSteelGradeList);
-    WDialogPutReal(1015, v.M, "(F11.2)");
-    WDialogPutReal(1019, v.hf, "(F9.1)");
-    WDialogPutReal(1021, v.Asp, "(F9.1)");
-    WDialogPutInteger(1042, v.bf);
-    WDialogPutInteger(1057, v.a);
-    WDialogPutInteger(1059, v.ap);
-    if (v.DZ == 1) WDialogPutCheckBox(1060, 1);
-    if (v.DZ == 0) WDialogPutCheckBox(1060, 0);
+    STCOMBCT(v.CC, dlg105::kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.Fy, dlg105::kSteel, kSteelGradeList);
+    STCOMBGJ(v.Fyp, dlg105::kSteelP, kSteelGradeList);
+    WDialogPutReal(dlg105::kM, v.M, "(F11.2)");
+    WDialogPutReal(dlg105::kHf, v.hf, "(F9.1)");
+    WDialogPutReal(dlg105::kAsp, v.Asp, "(F9.1)");
+    WDialogPutInteger(dlg105::kBf, v.bf);
+    WDialogPutInteger(dlg105::kA, v.a);
+    WDialogPutInteger(dlg105::kAp, v.ap);
+    if (v.DZ == 1) WDialogPutCheckBox(dlg105::kSeismic, 1);
+    if (v.DZ == 0) WDialogPutCheckBox(dlg105::kSeismic, 0);
     return;
   }
   if (mode != 0) return;
 
-  WDialogGetReal(1015, v.M);
+  WDialogGetReal(dlg105::kM, v.M);
   if (v.M < 0.0001f) {
     message_box(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
     ierr = 1;
@@ -241,12 +325,16 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     // The input data file keeps M or As in F12.2: a wider value could not be read again.
     message_box(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
+  } else if (!kept_by_file(2, v.M)) {
+    // Mended: nor could a value that F12.2 writes as 0.00.
+    message_box(is_check(module) ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
+    ierr = 1;
   }
-  WDialogGetInteger(1042, v.bf);
-  WDialogGetReal(1019, v.hf);
+  WDialogGetInteger(dlg105::kBf, v.bf);
+  WDialogGetReal(dlg105::kHf, v.hf);
   if ((v.bf == 0 && v.hf > 0.0f) || (v.bf > 0 && v.hf == 0.0f)) {
     message_box("b'f与h'f应同为0或同＞0！", "错误！");
-    WDialogPutString(1025, "等待计算。。。");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
     ierr = 1;
   }
   if (v.bf < 0 || v.hf < 0.0f) {
@@ -256,8 +344,12 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   } else if (v.bf > 9999) {
     message_box("输入的 b'f 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(1, v.hf)) {
+    // Mended: a thickness that the file's F10.1 keeps as 0.0 is refused, not calculated.
+    message_box("输入的 h'f 太小！", "错误！");
+    ierr = 1;
   }
-  WDialogGetReal(1021, v.Asp);
+  WDialogGetReal(dlg105::kAsp, v.Asp);
   if (v.Asp < 0.0f) {
     message_box("输入的A's不能小于0！", "错误！");
     ierr = 1;
@@ -265,8 +357,12 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     // A's is kept in F12.1.
     message_box("输入的A's值太大！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(1, v.Asp)) {
+    // Mended: an area that F12.1 keeps as 0.0 is refused, not calculated.
+    message_box("输入的A's值太小！", "错误！");
+    ierr = 1;
   }
-  WDialogGetInteger(1086, v.Bb);
+  WDialogGetInteger(dlg105::kB, v.Bb);
   const bool b_accepted = size_accepted("b", v.Bb, 9999);
   if (!b_accepted) ++ierr;
   // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
@@ -286,18 +382,18 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(1089, v.Hb);
+  WDialogGetInteger(dlg105::kH, v.Hb);
   if (!size_accepted("h", v.Hb, 9999)) ++ierr;
   if (static_cast<float>(v.Hb) <= v.hf) {
     // A flange as thick as the section or thicker leaves no web to calculate.
     message_box("翼缘厚度应小于于截面高度！", "错误！");
     ierr = 1;
   }
-  GTCOMBCT(1035, kConcreteGradeList, v.CC);
+  GTCOMBCT(dlg105::kConcrete, kConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);
-  GTCOMBGJ(1036, kSteelGradeList, v.Fy);
-  GTCOMBGJ(1037, kSteelGradeList, v.Fyp);
-  WDialogGetInteger(1057, v.a);
+  GTCOMBGJ(dlg105::kSteel, kSteelGradeList, v.Fy);
+  GTCOMBGJ(dlg105::kSteelP, kSteelGradeList, v.Fyp);
+  WDialogGetInteger(dlg105::kA, v.a);
   if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.a > 999) {
@@ -306,7 +402,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     ierr = 1;
   }
   if (!depth_accepted(v.Hb, v.a)) ierr = 1;
-  WDialogGetInteger(1059, v.ap);
+  WDialogGetInteger(dlg105::kAp, v.ap);
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
       message_box("A's＞0，a's不能等于0！", "错误！");
@@ -330,11 +426,11 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   }
   if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
   if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
-  WDialogGetCheckBox(1060, v.DZ);
+  WDialogGetCheckBox(dlg105::kSeismic, v.DZ);
 
   const int bars = v.Asp > 0.1f ? 4 : 2;
   WDialogSelect(105);
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
 
   write_data_file(path, ierr, [&](Unit& file) {
@@ -348,8 +444,20 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 
 // ------------------------------------------------------------------ module 105
 
-void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-            float asp, float m) {
+void ZOQBMT(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float m = v.M;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -392,14 +500,14 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
     book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     report << " " << too_small << endl;
-    WDialogPutString(1025, squeezed(too_small, 2));
-    WDialogPutString(1026, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
   };
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
     book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(1025, squeezed("此梁截面可承担给定的弯矩", 2));
+    WDialogPutString(dlg::kResult, squeezed("此梁截面可承担给定的弯矩", 2));
     report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
     float md = m * 1.0e6f;
     if (seismic) {
@@ -435,41 +543,11 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       finish_files();
       return;
     }
-    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-         << R"($\\[9pt])" << endl;
-    const float x = xi * h0r;
-    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
-           << F(6, 3, xib) << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
-    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
-    if (asp <= 0.0f) {
-      as = as1;
-      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
-           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
-      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
-    } else {
-      if (x >= 2.0f * real(ap)) {
-        as = as1 + fyp * asp / fy;
-        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
-             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      } else {
-        as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      }
-      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
-             << " mm^2" << endl;
-    }
+    as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, false);
   } else {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
     report << " M>Mf属于第二种类型T形梁" << endl;
-    WDialogPutString(1025, squeezed("M>Mf属第二种类型T形梁", 2));
+    WDialogPutString(dlg::kResult, squeezed("M>Mf属第二种类型T形梁", 2));
     book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
     book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
     report << " ②计算受拉钢筋截面积As" << endl;
@@ -527,7 +605,7 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
         const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
         book << fail << R"(\\[9pt])" << endl;
         report << " " << fail << endl;
-        WDialogPutString(1026, squeezed(fail, 2));
+        WDialogPutString(dlg::kResult2, squeezed(fail, 2));
         finish_files();
         return;
       }
@@ -578,8 +656,8 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
                                                  << "mm^2",
                                           2);
-      WDialogPutString(1026, doubly);
-      WDialogPutString(1026, doubly);
+      WDialogPutString(dlg::kResult2, doubly);
+      WDialogPutString(dlg::kResult2, doubly);
       finish_files();
       return;
     }
@@ -592,6 +670,13 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
       book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
            << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
            << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    } else if (x < 2.0f * real(ap)) {
+      // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
+      // as in the first type.
+      book << R"($x<2a"_s$\\[9pt])" << endl;
+      report << " x<2a\"s" << endl;
+      as = as_about_compression_bars(seismic, m, fy, h0, ap);
+      if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
     } else {
       as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
       report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
@@ -603,18 +688,38 @@ void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grad
     }
   }
 
+  // Mended: the tension steel is at least the minimum of clause 8.5.1, on b h (the
+  // compression flange left out).
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   // Reinforcement ratio on the web b h0.
   const float rho = as / (real(b) * h0r);
   report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
-  WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
   book << R"(配筋率$\ \rho=)" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 106
 
-void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf, float as,
-             float asp, int dz) {
+void ZOQBMTC(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float as = v.M;  // the tension steel, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -643,8 +748,9 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam.
-  const float rho = as / (real(b) * h0r);
+  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
+  // that of the section b h, the compression flange left out (8.5.1), not of b h0.
+  const float rho = as / (real(b) * real(h));
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   if (stopped_below_minimum_ratio(rho, rho_min)) return;
@@ -664,19 +770,13 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
          << endl;
     book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
     report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类T形梁" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
     const float x = depth_in_top(top, fy, as);
     float mu = 0.0f;
     if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
-      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = rectangle_moment(top, x);
     } else if (x >= 2.0f * real(ap)) {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
       book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
@@ -689,21 +789,16 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
            << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
       book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     } else {
-      // x < 2a': moments about the compression bars.
-      mu = fy * as * (h0r - real(ap));
-      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
-             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
-           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = moment_about_compression_bars(fy, as, h0, ap);
     }
     if (seismic) {
       mu = mu / 0.75f;
       book << R"(抗震设计,\ 取$M_{uE}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
     } else {
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
     finish_files();
     return;
@@ -713,7 +808,7 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
   book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$\\[9pt])" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
        << endl;
   report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类T形梁" << endl;
-  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
   book << R"(属于第二种类型梁\\[9pt])" << endl;
   book << R"(②计算$M_{u1},\ M_{u2}$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
@@ -814,15 +909,27 @@ void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int 
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
-  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 107
 
-void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-             float asp, float m) {
+void ZOQBMT7(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float m = v.M;
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -841,9 +948,9 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
     book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     report << " " << too_small << endl;
-    WDialogPutString(1025, fixed(too_small, 95));
-    WDialogPutString(1026, " ");
-    WDialogPutString(1026, squeezed(too_small, 2));
+    WDialogPutString(dlg::kResult, fixed(too_small, 95));
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
   };
 
   report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
@@ -876,7 +983,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
     book << R"($M\leq M_f$属于第一种类型凹凸形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
     report << " 属于第一种类型凹凸形梁，即截面凹进处剩余部分就可承担给定的弯矩" << endl;
     float md = m * 1.0e6f;
     if (seismic) {
@@ -901,42 +1008,19 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       finish_files();
       return;
     }
-    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-    report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-         << R"($\\[9pt])" << endl;
-    const float x = xi * h0r;
-    report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
-           << F(6, 3, xib) << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    float as = alpha1 * xi * fc * real(bf) * h0r / fy;
-    report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
-    if (asp <= 0.0f) {
-      book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-           << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
-           << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
-      report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
-    } else {
-      if (x >= 2.0f * real(ap)) {
-        // The compression bars take f'y A's, balanced by f'y A's / fy of tension steel.
-        as = as + fyp * asp / fy;
-        book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-        book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
-             << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "=" << (seismic ? F(7, 1, as) : F(9, 1, as))
-             << R"(mm^2$\\[9pt])" << endl;
-      } else {
-        as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      }
-      report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
-             << " mm^2" << endl;
+    float as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, true);
+    // Mended: the tension steel is at least the minimum of clause 8.5.1, on the section
+    // b h less the corner strips.
+    const float designed = as;
+    as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+    if (as != designed) {
+      finish_files();
+      return;
     }
     // Reinforcement ratio on the web b h0.
     const float rho = 100.0f * as / (real(b) * h0r);
     report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
-    WDialogPutString(1026, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
     book << R"(配筋率$\ \rho=)" << F(5, 3, rho) << R"(\%$\\[9pt])" << endl;
     finish_files();
     return;
@@ -945,7 +1029,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
   // Second type: the full width b, with the moment Mao of the two corner strips that
   // the narrow top leaves out added to M.
   report << " M>Mf属于第二种类型凹凸形梁" << endl;
-  WDialogPutString(1025, fixed("M>Mf属第二种类型凹凸形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("M>Mf属第二种类型凹凸形梁", 95));
   book << R"($M>M_f$属于第二种类型凹凸形梁\\[9pt])" << endl;
   book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
   report << " ②计算受拉钢筋截面积As" << endl;
@@ -1000,7 +1084,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
       const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
       book << fail << R"(\\[9pt])" << endl;
       report << " " << fail << endl;
-      WDialogPutString(1026, squeezed(fail, 2));
+      WDialogPutString(dlg::kResult2, squeezed(fail, 2));
       finish_files();
       return;
     }
@@ -1034,7 +1118,7 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
          << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
          << endl;
     book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    WDialogPutString(1026, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
                                            << "mm^2",
                                     2));
     finish_files();
@@ -1044,24 +1128,50 @@ void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_gra
        << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
   report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
          << endl;
-  const float as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
-  book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-       << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
-       << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-  book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  float as = 0.0f;
+  if (asp >= 0.1f && x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+  } else {
+    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
+    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
+         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
   report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
          << endl;
+  // Mended: the tension steel is at least the minimum of clause 8.5.1.
+  const float designed = as;
+  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+  if (as != designed) {
+    finish_files();
+    return;
+  }
   const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
-  WDialogPutString(1026, fixed(result, 95));
-  WDialogPutString(1026, squeezed(result, 2));
+  WDialogPutString(dlg::kResult2, fixed(result, 95));
+  WDialogPutString(dlg::kResult2, squeezed(result, 2));
   finish_files();
 }
 
 // ------------------------------------------------------------------ module 108
 
-void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-              float as, float asp, int dz) {
+void ZOQBMTC8(int module, const BmtVars& v) {
+  const int dz = v.DZ;
+  const int b = v.Bb;
+  const int h = v.Hb;
+  const int cc = v.CC;
+  const int fy_grade = v.Fy;
+  const int fyp_grade = v.Fyp;
+  const int a = v.a;
+  const int ap = v.ap;
+  const int bf = v.bf;
+  const float hf = v.hf;
+  const float asp = v.Asp;
+  const float as = v.M;  // the tension steel, mm²
+
   Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
@@ -1092,8 +1202,9 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam.
-  const float rho = as / (real(b) * h0r);
+  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
+  // that of the whole section, b h less the corner strips (8.5.1), not of b h0.
+  const float rho = as / (real(b) * real(h) - real(b - bf) * hf);
   float rho_min = 0.002f;
   if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
   if (stopped_below_minimum_ratio(rho, rho_min)) return;
@@ -1115,26 +1226,14 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
          << endl;
     book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
     report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类凹凸形梁" << endl;
-    WDialogPutString(1025, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
+    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
     report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
     book << R"(②计算$M_{u}$\\[9pt])" << endl;
     const float x = depth_in_top(top, fy, as);
     if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x);
-      report << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = rectangle_moment(top, x);
     } else if (x < 2.0f * real(ap)) {
-      // x < 2a': moments about the compression bars.
-      mu = fy * as * (h0r - real(ap));
-      report << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
-             << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
-           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      mu = moment_about_compression_bars(fy, as, h0, ap);
     } else {
       mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
       report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
@@ -1151,10 +1250,10 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
       mu = mu / 0.75f;
       book << R"(抗震设计,\ 取$M_{ue}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
     } else {
       report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(1026, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
     }
     finish_files();
     return;
@@ -1166,7 +1265,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
                         : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$属于第二种类型凹凸形梁\\[9pt])")
        << endl;
   report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类凹凸形梁" << endl;
-  WDialogPutString(1025, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
+  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
   book << R"(②计算$M_{u}$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
@@ -1264,7 +1363,7 @@ void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
-  WDialogPutString(1026, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
   report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
@@ -1285,24 +1384,24 @@ ModuleRow row(int code, const char* title, const char* report) {
   item.lock = 1;
   item.title = title;
   if (is_check(code)) {
-    item.edits.push_back({FieldEdit::Text, 1013, "纵筋面积(输入)"});
-    item.edits.push_back({FieldEdit::Text, 1014, "As/mm^2"});
+    item.edits.push_back({FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"});
+    item.edits.push_back({FieldEdit::Text, dlg105::kMLabel, "As/mm^2"});
   }
-  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, 1060, ""});
+  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
   item.fill = [code](Shell& s) { GPDLGBMT(1, s.lpath, s.path, code, s.fill_vars<BmtVars>(), s.shell_ierr); };
   r.preview.pane_height = 133;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
     float hf = 0.0f, asp = 0.0f;
-    WDialogGetInteger(1086, b);
-    WDialogGetInteger(1089, h);
-    WDialogGetInteger(1042, bf);
-    WDialogGetReal(1019, hf);
-    WDialogGetReal(1021, asp);
+    WDialogGetInteger(dlg105::kB, b);
+    WDialogGetInteger(dlg105::kH, h);
+    WDialogGetInteger(dlg105::kBf, bf);
+    WDialogGetReal(dlg105::kHf, hf);
+    WDialogGetReal(dlg105::kAsp, asp);
     FIGT(code, asp > 0.1f ? 4 : 2, b, h, top_width(code, b, bf), cut(hf), asp);
   };
   Sequence& q = r.seq;
-  q.button = 1104;
+  q.button = dlg105::kCalculate;
   q.order = "R O E C P";
   q.read = [code](Shell& s) { GPDLGBMT(0, s.lpath, s.path, code, s.calc_vars<BmtVars>(), s.ierr); };
   return r;
@@ -1314,30 +1413,30 @@ void register_flanged_beams(Registry& r) {
   ModuleRow t_design = row(105, "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.OUT");
   t_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMT(105, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+    ZOQBMT(105, v);
   };
-  r.add(t_design);
+  r.add(refusing_overflow(t_design));
 
   ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
   t_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMTC(106, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+    ZOQBMTC(106, v);
   };
-  r.add(t_check);
+  r.add(refusing_overflow(t_check));
 
   ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
   n_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMT7(107, v.DZ, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.Asp, v.M);
+    ZOQBMT7(107, v);
   };
-  r.add(n_design);
+  r.add(refusing_overflow(n_design));
 
   ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
   n_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
-    ZOQBMTC8(108, v.Bb, v.Hb, v.CC, v.Fy, v.Fyp, v.a, v.ap, v.bf, v.hf, v.M, v.Asp, v.DZ);
+    ZOQBMTC8(108, v);
   };
-  r.add(n_check);
+  r.add(refusing_overflow(n_check));
 }
 
 }  // namespace zoq

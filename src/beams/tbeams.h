@@ -33,20 +33,16 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 // Module 105: tension steel of a T beam (GB 50010-2010 formulas 6.2.10-2, 6.2.11-2,
 // 6.2.11-3); a second-type section whose compression zone passes ξb h0 gets designed
 // compression steel.
-void ZOQBMT(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-            float asp, float m);
+void ZOQBMT(int module, const BmtVars& v);
 
 // Module 106: moment capacity of a T beam with given tension and compression steel.
-void ZOQBMTC(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf, float as,
-             float asp, int dz);
+void ZOQBMTC(int module, const BmtVars& v);
 
 // Module 107: tension steel of a beam with a narrower top part.
-void ZOQBMT7(int module, int dz, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-             float asp, float m);
+void ZOQBMT7(int module, const BmtVars& v);
 
 // Module 108: moment capacity of a beam with a narrower top part.
-void ZOQBMTC8(int module, int b, int h, int cc, int fy_grade, int fyp_grade, int a, int ap, int bf, float hf,
-              float as, float asp, int dz);
+void ZOQBMTC8(int module, const BmtVars& v);
 
 void register_flanged_beams(Registry& r);
 

@@ -69,6 +69,13 @@ bool grade_accepted(int cs, int grade) {
 
 bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
 
+bool kept_by_file(int d, float v) {
+  if (v == 0.0f) return true;
+  if (!std::isfinite(v)) return false;
+  // Written with d decimals, the value keeps a digit that is not zero.
+  return format_f(60, d, v).find_first_of("123456789") != std::string::npos;
+}
+
 bool fits_int(int w, long long v) {
   if (w <= 0) return false;
   long long most = 1;

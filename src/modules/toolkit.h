@@ -81,6 +81,11 @@ bool fits(int w, int d, float v);
 // The same for an integer in an Iw field.
 bool fits_int(int w, long long v);
 
+// Whether an Fw.d field of the input data file keeps a value that is not zero: a value
+// of less than half its last digit (1e-6 in F10.1) is written as zero and would read
+// back as another value than the one calculated.
+bool kept_by_file(int d, float v);
+
 // ------------------------------------------------------------------ the input data file
 
 // Writes the input data file that the working path names: `records` writes its lines

@@ -93,6 +93,13 @@ const GoldenCase kCases[] = {
      "set 1086 300\nset 1089 600\nset 1057 60\nset 1059 40\npick 1035 9\npick 1036 4\npick 1039 4\nset 1015 600\n"
      "set 1021 600\n",
      {"0.980", "且$x>2a\"_s$"}},
+    // Worked by hand: a deep, lightly loaded section, M 50 on 250 × 1000: As = 145.8 <
+    // ρmin b h = 0.002 × 250 × 1000 = 500.0 mm² (8.5.1); ρ = 500 / (250 × 960) = 0.208 %.
+    {"103-minimum-raised",
+     40027,
+     "set 1086 250\nset 1089 1000\nset 1057 40\nset 1059 40\npick 1035 3\npick 1036 4\npick 1039 4\nset 1015 50\n"
+     "set 1021 0\n",
+     {"1025: 计算出As=145.8<最小配筋,取As=500.0mm^2", "1026: ρ=0.208%,ρmin=0.200%,0.45Ft/Fy=0.179%"}},
     {"103-c60-singly",
      40027,
      "set 1086 300\nset 1089 600\nset 1057 60\nset 1059 40\npick 1035 9\npick 1036 4\npick 1039 4\nset 1015 300\n"
@@ -103,7 +110,7 @@ const GoldenCase kCases[] = {
     {"104-x-within",
      40089,
      SECTION_250_500 "set 1015 1741.4\nset 1021 400\n",
-     {"1025: x=135.08mm;ξ=0.294", "1026: 双筋梁能承担弯矩Mu=250.00kN·m", " ρ= 0.0151, ρmin= 0.0020"}},
+     {"1025: x=135.08mm;ξ=0.294", "1026: 双筋梁能承担弯矩Mu=250.00kN·m", " ρ= 0.0139, ρmin= 0.0020"}},
     // x = (360 × 1000 − 360 × 800) / 3575 = 20.1 < 80: Mu = fy As (h0 − a') = 151.2.
     {"104-x-below-2a",
      40089,
@@ -131,16 +138,22 @@ const GoldenCase kCases[] = {
      40089,
      SECTION_250_500 "pick 1037 4\nset 1015 1741.4\nset 1021 400\n",
      {"1025: x=135.08mm;ξ=0.294", "1026: 抗震设计双筋梁能承担弯矩Mu=333.33kN·m"}},
-    // ρ = 200 / (250 × 460) = 0.0017 < ρmin = 0.002: no capacity.
+    // ρ = 200 / (250 × 500) = 0.0016 < ρmin = 0.002: no capacity.
     {"104-below-minimum",
      40089,
      SECTION_250_500 "set 1015 200\nset 1021 400\n",
-     {"1025:  ρ= 0.0017<ρmin= 0.0020 此梁承载力为0！"}},
+     {"1025:  ρ= 0.0016<ρmin= 0.0020 此梁承载力为0！"}},
+    // Worked by hand: the ratio on b h (8.5.1): 240 / 125000 = 0.00192 < 0.2 %, where on
+    // b h0 it would have passed (240 / 115000 = 0.00209).
+    {"104-minimum-on-b-h",
+     40089,
+     SECTION_250_500 "set 1015 240\nset 1021 400\n",
+     {"1025:  ρ= 0.0019<ρmin= 0.0020 此梁承载力为0！"}},
     {"104-c60",
      40089,
      "set 1086 300\nset 1089 600\nset 1057 60\nset 1059 40\npick 1035 9\npick 1036 4\npick 1039 4\nset 1015 3000\n"
      "set 1021 600\n",
-     {")/(0.980×", "1026: 双筋梁能承担弯矩Mu=528.39kN·m", " ρ= 0.0185, ρmin= 0.0025"}},
+     {")/(0.980×", "1026: 双筋梁能承担弯矩Mu=528.39kN·m", " ρ= 0.0167, ρmin= 0.0025"}},
 };
 
 #undef SECTION_250_500
@@ -227,7 +240,9 @@ const ReadBackCase kInputCases[] = {
      "set 1015 1000\nset 1021 300\nset 1059 470\n",
      {"message: 错误！: a's必须小于 h-a ！"},
      false},
-    {"a' just below h - a", 40027, "set 1015 100\nset 1021 100\nset 1059 459\n", {}, true},
+    // h0 - a' = 1 mm: As beyond its format, the result refused.
+    {"a' just below h - a", 40027, "set 1015 100\nset 1021 100\nset 1059 459\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"a' well below h - a", 40027, "set 1015 100\nset 1021 100\nset 1059 400\n", {}, true},
     {"blank A's in module 103",
      40027,
      "set 1015 100\nset 1021\n",

@@ -99,6 +99,8 @@ const ReadBackCase kInputCases[] = {
     {"a' without top bars", "set 1057 40\n", {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
     {"blank a' with top bars", "set 1015 500\nset 1057\n", {"message: 错误！: A's＞0，a's不能小于0！"}, false},
     {"bar layers meeting", "set 1015 500\nset 1042 250\nset 1057 250\n", {"message: 错误！: h必须大于 a+a' ！"}, false},
+    // a + a' is added without overflow: the largest a' is refused, not undefined.
+    {"a' of 2147483647", "set 1015 500\nset 1057 2147483647\n", {"message: 错误！: h必须大于 a+a' ！"}, false},
     {"blank slab thickness", "set 1119\n", {"message: 错误！: 输入的板厚不能小于 0 ！"}, false},
     {"slab too thick for the file", "set 1119 100000\n", {"message: 错误！: 输入的板厚不能大于允许值 99999 mm！"}, false},
 };

@@ -44,7 +44,9 @@ const ReadBackCase kInputCases[] = {
     {"low section", "set 1086 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"section too high for the file", "set 1086 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
     {"right angle", "set 1042 90\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
-    {"91 degrees pass", "set 1042 91\n", {}, true},
+    // cos(180° - 7α/8) of 100.4° is too wide for its F4.1: the result is refused.
+    {"91 degrees: an angle too wide for its format", "set 1042 91\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"92 degrees pass", "set 1042 92\n", {}, true},
     {"179 degrees pass", "set 1042 179\n", {}, true},
     {"straight beam", "set 1042 180\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},
     {"full turn", "set 1042 360\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},

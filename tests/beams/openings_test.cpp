@@ -120,7 +120,9 @@ const ReadBackCase kInputCases[] = {
     // 2a = 200 leaves no lever arm in a chord 200 high.
     {"1301 a of half the chord", 40196, kRectForces + "set 1057 100\n",
      {"message: 错误！: 钢筋中心至混凝土近边距离a应小于弦杆高度的一半！"}, false},
-    {"1301 a just below half the chord", 40196, kRectForces + "set 1057 99\n", {}, true},
+    // ht - a - a' = 2 mm: the chord bars beyond their format, the result refused.
+    {"1301 a just below half the chord", 40196, kRectForces + "set 1057 99\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"1301 a well below half the chord", 40196, kRectForces + "set 1057 80\n", {}, true},
     {"1301 opening of no height", 40196, kRectForces + "set 1086 0\n", {"message: 错误！: 孔洞高必须大于 0 ！"}, false},
     {"1301 blank length", 40196, kRectForces + "set 1089\n", {"message: 错误！: 孔长不能小于 0 ！"}, false},
     {"1301 spacing of zero", 40196, kRectForces + "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
@@ -324,7 +326,7 @@ class OpeningCalculation : public CalculationFixture {
 TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
   // a = 210 mm leaves ht0 = 40 mm: Vt = 39000 N > 0.25 × 14.3 × 250 × 40 = 35750 N while
   // Vc = 117000 N passes 125125 N.
-  ZOQBMHR(250, 1000, 30, 400, 300, 210, 50, 400, 400, 100, 150.0f, 100.0f, 130.0f);
+  ZOQBMHR(HrVars{250, 1000, 30, 400, 300, 210, 0, 50, 400, 400, 100, 150.0f, 0.0f, 0.0f, 100.0f, 130.0f});
   EXPECT_EQ(field(1025), "受拉弦杆尺寸不符合要求！");
   EXPECT_EQ(field(1026), "");
   const std::vector<std::string> r = report();
@@ -335,7 +337,7 @@ TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
 
 TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
   // A shear against the usual sense makes the tension chord large eccentric.
-  ZOQBMHR(250, 600, 30, 400, 300, 40, 0, 200, 400, 100, 60.0f, 100.0f, -20.0f);
+  ZOQBMHR(HrVars{250, 600, 30, 400, 300, 40, 0, 0, 200, 400, 100, 60.0f, 0.0f, 0.0f, 100.0f, -20.0f});
   EXPECT_EQ(field(1026), "纵筋As1=As2=按构造;As3,As4:拉杆为大偏心受拉，软件还不能算！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
@@ -345,7 +347,7 @@ TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
 
 TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
   // a = hc/2: hc0 - a = 0 in the denominators of the small eccentric compression.
-  ZOQBMHR(250, 600, 30, 400, 300, 100, 0, 200, 400, 100, 150.0f, 100.0f, 80.0f);
+  ZOQBMHR(HrVars{250, 600, 30, 400, 300, 100, 0, 0, 200, 400, 100, 150.0f, 0.0f, 0.0f, 100.0f, 80.0f});
   EXPECT_EQ(field(1025), "受压弦杆小偏心受压求解失败！");
   EXPECT_EQ(field(1026), "");
   for (const std::string& l : report()) {
@@ -363,8 +365,8 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   WDialogLoad(137);
   HcPasses passes;
   passes.pass = 2;
-  float lambda = 2.0f;
-  ZOQBMHC(passes, 250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, lambda, 600.0f);
+  HrVars in{250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, 2.0f, 600.0f};
+  ZOQBMHC(passes, in);
   EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);

@@ -382,9 +382,10 @@ class ShearCalculation : public KitFixture {
 };
 
 TEST_F(ShearCalculation, ThinStirrupsOfADeepBeamAreRaisedTo8mm) {
-  int idg = 7;
-  float v = 300.0f;
-  ZOQBMV(250, 850, 0, 25, 300, 40, idg, 2, 0, 0, 0, 400, 20, 0, 45, 0.0f, v);
+  BmvVars in{0, 0, 250, 850, 0, 25, 300, 40, 7, 0, 400, 20, 0, 45, 0.0f, 300.0f};
+  ZOQBMV(in, 2);
+  const int idg = in.IDG;
+  const float v = in.V;
   EXPECT_FALSE(unit(8).is_open());
   EXPECT_FALSE(unit(9).is_open());
   EXPECT_EQ(idg, 8);

@@ -88,7 +88,7 @@ class SlabBeamUnitTest : public KitFixture {};
 TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
   ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
   ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
-  CALBMY(300, 600, 100, 6, 100, 8, 110, 0, 40, 40, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f);
+  CALBMY(BmyVars{300, 600, 40, 40, 100, 6, 100, 8, 110, 0, 4500.0f, 0.0f, 14.3f, 360.0f, 300.0f});
   EXPECT_FALSE(unit(8).is_open());
   EXPECT_FALSE(unit(9).is_open());
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\r.OUT"));
@@ -102,6 +102,9 @@ constexpr const char* kValid = "set 1046 1520\nset 1047 628\n";
 
 const ReadBackCase kInputCases[] = {
     {"narrow", "set 1086 40\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    // A slab as thick as the beam leaves no web (and a picture with a negative web).
+    {"slab as thick as the beam", "set 1089 600\nset 1119 600\n", {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
+    {"slab thicker than the beam", "set 1089 600\nset 1119 700\n", {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
     {"blank height", "set 1089\n",
      {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: h不能小于 a ！", "message: 错误！: h必须大于 a' ！"},
      false},
@@ -156,7 +159,8 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
 }
 
 // A stored ratio of 7 is not in the list: option 1 (ratio 0) is shown and read back, a
-// spacing of 105 shows as 100, a diameter of 14 leaves its list empty.
+// spacing of 105 shows as 100, a diameter of 14 leaves its list empty, which the
+// calculate button counts as an input error.
 TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   const std::string file =
       "  300,  600,  120,    7,   14,  105,    8,  200\n"
@@ -177,14 +181,17 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   // The preview of the file's values: a flange 7 × 120 = 840 wide, scaled by 1000 / 1340.
   EXPECT_NE(run.transcript.find("  polygon 186.57 723.88 813.43 723.88 813.43 634.33 "), std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("1025: Mu="), std::string::npos) << run.transcript;
+  // The empty list is an input error: no calculation with a diameter nobody chose.
+  EXPECT_NE(run.transcript.find("message: 错误！: 板上筋直径未选定！"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: 输入数据有误，或超出软件能力！"), std::string::npos) << run.transcript;
   std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].substr(0, 24), "  300,  600,  120,    0,");
   EXPECT_EQ(lines[0].substr(30), "  100,    8,  200");
 }
 
-// The diameter lists give no value without a selection: the variable keeps its own.
+// The diameter lists give no value without a selection: the variable keeps its own,
+// and the read-back counts it as an input error.
 TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   kit().add_dialog_resource(dialog112());
   WDialogLoad(112);
@@ -197,7 +204,8 @@ TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(kit().current_dialog()->fields[1035].items.empty());
   GPDLGBMY(0, 11, path, 114, v, ierr);
-  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ierr, 1);
+  EXPECT_EQ(kit().message_log().front().second, "板上筋直径未选定！");
   EXPECT_EQ(v.KDPU, 14);
   EXPECT_EQ(v.KSPU, 125);
   EXPECT_EQ(v.ratio, 6);

@@ -8,6 +8,7 @@
 #include "beams/tbeams.h"
 #include "kit/kit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
@@ -35,13 +36,13 @@ struct Input {
 };
 
 std::string typed(const Input& in) {
-  std::string s = "set 1086 " + std::to_string(in.b) + "\nset 1089 " + std::to_string(in.h) + "\nset 1057 " +
-                  std::to_string(in.a) + "\nset 1059 " + std::to_string(in.ap) + "\nset 1042 " +
-                  std::to_string(in.bf) + "\nset 1019 " + in.hf + "\npick 1035 " + std::to_string(in.concrete) +
-                  "\npick 1036 " + std::to_string(in.tension) + "\npick 1037 " + std::to_string(in.compression) +
-                  "\nset 1015 " + in.m + "\nset 1021 " + in.asp + "\n";
-  if (in.seismic == 1) s += "check 1060 1\n";
-  return s;
+  Script s;
+  s.set(dlg105::kB, in.b).set(dlg105::kH, in.h).set(dlg105::kA, in.a).set(dlg105::kAp, in.ap);
+  s.set(dlg105::kBf, in.bf).set(dlg105::kHf, in.hf).pick(dlg105::kConcrete, in.concrete);
+  s.pick(dlg105::kSteel, in.tension).pick(dlg105::kSteelP, in.compression).set(dlg105::kM, in.m);
+  s.set(dlg105::kAsp, in.asp);
+  if (in.seismic == 1) s.check(dlg105::kSeismic, true);
+  return s.str();
 }
 
 // Runs the program like run_program, with an input data file already in the project
@@ -103,13 +104,18 @@ const Case kCases[] = {
     // Module 106. A flanged beam's minimum ratio is 0.2% (0.45ft/fy = 0.0018 is below
     // it); the 0.15% of clause 8.5.1 is for slabs only.
     {"106-first-type", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "1500", "0", 0}, nullptr,
-     {" ρ= 0.0089, ρmin= 0.0020", "=  540000.N", "=  1144.00kN", " x=  47.20mm", "1026: Mu=289.66kN·m"},
+     {" ρ= 0.0083, ρmin= 0.0020", "=  540000.N", "=  1144.00kN", " x=  47.20mm", "1026: Mu=289.66kN·m"},
      {}},
     {"106-seismic", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "1500", "0", 1}, nullptr,
      {"1026: Mue=Mu/0.75=386.21kN·m"},
      {}},
     {"106-below-minimum", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "200", "0", 0}, nullptr,
-     {"1025:  ρ= 0.0012<ρmin= 0.0020 此梁承载力为0！", "1026: \n"},
+     {"1025:  ρ= 0.0011<ρmin= 0.0020 此梁承载力为0！", "1026: \n"},
+     {}},
+    // Worked by hand: the ratio is taken on b h (8.5.1), 350 / (300 × 600) = 0.00194 <
+    // 0.2 %, where on b h0 it would have passed (350 / 168000 = 0.00208).
+    {"106-minimum-on-b-h", 40030, {300, 600, 40, 0, 800, "100", 3, 4, 4, "350", "0", 0}, nullptr,
+     {"1025:  ρ= 0.0019<ρmin= 0.0020 此梁承载力为0！"},
      {}},
     {"106-second-type", 40030, {300, 600, 40, 0, 600, "100", 3, 4, 4, "3500", "0", 0}, nullptr,
      {"1025: FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", "1026: x=193.7mm;Mu=603.67kN·m"},
@@ -135,6 +141,18 @@ const Case kCases[] = {
     {"106-c60", 40030, {300, 600, 40, 0, 800, "100", 9, 4, 4, "1500", "0", 0}, nullptr,
      {";α1=0.98;"},
      {"$\\alpha_1f_cb\"_fh\"_f=0.980\\times"}},
+    // Worked by hand: a thin flange (h'f 60 < x = 74.9 < 2a' = 90) with given A's 628:
+    // M2 = 14.3 × 250 × 60 × 530 + 360 × 628 × 515 = 230.12 kN·m, Mf = 343.80 < M = 370,
+    // and As = M / (fy (h0 - a')) = 370e6 / (360 × 515) = 1995.7 mm² (6.2.14), where the
+    // compression bars taken at f'y gave 1967.4.
+    {"105-second-type-x-below-2a", 40099, {250, 600, 40, 45, 500, "60", 3, 4, 4, "370", "628", 0}, nullptr,
+     {"1025: M>Mf属第二种类型T形梁", "1026: As=1995.7mm^2;ρ=1.43%"},
+     {"$x<2a\"_s$"}},
+    // Worked by hand: M 50 on b 250, h 800, b'f 600 × 100: As = 183.7 < ρmin b h =
+    // 0.002 × 250 × 800 = 400.0 mm² (8.5.1); ρ = 400 / (250 × 760) = 0.211 %.
+    {"105-minimum-raised", 40099, {250, 800, 40, 0, 600, "100", 3, 4, 4, "50", "0", 0}, nullptr,
+     {"1025: 计算出As=183.7<最小配筋,取As=400.0mm^2", "1026: ρ=0.211%,ρmin=0.200%,0.45Ft/Fy=0.179%"},
+     {}},
     // Module 107.
     {"107-first-type", 40140, {300, 600, 40, 0, 200, "150", 3, 4, 4, "200", "0", 0}, nullptr,
      {"=  0.223", ")=0.256", "1026: As=1137.5mm^2;ρ=0.68%", "ρ=0.677%"},
@@ -174,9 +192,24 @@ const Case kCases[] = {
     {"107-root-negative", 40140, {300, 600, 40, 40, 200, "150", 3, 4, 4, "1500", "500", 0}, nullptr,
      {"1026: 根号下小于零(="},
      {}},
+    // Worked by hand: b 300 with a top part 200 × 60, A's 628 at a' 45: Mf = 207.38 <
+    // M = 239, x = 75.0 < 2a' = 90, As = 239e6 / (360 × 515) = 1289.1 mm² (6.2.14).
+    {"107-second-type-x-below-2a", 40140, {300, 600, 40, 45, 200, "60", 3, 4, 4, "239", "628", 0}, nullptr,
+     {"1025: M>Mf属第二种类型凹凸形梁", "As=   1289.1mm^2"},
+     {"$x<2a\"_s$"}},
+    // Worked by hand: M 40 on b 300, h 700 with a top part 200 × 150: As = 171.1 <
+    // ρmin [b h - (b - b'f) h'f] = 0.002 × 195000 = 390.0 mm² (8.5.1).
+    {"107-minimum-raised", 40140, {300, 700, 40, 0, 200, "150", 3, 4, 4, "40", "0", 0}, nullptr,
+     {"1025: 计算出As=171.1<最小配筋,取As=390.0mm^2", "1026: ρ=0.197%,ρmin=0.200%,0.45Ft/Fy=0.179%"},
+     {}},
     // Module 108.
     {"108-below-minimum", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "250", "0", 0}, nullptr,
      {"1025:  ρ= 0.0015<ρmin= 0.0020 此梁承载力为0！", "1026: \n"},
+     {}},
+    // Worked by hand: the ratio on the section's own area, 300 × 600 - 100 × 150 =
+    // 165000 mm²: 333 / 165000 = 0.00202 ≥ 0.2 % (on b h0 = 168000 it would have stopped).
+    {"108-minimum-on-the-section", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "333", "0", 0}, nullptr,
+     {" ρ= 0.0020, ρmin= 0.0020"},
      {}},
     {"108-first-type", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "1137.5", "0", 0}, nullptr,
      {"=  409500.N", "=   429.00kN", " x= 143.18mm", "1026: Mu=200.00kN·m"},
@@ -237,8 +270,15 @@ const ReadBackCase kInputCases[] = {
      {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 错误！: A's=0.0，a'应填 0 ！"}, false},
     {"no steel area", 40030, "set 1059 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
     {"M 0.00009", 40099, "set 1059 0\nset 1015 0.00009\n", {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
-    {"M 0.0001 passes", 40099, "set 1059 0\nset 1015 0.0001\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"},
+    // F12.2 of the input data file keeps 0.01 and more: a smaller M would be saved as 0.
+    {"M 0.0001 is below the file's last digit", 40099, "set 1059 0\nset 1015 0.0001\n",
+     {"message: 严重错误!: 输入的弯矩设计值太小！"}, false},
+    {"M 0.01 passes", 40099, "set 1059 0\nset 1015 0.01\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"},
      true},
+    {"h'f below the file's last digit", 40099, "set 1059 0\nset 1015 100\nset 1019 1e-6\n",
+     {"message: 错误！: 输入的 h'f 太小！"}, false},
+    {"A's below the file's last digit", 40099, "set 1059 40\nset 1015 100\nset 1021 0.04\n",
+     {"message: 错误！: 输入的A's值太小！"}, false},
     {"moment too wide for the file", 40140, "set 1059 0\nset 1015 1234567890\n",
      {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
     {"b'f without h'f", 40099, "set 1059 0\nset 1015 100\nset 1042 800\n",
