@@ -61,6 +61,11 @@ struct TensionDesign {
 TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
                       int start, float b, float h, float nt, float mx, float my, bool seismic);
 
+// The capacity database lacks the data of arrangement `index` (layout 1 or 2) that a
+// design must try: the database's line in the book too, "错误信息 ! 双偏压数据库暂无数据 !"
+// in field 1025 and blanks in 1026 and 1028.
+void biaxial_no_data_result(int key, int kss, int layout, int index);
+
 void register_biaxial_columns(Registry& r);
 
 }  // namespace zoq

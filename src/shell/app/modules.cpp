@@ -16,6 +16,7 @@
 #include "columns/axial.h"
 #include "columns/biaxial.h"
 #include "columns/fibercurve.h"
+#include "columns/slender_biaxial.h"
 #include "columns/symmetric.h"
 #include "details/corbel.h"
 #include "details/embedded.h"
@@ -66,8 +67,9 @@ void register_all_modules(Registry& r) {
   register_axial_columns(r);
   register_asymmetric_columns(r);
   register_symmetric_columns(r);
-  // Columns under biaxial bending: 212.
+  // Columns under biaxial bending: 212, 220.
   register_biaxial_columns(r);
+  register_slender_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Members under torsion: 601-604.
