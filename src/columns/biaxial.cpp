@@ -448,6 +448,10 @@ void redraw(Shell& s) {
 
 void register_biaxial_columns(Registry& r) {
   r.add_dialog(dialog153());
+  // The joint design of module 401 sizes its column bars with this design.
+  install_biaxial_design([](const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
+    YEQPJ(bank, module, c, ierr, bars);
+  });
 
   ModuleRow m;
   m.code = 212;

@@ -21,6 +21,7 @@
 #include "details/corbel.h"
 #include "details/embedded.h"
 #include "details/fatigue.h"
+#include "joints/column_bars.h"
 #include "joints/column_shear.h"
 #include "joints/joint_dialog.h"
 #include "serviceability/composite.h"
@@ -104,6 +105,8 @@ void register_all_modules(Registry& r) {
   register_construction_joints(r);
   // Beam-column joints: 301-303.
   register_joints(r);
+  // Column bars from the real beam bars: 401.
+  register_column_bars(r);
   // Column shear: 501-503.
   register_column_shear(r);
 }
