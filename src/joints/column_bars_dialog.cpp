@@ -125,8 +125,11 @@ DialogResource dialog104() {
 
 void BPUTFIG4(int /*figure*/, int b, int h, int /*bu*/, int /*hu*/, int one_top, int one_bottom) {
   // Mended: the section's a = 200 b / h was divided by zero while h was being typed;
-  // no preview without a depth.
-  if (h <= 0) return;
+  // an empty picture without a depth.
+  if (h <= 0) {
+    IGrAreaClear();
+    return;
+  }
   const float fb = static_cast<float>(b);
   const float fh = static_cast<float>(h);
   float s = 1.0f;

@@ -122,6 +122,30 @@ TEST(ColumnBarsInput, TheFile) {
   EXPECT_EQ(file[4], "    0,");
 }
 
+// The preview as the fields change: 400 x 800 draws the section 2a = 200 units high,
+// b = h 400 units, b 0 the circle (s = 400 / 1600), h 0 nothing.
+TEST(ColumnBarsInput, Preview) {
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(40020)
+                                            .set(dlg104::kH, 800)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kH, 400)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kB, 0)
+                                            .set(dlg104::kH, 600)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kH, 0)
+                                            .raw("print draw 1003"));
+  const std::string& t = run.transcript;
+  const std::size_t a100 = t.find("  rectangle 300.00 900.00 700.00 1100.00");
+  ASSERT_NE(a100, std::string::npos) << t;
+  const std::size_t a200 = t.find("  rectangle 300.00 800.00 700.00 1200.00", a100);
+  ASSERT_NE(a200, std::string::npos) << t;
+  const std::size_t circle = t.find("  circle 500.00 1150.00 165.00", a200);
+  ASSERT_NE(circle, std::string::npos) << t;
+  EXPECT_NE(t.find("draw 1003: 0 items", circle), std::string::npos) << t;
+}
+
 // ------------------------------------------------------------------ the calculation
 
 class ColumnBarsDesignTest : public CalculationFixture {
@@ -212,6 +236,32 @@ TEST_F(ColumnBarsDesignTest, ShearAboveTheSectionLimit) {
   EXPECT_EQ(run(v), 1);
   EXPECT_EQ(field(dlg::kResult3), "Vc=    893.27 不满足截面限制条件! Vrcsz=    565.27kN");
   EXPECT_FALSE(mentions(report(), "箍筋肢数"));
+}
+
+// Hn / h0 up to 4 takes 0.15 in the section limit, above it 0.2: H_L 2.73972 gives Hn =
+// 2239.72, Hn/h0 = 3.9995 (limit 565.27 kN); H_L 2.7456 gives 4.01 (753.69 kN). Both
+// shears, about 797 kN, are above the limit.
+TEST_F(ColumnBarsDesignTest, SectionLimitBySlenderness) {
+  J9sVars v = column();
+  v.HFL = 2.73972f;
+  EXPECT_EQ(run(v), 1);
+  EXPECT_NE(field(dlg::kResult3).find("Vrcsz=    565.27kN"), std::string::npos) << field(dlg::kResult3);
+  v.HFL = 2.7456f;
+  EXPECT_EQ(run(v), 1);
+  EXPECT_NE(field(dlg::kResult3).find("Vrcsz=    753.69kN"), std::string::npos) << field(dlg::kResult3);
+}
+
+// Slab bars of code 7 count as 6.5 mm (33.18 mm² a bar); a slab of 1 mm is no slab.
+TEST_F(ColumnBarsDesignTest, SlabBars) {
+  J9sVars v = column();
+  v.ITU = 120;
+  v.IDUT = v.IDUB = 7;
+  v.ISUT = v.ISUB = 200;
+  run(v);
+  EXPECT_TRUE(mentions(book(), R"(一根板上、下筋截面积$A_u=     33.2mm^2;\ A_d=     33.2mm^2$)"));
+  v.ITU = 1;
+  run(v);
+  EXPECT_FALSE(mentions(book(), "A^a_{sp}"));
 }
 
 // A turned section (h < b) goes to the design with h as its width and the moments as My.
