@@ -56,16 +56,6 @@ void failure_block(const RecordStore& bank, int key) {
   put_result(dlg153::kResult3, " ", 0);
 }
 
-// The capacity database lacks the data of an arrangement that the design must try: its
-// line (the database has written it to the brief report) in the book, and the result.
-void no_data_result(int key, int kss, int layout, int index) {
-  calc_book() << "截面 KSSCH=" << I(10, key) << " 钢筋类别" << I(2, kss) << " 摆法" << I(1, layout) << " 序号"
-              << I(3, index) << R"( 双偏压数据库暂无数据!\\[9pt])" << endl;
-  put_result(dlg::kResult, "错误信息 ! 双偏压数据库暂无数据 !", 0);
-  put_result(dlg::kResult2, " ", 0);
-  put_result(dlg153::kResult3, " ", 0);
-}
-
 // The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
 constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
 constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
@@ -152,7 +142,7 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
     s.mark = dmin;
     SSCPJR(bank, database, s);
     if (s.err == kBiaxialNoData) {
-      no_data_result(key, kss, s.layout_tried, s.tried);
+      biaxial_no_data_result(key, kss, s.layout_tried, s.tried);
       return Outcome::no_data;
     }
     if (s.err > 0) {
@@ -239,6 +229,14 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
 
 }  // namespace
 
+void biaxial_no_data_result(int key, int kss, int layout, int index) {
+  calc_book() << "截面 KSSCH=" << I(10, key) << " 钢筋类别" << I(2, kss) << " 摆法" << I(1, layout) << " 序号"
+              << I(3, index) << R"( 双偏压数据库暂无数据!\\[9pt])" << endl;
+  put_result(dlg::kResult, "错误信息 ! 双偏压数据库暂无数据 !", 0);
+  put_result(dlg::kResult2, " ", 0);
+  put_result(dlg153::kResult3, " ", 0);
+}
+
 // ------------------------------------------------------------------ tension walk
 
 TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
@@ -307,7 +305,7 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
     database.lookup(d, layout, kss, key, i, err, grade, 0.0f, rmi, mx0, my0);
     if (err == kBiaxialNoData) {
-      no_data_result(key, kss, layout, i);
+      biaxial_no_data_result(key, kss, layout, i);
       t.err = err;
       return t;
     }
@@ -450,6 +448,10 @@ void redraw(Shell& s) {
 
 void register_biaxial_columns(Registry& r) {
   r.add_dialog(dialog153());
+  // The joint design of module 401 sizes its column bars with this design.
+  install_biaxial_design([](const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
+    YEQPJ(bank, module, c, ierr, bars);
+  });
 
   ModuleRow m;
   m.code = 212;

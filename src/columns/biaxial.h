@@ -6,39 +6,16 @@
 // resistance reaches the tension.
 #include "columns/biaxial_search.h"
 #include "kernel/bank.h"
+#include "modules/biaxial_design.h"
 
 namespace zoq {
 
 class Registry;
 
-// What the design takes: b ≤ h in mm, lc in m, the minimum ratio in per cent, N in kN
-// (compression positive) and the end moments in kN·m. A seismic design multiplies the
-// moments by γRE, and the second-order step leaves the design moments (N·mm) in mx2 and
-// my2: the caller passes its own copy.
-struct BiaxialColumn {
-  int b = 0;
-  int h = 0;
-  int grade = 0;    // concrete grade number
-  int steel = 0;    // steel grade of the bars
-  int seismic = 0;  // above 0: seismic design
-  float lc = 0.0f;
-  float rho_min = 0.0f;
-  float n = 0.0f;
-  float mx1 = 0.0f;
-  float mx2 = 0.0f;
-  float my1 = 0.0f;
-  float my2 = 0.0f;
-};
-
-// The bars found: count bars of diameter d (mm).
-struct BiaxialBars {
-  int d = 0;
-  int count = 0;
-};
-
-// The design of the bars (YEQPJ). Module 212 writes the book's header and inputs, and
+// The design of the bars (YEQPJ), with the column and the bars of
+// modules/biaxial_design.h. Module 212 writes the book's header and inputs, and
 // ends the book and closes both files; any other module code (401) writes neither and
-// leaves both open, and applies no seismic factor of its own making. `ierr` is set to 1
+// leaves both open (γRE applies whenever the seismic flag is above 0; 401 passes 0). `ierr` is set to 1
 // when no bars can be given: a section outside the bar-layout table, an axial ratio
 // above 1.1, no stored arrangement strong enough, a tension too large, or data missing
 // from the capacity database. Results go into the dialog's fields 1025, 1026 and 1028.
@@ -60,6 +37,11 @@ struct TensionDesign {
 };
 TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
                       int start, float b, float h, float nt, float mx, float my, bool seismic);
+
+// The capacity database lacks the data of arrangement `index` (layout 1 or 2) that a
+// design must try: the database's line in the book too, "错误信息 ! 双偏压数据库暂无数据 !"
+// in field 1025 and blanks in 1026 and 1028.
+void biaxial_no_data_result(int key, int kss, int layout, int index);
 
 void register_biaxial_columns(Registry& r);
 

@@ -90,6 +90,20 @@ void golden_run(const Case& c) {
 
 ZOQ_GOLDEN_CASES(Biaxial, "columns", kCases, golden_run);
 
+// From the menu item through the calculation to the view item of the brief report.
+TEST(BiaxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  const ProgramRun run = run_program(Script()
+                                         .menu(40051)
+                                         .raw(typed(kCases[1].in))
+                                         .button(dlg153::kCalculate)
+                                         .raw("print title")
+                                         .button(dlg153::kClose)
+                                         .menu(40052)
+                                         .raw("print window\nclose child"));
+  EXPECT_NE(run.transcript.find("title: ZOQ-212矩形截面柱双向偏心压（拉）计算"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("window: 查看详细结果：双偏压(拉)柱设计.out"), std::string::npos) << run.transcript;
+}
+
 // ------------------------------------------------------------------ dialog 153
 
 const Input kPasses{6, 10, "3.0", 2, 2, "500", "100", "0", "50", "0", false};

@@ -23,6 +23,7 @@
 #include "columns/fibercurve.h"
 #include "columns/isection.h"
 #include "columns/ring.h"
+#include "columns/slender_biaxial.h"
 #include "columns/spiral.h"
 #include "columns/symmetric.h"
 #include "columns/tension.h"
@@ -32,6 +33,7 @@
 #include "details/corbel.h"
 #include "details/embedded.h"
 #include "details/fatigue.h"
+#include "joints/column_bars.h"
 #include "joints/column_shear.h"
 #include "joints/joint_dialog.h"
 #include "serviceability/composite.h"
@@ -93,7 +95,9 @@ void register_all_modules(Registry& r) {
   register_isection_columns(r);
   register_bentframe_columns(r);
   // Columns under biaxial bending: 212.
+  // Columns under biaxial bending: 212, 220.
   register_biaxial_columns(r);
+  register_slender_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
   // Circular and annular columns: 214, 221, 216.
@@ -140,6 +144,8 @@ void register_all_modules(Registry& r) {
   register_construction_joints(r);
   // Beam-column joints: 301-303.
   register_joints(r);
+  // Column bars from the real beam bars: 401.
+  register_column_bars(r);
   // Column shear: 501-503.
   register_column_shear(r);
 }

@@ -1,0 +1,336 @@
+// Module 220: the slender-column design BSLESQRPJ by the curvature of the section, and
+// the registry row.
+#include "columns/slender_biaxial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/biaxial.h"
+#include "columns/common.h"
+#include "columns/dialog153.h"
+#include "columns/stability.h"
+#include "kernel/barlayout.h"
+#include "kernel/bars.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/handlers.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+// fy of the bars in the curvature and the steel class of the database.
+struct SlenderSteel {
+  float fy;
+  int kss;
+};
+SlenderSteel slender_steel(int grade) {
+  if (grade < 310) return {270.0f, 1};
+  if (grade <= 335) return {300.0f, 2};
+  if (grade <= 400) return {360.0f, 3};
+  // Mended: bars of grade 500 take fy = 435 N/mm² (GB 50010 Table 4.2.3-1); 400 gave
+  // the section a smaller curvature and the column a smaller second-order moment.
+  return {435.0f, 4};
+}
+
+void end_files() {
+  put_result(dlg153::kResult3, " ", 0);
+  finish_files();
+}
+
+// No arrangement can be given: the search failed, or the axial check needs bars above
+// 50 mm.
+void failure_block(float nu) {
+  ERRI(2502, " ", 1, 1, 4);
+  calc_book() << R"(ERROR ! 细长柱截面太小，正截面承载力不足! \\[9pt])" << endl;
+  brief_report() << " ERROR ! 细长柱截面太小，正截面承载力不足! " << endl;
+  // Mended: the status "计算中。。。" stayed in the first result line.
+  put_result(dlg::kResult, "错误信息 ! 细长柱截面太小，正截面承载力不足 !", 0);
+  put_result(dlg::kResult2, " ERROR ! 细长柱截面太小，正截面承载力不足! ", 0);
+  brief_report() << " Uc=" << F(6, 3, nu) << endl;
+  end_files();
+}
+
+}  // namespace
+
+void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderColumn& c, int& ierr) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const float b = static_cast<float>(c.b);
+  const float h = static_cast<float>(c.h);
+  const int key = column_key(c.b, c.h);
+  const float area = b * h;
+  const float l0 = 1000.0f * c.lc;
+  const float fc = GETFC(static_cast<float>(c.grade));
+  const SlenderSteel steel = slender_steel(c.steel);
+  const float fy = steel.fy;
+  brief << " 细长柱Lc=" << F(10, 3, c.lc) << "(m), lo/b,lo/h=" << F(7, 2, l0 / b) << F(7, 2, l0 / h) << endl;
+  brief << " BC,HC,AC,FC,FCAC=" << F(6, 1, b) << F(6, 1, h) << F(10, 1, area) << F(6, 2, fc) << F(12, 0, fc * area)
+        << " Fy=" << F(5, 0, fy) << endl;
+
+  TEXHEADR(220, "zoq0220.pdf", "细长柱双偏压设计");
+  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a=)" << I(3, 40) << R"(mm,\ l_0=)" << F(6, 2, c.lc)
+       << R"(m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, c.grade) << R"(,\ 纵筋)" << I(3, c.steel) << R"(MPa\\[9pt])" << endl;
+  book << "$N=" << F(12, 2, c.n) << R"(kN,\ M_x=)" << F(12, 2, c.mx2) << R"(kN\bullet m,\ M_y=)" << F(12, 2, c.my2)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  const float n_seismic = 1000.0f * c.n / (b * h * fc);
+  if (c.seismic > 0) {
+    brief << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, c.rho_min) << "%, n=N/(Fc×b×h)=" << F(12, 2, c.n) << "/("
+          << F(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h) << ")=" << F(5, 3, n_seismic) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, c.rho_min) << R"(\%$\\[9pt])" << endl;
+    book << "$n=N/(f_cbh)=" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h) << ")=" << F(5, 3, n_seismic) << R"($\\[9pt])" << endl;
+  } else if (c.seismic == 0) {
+    brief << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, c.rho_min) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, c.rho_min) << R"(\% $\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (c.seismic > 0) {
+    const float gamma = seismic_factor(n_seismic);
+    scaled_moments_heading();
+    c.my2 *= gamma;
+    c.mx2 *= gamma;
+    brief << " Mx2=" << F(11, 2, c.mx2) << ", My2=" << F(11, 2, c.my2) << "kN·m" << endl;
+    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{y2}=)" << F(11, 2, c.my2) << R"(kN\bullet m$\\[9pt])" << endl;
+    static_problem_follows();
+  }
+
+  const int m1 = KFDMXNR(bank, key);
+  const int n1 = KFDND1(bank, key);
+  const int n2 = KFDND2(bank, key);
+  book << "摆法一纵筋根数=" << I(2, n1) << R"(,\ 最大直径序号=)" << I(2, m1) << R"(\\[9pt])" << endl;
+  if (n2 > 0) {
+    book << "摆法二纵筋根数=" << I(2, n2) << R"(,\ 包括摆法一最大直径序号=)" << I(2, m1) << R"(\\[9pt])" << endl;
+  }
+  const int top = n2 > 0 ? m1 + 1 : m1;
+  float ratio_copy = c.rho_min;
+  const int idx1 = BCHECKPR(m1, b, h, ratio_copy, n1);
+  book << "满足全截面最小配筋率的纵筋直径序号=" << I(2, idx1) << R"(\\[9pt])" << endl;
+  const int start = std::max(idx1, CEKPSIDE(b, h));
+  book << "满足全截面和一侧最小配筋率的纵筋直径序号=" << I(2, start) << R"(\\[9pt])" << endl;
+
+  // The design curvature of the section, (εcu + εy) / b.
+  float curvature = (0.0033f + fy / 200000.0f) / b;
+  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{h}=\frac{0.0033+)" << F(4, 0, fy) << "/200000}{" << I(4, c.b)
+       << "}=" << F(9, 7, curvature) << R"($\\[9pt])" << endl;
+  brief << " ND1=" << I(2, n1) << endl;
+
+  const float nn = 1000.0f * c.n;
+  const float nu = nn / (fc * area);
+  const float mx = 1.0e6f * c.mx2;
+  const float my = 1.0e6f * c.my2;
+  brief << " AMX0,AMY0=" << E(12, 3, mx) << E(12, 3, my) << "N·mm" << endl;
+  const float mu_x = std::fabs(mx) / (fc * area * h);
+  const float mu_y = std::fabs(my) / (fc * area * b);
+  if (nu > 0.5f) curvature = curvature / (2.0f * nu);
+  book << R"($\upsilon=N/(f_cA_c)=)" << F(6, 3, nu) << R"(,\ \mu_x=\frac{M_x}{f_cA_ch}=)" << F(7, 4, mu_x)
+       << R"(,\ \mu_y=\frac{M_y}{f_cA_cb}=)" << F(7, 4, mu_y) << R"($\\[9pt])" << endl;
+  brief << " V=" << F(6, 3, nu) << " μx,μy=" << F(9, 5, mu_x) << F(9, 5, mu_y) << " 1/r=" << E(10, 3, curvature) << endl;
+
+  if (nu >= 1.1f) {
+    book << "此柱轴压比=" << F(7, 3, nu) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    brief << " 此柱轴压比=" << F(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    // Mended: the status "计算中。。。" stayed in the result lines.
+    put_result(dlg::kResult, Line() << "此柱轴压比=" << F(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。", 1);
+    put_result(dlg::kResult2, " ", 0);
+    ierr = 1;
+    end_files();
+    return;
+  }
+  if (nu < 0.0f) {
+    const std::string line = Line() << "N=" << F(8, 2, c.n) << " kN 柱受拉可用非细长柱计算配筋！";
+    brief << " " << line << endl;
+    put_result(dlg::kResult, line, 0);
+    put_result(dlg::kResult2, " ", 0);
+    ierr = 1;
+    end_files();
+    return;
+  }
+
+  // The additional relative moments of the slender column, and the relative design
+  // moment μd, the larger root of μd² − μS μd + μT = 0.
+  book << R"(双向偏心受压柱受到的附加相对弯矩：\\[9pt])" << endl;
+  const float slender_h = l0 / h;
+  const float slender_b = l0 / b;
+  const float mu_2x = 0.1f * nu * curvature * h * (slender_h * slender_h);
+  const float mu_2y = 0.1f * nu * curvature * b * (slender_b * slender_b);
+  book << R"($\mu_{2x}=)" << F(7, 4, mu_2x) << R"(,\ \mu_{2y}=)" << F(7, 4, mu_2y) << R"($\\[9pt])" << endl;
+  brief << " μ2x,μ2y=" << F(7, 4, mu_2x) << F(7, 4, mu_2y) << endl;
+  const float mu_s = mu_x + mu_y + mu_2x + mu_2y;
+  const float mu_t = mu_2x * (mu_y + mu_2y) + mu_2y * mu_x;
+  book << R"($\mu_S=\mu_x+\mu_y+\mu_{2x}+\mu_{2y}=)" << F(7, 4, mu_x) << "+" << F(7, 4, mu_y) << "+" << F(7, 4, mu_2x)
+       << "+" << F(7, 4, mu_2y) << "=" << F(7, 4, mu_s) << R"($\\[9pt])" << endl;
+  book << R"($\mu_T=\mu_{2x}(\mu_y+\mu_{2y})+\mu_{2y}\mu_x=)" << F(7, 4, mu_2x) << "(" << F(7, 4, mu_y) << "+"
+       << F(7, 4, mu_2y) << ")+" << F(7, 4, mu_2y) << R"(\times)" << F(7, 4, mu_x) << "=" << F(7, 4, mu_t)
+       << R"($\\[9pt])" << endl;
+  const float half = mu_s / 2.0f;
+  const float discriminant = half * half - mu_t;
+  const float mu_d = discriminant > 0.001f ? half + std::sqrt(discriminant) : half;
+  book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << F(6, 4, mu_s)
+       << R"(}{2}+\sqrt{(\frac{)" << F(6, 4, mu_s) << "}{2})^2-" << F(6, 4, mu_t) << "}=" << F(6, 4, mu_d)
+       << R"($\\[9pt])" << endl;
+  brief << " μs,μt=" << F(9, 3, mu_s) << F(9, 3, mu_t) << " μssud=" << F(9, 3, discriminant) << " μd=" << F(7, 2, mu_d)
+        << endl;
+
+  const float mdx = mu_d * fc * area * h / 1.0e6f;
+  const float mdy = mu_d * fc * area * b / 1.0e6f;
+  book << R"($M_{dx}=\mu_df_cA_ch=)" << F(6, 4, mu_d) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(10, 0, area)
+       << R"(\times)" << I(4, c.h) << "=" << F(11, 2, mdx) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($M_{dy}=\mu_df_cA_cb=)" << F(6, 4, mu_d) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(10, 0, area)
+       << R"(\times)" << I(4, c.b) << "=" << F(11, 2, mdy) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " ACTMx,y=Aμd×Fc×Ac×h,b=" << F(8, 2, mdx) << F(8, 2, mdy) << "kN·m" << " IDB,MAXNA" << I(3, start)
+        << I(3, top) << endl;
+  float alpha = 0.0f;
+  if (std::fabs(mdx) < 0.01f) {
+    alpha = std::fabs(mdy) >= 0.1f ? 1.5708f : 0.0f;
+  } else {
+    alpha = std::atan(std::fabs(mdy) / std::fabs(mdx));
+  }
+  book << "$M_x=" << F(10, 3, mdx) << R"(,\ M_y=)" << F(10, 3, mdy) << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)"
+       << F(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])" << endl;
+  const float ms = std::sqrt(mdx * mdx + mdy * mdy);
+  book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << F(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+
+  ArrangementSearch s;
+  s.kss = steel.kss;
+  s.key = key;
+  s.start = start;
+  s.grade = static_cast<float>(c.grade);
+  s.alpha = alpha;
+  s.b = b;
+  s.h = h;
+  s.n = nu;
+  s.mx = mdx;
+  s.my = mdy;
+  s.mark = 12;
+  SSCPJR(bank, database, s);
+  if (s.err == kBiaxialNoData) {
+    biaxial_no_data_result(key, steel.kss, s.layout_tried, s.tried);
+    ierr = 1;
+    end_files();
+    return;
+  }
+  if (s.err > 0) {
+    ierr = 1;
+    failure_block(nu);
+    return;
+  }
+  const int count = s.layout == 2 ? n2 : n1;
+  int d = s.layout == 1 ? std::max(s.d, 12) : s.d;
+  book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, count) << "根直径" << I(2, d)
+       << R"(mm满足要求\\[9pt])" << endl;
+  float as = static_cast<float>(count) * 0.7853981f * static_cast<float>(d) * static_cast<float>(d);
+  brief << " ACTMx,y=" << F(8, 2, mdx) << F(8, 2, mdy) << " kN-m, D=" << I(2, d) << " As=" << F(7, 1, as) << endl;
+
+  if (nu > 0.4f) {
+    // The axial capacity, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's).
+    const float lambda = std::max(l0 / b, l0 / h);
+    const float phi = GETRPHI(1.0f, 1.0f, lambda);
+    const float fyp = std::min(fy, 400.0f);
+    const float asp = (nn / (0.9f * phi) - fc * (area - as)) / fyp;
+    if (asp > as) {
+      // Mended: the bar of the axial check is sized by the count of the arrangement found
+      // (the first arrangement's count was used for the second too), and the diameter,
+      // the count and As reported are those of one choice.
+      const int dp = IFINDSD(asp / static_cast<float>(count));
+      if (dp > 50) {
+        ierr = 1;
+        failure_block(nu);
+        return;
+      }
+      d = std::max(d, dp);
+      as = static_cast<float>(count) * 0.7853981f * static_cast<float>(d) * static_cast<float>(d);
+    }
+  }
+  const float rho = as / area;
+  const float rho_side = PJLSIDEMIN(bank, key, b, rho);
+  brief << " N=" << F(12, 1, c.n) << " Mx=" << F(6, 1, c.mx2) << " My=" << F(6, 1, c.my2) << " bars" << I(2, count) << "D"
+        << I(2, d) << " As=" << F(7, 1, as) << " ρ=" << F(4, 2, 100.0f * rho) << "%,ρs=" << F(4, 2, 100.0f * rho_side)
+        << "%" << endl;
+  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << F(7, 1, as) << "}{" << F(10, 0, area) << "}="
+       << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(截面一侧配筋率，$\rho_s=)" << F(4, 2, 100.0f * rho_side) << R"(\%$\\[9pt])" << endl;
+  brief << " Uc=" << F(6, 3, nu) << endl;
+  put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << F(7, 1, as) << "mm^2", 1);
+  put_result(dlg::kResult2,
+             Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,一侧配筋率=" << F(5, 2, 100.0f * rho_side) << " %", 1);
+  end_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_slender_biaxial_columns(Registry& r) {
+  ModuleRow m;
+  m.code = 220;
+  m.report = "细长柱双偏压设计.OUT";
+  m.pane_open = dlg153::kOpenHeight;
+  m.pane_closed = dlg153::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 153;
+  item.height = dlg153::kClosedHeight;
+  item.title = "ZOQ-220矩形截面细长柱偏心受压计算";
+  item.lock = 2;
+  item.edits = {{FieldEdit::Blank, dlg153::kMx1Label, ""},
+                {FieldEdit::Blank, dlg153::kMy1Label, ""},
+                {FieldEdit::Hide, dlg153::kMx1, ""},
+                {FieldEdit::Hide, dlg153::kMy1, ""}};
+  item.title_after_show = true;
+  item.edits_after_show = true;
+  item.fill = [](Shell& s) {
+    GPDLGR(1, s.lpath, s.path, 220, s.bank, s.fill_vars<GpdlgrVars>(), s.shell_ierr);
+  };
+  m.preview.pane_height = dlg153::kClosedHeight;
+  m.preview.blank = {dlg::kResult2, dlg153::kResult3, dlg153::kReport};
+  m.preview.draw = [](Shell& s) {
+    GpdlgrVars& v = s.fill_vars<GpdlgrVars>();
+    GETCOMBO(dlg153::kB, kSectionSizeList, v.B);
+    GETCOMBO(dlg153::kH, kSectionSizeList, v.H);
+    if (v.B == 250 && v.H > 900) WMessageBox(0, 3, 1, "b=250mm ,h>900mm的柱暂不能配筋！", "警告！");
+    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
+    if (v.B >= 0) BPUTFIG1(2, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg153::kCalculate;
+  q.order = "R F T Z O E S C P";
+  q.read = [](Shell& s) {
+    WDialogTitle("ZOQ-220矩形截面细长柱偏心受压计算");
+    GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    GPDLGR(0, s.lpath, s.path, 220, s.bank, v, s.ierr);
+    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
+  };
+  q.figures = {[](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+  }};
+  q.checks = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    check_h_not_less_than_b(v.B, v.H);
+  };
+  q.refuse = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    return section_refusal(v.B, v.H);
+  };
+  q.calc = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    SlenderColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX2, v.MY2};
+    int ierr = 0;
+    const CapacityLookup database;
+    BSLESQRPJ(s.bank, database, c, ierr);
+  };
+  q.report_field = dlg153::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

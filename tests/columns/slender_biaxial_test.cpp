@@ -1,0 +1,190 @@
+// Module 220, slender columns under biaxial bending: golden runs from the menu item to
+// the files, and the design on a database that the tests give (the axial-ratio limit,
+// the curvature reduction, grade-500 bars, tension, and the axial check).
+#include "columns/slender_biaxial.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "columns/biaxial_data.h"
+#include "columns/dialog153.h"
+#include "kernel/calculation_fixture.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"细长柱双偏压设计.OUT", "zoq0220.tex", "zoq-0220.TXT"};
+
+// List positions: b and h 300 4, 400 6, 600 10; C30 2; steel 400 2, 500 3.
+struct Case {
+  const char* name;
+  int b, h;
+  const char* lc;
+  int concrete, steel;
+  const char *n, *mx2, *my2;
+  bool seismic;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // 1/r = 0.0051 / 400 = 1.275E-5, ν = 0.291, μd = 0.1124: Mdx 231.5, Mdy 154.3, α 33.7°;
+    // the search then meets the arrangements without data.
+    {"220-worked", 6, 10, "6", 2, 2, "1000", "100", "50", false,
+     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
+    // The top arrangement of 300 x 400 fails.
+    {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
+     {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
+    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {}},
+};
+
+void golden_run(const Case& c) {
+  const std::string fields = Script()
+                                 .pick(dlg153::kB, c.b)
+                                 .pick(dlg153::kH, c.h)
+                                 .set(dlg153::kLc, c.lc)
+                                 .pick(dlg153::kConcrete, c.concrete)
+                                 .pick(dlg153::kSteel, c.steel)
+                                 .set(dlg153::kN, c.n)
+                                 .set(dlg153::kMx2, c.mx2)
+                                 .set(dlg153::kMy2, c.my2)
+                                 .check(dlg153::kSeismic, c.seismic);
+  GoldenCase g(c.name, fields, c.expect);
+  const std::string script = Script()
+                                 .menu(40267)
+                                 .raw(fields)
+                                 .button(dlg153::kCalculate)
+                                 .print(dlg::kResult)
+                                 .print(dlg::kResult2)
+                                 .raw("print title")
+                                 .button(dlg153::kClose)
+                                 .menu(40268)
+                                 .raw("print window\nclose child");
+  expect_golden_run(run_program(script), "columns", g, kFiles);
+}
+
+ZOQ_GOLDEN_CASES(SlenderBiaxial, "columns", kCases, golden_run);
+
+// Module 220 reads no M1 moments and refuses tension.
+TEST(SlenderBiaxialInput, TensionIsRefused) {
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(40267)
+                                            .set(dlg153::kLc, "3")
+                                            .set(dlg153::kN, "-100")
+                                            .set(dlg153::kMx2, "100")
+                                            .button(dlg153::kCalculate)
+                                            .print(dlg::kResult));
+  expect_read_back(run, {"message: 错误！: 双向偏心受压矩形细长柱不能用于受拉柱计算！"}, false, kFiles.input);
+  const std::vector<std::string> file = read_lines(run.file(kFiles.input));
+  ASSERT_EQ(file.size(), 3u);
+  EXPECT_EQ(file[1], "     -100.00,        0.00,      100.00,        0.00,        0.00");
+}
+
+class FakeDatabase : public CapacityLookup {
+ public:
+  std::map<int, float> capacity;  // by index; others 1.0E4
+  void lookup(int, int, int, int, int nid, int&, float, float, float& rmi, float& mx0, float& my0) const override {
+    auto it = capacity.find(nid);
+    mx0 = my0 = it == capacity.end() ? 1.0e4f : it->second;
+    rmi = 1.2f;
+  }
+};
+
+class SlenderDesignTest : public CalculationFixture {
+ protected:
+  void SetUp() override {
+    CalculationFixture::SetUp();
+    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    kit().add_dialog_resource(dialog153());
+    WDialogLoad(153);
+  }
+  int design(SlenderColumn c, const FakeDatabase& db = {}) {
+    unit(8).open_write("D:\\ZOQPROJ\\report.OUT");
+    unit(9).open_write("D:\\ZOQPROJ\\book.tex");
+    int ierr = 0;
+    BSLESQRPJ(bank_, db, c, ierr);
+    return ierr;
+  }
+  static std::string field(int id) {
+    std::string s;
+    WDialogGetString(id, s);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  }
+  static bool mentions(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+  }
+  RecordStore bank_;
+};
+
+// 400 x 600, C30 (fc A = 3432 kN), steel 400, lc 6 m.
+SlenderColumn column(float n, int steel = 400, float lc = 6.0f) {
+  return {400, 600, 30, steel, 0, lc, 0.0f, n, 100.0f, 50.0f};
+}
+
+// ν = 1.1 is refused (212 still designs it), with the text in the result line.
+TEST_F(SlenderDesignTest, AxialRatio1Point1IsRefused) {
+  EXPECT_EQ(design(column(3775.2f)), 1);
+  EXPECT_TRUE(mentions(report(), " 此柱轴压比=  1.100 过大! 软件不能配筋,请修改截面。"));
+  EXPECT_EQ(field(dlg::kResult), "此柱轴压比=1.100 过大! 软件不能配筋,请修改截面。");
+  EXPECT_TRUE(mentions(book(), "\\end{document}"));
+}
+
+// The curvature 0.0051 / 400 = 1.275E-5 (1.2749999E-5 in single precision) is kept at ν = 0.5 and divided by 2ν = 1.2 at
+// ν = 0.6; grade-500 bars take fy 435: (0.0033 + 0.002175) / 400 = 1.369E-5.
+TEST_F(SlenderDesignTest, Curvature) {
+  struct Row {
+    float n;
+    int steel;
+    const char* ratio;
+    const char* curvature;
+  };
+  const Row rows[] = {
+      {1715.0f, 400, " V= 0.500", " 1/r= 0.127E-04"},
+      {2059.2f, 400, " V= 0.600", " 1/r= 0.106E-04"},
+      {1000.0f, 500, " V= 0.291", " 1/r= 0.137E-04"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.ratio);
+    design(column(r.n, r.steel));
+    const auto brief = report();
+    EXPECT_TRUE(mentions(brief, std::string(r.ratio) + " μx,μy=  0.04856  0.03642"));
+    EXPECT_TRUE(mentions(brief, r.curvature));
+  }
+  EXPECT_TRUE(mentions(report(), " Fy= 435."));
+}
+
+// A direct call under tension: its single line, and the result line says so.
+TEST_F(SlenderDesignTest, Tension) {
+  EXPECT_EQ(design(column(-100.0f)), 1);
+  EXPECT_TRUE(mentions(report(), " N= -100.00 kN 柱受拉可用非细长柱计算配筋！"));
+  EXPECT_EQ(field(dlg::kResult), "N= -100.00 kN 柱受拉可用非细长柱计算配筋！");
+}
+
+// ν = 1.078 with lc 12 m (φ 0.52): the top arrangement (14 bars of 32 mm, 11259 mm²) is
+// found and the axial check needs (3700000 / 0.468 − 14.3 × (240000 − 11259)) / 360 =
+// 12874 mm², 919.6 a bar of the 14: 36 mm. With lc 20 m (φ 0.19) bars above 50 mm would
+// be needed: the failure block.
+TEST_F(SlenderDesignTest, AxialCheckOfTheSecondArrangement) {
+  FakeDatabase db;
+  for (int i = 1; i <= 9; ++i) db.capacity[i] = 1.0f;
+  EXPECT_EQ(design(column(3700.0f, 400, 12.0f), db), 0);
+  EXPECT_EQ(field(dlg::kResult), "14根36mm直径钢筋，As=14250.3mm^2");
+
+  EXPECT_EQ(design(column(3700.0f, 400, 20.0f), db), 1);
+  EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
+  EXPECT_TRUE(mentions(report(), " ERROR ! 细长柱截面太小，正截面承载力不足! "));
+}
+
+}  // namespace
+}  // namespace zoq::test
