@@ -23,6 +23,7 @@
 #include "details/fatigue.h"
 #include "joints/column_shear.h"
 #include "joints/joint_dialog.h"
+#include "joints/ring_shear.h"
 #include "serviceability/composite.h"
 #include "serviceability/composite_deflection.h"
 #include "serviceability/cracks.h"
@@ -107,8 +108,9 @@ void register_all_modules(Registry& r) {
   register_construction_joints(r);
   // Beam-column joints: 301-303.
   register_joints(r);
-  // Column shear: 501-503.
+  // Column shear: 501-504.
   register_column_shear(r);
+  register_ring_shear(r);
 }
 
 }  // namespace zoq
