@@ -15,6 +15,7 @@
 #include "columns/asymmetric.h"
 #include "columns/axial.h"
 #include "columns/circular.h"
+#include "columns/circular_check.h"
 #include "columns/fibercurve.h"
 #include "columns/ring.h"
 #include "columns/symmetric.h"
@@ -71,8 +72,9 @@ void register_all_modules(Registry& r) {
   register_symmetric_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
-  // Circular and annular columns: 214, 221, 216.
+  // Circular and annular columns: 214, 221, 215, 216.
   register_circular_columns(r);
+  register_circular_check(r);
   register_annular_columns(r);
   // Members under torsion: 601-604.
   register_torsion(r);
