@@ -155,8 +155,18 @@ bool read_back(int module, CircleVars& v, int& ierr) {
   // Mended: 214 let N = 0 through, and e0 = M2/N is then undefined.
   if (module == 214 && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   if (module == 215) {
+    // Mended: the check took any N, As and M2. N = 0 leaves e2 = M2/N undefined and a
+    // tension is no case of this check; As of 0 or less has no root of the equilibrium
+    // above α = 0.1; the verdict compares M2 in both signs.
+    if (!(std::fabs(v.N) >= 0.001f)) {
+      refuse("轴力不能是 0 ！", ierr);
+    } else if (v.N < 0.0f) {
+      refuse("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
+    }
     WDialogGetReal(dlg154::kAs, v.As);
+    if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
     WDialogGetReal(dlg154::kM2, v.M2);
+    if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
     WDialogGetReal(dlg154::kM1, v.M1);
   } else {
     WDialogGetReal(dlg154::kM2, v.M2);

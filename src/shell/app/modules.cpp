@@ -19,6 +19,7 @@
 #include "columns/bentframe.h"
 #include "columns/biaxial.h"
 #include "columns/circular.h"
+#include "columns/circular_check.h"
 #include "columns/compression_check.h"
 #include "columns/fibercurve.h"
 #include "columns/isection.h"
@@ -36,6 +37,7 @@
 #include "joints/column_bars.h"
 #include "joints/column_shear.h"
 #include "joints/joint_dialog.h"
+#include "joints/ring_shear.h"
 #include "serviceability/composite.h"
 #include "serviceability/composite_deflection.h"
 #include "serviceability/cracks.h"
@@ -100,8 +102,9 @@ void register_all_modules(Registry& r) {
   register_slender_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);
-  // Circular and annular columns: 214, 221, 216.
+  // Circular and annular columns: 214, 221, 215, 216.
   register_circular_columns(r);
+  register_circular_check(r);
   register_annular_columns(r);
   // Members under torsion: 601-604.
   register_torsion(r);
@@ -147,7 +150,9 @@ void register_all_modules(Registry& r) {
   // Column bars from the real beam bars: 401.
   register_column_bars(r);
   // Column shear: 501-503.
+  // Column shear: 501-504.
   register_column_shear(r);
+  register_ring_shear(r);
 }
 
 }  // namespace zoq

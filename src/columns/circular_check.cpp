@@ -1,0 +1,362 @@
+// Module 215, the check of a circular column: the α at which the section's resistance
+// meets N, its moment capacity, the second-order factor, and the verdict on M2.
+#include "columns/circular_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/common.h"
+#include "columns/secondorder.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// The halving of α ends at the latest after this many steps.
+constexpr int kMostHalvings = 100;
+
+// fy of the bars (the dialog offers 335, 400 and 500).
+float check_fy(int grade) {
+  if (grade < 400) return 300.0f;
+  if (grade <= 405) return 360.0f;
+  return 435.0f;
+}
+
+const char* fy_text(float fy) {
+  if (fy == 300.0f) return " 300 N/mm^2";
+  if (fy == 360.0f) return " 360 N/mm^2";
+  return " 435 N/mm^2";
+}
+
+struct Halving {
+  bool found = false;
+  float alpha = 0;
+  float nk = 0;
+};
+
+// Halves [lo, hi] from α until the resistance lies within 20 N of the force.
+Halving halve(float alpha, float lo, float hi, float nk, float nn, float fc_force, float fs_force) {
+  Halving h;
+  h.alpha = alpha;
+  h.nk = nk;
+  for (int k = 0; std::fabs(h.nk - nn) > 20.0f; ++k) {
+    if (k >= kMostHalvings) return h;
+    if (nn - h.nk > 20.0f) {
+      lo = h.alpha;
+      h.alpha = (h.alpha + hi) / 2.0f;
+    } else {
+      hi = h.alpha;
+      h.alpha = (h.alpha + lo) / 2.0f;
+    }
+    h.nk = CALZLK(h.alpha, fc_force, fs_force);
+  }
+  h.found = true;
+  brief_report() << " 迭代至抗力与作用力相差不到20N, α=" << F(7, 4, h.alpha) << endl;
+  calc_book() << R"(抗力与作用力相差不到$20N,\ \alpha=)" << F(7, 4, h.alpha) << R"($\\[9pt])" << endl;
+  return h;
+}
+
+// Mended: the halving had no step limit, and a root below α = 0.1 (a small force with
+// little steel) is never reached from above it: the program hung. After 100 halvings
+// the check now stops here.
+void no_root(const Halving& h, float nn) {
+  brief_report() << " 迭代" << I(3, kMostHalvings) << "次后α=" << F(7, 4, h.alpha) << ", Nk=" << F(12, 0, h.nk)
+                 << "N, N=" << F(12, 0, nn) << "N, 抗力与作用力仍相差20N以上，不能求得α" << endl;
+  calc_book() << R"(迭代)" << I(3, kMostHalvings) << R"(次后$\alpha=)" << F(7, 4, h.alpha) << R"(,\ N_k=)"
+              << F(12, 0, h.nk) << R"(N,\ N=)" << F(12, 0, nn) << R"(N$,\ 抗力与作用力仍相差20N以上，不能求得$\alpha$\\[9pt])"
+              << endl;
+  put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
+  finish_files();
+}
+
+}  // namespace
+
+float CALZLK(float alpha, float fc_force, float fs_force) {
+  const float pa2 = 2.0f * kPi * alpha;
+  const float k = alpha <= 0.625f ? 3.0f * alpha - 1.25f : alpha;
+  return alpha * fc_force * (1.0f - std::sin(pa2) / pa2) + k * fs_force;
+}
+
+bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nn = 1000.0f * n;
+  const int ri = d / 2;
+  const int rsi = ri - a;
+  const float q = static_cast<float>(rsi) / static_cast<float>(ri);
+  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << F(12, 3, q)
+       << R"($\\[9pt])" << endl;
+  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << F(5, 3, q) << endl;
+  const float given = as;
+  as = as * q / 0.86f;
+  book << R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)" << F(12, 1, given) << R"(\times)" << F(7, 3, q) << "/0.86="
+       << F(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " 折减前纵筋面积As=As0×C/0.86=" << F(12, 1, given) << "×" << F(7, 3, q) << "/0.86=" << F(12, 1, as) << "mm^2"
+         << endl;
+
+  const float fs_force = fy * as;
+  const float dr = static_cast<float>(d);
+  const float ac = dr * kPi * dr * 0.25f;
+  book << R"($A=0.25\pi D^2=0.25\times3.1416\times)" << I(5, d) << "^2=" << F(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+  report << " A=0.25πD^2=0.25×3.1416×" << I(5, d) << "^2=" << F(12, 0, ac) << "mm^2" << endl;
+  const float fc_force = 1.0f * ac * fc;
+  book << R"($\alpha_1Af_c=)" << F(5, 2, 1.0f) << R"(\times)" << F(12, 0, ac) << R"(\times)" << F(5, 1, fc) << "="
+       << F(12, 0, fc_force) << R"(N$\\[9pt])" << endl;
+  book << "$f_yA_s=" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << "=" << F(12, 0, fs_force) << R"(N$\\[9pt])" << endl;
+
+  // CALZLK at 0.625, with its constants.
+  const float n0 = 0.7375395f * fc_force + 0.625f * fs_force;
+  report << " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" << F(9, 2, n0 / 1000.0f) << "kN≥N" << endl;
+  book << R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)"
+       << F(9, 2, n0 / 1000.0f) << R"(kN\geq N$\\[9pt])" << endl;
+
+  Halving h;
+  if (n0 >= nn) {
+    h = halve(0.625f, 0.1f, 0.625f, n0, nn, fc_force, fs_force);
+  } else {
+    const float n1 = CALZLK(1.0f, fc_force, fs_force);
+    if (n1 < nn) {
+      book << "抗力$N_R=" << F(9, 2, n1 / 1000.0f) << R"(kN$＜作用力,\ $\alpha=)" << F(7, 4, 1.0f) << R"($\\[9pt])"
+           << endl;
+      book << R"(圆柱截面太小，承载力不足！\\[9pt])" << endl;
+      report << " 圆柱截面太小，承载力不足！" << endl;
+      put_result(dlg::kResult, " 圆柱截面太小，承载力不足！", 2);
+      emax = 0.0f;
+      return true;
+    }
+    h = halve(0.875f, 0.625f, 1.0f, CALZLK(0.875f, fc_force, fs_force), nn, fc_force, fs_force);
+  }
+  if (!h.found) {
+    no_root(h, nn);
+    return false;
+  }
+  const float alpha = h.alpha;
+  book << R"(求解得$\alpha=)" << F(10, 4, alpha) << R"(,\ N_R=)" << F(12, 0, h.nk) << R"(N$\\[9pt])" << endl;
+  report << " 求解得α=" << F(10, 4, alpha) << ", Nr=" << F(12, 0, h.nk) << "N" << endl;
+
+  const float pa = kPi * alpha;
+  const float s1 = std::sin(pa);
+  const float s3 = s1 * s1 * s1;
+  const float r = 0.5f * dr;
+  float mmax = 0.0f;
+  if (alpha <= 0.625f) {
+    const float at = 1.25f - 2.0f * alpha;
+    const float st = std::sin(kPi * at);
+    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ \alpha_t=1.25-2\alpha=)"
+         << F(6, 3, at) << R"(,\ sin\pi\alpha_t=)" << F(6, 3, st) << R"($\\[9pt])" << endl;
+    mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * (s1 + st) / kPi;
+    report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π" << endl;
+    book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])"
+         << endl;
+    book << R"($=(0.667\times1.00\times)" << F(5, 2, fc) << R"(\times)" << F(12, 0, ac) << R"(\times)" << I(4, ri)
+         << R"(\times)" << F(6, 3, s1) << R"(^3+)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << R"(\times)" << I(4, rsi)
+         << R"(\times[)" << F(6, 3, s1) << "+(" << F(6, 3, st) << R"()])/3.1416$\\[9pt])" << endl;
+    report << " =(0.667×1.00×" << F(5, 2, fc) << "×" << F(12, 0, ac) << "×" << I(4, ri) << "×" << F(6, 3, s1) << "^3+"
+           << F(5, 0, fy) << "×" << F(9, 1, as) << "×" << I(4, rsi) << "×[" << F(6, 3, s1) << "+(" << F(6, 3, st)
+           << ")])/3.1416" << endl;
+    report << " =" << F(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
+    book << "$=" << F(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ \alpha_t=0$\\[9pt])" << endl;
+    mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * s1 / kPi;
+    book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])" << endl;
+    report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π" << endl;
+    book << R"($=[0.667\times1.00\times)" << F(5, 2, fc) << R"(\times)" << F(12, 0, ac) << R"(\times)" << I(4, ri)
+         << R"(\times)" << F(6, 3, s1) << R"(^3+)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << R"(\times)" << I(4, rsi)
+         << R"(\times)" << F(6, 3, s1) << R"(]/3.1416$\\[9pt])" << endl;
+    book << "$=" << F(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =(0.667×1.00×" << F(5, 2, fc) << "×" << F(12, 0, ac) << "×" << I(4, ri) << "×" << F(6, 3, s1) << "^3+"
+           << F(5, 0, fy) << "×" << F(9, 1, as) << "×" << I(4, rsi) << "×" << F(6, 3, s1) << ")/3.1416" << endl;
+    report << " =" << F(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
+  }
+  report << " α=" << F(6, 4, alpha) << endl;
+
+  emax = mmax / nn;
+  book << R"(偏安全取$e_1=e_2$则\\[9pt])" << endl;
+  book << R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)" << F(12, 1, mmax / 1.0e6f) << R"(\times10^6/)" << F(12, 0, nn) << "="
+       << F(9, 1, emax) << R"(mm$\\[9pt])" << endl;
+  report << " Emax(=η×e0+ea)=Mmax/N=" << F(12, 1, mmax / 1.0e6f) << "×10^6/" << F(12, 0, nn) << "=" << F(9, 1, emax)
+         << "mm" << endl;
+  put_result(dlg::kResult,
+             Line() << "可承担Mmax=" << F(9, 2, mmax / 1.0e6f) << "kN·m或Emax=" << F(9, 1, emax) << "mm", 2);
+  return true;
+}
+
+void ZOQCPJFH(const CircleVars& v, float lc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dr = static_cast<float>(v.D);
+  const float ac = dr * kPi * dr * 0.25f;
+  TEXHEADR(215, "zoq0215.pdf", "短或中长圆柱偏心受压复核");
+  TEXZDCFIG(0, v.D, 0, v.D, 0);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
+       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_2=)" << F(12, 2, v.M2)
+       << R"(kN\bullet m,\ M_1=)" << F(11, 2, v.M1) << R"(kN\bullet m,\ A_s=)" << F(11, 1, v.As) << R"(mm^2$\\[9pt])"
+       << endl;
+  const float fc = GETFC(static_cast<float>(v.CC));
+  float ne = 0.0f;
+  if (v.KDZ == 1) {
+    const float d2 = static_cast<float>(static_cast<long long>(v.D) * v.D);
+    ne = 1000.0f * v.N / (fc * 3.1416f * d2 * 0.25f);
+    report << " 抗震设计" << endl;
+    book << R"(抗震设计。\\[9pt])" << endl;
+  } else if (v.KDZ == 0) {
+    report << " 非抗震设计。" << endl;
+    book << R"(非抗震设计。\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  float gamma = 1.0f;
+  if (v.KDZ == 1) {
+    gamma = seismic_factor(ne);
+    scaled_moments_heading();
+    static_problem_follows();
+  }
+
+  const float fy = check_fy(v.JS);
+  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << "MPa, Fy=" << fy_text(fy) << endl;
+  const float nn = 1000.0f * v.N;
+  if (v.KDZ == 1) {
+    // These lines inform only: γRE is applied to the capacity in the verdict.
+    const float n = nn / (fc * ac);
+    if (n >= 0.15f) {
+      report << " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=" << F(9, 2, 0.8f * v.M2) << "kN·m用于计算" << endl;
+      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)" << F(9, 2, 0.8f * v.M2)
+           << R"(kN\bullet m$用于计算\\[9pt])" << endl;
+    } else {
+      report << " 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=" << F(9, 2, 0.75f * v.M2) << "kN·m用于计算"
+             << endl;
+      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)" << F(9, 2, 0.75f * v.M2)
+           << R"(kN\bullet m$用于计算\\[9pt])" << endl;
+    }
+  }
+
+  float as = v.As;
+  float emax = 0.0f;
+  if (!RCCPJFH(v.a, v.D, fc, fy, v.N, as, emax)) return;
+
+  const float h0 = static_cast<float>(v.D - v.a);
+  const float e2 = 1000.0f * v.M2 / v.N;
+  book << "$e_2=M_2/N=" << F(9, 2, v.M2) << R"(\times10^3/)" << F(9, 2, v.N) << "=" << F(9, 1, e2) << R"(mm$\\[9pt])"
+       << endl;
+  float ea = dr / 30.0f;
+  if (ea < 20.0f) ea = 20.0f;
+  book << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, v.D) << R"(}{30},\ 20\}=)" << F(7, 1, ea)
+       << R"(mm$\\[9pt])" << endl;
+  const float i = 0.25f * dr;
+  const float lcmm = 1000.0f * lc;
+  book << R"(圆截面惯性矩$i=D/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, lcmm / i) << R"($\\[9pt])" << endl;
+  report << " 圆截面惯性矩i=D/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, lcmm / i) << endl;
+
+  float eta = SCPDELTA(v.a, ac, 0.0f, v.D, fc, lcmm, i, v.N, v.M1, v.M2).eta_ns;
+  if (eta >= 1.01f) {
+    // ηns once more, with ζc at most 1.0.
+    float zeta = 0.5f * fc * ac / nn;
+    book << R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)" << F(6, 3, fc) << R"(\times)" << F(12, 0, ac) << "}{"
+         << F(12, 0, nn) << "}=" << F(10, 3, zeta) << "$";
+    if (zeta <= 1.0f) {
+      book << R"(\\[9pt])" << endl;
+      report << " ζc=0.5×Fc×Ac/N=" << F(8, 3, zeta) << endl;
+    } else {
+      book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+      report << " ζc=0.5×Fc×Ac/N=" << F(8, 3, zeta) << "; 取ζc=1.0" << endl;
+      zeta = 1.0f;
+    }
+    book << R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
+    const float lh = lcmm / dr;
+    eta = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e2 + ea));
+    book << R"(\indent$=1+\frac{1}{1300\times()" << F(9, 1, e2) << "+" << F(6, 1, ea) << ")/" << I(4, v.D - v.a)
+         << R"(}(\frac{)" << F(7, 0, lcmm) << "}{" << I(4, v.D) << R"(})^2\times)" << F(5, 3, zeta) << "="
+         << F(5, 3, eta) << R"($\\[9pt])" << endl;
+    report << " h0/[1300×(e2+ea)]=" << F(5, 0, h0) << "/[1300×(" << F(9, 2, e2) << "+" << F(6, 2, ea)
+           << ")]=" << F(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
+  }
+
+  const float e2max = (emax - ea) / eta;
+  book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << F(9, 1, emax) << "-" << F(5, 1, ea) << ")/"
+       << F(5, 3, eta) << "=" << F(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
+  const float m2max = nn * e2max;
+  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << F(12, 1, nn) << R"(\times)" << F(9, 1, e2max) << "="
+       << F(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+
+  const float acting = 1.0e6f * v.M2;
+  std::string result;
+  if (v.KDZ == 1) {
+    const float m2max_e = m2max / gamma;
+    book << R"(抗震设计柱端能承担的最大弯矩$M_{2maxE}=M_{2max}/\gamma_{RE}=)" << F(9, 2, m2max / 1.0e6f) << "/"
+         << F(5, 2, gamma) << "=" << F(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << F(9, 2, m2max / 1.0e6f) << "/" << F(5, 2, gamma) << "="
+           << F(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
+    if (m2max_e >= acting) {
+      book << R"($M_{2maxE}\geq M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+      report << " M2maxE≥M2, 柱承载力足够！" << endl;
+      result = Line() << "M2maxE=" << F(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+    } else {
+      book << R"($M_{2maxE}< M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+      report << " M2maxE＜M2, 柱承载力不足！" << endl;
+      result = Line() << "M2maxE=" << F(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+    }
+  } else if (m2max >= acting) {
+    book << R"($M_{2max}\geq M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+    report << " M2max≥M2, 柱承载力足够！" << endl;
+    result = Line() << "M2max=" << F(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+  } else {
+    book << R"($M_{2max}< M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+    report << " M2max＜M2, 柱承载力不足！" << endl;
+    result = Line() << "M2max=" << F(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+  }
+  put_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_circular_check(Registry& r) {
+  ModuleRow m;
+  m.code = 215;
+  m.report = "圆形短中长柱复核.OUT";
+  m.pane_open = dlg154::kOpenHeight;
+  m.pane_closed = dlg154::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 154;
+  item.height = dlg154::kClosedHeight;
+  item.lock = 2;
+  item.title = "ZOQ-215短或中长圆柱偏心受压复核";
+  item.edits = {{FieldEdit::Text, dlg154::kRatioGroup, "纵筋As/mm^2(输入)"}, {FieldEdit::Hide, dlg154::kRatio, ""}};
+  item.sized_after_edits = true;
+  item.fill = [](Shell& s) { GPDLGC(1, s.lpath, s.path, 215, s.shell_ierr, s.fill_vars<CircleVars>()); };
+  m.preview.pane_height = dlg154::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    CircleVars& v = s.fill_vars<CircleVars>();
+    WDialogGetInteger(dlg154::kD, v.D);
+    dialog154_preview(215, v.D);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg154::kCalculate;
+  q.order = "R O E S L C P";
+  q.read = [](Shell& s) { GPDLGC(0, s.lpath, s.path, 215, s.ierr, s.calc_vars<CircleVars>()); };
+  q.lines = [](Shell& s) {
+    const CircleVars& v = s.calc_vars<CircleVars>();
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+  };
+  q.calc = [](Shell& s) {
+    const CircleVars& v = s.calc_vars<CircleVars>();
+    // The shell hands the calculation the length in metres.
+    ZOQCPJFH(v, static_cast<float>(v.Lc) / 1000.0f);
+  };
+  q.report_field = dlg154::kReport;
+  r.add(std::move(m));
+}
+
+}  // namespace zoq
