@@ -149,7 +149,6 @@ void register_all_modules(Registry& r) {
   register_joints(r);
   // Column bars from the real beam bars: 401.
   register_column_bars(r);
-  // Column shear: 501-503.
   // Column shear: 501-504.
   register_column_shear(r);
   register_ring_shear(r);
