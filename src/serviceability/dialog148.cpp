@@ -2,6 +2,7 @@
 // GPDPC1 and the preview.
 #include "serviceability/dialog148.h"
 
+#include <cmath>
 #include <string>
 
 #include "book/figanchor.h"
@@ -164,13 +165,16 @@ void refuse(int& ierr, const std::string& text) {
   ++ierr;
 }
 
-// A real that must lie in (0, most] or [0, most] and fit its field of the file (a blank
-// field reads −999).
-void real_value(int& ierr, float v, const char* name, bool zero_allowed, int w, int d) {
+// A real that must not be negative (or not 0 either), fit its Fw.d field of the file,
+// stay below `most` where one is given (the widths of the lines of the brief report and
+// the book) and not fall below the file's last digit (a blank field reads −999).
+void real_value(int& ierr, float v, const char* name, bool zero_allowed, int w, int d, float most = 0.0f) {
   if (zero_allowed ? v < 0.0f : v <= 0.0f) {
     refuse(ierr, std::string(name) + (zero_allowed ? " 不能< 0 ！" : " 不能≤ 0 ！"));
-  } else if (!fits(w, d, v)) {
+  } else if (!fits(w, d, v) || (most > 0.0f && v >= most)) {
     refuse(ierr, std::string("输入的") + name + "太大 ！");
+  } else if (v != 0.0f && v < 0.5f * std::pow(10.0f, static_cast<float>(-d))) {
+    refuse(ierr, std::string("输入的") + name + "太小 ！");
   }
 }
 
@@ -206,10 +210,11 @@ void read_common(int& ierr, Pc1Vars& v) {
   v.KSC = position == 1 ? 1 : 2;
 
   // Mended: ψ, a, Ap, As and the member length were never checked; a blank (−999), a
-  // zero length or area, or a ψ above 1 went into the losses.
+  // zero length or area, or a ψ above 1 went into the losses; areas of 10000 mm² and more
+  // overflow the lines of the capacity.
   if (v.PSI <= 0.0f || v.PSI > 1.0f) refuse(ierr, "ψ 应在 0～1 之间 (不含0) ！");
-  real_value(ierr, v.AS, "As", true, 8, 1);
-  real_value(ierr, v.AP, "Ap", false, 8, 2);
+  real_value(ierr, v.AS, "As", true, 8, 1, 10000.0f);
+  real_value(ierr, v.AP, "Ap", false, 8, 2, 10000.0f);
   integer_value(ierr, v.LENGTH, "构件长l", false, 8);
   if (v.IA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
   if (v.IA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
@@ -222,18 +227,15 @@ void read_pretensioned(int& ierr, Pc1Vars& v) {
   // Mended: a zero bed length divided σl1 by 0; a blank one read −999.
   if (v.XLENG <= 0.0f) {
     refuse(ierr, "张拉端间距 不能≤ 0 ！");
-  } else if (!fits(8, 1, v.XLENG)) {
+  } else if (v.XLENG >= 1000.0f) {
     refuse(ierr, "输入的张拉端间距太大 ！");
   } else if (static_cast<float>(v.LENGTH) > 1000.0f * v.XLENG) {
     refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
   }
-  if (v.IT < 0) {
-    refuse(ierr, "温差△t 不能< 0 ！");
-  } else if (!fits_int(6, v.IT)) {
-    refuse(ierr, "输入的温差△t太大 ！");
-  }
-  if (v.IFUK < 10) refuse(ierr, "张拉时f'cu 不能小于 10 MPa！");
-  if (!fits_int(6, v.IFUK)) refuse(ierr, "输入的张拉时f'cu太大 ！");
+  // Mended: the ranges of the dialog resource (0 … 60, 10 … 80) were not kept; beyond
+  // them the lines of σl3 and σl5 overflow.
+  if (v.IT < 0 || v.IT > 60) refuse(ierr, "温差△t 应在 0～60 度之间！");
+  if (v.IFUK < 10 || v.IFUK > 80) refuse(ierr, "张拉时f'cu 应在 10～80 MPa 之间！");
   // The fields that 1501 hides hold fixed values in its file.
   v.ZL = 50.0f;
   v.ZLK = 40.0f;
@@ -263,8 +265,8 @@ void read_post_tensioned(int& ierr, Pc1Vars& v) {
   // the section left no concrete; κ, N and Nk were not checked.
   if (v.IT < 0) {
     refuse(ierr, "锚口损失d 不能< 0 ！");
-  } else if (!fits_int(6, v.IT)) {
-    refuse(ierr, "输入的锚口损失d太大 ！");
+  } else if (v.IT > 60) {
+    refuse(ierr, "锚口损失d 不能大于 60 MPa！");
   }
   if (v.JZS < 1 || v.JZS > 2) refuse(ierr, "孔数 应为 1 或 2 ！");
   if (v.IDG < 0) {

@@ -1,6 +1,7 @@
 // Dialog 149 of module 1504: the resource, the dialog routine GPDPC3 and the preview.
 #include "serviceability/dialog149.h"
 
+#include <cmath>
 #include <string>
 
 #include "book/figio.h"
@@ -166,22 +167,36 @@ void refuse(int& ierr, const std::string& text) {
   ++ierr;
 }
 
-// A value that may not be negative (a blank field reads -999) and must fit its Fw.d
-// field of the input data file.
-void nonnegative(int& ierr, float v, const char* name, int w, int d) {
+// Whether the Fw.d field of the input data file keeps a value that is not 0 (a value
+// below its last digit would be saved as 0).
+bool kept(float v, int d) { return v == 0.0f || v >= 0.5f * std::pow(10.0f, static_cast<float>(-d)); }
+
+// The size checks of a value that passed its sign check: it must fit its Fw.d field of
+// the input data file, stay below `most` where one is given (the widths of the lines of
+// the brief report and the book), and not fall below the file's last digit.
+void sized(int& ierr, float v, const char* name, int w, int d, float most) {
+  if (!fits(w, d, v) || (most > 0.0f && v >= most)) {
+    refuse(ierr, std::string("输入的") + name + "太大 ！");
+  } else if (!kept(v, d)) {
+    refuse(ierr, std::string("输入的") + name + "太小 ！");
+  }
+}
+
+// A value that may not be negative (a blank field reads -999).
+void nonnegative(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
   if (v < 0.0f) {
     refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (!fits(w, d, v)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
+  } else {
+    sized(ierr, v, name, w, d, most);
   }
 }
 
 // A value that must be positive.
-void positive(int& ierr, float v, const char* name, int w, int d) {
+void positive(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
   if (v <= 0.0f) {
     refuse(ierr, std::string(name) + " 不能≤ 0 ！");
-  } else if (!fits(w, d, v)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
+  } else {
+    sized(ierr, v, name, w, d, most);
   }
 }
 
@@ -275,19 +290,22 @@ void read_flange_pairs(int& ierr, const Pc3Vars& v) {
 
 void read_loads(int& ierr, Pc3Vars& v) {
   WDialogGetReal(dlg149::kAreaPp, v.APB);
-  nonnegative(ierr, v.APB, "A'p", 12, 2);
+  nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f);
   WDialogGetReal(dlg149::kAreaP, v.ARP);
-  nonnegative(ierr, v.ARP, "Ap", 12, 2);
+  nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f);
+  // Mended: areas and moments whose lines in the brief report and the book overflow
+  // (F7.2 of the areas, F7.2 of Mk) are refused, and a ψ above 1.
   // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments are 0)
   // divided by 0 further on; Mq and ζ may be 0 but not negative.
   WDialogGetReal(dlg149::kM, v.XM);
-  positive(ierr, v.XM, "M", 12, 3);
+  positive(ierr, v.XM, "M", 12, 3, 10000.0f);
   WDialogGetReal(dlg149::kMk, v.XMK);
-  positive(ierr, v.XMK, "Mk", 12, 3);
+  positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f);
   WDialogGetReal(dlg149::kMq, v.XMQ);
-  nonnegative(ierr, v.XMQ, "Mq", 12, 3);
+  nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f);
   WDialogGetReal(dlg149::kPsi, v.PSI);
   positive(ierr, v.PSI, "ψ", 12, 3);
+  if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
   WDialogGetReal(dlg149::kZeta, v.DELT);
   nonnegative(ierr, v.DELT, "ζ", 7, 5);
   WDialogGetReal(dlg149::kL, v.XLENG);
@@ -301,9 +319,9 @@ void read_bars(int& ierr, Pc3Vars& v) {
   WDialogGetReal(dlg149::kBeta, v.SCC);
   if (v.SCC < 0.3f || v.SCC > 1.0f) refuse(ierr, "β 应在 0.3～1.0 之间！");
   WDialogGetReal(dlg149::kAreaS, v.AS);
-  nonnegative(ierr, v.AS, "As", 12, 2);
+  nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f);
   WDialogGetReal(dlg149::kAreaSp, v.ASB);
-  nonnegative(ierr, v.ASB, "A's", 12, 2);
+  nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f);
   WDialogGetReal(dlg149::kEta, v.CS);
   if (v.CS < 0.0f || v.CS > 1.0f) refuse(ierr, "η 应在 0～1 之间！");
   WDialogGetReal(dlg149::kDeq, v.DEQ);

@@ -70,7 +70,8 @@ void entry(const Pc3Vars& v, PretensionedState& s) {
          << F(7, 2, v.APB) << ";Ap=" << F(7, 2, v.ARP) << endl;
   book << "截面尺寸$b=" << I(5, v.IB) << R"(,\ h=)" << I(5, v.IH) << R"(,\ b"_f=)" << I(5, v.IBB) << R"(,\ h"_f=)"
        << F(5, 1, v.HFA) << R"(,\ b_f=)" << I(5, v.IBF) << R"(,\ h_f=)" << F(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
-  book << "纵筋到截面近边的距离$a_p=" << F(4, 1, v.AD) << R"(,\ a"_p=)" << I(3, v.IAPB) << R"(,\ a_s=)" << I(3, v.IA)
+  // Mended: ap was echoed as F4.1, asterisks for any ap of 100 mm or more.
+  book << "纵筋到截面近边的距离$a_p=" << F(6, 1, v.AD) << R"(,\ a"_p=)" << I(3, v.IAPB) << R"(,\ a_s=)" << I(3, v.IA)
        << R"(,\ a"_s=)" << I(3, v.IAB) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 预应力钢绞线)" << I(4, v.JSS) << R"($MPa$,\ 张拉控制应力比$\psi=)"
        << F(4, 2, v.PSI) << R"($\\[9pt])" << endl;

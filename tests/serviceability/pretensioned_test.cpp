@@ -229,6 +229,11 @@ const InputCase kInputCases[] = {
     {"blank h'f", Script().blank(dlg149::kHfa).str(), {"message: 错误！: h'f 不能< 0 ！"}, false},
     {"beta and eta outside their ranges", Script().set(dlg149::kBeta, "0").set(dlg149::kEta, "1.5").str(),
      {"message: 错误！: β 应在 0.3～1.0 之间！", "message: 错误！: η 应在 0～1 之间！"}, false},
+    {"areas and Mk too wide for the lines", Script().set(dlg149::kAreaP, "10000").set(dlg149::kAreaSp, "10000")
+         .set(dlg149::kMk, "10000").str(),
+     {"message: 错误！: 输入的Ap太大 ！", "message: 错误！: 输入的Mk太大 ！", "message: 错误！: 输入的A's太大 ！"}, false},
+    {"Ap below the file's last digit and psi above 1", Script().set(dlg149::kAreaP, "1e-6").set(dlg149::kPsi, "1.01").str(),
+     {"message: 错误！: 输入的Ap太小 ！", "message: 错误！: ψ 不能> 1 ！"}, false},
     {"cover of 100", Script().set(dlg149::kCs, 100).str(),
      {"message: 错误！: 保护层厚度cs 应在 15～99 mm 之间！"}, false},
 };

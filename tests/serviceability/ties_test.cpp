@@ -105,11 +105,12 @@ const Case kCases[] = {
      {"kN,满足承载力要求！", "MPa,不满足抗裂要求", "=16.08MPa,不满足混凝土应力要求",
       "1025: 不满足抗裂要求！不满足施工阶段混凝土应力要求！"},
      {}},
-    // σcc exactly 0.8f'ck passes: wire 1570 at ψ 0.70 less d 99 gives σcon = 1000.0; no
+    // σcc exactly 0.8f'ck passes: wire 1860 at ψ 0.55 less d 23 gives σcon = 1000.0; no
     // duct (D 0), Ap 320: σcc = 1000 × 320 / 40000 = 8.00 = 0.8 × 10.0 at f'cu 15, while
     // σpcI = (1000 − 130.68) × 320 / 40000 = 6.95 ≤ 7.5.
     {"1502-stage-limit-equal", 1502,
-     post_tensioned().pick(dlg148::kTendon, 2).set(dlg148::kDt, 99).set(dlg148::kDuct, 0).set(dlg148::kAp, "320")
+     post_tensioned().pick(dlg148::kTendon, 3).set(dlg148::kPsi, "0.55").set(dlg148::kDt, 23).set(dlg148::kDuct, 0)
+         .set(dlg148::kAp, "320")
          .set(dlg148::kFcu, 15).set(dlg148::kN, "300").set(dlg148::kNk, "100").set(dlg148::kLength, 8000).str(),
      {"=   8.00MPa", "σcc≤0.8Fck=0.8×10.0= 8.00MPa,满足混凝土应力要求"},
      {}},
@@ -188,8 +189,8 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 构件长l 不能≤ 0 ！", "message: 错误！: 张拉端间距 不能≤ 0 ！"}, false},
     {"blanks", 1501,
      Script().set(dlg148::kAp, "500").blank(dlg148::kAs).blank(dlg148::kDrawIn).blank(dlg148::kFcu).blank(dlg148::kDt).str(),
-     {"message: 错误！: As 不能< 0 ！", "message: 错误！: 预应力筋内缩a 不能< 0 ！", "message: 错误！: 温差△t 不能< 0 ！",
-      "message: 错误！: 张拉时f'cu 不能小于 10 MPa！"},
+     {"message: 错误！: As 不能< 0 ！", "message: 错误！: 预应力筋内缩a 不能< 0 ！", "message: 错误！: 温差△t 应在 0～60 度之间！",
+      "message: 错误！: 张拉时f'cu 应在 10～80 MPa 之间！"},
      false},
     {"psi of 0 and above 1", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kPsi, "0").str(),
      {"message: 错误！: ψ 应在 0～1 之间 (不含0) ！"}, false},
@@ -203,8 +204,13 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 孔道面积不能大于截面面积！"}, false},
     {"negative kappa and blank N", 1502, post_tensioned().set(dlg148::kKappa, "-0.001").blank(dlg148::kN).str(),
      {"message: 错误！: κ 不能< 0 ！", "message: 错误！: N 不能< 0 ！"}, false},
-    {"area too wide for the file", 1502, post_tensioned().set(dlg148::kAp, "123456").str(),
-     {"message: 错误！: 输入的Ap太大 ！"}, false},
+    {"areas too wide for the lines", 1502, post_tensioned().set(dlg148::kAp, "10000").set(dlg148::kAs, "1e-6").str(),
+     {"message: 错误！: 输入的As太小 ！", "message: 错误！: 输入的Ap太大 ！"}, false},
+    {"bed, temperature and f'cu beyond the lines", 1501,
+     Script().set(dlg148::kAp, "500").set(dlg148::kBed, "1000").set(dlg148::kDt, 61).set(dlg148::kFcu, 81).str(),
+     {"message: 错误！: 输入的张拉端间距太大 ！", "message: 错误！: 温差△t 应在 0～60 度之间！",
+      "message: 错误！: 张拉时f'cu 应在 10～80 MPa 之间！"},
+     false},
 };
 
 TEST(TiesInput, ChecksOfTheReadBack) {
