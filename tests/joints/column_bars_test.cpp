@@ -101,6 +101,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"a blank a", kColumn + Script().blank(dlg104::kAU).str(),
      {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"covers leaving no lever arm", kColumn + Script().set(dlg104::kAU, 150).set(dlg104::kAUB, 100).str(),
+     {"message: 错误！: 钢筋中心至混凝土近边距离太大, 梁无内力臂！"}, false},
+    {"a slab as thick as its beam", kColumn + Script().set(dlg104::kTu, 250).str(),
+     {"message: 错误！: 楼板厚度不能大于梁截面高度！"}, false},
+    {"a storey of 501 m", kColumn + Script().set(dlg104::kHL, "501").str(), {"message: 错误！: 层高不能大于 500 m！"}, false},
     {"storeys of 0", kColumn + Script().set(dlg104::kHL, "0").set(dlg104::kHU, "0").str(),
      {"message: 错误！: 层高之和不能是 0 ！", "message: 错误！: 本层层高必须大于顶梁截面高度 ！"}, false},
 };
