@@ -159,6 +159,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
     CalculationFixture::SetUp();
     kit().add_dialog_resource(dialog104());
     WDialogLoad(104);
+    installed_ = biaxial_design();
     install_biaxial_design([this](const RecordStore&, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
       EXPECT_EQ(module, 401);
       asked_ = c;
@@ -167,7 +168,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
     });
   }
   void TearDown() override {
-    install_biaxial_design({});
+    install_biaxial_design(installed_);
     CalculationFixture::TearDown();
   }
   // A 400 x 600 column of C30, bars 400, ties 300 (fyv 270), H_L 3 m under the beam of
@@ -210,6 +211,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
   }
   BiaxialBars bars_{25, 10};
   BiaxialColumn asked_;
+  BiaxialDesign installed_;  // the design of the program, put back after the test
 };
 
 // 10 bars of 25 mm: NSBar 4 (2 (4 + 3) − 4 = 10 is not below 10), Ass = 1963.5 mm²;
