@@ -42,9 +42,16 @@ struct Magnifier {
 
 Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta) {
   Magnifier g;
-  g.e0 = nn > 1.0f ? std::fabs(m2) / nn : std::fabs(m2);
   g.ea = std::max(side / 30.0f, 20.0f);
   g.h0 = side - static_cast<float>(as);
+  // Mended: without an axial force (1 N or less) e0 = M2 / N is unbounded and ηns is 1.0,
+  // the limit of formula 6.2.4-3; e0 was taken as M2 in N·mm, a length of no meaning
+  // that no field could show.
+  if (!(nn > 1.0f)) {
+    g.e0 = -1.0f;
+    return g;
+  }
+  g.e0 = std::fabs(m2) / nn;
   g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
   const float slender = lc / side;
   g.eta = 1.0f + slender * slender * zeta * g.h0 / (1300.0f * (g.e0 + g.ea));
@@ -52,6 +59,10 @@ Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta
 }
 
 void magnifier_brief(const Magnifier& g) {
+  if (g.e0 < 0.0f) {
+    brief_report() << " N=0, e0=M2/N 无限大, ηns=1.0" << endl;
+    return;
+  }
   brief_report() << " h0/[1300×(e0+ea)]=" << F(5, 0, g.h0) << "/[1300×(" << F(7, 2, g.e0) << "+" << F(6, 2, g.ea)
                  << ")]=" << F(7, 5, g.share) << endl;
 }
@@ -106,7 +117,8 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
 
   // ζc = 0.5 fc A / N, at most 1.0.
   float zeta = 1.0f;
-  if (nn > 0.0f) {
+  // As for e0, a force of 1 N or less counts as none.
+  if (nn > 1.0f) {
     zeta = 0.5f * fc * area / nn;
     book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "/" << F(9, 0, nn)
          << "=" << F(6, 2, zeta) << "$" << endl;
@@ -119,8 +131,8 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
       brief << " ζc=" << F(10, 3, zeta) << endl;
     }
   } else {
-    // Mended: without an axial force 0.5 fc A / N has no value; its upper limit 1.0 is
-    // taken and said so (the book showed the quotient by zero).
+    // Mended: without an axial force 0.5 fc A / N has no value (or none that a field can
+    // show); its upper limit 1.0 is taken and said so (the book showed the quotient).
     book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
     brief << " ζc=" << F(10, 3, zeta) << " >1取1" << endl;
   }

@@ -418,6 +418,21 @@ void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
     message_box("本层层高必须大于顶梁截面高度 ！", "错误！");
     ++ierr;
   }
+  // Mended: bars a and a' from the faces must leave the beam a lever arm, a slab must be
+  // thinner than its beam, and the storeys stay within the 500 m of the dialog's range;
+  // larger values passed and gave moments that no line could show.
+  if (static_cast<long long>(v.AU) + v.AUB >= v.IHU || static_cast<long long>(v.AD) + v.ADB >= v.IHD) {
+    message_box("钢筋中心至混凝土近边距离太大, 梁无内力臂！", "错误！");
+    ++ierr;
+  }
+  if (v.ITU >= v.IHU || v.ITD >= v.IHD) {
+    message_box("楼板厚度不能大于梁截面高度！", "错误！");
+    ++ierr;
+  }
+  if (v.HFU > 500.0f || v.HFL > 500.0f || v.HFD > 500.0f) {
+    message_box("层高不能大于 500 m！", "错误！");
+    ++ierr;
+  }
   // The values the file keeps in F12.3 (a wider one could not be read again).
   for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) {
     if (!fits(12, 3, x)) {

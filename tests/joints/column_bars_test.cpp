@@ -101,6 +101,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"a blank a", kColumn + Script().blank(dlg104::kAU).str(),
      {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"covers leaving no lever arm", kColumn + Script().set(dlg104::kAU, 150).set(dlg104::kAUB, 100).str(),
+     {"message: 错误！: 钢筋中心至混凝土近边距离太大, 梁无内力臂！"}, false},
+    {"a slab as thick as its beam", kColumn + Script().set(dlg104::kTu, 250).str(),
+     {"message: 错误！: 楼板厚度不能大于梁截面高度！"}, false},
+    {"a storey of 501 m", kColumn + Script().set(dlg104::kHL, "501").str(), {"message: 错误！: 层高不能大于 500 m！"}, false},
     {"storeys of 0", kColumn + Script().set(dlg104::kHL, "0").set(dlg104::kHU, "0").str(),
      {"message: 错误！: 层高之和不能是 0 ！", "message: 错误！: 本层层高必须大于顶梁截面高度 ！"}, false},
 };
@@ -154,6 +159,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
     CalculationFixture::SetUp();
     kit().add_dialog_resource(dialog104());
     WDialogLoad(104);
+    installed_ = biaxial_design();
     install_biaxial_design([this](const RecordStore&, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
       EXPECT_EQ(module, 401);
       asked_ = c;
@@ -162,7 +168,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
     });
   }
   void TearDown() override {
-    install_biaxial_design({});
+    install_biaxial_design(installed_);
     CalculationFixture::TearDown();
   }
   // A 400 x 600 column of C30, bars 400, ties 300 (fyv 270), H_L 3 m under the beam of
@@ -205,6 +211,7 @@ class ColumnBarsDesignTest : public CalculationFixture {
   }
   BiaxialBars bars_{25, 10};
   BiaxialColumn asked_;
+  BiaxialDesign installed_;  // the design of the program, put back after the test
 };
 
 // 10 bars of 25 mm: NSBar 4 (2 (4 + 3) − 4 = 10 is not below 10), Ass = 1963.5 mm²;

@@ -96,7 +96,6 @@ void register_all_modules(Registry& r) {
   register_base_joint(r);
   register_isection_columns(r);
   register_bentframe_columns(r);
-  // Columns under biaxial bending: 212.
   // Columns under biaxial bending: 212, 220.
   register_biaxial_columns(r);
   register_slender_biaxial_columns(r);
