@@ -127,7 +127,8 @@ void fill_from_file(int module, const CircleVars& v) {
 void read_section(CircleVars& v, int& ierr) {
   WDialogGetInteger(dlg154::kD, v.D);
   if (v.D < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
-  if (!fits_int(6, v.D)) refuse("输入的 D 不能大于允许值 999999 mm！", ierr);
+  // The books write D in four digits.
+  if (v.D > 9999) refuse("输入的 D 不能大于允许值 9999 mm！", ierr);
   WDialogGetInteger(dlg154::kA, v.a);
   if (!cover_accepted(v.a)) {
     ierr = 1;
@@ -178,6 +179,10 @@ bool read_back(int module, CircleVars& v, int& ierr) {
     WDialogGetReal(dlg154::kM1, v.M1);
     v.As = 0.0f;
   }
+  // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a larger
+  // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines. 221 takes
+  // My here, which no such rule binds.
+  if (module != 221 && !(std::fabs(v.M1) <= std::fabs(v.M2))) refuse("M1 的绝对值不能大于 M2 ！", ierr);
   GTCOMBCC(dlg154::kConcrete, kShortConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);
   GTCOMBJQ(dlg154::kSteel, kBarGradeList, v.JS);

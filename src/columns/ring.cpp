@@ -79,7 +79,7 @@ void read_section(RingVars& v, int& ierr) {
   WDialogGetInteger(dlg155::kD1, v.D1);
   if (v.D1 < v.D2 / 2) refuse("（内直径/外直径）不能小于 0.5 ！", ierr);
   if (v.D1 >= v.D2) refuse("内直径 D1 必须小于外直径 D2 ！", ierr);
-  if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
+  if (!size_accepted("D2", v.D2, 9999)) ierr = 1;
   WDialogGetInteger(dlg155::kA, v.a);
   if (!cover_accepted(v.a)) {
     ierr = 1;
@@ -115,6 +115,9 @@ bool read_back(int module, RingVars& v, int& ierr) {
       return false;
     }
     WDialogGetReal(dlg155::kM1, v.M1);
+    // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a larger
+    // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
+    if (!(std::fabs(v.M1) <= v.M2)) refuse("M1 的绝对值不能大于 M2 ！", ierr);
   }
   GTCOMBCC(dlg155::kConcrete, kShortConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);

@@ -123,6 +123,7 @@ const ReadBackCase kInputCases[] = {
     {"N 0", "set 1019 2000\nset 1007 0\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
     {"N -300", "set 1019 2000\nset 1007 -300\n", {"message: 错误！: 偏心受压圆柱复核不能用于受拉柱计算！"}, false},
     {"M2 -50", "set 1019 2000\nset 1015 -50\n", {"message: 错误！: M2 不能小于 0 ！"}, false},
+    {"M1 above M2", "set 1019 2000\nset 1015 50\nset 1017 60\n", {"message: 错误！: M1 的绝对值不能大于 M2 ！"}, false},
 };
 
 TEST(CircularCheckInput, ChecksOfTheReadBack) {
