@@ -383,10 +383,14 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   if (circular && !(v.AVR >= 0.0f)) {
     message_box("Av不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (circular) {
+    kept_or_refused(2, v.AVR, "Av", ierr);
   }
   if (circular && !(v.ADR >= 0.0f)) {
     message_box("Ad不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (circular) {
+    kept_or_refused(2, v.ADR, "Ad", ierr);
   }
 
   // Values that the input data file cannot keep: it would hold asterisks and could not
