@@ -141,6 +141,8 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     } else if (v.VB >= 1.0e9f) {
       message_box("输入的剪力设计值太大！", "严重错误!");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.VB, "V", ierr);
     }
     WDialogGetReal(dlg144::kN, v.ZL);
     std::string text;
@@ -156,6 +158,8 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
       message_box("输入的轴力设计值太大！", "错误！");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.ZL, "N", ierr);
     }
     WDialogGetReal(dlg144::kM, v.XM);
     if (v.XM < 0.0f) {
@@ -165,6 +169,8 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
     } else if (v.XM >= 1.0e9f) {
       message_box("输入的弯矩设计值太大！", "错误！");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.XM, "M", ierr);
     }
     WDialogGetInteger(dlg144::kB, v.IB);
     if (!size_accepted("b", v.IB, 99999)) ++ierr;

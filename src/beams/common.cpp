@@ -29,6 +29,13 @@ bool stopped_below_minimum_ratio(float rho, float rho_min) {
   return true;
 }
 
+bool kept_or_refused(int d, float v, const char* name, int& ierr) {
+  if (kept_by_file(d, v)) return true;
+  message_box(std::string("输入的 ") + name + " 太小！", "错误！");
+  ++ierr;
+  return false;
+}
+
 float beam_minimum_ratio(float ft, float fy) { return std::max(0.002f, 0.45f * ft / fy); }
 
 float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf, float hf) {

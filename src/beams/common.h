@@ -11,6 +11,11 @@ namespace zoq {
 // is true.
 bool stopped_below_minimum_ratio(float rho, float rho_min);
 
+// Mended: a value that an input data file field with `d` decimals would keep as zero
+// (0.001 in F12.2) is refused with "输入的 <name> 太小！", not calculated and then lost on
+// reopening; true when the value is kept.
+bool kept_or_refused(int d, float v, const char* name, int& ierr);
+
 // The minimum ratio of the tension steel of a beam (8.5.1): 0.2 %, or 45 ft/fy % if
 // larger, as a ratio.
 float beam_minimum_ratio(float ft, float fy);

@@ -166,6 +166,8 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   } else if (!fits(9, 2, v.M)) {
     message_box(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
     ierr = 1;
+  } else {
+    kept_or_refused(2, v.M, check ? "As" : "M", ierr);
   }
   WDialogGetReal(dlg107::kSpan, v.Lo);
   if (v.Lo < 0.01f) {
@@ -185,6 +187,8 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
     } else if (!fits(9, 2, v.V)) {
       message_box("深受弯构件剪力设计值太大 ！", "错误！");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.V, "V", ierr);
     }
   }
   WDialogGetReal(dlg107::kH, v.Hb);
@@ -213,6 +217,8 @@ void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, in
   if (!fits(9, 2, v.ADIS)) {
     message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
     ierr = 1;
+  } else if (v.ADIS > 0.0f) {
+    kept_or_refused(2, v.ADIS, "a", ierr);
   }
   GTCOMBCT(dlg107::kConcrete, kConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);

@@ -102,6 +102,8 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   } else if (v.XM2 >= 1.0e9f) {
     message_box(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
     ierr = 1;
+  } else {
+    kept_or_refused(2, v.XM2, module == 104 ? "As" : "M", ierr);
   }
   WDialogGetReal(dlg129::kAsp, v.ASB);
   if (module == 104 && v.ASB < 0.001f) {
@@ -113,6 +115,9 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   } else if (v.ASB >= 1.0e10f) {
     message_box("输入的A's太大！", "严重错误!");
     ierr = 1;
+  } else if (module == 104) {
+    // In 103 an A's below 0.01 means "to be found", which the file's 0.0 keeps.
+    kept_or_refused(1, v.ASB, "A's", ierr);
   }
   WDialogGetInteger(dlg129::kB, v.IB);
   if (!size_accepted("b", v.IB, 9999)) ++ierr;

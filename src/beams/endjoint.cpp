@@ -183,6 +183,8 @@ void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     // The input data file keeps Asd in F9.1: a wider value could not be read again.
     message_box("输入的纵筋截面积太大！", "严重错误!");
     ++ierr;
+  } else {
+    kept_or_refused(1, v.ASD, "Asd", ierr);
   }
   WDialogGetInteger(dlg142::kB, v.B);
   if (!size_accepted("b", v.B, kWidestSize)) ++ierr;

@@ -224,6 +224,8 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   } else if (v.ASB >= 1.0e6f) {
     message_box("输入的纵筋截面积值太大！", "严重错误!");
     ++ierr;
+  } else {
+    kept_or_refused(1, v.ASB, "A's", ierr);
   }
   WDialogGetReal(dlg117::kGravityShear, v.VB);
   if (!(v.VB >= 0.001f)) {
@@ -232,6 +234,8 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   } else if (v.VB >= 1.0e5f) {
     message_box("输入的剪力设计值太大！", "严重错误!");
     ++ierr;
+  } else {
+    kept_or_refused(2, v.VB, "V", ierr);
   }
   WDialogGetInteger(dlg117::kB, v.IB);
   if (!size_accepted("b", v.IB, 99999)) ++ierr;

@@ -39,85 +39,86 @@ namespace {
 // and 1042, and the actual bar areas Av and Ad of the user.
 DialogResource opening_dialog(bool circular) {
   DialogBuilder d(circular ? 137 : 127, circular ? "ZOQ-1302梁腹有圆孔的梁" : "ZOQ-1301梁腹有孔洞的梁", 440, 250);
-  d.add(1003, ControlKind::Picture, "", 5, 5, 230, 115);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 230, 115);
 
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 240, 3, 195, 88);
   d.add(1002, ControlKind::Label, "梁宽b", 245, 17, 40, 10);
-  d.add(1090, ControlKind::Integer, "", 287, 15, 44, 12);
+  d.add(dlg127::kB, ControlKind::Integer, "", 287, 15, 44, 12);
   d.add(1004, ControlKind::Label, "梁高h", 245, 31, 40, 10);
-  d.add(1120, ControlKind::Integer, "", 287, 29, 44, 12);
+  d.add(dlg127::kH, ControlKind::Integer, "", 287, 29, 44, 12);
   if (circular) {
     d.add(1005, ControlKind::Label, "孔直径d", 245, 45, 40, 10);
   } else {
     d.add(1005, ControlKind::Label, "孔洞高h", 245, 45, 28, 10);
     d.add(1006, ControlKind::Label, "h", 273, 48, 8, 8);
   }
-  d.add(1086, ControlKind::Integer, "", 287, 43, 44, 12);
+  d.add(dlg127::kHole, ControlKind::Integer, "", 287, 43, 44, 12);
   if (circular) {
     d.add(1014, ControlKind::Label, "偏心距e", 245, 59, 40, 10);
-    d.add(1121, ControlKind::Integer, "", 287, 57, 44, 12);
+    d.add(dlg137::kE, ControlKind::Integer, "", 287, 57, 44, 12);
   } else {
     d.add(1008, ControlKind::Label, "孔长L", 245, 59, 20, 10);
     d.add(1010, ControlKind::Label, "h", 265, 62, 8, 8);
-    d.add(1089, ControlKind::Integer, "", 287, 57, 44, 12);
+    d.add(dlg127::kLength, ControlKind::Integer, "", 287, 57, 44, 12);
   }
   d.add(1018, ControlKind::Label, "a", 337, 17, 44, 10);
-  d.add(1057, ControlKind::Integer, "", 383, 15, 46, 12);
+  d.add(dlg127::kA, ControlKind::Integer, "", 383, 15, 46, 12);
   if (circular) {
     d.add(1011, ControlKind::Label, "翼缘厚h'", 337, 31, 32, 10);
     d.add(1012, ControlKind::Label, "f", 369, 34, 8, 8);
   } else {
     d.add(1011, ControlKind::Label, "偏心距e", 337, 31, 44, 10);
   }
-  d.add(1059, ControlKind::Integer, "", 383, 29, 46, 12);
-  d.add(1031, ControlKind::Label, "b'", 337, 45, 10, 10);
+  d.add(dlg127::kE, ControlKind::Integer, "", 383, 29, 46, 12);
+  d.add(dlg127::kBfLabel, ControlKind::Label, "b'", 337, 45, 10, 10);
   if (circular) d.add(1016, ControlKind::Label, "f", 347, 48, 8, 8);
-  d.add(1042, ControlKind::Integer, "0", 383, 43, 46, 12);
+  d.add(dlg127::kBf, ControlKind::Integer, "0", 383, 43, 46, 12);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa；箍筋间距/mm(输入)", 5, 124, 140, 72);
   d.add(1020, ControlKind::Label, "混凝土", 10, 138, 40, 10);
-  d.add(1035, ControlKind::Menu, "", 80, 136, 56, 12);
+  d.add(dlg127::kConcrete, ControlKind::Menu, "", 80, 136, 56, 12);
   d.add(1022, ControlKind::Label, "纵筋", 10, 152, 40, 10);
-  d.add(1036, ControlKind::Menu, "", 80, 150, 56, 12);
+  d.add(dlg127::kSteel, ControlKind::Menu, "", 80, 150, 56, 12);
   d.add(1023, ControlKind::Label, "箍筋", 10, 166, 40, 10);
-  d.add(1037, ControlKind::Menu, "", 80, 164, 56, 12);
+  d.add(dlg127::kStirrupSteel, ControlKind::Menu, "", 80, 164, 56, 12);
   d.add(1024, ControlKind::Label, "Sc(=St)", 10, 180, 40, 10);
-  d.add(1119, ControlKind::Integer, "", 80, 178, 56, 12);
+  d.add(dlg127::kSpacing, ControlKind::Integer, "", 80, 178, 56, 12);
 
   d.add(1027, ControlKind::GroupBox, "内力/kN，kN·m(输入)", 150, 124, 160, 58);
   d.add(1029, ControlKind::Label, circular ? "梁剪跨比λ" : "洞边缘截面处较大剪力", 155, 138, 82, 10);
-  d.add(1007, ControlKind::Real, "0.00", 240, 136, 64, 12);
+  d.add(dlg127::kV1, ControlKind::Real, "0.00", 240, 136, 64, 12);
   d.add(1032, ControlKind::Label, "孔中心V", 155, 152, 82, 10);
-  d.add(1015, ControlKind::Real, "0.00", 240, 150, 64, 12);
+  d.add(dlg127::kV, ControlKind::Real, "0.00", 240, 150, 64, 12);
   d.add(1038, ControlKind::Label, "孔中心M", 155, 166, 82, 10);
-  d.add(1017, ControlKind::Real, "0.00", 240, 164, 64, 12);
+  d.add(dlg127::kM, ControlKind::Real, "0.00", 240, 164, 64, 12);
 
-  d.add(1013, ControlKind::GroupBox, "钢筋/mm^2", 315, 124, 120, 44);
-  d.add(1030, ControlKind::Label, "Av", 320, 138, 30, 10);
-  d.add(1019, ControlKind::Real, "0.0", 355, 136, 72, 12);
-  d.add(1045, ControlKind::Label, "Ad", 320, 152, 30, 10);
-  d.add(1021, ControlKind::Real, "0.0", 355, 150, 72, 12);
+  d.add(dlg127::kSteelGroup, ControlKind::GroupBox, "钢筋/mm^2", 315, 124, 120, 44);
+  d.add(dlg127::kAvLabel, ControlKind::Label, "Av", 320, 138, 30, 10);
+  d.add(dlg137::kAv, ControlKind::Real, "0.0", 355, 136, 72, 12);
+  d.add(dlg127::kAdLabel, ControlKind::Label, "Ad", 320, 152, 30, 10);
+  d.add(dlg137::kAd, ControlKind::Real, "0.0", 355, 150, 72, 12);
 
   d.add(1039, ControlKind::GroupBox, "输出结果", 5, 200, 430, 45);
-  d.add(1025, ControlKind::Result, "等待计算", 10, 212, 300, 11);
-  if (!circular) d.add(1026, ControlKind::Result, "等待计算", 10, 227, 300, 11);
-  d.add(1122, ControlKind::PushButton, "计算", 315, 210, 55, 13);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 212, 300, 11);
+  if (!circular) d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 227, 300, 11);
+  d.add(dlg127::kCalculate, ControlKind::PushButton, "计算", 315, 210, 55, 13);
   d.add(2, ControlKind::PushButton, "关闭", 375, 210, 55, 13);
-  d.add(1125, ControlKind::PushButton, "打开简报", 315, 226, 115, 13);
+  d.add(dlg::kReportButton, ControlKind::PushButton, "打开简报", 315, 226, 115, 13);
 
-  for (int id : {1090, 1120, 1086, 1057, 1059, 1042, 1119, 1089, 1121}) {
-    if (id == 1089 && circular) continue;
-    if (id == 1121 && !circular) continue;
+  for (int id : {dlg127::kB, dlg127::kH, dlg127::kHole, dlg127::kA, dlg127::kE, dlg127::kBf, dlg127::kSpacing,
+                 dlg127::kLength, dlg137::kE}) {
+    if (id == dlg127::kLength && circular) continue;
+    if (id == dlg137::kE && !circular) continue;
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
   // The eccentricity may point upward.
   if (circular) {
-    d.control(1121).lo = -1000;
+    d.control(dlg137::kE).lo = -1000;
   } else {
-    d.control(1059).lo = -500;
+    d.control(dlg127::kE).lo = -500;
   }
-  for (int id : {1007, 1015, 1017, 1019, 1021}) {
+  for (int id : {dlg127::kV1, dlg127::kV, dlg127::kM, dlg137::kAv, dlg137::kAd}) {
     Control& c = d.control(id);
     c.lo = 0.0;
     c.hi = 0.34028e39;
@@ -142,7 +143,7 @@ using book_lines::segment;
 const char* data_file(int module) { return module == 1302 ? "zoq-1302.TXT" : "zoq-1301.TXT"; }
 
 void preview(int module, const HrVars& v) {
-  IGrSelect(3, 1003);
+  IGrSelect(3, dlg::kPreview);
   if (module == 1302) {
     FIGBHOLC(v.IB, v.IH, v.IHH, v.LH, v.IBF, v.IE0);
   } else {
@@ -185,85 +186,85 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
                                             .read(f.IB, f.IH, f.ICS, f.ISS, f.MSS, f.IA, f.IBF, f.IE0, f.IHH, f.LH,
                                                   f.S, f.M, f.V1, f.V, f.ADR, f.AVR);
     if (!from_file) {
-      WDialogPutInteger(1090, 200);
-      WDialogPutInteger(1120, 600);
-      WDialogPutMenu(1035, kShortConcreteGradeList, 3, 6, 2);
-      WDialogPutMenu(1036, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(1037, kSteelGradeList, 3, 6, 2);
-      WDialogPutReal(1007, v.V1, "(F9.2)");
-      WDialogPutReal(1015, v.V, "(F9.2)");
-      WDialogPutReal(1017, v.M, "(F9.2)");
-      WDialogPutInteger(1057, 40);
-      WDialogPutInteger(1086, 200);
+      WDialogPutInteger(dlg127::kB, 200);
+      WDialogPutInteger(dlg127::kH, 600);
+      WDialogPutMenu(dlg127::kConcrete, kShortConcreteGradeList, 3, 6, 2);
+      WDialogPutMenu(dlg127::kSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(dlg127::kStirrupSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutReal(dlg127::kV1, v.V1, "(F9.2)");
+      WDialogPutReal(dlg127::kV, v.V, "(F9.2)");
+      WDialogPutReal(dlg127::kM, v.M, "(F9.2)");
+      WDialogPutInteger(dlg127::kA, 40);
+      WDialogPutInteger(dlg127::kHole, 200);
       if (circular) {
-        WDialogPutInteger(1042, 0);
-        WDialogPutInteger(1059, 0);
-        WDialogPutInteger(1121, 0);
-        WDialogPutReal(1019, v.AVR, "(F7.1)");
-        WDialogPutReal(1021, v.ADR, "(F7.1)");
+        WDialogPutInteger(dlg127::kBf, 0);
+        WDialogPutInteger(dlg137::kHf, 0);
+        WDialogPutInteger(dlg137::kE, 0);
+        WDialogPutReal(dlg137::kAv, v.AVR, "(F7.1)");
+        WDialogPutReal(dlg137::kAd, v.ADR, "(F7.1)");
       } else {
-        WDialogPutInteger(1059, 0);
-        WDialogPutInteger(1089, 300);
+        WDialogPutInteger(dlg127::kE, 0);
+        WDialogPutInteger(dlg127::kLength, 300);
       }
-      WDialogPutInteger(1119, 50);
+      WDialogPutInteger(dlg127::kSpacing, 50);
       return;
     }
     v = f;
     preview(module, v);
-    WDialogPutInteger(1090, v.IB);
-    WDialogPutInteger(1120, v.IH);
-    STCOMBCC(v.ICS, 1035, kShortConcreteGradeList);
-    STCOMBGJ(v.ISS, 1036, kSteelGradeList);
-    STCOMBGJ(v.MSS, 1037, kSteelGradeList);
-    WDialogPutReal(1007, v.V1, "(F8.2)");
-    WDialogPutReal(1015, v.V, "(F8.2)");
-    WDialogPutReal(1017, v.M, "(F8.2)");
-    WDialogPutInteger(1057, v.IA);
-    WDialogPutInteger(1086, v.IHH);
+    WDialogPutInteger(dlg127::kB, v.IB);
+    WDialogPutInteger(dlg127::kH, v.IH);
+    STCOMBCC(v.ICS, dlg127::kConcrete, kShortConcreteGradeList);
+    STCOMBGJ(v.ISS, dlg127::kSteel, kSteelGradeList);
+    STCOMBGJ(v.MSS, dlg127::kStirrupSteel, kSteelGradeList);
+    WDialogPutReal(dlg127::kV1, v.V1, "(F8.2)");
+    WDialogPutReal(dlg127::kV, v.V, "(F8.2)");
+    WDialogPutReal(dlg127::kM, v.M, "(F8.2)");
+    WDialogPutInteger(dlg127::kA, v.IA);
+    WDialogPutInteger(dlg127::kHole, v.IHH);
     if (circular) {
-      WDialogPutInteger(1042, v.IBF);
-      WDialogPutInteger(1059, v.LH);
-      WDialogPutInteger(1121, v.IE0);
-      WDialogPutReal(1019, v.AVR, "(F7.1)");
-      WDialogPutReal(1021, v.ADR, "(F7.1)");
+      WDialogPutInteger(dlg127::kBf, v.IBF);
+      WDialogPutInteger(dlg137::kHf, v.LH);
+      WDialogPutInteger(dlg137::kE, v.IE0);
+      WDialogPutReal(dlg137::kAv, v.AVR, "(F7.1)");
+      WDialogPutReal(dlg137::kAd, v.ADR, "(F7.1)");
     } else {
-      WDialogPutInteger(1059, v.IE0);
-      WDialogPutInteger(1089, v.LH);
+      WDialogPutInteger(dlg127::kE, v.IE0);
+      WDialogPutInteger(dlg127::kLength, v.LH);
     }
-    WDialogPutInteger(1119, v.S);
+    WDialogPutInteger(dlg127::kSpacing, v.S);
     return;
   }
   if (mode != 0) return;
 
-  WDialogGetReal(1007, v.V1);
-  WDialogGetReal(1015, v.V);
-  WDialogGetReal(1017, v.M);
-  WDialogGetInteger(1090, v.IB);
+  WDialogGetReal(dlg127::kV1, v.V1);
+  WDialogGetReal(dlg127::kV, v.V);
+  WDialogGetReal(dlg127::kM, v.M);
+  WDialogGetInteger(dlg127::kB, v.IB);
   if (v.IB < 50) {
     message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(1120, v.IH);
+  WDialogGetInteger(dlg127::kH, v.IH);
   if (v.IH < 50) {
     message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  GTCOMBCC(1035, kShortConcreteGradeList, v.ICS);
-  GTCOMBGJ(1036, kSteelGradeList, v.ISS);
+  GTCOMBCC(dlg127::kConcrete, kShortConcreteGradeList, v.ICS);
+  GTCOMBGJ(dlg127::kSteel, kSteelGradeList, v.ISS);
   if (v.ISS == 600) {
     message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
-  GTCOMBGJ(1037, kSteelGradeList, v.MSS);
+  GTCOMBGJ(dlg127::kStirrupSteel, kSteelGradeList, v.MSS);
   if (v.MSS == 600) {
     message_box("此功能对600级钢筋暂不能计算！", "提示！");
     ierr = 1;
   }
   if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
   if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
-  WDialogGetInteger(1057, v.IA);
+  WDialogGetInteger(dlg127::kA, v.IA);
   if (!cover_accepted(v.IA)) ierr = 1;
-  WDialogGetInteger(1086, v.IHH);
+  WDialogGetInteger(dlg127::kHole, v.IHH);
   // The calculation divides the opening's length by its height; a blank field reads
   // -999. A circular opening of no diameter is merely no opening.
   if (!circular && v.IHH <= 0) {
@@ -290,14 +291,14 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     }
   };
   if (!circular) {
-    WDialogGetInteger(1059, v.IE0);
+    WDialogGetInteger(dlg127::kE, v.IE0);
     if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
     if (std::llabs(v.IE0) > v.IH / 20) {
       message_box("孔洞偏心距e不得大于h/20！", "错误！");
       ++ierr;
     }
     chord_checks();
-    WDialogGetInteger(1089, v.LH);
+    WDialogGetInteger(dlg127::kLength, v.LH);
     if (v.LH < 0) {
       message_box("孔长不能小于 0 ！", "错误！");
       ++ierr;
@@ -306,25 +307,25 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     v.ADR = 0.0f;
     v.AVR = 0.0f;
   } else {
-    WDialogGetInteger(1121, v.IE0);
+    WDialogGetInteger(dlg137::kE, v.IE0);
     if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
     if (std::llabs(v.IE0) > v.IH / 10) {
       message_box("孔洞偏心距e不得大于h/10！", "错误！");
       ++ierr;
     }
     chord_checks();
-    WDialogGetInteger(1059, v.LH);
-    WDialogGetInteger(1042, v.IBF);
+    WDialogGetInteger(dlg137::kHf, v.LH);
+    WDialogGetInteger(dlg127::kBf, v.IBF);
     if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
       message_box("b'f与h'f应同为0或同＞0！", "错误！");
-      WDialogPutString(1025, "等待计算。。。");
+      WDialogPutString(dlg::kResult, "等待计算。。。");
       ierr = 1;
     } else if (v.IBF < 0 || v.LH < 0) {
       message_box("b'f与h'f不能小于 0 ！", "错误！");
       ++ierr;
     }
-    WDialogGetReal(1019, v.AVR);
-    WDialogGetReal(1021, v.ADR);
+    WDialogGetReal(dlg137::kAv, v.AVR);
+    WDialogGetReal(dlg137::kAd, v.ADR);
   }
   // The chords hold a layer of bars at a from each face: a rectangular opening's chords
   // are designed with h0 - a between the layers, a circular opening's compression chord
@@ -342,7 +343,7 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
       ++ierr;
     }
   }
-  WDialogGetInteger(1119, v.S);
+  WDialogGetInteger(dlg127::kSpacing, v.S);
   if (v.S == 0) {
     message_box("箍筋间距不能是 0 ！", "错误！");
     ierr = 1;
@@ -383,10 +384,14 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   if (circular && !(v.AVR >= 0.0f)) {
     message_box("Av不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (circular) {
+    kept_or_refused(2, v.AVR, "Av", ierr);
   }
   if (circular && !(v.ADR >= 0.0f)) {
     message_box("Ad不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (circular) {
+    kept_or_refused(2, v.ADR, "Ad", ierr);
   }
 
   // Values that the input data file cannot keep: it would hold asterisks and could not
@@ -492,7 +497,7 @@ void ZOQBMHR(const HrVars& in) {
   // Every path ends here: the second result line (blank after an early stop), the end
   // of the book, both files closed.
   auto finish = [&](const std::string& line2) {
-    WDialogPutString(1026, line2);
+    WDialogPutString(dlg::kResult2, line2);
     finish_files();
   };
 
@@ -531,7 +536,7 @@ void ZOQBMHR(const HrVars& in) {
   if (count > 0) {
     report << " 孔洞尺寸不符合要求！" << endl;
     book << R"( 孔洞尺寸不符合要求！\\[9pt])" << endl;
-    WDialogPutString(1025, "孔洞尺寸不符合要求！");
+    WDialogPutString(dlg::kResult, "孔洞尺寸不符合要求！");
     finish(" ");
     return;
   }
@@ -572,7 +577,7 @@ void ZOQBMHR(const HrVars& in) {
     book << R"($V_c>0.25f_cbh_{c0}=0.25\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0)
          << "=" << F(10, 0, vc_limit) << R"(N$受压弦杆尺寸不符合要求！\\[9pt])" << endl;
     report << " 受压弦杆尺寸不符合要求！" << endl;
-    WDialogPutString(1025, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
+    WDialogPutString(dlg::kResult, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
     finish(" ");
     return;
   }
@@ -583,7 +588,7 @@ void ZOQBMHR(const HrVars& in) {
   if (vt > vt_limit) {
     book << R"( 受拉弦杆尺寸不符合要求！\\[9pt])" << endl;
     report << " 受拉弦杆尺寸不符合要求！" << endl;
-    WDialogPutString(1025, "受拉弦杆尺寸不符合要求！");
+    WDialogPutString(dlg::kResult, "受拉弦杆尺寸不符合要求！");
     finish(" ");
     return;
   }
@@ -693,7 +698,7 @@ void ZOQBMHR(const HrVars& in) {
       // satisfies both equilibrium equations.
       book << R"( 受压弦杆小偏心受压求解失败！\\[9pt])" << endl;
       report << " 受压弦杆小偏心受压求解失败！" << endl;
-      WDialogPutString(1025, "受压弦杆小偏心受压求解失败！");
+      WDialogPutString(dlg::kResult, "受压弦杆小偏心受压求解失败！");
       finish(" ");
       return;
     }
@@ -770,7 +775,7 @@ void ZOQBMHR(const HrVars& in) {
   Line line1;
   line1 << "箍Av=" << F(7, 1, av) << ";AsvC,AsvT=" << F(5, 1, asv_c) << "," << F(5, 1, asv_t) << ";斜筋Ad="
         << (ad < 1000.0f ? F(5, 1, ad) : F(5, 0, ad)) << " mm^2";
-  WDialogPutString(1025, squeezed(line1, 2));
+  WDialogPutString(dlg::kResult, squeezed(line1, 2));
   Line line2;
   if (large_tension) {
     line2 << "纵筋As1=As2=" << area_or_detailing(as2) << ";As3,As4:拉杆为大偏心受拉，软件还不能算！";
@@ -878,7 +883,7 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   if (count > 0) {
     book << R"( 孔洞尺寸不符合要求！\\[9pt])" << endl;
     report << " 孔洞尺寸不符合要求！" << endl;
-    WDialogPutString(1025, "孔洞尺寸不符合要求！");
+    WDialogPutString(dlg::kResult, "孔洞尺寸不符合要求！");
     finish_files();
     return;
   }
@@ -926,7 +931,7 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   if (pass == 0) {
     const float vc = concrete_by_lambda();
     const float avmin = least_av(vc);
-    WDialogPutString(1025, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << "mm^2", 95));
+    WDialogPutString(dlg::kResult, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << "mm^2", 95));
     passes.Avr = avmin;
     // With Av not given (the pass is 0 only then) the user is asked for the actual Av.
     report << " 垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
@@ -942,7 +947,7 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
     const float admin = least_ad();
     report << " Vc=" << F(8, 2, vc / 1000.0f) << " kN; Admin=" << F(7, 1, admin) << " mm^2,请输入实配倾斜钢筋截面积Ad"
            << endl;
-    WDialogPutString(1025, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << F(6, 1, admin) << "mm^2", 95));
+    WDialogPutString(dlg::kResult, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << F(6, 1, admin) << "mm^2", 95));
     // Ad is not given at this pass (else it would be pass 2): the user is asked for it.
     message_box("请输入实配倾斜钢筋截面积Ad，再计算...！", "提示！");
     passes.pass = 2;
@@ -1022,7 +1027,7 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   }
   // A section too small for V stands before the result.
   if (!section_ok) result = "V>[V],不满足截面尺寸要求！;" + result;
-  WDialogPutString(1025, fixed(result, 95));
+  WDialogPutString(dlg::kResult, fixed(result, 95));
   finish_files();
 }
 
@@ -1484,14 +1489,14 @@ ModuleRow opening_row(int code) {
   // afresh.
   r.after_report_window = [circular](Shell& s) {
     HrVars& v = s.calc_vars<HrVars>();
-    IGrSelect(3, 1003);
+    IGrSelect(3, dlg::kPreview);
     if (circular) {
-      WDialogGetInteger(1121, v.IE0);
-      WDialogGetInteger(1059, v.LH);
+      WDialogGetInteger(dlg137::kE, v.IE0);
+      WDialogGetInteger(dlg137::kHf, v.LH);
       FIGBHOLC(v.IB, v.IH, v.IHH, v.LH, v.IBF, v.IE0);
     } else {
-      WDialogGetInteger(1059, v.IE0);
-      WDialogGetInteger(1089, v.LH);
+      WDialogGetInteger(dlg127::kE, v.IE0);
+      WDialogGetInteger(dlg127::kLength, v.LH);
       FIGBHOLE(v.IB, v.IH, v.IHH, v.LH, v.IE0);
     }
   };
@@ -1500,9 +1505,10 @@ ModuleRow opening_row(int code) {
   item.lock = 13;
   item.keep_pane = true;
   if (!circular) {
-    item.edits = {{FieldEdit::Blank, 1031, ""}, {FieldEdit::Blank, 1030, ""}, {FieldEdit::Blank, 1045, ""},
-                  {FieldEdit::Hide, 1013, ""},  {FieldEdit::Hide, 1042, ""},  {FieldEdit::Hide, 1019, ""},
-                  {FieldEdit::Hide, 1021, ""}};
+    item.edits = {{FieldEdit::Blank, dlg127::kBfLabel, ""}, {FieldEdit::Blank, dlg127::kAvLabel, ""},
+                  {FieldEdit::Blank, dlg127::kAdLabel, ""}, {FieldEdit::Hide, dlg127::kSteelGroup, ""},
+                  {FieldEdit::Hide, dlg127::kBf, ""},       {FieldEdit::Hide, dlg137::kAv, ""},
+                  {FieldEdit::Hide, dlg137::kAd, ""}};
   }
   item.fill = [code](Shell& s) { GPDLGHR(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<HrVars>()); };
 
@@ -1511,24 +1517,24 @@ ModuleRow opening_row(int code) {
   r.preview.blank = circular ? std::vector<int>{} : std::vector<int>{1026};
   r.preview.draw = [circular](Shell&) {
     int b = 0, h = 0, i1059 = 0, i1086 = 0;
-    WDialogGetInteger(1090, b);
-    WDialogGetInteger(1120, h);
-    WDialogGetInteger(1059, i1059);
-    WDialogGetInteger(1086, i1086);
+    WDialogGetInteger(dlg127::kB, b);
+    WDialogGetInteger(dlg127::kH, h);
+    WDialogGetInteger(dlg127::kE, i1059);
+    WDialogGetInteger(dlg127::kHole, i1086);
     if (circular) {
       int i1042 = 0, i1121 = 0;
-      WDialogGetInteger(1042, i1042);
-      WDialogGetInteger(1121, i1121);
+      WDialogGetInteger(dlg127::kBf, i1042);
+      WDialogGetInteger(dlg137::kE, i1121);
       FIGBHOLC(b, h, i1086, i1059, i1042, i1121);
     } else {
       int i1089 = 0;
-      WDialogGetInteger(1089, i1089);
+      WDialogGetInteger(dlg127::kLength, i1089);
       FIGBHOLE(b, h, i1086, i1089, i1059);
     }
   };
 
   Sequence& q = r.seq;
-  q.button = 1122;
+  q.button = dlg127::kCalculate;
   q.report_field = 0;
   q.read = [code](Shell& s) { GPDLGHR(0, s.lpath, s.path, code, s.ierr, s.calc_vars<HrVars>()); };
   if (circular) {
@@ -1536,8 +1542,8 @@ ModuleRow opening_row(int code) {
     // The eccentricity and the flange thickness are read once more before the drawing.
     q.figures = {[](Shell& s) {
       HrVars& v = s.calc_vars<HrVars>();
-      WDialogGetInteger(1121, v.IE0);
-      WDialogGetInteger(1059, v.LH);
+      WDialogGetInteger(dlg137::kE, v.IE0);
+      WDialogGetInteger(dlg137::kHf, v.LH);
       FIGBHOLC(v.IB, v.IH, v.IHH, v.LH, v.IBF, v.IE0);
     }};
     q.calc = [](Shell& s) {

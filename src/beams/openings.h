@@ -9,6 +9,41 @@
 
 namespace zoq {
 
+// The fields of dialogs 127 and 137 (one resource builds both; the shared controls are
+// in namespace dlg of the toolkit). A field that the two dialogs use for different
+// values has a name in each.
+namespace dlg127 {
+constexpr int kB = 1090;             // b, mm
+constexpr int kH = 1120;             // h, mm
+constexpr int kHole = 1086;          // opening height hh, mm (the diameter d in 137)
+constexpr int kLength = 1089;        // opening length L, mm
+constexpr int kE = 1059;             // eccentricity e, mm, downward positive
+constexpr int kA = 1057;             // a, mm
+constexpr int kBf = 1042;            // b'f, mm (137 only)
+constexpr int kConcrete = 1035;      // concrete grade list
+constexpr int kSteel = 1036;         // grade list of the longitudinal bars
+constexpr int kStirrupSteel = 1037;  // grade list of the stirrups
+constexpr int kSpacing = 1119;       // stirrup spacing of the chords Sc (= St), mm
+constexpr int kV1 = 1007;            // the larger shear at the edges of the opening, kN
+constexpr int kV = 1015;             // shear at the opening's centre, kN
+constexpr int kM = 1017;             // moment at the opening's centre, kN·m
+constexpr int kCalculate = 1122;
+// Labels and the group that 1301 blanks or hides.
+constexpr int kSteelGroup = 1013;
+constexpr int kAvLabel = 1030;
+constexpr int kBfLabel = 1031;
+constexpr int kAdLabel = 1045;
+}  // namespace dlg127
+
+namespace dlg137 {
+constexpr int kDiameter = 1086;  // opening diameter d, mm
+constexpr int kE = 1121;         // eccentricity e, mm, downward positive
+constexpr int kHf = 1059;        // flange thickness h'f, mm
+constexpr int kLambda = 1007;    // shear span ratio λ
+constexpr int kAv = 1019;        // vertical stirrups beside the opening Av, mm²
+constexpr int kAd = 1021;        // inclined bars Ad, mm²
+}  // namespace dlg137
+
 // Dialogs 127 (1301) and 137 (1302).
 DialogResource dialog127();
 DialogResource dialog137();

@@ -226,6 +226,8 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
       // The input data file keeps V (or s) in F12.2: a wider value could not be read again.
       message_box(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.V, module == 109 ? "V" : "s", ierr);
     }
     int ldis = 0;
     WDialogGetInteger(dlg106::kLoadDistance, ldis);

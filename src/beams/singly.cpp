@@ -80,6 +80,8 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
       // The input data file keeps M in F12.2: a wider value could not be read again.
       message_box(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
       ierr = 1;
+    } else {
+      kept_or_refused(2, v.M, module == 102 ? "As" : "M", ierr);
     }
     WDialogGetInteger(dlg105::kB, v.B);
     if (!size_accepted("b", v.B, 9999)) ++ierr;

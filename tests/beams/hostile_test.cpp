@@ -1,5 +1,8 @@
 // Every beam module under hostile input: the bad values of the shared table in every
 // field of its dialog, from a case that each module calculates.
+#include <iterator>
+#include <vector>
+
 #include "support/hostile.h"
 
 namespace zoq::test {
@@ -21,7 +24,8 @@ namespace {
 const HostileModule kBeams[] = {
     {101, "set 1015 150\n"},
     {102, "set 1015 1019.6\n"},
-    {103, DOUBLY "set 1015 150\nset 1021 0\n"},
+    // In 103 an A's below 0.01 means "to be found", which the file's 0.0 keeps: not a lost value.
+    {103, DOUBLY "set 1015 150\nset 1021 0\n", {{1021, "0.001"}, {1021, "1e-6"}, {1021, "1e-45"}}},
     {104, DOUBLY "set 1015 1741.4\nset 1021 400\n"},
     {105, FLANGED("800", "100") "set 1015 200\n"},
     {106, FLANGED("800", "100") "set 1015 1500\n"},
@@ -44,7 +48,14 @@ const HostileModule kBeams[] = {
     {1302, CIRCULAR_OPENING},
 };
 
-ZOQ_HOSTILE_INPUT(Beams, kBeams);
+// Every beam module refuses a value that its input data file would keep as zero.
+std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
+  for (HostileModule& m : modules) m.kept_values = true;
+  return modules;
+}
+const std::vector<HostileModule> kBeamModules = kept({std::begin(kBeams), std::end(kBeams)});
+
+ZOQ_HOSTILE_INPUT(Beams, kBeamModules);
 
 }  // namespace
 }  // namespace zoq::test

@@ -28,7 +28,7 @@ struct TableValue {
 const TableValue kTable[] = {
     {"", false},           {"nan", false},         {"inf", true},  {"-inf", true}, {"0x10", false}, {"-", false},
     {"1e", true},          {"1e-45", true},        {"1e-6", true}, {"-1", false},  {"0", false},    {"99999", false},
-    {"2147483647", false}, {"99999999999", false}, {"1e30", true}, {"1e39", true},
+    {"2147483647", false}, {"99999999999", false}, {"1e30", true}, {"1e39", true},  {"0.001", true},
 };
 
 const Registry& registry() {
@@ -185,6 +185,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     for (const TableValue& tv : kTable) {
       if (c->kind == ControlKind::Menu) break;
       if (tv.real_only && c->kind != ControlKind::Real) continue;
+      if (std::string(tv.text) == "0.001" && !hm.kept_values) continue;
       const bool known = std::any_of(hm.known.begin(), hm.known.end(), [&](const KnownFault& k) {
         return k.field == c->id && std::string(k.text) == tv.text;
       });
@@ -211,6 +212,16 @@ void expect_hostile_input_handled(const HostileModule& hm) {
           const std::string text = file_text(run.file(name));
           EXPECT_EQ(asterisks_in(text), "") << name;
         }
+      }
+      if (o.calculated && hm.kept_values) {
+        // A value that was calculated comes back on reopening, not as a zero that the input
+        // data file made of it.
+        const auto it = o.reopened.find(c->id);
+        const double typed = std::strtod(tv.text, nullptr);
+        const double back = it == o.reopened.end() ? 0.0 : std::strtod(it->second.c_str(), nullptr);
+        EXPECT_FALSE(typed != 0.0 && back == 0.0)
+            << "field " << c->id << " calculated with " << tv.text << " reopened as \""
+            << (it == o.reopened.end() ? "(missing)" : it->second) << "\"";
       }
       for (const auto& [id, text] : base.reopened) {
         if (id == c->id) continue;

@@ -17,7 +17,8 @@
 //     NaN, infinity or asterisks in a result line, the brief report or the book;
 //   - no file of the project folder holds NaN or infinity;
 //   - the dialog opened again shows every other field as the same run without the bad
-//     value leaves it (the bad value itself may be refused and replaced).
+//     value leaves it (the bad value itself may be refused and replaced), and (with
+//     `kept_values`) a value that was calculated does not come back as zero.
 // A case known to fail that is not mended yet is listed in `known` by field and value,
 // with the reason in a comment beside it.
 //
@@ -25,7 +26,8 @@
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
 // (99999, 2147483647, 99999999999); for real fields besides infinities, an unfinished
 // exponent ("1e"), values below the last digit that a file keeps (1e-45, 1e-6) and
-// values beyond a file's fields or a REAL's range (1e30, 1e39). A list is left with no
+// values beyond a file's fields or a REAL's range (1e30, 1e39), and with `kept_values`
+// 0.001, which a file of two decimals keeps as zero. A list is left with no
 // selection: that is an input error with a message, never a default.
 #include <gtest/gtest.h>
 
@@ -43,13 +45,19 @@ struct KnownFault {
 };
 
 struct HostileModule {
-  HostileModule(int code, std::string fields = {}, std::vector<KnownFault> known = {}, std::vector<int> skip = {})
-      : code(code), fields(std::move(fields)), known(std::move(known)), skip(std::move(skip)) {}
+  HostileModule(int code, std::string fields = {}, std::vector<KnownFault> known = {}, std::vector<int> skip = {},
+                bool kept_values = false)
+      : code(code), fields(std::move(fields)), known(std::move(known)), skip(std::move(skip)),
+        kept_values(kept_values) {}
 
   int code;                       // the module
   std::string fields;             // script lines that make a case that calculates
   std::vector<KnownFault> known;  // cases known to fail, left out
   std::vector<int> skip;          // fields left out altogether (none as a rule)
+  // Also type 0.001 into the real fields and check that a value that was calculated does
+  // not come back as zero on reopening (the input data file's last digit); the beams set
+  // it, a family sets it once its read-back refuses such values.
+  bool kept_values = false;
 };
 
 inline void PrintTo(const HostileModule& m, std::ostream* os) { *os << m.code; }
