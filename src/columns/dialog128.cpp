@@ -158,10 +158,12 @@ void read_back(int module, int& ierr, EnmVars& v) {
   WDialogGetReal(dlg128::kAsp, v.Asp);
   v.moment = 1.0f;
   if (module != 223) WDialogGetReal(dlg128::kMoment, v.moment);
+  // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
+  // digits that the lines and the book's picture give them.
   WDialogGetInteger(dlg128::kB, v.b);
-  if (v.b < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+  if (!size_accepted("b", v.b, 9999)) ++ierr;
   WDialogGetInteger(dlg128::kH, v.h);
-  if (v.h < 50) refuse("输入的 h 不能小于允许值 50 mm！", ierr);
+  if (!size_accepted("h", v.h, 9999)) ++ierr;
   if (has_seismic_box(module)) {
     WDialogGetCheckBox(dlg128::kSeismic, v.KDZ);
     // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
