@@ -164,7 +164,7 @@ void register_axial_check(Registry& r) {
     BccVars& v = s.fill_vars<BccVars>();
     WDialogGetInteger(dlg102::kB, v.IB);
     WDialogGetInteger(dlg102::kH, v.IH);
-    BPUTFIG1(2, KFDND1(s.bank, column_key(v.IB, v.IH)), v.IB, v.IH, 0);
+    BPUTFIG1(2, dialog102_bars(s.bank, v.IB, v.IH), v.IB, v.IH, 0);
   };
   Sequence& q = m.seq;
   q.button = dlg102::kCalculate;

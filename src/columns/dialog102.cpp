@@ -123,6 +123,11 @@ void check_sizes(const BccVars& v, int& ierr) {
 
 }  // namespace
 
+int dialog102_bars(const RecordStore& bank, int b, int h) {
+  const bool listed = b >= 0 && b <= 999999 && h >= 0 && h <= 999999;
+  return listed ? KFDND1(bank, column_key(b, h)) : 4;
+}
+
 void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BccVars& v, int& ierr) {
   ierr = 0;
   if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
@@ -132,7 +137,11 @@ void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordSt
     BccVars f = v;
     ListReader file = ListReader::from_file(path.text());
     const bool from_file =
-        size > 0 && file.read(f.IB, f.IH, f.ICC, f.ISS, f.LH0, f.PJLMIN) && file.read(f.ZL);
+        size > 0 && file.read(f.IB, f.IH, f.ICC, f.ISS, f.LH0, f.PJLMIN);
+    // Mended: a force or area that the read-back refused as too wide for its field was
+    // saved as asterisks, and the whole file then counted as unreadable; it costs only
+    // itself now (0.0 in its place).
+    if (from_file && !file.read(f.ZL)) f.ZL = 0.0f;
     if (!from_file) {
       // No file, an empty one, or one that cannot be read: the defaults, no preview.
       fill_defaults(module);
@@ -146,7 +155,7 @@ void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordSt
     }
     WDialogPutInteger(dlg102::kB, v.IB);
     WDialogPutInteger(dlg102::kH, v.IH);
-    v.NBAR = KFDND1(bank, column_key(v.IB, v.IH));
+    v.NBAR = dialog102_bars(bank, v.IB, v.IH);
     preview(v.NBAR, v.IB, v.IH);
     STCOMBCT(v.ICC, dlg102::kConcrete, kConcreteGradeList);
     STCOMBGJ(v.ISS, dlg102::kSteel, kSteelGradeList);

@@ -49,4 +49,9 @@ struct BccVars {
 // preview with v.NBAR bars. `ierr` counts the failed checks.
 void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BccVars& v, int& ierr);
 
+// The bar count that the preview of dialog 102 shows: the first standard arrangement of
+// the section (a circle for b up to 10), or the four corner bars for sizes beyond the six
+// digits of the input data file, whose section key would not fit an integer.
+int dialog102_bars(const RecordStore& bank, int b, int h);
+
 }  // namespace zoq

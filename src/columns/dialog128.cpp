@@ -158,10 +158,12 @@ void read_back(int module, int& ierr, EnmVars& v) {
   WDialogGetReal(dlg128::kAsp, v.Asp);
   v.moment = 1.0f;
   if (module != 223) WDialogGetReal(dlg128::kMoment, v.moment);
+  // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
+  // digits that the lines and the book's picture give them.
   WDialogGetInteger(dlg128::kB, v.b);
-  if (v.b < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+  if (!size_accepted("b", v.b, 9999)) ++ierr;
   WDialogGetInteger(dlg128::kH, v.h);
-  if (v.h < 50) refuse("输入的 h 不能小于允许值 50 mm！", ierr);
+  if (!size_accepted("h", v.h, 9999)) ++ierr;
   if (has_seismic_box(module)) {
     WDialogGetCheckBox(dlg128::kSeismic, v.KDZ);
     // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
@@ -190,6 +192,16 @@ void read_back(int module, int& ierr, EnmVars& v) {
   if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
   if (!fits_int(9, v.lc)) refuse("输入的 lc 不能大于允许值 999999999 mm！", ierr);
   if (!fits(10, 3, v.moment)) refuse(module == 209 || module == 210 ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
+  // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
+  // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.
+  if (module == 209 || module == 210) {
+    if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse("M1/M2应在-1与1之间 ！", ierr);
+  } else if (module != 223 && v.moment == -999.0f) {
+    refuse("弯矩输入有误 ！", ierr);
+  }
+  // Mended: N of next to nothing (or none, or tension) made e of 210 a division by
+  // nothing.
+  if (module == 210 && !(v.axial >= 0.01f)) refuse("轴压力不能小于 0.01 kN ！", ierr);
   // Mended: a negative e0 reached the check of module 223, which classes the case by e0
   // itself.
   if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);

@@ -105,6 +105,9 @@ void read_back(int module, SgpVars& v, int& ierr) {
   }
   WDialogGetInteger(dlg118::kD, v.IH);
   if (v.IH < 300) refuse("圆截面直径 D 不得小于 300 mm！", "错误！", ierr);
+  // Mended: a diameter above 9999 mm passed and printed as asterisks in the four digits
+  // of the lines and the book's picture.
+  if (v.IH > 9999) refuse("输入的 D 不能大于允许值 9999 mm！", "错误！", ierr);
   GTCOMBCT(dlg118::kConcrete, kConcreteGradeList, v.ICC);
   note_concrete_grade(v.ICC);
   GTCOMBGJ(dlg118::kSteel, kSteelGradeList, v.ISS);

@@ -287,7 +287,9 @@ void check_at(const Check& c, float e0, float n) {
 
 void ZOQRSLC(const EnmVars& v) {
   const Check c = begin(206, v, 0.0f);
-  if (v.axial <= 0.0f) {
+  // Mended: a force of next to nothing (below 0.01 kN) put e0 = M/N beyond every field of
+  // the lines; it stops as a force of nothing does.
+  if (v.axial <= 0.01f) {
     brief_report() << " 受拉复核，拉力应填正数！" << endl;
     put_result(dlg::kResult, "受拉复核，拉力应填正数！", 0);
     finish_files();

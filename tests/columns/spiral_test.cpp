@@ -138,6 +138,7 @@ const ReadBackCase kInputCases[] = {
     {"spiral 500 with C25", 40127, "set 1021 2000\npick 1037 5\n",
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
     {"D 250", 40127, "set 1021 2000\nset 1059 250\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
+    {"D above 9999", 40127, "set 1021 2000\nset 1059 10000\n", {"message: 错误！: 输入的 D 不能大于允许值 9999 mm！"}, false},
     {"cover 0", 40127, "set 1021 2000\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
     {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 保护层厚度不能小于 0 ！"}, false},
     {"cover of D/2", 40127, "set 1021 2000\nset 1042 200\n", {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},

@@ -101,6 +101,9 @@ const Variant kVariants[] = {
       R"($e\leq0$,\ 取$N_u=N_{u1}$\\[9pt])", "1025: 小偏心受拉e0=260.0 mm; Nu=      468.00kN"}},
     {"M of nothing", {206, 3, 2, "1300", "200", "500", "0"},
      {" e0=   0.0 mm; e= 260.0 mm; e\"= 260.0 mm", "1025: 小偏心受拉e0=0.0 mm; Nu=      144.00kN"}},
+    // ξ exactly ξb (As 8170.0 found by a search in single precision): the middle case.
+    {"xi at xi_b", {206, 3, 2, "8170", "200", "100", "86"},
+     {R"(\indent$=  0.518\geq\frac{2a"_s}{h_0}=\frac{2\times 40}{ 560}=  0.143$,\ 且$\leq\xi_b=0.518$\\[9pt])"}},
     {"grade 500", {206, 3, 3, "1300", "200", "200", "100"},
      {R"( C30 Fy= 435, F"y= 410 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482)", R"(-410.\times  200.0\times  760.0)"}},
     {"223 grade 500", {223, 3, 3, "1300", "200", "500", ""}, {R"( C30 Fy= 435, F"y= 410 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482)"}},
