@@ -244,11 +244,12 @@ void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, 
   if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误");
   if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误");
   if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误");
-  // A strength too wide for its field of the file is refused as a wrong one.
+  // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
+  // refused as a wrong one.
   WDialogGetReal(kFc, v.FC);
   if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!");
   WDialogGetReal(kFy, v.FY);
-  if (v.FY < 5.0f || !fits(7, 1, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!");
+  if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!");
   if (mxmy) {
     GTCOMZYB(kAngle, kAxialRatioList, v.ANG);
   } else {

@@ -384,6 +384,9 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
       {"fc too wide for the file", kFc, "1000", {"严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
       {"fy below 5", kFy, "4", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
       {"fy too wide for the file", kFy, "100000", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
+      // 99999.0 fits the file's F7.1 but not the report's F7.2: refused, and saved.
+      {"fy too wide for the report", kFy, "99999", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
+      {"fy of 9999.99", kFy, "9999.99", {}, true},
       // Text that is no number reads as -999, as a blank does: refused, and saved.
       {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
       {"cover of 150", kCover, "150", {}, true},
