@@ -16,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "serviceability/prestress_format.h"
 #include "serviceability/prestress_lists.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -231,12 +232,9 @@ struct Tension {
   bool far_steel = false;
 };
 
-// An Fw.d field, three places wider where the value does not fit it.
-Field wide(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : F(w + 3, d, v); }
-
 // A length that is a whole number of millimetres as Iw, any other in F(w+2).1.
 Field whole_or_real(int w, float v) {
-  return std::floor(v) == v ? I(w, static_cast<long long>(v)) : F(w + 2, 1, v);
+  return std::floor(v) == v ? N(w, static_cast<long long>(v)) : R(w + 2, 1, v);
 }
 
 // Steps 1 to 3: the echo of the inputs, the book header and the section.
@@ -246,7 +244,7 @@ void entry(const P1Vars& v, Tension& t) {
   t.fpy = GETFPY(v.JSS);
   report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << ";as=" << I(3, v.IA) << ";a\"s=" << I(3, v.IAB)
          << ";ap=" << I(3, v.IAP) << ";a\"p=" << I(3, v.IAPB) << "mm" << endl;
-  report << " C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, t.fpy) << "MPa; e=" << I(4, v.IE) << "mm;σpe=" << I(5, v.IXGM)
+  report << " C" << I(2, v.ICS) << "; Fyv=" << R(5, 0, t.fpy) << "MPa; e=" << I(4, v.IE) << "mm;σpe=" << I(5, v.IXGM)
          << "MPa" << endl;
   t.fy = GETFY(v.ISS);
   TEXHEADR(1503, "zoq1503.pdf", "预应力偏拉杆复核");
@@ -254,7 +252,7 @@ void entry(const P1Vars& v, Tension& t) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 普通纵筋)" << I(4, v.ISS) << R"(,\ 预应力筋)" << I(4, v.JSS)
-       << R"($MPa$,\ 有效预应力$\sigma=)" << F(9, 1, real(v.IXGM)) << R"(MPa$\\[9pt])" << endl;
+       << R"($MPa$,\ 有效预应力$\sigma=)" << R(9, 1, real(v.IXGM)) << R"(MPa$\\[9pt])" << endl;
   book << "$a_s=" << I(3, v.IA) << R"(,\ a"_s=)" << I(3, v.IAB) << R"(,\ a_p=)" << I(7, v.IAP) << R"(,\ a"_p=)"
        << I(3, v.IAPB) << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -266,18 +264,18 @@ void near_resultant(const P1Vars& v, Tension& t) {
   Unit& book = calc_book();
   t.a = (t.fpy * v.AP * real(v.IAP) + t.fy * v.AS * real(v.IA)) / (t.fpy * v.AP + t.fy * v.AS);
   book << R"(①确定$A_s$与$A_p$的合力点距底边距离\\[9pt])" << endl;
-  book << R"($a=\frac{F_{py}A_pa_p+F_yA_sa_s}{F_{py}A_p+F_yA_s}=\frac{)" << F(5, 0, t.fpy) << R"(\times)"
-       << F(7, 1, v.AP) << R"(\times)" << I(7, v.IAP) << "+" << F(4, 0, t.fy) << R"(\times)" << F(7, 1, v.AS)
-       << R"(\times)" << I(3, v.IA) << "}{" << F(5, 0, t.fpy) << R"(\times)" << F(7, 1, v.AP) << "+" << F(4, 0, t.fy)
-       << R"(\times)" << F(7, 1, v.AS) << "}=" << F(5, 1, t.a) << R"(mm$\\[9pt])" << endl;
+  book << R"($a=\frac{F_{py}A_pa_p+F_yA_sa_s}{F_{py}A_p+F_yA_s}=\frac{)" << R(5, 0, t.fpy) << R"(\times)"
+       << R(7, 1, v.AP) << R"(\times)" << I(7, v.IAP) << "+" << R(4, 0, t.fy) << R"(\times)" << R(7, 1, v.AS)
+       << R"(\times)" << I(3, v.IA) << "}{" << R(5, 0, t.fpy) << R"(\times)" << R(7, 1, v.AP) << "+" << R(4, 0, t.fy)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(5, 1, t.a) << R"(mm$\\[9pt])" << endl;
   report << " ①确定As与Ap的合力点距底边距离" << endl;
   report << " a=(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)" << endl;
-  report << " =(" << F(5, 0, t.fpy) << "×" << F(7, 1, v.AP) << "×" << I(3, v.IAP) << "+" << F(4, 0, t.fy) << "×"
-         << F(7, 1, v.AS) << "×" << I(3, v.IA) << ")/(" << F(5, 0, t.fpy) << "×" << F(7, 1, v.AP) << "+"
-         << F(4, 0, t.fy) << "×" << F(7, 1, v.AS) << ")=" << F(5, 1, t.a) << "mm" << endl;
+  report << " =(" << R(5, 0, t.fpy) << "×" << R(7, 1, v.AP) << "×" << I(3, v.IAP) << "+" << R(4, 0, t.fy) << "×"
+         << R(7, 1, v.AS) << "×" << I(3, v.IA) << ")/(" << R(5, 0, t.fpy) << "×" << R(7, 1, v.AP) << "+"
+         << R(4, 0, t.fy) << "×" << R(7, 1, v.AS) << ")=" << R(5, 1, t.a) << "mm" << endl;
   t.h0 = real(v.IH) - t.a;
-  book << "$h_0=h-a=" << I(4, v.IH) << "-" << F(5, 1, t.a) << "=" << F(6, 1, t.h0) << R"(mm$\\[9pt])" << endl;
-  report << " h0=h-a=" << I(4, v.IH) << "-" << F(5, 1, t.a) << "=" << F(6, 1, t.h0) << "mm" << endl;
+  book << "$h_0=h-a=" << I(4, v.IH) << "-" << R(5, 1, t.a) << "=" << R(6, 1, t.h0) << R"(mm$\\[9pt])" << endl;
+  report << " h0=h-a=" << I(4, v.IH) << "-" << R(5, 1, t.a) << "=" << R(6, 1, t.h0) << "mm" << endl;
 }
 
 // Step 7, then e': the resultant of the far-face steel and the distance of the tension
@@ -289,14 +287,14 @@ void far_resultant(const P1Vars& v, Tension& t) {
   t.far_steel = pull > 0.0f;
   if (t.far_steel) {
     t.ap = (t.fpy * v.APB * real(v.IAPB) + t.fy * v.ASBAR * real(v.IAB)) / pull;
-    book << R"($a"=\frac{F_{py}A"_pa"_p+F_yA"_sa"_s}{F_{py}A"_p+F_yA"_s}=\frac{)" << F(5, 0, t.fpy) << R"(\times)"
-         << F(7, 1, v.APB) << R"(\times)" << I(7, v.IAPB) << "+" << F(4, 0, t.fy) << R"(\times)" << F(7, 1, v.ASBAR)
-         << R"(\times)" << I(3, v.IAB) << "}{" << F(5, 0, t.fpy) << R"(\times)" << F(7, 1, v.APB) << "+"
-         << F(4, 0, t.fy) << R"(\times)" << F(7, 1, v.ASBAR) << "}=" << F(5, 1, t.ap) << R"(mm$\\[9pt])" << endl;
+    book << R"($a"=\frac{F_{py}A"_pa"_p+F_yA"_sa"_s}{F_{py}A"_p+F_yA"_s}=\frac{)" << R(5, 0, t.fpy) << R"(\times)"
+         << R(7, 1, v.APB) << R"(\times)" << I(7, v.IAPB) << "+" << R(4, 0, t.fy) << R"(\times)" << R(7, 1, v.ASBAR)
+         << R"(\times)" << I(3, v.IAB) << "}{" << R(5, 0, t.fpy) << R"(\times)" << R(7, 1, v.APB) << "+"
+         << R(4, 0, t.fy) << R"(\times)" << R(7, 1, v.ASBAR) << "}=" << R(5, 1, t.ap) << R"(mm$\\[9pt])" << endl;
     report << " a\"=(Fpy×A\"p×a\"p+Fy×A\"s×a\"s)/(Fpy×A\"p+Fy×A\"s)" << endl;
-    report << " =(" << F(5, 0, t.fpy) << "×" << F(7, 1, v.APB) << "×" << I(3, v.IAPB) << "+" << F(4, 0, t.fy) << "×"
-           << F(7, 1, v.ASBAR) << "×" << I(3, v.IAB) << ")/(" << F(5, 0, t.fpy) << "×" << F(7, 1, v.APB) << "+"
-           << F(4, 0, t.fy) << "×" << F(7, 1, v.ASBAR) << ")=" << F(5, 1, t.ap) << "mm" << endl;
+    report << " =(" << R(5, 0, t.fpy) << "×" << R(7, 1, v.APB) << "×" << I(3, v.IAPB) << "+" << R(4, 0, t.fy) << "×"
+           << R(7, 1, v.ASBAR) << "×" << I(3, v.IAB) << ")/(" << R(5, 0, t.fpy) << "×" << R(7, 1, v.APB) << "+"
+           << R(4, 0, t.fy) << "×" << R(7, 1, v.ASBAR) << ")=" << R(5, 1, t.ap) << "mm" << endl;
   } else {
     // Mended: without far-face steel the resultant was 0/0; the far face stands for it.
     t.ap = 0.0f;
@@ -307,10 +305,10 @@ void far_resultant(const P1Vars& v, Tension& t) {
   // the far-face steel, and came out negative for a tension between h − a − a's and
   // h − a'; it is the distance to the far resultant (GB 50010 6.2.23).
   t.ep = real(v.IH) - t.a - real(v.IE) - t.ap;
-  book << R"($e"=h-a-e-a"=)" << I(4, v.IH) << "-" << F(6, 1, t.a) << "-" << I(4, v.IE) << "-" << F(5, 1, t.ap) << "="
-       << F(7, 1, t.ep) << R"(mm$\\[9pt])" << endl;
-  report << " e\"=h-a-e-a\"=" << I(4, v.IH) << "-" << F(6, 1, t.a) << "-" << I(4, v.IE) << "-" << F(5, 1, t.ap) << "="
-         << F(7, 1, t.ep) << "mm" << endl;
+  book << R"($e"=h-a-e-a"=)" << I(4, v.IH) << "-" << R(6, 1, t.a) << "-" << I(4, v.IE) << "-" << R(5, 1, t.ap) << "="
+       << R(7, 1, t.ep) << R"(mm$\\[9pt])" << endl;
+  report << " e\"=h-a-e-a\"=" << I(4, v.IH) << "-" << R(6, 1, t.a) << "-" << I(4, v.IE) << "-" << R(5, 1, t.ap) << "="
+         << R(7, 1, t.ep) << "mm" << endl;
 }
 
 // Step 10: the small eccentricity, Nu the smaller of the moments about the two
@@ -334,13 +332,13 @@ float small_eccentricity(const P1Vars& v, const Tension& t) {
   } else {
     nu1 = (t.fy * v.ASBAR * (t.h0 - real(v.IAB)) + t.fpy * v.APB * (t.h0 - real(v.IAPB))) / real(v.IE);
     book << R"($N_{u1}=\frac{F_yA"_s(h_0-a"_s)+F_{py}A"_p(h_0-a"_p)}{e}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 0, t.fy) << R"(\times)" << F(7, 1, v.ASBAR) << R"(\times()" << F(6, 1, t.h0) << "-"
-         << I(3, v.IAB) << ")+" << F(5, 0, t.fpy) << R"(\times)" << F(7, 1, v.APB) << R"(\times()" << F(6, 1, t.h0)
-         << "-" << I(4, v.IAPB) << ")}{" << I(5, v.IE) << "}=" << F(9, 0, nu1) << R"(N$\\[9pt])" << endl;
+    book << R"($=\frac{)" << R(4, 0, t.fy) << R"(\times)" << R(7, 1, v.ASBAR) << R"(\times()" << R(6, 1, t.h0) << "-"
+         << I(3, v.IAB) << ")+" << R(5, 0, t.fpy) << R"(\times)" << R(7, 1, v.APB) << R"(\times()" << R(6, 1, t.h0)
+         << "-" << I(4, v.IAPB) << ")}{" << I(5, v.IE) << "}=" << R(9, 0, nu1) << R"(N$\\[9pt])" << endl;
     report << " Nu1=[Fy×A\"s×(h0-a\"s)+Fpy×A\"p×(h0-a\"p)]/e" << endl;
-    report << " =[" << F(4, 0, t.fy) << "×" << F(7, 1, v.ASBAR) << "×(" << F(6, 1, t.h0) << "-" << I(4, v.IAB) << ")+"
-           << F(5, 0, t.fpy) << "×" << F(7, 1, v.APB) << "×(" << F(6, 1, t.h0) << "-" << I(4, v.IAPB) << ")]/"
-           << I(5, v.IE) << "=" << F(9, 0, nu1) << "N" << endl;
+    report << " =[" << R(4, 0, t.fy) << "×" << R(7, 1, v.ASBAR) << "×(" << R(6, 1, t.h0) << "-" << I(4, v.IAB) << ")+"
+           << R(5, 0, t.fpy) << "×" << R(7, 1, v.APB) << "×(" << R(6, 1, t.h0) << "-" << I(4, v.IAPB) << ")]/"
+           << I(5, v.IE) << "=" << R(9, 0, nu1) << "N" << endl;
   }
   if (t.ep <= 0.0f) {
     // Mended: with the tension at the far resultant Nu2 divided by e' = 0.
@@ -351,14 +349,14 @@ float small_eccentricity(const P1Vars& v, const Tension& t) {
     const float h0p = real(v.IH) - t.ap;
     const float nu2 = (t.fy * v.AS * (h0p - real(v.IA)) + t.fpy * v.AP * (h0p - real(v.IAP))) / t.ep;
     book << R"($N_{u2}=\frac{F_yA_s(h"_0-a_s)+F_{py}A_p(h"_0-a_p)}{e"}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 0, t.fy) << R"(\times)" << F(7, 1, v.AS) << R"(\times()" << whole_or_real(4, h0p)
-         << "-" << I(3, v.IA) << ")+" << F(5, 0, t.fpy) << R"(\times)" << F(7, 1, v.AP) << R"(\times()"
-         << whole_or_real(4, h0p) << "-" << F(7, 1, real(v.IAP)) << ")}{" << F(9, 1, t.ep) << "}=" << F(9, 0, nu2)
+    book << R"($=\frac{)" << R(4, 0, t.fy) << R"(\times)" << R(7, 1, v.AS) << R"(\times()" << whole_or_real(4, h0p)
+         << "-" << I(3, v.IA) << ")+" << R(5, 0, t.fpy) << R"(\times)" << R(7, 1, v.AP) << R"(\times()"
+         << whole_or_real(4, h0p) << "-" << R(7, 1, real(v.IAP)) << ")}{" << R(9, 1, t.ep) << "}=" << R(9, 0, nu2)
          << R"(N$\\[9pt])" << endl;
     report << " Nu2=[Fy×As×(h\"0-as)+Fpy×Ap×(h\"0-ap)]/e\"" << endl;
-    report << " =[" << F(4, 0, t.fy) << "×" << F(7, 1, v.AS) << "×(" << whole_or_real(4, h0p) << "-" << I(4, v.IA)
-           << ")+" << F(5, 0, t.fpy) << "×" << F(7, 1, v.AP) << "×(" << whole_or_real(4, h0p) << "-"
-           << wide(4, 1, real(v.IAP)) << ")]/" << F(9, 1, t.ep) << "=" << F(9, 0, nu2) << "N" << endl;
+    report << " =[" << R(4, 0, t.fy) << "×" << R(7, 1, v.AS) << "×(" << whole_or_real(4, h0p) << "-" << I(4, v.IA)
+           << ")+" << R(5, 0, t.fpy) << "×" << R(7, 1, v.AP) << "×(" << whole_or_real(4, h0p) << "-"
+           << R(4, 1, real(v.IAP)) << ")]/" << R(9, 1, t.ep) << "=" << R(9, 0, nu2) << "N" << endl;
     return has1 ? std::min(nu1, nu2) : nu2;
   }
   return nu1;
@@ -373,7 +371,7 @@ void ZOQ1503P(const P1Vars& v) {
   entry(v, t);
   near_resultant(v, t);
   far_resultant(v, t);
-  report << " IH/2-A=" << F(7, 1, real(v.IH / 2) - t.a) << ";IH/2-IAB=" << F(7, 1, 0.5f * real(v.IH) - real(v.IAB))
+  report << " IH/2-A=" << R(7, 1, real(v.IH / 2) - t.a) << ";IH/2-IAB=" << R(7, 1, 0.5f * real(v.IH) - real(v.IAB))
          << "mm" << endl;
   std::string text;
   if (real(v.IH) - t.a - t.ap <= 0.0f) {
@@ -383,9 +381,9 @@ void ZOQ1503P(const P1Vars& v) {
     report << " " << text << endl;
   } else if (t.ep >= 0.0f) {
     const float nu = small_eccentricity(v, t) / 1000.0f;
-    book << "小偏心受拉，取二者较小值，$N_u=" << F(9, 2, nu) << R"(kN$\\[9pt])" << endl;
-    report << " 小偏心受拉，取二者较小值，Nu=" << F(9, 2, nu) << "kN" << endl;
-    text = (Line() << "小偏心受拉，Nu=" << F(9, 2, nu) << "kN").str();
+    book << "小偏心受拉，取二者较小值，$N_u=" << R(9, 2, nu) << R"(kN$\\[9pt])" << endl;
+    report << " 小偏心受拉，取二者较小值，Nu=" << R(9, 2, nu) << "kN" << endl;
+    text = (Line() << "小偏心受拉，Nu=" << R(9, 2, nu) << "kN").str();
   } else {
     book << R"(大偏心受拉，暂不能算！\\[9pt])" << endl;
     report << " 大偏心受拉，暂不能算！" << endl;

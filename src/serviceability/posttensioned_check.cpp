@@ -160,9 +160,9 @@ void work_losses(const Pc6Vars& v, Beam& s) {
 void write_entry(const Pc6Vars& v, const Beam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << ";a=" << I(3, v.IA) << "mm,荷载gk=" << F(8, 1, v.GK)
-         << ",qk=" << F(8, 1, v.QK) << "kN/m" << endl;
-  report << " C" << I(2, v.ICS) << ";Fpy=" << F(5, 0, s.fpy) << "; Fy=" << F(5, 0, s.fy) << "MPa;ψ=" << F(4, 2, v.PSI)
+  report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << ";a=" << I(3, v.IA) << "mm,荷载gk=" << R(8, 1, v.GK)
+         << ",qk=" << R(8, 1, v.QK) << "kN/m" << endl;
+  report << " C" << I(2, v.ICS) << ";Fpy=" << R(5, 0, s.fpy) << "; Fy=" << R(5, 0, s.fy) << "MPa;ψ=" << R(4, 2, v.PSI)
          << endl;
   TEXHEADR(1506, "zoq1506.pdf", "后张法PC梁板复核");
   TEXFIGI(4, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
@@ -173,18 +173,18 @@ void write_entry(const Pc6Vars& v, const Beam& s) {
        << R"(,\ a^’_s=)" << I(3, v.IAB) << R"(mm$\\[9pt])" << endl;
   book << "预应力筋到截面近边的距离$a_p=" << I(3, v.IAP) << R"(,\ a^’_p=)" << I(3, v.IAPB) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 普通钢筋$f_{yk}=)" << I(4, v.ISS) << R"(MPa$\\[9pt])" << endl;
-  book << "预应力钢绞线$f_{pyk}=" << I(4, v.JSS) << R"(MPa$,\ 张拉控制应力比$\psi=)" << F(4, 2, v.PSI)
+  book << "预应力钢绞线$f_{pyk}=" << I(4, v.JSS) << R"(MPa$,\ 张拉控制应力比$\psi=)" << R(4, 2, v.PSI)
        << (v.KSC == 1 ? R"($普通松弛筋\\[9pt])" : R"($低松弛筋\\[9pt])") << endl;
-  book << "$A_p=" << F(8, 2, v.AP) << R"(,\ A^’_p=)" << F(8, 2, v.APB) << R"(,\ A_s=)" << F(8, 1, v.AS)
-       << R"(,\ A^’_s=)" << F(8, 1, v.ASB) << R"(mm^2$\\[9pt])" << endl;
-  book << "受弯构件计算长度$l_0=" << F(7, 2, v.XL) << R"(m$,\ 筋的张拉投影长度$l=)" << F(8, 2, v.XLENG)
+  book << "$A_p=" << R(8, 2, v.AP) << R"(,\ A^’_p=)" << R(8, 2, v.APB) << R"(,\ A_s=)" << R(8, 1, v.AS)
+       << R"(,\ A^’_s=)" << R(8, 1, v.ASB) << R"(mm^2$\\[9pt])" << endl;
+  book << "受弯构件计算长度$l_0=" << R(7, 2, v.XL) << R"(m$,\ 筋的张拉投影长度$l=)" << R(8, 2, v.XLENG)
        << R"(m$\\[9pt])" << endl;
   book << "锚具变形和预应力筋内缩值$a=" << I(3, v.IT) << R"($mm\\[9pt])" << endl;
-  book << "预应力筋曲率半径$r_c=" << F(8, 2, v.RC) << R"($,\ 曲线孔道夹角之和$\theta=)" << F(7, 4, v.THE)
+  book << "预应力筋曲率半径$r_c=" << R(8, 2, v.RC) << R"($,\ 曲线孔道夹角之和$\theta=)" << R(7, 4, v.THE)
        << R"($\\[9pt])" << endl;
-  book << R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)" << F(7, 4, v.CK) << R"($\\[9pt])" << endl;
-  book << R"(预应力与孔道壁之间的摩擦系数$\mu=)" << F(7, 2, v.CMU) << R"($\\[9pt])" << endl;
-  book << "均布荷载标准值：恒载$g_k=" << F(8, 1, v.GK) << R"($,\ 活载$q_k=)" << F(8, 1, v.QK) << R"(kN/m$\\[9pt])"
+  book << R"(考虑孔道每米长度局部偏差的摩擦系数$\kappa=)" << R(7, 4, v.CK) << R"($\\[9pt])" << endl;
+  book << R"(预应力与孔道壁之间的摩擦系数$\mu=)" << R(7, 2, v.CMU) << R"($\\[9pt])" << endl;
+  book << "均布荷载标准值：恒载$g_k=" << R(8, 1, v.GK) << R"($,\ 活载$q_k=)" << R(8, 1, v.QK) << R"(kN/m$\\[9pt])"
        << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
@@ -194,14 +194,14 @@ void write_moments(const Pc6Vars& v, const Beam& s) {
   Unit& book = calc_book();
   book << R"(一、梁跨中弯矩计算\\[5pt])" << endl;
   brief_report() << " 一、梁跨中弯矩计算" << endl;
-  book << R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)" << F(8, 1, v.GK) << R"(+1.5\times)" << F(7, 1, v.QK) << "="
+  book << R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)" << R(8, 1, v.GK) << R"(+1.5\times)" << R(7, 1, v.QK) << "="
        << R(8, 2, s.q) << R"(kN/m$\\[9pt])" << endl;
-  book << R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)" << R(8, 2, s.q) << R"(\times)" << F(7, 1, v.XL)
+  book << R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)" << R(8, 2, s.q) << R"(\times)" << R(7, 1, v.XL)
        << "^2=" << R(9, 1, s.M) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"(恒载引起跨中弯矩$M_G=\frac{1}{8}g_kl^2=\frac{1}{8}\times)" << F(8, 2, v.GK) << R"(\times)"
-       << F(7, 1, v.XL) << "^2=" << R(9, 1, s.MG) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()" << F(8, 1, v.GK) << "+"
-       << F(8, 1, v.QK) << R"()\times)" << F(7, 1, v.XL) << "^2=" << R(9, 1, s.Mk) << R"(kN\bullet m$\\[9pt])"
+  book << R"(恒载引起跨中弯矩$M_G=\frac{1}{8}g_kl^2=\frac{1}{8}\times)" << R(8, 2, v.GK) << R"(\times)"
+       << R(7, 1, v.XL) << "^2=" << R(9, 1, s.MG) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()" << R(8, 1, v.GK) << "+"
+       << R(8, 1, v.QK) << R"()\times)" << R(7, 1, v.XL) << "^2=" << R(9, 1, s.Mk) << R"(kN\bullet m$\\[9pt])"
        << endl;
 }
 
@@ -230,7 +230,7 @@ void write_capacity(const Pc6Vars& v, Beam& s) {
   if (v.ICS > 50 && s.section && s.resultant) {
     // Above C50 the balanced depth depends on σp0 of the losses worked below.
     book << R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc,p}=)" << R(7, 1, s.sigma_con) << "-"
-         << R(6, 2, s.sigma_l) << "+" << F(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_pcp) << "="
+         << R(6, 2, s.sigma_l) << "+" << R(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_pcp) << "="
          << R(7, 1, s.sigma_p0) << R"(MPa$\\[9pt])" << endl;
     report << " σp0=σcon-σl+αEp×σpc,p=" << R(7, 1, s.sigma_p0) << "MPa" << endl;
   }
@@ -256,28 +256,28 @@ void write_areas(const Pc6Vars& v, const Beam& s) {
   book << R"(三、使用阶段抗裂验算\\[5pt])" << endl;
   book << R"(1)截面几何特性计算\\[5pt])" << endl;
   book << R"(①预应力钢筋、普通钢筋与混凝土弹性模量之比\\[5pt])" << endl;
-  book << R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)" << F(8, 0, v.EP) << "}{" << F(7, 0, s.Ec) << "}="
-       << F(4, 2, s.alpha_ep) << R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)" << F(8, 0, s.Es) << "}{" << F(7, 0, s.Ec)
-       << "}=" << F(4, 2, s.alpha_es) << R"($\\[9pt])" << endl;
+  book << R"($\alpha_{Ep}=\frac{E_p}{E_c}=\frac{)" << R(8, 0, v.EP) << "}{" << R(7, 0, s.Ec) << "}="
+       << R(4, 2, s.alpha_ep) << R"(;\ \alpha_{Es}=\frac{E_s}{E_c}=\frac{)" << R(8, 0, s.Es) << "}{" << R(7, 0, s.Ec)
+       << "}=" << R(4, 2, s.alpha_es) << R"($\\[9pt])" << endl;
   book << R"(②混凝土截面面积\\[5pt])" << endl;
   book << R"(令\ $h_b=h-h^’_f-h_f=)" << I(4, v.IH) << "-" << I(5, v.IHFA) << "-" << I(5, v.IHF) << "=" << I(4, s.hb)
        << R"(mm$\\[9pt])" << endl;
   book << R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_s-A^’_s-)" << I(2, v.NDUCT) << R"(\times\pi \frac{)" << I(3, v.IDUCT)
        << R"(^2}{4}$\\[9pt])" << endl;
   book << "$=" << I(4, v.IBB) << R"(\times)" << I(5, v.IHFA) << "+" << I(4, v.IB) << R"(\times)" << I(4, s.hb) << "+"
-       << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "-" << F(7, 2, v.AS) << "-" << F(7, 2, v.ASB) << "-"
+       << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB) << "-"
        << I(2, v.NDUCT) << R"(\times\pi \frac{)" << I(3, v.IDUCT) << "^2}{4}=" << R(9, 0, s.Ac) << R"(mm^2$\\[9pt])"
        << endl;
   report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-Ap-A″p=" << I(4, v.IBB) << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×"
-         << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "-" << F(7, 2, v.AS) << "-" << F(7, 2, v.ASB)
+         << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB)
          << "=" << R(9, 0, s.Ac) << "mm^2" << endl;
   book << R"(③换算截面面积\\[5pt])" << endl;
   report << " ③换算截面面积" << endl;
-  book << R"($A_n=A_c+\alpha_{Es}(A_s+A″_s)=)" << R(9, 0, s.Ac) << "+" << F(5, 2, s.alpha_es) << R"(\times()"
-       << F(7, 1, v.AS) << "+" << F(7, 1, v.ASB) << ")=" << R(9, 0, s.An) << R"(mm^2$\\[9pt])" << endl;
-  book << R"($A_0=A_n+\alpha_{Ep}A_p=)" << R(9, 0, s.An) << "+" << F(5, 2, s.alpha_ep) << R"(\times)" << F(7, 2, v.AP)
+  book << R"($A_n=A_c+\alpha_{Es}(A_s+A″_s)=)" << R(9, 0, s.Ac) << "+" << R(5, 2, s.alpha_es) << R"(\times()"
+       << R(7, 1, v.AS) << "+" << R(7, 1, v.ASB) << ")=" << R(9, 0, s.An) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_0=A_n+\alpha_{Ep}A_p=)" << R(9, 0, s.An) << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.AP)
        << "=" << R(9, 0, s.A0) << R"(mm^2$\\[9pt])" << endl;
-  report << " A0=Ac+αEp×Ap=" << R(9, 0, s.Ac) << "+" << F(4, 2, s.alpha_ep) << "×" << F(7, 2, v.AP) << "="
+  report << " A0=Ac+αEp×Ap=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_ep) << "×" << R(7, 2, v.AP) << "="
          << R(9, 0, s.A0) << "mm^2" << endl;
 }
 
@@ -300,8 +300,8 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   book << R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)"
        << R"(b_fh_f^2/2-n\pi D^2a_p/4+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
-  book << R"($=\frac{)" << concrete_terms(v, s.hb) << ducts << "+" << F(5, 2, s.alpha_es - 1.0f) << R"(\times[)"
-       << F(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+" << F(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB)
+  book << R"($=\frac{)" << concrete_terms(v, s.hb) << ducts << "+" << R(5, 2, s.alpha_es - 1.0f) << R"(\times[)"
+       << R(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+" << R(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB)
        << "]}{" << R(10, 0, s.An) << R"(}$\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
   book << R"($=\frac{)" << R(7, 2, s.Sn / 1.0e6f) << R"(\times10^6}{)" << R(10, 0, s.An) << "}=" << R(5, 1, s.yn)
@@ -312,11 +312,11 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   book << R"(\begin{small})" << endl;
   book << R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)" << R"(b_fh_f^2/2-n\pi D^2a_p/4+\alpha_{Ep}A_pa_p+)"
        << R"((\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]$\\[9pt])" << endl;
-  book << "$=" << concrete_terms(v, s.hb) << ducts << "+" << F(5, 2, s.alpha_ep) << R"(\times)" << F(7, 2, v.AP)
+  book << "$=" << concrete_terms(v, s.hb) << ducts << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.AP)
        << R"(\times)" << I(4, v.IAP) << R"($\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
-  book << "$+" << F(5, 2, s.alpha_es - 1.0f) << R"(\times[)" << F(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+"
-       << F(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB) << "]=" << R(8, 2, s.S0 / 1.0e6f)
+  book << "$+" << R(5, 2, s.alpha_es - 1.0f) << R"(\times[)" << R(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+"
+       << R(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB) << "]=" << R(8, 2, s.S0 / 1.0e6f)
        << R"(\times10^6mm^2$\\[9pt])" << endl;
   book << R"($y_0=\frac{S_0}{A_0}=\frac{)" << R(8, 2, s.S0 / 1.0e6f) << R"(\times10^6}{)" << R(10, 0, s.A0) << "}="
        << R(6, 1, s.y0) << R"(mm$\\[9pt])" << endl;
@@ -324,26 +324,26 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   report << " y0=" << R(6, 1, s.y0) << "; y″0=" << R(6, 1, s.y0p) << "mm" << endl;
 
   book << R"(截面混凝土各部分对自身中心的惯性矩之和\\[5pt])" << endl;
-  book << R"($I″=\frac{1}{12}\times()" << I(4, v.IBB) << R"(\times)" << F(5, 1, real(v.IHFA)) << "^3+" << I(4, v.IB)
+  book << R"($I″=\frac{1}{12}\times()" << I(4, v.IBB) << R"(\times)" << R(5, 1, real(v.IHFA)) << "^3+" << I(4, v.IB)
        << R"(\times)" << I(4, s.hb) << "^3+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << "^3)-" << I(2, v.NDUCT)
        << R"(\times\pi\times\frac{)" << I(3, v.IDUCT) << R"(^4}{64}$\\[9pt])" << endl;
   book << "$=" << R(12, 0, s.own_top) << "+" << R(12, 0, s.own_web) << "+" << R(12, 0, s.own_bottom) << "-"
        << R(12, 0, s.own_ducts) << "=" << R(12, 0, s.Iown) << R"(mm^4$\\[9pt])" << endl;
   book << R"(⑤静截面惯性矩\\[5pt])" << endl;
   book << R"(\ \ \ \ 对截面底边的静截面惯性矩\\[5pt])" << endl;
-  book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << F(5, 1, real(v.IHFA)) << R"(\times()" << I(4, v.IH) << "-"
-       << F(5, 1, real(v.IHFA) / 2.0f) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, s.hb) << R"(\times()"
-       << I(4, v.IHF) << "+" << F(5, 1, real(s.hb) / 2.0f) << R"()^2$\\[9pt])" << endl;
+  book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << R(5, 1, real(v.IHFA)) << R"(\times()" << I(4, v.IH) << "-"
+       << R(5, 1, real(v.IHFA) / 2.0f) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, s.hb) << R"(\times()"
+       << I(4, v.IHF) << "+" << R(5, 1, real(s.hb) / 2.0f) << R"()^2$\\[9pt])" << endl;
   book << "$+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(\times)" << I(4, v.IHF / 2) << "^2-" << I(2, v.NDUCT)
        << R"(\times\pi\times\frac{)" << I(4, v.IDUCT) << R"(^2}{4}\times)" << I(4, v.IAP) << R"(^2$\\[9pt])" << endl;
-  book << "$+(" << F(5, 2, s.alpha_es) << "-1)[" << F(7, 1, v.AS) << R"(\times)" << I(4, v.IA) << "^2+"
-       << F(7, 1, v.ASB) << R"(\times()" << I(4, v.IH) << "-" << I(3, v.IAB) << ")^2]=" << R(15, 0, s.I)
+  book << "$+(" << R(5, 2, s.alpha_es) << "-1)[" << R(7, 1, v.AS) << R"(\times)" << I(4, v.IA) << "^2+"
+       << R(7, 1, v.ASB) << R"(\times()" << I(4, v.IH) << "-" << I(3, v.IAB) << ")^2]=" << R(15, 0, s.I)
        << R"(mm^4$\\[9pt])" << endl;
   book << R"($I_n=I-A_ny^2_n=)" << R(15, 0, s.I) << "-" << R(10, 0, s.An) << R"(\times)" << R(8, 1, s.yn) << "^2="
        << R(9, 2, s.In / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
   book << R"(⑥换算截面惯性矩\\[5pt])" << endl;
   book << R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])" << endl;
-  book << "$=" << R(15, 0, s.I) << "+" << F(5, 2, s.alpha_ep) << R"(\times)" << F(8, 1, v.AP) << R"(\times)"
+  book << "$=" << R(15, 0, s.I) << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(8, 1, v.AP) << R"(\times)"
        << I(3, v.IAP) << "^2-" << R(10, 0, s.A0) << R"(\times)" << R(8, 1, s.y0) << "^2=" << R(9, 2, s.I0 / 1.0e9f)
        << R"(\times10^9mm^4$\\[9pt])" << endl;
 }
@@ -362,54 +362,54 @@ void write_first_losses(const Pc6Vars& v, const Beam& s) {
   Unit& book = calc_book();
   report << " 2)张拉控制应力计算" << endl;
   book << R"(2)张拉控制应力计算\\[5pt])" << endl;
-  book << R"($\sigma_{con}=\psi f_{ptk}=)" << F(4, 2, v.PSI) << R"(\times)" << F(5, 0, s.fptk) << "="
+  book << R"($\sigma_{con}=\psi f_{ptk}=)" << R(4, 2, v.PSI) << R"(\times)" << R(5, 0, s.fptk) << "="
        << R(5, 0, s.sigma_con) << R"(MPa$\\[9pt])" << endl;
-  report << " σcon=ψFptk=" << F(4, 2, v.PSI) << "×" << F(5, 0, s.fptk) << "=" << R(5, 0, s.sigma_con) << "MPa" << endl;
+  report << " σcon=ψFptk=" << R(4, 2, v.PSI) << "×" << R(5, 0, s.fptk) << "=" << R(5, 0, s.sigma_con) << "MPa" << endl;
   report << " 3)预应力损失值计算" << endl;
   report << " ①锚具变形和钢筋内缩引起的预应力损失" << endl;
-  report << " σl1=(a/l)Es=(" << I(3, v.IT) << "/" << R(10, 0, 1000.0f * v.XLENG) << ")×" << F(8, 0, v.EP) << "="
+  report << " σl1=(a/l)Es=(" << I(3, v.IT) << "/" << R(10, 0, 1000.0f * v.XLENG) << ")×" << R(8, 0, v.EP) << "="
          << R(7, 2, s.straight) << "MPa" << endl;
   book << R"(2)预应力损失值计算\\[5pt])" << endl;
   book << R"(①锚具变形和钢筋内缩引起的预应力损失\\[5pt])" << endl;
   book << R"(反摩擦影响长度,\ 由规范式(J.0.3-2)\\[5pt])" << endl;
   book << R"($l_f=\sqrt{\frac{aE_p}{1000\sigma_{con}(\mu/r_c+\kappa)}}=)" << R"(\sqrt{\frac{)" << I(3, v.IT)
-       << R"(\times)" << F(9, 0, v.EP) << R"(}{1000\times)" << R(7, 1, s.sigma_con) << R"(\times()" << F(4, 2, v.CMU)
-       << "/" << F(6, 2, v.RC) << "+" << F(6, 4, v.CK) << ")}}=" << R(12, 3, s.lf) << R"(m$\\[9pt])" << endl;
+       << R"(\times)" << R(9, 0, v.EP) << R"(}{1000\times)" << R(7, 1, s.sigma_con) << R"(\times()" << R(4, 2, v.CMU)
+       << "/" << R(6, 2, v.RC) << "+" << R(6, 4, v.CK) << ")}}=" << R(12, 3, s.lf) << R"(m$\\[9pt])" << endl;
   if (s.lf <= s.x) {
     book << R"($l_f\leq l/2$,\ 取$\sigma_{l1}=0$\\[9pt])" << endl;
   } else {
     book << R"(再由混凝土结构设计规范式(J.0.3-1)\\[5pt])" << endl;
     book << R"($\sigma_{l1}=2\sigma_{con}l_f(\frac{\mu}{r_c}+\kappa)(1-\frac{x}{l_f})$\\[9pt])" << endl;
     book << R"($=2\times)" << R(7, 1, s.sigma_con) << R"(\times)" << R(12, 3, s.lf) << R"(\times(\frac{)"
-         << F(5, 2, v.CMU) << "}{" << F(6, 2, v.RC) << "}+" << F(6, 4, v.CK) << R"()\times(1-\frac{)" << R(7, 2, s.x)
+         << R(5, 2, v.CMU) << "}{" << R(6, 2, v.RC) << "}+" << R(6, 4, v.CK) << R"()\times(1-\frac{)" << R(7, 2, s.x)
          << "}{" << R(12, 3, s.lf) << R"(})$\\[9pt])" << endl;
-    book << R"($=2\times)" << R(7, 1, s.sigma_con) << R"(\times)" << R(12, 3, s.lf) << R"(\times)" << F(9, 7, s.k)
-         << R"(\times)" << F(7, 2, 1.0f - s.x / s.lf) << "=" << R(5, 1, s.sigma_l1) << R"(N/mm^2$\\[9pt])" << endl;
+    book << R"($=2\times)" << R(7, 1, s.sigma_con) << R"(\times)" << R(12, 3, s.lf) << R"(\times)" << R(9, 7, s.k)
+         << R"(\times)" << R(7, 2, 1.0f - s.x / s.lf) << "=" << R(5, 1, s.sigma_l1) << R"(N/mm^2$\\[9pt])" << endl;
   }
   book << R"(②预应力钢筋与孔道之间摩擦引起的预应力损失\\[5pt])" << endl;
   const float half = v.XLENG / 2.0f;
-  book << R"($\kappa x+\mu \theta=)" << F(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << F(5, 2, v.CMU)
-       << R"(\times)" << F(7, 3, v.THE) << "=" << R(7, 2, s.s) << R"($\\[9pt])" << endl;
+  book << R"($\kappa x+\mu \theta=)" << R(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << R(5, 2, v.CMU)
+       << R"(\times)" << R(7, 3, v.THE) << "=" << R(7, 2, s.s) << R"($\\[9pt])" << endl;
   if (s.s <= 0.3f) {
     book << R"(由于$\kappa x+\mu \theta\leq 0.3$,\ 可取\\[9pt])" << endl;
     book << R"($\sigma_{l2}=\sigma_{con}(\kappa x+\mu \theta)=)" << R(5, 0, s.sigma_con) << R"(\times()"
-         << F(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << F(5, 2, v.CMU) << R"(\times)" << F(7, 3, v.THE)
+         << R(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << R(5, 2, v.CMU) << R"(\times)" << R(7, 3, v.THE)
          << ")=" << R(7, 2, s.sigma_l2) << R"(MPa$\\[9pt])" << endl;
-    report << " σl2=σcon(kx+μθ)=" << R(5, 0, s.sigma_con) << "×(" << F(6, 4, v.CK) << "×" << R(7, 2, half) << "+"
-           << F(5, 2, v.CMU) << "×" << F(7, 3, v.THE) << ")=" << R(7, 2, s.sigma_l2) << "MPa" << endl;
+    report << " σl2=σcon(kx+μθ)=" << R(5, 0, s.sigma_con) << "×(" << R(6, 4, v.CK) << "×" << R(7, 2, half) << "+"
+           << R(5, 2, v.CMU) << "×" << R(7, 3, v.THE) << ")=" << R(7, 2, s.sigma_l2) << "MPa" << endl;
   } else {
-    report << " σl2=σcon[1-1/e^(kx+μθ)]=" << R(5, 0, s.sigma_con) << "×[(1-1/e^(" << F(6, 4, v.CK) << "×"
-           << R(7, 2, half) << "+" << F(5, 2, v.CMU) << "×" << F(7, 3, v.THE) << ")]=" << R(7, 2, s.sigma_l2) << "MPa"
+    report << " σl2=σcon[1-1/e^(kx+μθ)]=" << R(5, 0, s.sigma_con) << "×[(1-1/e^(" << R(6, 4, v.CK) << "×"
+           << R(7, 2, half) << "+" << R(5, 2, v.CMU) << "×" << R(7, 3, v.THE) << ")]=" << R(7, 2, s.sigma_l2) << "MPa"
            << endl;
     book << R"($\sigma_{l2}=\sigma_{con}(1-\frac{1}{e^{\kappa x+\mu \theta}})=)" << R(5, 0, s.sigma_con)
-         << R"(\times(1-\frac{1}{e^{)" << F(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << F(5, 2, v.CMU)
-         << R"(\times)" << F(7, 3, v.THE) << "}})=" << R(7, 2, s.sigma_l2) << R"(MPa$\\[9pt])" << endl;
+         << R"(\times(1-\frac{1}{e^{)" << R(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << R(5, 2, v.CMU)
+         << R"(\times)" << R(7, 3, v.THE) << "}})=" << R(7, 2, s.sigma_l2) << R"(MPa$\\[9pt])" << endl;
   }
   book << R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)" << R(6, 2, s.sigma_l1) << "+"
        << R(6, 2, s.sigma_l2) << "=" << R(6, 2, s.sigma_lI) << R"(MPa$\\[9pt])" << endl;
   book << R"(预应力钢筋合力及其作用点的位置：\\[9pt])" << endl;
   book << R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()" << R(6, 1, s.sigma_con) << "-" << R(6, 1, s.sigma_lI)
-       << R"()\times)" << F(7, 1, v.AP) << "=" << R(8, 4, s.NpI / 1.0e6f) << R"(\times10^6\ N$\\[9pt])" << endl;
+       << R"()\times)" << R(7, 1, v.AP) << "=" << R(8, 4, s.NpI / 1.0e6f) << R"(\times10^6\ N$\\[9pt])" << endl;
   book << "$e_{pnI}=y_n-a_p=" << R(6, 1, s.yn) << "-" << I(3, v.IAP) << "=" << R(8, 1, s.epnI) << R"(mm$\\[9pt])"
        << endl;
 }
@@ -444,18 +444,18 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
       report << " σcon/Fptk≤0.5, σl4=0" << endl;
       book << R"($\sigma_{con}/f_{ptk}\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])" << endl;
     } else if (v.PSI <= 0.7f) {
-      book << R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()" << F(5, 2, v.PSI)
+      book << R"($\sigma_{l4}=0.125(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.125()" << R(5, 2, v.PSI)
            << R"(-0.5)\times)" << R(5, 0, s.sigma_con) << "=" << R(6, 2, s.sigma_l4) << R"(MPa$\\[9pt])" << endl;
     } else {
-      book << R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()" << F(5, 2, v.PSI)
+      book << R"($\sigma_{l4}=0.2(\sigma_{con}/f_{ptk}-0.575)\sigma_{con}=0.2()" << R(5, 2, v.PSI)
            << R"(-0.575)\times)" << R(5, 0, s.sigma_con) << "=" << R(6, 2, s.sigma_l4) << R"(MPa$\\[9pt])" << endl;
     }
   }
   book << R"(④混凝土收缩和徐变引起的预应力损失\\[5pt])" << endl;
   book << R"(预压区预应力钢筋和非预应力钢筋配筋率\\[5pt])" << endl;
-  book << R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)" << F(7, 2, v.AP) << "+" << F(7, 1, v.AS) << "}{" << R(9, 0, s.An)
-       << "}=" << F(7, 5, s.rho) << R"($\\[9pt])" << endl;
-  report << " 配筋率ρ=(Ap+As)/An=" << F(6, 5, s.rho) << endl;
+  book << R"($\rho=\frac{A_p+A_s}{A_n}=\frac{)" << R(7, 2, v.AP) << "+" << R(7, 1, v.AS) << "}{" << R(9, 0, s.An)
+       << "}=" << R(7, 5, s.rho) << R"($\\[9pt])" << endl;
+  report << " 配筋率ρ=(Ap+As)/An=" << R(6, 5, s.rho) << endl;
   book << R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])" << endl;
   book << R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)" << R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])" << endl;
   book << "$=" << R"(\frac{)" << R(9, 0, s.NpI) << "}{" << R(9, 0, s.An) << R"(}+\frac{)" << R(9, 0, s.NpI)
@@ -465,8 +465,8 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
   // beyond which the formula does not hold.
   if (s.sigma_pcI > 0.5f * s.fcu) {
     Line text;
-    text << "σpc>F\"cu/2=" << F(5, 1, s.fcu) << "/2，不符合GB50010-2010第10.2.5条！";
-    calc_book() << R"($\sigma_{pc}>f"_{cu}/2=)" << F(5, 1, s.fcu) << "/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"
+    text << "σpc>F\"cu/2=" << R(5, 1, s.fcu) << "/2，不符合GB50010-2010第10.2.5条！";
+    calc_book() << R"($\sigma_{pc}>f"_{cu}/2=)" << R(5, 1, s.fcu) << "/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"
                 << endl;
     report << " " << text << endl;
     WDialogPutString(dlg::kResult, squeezed(text, 2));
@@ -474,7 +474,7 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
     return false;
   }
   book << R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f″_{cu}}{1+15\rho})" << R"(=\frac{55+300\times)"
-       << R(6, 2, s.sigma_pcI) << "/" << I(2, v.ICS) << R"(}{1+15\times)" << F(7, 5, s.rho) << "}="
+       << R(6, 2, s.sigma_pcI) << "/" << I(2, v.ICS) << R"(}{1+15\times)" << R(7, 5, s.rho) << "}="
        << R(5, 1, s.sigma_l5) << R"(N/mm^2$\\[9pt])" << endl;
   book << R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)" << R(6, 2, s.sigma_l4) << "+"
        << R(6, 2, s.sigma_l5) << "=" << R(6, 2, s.sigma_lII) << R"(MPa$\\[9pt])" << endl;
@@ -495,8 +495,8 @@ bool write_effective(const Pc6Vars& v, const Beam& s) {
        << "=" << R(7, 1, s.sigma_pII) << R"(MPa$\\[9pt])" << endl;
   book << R"(3)正截面抗裂验算\\[5pt])" << endl;
   book << R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])" << endl;
-  book << R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)" << R(7, 1, s.sigma_pII) << R"(\times)" << F(7, 1, v.AP) << "-"
-       << R(7, 1, s.sigma_l5) << R"(\times)" << F(7, 1, v.AS) << "=" << R(12, 0, s.Np) << R"(N$\\[9pt])" << endl;
+  book << R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)" << R(7, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-"
+       << R(7, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << "=" << R(12, 0, s.Np) << R"(N$\\[9pt])" << endl;
   book << "$y_{sn}=y_n-a_s=" << R(6, 1, s.yn) << "-" << I(3, v.IA) << "=" << R(8, 1, s.ysn) << R"(mm$\\[9pt])" << endl;
   if (!s.resultant) {
     // Mended: the eccentricity of a resultant of 0 was 0/0.
@@ -506,10 +506,10 @@ bool write_effective(const Pc6Vars& v, const Beam& s) {
   }
   book << R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})" << R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])"
        << endl;
-  book << R"($=\frac{)" << R(8, 1, s.sigma_pII) << R"(\times)" << F(7, 1, v.AP) << R"(\times)" << R(6, 1, s.epnI) << "-"
-       << R(8, 1, s.sigma_l5) << R"(\times)" << F(7, 1, v.AS) << R"(\times)" << R(6, 1, s.ysn) << "}{"
-       << R(8, 1, s.sigma_pII) << R"(\times)" << F(7, 1, v.AP) << "-" << R(8, 1, s.sigma_l5) << R"(\times)"
-       << F(7, 1, v.AS) << "}=" << R(7, 1, s.epn) << R"(mm$\\[9pt])" << endl;
+  book << R"($=\frac{)" << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << R"(\times)" << R(6, 1, s.epnI) << "-"
+       << R(8, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << R"(\times)" << R(6, 1, s.ysn) << "}{"
+       << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-" << R(8, 1, s.sigma_l5) << R"(\times)"
+       << R(7, 1, v.AS) << "}=" << R(7, 1, s.epn) << R"(mm$\\[9pt])" << endl;
   book << R"(混凝土受拉边缘的有效预压应力：\\[5pt])" << endl;
   book << R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)" << R"(\frac{)" << R(9, 0, s.Np) << "}{"
        << R(9, 0, s.An) << R"(}+\frac{)" << R(9, 0, s.Np) << R"(\times)" << R(7, 1, s.epn) << "}{"
@@ -532,13 +532,13 @@ void write_checks(const Pc6Vars& v, Beam& s) {
   report << " σck-σpcII=" << R(5, 2, s.sigma_ck) << "-" << R(5, 2, s.sigma_pcII) << "=" << R(5, 2, s.delta) << "MPa"
          << endl;
   if (s.delta <= s.ftk) {
-    report << " σck-σpc≤Ftk=" << F(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
-    book << R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$满足要求\\[9pt])" << endl;
+    report << " σck-σpc≤Ftk=" << R(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pc}\leq f_{tk}=)" << R(5, 2, s.ftk) << R"(MPa,$满足要求\\[9pt])" << endl;
     book << R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])" << endl;
   } else {
     ++s.failures;
-    report << " σck-σpc>Ftk=" << F(5, 2, s.ftk) << "MPa,不满足抗裂要求" << endl;
-    book << R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$不满足要求\\[9pt])" << endl;
+    report << " σck-σpc>Ftk=" << R(5, 2, s.ftk) << "MPa,不满足抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)" << R(5, 2, s.ftk) << R"(MPa,$不满足要求\\[9pt])" << endl;
   }
 
   const float top = real(v.IH) - s.yn;
@@ -561,13 +561,13 @@ void write_checks(const Pc6Vars& v, Beam& s) {
   const float limit = 0.8f * s.fck;
   const bool tension = s.sigma_ct <= s.ftk;
   const bool compression = s.sigma_cc <= limit;
-  const Line cc_ok = Line() << R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)" << F(4, 1, s.fck) << "=" << F(5, 2, limit)
+  const Line cc_ok = Line() << R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)" << R(4, 1, s.fck) << "=" << R(5, 2, limit)
                             << R"($MPa,满足混凝土压应力要求\\[9pt])";
-  const Line cc_bad = Line() << R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)" << F(4, 1, s.fck) << "=" << F(5, 2, limit)
+  const Line cc_bad = Line() << R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)" << R(4, 1, s.fck) << "=" << R(5, 2, limit)
                              << R"($MPa,不满足混凝土压应力要求\\[9pt])";
-  const Line ct_ok = Line() << R"($\sigma_{ct}\leq f_{tk}=)" << F(5, 2, s.ftk) << R"($MPa,满足混凝土拉应力要求\\[9pt])";
-  const Line ct_bad = Line() << R"($\sigma_{ct}> f_{tk}=)" << F(5, 2, s.ftk) << R"($MPa,不满足混凝土拉应力要求\\[9pt])";
-  const Line limits = Line() << "0.8Fck=0.8×" << F(4, 1, s.fck) << "=" << F(5, 2, limit) << "MPa,";
+  const Line ct_ok = Line() << R"($\sigma_{ct}\leq f_{tk}=)" << R(5, 2, s.ftk) << R"($MPa,满足混凝土拉应力要求\\[9pt])";
+  const Line ct_bad = Line() << R"($\sigma_{ct}> f_{tk}=)" << R(5, 2, s.ftk) << R"($MPa,不满足混凝土拉应力要求\\[9pt])";
+  const Line limits = Line() << "0.8Fck=0.8×" << R(4, 1, s.fck) << "=" << R(5, 2, limit) << "MPa,";
   if (tension && compression) {
     report << " σcc≤" << limits << "满足混凝土应力要求" << endl;
   }

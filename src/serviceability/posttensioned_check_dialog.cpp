@@ -168,6 +168,12 @@ void fill(bool from_file, const Pc6Vars& v) {
 
 void box(const std::string& text) { message_box(text, "错误！"); }
 
+// Whether an Fw.d field of the input data file writes the value as 0.
+bool kept_as_zero(int w, int d, float v) {
+  if (!fits(w, d, v)) return false;
+  return std::stod(format_f(w, d, v)) == 0.0;
+}
+
 void refuse(int& ierr, const std::string& text) {
   box(text);
   ++ierr;
@@ -176,7 +182,8 @@ void refuse(int& ierr, const std::string& text) {
 // A real input: not negative (positive where `positive`), and narrow enough for its
 // Fw.d field of the input data file.
 void real_input(int& ierr, float v, const char* name, bool positive, int w, int d) {
-  if (positive && v <= 0.0f) {
+  // A positive value that its field of the input data file writes as 0 is refused as 0.
+  if (positive && (v <= 0.0f || kept_as_zero(w, d, v))) {
     refuse(ierr, std::string(name) + " 不能≤ 0 ！");
   } else if (v < 0.0f) {
     refuse(ierr, std::string(name) + " 不能< 0 ！");
@@ -227,7 +234,9 @@ void further_checks(int& ierr, const Pc6Vars& v) {
   real_input(ierr, v.ASB, "A's", false, 9, 2);
   real_input(ierr, v.CK, "κ", false, 7, 4);
   real_input(ierr, v.CMU, "μ", false, 7, 2);
-  if (v.CK == 0.0f && v.CMU == 0.0f) refuse(ierr, "κ与μ不能同为0！");
+  if (v.CK >= 0.0f && v.CMU >= 0.0f && kept_as_zero(7, 4, v.CK) && kept_as_zero(7, 2, v.CMU)) {
+    refuse(ierr, "κ与μ不能同为0！");
+  }
   real_input(ierr, v.PSI, "ψ", true, 7, 3);
   real_input(ierr, v.RC, "rc", true, 7, 3);
   real_input(ierr, v.THE, "θ", false, 8, 4);

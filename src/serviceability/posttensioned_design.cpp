@@ -132,6 +132,12 @@ void fill(bool from_file, const Pc5Vars& v) {
   draw_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
 
+// Whether an Fw.d field of the input data file writes the value as 0.
+bool kept_as_zero(int w, int d, float v) {
+  if (!fits(w, d, v)) return false;
+  return std::stod(format_f(w, d, v)) == 0.0;
+}
+
 void refuse(int& ierr, const std::string& text) {
   message_box(text, "错误！");
   ++ierr;
@@ -140,7 +146,8 @@ void refuse(int& ierr, const std::string& text) {
 // A real input: not negative (positive where `positive`), and narrow enough for its
 // F10.2 field of the input data file.
 void real_input(int& ierr, float v, const char* name, bool positive, int w = 10, int d = 2) {
-  if (positive && v <= 0.0f) {
+  // A positive value that its field of the input data file writes as 0 is refused as 0.
+  if (positive && (v <= 0.0f || kept_as_zero(w, d, v))) {
     refuse(ierr, std::string(name) + " 不能≤ 0 ！");
   } else if (v < 0.0f) {
     refuse(ierr, std::string(name) + " 不能< 0 ！");
@@ -291,9 +298,9 @@ void entry(const Pc5Vars& v, Design& s) {
   s.M = s.q * v.XL * v.XL / 8.0f;
   s.Mk = (v.GK + v.QK) * v.XL * v.XL / 8.0f;
 
-  report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << "mm,荷载gk=" << F(8, 1, v.GK) << ",qk=" << F(8, 1, v.QK)
+  report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << "mm,荷载gk=" << R(8, 1, v.GK) << ",qk=" << R(8, 1, v.QK)
          << "kN/m" << endl;
-  report << " C" << I(2, v.ICS) << ";Fpy=" << F(5, 0, s.fpy) << "MPa;ψ=" << F(4, 2, v.PSI) << endl;
+  report << " C" << I(2, v.ICS) << ";Fpy=" << R(5, 0, s.fpy) << "MPa;ψ=" << R(4, 2, v.PSI) << endl;
   TEXHEADR(1505, "zoq1505.pdf", "后张法PC梁板纵筋计算（根据承载力或抗裂要求）");
   TEXFIGI(4, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -302,10 +309,10 @@ void entry(const Pc5Vars& v, Design& s) {
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 预应力筋到截面近边的距离$a_p=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
   book << "跨中预应力筋到截面重心的偏心距$e_p=" << I(5, v.IEP) << R"(mm$\\[9pt])" << endl;
   book << "预应力钢绞线$f_{pyk}=" << I(4, static_cast<long long>(s.fptk)) << R"(MPa$,\ 张拉控制应力比$\psi=)"
-       << F(4, 2, v.PSI) << R"($,\ 弹性模量$E_p=)" << F(9, 0, v.EP) << R"(MPa$\\[9pt])" << endl;
-  book << "受弯构件计算长度$l_0=" << F(7, 2, v.XL) << R"(m$,\ 筋的张拉投影长度$l=)" << F(8, 2, v.XLENG)
+       << R(4, 2, v.PSI) << R"($,\ 弹性模量$E_p=)" << R(9, 0, v.EP) << R"(MPa$\\[9pt])" << endl;
+  book << "受弯构件计算长度$l_0=" << R(7, 2, v.XL) << R"(m$,\ 筋的张拉投影长度$l=)" << R(8, 2, v.XLENG)
        << R"(m$\\[9pt])" << endl;
-  book << "均布荷载标准值：恒载$g_k=" << F(8, 1, v.GK) << R"($,\ 活载$q_k=)" << F(8, 1, v.QK)
+  book << "均布荷载标准值：恒载$g_k=" << R(8, 1, v.GK) << R"($,\ 活载$q_k=)" << R(8, 1, v.QK)
        << R"(kN/m$,\ 二级裂缝控制\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
@@ -315,19 +322,19 @@ void moments(const Pc5Vars& v, const Design& s) {
   Unit& book = calc_book();
   brief_report() << " 一、梁跨中弯矩计算" << endl;
   book << R"(一、梁跨中弯矩计算\\[5pt])" << endl;
-  book << R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)" << F(8, 1, v.GK) << R"(+1.5\times)" << F(7, 1, v.QK) << "="
+  book << R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)" << R(8, 1, v.GK) << R"(+1.5\times)" << R(7, 1, v.QK) << "="
        << R(8, 2, s.q) << R"(kN/m$\\[9pt])" << endl;
-  book << R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)" << R(8, 2, s.q) << R"(\times)" << F(7, 1, v.XL)
+  book << R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)" << R(8, 2, s.q) << R"(\times)" << R(7, 1, v.XL)
        << "^2=" << R(12, 2, s.M) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()" << F(8, 1, v.GK) << "+"
-       << F(8, 1, v.QK) << R"()\times)" << F(7, 1, v.XL) << "^2=" << R(12, 2, s.Mk) << R"(kN\bullet m$\\[9pt])"
+  book << R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()" << R(8, 1, v.GK) << "+"
+       << R(8, 1, v.QK) << R"()\times)" << R(7, 1, v.XL) << "^2=" << R(12, 2, s.Mk) << R"(kN\bullet m$\\[9pt])"
        << endl;
   brief_report() << " 二、承载力设计" << endl;
   book << R"(二、承载力设计\\[5pt])" << endl;
 }
 
 // The stop of a section too small for its moment.
-void too_small(Design& s) { s.text = (Line() << "ξ＞ξb=" << F(5, 3, s.xib) << "; 须加大截面").str(); }
+void too_small(Design& s) { s.text = (Line() << "ξ＞ξb=" << R(5, 3, s.xib) << "; 须加大截面").str(); }
 
 // Step 4, the first type and the rectangle: the width `width` (b'f or b) takes the
 // whole compression zone (formula 6.2.10-2). False when the section is too small.
@@ -339,26 +346,26 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
   report << " ②受拉钢筋截面积：" << endl;
   if (flange) {
     book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b″_f$的矩形梁计算\\[9pt])" << endl;
-    report << " αs=M/(α1×Fc×b″f×h0^2)=" << R(9, 2, s.M) << "×10^6/(" << F(4, 2, s.alpha1) << "×" << F(4, 1, s.fc)
+    report << " αs=M/(α1×Fc×b″f×h0^2)=" << R(9, 2, s.M) << "×10^6/(" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc)
            << "×" << I(6, width) << "×" << I(4, s.h0) << "^2)=" << R(5, 3, alpha_s) << endl;
   } else {
     book << R"(宽度为$b$的矩形梁\\[9pt])" << endl;
-    report << " αs=M/(α1×Fc×b×h0^2)=" << R(12, 2, s.M) << "×10^6/(" << F(4, 2, s.alpha1) << "×" << F(4, 1, s.fc)
+    report << " αs=M/(α1×Fc×b×h0^2)=" << R(12, 2, s.M) << "×10^6/(" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc)
            << "×" << I(6, width) << "×" << I(4, s.h0) << "^2)=" << R(9, 3, alpha_s) << endl;
   }
   book << R"(②受拉钢筋截面积：\\[9pt])" << endl;
   book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
   if (flange) {
     book << R"($\alpha_s=\frac{M}{\alpha_1f_cb″_fh_0^2}=\frac{)" << R(9, 2, s.M) << R"(\times10^6}{)"
-         << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)"
+         << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)"
          << I(4, s.h0) << "^2}=" << R(5, 3, alpha_s) << R"($\\[9pt])" << endl;
   } else {
-    book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << R(11, 2, s.M) << R"(\times10^6}{)" << F(4, 2, s.alpha1)
-         << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)" << I(4, s.h0) << "^2}="
+    book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << R(11, 2, s.M) << R"(\times10^6}{)" << R(4, 2, s.alpha1)
+         << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)" << I(4, s.h0) << "^2}="
          << R(9, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
-  book << R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)" << F(4, 2, s.beta1)
-       << R"(\times0.0033}{0.0033+)" << F(7, 0, s.fpy) << "/" << F(9, 0, v.EP) << "}=" << F(5, 3, s.xib)
+  book << R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)" << R(4, 2, s.beta1)
+       << R"(\times0.0033}{0.0033+)" << R(7, 0, s.fpy) << "/" << R(9, 0, v.EP) << "}=" << R(5, 3, s.xib)
        << R"($\\[9pt])" << endl;
   // Mended: αs was tested against αs,max = 0.41 of bars while ξb is the tendons' (0.262
   // for strand 1860 at C40), so that ξ up to 0.58 passed, and αs ≥ αs,max only capped ξ
@@ -370,28 +377,28 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
-  report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(5, 3, alpha_s) << ")=" << F(5, 3, xi) << endl;
+  report << " ξ=1-√(1-2αs)=1-√(1-2×" << R(5, 3, alpha_s) << ")=" << R(5, 3, xi) << endl;
   if (alpha_s >= s.alpha_smax || xi > s.xib) {
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(5, 3, xi) << R"(>\xi_b=)" << F(5, 3, s.xib)
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(>\xi_b=)" << R(5, 3, s.xib)
          << R"($,\ 须加大截面\\[9pt])" << endl;
     too_small(s);
     report << " " << s.text << endl;
     return false;
   }
   const float x = xi * h0;
-  report << " x=" << R(7, 2, x) << "mm; αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, s.alpha_smax)
-         << "; ξb=" << F(6, 3, s.xib) << endl;
+  report << " x=" << R(7, 2, x) << "mm; αs=" << R(6, 3, alpha_s) << "; αsmax=" << R(6, 3, s.alpha_smax)
+         << "; ξb=" << R(6, 3, s.xib) << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(5, 3, xi) << R"(<\xi_b=)" << F(5, 3, s.xib)
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(<\xi_b=)" << R(5, 3, s.xib)
        << R"($\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   s.Ap = s.alpha1 * xi * s.fc * real(width) * h0 / s.fpy;
-  report << (flange ? " Ap=ξ×α1×Fc×b″f×h0/Fpy=" : " Ap=ξ×α1×Fc×b×h0/Fpy=") << F(5, 3, xi) << "×" << F(4, 2, s.alpha1)
-         << "×" << F(4, 1, s.fc) << "×" << I(5, width) << "×" << I(4, s.h0) << "/" << F(5, 0, s.fpy) << "="
+  report << (flange ? " Ap=ξ×α1×Fc×b″f×h0/Fpy=" : " Ap=ξ×α1×Fc×b×h0/Fpy=") << R(5, 3, xi) << "×" << R(4, 2, s.alpha1)
+         << "×" << R(4, 1, s.fc) << "×" << I(5, width) << "×" << I(4, s.h0) << "/" << R(5, 0, s.fpy) << "="
          << R(7, 1, s.Ap) << "mm^2" << endl;
   book << (flange ? R"($A_p=\alpha_1\xi f_cb″_fh_0/f_{py}=)" : R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)")
-       << F(4, 2, s.alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(6, width)
-       << R"(\times)" << I(4, s.h0) << "/" << F(5, 0, s.fpy) << "=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
+       << R(4, 2, s.alpha1) << R"(\times)" << R(5, 3, xi) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width)
+       << R"(\times)" << I(4, s.h0) << "/" << R(5, 0, s.fpy) << "=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
   return true;
 }
 
@@ -413,7 +420,7 @@ bool second_type(const Pc5Vars& v, Design& s) {
   if (alpha_s >= s.alpha_smax - 0.001f) {
     too_small(s);
     report << " " << s.text << endl;
-    book << R"($\alpha_s=)" << R(5, 3, alpha_s) << R"(>\alpha_{s,max}=)" << F(5, 3, s.alpha_smax) << R"($\\[9pt])"
+    book << R"($\alpha_s=)" << R(5, 3, alpha_s) << R"(>\alpha_{s,max}=)" << R(5, 3, s.alpha_smax) << R"($\\[9pt])"
          << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
     return false;
@@ -421,18 +428,18 @@ bool second_type(const Pc5Vars& v, Design& s) {
   const float x = (1.0f - std::sqrt(1.0f - 2.0f * alpha_s)) * h0;
   report << " x=ξh0=[1-√(1-2αs)]h0=" << R(7, 1, x) << "mm" << endl;
   book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b″_f-b)h″_f(h_0-0.5h″_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-  book << "$=" << I(4, s.h0) << R"((1-\sqrt{1-\frac{2[)" << R(6, 2, s.M) << R"(\times10^6-)" << F(4, 2, s.alpha1)
-       << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << I(6, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
-       << I(5, v.IHFA) << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << I(6, v.IHFA) << ")]}{" << F(4, 2, s.alpha1)
-       << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])"
+  book << "$=" << I(4, s.h0) << R"((1-\sqrt{1-\frac{2[)" << R(6, 2, s.M) << R"(\times10^6-)" << R(4, 2, s.alpha1)
+       << R"(\times)" << R(4, 1, s.fc) << R"(\times()" << I(6, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
+       << I(5, v.IHFA) << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << I(6, v.IHFA) << ")]}{" << R(4, 2, s.alpha1)
+       << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])"
        << endl;
   book << "$=" << R(7, 2, x) << R"(mm$\\[9pt])" << endl;
   const float limit = s.xib * h0;
   if (x > limit) {
     s.text = "x>ξbh0截面高度太小，请增大后再算！";
-    report << " x>ξb×ho=" << F(5, 3, s.xib) << "×" << I(4, s.h0) << "=" << R(6, 1, limit)
+    report << " x>ξb×ho=" << R(5, 3, s.xib) << "×" << I(4, s.h0) << "=" << R(6, 1, limit)
            << R"(mm,截面高度太小，请增大后再算！\\[9pt])" << endl;
-    book << R"($x>\xi_bh_0=)" << F(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << "=" << R(6, 1, limit)
+    book << R"($x>\xi_bh_0=)" << R(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << "=" << R(6, 1, limit)
          << R"(mm$截面高度太小，请增大后再算！\\[9pt])" << endl;
     return false;
   }
@@ -441,9 +448,9 @@ bool second_type(const Pc5Vars& v, Design& s) {
   report << " As=α1×Fc[b×x+(b″f-b)h″f]/Fy=" << R(7, 1, s.Ap) << "mm^2" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
   book << R"($A_s=\frac{\alpha_1f_c[bx+(b″_f-b)h″_f]}{f_y}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times[)" << I(4, v.IB)
+  book << R"(\indent$=\frac{)" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times[)" << I(4, v.IB)
        << R"(\times)" << R(6, 1, x) << "+(" << I(6, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHFA)
-       << "]}{" << F(5, 0, s.fpy) << "}=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
+       << "]}{" << R(5, 0, s.fpy) << "}=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
   return true;
 }
 
@@ -455,11 +462,11 @@ bool strength(const Pc5Vars& v, Design& s) {
   const float Mf = s.alpha1 * s.fc * real(v.IBB) * real(v.IHFA) * real(s.h0 - v.IHFA / 2);
   report << " ①判别类型：" << endl;
   report << " A″s=0, Mf=α1×Fc×b″f×h″f×(h0-0.5h″f)" << endl;
-  report << " =" << F(4, 2, s.alpha1) << "×" << F(4, 1, s.fc) << "×" << I(6, v.IBB) << "×" << I(4, v.IHFA) << "×("
+  report << " =" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc) << "×" << I(6, v.IBB) << "×" << I(4, v.IHFA) << "×("
          << I(4, s.h0) << "-0.5×" << I(4, v.IHFA) << ")=" << R(7, 2, Mf / 1.0e6f) << "kN·m" << endl;
   book << R"(①判别类型：\\[9pt])" << endl;
   book << R"($M_f=\alpha_1f_cb″_fh″_f(h_0-0.5h″_f)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(6, v.IBB)
+  book << R"(\indent$=)" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, v.IBB)
        << R"(\times)" << I(6, v.IHFA) << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << I(5, v.IHFA) << ")="
        << R(7, 2, Mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   if (s.M * 1.0e6f <= Mf) {
@@ -523,14 +530,14 @@ void crack_control(const Pc5Vars& v, Design& s) {
   book << "$y^’=h-y=" << I(4, v.IH) << "-" << R(6, 1, y) << "=" << R(6, 1, yp) << R"(mm$\\[9pt])" << endl;
   report << " y=" << R(6, 1, y) << "; y″=" << R(6, 1, yp) << "mm" << endl;
   book << R"(③截面混凝土各部分对自身中心的惯性矩之和\\[5pt])" << endl;
-  book << R"($I″=\frac{1}{12}\times()" << I(4, v.IBB) << R"(\times)" << F(5, 1, hfa) << "^3+" << I(4, v.IB)
+  book << R"($I″=\frac{1}{12}\times()" << I(4, v.IBB) << R"(\times)" << R(5, 1, hfa) << "^3+" << I(4, v.IB)
        << R"(\times)" << I(4, hb) << "^3+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(^3)$\\[9pt])" << endl;
   book << "$=" << R(12, 0, own_top) << "+" << R(12, 0, own_web) << "+" << R(12, 0, own_bottom) << "=" << R(12, 0, Iown)
        << R"(mm^4$\\[9pt])" << endl;
   book << R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])" << endl;
-  book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << F(6, 1, hfa) << R"(\times()" << I(4, v.IH) << "-"
-       << F(5, 1, hfa / 2.0f) << "-" << R(6, 1, y) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, hb) << R"(\times()"
-       << I(4, v.IHF) << "+" << F(5, 1, fhb / 2.0f) << "-" << R(6, 1, y) << R"()^2$\\[9pt])" << endl;
+  book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << R(6, 1, hfa) << R"(\times()" << I(4, v.IH) << "-"
+       << R(5, 1, hfa / 2.0f) << "-" << R(6, 1, y) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, hb) << R"(\times()"
+       << I(4, v.IHF) << "+" << R(5, 1, fhb / 2.0f) << "-" << R(6, 1, y) << R"()^2$\\[9pt])" << endl;
   book << "$+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(\times()" << I(4, v.IHF / 2) << "-" << R(6, 1, y)
        << R"()^2$\\[9pt])" << endl;
   book << "$=I″+" << R(12, 0, tt) << "+" << R(12, 0, tw) << "+" << R(12, 0, tb) << "=" << R(12, 0, Itot)
@@ -544,7 +551,7 @@ void crack_control(const Pc5Vars& v, Design& s) {
   const float sigma_con = v.PSI * s.fptk;
   const float sigma_pe = 0.75f * sigma_con;
   book << R"(2)张拉控制应力计算\\[5pt])" << endl;
-  book << R"($\sigma_{con}=\psi f_{ptk}=)" << F(4, 2, v.PSI) << R"(\times)" << F(5, 0, s.fptk) << "="
+  book << R"($\sigma_{con}=\psi f_{ptk}=)" << R(4, 2, v.PSI) << R"(\times)" << R(5, 0, s.fptk) << "="
        << R(5, 0, sigma_con) << R"(MPa$\\[9pt])" << endl;
   book << R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)" << R(5, 0, sigma_con) << "=" << R(7, 1, sigma_pe)
        << R"(MPa$\\[9pt])" << endl;
@@ -552,7 +559,7 @@ void crack_control(const Pc5Vars& v, Design& s) {
   const float Apk = (s.Mk * 1.0e6f / W - s.ftk) / ((1.0f / Ac + real(v.IEP) / W) * sigma_pe);
   book << R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])" << endl;
   book << R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A}+\frac{e_p}{W})\sigma_{pe}}=\frac{)" << R(7, 1, s.Mk)
-       << R"(\times10^6/)" << R(7, 2, W / 1.0e6f) << R"(\times10^6-)" << F(5, 2, s.ftk) << R"(}{(\frac{1}{)"
+       << R"(\times10^6/)" << R(7, 2, W / 1.0e6f) << R"(\times10^6-)" << R(5, 2, s.ftk) << R"(}{(\frac{1}{)"
        << R(9, 0, Ac) << R"(}+\frac{)" << I(5, v.IEP) << "}{" << R(7, 2, W / 1.0e6f) << R"(\times10^6,})\times)"
        << R(7, 1, sigma_pe) << "}=" << R(7, 0, Apk) << R"(mm^2$\\[9pt])" << endl;
   if (Apk <= 0.0f) {
