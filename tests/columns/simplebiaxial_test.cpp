@@ -11,6 +11,7 @@
 #include "columns/dialog101.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/latex.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -272,6 +273,18 @@ TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
     const std::string text = run(c);
     for (const char* s : c.shows) EXPECT_TRUE(has(text, s)) << s << "\n" << text;
     EXPECT_FALSE(has(text, "nan") || has(text, "inf") || has(text, "***")) << text;
+  }
+}
+
+// The books of the designs, the corner bars and the two error ends typeset.
+class SimplifiedBiaxialBooks : public SimplifiedBiaxialTest {};
+
+TEST_F(SimplifiedBiaxialBooks, Typeset) {
+  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    run(c);
+    EXPECT_TRUE(typesets(*host_path("D:\\ZOQPROJ\\b.tex")));
   }
 }
 
