@@ -317,6 +317,11 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   read_sizes(module, v, ierr);
   // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
   if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
+  // is not positive and the bars of the y sides came out infinite.
+  if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
+    refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
+  }
   if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
   check_arrangements(module, v, ierr);
   GTCOMBCT(dlg101::kConcrete, kConcreteGradeList, v.CC);

@@ -10,13 +10,17 @@
 #include <cmath>
 #include <string>
 
+#include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/biaxial_moments.h"
 #include "kernel/bank.h"
+#include "kernel/barlayout.h"
 #include "kernel/bars.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -652,6 +656,65 @@ void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
       Line() << "配筋率=" << wide(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << wide(5, 2, 100.0f * r.rho1) << "%", 2);
   put_result(dlg101::kResult3, " ", 0);
   finish_files();
+}
+
+void RECPJ213(const BgpVars& v) {
+  Biaxial213 c;
+  if (!simplified_biaxial_start(v, c)) return;
+  float mx1 = c.mx1;
+  float mx2 = c.mx2;
+  float my1 = c.my1;
+  float my2 = c.my2;
+  YEQPDELTA(c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc,
+            c.n, mx1, mx2, my1, my2);
+  simplified_biaxial_design(c, mx2, my2);
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_simplified_biaxial(Registry& r) {
+  ModuleRow m;
+  m.code = 213;
+  m.report = "双偏压柱(简捷法).OUT";
+  m.pane_open = dlg101::kOpenHeight;
+  m.pane_closed = dlg101::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 101;
+  item.height = dlg101::kClosedHeight;
+  item.title = "ZOQ-213双向偏心受压矩形截面柱（简捷法）计算";
+  item.lock = 2;
+  for (int id : {1041, 1012, 1030, 1045, 1044, 1047, 1055, 1056, 1058, 1071, 1072, 1079, 1075}) {
+    item.edits.push_back({FieldEdit::Blank, id, ""});
+  }
+  for (int id : {1057, 1059, 1051, 1043, 1046, 1038, 1064, 1065}) item.edits.push_back({FieldEdit::Hide, id, ""});
+  item.edits.push_back({FieldEdit::Enable, dlg101::kSeismic, ""});
+  item.fill = [](Shell& s) { BGPDLGR(1, s.lpath, s.path, 213, s.bank, s.fill_vars<BgpVars>(), s.shell_ierr); };
+  m.preview.pane_height = dlg101::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    BgpVars& v = s.fill_vars<BgpVars>();
+    WDialogGetInteger(dlg101::kB, v.b);
+    WDialogGetInteger(dlg101::kH, v.h);
+    BPUTFIG1(2, KFDND1(s.bank, column_key(v.b, v.h)), v.b, v.h, 212);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg101::kCalculate;
+  q.order = "R F T O E S L C P";
+  q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 213, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    BPUTFIG1(1, KFDND1(s.bank, column_key(v.b, v.h)), v.b, v.h, 212);
+  }};
+  q.checks = [](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    check_h_not_less_than_b(v.b, v.h);
+  };
+  q.lines = [](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    brief_report() << " a=" << I(3, v.a) << "; b=" << I(5, v.b) << "; h=" << I(5, v.h) << " mm" << endl;
+  };
+  q.calc = [](Shell& s) { RECPJ213(s.calc_vars<BgpVars>()); };
+  q.report_field = dlg101::kReport;
+  r.add(m);
 }
 
 }  // namespace zoq

@@ -7,6 +7,7 @@
 // beside the user's corner bars). Dialog 101 (columns/dialog101.h).
 #include "columns/common.h"
 #include "columns/dialog101.h"
+#include "shell/registry.h"
 
 namespace zoq {
 
@@ -46,5 +47,12 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 // second-order step leaves them): eccentricities, ψ0, the two iterations, the bars of
 // the sides and the arrangement; fields 1025, 1026 and 1028; closes the files.
 void simplified_biaxial_design(const Biaxial213& c, float mx, float my);
+
+// The calculation of module 213: the start, the second-order moments of both axes
+// (YEQPDELTA) and the design. Writes both files, fields 1025, 1026 and 1028, and closes
+// the files.
+void RECPJ213(const BgpVars& v);
+
+void register_simplified_biaxial(Registry& r);
 
 }  // namespace zoq

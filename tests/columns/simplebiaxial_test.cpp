@@ -1,10 +1,13 @@
-// Module 213 by direct calls: the bars per side and their share, the start, and the
-// design for given moments about both axes (the moments after the second-order step),
-// with its result lines, the brief report and the book.
+// Module 213 from the menu item to its files (golden runs), and by direct calls: the
+// bars per side and their share, the start, and the design for given moments about both
+// axes (the moments after the second-order step), with its result lines, the brief
+// report and the book.
 #include "columns/simplebiaxial.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/latex.h"
+#include "support/module_test.h"
+#include "support/script.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -21,6 +26,137 @@ namespace zoq::test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"双偏压柱(简捷法).OUT", "zoq0213.tex", "zoq-0213.TXT"};
+
+// The values typed into dialog 101. List positions: C30 3; 400 2, 500 3; corner bar
+// none 1, 14 mm 3, 20 mm 6; minimum ratio 0.00 1, 1.00 12.
+struct Typed {
+  int a, b, h;
+  const char* lc;
+  int steel, corner, ratio;
+  const char *n, *mx2, *mx1, *my2, *my1;
+  bool seismic;
+};
+
+struct GoldenRun {
+  const char* name;  // also the folder of the golden files
+  Typed in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+void PrintTo(const GoldenRun& c, std::ostream* os) { *os << c.name; }
+
+std::string typed(const Typed& in) {
+  return Script()
+      .set(dlg101::kA, in.a)
+      .set(dlg101::kB, in.b)
+      .set(dlg101::kH, in.h)
+      .set(dlg101::kLc, in.lc)
+      .pick(dlg101::kConcrete, 3)
+      .pick(dlg101::kSteel, in.steel)
+      .pick(dlg101::kCorner, in.corner)
+      .pick(dlg101::kRatio, in.ratio)
+      .set(dlg101::kN, in.n)
+      .set(dlg101::kM2, in.mx2)
+      .set(dlg101::kM1, in.mx1)
+      .set(dlg101::kMy2, in.my2)
+      .set(dlg101::kMy1, in.my1)
+      .check(dlg101::kSeismic, in.seismic)
+      .str();
+}
+
+const GoldenRun kRuns[] = {
+    {"213-worked",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%",
+      "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
+      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546"}},
+    // Both axes magnified: lc 8 m, end moments of one sign.
+    {"213-slender",
+     {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
+     {"1050:  考虑P-δ效应后Mx,My="}},
+    {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true}, {"γRE=0.80"}},
+    {"213-corner-bars",
+     {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 4根20+ 6根50mm"}},
+    {"213-corner-bars-300",
+     {40, 300, 600, "4.0", 2, 6, 1, "1000", "300", "0", "100", "0", false},
+     {"1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
+    {"213-corner-bars-minimum",
+     {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
+     {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
+    {"213-no-moment-about-y",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "0", "0", false},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    {"213-no-moment-about-x",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "0", "0", "200", "0", false},
+     {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    {"213-side-of-250", {40, 250, 600, "4.0", 2, 1, 1, "800", "200", "0", "50", "0", false}, {"1025:  8根25mm"}},
+    {"213-axial-ratio-above-limit",
+     {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=8.18 %"}},
+    {"213-bars-above-50",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "3000", "0", "200", "0", false},
+     {"1050:  WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50"}},
+    {"213-no-convergence",
+     {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
+     // The report field holds the head of the report; the report file has the line of the cap.
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.91 %"}},
+    {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 10根28mm"}},
+};
+
+void golden_run(const GoldenRun& c) {
+  ProgramRun run = run_program(Script().menu(40136).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg101::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg101::kResult3)
+                                   .print(dlg101::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+ZOQ_GOLDEN_CASES(SimplifiedBiaxialRun, "columns", kRuns, golden_run);
+
+TEST(SimplifiedBiaxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40136).str() + "print title\nprint state 1065\n" + typed(kRuns[0].in) +
+                               "button 1\nbutton 1124\nprint size\nbutton 2\nmenu 40137\nprint window\nclose child\n");
+  EXPECT_TRUE(has(run.transcript, "title: ZOQ-213双向偏心受压矩形截面柱（简捷法）计算")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "state 1065: 3")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 330\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：双偏压柱(简捷法).out\n")) << run.transcript;
+}
+
+TEST(SimplifiedBiaxialInput, ChecksOfTheReadBack) {
+  const std::string fields = typed(kRuns[0].in);
+  const ReadBackCase cases[] = {
+      {"b above h informs", fields + "set 1086 700\n", {"message: 错误！: H 不得小于 B！"}, true},
+      // Mended: the lever arm b0 − a of the y axis was nil and the bars infinite.
+      {"a of half b",
+       fields + "set 1042 200\n",
+       {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于b/2 ！"},
+       false},
+      {"a just below half b", fields + "set 1042 199\n", {}, true},
+  };
+  for_each_case(cases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40136).str() + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+// Neither moment: the routine returns after its box, the input data file is not
+// written and the calculation is not made.
+TEST(SimplifiedBiaxialInput, NeitherMoment) {
+  const ProgramRun run = run_in_process(Script().menu(40136).str() + typed(kRuns[0].in) +
+                                        "set 1017 0\nset 1021 0\nbutton 1\nprint 1025\n");
+  EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx2 和 My2 不能同时为 0！")) << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "直径钢筋")) << run.transcript;
+}
 
 TEST(SimplifiedBiaxialBars, CountAndShareOfASideAtEachBandEdge) {
   struct Row {
