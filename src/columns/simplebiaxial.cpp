@@ -695,7 +695,7 @@ void register_simplified_biaxial(Registry& r) {
     BgpVars& v = s.fill_vars<BgpVars>();
     WDialogGetInteger(dlg101::kB, v.b);
     WDialogGetInteger(dlg101::kH, v.h);
-    BPUTFIG1(2, KFDND1(s.bank, column_key(v.b, v.h)), v.b, v.h, 212);
+    BPUTFIG1(2, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
   };
   Sequence& q = m.seq;
   q.button = dlg101::kCalculate;
@@ -703,7 +703,7 @@ void register_simplified_biaxial(Registry& r) {
   q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 213, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
   q.figures = {[](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
-    BPUTFIG1(1, KFDND1(s.bank, column_key(v.b, v.h)), v.b, v.h, 212);
+    BPUTFIG1(1, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
   }};
   q.checks = [](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();

@@ -14,6 +14,7 @@
 #include "columns/dialog101.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/latex.h"
 #include "support/module_test.h"
 #include "support/script.h"
@@ -434,6 +435,14 @@ TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMoments) {
       << text;
   EXPECT_TRUE(has(text, "以下当做静力问题求解")) << text;
 }
+
+// Bad values in every field of dialog 101, from the worked case of 213.
+const HostileModule kSimplifiedBiaxialHostile[] = {
+    // Known: the second-order step of both biaxial modules prints e0 in F7.2, so My2 of
+    // 99999 kN·m (e0 of 67 m) shows asterisks in its brief line; to be widened there.
+    {213, "set 1007 4\npick 1035 3\nset 1015 1500\nset 1017 400\nset 1021 200\n", {{1021, "99999"}}},
+};
+ZOQ_HOSTILE_INPUT(SimplifiedBiaxial, kSimplifiedBiaxialHostile);
 
 }  // namespace
 }  // namespace zoq::test
