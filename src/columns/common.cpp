@@ -78,6 +78,11 @@ void check_flanges(int b, int bf, int h, float hf) {
   if (static_cast<float>(h / 2) <= hf) message_box("翼缘厚度不得大于截面高度的一半！", "错误！");
 }
 
+int preview_bars(const RecordStore& bank, int b, int h) {
+  if (b < 0 || b > 999999 || h < 0 || h > 999999) return 0;
+  return KFDND1(bank, column_key(b, h));
+}
+
 float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho) {
   const int n = KFDND1(bank, key);
   float share = 0.0f;

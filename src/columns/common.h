@@ -68,6 +68,13 @@ void static_problem_follows();
 void check_h_not_less_than_b(int b, int h);
 void check_flanges(int b, int bf, int h, float hf);
 
+// ------------------------------------------------------------------ preview bars
+
+// The bar count of the first standard arrangement of b × h (KFDND1) for the previews and
+// the read-back of the column dialogs; a size beyond six digits or below 0, which the
+// read-back refuses, draws no bars (its section key would not fit an int).
+int preview_bars(const RecordStore& bank, int b, int h);
+
 // ------------------------------------------------------------------ one-side ratio
 
 // The ratio of the bars on one side of a standard section, from the total ratio ρ (any

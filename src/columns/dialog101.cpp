@@ -175,7 +175,7 @@ void fill_from_file(int module, const RecordStore& bank, BgpVars& v, int& ierr) 
   } else {
     STCOMDIN(v.JD, dlg101::kCorner, kCornerBarDiameterList);
   }
-  v.NBAR = KFDND1(bank, column_key(v.b, v.h));
+  v.NBAR = preview_bars(bank, v.b, v.h);
   preview(module, v);
   STCOMBCT(v.CC, dlg101::kConcrete, kConcreteGradeList);
   STCOMBJH(v.JS, dlg101::kSteel, kBarGradeListTo600);
@@ -184,8 +184,11 @@ void fill_from_file(int module, const RecordStore& bank, BgpVars& v, int& ierr) 
   WDialogPutReal(dlg101::kN, v.N, "(F11.2)");
   WDialogPutReal(dlg101::kM2, v.M2, "(F11.2)");
   WDialogPutReal(dlg101::kM1, v.M1, "(F11.2)");
-  WDialogPutReal(dlg101::kMy2, v.My2, "(F11.2)");
-  WDialogPutReal(dlg101::kMy1, v.My1, "(F11.2)");
+  // 211 keeps its cover in these two values; its input item hides their fields.
+  if (module == 213) {
+    WDialogPutReal(dlg101::kMy2, v.My2, "(F11.2)");
+    WDialogPutReal(dlg101::kMy1, v.My1, "(F11.2)");
+  }
   if (module == 213) {
     WDialogPutString(dlg101::kM1Label, "M1");
     WDialogPutString(dlg101::kMy1Label, "M1");
@@ -247,6 +250,8 @@ void read_sizes(int module, BgpVars& v, int& ierr) {
   }
   WDialogGetInteger(dlg101::kBf, v.bf);
   WDialogGetReal(dlg101::kHf, v.hf);
+  // Mended: a blank h'f (read as -999) was calculated.
+  if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
   if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
   // Mended: with h'f ≥ h/2 the web h − 2h'f is gone and I, i and the web formulas have
   // no meaning; the box only informed.
@@ -264,9 +269,11 @@ void check_arrangements(int module, const BgpVars& v, int& ierr) {
 // Values that the records could not keep (they would be saved as asterisks).
 void check_widths(int module, const BgpVars& v, int& ierr) {
   if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
-  if (!fits_int(6, v.b)) refuse("输入的 b 不能大于允许值 999999 mm！", ierr);
-  if (!fits_int(6, v.h)) refuse("输入的 h 不能大于允许值 999999 mm！", ierr);
-  if (module == 211 && !fits_int(6, v.bf)) refuse("输入的 bf 不能大于允许值 999999 mm！", ierr);
+  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
+  // brief report, the book and its figure; a section is at most 9999 mm.
+  if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
+  if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
+  if (module == 211 && v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
   if (module == 211 && !fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
   if (!fits(9, 4, v.lc)) refuse("输入的 lc 超出允许范围！", ierr);
   if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
@@ -302,6 +309,8 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kN, v.N);
   if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
+  // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
+  if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kM2, v.M2);
   if (module == 213) {
     WDialogGetReal(dlg101::kMy2, v.My2);
@@ -317,6 +326,11 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   read_sizes(module, v, ierr);
   // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
   if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
+  // is not positive and the bars of the y sides came out infinite.
+  if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
+    refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
+  }
   if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
   check_arrangements(module, v, ierr);
   GTCOMBCT(dlg101::kConcrete, kConcreteGradeList, v.CC);
@@ -328,7 +342,7 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   check_widths(module, v, ierr);
 
   write_data_file(path, ierr, [&](Unit& file) { write_records(module, v, file); });
-  if (module == 213) v.NBAR = KFDND1(bank, column_key(v.b, v.h));
+  if (module == 213) v.NBAR = preview_bars(bank, v.b, v.h);
   preview(module, v);
 }
 

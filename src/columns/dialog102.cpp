@@ -111,12 +111,14 @@ void check_sizes(const BccVars& v, int& ierr) {
     message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  if (!fits_int(6, v.IB)) {
-    message_box("输入的 b 不能大于允许值 999999 mm！", "错误！");
+  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
+  // brief report, the book and its figure; a section is at most 9999 mm.
+  if (v.IB > 9999) {
+    message_box("输入的 b 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
-  if (!fits_int(6, v.IH)) {
-    message_box("输入的 h 不能大于允许值 999999 mm！", "错误！");
+  if (v.IH > 9999) {
+    message_box("输入的 h 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
 }

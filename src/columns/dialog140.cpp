@@ -9,6 +9,7 @@
 #include "book/figcircle.h"
 #include "book/figio.h"
 #include "book/figsection.h"
+#include "columns/common.h"
 #include "kernel/barlayout.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
@@ -183,8 +184,10 @@ void refuse(const std::string& text, int& ierr) {
 void check_widths(int module, const CgpVars& v, int lc, int& ierr) {
   const int wide = module == 219 ? 7 : 6;
   if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
-  if (!fits_int(6, v.b)) refuse("输入的 b 不能大于允许值 999999 mm！", ierr);
-  if (!fits_int(6, v.h)) refuse("输入的 h 不能大于允许值 999999 mm！", ierr);
+  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
+  // brief report, the book and its figure; a section is at most 9999 mm.
+  if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
+  if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
   if (!fits_int(wide, lc)) refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
   if (module != 218 && !fits_int(wide, v.l0)) {
     refuse(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
@@ -194,7 +197,7 @@ void check_widths(int module, const CgpVars& v, int lc, int& ierr) {
   if ((module == 207 || module == 208) && !fits(9, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
   if (module == 207 && !fits(9, 1, v.Asp)) refuse("输入的A\"s超出允许范围！", ierr);
   if (module == 219) {
-    if (!fits_int(6, v.bf)) refuse("输入的 bf 不能大于允许值 999999 mm！", ierr);
+    if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
     if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
   }
 }
@@ -220,6 +223,8 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg140::kM2, v.M2);
   if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+  // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
+  if (!eccentric && !(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
   WDialogGetInteger(dlg140::kB, v.b);
   if (v.b < 50) {
     message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
@@ -241,6 +246,8 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (module == 219) {
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);
+    // Mended: a blank h'f (read as -999) was calculated.
+    if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
     // Mended: a flange narrower than the web, or one of half the height or more (no web
     // left between the flanges), only informed; Iy, Ix and the web formulas have no
     // meaning then.
@@ -259,7 +266,7 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
 
 }  // namespace
 
-int dialog140_bars(const RecordStore& bank, int b, int h) { return std::min(12, KFDND1(bank, column_key(b, h))); }
+int dialog140_bars(const RecordStore& bank, int b, int h) { return std::min(12, preview_bars(bank, b, h)); }
 
 void dialog140_preview(int module, int nbar, int b, int h, int bf, float hf) {
   IGrSelect(3, dlg::kPreview);

@@ -11,6 +11,7 @@
 #include "columns/dialog140.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/paths.h"
@@ -257,6 +258,12 @@ TEST(AsymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：单偏压非对称筋柱.out\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "|  非对称配筋矩形偏心受压柱承载力计算Lc=  6000.mm,L0= 6000mm\n")) << run.transcript;
 }
+
+// Bad values in every field of dialog 140, from the worked case of 207.
+const HostileModule kAsymmetricHostile[] = {
+    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"})},
+};
+ZOQ_HOSTILE_INPUT(Asymmetric, kAsymmetricHostile);
 
 }  // namespace
 }  // namespace zoq::test

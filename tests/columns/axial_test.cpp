@@ -10,6 +10,7 @@
 #include "kernel/bank.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/paths.h"
@@ -139,10 +140,12 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 输入的 lo 不能大于允许值 999999 mm！"}, false},
     {"h 40", "set 1042 4000\nset 1015 100\nset 1059 40\n",
      {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: 圆截面直径 D 不得小于 300 mm !"}, false},
-    {"h too wide for the file", "set 1042 4000\nset 1015 100\nset 1059 1000000\n",
-     {"message: 错误！: 输入的 h 不能大于允许值 999999 mm！"}, false},
-    {"b too wide for the file", "set 1042 4000\nset 1015 100\nset 1057 1000000\n",
-     {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
+    // Sizes of five digits printed as asterisks in the report, the book and its figure.
+    {"h of five digits", "set 1042 4000\nset 1015 100\nset 1059 10000\n",
+     {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"b of five digits", "set 1042 4000\nset 1015 100\nset 1057 10000\n",
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"b of four digits", "set 1042 4000\nset 1015 100\nset 1057 9999\nset 1059 9999\n", {}, true},
     {"blank b", "set 1042 4000\nset 1015 100\nset 1057\n", {"message: 错误！: 输入的 b 不能小于 0 ！"}, false},
     {"b of 30", "set 1042 4000\nset 1015 100\nset 1057 30\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"b of 10 is a circle", "set 1042 4000\nset 1015 100\nset 1057 10\n", {}, true},
@@ -271,6 +274,12 @@ TEST(AxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：受轴压(拉)柱设计.out\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "|  C30; Fc= 14.3MPa; F\"y=360.0MPa; Lo=  4000mm\n")) << run.transcript;
 }
+
+// Bad values in every field of dialog 102, from the rectangle of 201 in compression.
+const HostileModule kAxialHostile[] = {
+    {201, typed({400, 400, 4000, 3, 4, 1, "3000"})},
+};
+ZOQ_HOSTILE_INPUT(Axial, kAxialHostile);
 
 }  // namespace
 }  // namespace zoq::test

@@ -10,6 +10,7 @@
 #include "columns/dialog140.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
@@ -133,9 +134,9 @@ TEST(BentFrameDialog, FromTheMenusThroughCalculateToTheViewItems) {
   }
 }
 
-// The routine counts the flanges of 219 (the calculation is not made); the shell's
-// boxes inform after it.
-TEST(BentFrameInput, FlangesOf219AreCounted) {
+// The routine counts the flanges of 219 (the calculation is not made; the shell's
+// boxes inform after it), a blank moment or flange and a size beyond four digits.
+TEST(BentFrameInput, ChecksOfTheReadBackOf219) {
   const std::string fields = typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false});
   const ReadBackCase cases[] = {
       {"b'f below b", fields + "set 1119 90\n",
@@ -143,6 +144,12 @@ TEST(BentFrameInput, FlangesOf219AreCounted) {
       {"h'f of half h", fields + "set 1065 400\n",
        {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
       {"h'f just below half h", fields + "set 1065 399.9\n", {}, true},
+      // Mended: a blank M and a blank h'f (-999) were calculated, a size of five digits
+      // printed as asterisks.
+      {"blank M", fields + "set 1017\n", {"message: 错误！: 弯矩M不能小于 0 ！"}, false},
+      {"M of 0", fields + "set 1017 0\n", {}, true},
+      {"blank h'f", fields + "set 1065\n", {"message: 错误！: 输入的 hf 不能小于 0 ！"}, false},
+      {"h of five digits", fields + "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
   };
   for_each_case(cases, [](const ReadBackCase& c) {
     const ProgramRun run = run_in_process(Script().menu(40254).str() + c.fields + "button 1\nprint 1025\n");
@@ -192,6 +199,15 @@ TEST_F(BentFrameTensionTest, ISectionStops) {
   const std::string book = from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\b.tex")));
   EXPECT_TRUE(has(book, "受拉力作用取$\\gamma_{RE}=0.85$\\\\[9pt]\r\n柱受拉，不能算\\\\[9pt]\r\n\\end{document}")) << book;
 }
+
+// Bad values in every field of dialog 140, from the worked cases of 218 and 219.
+const HostileModule kBentFrameHostile[] = {
+    {218, "set 1057 6000\npick 1035 3\nset 1015 1000\nset 1017 400\n"},
+    {219,
+     "set 1086 100\nset 1119 400\nset 1089 800\nset 1065 120\nset 1057 8000\nset 1059 6000\npick 1035 3\n"
+     "set 1015 1000\nset 1017 400\n"},
+};
+ZOQ_HOSTILE_INPUT(BentFrame, kBentFrameHostile);
 
 }  // namespace
 }  // namespace zoq::test

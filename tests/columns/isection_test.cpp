@@ -10,6 +10,7 @@
 #include "columns/dialog101.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/paths.h"
@@ -133,6 +134,12 @@ const InputCase kInputCases[] = {
     {"C25 with 500 blocks", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
     {"b above h informs", "set 1086 650\nset 1059 700\nset 1089 600\n", {"message: 错误！: H 不得小于 B！"}, true},
     {"N too wide for the file", "set 1015 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
+    // Mended: N = 0 divided M by it, a blank N (-999) and a blank h'f were calculated,
+    // sizes of five digits printed as asterisks.
+    {"N of 0", "set 1015 0\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
+    {"blank N", "set 1015\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
+    {"blank h'f", "set 1065\n", {"message: 错误！: 输入的 hf 不能小于 0 ！"}, false},
+    {"b'f of five digits", "set 1059 10000\n", {"message: 错误！: 输入的 bf 不能大于允许值 9999 mm！"}, false},
 };
 
 TEST(ISectionInput, ChecksOfTheReadBack) {
@@ -264,6 +271,14 @@ TEST_F(Dialog101Test, Module211TakesAFromTheSecondRecord) {
                          "     1000.00,      300.00,      300.00,       55.00,       55.00\r\n"))
       << saved;
 }
+
+// Bad values in every field of dialog 101, from the worked case of 211.
+const HostileModule kISectionHostile[] = {
+    {211,
+     "set 1042 40\nset 1086 100\nset 1059 400\nset 1089 600\nset 1065 100\nset 1007 6\npick 1035 3\npick 1036 2\n"
+     "set 1015 1000\nset 1017 300\nset 1019 300\n"},
+};
+ZOQ_HOSTILE_INPUT(ISection, kISectionHostile);
 
 }  // namespace
 }  // namespace zoq::test

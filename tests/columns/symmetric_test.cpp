@@ -7,6 +7,7 @@
 
 #include "columns/dialog140.h"
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 
@@ -143,6 +144,12 @@ TEST(SymmetricInput, RefusesNoForceAndNoMoment) {
   expect_read_back(run, {"message: 错误！: 轴力不能是 0 ！", "message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false,
                    kFiles.input);
 }
+
+// Bad values in every field of dialog 140, from the large-eccentricity case of 208.
+const HostileModule kSymmetricHostile[] = {
+    {208, typed({400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false})},
+};
+ZOQ_HOSTILE_INPUT(Symmetric, kSymmetricHostile);
 
 }  // namespace
 }  // namespace zoq::test

@@ -24,6 +24,7 @@
 #include "columns/fibercurve.h"
 #include "columns/isection.h"
 #include "columns/ring.h"
+#include "columns/simplebiaxial.h"
 #include "columns/slender_biaxial.h"
 #include "columns/spiral.h"
 #include "columns/symmetric.h"
@@ -96,8 +97,9 @@ void register_all_modules(Registry& r) {
   register_base_joint(r);
   register_isection_columns(r);
   register_bentframe_columns(r);
-  // Columns under biaxial bending: 212, 220.
+  // Columns under biaxial bending: 212, 213, 220.
   register_biaxial_columns(r);
+  register_simplified_biaxial(r);
   register_slender_biaxial_columns(r);
   // Fiber-section curves: 225, 226 and the M-N fit.
   register_fiber_curves(r);

@@ -1,0 +1,721 @@
+// Module 213, the simplified design of a rectangular column under biaxial bending: the
+// bars per side, the start, the two uniaxial iterations and their coupling.
+//
+// Axis x belongs to Mx and to the depth h: its bars lie along the two sides of width b
+// (NH bars each). Axis y belongs to My and to the width b: its bars lie along the two
+// sides of height h (NV bars each).
+#include "columns/simplebiaxial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "columns/biaxial_moments.h"
+#include "kernel/bank.h"
+#include "kernel/barlayout.h"
+#include "kernel/bars.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+int KFDNDL(int side) {
+  if (side <= 250) return 2;
+  if (side <= 400) return 3;
+  for (int n = 4, limit = 600; n <= 16; ++n, limit += 200) {
+    if (side <= limit) return n;
+  }
+  return 17;
+}
+
+float GETGAM(int side) {
+  static constexpr float kShare[] = {0.3333f,    0.5f, 0.6f,       0.6667f,    0.7142857f, 0.75f,
+                                     0.7777778f, 0.8f, 0.8181818f, 0.8333333f, 0.8461539f, 0.8571429f};
+  if (side <= 250) return 0.0f;
+  if (side <= 400) return kShare[0];
+  int limit = 600;
+  for (std::size_t i = 1; i < std::size(kShare); ++i, limit += 200) {
+    if (side <= limit) return kShare[i];
+  }
+  return 0.8666667f;
+}
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// Each iteration stops here when two capacities have not come within 1 %.
+constexpr int kMaxPasses = 100;
+
+// The numbers of the lines: Fw.d, widened where the value would not fit (a tiny N
+// with a large moment gives eccentricities of metres and areas beyond the fields, a
+// tiny share ψ0 a large force, a small section a ratio of 10 % or more); a calculated
+// value never shows as asterisks.
+Field wide(int w, int d, float v) {
+  while (!fits(w, d, v) && w < 20) ++w;
+  return F(w, d, v);
+}
+
+// fy = f'y by the steel grade number.
+float steel_fy(int grade) {
+  if (grade <= 235) return 210.0f;
+  if (grade < 335) return 270.0f;
+  if (grade < 400) return 300.0f;
+  if (grade < 500) return 360.0f;
+  if (grade < 600) return 435.0f;
+  return 520.0f;
+}
+
+// The bars of the section: NH along each side of width b, NV along each side of
+// height h, n in all.
+struct Bars {
+  int nh = 0, nv = 0, n = 0;
+};
+Bars section_bars(int b, int h) {
+  Bars s;
+  s.nh = KFDNDL(b);
+  s.nv = KFDNDL(h);
+  s.n = 2 * (s.nh + s.nv) - 4;
+  return s;
+}
+
+// The end of a calculation that cannot give bars: the section is too small. The ratio
+// shown is the largest the section's arrangement can give, n bars of 50 mm over b h.
+void error_end(int b, int h) {
+  const Bars s = section_bars(b, h);
+  // Mended: the ratio printed here was never computed by the failing calculation.
+  const float most = 100.0f * real(s.n) * 0.7853981f * 2500.0f / (real(b) * real(h));
+  ERRI(2502, " ", 1, 1, 1);
+  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << wide(5, 2, most) << " %" << endl;
+  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 2);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << wide(5, 2, most) << " %", 2);
+  put_result(dlg101::kResult3, " ", 0);
+  finish_files();
+}
+
+// The end of an iteration that did not come within 1 % in its passes.
+void no_convergence(const char* axis) {
+  brief_report() << " " << axis << "方向迭代" << I(3, kMaxPasses) << "次仍不收敛，停止计算" << endl;
+  calc_book() << "$" << axis << "$方向迭代" << I(3, kMaxPasses) << R"(次仍不收敛,\ 停止计算\\[9pt])" << endl;
+}
+
+// The eccentricities and the shares of N of the two axes.
+struct Eccentricity {
+  float eix = 0, eiy = 0;  // initial eccentricities, mm
+  float ex = 0, ey = 0;    // of N from the far bars, mm
+  float zx = 0, zy = 0;    // ζx, ζy
+  float psi = 0;           // ψ0
+  float nex = 0, ney = 0;  // the uniaxial forces, N
+};
+
+Eccentricity eccentricities(const Biaxial213& c, float mx, float my) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Eccentricity g;
+  const float h0 = real(c.h0);
+  const float b0 = real(c.b0);
+  const float e0x = mx / c.nn;
+  const float e0y = my / c.nn;
+  book << R"($e_{0x}=M_x/N=)" << wide(10, 3, mx / 1.0e6f) << R"(\times10^6/)" << wide(10, 0, c.nn) << "="
+       << wide(7, 2, e0x) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_{0y}=M_y/N=)" << wide(10, 3, my / 1.0e6f) << R"(\times10^6/)" << wide(10, 0, c.nn) << "="
+       << wide(7, 2, e0y) << R"(mm$\\[9pt])" << endl;
+  const float eax = mx > 0.01f ? std::max(real(c.h) / 30.0f, 20.0f) : 0.0f;
+  const float eay = my > 0.01f ? std::max(real(c.b) / 30.0f, 20.0f) : 0.0f;
+  book << "$e_{ax}=" << wide(7, 2, eax) << R"(mm,\ e_{ay}=)" << wide(7, 2, eay) << R"(mm$\\[9pt])" << endl;
+  report << " e0x=" << wide(7, 2, e0x) << "; e0y=" << wide(7, 2, e0y) << "; eax=" << wide(6, 2, eax)
+         << "; eay=" << wide(6, 2, eay) << "mm" << endl;
+  g.eix = e0x + eax;
+  g.eiy = e0y + eay;
+  const float rx = g.eix / h0;
+  const float ry = g.eiy / b0;
+  book << "$e_{ix}=" << wide(7, 2, g.eix) << R"(mm,\ e_{iy}=)" << wide(7, 2, g.eiy) << R"(mm,\ e_{ix}/h_0=)"
+       << wide(6, 3, rx) << R"(,\ e_{iy}/b_0=)" << wide(6, 3, ry) << R"($\\[9pt])" << endl;
+  report << " eix=" << wide(7, 2, g.eix) << "; eiy=" << wide(7, 2, g.eiy) << "mm; eix/h0=" << wide(6, 3, rx)
+         << "; eiy/b0=" << wide(6, 3, ry) << endl;
+  g.ex = g.eix + 0.5f * real(c.h) - real(c.a);
+  g.ey = g.eiy + 0.5f * real(c.b) - real(c.a);
+  book << "$e_x=e_{ix}+h/2-a=" << wide(6, 1, g.eix) << "+" << I(5, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, g.ex)
+       << R"(mm$\\[9pt])" << endl;
+  book << "$e_y=e_{iy}+b/2-a=" << wide(6, 1, g.eiy) << "+" << I(5, c.b) << "/2-" << I(4, c.a) << "=" << wide(7, 1, g.ey)
+       << R"(mm$\\[9pt])" << endl;
+  if (rx <= 0.5f) {
+    g.zx = 0.5f - 0.8f * g.eix / h0;
+    book << R"($\zeta_x=0.5-0.8e_{ix}/h_0=0.5-0.8\times)" << wide(7, 3, g.eix) << "/" << I(5, c.h0) << "="
+         << wide(7, 3, g.zx) << R"($\\[9pt])" << endl;
+  } else {
+    g.zx = 0.36f - 0.13f * h0 / g.eix;
+    book << R"($\zeta_x=0.36-0.13h_0/e_{ix}=0.36-0.13\times)" << I(5, c.h0) << "/" << wide(7, 3, g.eix) << "="
+         << wide(7, 3, g.zx) << R"($\\[9pt])" << endl;
+  }
+  if (ry <= 0.5f) {
+    g.zy = 0.5f - 0.8f * g.eiy / b0;
+    book << R"($\zeta_y=0.5-0.8e_{iy}/b_0=0.5-0.8\times)" << wide(7, 3, g.eiy) << "/" << I(5, c.b0) << "="
+         << wide(7, 3, g.zy) << R"($\\[9pt])" << endl;
+  } else {
+    g.zy = 0.36f - 0.13f * b0 / g.eiy;
+    book << R"($\zeta_y=0.36-0.13b_0/e_{iy}=0.36-0.13\times)" << I(5, c.b0) << "/" << wide(7, 3, g.eiy) << "="
+         << wide(7, 3, g.zy) << R"($\\[9pt])" << endl;
+  }
+  // Both eccentricities are nil only when the moments are below what the second-order
+  // step converts; the axes then share N equally.
+  g.psi = rx + ry > 0.0f ? rx / (rx + ry) : 0.5f;
+  book << R"($\psi_0=\frac{e_{ix}/h_0}{e_{ix}/h_0+e_{iy}/b_0}=\frac{)" << wide(8, 1, g.eix) << "/" << I(4, c.h0) << "}{"
+       << wide(8, 1, g.eix) << "/" << I(4, c.h0) << "+" << wide(8, 1, g.eiy) << "/" << I(4, c.b0)
+       << "}=" << wide(7, 3, g.psi) << R"($\\[9pt])" << endl;
+  report << " ζx=" << wide(5, 3, g.zx) << "; ζy=" << wide(5, 3, g.zy) << "; ψ0=" << wide(5, 3, g.psi) << endl;
+  // Mended: with Mx2 = 0, ψ0 = 0 and N/ψ0 had no bound; the x axis is then taken like
+  // the y axis with ψ0 near 1, by N/0.01.
+  if (g.psi > 0.01f) {
+    g.nex = c.nn / g.psi;
+    book << R"($N_{ex}=N/\psi_0=)" << wide(9, 0, c.nn) << "/" << wide(7, 3, g.psi) << "=" << wide(9, 0, g.nex)
+         << R"(N$\\[9pt])" << endl;
+  } else {
+    g.nex = c.nn / 0.01f;
+    book << R"($N_{ex}=N/\psi_0=)" << wide(9, 0, c.nn) << "/0.01=" << wide(11, 0, g.nex) << R"(N$\\[9pt])" << endl;
+  }
+  if (g.psi < 0.99f) {
+    g.ney = c.nn / (1.0f - g.psi);
+    book << R"($N_{ey}=N/(1-\psi_0)=)" << wide(9, 0, c.nn) << "/(1-" << wide(7, 3, g.psi) << ")=" << wide(11, 0, g.ney)
+         << R"(N$\\[9pt])" << endl;
+  } else {
+    g.ney = c.nn / 0.01f;
+    book << R"($N_{ey}=N/(1-\psi_0)=)" << wide(9, 0, c.nn) << "/(1-0.99)=" << wide(11, 0, g.ney) << R"(N$\\[9pt])"
+         << endl;
+  }
+  return g;
+}
+
+// One uniaxial column of the iteration: its width across the bending (bw), its depth
+// in the bending (d), the effective depth d0 = d − a, the eccentricities and the force.
+struct Axis {
+  const char* name;  // "x" or "y"
+  int bw = 0, d = 0, d0 = 0;
+  float ei = 0, e = 0;
+  float ne = 0;  // Nex or Ney
+};
+
+// The capacity of the section with As on each side: Nu0 = α1 fc b h + 2 fy As and
+// Nu = 1 / (1/Ne + 0.5/Nu0), with its book lines (`nu` names Nux, Nux1 …).
+float capacity(const Biaxial213& c, const Axis& ax, float as, int as_width, const char* nu, float& nu0) {
+  Unit& book = calc_book();
+  const float alpha1 = c.block.alpha1;
+  nu0 = alpha1 * c.fc * real(c.b) * real(c.h) + 2.0f * c.fy * as;
+  const float u = 1.0f / (1.0f / ax.ne + 0.5f / nu0);
+  book << "$N_{u0" << ax.name << R"(}=\alpha_1f_cbh+2f"_yA_{se)" << ax.name << R"(}$\\[9pt])" << endl;
+  book << "$=" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << I(4, c.h) << R"(+2\times)" << wide(4, 0, c.fy) << R"(\times)" << wide(as_width, 1, as) << "="
+       << wide(11, 0, nu0) << R"(N$\\[9pt])" << endl;
+  book << "$N_{" << nu << R"(}=\frac{1}{\frac{1}{N_{e)" << ax.name << R"(}}+\frac{0.5}{N_{u0)" << ax.name << "}}}$"
+       << endl;
+  book << R"($=\frac{1}{\frac{1}{)" << wide(11, 0, ax.ne) << R"(}+\frac{0.5}{)" << wide(11, 0, nu0)
+       << "}}=" << wide(11, 0, u) << R"(N$\\[9pt])" << endl;
+  return u;
+}
+
+// The area of one side for the capacity nu (6.2.17 with the 0.43 approximation in the
+// small eccentricity); ξ by N/(α1 fc b d0) and then by the small-eccentricity formula.
+// Writes the book lines of the x axis; the y axis has lines for the middle case only.
+float side_area(const Biaxial213& c, const Axis& ax, float nu, float& xi) {
+  Unit& book = calc_book();
+  const bool x = ax.name[0] == 'x';
+  const float alpha1 = c.block.alpha1;
+  const float a = real(c.a);
+  const float d0 = real(ax.d0);
+  const float fcb = alpha1 * c.fc * real(ax.bw);
+  float as = 0.0f;
+  if (xi < 2.0f * a / d0) {
+    as = nu * (ax.ei - 0.5f * real(ax.d) + a) / (c.fy * (d0 - a));
+    if (x) {
+      book << R"($\xi < 2a_s/h_0$\\[9pt])" << endl;
+      book << R"($A_{sex}=\frac{N_{ux}(e_{ix}-0.5h_c+a_s)}{f_y(h_0-a_s)}$)" << endl;
+      book << R"($=\frac{)" << wide(12, 0, nu) << R"(\times()" << wide(7, 3, ax.ei) << R"(-0.5\times)" << I(4, ax.d)
+           << "+" << I(3, c.a) << ")}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, ax.d0) << "-" << I(3, c.a)
+           << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    }
+  } else if (xi <= c.xib) {
+    as = (nu * ax.e - fcb * xi * (1.0f - 0.5f * xi) * d0 * d0) / (c.fy * (d0 - a));
+    if (x) {
+      book << R"($2a_s/h_0\leq \xi \leq \xi_{b}$\\[9pt])" << endl;
+      book << R"($A_{sex}=\frac{N_{ux}e_x-\alpha_1f_c\xi(1-0.5\xi)bh^2_0}{f_y(h_0-a_s)}$\\[9pt])" << endl;
+    } else {
+      book << R"($2a_s/b_0\leq \xi \leq \xi_{b}$\\[9pt])" << endl;
+      book << R"($A_{sey}=\frac{N_{uy}e_y-\alpha_1f_c\xi(1-0.5\xi)hb^2_0}{f_y(b_0-a_s)}$\\[9pt])" << endl;
+    }
+    book << R"($=\frac{)" << wide(11, 0, nu) << R"(\times)" << wide(7, 1, ax.e) << "-" << wide(4, 2, alpha1)
+         << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << wide(5, 3, xi) << R"(\times(1-0.5\times)"
+         << wide(5, 3, xi) << R"()\times)" << I(4, ax.bw) << R"(\times)" << I(4, ax.d0) << "^2}{" << wide(4, 0, c.fy)
+         << R"(\times()" << I(4, ax.d0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
+    book << "$=" << wide(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    if (x) book << R"($\xi > \xi_{b}$\\[9pt])" << endl;
+    xi = (nu - c.xib * fcb * d0) /
+             ((nu * ax.e - 0.43f * fcb * d0 * d0) / ((c.block.beta1 - c.xib) * (d0 - a)) + fcb * d0) +
+         c.xib;
+    as = (nu * ax.e - fcb * d0 * d0 * xi * (1.0f - 0.5f * xi)) / (c.fy * (d0 - a));
+  }
+  // Mended: the y axis took a negative area into the coupling; both are floored at 0.
+  return std::max(as, 0.0f);
+}
+
+// The iteration of one axis: the area of each of its two sides, from a start of
+// 0.2 α1 fc b d0 / fy, until two successive capacities differ by 1 % at most. False
+// when the passes run out (the error end follows).
+bool iterate(const Biaxial213& c, const Axis& ax, float& as) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool x = ax.name[0] == 'x';
+  const float alpha1 = c.block.alpha1;
+  const float fcb0 = alpha1 * c.fc * real(ax.bw) * real(ax.d0);
+  const std::string tag = ax.name;
+  as = 0.2f * fcb0 / c.fy;
+  if (x) {
+    book << R"(假设$A_{sex}=0.2\alpha_1f_cbh_0/f_y=0.2\times)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc)
+         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "/" << wide(4, 0, c.fy) << "=" << wide(9, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book << R"(假设$A_{sey}=0.2\alpha_1f_chb_0/f_y=0.2\times)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc)
+         << R"(\times)" << I(4, c.h) << R"(\times)" << I(4, c.b0) << "/" << wide(4, 0, c.fy) << "=" << wide(9, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  }
+  float nu0 = 0.0f;
+  // The x axis prints the capacity at the head of each pass, the y axis once.
+  float nu = x ? 0.0f : capacity(c, ax, as, 9, "uy", nu0);
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    if (x) nu = capacity(c, ax, as, 9, "ux", nu0);
+    float xi = nu / fcb0;
+    if (x) {
+      report << " Asex0=" << wide(12, 1, as) << " mm^2; ξ=" << wide(6, 3, xi) << "; Nux0=" << wide(19, 1, nu) << " N"
+             << endl;
+      book << R"($\xi=\frac{N_{ux}}{\alpha_1f_cbh_0}=\frac{)" << wide(12, 0, nu) << "}{" << wide(4, 2, alpha1)
+           << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
+           << "}=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($\xi=\frac{N_{uy}}{\alpha_1f_cb_0h}=\frac{)" << wide(9, 0, nu) << "}{" << wide(4, 2, alpha1)
+           << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b0) << R"(\times)" << I(4, c.h)
+           << "}=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
+      report << " Asey0=" << wide(12, 1, as) << " mm^2; ξ=" << wide(6, 3, xi) << "; Nuy0=" << wide(19, 1, nu) << " N"
+             << endl;
+    }
+    as = side_area(c, ax, nu, xi);
+    const float nu1 = capacity(c, ax, as, x ? 7 : 9, x ? "ux1" : "uy1", nu0);
+    report << " Nu" << tag << "1=" << wide(19, 1, nu1) << " N; Ase" << tag << "=" << wide(x ? 7 : 12, 1, as) << " mm^2"
+           << endl;
+    if (std::fabs(nu1 - nu) > 0.01f * nu) {
+      book << "相邻两次$N_{u" << tag << R"(}$计算结果相差超过百分之一,\ 继续迭代\\[9pt])" << endl;
+      nu = nu1;
+      continue;
+    }
+    book << "相邻两次$N_{u" << tag << R"(}$计算结果相差不超过百分之一,\ 停止迭代\\[9pt])" << endl;
+    report << " ξ=" << wide(6, 3, xi) << "; Nu" << tag << "1=" << wide(19, 1, nu1) << " N; Ase" << tag << "="
+           << wide(x ? 7 : 12, 1, as) << " mm^2" << endl;
+    return true;
+  }
+  // Mended: the iteration had no cap; a pair that swings between the ranges of ξ
+  // looped for ever.
+  no_convergence(ax.name);
+  return false;
+}
+
+// An axis without eccentricity: the minimum area, no iteration; the closing line shows
+// no ξ and no capacity.
+float no_moment(const Biaxial213& c, const Axis& ax) {
+  const bool x = ax.name[0] == 'x';
+  const float as = 0.002f * c.area;
+  calc_book() << "$e_{i" << ax.name << "}<0.01,\\ A_{se" << ax.name << "}=0.002bh=" << wide(7, 1, as)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " ξ=" << wide(6, 3, 0.0f) << "; Nu" << ax.name << "1=" << wide(19, 1, 0.0f) << " N; Ase" << ax.name
+                 << "=" << wide(x ? 7 : 12, 1, as) << " mm^2" << endl;
+  return as;
+}
+
+// The areas of one bar of the diameters that the minimum-ratio steps try.
+struct Trial {
+  int d;
+  float area;
+};
+constexpr Trial kTrials[] = {{12, 113.1f}, {14, 153.9f}, {16, 201.1f}, {18, 254.5f}, {20, 314.2f}, {22, 380.1f}};
+
+// The smallest trial diameter whose bar covers a1; 0 when none does.
+int trial_diameter(float a1) {
+  for (const Trial& t : kTrials) {
+    if (t.area >= a1) return t.d;
+  }
+  return 0;
+}
+
+// The result of an arrangement.
+struct Arrangement {
+  int d = 0;       // the diameter (of the middle bars beside the corner bars)
+  float as = 0;    // total area
+  float rho = 0;   // As / A
+  float rho1 = 0;  // one side
+};
+
+// The bars without corner bars: the areas of the sides by γ and ζ, one diameter for
+// the section, the two minimum-ratio steps. False at a bar above 50 mm.
+bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars& s, float as_ex, float as_ey, float mx,
+                          float my, Arrangement& r) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float a_min = 0.002f * c.area;
+  const float gx = GETGAM(c.b);
+  const float gy = GETGAM(c.h);
+  book << R"($\gamma_x=)" << wide(7, 4, gx) << R"(,\ \gamma_y=)" << wide(7, 4, gy) << R"($\\[9pt])" << endl;
+  report << " γx=" << wide(7, 4, gx) << "; γy=" << wide(7, 4, gy) << endl;
+  const float d = 1.0f - 4.0f * g.zx * g.zy * gx * gy;
+  float as_x = (as_ex - 2.0f * gx * g.zx * as_ey) / d;
+  book << R"($A_{sx}=\frac{A_{sex}-2\gamma_x\zeta_xA_{sey}}{1-4\zeta_x\zeta_y\gamma_x\gamma_y}=)" << endl;
+  book << R"(\frac{)" << wide(9, 1, as_ex) << R"(-2\times)" << wide(7, 3, gx) << R"(\times)" << wide(6, 4, g.zx)
+       << R"(\times)" << wide(9, 1, as_ey) << R"(}{1-4\times)" << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy)
+       << R"(\times)" << wide(6, 4, gx) << R"(\times)" << wide(6, 4, gy) << "}=" << wide(9, 1, as_x)
+       << R"(mm^2$\\[9pt])" << endl;
+  if (as_x > as_ex) {
+    as_x = as_ex;
+    book << R"(算出的$A_{sx}>A_{sex}$,\ 取$A_{sx}=A_{sex}$\\[9pt])" << endl;
+  }
+  if (as_x < a_min) {
+    as_x = a_min;
+    book << "取$A_{sx}=0.002bh=" << wide(7, 1, as_x) << R"(mm^2$\\[9pt])" << endl;
+  }
+  float as_y = (as_ey - 2.0f * gy * g.zy * as_ex) / d;
+  book << R"($A_{sy}=\frac{A_{sey}-2\gamma_y\zeta_yA_{sex}}{1-4\zeta_x\zeta_y\gamma_x\gamma_y}=)" << endl;
+  book << R"(\frac{)" << wide(9, 1, as_ey) << R"(-2\times)" << wide(7, 3, gy) << R"(\times)" << wide(6, 4, g.zy)
+       << R"(\times)" << wide(7, 1, as_ex) << R"(}{1-4\times)" << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy)
+       << R"(\times)" << wide(6, 4, gx) << R"(\times)" << wide(6, 4, gy) << "}=" << wide(9, 1, as_y)
+       << R"(mm^2$\\[9pt])" << endl;
+  if (as_y > as_ey) {
+    as_y = as_ey;
+    book << R"(算出的$A_{sy}>A_{sey}$,\ 取$A_{sy}=A_{sey}$\\[9pt])" << endl;
+  }
+  if (as_y < a_min) {
+    as_y = a_min;
+    book << "取$A_{sy}=0.002bh=" << wide(9, 1, as_y) << R"(mm^2$\\[9pt])" << endl;
+  }
+  const float as1x = as_x / real(s.nh);
+  const float as1y = as_y / real(s.nv);
+  const int dx = std::max(IFINDSD(as1x), 12);
+  const int dy = std::max(IFINDSD(as1y), 12);
+  if (dx > 50 || dy > 50) return false;
+  report << " 截面上、下边纵筋根数NH=" << I(2, s.nh) << "; As1x=" << wide(7, 1, as1x) << " mm^2" << endl;
+  report << " 截面左、右边纵筋根数NV=" << I(2, s.nv) << "; As1y=" << wide(7, 1, as1y) << " mm^2" << endl;
+  book << "由截面尺寸确定，截面上、下边纵筋根数NH=" << I(2, s.nh) << "截面左、右边纵筋根数NV=" << I(2, s.nv)
+       << R"(\\[9pt])" << endl;
+  book << "再由截面各边纵筋根数确定每根筋最小面积$A_{sx1}=" << wide(6, 1, as1x) << "A_{sy1}=" << wide(6, 1, as1y)
+       << R"(mm^2$\\[9pt])" << endl;
+  r.d = std::max(dx, dy);
+  book << "再确定截面上、下边纵筋直径dx=" << I(2, dx) << R"(,\ 左、右边纵筋直径dy=)" << I(2, dy) << R"(,\ 全截面取d=)"
+       << I(2, r.d) << R"(mm\\[9pt])" << endl;
+  report << " 上、下边纵筋直径dx=" << I(2, dx) << "; 左、右边纵筋直径dy=" << I(2, dy) << "; 全截面取d=" << I(2, r.d)
+         << endl;
+  const int fewer = std::min(s.nh, s.nv);
+  const float dd = real(r.d) * real(r.d);
+  r.as = 0.7853981f * real(s.n) * dd;
+  r.rho = r.as / c.area;
+  r.rho1 = 0.7853981f * real(fewer) * dd / c.area;
+  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << wide(7, 1, r.as) << "}{" << wide(10, 0, c.area)
+       << "}=" << wide(4, 2, 100.0f * r.rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << wide(8, 1, c.n) << " Mx=" << wide(7, 1, mx / 1.0e6f) << " My=" << wide(7, 1, my / 1.0e6f)
+         << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << wide(7, 1, r.as)
+         << " ρs=" << wide(4, 2, 100.0f * r.rho) << "%,ρss=" << wide(4, 2, 100.0f * r.rho1) << "(%)" << endl;
+  // The minimum ratios of the whole section (the user's) and of one side (0.2 %): the
+  // smallest bar of 12 … 22 mm that reaches them, else the arrangement stays.
+  auto raise = [&](float a_req, int bars, const char* tag, const char* why) {
+    const float a1 = a_req / real(bars);
+    report << " 要求" << tag << ",AS1=" << wide(20, 1, a_req) << wide(20, 1, a1) << " mm^2" << endl;
+    const int d1 = trial_diameter(a1);
+    if (d1 == 0) return;
+    const float d1d1 = real(d1) * real(d1);
+    r.as = 0.25f * 3.141593f * real(s.n) * d1d1;
+    r.rho = r.as / c.area;
+    r.rho1 = 0.7853981f * real(fewer) * d1d1 / c.area;
+    r.d = d1;
+    report << why << endl;
+    report << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << wide(7, 1, r.as)
+           << " ρ=" << wide(4, 2, 100.0f * r.rho) << "(%) ρs=" << wide(4, 2, 100.0f * r.rho1) << "%" << endl;
+  };
+  if (100.0f * r.rho < c.rho_min) {
+    raise(0.01f * c.rho_min * c.area, s.n, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
+  }
+  if (r.rho1 < 0.002f) {
+    raise(0.002f * c.area, fewer, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
+  }
+  put_result(dlg::kResult, Line() << I(2, s.n) << "根" << I(2, r.d) << "mm直径钢筋，As=" << wide(7, 1, r.as) << "mm^2",
+             2);
+  return true;
+}
+
+// The bars with the user's corner bars: the middle bars of the sides by ζ, one diameter
+// for them. False at a bar above 50 mm.
+bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const Bars& s, float as_ex, float as_ey,
+                              Arrangement& r) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dc2 = real(c.dc) * real(c.dc);
+  const float asc = 0.7853981f * dc2;
+  book << "用户指定的角部纵向钢筋直径是" << I(3, c.dc) << "mm,截面积$A_{sc}=" << wide(7, 1, asc) << R"(mm^2$\\[9pt])"
+       << endl;
+  const float d = 1.0f - 4.0f * g.zx * g.zy;
+  const float asw_x = (as_ex - 2.0f * g.zx * as_ey - 2.0f * (1.0f - 2.0f * g.zx) * asc) / d;
+  book << R"($A_{swx}=\frac{A_{sex}-2\zeta_xA_{sey}-2(1-2\zeta_x)A_{sc}}{1-4\zeta_x\zeta_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << wide(7, 1, as_ex) << R"(-2\times)" << wide(6, 3, g.zx) << R"(\times)" << wide(7, 1, as_ey)
+       << R"(-2\times(1-2\times)" << wide(6, 3, g.zx) << R"()\times)" << wide(7, 1, asc) << R"(}{1-4\times)"
+       << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy) << "}=" << wide(7, 1, asw_x) << R"(mm^2$\\[9pt])" << endl;
+  const float asw_y = (as_ey - 2.0f * g.zy * as_ex - 2.0f * (1.0f - 2.0f * g.zy) * asc) / d;
+  book << R"($A_{swy}=\frac{A_{sey}-2\zeta_yA_{sex}-2(1-2\zeta_y)A_{sc}}{1-4\zeta_x\zeta_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << wide(7, 1, as_ey) << R"(-2\times)" << wide(6, 3, g.zy) << R"(\times)" << wide(7, 1, as_ex)
+       << R"(-2\times(1-2\times)" << wide(6, 3, g.zy) << R"()\times)" << wide(7, 1, asc) << R"(}{1-4\times)"
+       << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy) << "}=" << wide(7, 1, asw_y) << R"(mm^2$\\[9pt])" << endl;
+  // The middle bars of a side of width b (x bars) and of a side of height h (y bars).
+  // Mended: a side below 350 mm gave no middle bar and As1 divided by zero; one is
+  // taken. Mended: the middle area of a side of width b was divided among the middle
+  // bars of a side of height h and the other way round, so that the side with fewer
+  // middle bars got too small a bar; each side's area now goes to its own bars.
+  const int m_b = std::max((c.b - 150) / 200, 1);
+  const int m_h = std::max((c.h - 150) / 200, 1);
+  const float as1 = std::max(asw_x / real(m_b), asw_y / real(m_h));
+  book << "单根纵筋截面积较大值$A_{s1}=" << wide(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+  r.d = std::max(IFINDSD(as1), 12);
+  if (r.d > 50) return false;
+  book << "矩形边中部纵筋直径d=" << I(2, r.d) << R"(mm\\[9pt])" << endl;
+  const int n_mid = s.n - 4;
+  auto totals = [&]() {
+    const float dd = real(r.d) * real(r.d);
+    r.as = 0.7853981f * (real(n_mid) * dd + 4.0f * dc2);
+    r.rho = r.as / c.area;
+    r.rho1 = 0.7853981f * (real(m_b) * dd + 2.0f * dc2) / c.area;
+  };
+  auto arrangement_lines = [&]() {
+    book << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，$A_s=" << wide(7, 1, r.as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " 4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，As=" << wide(7, 1, r.as)
+           << "mm^2" << endl;
+    book << "配筋率=" << wide(5, 2, 100.0f * r.rho) << R"(\%,\ 一侧配筋率=)" << wide(5, 2, 100.0f * r.rho1) << R"(\%)"
+         << endl;
+    report << " 配筋率=" << wide(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << wide(5, 2, 100.0f * r.rho1) << "%"
+           << endl;
+  };
+  totals();
+  arrangement_lines();
+  // Mended (GB 50010 8.5.1): the minimum ratios of the whole section and of one side
+  // were not applied beside corner bars. The middle bars take what the corner bars
+  // leave, by the smallest bar of 12 … 22 mm; without middle bars, or with none that
+  // reaches, the arrangement stays.
+  auto raise = [&](float a_req, float corners, int bars, const char* tag, const char* why) {
+    if (bars <= 0) return;
+    const float a1 = (a_req - corners * asc) / real(bars);
+    report << " 要求" << tag << ",AS1=" << wide(20, 1, a_req) << wide(20, 1, a1) << " mm^2" << endl;
+    const int d1 = trial_diameter(a1);
+    if (d1 == 0 || d1 <= r.d) return;
+    r.d = d1;
+    totals();
+    report << why << endl;
+    book << R"(\\[9pt])" << endl;
+    book << why + 1 << R"(\\[9pt])" << endl;
+    arrangement_lines();
+  };
+  if (100.0f * r.rho < c.rho_min) {
+    raise(0.01f * c.rho_min * c.area, 4.0f, n_mid, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
+  }
+  if (r.rho1 < 0.002f) {
+    raise(0.002f * c.area, 2.0f, m_b, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
+  }
+  put_result(dlg::kResult,
+             Line() << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d)
+                    << "mm直径钢筋，As=" << wide(7, 1, r.as) << "mm^2",
+             2);
+  return true;
+}
+
+}  // namespace
+
+bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  c.a = v.a;
+  c.b = v.b;
+  c.h = v.h;
+  c.h0 = v.h - v.a;
+  c.b0 = v.b - v.a;
+  c.grade = v.CC;
+  c.steel = v.JS;
+  c.dc = v.JD;
+  c.area = real(v.b) * real(v.h);
+  c.fc = GETFC(real(v.CC));
+  c.fy = steel_fy(v.JS);
+  c.block = column_stress_block(v.CC);
+  c.xib = CKMAX(real(v.CC), v.JS);
+  c.rho_min = v.PJLMIN;
+  c.n = v.N;
+  c.nn = 1000.0f * v.N;
+  c.lc = v.lc;
+  c.mx1 = v.M1;
+  c.mx2 = v.M2;
+  c.my1 = v.My1;
+  c.my2 = v.My2;
+  if (v.JS == 335 || v.JS == 400 || v.JS == 500 || v.JS == 600) {
+    report << " Bc,Hc=" << wide(7, 0, real(c.b)) << wide(7, 0, real(c.h)) << " mm,Fy=" << I(3, static_cast<int>(c.fy))
+           << " N/mm^2" << endl;
+  }
+  TEXHEADR(213, "zoq0213.pdf", "简捷法矩形柱承载力计算");
+  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 212.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ h_0=)" << I(4, c.h0)
+       << R"(mm,\ b_0=)" << I(5, c.b0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << wide(7, 2, c.lc)
+       << R"(m,\ N=)" << wide(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
+  if (c.dc == 0) {
+    book << R"(用户没指定的角部纵向钢筋直径\\[9pt])" << endl;
+  } else {
+    book << "用户指定的角部纵向钢筋直径是" << I(3, c.dc) << R"(mm\\[9pt])" << endl;
+  }
+  auto moments = [&]() {
+    book << "$M_{x2}=" << wide(11, 2, c.mx2) << R"(,\ M_{x1}=)" << wide(11, 2, c.mx1) << R"(,\ M_{y2}=)"
+         << wide(11, 2, c.my2) << R"(,\ M_{y1}=)" << wide(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+  };
+  moments();
+  const float n_ratio = c.nn / (c.fc * c.area);
+  if (v.KDZ == 1) {
+    report << " 抗震设计, n=N/(Fc×A)=" << wide(12, 2, c.n) << "/(" << wide(5, 1, c.fc) << "×" << I(4, c.b) << "×"
+           << I(4, c.h) << ")=" << wide(6, 3, n_ratio) << endl;
+    book << R"(抗震设计,\ $n=N/(f_cA)=)" << wide(12, 2, c.n) << "/(" << wide(5, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << I(4, c.h) << ")=" << wide(6, 3, n_ratio) << R"($\\[9pt])" << endl;
+  } else {
+    book << R"(非抗震设计\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << wide(9, 0, 1000.0f * c.lc) << " mm" << endl;
+  if (v.KDZ == 1) {
+    const float gamma = seismic_factor(n_ratio);
+    scaled_moments_heading();
+    c.mx1 *= gamma;
+    c.mx2 *= gamma;
+    c.my1 *= gamma;
+    c.my2 *= gamma;
+    report << " Mx2=" << wide(11, 2, c.mx2) << ", Mx1=" << wide(11, 2, c.mx1) << ", My2=" << wide(11, 2, c.my2)
+           << ", My1=" << wide(11, 2, c.my1) << "kN·m" << endl;
+    moments();
+    static_problem_follows();
+  }
+  const float ix = std::sqrt(real(c.h) * real(c.h) / 12.0f);
+  const float iy = std::sqrt(real(c.b) * real(c.b) / 12.0f);
+  c.lambda_x = 1000.0f * c.lc / ix;
+  c.lambda_y = 1000.0f * c.lc / iy;
+  report << " ix,iy=" << wide(9, 2, ix) << wide(9, 2, iy) << " mm, lc/ix,lc/iy=" << wide(7, 1, c.lambda_x)
+         << wide(7, 1, c.lambda_y) << endl;
+  const float nu = c.nn / (c.fc * c.area);
+  if (nu > 1.1f) {
+    book << "轴压比=" << wide(7, 3, nu) << R"(,\ 过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    report << " 轴压比=" << wide(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    error_end(c.b, c.h);
+    return false;
+  }
+  return true;
+}
+
+void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
+  Unit& report = brief_report();
+  report << " AN=" << wide(15, 0, c.nn) << " Mx2,My2=" << wide(15, 0, mx) << wide(15, 0, my) << "N·mm" << endl;
+  report << " 考虑P-δ效应后Mx,My=" << wide(10, 3, mx / 1.0e6f) << wide(10, 3, my / 1.0e6f) << "kN·m" << endl;
+  const Eccentricity g = eccentricities(c, mx, my);
+  const Axis ax{"x", c.b, c.h, c.h0, g.eix, g.ex, g.nex};
+  const Axis ay{"y", c.h, c.b, c.b0, g.eiy, g.ey, g.ney};
+  float as_ex = 0.0f;
+  float as_ey = 0.0f;
+  // Mended: with Mx2 = 0 the x axis iterated with an unbounded Nex; it now takes the
+  // minimum area without iteration, as the y axis does.
+  if (g.eix < 0.01f) {
+    as_ex = no_moment(c, ax);
+  } else if (!iterate(c, ax, as_ex)) {
+    error_end(c.b, c.h);
+    return;
+  }
+  if (g.eiy < 0.01f) {
+    as_ey = no_moment(c, ay);
+  } else if (!iterate(c, ay, as_ey)) {
+    error_end(c.b, c.h);
+    return;
+  }
+  const Bars s = section_bars(c.b, c.h);
+  Arrangement r;
+  const bool done = c.dc == 0 ? arrangement_by_gamma(c, g, s, as_ex, as_ey, mx, my, r)
+                              : arrangement_with_corners(c, g, s, as_ex, as_ey, r);
+  if (!done) {
+    error_end(c.b, c.h);
+    return;
+  }
+  put_result(
+      dlg::kResult2,
+      Line() << "配筋率=" << wide(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << wide(5, 2, 100.0f * r.rho1) << "%", 2);
+  put_result(dlg101::kResult3, " ", 0);
+  finish_files();
+}
+
+void RECPJ213(const BgpVars& v) {
+  Biaxial213 c;
+  if (!simplified_biaxial_start(v, c)) return;
+  float mx1 = c.mx1;
+  float mx2 = c.mx2;
+  float my1 = c.my1;
+  float my2 = c.my2;
+  YEQPDELTA(c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc,
+            c.n, mx1, mx2, my1, my2);
+  simplified_biaxial_design(c, mx2, my2);
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_simplified_biaxial(Registry& r) {
+  ModuleRow m;
+  m.code = 213;
+  m.report = "双偏压柱(简捷法).OUT";
+  m.pane_open = dlg101::kOpenHeight;
+  m.pane_closed = dlg101::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 101;
+  item.height = dlg101::kClosedHeight;
+  item.title = "ZOQ-213双向偏心受压矩形截面柱（简捷法）计算";
+  item.lock = 2;
+  for (int id : {1041, 1012, 1030, 1045, 1044, 1047, 1055, 1056, 1058, 1071, 1072, 1079, 1075}) {
+    item.edits.push_back({FieldEdit::Blank, id, ""});
+  }
+  for (int id : {1057, 1059, 1051, 1043, 1046, 1038, 1064, 1065}) item.edits.push_back({FieldEdit::Hide, id, ""});
+  item.edits.push_back({FieldEdit::Enable, dlg101::kSeismic, ""});
+  item.fill = [](Shell& s) { BGPDLGR(1, s.lpath, s.path, 213, s.bank, s.fill_vars<BgpVars>(), s.shell_ierr); };
+  m.preview.pane_height = dlg101::kClosedHeight;
+  m.preview.draw = [](Shell& s) {
+    BgpVars& v = s.fill_vars<BgpVars>();
+    WDialogGetInteger(dlg101::kB, v.b);
+    WDialogGetInteger(dlg101::kH, v.h);
+    BPUTFIG1(2, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg101::kCalculate;
+  q.order = "R F T O E S L C P";
+  q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 213, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    BPUTFIG1(1, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
+  }};
+  q.checks = [](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    check_h_not_less_than_b(v.b, v.h);
+  };
+  q.lines = [](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    brief_report() << " a=" << I(3, v.a) << "; b=" << I(5, v.b) << "; h=" << I(5, v.h) << " mm" << endl;
+  };
+  q.calc = [](Shell& s) { RECPJ213(s.calc_vars<BgpVars>()); };
+  q.report_field = dlg101::kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

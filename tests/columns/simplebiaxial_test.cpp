@@ -1,0 +1,448 @@
+// Module 213 from the menu item to its files (golden runs), and by direct calls: the
+// bars per side and their share, the start, and the design for given moments about both
+// axes (the moments after the second-order step), with its result lines, the brief
+// report and the book.
+#include "columns/simplebiaxial.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "columns/dialog101.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/hostile.h"
+#include "support/latex.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "support/test_support.h"
+#include "text/gbk.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"双偏压柱(简捷法).OUT", "zoq0213.tex", "zoq-0213.TXT"};
+
+// The values typed into dialog 101. List positions: C30 3; 400 2, 500 3; corner bar
+// none 1, 14 mm 3, 20 mm 6; minimum ratio 0.00 1, 1.00 12.
+struct Typed {
+  int a, b, h;
+  const char* lc;
+  int steel, corner, ratio;
+  const char *n, *mx2, *mx1, *my2, *my1;
+  bool seismic;
+};
+
+struct GoldenRun {
+  const char* name;  // also the folder of the golden files
+  Typed in;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+void PrintTo(const GoldenRun& c, std::ostream* os) { *os << c.name; }
+
+std::string typed(const Typed& in) {
+  return Script()
+      .set(dlg101::kA, in.a)
+      .set(dlg101::kB, in.b)
+      .set(dlg101::kH, in.h)
+      .set(dlg101::kLc, in.lc)
+      .pick(dlg101::kConcrete, 3)
+      .pick(dlg101::kSteel, in.steel)
+      .pick(dlg101::kCorner, in.corner)
+      .pick(dlg101::kRatio, in.ratio)
+      .set(dlg101::kN, in.n)
+      .set(dlg101::kM2, in.mx2)
+      .set(dlg101::kM1, in.mx1)
+      .set(dlg101::kMy2, in.my2)
+      .set(dlg101::kMy1, in.my1)
+      .check(dlg101::kSeismic, in.seismic)
+      .str();
+}
+
+const GoldenRun kRuns[] = {
+    {"213-worked",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%",
+      "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
+      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546"}},
+    // Both axes magnified: lc 8 m, end moments of one sign.
+    {"213-slender",
+     {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
+     {"1050:  考虑P-δ效应后Mx,My="}},
+    {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true}, {"γRE=0.80"}},
+    {"213-corner-bars",
+     {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 4根20+ 6根50mm"}},
+    {"213-corner-bars-300",
+     {40, 300, 600, "4.0", 2, 6, 1, "1000", "300", "0", "100", "0", false},
+     {"1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
+    {"213-corner-bars-minimum",
+     {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
+     {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
+    {"213-no-moment-about-y",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "0", "0", false},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    {"213-no-moment-about-x",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "0", "0", "200", "0", false},
+     {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    {"213-side-of-250", {40, 250, 600, "4.0", 2, 1, 1, "800", "200", "0", "50", "0", false}, {"1025:  8根25mm"}},
+    {"213-axial-ratio-above-limit",
+     {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=8.18 %"}},
+    {"213-bars-above-50",
+     {40, 400, 600, "4.0", 2, 1, 1, "1500", "3000", "0", "200", "0", false},
+     {"1050:  WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50"}},
+    {"213-no-convergence",
+     {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
+     // The report field holds the head of the report; the report file has the line of the cap.
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.91 %"}},
+    {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 10根28mm"}},
+};
+
+void golden_run(const GoldenRun& c) {
+  ProgramRun run = run_program(Script().menu(40136).str() + typed(c.in) +
+                               Script()
+                                   .button(dlg101::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg101::kResult3)
+                                   .print(dlg101::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("columns", c.name), kFiles);
+}
+
+ZOQ_GOLDEN_CASES(SimplifiedBiaxialRun, "columns", kRuns, golden_run);
+
+TEST(SimplifiedBiaxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script().menu(40136).str() + "print title\nprint state 1065\n" + typed(kRuns[0].in) +
+                               "button 1\nbutton 1124\nprint size\nbutton 2\nmenu 40137\nprint window\nclose child\n");
+  EXPECT_TRUE(has(run.transcript, "title: ZOQ-213双向偏心受压矩形截面柱（简捷法）计算")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "state 1065: 3")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 330\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：双偏压柱(简捷法).out\n")) << run.transcript;
+}
+
+TEST(SimplifiedBiaxialInput, ChecksOfTheReadBack) {
+  const std::string fields = typed(kRuns[0].in);
+  const ReadBackCase cases[] = {
+      {"b above h informs", fields + "set 1086 700\n", {"message: 错误！: H 不得小于 B！"}, true},
+      // Mended: the lever arm b0 − a of the y axis was nil and the bars infinite.
+      {"a of half b",
+       fields + "set 1042 200\n",
+       {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于b/2 ！"},
+       false},
+      {"a just below half b", fields + "set 1042 199\n", {}, true},
+  };
+  for_each_case(cases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40136).str() + c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+// Neither moment: the routine returns after its box, the input data file is not
+// written and the calculation is not made.
+TEST(SimplifiedBiaxialInput, NeitherMoment) {
+  const ProgramRun run = run_in_process(Script().menu(40136).str() + typed(kRuns[0].in) +
+                                        "set 1017 0\nset 1021 0\nbutton 1\nprint 1025\n");
+  EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx2 和 My2 不能同时为 0！")) << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "直径钢筋")) << run.transcript;
+}
+
+TEST(SimplifiedBiaxialBars, CountAndShareOfASideAtEachBandEdge) {
+  struct Row {
+    int side, bars;
+    float share;
+  } rows[] = {
+      {100, 2, 0.0f},         {250, 2, 0.0f},         {251, 3, 0.3333f},      {400, 3, 0.3333f},
+      {401, 4, 0.5f},         {600, 4, 0.5f},         {601, 5, 0.6f},         {800, 5, 0.6f},
+      {1000, 6, 0.6667f},     {1200, 7, 0.7142857f},  {1400, 8, 0.75f},       {1600, 9, 0.7777778f},
+      {1800, 10, 0.8f},       {2000, 11, 0.8181818f}, {2200, 12, 0.8333333f}, {2400, 13, 0.8461539f},
+      {2600, 14, 0.8571429f}, {2601, 15, 0.8666667f}, {2800, 15, 0.8666667f}, {3000, 16, 0.8666667f},
+      {3001, 17, 0.8666667f}, {9000, 17, 0.8666667f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.side);
+    EXPECT_EQ(KFDNDL(r.side), r.bars);
+    EXPECT_EQ(GETGAM(r.side), r.share);
+  }
+}
+
+// The input of a case: the worked section (a 40, 400 × 600, C30, 400, lc 4.0 m, no
+// corner bar, ρmin 0, non-seismic, N 1500) unless the case changes it, and the moments
+// about x and y (kN·m) as the second-order step gives them.
+struct Case {
+  const char* name;
+  int a, b, h, js, dc;
+  float rho_min, n, mx, my;
+  std::vector<const char*> shows;  // in the fields ("1025: …"), the brief report and the book
+};
+
+class SimplifiedBiaxialTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    kit().add_dialog_resource(dialog101());
+    WDialogLoad(101);
+  }
+
+  // Runs the start and the design; the fields, the brief report and the book, one text.
+  std::string run(const Case& c, int seismic = 0) {
+    EXPECT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
+    EXPECT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
+    BgpVars v;
+    v.a = c.a;
+    v.b = c.b;
+    v.h = c.h;
+    v.CC = 30;
+    v.JS = c.js;
+    v.JD = c.dc;
+    v.KDZ = seismic;
+    v.lc = 4.0f;
+    v.PJLMIN = c.rho_min;
+    v.N = c.n;
+    v.M2 = c.mx;
+    v.My2 = c.my;
+    Biaxial213 s;
+    if (simplified_biaxial_start(v, s)) simplified_biaxial_design(s, 1.0e6f * s.mx2, 1.0e6f * s.my2);
+    EXPECT_FALSE(unit(8).is_open());
+    EXPECT_FALSE(unit(9).is_open());
+    std::string text;
+    for (int id : {dlg::kResult, dlg::kResult2, dlg101::kResult3}) {
+      std::string field;
+      WDialogGetString(id, field);
+      text += std::to_string(id) + ": " + std::string(rtrim(field)) + "\n";
+    }
+    text += from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\r.OUT")));
+    text += from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\b.tex")));
+    return text;
+  }
+};
+
+const Case kCases[] = {
+    {"worked",
+     40,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     1500.0f,
+     400.0f,
+     200.0f,
+     {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%", " eix= 286.67; eiy= 153.33mm",
+      " ζx=0.106; ζy=0.159; ψ0=0.546", " ξ= 0.601; Nux1=          2161772.0 N; Asex= 2269.9 mm^2",
+      " ξ= 0.657; Nuy1=          2514108.0 N; Asey=      2544.7 mm^2", " γx= 0.3333; γy= 0.5000", "}=   2113.8mm^2$",
+      "}=   2208.0mm^2$", " 截面上、下边纵筋根数NH= 3; As1x=  704.6 mm^2",
+      " 截面左、右边纵筋根数NV= 4; As1y=  552.0 mm^2", " 上、下边纵筋直径dx=32; 左、右边纵筋直径dy=28; 全截面取d=32"}},
+    // A side of 250 mm: two bars, γ 0, so the x sides keep their own area.
+    {"side of 250",
+     40,
+     250,
+     600,
+     400,
+     0,
+     0.0f,
+     800.0f,
+     200.0f,
+     50.0f,
+     {"1025:  8根25mm直径钢筋，As=3927.0mm^2", " γx= 0.0000; γy= 0.5000", "}=    850.3mm^2$",
+      " 截面上、下边纵筋根数NH= 2;"}},
+    // No moment about y: the minimum area, no iteration, Ney = 100 N'.
+    {"no moment about y",
+     40,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     1500.0f,
+     400.0f,
+     0.0f,
+     {"$e_{iy}<0.01,\\ A_{sey}=0.002bh=  480.0mm^2$", "/(1-0.99)= 150000000.N$",
+      " ξ= 0.000; Nuy1=                0.0 N; Asey=       480.0 mm^2", "1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    // No moment about x (mended: ψ0 = 0 gave an unbounded Nex): likewise for x.
+    {"no moment about x",
+     40,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     1500.0f,
+     0.0f,
+     200.0f,
+     {"$e_{ix}<0.01,\\ A_{sex}=0.002bh=  480.0mm^2$", "$N_{ex}=N/\\psi_0= 1500000./0.01= 150000000.N$",
+      " ξ= 0.000; Nux1=                0.0 N; Asex=  480.0 mm^2", "1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    // The user's minimum of 1.30 % needs a bar above 22 mm: the arrangement stays.
+    {"minimum ratio beyond 22 mm",
+     40,
+     1000,
+     1000,
+     400,
+     0,
+     1.30f,
+     2000.0f,
+     50.0f,
+     30.0f,
+     {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", "1025: 20根22mm直径钢筋，As=7602.7mm^2",
+      "1026: 配筋率=0.76%, 一侧配筋率=0.23%"}},
+    {"corner bars on 400 x 600",
+     40,
+     400,
+     600,
+     400,
+     20,
+     0.0f,
+     1500.0f,
+     400.0f,
+     200.0f,
+     {"用户指定的角部纵向钢筋直径是 20mm,截面积$A_{sc}=  314.2mm^2$", "}= 1324.6mm^2$", "}= 1494.5mm^2$",
+      "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", "1025: 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
+      "1026: 配筋率=5.43%, 一侧配筋率=1.08%"}},
+    // b 300: (300 − 150) div 200 is 0 middle bars (mended: 1); each side's middle area
+    // goes to its own bars (mended).
+    {"corner bars on 300 x 600",
+     40,
+     300,
+     600,
+     400,
+     20,
+     0.0f,
+     1000.0f,
+     300.0f,
+     100.0f,
+     {"单根纵筋截面积较大值$A_{s1}=  643.7mm^2$", "矩形边中部纵筋直径d=32mm",
+      "1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
+    // Corner bars and small moments (mended: the minimum steps beside corner bars): one
+    // side below 0.2 % raises the middle bars to 16 mm.
+    {"corner bars below the one-side minimum",
+     40,
+     400,
+     600,
+     400,
+     14,
+     0.0f,
+     1000.0f,
+     50.0f,
+     20.0f,
+     {" 4根14+ 6根12mm直径钢筋，As= 1294.3mm^2", " 要求PJSMIN,AS1=               480.0               172.1 mm^2",
+      " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:", "1025: 4根14+ 6根16mm直径钢筋，As=1822.1mm^2",
+      "1026: 配筋率=0.76%, 一侧配筋率=0.21%"}},
+    {"corner bars below the user's minimum",
+     40,
+     400,
+     600,
+     400,
+     14,
+     1.0f,
+     1000.0f,
+     50.0f,
+     20.0f,
+     {" 要求PJMIN,AS1=              2400.0               297.4 mm^2", "1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2",
+      "1026: 配筋率=1.04%, 一侧配筋率=0.26%"}},
+    // A bar above 50 mm: IFINDSD's line and the error end with the largest ratio of the
+    // section's ten bars of 50 mm.
+    {"bars above 50 mm",
+     40,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     1500.0f,
+     3000.0f,
+     200.0f,
+     {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50", " >>>$$$<<< error 2502",
+      " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 8.18 %", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
+      "1026: 该截面本软件能配的最大配筋率=8.18 %", "\\end{document}"}},
+    // The y iteration swings between the small and the large ξ (mended: a cap).
+    {"an iteration that does not converge",
+     300,
+     640,
+     1500,
+     400,
+     0,
+     0.0f,
+     5900.0f,
+     2600.0f,
+     300.0f,
+     {" y方向迭代100次仍不收敛，停止计算", "$y$方向迭代100次仍不收敛,\\ 停止计算\\\\[9pt]",
+      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "\\end{document}"}},
+    {"axial ratio above 1.1",
+     40,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     3800.0f,
+     400.0f,
+     200.0f,
+     {" 轴压比=  1.107 过大! 软件不能配筋,请修改截面。", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
+      "1026: 该截面本软件能配的最大配筋率=8.18 %"}},
+    {"steel 500",
+     40,
+     400,
+     600,
+     500,
+     0,
+     0.0f,
+     1500.0f,
+     400.0f,
+     200.0f,
+     {" Bc,Hc=   400.   600. mm,Fy=435 N/mm^2", "1025: 10根28mm直径钢筋，As=6157.5mm^2"}},
+};
+
+TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = run(c);
+    for (const char* s : c.shows) EXPECT_TRUE(has(text, s)) << s << "\n" << text;
+    EXPECT_FALSE(has(text, "nan") || has(text, "inf") || has(text, "***")) << text;
+  }
+}
+
+// The books of the designs, the corner bars and the two error ends typeset.
+class SimplifiedBiaxialBooks : public SimplifiedBiaxialTest {};
+
+TEST_F(SimplifiedBiaxialBooks, Typeset) {
+  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    run(c);
+    EXPECT_TRUE(typesets(*host_path("D:\\ZOQPROJ\\b.tex")));
+  }
+}
+
+TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMoments) {
+  Case c = kCases[0];
+  const std::string text = run(c, 1);
+  EXPECT_TRUE(has(text, " 抗震设计, n=N/(Fc×A)=     1500.00/( 14.3× 400× 600)= 0.437")) << text;
+  EXPECT_TRUE(has(text,
+                  " 抗震设计, n≥0.15, γRE=0.80\r\n 静力方程左端项乘以γRE得到：\r\n Mx2=     320.00, Mx1=       0.00, "
+                  "My2=     160.00, My1=       0.00kN·m"))
+      << text;
+  EXPECT_TRUE(has(text, "以下当做静力问题求解")) << text;
+}
+
+// Bad values in every field of dialog 101, from the worked case of 213.
+const HostileModule kSimplifiedBiaxialHostile[] = {
+    // Known: the second-order step of both biaxial modules prints e0 in F7.2, so My2 of
+    // 99999 kN·m (e0 of 67 m) shows asterisks in its brief line; to be widened there.
+    {213, "set 1007 4\npick 1035 3\nset 1015 1500\nset 1017 400\nset 1021 200\n", {{1021, "99999"}}},
+};
+ZOQ_HOSTILE_INPUT(SimplifiedBiaxial, kSimplifiedBiaxialHostile);
+
+}  // namespace
+}  // namespace zoq::test
