@@ -25,7 +25,12 @@ inline constexpr int kBarLayoutWords = 5 * kBarLayoutRows;
 
 // The section key of b x h (mm): b*1000 + h/10, h/10 truncated (455 mm gives the key of
 // 450 mm). A circular section of diameter D is looked up as the key D/10.
-inline int column_key(int b, int h) { return b * 1000 + h / 10; }
+// Formed in 64 bits: a typed size of millions of millimetres gives -1, which no row of the
+// table holds, instead of a key that wrapped round to some other section.
+inline int column_key(int b, int h) {
+  const long long key = 1000LL * b + h / 10;
+  return key > 2147483647LL || key < -2147483647LL ? -1 : static_cast<int>(key);
+}
 
 // Writes the 795 words of the table into TAB(1) to TAB(795) (words beyond a shorter run
 // are not written).

@@ -106,6 +106,13 @@ TEST_F(BarLayoutTest, SortAlsoSearchesRecordThirteenWhenResident) {
   EXPECT_EQ(KFDDIM2(bank, 123456), 12);
 }
 
+TEST(ColumnKey, ASizeTooLargeForAKeyMatchesNoSection) {
+  EXPECT_EQ(column_key(2147483, 5000), 2147483500);
+  EXPECT_EQ(column_key(2147484, 500), -1) << "would wrap round to a negative key of some other size";
+  EXPECT_EQ(column_key(2147483647, 2147483647), -1);
+  EXPECT_EQ(column_key(-2147483647, 0), -1);
+}
+
 TEST_F(BarLayoutTest, LookupsWithoutTheTable) {
   RecordStore empty;
   empty.INISSCA(RecordStore::kWorkspaceWords);
