@@ -573,7 +573,11 @@ void FIGSTRIPW(int ktype, int kbw, int kg, int bw, int bf, int i2, int i3, int i
   Plan p;
   // Mended: a blank (negative) thickness or length drew the plan inside out; such sizes
   // leave the picture cleared.
-  const bool drawable = bw > 0 && bf >= 0 && (ktype != 1 || kbw != 1 || lc >= 0);
+  // Sizes beyond a kilometre cannot be drawn either (the lengths are formed in whole
+  // millimetres).
+  constexpr int kLargest = 1000000;
+  const bool drawable = bw > 0 && bf >= 0 && bw <= kLargest && bf <= kLargest &&
+                        (ktype != 1 || kbw != 1 || (lc >= 0 && lc <= kLargest));
   if (drawable && (ktype == 1 || ktype == 2) && kbw >= 1 && kbw <= 3 && plan(ktype, kbw, kg, bw, bf, lc, p)) {
     if (ktype == 1 && kbw == 1) constrained_hidden_column(p, i2, i3);
     if (ktype == 1 && kbw == 2) constrained_flange_wall(p, i2, i3, i4, i5);
@@ -716,7 +720,7 @@ void GPDCHARW(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
     if (v.IA <= 0) refuse("保护层厚度不能是 0 ！", ierr);
     // Mended: 2c is printed in two digits in the lines of the hidden column.
     if (v.IA > 49) refuse_more("保护层厚度不能大于 49 mm！", ierr);
-    if (v.IA > 0 && (2 * v.IA >= v.IB || (v.KBW != 1 && 2 * v.IA >= v.IH))) {
+    if (v.IA > 0 && (2LL * v.IA >= v.IB || (v.KBW != 1 && 2LL * v.IA >= v.IH))) {
       refuse_more("保护层厚度太大，2c 应小于墙厚 ！", ierr);
     }
   }

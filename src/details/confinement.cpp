@@ -277,8 +277,9 @@ void GPDCHARA(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
   if (v.B != 0 && v.B < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
   WDialogGetInteger(kH, v.H);
   if (v.H < 50) refuse_more("输入的 h 不能小于允许值 50 mm！", ierr);
-  // Mended: sizes of 100 m and more printed asterisks in the i5 of the report and the book.
-  if (v.B > 99999 || v.H > 99999) refuse_more("输入的 b 和 h 不能大于允许值 99999 mm！", ierr);
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
+  // picture of the section (and from 100 m in the i5 of the lines).
+  if (v.B > 9999 || v.H > 9999) refuse_more("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
   GTCOMBGD(kDiameter, kStirrupDiameterList, v.D);
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
