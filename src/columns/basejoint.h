@@ -1,7 +1,7 @@
 #pragma once
 // Module 222: the shear capacity of the horizontal joint at the base of a precast column
-// under seismic action, formula (7.2.3) of the technical specification for precast
-// concrete structures: V_uE = 0.8N + 1.65 A_sd √(fc fy) in compression,
+// under seismic action, JGJ 1-2014 (precast concrete structures) formula 7.2.3:
+// V_uE = 0.8N + 1.65 A_sd √(fc fy) in compression,
 // 1.65 A_sd √(fc fy [1 − (N/(A_sd fy))²]) in tension. Dialog 143 with its dialog routine
 // GPDLGZHUDI, the calculation KUVZHUDI, the preview FIGZHUDI and the book picture
 // TEXFIGZHUDI.

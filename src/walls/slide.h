@@ -1,8 +1,8 @@
 #pragma once
 // Module 907: the slip capacity of a horizontal construction joint of a shear wall, by
-// GB 50010 formula 11.7.6 or formula 8.3.7 of the technical specification for precast
-// concrete structures. Dialog 141 with the dialog routine GPDLGSL, the calculation
-// ZOQSLIDE and the preview FIGSLIDE.
+// GB 50010 formula 11.7.6 or JGJ 1-2014 (precast concrete structures) formula 8.3.7.
+// Dialog 141 with the dialog routine GPDLGSL, the calculation ZOQSLIDE and the preview
+// FIGSLIDE.
 #include "kit/resource.h"
 #include "shell/registry.h"
 #include "text/paths.h"
