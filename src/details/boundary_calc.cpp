@@ -38,6 +38,9 @@ class Charaw1102 {
   bool flange_wall();
   bool corner_wall();
   bool core_accepted();
+  float ratio_of_groups(float s) const;
+  void four_groups_lines();
+  void five_groups_book_line();
   void stop(const char* text);
   void constrained_end();
   void constructional();
@@ -87,6 +90,30 @@ bool Charaw1102::core_accepted() {
   if (acor_ > 0.0f) return true;
   stop("核心区面积Acor不大于0，不能计算");
   return false;
+}
+
+// ρv of the flange and the corner wall: the hoop and the four groups in one layer.
+float Charaw1102::ratio_of_groups(float s) const {
+  return (vs1_ + real(v_.I2) * vs2_ + real(v_.I3) * vs3_ + real(v_.I4) * vs4_ + real(v_.I5) * vs5_) / (acor_ * s);
+}
+
+// The ρv lines of a flange or corner wall without bars ⑤, in both files.
+void Charaw1102::four_groups_lines() {
+  book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)"
+        << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)"
+        << F(9, 1, vs4_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_)
+        << R"($\\[9pt])" << endl;
+  report_ << " ρv=ΣVsi/(Acor×s)=(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+"
+          << I(1, v_.I3) << "×" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << ")/("
+          << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+}
+
+// The book's line of ρv with bars ⑤.
+void Charaw1102::five_groups_book_line() {
+  book_ << R"(\indent$=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)" << F(9, 1, vs2_) << "+"
+        << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)" << F(9, 1, vs4_) << "+"
+        << I(1, v_.I5) << R"(\times)" << F(9, 1, vs5_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ)
+        << "}=" << F(9, 5, rho_) << R"($\\[9pt])" << endl;
 }
 
 // A line in both files and in 1025, both files closed.
@@ -265,21 +292,12 @@ bool Charaw1102::flange_wall() {
   }
   report_ << " Vs4=" << F(12, 0, vs4_) << " mm^2; Vs5=" << F(12, 1, vs5_) << "mm^2; i4=" << I(1, v_.I4)
           << "; i5=" << I(1, v_.I5) << endl;
-  rho_ = (vs1_ + real(v_.I2) * vs2_ + real(v_.I3) * vs3_ + real(v_.I4) * vs4_ + real(v_.I5) * vs5_) / (acor_ * s);
+  rho_ = ratio_of_groups(s);
   if (v_.I5 < 1) {
-    book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)"
-          << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)"
-          << F(9, 1, vs4_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_)
-          << R"($\\[9pt])" << endl;
-    report_ << " ρv=ΣVsi/(Acor×s)=(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+"
-            << I(1, v_.I3) << "×" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << ")/("
-            << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+    four_groups_lines();
   } else {
     book_ << R"($\rho_v=\frac{\Sigma V_s}{A_{cor}s}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)" << F(9, 1, vs2_) << "+"
-          << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)" << F(9, 1, vs4_) << "+"
-          << I(1, v_.I5) << R"(\times)" << F(9, 1, vs5_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ)
-          << "}=" << F(9, 5, rho_) << R"($\\[9pt])" << endl;
+    five_groups_book_line();
   }
   return true;
 }
@@ -347,22 +365,13 @@ bool Charaw1102::corner_wall() {
     report_ << " Vs5=Asg×(Lw-c+d/2)=" << F(5, 1, asg_) << "×(" << I(4, lw_) << "-" << F(4, 0, c_less_half_d_) << ")="
             << F(9, 1, vs5_) << "mm^2" << endl;
   }
-  rho_ = (vs1_ + real(v_.I2) * vs2_ + real(v_.I3) * vs3_ + real(v_.I4) * vs4_ + real(v_.I5) * vs5_) / (acor_ * s);
+  rho_ = ratio_of_groups(s);
   if (v_.I5 < 1) {
-    book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)"
-          << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)"
-          << F(9, 1, vs4_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_)
-          << R"($\\[9pt])" << endl;
-    report_ << " ρv=ΣVsi/(Acor×s)=(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+"
-            << I(1, v_.I3) << "×" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << ")/("
-            << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+    four_groups_lines();
   } else {
     book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}$\\[9pt])" << endl;
     report_ << " ρv=ΣVsi/(Acor×s)" << endl;
-    book_ << R"(\indent$=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)" << F(9, 1, vs2_) << "+"
-          << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)" << F(9, 1, vs4_) << "+"
-          << I(1, v_.I5) << R"(\times)" << F(9, 1, vs5_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ)
-          << "}=" << F(9, 5, rho_) << R"($\\[9pt])" << endl;
+    five_groups_book_line();
     report_ << " =(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+" << I(1, v_.I3) << "×"
             << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << "+" << I(1, v_.I5) << "×"
             << F(9, 1, vs5_) << ")/(" << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
