@@ -23,14 +23,6 @@ namespace zoq {
 
 namespace {
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a force or a
-// moment beyond the usual gives ratios, eccentricities or areas of more digits); a
-// calculated value never shows as asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 float real(int v) { return static_cast<float>(v); }
 
 // The stop of a small-eccentricity quadratic without a real root.
@@ -46,11 +38,12 @@ float near_bars_by_depth(const EccentricSection& s, float nn, float e, float x) 
   const int h0 = s.h - s.a;
   const float asp = (nn * e - s.block.alpha1 * s.fc * real(s.b) * x * (real(h0) - 0.5f * x)) / (s.fy * real(h0 - s.a));
   calc_book() << R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, s.block.alpha1)
-              << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << wide(6, 1, x) << R"(\times()"
-              << I(4, h0) << R"(-0.5\times)" << wide(6, 1, x) << ")}{" << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-"
-              << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=)" << wide(12, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-"
+              << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+              << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << widened(6, 1, x)
+              << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])"
+              << endl;
+  calc_book() << R"(\indent$=)" << widened(12, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   return asp;
 }
 
@@ -63,27 +56,27 @@ bool reverse_failure(const EccentricSection& s, float nn, float e, float e0, flo
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
   const float fcbh = s.fc * real(s.b) * real(s.h);
-  book << R"(由于$N>f_cbh=)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "="
-       << wide(8, 1, fcbh / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(由于$N>f_cbh=)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "="
+       << widened(8, 1, fcbh / 1000.0f) << R"(kN$\\[9pt])" << endl;
   book << R"(尚须验算反向承载力\\[9pt])" << endl;
   const float er = 0.5f * real(s.h) - real(s.a) - e0 + ea;
-  book << R"($e"=0.5h_c-e_0+e_a-a"_s=0.5\times)" << I(4, s.h) << "-" << wide(7, 1, e0) << "+" << wide(7, 1, ea) << "-"
-       << I(3, s.a) << "=" << wide(7, 1, er) << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=0.5h_c-e_0+e_a-a"_s=0.5\times)" << I(4, s.h) << "-" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
+       << "-" << I(3, s.a) << "=" << widened(7, 1, er) << R"(mm$\\[9pt])" << endl;
   float as_r = (nn * er - fcbh * (real(h0) - 0.5f * real(s.h))) / (s.fy * real(h0 - s.a));
   book << R"($A_s=\frac{Ne"-f_cbh(h"_0-0.5h)}{f"_y(h"_0-a_s)}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, er) << "-" << wide(4, 1, s.fc) << R"(\times)"
-       << I(4, s.b) << R"(\times)" << I(5, s.h) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << I(5, s.h) << ")}{"
-       << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << wide(8, 1, as_r) << R"(mm^2$\\[9pt])"
-       << endl;
-  book << "按反向破坏算$A_s=" << wide(7, 1, as_r) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, er) << "-" << widened(4, 1, s.fc)
+       << R"(\times)" << I(4, s.b) << R"(\times)" << I(5, s.h) << R"(\times()" << I(4, h0) << R"(-0.5\times)"
+       << I(5, s.h) << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a)
+       << ")}=" << widened(8, 1, as_r) << R"(mm^2$\\[9pt])" << endl;
+  book << "按反向破坏算$A_s=" << widened(7, 1, as_r) << R"(mm^2$\\[9pt])" << endl;
   as_r = std::max(as_r, as_min);
   asp = (nn * e - s.block.alpha1 * fcbh * (real(h0) - 0.5f * real(s.h))) / (s.fy * real(h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, s.block.alpha1)
-       << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << R"(\times()"
-       << I(4, h0) << R"(-0.5\times)" << I(4, s.h) << ")}{" << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-"
-       << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << wide(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-"
+       << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)"
+       << I(4, s.h) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << I(4, s.h) << ")}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   asp = std::max(asp, as_min);
   if (!(as_r > as_min)) return false;
   as = as_r;
@@ -99,35 +92,37 @@ bool depth_of_quadratic(const EccentricSection& s, float nn, float n, float e, f
   const float alpha1 = s.block.alpha1;
   const float beta1 = s.block.beta1;
   const float k = as * s.fy * real(h0 - s.a) / (beta1 - s.xib);
-  report << " As=" << wide(6, 1, as) << R"(mm^2; h0-a"=)" << wide(5, 0, real(h0 - s.a)) << "mm;β1=" << wide(5, 1, beta1)
-         << "; ξb=" << wide(6, 3, s.xib) << endl;
+  report << " As=" << widened(6, 1, as) << R"(mm^2; h0-a"=)" << widened(5, 0, real(h0 - s.a))
+         << "mm;β1=" << widened(5, 1, beta1) << "; ξb=" << widened(6, 3, s.xib) << endl;
   const float qa = 0.5f * alpha1 * s.fc * real(s.b);
   const float qb = k / real(h0) - alpha1 * s.fc * real(s.b) * real(s.a);
   const float qc = nn * (e - real(h0) + real(s.a)) - beta1 * k;
   book << R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])" << endl;
-  book << R"($A=0.5\alpha_1f_cb=0.5\times)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)"
-       << I(4, s.b) << "=" << wide(9, 2, qa) << R"($\\[9pt])" << endl;
-  book << R"($B=\frac{A_sf_y(h_0-a)}{h_0(\beta_1-\xi_b)}-\alpha_1f_cba=\frac{)" << wide(7, 1, as) << R"(\times)"
-       << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << I(4, h0) << R"(\times()"
-       << wide(4, 2, beta1) << "-" << wide(5, 3, s.xib) << ")}-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc)
-       << R"(\times)" << I(4, s.b) << R"(\times)" << I(3, s.a) << R"($\\[9pt])" << endl;
-  book << "$=" << wide(9, 0, qb) << R"($\\[9pt])" << endl;
+  book << R"($A=0.5\alpha_1f_cb=0.5\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << I(4, s.b) << "=" << widened(9, 2, qa) << R"($\\[9pt])" << endl;
+  book << R"($B=\frac{A_sf_y(h_0-a)}{h_0(\beta_1-\xi_b)}-\alpha_1f_cba=\frac{)" << widened(7, 1, as) << R"(\times)"
+       << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << I(4, h0) << R"(\times()"
+       << widened(4, 2, beta1) << "-" << widened(5, 3, s.xib) << ")}-" << widened(4, 2, alpha1) << R"(\times)"
+       << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(3, s.a) << R"($\\[9pt])" << endl;
+  book << "$=" << widened(9, 0, qb) << R"($\\[9pt])" << endl;
   book << R"($C=\frac{-\beta_1A_sf_y(h_0-a)}{\beta_1-\xi_b}+N(e-h_0+a")$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{-)" << wide(4, 2, beta1) << R"(\times)" << wide(7, 1, as) << R"(\times)" << wide(4, 0, s.fy)
-       << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << wide(4, 2, beta1) << "-" << wide(5, 3, s.xib) << "}+"
-       << wide(10, 0, nn) << R"(\times()" << wide(7, 2, e) << "-" << I(5, h0) << "+" << I(3, s.a) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=)" << wide(12, 0, qc) << R"($\\[9pt])" << endl;
-  report << " N=" << wide(10, 0, n) << "kN; V=" << wide(11, 0, k) << "kN" << endl;
-  report << " 方程Ax^2+Bx+C=0; A=" << wide(6, 0, qa) << "; B=" << wide(12, 1, qb) << "; C=" << wide(13, 0, qc) << endl;
+  book << R"(\indent$=\frac{-)" << widened(4, 2, beta1) << R"(\times)" << widened(7, 1, as) << R"(\times)"
+       << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << widened(4, 2, beta1) << "-"
+       << widened(5, 3, s.xib) << "}+" << widened(10, 0, nn) << R"(\times()" << widened(7, 2, e) << "-" << I(5, h0)
+       << "+" << I(3, s.a) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 0, qc) << R"($\\[9pt])" << endl;
+  report << " N=" << widened(10, 0, n) << "kN; V=" << widened(11, 0, k) << "kN" << endl;
+  report << " 方程Ax^2+Bx+C=0; A=" << widened(6, 0, qa) << "; B=" << widened(12, 1, qb) << "; C=" << widened(13, 0, qc)
+         << endl;
   const float b1 = qb / qa;
   const float c1 = qc / qa;
-  book << "化为A=1标准式：$x^2+" << wide(9, 2, b1) << "x" << wide(12, 1, c1) << R"(=0$\\[9pt])" << endl;
-  report << " 方程A=1.0; B=" << wide(8, 0, b1) << "; C=" << wide(10, 1, c1) << endl;
+  book << "化为A=1标准式：$x^2+" << widened(9, 2, b1) << "x" << widened(12, 1, c1) << R"(=0$\\[9pt])" << endl;
+  report << " 方程A=1.0; B=" << widened(8, 0, b1) << "; C=" << widened(10, 1, c1) << endl;
   const float disc = b1 * b1 - 4.0f * c1;
   // Mended: a negative discriminant left x undefined.
   if (!(disc >= 0.0f)) return false;
   x = (std::sqrt(disc) - b1) / 2.0f;
-  book << "解上面一元二次方程，得$x=" << wide(8, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << "解上面一元二次方程，得$x=" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
   return true;
 }
 
@@ -144,36 +139,39 @@ void bars_by_stress(const EccentricSection& s, float nn, float e, float x, float
   } else if (xi < s.xicy && x <= real(s.h)) {
     asp = (nn - alpha1 * s.fc * real(s.b) * x + as * sigma) / s.fy;
     book << R"($A"_s=\frac{N-\alpha_1f_cbx+A_s \sigma_s}{f_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(11, 0, nn) << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc)
-         << R"(\times)" << I(4, s.b) << R"(\times)" << wide(7, 1, x) << "+" << wide(7, 1, as) << R"(\times()"
-         << wide(6, 1, sigma) << ")}{" << wide(5, 0, s.fy) << "}=" << wide(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(11, 0, nn) << "-" << widened(4, 2, alpha1) << R"(\times)"
+         << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(7, 1, x) << "+"
+         << widened(7, 1, as) << R"(\times()" << widened(6, 1, sigma) << ")}{" << widened(5, 0, s.fy)
+         << "}=" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
     asp = std::max(asp, as_min);
   } else if (xi < s.xicy) {
     asp = (nn * e - alpha1 * s.fc * real(s.b) * real(h0) * real(h0) * xi * (1.0f - 0.5f * xi)) / (s.fy * real(h0 - s.a));
     book << R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-         << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(5, h0) << R"(^2\times)" << wide(5, 3, xi)
-         << R"(\times(1-0.5\times)" << wide(6, 3, xi) << ")}{" << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-"
-         << I(3, s.a) << R"()}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << wide(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
+         << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(5, h0) << R"(^2\times)"
+         << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(6, 3, xi) << ")}{" << widened(4, 0, s.fy)
+         << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
     asp = std::max(asp, as_min);
     as = std::max((nn - alpha1 * fcbh - s.fy * asp) / std::fabs(sigma), as_min);
   } else {
     const float depth = std::min(s.xicy * real(h0), real(s.h));
     asp = near_bars_by_depth(s, nn, e, depth);
-    report << " x=" << wide(6, 1, depth) << R"(; A"s=)" << wide(12, 1, asp) << endl;
+    report << " x=" << widened(6, 1, depth) << R"(; A"s=)" << widened(12, 1, asp) << endl;
     asp = std::max(asp, as_min);
     if (nn < fcbh) {
       as = (nn - alpha1 * s.fc * real(s.b) * depth - s.fy * asp) / s.fy;
       book << R"($A_s=\frac{N-\alpha_1f_cbx-f_yA"_s}{f_y}$\\[9pt])" << endl;
-      book << R"(\indent$=\frac{)" << wide(9, 0, nn) << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc)
-           << R"(\times)" << I(4, s.b) << R"(\times)" << wide(6, 1, depth) << "-" << wide(4, 0, s.fy) << R"(\times)"
-           << wide(6, 1, asp) << "}{" << wide(4, 0, s.fy) << "}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " Fy=" << wide(5, 0, s.fy) << "MPa; As=" << wide(7, 1, as) << endl;
+      book << R"(\indent$=\frac{)" << widened(9, 0, nn) << "-" << widened(4, 2, alpha1) << R"(\times)"
+           << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(6, 1, depth) << "-"
+           << widened(4, 0, s.fy) << R"(\times)" << widened(6, 1, asp) << "}{" << widened(4, 0, s.fy)
+           << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " Fy=" << widened(5, 0, s.fy) << "MPa; As=" << widened(7, 1, as) << endl;
       if (as < as_min) {
         as = as_min;
-        book << R"(算出的$A_s$小于最小配筋,\ 取$A_s$为最小配筋$A_s=)" << wide(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-        report << " 算出的As小于最小配筋, 取As为最小配筋As=" << wide(7, 1, as_min) << "mm^2" << endl;
+        book << R"(算出的$A_s$小于最小配筋,\ 取$A_s$为最小配筋$A_s=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+             << endl;
+        report << " 算出的As小于最小配筋, 取As为最小配筋As=" << widened(7, 1, as_min) << "mm^2" << endl;
       }
     }
   }
@@ -190,20 +188,20 @@ bool SMALLP(const EccentricSection& s, float e, float e0, float ea, float ei, fl
   const int h0 = s.h - s.a;
   const float nn = 1000.0f * n;
   const float half = 0.5f * real(s.h);
-  report << R"( ei<0.3ho, 属于小偏心受压; e"=)" << wide(6, 2, half - real(s.a) - ei) << " mm" << endl;
+  report << R"( ei<0.3ho, 属于小偏心受压; e"=)" << widened(6, 2, half - real(s.a) - ei) << " mm" << endl;
   as = as_min;
-  book << R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << wide(6, 1, as)
+  book << R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << widened(6, 1, as)
        << R"(mm^2$\\[9pt])" << endl;
   if (nn >= s.fc * real(s.b) * real(s.h) && reverse_failure(s, nn, e, e0, ea, as_min, as, asp)) return true;
 
-  book << R"($e"=h/2-e_i-a"_s=)" << I(5, s.h) << "/2-" << wide(6, 1, ei) << "-" << I(4, s.a) << "="
-       << wide(6, 1, half - ei - real(s.a)) << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=h/2-e_i-a"_s=)" << I(5, s.h) << "/2-" << widened(6, 1, ei) << "-" << I(4, s.a) << "="
+       << widened(6, 1, half - ei - real(s.a)) << R"(mm$\\[9pt])" << endl;
   float x = 0.0f;
   if (!depth_of_quadratic(s, nn, n, e, as, x)) return false;
   const float xi = x / real(h0);
-  book << R"($\xi_y=2\beta_1-\xi_b=2\times)" << wide(4, 2, s.block.beta1) << "-" << wide(5, 3, s.xib) << "="
-       << wide(5, 3, s.xicy) << R"($\\[9pt])" << endl;
-  book << R"($\xi=\frac{x}{h_0}=\frac{)" << wide(7, 1, x) << "}{" << I(4, h0) << "}=" << wide(5, 3, xi) << endl;
+  book << R"($\xi_y=2\beta_1-\xi_b=2\times)" << widened(4, 2, s.block.beta1) << "-" << widened(5, 3, s.xib) << "="
+       << widened(5, 3, s.xicy) << R"($\\[9pt])" << endl;
+  book << R"($\xi=\frac{x}{h_0}=\frac{)" << widened(7, 1, x) << "}{" << I(4, h0) << "}=" << widened(5, 3, xi) << endl;
   // Mended: the line said "ξ>ξb" whatever ξ was.
   if (xi > s.xib) {
     book << R"(>\xi_b$,\ 属于小偏心受压\\[9pt])" << endl;
@@ -212,10 +210,10 @@ bool SMALLP(const EccentricSection& s, float e, float e0, float ea, float ei, fl
     book << R"(\leq\xi_b$\\[9pt])" << endl;
   }
   sigma_s = s.fy * (xi - s.block.beta1) / (s.xib - s.block.beta1);
-  report << " x=" << wide(8, 2, x) << "mm;ξ=" << wide(5, 3, xi) << "; σs=" << wide(8, 2, sigma_s) << "MPa;ξcy=" << wide(5, 3, s.xicy)
-         << endl;
-  book << "$x=" << wide(8, 2, x) << R"(mm,\ \xi=)" << wide(5, 3, xi) << R"(,\ \sigma_s=)" << wide(8, 2, sigma_s)
-       << R"(MPa,\ \xi_{cy}=)" << wide(5, 3, s.xicy) << R"($\\[9pt])" << endl;
+  report << " x=" << widened(8, 2, x) << "mm;ξ=" << widened(5, 3, xi) << "; σs=" << widened(8, 2, sigma_s)
+         << "MPa;ξcy=" << widened(5, 3, s.xicy) << endl;
+  book << "$x=" << widened(8, 2, x) << R"(mm,\ \xi=)" << widened(5, 3, xi) << R"(,\ \sigma_s=)"
+       << widened(8, 2, sigma_s) << R"(MPa,\ \xi_{cy}=)" << widened(5, 3, s.xicy) << R"($\\[9pt])" << endl;
   bars_by_stress(s, nn, e, x, xi, sigma_s, as_min, as, asp);
   return true;
 }
@@ -262,25 +260,28 @@ EccentricSection section_207(const CgpVars& v) {
   } else {
     s.fy = 520.0f;
   }
-  brief_report() << " C" << I(2, v.CC) << "; α1=" << wide(4, 2, s.block.alpha1) << "; β1=" << wide(4, 2, s.block.beta1) << "; "
-                 << fy_text << " N/mm^2; Fc=" << wide(4, 1, s.fc) << " N/mm^2; ξb=" << wide(5, 3, s.xib) << endl;
+  brief_report() << " C" << I(2, v.CC) << "; α1=" << widened(4, 2, s.block.alpha1)
+                 << "; β1=" << widened(4, 2, s.block.beta1) << "; " << fy_text << " N/mm^2; Fc=" << widened(4, 1, s.fc)
+                 << " N/mm^2; ξb=" << widened(5, 3, s.xib) << endl;
   return s;
 }
 
 void input_lines_207(const CgpVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " 非对称配筋矩形偏心受压柱承载力计算Lc=" << wide(7, 0, v.lc) << "mm,L0=" << I(5, v.l0) << "mm" << endl;
-  report << " N=" << wide(12, 2, v.N) << " kN; M2=" << wide(8, 2, v.M2) << " kN-m; M1=" << wide(8, 2, v.M1) << "kN·m" << endl;
-  report << " b=" << wide(5, 0, real(v.b)) << R"(mm; a=a"=)" << I(3, v.a) << "mm; h=" << I(4, v.h) << "mm; h0="
-         << I(4, v.h - v.a) << "mm" << endl;
+  report << " 非对称配筋矩形偏心受压柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << I(5, v.l0) << "mm" << endl;
+  report << " N=" << widened(12, 2, v.N) << " kN; M2=" << widened(8, 2, v.M2) << " kN-m; M1=" << widened(8, 2, v.M1)
+         << "kN·m" << endl;
+  report << " b=" << widened(5, 0, real(v.b)) << R"(mm; a=a"=)" << I(3, v.a) << "mm; h=" << I(4, v.h)
+         << "mm; h0=" << I(4, v.h - v.a) << "mm" << endl;
   TEXHEADR(207, "zoq0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
   TEXFIG0101(8, v.b, v.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.b) << R"(mm,\ h=)" << I(5, v.h) << R"(mm,\ a_s=a"_s=)" << I(3, v.a) << R"(mm,\ l_c=)"
-       << wide(7, 0, v.lc) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
-  book << "$N=" << wide(12, 2, v.N) << R"(kN,\ M_2=)" << wide(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)" << wide(8, 2, v.M1)
-       << R"(kN\bullet m,\ A"_s=)" << wide(9, 1, v.Asp) << R"(mm^2$\\[9pt])" << endl;
+       << widened(7, 0, v.lc) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])"
+       << endl;
+  book << "$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
+       << widened(8, 2, v.M1) << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, v.Asp) << R"(mm^2$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -290,66 +291,69 @@ void large_to_find(const EccentricSection& s, float nn, float ei, float e, float
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
   const float alpha1 = s.block.alpha1;
-  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << wide(6, 1, 0.3f * real(h0)) << R"(mm$,\ 可先按大偏压计算\\[9pt])"
-       << endl;
+  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+       << R"(mm$,\ 可先按大偏压计算\\[9pt])" << endl;
   report << " ei>0.3ho, 属于大偏心受压" << endl;
   put_result(dlg::kResult2, "ei>0.3ho, 可先按大偏压计算", 0);
   float x = s.xib * real(h0);
-  book << R"(取$x=\xi_bh_0=)" << wide(5, 3, s.xib) << R"(\times)" << I(5, h0) << "=" << wide(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " 取x=ξb×h0=," << wide(5, 3, s.xib) << "×" << I(5, h0) << "=" << wide(6, 1, x) << "mm" << endl;
+  book << R"(取$x=\xi_bh_0=)" << widened(5, 3, s.xib) << R"(\times)" << I(5, h0) << "=" << widened(6, 1, x)
+       << R"(mm$\\[9pt])" << endl;
+  report << " 取x=ξb×h0=," << widened(5, 3, s.xib) << "×" << I(5, h0) << "=" << widened(6, 1, x) << "mm" << endl;
   d.asp = (nn * e - alpha1 * s.fc * real(s.b) * real(h0) * real(h0) * s.xib * (1.0f - 0.5f * s.xib)) /
           (s.fy * real(h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, h0)
-       << R"(-0.5\times)" << wide(6, 1, x) << ")}{" << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a)
-       << R"()}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << wide(12, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
-  report << R"( A"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=)" << wide(12, 1, d.asp) << "mm^2" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(6, 1, x)
+       << R"(\times()" << I(4, h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  report << R"( A"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=)" << widened(12, 1, d.asp) << "mm^2" << endl;
 
   if (d.asp >= as_min) {
     d.as = (alpha1 * s.fc * real(s.b) * real(h0) * s.xib + s.fy * d.asp - nn) / s.fy;
     book << R"($A_s=\frac{\alpha_1f_cbh_0\xi+A"_sf"_y-N}{f_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-         << R"(\times)" << I(4, h0) << R"(\times)" << wide(5, 3, s.xib) << "+" << wide(7, 1, d.asp) << R"(\times)"
-         << wide(4, 0, s.fy) << "-" << wide(9, 0, nn) << "}{" << wide(4, 0, s.fy) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(11, 0, alpha1 * s.fc * real(s.b) * real(h0) * s.xib) << "+"
-         << wide(11, 0, s.fy * d.asp) << "-" << wide(11, 0, nn) << "}{" << wide(4, 0, s.fy) << "}=" << wide(7, 1, d.as)
-         << R"(mm^2$\\[9pt])" << endl;
-    report << R"( As=(α1×Fc×b×h0×ξb+A"s×F"y-N)/Fy=)" << wide(7, 1, d.as) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << I(4, s.b) << R"(\times)" << I(4, h0) << R"(\times)" << widened(5, 3, s.xib) << "+" << widened(7, 1, d.asp)
+         << R"(\times)" << widened(4, 0, s.fy) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
+         << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(11, 0, alpha1 * s.fc * real(s.b) * real(h0) * s.xib) << "+"
+         << widened(11, 0, s.fy * d.asp) << "-" << widened(11, 0, nn) << "}{" << widened(4, 0, s.fy)
+         << "}=" << widened(7, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+    report << R"( As=(α1×Fc×b×h0×ξb+A"s×F"y-N)/Fy=)" << widened(7, 1, d.as) << "mm^2" << endl;
     return;
   }
   d.asp = as_min;
-  report << R"( A"s<A"s,min, 取A"s=A"s,min=)" << wide(9, 1, d.asp) << "mm^2" << endl;
-  book << R"($A"_s<A"_{s,min}$,\ 取$A"_s<A"_{s,min}=)" << wide(9, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  report << R"( A"s<A"s,min, 取A"s=A"s,min=)" << widened(9, 1, d.asp) << "mm^2" << endl;
+  book << R"($A"_s<A"_{s,min}$,\ 取$A"_s<A"_{s,min}=)" << widened(9, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
   report << R"( x=h0-√{h0^2-{2[N×e-Fy×A"s(h0-a"s)]}/(α×Fc×b)})" << endl;
   book << R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])" << endl;
   // With A's above the value of x = ξb h0 the root is real and x below ξb h0.
   x = real(h0) - std::sqrt(real(h0) * real(h0) -
                            2.0f * (nn * e - s.fy * d.asp * real(h0 - s.a)) / (alpha1 * s.fc * real(s.b)));
-  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << wide(9, 0, nn) << R"(\times)"
-       << wide(7, 1, e) << "-" << wide(4, 0, s.fy) << R"(\times)" << wide(7, 1, d.asp) << R"(\times()" << I(4, h0) << "-"
-       << I(3, s.a) << ")]}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << "}}="
-       << wide(7, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
+       << widened(7, 1, e) << "-" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, d.asp) << R"(\times()"
+       << I(4, h0) << "-" << I(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << I(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   if (x < 2.0f * real(s.a)) {
     const float ep = ei - 0.5f * real(s.h) + real(s.a);
-    book << R"($e"=e_i-h/2+a"_s=)" << wide(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "=" << wide(7, 1, ep)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "="
+         << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
     d.as = nn * ep / (s.fy * real(h0 - s.a));
-    book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, ep) << "}{"
-         << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << wide(7, 1, d.as) << R"(mm^2$\\[9pt])"
-         << endl;
+    book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, ep) << "}{"
+         << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, d.as)
+         << R"(mm^2$\\[9pt])" << endl;
   } else {
     const float xi = x / real(h0);
-    book << R"($\xi=x/h_0=)" << wide(7, 1, x) << "/" << I(4, h0) << "=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
+    book << R"($\xi=x/h_0=)" << widened(7, 1, x) << "/" << I(4, h0) << "=" << widened(5, 3, xi) << R"($\\[9pt])"
+         << endl;
     d.as = (alpha1 * s.fc * real(s.b) * x + s.fy * d.asp - nn) / s.fy;
     book << R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-         << R"(\times)" << wide(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << wide(4, 0, s.fy) << R"(\times)"
-         << wide(7, 1, d.asp) << "-" << wide(9, 0, nn) << "}{" << wide(4, 0, s.fy) << "}=" << wide(8, 1, d.as) << R"(mm^2$\\[9pt])"
-         << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << I(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << widened(4, 0, s.fy)
+         << R"(\times)" << widened(7, 1, d.asp) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
+         << "}=" << widened(8, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " ei>0.3ho,属于大偏心受压,x=" << wide(7, 2, x) << "mm,As=" << wide(7, 1, d.as) << "mm^2" << endl;
+  report << " ei>0.3ho,属于大偏心受压,x=" << widened(7, 2, x) << "mm,As=" << widened(7, 1, d.as) << "mm^2" << endl;
 }
 
 // Case L2, D ≤ 0: no large-eccentricity solution at the given A's. As = A's and x
@@ -371,13 +375,14 @@ bool given_too_small(const EccentricSection& s, float nn, float ei, float e, Des
   // Mended: the lines said "ξ > ξb, 属于小偏心受压" whatever ξ was.
   const float xi = x / real(h0);
   const bool small = xi > s.xib;
-  brief_report() << " x=" << wide(7, 2, x) << "mm; ξ=" << wide(5, 3, xi) << (small ? " > ξb=" : " ≤ ξb=") << wide(5, 3, s.xib)
-                 << (small ? ", 属于小偏心受压" : "") << endl;
+  brief_report() << " x=" << widened(7, 2, x) << "mm; ξ=" << widened(5, 3, xi) << (small ? " > ξb=" : " ≤ ξb=")
+                 << widened(5, 3, s.xib) << (small ? ", 属于小偏心受压" : "") << endl;
   // Mended: this case wrote no book lines, so the book showed other bars than the
   // result.
-  calc_book() << "$x=" << wide(7, 2, x) << R"(mm,\ \xi=)" << wide(5, 3, xi) << (small ? R"(>\xi_b=)" : R"(\leq\xi_b=)")
-              << wide(5, 3, s.xib) << (small ? R"($,\ 属于小偏心受压\\[9pt])" : R"($\\[9pt])") << endl;
-  calc_book() << R"(取$A_s=A"_s=)" << wide(7, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+  calc_book() << "$x=" << widened(7, 2, x) << R"(mm,\ \xi=)" << widened(5, 3, xi)
+              << (small ? R"(>\xi_b=)" : R"(\leq\xi_b=)") << widened(5, 3, s.xib)
+              << (small ? R"($,\ 属于小偏心受压\\[9pt])" : R"($\\[9pt])") << endl;
+  calc_book() << R"(取$A_s=A"_s=)" << widened(7, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
   d.asp = near_bars_by_depth(s, nn, e, x);
   return true;
 }
@@ -390,32 +395,32 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   const int h0 = s.h - s.a;
   const float alpha1 = s.block.alpha1;
   d.asp = given;
-  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << wide(6, 1, 0.3f * real(h0)) << R"(mm$,\ 可先按大偏压计算\\[9pt])"
-       << endl;
+  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+       << R"(mm$,\ 可先按大偏压计算\\[9pt])" << endl;
   report << " As知,ei>0.3ho, 先按大偏心受压计算" << endl;
   put_result(dlg::kResult2, "ei>0.3ho, 先按大偏心受压计算", 0);
   if (given < as_min) {
     d.asp = as_min;
-    book << R"(输入的Asb小于最小配筋率，取$A"_s=0.002bh=)" << wide(6, 0, d.asp) << R"(mm^2$\\[9pt])" << endl;
-    report << " 输入的Asb小于最小配筋率，取Asb=0.002b×h=" << wide(6, 0, d.asp) << endl;
+    book << R"(输入的Asb小于最小配筋率，取$A"_s=0.002bh=)" << widened(6, 0, d.asp) << R"(mm^2$\\[9pt])" << endl;
+    report << " 输入的Asb小于最小配筋率，取Asb=0.002b×h=" << widened(6, 0, d.asp) << endl;
   }
   book << R"(③计算配筋\\[9pt])" << endl;
   const float d2 = real(h0) * real(h0) - 2.0f * (nn * e - s.fy * d.asp * real(h0 - s.a)) / (alpha1 * s.fc * real(s.b));
   if (d2 <= 0.0f) return given_too_small(s, nn, ei, e, d);
 
-  book << R"($e=e_i+0.5h_c-a"_s=)" << wide(7, 1, ei) << R"(+0.5\times)" << I(4, s.h) << "-" << I(3, s.a) << "="
-       << wide(7, 1, e) << R"(mm$\\[9pt])" << endl;
+  book << R"($e=e_i+0.5h_c-a"_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << I(4, s.h) << "-" << I(3, s.a) << "="
+       << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
   book << R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])" << endl;
   const float x = real(h0) - std::sqrt(d2);
-  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << wide(9, 0, nn) << R"(\times)"
-       << wide(7, 1, e) << "-" << wide(4, 0, s.fy) << R"(\times)" << wide(7, 1, d.asp) << R"(\times()" << I(4, h0) << "-"
-       << I(3, s.a) << ")]}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << "}}="
-       << wide(7, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
+       << widened(7, 1, e) << "-" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, d.asp) << R"(\times()"
+       << I(4, h0) << "-" << I(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << I(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   const float xi = x / real(h0);
   if (x > s.xib * real(h0)) {
-    book << "$x=" << wide(7, 1, x) << R"(mm$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])" << endl;
-    report << " x=" << wide(7, 1, x) << R"(mm,小偏压,A"s配置不足，请输入A"s=0再算！)" << endl;
-    d.line = Line() << "x=" << wide(7, 1, x) << R"(mm,小偏压,A"s配置不足，请输入A"s=0再算！)";
+    book << "$x=" << widened(7, 1, x) << R"(mm$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])" << endl;
+    report << " x=" << widened(7, 1, x) << R"(mm,小偏压,A"s配置不足，请输入A"s=0再算！)" << endl;
+    d.line = Line() << "x=" << widened(7, 1, x) << R"(mm,小偏压,A"s配置不足，请输入A"s=0再算！)";
     put_result(dlg140::kResult3, d.line, 4);
     finish_files();
     return false;
@@ -423,21 +428,22 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   if (x < 2.0f * real(s.a)) {
     book << R"($x<2a"_s$\\[9pt])" << endl;
     const float ep = ei - 0.5f * real(s.h) + real(s.a);
-    book << R"($e"=e_i-h/2+a"_s=)" << wide(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "=" << wide(7, 1, ep)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "="
+         << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
     d.as = nn * ep / (s.fy * real(h0 - s.a));
-    book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, ep) << "}{"
-         << wide(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << wide(7, 1, d.as) << R"(mm^2$\\[9pt])"
-         << endl;
-    report << " x=" << wide(7, 1, x) << R"(; e"=)" << wide(7, 1, ep) << "mm" << endl;
+    book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, ep) << "}{"
+         << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, d.as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " x=" << widened(7, 1, x) << R"(; e"=)" << widened(7, 1, ep) << "mm" << endl;
     return true;
   }
   d.as = (alpha1 * s.fc * real(s.b) * x + s.fy * d.asp - nn) / s.fy;
   book << R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-       << R"(\times)" << wide(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << wide(4, 0, s.fy) << R"(\times)" << wide(7, 1, d.asp)
-       << "-" << wide(9, 0, nn) << "}{" << wide(4, 0, s.fy) << "}=" << wide(8, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(5, 3, xi) << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+       << I(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << widened(4, 0, s.fy)
+       << R"(\times)" << widened(7, 1, d.asp) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
+       << "}=" << widened(8, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(5, 3, xi) << endl;
   return true;
 }
 
@@ -456,55 +462,58 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   const float fyp = axial_fyp(v.JS);
   const float lambda = real(v.l0) / real(bmin);
   const float phi = GETRPHI(1, 1, lambda);
-  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << wide(6, 1, lambda) << R"(,\ \varphi=)"
-       << wide(5, 3, phi) << R"($\\[9pt])" << endl;
-  report << " Lo/b=" << wide(7, 2, lambda) << "; φ=" << wide(7, 4, phi) << endl;
-  report << " Ac=" << wide(9, 0, area) << "mm^2, Fc×Ac=" << wide(11, 1, s.fc * area) << " N" << endl;
+  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+       << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
+  report << " Ac=" << widened(9, 0, area) << "mm^2, Fc×Ac=" << widened(11, 1, s.fc * area) << " N" << endl;
   const float nphi = nn / (0.9f * phi);
   d.as_axial = (nphi - s.fc * area) / fyp;
-  report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N, As=" << wide(12, 1, d.as_axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)"
-       << wide(5, 3, phi) << "}-" << wide(4, 1, s.fc) << R"(\times)" << I(4, v.b) << R"(\times)" << I(4, v.h) << "}{"
-       << wide(5, 0, fyp) << "}=" << wide(12, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
+  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, d.as_axial) << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+       << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << I(4, v.b) << R"(\times)" << I(4, v.h)
+       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
   if (d.as_axial < 0.0f) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
   } else {
     const float rho = d.as_axial / area;
     if (rho > 0.05f) {
-      report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
-      book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
-      put_result(dlg::kResult, Line() << "配筋率=" << wide(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算", 0);
+      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
+      put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算",
+                 0);
       finish_files();
       return false;
     }
     if (rho > 0.03f) {
-      report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-      book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
       d.as_axial = (nphi - s.fc * area) / (fyp - s.fc);
-      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << wide(9, 0, nn) << R"(}{0.9\times)"
-           << wide(5, 3, phi) << "}-" << wide(4, 1, s.fc) << R"(\times)" << I(4, v.b) << R"(\times)" << I(4, v.h) << "}{"
-           << wide(5, 0, fyp) << "-" << wide(4, 1, s.fc) << "}=" << wide(7, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
+      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+           << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << I(4, v.b)
+           << R"(\times)" << I(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc)
+           << "}=" << widened(7, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
     }
     const float total = d.as + d.asp;
     if (d.as_axial <= total) {
-      report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, d.as_axial) << "≤" << wide(9, 1, total) << "mm^2"
-             << endl;
-      book << "轴压$A_s=" << wide(9, 1, d.as_axial) << R"(\leq)" << wide(9, 1, total)
+      report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, d.as_axial) << "≤"
+             << widened(9, 1, total) << "mm^2" << endl;
+      book << "轴压$A_s=" << widened(9, 1, d.as_axial) << R"(\leq)" << widened(9, 1, total)
            << R"(mm^2$满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
       report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
     } else {
-      book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << wide(9, 1, d.as_axial) << R"(mm^2$\\[9pt])" << endl;
-      report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, d.as_axial) << "＞" << wide(9, 1, total) << "mm^2"
-             << endl;
-      report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << wide(9, 1, d.as_axial) << "mm^2" << endl;
+      book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << widened(9, 1, d.as_axial) << R"(mm^2$\\[9pt])" << endl;
+      report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, d.as_axial) << "＞"
+             << widened(9, 1, total) << "mm^2" << endl;
+      report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << widened(9, 1, d.as_axial) << "mm^2" << endl;
     }
   }
   if (d.as < 0.0f) {
     d.as_axial = as_min;
-    book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << wide(11, 1, as_min)
+    book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, as_min)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << wide(11, 1, as_min) << "mm^2" << endl;
+    report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, as_min) << "mm^2"
+           << endl;
   }
   return true;
 }
@@ -523,12 +532,12 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(⑤检查纵筋最小配筋限值:\ \\[5pt])" << endl;
-  book << "受拉侧最小配筋$A_{s,min}=" << wide(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)" << wide(7, 1, as_min)
-       << R"(mm^2$\\[9pt])" << endl;
-  report << " 纵筋最小配筋限值, 0.002b×h=" << wide(7, 1, as_min) << " mm^2" << endl;
+  book << "受拉侧最小配筋$A_{s,min}=" << widened(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)"
+       << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+  report << " 纵筋最小配筋限值, 0.002b×h=" << widened(7, 1, as_min) << " mm^2" << endl;
   const bool as_raised = d.as < as_min;
   if (as_raised) {
-    book << "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=" << wide(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    book << "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])" << endl;
   }
@@ -536,49 +545,54 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
   if (v.Asp < as_min) {
     asp_raised = d.asp < as_min;
     if (asp_raised) {
-      book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << wide(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+      book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+           << endl;
     } else {
       book << R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])" << endl;
     }
   }
   if (as_raised) {
-    report << " As=" << wide(8, 1, d.as) << " 取0.002b×h=" << wide(7, 1, as_min) << R"( mm^2; A"s=)" << wide(8, 1, d.asp) << "mm^2"
-           << endl;
-    d.line = Line() << "As=" << wide(8, 1, d.as) << ",取0.002b×h=" << wide(7, 1, as_min) << R"(mm^2;A"s=)" << wide(8, 1, d.asp)
-                    << "mm^2";
+    report << " As=" << widened(8, 1, d.as) << " 取0.002b×h=" << widened(7, 1, as_min) << R"( mm^2; A"s=)"
+           << widened(8, 1, d.asp) << "mm^2" << endl;
+    d.line = Line() << "As=" << widened(8, 1, d.as) << ",取0.002b×h=" << widened(7, 1, as_min) << R"(mm^2;A"s=)"
+                    << widened(8, 1, d.asp) << "mm^2";
   } else {
-    report << " As=" << wide(8, 1, d.as) << R"(mm^2; A"s=)" << wide(8, 1, d.asp) << " mm^2≥0.002b×h=" << wide(7, 1, as_min)
-           << "mm^2" << endl;
-    d.line = Line() << "As=" << wide(8, 1, d.as) << R"(;A"s=)" << wide(8, 1, d.asp) << "mm^2≥0.002b×h=" << wide(7, 1, as_min)
-                    << "mm^2";
+    report << " As=" << widened(8, 1, d.as) << R"(mm^2; A"s=)" << widened(8, 1, d.asp)
+           << " mm^2≥0.002b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
+    d.line = Line() << "As=" << widened(8, 1, d.as) << R"(;A"s=)" << widened(8, 1, d.asp)
+                    << "mm^2≥0.002b×h=" << widened(7, 1, as_min) << "mm^2";
   }
   if (as_raised) d.as = as_min;
   if (asp_raised) d.asp = as_min;
 
   const float rho = (d.as + d.asp) / (real(v.b) * real(v.h));
-  report << R"( 全截面纵筋配筋率: (As+A"s)/(b×h)=()" << wide(9, 1, d.as) << "+" << wide(9, 1, d.asp) << ")/(" << I(5, v.b) << "×"
-         << I(5, v.h) << ")=" << wide(9, 5, rho) << endl;
-  book << R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=()" << wide(9, 1, d.as) << "+" << wide(9, 1, d.asp) << ")/(" << I(5, v.b)
-       << R"(\times)" << I(5, v.h) << ")=" << wide(9, 5, rho) << R"($\\[5pt])" << endl;
+  report << R"( 全截面纵筋配筋率: (As+A"s)/(b×h)=()" << widened(9, 1, d.as) << "+" << widened(9, 1, d.asp) << ")/("
+         << I(5, v.b) << "×" << I(5, v.h) << ")=" << widened(9, 5, rho) << endl;
+  book << R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=()" << widened(9, 1, d.as) << "+" << widened(9, 1, d.asp) << ")/("
+       << I(5, v.b) << R"(\times)" << I(5, v.h) << ")=" << widened(9, 5, rho) << R"($\\[5pt])" << endl;
   const float rho_min = least_total_ratio(v.JS);
   if (rho < rho_min) {
-    report << R"( 全截面纵筋配筋率应满足: (As+A"s)/(b×h)≥)" << wide(6, 4, rho_min) << endl;
-    book << R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq )" << wide(6, 4, rho_min) << R"($\\[5pt])" << endl;
-    d.line = Line() << "As=" << wide(8, 1, d.as) << R"(;A"s=)" << wide(8, 1, d.asp) << R"(mm^2,应取(As+A"s)/(bh)≥)"
-                    << wide(6, 4, rho_min);
+    report << R"( 全截面纵筋配筋率应满足: (As+A"s)/(b×h)≥)" << widened(6, 4, rho_min) << endl;
+    book << R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq )" << widened(6, 4, rho_min) << R"($\\[5pt])" << endl;
+    d.line = Line() << "As=" << widened(8, 1, d.as) << R"(;A"s=)" << widened(8, 1, d.asp)
+                    << R"(mm^2,应取(As+A"s)/(bh)≥)" << widened(6, 4, rho_min);
   }
   if (d.as_axial > d.as + d.asp) {
-    book << R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A"_s=)" << wide(8, 1, d.as_axial) << R"(mm^2$\\[9pt])" << endl;
-    report << R"( 垂直弯矩作用方向轴心受压控制, 总配筋面积A"s=)" << wide(8, 1, d.as_axial) << "mm^2" << endl;
+    book << R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A"_s=)" << widened(8, 1, d.as_axial) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << R"( 垂直弯矩作用方向轴心受压控制, 总配筋面积A"s=)" << widened(8, 1, d.as_axial) << "mm^2" << endl;
     book << R"(按比例分配到两侧边\\[9pt])" << endl;
     const float as2 = d.as_axial * d.as / (d.as + d.asp);
     const float asp2 = d.as_axial * d.asp / (d.as + d.asp);
-    book << R"($A_s=\frac{)" << wide(8, 1, d.as_axial) << R"(\times)" << wide(7, 1, d.as) << "}{" << wide(7, 1, d.as) << "+"
-         << wide(7, 1, d.asp) << "}=" << wide(8, 1, as2) << R"(mm^2$\\[9pt])" << endl;
-    book << R"($A"_s=\frac{)" << wide(8, 1, d.as_axial) << R"(\times)" << wide(7, 1, d.asp) << "}{" << wide(7, 1, d.as) << "+"
-         << wide(7, 1, d.asp) << "}=" << wide(8, 1, asp2) << R"(mm^2$\\[9pt])" << endl;
-    report << " 平面外轴心受压控制,配筋As=" << wide(8, 1, as2) << R"(mm^2,A"s=)" << wide(8, 1, asp2) << "mm^2" << endl;
-    d.line = Line() << "平面外轴压控制,配As=" << wide(8, 1, as2) << R"(mm^2,A"s=)" << wide(8, 1, asp2) << "mm^2";
+    book << R"($A_s=\frac{)" << widened(8, 1, d.as_axial) << R"(\times)" << widened(7, 1, d.as) << "}{"
+         << widened(7, 1, d.as) << "+" << widened(7, 1, d.asp) << "}=" << widened(8, 1, as2) << R"(mm^2$\\[9pt])"
+         << endl;
+    book << R"($A"_s=\frac{)" << widened(8, 1, d.as_axial) << R"(\times)" << widened(7, 1, d.asp) << "}{"
+         << widened(7, 1, d.as) << "+" << widened(7, 1, d.asp) << "}=" << widened(8, 1, asp2) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " 平面外轴心受压控制,配筋As=" << widened(8, 1, as2) << R"(mm^2,A"s=)" << widened(8, 1, asp2) << "mm^2"
+           << endl;
+    d.line = Line() << "平面外轴压控制,配As=" << widened(8, 1, as2) << R"(mm^2,A"s=)" << widened(8, 1, asp2) << "mm^2";
   }
   put_result(dlg140::kResult3, d.line, 4);
   finish_files();
@@ -602,16 +616,18 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
   const float ea = std::max(real(v.h) / 30.0f, 20.0f);
   const float ei = e0 + ea;
   const float e = ei + 0.5f * real(v.h) - real(v.a);
-  book << R"($e_0=\frac{M}{N}=\frac{)" << wide(9, 2, m / 1.0e6f) << R"(\times10^3}{)" << wide(9, 1, v.N) << "}=" << wide(7, 1, e0)
-       << R"(mm,\ e_a=)" << wide(5, 1, ea) << R"(mm$\\[9pt])" << endl;
-  book << "$e_i=e_0+e_a=" << wide(6, 1, e0) << "+" << wide(6, 1, ea) << "=" << wide(7, 1, ei) << R"(mm$\\[9pt])" << endl;
-  book << "$e=e_i+h/2-a=" << wide(6, 1, ei) << "+" << I(5, v.h) << "/2-" << I(4, v.a) << "=" << wide(7, 1, e) << R"(mm$\\[9pt])"
-       << endl;
-  report << " ηns=" << wide(5, 3, so.eta_ns) << "; Cm=" << wide(5, 3, so.cm) << "; e0=" << wide(7, 2, e0) << "mm; ei="
-         << wide(7, 2, ei) << "; e=" << wide(7, 2, e) << "mm" << endl;
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, m / 1.0e6f) << R"(\times10^3}{)" << widened(9, 1, v.N)
+       << "}=" << widened(7, 1, e0) << R"(mm,\ e_a=)" << widened(5, 1, ea) << R"(mm$\\[9pt])" << endl;
+  book << "$e_i=e_0+e_a=" << widened(6, 1, e0) << "+" << widened(6, 1, ea) << "=" << widened(7, 1, ei)
+       << R"(mm$\\[9pt])" << endl;
+  book << "$e=e_i+h/2-a=" << widened(6, 1, ei) << "+" << I(5, v.h) << "/2-" << I(4, v.a) << "=" << widened(7, 1, e)
+       << R"(mm$\\[9pt])" << endl;
+  report << " ηns=" << widened(5, 3, so.eta_ns) << "; Cm=" << widened(5, 3, so.cm) << "; e0=" << widened(7, 2, e0)
+         << "mm; ei=" << widened(7, 2, ei) << "; e=" << widened(7, 2, e) << "mm" << endl;
   put_result(dlg::kResult,
-             Line() << "ηns=" << wide(5, 3, so.eta_ns) << ";Cm=" << wide(5, 3, so.cm) << ";e0=" << wide(6, 1, e0) << ";ei="
-                    << wide(6, 1, ei) << ";e=" << (std::max(ei, e) < 1000.0f ? wide(6, 2, e) : wide(6, 1, e)) << "mm",
+             Line() << "ηns=" << widened(5, 3, so.eta_ns) << ";Cm=" << widened(5, 3, so.cm)
+                    << ";e0=" << widened(6, 1, e0) << ";ei=" << widened(6, 1, ei)
+                    << ";e=" << (std::max(ei, e) < 1000.0f ? widened(6, 2, e) : widened(6, 1, e)) << "mm",
              1);
 
   // Mended: a given A's of exactly 0.01 took neither branch; up to 0.01 it is found.
@@ -625,14 +641,14 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
     return large_given(s, v.Asp, nn, ei, e, as_min, d);
   }
   if (to_find) {
-    book << R"($e_i\leq0.3h_0=0.3\times)" << I(4, h0) << "=" << wide(6, 1, 0.3f * real(h0))
+    book << R"($e_i\leq0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
          << R"(mm$,\ 可先按小偏压计算\\[9pt])" << endl;
     put_result(dlg::kResult2, "ei<0.3ho, 属于小偏心受压", 0);
     book << R"(③计算偏压所需纵筋\\[9pt])" << endl;
   } else {
     d.asp = v.Asp;
-    book << R"($e_i<0.3h_0=0.3\times)" << I(4, h0) << "=" << wide(6, 1, 0.3f * real(h0)) << R"(mm$,\ 可先按小偏压计算\\[9pt])"
-         << endl;
+    book << R"($e_i<0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+         << R"(mm$,\ 可先按小偏压计算\\[9pt])" << endl;
     report << " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。" << endl;
     put_result(dlg::kResult2, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。", 0);
   }

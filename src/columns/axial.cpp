@@ -25,14 +25,6 @@ namespace zoq {
 
 namespace {
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a force beyond
-// the usual gives ratios and areas of more digits); a calculated value never shows as
-// asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 // f'y of the bars of a member in axial compression (GB 50010 4.2.3: the bars of grade
 // 500 take 400, those of grade 600 are held to 420).
 float axial_fyp(int grade) {
@@ -64,10 +56,10 @@ void raise_to_minimum(float& as, float pjlmin, float area) {
   const float as_min = pjlmin * area / 100.0f;
   if (!(as < as_min)) return;
   as = as_min;
-  calc_book() << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << wide(11, 1, as)
+  calc_book() << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, as)
               << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << wide(11, 1, as) << "mm^2"
-                 << endl;
+  brief_report() << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, as)
+                 << "mm^2" << endl;
 }
 
 // The bar diameter for the area over the bars of the arrangement: the first listed one
@@ -98,7 +90,8 @@ void rectangle_input_lines(const BccVars& v) {
   TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
-       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << wide(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
+       << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -110,28 +103,31 @@ bool rectangle_steel(const BccVars& v, float fc, float fyp, float phi, float nn,
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
   as = (nd - fc * area) / fyp;
-  report << " N/(0.9φ)=" << wide(11, 1, nd) << "N, As=" << wide(12, 1, as) << "mm^2;选配" << I(2, nbar) << "根钢筋" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)"
-       << wide(5, 3, phi) << "}-" << wide(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}{"
-       << wide(5, 0, fyp) << "}=" << wide(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+  report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2;选配" << I(2, nbar)
+         << "根钢筋" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+       << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
   report << R"( A"s=[N/(0.9φ)-Fc×A]/F"y)" << endl;
-  report << " =[" << wide(12, 0, nn) << "/0.9×" << wide(5, 3, phi) << "-" << wide(4, 1, fc) << "×" << I(4, v.IB) << "×"
-         << I(4, v.IH) << "]/" << wide(4, 0, fyp) << "=" << wide(12, 2, as) << "mm^2" << endl;
+  report << " =[" << widened(12, 0, nn) << "/0.9×" << widened(5, 3, phi) << "-" << widened(4, 1, fc) << "×"
+         << I(4, v.IB) << "×" << I(4, v.IH) << "]/" << widened(4, 0, fyp) << "=" << widened(12, 2, as) << "mm^2"
+         << endl;
   const float rho1 = as / area;
   if (rho1 > 0.05f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho1) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
-    result = Line() << "配筋率=" << wide(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算";
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
+    result = Line() << "配筋率=" << widened(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算";
     return false;
   }
   if (rho1 > 0.03f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     as = (nd - fc * area) / (fyp - fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << wide(9, 0, nn) << R"(}{0.9\times)"
-         << wide(5, 3, phi) << "}-" << wide(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}{"
-         << wide(5, 0, fyp) << "-" << wide(4, 1, fc) << "}=" << wide(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
-    report << " N/(0.9φ)=" << wide(11, 1, nd) << "N, As=" << wide(12, 1, as) << "mm^2" << endl;
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB)
+         << R"(\times)" << I(4, v.IH) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, fc)
+         << "}=" << widened(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+    report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2" << endl;
   }
   return true;
 }
@@ -150,18 +146,19 @@ AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, in
   const float provided = static_cast<float>(nbar) * 0.25f * static_cast<float>(d) * static_cast<float>(d) * 3.1416f;
   const float rho = 100.0f * provided / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
   if (rho <= 5.0f) {
-    book << "配" << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << wide(7, 1, provided) << R"(mm^2$\\[9pt])" << endl;
+    book << "配" << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
+         << endl;
     const float rho_side = PJLSIDEMIN(bank, column_key(v.IB, v.IH), static_cast<float>(v.IB), rho);
-    book << R"(截面总配筋率$\rho=)" << wide(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << wide(5, 2, rho_side)
+    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << widened(5, 2, rho_side)
          << R"(\%$\\[9pt])" << endl;
-    report << I(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << wide(7, 1, provided) << " mm^2, ρ=" << wide(5, 2, rho)
-           << "%,单侧配筋率ρs=" << wide(5, 2, rho_side) << "%" << endl;
-    result = Line() << I(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << wide(7, 1, provided) << "mm^2,ρ="
-                    << wide(5, 2, rho) << "%";
+    report << I(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided)
+           << " mm^2, ρ=" << widened(5, 2, rho) << "%,单侧配筋率ρs=" << widened(5, 2, rho_side) << "%" << endl;
+    result = Line() << I(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+                    << "mm^2,ρ=" << widened(5, 2, rho) << "%";
   } else {
-    book << R"(截面总配筋率$\rho=)" << wide(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
-    report << " ρ=" << wide(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
-    result = Line() << "ρ=" << wide(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
+    report << " ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+    result = Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
   }
   return {provided, nbar};
 }
@@ -188,37 +185,38 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
   }
   const float rho = 100.0f * provided / area;
   if (rho > 5.0f) {
-    book << R"(截面总配筋率$\rho=)" << wide(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
-    report << " ρ=" << wide(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
+    report << " ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
     // Mended: the failure stays in the result field; the bar line used to replace it.
-    result = Line() << "ρ=" << wide(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+    result = Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
   } else {
-    book << "配" << I(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << wide(7, 1, provided) << R"(mm^2,\ \rho=)"
-         << wide(5, 2, rho) << R"(\%$\\[9pt])" << endl;
-    report << I(2, n) << "φ" << I(2, d) << "钢筋,As=" << wide(7, 1, provided) << "mm^2, ρ=" << wide(5, 2, rho) << "%" << endl;
-    result = Line() << I(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << wide(7, 1, provided) << "mm^2,ρ="
-                    << wide(5, 2, rho) << "%";
+    book << "配" << I(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
+         << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+    report << I(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho)
+           << "%" << endl;
+    result = Line() << I(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+                    << "mm^2,ρ=" << widened(5, 2, rho) << "%";
   }
-  report << " CRN=" << wide(8, 1, v.ZL) << " bars" << I(2, n) << "D" << I(2, d) << R"( A"s=)" << wide(7, 1, provided)
-         << "mm^2,Rs=" << wide(4, 2, rho) << "%" << endl;
-  report << " 轴压比Uc=" << wide(6, 3, uc) << endl;
+  report << " CRN=" << widened(8, 1, v.ZL) << " bars" << I(2, n) << "D" << I(2, d) << R"( A"s=)"
+         << widened(7, 1, provided) << "mm^2,Rs=" << widened(4, 2, rho) << "%" << endl;
+  report << " 轴压比Uc=" << widened(6, 3, uc) << endl;
   return true;
 }
 
 void circle_input_lines(const BccVars& v, float fc, float fyp, float area) {
   Unit& book = calc_book();
-  brief_report() << " CC=" << wide(5, 1, static_cast<float>(v.ICC)) << " Fc=" << wide(5, 1, fc)
-                 << " 两方向上下支撑点间距离=" << wide(9, 0, static_cast<float>(v.LH0)) << " mm" << endl;
+  brief_report() << " CC=" << widened(5, 1, static_cast<float>(v.ICC)) << " Fc=" << widened(5, 1, fc)
+                 << " 两方向上下支撑点间距离=" << widened(9, 0, static_cast<float>(v.LH0)) << " mm" << endl;
   TEXHEADR(201, "zoq0201.pdf", "受轴压(拉)圆柱设计");
   TEXZDCFIG(0, v.IH, 0, v.IH, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$D=" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 钢筋)"
-       << I(3, v.ISS) << R"(MPa,\ $N=)" << wide(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+       << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
   // Mended: the line named fy 435 and 520 for grades 500 and 600 while the design takes
   // f'y 400 and 420 (GB 50010 4.2.3); it now names the strength used.
   if (v.ISS > 235) {
-    brief_report() << " DC=" << wide(7, 0, static_cast<float>(v.IH)) << " mm,Fy= " << I(3, static_cast<int>(fyp))
-                   << " N/mm^2, 截面积=" << wide(10, 0, area) << " mm^2" << endl;
+    brief_report() << " DC=" << widened(7, 0, static_cast<float>(v.IH)) << " mm,Fy= " << I(3, static_cast<int>(fyp))
+                   << " N/mm^2, 截面积=" << widened(10, 0, area) << " mm^2" << endl;
   }
 }
 
@@ -227,8 +225,8 @@ void circle_input_lines(const BccVars& v, float fc, float fyp, float area) {
 // fc A against N/(0.9φ): true when the concrete alone carries the force.
 bool concrete_suffices(float fc_area, float nn, float phi, float nd) {
   if (fc_area < nd) return false;
-  calc_book() << R"($f_cA\geq \frac{N}{0.9\varphi}=\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)" << wide(5, 3, phi) << "}="
-              << wide(12, 2, nd) << R"(\ N$\\[9pt])" << endl;
+  calc_book() << R"($f_cA\geq \frac{N}{0.9\varphi}=\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+              << widened(5, 3, phi) << "}=" << widened(12, 2, nd) << R"(\ N$\\[9pt])" << endl;
   brief_report() << " 按构造要求配置纵向钢筋。" << endl;
   calc_book() << R"( 按构造要求配置纵向钢筋。\\[9pt])" << endl;
   return true;
@@ -248,23 +246,23 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   int nbar = KFDND1(bank, column_key(b, h));
   const float fc = GETFC(static_cast<float>(v.ICC));
   const float fyp = axial_fyp(v.ISS);
-  report << " C" << I(2, v.ICC) << "; Fc=" << wide(5, 1, fc) << R"(MPa; F"y=)" << wide(5, 1, fyp) << "MPa; Lo=" << I(6, v.LH0)
-         << "mm" << endl;
+  report << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
+         << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
   rectangle_input_lines(v);
 
   const float area = static_cast<float>(b) * static_cast<float>(h);
-  report << " B,H=" << wide(7, 0, static_cast<float>(b)) << "," << wide(7, 0, static_cast<float>(h)) << " mm; Ac="
-         << wide(9, 0, area) << " mm^2; N=" << wide(11, 2, v.ZL) << "kN" << endl;
+  report << " B,H=" << widened(7, 0, static_cast<float>(b)) << "," << widened(7, 0, static_cast<float>(h))
+         << " mm; Ac=" << widened(9, 0, area) << " mm^2; N=" << widened(11, 2, v.ZL) << "kN" << endl;
   const int side = std::min(b, h);
   const float lambda = static_cast<float>(v.LH0) / static_cast<float>(side);
   const float phi = GETRPHI(1, 1, lambda);
-  book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << wide(6, 1, lambda) << R"(,\ \varphi=)"
-       << wide(5, 3, phi) << R"($\\[9pt])" << endl;
-  report << " Lo/b=" << wide(7, 2, lambda) << "; φ=" << wide(7, 4, phi) << endl;
+  book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+       << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
   const float fc_area = fc * area;
-  report << " Ac=" << wide(9, 0, area) << "mm^2,Fc×Ac=" << wide(11, 1, fc_area) << "N" << endl;
-  book << "$f_cA=" << wide(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h) << "=" << wide(12, 2, fc_area)
-       << R"(\ N$\\[9pt])" << endl;
+  report << " Ac=" << widened(9, 0, area) << "mm^2,Fc×Ac=" << widened(11, 1, fc_area) << "N" << endl;
+  book << "$f_cA=" << widened(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h) << "="
+       << widened(12, 2, fc_area) << R"(\ N$\\[9pt])" << endl;
   const float nn = 1000.0f * v.ZL;
   const float nd = nn / (0.9f * phi);
 
@@ -301,8 +299,9 @@ void CCENTPJ(const BccVars& v) {
   const float uc = nn / fc_area;
   const float x = static_cast<float>(v.LH0) / d;
   const float phi = GETPHIC(x);
-  report << " 长细比lo/d=" << wide(7, 2, x) << " 稳定系数φ=" << wide(6, 3, phi) << endl;
-  book << "$f_cA=" << wide(4, 1, fc) << R"(\times)" << wide(9, 0, area) << "=" << wide(12, 2, fc_area) << R"(\ N$\\[9pt])" << endl;
+  report << " 长细比lo/d=" << widened(7, 2, x) << " 稳定系数φ=" << widened(6, 3, phi) << endl;
+  book << "$f_cA=" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "=" << widened(12, 2, fc_area)
+       << R"(\ N$\\[9pt])" << endl;
   const float nd = nn / (0.9f * phi);
 
   std::string result;
@@ -312,41 +311,44 @@ void CCENTPJ(const BccVars& v) {
     result = kNoSteelNeeded;
   } else {
     as = (nd - fc_area) / fyp;
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)"
-         << wide(5, 3, phi) << "}-" << wide(4, 1, fc) << R"(\times)" << wide(9, 0, area) << "}{" << wide(5, 0, fyp) << "}="
-         << wide(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+         << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "}{"
+         << widened(5, 0, fyp) << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
     report << R"( 计算出的A"s=[N/(0.9φ)-Fc×A]/F"y=)" << endl;
-    report << " =[" << wide(9, 0, nn) << "/(0.9×" << wide(5, 3, phi) << ")-" << wide(4, 1, fc) << "×" << wide(9, 0, area) << "]/"
-           << wide(5, 0, fyp) << "=" << wide(8, 1, as) << "mm^2" << endl;
+    report << " =[" << widened(9, 0, nn) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc) << "×"
+           << widened(9, 0, area) << "]/" << widened(5, 0, fyp) << "=" << widened(8, 1, as) << "mm^2" << endl;
     const float rho1 = as / area;
     if (rho1 > 0.05f) {
-      report << " 配筋率=" << wide(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算" << endl;
-      book << R"(配筋率$\rho=)" << wide(5, 2, 100.0f * rho1) << R"(\%>5\%$, 截面太小，请增大后再算\\[9pt])" << endl;
-      put_result(dlg::kResult, Line() << "配筋率=" << wide(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算", 0);
+      report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算" << endl;
+      book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho1) << R"(\%>5\%$, 截面太小，请增大后再算\\[9pt])" << endl;
+      put_result(dlg::kResult,
+                 Line() << "配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算", 0);
       finish_files();
       put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 0);
       return;
     }
     if (rho1 > 0.03f) {
-      book << " 配筋率=" << wide(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
-      report << " 配筋率=" << wide(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+      report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
       as = (nd - fc_area) / (fyp - fc);
-      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << wide(9, 0, nn) << R"(}{0.9\times)"
-           << wide(5, 3, phi) << "}-" << wide(4, 1, fc) << R"(\times)" << wide(9, 0, area) << "}{" << wide(5, 0, fyp) << "-"
-           << wide(4, 1, fc) << "}=" << wide(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
-      report << " N/(0.9φ)=" << wide(11, 1, nn) << "/(0.9×" << wide(5, 3, phi) << ")=" << wide(11, 1, nd) << "N, As="
-             << wide(8, 1, as) << endl;
+      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+           << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area)
+           << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, fc) << "}=" << widened(7, 2, as) << R"(\ mm^2$\\[9pt])"
+           << endl;
+      report << " N/(0.9φ)=" << widened(11, 1, nn) << "/(0.9×" << widened(5, 3, phi) << ")=" << widened(11, 1, nd)
+             << "N, As=" << widened(8, 1, as) << endl;
     }
   }
   // Mended: as in the rectangular design, a minimum ratio above 0 gives its bars also
   // where the concrete alone carries the force.
   if (!no_steel || v.PJLMIN > 0.0f) {
     if (as < as_min) {
-      report << " 由最小配筋率确定ASmin=" << wide(6, 1, as_min) << endl;
+      report << " 由最小配筋率确定ASmin=" << widened(6, 1, as_min) << endl;
       as = as_min;
-      book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << wide(11, 1, as)
+      book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, as)
            << R"(mm^2$\\[9pt])" << endl;
-      report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << wide(11, 1, as) << "mm^2" << endl;
+      report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, as) << "mm^2"
+             << endl;
     }
     if (!circle_bars(v, area, uc, as, result)) {
       put_result(dlg::kResult, result, 0);
@@ -377,13 +379,14 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   float area = 0.0f;
   if (circle) {
     area = d * 0.7854f * d;
-    report << " D=" << wide(7, 0, d) << " mm; Ac=" << wide(9, 0, area) << " mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; Lo=" << I(7, v.LH0) << "mm"
+           << endl;
   } else {
     area = static_cast<float>(v.IB) * d;
-    report << " B,H=" << wide(7, 0, static_cast<float>(v.IB)) << "," << wide(7, 0, d) << "mm; Ac=" << wide(9, 0, area)
-           << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
+    report << " B,H=" << widened(7, 0, static_cast<float>(v.IB)) << "," << widened(7, 0, d)
+           << "mm; Ac=" << widened(9, 0, area) << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
   }
-  report << " Fy=" << wide(4, 0, fy) << "MPa" << endl;
+  report << " Fy=" << widened(4, 0, fy) << "MPa" << endl;
   TEXHEADR(201, "zoq0201.pdf", "受轴拉柱设计");
   if (circle) {
     TEXZDCFIG(0, v.IH, 0, v.IH, 0);
@@ -392,18 +395,20 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   }
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
-       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << wide(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
+       << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
 
   const float n_abs = 1000.0f * std::fabs(v.ZL);
   const float as = n_abs / fy;
   const float as1 = as / static_cast<float>(nbar);
-  book << R"($A_s=\frac{N}{f_y}=\frac{)" << wide(11, 2, n_abs) << "}{" << wide(4, 0, fy) << "}=" << wide(12, 2, as)
-       << R"(\ mm^2$\\[9pt])" << endl;
+  book << R"($A_s=\frac{N}{f_y}=\frac{)" << widened(11, 2, n_abs) << "}{" << widened(4, 0, fy)
+       << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.22)" << endl;
-  report << " As=N/fy=" << wide(11, 2, n_abs) << "/" << wide(4, 0, fy) << "=" << wide(12, 2, as) << "mm^2" << endl;
-  report << " 选配" << I(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << wide(6, 1, as1) << " mm^2" << endl;
+  report << " As=N/fy=" << widened(11, 2, n_abs) << "/" << widened(4, 0, fy) << "=" << widened(12, 2, as) << "mm^2"
+         << endl;
+  report << " 选配" << I(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
 
   static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
   static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
@@ -421,16 +426,16 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   }
   const int dia = kDiameters[found - std::begin(kAreas)];
   const float provided = static_cast<float>(nbar) * *found;
-  report << " N=" << wide(8, 2, v.ZL) << "kN; As=" << wide(8, 1, as) << "mm^2;选配" << I(2, nbar) << "根直径" << I(2, dia)
-         << "mm的钢筋" << endl;
-  book << "可选配" << I(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)" << wide(9, 1, provided)
-       << R"(mm^2$\\[9pt])" << endl;
+  report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << I(2, nbar) << "根直径"
+         << I(2, dia) << "mm的钢筋" << endl;
+  book << "可选配" << I(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"
+       << widened(9, 1, provided) << R"(mm^2$\\[9pt])" << endl;
   const float rho = 100.0f * provided / area;
-  report << " 实配As=" << wide(7, 1, provided) << " mm^2,ρ=" << wide(5, 2, rho) << " %" << endl;
-  book << R"(实配$\rho=)" << wide(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  report << " 实配As=" << widened(7, 1, provided) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
+  book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
   put_result(dlg::kResult,
-             Line() << "配" << I(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << wide(7, 1, provided)
-                    << " mm^2,ρ=" << wide(5, 2, rho) << " %",
+             Line() << "配" << I(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << widened(7, 1, provided)
+                    << " mm^2,ρ=" << widened(5, 2, rho) << " %",
              0);
   finish_files();
 }
@@ -480,7 +485,7 @@ void register_axial_columns(Registry& r) {
       CENTPJ(s.bank, v);
     } else {
       // A force that the read-back let through yet is next to nothing.
-      const std::string line = Line() << "轴向力=" << wide(8, 5, v.ZL) << "kN,接近于0？";
+      const std::string line = Line() << "轴向力=" << widened(8, 5, v.ZL) << "kN,接近于0？";
       brief_report() << " " << line << endl;
       put_result(dlg::kResult, line, 0);
       brief_report().close();

@@ -31,14 +31,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a long column
-// or a large force can give ηs or ξ of two digits, a tiny N eccentricities of metres);
-// a calculated value never shows as asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 // fy (in the plane, for both faces) by the steel grade.
 float steel_fy(int grade) {
   if (grade < 400) return 300.0f;
@@ -50,7 +42,7 @@ float steel_fy(int grade) {
 // The additional eccentricity (6.2.5): h/30, at least 20 mm, with its book lines.
 float additional_eccentricity(int h, int field) {
   const float ea = real(h) / 30.0f;
-  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << I(5, h) << "}{30}=" << wide(field, 1, ea) << "mm" << endl;
+  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << I(5, h) << "}{30}=" << widened(field, 1, ea) << "mm" << endl;
   if (ea < 20.0f) {
     calc_book() << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;
     return 20.0f;
@@ -76,14 +68,16 @@ std::string minimum_line(float as, float as_min, bool blank_before_take) {
   book << R"(检验最小配筋率\\[5pt])" << endl;
   std::string line;
   if (as >= as_min) {
-    book << R"($A_s=A"_s=)" << wide(11, 1, as) << R"(mm^2\geq 0.002bh=)" << wide(11, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-    line = Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2≥0.002b×h=" << wide(11, 1, as_min) << "mm^2";
+    book << R"($A_s=A"_s=)" << widened(11, 1, as) << R"(mm^2\geq 0.002bh=)" << widened(11, 1, as_min)
+         << R"(mm^2$\\[9pt])" << endl;
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥0.002b×h=" << widened(11, 1, as_min) << "mm^2";
     report << " " << line << endl;
   } else {
-    book << R"($A_s=A"_s=)" << wide(11, 1, as) << R"(mm^2$取$0.002bh=)" << wide(11, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-    line = Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2取0.002b×h=" << wide(11, 1, as_min) << "mm^2";
-    report << R"( As=A"s=)" << wide(11, 1, as) << (blank_before_take ? " mm^2取0.002b×h=" : "mm^2取0.002b×h=")
-           << wide(11, 1, as_min) << "mm^2" << endl;
+    book << R"($A_s=A"_s=)" << widened(11, 1, as) << R"(mm^2$取$0.002bh=)" << widened(11, 1, as_min)
+         << R"(mm^2$\\[9pt])" << endl;
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2取0.002b×h=" << widened(11, 1, as_min) << "mm^2";
+    report << R"( As=A"s=)" << widened(11, 1, as) << (blank_before_take ? " mm^2取0.002b×h=" : "mm^2取0.002b×h=")
+           << widened(11, 1, as_min) << "mm^2" << endl;
   }
   return line;
 }
@@ -108,88 +102,96 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
   const float n_star = c.gamma * nn;
   const float xi = n_star / (alpha1 * c.fc * real(c.b) * h0);
   if (!c.seismic) {
-    book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << wide(9, 0, nn) << "}{" << wide(4, 2, alpha1)
-         << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << wide(5, 3, xi)
-         << R"($\\[9pt])" << endl;
+    book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << widened(9, 0, nn) << "}{"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   } else {
-    book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)"
-         << wide(9, 0, nn) << "}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h0) << "}=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
+    book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << widened(4, 2, c.gamma)
+         << R"(\times)" << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
+         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   }
-  book << R"($e_i=\eta_se_0+e_a=)" << wide(5, 3, eta) << R"(\times)" << wide(7, 1, e0) << "+" << wide(5, 1, ea) << "="
-       << wide(7, 2, ei) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_i=\eta_se_0+e_a=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+" << widened(5, 1, ea)
+       << "=" << widened(7, 2, ei) << R"(mm$\\[9pt])" << endl;
   const float x = xi * h0;
   if (xi <= c.xib) {
-    report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(6, 3, xi) << " ≤ξb=" << wide(5, 3, c.xib) << ",属于大偏心受压" << endl;
+    report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ≤ξb=" << widened(5, 3, c.xib)
+           << ",属于大偏心受压" << endl;
     put_result(dlg::kResult2,
-               Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "≤ξb=" << wide(5, 3, c.xib) << ",属于大偏心受压", 1);
+               Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi) << "≤ξb=" << widened(5, 3, c.xib)
+                      << ",属于大偏心受压",
+               1);
     if (x >= 2.0f * real(c.a)) {
-      book << "$x=" << wide(6, 1, x) << R"(mm\geq 2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << wide(5, 3, xi)
+      book << "$x=" << widened(6, 1, x) << R"(mm\geq 2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
            << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
       const float e = ei + 0.5f * real(c.h) - real(c.a);
-      book << R"($e=\eta_se_0+e_a+0.5h-a_s=)" << wide(5, 3, eta) << R"(\times)" << wide(7, 1, e0) << "+" << wide(5, 1, ea)
-           << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << wide(7, 2, e) << R"(mm$\\[9pt])" << endl;
-      report << " 计入ηs后ei=" << wide(6, 1, ei) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+      book << R"($e=\eta_se_0+e_a+0.5h-a_s=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+"
+           << widened(5, 1, ea) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 2, e)
+           << R"(mm$\\[9pt])" << endl;
+      report << " 计入ηs后ei=" << widened(6, 1, ei) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
       const float as =
           (n_star * e - alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x)) / (c.fy * real(c.h0 - c.a));
-      const Line rest = Line() << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                               << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)"
-                               << wide(6, 1, x) << ")}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-                               << I(3, c.a) << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])";
+      const Line rest = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+                               << I(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0)
+                               << R"(-0.5\times)" << widened(6, 1, x) << ")}{" << widened(4, 0, c.fy) << R"(\times()"
+                               << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
       if (!c.seismic) {
         book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
-        book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, e) << "-" << rest << endl;
+        book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e) << "-" << rest << endl;
       } else {
         book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
-        book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, e)
-             << "-" << rest << endl;
+        book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
+             << widened(6, 1, e) << "-" << rest << endl;
       }
       return as;
     }
-    book << "$x=" << wide(6, 1, x) << R"(mm<2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << wide(5, 3, xi)
+    book << "$x=" << widened(6, 1, x) << R"(mm<2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
          << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
     const float as = n_star * ep / (c.fy * real(c.h0 - c.a));
-    const Line values = Line() << wide(6, 1, ep) << "}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-                               << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])";
-    const Line brief_values = Line() << wide(6, 1, ep) << ")/[" << wide(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
-                                     << ")]=" << wide(8, 1, as) << "mm^2";
+    const Line values = Line() << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
+                               << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
+    const Line brief_values = Line() << widened(6, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-"
+                                     << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
     if (!c.seismic) {
-      book << R"($A_s=A"_s=\frac{Ne"}{f_y(h_0-a_s)}=\frac{)" << wide(9, 0, nn) << R"(\times)" << values << endl;
-      report << R"( As=A"s=(Ne")/[fy(h0-as)]=()" << wide(9, 0, nn) << "×" << brief_values << endl;
+      book << R"($A_s=A"_s=\frac{Ne"}{f_y(h_0-a_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << values << endl;
+      report << R"( As=A"s=(Ne")/[fy(h0-as)]=()" << widened(9, 0, nn) << "×" << brief_values << endl;
     } else {
-      book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a_s)}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)"
-           << wide(9, 0, nn) << R"(\times)" << values << endl;
-      report << R"( As=A"s=(γRE×Ne")/[fy(h0-as)]=()" << wide(4, 2, c.gamma) << "×" << wide(9, 0, nn) << "×" << brief_values
-             << endl;
+      book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a_s)}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
+           << widened(9, 0, nn) << R"(\times)" << values << endl;
+      report << R"( As=A"s=(γRE×Ne")/[fy(h0-as)]=()" << widened(4, 2, c.gamma) << "×" << widened(9, 0, nn) << "×"
+             << brief_values << endl;
     }
     return as;
   }
-  book << "$x=" << wide(7, 1, x) << R"(mm;\xi=)" << wide(6, 3, xi) << R"(>\xi_b=)" << wide(5, 3, c.xib)
+  book << "$x=" << widened(7, 1, x) << R"(mm;\xi=)" << widened(6, 3, xi) << R"(>\xi_b=)" << widened(5, 3, c.xib)
        << R"($,\ 属于小偏心受压\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "＞ξb=" << wide(5, 3, c.xib) << ",属于小偏心受压" << endl;
+  report << " x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, c.xib)
+         << ",属于小偏心受压" << endl;
   put_result(dlg::kResult2,
-             Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "＞ξb=" << wide(5, 3, c.xib) << ",属于小偏心受压", 1);
+             Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, c.xib)
+                    << ",属于小偏心受压",
+             1);
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << wide(6, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float fcb = alpha1 * c.fc * real(c.b);
   const float t = (n_star * e - 0.43f * fcb * h0 * h0) / ((c.block.beta1 - c.xib) * real(c.h0 - c.a));
   const float xi2 = (n_star - c.xib * fcb * h0) / (t + fcb * h0) + c.xib;
   const float as = (n_star * e - fcb * h0 * h0 * xi2 * (1.0f - 0.5f * xi2)) / (c.fy * real(c.h0 - c.a));
-  report << " ξ=" << wide(16, 3, xi2) << endl;
-  const Line rest = Line() << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)"
-                           << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(^2\times)" << wide(5, 3, xi2) << R"(\times(1-)"
-                           << wide(5, 3, xi2) << "/2)}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-                           << R"()}$\\[9pt])";
+  report << " ξ=" << widened(16, 3, xi2) << endl;
+  const Line rest = Line() << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
+                           << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(^2\times)"
+                           << widened(5, 3, xi2) << R"(\times(1-)" << widened(5, 3, xi2) << "/2)}{"
+                           << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << R"()}$\\[9pt])";
   if (!c.seismic) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << rest << endl;
+    book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << rest << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << R"(\times)" << rest << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)" << rest
+         << endl;
   }
-  book << R"(\indent$=)" << wide(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -206,21 +208,24 @@ void RECPJSNP(const CgpVars& v) {
   c.seismic = v.KDZ > 0;
   const float l0 = v.lc;
   report << " 对称配筋矩形偏心受压排架柱承载力计算" << endl;
-  report << " b=" << wide(5, 0, real(c.b)) << "mm; h=" << wide(6, 0, real(c.h)) << "mm; a=" << I(3, c.a) << "mm; h0="
-         << wide(6, 0, real(c.h0)) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(c.b)) << "mm; h=" << widened(6, 0, real(c.h)) << "mm; a=" << I(3, c.a)
+         << "mm; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   TEXHEADR(218, "zoq0218.pdf", "矩形截面对称配筋偏心受压排架柱承载力计算");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=a"_s=)" << I(3, c.a) << R"(mm,\ l_0=)"
-       << wide(7, 0, l0) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
+       << widened(7, 0, l0) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])"
+       << endl;
   const float area = real(c.b) * real(c.h);
   const float as_min = 0.002f * area;
   c.fc = GETFC(real(v.CC));
   c.fy = steel_fy(v.JS);
-  report << " M=" << wide(7, 2, v.M2) << " kN-m; N=" << wide(12, 2, v.N) << " kN; Fy=" << wide(5, 0, c.fy) << " N/mm^2" << endl;
-  book << "轴力(压为正)$N=" << wide(12, 2, v.N) << R"(kN,\ M_2=)" << wide(7, 2, v.M2)
+  report << " M=" << widened(7, 2, v.M2) << " kN-m; N=" << widened(12, 2, v.N) << " kN; Fy=" << widened(5, 0, c.fy)
+         << " N/mm^2" << endl;
+  book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(7, 2, v.M2)
        << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
-  report << " C" << I(2, v.CC) << " 计算长度lo=" << wide(7, 0, l0) << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
+  report << " C" << I(2, v.CC) << " 计算长度lo=" << widened(7, 0, l0)
+         << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   if (v.N < 0.0f) {
     book << R"(柱受拉不能算\\[9pt])" << endl;
@@ -237,40 +242,42 @@ void RECPJSNP(const CgpVars& v) {
   const float alpha1 = c.block.alpha1;
   const float x = c.gamma * nn / (alpha1 * c.fc * real(c.b));
   if (!c.seismic) {
-    book << R"(受压区高度$x=\frac{N}{\alpha_1f_cb}=\frac{)" << wide(9, 0, nn) << "}{" << wide(4, 2, alpha1) << R"(\times)"
-         << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << wide(7, 1, x) << R"(mm$\\[9pt])" << endl;
-  } else {
-    book << R"(受压区高度$x=\frac{\gamma_{RE}N}{\alpha_1f_cb}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn)
-         << "}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << wide(7, 1, x)
+    book << R"(受压区高度$x=\frac{N}{\alpha_1f_cb}=\frac{)" << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1)
+         << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(7, 1, x)
          << R"(mm$\\[9pt])" << endl;
+  } else {
+    book << R"(受压区高度$x=\frac{\gamma_{RE}N}{\alpha_1f_cb}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
+         << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+         << I(4, c.b) << "}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   const float i = 0.289f * real(c.h);
   const float ea = std::max(real(c.h) / 30.0f, 20.0f);
   // Mended: the seismic e0 was γRE M/N (see the head of this file).
   const float e0 = 1000.0f * v.M2 / v.N;
-  book << R"($e_0=\frac{M}{N}=\frac{)" << wide(9, 2, v.M2) << R"(\times10^3}{)" << wide(9, 1, v.N) << "}=" << wide(7, 1, e0)
-       << R"(mm,\ e_a=)" << wide(5, 1, ea) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, v.M2) << R"(\times10^3}{)" << widened(9, 1, v.N)
+       << "}=" << widened(7, 1, e0) << R"(mm,\ e_a=)" << widened(5, 1, ea) << R"(mm$\\[9pt])" << endl;
   const float zeta0 = 0.5f * c.fc * area / nn;
-  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << wide(4, 1, c.fc) << R"(\times)" << wide(9, 0, area) << "/" << wide(9, 0, nn) << "="
-       << wide(6, 2, zeta0) << endl;
+  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, area) << "/"
+       << widened(9, 0, nn) << "=" << widened(6, 2, zeta0) << endl;
   const float zeta = curvature_factor(zeta0, R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])", R"($\\[9pt])");
-  report << " 长细比lo/i=" << wide(5, 1, l0 / i) << "; lo/h=" << wide(5, 1, l0 / real(c.h)) << "; ζc=" << wide(9, 3, zeta)
-         << "; M/N=" << wide(7, 1, 1000.0f * v.M2 / v.N) << " mm" << endl;
+  report << " 长细比lo/i=" << widened(5, 1, l0 / i) << "; lo/h=" << widened(5, 1, l0 / real(c.h))
+         << "; ζc=" << widened(9, 3, zeta) << "; M/N=" << widened(7, 1, 1000.0f * v.M2 / v.N) << " mm" << endl;
   book << R"(根据混凝土规范式(B.0.4-2)\\[5pt])" << endl;
   book << R"($\eta_{s}=1+\frac{1}{1500(e_0+e_a)/h_0}(\frac{l_0}{h})^2\zeta_c$\\[9pt])" << endl;
-  report << " ea=" << wide(9, 1, ea) << "mm; ei=e0+ea=" << wide(9, 1, e0 + ea) << " mm" << endl;
+  report << " ea=" << widened(9, 1, ea) << "mm; ei=e0+ea=" << widened(9, 1, e0 + ea) << " mm" << endl;
   const float lh = l0 / real(c.h);
   const float eta = 1.0f + lh * lh * zeta / (1500.0f * (e0 + ea) / real(c.h0));
-  book << R"(\indent$=1+\frac{1}{1500\times()" << wide(6, 1, e0) << "+" << wide(6, 1, ea) << ")/" << I(4, c.h0)
-       << R"(}(\frac{)" << wide(7, 0, l0) << "}{" << I(4, c.h) << R"(})^2\times)" << wide(5, 3, zeta) << "=" << wide(5, 3, eta)
-       << R"($\\[9pt])" << endl;
+  book << R"(\indent$=1+\frac{1}{1500\times()" << widened(6, 1, e0) << "+" << widened(6, 1, ea) << ")/" << I(4, c.h0)
+       << R"(}(\frac{)" << widened(7, 0, l0) << "}{" << I(4, c.h) << R"(})^2\times)" << widened(5, 3, zeta) << "="
+       << widened(5, 3, eta) << R"($\\[9pt])" << endl;
   const float ei = eta * e0 + ea;
-  report << " ηs=1+(lo/h)^2ζc×h0/(1500ei)=" << wide(9, 3, eta) << endl;
-  put_result(dlg::kResult, Line() << "ea=" << wide(6, 1, ea) << "mm;ηs=" << wide(9, 3, eta), 1);
+  report << " ηs=1+(lo/h)^2ζc×h0/(1500ei)=" << widened(9, 3, eta) << endl;
+  put_result(dlg::kResult, Line() << "ea=" << widened(6, 1, ea) << "mm;ηs=" << widened(9, 3, eta), 1);
   const float ep = ei - 0.5f * real(c.h) + real(c.a);
-  book << R"($e"=\eta_se_0+e_a-0.5h+a_s=)" << wide(5, 3, eta) << R"(\times)" << wide(7, 1, e0) << "+" << wide(5, 1, ea)
-       << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << wide(7, 2, ep) << R"(mm$\\[9pt])" << endl;
-  report << " 计入ηs后ei=" << wide(6, 1, ei) << R"(mm; e"=)" << wide(7, 2, ep) << " mm" << endl;
+  book << R"($e"=\eta_se_0+e_a-0.5h+a_s=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+"
+       << widened(5, 1, ea) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 2, ep)
+       << R"(mm$\\[9pt])" << endl;
+  report << " 计入ηs后ei=" << widened(6, 1, ei) << R"(mm; e"=)" << widened(7, 2, ep) << " mm" << endl;
   const float as = bars_218(c, nn, e0, ea, eta, ei, ep);
   put_result(dlg140::kResult3, minimum_line(as, as_min, false), 1);
   finish_files();
@@ -301,7 +308,7 @@ struct Load219 {
 // The result line of the flange cases in field 1026 and the As line.
 void flange_result(const std::string& line, float as) {
   put_result(dlg::kResult2, line, 1);
-  brief_report() << " As=" << wide(7, 1, as) << "mm^2" << endl;
+  brief_report() << " As=" << widened(7, 1, as) << "mm^2" << endl;
 }
 
 // The compression depth within the flange (x ≤ h'f).
@@ -313,53 +320,59 @@ float flange_bars_219(const Bent219& c, const Load219& g, float x) {
   if (x < 2.0f * real(c.a)) {
     book << R"($x<2a"_s$,\ 属于大偏心受压\\[9pt])" << endl;
     const float ep = g.ei - 0.5f * real(c.h) + real(c.a);
-    book << R"($e"=e_i-0.5h+a_s=)" << wide(7, 1, g.ei) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "="
-         << wide(7, 2, ep) << R"(mm$\\[9pt])" << endl;
+    book << R"($e"=e_i-0.5h+a_s=)" << widened(7, 1, g.ei) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "="
+         << widened(7, 2, ep) << R"(mm$\\[9pt])" << endl;
     // Mended: the brief line of a seismic design printed γRE where the value had none;
     // the value now has it and the book shows it too.
     const float as = n_star * ep / (c.fy * real(c.h0 - c.a));
-    const Line tail = Line() << wide(7, 1, ep) << "}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-                             << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])";
-    const Line brief_tail = Line() << wide(7, 1, ep) << ")/[" << wide(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
-                                   << ")]=" << wide(8, 1, as) << "mm^2";
+    const Line tail = Line() << widened(7, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
+                             << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
+    const Line brief_tail = Line() << widened(7, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-"
+                                   << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
     if (!c.seismic) {
-      book << R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << tail << endl;
-      report << R"( As=(Ne")/[Fy×(h"0-as)]=()" << wide(9, 0, g.nn) << "×" << brief_tail << endl;
+      book << R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << tail << endl;
+      report << R"( As=(Ne")/[Fy×(h"0-as)]=()" << widened(9, 0, g.nn) << "×" << brief_tail << endl;
     } else {
-      book << R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, g.nn)
-           << R"(\times)" << tail << endl;
-      report << R"( As=(γRE×N×e")/[Fy×(h"0-as)]=()" << wide(4, 2, c.gamma) << "×" << wide(9, 0, g.nn) << "×" << brief_tail
-             << endl;
+      book << R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
+           << widened(9, 0, g.nn) << R"(\times)" << tail << endl;
+      report << R"( As=(γRE×N×e")/[Fy×(h"0-as)]=()" << widened(4, 2, c.gamma) << "×" << widened(9, 0, g.nn) << "×"
+             << brief_tail << endl;
     }
-    report << " 计入ηs后ei=" << wide(6, 1, g.ei) << R"(mm;e"=)" << wide(6, 1, ep) << " mm" << endl;
-    flange_result(Line() << "x=" << wide(7, 1, x) << ";计入ηs后ei=" << wide(6, 1, g.ei) << R"(;e"=)" << wide(6, 1, ep) << " mm",
+    report << " 计入ηs后ei=" << widened(6, 1, g.ei) << R"(mm;e"=)" << widened(6, 1, ep) << " mm" << endl;
+    flange_result(Line() << "x=" << widened(7, 1, x) << ";计入ηs后ei=" << widened(6, 1, g.ei) << R"(;e"=)"
+                         << widened(6, 1, ep) << " mm",
                   as);
     return as;
   }
   book << R"($x\leq h"_f,\ x\geq 2a"_s$,\ 属于大偏心受压\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+0.5h-a_s=)" << wide(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
-       << wide(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
+       << widened(7, 2, e) << R"(mm$\\[9pt])" << endl;
   const float as = (n_star * e - alpha1 * c.fc * real(c.bf) * x * (real(c.h0) - 0.5f * x)) / (c.fy * real(c.h0 - c.a));
   if (!c.seismic) {
     report << R"( A"s=[Ne-α1×Fc×b"f×x(h0-0.5x)]/[F"y(h0-a"s)])" << endl;
     book << R"($A"_s=\frac{Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-         << wide(4, 1, c.fc) << R"(\times)" << I(4, c.bf) << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, c.h0)
-         << R"(-0.5\times)" << wide(6, 1, x) << ")}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << " =[" << wide(9, 0, g.nn) << "×" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << "×" << wide(4, 1, c.fc) << "×"
-           << I(4, c.bf) << "×" << wide(6, 1, x) << "×(" << I(4, c.h0) << "-0.5×" << wide(6, 1, x) << ")]/[" << wide(4, 0, c.fy)
-           << "×(" << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << wide(7, 1, as) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "-"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf) << R"(\times)"
+         << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{"
+         << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(7, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " =[" << widened(9, 0, g.nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
+           << widened(4, 1, c.fc) << "×" << I(4, c.bf) << "×" << widened(6, 1, x) << "×(" << I(4, c.h0) << "-0.5×"
+           << widened(6, 1, x) << ")]/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+           << ")]=" << widened(7, 1, as) << "mm^2" << endl;
   } else {
     book << R"($A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "-"
-         << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.bf) << R"(\times)" << wide(6, 1, x)
-         << R"(\times()" << I(4, c.h0) << "-" << wide(6, 1, x) << "/2)}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0)
-         << "-" << I(3, c.a) << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, g.nn) << R"(\times)"
+         << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+         << I(4, c.bf) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << "-" << widened(6, 1, x)
+         << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " 计入ηs后ei=" << wide(6, 1, g.ei) << " mm; e=" << wide(6, 1, e) << "mm" << endl;
-  flange_result(Line() << "x=" << wide(7, 1, x) << ";计入ηs后ei=" << wide(6, 1, g.ei) << ";e=" << wide(6, 1, e) << "mm", as);
+  report << " 计入ηs后ei=" << widened(6, 1, g.ei) << " mm; e=" << widened(6, 1, e) << "mm" << endl;
+  flange_result(
+      Line() << "x=" << widened(7, 1, x) << ";计入ηs后ei=" << widened(6, 1, g.ei) << ";e=" << widened(6, 1, e) << "mm",
+      as);
   return as;
 }
 
@@ -376,57 +389,64 @@ float web_bars_219(const Bent219& c, const Load219& g) {
   float x = (n_star - c.f) / fcb;
   if (!c.seismic) {
     book << R"($x=\frac{N-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << wide(12, 0, g.nn);
+    book << R"($=\frac{)" << widened(12, 0, g.nn);
   } else {
     book << R"($x=\frac{\gamma_{RE}N-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(12, 0, g.nn);
+    book << R"($=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(12, 0, g.nn);
   }
-  book << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times()" << I(4, c.bf) << "-" << I(3, c.b)
-       << R"()\times)" << wide(6, 1, c.hf) << "}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << "}=" << wide(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times()" << I(4, c.bf) << "-"
+       << I(3, c.b) << R"()\times)" << widened(6, 1, c.hf) << "}{" << widened(4, 2, alpha1) << R"(\times)"
+       << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   float xi = x / h0;
-  book << R"(相对界限受压区高度$\xi=\frac{x}{h_0}=\frac{)" << wide(9, 1, x) << "}{" << I(4, c.h0) << "}=" << wide(5, 3, xi)
-       << endl;
+  book << R"(相对界限受压区高度$\xi=\frac{x}{h_0}=\frac{)" << widened(9, 1, x) << "}{" << I(4, c.h0)
+       << "}=" << widened(5, 3, xi) << endl;
   if (xi <= c.xib) {
-    report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(6, 3, xi) << " ≤ξb=" << wide(6, 3, c.xib) << ",属于大偏心受压" << endl;
+    report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ≤ξb=" << widened(6, 3, c.xib)
+           << ",属于大偏心受压" << endl;
     put_result(dlg::kResult2,
-               Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "≤ξb=" << wide(6, 3, c.xib) << ",属于大偏心受压", 1);
-    book << R"(\leq \xi_b=)" << wide(5, 3, c.xib) << R"($大偏压\\[9pt])" << endl;
+               Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "≤ξb=" << widened(6, 3, c.xib)
+                      << ",属于大偏心受压",
+               1);
+    book << R"(\leq \xi_b=)" << widened(5, 3, c.xib) << R"($大偏压\\[9pt])" << endl;
     const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-    book << R"($e=e_i+0.5h-a_s=)" << wide(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
-         << wide(7, 1, e) << R"(mm$\\[9pt])" << endl;
-    report << " 计入ηs后ei=" << wide(6, 1, g.ei) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+    book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
+         << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
+    report << " 计入ηs后ei=" << widened(6, 1, g.ei) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
     const float mw = fcb * x * (h0 - 0.5f * x);
     const float as = (n_star * e - c.mf - mw) / (c.fy * real(c.h0 - c.a));
     book << (c.seismic ? R"($A_s=\frac{\gamma_{RE}Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a"_s)}$\\[9pt])"
                        : R"($A_s=\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a"_s)}$\\[9pt])")
          << endl;
     if (!c.seismic) {
-      book << R"($=\frac{)" << wide(9, 0, g.nn);
+      book << R"($=\frac{)" << widened(9, 0, g.nn);
     } else {
-      book << R"($=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, g.nn);
+      book << R"($=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, g.nn);
     }
-    book << R"(\times)" << wide(6, 1, e) << "}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+    book << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
+         << I(3, c.a) << R"()}$\\[9pt])" << endl;
+    book << R"($-\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[()" << I(4, c.bf)
+         << "-" << I(4, c.b) << R"()\times)" << widened(6, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-"
+         << widened(6, 1, c.hf) << "/2)+" << I(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0)
+         << "-" << widened(6, 1, x) << "/2)]}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
          << R"()}$\\[9pt])" << endl;
-    book << R"($-\frac{)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times[()" << I(4, c.bf) << "-"
-         << I(4, c.b) << R"()\times)" << wide(6, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-" << wide(6, 1, c.hf) << "/2)+"
-         << I(4, c.b) << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, c.h0) << "-" << wide(6, 1, x) << "/2)]}{"
-         << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
     if (c.seismic) {
-      book << R"($=\frac{)" << wide(12, 0, n_star * e) << "-" << wide(12, 0, c.mf) << "-" << wide(12, 0, mw) << "}{"
-           << wide(9, 0, c.fy * real(c.h0 - c.a)) << R"(}$\\[9pt])" << endl;
+      book << R"($=\frac{)" << widened(12, 0, n_star * e) << "-" << widened(12, 0, c.mf) << "-" << widened(12, 0, mw)
+           << "}{" << widened(9, 0, c.fy * real(c.h0 - c.a)) << R"(}$\\[9pt])" << endl;
     }
-    book << "$=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << "$=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
     return as;
   }
-  book << R"(>\xi_b=)" << wide(5, 3, c.xib) << R"($小偏压\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "＞ξb=" << wide(6, 3, c.xib) << ",属于小偏心受压" << endl;
+  book << R"(>\xi_b=)" << widened(5, 3, c.xib) << R"($小偏压\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, c.xib)
+         << ",属于小偏心受压" << endl;
   put_result(dlg::kResult2,
-             Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "＞ξb=" << wide(6, 3, c.xib) << ",属于小偏心受压", 1);
+             Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, c.xib)
+                    << ",属于小偏心受压",
+             1);
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << wide(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float d = fcb * h0 + (n_star * e - c.mf - 0.43f * fcb * h0 * h0) / ((c.block.beta1 - c.xib) * real(c.h0 - c.a));
   const float z = n_star - c.f - c.xib * fcb * h0;
   xi = z / d + c.xib;
@@ -434,29 +454,29 @@ float web_bars_219(const Bent219& c, const Load219& g) {
   const float mw = fcb * x * (h0 - 0.5f * x);
   // Mended: the bars of a seismic design took N without γRE while ξ took γRE N.
   const float as = (n_star * e - c.mf - mw) / (c.fy * real(c.h0 - c.a));
-  report << " FM=" << wide(17, 1, d) << "; FZ=" << wide(16, 1, z) << endl;
-  report << " ξ=" << wide(16, 3, xi) << endl;
+  report << " FM=" << widened(17, 1, d) << "; FZ=" << widened(16, 1, z) << endl;
+  report << " ξ=" << widened(16, 3, xi) << endl;
   if (!c.seismic) {
-    book << "$Ne=" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "=" << wide(9, 2, g.nn * e / 1.0e6f) << R"(\times10^6$\\[9pt])"
-         << endl;
+    book << "$Ne=" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "=" << widened(9, 2, g.nn * e / 1.0e6f)
+         << R"(\times10^6$\\[9pt])" << endl;
   } else {
-    book << R"($\gamma_{RE}Ne=)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "="
-         << wide(9, 2, n_star * e / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
+    book << R"($\gamma_{RE}Ne=)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, g.nn) << R"(\times)"
+         << widened(6, 1, e) << "=" << widened(9, 2, n_star * e / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   }
   book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book << "$=" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.bf - c.b) << R"(\times)"
-       << wide(5, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-" << wide(5, 1, 0.5f * c.hf) << ")=" << wide(9, 2, c.mf / 1.0e6f)
-       << R"(\times10^6$\\[9pt])" << endl;
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf - c.b)
+       << R"(\times)" << widened(5, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-" << widened(5, 1, 0.5f * c.hf)
+       << ")=" << widened(9, 2, c.mf / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   book << R"($\alpha_1f_cbx(h_0-0.5x)$\\[9pt])" << endl;
-  book << "$=" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << wide(9, 1, x)
-       << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << wide(9, 1, x) << ")=" << wide(9, 2, mw / 1.0e6f) << R"(\times10^6$\\[9pt])"
-       << endl;
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << widened(9, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(9, 1, x)
+       << ")=" << widened(9, 2, mw / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   book << (c.seismic ? R"($A_s=\frac{\gamma_{RE}Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])"
                      : R"($A_s=\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
-  book << R"(\indent$=\frac{()" << wide(9, 2, n_star * e / 1.0e6f) << "-" << wide(9, 2, c.mf / 1.0e6f) << "-"
-       << wide(9, 2, mw / 1.0e6f) << R"()\times10^6}{)" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-       << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{()" << widened(9, 2, n_star * e / 1.0e6f) << "-" << widened(9, 2, c.mf / 1.0e6f) << "-"
+       << widened(9, 2, mw / 1.0e6f) << R"()\times10^6}{)" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
+       << I(3, c.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -473,16 +493,16 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
   const float lambda = real(v.l0) / ix;
   const float phi = GTRPHI(lambda);
   // Mended: the book substituted b for ix and b h for Ac while the values use them.
-  book << R"(长细比$l_0/i_x=)" << I(7, v.l0) << "/" << wide(6, 1, ix) << "=" << wide(6, 1, lambda) << R"(,\ \varphi=)"
-       << wide(5, 3, phi) << R"($\\[9pt])" << endl;
-  report << " Lo/ix=" << wide(7, 2, lambda) << "; φ=" << wide(7, 4, phi) << endl;
-  report << " Ac=" << wide(9, 0, c.ac) << "mm^2, Fc×Ac=" << wide(11, 1, c.fc * c.ac) << " N" << endl;
+  book << R"(长细比$l_0/i_x=)" << I(7, v.l0) << "/" << widened(6, 1, ix) << "=" << widened(6, 1, lambda)
+       << R"(,\ \varphi=)" << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " Lo/ix=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
+  report << " Ac=" << widened(9, 0, c.ac) << "mm^2, Fc×Ac=" << widened(11, 1, c.fc * c.ac) << " N" << endl;
   const float nphi = nn / (0.9f * phi);
   float axial = (nphi - c.fc * c.ac) / c.fyp;
-  report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N, As=" << wide(12, 1, axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y}=\frac{\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)"
-       << wide(5, 3, phi) << "}-" << wide(4, 1, c.fc) << R"(\times)" << wide(9, 0, c.ac) << "}{" << wide(5, 0, c.fyp) << "}="
-       << wide(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, axial) << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac) << "}{"
+       << widened(5, 0, c.fyp) << "}=" << widened(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
   if (axial < 0.0f) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[5pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
@@ -490,36 +510,40 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
   }
   const float rho = axial / c.ac;
   if (rho > 0.05f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
-    put_result(dlg::kResult2, Line() << "配筋率=" << wide(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算", 1);
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
+    put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算",
+               1);
     put_result(dlg140::kResult3, " ", 0);
     finish_files();
     return false;
   }
   if (rho > 0.03f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     axial = (nphi - c.fc * c.ac) / (c.fyp - c.fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << wide(9, 0, nn) << R"(}{0.9\times)"
-         << wide(5, 3, phi) << "}-" << wide(4, 1, c.fc) << R"(\times)" << wide(9, 0, c.ac) << "}{" << wide(5, 0, c.fyp) << "-"
-         << wide(4, 1, c.fc) << "}=" << wide(7, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac)
+         << "}{" << widened(5, 0, c.fyp) << "-" << widened(4, 1, c.fc) << "}=" << widened(7, 2, axial)
+         << R"(\ mm^2$\\[9pt])" << endl;
   }
   if (axial <= 2.0f * as) {
-    report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, axial) << "≤2×" << wide(9, 1, as) << "mm^2" << endl;
-    book << "轴压$A_s=" << wide(9, 1, axial) << R"(\leq)" << wide(9, 1, 2.0f * as)
+    report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×" << widened(9, 1, as)
+           << "mm^2" << endl;
+    book << "轴压$A_s=" << widened(9, 1, axial) << R"(\leq)" << widened(9, 1, 2.0f * as)
          << R"(mm^2$满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
     return true;
   }
-  book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << wide(9, 1, axial) << R"(mm^2$\\[9pt])" << endl;
-  report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, axial) << "＞2×" << wide(9, 1, as) << "mm^2" << endl;
-  report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << wide(9, 1, axial) << "mm^2" << endl;
+  book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << widened(9, 1, axial) << R"(mm^2$\\[9pt])" << endl;
+  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "＞2×" << widened(9, 1, as)
+         << "mm^2" << endl;
+  report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << widened(9, 1, axial) << "mm^2" << endl;
   // Mended: the shortfall was reported and the smaller As kept; each face now takes half
   // the total that the axial check asks for, and field 1028 shows it.
   as = 0.5f * axial;
-  book << R"(取$A_s=A"_s=)" << wide(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << R"( 取As=A"s=)" << wide(9, 1, as) << "mm^2" << endl;
+  book << R"(取$A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << R"( 取As=A"s=)" << widened(9, 1, as) << "mm^2" << endl;
   return true;
 }
 
@@ -541,19 +565,20 @@ void ZOQPJPI(const CgpVars& v) {
   TEXFIGI(4, c.b, c.h, c.bf, hf, c.bf, hf);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ b_f=)" << I(5, c.bf) << R"(mm,\ h_f=)"
-       << wide(5, 1, c.hf) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ h_0=)" << I(4, c.h0) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ 柱计算长度$l_0=)" << wide(7, 0, v.lc)
+       << widened(5, 1, c.hf) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ h_0=)" << I(4, c.h0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ 柱计算长度$l_0=)" << widened(7, 0, v.lc)
        << "mm$,面外轴心受压计算长度$l_0=" << I(7, v.l0) << R"(mm$\\[9pt])" << endl;
-  book << "轴力(压为正)$N=" << wide(12, 2, v.N) << R"(kN,\ M_2=)" << wide(7, 2, v.M2)
+  book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(7, 2, v.M2)
        << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
-  report << " C" << I(2, v.CC) << " 计算长度lo=" << wide(7, 0, v.lc) << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
+  report << " C" << I(2, v.CC) << " 计算长度lo=" << widened(7, 0, v.lc)
+         << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   report << " 工字形单向偏心受压排架柱承载力计算" << endl;
-  report << " b=" << I(5, c.b) << "; h=" << I(5, c.h) << "; bf=" << I(5, c.bf) << "; hf=" << wide(6, 1, c.hf) << "; h0="
-         << wide(6, 0, real(c.h0)) << "mm" << endl;
+  report << " b=" << I(5, c.b) << "; h=" << I(5, c.h) << "; bf=" << I(5, c.bf) << "; hf=" << widened(6, 1, c.hf)
+         << "; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   c.ac = real(c.b) * real(c.h) + 2.0f * real(c.bf - c.b) * c.hf;
   book << "柱截面积$A_c=bh+2(b_f-b)h_f=" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(+2\times()" << I(5, c.bf) << "-"
-       << I(4, c.b) << R"()\times)" << wide(5, 1, c.hf) << "=" << wide(12, 0, c.ac) << R"(mm^2$\\[9pt])" << endl;
+       << I(4, c.b) << R"()\times)" << widened(5, 1, c.hf) << "=" << widened(12, 0, c.ac) << R"(mm^2$\\[9pt])" << endl;
   const float as_min = 0.002f * c.ac;
   c.fc = GETFC(real(v.CC));
   c.xib = CKMAX(real(v.CC), v.JS);
@@ -571,8 +596,8 @@ void ZOQPJPI(const CgpVars& v) {
     finish_files();
     return;
   }
-  report << " C" << I(2, v.CC) << " 计算长度=" << wide(6, 0, v.lc) << " mm; Fy=" << wide(5, 0, c.fy) << " N/mm^2" << " Ac="
-         << wide(13, 0, c.ac) << "mm^2" << endl;
+  report << " C" << I(2, v.CC) << " 计算长度=" << widened(6, 0, v.lc) << " mm; Fy=" << widened(5, 0, c.fy) << " N/mm^2"
+         << " Ac=" << widened(13, 0, c.ac) << "mm^2" << endl;
   c.block = column_stress_block(v.CC);
   const float alpha1 = c.block.alpha1;
   const float dh = real(c.h) - 2.0f * c.hf;
@@ -580,56 +605,56 @@ void ZOQPJPI(const CgpVars& v) {
   const float iy = std::sqrt(iy_inertia / c.ac);
   const float ix_inertia = (dh * real(c.b) * real(c.b) * real(c.b) + 2.0f * c.hf * real(c.bf) * real(c.bf) * real(c.bf)) / 12.0f;
   const float ix = std::sqrt(ix_inertia / c.ac);
-  book << R"($I_y=\frac{b_fh^3-(b_f-b)(h-2h_f)^3}{12}=)" << wide(9, 0, iy_inertia / 1.0e6f) << R"(\times10^6mm^4$\\[9pt])"
-       << endl;
-  book << R"($i_y=\sqrt{\frac{I_y}{A}}=\sqrt{\frac{)" << wide(9, 0, iy_inertia / 1.0e6f) << R"(\times10^6}{)" << wide(9, 0, c.ac)
-       << "}}=" << wide(8, 1, iy) << R"(mm$\\[9pt])" << endl;
-  book << R"($I_x=\frac{(h-2h_f)b^3+2h_fb_f^3}{12}=)" << wide(9, 0, ix_inertia / 1.0e6f) << R"(\times10^6mm^4$\\[9pt])"
-       << endl;
-  book << R"($i_x=\sqrt{\frac{I_x}{A}}=\sqrt{\frac{)" << wide(9, 0, ix_inertia / 1.0e6f) << R"(\times10^6}{)" << wide(9, 0, c.ac)
-       << "}}=" << wide(8, 1, ix) << R"(mm$\\[9pt])" << endl;
+  book << R"($I_y=\frac{b_fh^3-(b_f-b)(h-2h_f)^3}{12}=)" << widened(9, 0, iy_inertia / 1.0e6f)
+       << R"(\times10^6mm^4$\\[9pt])" << endl;
+  book << R"($i_y=\sqrt{\frac{I_y}{A}}=\sqrt{\frac{)" << widened(9, 0, iy_inertia / 1.0e6f) << R"(\times10^6}{)"
+       << widened(9, 0, c.ac) << "}}=" << widened(8, 1, iy) << R"(mm$\\[9pt])" << endl;
+  book << R"($I_x=\frac{(h-2h_f)b^3+2h_fb_f^3}{12}=)" << widened(9, 0, ix_inertia / 1.0e6f)
+       << R"(\times10^6mm^4$\\[9pt])" << endl;
+  book << R"($i_x=\sqrt{\frac{I_x}{A}}=\sqrt{\frac{)" << widened(9, 0, ix_inertia / 1.0e6f) << R"(\times10^6}{)"
+       << widened(9, 0, c.ac) << "}}=" << widened(8, 1, ix) << R"(mm$\\[9pt])" << endl;
 
   // The balanced force Nb, for information; the formulas below go by x and ξ.
   const float nb = alpha1 * c.fc * (real(c.b) * real(c.h0) * c.xib + real(c.bf - c.b) * c.hf) / 1000.0f;
   book << R"($N_b=\alpha_1f_c[bh_0\xi_b+(b_f-b)h_f]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times[)" << I(4, c.b) << R"(\times)"
-       << I(5, c.h0) << R"(\times)" << wide(5, 3, c.xib) << "+(" << I(5, c.bf) << "-" << I(4, c.b) << R"()\times)"
-       << wide(6, 1, c.hf) << "]=" << wide(9, 2, nb) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[)" << I(4, c.b)
+       << R"(\times)" << I(5, c.h0) << R"(\times)" << widened(5, 3, c.xib) << "+(" << I(5, c.bf) << "-" << I(4, c.b)
+       << R"()\times)" << widened(6, 1, c.hf) << "]=" << widened(9, 2, nb) << R"(kN$\\[9pt])" << endl;
   const float n_design = c.gamma * v.N;
   const char* force = c.seismic ? "\\gamma_{RE}N" : "N";
   if (n_design <= nb) {
     book << "$" << force << R"(\leq N_b$; 属大偏心受压\\[9pt])" << endl;
-    report << (c.seismic ? " γRE×N≤Nb=" : " N≤Nb=") << wide(9, 2, nb) << "kN; 属大偏心受压" << endl;
+    report << (c.seismic ? " γRE×N≤Nb=" : " N≤Nb=") << widened(9, 2, nb) << "kN; 属大偏心受压" << endl;
   } else {
     book << "$" << force << R"(>N_b$; 属小偏心受压\\[9pt])" << endl;
-    report << (c.seismic ? " γRE×N>Nb=" : " N>Nb=") << wide(9, 2, nb) << "kN; 属小偏心受压" << endl;
+    report << (c.seismic ? " γRE×N>Nb=" : " N>Nb=") << widened(9, 2, nb) << "kN; 属小偏心受压" << endl;
   }
-  report << " 作用弯矩M=" << wide(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lo/i=" << wide(5, 1, v.lc / iy) << endl;
+  report << " 作用弯矩M=" << widened(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lo/i=" << widened(5, 1, v.lc / iy) << endl;
   g.ea = additional_eccentricity(c.h, 6);
   g.e0 = 1000.0f * v.M2 / v.N;
-  book << "$e_0=M_q/N_q=" << wide(11, 0, 1000.0f * v.M2) << "/" << wide(8, 2, v.N) << "=" << wide(7, 2, g.e0) << R"(mm$\\[9pt])"
-       << endl;
+  book << "$e_0=M_q/N_q=" << widened(11, 0, 1000.0f * v.M2) << "/" << widened(8, 2, v.N) << "=" << widened(7, 2, g.e0)
+       << R"(mm$\\[9pt])" << endl;
   const float zeta0 = 0.5f * c.fc * c.ac / g.nn;
-  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << wide(4, 1, c.fc) << R"(\times)" << wide(9, 0, c.ac) << "/" << wide(9, 0, g.nn) << "="
-       << wide(7, 3, zeta0) << "$" << endl;
+  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac) << "/"
+       << widened(9, 0, g.nn) << "=" << widened(7, 3, zeta0) << "$" << endl;
   const float zeta = curvature_factor(zeta0, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])", R"(\\[9pt])");
-  report << " ζc=" << wide(9, 3, zeta) << "; M2/N=" << wide(7, 1, 1000.0f * v.M2 / v.N) << " mm; lo/h=" << wide(5, 1, v.lc / real(c.h))
-         << endl;
+  report << " ζc=" << widened(9, 3, zeta) << "; M2/N=" << widened(7, 1, 1000.0f * v.M2 / v.N)
+         << " mm; lo/h=" << widened(5, 1, v.lc / real(c.h)) << endl;
   report << " ηs=1+ζc×(l0/h)^2×h0/[1500(e0+ea)]" << endl;
   book << R"(根据混凝土规范式(B.0.4-2)\\[5pt])" << endl;
   book << R"($\eta_{s}=1+\frac{1}{1500(e_0+e_a)/h_0}(\frac{l_0}{h})^2\zeta_c$\\[9pt])" << endl;
   const float lh = v.lc / real(c.h);
   g.eta = 1.0f + real(c.h0) * (lh * lh) * zeta / (1500.0f * (g.e0 + g.ea));
-  book << R"(\indent$=1+\frac{1}{1500\times()" << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << ")/" << I(4, c.h0)
-       << R"(}(\frac{)" << wide(7, 0, v.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << wide(5, 3, zeta) << "=" << wide(5, 3, g.eta)
-       << R"($\\[9pt])" << endl;
-  report << " =1+" << wide(5, 3, zeta) << "×(" << wide(7, 0, v.lc) << "/" << I(4, c.h) << ")^2×" << I(4, c.h0) << "/[1500("
-         << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << ")]=" << wide(5, 3, g.eta) << endl;
+  book << R"(\indent$=1+\frac{1}{1500\times()" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")/"
+       << I(4, c.h0) << R"(}(\frac{)" << widened(7, 0, v.lc) << "}{" << I(4, c.h) << R"(})^2\times)"
+       << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
+  report << " =1+" << widened(5, 3, zeta) << "×(" << widened(7, 0, v.lc) << "/" << I(4, c.h) << ")^2×" << I(4, c.h0)
+         << "/[1500(" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")]=" << widened(5, 3, g.eta) << endl;
   g.ei = g.eta * g.e0 + g.ea;
-  book << R"($e_i=\eta_se_0+e_a=)" << wide(5, 3, g.eta) << R"(\times)" << wide(7, 2, g.e0) << "+" << wide(7, 2, g.ea) << "="
-       << wide(7, 2, g.ei) << R"(mm$\\[9pt])" << endl;
-  const std::string line = Line() << "ea=" << wide(6, 1, g.ea) << "mm;ei=ηs×e0+ea=" << wide(6, 1, g.ei) << "mm;ηs="
-                                  << wide(9, 3, g.eta);
+  book << R"($e_i=\eta_se_0+e_a=)" << widened(5, 3, g.eta) << R"(\times)" << widened(7, 2, g.e0) << "+"
+       << widened(7, 2, g.ea) << "=" << widened(7, 2, g.ei) << R"(mm$\\[9pt])" << endl;
+  const std::string line = Line() << "ea=" << widened(6, 1, g.ea) << "mm;ei=ηs×e0+ea=" << widened(6, 1, g.ei)
+                                  << "mm;ηs=" << widened(9, 3, g.eta);
   report << " " << line << endl;
   put_result(dlg::kResult, line, 1);
 
@@ -638,24 +663,27 @@ void ZOQPJPI(const CgpVars& v) {
   const float n_star = c.gamma * g.nn;
   const float x = n_star / (alpha1 * c.fc * real(c.bf));
   if (!c.seismic) {
-    book << R"(受压区高度$x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << wide(9, 0, g.nn);
-    report << " N=" << wide(16, 1, g.nn);
+    book << R"(受压区高度$x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << widened(9, 0, g.nn);
+    report << " N=" << widened(16, 1, g.nn);
   } else {
-    book << R"(受压区高度$x=\frac{\gamma_{RE}N}{\alpha_1f_cb"_f}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, g.nn);
-    report << " γRE×N=" << wide(16, 1, n_star);
+    book << R"(受压区高度$x=\frac{\gamma_{RE}N}{\alpha_1f_cb"_f}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
+         << widened(9, 0, g.nn);
+    report << " γRE×N=" << widened(16, 1, n_star);
   }
-  book << "}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.bf) << "}=" << wide(6, 1, x)
-       << R"(mm$\\[9pt])" << endl;
-  report << "; a1×Fc×bf=" << wide(16, 1, alpha1 * c.fc * real(c.bf)) << "N; x=" << wide(9, 1, x) << "mm" << endl;
+  book << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf)
+       << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << "; a1×Fc×bf=" << widened(16, 1, alpha1 * c.fc * real(c.bf)) << "N; x=" << widened(9, 1, x) << "mm" << endl;
   float as = x <= c.hf ? flange_bars_219(c, g, x) : web_bars_219(c, g);
   put_result(dlg140::kResult3, minimum_line(as, as_min, true), 1);
   const float before = as;
   if (!axial_check_219(v, c, ix, as)) return;
   if (as != before) {
     // The 1028 line with the bars the axial check asked for.
-    const std::string raised =
-        as >= as_min ? std::string(Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2≥0.002b×h=" << wide(11, 1, as_min) << "mm^2")
-                     : std::string(Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2取0.002b×h=" << wide(11, 1, as_min) << "mm^2");
+    const std::string raised = as >= as_min
+                                   ? std::string(Line() << R"(As=A"s=)" << widened(11, 1, as)
+                                                        << "mm^2≥0.002b×h=" << widened(11, 1, as_min) << "mm^2")
+                                   : std::string(Line() << R"(As=A"s=)" << widened(11, 1, as)
+                                                        << "mm^2取0.002b×h=" << widened(11, 1, as_min) << "mm^2");
     put_result(dlg140::kResult3, raised, 1);
   }
   finish_files();

@@ -23,13 +23,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a tiny tension
-// gives eccentricities of metres); a calculated value never shows as asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 // The section and strengths of one calculation.
 struct ISection {
   int a = 0, b = 0, bf = 0, h = 0, h0 = 0;
@@ -76,17 +69,17 @@ void input_lines(const BgpVars& v, const ISection& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 工字形单向偏心受压柱承载力计算" << endl;
-  report << " b=" << I(5, v.b) << "; h=" << I(5, v.h) << "; bf=" << I(5, v.bf) << "; hf=" << wide(6, 1, v.hf) << "; h0="
-         << wide(6, 0, real(s.h0)) << "mm" << endl;
+  report << " b=" << I(5, v.b) << "; h=" << I(5, v.h) << "; bf=" << I(5, v.bf) << "; hf=" << widened(6, 1, v.hf)
+         << "; h0=" << widened(6, 0, real(s.h0)) << "mm" << endl;
   TEXHEADR(211, "zoq0211.pdf", "工字形单向偏心受压柱承载力计算");
   const int hf = static_cast<int>(v.hf);
   TEXFIGI(0, v.b, v.h, v.bf, hf, v.bf, hf);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.b) << R"(mm,\ h=)" << I(5, v.h) << R"(mm,\ b_f=)" << I(5, v.bf) << R"(mm,\ h_f=)"
-       << wide(5, 1, v.hf) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(4, s.h0) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $l_c=)" << wide(7, 2, v.lc) << R"(m$\\[9pt])"
-       << endl;
-  book << "$N=" << wide(12, 2, v.N) << R"(kN,\ M_2=)" << wide(12, 2, v.M2) << R"(,\ M_1=)" << wide(12, 2, v.M1)
+       << widened(5, 1, v.hf) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(4, s.h0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $l_c=)" << widened(7, 2, v.lc)
+       << R"(m$\\[9pt])" << endl;
+  book << "$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(12, 2, v.M2) << R"(,\ M_1=)" << widened(12, 2, v.M1)
        << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
@@ -98,12 +91,13 @@ void minimum_and_end(const ISection& s, float as) {
   const float least = 0.002f * s.area;
   std::string line;
   if (as < least) {
-    book << R"($A_s=A"_s=)" << wide(9, 1, as) << R"(mm^2<0.002bh,\ 取=0.002bh=)" << wide(9, 1, least) << R"(mm^2$\\[9pt])"
-         << endl;
-    line = Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2取0.002b×h=" << wide(11, 1, least) << "mm^2";
+    book << R"($A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2<0.002bh,\ 取=0.002bh=)" << widened(9, 1, least)
+         << R"(mm^2$\\[9pt])" << endl;
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2取0.002b×h=" << widened(11, 1, least) << "mm^2";
   } else {
-    book << R"($A_s=A"_s=)" << wide(9, 1, as) << R"(mm^2\geq 0.002bh=)" << wide(9, 1, least) << R"(mm^2$\\[9pt])" << endl;
-    line = Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2≥0.002b×h=" << wide(11, 1, least) << "mm^2";
+    book << R"($A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2\geq 0.002bh=)" << widened(9, 1, least) << R"(mm^2$\\[9pt])"
+         << endl;
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥0.002b×h=" << widened(11, 1, least) << "mm^2";
   }
   report << " " << line << endl;
   put_result(dlg101::kResult3, line, 2);
@@ -116,10 +110,12 @@ float tension_bars(const BgpVars& v, const ISection& s) {
   const float e0 = -1000.0f * v.M2 / v.N;
   const float ep = 0.5f * real(s.h) + e0 - real(s.a);
   const float as = -1000.0f * v.N * ep / (s.fy * real(s.h0 - s.a));
-  report << " e0=" << wide(6, 1, e0) << " " << R"(mm; e"=)" << wide(6, 1, ep) << " mm" << endl;
-  put_result(dlg::kResult, Line() << "柱受拉 e0=" << wide(8, 1, e0) << R"(mm; e"=)" << wide(6, 1, ep) << "mm", 4);
-  report << R"( A"s=As=N×e"/(Fy×(h0-a))=)" << wide(9, 0, -1000.0f * v.N) << "×" << wide(7, 1, ep) << "/(" << wide(4, 0, s.fy)
-         << "×(" << I(4, s.h0) << "-" << I(3, s.a) << "))=" << wide(7, 1, as) << "mm^2" << endl;
+  report << " e0=" << widened(6, 1, e0) << " "
+         << R"(mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
+  put_result(dlg::kResult, Line() << "柱受拉 e0=" << widened(8, 1, e0) << R"(mm; e"=)" << widened(6, 1, ep) << "mm", 4);
+  report << R"( A"s=As=N×e"/(Fy×(h0-a))=)" << widened(9, 0, -1000.0f * v.N) << "×" << widened(7, 1, ep) << "/("
+         << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << "))=" << widened(7, 1, as) << "mm^2"
+         << endl;
   put_result(dlg::kResult2, R"(A"s=As=N×e"/(Fy×(h0-a)))", 4);
   return as;
 }
@@ -138,55 +134,57 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   const float i = std::sqrt(inertia / s.area);
   book << R"(①判断是否需要考虑自身挠曲二阶效应\\[9pt])" << endl;
   book << "$A=bh+2(b_f-b)h_f=" << I(4, s.b) << R"(\times)" << I(4, s.h) << R"(+2\times()" << I(4, s.bf) << "-"
-       << I(3, s.b) << R"()\times)" << wide(5, 1, s.hf) << "=" << wide(12, 0, s.area) << R"(mm^2$\\[9pt])" << endl;
+       << I(3, s.b) << R"()\times)" << widened(5, 1, s.hf) << "=" << widened(12, 0, s.area) << R"(mm^2$\\[9pt])"
+       << endl;
   book << R"($I_y=[b_fh^3-(b_f-b)(h-2h_f)^3]/12$\\[9pt])" << endl;
   book << R"(\indent$=[)" << I(4, s.bf) << R"(\times)" << I(4, s.h) << "^3-(" << I(4, s.bf) << "-" << I(4, s.b)
-       << R"()\times()" << I(4, s.h) << R"(-2\times)" << wide(5, 1, s.hf) << ")^3]/12=" << wide(16, 0, inertia)
+       << R"()\times()" << I(4, s.h) << R"(-2\times)" << widened(5, 1, s.hf) << ")^3]/12=" << widened(16, 0, inertia)
        << R"(mm^4$\\[9pt])" << endl;
-  book << R"($i_y=\sqrt{I_y/A}=)" << wide(9, 1, i) << R"(mm$\\[9pt])" << endl;
-  report << " Ac=" << wide(18, 1, s.area) << "mm^2;I=" << wide(18, 1, inertia) << "mm^4;i=" << wide(9, 2, i) << "mm" << endl;
+  book << R"($i_y=\sqrt{I_y/A}=)" << widened(9, 1, i) << R"(mm$\\[9pt])" << endl;
+  report << " Ac=" << widened(18, 1, s.area) << "mm^2;I=" << widened(18, 1, inertia) << "mm^4;i=" << widened(9, 2, i)
+         << "mm" << endl;
 
   const float r = m1 / m2;
   g.m = 1.0e6f * m2;
   const float limit = 34.0f - 12.0f * r;
   const float lambda = 1000.0f * v.lc / i;
-  report << " 作用弯矩M2=" << wide(12, 1, g.m) << " N·mm; 长细比lc/i=" << wide(5, 1, lambda) << endl;
+  report << " 作用弯矩M2=" << widened(12, 1, g.m) << " N·mm; 长细比lc/i=" << widened(5, 1, lambda) << endl;
   g.slender = lambda > 100.0f;
   if (g.slender) {
     report << " lc/i>100, 应按细长柱计算，这里以下计算不正确！" << endl;
     put_result(dlg::kResult, "lc/i>100, 应按细长柱计算，这里以下计算不正确！", 0);
   }
-  book << R"($[l_c/i]=34-12\frac{M_1}{M_2}=)" << wide(5, 1, limit) << R"($\\[9pt])" << endl;
-  report << " [lc/i]=34-12M1/M2=" << wide(5, 1, limit) << endl;
+  book << R"($[l_c/i]=34-12\frac{M_1}{M_2}=)" << widened(5, 1, limit) << R"($\\[9pt])" << endl;
+  report << " [lc/i]=34-12M1/M2=" << widened(5, 1, limit) << endl;
   // The additional eccentricity (6.2.5): h/30, at least 20 mm.
   g.ea = std::max(real(s.h) / 30.0f, 20.0f);
   g.e0 = g.m / g.nn;
   g.ei = g.e0 + g.ea;
-  book << "$e_0=M/N=" << wide(12, 0, g.m / 1000.0f) << "/" << wide(9, 2, std::fabs(v.N)) << "=" << wide(9, 2, g.e0)
-       << R"(mm,\ $\\[9pt])" << endl;
+  book << "$e_0=M/N=" << widened(12, 0, g.m / 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
+       << widened(9, 2, g.e0) << R"(mm,\ $\\[9pt])" << endl;
 
   // The axial ratio of the test is taken over the web width times the height.
   const float nu = g.nn / (s.fc * real(s.b) * real(s.h));
   std::string held;
   if (r <= 0.9f && nu <= 0.9f && lambda <= limit) {
-    book << R"($M_1/M_2\leq 0.9,\ N/(f_cbh)\leq 0.9,\ l_c/i=)" << wide(6, 1, lambda)
+    book << R"($M_1/M_2\leq 0.9,\ N/(f_cbh)\leq 0.9,\ l_c/i=)" << widened(6, 1, lambda)
          << R"(\leq [l_c/i]$不必考虑二阶效应\\[9pt])" << endl;
     report << " M1/M2≤0.9,N/(Fc×b×h)≤0.9,lc/i≤[lc/i],不考虑二阶效应" << endl;
-    held = Line() << "ea=" << wide(6, 1, g.ea) << "mm; ei=" << wide(6, 1, g.ei) << "mm; 不考虑二阶效应";
+    held = Line() << "ea=" << widened(6, 1, g.ea) << "mm; ei=" << widened(6, 1, g.ei) << "mm; 不考虑二阶效应";
     report << " " << held << endl;
   } else {
     if (r <= 0.9f && nu <= 0.9f) {
-      book << R"($M_1/M_2\leq 0.9,\ N/(f_cbh)\leq 0.9,\ l_c/i=)" << wide(6, 1, lambda) << R"(>[l_c/i]$需考虑二阶效应\\[9pt])"
-           << endl;
+      book << R"($M_1/M_2\leq 0.9,\ N/(f_cbh)\leq 0.9,\ l_c/i=)" << widened(6, 1, lambda)
+           << R"(>[l_c/i]$需考虑二阶效应\\[9pt])" << endl;
       report << " M1/M2≤0.9,N/(Fc×b×h)≤0.9,lc/i>[lc/i],需考虑二阶效应" << endl;
     } else {
-      if (r > 0.9f) book << "$M_1/M_2=" << wide(6, 3, r) << R"(>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
-      if (nu > 0.9f) book << "$N/(f_cbh)=" << wide(12, 3, nu) << R"(>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
+      if (r > 0.9f) book << "$M_1/M_2=" << widened(6, 3, r) << R"(>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
+      if (nu > 0.9f) book << "$N/(f_cbh)=" << widened(12, 3, nu) << R"(>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
     }
     book << R"(需要考虑自身挠曲二阶效应\\[9pt])" << endl;
     float zeta = 0.5f * s.fc * s.area / g.nn;
-    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << wide(4, 1, s.fc) << R"(\times)" << wide(9, 0, s.area) << "/" << wide(9, 0, g.nn)
-         << "=" << wide(6, 2, zeta) << "$" << endl;
+    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(9, 0, s.area) << "/"
+         << widened(9, 0, g.nn) << "=" << widened(6, 2, zeta) << "$" << endl;
     if (zeta > 1.0f) {
       book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
       zeta = 1.0f;
@@ -194,9 +192,11 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
       book << R"(\\[9pt])" << endl;
     }
     const float lh = 1000.0f * v.lc / real(s.h);
-    report << " ζc=" << wide(9, 3, zeta) << "; M2/N=" << wide(7, 1, g.m / g.nn) << " mm; lc/h=" << wide(5, 1, lh) << endl;
+    report << " ζc=" << widened(9, 3, zeta) << "; M2/N=" << widened(7, 1, g.m / g.nn)
+           << " mm; lc/h=" << widened(5, 1, lh) << endl;
     float cm = 0.7f + 0.3f * r;
-    book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << wide(6, 3, r) << "=" << wide(7, 3, cm) << "$" << endl;
+    book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << widened(6, 3, r) << "=" << widened(7, 3, cm) << "$"
+         << endl;
     if (cm < 0.7f) {
       book << R"($<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
       cm = 0.7f;
@@ -205,19 +205,19 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
     }
     g.eta = 1.0f + real(s.h0) * (lh * lh) * zeta / (1300.0f * g.ei);
     book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-    book << R"(\indent$=1+\frac{1}{1300\times()" << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << ")/" << I(4, s.h0)
-         << R"(}(\frac{)" << wide(7, 0, 1000.0f * v.lc) << "}{" << I(4, s.h) << R"(})^2\times)" << wide(5, 3, zeta) << "="
-         << wide(5, 3, g.eta) << R"($\\[9pt])" << endl;
-    report << " h0/[1300×(e0+ea)]=" << wide(5, 0, real(s.h0)) << "/[1300×(" << wide(7, 2, g.e0) << "+" << wide(6, 2, g.ea)
-           << ")]=" << wide(7, 5, real(s.h0) / (1300.0f * g.ei)) << endl;
+    book << R"(\indent$=1+\frac{1}{1300\times()" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")/"
+         << I(4, s.h0) << R"(}(\frac{)" << widened(7, 0, 1000.0f * v.lc) << "}{" << I(4, s.h) << R"(})^2\times)"
+         << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
+    report << " h0/[1300×(e0+ea)]=" << widened(5, 0, real(s.h0)) << "/[1300×(" << widened(7, 2, g.e0) << "+"
+           << widened(6, 2, g.ea) << ")]=" << widened(7, 5, real(s.h0) / (1300.0f * g.ei)) << endl;
     const float factor = std::max(cm * g.eta, 1.0f);
     g.m *= factor;
     g.e0 = g.m / g.nn;
     g.ei = g.e0 + g.ea;
-    report << " ea=" << wide(6, 1, g.ea) << "mm;ei=e0+ea=" << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << "=" << wide(6, 1, g.ei)
-           << "mm;ηns=" << wide(9, 3, g.eta) << ",Cm=" << wide(7, 3, cm) << endl;
-    held = Line() << "ea=" << wide(6, 1, g.ea) << "mm;ei=" << wide(6, 1, g.ei) << "mm;ηns=" << wide(9, 3, g.eta) << ",Cm="
-                  << wide(7, 3, cm);
+    report << " ea=" << widened(6, 1, g.ea) << "mm;ei=e0+ea=" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea)
+           << "=" << widened(6, 1, g.ei) << "mm;ηns=" << widened(9, 3, g.eta) << ",Cm=" << widened(7, 3, cm) << endl;
+    held = Line() << "ea=" << widened(6, 1, g.ea) << "mm;ei=" << widened(6, 1, g.ei)
+                  << "mm;ηns=" << widened(9, 3, g.eta) << ",Cm=" << widened(7, 3, cm);
   }
   if (!g.slender) put_result(dlg::kResult, held, 4);
   return g;
@@ -227,11 +227,13 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
 void large_result(const Load211& g, float x, float xi, float xib) {
   if (!g.slender) {
     put_result(dlg::kResult2,
-               Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "≤ξb=" << wide(5, 3, xib) << ",属于大偏心受压", 4);
+               Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi) << "≤ξb=" << widened(5, 3, xib)
+                      << ",属于大偏心受压",
+               4);
   } else {
     put_result(dlg::kResult2,
-               Line() << "ηns=" << wide(5, 3, g.eta) << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "≤ξb="
-                      << wide(5, 3, xib) << ",属于大偏心受压",
+               Line() << "ηns=" << widened(5, 3, g.eta) << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi)
+                      << "≤ξb=" << widened(5, 3, xib) << ",属于大偏心受压",
                4);
   }
 }
@@ -244,36 +246,38 @@ float flange_bars(const ISection& s, const Load211& g, float x) {
   book << R"(③计算配筋\\[9pt])" << endl;
   const float xi = x / real(s.h0);
   if (xi <= s.xib) {
-    book << R"($\xi=x/h_0=)" << wide(5, 3, xi) << R"(\leq \xi_b=)" << wide(5, 3, s.xib) << R"($,\ 属于大偏心受压\\[9pt])"
-         << endl;
+    book << R"($\xi=x/h_0=)" << widened(5, 3, xi) << R"(\leq \xi_b=)" << widened(5, 3, s.xib)
+         << R"($,\ 属于大偏心受压\\[9pt])" << endl;
     large_result(g, x, xi, s.xib);
   }
   if (x < 2.0f * real(s.a)) {
     book << R"($x<2a"_s$\\[9pt])" << endl;
     const float ep = g.ei - 0.5f * real(s.h) + real(s.a);
     const float as = g.nn * ep / (s.fy * real(s.h0 - s.a));
-    book << R"($A"_s=A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << wide(7, 1, ep) << "}{"
-         << wide(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])"
-         << endl;
-    report << R"( A"s=As=Ne"/[Fy(h0-a"s)]=)" << wide(9, 0, g.nn) << "×" << wide(7, 1, ep) << "/[" << wide(4, 0, s.fy) << "×("
-           << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << wide(7, 1, as) << "mm^2" << endl;
+    book << R"($A"_s=A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(7, 1, ep)
+         << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << R"( A"s=As=Ne"/[Fy(h0-a"s)]=)" << widened(9, 0, g.nn) << "×" << widened(7, 1, ep) << "/["
+           << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << widened(7, 1, as) << "mm^2"
+           << endl;
     return as;
   }
   book << R"($x\leq h"_f,\ x\geq 2a"_s$\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
-  book << "$e=e_i+h/2-a_s=" << wide(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << wide(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float as = (g.nn * e - alpha1 * s.fc * real(s.bf) * x * (real(s.h0) - 0.5f * x)) / (s.fy * real(s.h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(6, 1, s.fc) << R"(\times)" << I(4, s.bf) << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, s.h0)
-       << R"(-0.5\times)" << wide(5, 1, x) << ")}{" << wide(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a)
-       << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "-" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(6, 1, s.fc) << R"(\times)" << I(4, s.bf) << R"(\times)" << widened(6, 1, x)
+       << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << widened(5, 1, x) << ")}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   report << R"( A"s=[N×e-α1×Fc×b"f×x(h0-0.5x)]/[F"y(h0-a"s)])" << endl;
-  report << " =[" << wide(9, 0, g.nn) << "×" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << "×" << wide(4, 1, s.fc) << "×"
-         << I(4, s.bf) << "×" << wide(6, 1, x) << "×(" << I(4, s.h0) << "-0.5×" << wide(5, 1, x) << ")]/[" << wide(4, 0, s.fy)
-         << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << wide(7, 1, as) << "mm^2" << endl;
+  report << " =[" << widened(9, 0, g.nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
+         << widened(4, 1, s.fc) << "×" << I(4, s.bf) << "×" << widened(6, 1, x) << "×(" << I(4, s.h0) << "-0.5×"
+         << widened(5, 1, x) << ")]/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+         << ")]=" << widened(7, 1, as) << "mm^2" << endl;
   return as;
 }
 
@@ -285,21 +289,25 @@ float web_bars(const ISection& s, const Load211& g, float& x) {
   book << R"($x>h"_f$中和轴通过腹板,\ 需重新计算$x$\\[9pt])" << endl;
   x = (g.nn - alpha1 * s.fc * real(s.bf - s.b) * s.hf) / (alpha1 * s.fc * real(s.b));
   book << R"($x=\frac{N-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"($\frac{)" << wide(12, 0, g.nn) << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times()"
-       << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << wide(6, 1, s.hf) << "}{" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << "}=" << wide(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << R"($\frac{)" << widened(12, 0, g.nn) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << widened(6, 1, s.hf) << "}{"
+       << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+       << "}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   book << R"(③计算配筋\\[9pt])" << endl;
   const float xi = x / real(s.h0);
   if (xi > s.xib) return 0.0f;
-  book << R"($\xi=x/h_0=)" << wide(9, 3, xi) << R"(\leq \xi_b=)" << wide(5, 3, s.xib) << R"($,\ 属于大偏心受压\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(5, 3, xi) << " ≤ξb=" << wide(5, 3, s.xib) << ",属于大偏心受压" << endl;
+  book << R"($\xi=x/h_0=)" << widened(9, 3, xi) << R"(\leq \xi_b=)" << widened(5, 3, s.xib)
+       << R"($,\ 属于大偏心受压\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(5, 3, xi) << " ≤ξb=" << widened(5, 3, s.xib)
+         << ",属于大偏心受压" << endl;
   large_result(g, x, xi, s.xib);
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
-  report << " e=ei+h/2-as=" << wide(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << wide(7, 1, e) << "mm"
-         << endl;
-  book << "$e=e_i+h/2-a_s=" << wide(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << wide(7, 1, e)
+  report << " e=ei+h/2-as=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
+         << "mm" << endl;
+  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " AM=" << wide(16, 1, g.m) << " N·mm; N=" << wide(16, 1, g.nn) << " N; e=" << wide(7, 1, e) << " mm" << endl;
+  report << " AM=" << widened(16, 1, g.m) << " N·mm; N=" << widened(16, 1, g.nn) << " N; e=" << widened(7, 1, e)
+         << " mm" << endl;
   const float as = (g.nn * e - alpha1 * s.fc *
                                    (real(s.bf - s.b) * s.hf * (real(s.h0) - 0.5f * s.hf) +
                                     real(s.b) * x * (real(s.h0) - 0.5f * x))) /
@@ -307,13 +315,14 @@ float web_bars(const ISection& s, const Load211& g, float& x) {
   report << R"( A"s=As=[N×e-α1×Fc(b"f-b)h"f(h0-0.5h"f)-α1×Fc×b×x(h0-0.5x)]/[Fy(h0-a"s)])" << endl;
   book << R"($A"_s=A_s=\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a"_s)}$\\[9pt])"
        << endl;
-  book << R"($=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << wide(6, 1, e) << "}{" << wide(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  book << R"($-\frac{)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times[()" << I(4, s.bf) << "-"
-       << I(4, s.b) << R"()\times)" << wide(6, 1, s.hf) << R"(\times()" << I(4, s.h0) << "-" << wide(5, 1, s.hf) << "/2)+"
-       << I(4, s.b) << R"(\times)" << wide(6, 1, x) << R"(\times()" << I(4, s.h0) << "-" << wide(6, 1, x) << "/2)]}{"
-       << wide(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  book << "$=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"($-\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times[()" << I(4, s.bf)
+       << "-" << I(4, s.b) << R"()\times)" << widened(6, 1, s.hf) << R"(\times()" << I(4, s.h0) << "-"
+       << widened(5, 1, s.hf) << "/2)+" << I(4, s.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, s.h0)
+       << "-" << widened(6, 1, x) << "/2)]}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a)
+       << R"()}$\\[9pt])" << endl;
+  book << "$=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -325,21 +334,25 @@ float small_bars(const ISection& s, const Load211& g, float x) {
   const float beta1 = s.block.beta1;
   const float h0 = real(s.h0);
   float xi = x / h0;
-  book << R"($\xi=x/h_0=)" << wide(9, 3, xi) << R"(> \xi_b=)" << wide(5, 3, s.xib) << R"($,\ 属于小偏心受压\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(6, 3, xi) << " ＞ξb=" << wide(5, 3, s.xib) << ",属于小偏心受压" << endl;
+  book << R"($\xi=x/h_0=)" << widened(9, 3, xi) << R"(> \xi_b=)" << widened(5, 3, s.xib)
+       << R"($,\ 属于小偏心受压\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ＞ξb=" << widened(5, 3, s.xib)
+         << ",属于小偏心受压" << endl;
   if (!g.slender) {
     put_result(dlg::kResult2,
-               Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(6, 3, xi) << "＞ξb=" << wide(5, 3, s.xib) << ",属于小偏心受压", 4);
+               Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, s.xib)
+                      << ",属于小偏心受压",
+               4);
   } else {
     put_result(dlg::kResult2,
-               Line() << "ηns=" << wide(5, 3, g.eta) << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "＞ξb="
-                      << wide(5, 3, s.xib) << ",属于小偏心受压",
+               Line() << "ηns=" << widened(5, 3, g.eta) << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi)
+                      << "＞ξb=" << widened(5, 3, s.xib) << ",属于小偏心受压",
                4);
   }
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
-  book << "$e=e_i+h/2-a_s=" << wide(6, 1, g.ei) << "+" << I(4, s.h) << "/2-" << wide(4, 0, real(s.a)) << "=" << wide(7, 1, e)
-       << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, s.h) << "/2-" << widened(4, 0, real(s.a)) << "="
+       << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float ff = alpha1 * s.fc * real(s.bf - s.b) * s.hf;
   const float web = alpha1 * s.fc * real(s.b) * h0;
   const float fm = (g.nn * e - ff * (h0 - 0.5f * s.hf) - 0.43f * alpha1 * s.fc * real(s.b) * h0 * h0) /
@@ -351,23 +364,24 @@ float small_bars(const ISection& s, const Load211& g, float x) {
   book << R"(分母第1项为：\\[9pt])" << endl;
   book << R"($\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-0.43\alpha_1f_cbh^2_0}{(\beta_1-\xi_b)(h_0-a")}$\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
-  book << R"($=\frac{)" << wide(12, 0, g.nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(4, 1, s.fc) << R"(\times[()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << wide(6, 1, s.hf)
-       << R"(\times()" << I(4, s.h0) << "-" << wide(6, 1, 0.5f * s.hf) << R"()+0.43\times)" << I(4, s.b) << R"(\times)"
-       << I(4, s.h0) << "^2]}{(" << wide(4, 2, beta1) << "-" << wide(5, 3, s.xib) << R"()\times()" << I(4, s.h0) << "-"
-       << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(12, 0, g.nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times[()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)"
+       << widened(6, 1, s.hf) << R"(\times()" << I(4, s.h0) << "-" << widened(6, 1, 0.5f * s.hf) << R"()+0.43\times)"
+       << I(4, s.b) << R"(\times)" << I(4, s.h0) << "^2]}{(" << widened(4, 2, beta1) << "-" << widened(5, 3, s.xib)
+       << R"()\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
-  book << "$=" << wide(15, 0, fm) << R"($\\[9pt])" << endl;
+  book << "$=" << widened(15, 0, fm) << R"($\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
-  book << R"($\xi=\frac{)" << wide(12, 0, g.nn) << "-" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times()"
-       << I(5, s.bf) << "-" << I(4, s.b) << R"()\times)" << wide(6, 1, s.hf) << "-" << wide(5, 3, s.xib) << R"(\times)"
-       << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0)
-       << "}{" << wide(11, 0, fm) << "+" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-       << R"(\times)" << I(4, s.h0) << "}+" << wide(5, 3, s.xib) << R"($\\[9pt])" << endl;
+  book << R"($\xi=\frac{)" << widened(12, 0, g.nn) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times()" << I(5, s.bf) << "-" << I(4, s.b) << R"()\times)" << widened(6, 1, s.hf) << "-"
+       << widened(5, 3, s.xib) << R"(\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0) << "}{" << widened(11, 0, fm) << "+"
+       << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)"
+       << I(4, s.h0) << "}+" << widened(5, 3, s.xib) << R"($\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
-  report << " FM=" << wide(17, 1, fm) << "; FZ=" << wide(16, 1, fz) << endl;
-  book << "$=" << wide(9, 3, xi) << R"($\\[9pt])" << endl;
-  report << " ξ=ξb+(N-α1×Fc(Bf-B)×Hf-ξb×α1×Fc×B×H0)/(FM+α1×Fc×B×H0)=" << wide(16, 3, xi) << endl;
+  report << " FM=" << widened(17, 1, fm) << "; FZ=" << widened(16, 1, fz) << endl;
+  book << "$=" << widened(9, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=ξb+(N-α1×Fc(Bf-B)×Hf-ξb×α1×Fc×B×H0)/(FM+α1×Fc×B×H0)=" << widened(16, 3, xi) << endl;
   const float as = (g.nn * e - alpha1 * s.fc *
                                    (real(s.bf - s.b) * s.hf * (h0 - 0.5f * s.hf) +
                                     real(s.b) * h0 * h0 * xi * (1.0f - 0.5f * xi))) /
@@ -375,13 +389,13 @@ float small_bars(const ISection& s, const Load211& g, float x) {
   book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_c[(b"_f-b)h"_f(h_0-0.5h"_f)+bh^2_0\xi(1-0.5\xi)]}{f"_y(h_0-a")}$\\[9pt])"
        << endl;
   book << R"(\begin{scriptsize})" << endl;
-  book << R"($=\frac{)" << wide(9, 0, g.nn) << R"(\times)" << wide(7, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(4, 1, s.fc) << R"(\times[()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << wide(6, 1, s.hf)
-       << R"(\times()" << I(4, s.h0) << "-" << wide(6, 1, s.hf) << "/2)+" << I(4, s.b) << R"(\times)" << I(4, s.h0)
-       << R"(^2\times)" << wide(5, 3, xi) << R"(\times(1-)" << wide(5, 3, xi) << "/2)]}{" << wide(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times[()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)"
+       << widened(6, 1, s.hf) << R"(\times()" << I(4, s.h0) << "-" << widened(6, 1, s.hf) << "/2)+" << I(4, s.b)
+       << R"(\times)" << I(4, s.h0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-)" << widened(5, 3, xi)
+       << "/2)]}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
   book << R"(\end{scriptsize})" << endl;
-  book << "$=" << wide(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "$=" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -389,8 +403,8 @@ float small_bars(const ISection& s, const Load211& g, float x) {
 float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << wide(9, 0, 1000.0f * v.lc) << " mm; Fy=" << wide(4, 0, s.fy)
-         << "N/mm^2" << endl;
+  report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * v.lc)
+         << " mm; Fy=" << widened(4, 0, s.fy) << "N/mm^2" << endl;
   float m1 = v.M1;
   float m2 = v.M2;
   if (v.KDZ == 1) {
@@ -398,8 +412,9 @@ float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
     scaled_moments_heading();
     m1 *= gamma;
     m2 *= gamma;
-    report << " Mx2=" << wide(11, 2, m2) << ", Mx1=" << wide(11, 2, m1) << "kN·m" << endl;
-    book << "$M_{x2}=" << wide(11, 2, m2) << R"(,\ M_{x1}=)" << wide(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " Mx2=" << widened(11, 2, m2) << ", Mx1=" << widened(11, 2, m1) << "kN·m" << endl;
+    book << "$M_{x2}=" << widened(11, 2, m2) << R"(,\ M_{x1}=)" << widened(11, 2, m1) << R"(kN\bullet m$\\[9pt])"
+         << endl;
     static_problem_follows();
   }
   s.block = column_stress_block(v.CC);
@@ -408,10 +423,11 @@ float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
   const float alpha1 = s.block.alpha1;
   float x = g.nn / (alpha1 * s.fc * real(s.bf));
   book << R"(②计算截面受压区高度\\[9pt])" << endl;
-  book << R"($x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << wide(9, 0, g.nn) << "}{" << wide(4, 2, alpha1) << R"(\times)"
-       << wide(4, 1, s.fc) << R"(\times)" << I(4, s.bf) << "}=" << wide(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " N=" << wide(16, 1, g.nn) << "N; a1×Fc×b=" << wide(16, 1, alpha1 * s.fc * real(s.b)) << ";x=" << wide(9, 1, x) << "mm"
-         << endl;
+  book << R"($x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << widened(9, 0, g.nn) << "}{" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.bf) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])"
+       << endl;
+  report << " N=" << widened(16, 1, g.nn) << "N; a1×Fc×b=" << widened(16, 1, alpha1 * s.fc * real(s.b))
+         << ";x=" << widened(9, 1, x) << "mm" << endl;
   float as = x <= s.hf ? flange_bars(s, g, x) : web_bars(s, g, x);
   if (x / real(s.h0) > s.xib) as = small_bars(s, g, x);
   return as;
@@ -426,10 +442,10 @@ void ZOQPJI(const BgpVars& v) {
   input_lines(v, s);
   const float n_ratio = 1000.0f * v.N / (s.fc * s.area);
   if (v.KDZ == 1) {
-    report << " 抗震设计, n=N/(Fc×A)=" << wide(12, 2, v.N) << "/(" << wide(5, 1, s.fc) << "×" << wide(12, 0, s.area) << ")="
-           << wide(6, 3, n_ratio) << endl;
-    book << R"(抗震设计,\ $n=N/(f_cA)=)" << wide(12, 2, v.N) << "/(" << wide(5, 1, s.fc) << R"(\times)" << wide(12, 0, s.area)
-         << ")=" << wide(6, 3, n_ratio) << R"($\\[9pt])" << endl;
+    report << " 抗震设计, n=N/(Fc×A)=" << widened(12, 2, v.N) << "/(" << widened(5, 1, s.fc) << "×"
+           << widened(12, 0, s.area) << ")=" << widened(6, 3, n_ratio) << endl;
+    book << R"(抗震设计,\ $n=N/(f_cA)=)" << widened(12, 2, v.N) << "/(" << widened(5, 1, s.fc) << R"(\times)"
+         << widened(12, 0, s.area) << ")=" << widened(6, 3, n_ratio) << R"($\\[9pt])" << endl;
   } else {
     book << R"(非抗震设计\\[9pt])" << endl;
   }

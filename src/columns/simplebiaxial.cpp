@@ -55,15 +55,6 @@ float real(int v) { return static_cast<float>(v); }
 // Each iteration stops here when two capacities have not come within 1 %.
 constexpr int kMaxPasses = 100;
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a tiny N
-// with a large moment gives eccentricities of metres and areas beyond the fields, a
-// tiny share ψ0 a large force, a small section a ratio of 10 % or more); a calculated
-// value never shows as asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 // fy = f'y by the steel grade number.
 float steel_fy(int grade) {
   if (grade <= 235) return 210.0f;
@@ -94,9 +85,9 @@ void error_end(int b, int h) {
   // Mended: the ratio printed here was never computed by the failing calculation.
   const float most = 100.0f * real(s.n) * 0.7853981f * 2500.0f / (real(b) * real(h));
   ERRI(2502, " ", 1, 1, 1);
-  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << wide(5, 2, most) << " %" << endl;
+  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, most) << " %" << endl;
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 2);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << wide(5, 2, most) << " %", 2);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, most) << " %", 2);
   put_result(dlg101::kResult3, " ", 0);
   finish_files();
 }
@@ -124,71 +115,72 @@ Eccentricity eccentricities(const Biaxial213& c, float mx, float my) {
   const float b0 = real(c.b0);
   const float e0x = mx / c.nn;
   const float e0y = my / c.nn;
-  book << R"($e_{0x}=M_x/N=)" << wide(10, 3, mx / 1.0e6f) << R"(\times10^6/)" << wide(10, 0, c.nn) << "="
-       << wide(7, 2, e0x) << R"(mm$\\[9pt])" << endl;
-  book << R"($e_{0y}=M_y/N=)" << wide(10, 3, my / 1.0e6f) << R"(\times10^6/)" << wide(10, 0, c.nn) << "="
-       << wide(7, 2, e0y) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_{0x}=M_x/N=)" << widened(10, 3, mx / 1.0e6f) << R"(\times10^6/)" << widened(10, 0, c.nn) << "="
+       << widened(7, 2, e0x) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_{0y}=M_y/N=)" << widened(10, 3, my / 1.0e6f) << R"(\times10^6/)" << widened(10, 0, c.nn) << "="
+       << widened(7, 2, e0y) << R"(mm$\\[9pt])" << endl;
   const float eax = mx > 0.01f ? std::max(real(c.h) / 30.0f, 20.0f) : 0.0f;
   const float eay = my > 0.01f ? std::max(real(c.b) / 30.0f, 20.0f) : 0.0f;
-  book << "$e_{ax}=" << wide(7, 2, eax) << R"(mm,\ e_{ay}=)" << wide(7, 2, eay) << R"(mm$\\[9pt])" << endl;
-  report << " e0x=" << wide(7, 2, e0x) << "; e0y=" << wide(7, 2, e0y) << "; eax=" << wide(6, 2, eax)
-         << "; eay=" << wide(6, 2, eay) << "mm" << endl;
+  book << "$e_{ax}=" << widened(7, 2, eax) << R"(mm,\ e_{ay}=)" << widened(7, 2, eay) << R"(mm$\\[9pt])" << endl;
+  report << " e0x=" << widened(7, 2, e0x) << "; e0y=" << widened(7, 2, e0y) << "; eax=" << widened(6, 2, eax)
+         << "; eay=" << widened(6, 2, eay) << "mm" << endl;
   g.eix = e0x + eax;
   g.eiy = e0y + eay;
   const float rx = g.eix / h0;
   const float ry = g.eiy / b0;
-  book << "$e_{ix}=" << wide(7, 2, g.eix) << R"(mm,\ e_{iy}=)" << wide(7, 2, g.eiy) << R"(mm,\ e_{ix}/h_0=)"
-       << wide(6, 3, rx) << R"(,\ e_{iy}/b_0=)" << wide(6, 3, ry) << R"($\\[9pt])" << endl;
-  report << " eix=" << wide(7, 2, g.eix) << "; eiy=" << wide(7, 2, g.eiy) << "mm; eix/h0=" << wide(6, 3, rx)
-         << "; eiy/b0=" << wide(6, 3, ry) << endl;
+  book << "$e_{ix}=" << widened(7, 2, g.eix) << R"(mm,\ e_{iy}=)" << widened(7, 2, g.eiy) << R"(mm,\ e_{ix}/h_0=)"
+       << widened(6, 3, rx) << R"(,\ e_{iy}/b_0=)" << widened(6, 3, ry) << R"($\\[9pt])" << endl;
+  report << " eix=" << widened(7, 2, g.eix) << "; eiy=" << widened(7, 2, g.eiy) << "mm; eix/h0=" << widened(6, 3, rx)
+         << "; eiy/b0=" << widened(6, 3, ry) << endl;
   g.ex = g.eix + 0.5f * real(c.h) - real(c.a);
   g.ey = g.eiy + 0.5f * real(c.b) - real(c.a);
-  book << "$e_x=e_{ix}+h/2-a=" << wide(6, 1, g.eix) << "+" << I(5, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, g.ex)
-       << R"(mm$\\[9pt])" << endl;
-  book << "$e_y=e_{iy}+b/2-a=" << wide(6, 1, g.eiy) << "+" << I(5, c.b) << "/2-" << I(4, c.a) << "=" << wide(7, 1, g.ey)
-       << R"(mm$\\[9pt])" << endl;
+  book << "$e_x=e_{ix}+h/2-a=" << widened(6, 1, g.eix) << "+" << I(5, c.h) << "/2-" << I(4, c.a) << "="
+       << widened(7, 1, g.ex) << R"(mm$\\[9pt])" << endl;
+  book << "$e_y=e_{iy}+b/2-a=" << widened(6, 1, g.eiy) << "+" << I(5, c.b) << "/2-" << I(4, c.a) << "="
+       << widened(7, 1, g.ey) << R"(mm$\\[9pt])" << endl;
   if (rx <= 0.5f) {
     g.zx = 0.5f - 0.8f * g.eix / h0;
-    book << R"($\zeta_x=0.5-0.8e_{ix}/h_0=0.5-0.8\times)" << wide(7, 3, g.eix) << "/" << I(5, c.h0) << "="
-         << wide(7, 3, g.zx) << R"($\\[9pt])" << endl;
+    book << R"($\zeta_x=0.5-0.8e_{ix}/h_0=0.5-0.8\times)" << widened(7, 3, g.eix) << "/" << I(5, c.h0) << "="
+         << widened(7, 3, g.zx) << R"($\\[9pt])" << endl;
   } else {
     g.zx = 0.36f - 0.13f * h0 / g.eix;
-    book << R"($\zeta_x=0.36-0.13h_0/e_{ix}=0.36-0.13\times)" << I(5, c.h0) << "/" << wide(7, 3, g.eix) << "="
-         << wide(7, 3, g.zx) << R"($\\[9pt])" << endl;
+    book << R"($\zeta_x=0.36-0.13h_0/e_{ix}=0.36-0.13\times)" << I(5, c.h0) << "/" << widened(7, 3, g.eix) << "="
+         << widened(7, 3, g.zx) << R"($\\[9pt])" << endl;
   }
   if (ry <= 0.5f) {
     g.zy = 0.5f - 0.8f * g.eiy / b0;
-    book << R"($\zeta_y=0.5-0.8e_{iy}/b_0=0.5-0.8\times)" << wide(7, 3, g.eiy) << "/" << I(5, c.b0) << "="
-         << wide(7, 3, g.zy) << R"($\\[9pt])" << endl;
+    book << R"($\zeta_y=0.5-0.8e_{iy}/b_0=0.5-0.8\times)" << widened(7, 3, g.eiy) << "/" << I(5, c.b0) << "="
+         << widened(7, 3, g.zy) << R"($\\[9pt])" << endl;
   } else {
     g.zy = 0.36f - 0.13f * b0 / g.eiy;
-    book << R"($\zeta_y=0.36-0.13b_0/e_{iy}=0.36-0.13\times)" << I(5, c.b0) << "/" << wide(7, 3, g.eiy) << "="
-         << wide(7, 3, g.zy) << R"($\\[9pt])" << endl;
+    book << R"($\zeta_y=0.36-0.13b_0/e_{iy}=0.36-0.13\times)" << I(5, c.b0) << "/" << widened(7, 3, g.eiy) << "="
+         << widened(7, 3, g.zy) << R"($\\[9pt])" << endl;
   }
   // Both eccentricities are nil only when the moments are below what the second-order
   // step converts; the axes then share N equally.
   g.psi = rx + ry > 0.0f ? rx / (rx + ry) : 0.5f;
-  book << R"($\psi_0=\frac{e_{ix}/h_0}{e_{ix}/h_0+e_{iy}/b_0}=\frac{)" << wide(8, 1, g.eix) << "/" << I(4, c.h0) << "}{"
-       << wide(8, 1, g.eix) << "/" << I(4, c.h0) << "+" << wide(8, 1, g.eiy) << "/" << I(4, c.b0)
-       << "}=" << wide(7, 3, g.psi) << R"($\\[9pt])" << endl;
-  report << " ζx=" << wide(5, 3, g.zx) << "; ζy=" << wide(5, 3, g.zy) << "; ψ0=" << wide(5, 3, g.psi) << endl;
+  book << R"($\psi_0=\frac{e_{ix}/h_0}{e_{ix}/h_0+e_{iy}/b_0}=\frac{)" << widened(8, 1, g.eix) << "/" << I(4, c.h0)
+       << "}{" << widened(8, 1, g.eix) << "/" << I(4, c.h0) << "+" << widened(8, 1, g.eiy) << "/" << I(4, c.b0)
+       << "}=" << widened(7, 3, g.psi) << R"($\\[9pt])" << endl;
+  report << " ζx=" << widened(5, 3, g.zx) << "; ζy=" << widened(5, 3, g.zy) << "; ψ0=" << widened(5, 3, g.psi) << endl;
   // Mended: with Mx2 = 0, ψ0 = 0 and N/ψ0 had no bound; the x axis is then taken like
   // the y axis with ψ0 near 1, by N/0.01.
   if (g.psi > 0.01f) {
     g.nex = c.nn / g.psi;
-    book << R"($N_{ex}=N/\psi_0=)" << wide(9, 0, c.nn) << "/" << wide(7, 3, g.psi) << "=" << wide(9, 0, g.nex)
+    book << R"($N_{ex}=N/\psi_0=)" << widened(9, 0, c.nn) << "/" << widened(7, 3, g.psi) << "=" << widened(9, 0, g.nex)
          << R"(N$\\[9pt])" << endl;
   } else {
     g.nex = c.nn / 0.01f;
-    book << R"($N_{ex}=N/\psi_0=)" << wide(9, 0, c.nn) << "/0.01=" << wide(11, 0, g.nex) << R"(N$\\[9pt])" << endl;
+    book << R"($N_{ex}=N/\psi_0=)" << widened(9, 0, c.nn) << "/0.01=" << widened(11, 0, g.nex) << R"(N$\\[9pt])"
+         << endl;
   }
   if (g.psi < 0.99f) {
     g.ney = c.nn / (1.0f - g.psi);
-    book << R"($N_{ey}=N/(1-\psi_0)=)" << wide(9, 0, c.nn) << "/(1-" << wide(7, 3, g.psi) << ")=" << wide(11, 0, g.ney)
-         << R"(N$\\[9pt])" << endl;
+    book << R"($N_{ey}=N/(1-\psi_0)=)" << widened(9, 0, c.nn) << "/(1-" << widened(7, 3, g.psi)
+         << ")=" << widened(11, 0, g.ney) << R"(N$\\[9pt])" << endl;
   } else {
     g.ney = c.nn / 0.01f;
-    book << R"($N_{ey}=N/(1-\psi_0)=)" << wide(9, 0, c.nn) << "/(1-0.99)=" << wide(11, 0, g.ney) << R"(N$\\[9pt])"
+    book << R"($N_{ey}=N/(1-\psi_0)=)" << widened(9, 0, c.nn) << "/(1-0.99)=" << widened(11, 0, g.ney) << R"(N$\\[9pt])"
          << endl;
   }
   return g;
@@ -211,13 +203,13 @@ float capacity(const Biaxial213& c, const Axis& ax, float as, int as_width, cons
   nu0 = alpha1 * c.fc * real(c.b) * real(c.h) + 2.0f * c.fy * as;
   const float u = 1.0f / (1.0f / ax.ne + 0.5f / nu0);
   book << "$N_{u0" << ax.name << R"(}=\alpha_1f_cbh+2f"_yA_{se)" << ax.name << R"(}$\\[9pt])" << endl;
-  book << "$=" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-       << I(4, c.h) << R"(+2\times)" << wide(4, 0, c.fy) << R"(\times)" << wide(as_width, 1, as) << "="
-       << wide(11, 0, nu0) << R"(N$\\[9pt])" << endl;
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << I(4, c.h) << R"(+2\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(as_width, 1, as) << "="
+       << widened(11, 0, nu0) << R"(N$\\[9pt])" << endl;
   book << "$N_{" << nu << R"(}=\frac{1}{\frac{1}{N_{e)" << ax.name << R"(}}+\frac{0.5}{N_{u0)" << ax.name << "}}}$"
        << endl;
-  book << R"($=\frac{1}{\frac{1}{)" << wide(11, 0, ax.ne) << R"(}+\frac{0.5}{)" << wide(11, 0, nu0)
-       << "}}=" << wide(11, 0, u) << R"(N$\\[9pt])" << endl;
+  book << R"($=\frac{1}{\frac{1}{)" << widened(11, 0, ax.ne) << R"(}+\frac{0.5}{)" << widened(11, 0, nu0)
+       << "}}=" << widened(11, 0, u) << R"(N$\\[9pt])" << endl;
   return u;
 }
 
@@ -237,9 +229,9 @@ float side_area(const Biaxial213& c, const Axis& ax, float nu, float& xi) {
     if (x) {
       book << R"($\xi < 2a_s/h_0$\\[9pt])" << endl;
       book << R"($A_{sex}=\frac{N_{ux}(e_{ix}-0.5h_c+a_s)}{f_y(h_0-a_s)}$)" << endl;
-      book << R"($=\frac{)" << wide(12, 0, nu) << R"(\times()" << wide(7, 3, ax.ei) << R"(-0.5\times)" << I(4, ax.d)
-           << "+" << I(3, c.a) << ")}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, ax.d0) << "-" << I(3, c.a)
-           << ")}=" << wide(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      book << R"($=\frac{)" << widened(12, 0, nu) << R"(\times()" << widened(7, 3, ax.ei) << R"(-0.5\times)"
+           << I(4, ax.d) << "+" << I(3, c.a) << ")}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, ax.d0) << "-"
+           << I(3, c.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
     }
   } else if (xi <= c.xib) {
     as = (nu * ax.e - fcb * xi * (1.0f - 0.5f * xi) * d0 * d0) / (c.fy * (d0 - a));
@@ -250,11 +242,11 @@ float side_area(const Biaxial213& c, const Axis& ax, float nu, float& xi) {
       book << R"($2a_s/b_0\leq \xi \leq \xi_{b}$\\[9pt])" << endl;
       book << R"($A_{sey}=\frac{N_{uy}e_y-\alpha_1f_c\xi(1-0.5\xi)hb^2_0}{f_y(b_0-a_s)}$\\[9pt])" << endl;
     }
-    book << R"($=\frac{)" << wide(11, 0, nu) << R"(\times)" << wide(7, 1, ax.e) << "-" << wide(4, 2, alpha1)
-         << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << wide(5, 3, xi) << R"(\times(1-0.5\times)"
-         << wide(5, 3, xi) << R"()\times)" << I(4, ax.bw) << R"(\times)" << I(4, ax.d0) << "^2}{" << wide(4, 0, c.fy)
-         << R"(\times()" << I(4, ax.d0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
-    book << "$=" << wide(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(11, 0, nu) << R"(\times)" << widened(7, 1, ax.e) << "-" << widened(4, 2, alpha1)
+         << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(5, 3, xi) << R"(\times(1-0.5\times)"
+         << widened(5, 3, xi) << R"()\times)" << I(4, ax.bw) << R"(\times)" << I(4, ax.d0) << "^2}{"
+         << widened(4, 0, c.fy) << R"(\times()" << I(4, ax.d0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
+    book << "$=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     if (x) book << R"($\xi > \xi_{b}$\\[9pt])" << endl;
     xi = (nu - c.xib * fcb * d0) /
@@ -278,13 +270,13 @@ bool iterate(const Biaxial213& c, const Axis& ax, float& as) {
   const std::string tag = ax.name;
   as = 0.2f * fcb0 / c.fy;
   if (x) {
-    book << R"(假设$A_{sex}=0.2\alpha_1f_cbh_0/f_y=0.2\times)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc)
-         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "/" << wide(4, 0, c.fy) << "=" << wide(9, 1, as)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"(假设$A_{sex}=0.2\alpha_1f_cbh_0/f_y=0.2\times)" << widened(4, 2, alpha1) << R"(\times)"
+         << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "/" << widened(4, 0, c.fy)
+         << "=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book << R"(假设$A_{sey}=0.2\alpha_1f_chb_0/f_y=0.2\times)" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc)
-         << R"(\times)" << I(4, c.h) << R"(\times)" << I(4, c.b0) << "/" << wide(4, 0, c.fy) << "=" << wide(9, 1, as)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"(假设$A_{sey}=0.2\alpha_1f_chb_0/f_y=0.2\times)" << widened(4, 2, alpha1) << R"(\times)"
+         << widened(4, 1, c.fc) << R"(\times)" << I(4, c.h) << R"(\times)" << I(4, c.b0) << "/" << widened(4, 0, c.fy)
+         << "=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   float nu0 = 0.0f;
   // The x axis prints the capacity at the head of each pass, the y axis once.
@@ -293,30 +285,30 @@ bool iterate(const Biaxial213& c, const Axis& ax, float& as) {
     if (x) nu = capacity(c, ax, as, 9, "ux", nu0);
     float xi = nu / fcb0;
     if (x) {
-      report << " Asex0=" << wide(12, 1, as) << " mm^2; ξ=" << wide(6, 3, xi) << "; Nux0=" << wide(19, 1, nu) << " N"
-             << endl;
-      book << R"($\xi=\frac{N_{ux}}{\alpha_1f_cbh_0}=\frac{)" << wide(12, 0, nu) << "}{" << wide(4, 2, alpha1)
-           << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
-           << "}=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
+      report << " Asex0=" << widened(12, 1, as) << " mm^2; ξ=" << widened(6, 3, xi) << "; Nux0=" << widened(19, 1, nu)
+             << " N" << endl;
+      book << R"($\xi=\frac{N_{ux}}{\alpha_1f_cbh_0}=\frac{)" << widened(12, 0, nu) << "}{" << widened(4, 2, alpha1)
+           << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
+           << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
     } else {
-      book << R"($\xi=\frac{N_{uy}}{\alpha_1f_cb_0h}=\frac{)" << wide(9, 0, nu) << "}{" << wide(4, 2, alpha1)
-           << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b0) << R"(\times)" << I(4, c.h)
-           << "}=" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
-      report << " Asey0=" << wide(12, 1, as) << " mm^2; ξ=" << wide(6, 3, xi) << "; Nuy0=" << wide(19, 1, nu) << " N"
-             << endl;
+      book << R"($\xi=\frac{N_{uy}}{\alpha_1f_cb_0h}=\frac{)" << widened(9, 0, nu) << "}{" << widened(4, 2, alpha1)
+           << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b0) << R"(\times)" << I(4, c.h)
+           << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+      report << " Asey0=" << widened(12, 1, as) << " mm^2; ξ=" << widened(6, 3, xi) << "; Nuy0=" << widened(19, 1, nu)
+             << " N" << endl;
     }
     as = side_area(c, ax, nu, xi);
     const float nu1 = capacity(c, ax, as, x ? 7 : 9, x ? "ux1" : "uy1", nu0);
-    report << " Nu" << tag << "1=" << wide(19, 1, nu1) << " N; Ase" << tag << "=" << wide(x ? 7 : 12, 1, as) << " mm^2"
-           << endl;
+    report << " Nu" << tag << "1=" << widened(19, 1, nu1) << " N; Ase" << tag << "=" << widened(x ? 7 : 12, 1, as)
+           << " mm^2" << endl;
     if (std::fabs(nu1 - nu) > 0.01f * nu) {
       book << "相邻两次$N_{u" << tag << R"(}$计算结果相差超过百分之一,\ 继续迭代\\[9pt])" << endl;
       nu = nu1;
       continue;
     }
     book << "相邻两次$N_{u" << tag << R"(}$计算结果相差不超过百分之一,\ 停止迭代\\[9pt])" << endl;
-    report << " ξ=" << wide(6, 3, xi) << "; Nu" << tag << "1=" << wide(19, 1, nu1) << " N; Ase" << tag << "="
-           << wide(x ? 7 : 12, 1, as) << " mm^2" << endl;
+    report << " ξ=" << widened(6, 3, xi) << "; Nu" << tag << "1=" << widened(19, 1, nu1) << " N; Ase" << tag << "="
+           << widened(x ? 7 : 12, 1, as) << " mm^2" << endl;
     return true;
   }
   // Mended: the iteration had no cap; a pair that swings between the ranges of ξ
@@ -330,10 +322,10 @@ bool iterate(const Biaxial213& c, const Axis& ax, float& as) {
 float no_moment(const Biaxial213& c, const Axis& ax) {
   const bool x = ax.name[0] == 'x';
   const float as = 0.002f * c.area;
-  calc_book() << "$e_{i" << ax.name << "}<0.01,\\ A_{se" << ax.name << "}=0.002bh=" << wide(7, 1, as)
+  calc_book() << "$e_{i" << ax.name << "}<0.01,\\ A_{se" << ax.name << "}=0.002bh=" << widened(7, 1, as)
               << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " ξ=" << wide(6, 3, 0.0f) << "; Nu" << ax.name << "1=" << wide(19, 1, 0.0f) << " N; Ase" << ax.name
-                 << "=" << wide(x ? 7 : 12, 1, as) << " mm^2" << endl;
+  brief_report() << " ξ=" << widened(6, 3, 0.0f) << "; Nu" << ax.name << "1=" << widened(19, 1, 0.0f) << " N; Ase"
+                 << ax.name << "=" << widened(x ? 7 : 12, 1, as) << " mm^2" << endl;
   return as;
 }
 
@@ -369,47 +361,47 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
   const float a_min = 0.002f * c.area;
   const float gx = GETGAM(c.b);
   const float gy = GETGAM(c.h);
-  book << R"($\gamma_x=)" << wide(7, 4, gx) << R"(,\ \gamma_y=)" << wide(7, 4, gy) << R"($\\[9pt])" << endl;
-  report << " γx=" << wide(7, 4, gx) << "; γy=" << wide(7, 4, gy) << endl;
+  book << R"($\gamma_x=)" << widened(7, 4, gx) << R"(,\ \gamma_y=)" << widened(7, 4, gy) << R"($\\[9pt])" << endl;
+  report << " γx=" << widened(7, 4, gx) << "; γy=" << widened(7, 4, gy) << endl;
   const float d = 1.0f - 4.0f * g.zx * g.zy * gx * gy;
   float as_x = (as_ex - 2.0f * gx * g.zx * as_ey) / d;
   book << R"($A_{sx}=\frac{A_{sex}-2\gamma_x\zeta_xA_{sey}}{1-4\zeta_x\zeta_y\gamma_x\gamma_y}=)" << endl;
-  book << R"(\frac{)" << wide(9, 1, as_ex) << R"(-2\times)" << wide(7, 3, gx) << R"(\times)" << wide(6, 4, g.zx)
-       << R"(\times)" << wide(9, 1, as_ey) << R"(}{1-4\times)" << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy)
-       << R"(\times)" << wide(6, 4, gx) << R"(\times)" << wide(6, 4, gy) << "}=" << wide(9, 1, as_x)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\frac{)" << widened(9, 1, as_ex) << R"(-2\times)" << widened(7, 3, gx) << R"(\times)"
+       << widened(6, 4, g.zx) << R"(\times)" << widened(9, 1, as_ey) << R"(}{1-4\times)" << widened(7, 3, g.zx)
+       << R"(\times)" << widened(7, 3, g.zy) << R"(\times)" << widened(6, 4, gx) << R"(\times)" << widened(6, 4, gy)
+       << "}=" << widened(9, 1, as_x) << R"(mm^2$\\[9pt])" << endl;
   if (as_x > as_ex) {
     as_x = as_ex;
     book << R"(算出的$A_{sx}>A_{sex}$,\ 取$A_{sx}=A_{sex}$\\[9pt])" << endl;
   }
   if (as_x < a_min) {
     as_x = a_min;
-    book << "取$A_{sx}=0.002bh=" << wide(7, 1, as_x) << R"(mm^2$\\[9pt])" << endl;
+    book << "取$A_{sx}=0.002bh=" << widened(7, 1, as_x) << R"(mm^2$\\[9pt])" << endl;
   }
   float as_y = (as_ey - 2.0f * gy * g.zy * as_ex) / d;
   book << R"($A_{sy}=\frac{A_{sey}-2\gamma_y\zeta_yA_{sex}}{1-4\zeta_x\zeta_y\gamma_x\gamma_y}=)" << endl;
-  book << R"(\frac{)" << wide(9, 1, as_ey) << R"(-2\times)" << wide(7, 3, gy) << R"(\times)" << wide(6, 4, g.zy)
-       << R"(\times)" << wide(7, 1, as_ex) << R"(}{1-4\times)" << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy)
-       << R"(\times)" << wide(6, 4, gx) << R"(\times)" << wide(6, 4, gy) << "}=" << wide(9, 1, as_y)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\frac{)" << widened(9, 1, as_ey) << R"(-2\times)" << widened(7, 3, gy) << R"(\times)"
+       << widened(6, 4, g.zy) << R"(\times)" << widened(7, 1, as_ex) << R"(}{1-4\times)" << widened(7, 3, g.zx)
+       << R"(\times)" << widened(7, 3, g.zy) << R"(\times)" << widened(6, 4, gx) << R"(\times)" << widened(6, 4, gy)
+       << "}=" << widened(9, 1, as_y) << R"(mm^2$\\[9pt])" << endl;
   if (as_y > as_ey) {
     as_y = as_ey;
     book << R"(算出的$A_{sy}>A_{sey}$,\ 取$A_{sy}=A_{sey}$\\[9pt])" << endl;
   }
   if (as_y < a_min) {
     as_y = a_min;
-    book << "取$A_{sy}=0.002bh=" << wide(9, 1, as_y) << R"(mm^2$\\[9pt])" << endl;
+    book << "取$A_{sy}=0.002bh=" << widened(9, 1, as_y) << R"(mm^2$\\[9pt])" << endl;
   }
   const float as1x = as_x / real(s.nh);
   const float as1y = as_y / real(s.nv);
   const int dx = std::max(IFINDSD(as1x), 12);
   const int dy = std::max(IFINDSD(as1y), 12);
   if (dx > 50 || dy > 50) return false;
-  report << " 截面上、下边纵筋根数NH=" << I(2, s.nh) << "; As1x=" << wide(7, 1, as1x) << " mm^2" << endl;
-  report << " 截面左、右边纵筋根数NV=" << I(2, s.nv) << "; As1y=" << wide(7, 1, as1y) << " mm^2" << endl;
+  report << " 截面上、下边纵筋根数NH=" << I(2, s.nh) << "; As1x=" << widened(7, 1, as1x) << " mm^2" << endl;
+  report << " 截面左、右边纵筋根数NV=" << I(2, s.nv) << "; As1y=" << widened(7, 1, as1y) << " mm^2" << endl;
   book << "由截面尺寸确定，截面上、下边纵筋根数NH=" << I(2, s.nh) << "截面左、右边纵筋根数NV=" << I(2, s.nv)
        << R"(\\[9pt])" << endl;
-  book << "再由截面各边纵筋根数确定每根筋最小面积$A_{sx1}=" << wide(6, 1, as1x) << "A_{sy1}=" << wide(6, 1, as1y)
+  book << "再由截面各边纵筋根数确定每根筋最小面积$A_{sx1}=" << widened(6, 1, as1x) << "A_{sy1}=" << widened(6, 1, as1y)
        << R"(mm^2$\\[9pt])" << endl;
   r.d = std::max(dx, dy);
   book << "再确定截面上、下边纵筋直径dx=" << I(2, dx) << R"(,\ 左、右边纵筋直径dy=)" << I(2, dy) << R"(,\ 全截面取d=)"
@@ -421,16 +413,16 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
   r.as = 0.7853981f * real(s.n) * dd;
   r.rho = r.as / c.area;
   r.rho1 = 0.7853981f * real(fewer) * dd / c.area;
-  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << wide(7, 1, r.as) << "}{" << wide(10, 0, c.area)
-       << "}=" << wide(4, 2, 100.0f * r.rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << wide(8, 1, c.n) << " Mx=" << wide(7, 1, mx / 1.0e6f) << " My=" << wide(7, 1, my / 1.0e6f)
-         << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << wide(7, 1, r.as)
-         << " ρs=" << wide(4, 2, 100.0f * r.rho) << "%,ρss=" << wide(4, 2, 100.0f * r.rho1) << "(%)" << endl;
+  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << widened(7, 1, r.as) << "}{" << widened(10, 0, c.area)
+       << "}=" << widened(4, 2, 100.0f * r.rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << widened(8, 1, c.n) << " Mx=" << widened(7, 1, mx / 1.0e6f) << " My=" << widened(7, 1, my / 1.0e6f)
+         << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << widened(7, 1, r.as)
+         << " ρs=" << widened(4, 2, 100.0f * r.rho) << "%,ρss=" << widened(4, 2, 100.0f * r.rho1) << "(%)" << endl;
   // The minimum ratios of the whole section (the user's) and of one side (0.2 %): the
   // smallest bar of 12 … 22 mm that reaches them, else the arrangement stays.
   auto raise = [&](float a_req, int bars, const char* tag, const char* why) {
     const float a1 = a_req / real(bars);
-    report << " 要求" << tag << ",AS1=" << wide(20, 1, a_req) << wide(20, 1, a1) << " mm^2" << endl;
+    report << " 要求" << tag << ",AS1=" << widened(20, 1, a_req) << widened(20, 1, a1) << " mm^2" << endl;
     const int d1 = trial_diameter(a1);
     if (d1 == 0) return;
     const float d1d1 = real(d1) * real(d1);
@@ -439,8 +431,8 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
     r.rho1 = 0.7853981f * real(fewer) * d1d1 / c.area;
     r.d = d1;
     report << why << endl;
-    report << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << wide(7, 1, r.as)
-           << " ρ=" << wide(4, 2, 100.0f * r.rho) << "(%) ρs=" << wide(4, 2, 100.0f * r.rho1) << "%" << endl;
+    report << " bars" << I(2, s.n) << "D" << I(2, r.d) << " As=" << widened(7, 1, r.as)
+           << " ρ=" << widened(4, 2, 100.0f * r.rho) << "(%) ρs=" << widened(4, 2, 100.0f * r.rho1) << "%" << endl;
   };
   if (100.0f * r.rho < c.rho_min) {
     raise(0.01f * c.rho_min * c.area, s.n, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
@@ -448,8 +440,8 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
   if (r.rho1 < 0.002f) {
     raise(0.002f * c.area, fewer, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
   }
-  put_result(dlg::kResult, Line() << I(2, s.n) << "根" << I(2, r.d) << "mm直径钢筋，As=" << wide(7, 1, r.as) << "mm^2",
-             2);
+  put_result(dlg::kResult,
+             Line() << I(2, s.n) << "根" << I(2, r.d) << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2", 2);
   return true;
 }
 
@@ -461,19 +453,21 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   Unit& book = calc_book();
   const float dc2 = real(c.dc) * real(c.dc);
   const float asc = 0.7853981f * dc2;
-  book << "用户指定的角部纵向钢筋直径是" << I(3, c.dc) << "mm,截面积$A_{sc}=" << wide(7, 1, asc) << R"(mm^2$\\[9pt])"
+  book << "用户指定的角部纵向钢筋直径是" << I(3, c.dc) << "mm,截面积$A_{sc}=" << widened(7, 1, asc) << R"(mm^2$\\[9pt])"
        << endl;
   const float d = 1.0f - 4.0f * g.zx * g.zy;
   const float asw_x = (as_ex - 2.0f * g.zx * as_ey - 2.0f * (1.0f - 2.0f * g.zx) * asc) / d;
   book << R"($A_{swx}=\frac{A_{sex}-2\zeta_xA_{sey}-2(1-2\zeta_x)A_{sc}}{1-4\zeta_x\zeta_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << wide(7, 1, as_ex) << R"(-2\times)" << wide(6, 3, g.zx) << R"(\times)" << wide(7, 1, as_ey)
-       << R"(-2\times(1-2\times)" << wide(6, 3, g.zx) << R"()\times)" << wide(7, 1, asc) << R"(}{1-4\times)"
-       << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy) << "}=" << wide(7, 1, asw_x) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(7, 1, as_ex) << R"(-2\times)" << widened(6, 3, g.zx) << R"(\times)"
+       << widened(7, 1, as_ey) << R"(-2\times(1-2\times)" << widened(6, 3, g.zx) << R"()\times)" << widened(7, 1, asc)
+       << R"(}{1-4\times)" << widened(7, 3, g.zx) << R"(\times)" << widened(7, 3, g.zy) << "}=" << widened(7, 1, asw_x)
+       << R"(mm^2$\\[9pt])" << endl;
   const float asw_y = (as_ey - 2.0f * g.zy * as_ex - 2.0f * (1.0f - 2.0f * g.zy) * asc) / d;
   book << R"($A_{swy}=\frac{A_{sey}-2\zeta_yA_{sex}-2(1-2\zeta_y)A_{sc}}{1-4\zeta_x\zeta_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << wide(7, 1, as_ey) << R"(-2\times)" << wide(6, 3, g.zy) << R"(\times)" << wide(7, 1, as_ex)
-       << R"(-2\times(1-2\times)" << wide(6, 3, g.zy) << R"()\times)" << wide(7, 1, asc) << R"(}{1-4\times)"
-       << wide(7, 3, g.zx) << R"(\times)" << wide(7, 3, g.zy) << "}=" << wide(7, 1, asw_y) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(7, 1, as_ey) << R"(-2\times)" << widened(6, 3, g.zy) << R"(\times)"
+       << widened(7, 1, as_ex) << R"(-2\times(1-2\times)" << widened(6, 3, g.zy) << R"()\times)" << widened(7, 1, asc)
+       << R"(}{1-4\times)" << widened(7, 3, g.zx) << R"(\times)" << widened(7, 3, g.zy) << "}=" << widened(7, 1, asw_y)
+       << R"(mm^2$\\[9pt])" << endl;
   // The middle bars of a side of width b (x bars) and of a side of height h (y bars).
   // Mended: a side below 350 mm gave no middle bar and As1 divided by zero; one is
   // taken. Mended: the middle area of a side of width b was divided among the middle
@@ -482,7 +476,7 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   const int m_b = std::max((c.b - 150) / 200, 1);
   const int m_h = std::max((c.h - 150) / 200, 1);
   const float as1 = std::max(asw_x / real(m_b), asw_y / real(m_h));
-  book << "单根纵筋截面积较大值$A_{s1}=" << wide(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+  book << "单根纵筋截面积较大值$A_{s1}=" << widened(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
   r.d = std::max(IFINDSD(as1), 12);
   if (r.d > 50) return false;
   book << "矩形边中部纵筋直径d=" << I(2, r.d) << R"(mm\\[9pt])" << endl;
@@ -494,13 +488,13 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
     r.rho1 = 0.7853981f * (real(m_b) * dd + 2.0f * dc2) / c.area;
   };
   auto arrangement_lines = [&]() {
-    book << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，$A_s=" << wide(7, 1, r.as)
+    book << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，$A_s=" << widened(7, 1, r.as)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " 4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，As=" << wide(7, 1, r.as)
-           << "mm^2" << endl;
-    book << "配筋率=" << wide(5, 2, 100.0f * r.rho) << R"(\%,\ 一侧配筋率=)" << wide(5, 2, 100.0f * r.rho1) << R"(\%)"
-         << endl;
-    report << " 配筋率=" << wide(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << wide(5, 2, 100.0f * r.rho1) << "%"
+    report << " 4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d)
+           << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2" << endl;
+    book << "配筋率=" << widened(5, 2, 100.0f * r.rho) << R"(\%,\ 一侧配筋率=)" << widened(5, 2, 100.0f * r.rho1)
+         << R"(\%)" << endl;
+    report << " 配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%"
            << endl;
   };
   totals();
@@ -512,7 +506,7 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   auto raise = [&](float a_req, float corners, int bars, const char* tag, const char* why) {
     if (bars <= 0) return;
     const float a1 = (a_req - corners * asc) / real(bars);
-    report << " 要求" << tag << ",AS1=" << wide(20, 1, a_req) << wide(20, 1, a1) << " mm^2" << endl;
+    report << " 要求" << tag << ",AS1=" << widened(20, 1, a_req) << widened(20, 1, a1) << " mm^2" << endl;
     const int d1 = trial_diameter(a1);
     if (d1 == 0 || d1 <= r.d) return;
     r.d = d1;
@@ -530,7 +524,7 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   }
   put_result(dlg::kResult,
              Line() << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d)
-                    << "mm直径钢筋，As=" << wide(7, 1, r.as) << "mm^2",
+                    << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2",
              2);
   return true;
 }
@@ -562,37 +556,37 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   c.my1 = v.My1;
   c.my2 = v.My2;
   if (v.JS == 335 || v.JS == 400 || v.JS == 500 || v.JS == 600) {
-    report << " Bc,Hc=" << wide(7, 0, real(c.b)) << wide(7, 0, real(c.h)) << " mm,Fy=" << I(3, static_cast<int>(c.fy))
-           << " N/mm^2" << endl;
+    report << " Bc,Hc=" << widened(7, 0, real(c.b)) << widened(7, 0, real(c.h))
+           << " mm,Fy=" << I(3, static_cast<int>(c.fy)) << " N/mm^2" << endl;
   }
   TEXHEADR(213, "zoq0213.pdf", "简捷法矩形柱承载力计算");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 212.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ h_0=)" << I(4, c.h0)
        << R"(mm,\ b_0=)" << I(5, c.b0) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << wide(7, 2, c.lc)
-       << R"(m,\ N=)" << wide(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << widened(7, 2, c.lc)
+       << R"(m,\ N=)" << widened(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
   if (c.dc == 0) {
     book << R"(用户没指定的角部纵向钢筋直径\\[9pt])" << endl;
   } else {
     book << "用户指定的角部纵向钢筋直径是" << I(3, c.dc) << R"(mm\\[9pt])" << endl;
   }
   auto moments = [&]() {
-    book << "$M_{x2}=" << wide(11, 2, c.mx2) << R"(,\ M_{x1}=)" << wide(11, 2, c.mx1) << R"(,\ M_{y2}=)"
-         << wide(11, 2, c.my2) << R"(,\ M_{y1}=)" << wide(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{x1}=)" << widened(11, 2, c.mx1) << R"(,\ M_{y2}=)"
+         << widened(11, 2, c.my2) << R"(,\ M_{y1}=)" << widened(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
   };
   moments();
   const float n_ratio = c.nn / (c.fc * c.area);
   if (v.KDZ == 1) {
-    report << " 抗震设计, n=N/(Fc×A)=" << wide(12, 2, c.n) << "/(" << wide(5, 1, c.fc) << "×" << I(4, c.b) << "×"
-           << I(4, c.h) << ")=" << wide(6, 3, n_ratio) << endl;
-    book << R"(抗震设计,\ $n=N/(f_cA)=)" << wide(12, 2, c.n) << "/(" << wide(5, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h) << ")=" << wide(6, 3, n_ratio) << R"($\\[9pt])" << endl;
+    report << " 抗震设计, n=N/(Fc×A)=" << widened(12, 2, c.n) << "/(" << widened(5, 1, c.fc) << "×" << I(4, c.b) << "×"
+           << I(4, c.h) << ")=" << widened(6, 3, n_ratio) << endl;
+    book << R"(抗震设计,\ $n=N/(f_cA)=)" << widened(12, 2, c.n) << "/(" << widened(5, 1, c.fc) << R"(\times)"
+         << I(4, c.b) << R"(\times)" << I(4, c.h) << ")=" << widened(6, 3, n_ratio) << R"($\\[9pt])" << endl;
   } else {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << wide(9, 0, 1000.0f * c.lc) << " mm" << endl;
+  report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * c.lc) << " mm" << endl;
   if (v.KDZ == 1) {
     const float gamma = seismic_factor(n_ratio);
     scaled_moments_heading();
@@ -600,8 +594,8 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     c.mx2 *= gamma;
     c.my1 *= gamma;
     c.my2 *= gamma;
-    report << " Mx2=" << wide(11, 2, c.mx2) << ", Mx1=" << wide(11, 2, c.mx1) << ", My2=" << wide(11, 2, c.my2)
-           << ", My1=" << wide(11, 2, c.my1) << "kN·m" << endl;
+    report << " Mx2=" << widened(11, 2, c.mx2) << ", Mx1=" << widened(11, 2, c.mx1) << ", My2=" << widened(11, 2, c.my2)
+           << ", My1=" << widened(11, 2, c.my1) << "kN·m" << endl;
     moments();
     static_problem_follows();
   }
@@ -609,12 +603,12 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   const float iy = std::sqrt(real(c.b) * real(c.b) / 12.0f);
   c.lambda_x = 1000.0f * c.lc / ix;
   c.lambda_y = 1000.0f * c.lc / iy;
-  report << " ix,iy=" << wide(9, 2, ix) << wide(9, 2, iy) << " mm, lc/ix,lc/iy=" << wide(7, 1, c.lambda_x)
-         << wide(7, 1, c.lambda_y) << endl;
+  report << " ix,iy=" << widened(9, 2, ix) << widened(9, 2, iy) << " mm, lc/ix,lc/iy=" << widened(7, 1, c.lambda_x)
+         << widened(7, 1, c.lambda_y) << endl;
   const float nu = c.nn / (c.fc * c.area);
   if (nu > 1.1f) {
-    book << "轴压比=" << wide(7, 3, nu) << R"(,\ 过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
-    report << " 轴压比=" << wide(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    book << "轴压比=" << widened(7, 3, nu) << R"(,\ 过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    report << " 轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
     error_end(c.b, c.h);
     return false;
   }
@@ -623,8 +617,8 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
 
 void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
   Unit& report = brief_report();
-  report << " AN=" << wide(15, 0, c.nn) << " Mx2,My2=" << wide(15, 0, mx) << wide(15, 0, my) << "N·mm" << endl;
-  report << " 考虑P-δ效应后Mx,My=" << wide(10, 3, mx / 1.0e6f) << wide(10, 3, my / 1.0e6f) << "kN·m" << endl;
+  report << " AN=" << widened(15, 0, c.nn) << " Mx2,My2=" << widened(15, 0, mx) << widened(15, 0, my) << "N·mm" << endl;
+  report << " 考虑P-δ效应后Mx,My=" << widened(10, 3, mx / 1.0e6f) << widened(10, 3, my / 1.0e6f) << "kN·m" << endl;
   const Eccentricity g = eccentricities(c, mx, my);
   const Axis ax{"x", c.b, c.h, c.h0, g.eix, g.ex, g.nex};
   const Axis ay{"y", c.h, c.b, c.b0, g.eiy, g.ey, g.ney};
@@ -654,7 +648,8 @@ void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
   }
   put_result(
       dlg::kResult2,
-      Line() << "配筋率=" << wide(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << wide(5, 2, 100.0f * r.rho1) << "%", 2);
+      Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
+      2);
   put_result(dlg101::kResult3, " ", 0);
   finish_files();
 }

@@ -22,14 +22,6 @@ namespace zoq {
 
 namespace {
 
-// The numbers of the lines: Fw.d, widened where the value would not fit (a force or a
-// moment beyond the usual gives ratios, eccentricities or areas of more digits); a
-// calculated value never shows as asterisks.
-Field wide(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 float real(int v) { return static_cast<float>(v); }
 
 // The section, strengths and factors of one calculation.
@@ -60,12 +52,13 @@ Column208 start_208(const CgpVars& v) {
   c.b = v.b;
   c.h = v.h;
   c.h0 = v.h - v.a;
-  report << " 对称配筋矩形偏心受压（拉）柱承载力计算Lc=" << wide(7, 0, v.lc) << "mm,L0=" << I(6, v.l0) << "mm" << endl;
-  report << " b=" << wide(5, 0, real(c.b)) << "mm; h=" << wide(6, 0, real(c.h)) << "mm; h0=" << wide(6, 0, real(c.h0)) << "mm"
+  report << " 对称配筋矩形偏心受压（拉）柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << I(6, v.l0) << "mm"
          << endl;
+  report << " b=" << widened(5, 0, real(c.b)) << "mm; h=" << widened(6, 0, real(c.h))
+         << "mm; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   c.fc = GETFC(real(v.CC));
   c.ft = GETFT(real(v.CC));
-  report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << wide(9, 0, v.lc) << " mm" << endl;
+  report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << widened(9, 0, v.lc) << " mm" << endl;
   if (v.JS < 400) {
     c.fy = 300.0f;
   } else if (v.JS < 500) {
@@ -84,12 +77,12 @@ Column208 start_208(const CgpVars& v) {
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=a"_s=)" << I(3, c.a) << R"(mm,\ l_c=)"
-       << wide(7, 0, v.lc) << R"(mm,\ l_0=)" << I(6, v.l0) << R"(mm$\\[9pt])" << endl;
+       << widened(7, 0, v.lc) << R"(mm,\ l_0=)" << I(6, v.l0) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
   c.seismic = v.KDZ > 0;
-  book << "轴力(压为正)$N=" << wide(12, 2, v.N) << R"(kN,\ M_2=)" << wide(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
-       << wide(8, 2, v.M1) << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])")
-       << endl;
+  book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
+       << widened(8, 2, v.M1)
+       << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
   if (c.seismic) c.gamma = seismic_factor_book(1000.0f * v.N / (c.fc * bh));
   return c;
 }
@@ -103,9 +96,9 @@ float tension_bars(const CgpVars& v, const Column208& c) {
   book << R"(①求偏心距\\[9pt])" << endl;
   const float e0 = 1000.0f * v.M2 / n_abs;
   const float ep = 0.5f * real(c.h) + e0 - real(c.a);
-  book << R"($e_0=\frac{M}{N}=\frac{)" << wide(9, 0, 1000.0f * v.M2) << "}{" << wide(9, 2, n_abs) << "}=" << wide(9, 1, e0)
-       << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, e0) << R"(mm; e"=)" << wide(6, 1, ep) << " mm" << endl;
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 0, 1000.0f * v.M2) << "}{" << widened(9, 2, n_abs)
+       << "}=" << widened(9, 1, e0) << R"(mm$\\[9pt])" << endl;
+  report << " e0=" << widened(6, 1, e0) << R"(mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   book << R"(②计算配筋\\[9pt])" << endl;
   // Large eccentric tension when the force lies outside the bars (6.2.23); the formula
   // of symmetric bars is the same either way.
@@ -113,28 +106,29 @@ float tension_bars(const CgpVars& v, const Column208& c) {
     book << R"($e_0>0.5(h_0-a"_s)=0.5\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")=" << I(4, c.h / 2 - c.a)
          << R"(mm$属于大偏心受拉\\[9pt])" << endl;
   }
-  put_result(dlg::kResult, Line() << "柱受拉 e0=" << wide(8, 1, e0) << R"(mm; e"=)" << wide(6, 1, ep) << "mm", 1);
-  book << R"($e"=e_0+h/2-a"_s=)" << wide(4, 0, e0) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << wide(6, 1, ep)
-       << R"(mm$\\[9pt])" << endl;
+  put_result(dlg::kResult, Line() << "柱受拉 e0=" << widened(8, 1, e0) << R"(mm; e"=)" << widened(6, 1, ep) << "mm", 1);
+  book << R"($e"=e_0+h/2-a"_s=)" << widened(4, 0, e0) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "="
+       << widened(6, 1, ep) << R"(mm$\\[9pt])" << endl;
   const float nn = 1000.0f * n_abs;
   if (!c.seismic) {
     const float as = nn * ep / (c.fy * real(c.h0 - c.a));
-    book << R"($A_s=A"_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, ep) << "}{"
-         << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])"
-         << endl;
+    book << R"($A_s=A"_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep)
+         << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
     report << R"( As=A"s=Ne"/[Fy(h"0-as)])" << endl;
-    report << "=" << wide(9, 0, nn) << "×" << wide(6, 1, ep) << "/[" << wide(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
-           << ")]=" << wide(8, 1, as) << "mm^2" << endl;
+    report << "=" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0)
+           << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
     put_result(dlg::kResult2, R"(A"s=As=N×e"/(Fy×(h0-a)))", 1);
     return as;
   }
   const float as = 850.0f * n_abs * ep / (c.fy * real(c.h0 - c.a));
-  book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{)" << wide(5, 2, c.gamma) << R"(\times)" << wide(9, 0, nn)
-       << R"(\times)" << wide(6, 1, ep) << "}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-       << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(5, 2, c.gamma) << R"(\times)"
+       << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()"
+       << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   report << R"( As=A"s=γRE×N×e"/[Fy(h"0-as)])" << endl;
-  report << " =" << wide(4, 2, c.gamma) << "×" << wide(9, 0, nn) << "×" << wide(6, 1, ep) << "/[" << wide(4, 0, c.fy) << "×("
-         << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << wide(8, 1, as) << "mm^2" << endl;
+  report << " =" << widened(4, 2, c.gamma) << "×" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/["
+         << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2"
+         << endl;
   put_result(dlg::kResult2, R"(A"s=As=γRE×N×e"/(Fy×(h0-a)))", 1);
   return as;
 }
@@ -150,49 +144,49 @@ void magnified_moment(const CgpVars& v, const Column208& c, float r, Bending208&
   const float nn = 1000.0f * v.N;
   const float area = real(c.b) * real(c.h);
   float zeta = 0.5f * c.fc * area / nn;
-  book << R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)" << wide(4, 1, c.fc) << R"(\times)" << wide(8, 0, area) << "}{"
-       << wide(12, 0, nn) << "}=" << wide(6, 3, zeta) << "$" << endl;
+  book << R"($\zeta_c=\frac{0.5f_cA}{N}=\frac{0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(8, 0, area)
+       << "}{" << widened(12, 0, nn) << "}=" << widened(6, 3, zeta) << "$" << endl;
   if (zeta > 1.0f) {
     book << R"($>1$取,\ $\zeta_c=1$\\[9pt])" << endl;
     zeta = 1.0f;
   } else {
     book << R"(\\[9pt])" << endl;
   }
-  report << " ζc=" << wide(9, 3, zeta) << "; M2/N=" << wide(7, 1, 1000.0f * v.M2 / v.N) << " mm" << endl;
+  report << " ζc=" << widened(9, 3, zeta) << "; M2/N=" << widened(7, 1, 1000.0f * v.M2 / v.N) << " mm" << endl;
   float cm = 0.7f + 0.3f * r;
-  book << "$C_m=0.7+0.3M_1/M_2=" << wide(5, 2, cm) << R"($\\[9pt])" << endl;
+  book << "$C_m=0.7+0.3M_1/M_2=" << widened(5, 2, cm) << R"($\\[9pt])" << endl;
   if (cm < 0.7f) {
     book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
     cm = 0.7f;
   }
   const float lh = v.lc / real(c.h);
-  report << " lc/h=" << wide(5, 1, lh) << endl;
+  report << " lc/h=" << widened(5, 1, lh) << endl;
   const float e_star = 1000.0f * v.M2 / v.N;
   const float lever = real(c.h0) / (1300.0f * (e_star + g.ea));
   g.eta = 1.0f + real(c.h0) * (lh * lh) * zeta / (1300.0f * (e_star + g.ea));
-  report << " h0/[1300×(e0+ea)]=" << wide(5, 0, real(c.h0)) << "/[1300×(" << wide(7, 2, e_star) << "+" << wide(6, 2, g.ea)
-         << ")]=" << wide(7, 5, lever) << endl;
+  report << " h0/[1300×(e0+ea)]=" << widened(5, 0, real(c.h0)) << "/[1300×(" << widened(7, 2, e_star) << "+"
+         << widened(6, 2, g.ea) << ")]=" << widened(7, 5, lever) << endl;
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-  book << R"($=1+\frac{1}{1300()" << wide(9, 2, v.M2) << R"(\times10^3/)" << wide(9, 2, v.N) << "+" << wide(6, 1, g.ea) << ")/"
-       << I(4, c.h0) << R"(}(\frac{)" << wide(6, 0, v.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << wide(5, 3, zeta) << "="
-       << wide(5, 3, g.eta) << R"($\\[9pt])" << endl;
+  book << R"($=1+\frac{1}{1300()" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "+"
+       << widened(6, 1, g.ea) << ")/" << I(4, c.h0) << R"(}(\frac{)" << widened(6, 0, v.lc) << "}{" << I(4, c.h)
+       << R"(})^2\times)" << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
   float factor = cm * g.eta;
   if (factor <= 1.0f) {
-    book << R"($C_m\eta_{ns}=)" << wide(5, 2, factor) << R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])" << endl;
+    book << R"($C_m\eta_{ns}=)" << widened(5, 2, factor) << R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])" << endl;
     factor = 1.0f;
   } else {
-    book << R"($C_m\eta_{ns}=)" << wide(5, 2, factor) << R"(,\ M=C_m\eta_{ns}M_2=)" << wide(12, 2, factor * v.M2)
+    book << R"($C_m\eta_{ns}=)" << widened(5, 2, factor) << R"(,\ M=C_m\eta_{ns}M_2=)" << widened(12, 2, factor * v.M2)
          << R"(kN\bullet m$\\[9pt])" << endl;
   }
   g.m = factor * 1.0e6f * v.M2;
   book << R"(②判断大小偏心\\[9pt])" << endl;
   g.e0 = g.m / nn;
   g.ei = g.e0 + g.ea;
-  book << R"($e_0=\frac{M}{N}=\frac{)" << wide(9, 2, g.m / 1.0e6f) << R"(\times10^6}{)" << wide(12, 0, nn) << "}="
-       << wide(6, 1, g.e0) << R"(mm,\ e_i=e_0+e_a=)" << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << "=" << wide(6, 1, g.ei)
-       << R"(mm$\\[9pt])" << endl;
-  const std::string line = Line() << "ea=" << wide(6, 1, g.ea) << "mm;ei=" << wide(6, 1, g.ei) << "mm;ηns=" << wide(9, 3, g.eta)
-                                  << ";Cm=" << wide(7, 3, cm);
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, g.m / 1.0e6f) << R"(\times10^6}{)" << widened(12, 0, nn)
+       << "}=" << widened(6, 1, g.e0) << R"(mm,\ e_i=e_0+e_a=)" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea)
+       << "=" << widened(6, 1, g.ei) << R"(mm$\\[9pt])" << endl;
+  const std::string line = Line() << "ea=" << widened(6, 1, g.ea) << "mm;ei=" << widened(6, 1, g.ei)
+                                  << "mm;ηns=" << widened(9, 3, g.eta) << ";Cm=" << widened(7, 3, cm);
   report << " " << line << endl;
   if (!g.slender) put_result(dlg::kResult, line, 1);
 }
@@ -206,27 +200,28 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   const float r = v.M1 / v.M2;
   const float n = 1000.0f * v.N / (c.fc * real(c.b) * real(c.h));
   const float i = 0.289f * real(c.h);
-  book << "由于$M_1/M_2=" << wide(8, 2, v.M1) << "/" << wide(8, 2, v.M2) << "=" << wide(6, 2, r) << R"(,\ i=0.289h=0.289\times)"
-       << I(5, c.h) << "=" << wide(7, 1, i) << R"(mm$\\[9pt])" << endl;
+  book << "由于$M_1/M_2=" << widened(8, 2, v.M1) << "/" << widened(8, 2, v.M2) << "=" << widened(6, 2, r)
+       << R"(,\ i=0.289h=0.289\times)" << I(5, c.h) << "=" << widened(7, 1, i) << R"(mm$\\[9pt])" << endl;
   const float slenderness = v.lc / i;
   const float limit = 34.0f - 12.0f * r;
-  report << " 作用弯矩M2=" << wide(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lc/i=" << wide(5, 1, slenderness) << endl;
+  report << " 作用弯矩M2=" << widened(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lc/i=" << widened(5, 1, slenderness)
+         << endl;
   g.slender = slenderness > 100.0f;
   if (g.slender) {
     book << R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])" << endl;
     report << " lc/i>100.0, 应按细长柱计算，这里以下计算不正确！" << endl;
     put_result(dlg::kResult, "lc/i>100.0, 应按细长柱计算，这里以下计算不正确！", 1);
   }
-  book << "$[l_c/i]=34-12M_1/M_2=" << wide(5, 1, limit) << R"($\\[9pt])" << endl;
-  report << " [lc/i]=34-12M_1/M_2=" << wide(5, 1, limit) << endl;
+  book << "$[l_c/i]=34-12M_1/M_2=" << widened(5, 1, limit) << R"($\\[9pt])" << endl;
+  report << " [lc/i]=34-12M_1/M_2=" << widened(5, 1, limit) << endl;
   // Mended: the seismic e0 was γRE M/N; with γRE on N and M alike (GB 50010 11.1.6) the
   // eccentricity is M/N.
   g.e0 = 1000.0f * v.M2 / v.N;
-  book << "$e_0=M/N=" << wide(12, 0, 1000.0f * v.M2) << "/" << wide(9, 2, std::fabs(v.N)) << "=" << wide(7, 1, g.e0)
-       << R"(mm$\\[9pt])" << endl;
+  book << "$e_0=M/N=" << widened(12, 0, 1000.0f * v.M2) << "/" << widened(9, 2, std::fabs(v.N)) << "="
+       << widened(7, 1, g.e0) << R"(mm$\\[9pt])" << endl;
   // The additional eccentricity (6.2.5): h/30, at least 20 mm.
   g.ea = real(c.h) / 30.0f;
-  book << R"($e_a=\frac{h}{30}=\frac{)" << I(5, c.h) << "}{30}=" << wide(5, 1, g.ea) << "mm" << endl;
+  book << R"($e_a=\frac{h}{30}=\frac{)" << I(5, c.h) << "}{30}=" << widened(5, 1, g.ea) << "mm" << endl;
   if (g.ea < 20.0f) {
     g.ea = 20.0f;
     book << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;
@@ -234,25 +229,29 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
     book << R"($\\[9pt])" << endl;
   }
   g.ei = g.e0 + g.ea;
-  book << "$e_i=e_0+e_a=" << wide(6, 1, g.e0) << "+" << wide(6, 1, g.ea) << "=" << wide(7, 1, g.ei) << R"(mm$\\[9pt])" << endl;
+  book << "$e_i=e_0+e_a=" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << "=" << widened(7, 1, g.ei)
+       << R"(mm$\\[9pt])" << endl;
   bool consider = r > 0.9f || n > 0.9f;
   if (!consider) {
     book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
     consider = slenderness > limit;
     if (consider) {
-      book << R"(但$\frac{l_c}{i}=\frac{)" << wide(9, 0, v.lc) << "}{" << wide(7, 2, i) << "}=" << wide(6, 2, slenderness)
-           << ">34-12(M_1/M_2)=" << wide(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
+      book << R"(但$\frac{l_c}{i}=\frac{)" << widened(9, 0, v.lc) << "}{" << widened(7, 2, i)
+           << "}=" << widened(6, 2, slenderness) << ">34-12(M_1/M_2)=" << widened(6, 2, limit)
+           << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
     }
   }
   if (consider) {
     magnified_moment(v, c, r, g);
     return g;
   }
-  book << R"(因为$\frac{l_c}{i}=\frac{)" << wide(9, 0, v.lc) << "}{" << wide(7, 2, i) << "}=" << wide(6, 2, slenderness)
-       << R"(\leq 34-12(M_1/M_2)=)" << wide(6, 2, limit) << R"($不考虑自身挠曲二阶效应\\[9pt])" << endl;
+  book << R"(因为$\frac{l_c}{i}=\frac{)" << widened(9, 0, v.lc) << "}{" << widened(7, 2, i)
+       << "}=" << widened(6, 2, slenderness) << R"(\leq 34-12(M_1/M_2)=)" << widened(6, 2, limit)
+       << R"($不考虑自身挠曲二阶效应\\[9pt])" << endl;
   report << " M1/M2≤0.9,N/(Fc×b×h)≤0.9,lc/i≤[lc/i],不考虑二阶效应" << endl;
   g.m = 1.0e6f * v.M2;
-  const std::string line = Line() << "ea=" << wide(6, 1, g.ea) << "mm; ei=" << wide(6, 1, g.ei) << "mm; 不考虑二阶效应";
+  const std::string line = Line() << "ea=" << widened(6, 1, g.ea) << "mm; ei=" << widened(6, 1, g.ei)
+                                  << "mm; 不考虑二阶效应";
   report << " " << line << endl;
   if (!g.slender) put_result(dlg::kResult, line, 1);
   return g;
@@ -267,32 +266,35 @@ float large_bars(const Column208& c, float nn, float x, const Bending208& g) {
   const float alpha1 = c.block.alpha1;
   book << R"(③计算配筋\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << wide(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   // Mended: γRE multiplies N here as in ξ (GB 50010 11.1.6); the design took N alone.
   const float as = (c.gamma * nn * e - alpha1 * c.fc * real(c.b) * x * (real(c.h0) - 0.5f * x)) /
                    (c.fy * real(c.h0 - c.a));
-  const Line numbers = Line() << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                              << R"(\times)" << wide(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)"
-                              << wide(6, 1, x) << ")}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-                              << ")}";
-  const Line brief_numbers = Line() << wide(4, 2, alpha1) << "×" << wide(4, 1, c.fc) << "×" << I(4, c.b) << "×" << wide(7, 1, x)
-                                    << "×(" << I(4, c.h0) << "-0.5×" << wide(6, 1, x) << ")]/[" << wide(4, 0, c.fy) << "×("
-                                    << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << wide(8, 1, as) << "mm^2";
+  const Line numbers = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+                              << R"(\times)" << widened(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)"
+                              << widened(6, 1, x) << ")}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
+                              << I(3, c.a) << ")}";
+  const Line brief_numbers = Line() << widened(4, 2, alpha1) << "×" << widened(4, 1, c.fc) << "×" << I(4, c.b) << "×"
+                                    << widened(7, 1, x) << "×(" << I(4, c.h0) << "-0.5×" << widened(6, 1, x) << ")]/["
+                                    << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+                                    << ")]=" << widened(8, 1, as) << "mm^2";
   if (!c.seismic) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     report << R"( As=A"s=[Ne-α1×Fc×b×x×(h0-0.5x)]/[F"y×(h0-a"s)])" << endl;
-    report << "   =[" << wide(12, 0, nn) << "×" << wide(6, 1, e) << "-" << brief_numbers << endl;
-    book << R"(\indent$=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, e) << "-" << numbers << R"($\\[9pt])" << endl;
+    report << "   =[" << widened(12, 0, nn) << "×" << widened(6, 1, e) << "-" << brief_numbers << endl;
+    book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e) << "-" << numbers
+         << R"($\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     report << R"( As=A"s=[γRE×Ne-α1×Fc×b×x×(h0-0.5x)]/[F"y×(h0-a"s)])" << endl;
-    report << "   =[" << wide(4, 2, c.gamma) << "×" << wide(12, 0, nn) << "×" << wide(6, 1, e) << "-" << brief_numbers << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, e) << "-"
-         << numbers << R"($\\[9pt])" << endl;
+    report << "   =[" << widened(4, 2, c.gamma) << "×" << widened(12, 0, nn) << "×" << widened(6, 1, e) << "-"
+           << brief_numbers << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
+         << widened(6, 1, e) << "-" << numbers << R"($\\[9pt])" << endl;
   }
-  book << R"(\indent$=)" << wide(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -302,22 +304,22 @@ float large_bars_below_2a(const Column208& c, float nn, const Bending208& g) {
   Unit& book = calc_book();
   book << R"(③计算配筋\\[9pt])" << endl;
   const float ep = g.ei - 0.5f * real(c.h) + real(c.a);
-  book << "$e=e_i-h/2+a_s=" << wide(6, 1, g.ei) << "-" << I(4, c.h) << "/2+" << I(4, c.a) << "=" << wide(7, 1, ep)
+  book << "$e=e_i-h/2+a_s=" << widened(6, 1, g.ei) << "-" << I(4, c.h) << "/2+" << I(4, c.a) << "=" << widened(7, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << R"(mm; e"=)" << wide(6, 1, ep) << " mm" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << R"(mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   const float as = c.gamma * nn * ep / (c.fy * real(c.h0 - c.a));
   if (!c.seismic) {
     report << R"( As=A"s=(Ne)/[fy(h0-a"s)])" << endl;
-    report << "   =" << wide(9, 0, nn) << "×" << wide(6, 1, ep) << "/[" << wide(4, 0, c.fy) << "×(" << I(4, c.h0) << "-"
-           << I(3, c.a) << ")]=" << wide(8, 1, as) << "mm^2" << endl;
-    book << R"($A_s=A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, ep) << "}{"
-         << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])"
-         << endl;
+    report << "   =" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/[" << widened(4, 0, c.fy) << "×("
+           << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
+    book << R"($A_s=A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep)
+         << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
   } else {
-    report << R"( As=(γRE×N×e)/[Fy(h0-a"s)]=)" << wide(8, 1, as) << "mm^2" << endl;
-    book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn)
-         << R"(\times)" << wide(6, 1, ep) << "}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << R"( As=(γRE×N×e)/[Fy(h0-a"s)]=)" << widened(8, 1, as) << "mm^2" << endl;
+    book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
+         << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()"
+         << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   return as;
 }
@@ -334,47 +336,50 @@ float small_bars(const Column208& c, float nn, float e) {
   const float t = (n_star * e - 0.43f * alpha1 * c.fc * real(c.b) * h0 * h0) / ((beta1 - c.xib) * real(c.h0 - c.a));
   const float xi = (n_star - c.xib * fcbh0) / (t + fcbh0) + c.xib;
   const float as = (n_star * e - alpha1 * c.fc * real(c.b) * h0 * h0 * xi * (1.0f - 0.5f * xi)) / (c.fy * real(c.h0 - c.a));
-  const Line tail = Line() << "-0.43\\times" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                           << R"(\times)" << I(4, c.h0) << "^2}{(" << wide(4, 2, beta1) << "-" << wide(5, 3, c.xib) << ")("
-                           << I(4, c.h0) << "-" << I(3, c.a) << ")}+" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc)
-                           << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}+" << wide(5, 3, c.xib)
-                           << R"($\\[9pt])";
-  const Line head = Line() << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-                           << I(4, c.h0) << R"(\times)" << wide(5, 3, c.xib);
+  const Line tail = Line() << "-0.43\\times" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
+                           << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "^2}{(" << widened(4, 2, beta1)
+                           << "-" << widened(5, 3, c.xib) << ")(" << I(4, c.h0) << "-" << I(3, c.a) << ")}+"
+                           << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+                           << R"(\times)" << I(4, c.h0) << "}+" << widened(5, 3, c.xib) << R"($\\[9pt])";
+  const Line head = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+                           << R"(\times)" << I(4, c.h0) << R"(\times)" << widened(5, 3, c.xib);
   if (!c.seismic) {
     book << R"($\xi=\frac{N-\alpha_1f_cbh_0\xi_b}{\frac{Ne-0.43\alpha_1f_cbh^2_0}{(\beta_1-\xi_b)(h_0-a"_s)}+\alpha_1f_cbh_0}+\xi_b$\\[9pt])"
          << endl;
-    report << " x=(Ne-0.43α1×Fc×b×h0^2)/[(β1-ξb)×(h0-a)]=" << wide(16, 1, t) << "mm" << endl;
-    book << R"(\indent$=\frac{)" << wide(12, 0, nn) << "-" << head << R"(}{\frac{)" << wide(12, 0, nn) << R"(\times)"
-         << wide(7, 1, e) << tail << endl;
+    report << " x=(Ne-0.43α1×Fc×b×h0^2)/[(β1-ξb)×(h0-a)]=" << widened(16, 1, t) << "mm" << endl;
+    book << R"(\indent$=\frac{)" << widened(12, 0, nn) << "-" << head << R"(}{\frac{)" << widened(12, 0, nn)
+         << R"(\times)" << widened(7, 1, e) << tail << endl;
   } else {
     // The numerator of T holds γRE N as the formula computes it.
     book << R"($\xi=\frac{\gamma_{RE}N-\alpha_1f_cbh_0\xi_b}{\frac{\gamma_{RE}Ne-0.43\alpha_1f_cbh^2_0}{(\beta_1-\xi_b)(h_0-a"_s)}+\alpha_1f_cbh_0}+\xi_b$\\[9pt])"
          << endl;
-    report << " x=(γRE×N×e-0.43α1×Fc×b×h0^2)/[(β1-ξb)×(h0-a)]=" << wide(16, 1, t) << "mm" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << "-" << head << R"(}{\frac{)"
-         << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << R"(\times)" << wide(7, 1, e) << tail << endl;
+    report << " x=(γRE×N×e-0.43α1×Fc×b×h0^2)/[(β1-ξb)×(h0-a)]=" << widened(16, 1, t) << "mm" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << "-" << head
+         << R"(}{\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
+         << widened(7, 1, e) << tail << endl;
   }
-  book << R"(\indent$=)" << wide(5, 3, xi) << R"($\\[9pt])" << endl;
-  report << " ξ=" << wide(16, 3, xi) << endl;
+  book << R"(\indent$=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=" << widened(16, 3, xi) << endl;
   if (!c.seismic) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     report << R"( As=[N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)])" << endl;
-    report << " =[" << wide(12, 0, nn) << "×" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << "×" << wide(4, 1, c.fc) << "×"
-           << I(4, c.b) << "×" << I(4, c.h0) << "^2×" << wide(5, 3, xi) << "×(1-" << wide(5, 3, xi) << "/2)]/["
-           << wide(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << wide(8, 1, as) << "mm^2" << endl;
-    book << R"(\indent$=\frac{)" << wide(12, 0, nn) << R"(\times)" << wide(6, 1, e) << "-" << wide(4, 2, alpha1) << R"(\times)"
-         << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(^2\times)" << wide(5, 3, xi)
-         << R"(\times(1-)" << wide(5, 3, xi) << "/2)}{" << wide(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << R"()}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << wide(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " =[" << widened(12, 0, nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
+           << widened(4, 1, c.fc) << "×" << I(4, c.b) << "×" << I(4, c.h0) << "^2×" << widened(5, 3, xi) << "×(1-"
+           << widened(5, 3, xi) << "/2)]/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+           << ")]=" << widened(8, 1, as) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e) << "-"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-)" << widened(5, 3, xi) << "/2)}{"
+         << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    report << R"( As=[γRE×N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)]=)" << wide(8, 1, as) << "mm^2" << endl;
-    book << R"(\indent$=\frac{)" << wide(4, 2, c.gamma) << R"(\times)" << wide(9, 0, nn) << R"(\times)" << wide(6, 1, e) << "-"
-         << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
-         << R"(\times)" << wide(5, 3, xi) << R"(\times(1-)" << wide(5, 3, xi) << "/2)}{" << wide(4, 0, c.fy) << R"(\times()"
-         << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << wide(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << R"( As=[γRE×N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)]=)" << widened(8, 1, as) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
+         << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+         << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(\times)" << widened(5, 3, xi) << R"(\times(1-)"
+         << widened(5, 3, xi) << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   return as;
 }
@@ -389,29 +394,33 @@ float compression_bars(const CgpVars& v, const Column208& c, const Bending208& g
   // "ξ=γRE×N/…"; γRE multiplies N throughout (GB 50010 11.1.6).
   const float xi = c.gamma * nn / (alpha1 * c.fc * real(c.b) * real(c.h0));
   if (!c.seismic) {
-    book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << wide(12, 0, nn) << "}{" << wide(4, 2, alpha1)
-         << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << wide(5, 3, xi)
-         << endl;
+    book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << widened(12, 0, nn) << "}{"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
   } else {
-    book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << wide(4, 2, c.gamma) << R"(\times)"
-         << wide(12, 0, nn) << "}{" << wide(4, 2, alpha1) << R"(\times)" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h0) << "}=" << wide(5, 3, xi) << endl;
+    book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << widened(4, 2, c.gamma)
+         << R"(\times)" << widened(12, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
+         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
   }
   const float x = xi * real(c.h0);
   if (xi <= c.xib) {
-    book << R"(\leq \xi_b=)" << wide(5, 3, c.xib) << R"($\\[9pt])" << endl;
-    book << R"(属于大偏心受压，且$x=\xi h_0=)" << wide(5, 3, xi) << R"(\times)" << I(4, c.h0) << "=" << wide(6, 1, x) << endl;
-    report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(6, 3, xi) << " ≤ξb=" << wide(6, 3, c.xib) << ",属于大偏心受压" << endl;
+    book << R"(\leq \xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
+    book << R"(属于大偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << I(4, c.h0) << "="
+         << widened(6, 1, x) << endl;
+    report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ≤ξb=" << widened(6, 3, c.xib)
+           << ",属于大偏心受压" << endl;
     if (!g.slender) {
       put_result(dlg::kResult2,
-                 Line() << "x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "≤ξb=" << wide(5, 3, c.xib) << ",属于大偏心受压", 1);
+                 Line() << "x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi) << "≤ξb=" << widened(5, 3, c.xib)
+                        << ",属于大偏心受压",
+                 1);
     } else {
       put_result(dlg::kResult2,
-                 Line() << "ηns=" << wide(5, 2, g.eta) << ";x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "≤ξb="
-                        << wide(5, 3, c.xib) << "为大偏心受压",
+                 Line() << "ηns=" << widened(5, 2, g.eta) << ";x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi)
+                        << "≤ξb=" << widened(5, 3, c.xib) << "为大偏心受压",
                  1);
     }
-    report << " AM=" << wide(16, 1, g.m) << " N·mm; N=" << wide(16, 1, nn) << " N" << endl;
+    report << " AM=" << widened(16, 1, g.m) << " N·mm; N=" << widened(16, 1, nn) << " N" << endl;
     if (x >= 2.0f * real(c.a)) {
       book << R"(\geq 2a"_s=)" << I(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
       return large_bars(c, nn, x, g);
@@ -419,26 +428,30 @@ float compression_bars(const CgpVars& v, const Column208& c, const Bending208& g
     book << R"(<2a"_s=)" << I(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
     return large_bars_below_2a(c, nn, g);
   }
-  book << R"(>\xi_b=)" << wide(5, 3, c.xib) << R"($\\[9pt])" << endl;
-  book << R"(属于小偏心受压，且$x=\xi h_0=)" << wide(5, 3, xi) << R"(\times)" << I(4, c.h0) << "=" << wide(9, 1, x)
-       << R"($\\[9pt])" << endl;
-  report << " x=" << wide(7, 1, x) << "mm; ξ=" << wide(6, 3, xi) << " ＞ξb=" << wide(6, 3, c.xib) << ",属于小偏心受压" << endl;
+  book << R"(>\xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
+  book << R"(属于小偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << I(4, c.h0) << "="
+       << widened(9, 1, x) << R"($\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ＞ξb=" << widened(6, 3, c.xib)
+         << ",属于小偏心受压" << endl;
   if (g.slender) {
     put_result(dlg::kResult2,
-               Line() << "ηns=" << wide(5, 2, g.eta) << ";x=" << wide(7, 1, x) << "mm;ξ=" << wide(5, 3, xi) << "＞ξb="
-                      << wide(5, 3, c.xib) << "为小偏心受压",
+               Line() << "ηns=" << widened(5, 2, g.eta) << ";x=" << widened(7, 1, x) << "mm;ξ=" << widened(5, 3, xi)
+                      << "＞ξb=" << widened(5, 3, c.xib) << "为小偏心受压",
                1);
   } else if (!c.seismic) {
-    put_result(dlg::kResult2,
-               Line() << "ξ=N/(α1×Fc×b×h0)=" << wide(5, 3, xi) << "＞ξb=" << wide(5, 3, c.xib) << ",属于小偏心受压", 1);
+    put_result(
+        dlg::kResult2,
+        Line() << "ξ=N/(α1×Fc×b×h0)=" << widened(5, 3, xi) << "＞ξb=" << widened(5, 3, c.xib) << ",属于小偏心受压", 1);
   } else {
-    put_result(dlg::kResult2,
-               Line() << "ξ=γRE×N/(α1×Fc×b×h0)=" << wide(5, 3, xi) << "＞ξb=" << wide(5, 3, c.xib) << ",属小偏心受压", 1);
+    put_result(
+        dlg::kResult2,
+        Line() << "ξ=γRE×N/(α1×Fc×b×h0)=" << widened(5, 3, xi) << "＞ξb=" << widened(5, 3, c.xib) << ",属小偏心受压",
+        1);
   }
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << wide(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << wide(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << wide(6, 1, g.e0) << " mm; e=" << wide(6, 1, e) << " mm" << endl;
+  report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   book << R"(③计算配筋\\[9pt])" << endl;
   return small_bars(c, nn, e);
 }
@@ -460,28 +473,29 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   const float area = real(c.b) * real(c.h);
   const float lambda = real(v.l0) / real(bmin);
   const float phi = GETRPHI(1, 1, lambda);
-  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << wide(6, 1, lambda) << R"(,\ \varphi=)"
-       << wide(5, 3, phi) << R"($\\[9pt])" << endl;
-  report << " Lo/b=" << wide(7, 2, lambda) << "; φ=" << wide(7, 4, phi) << endl;
-  report << " Ac=" << wide(9, 0, area) << "mm^2,Fc×Ac=" << wide(11, 1, c.fc * area) << "N" << endl;
+  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+       << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
+  report << " Ac=" << widened(9, 0, area) << "mm^2,Fc×Ac=" << widened(11, 1, c.fc * area) << "N" << endl;
   // Members in axial compression take f'y at most 400 (GB 50010 4.2.3).
   const float fyp = std::min(c.fy, 400.0f);
   const float nphi = nn / (0.9f * phi);
   float axial = (nphi - c.fc * area) / fyp;
-  report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N, As=" << wide(12, 1, axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << wide(12, 0, nn) << R"(}{0.9\times)"
-       << wide(5, 3, phi) << "}-" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "}{"
-       << wide(5, 0, fyp) << "}=" << wide(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, axial) << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
+       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
   const float rho = axial / area;
   auto shortfall = [&] {
-    book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << wide(9, 1, axial) << R"(mm^2$\\[9pt])" << endl;
-    report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, axial) << "＞2×" << wide(9, 1, as) << "mm^2" << endl;
-    report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << wide(9, 1, axial) << "mm^2" << endl;
+    book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << widened(9, 1, axial) << R"(mm^2$\\[9pt])" << endl;
+    report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "＞2×" << widened(9, 1, as)
+           << "mm^2" << endl;
+    report << " 为满足垂直弯矩作用平面的稳定,As应增加至" << widened(9, 1, axial) << "mm^2" << endl;
     // Mended: the shortfall was reported and the smaller As kept; each face now takes
     // half the total that the axial check asks for.
     as = 0.5f * axial;
-    book << R"(取$A_s=A"_s=)" << wide(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << R"( 取As=A"s=)" << wide(9, 1, as) << "mm^2" << endl;
+    book << R"(取$A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << R"( 取As=A"s=)" << widened(9, 1, as) << "mm^2" << endl;
   };
   if (rho <= 0.03f && axial <= 2.0f * as) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[5pt])" << endl;
@@ -489,24 +503,27 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   } else if (rho >= 0.0f && rho <= 0.03f) {
     shortfall();
   } else if (rho > 0.03f && rho <= 0.05f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     axial = (nphi - c.fc * area) / (fyp - c.fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << wide(9, 0, nn) << R"(}{0.9\times)"
-         << wide(5, 3, phi) << "}-" << wide(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "}{"
-         << wide(5, 0, fyp) << "-" << wide(4, 1, c.fc) << "}=" << wide(7, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << I(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc)
+         << "}=" << widened(7, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
     if (axial <= 2.0f * as) {
-      report << " N/(0.9φ)=" << wide(11, 1, nphi) << "N,轴压As=" << wide(9, 1, axial) << "≤2×" << wide(9, 1, as) << "mm^2" << endl;
-      book << "轴压$A_s=" << wide(9, 1, axial) << R"(\leq)" << wide(9, 1, 2.0f * as)
+      report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×"
+             << widened(9, 1, as) << "mm^2" << endl;
+      book << "轴压$A_s=" << widened(9, 1, axial) << R"(\leq)" << widened(9, 1, 2.0f * as)
            << R"(mm^2$满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
       report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
     } else {
       shortfall();
     }
   } else if (rho > 0.05f) {
-    report << " 配筋率=" << wide(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算" << endl;
-    book << " 配筋率=" << wide(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "配筋率=" << wide(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算", 1);
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算",
+               1);
     finish_files();
     if (!slender) put_result(dlg::kResult, " ", 0);
     put_result(dlg::kResult2, "截面尺寸偏小，承载力不够 !", 1);
@@ -520,23 +537,25 @@ void minimum_check(const Column208& c, float as) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   if (as < 0.0f) {
-    book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << wide(11, 1, c.as_min)
+    book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, c.as_min)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << wide(11, 1, c.as_min) << "mm^2"
-           << endl;
+    report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, c.as_min)
+           << "mm^2" << endl;
   }
   book << R"(⑤检查纵筋最小配筋限值:\ \\[9pt])" << endl;
-  book << R"(每侧最小配筋$A_{s,min}=A"_{s,min}=)" << wide(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
-  report << " 每侧纵筋最小配筋限值, 0.002b×h=" << wide(7, 1, 0.002f * real(c.b) * real(c.h)) << " mm^2" << endl;
+  book << R"(每侧最小配筋$A_{s,min}=A"_{s,min}=)" << widened(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
+  report << " 每侧纵筋最小配筋限值, 0.002b×h=" << widened(7, 1, 0.002f * real(c.b) * real(c.h)) << " mm^2" << endl;
   std::string line;
   if (as < c.as_min) {
-    book << "算出的每侧配筋小于最小配筋，取$A_s=A_{s,min}=" << wide(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
-    report << R"( As=A"s=)" << wide(9, 1, as) << R"(mm^2取As=A"s=0.002b×h=)" << wide(8, 1, c.as_min) << "mm^2" << endl;
-    line = Line() << R"(As=A"s=)" << wide(9, 1, as) << R"(mm^2取As=A"s=0.2%b×h=)" << wide(7, 1, c.as_min) << "mm^2";
+    book << "算出的每侧配筋小于最小配筋，取$A_s=A_{s,min}=" << widened(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
+    report << R"( As=A"s=)" << widened(9, 1, as) << R"(mm^2取As=A"s=0.002b×h=)" << widened(8, 1, c.as_min) << "mm^2"
+           << endl;
+    line = Line() << R"(As=A"s=)" << widened(9, 1, as) << R"(mm^2取As=A"s=0.2%b×h=)" << widened(7, 1, c.as_min)
+                  << "mm^2";
   } else {
     book << R"(算出的每侧配筋满足最小配筋率要求。\\[9pt])" << endl;
-    report << R"( As=A"s=)" << wide(11, 1, as) << " mm^2≥ρmin=" << wide(11, 1, c.as_min) << " mm^2" << endl;
-    line = Line() << R"(As=A"s=)" << wide(11, 1, as) << "mm^2≥ρmin=" << wide(11, 1, c.as_min) << "mm^2";
+    report << R"( As=A"s=)" << widened(11, 1, as) << " mm^2≥ρmin=" << widened(11, 1, c.as_min) << " mm^2" << endl;
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥ρmin=" << widened(11, 1, c.as_min) << "mm^2";
   }
   put_result(dlg140::kResult3, line, 1);
   finish_files();

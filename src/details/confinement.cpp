@@ -323,13 +323,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// A value in Fw.d, or in the narrowest wider field that holds it: a ratio of 10 % or more
-// must not print asterisks where the result belongs.
-Field widened(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
-  return F(w, d, v);
-}
-
 // The hoop diameter as written in the lines: 6.5 for the code 7.
 void diameter_in_book(Unit& book, int d) {
   if (d == 7) {

@@ -84,6 +84,11 @@ bool fits_int(int w, long long v) {
   return v < most && -v < most / 10;
 }
 
+Field widened(int w, int d, float v) {
+  while (!fits(w, d, v) && w < 20) ++w;
+  return F(w, d, v);
+}
+
 // ------------------------------------------------------------------ preview
 
 void rectangle_preview(int b, int h) {

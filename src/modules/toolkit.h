@@ -81,6 +81,11 @@ bool fits(int w, int d, float v);
 // The same for an integer in an Iw field.
 bool fits_int(int w, long long v);
 
+// A calculated value in Fw.d, or in the narrowest wider field (up to 20) that holds it:
+// a result beyond the usual (a ratio of 10 % or more, an eccentricity of metres) never
+// shows as asterisks, and a value that fits keeps the bytes of its Fw.d.
+Field widened(int w, int d, float v);
+
 // Whether an Fw.d field of the input data file keeps a value that is not zero: a value
 // of less than half its last digit (1e-6 in F10.1) is written as zero and would read
 // back as another value than the one calculated.
