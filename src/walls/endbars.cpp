@@ -135,19 +135,21 @@ constexpr MinimumRow kOtherZones[] = {{"0.008", 0.008f, 6, 14}, {"0.006", 0.006f
 void write_group(float as_star, EndBars& e) {
   calc_book() << "墙端配$" << I(2, e.n) << R"(\Phi)" << I(2, e.d) << R"(,\ A_s=A"_s=)" << F(7, 1, e.asa)
               << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " 计算得As=A\"s=" << F(12, 1, as_star) << "; AsR=" << F(8, 1, e.asr) << " mm^2,墙端配" << I(2, e.n)
+  brief_report() << " 计算得As=A\"s=" << widened(12, 1, as_star) << "; AsR=" << F(8, 1, e.asr) << " mm^2,墙端配" << I(2, e.n)
                  << "φ" << I(2, e.d) << ",As=" << F(7, 1, e.asa) << "mm^2" << endl;
-  e.text = squeezed(Line() << "计算得As=A\"s=" << F(12, 1, as_star) << "mm^2墙端配" << I(2, e.n) << "φ" << I(2, e.d)
+  e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << I(2, e.n) << "φ" << I(2, e.d)
                              << ";As=" << F(7, 1, e.asa) << "mm^2",
                       2);
 }
 
 // The steel does not fit into the end: the area alone, in both files and the result.
+// Mended: the area of an enormous axial force or of a very slender wall printed asterisks;
+// its field is written wider.
 void write_overflow(float as_req, EndBars& e) {
   e.overflow = true;
-  brief_report() << " A\"s=" << F(12, 1, as_req) << ",纵筋量太大，截面放不下。" << endl;
-  calc_book() << "$A_{sbar}=" << F(12, 1, as_req) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
-  e.text = fixed(Line() << "As=" << F(12, 1, as_req) << ",纵筋量太大，截面放不下。", 95);
+  brief_report() << " A\"s=" << widened(12, 1, as_req) << ",纵筋量太大，截面放不下。" << endl;
+  calc_book() << "$A_{sbar}=" << widened(12, 1, as_req) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
+  e.text = fixed(Line() << "As=" << widened(12, 1, as_req) << ",纵筋量太大，截面放不下。", 95);
 }
 
 }  // namespace

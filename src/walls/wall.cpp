@@ -4,6 +4,7 @@
 #include "walls/wall.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "book/figio.h"
@@ -124,8 +125,12 @@ DialogResource dialog115() {
 // ------------------------------------------------------------------ dialog routine
 
 int wall_hsw(const WallVars& v) {
-  if (v.KH == 0 && v.KSW == 1) return v.H - v.IA - v.IAB;
-  return v.H - 2 * (v.IA + v.IAB);
+  // Mended: formed in 64 bits, so that an a or a' of billions (before its refusal)
+  // gives a negative hsw instead of wrapping round to a positive one.
+  const long long h = v.H;
+  const long long a = static_cast<long long>(v.IA) + v.IAB;
+  const long long hsw = v.KH == 0 && v.KSW == 1 ? h - a : h - 2 * a;
+  return static_cast<int>(std::clamp<long long>(hsw, INT_MIN, INT_MAX));
 }
 
 namespace {
@@ -238,10 +243,12 @@ void read_back(WallVars& v, int& ierr) {
   WDialogGetReal(kHf, v.HF);
   WDialogGetReal(kN, v.N);
   // The sizes go into I7 fields of the input data file.
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
+  // picture of the section; they are refused.
   WDialogGetInteger(kB, v.B);
-  if (!size_accepted("b", v.B, 9999999)) ++ierr;
+  if (!size_accepted("b", v.B, 9999)) ++ierr;
   WDialogGetInteger(kH, v.H);
-  if (!size_accepted("h", v.H, 9999999)) ++ierr;
+  if (!size_accepted("h", v.H, 9999)) ++ierr;
 
   // A flange as wide as the web is no flange.
   const float b = static_cast<float>(v.B);
@@ -276,6 +283,10 @@ void read_back(WallVars& v, int& ierr) {
   WDialogGetReal(kN0, v.N0);
   if (v.Lo < 0.01f) {
     message_box("墙高不能≤ 0 ！", "错误！");
+    ++ierr;
+  } else if (v.Lo > 99.99f) {
+    // Mended: the lines write the height in metres with two decimals (F5.2).
+    message_box("墙高不能大于 99.99 m！", "错误！");
     ++ierr;
   }
   WDialogGetReal(kV, v.V);
@@ -338,6 +349,12 @@ void read_back(WallVars& v, int& ierr) {
   if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
   if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
   if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
+  // Mended: an axial force that the file keeps as 0 (below 0.005 kN) but is not 0 gave an
+  // eccentricity M/N of infinity; pure bending is N = 0 itself.
+  if (!kept_by_file(2, v.N)) {
+    message_box("轴向力设计值应为 0 或其绝对值不小于 0.01 kN！", "错误！");
+    ++ierr;
+  }
   if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
 }
 

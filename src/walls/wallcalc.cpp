@@ -214,7 +214,7 @@ float eccentric_tension(const Wall& w) {
   } else {
     book << F(3, 1, v.CIM) << R"(\times)";
   }
-  book << F(9, 0, an) << "}{" << F(4, 0, w.fy) << R"(}\times(0.5+\frac{)" << F(7, 1, w.e0) << "}{" << F(5, 0, w.hw0)
+  book << F(9, 0, an) << "}{" << F(4, 0, w.fy) << R"(}\times(0.5+\frac{)" << widened(7, 1, w.e0) << "}{" << F(5, 0, w.hw0)
        << "-" << I(3, v.IAB) << "})=" << F(9, 1, bq) << R"($\\[9pt])" << endl;
   book << R"($C=\frac{f^2_{yw}A^2_{sw}}{4f^2_y}-)" << R"(\frac{)" << gamma
        << R"(Nf_{yw}A_{sw}}{2f^2_y}(0.5+\frac{e_0}{h_0-a"})$\\[9pt])" << endl;
@@ -226,15 +226,15 @@ float eccentric_tension(const Wall& w) {
     book << F(4, 2, v.CIM) << R"(\times)";
   }
   book << F(9, 0, an) << R"(\times)" << F(4, 0, w.fyw) << R"(\times)" << F(7, 1, w.asw) << R"(}{2\times)"
-       << F(4, 0, w.fy) << R"(^2}(0.5+\frac{)" << F(7, 1, w.e0) << "}{" << F(5, 0, w.hw0) << "-" << I(3, v.IAB)
+       << F(4, 0, w.fy) << R"(^2}(0.5+\frac{)" << widened(7, 1, w.e0) << "}{" << F(5, 0, w.hw0) << "-" << I(3, v.IAB)
        << R"(})$\\[9pt])" << endl;
   book << R"(\indent$=)" << F(15, 1, cq) << R"($\\[9pt])" << endl;
   const float d = bq * bq - 4.0f * cq;
   const float ast = d <= 0.0f ? -bq / 2.0f : std::sqrt(d) / 2.0f - bq / 2.0f;
   book << R"($A_s=A"_s=-B/2+\sqrt{B^2-4C}/2=)" << F(8, 1, ast) << R"(mm^2$\\[9pt])" << endl;
-  report << " 剪力墙偏心受拉承载力计算，γo=" << F(4, 1, v.CIM) << "; e0=" << F(9, 1, w.e0) << " mm" << endl;
+  report << " 剪力墙偏心受拉承载力计算，γo=" << F(4, 1, v.CIM) << "; e0=" << widened(9, 1, w.e0) << " mm" << endl;
   WDialogPutString(dlg::kResult, fixed(Line() << "剪力墙偏心受拉承载力计算,γo=" << F(4, 1, v.CIM) << ";e0="
-                                              << F(9, 1, w.e0) << "mm",
+                                              << widened(9, 1, w.e0) << "mm",
                                        95));
   return ast;
 }
@@ -290,9 +290,9 @@ ShearLimit section_limit(const Wall& w) {
   q.lambda = v.M * 1000.0f / (vc * hw0);
   book << R"(按混凝土规范11.7.3条，计算剪压比限值允许的剪力值\\[9pt])" << endl;
   report << " 按混凝土规范11.7.3条，计算剪压比限值允许的剪力值" << endl;
-  book << R"($\lambda=\frac{M}{V^ch_{w0}}=\frac{)" << F(15, 0, v.M * 1000.0f) << "}{" << F(7, 2, vc) << R"(\times)"
+  book << R"($\lambda=\frac{M}{V^ch_{w0}}=\frac{)" << F(15, 0, v.M * 1000.0f) << "}{" << widened(7, 2, vc) << R"(\times)"
        << F(5, 0, hw0) << "}=" << F(9, 3, q.lambda);
-  report << " λ=M/(V^ch_w0)=" << F(15, 0, v.M * 1000.0f) << "/(" << F(7, 2, vc) << "×" << F(5, 0, hw0)
+  report << " λ=M/(V^ch_w0)=" << F(15, 0, v.M * 1000.0f) << "/(" << widened(7, 2, vc) << "×" << F(5, 0, hw0)
          << ")=" << F(9, 3, q.lambda) << endl;
   const float b = static_cast<float>(v.B);
   const char* factor;
@@ -496,11 +496,13 @@ void ZOQWALL(const WallVars& v) {
   calc_book() << "墙肢截面积$A=" << F(12, 0, w.area) << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " Ac=" << F(11, 0, w.area) << "mm^2; 截面等效Be=" << F(7, 0, w.be) << "mm" << endl;
 
-  // Mended: in pure bending (N = 0) e0 = M/N has no finite value; it is printed as
-  // asterisks and the normal section works with N e0 = |M|.
+  // Mended: in pure bending (N = 0) e0 = M/N has no finite value; the normal section
+  // works with N e0 = |M|, and the book says so instead of printing e0.
   w.e0 = v.N == 0.0f ? 0.0f : std::fabs(v.M * 1000.0f / v.N);
-  calc_book() << "$e_0=M/N=" << F(12, 0, v.M * 1000.0f) << "/" << F(9, 2, std::fabs(v.N)) << "="
-              << wall::eccentricity(7, 1, w.e0, v) << R"(mm$\\[9pt])" << endl;
+  if (!wall::pure_bending(v)) {
+    calc_book() << "$e_0=M/N=" << F(12, 0, v.M * 1000.0f) << "/" << F(9, 2, std::fabs(v.N)) << "="
+                << wall::eccentricity(7, 1, w.e0) << R"(mm$\\[9pt])" << endl;
+  }
 
   float as = 0.0f;
   float ast = 0.0f;

@@ -38,12 +38,16 @@ void section_lines(const CmSection& s) {
 
 // Step 4: the eccentricities.
 void eccentricity_lines(const CmSection& s) {
-  brief_report() << " 偏心距e=" << eccentricity(10, 1, s.e, s.v) << "mm; e0,ea=" << eccentricity(10, 1, s.e0, s.v)
+  if (wall::pure_bending(s.v)) {
+    wall::pure_bending_lines(s.v);
+    return;
+  }
+  brief_report() << " 偏心距e=" << eccentricity(10, 1, s.e) << "mm; e0,ea=" << eccentricity(10, 1, s.e0)
                  << F(10, 1, s.ea) << " mm" << endl;
-  calc_book() << "$e_i=e_0+e_a=" << eccentricity(7, 1, s.e0, s.v) << "+" << F(7, 1, s.ea) << "="
-              << eccentricity(7, 1, s.ei, s.v) << R"(mm$\\[9pt])" << endl;
-  calc_book() << "$e=e_i+h/2-a\"_s=" << eccentricity(7, 1, s.ei, s.v) << "+" << I(7, s.v.H) << "/2-" << I(4, s.ap) << "="
-              << eccentricity(7, 1, s.e, s.v) << R"(mm$\\[9pt])" << endl;
+  calc_book() << "$e_i=e_0+e_a=" << eccentricity(7, 1, s.e0) << "+" << F(7, 1, s.ea) << "="
+              << eccentricity(7, 1, s.ei) << R"(mm$\\[9pt])" << endl;
+  calc_book() << "$e=e_i+h/2-a\"_s=" << eccentricity(7, 1, s.ei) << "+" << I(7, s.v.H) << "/2-" << I(4, s.ap) << "="
+              << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step 6: the relative depth of the compression zone.
@@ -85,8 +89,10 @@ float shallow_zone(const CmSection& s, float xi) {
        << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
   const float half = static_cast<float>(s.v.H) / 2.0f;
   const float ep = s.ei - half + static_cast<float>(s.ap);
-  book << R"($e"=e_i-h/2+a"_s=)" << eccentricity(7, 1, s.ei, s.v) << "-" << I(7, s.v.H) << "/2+" << I(4, s.ap) << "="
-       << eccentricity(7, 1, ep, s.v) << R"(mm$\\[9pt])" << endl;
+  if (!wall::pure_bending(s.v)) {
+    book << R"($e"=e_i-h/2+a"_s=)" << eccentricity(7, 1, s.ei) << "-" << I(7, s.v.H) << "/2+" << I(4, s.ap) << "="
+         << eccentricity(7, 1, ep) << R"(mm$\\[9pt])" << endl;
+  }
   const float r1 = (2.0f - s.beta1) / s.beta1;
   const float r2 = (1.0f - s.omega) / s.omega;
   const float msw = (0.5f - r1 * r1 * r2 * r2) * s.fyw * s.asw * s.hsw;
@@ -105,7 +111,7 @@ float shallow_zone(const CmSection& s, float xi) {
     book << R"($A_s=\frac{\gamma_0Ne"-M"_{sw}}{f_y(h_0-a"_s)})" << endl;
     book << R"(=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)";
   }
-  book << F(9, 0, 1000.0f * s.v.N) << R"(\times)" << eccentricity(7, 1, ep, s.v);
+  book << wall::force_times_eccentricity(9, 7, ep, s.v);
   signed_moment(book, 12, msw);
   book << "}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.h0) << "-" << I(4, s.ap) << ")}=" << F(8, 1, as)
        << R"(mm^2$\\[9pt])" << endl;
@@ -142,8 +148,8 @@ float large_eccentricity(const CmSection& s, float xi) {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)" << F(9, 0, 1000.0f * s.v.N) << R"(\times)"
-         << eccentricity(7, 1, s.e, s.v) << "-" << F(12, 0, mc);
+    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)" << wall::force_times_eccentricity(9, 7, s.e, s.v)
+         << "-" << F(12, 0, mc);
     signed_moment(book, 11, msw);
     book << "}{" << F(4, 0, s.fy) << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, s.ap) << ")}=" << F(7, 1, as)
          << R"(mm^2$\\[9pt])" << endl;

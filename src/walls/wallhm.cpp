@@ -35,6 +35,13 @@ void factored(Unit& book, const HmSection& s, int w) {
   }
 }
 
+// The same start with N e: "0.85×" or γ0 "×", then N in w digits "×" e in we digits, or
+// in pure bending the moment that N e stands for.
+void factored_times_e(Unit& book, const HmSection& s, int w, int we) {
+  book << (seismic(s.v) ? std::string(R"(0.85\times)") : F(3, 1, s.v.CIM).text + R"(\times)")
+       << wall::force_times_eccentricity(w, we, s.e, s.v);
+}
+
 const char* gamma_n(const HmSection& s) { return seismic(s.v) ? R"(\gamma_{RE}N)" : R"(\gamma_0N)"; }
 
 // Step 6: the depth of the compression zone.
@@ -133,13 +140,13 @@ float large_eccentricity(const HmSection& s, float x, float xi, float gne) {
   book << R"(按高规式(7.2.8-2),\ \\[9pt])" << endl;
   if (seismic(v)) {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{0.85\times)" << F(9, 0, 1000.0f * v.N) << R"(\times)" << eccentricity(7, 1, s.e, v) << "+"
+    book << R"(\indent$=\frac{0.85\times)" << wall::force_times_eccentricity(9, 7, s.e, v) << "+"
          << F(13, 0, msw) << "-" << F(13, 0, mc) << "}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
          << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_0Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(3, 1, v.CIM) << R"(\times)" << F(9, 0, 1000.0f * v.N) << R"(\times)"
-         << eccentricity(7, 1, s.e, v) << "-" << F(12, 0, mc) << "+" << F(13, 0, msw) << "}{" << F(4, 0, s.fy)
+    book << R"(\indent$=\frac{)" << F(3, 1, v.CIM) << R"(\times)" << wall::force_times_eccentricity(9, 7, s.e, v)
+         << "-" << F(12, 0, mc) << "+" << F(13, 0, msw) << "}{" << F(4, 0, s.fy)
          << R"(\times()" << F(5, 0, s.hw0) << "-" << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   report << " A\"s=" << F(12, 1, as) << " mm^2" << endl;
@@ -164,8 +171,8 @@ float small_without_flange(const HmSection& s, float gne) {
   factored(book, s, 12);
   book << "-" << F(5, 3, s.xib) << R"(\times)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
        << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(}{\frac{)";
-  factored(book, s, seismic(v) ? 11 : 9);
-  book << R"(\times)" << eccentricity(6, 1, s.e, v) << R"(-0.43\times)" << F(4, 2, s.alpha1) << R"(\times)"
+  factored_times_e(book, s, seismic(v) ? 11 : 9, 6);
+  book << R"(-0.43\times)" << F(4, 2, s.alpha1) << R"(\times)"
        << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, hw0) << "^2}{(" << F(4, 2, s.beta1) << "-"
        << F(5, 3, s.xib) << R"()\times()" << I(6, hw0) << "-" << I(3, s.ap) << ")}+" << F(4, 2, s.alpha1) << R"(\times)"
        << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(6, hw0) << "}+" << F(5, 3, s.xib)
@@ -177,8 +184,8 @@ float small_without_flange(const HmSection& s, float gne) {
   book << (seismic(v) ? R"($A_s=A"_s=\frac{\gamma_{RE}Ne)" : R"($A_s=A"_s=\frac{\gamma_0Ne)")
        << R"(-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})" << R"({f"_y(h_{w0}-a")}$\\[9pt])" << endl;
   book << R"($=\frac{)";
-  factored(book, s, 9);
-  book << R"(\times)" << eccentricity(7, 1, s.e, v) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
+  factored_times_e(book, s, 9, 7);
+  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
        << R"(\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(^2\times)" << F(5, 3, xi)
        << R"(\times(1-0.5\times)" << F(5, 3, xi) << ")}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
        << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
@@ -206,8 +213,8 @@ float small_with_flange(const HmSection& s, float gne) {
        << R"(-0.43\alpha_1f_cb_wh^2_{w0}}{(\beta_1-\xi_b)(h_{w0}-a")}$\\[9pt])" << endl;
   book << R"(\begin{scriptsize})" << endl;
   book << R"($=\frac{)";
-  factored(book, s, 12);
-  book << R"(\times)" << eccentricity(7, 1, s.e, v) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
+  factored_times_e(book, s, 12, 7);
+  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
        << R"(\times[()" << F(5, 0, v.BFB) << "-" << I(4, v.B) << R"()\times)" << F(6, 1, v.HFB) << R"(\times()"
        << F(5, 0, s.hw0) << "-" << F(6, 1, 0.5f * v.HFB) << R"()+0.43\times)" << I(4, v.B) << R"(\times)"
        << F(5, 0, s.hw0) << "^2]}{(" << F(4, 2, s.beta1) << "-" << F(5, 3, s.xib) << R"()\times()" << F(5, 0, s.hw0)
@@ -234,8 +241,8 @@ float small_with_flange(const HmSection& s, float gne) {
        << R"(+(b"_f-b_w)h"_f(h_0-0.5h"_f)]}{f"_y(h_{w0}-a")}$\\[9pt])" << endl;
   book << R"(\begin{scriptsize})" << endl;
   book << R"(\indent$)";
-  factored(book, s, 9);
-  book << R"(\times)" << eccentricity(7, 1, s.e, v) << R"($\\[7pt])" << endl;
+  factored_times_e(book, s, 9, 7);
+  book << R"($\\[7pt])" << endl;
   book << R"($=\frac{-)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times[)" << F(5, 3, xi)
        << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0)
        << "^2+(" << F(5, 0, v.BFB) << "-" << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << R"(\times()"
@@ -283,11 +290,15 @@ WallSection WALLHM(const WallVars& v, float asw) {
   const float e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
   const float ei = e0 + ea;
   s.e = ei + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB);
-  book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0, v) << "+" << F(7, 1, ea) << "=" << eccentricity(7, 1, ei, v)
-       << R"(mm$\\[9pt])" << endl;
-  report << " 偏心距e=" << eccentricity(10, 1, s.e, v) << "mm; e0=" << eccentricity(10, 1, e0, v) << " mm" << endl;
-  book << R"($e=e_i+h_w/2-a"_s=)" << eccentricity(7, 1, ei, v) << "+" << I(7, v.H) << "/2-" << I(4, v.IAB) << "="
-       << eccentricity(7, 1, s.e, v) << R"(mm$\\[9pt])" << endl;
+  if (wall::pure_bending(v)) {
+    wall::pure_bending_lines(v);
+  } else {
+    book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0) << "+" << F(7, 1, ea) << "=" << eccentricity(7, 1, ei)
+         << R"(mm$\\[9pt])" << endl;
+    report << " 偏心距e=" << eccentricity(10, 1, s.e) << "mm; e0=" << eccentricity(10, 1, e0) << " mm" << endl;
+    book << R"($e=e_i+h_w/2-a"_s=)" << eccentricity(7, 1, ei) << "+" << I(7, v.H) << "/2-" << I(4, v.IAB) << "="
+         << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
+  }
 
   // Mended: a flange of exactly 1 mm left the printed force undefined; up to 1 mm there
   // is no flange and the force shown is 0.

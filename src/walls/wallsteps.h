@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "modules/toolkit.h"
 #include "text/fortran.h"
+#include "text/units.h"
 #include "walls/wall.h"
 
 namespace zoq::wall {
@@ -43,11 +45,29 @@ inline float factored_moment(const WallVars& v, float lever) {
   return gamma * (std::fabs(v.M) * 1.0e6f + 1000.0f * v.N * lever);
 }
 
-// An eccentricity for its field: a row of asterisks in pure bending, where it has no
-// finite value.
-inline Field eccentricity(int w, int d, float e, const WallVars& v) {
-  if (v.N == 0.0f) return {std::string(static_cast<size_t>(w), '*')};
-  return F(w, d, e);
+// Pure bending: N = 0, where e0 = M/N has no finite value and N e stands for |M|.
+inline bool pure_bending(const WallVars& v) { return v.N == 0.0f; }
+
+// An eccentricity for its field, written wider where it does not fit (a small N with
+// a large M gives an eccentricity of kilometres).
+// Mended: an eccentricity of pure bending was a row of asterisks and one that did not fit
+// its field was one too; pure bending now has lines of its own (pure_bending_lines) and
+// never reaches this field.
+inline Field eccentricity(int w, int d, float e) { return widened(w, d, e); }
+
+// N e in a substituted book line: "N\times e" with their values (N in wn digits, e in
+// we), or in pure bending the moment |M| in N·mm that N e stands for.
+inline std::string force_times_eccentricity(int wn, int we, float e, const WallVars& v) {
+  if (pure_bending(v)) return widened(wn + we, 0, std::fabs(v.M) * 1.0e6f).text;
+  return F(wn, 0, 1000.0f * v.N).text + R"(\times)" + eccentricity(we, 1, e).text;
+}
+
+// The lines of pure bending in place of those of e0, ei and e: N e = |M| for every
+// eccentricity that adds a lever to e0.
+inline void pure_bending_lines(const WallVars& v) {
+  brief_report() << " N=0, 纯弯: e0=M/N为无穷大, 取N×e=|M|=" << F(10, 2, std::fabs(v.M)) << "kN-m" << endl;
+  calc_book() << R"($N=0$,\ 纯弯:\ $e_0=M/N$为无穷大,\ 取$Ne=|M|=)" << F(10, 2, std::fabs(v.M))
+              << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 // The accidental eccentricity ea: h/30, at least 20 mm.

@@ -97,8 +97,14 @@ const InputCase kInputCases[] = {
     {"axial force too wide for the file", typed(Script().set(dlg115::kN, "-1234567890")),
      {"message: 错误！: 输入的轴向力设计值太大！"},
      false},
-    {"b too wide for the file", typed(Script().set(dlg115::kB, 12345678)),
-     {"message: 错误！: 输入的 b 不能大于允许值 9999999 mm！"},
+    // Mended: an N that the file keeps as 0 gave an eccentricity of infinity; the height
+    // is written in F5.2 metres.
+    {"axial force below the file's last digit", typed(Script().set(dlg115::kN, "0.001")),
+     {"message: 错误！: 轴向力设计值应为 0 或其绝对值不小于 0.01 kN！"},
+     false},
+    {"wall 100 m high", typed(Script().set(dlg115::kHeight, "100")), {"message: 错误！: 墙高不能大于 99.99 m！"}, false},
+    {"b of 10 m (the book picture writes four digits)", typed(Script().set(dlg115::kB, 10000)),
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"},
      false},
 };
 
@@ -268,7 +274,8 @@ const Case kCases[] = {
                .set(dlg115::kN, "-800")
                .set(dlg115::kV, "300")),
      {"1025: 计算得As=A\"s="}},
-    // Mended: pure bending is calculated with N e0 = |M| and e0 printed as asterisks.
+    // Mended: pure bending is calculated with N e0 = |M|, which its lines say in place of
+    // the eccentricities (once a row of asterisks).
     {"901-pure-bending",
      typed(Script()
                .set(dlg115::kH, 1500)
@@ -281,7 +288,7 @@ const Case kCases[] = {
                .set(dlg115::kM, "600")
                .set(dlg115::kN, "0")
                .set(dlg115::kV, "200")),
-     {"$e_0=M/N=     600000./     0.00=*******mm$"}},
+     {" N=0, 纯弯: e0=M/N为无穷大, 取N×e=|M|=    600.00kN-m", "=\\frac{0.85\\times      600000000.+    6834362.}"}},
     {"901-shear-above-limit",
      typed(Script().set(dlg115::kM, "500").set(dlg115::kN, "1000").set(dlg115::kV, "2000")),
      {"1026: 剪力不满足截面限制条件！[V]=αβc×Fc×b×h0/0.85=378.0kN"}},
@@ -415,7 +422,8 @@ const Case kCases[] = {
                .set(dlg115::kM, "600")
                .set(dlg115::kN, "0")
                .set(dlg115::kV, "200")),
-     {" 偏心距e=**********mm; e0=********** mm"}},
+     {"$N=0$,\\ 纯弯:\\ $e_0=M/N$为无穷大,\\ 取$Ne=|M|=    600.00kN\\bullet m$",
+      "=\\frac{0.85\\times      600000000.+    74785680.-   154278144.}"}},
 };
 
 class WallTest : public testing::TestWithParam<Case> {};
