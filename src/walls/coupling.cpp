@@ -160,6 +160,10 @@ void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr) {
   if (ln < 50) {
     message_box("输入的 跨度 不能小于允许值 50 mm！", "错误！");
     ++ierr;
+  } else if (ln > 99999) {
+    // Mended: spans of 100 m and more printed asterisks in the F7.0 of the lines.
+    message_box("输入的 跨度 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
   }
   WDialogGetReal(kM, v.M);
   WDialogGetReal(kV, v.V);
@@ -180,7 +184,7 @@ void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr) {
   // depth or more (no lever arm h0 - a for the bars, no h0 for the stirrups) are refused.
   if (!cover_accepted(v.IA)) {
     ++ierr;
-  } else if (2 * v.IA >= h) {
+  } else if (2LL * v.IA >= h) {
     message_box("钢筋中心至混凝土近边距离a不能≥ h/2 ！", "错误！");
     ++ierr;
   }
@@ -203,15 +207,21 @@ void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr) {
   }
   if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
   if (!fits_file("剪力设计值", 9, 2, v.V)) ++ierr;
-  if (!fits_int(5, v.B)) {
-    message_box("输入的 b 不能大于允许值 99999 mm！", "错误！");
+  // Mended: a b or h of 10 m and more printed asterisks in the four digits of the book's
+  // picture of the section; they are refused.
+  if (v.B > 9999) {
+    message_box("输入的 b 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
-  if (!fits_int(5, v.IA)) {
-    message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
+  if (h > 9999) {
+    message_box("输入的 h 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
-  if (!fits_file("h", 7, 0, static_cast<float>(h))) ++ierr;
+  // Mended: a is written in three digits in the book (asterisks from 1 m).
+  if (v.IA > 999) {
+    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+    ++ierr;
+  }
   v.H = static_cast<float>(h);
 
   write_data_file(path, ierr, [&](Unit& file) {
@@ -257,7 +267,7 @@ void input_lines(const Beam& s) {
   }
   book << "混凝土C" << I(2, v.IC) << R"(,\ 墙端纵筋强度)" << I(3, v.IS) << R"(MPa,\ 分布筋强度)" << I(3, v.JS)
        << R"(MPa\\[9pt])" << endl;
-  book << "$M=" << F(7, 2, v.M) << R"(kN\bullet m,\ V=)" << F(9, 2, v.V) << R"(kN,\ $)";
+  book << "$M=" << widened(7, 2, v.M) << R"(kN\bullet m,\ V=)" << F(9, 2, v.V) << R"(kN,\ $)";
   if (s.seismic) {
     book << "抗震等级=" << I(2, v.NF - 1) << R"(\\[9pt])" << endl;
   } else {
@@ -287,7 +297,7 @@ Flexure longitudinal_steel(const Beam& s) {
     report << " A\"s=γRE×M/[Fy(h0-a)]=" << F(4, 2, 0.75f) << "×" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy)
            << "×(" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(11.7.7)\\[9pt])" << endl;
-    book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a")}=\frac{0.75\times)" << F(7, 2, v.M) << R"(\times10^6}{)"
+    book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a")}=\frac{0.75\times)" << widened(7, 2, v.M) << R"(\times10^6}{)"
          << F(4, 0, s.fy) << R"(\times()" << F(6, 1, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
@@ -295,13 +305,13 @@ Flexure longitudinal_steel(const Beam& s) {
     report << " A\"s=M/[Fy(h0-a)]=" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy) << "×(" << F(5, 0, s.h0) << "-"
            << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(6.2.10-1)\\[9pt])" << endl;
-    book << R"($A_s=\frac{M}{f_y(h_0-a")}=\frac{)" << F(7, 2, v.M) << R"(\times10^6}{)" << F(4, 0, s.fy)
+    book << R"($A_s=\frac{M}{f_y(h_0-a")}=\frac{)" << widened(7, 2, v.M) << R"(\times10^6}{)" << F(4, 0, s.fy)
          << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   float rho = as / (s.b * s.h0);
   report << " 算出的As=" << F(10, 1, as) << "mm^2; ρ=" << F(7, 4, rho) << endl;
 
-  book << "跨高比$l_n/h=" << F(8, 0, v.Lo) << "/" << F(6, 0, v.H) << "=" << F(5, 2, s.ratio) << R"($\\[9pt])" << endl;
+  book << "跨高比$l_n/h=" << F(8, 0, v.Lo) << "/" << F(6, 0, v.H) << "=" << widened(5, 2, s.ratio) << R"($\\[9pt])" << endl;
   if (s.ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 应退出，然后按框架梁计算。\\[9pt])" << endl;
 
   // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).

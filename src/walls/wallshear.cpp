@@ -148,7 +148,9 @@ void read_back(WvcVars& v, int& ierr) {
   WDialogGetReal(kV, v.V);
   // Mended: a wall check without shear has no shear span ratio (M / (V h0) has no
   // value); V is refused unless it is above 0.
-  if (v.V <= 0.0f) {
+  // Mended: so is a V that the input data file keeps as 0 (below 0.005 kN), which gave
+  // a ratio of infinity.
+  if (v.V <= 0.0f || !kept_by_file(2, v.V)) {
     message_box("剪力设计值V必须大于 0 ！", "错误！");
     ierr = 1;
   }
@@ -172,14 +174,17 @@ void read_back(WvcVars& v, int& ierr) {
       break;
     }
   }
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
+  // lines and picture; they are refused.
   for (int n : {v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) {
-    if (!fits_int(7, n)) {
-      message_box("输入的尺寸不能大于允许值 9999999 mm！", "错误！");
+    if (n > 9999) {
+      message_box("输入的尺寸不能大于允许值 9999 mm！", "错误！");
       ierr = 1;
       break;
     }
   }
-  if (!fits_int(4, v.MZS)) {
+  // Mended: n is written in two digits in the lines of Ash.
+  if (v.MZS > 99) {
     message_box("一层内水平筋根数太大！", "错误！");
     ierr = 1;
   }
@@ -296,11 +301,13 @@ void input_lines(const WallShear& w) {
   book << "$=" << F(12, 0, w.aw) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHF) << "+("
        << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHB) << "=" << F(12, 0, w.area) << R"(mm^2$\\[9pt])"
        << endl;
-  book << "$A_{sh}=nA_{s1}=" << I(2, v.MZS) << R"(\times)" << F(7, 1, w.as1) << "=" << F(9, 1, w.ash)
-       << R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)" << F(8, 2, v.M) << "}{" << F(7, 2, w.vj) << R"(\times)"
-       << F(7, 3, static_cast<float>(w.hw0) / 1000.0f) << "}=" << F(9, 2, w.lambda) << R"($\\[9pt])" << endl;
-  brief_report() << " Ash=nAs1=" << I(2, v.MZS) << "×" << F(5, 1, w.as1) << "=" << F(6, 1, w.ash)
-                 << "mm^2; λ=M/(V×h0)=" << F(4, 2, w.lambda) << ";取λ=" << F(3, 1, w.lambdac) << endl;
+  // Mended: a large shear (V_j) or a shear span ratio of a small shear under a large
+  // moment printed asterisks; their fields are written wider.
+  book << "$A_{sh}=nA_{s1}=" << I(2, v.MZS) << R"(\times)" << F(7, 1, w.as1) << "=" << widened(9, 1, w.ash)
+       << R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)" << F(8, 2, v.M) << "}{" << widened(7, 2, w.vj) << R"(\times)"
+       << F(7, 3, static_cast<float>(w.hw0) / 1000.0f) << "}=" << widened(9, 2, w.lambda) << R"($\\[9pt])" << endl;
+  brief_report() << " Ash=nAs1=" << I(2, v.MZS) << "×" << F(5, 1, w.as1) << "=" << widened(6, 1, w.ash)
+                 << "mm^2; λ=M/(V×h0)=" << widened(4, 2, w.lambda) << ";取λ=" << F(3, 1, w.lambdac) << endl;
 }
 
 // Step 9 or 10.1: the section limit [V], N.
@@ -442,7 +449,7 @@ void ZOQWVC(WvcVars& v) {
          << F(6, 4, 100.0f * rho) << "%" << endl;
   book << "取$[V]$和$V_u$较小值,\\ 得剪力墙受剪承载力=$" << F(9, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
   book << R"(水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)" << F(6, 4, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "λ=M/(V×h0)=" << F(4, 2, w.lambda) << ";截面限制条件[V]="
+  WDialogPutString(dlg::kResult, squeezed(Line() << "λ=M/(V×h0)=" << widened(4, 2, w.lambda) << ";截面限制条件[V]="
                                                  << F(9, 2, limit / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
                                                  << F(6, 4, 100.0f * rho) << "%",
                                           2));

@@ -122,8 +122,9 @@ const InputCase kInputCases[] = {
     {"shear too wide for the file", typed(beam(200, 400, 2000, "100", "1234567")),
      {"message: 错误！: 输入的剪力设计值太大！"},
      false},
-    {"b too wide for the file", typed(beam(123456, 400, 2000, "100", "150")),
-     {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"},
+    // The book's picture writes four digits.
+    {"b and h of 10 m", typed(beam(10000, 10000, 2000, "100", "150")),
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！", "message: 错误！: 输入的 h 不能大于允许值 9999 mm！"},
      false},
 };
 

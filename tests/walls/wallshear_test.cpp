@@ -129,6 +129,14 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 一层内水平筋根数不能小于 0 ！"},
      false},
     {"no shear", typed(wall(200, 3000, 100, "0", "0", "600")), {"message: 错误！: 剪力设计值V必须大于 0 ！"}, false},
+    // Mended: a V that the file keeps as 0 (λ of infinity), and sizes beyond the four
+    // digits of the book, are refused.
+    {"shear below the file's last digit", typed(wall(200, 3000, 100, "0", "0.001", "600")),
+     {"message: 错误！: 剪力设计值V必须大于 0 ！"},
+     false},
+    {"wall 10 m long", typed(wall(200, 10000, 100, "0", "300", "600")),
+     {"message: 错误！: 输入的尺寸不能大于允许值 9999 mm！"},
+     false},
     {"flange width alone", typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kBf, 500)),
      {"message: 错误！: bf与hf应同为0或同＞0！"},
      false},
