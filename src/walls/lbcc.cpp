@@ -194,12 +194,19 @@ void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr) {
     message_box("斜筋倾角α应大于 0 且小于 90° ！", "错误！");
     ++ierr;
   }
-  for (int n : {v.IA, v.IB, v.IH, v.LN}) {
-    if (!fits_int(7, n)) {
-      message_box("输入的尺寸不能大于允许值 9999999 mm！", "错误！");
+  // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
+  // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
+  // are refused.
+  for (int n : {v.IB, v.IH, v.LN}) {
+    if (n > 9999) {
+      message_box("输入的尺寸不能大于允许值 9999 mm！", "错误！");
       ++ierr;
       break;
     }
+  }
+  if (v.IA > 999) {
+    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+    ++ierr;
   }
 
   write_data_file(path, ierr, [&](Unit& file) {
@@ -248,14 +255,14 @@ void ZOQLBCC(const LbccVars& v) {
   book << R"(,\ 一、二级抗震设计\\[9pt])" << endl;
 
   const float ratio = static_cast<float>(v.LN) / static_cast<float>(v.IH);
-  report << " 一、二级抗震设计; Ln/H=" << F(4, 2, ratio) << endl;
+  report << " 一、二级抗震设计; Ln/H=" << widened(4, 2, ratio) << endl;
   if (ratio > 2.5f) {
     // Outside GB 50010 11.7.10: no capacity is given.
     report << " Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！" << endl;
     // Mended: the book line opened math mode and never closed it, so that the book did
     // not typeset; the "$" closes after 2.5.
     book << R"($L_n/h>2.5$,\ 不符合混凝土规范第11.7.10条要求！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << " Ln/H=" << F(5, 2, ratio), 95));
+    WDialogPutString(dlg::kResult, fixed(Line() << " Ln/H=" << widened(5, 2, ratio), 95));
     WDialogPutString(dlg::kResult2, fixed("Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！", 95));
     finish_files();
     return;

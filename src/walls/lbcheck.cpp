@@ -139,10 +139,12 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
   }
   if (mode != 0) return;
 
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the lines and
+  // the book's picture; they are refused.
   WDialogGetInteger(kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999999)) ++ierr;
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
   WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999999)) ++ierr;
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
@@ -169,8 +171,17 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
   // Mended: the rule for beams deeper than 800 mm was checked only when a file was
   // loaded; it is checked for typed values too, and counted.
   if (!stirrups_thick_enough(v.IH, v.IDG)) ++ierr;
-  if (!fits_int(7, v.IA) || !fits_int(7, v.LKD)) {
-    message_box("输入的尺寸不能大于允许值 9999999 mm！", "错误！");
+  // Mended: a blank span (-999) gave a negative ratio ln/h, and spans beyond the six
+  // digits of the book's line printed asterisks; a is written in three digits.
+  if (v.LKD < 50) {
+    message_box("输入的 跨度 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.LKD > 99999) {
+    message_box("输入的 跨度 不能大于允许值 99999 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.IA > 999) {
+    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
     ++ierr;
   }
 
@@ -218,7 +229,7 @@ void ZOQLBC(const LbcVars& v) {
   }
 
   const float ratio = static_cast<float>(v.LKD) / static_cast<float>(v.IH);
-  report << (seismic ? " 抗震设计; Ln/H=" : " 非抗震设计; Ln/H=") << F(4, 2, ratio) << endl;
+  report << (seismic ? " 抗震设计; Ln/H=" : " 非抗震设计; Ln/H=") << widened(4, 2, ratio) << endl;
   book << (seismic ? R"(,\ 抗震设计\\[9pt])" : R"(,\ 非抗震设计\\[9pt])") << endl;
   // Stirrups above grade 400 count with 360 N/mm².
   const float fyv = std::min(GETFY(v.ISS), 360.0f);
@@ -227,7 +238,7 @@ void ZOQLBC(const LbcVars& v) {
   book << R"(①截面限制条件所允许的剪力\\[9pt])" << endl;
   book << R"(据高规式(7.2.22)\\[9pt])" << endl;
   report << " ①截面限制条件所允许的剪力" << endl;
-  book << "跨高比$l_n/h=" << I(6, v.LKD) << "/" << I(4, v.IH) << "=" << F(5, 2, ratio) << R"($\\[9pt])" << endl;
+  book << "跨高比$l_n/h=" << I(6, v.LKD) << "/" << I(4, v.IH) << "=" << widened(5, 2, ratio) << R"($\\[9pt])" << endl;
   if (ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 建议退出，然后按框架梁计算。\\[9pt])" << endl;
 
   float limit = 0.0f;

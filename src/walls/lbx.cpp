@@ -200,7 +200,10 @@ void GPDLGLBX(int mode, int lpath, WorkingPath& path, LbxVars& v, int& ierr) {
     message_box("输入的荷载值太大！", "错误！");
     ++ierr;
   }
-  if (!fits_int(5, v.B) || !fits_int(5, v.IA) || !fits_int(7, v.H) || !fits_int(7, v.Ln)) {
+  // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
+  // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
+  // are refused.
+  if (v.B > 9999 || v.IA > 999 || v.H > 9999 || v.Ln > 9999) {
     message_box("输入的尺寸太大！", "错误！");
     ++ierr;
   }
@@ -238,9 +241,9 @@ float design_shear(const LbxVars& v) {
   if (v.NF == 1) {
     // Grade one at intensity 9: the end moments of the bars provided, with 1.1.
     const float vwb = 1.1f * (al + ar) / ln + v.Vg;
-    report << "Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=" << F(9, 1, vwb) << "kN" << endl;
+    report << "Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=" << widened(9, 1, vwb) << "kN" << endl;
     book << R"($V_{wb}=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{)" << F(9, 1, v.Ml) << "+" << F(9, 1, v.Mr)
-         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << F(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
+         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
     return vwb;
   }
   // Mended: no factor multiplied the moment term; GB 50010 11.7.8 takes ηvb 1.3, 1.2 and
@@ -253,10 +256,10 @@ float design_shear(const LbxVars& v) {
     const float vwb = eta * most / ln + v.Vg;
     report << " 连梁两端弯矩均小于0，取其绝对值较大的" << endl;
     report << "Vwb=ηvb×Mb,max/Ln+Vgb=" << F(3, 1, eta) << "×" << F(8, 1, most) << "/" << F(7, 2, ln) << "+"
-           << F(7, 1, v.Vg) << "=" << F(9, 1, vwb) << "kN" << endl;
+           << F(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
     book << R"(连梁两端弯矩均小于0，\ 取其绝对值较大的\\[9pt])" << endl;
     book << R"($V_{wb}=\eta_{vb}\frac{M_{b,max}}{l_n}+V_{Gb}=)" << F(3, 1, eta) << R"(\times\frac{)" << F(9, 1, most)
-         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << F(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
+         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
     return vwb;
   }
   const bool opposite = (v.Ml < 0.0f) != (v.Mr < 0.0f);
@@ -264,9 +267,9 @@ float design_shear(const LbxVars& v) {
   const float vwb = eta * moment / ln + v.Vg;
   const char* sign = opposite ? "+" : "-";
   report << "Vwb=ηvb×|MLb+MRb|/Ln+Vgb=" << F(3, 1, eta) << "×|" << F(7, 1, al) << sign << F(7, 1, ar) << "|/"
-         << F(7, 2, ln) << "+" << F(7, 1, v.Vg) << "=" << F(9, 1, vwb) << "kN" << endl;
+         << F(7, 2, ln) << "+" << F(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
   book << R"($V_{wb}=\eta_{vb}\frac{|M^l_b+M^r_b|}{l_n}+V_{Gb}=)" << F(3, 1, eta) << R"(\times\frac{)" << endl;
-  book << F(9, 1, al) << sign << F(9, 1, ar) << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << F(7, 1, vwb)
+  book << F(9, 1, al) << sign << F(9, 1, ar) << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb)
        << R"(kN$\\[9pt])" << endl;
   return vwb;
 }
@@ -307,55 +310,57 @@ void ZOQLBX(const LbxVars& v) {
   book << R"(②验算截面限制条件,\ 据混凝土规范式(11.7.10-1)\\[9pt])" << endl;
   if (seismic) {
     report << " [V]=0.25βc×Fc×b×h0/γRE=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
-           << I(4, h0) << "/0.85=" << F(9, 1, limit) << "kN" << endl;
+           << I(4, h0) << "/0.85=" << widened(9, 1, limit) << "kN" << endl;
     book << R"($[V]=0.25\beta_cbh_0/\gamma_{RE}=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
-         << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << F(7, 1, limit) << R"(kN$\\[9pt])" << endl;
+         << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << widened(7, 1, limit) << R"(kN$\\[9pt])" << endl;
   } else {
     report << " [V]=0.25βc×Fc×b×h0=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
-           << I(4, h0) << "=" << F(9, 1, limit) << "kN" << endl;
+           << I(4, h0) << "=" << widened(9, 1, limit) << "kN" << endl;
     book << R"($[V]=0.25\beta_cbh_0=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << F(7, 1, limit) << R"(kN$\\[9pt])" << endl;
+         << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << widened(7, 1, limit) << R"(kN$\\[9pt])" << endl;
   }
   if (vwb > limit) {
     report << " Vwb>[V], 剪力不满足截面限制条件！" << endl;
     book << R"($V_{wb}>[V]$,\ 剪力不满足截面限制条件！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "Vwb=" << F(7, 1, vwb) << "kN>[V]=" << F(7, 1, limit) << "kN", 1));
+    WDialogPutString(dlg::kResult, squeezed(Line() << "Vwb=" << widened(7, 1, vwb) << "kN>[V]=" << widened(7, 1, limit) << "kN", 1));
     WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return;
   }
   report << " Vwb≤[V], 剪力满足截面限制条件！" << endl;
   book << R"($V_{wb}\leq [V]$,\ 剪力满足截面限制条件！\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "Vwb=" << F(7, 1, vwb) << "kN≤[V]=" << F(7, 1, limit) << "kN", 1));
+  WDialogPutString(dlg::kResult, squeezed(Line() << "Vwb=" << widened(7, 1, vwb) << "kN≤[V]=" << widened(7, 1, limit) << "kN", 1));
 
   // Formula 11.7.10-4: the area of one diagonal group.
+  // Mended: the shears, the limit and the areas of large loads and sections printed
+  // asterisks; their fields are written wider.
   const float vn = vwb * 1000.0f;
   const float sin_alpha = std::sin(v.ALF * 3.1416f / 180.0f);
   const float asd = seismic ? 0.85f * vn / (2.0f * fy * sin_alpha) : vn / (2.0f * fy * sin_alpha);
   book << R"(③计算集中对角斜筋截面面积,\ 据混凝土规范式(11.7.10-4)\\[9pt])" << endl;
   if (seismic) {
-    report << " Asd=0.85×Vwb/(2Fy×sinα)=0.85×" << F(9, 0, vn) << "/(2×" << F(4, 0, fy) << "×sin(" << F(6, 1, v.ALF)
-           << "))=" << F(8, 1, asd) << "mm^2" << endl;
+    report << " Asd=0.85×Vwb/(2Fy×sinα)=0.85×" << widened(9, 0, vn) << "/(2×" << F(4, 0, fy) << "×sin(" << F(6, 1, v.ALF)
+           << "))=" << widened(8, 1, asd) << "mm^2" << endl;
     book << R"($A_{sd=}\frac{\gamma_{RE}V}{2f_ysin\alpha}=\frac{0.85\times)";
   } else {
-    report << " Asd=Vwb/(2Fy×sinα)=" << F(9, 0, vn) << "/(2×" << F(4, 0, fy) << "×sin(" << F(6, 1, v.ALF)
-           << "))=" << F(8, 1, asd) << "mm^2" << endl;
+    report << " Asd=Vwb/(2Fy×sinα)=" << widened(9, 0, vn) << "/(2×" << F(4, 0, fy) << "×sin(" << F(6, 1, v.ALF)
+           << "))=" << widened(8, 1, asd) << "mm^2" << endl;
     book << R"($A_{sd=}\frac{V}{2f_ysin\alpha}=\frac{)";
   }
-  book << F(11, 0, vn) << R"(}{2\times)" << F(4, 0, fy) << "sin(" << F(5, 1, v.ALF) << ")}=" << F(9, 1, asd)
+  book << widened(11, 0, vn) << R"(}{2\times)" << F(4, 0, fy) << "sin(" << F(5, 1, v.ALF) << ")}=" << widened(9, 1, asd)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " 集中对角斜筋截面面积Asb=" << F(7, 1, asd) << "mm^2" << endl;
+  report << " 集中对角斜筋截面面积Asb=" << widened(7, 1, asd) << "mm^2" << endl;
   const int d = IFINDSD(0.25f * asd);
   std::string text;
   if (d <= 50) {
     const float area = 3.1416f * static_cast<float>(d * d);
-    report << " 可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << F(9, 1, area) << "mm^2" << endl;
-    book << "可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << F(9, 1, area) << R"($mm^2$\\[9pt])" << endl;
-    text = Line() << "集中对角斜筋截面积Asb=" << F(7, 1, asd) << "mm^2可配4直径" << I(2, d) << "mm";
+    report << " 可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << widened(9, 1, area) << "mm^2" << endl;
+    book << "可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << widened(9, 1, area) << R"($mm^2$\\[9pt])" << endl;
+    text = Line() << "集中对角斜筋截面积Asb=" << widened(7, 1, asd) << "mm^2可配4直径" << I(2, d) << "mm";
   } else {
-    report << " 需配4根直径大于50mm钢筋，实配面积=" << F(9, 1, asd) << "mm^2" << endl;
-    book << "需配4根直径大于50mm钢筋，实配面积=" << F(9, 1, asd) << R"($mm^2$\\[9pt])" << endl;
-    text = Line() << "需配4根直径大于50mm钢筋，实配面积=" << F(9, 1, asd) << "mm^2";
+    report << " 需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << "mm^2" << endl;
+    book << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << R"($mm^2$\\[9pt])" << endl;
+    text = Line() << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << "mm^2";
   }
   WDialogPutString(dlg::kResult2, squeezed(text, 1));
   finish_files();

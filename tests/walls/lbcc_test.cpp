@@ -85,6 +85,8 @@ const InputCase kInputCases[] = {
     {"b and span of 250", typed(beam(250, "30").set(dlg134::kB, 250)), {}, true},
     {"b of 249", typed(beam(1000, "30").set(dlg134::kB, 249)), {"message: 错误！: 交叉斜筋连梁宽不能< 250mm ！"}, false},
     {"span of 249", typed(beam(249, "30")), {"message: 错误！: 输入的 跨度 不能小于允许值 250mm ！"}, false},
+    // Mended: the book's picture writes the span in four digits.
+    {"span of 10 m", typed(beam(10000, "30")), {"message: 错误！: 输入的尺寸不能大于允许值 9999 mm！"}, false},
     {"C20 only informs", typed(beam(1000, "30").pick(dlg134::kConcrete, 1)),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},

@@ -104,6 +104,9 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"},
      false},
     {"h 800 with 6 mm stirrups", typed(beam(300, 800, 1000)), {}, true},
+    // Mended: a blank span gave a negative ln/h; sizes beyond four digits are refused.
+    {"blank span", typed(Script().blank(dlg133::kSpan)), {"message: 错误！: 输入的 跨度 不能小于允许值 50 mm！"}, false},
+    {"b of 10 m", typed(beam(10000, 600, 1000)), {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
 };
 
 TEST(LbCheckInput, ChecksOfTheReadBack) {

@@ -92,6 +92,8 @@ const InputCase kInputCases[] = {
     {"b 400 and span 201", typed(beam(400, 201, "10", "-10", "5")), {}, true},
     {"b of 399", typed(beam(399, 1000, "300", "-200", "50")), {"message: 错误！: 配集中对角斜筋连梁宽不能< 400mm ！"}, false},
     {"span of 200", typed(beam(400, 200, "300", "-200", "50")), {"message: 错误！: 跨度不能≤ 200mm ！"}, false},
+    // Mended: the book's picture writes the span in four digits.
+    {"span of 10 m", typed(beam(400, 10000, "300", "-200", "50")), {"message: 错误！: 输入的尺寸太大！"}, false},
     {"intensity nine with a zero moment", typed(beam(400, 1000, "0", "200", "50").pick(dlg132::kGrade, 1)),
      {"message: 提醒！: 9度1级，弯矩填写由实配钢筋算出的弯矩值 ！", "message: 错误！: 梁端实配受弯承载力不能≤ 0 ！"},
      false},
