@@ -181,7 +181,10 @@ void GPDLGSL(int mode, int lpath, WorkingPath& path, SlideVars& v, int& ierr) {
     message_box("输入的轴力设计值太大！", "错误！");
     ++ierr;
   }
-  if (!fits_int(6, v.NBAR) || !fits_int(6, v.NP) || !fits_int(6, v.NG)) {
+  // Mended: the lines write the end bars and the bars of a row in three digits and the
+  // rows in two (asterisks beyond); larger counts are refused, and the areas and the
+  // capacity of many bars are written wider.
+  if (v.NBAR > 999 || v.NP > 99 || v.NG > 999) {
     message_box("钢筋根数或排数太大！", "错误！");
     ++ierr;
   }
@@ -231,20 +234,20 @@ void ZOQSLIDE(const SlideVars& v) {
   const float asf = static_cast<float>(v.NP * v.NG) * FASGJ(v.ID);
   const float fy = end_bar_strength(v.ISS);
   report << " 一个墙端纵筋：强度等级" << I(3, v.ISS) << "MPa, d=" << I(2, v.IB) << "mm; 根数=" << I(3, v.NBAR)
-         << "; As=" << F(9, 1, as) << "mm^2" << endl;
+         << "; As=" << widened(9, 1, as) << "mm^2" << endl;
   if (v.ID == 7) {
     report << " 墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa, d=6.5mm; 排数=" << I(2, v.NP) << "; 每排的根数="
-           << I(3, v.NG) << ", Asf=" << F(9, 1, asf) << "mm^2" << endl;
+           << I(3, v.NG) << ", Asf=" << widened(9, 1, asf) << "mm^2" << endl;
   } else {
     report << " 墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa, d=" << I(2, v.ID) << "mm; 排数=" << I(2, v.NP)
-           << "; 每排的根数=" << I(3, v.NG) << ", Asf=" << F(9, 1, asf) << "mm^2" << endl;
+           << "; 每排的根数=" << I(3, v.NG) << ", Asf=" << widened(9, 1, asf) << "mm^2" << endl;
   }
 
   TEXHEADR(907, "zoq0907.pdf", "墙施工缝滑移复核");
   TEXFIG0101(8, 200, 1700, 0, 0, 0, 0, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "一个墙端纵筋：强度等级" << I(3, v.ISS) << "MPa,直径=" << I(2, v.IB) << "mm; 根数=" << I(3, v.NBAR)
-       << R"(,\ $A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << R"(,\ $A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   if (v.ID == 7) {
     book << "墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa,直径=6.5mm; 排数=" << I(2, v.NP) << "; 每排的根数="
          << I(3, v.NG) << R"(\\[9pt])" << endl;
@@ -252,7 +255,7 @@ void ZOQSLIDE(const SlideVars& v) {
     book << "墙身竖向分布钢筋：强度等级" << I(3, v.JSS) << "MPa,直径=" << I(2, v.ID) << "mm; 排数=" << I(2, v.NP)
          << "; 每排的根数=" << I(3, v.NG) << R"(\\[9pt])" << endl;
   }
-  book << "$A_{sf}=" << F(9, 1, asf) << R"(mm^2$,\ 轴向力（负为拉力）N=)" << F(8, 1, v.ZL) << R"(kN\\[9pt])" << endl;
+  book << "$A_{sf}=" << widened(9, 1, asf) << R"(mm^2$,\ 轴向力（负为拉力）N=)" << F(8, 1, v.ZL) << R"(kN\\[9pt])" << endl;
   report << " 轴向力（负为拉力）N=" << F(8, 1, v.ZL) << "kN" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -265,22 +268,22 @@ void ZOQSLIDE(const SlideVars& v) {
   if (gb) {
     report << " 解：据《混凝土结构设计规范》式(11.7.6)" << endl;
     report << " V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << "0.8N)/0.85" << endl;
-    report << " =(0.6×" << F(4, 0, fy) << "×" << F(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << F(7, 1, asf) << sign
-           << "0.8×" << F(9, 0, n) << ")/0.85=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    report << " =(0.6×" << F(4, 0, fy) << "×" << widened(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << widened(7, 1, asf) << sign
+           << "0.8×" << F(9, 0, n) << ")/0.85=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
     book << R"(据《混凝土结构设计规范》式(11.7.6)\\[9pt])" << endl;
     book << "$V_u=(0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << R"(0.8N)/0.85$\\[9pt])" << endl;
-    book << R"(\indent$=(0.6\times)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
-         << R"(\times)" << F(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << ")/0.85=" << F(9, 2, vu / 1000.0f)
+    book << R"(\indent$=(0.6\times)" << F(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
+         << R"(\times)" << widened(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << ")/0.85=" << widened(9, 2, vu / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
   } else {
     report << " 解：据《装配式混凝土结构设计规程》式(8.3.7)" << endl;
     report << " V_u=0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << "0.8N" << endl;
-    report << " =0.6×" << F(4, 0, fy) << "×" << F(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << F(7, 1, asf) << sign
-           << "0.8×" << F(9, 0, n) << "=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    report << " =0.6×" << F(4, 0, fy) << "×" << widened(7, 1, as) << "+0.6×" << F(4, 0, fyf) << "×" << widened(7, 1, asf) << sign
+           << "0.8×" << F(9, 0, n) << "=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
     book << R"(据《装配式混凝土结构设计规程》式(8.3.7)\\[9pt])" << endl;
     book << "$V_u=0.6f_yA_s+0.6f_{yf}A_{sf}" << sign << R"(0.8N$\\[9pt])" << endl;
-    book << R"(\indent$=0.6\times)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
-         << R"(\times)" << F(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << "=" << F(9, 2, vu / 1000.0f)
+    book << R"(\indent$=0.6\times)" << F(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(+0.6\times)" << F(4, 0, fyf)
+         << R"(\times)" << widened(7, 1, asf) << sign << R"(0.8\times)" << F(9, 0, n) << "=" << widened(9, 2, vu / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
   }
   if (vu < 0.0f) {
@@ -293,8 +296,8 @@ void ZOQSLIDE(const SlideVars& v) {
     finish_files();
     return;
   }
-  WDialogPutString(dlg::kResult, fixed(gb ? Line() << "据《混规》Vu=(0.6FyAs+0.8N)/0.85=" << F(7, 1, vu / 1000.0f) << "kN"
-                                          : Line() << "据《装配式混规》Vu=0.6FyAs+0.8N=" << F(7, 1, vu / 1000.0f) << "kN",
+  WDialogPutString(dlg::kResult, fixed(gb ? Line() << "据《混规》Vu=(0.6FyAs+0.8N)/0.85=" << widened(7, 1, vu / 1000.0f) << "kN"
+                                          : Line() << "据《装配式混规》Vu=0.6FyAs+0.8N=" << widened(7, 1, vu / 1000.0f) << "kN",
                                        95));
   finish_files();
 }

@@ -83,6 +83,11 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 输入的轴力设计值太大！"},
      false},
     {"zero counts", typed(Script().set(dlg141::kRows, 0).set(dlg141::kEndBars, 0)), {}, true},
+    // Mended: the lines write the end bars in three digits and the rows in two.
+    {"1000 end bars", typed(Script().set(dlg141::kEndBars, 1000)), {"message: 错误！: 钢筋根数或排数太大！"}, false},
+    {"100 rows", typed(Script().set(dlg141::kEndBars, 4).set(dlg141::kRows, 100)),
+     {"message: 错误！: 钢筋根数或排数太大！"},
+     false},
 };
 
 TEST(SlideInput, ChecksOfTheReadBack) {
