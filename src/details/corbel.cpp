@@ -230,6 +230,16 @@ void GPDLGCOR(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
     message_box("输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
+  // Mended: a list left without a selection was read as the getter's default grade (C20,
+  // 300) and calculated; as in the shell's own sequence, it is an input error.
+  int concrete = 0;
+  int bars = 0;
+  WDialogGetMenu(kConcrete, concrete);
+  WDialogGetMenu(kBarGrade, bars);
+  if (concrete < 1 || bars < 1) {
+    message_box("下拉列表中没有选定的项，请选择！", "错误！");
+    ++ierr;
+  }
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICC);
   note_concrete_grade(v.ICC);
   GTCOMBJQ(kBarGrade, kBarGradeList, v.ISS);

@@ -161,6 +161,8 @@ TEST(CorbelInput, ChecksOfTheReadBack) {
       {"C20 informs only", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
       {"a given h1 of 2", "radio 1110 3\nset 1057 2\n", {"message: 错误！: 直接输入的牛腿外缘高度h1不能小于 3 mm！"}, false},
       {"a blank Fv", "set 1017\n", {"message: 错误！: 输入的竖向力设计值Fv不能小于 0 ！"}, false},
+      // Mended: the custom two-stage press read a list without a selection as C20 or 300.
+      {"no bar grade selected", "pick 1036 0\n", {"message: 错误！: 下拉列表中没有选定的项，请选择！"}, false},
   };
   for (const InputCase& c : cases) {
     SCOPED_TRACE(c.name);
