@@ -291,10 +291,16 @@ void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
   WDialogGetReal(kVmin, v.VM1);
   // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
   // division by zero, and the smallest moment above the largest a ratio above 1.
-  if (!(v.AS > 0.0f)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
-  if (!(v.XM2 > 0.0f)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
-  if (!(v.VM2 > 0.0f)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
+  // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
+  // NaN in place of x0; and a smallest moment or shear larger in size than the largest
+  // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
+  // 4.2.6, whose ratios lie within -1 and 1.
+  if (!(v.AS > 0.0f) || !kept_by_file(1, v.AS)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
+  if (!(v.XM2 > 0.0f) || !kept_by_file(1, v.XM2)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
+  if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
   if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
+  if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
+  if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
   for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
     if (!fits(8, 1, value)) {
       refuse("输入的钢筋面积或内力值太大！", ierr);
@@ -410,13 +416,13 @@ void Fatigue1201::depth_of_compression_zone() {
     if (asp < 0.01f) {
       b_ = ae_ * as;
       c_ = -ae_ * as * h0_;
-      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0-)" << F(5, 2, ae_) << R"(\times)" << F(7, 1, as)
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0-)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as)
             << R"(\times()" << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
     } else {
       b_ = ae_ * (as + asp);
       c_ = -ae_ * (asp * ap + as * h0_);
-      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0+)" << F(5, 2, ae_) << R"(\times)" << F(7, 1, asp)
-            << R"(\times(x_0-)" << I(4, v_.IAB) << ")-" << F(5, 2, ae_) << R"(\times)" << F(7, 1, as) << R"(\times()"
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0+)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, asp)
+            << R"(\times(x_0-)" << I(4, v_.IAB) << ")-" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as) << R"(\times()"
             << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
       book_ << "$" << F(7, 1, a_) << "x^2_0+" << F(9, 1, b_) << "x_0" << F(12, 1, c_) << R"(=0$\\[9pt])" << endl;
     }
@@ -435,9 +441,9 @@ void Fatigue1201::depth_of_compression_zone() {
   }
   const float d = std::sqrt(b_ * b_ - 4.0f * a_ * c_);
   x0_ = (d - b_) / (2.0f * a_);
-  book_ << "解之,\\ 得$x_0=" << F(6, 1, x0_) << R"(mm$\\[9pt])" << endl;
+  book_ << "解之,\\ 得$x_0=" << widened(6, 1, x0_) << R"(mm$\\[9pt])" << endl;
   report_ << " 方程系数A=" << F(7, 0, a_) << "; B=" << F(9, 1, b_) << "; C=" << F(12, 0, c_) << " √BB-4AC="
-          << F(12, 1, d) << "; X0=" << F(7, 2, x0_) << endl;
+          << widened(12, 1, d) << "; X0=" << widened(7, 2, x0_) << endl;
 }
 
 // Step 7: the second moment of area of the transformed section (6.7.6).
@@ -451,13 +457,13 @@ void Fatigue1201::second_moment() {
     if (asp < 0.01f) {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
-      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << F(6, 1, x0_) << "^3}{3}+" << F(5, 2, ae_)
-            << R"(\times)" << F(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << F(6, 1, x0_) << ")^2="
-            << F(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << F(5, 2, ae_)
+            << R"(\times)" << widened(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")^2="
+            << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     } else {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
-      book_ << R"(\indent$=)" << F(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+      book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     }
     return;
   }
@@ -470,7 +476,7 @@ void Fatigue1201::second_moment() {
           ae_ * as * (h0_ - x0_) * (h0_ - x0_);
     book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])"
           << endl;
-    book_ << R"(\indent$=)" << F(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     return;
   }
   // The compression zone lies in the flange: a rectangle of width b'f.
@@ -481,9 +487,9 @@ void Fatigue1201::second_moment() {
   x0_ = root(0.5f * bf, ae_ * (as + asp), -ae_ * (as * h0_ + asp * ap));
   i0_ = bf * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
   // Mended: the book kept the first x0 while the later steps used the second.
-  book_ << "$x_0=" << F(6, 1, first) << R"(<h"_f$,\ 按宽度$b"_f$的矩形截面重新计算,\ 得$x_0=)" << F(6, 1, x0_)
+  book_ << "$x_0=" << widened(6, 1, first) << R"(<h"_f$,\ 按宽度$b"_f$的矩形截面重新计算,\ 得$x_0=)" << widened(6, 1, x0_)
         << R"(mm$\\[9pt])" << endl;
-  book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2=)" << F(12, 3, i0_ / 1.0e9f)
+  book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2=)" << widened(12, 3, i0_ / 1.0e9f)
         << R"(\times10^9mm^4$\\[9pt])" << endl;
 }
 
@@ -491,32 +497,32 @@ void Fatigue1201::second_moment() {
 void Fatigue1201::concrete() {
   book_ << R"(混凝土疲劳应力比值计算\\[9pt])" << endl;
   const float rho = v_.XM1 / v_.XM2;
-  book_ << R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)" << F(7, 2, v_.XM1)
-        << "}{" << F(7, 2, v_.XM2) << "}=" << F(6, 3, rho) << R"($\\[9pt])" << endl;
+  book_ << R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)" << widened(7, 2, v_.XM1)
+        << "}{" << widened(7, 2, v_.XM2) << "}=" << widened(6, 3, rho) << R"($\\[9pt])" << endl;
   const std::optional<float> gamma = GTGAMP(rho);
   const float gp = gamma.value_or(0.0f);
   book_ << R"(查混凝土规范表4.1.6-1得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
-  report_ << " I0f=" << F(18, 0, i0_) << "; ρcf=" << F(4, 2, rho) << "; γp=" << F(6, 2, gp) << endl;
+  report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << F(6, 2, gp) << endl;
   const float fcf = gp * fc_;
   book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << F(4, 2, gp) << R"(\times)" << F(4, 1, fc_) << "="
         << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])" << endl;
   const float sigma = v_.XM2 * 1.0e6f * x0_ / i0_;
-  book_ << R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)" << F(7, 2, v_.XM2) << R"(\times10^6\times)"
-        << F(6, 1, x0_) << "}{" << F(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << F(5, 2, sigma) << "N/mm^2" << endl;
+  book_ << R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)" << widened(7, 2, v_.XM2) << R"(\times10^6\times)"
+        << widened(6, 1, x0_) << "}{" << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 2, sigma) << "N/mm^2" << endl;
   std::string text;
   if (!gamma) {
     book_ << R"($\\[9pt])" << endl;
     book_ << kNotCovered << R"(\\[9pt])" << endl;
-    text = Line() << "σcf=" << F(7, 2, sigma) << "," << kNotCovered;
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "," << kNotCovered;
   } else if (sigma <= fcf) {
     book_ << R"(\leq f^f_c=)" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << F(7, 2, sigma) << "≤" << F(6, 2, fcf) << "=Fcf,满足要求";
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "≤" << F(6, 2, fcf) << "=Fcf,满足要求";
   } else {
     book_ << "> f^f_c=" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << F(7, 2, sigma) << "＞" << F(6, 2, fcf) << "=Fcf,不满足要求";
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << F(6, 2, fcf) << "=Fcf,不满足要求";
   }
   report_ << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 4));
@@ -527,31 +533,31 @@ void Fatigue1201::steel() {
   book_ << R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])" << endl;
   const float smin = ae_ * v_.XM1 * 1.0e6f * (h0_ - x0_) / i0_;
   book_ << R"($\sigma^f_{si,min}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
-        << F(7, 2, v_.XM1) << R"(\times10^6\times()" << I(4, h0i_) << "-" << F(6, 1, x0_) << ")}{"
-        << F(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << F(5, 1, smin) << R"(N/mm^2$\\[9pt])" << endl;
+        << widened(7, 2, v_.XM1) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
+        << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smin) << R"(N/mm^2$\\[9pt])" << endl;
   const float smax = ae_ * v_.XM2 * 1.0e6f * (h0_ - x0_) / i0_;
   book_ << R"($\sigma^f_{si,max}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
-        << F(7, 2, v_.XM2) << R"(\times10^6\times()" << I(4, h0i_) << "-" << F(6, 1, x0_) << ")}{"
-        << F(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << F(5, 1, smax) << R"(N/mm^2$\\[9pt])" << endl;
+        << widened(7, 2, v_.XM2) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
+        << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smax) << R"(N/mm^2$\\[9pt])" << endl;
   const float range = smax - smin;
-  book_ << R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)" << F(6, 1, smax) << "-" << F(6, 1, smin)
-        << "=" << F(6, 1, range) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)" << widened(6, 1, smax) << "-" << widened(6, 1, smin)
+        << "=" << widened(6, 1, range) << R"(N/mm^2$\\[9pt])" << endl;
   const std::optional<float> allowed = GTDETY(smin / smax, v_.ISS);
   std::string text;
   if (!allowed) {
     // Mended: a ratio outside the table gave no value and the check compared with
     // whatever stood in its place; it is named as not covered by the code.
     book_ << R"(据$\rho^f_s$查混凝土规范表4.2.6-1,\ )" << kNotCovered << R"(\\[9pt])" << endl;
-    text = Line() << "△σsf=" << F(7, 2, range) << "," << kNotCovered;
+    text = Line() << "△σsf=" << widened(7, 2, range) << "," << kNotCovered;
   } else {
     book_ << R"(据$\rho^f_c$查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(6, 1, *allowed) << R"(N/mm^2$\\[9pt])"
           << endl;
     if (range <= *allowed) {
       book_ << R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << F(7, 2, range) << "≤" << F(6, 2, *allowed) << "=△Fyf,满足要求";
+      text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << F(6, 2, *allowed) << "=△Fyf,满足要求";
     } else {
       book_ << R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << F(7, 2, range) << "＞" << F(6, 2, *allowed) << "=△Fyf,不满足要求";
+      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << F(6, 2, *allowed) << "=△Fyf,不满足要求";
     }
   }
   report_ << " " << text << endl;
@@ -562,8 +568,8 @@ void Fatigue1201::steel() {
 void Fatigue1201::shear() {
   book_ << R"(③验算斜截面疲劳强度\\[9pt])" << endl;
   const float rho_v = v_.VM1 / v_.VM2;
-  book_ << R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)" << F(7, 0, 1000.0f * v_.VM1) << "}{"
-        << F(7, 0, 1000.0f * v_.VM2) << "}=" << F(5, 2, rho_v) << R"($\\[9pt])" << endl;
+  book_ << R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)" << widened(7, 0, 1000.0f * v_.VM1) << "}{"
+        << widened(7, 0, 1000.0f * v_.VM2) << "}=" << widened(5, 2, rho_v) << R"($\\[9pt])" << endl;
   const std::optional<float> gamma = GTGAMPT(rho_v);
   const float gp = gamma.value_or(0.0f);
   book_ << R"(查混凝土规范表4.1.6-2得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
@@ -572,27 +578,27 @@ void Fatigue1201::shear() {
         << F(5, 3, ftf) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])" << endl;
   const float z0 = h0_ - x0_ / 3.0f;
-  book_ << R"($z_0=h_0-\frac{x_0}{3}=)" << I(4, h0i_) << R"(-\frac{)" << F(6, 1, x0_) << "}{3}=" << F(6, 1, z0)
+  book_ << R"($z_0=h_0-\frac{x_0}{3}=)" << I(4, h0i_) << R"(-\frac{)" << widened(6, 1, x0_) << "}{3}=" << widened(6, 1, z0)
         << R"(mm$\\[9pt])" << endl;
-  report_ << " Ftf=" << F(7, 3, ftf) << "; ρcf=" << F(4, 2, rho_v) << "; γp=" << F(6, 2, gp) << "; Z0=" << F(6, 1, z0)
+  report_ << " Ftf=" << F(7, 3, ftf) << "; ρcf=" << widened(4, 2, rho_v) << "; γp=" << F(6, 2, gp) << "; Z0=" << widened(6, 1, z0)
           << " mm" << endl;
   book_ << R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])" << endl;
   const float tau = 1000.0f * v_.VM2 / (real(v_.IB) * z0);
-  book_ << R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)" << F(8, 0, 1000.0f * v_.VM2) << "}{" << I(4, v_.IB) << R"(\times)"
-        << F(6, 1, z0) << "}=" << F(5, 2, tau) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)" << widened(8, 0, 1000.0f * v_.VM2) << "}{" << I(4, v_.IB) << R"(\times)"
+        << widened(6, 1, z0) << "}=" << widened(5, 2, tau) << R"(N/mm^2$\\[9pt])" << endl;
   const float limit = 0.6f * ftf;
   std::string text;
   if (!gamma) {
     book_ << kNotCovered << R"(\\[9pt])" << endl;
-    text = Line() << "τf=" << F(7, 2, tau) << "," << kNotCovered;
+    text = Line() << "τf=" << widened(7, 2, tau) << "," << kNotCovered;
   } else if (tau <= limit) {
-    book_ << R"($\tau^f\leq 0.6f^f_t=)" << F(5, 3, limit) << R"(N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"
+    book_ << R"($\tau^f\leq 0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"
           << endl;
-    text = Line() << "τf=" << F(7, 2, tau) << "≤" << F(6, 2, limit) << "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋";
+    text = Line() << "τf=" << widened(7, 2, tau) << "≤" << widened(6, 2, limit) << "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋";
     report_ << " " << text << endl;
   } else {
     const float rho_p = v_.VM1 / v_.VM2;
-    book_ << R"(钢筋疲劳应力比值$\rho ^f_p=)" << F(5, 2, rho_p) << R"($\\[9pt])" << endl;
+    book_ << R"(钢筋疲劳应力比值$\rho ^f_p=)" << widened(5, 2, rho_p) << R"($\\[9pt])" << endl;
     const std::optional<float> allowed = GTDETY(rho_p, v_.JSS);
     const float dv = v_.VM2 - v_.VM1;
     const float eta = dv / v_.VM2;
@@ -601,32 +607,32 @@ void Fatigue1201::shear() {
         (1000.0f * dv - 0.1f * eta * ftf * real(v_.IB) * h0_) * real(v_.KS) / (asv * z0);
     if (!allowed) {
       book_ << R"(查混凝土规范表4.2.6-1,\ )" << kNotCovered << R"(\\[9pt])" << endl;
-      text = Line() << "τf=" << F(7, 2, tau) << "＞0.6Fcf," << kNotCovered;
+      text = Line() << "τf=" << widened(7, 2, tau) << "＞0.6Fcf," << kNotCovered;
       report_ << " " << text << endl;
     } else {
       book_ << R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(7, 1, *allowed) << R"(N/mm^2$\\[9pt])" << endl;
-      book_ << R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)" << F(7, 2, v_.VM2) << "-" << F(7, 2, v_.VM1) << "="
-            << F(7, 2, dv) << R"(kN$\\[9pt])" << endl;
-      book_ << R"($\eta =\triangle V^f_{max}/V^f_{max}=)" << F(7, 2, dv) << "/" << F(7, 2, v_.VM2) << "=" << F(7, 2, eta)
+      book_ << R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)" << widened(7, 2, v_.VM2) << "-" << widened(7, 2, v_.VM1) << "="
+            << widened(7, 2, dv) << R"(kN$\\[9pt])" << endl;
+      book_ << R"($\eta =\triangle V^f_{max}/V^f_{max}=)" << widened(7, 2, dv) << "/" << widened(7, 2, v_.VM2) << "=" << widened(7, 2, eta)
             << R"($\\[9pt])" << endl;
       book_ << R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])" << endl;
-      book_ << R"(\indent$=\frac{()" << F(7, 0, 1000.0f * dv) << R"(-0.1\times)" << F(4, 2, eta) << R"(\times)"
+      book_ << R"(\indent$=\frac{()" << widened(7, 0, 1000.0f * dv) << R"(-0.1\times)" << widened(4, 2, eta) << R"(\times)"
             << F(5, 3, ftf) << R"(\times)" << I(4, v_.IB) << R"(\times)" << I(4, h0i_) << R"()\times)" << I(3, v_.KS)
-            << "}{" << F(6, 1, asv) << R"(\times)" << F(6, 1, z0) << "}=" << F(6, 1, range) << R"(N/mm^2$\\[9pt])"
+            << "}{" << widened(6, 1, asv) << R"(\times)" << widened(6, 1, z0) << "}=" << widened(6, 1, range) << R"(N/mm^2$\\[9pt])"
             << endl;
       if (range <= *allowed) {
-        book_ << R"($\triangle \sigma^f_{sv}=)" << F(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
-        book_ << R"($\tau^f>0.6f^f_t=)" << F(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
-        report_ << " τf=" << F(5, 2, tau) << "＞" << F(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << F(7, 2, range)
+        book_ << R"($\triangle \sigma^f_{sv}=)" << widened(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
+        book_ << R"($\tau^f>0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
+        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
                 << "≤" << F(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
-        text = Line() << "τf=" << F(4, 2, tau) << "＞" << F(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << F(5, 1, range) << "≤" << F(5, 1, *allowed) << "=△Fyf,满足要求";
+        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
+                      << widened(5, 1, range) << "≤" << F(5, 1, *allowed) << "=△Fyf,满足要求";
       } else {
         book_ << R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-        report_ << " τf=" << F(5, 2, tau) << "＞" << F(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << F(7, 2, range)
+        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
                 << "＞" << F(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
-        text = Line() << "τf=" << F(4, 2, tau) << "＞" << F(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << F(5, 1, range) << "＞" << F(5, 1, *allowed) << "=△Fyf,不满足要求";
+        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
+                      << widened(5, 1, range) << "＞" << F(5, 1, *allowed) << "=△Fyf,不满足要求";
       }
     }
   }

@@ -181,6 +181,14 @@ TEST(FatigueInput, ChecksOfTheReadBack) {
       {"the smallest moment above the largest", worked("set 1019 130\n"),
        {"message: 错误！: 最小弯矩Mfmin不能大于最大弯矩Mfmax！"}, false},
       {"no shear", worked("set 1064 0\n"), {"message: 错误！: 最大剪力Vfmax应大于 0 ！"}, false},
+      // Mended: a reversal larger than the largest moment or shear (a blank field reads
+      // -999) and an As the input data file keeps as 0 are refused; a full reversal is not.
+      {"a blank smallest moment", worked("set 1019\n"),
+       {"message: 错误！: 最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！"}, false},
+      {"a blank smallest shear", worked("set 1065\n"),
+       {"message: 错误！: 最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！"}, false},
+      {"a full reversal", worked("set 1019 -120\nset 1065 -100\n"), {}, true},
+      {"As below the file's last digit", worked("set 1007 0.01\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
