@@ -22,6 +22,18 @@ const HostileModule kSlabs[] = {
     {705, "set 1007 100\nset 1021 15\n"},
     // The slab-column joint with an unbalanced moment.
     {706, SLAB_200 "pick 1039 3\nset 1007 500\nset 1021 20\n"},
+    // Local compression: mesh, spiral, plain rectangle and plain circle.
+    {707, "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\n"
+          "set 1042 5\nset 1086 300\nset 1057 4\nset 1119 80\nset 1007 1500\n"},
+    {708, "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+          "pick 1054 3\nset 1119 50\nset 1007 800\n"},
+    {709, "set 1090 300\nset 1120 200\npick 1037 19\npick 1039 7\npick 1040 4\npick 1051 21\npick 1035 3\n"
+          "set 1007 1000\n"},
+    {710, "set 1090 300\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 3\nset 1007 1500\n"},
+    // Anchorage zones of prestressed members.
+    {711, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n"},
+    {712, "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\n"
+          "set 1057 5\nset 1119 80\nset 1007 600\n"},
 };
 
 ZOQ_HOSTILE_INPUT(Slabs, kSlabs);
