@@ -34,6 +34,9 @@ const HostileModule kSlabs[] = {
     {711, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n"},
     {712, "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\n"
           "set 1057 5\nset 1119 80\nset 1007 600\n"},
+    // Two-way slabs: elastic tables, yield lines with two edge moments given.
+    {1401, PANEL "set 1007 5\nset 1015 3\n" ALL_FIXED},
+    {1402, PANEL "set 1007 10\nradio 1110 2\nradio 1112 2\nset 1015 -3\nset 1019 -2\n"},
 };
 
 ZOQ_HOSTILE_INPUT(Slabs, kSlabs);
