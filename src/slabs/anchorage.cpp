@@ -103,9 +103,13 @@ DialogResource dialog146() {
 
 namespace {
 
+// Mended: a mesh of more bars than the dialog accepts (99) is not drawn; a count typed
+// in the millions drew every bar before the read-back refused it.
+int drawn_bars(int n) { return n <= 99 ? n : 0; }
+
 void anchorage_preview(int module, const AncVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, v.N1, v.L2, v.N2);
+  FIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
 }
 
 // The loaded area: the plate b1 × h1 (711), or one or two circles of diameter D (712).
@@ -127,19 +131,20 @@ void read_back(int module, int& ierr, AncVars& v) {
   if (v.IB < 50) {
     message_box(circle ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IB)) {
-    message_box(circle ? "输入的圆局压面积直径不能大于允许值 999999 mm！" : "输入的 b1 不能大于允许值 999999 mm！",
+  } else if (v.IB > 9999) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
+    message_box(circle ? "输入的圆局压面积直径不能大于允许值 9999 mm！" : "输入的 b1 不能大于允许值 9999 mm！",
                 "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kH, v.IH);
-  if (!size_accepted(circle ? "b" : "h1", v.IH, 999999)) ++ierr;
+  if (!size_accepted(circle ? "b" : "h1", v.IH, 9999)) ++ierr;
   WDialogGetInteger(kH2, v.IH2);
   if (v.IH2 < v.IH) {
     message_box(circle ? "h不能小于b ！" : "h2不能小于h1 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IH2)) {
-    message_box(circle ? "输入的 h 不能大于允许值 999999 mm！" : "输入的 h2 不能大于允许值 999999 mm！", "错误！");
+  } else if (v.IH2 > 9999) {
+    message_box(circle ? "输入的 h 不能大于允许值 9999 mm！" : "输入的 h2 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
   }
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
@@ -154,8 +159,12 @@ void read_back(int module, int& ierr, AncVars& v) {
   } else if (v.JU > 2) {
     message_box("预应力筋孔数大于2 ！", "错误！");
     ierr = 1;
-  } else if (v.JD < 0 || !fits_int(6, v.JD)) {
+  } else if (v.JD < 0) {
     message_box("预应力筋孔直径不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.JD > 999) {
+    // Mended: the lines write the duct's diameter in three digits.
+    message_box("预应力筋孔直径不能大于 999 mm ！", "错误！");
     ierr = 1;
   } else if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
     // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
@@ -168,8 +177,13 @@ void read_back(int module, int& ierr, AncVars& v) {
   WDialogGetInteger(kLength1, v.L1);
   WDialogGetInteger(kLength2, v.L2);
   // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core without area.
-  if (v.N1 < 1 || v.N2 < 1 || !fits_int(6, v.N1) || !fits_int(6, v.N2)) {
+  if (v.N1 < 1 || v.N2 < 1) {
     message_box("钢筋根数不能小于 1 ！", "错误！");
+    ierr = 1;
+  } else if (v.N1 > 99 || v.N2 > 99) {
+    // Mended: the lines write the counts in two digits (a count of millions also drew
+    // each bar of the figure).
+    message_box("钢筋根数不能大于 99 ！", "错误！");
     ierr = 1;
   }
   if (v.L1 <= 0) {
@@ -190,8 +204,12 @@ void read_back(int module, int& ierr, AncVars& v) {
   if (v.JS == 0) {
     message_box("箍筋间距不能是 0 ！", "错误！");
     ierr = 1;
-  } else if (v.JS < 0 || !fits_int(6, v.JS)) {
+  } else if (v.JS < 0) {
     message_box("箍筋间距不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.JS > 999) {
+    // Mended: the lines write the spacing in three digits.
+    message_box("箍筋间距不能大于 999 mm！", "错误！");
     ierr = 1;
   }
   // Mended: a blank load (-999) was stored and a negative load reported as passing.
@@ -419,7 +437,7 @@ ModuleRow anchorage_row(int code, int dialog, const char* report) {
     WDialogGetInteger(kCount2, v.N2);
     WDialogGetInteger(kLength1, v.L1);
     WDialogGetInteger(kLength2, v.L2);
-    FIGLOC(code, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, v.N1, v.L2, v.N2);
+    FIGLOC(code, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
   };
   Sequence& q = r.seq;
   q.button = kCalculate;

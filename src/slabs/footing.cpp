@@ -110,14 +110,16 @@ void read_back(int& ierr, FootVars& v) {
   if (v.IBH < 50) {
     message_box("板厚不能≤50 mm ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(8, v.IBH)) {
-    message_box("板厚不能大于 99999999 mm ！", "错误！");
+  } else if (v.IBH > 9999) {
+    // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
+    message_box("板厚不能大于 9999 mm ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kBaseX, v.JA);
-  if (!size_accepted("a", v.JA, 99999999)) ++ierr;
+  // Mended: the base within the six digits that the book writes it in.
+  if (!size_accepted("a", v.JA, 99999)) ++ierr;
   WDialogGetInteger(kBaseY, v.JB);
-  if (!size_accepted("b", v.JB, 99999999)) ++ierr;
+  if (!size_accepted("b", v.JB, 99999)) ++ierr;
   // Mended: a blank moment (read as -999) lowered the base pressure.
   WDialogGetReal(kMoment, v.XM);
   if (v.XM == -999.0f) {
@@ -128,9 +130,10 @@ void read_back(int& ierr, FootVars& v) {
     ierr = 1;
   }
   WDialogGetInteger(kTopX, v.IB);
-  if (!size_accepted("at", v.IB, 999999)) ++ierr;
+  // Mended: the book writes at and bt in four digits.
+  if (!size_accepted("at", v.IB, 9999)) ++ierr;
   WDialogGetInteger(kTopY, v.IH);
-  if (!size_accepted("bt", v.IH, 999999)) ++ierr;
+  if (!size_accepted("bt", v.IH, 9999)) ++ierr;
   // Mended: an upper step as wide as the base leaves no base outside it.
   if (v.IB >= v.JA && v.JA >= 50) {
     message_box("基础顶面at不能大于或等于基础底面a ！", "错误！");
@@ -243,8 +246,8 @@ float loaded_area(const FootVars& v, float h0, float bb, float& bm) {
     book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b-(\frac{b}{2}-\frac{b_t}{2}-h_0)^2$\\[9pt])" << endl;
     book << R"(\indent$=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-" << F(5, 0, h0)
          << R"()\times)" << I(6, v.JB) << R"(-(\frac{)" << I(6, v.JB) << R"(}{2}-\frac{)" << I(4, v.IH) << "}{2}-"
-         << F(5, 0, h0) << ")^2=" << F(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
-    report << " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=" << F(12, 0, area) << "mm^2" << endl;
+         << F(5, 0, h0) << ")^2=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+    report << " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=" << widened(12, 0, area) << "mm^2" << endl;
     return area;
   }
   bm = (bt + b) / 2.0f;
@@ -253,8 +256,8 @@ float loaded_area(const FootVars& v, float h0, float bb, float& bm) {
   book << R"(按混规式(6.5.5-3)$b_m=(b_t+b)/2=()" << I(5, v.IH) << "+" << I(6, v.JB) << ")/2=" << F(5, 0, bm)
        << R"(mm$\\[9pt])" << endl;
   book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-"
-       << F(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << F(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
-  report << " A=(a/2-at/2-h0)×b=" << F(12, 0, area) << "mm^2" << endl;
+       << F(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+  report << " A=(a/2-at/2-h0)×b=" << widened(12, 0, area) << "mm^2" << endl;
   return area;
 }
 
@@ -267,13 +270,15 @@ bool base_pressure(const FootVars& v, float& ps) {
   // Mended: the magnitude of M; a negative moment lowered the pressure.
   const float m = std::fabs(v.XM);
   const float e0 = m * 1000.0f / n;
+  // Mended: e0, the pressure and the loaded area are widened where a large moment or
+  // load leaves no room in their fields, instead of asterisks.
   const float a = static_cast<float>(v.JA);
-  book << R"($e_0=\frac{M}{N}=\frac{)" << F(9, 2, m) << R"(\times10^3}{)" << F(9, 1, n) << "}=" << F(7, 1, e0)
+  book << R"($e_0=\frac{M}{N}=\frac{)" << F(9, 2, m) << R"(\times10^3}{)" << F(9, 1, n) << "}=" << widened(7, 1, e0)
        << R"(mm$\\[9pt])" << endl;
   if (e0 >= a / 2.0f) {
     // Mended: the resultant outside the base leaves no compressed zone under it.
-    stop(Line() << " e0=" << F(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
-         Line() << "$e_0=" << F(7, 1, e0) << R"(\geq a/2$,\ 基础底面无受压区，无法验算！\\[9pt])",
+    stop(Line() << " e0=" << widened(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
+         Line() << "$e_0=" << widened(7, 1, e0) << R"(\geq a/2$,\ 基础底面无受压区，无法验算！\\[9pt])",
          "e0≥a/2,基础底面无受压区，无法验算！");
     return false;
   }
@@ -284,21 +289,21 @@ bool base_pressure(const FootVars& v, float& ps) {
     ps = 2.0f * n * 1000.0f / (3.0f * static_cast<float>(v.JB) * c);
     book << "$e_0>a/6=" << F(7, 1, a / 6.0f) << R"(mm$,\ 基础底面部分脱开\\[9pt])" << endl;
     book << R"($p_s=\frac{2N}{3b(a/2-e_0)}=\frac{2\times)" << F(9, 2, n) << R"(\times10^3}{3\times)" << I(6, v.JB)
-         << R"(\times()" << I(6, v.JA) << "/2-" << F(7, 1, e0) << ")}=" << F(5, 3, ps) << R"(N/mm^2$\\[9pt])" << endl;
-    report << " e0=" << F(6, 0, e0) << "; ps=" << F(9, 4, ps) << endl;
+         << R"(\times()" << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")}=" << widened(5, 3, ps) << R"(N/mm^2$\\[9pt])" << endl;
+    report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
     report << " e0>a/6,基础底面部分脱开,ps=2N/[3b(a/2-e0)]=2×" << F(9, 2, n) << "/[3×" << I(6, v.JB) << "×("
-           << I(6, v.JA) << "/2-" << F(7, 1, e0) << ")]=" << F(5, 3, ps) << "N/mm^2" << endl;
+           << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")]=" << widened(5, 3, ps) << "N/mm^2" << endl;
     return true;
   }
   const long long ab = static_cast<long long>(v.JA) * v.JB;
   ps = n * 1000.0f * (1.0f + 6.0f * e0 / a) / static_cast<float>(ab);
   book << R"($p_s=\frac{N}{ab}(1+\frac{6e_0}{a}))" << endl;
   book << R"(=\frac{)" << F(9, 2, n) << R"(\times10^3}{)" << I(6, v.JA) << R"(\times)" << I(6, v.JB)
-       << R"(}(1+\frac{6\times)" << F(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << F(5, 3, ps) << R"(N/mm^2$\\[9pt])"
+       << R"(}(1+\frac{6\times)" << widened(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << widened(5, 3, ps) << R"(N/mm^2$\\[9pt])"
        << endl;
-  report << " e0=" << F(6, 0, e0) << "; ps=" << F(9, 4, ps) << endl;
-  report << " ps=(1+6e0/a)N/(ab)=(1+6×" << F(7, 1, e0) << "/" << I(6, v.JA) << ")×" << F(9, 2, n) << "/(" << I(6, v.JA)
-         << "×" << I(6, v.JB) << ")=" << F(5, 3, ps) << "N/mm^2" << endl;
+  report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
+  report << " ps=(1+6e0/a)N/(ab)=(1+6×" << widened(7, 1, e0) << "/" << I(6, v.JA) << ")×" << F(9, 2, n) << "/(" << I(6, v.JA)
+         << "×" << I(6, v.JB) << ")=" << widened(5, 3, ps) << "N/mm^2" << endl;
   return true;
 }
 
@@ -383,7 +388,8 @@ namespace {
 // long base.
 float footing_scale(float unit, int at, int bt, int a, int h) {
   const int m = std::max(at, bt);
-  float s = m > 1600 ? unit / static_cast<float>(m + 1600) : unit / static_cast<float>(m + 800);
+  // Mended: the sum in float, so that a size typed beyond any footing cannot overflow.
+  float s = m > 1600 ? unit / (static_cast<float>(m) + 1600.0f) : unit / (static_cast<float>(m) + 800.0f);
   if (h > 300) s = s * 300.0f / static_cast<float>(h);
   if (a > 4000) s = s * 4000.0f / static_cast<float>(a);
   return s;

@@ -184,8 +184,9 @@ void check_spacing_and_load(LocVars& v, int& ierr) {
     // Mended: a negative spacing (a blank reads -999) passed.
     message_box("箍筋间距不能小于 0 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.JS)) {
-    message_box("箍筋间距不能大于 999999 mm！", "错误！");
+  } else if (v.JS > 999) {
+    // Mended: the lines write the spacing in three digits.
+    message_box("箍筋间距不能大于 999 mm！", "错误！");
     ierr = 1;
   }
   // Mended: a blank load (-999) was stored and a negative load reported as carried.
@@ -218,15 +219,17 @@ void check_mesh(int length, const char* length_name, int count, const char* coun
   if (count < 1) {
     message_box(std::string(count_name) + "不能小于 1 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, count)) {
-    message_box(std::string(count_name) + "不能大于 999999 ！", "错误！");
+  } else if (count > 99) {
+    // Mended: the lines write the count in two digits (a count of millions also drew
+    // each bar of the figure).
+    message_box(std::string(count_name) + "不能大于 99 ！", "错误！");
     ierr = 1;
   }
   if (length <= 0) {
     message_box(std::string(length_name) + "不能≤ 0 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, length)) {
-    message_box(std::string(length_name) + "不能大于 999999 mm！", "错误！");
+  } else if (length > 9999) {
+    message_box(std::string(length_name) + "不能大于 9999 mm！", "错误！");
     ierr = 1;
   }
 }
@@ -273,11 +276,12 @@ void GPDLGLC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocV
   if (v.IB == 0) {
     message_box("b 不能是 0 ！", "错误！");
     ierr = 1;
-  } else if (!size_accepted("b", v.IB, 999999)) {
+  } else if (!size_accepted("b", v.IB, 9999)) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
     ierr = 1;
   }
   WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 999999)) ++ierr;
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
@@ -329,14 +333,15 @@ void GPDLGLCC(int mode, int lpath, WorkingPath& path, int module, int& ierr, Loc
   if (v.IB < 50) {
     message_box(circle ? "输入的 d 不能小于允许值 50 mm！" : "输入的 b 不能小于允许值 50 mm！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IB)) {
-    message_box(circle ? "输入的 d 不能大于允许值 999999 mm！" : "输入的 b 不能大于允许值 999999 mm！", "错误！");
+  } else if (v.IB > 9999) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
+    message_box(circle ? "输入的 d 不能大于允许值 9999 mm！" : "输入的 b 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
   }
   // 710 does not read h: the variable keeps what it held.
   if (module != 710) {
     WDialogGetInteger(kH, v.IH);
-    if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 999999)) ++ierr;
+    if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 9999)) ++ierr;
   }
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   if (module == 708) note_concrete_grade(v.ICS);
@@ -722,13 +727,15 @@ void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, i
   IGrColourN(32);
   if (rectangle) {
     // Mended: a single bar has no spacing between bars; no bar lines are drawn for it.
-    if (n2 > 1) {
+    // Nor for more bars than the dialog accepts (99): a count typed in the millions
+    // drew every one of them before the read-back refused it.
+    if (n2 > 1 && n2 <= 99) {
       for (int k = 0; k < n2; ++k) {
         const double y = 500.0 - l2s / 2.0 + 25.0 + k * (l2s - 50.0) / (n2 - 1);
         IGrJoin(500.0 - l1s / 2.0, y, 500.0 + l1s / 2.0, y);
       }
     }
-    if (n1 > 1) {
+    if (n1 > 1 && n1 <= 99) {
       for (int k = 0; k < n1; ++k) {
         const double x = 500.0 - l1s / 2.0 + 25.0 + k * (l1s - 50.0) / (n1 - 1);
         IGrJoin(x, 500.0 - l2s / 2.0, x, 500.0 + l2s / 2.0);

@@ -201,8 +201,10 @@ void read_back(int module, int& ierr, PunchVars& v) {
   if (v.IBH < 1) {
     message_box("板厚不能≤0 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(8, v.IBH)) {
-    message_box("板厚不能大于 99999999 mm ！", "错误！");
+  } else if (v.IBH > 9999) {
+    // Mended: the lines and the book write the thickness and h0 in four or five digits;
+    // a thicker slab came out as asterisks.
+    message_box("板厚不能大于 9999 mm ！", "错误！");
     ierr = 1;
   }
   // Mended: a negative length (a blank field reads -999) would lengthen the critical
@@ -211,8 +213,9 @@ void read_back(int module, int& ierr, PunchVars& v) {
   if (v.LNG < 0) {
     message_box("临界周长应扣除的长度不能小于 0 ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(8, v.LNG)) {
-    message_box("临界周长应扣除的长度不能大于 99999999 mm ！", "错误！");
+  } else if (v.LNG > 9999) {
+    // Mended: the book writes the length in four digits.
+    message_box("临界周长应扣除的长度不能大于 9999 mm ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kB, v.IB);
@@ -223,12 +226,13 @@ void read_back(int module, int& ierr, PunchVars& v) {
     // Mended: a negative side forms neither a rectangle nor a circle.
     message_box("矩形输入的 b 不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (!fits_int(6, v.IB)) {
-    message_box("矩形输入的 b 不能大于允许值 999999 mm！", "错误！");
+  } else if (v.IB > 9999) {
+    // Mended: the book writes b in four digits; a wider load came out as asterisks.
+    message_box("矩形输入的 b 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
   WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 999999)) ++ierr;
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBGJ(kBentGrade, kSteelGradeList, v.ISS);
@@ -650,9 +654,10 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
     report << " ho=" << F(6, 1, g.h0) << "; bb=" << F(7, 0, g.p.bb) << "; Um=" << F(7, 0, g.p.um) << "; 考虑开洞后Um="
            << F(7, 0, g.um) << "mm; βs=" << F(5, 2, g.p.beta_s_used) << endl;
   } else {
+    // Mended: h0 of a slab of 1 m or more widened in the narrow field, not asterisks.
     const bool narrow = k.module != 702;
     book << R"($\beta_s=2.0$\\[9pt])" << endl;
-    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+" << (narrow ? F(4, 0, g.h0) : F(5, 0, g.h0)) << ")-"
+    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+" << (narrow ? widened(4, 0, g.h0) : F(5, 0, g.h0)) << ")-"
          << (narrow ? I(5, v.LNG) : I(6, v.LNG)) << "=" << F(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
     report << " ho=" << F(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << F(7, 0, g.p.um) << "; 考虑开洞后Um="
            << F(7, 0, g.um) << "mm; βs=2" << endl;
@@ -882,7 +887,8 @@ void slab_section(double top, double bottom) {
 void FIGPUNCH(int ib, int ih, int kb, int ibh) {
   slab_sketch_frame();
   const int m = std::max(ib, ih);
-  float s = m > 1600 ? 1000.0f / static_cast<float>(m + 1600) : 1000.0f / static_cast<float>(m + 800);
+  // Mended: the sum in float, so that a size typed beyond any slab cannot overflow.
+  float s = m > 1600 ? 1000.0f / (static_cast<float>(m) + 1600.0f) : 1000.0f / (static_cast<float>(m) + 800.0f);
   if (ibh > 300) s = s * 300.0f / static_cast<float>(ibh);
   const float bs = s * static_cast<float>(ib);
   const float ls = 0.54f * s * static_cast<float>(ih);  // the plan's depth, foreshortened

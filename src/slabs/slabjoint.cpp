@@ -55,8 +55,9 @@ void read_back(int& ierr, PujVars& v) {
   if (v.IBH < 50) {
     message_box("板厚不能≤ 50mm ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IBH)) {
-    message_box("板厚不能大于 999999 mm ！", "错误！");
+  } else if (v.IBH > 9999) {
+    // Mended: the book writes h0 and the sides of the critical section in five digits.
+    message_box("板厚不能大于 9999 mm ！", "错误！");
     ierr = 1;
   }
   // Mended: a negative length lengthened the critical perimeter, and a blank moment
@@ -81,16 +82,17 @@ void read_back(int& ierr, PujVars& v) {
   if (v.IB < 50) {
     message_box("截面尺寸B不得小于50 mm！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IB)) {
-    message_box("截面尺寸B不得大于999999 mm！", "错误！");
+  } else if (v.IB > 9999) {
+    // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
+    message_box("截面尺寸B不得大于9999 mm！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kH, v.IH);
   if (v.IH < 50) {
     message_box("截面尺寸H不得小于50 mm！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, v.IH)) {
-    message_box("截面尺寸H不得大于999999 mm！", "错误！");
+  } else if (v.IH > 9999) {
+    message_box("截面尺寸H不得大于9999 mm！", "错误！");
     ierr = 1;
   }
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);

@@ -219,16 +219,17 @@ void check_spans(int& lx, int& ly, int& ierr) {
   if (lx < 200) {
     message_box("x向跨度不能小于200mm ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, lx)) {
-    message_box("x向跨度不能大于999999mm ！", "错误！");
+  } else if (lx > 9999) {
+    // Mended: the book's picture and the lines write the spans in four digits.
+    message_box("x向跨度不能大于9999mm ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kLy, ly);
   if (ly < 200) {
     message_box("y向跨度不能小于200mm ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(6, ly)) {
-    message_box("y向跨度不能大于999999mm ！", "错误！");
+  } else if (ly > 9999) {
+    message_box("y向跨度不能大于9999mm ！", "错误！");
     ierr = 1;
   }
 }
@@ -239,14 +240,18 @@ void check_section(int& ih, int& ia, int& ierr) {
   if (ih < 50) {
     message_box("板厚不能小于50mm ！", "错误！");
     ierr = 1;
-  } else if (!fits_int(4, ih)) {
-    message_box("板厚不能大于9999mm ！", "错误！");
+  } else if (ih > 999) {
+    // Mended: the book and the lines write the thickness in three digits and a in two.
+    message_box("板厚不能大于999mm ！", "错误！");
     ierr = 1;
   }
   // Mended: a blank (-999) or negative a, and an a that leaves the bars of the longer
   // span (h0 − 10) no effective depth.
   WDialogGetInteger(kCover, ia);
   if (!cover_accepted(ia)) {
+    ierr = 1;
+  } else if (ia > 99) {
+    message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
     ierr = 1;
   } else if (ih >= 50 && ih - ia <= 10) {
     message_box("板厚h减a须大于10mm ！", "错误！");
@@ -312,9 +317,16 @@ void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
   if (v.G < 0.0f || !fits(9, 3, v.G)) {
     message_box("恒荷载设计值g不能小于 0 ！", "错误！");
     ierr = 1;
+  } else if (v.G > 99.999f) {
+    // Mended: the book writes g and q in F6.3.
+    message_box("恒荷载设计值g不能大于 99.999 ！", "错误！");
+    ierr = 1;
   }
   if (v.Q < 0.0f || !fits(9, 3, v.Q)) {
     message_box("活荷载设计值q不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.Q > 99.999f) {
+    message_box("活荷载设计值q不能大于 99.999 ！", "错误！");
     ierr = 1;
   }
   if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
@@ -445,14 +457,19 @@ void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v) {
   if (v.GQ < 0.001f) {
     message_box("荷载设计值q不能≤ 0 ！", "错误！");
     ierr = 1;
-  } else if (!fits(9, 3, v.GQ)) {
-    message_box("荷载设计值q不能大于 99999.999 ！", "错误！");
+  } else if (v.GQ > 99.999f) {
+    // Mended: the book writes q in F6.3.
+    message_box("荷载设计值q不能大于 99.999 ！", "错误！");
     ierr = 1;
   }
   check_edge_moments(v, ierr);
   WDialogGetReal(kRatio, v.ALF);
   if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
     message_box("α不能是空白，未给出时填 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ALF > 9.99f) {
+    // Mended: the lines write a given α in F4.2.
+    message_box("α不能大于 9.99 ！", "错误！");
     ierr = 1;
   }
   check_grades(v.ICS, v.ISS, ierr);
@@ -735,7 +752,7 @@ int panel_head(const TwpVars& v) {
   const int ityp = IFDITYP(v.KL, v.KU, v.KR, v.KD);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
-  report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << F(5, 3, lx / ly) << "; Ly/Lx=" << F(5, 3, ly / lx) << endl;
+  report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << F(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx) << endl;
   return ityp;
 }
 

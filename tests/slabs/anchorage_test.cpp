@@ -101,6 +101,13 @@ const InputCase kInputCases[] = {
     {"mesh of no width", kRectangular, "set 1089 0\n", {"message: 错误！: 横向间接钢筋长度不能≤ 0 ！"}, false},
     {"spacing of zero", kRectangular, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank load", kRectangular, "set 1007\n", {"message: 错误！: 压力F不能≤ 0 ！"}, false},
+    // The lines write sizes in four digits, the duct and the spacing in three and a count
+    // of bars in two.
+    {"b1 of 10 m", kRectangular, "pick 1035 3\nset 1090 10000\n", {"message: 错误！: 输入的 b1 不能大于允许值 9999 mm！"}, false},
+    {"h2 of 10 m", kRectangular, "pick 1035 3\nset 1121 10000\n", {"message: 错误！: 输入的 h2 不能大于允许值 9999 mm！"}, false},
+    {"duct of 1 m", kRectangular, "pick 1035 3\nset 1060 1000\n", {"message: 错误！: 预应力筋孔直径不能大于 999 mm ！"}, false},
+    {"100 level bars", kRectangular, "pick 1035 3\nset 1057 100\n", {"message: 错误！: 钢筋根数不能大于 99 ！"}, false},
+    {"spacing of 1 m", kRectangular, "pick 1035 3\nset 1119 1000\n", {"message: 错误！: 箍筋间距不能大于 999 mm！"}, false},
     {"steel 500 in C25", kRectangular, "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
 };
 

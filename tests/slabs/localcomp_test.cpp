@@ -160,6 +160,15 @@ const InputCase kInputCases[] = {
     {"mesh of no width", kMesh, "set 1089 0\n", {"message: 错误！: 横向筋长不能≤ 0 ！"}, false},
     {"no upright bars", kMesh, "set 1042 0\n", {"message: 错误！: 竖向筋根数不能小于 1 ！"}, false},
     {"blank load", kMesh, "set 1007\n", {"message: 错误！: 轴压力Fl不能≤ 0 ！"}, false},
+    // The lines write sizes and mesh lengths in four digits, the spacing in three and a
+    // count of bars in two.
+    {"b of 10 m", kMesh, "set 1090 10000\n", {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"mesh of 10 m", kMesh, "set 1089 10000\n", {"message: 错误！: 横向筋长不能大于 9999 mm！"}, false},
+    {"100 upright bars", kMesh, "set 1042 100\n", {"message: 错误！: 竖向筋根数不能大于 99 ！"}, false},
+    {"spacing of 1 m", kMesh, "set 1119 1000\n", {"message: 错误！: 箍筋间距不能大于 999 mm！"}, false},
+    {"708 d of 10 m", kSpiral, "set 1090 10000\nset 1120 300\n", {"message: 错误！: 输入的 d 不能大于允许值 9999 mm！"}, false},
+    {"708 core of 10 m", kSpiral, "set 1090 300\nset 1120 10000\n",
+     {"message: 错误！: 输入的 dcor 不能大于允许值 9999 mm！"}, false},
     {"708 without a file shows d 0", kSpiral, "", {"message: 错误！: 输入的 d 不能小于允许值 50 mm！"}, false},
     {"708 core of 40", kSpiral, "set 1090 300\nset 1120 40\n", {"message: 错误！: 输入的 dcor 不能小于允许值 50 mm！"}, false},
     {"709 h of 40", kPlainRect, "set 1120 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},

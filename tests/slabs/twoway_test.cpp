@@ -225,10 +225,16 @@ const InputCase kInputCases[] = {
     {"blank g", PANEL "set 1007\n", {"message: 错误！: 恒荷载设计值g不能小于 0 ！"}, false},
     {"negative q", PANEL "set 1015 -1\n", {"message: 错误！: 活荷载设计值q不能小于 0 ！"}, false},
     {"no load", PANEL "set 1007 0\nset 1015 0\n", {"message: 错误！: 荷载设计值g+q不能是 0 ！"}, false},
+    // The book writes g and q in F6.3, the spans in four digits, h in three and a in two.
+    {"g of 100", PANEL "set 1007 100\n", {"message: 错误！: 恒荷载设计值g不能大于 99.999 ！"}, false},
+    {"q of 100", PANEL "set 1015 100\n", {"message: 错误！: 活荷载设计值q不能大于 99.999 ！"}, false},
+    {"x span of 10 m", PANEL "set 1042 10000\nset 1057 9000\n", {"message: 错误！: x向跨度不能大于9999mm ！"}, false},
+    {"slab of 1 m", PANEL "set 1059 1000\n", {"message: 错误！: 板厚不能大于999mm ！"}, false},
+    {"a of 100", PANEL "set 1059 300\nset 1089 100\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于 99 mm！"}, false},
     {"slab of 49", PANEL "set 1059 49\n", {"message: 错误！: 板厚不能小于50mm ！"}, false},
     {"a of zero", PANEL "set 1089 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"blank a", PANEL "set 1089\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"no depth left for the longer span", PANEL "set 1089 110\n", {"message: 错误！: 板厚h减a须大于10mm ！"}, false},
+    {"no depth left for the longer span", PANEL "set 1059 100\nset 1089 90\n", {"message: 错误！: 板厚h减a须大于10mm ！"}, false},
 };
 
 TEST(TwoWayInput, ChecksOfTheReadBack) {

@@ -110,6 +110,11 @@ TEST(YieldLineInput, ChecksOfTheReadBack) {
       {"left simply supported, the others fixed", PANEL TOP RIGHT BOTTOM, {"message: 提示！: 功能待开发 ！"}, false},
       {"Lx longer than Ly", PANEL "set 1042 5000\n", {"message: 错误！: Lx 不能大于 Ly ！"}, false},
       {"no load", PANEL "set 1007 0\n", {"message: 错误！: 荷载设计值q不能≤ 0 ！"}, false},
+      // The book writes q in F6.3, the spans in four digits and the lines α in F4.2.
+      {"q of 100", PANEL "set 1007 100\n", {"message: 错误！: 荷载设计值q不能大于 99.999 ！"}, false},
+      {"q of 99.999", PANEL "set 1007 99.999\n", {}, true},
+      {"Ly of 10 m", PANEL "set 1057 10000\n", {"message: 错误！: y向跨度不能大于9999mm ！"}, false},
+      {"α of 10", PANEL "set 1023 10\n", {"message: 错误！: α不能大于 9.99 ！"}, false},
       {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
       {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
       {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
