@@ -4,6 +4,7 @@
 #include "support/hostile.h"
 
 #include "serviceability/cracks.h"
+#include "serviceability/dialog114.h"
 #include "support/script.h"
 
 namespace zoq::test {
@@ -35,11 +36,30 @@ std::string flanged() {
       .pick(dlg125::kConcrete, 3);
 }
 
+// The eccentric-compression member of 805: b 300, h 500, C30, As 1256, l0 4000, Mq 150, Nq 500.
+std::string compression_member() {
+  Script s;
+  s.set(dlg114::kB, 300).set(dlg114::kH, 500).pick(dlg114::kConcrete, 2).set(dlg114::kA, 40).set(dlg114::kCs, 30);
+  s.set(dlg114::kAs, "1256").set(dlg114::kAsp, "0").set(dlg114::kDeq, "20").set(dlg114::kL0, 4000);
+  s.set(dlg114::kMq, "150").set(dlg114::kNq, "500");
+  return s;
+}
+
+// The beam of 807: b 200, h 500, a 40, C30, As 1256, l0 6000, Mq 80.
+std::string deflected_beam() {
+  Script s;
+  s.set(dlg114::kB, 200).set(dlg114::kH, 500).set(dlg114::kA, 40).pick(dlg114::kConcrete, 3);
+  s.set(dlg114::kAs, "1256").set(dlg114::kAsp, "0").set(dlg114::kL0, 6000).set(dlg114::kMq, "80");
+  return s;
+}
+
 const HostileModule kCracksAndDeflections[] = {
     {801, rectangle(250, 250, 0, 30, "1256", "20", "180")},
     {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150")},
     {803, rectangle(250, 600, 45, 35, "1520", "22", "150")},
     {804, flanged()},
+    {805, compression_member()},
+    {807, deflected_beam()},
 };
 ZOQ_HOSTILE_INPUT(CracksAndDeflections, kCracksAndDeflections);
 
