@@ -18,6 +18,7 @@
 #include "modules/toolkit.h"
 #include "serviceability/checks.h"
 #include "serviceability/crackwidth.h"
+#include "serviceability/prestress_format.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -220,16 +221,19 @@ void read_back_113(int module, int& ierr, CrackVars& v) {
     }
   }
   WDialogGetCheckBox(dlg113::kRepeated, v.KZY);
+  // Mended: sizes of 10 m and more passed the file's I6 but the book writes b and h in
+  // four digits (its lines and its picture), which showed asterisks.
   WDialogGetInteger(dlg113::kB, v.IB);
-  if (!size_accepted("b", v.IB, 999999)) ++ierr;
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
   WDialogGetInteger(dlg113::kH, v.IH);
-  if (!size_accepted("h", v.IH, 999999)) ++ierr;
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   GTCOMBCT(dlg113::kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBES(dlg113::kEs, kModulusList, v.ES);
-  // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm.
+  // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm; a
+  // cover of a metre and more passed the file's I6, the lines write it in three digits.
   WDialogGetInteger(dlg113::kCover, v.IC);
-  if (!clear_cover_accepted(v.IC, 999999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   // Mended: a >= h left no h0 (801 prints it, 803 divides by it); in 802 a >= h/2
   // left h0 - a's <= 0 in the denominator of σsq.
   WDialogGetInteger(dlg113::kA, v.IA);
@@ -329,8 +333,9 @@ void read_flange_125(int& ierr, CrackTVars& v) {
   if (v.IBF < 0) {
     message_box("bf不能< 0 ！", "错误！");
     ierr = 1;
-  } else if (v.IBF > 999999) {
-    message_box("输入的 bf 不能大于允许值 999999 mm！", "错误！");
+  } else if (v.IBF > 9999) {
+    // Mended: the book writes bf in four digits (its line and its picture).
+    message_box("输入的 bf 不能大于允许值 9999 mm！", "错误！");
     ierr = 1;
   }
   if (v.HF >= real(v.IH)) {
@@ -354,16 +359,18 @@ void read_back_125(int& ierr, CrackTVars& v) {
     message_box("输入的Hf太大 ！", "错误！");
     ierr = 1;
   }
+  // Mended: sizes of 10 m and more showed asterisks in the book's four digits.
   WDialogGetInteger(dlg125::kB, v.IB);
-  if (!size_accepted("b", v.IB, 999999)) ++ierr;
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
   WDialogGetInteger(dlg125::kH, v.IH);
-  if (!size_accepted("h", v.IH, 999999)) ++ierr;
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
   read_flange_125(ierr, v);
   GTCOMBCT(dlg125::kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBES(dlg125::kEs, kModulusList, v.ES);
   WDialogGetInteger(dlg125::kCover, v.IC);
-  if (!clear_cover_accepted(v.IC, 9999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  // Mended: a cover of a metre and more fitted the file's I4, the lines write three digits.
+  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   // Mended: a >= h left h0 <= 0 in the denominator of σsq.
   WDialogGetInteger(dlg125::kA, v.IA);
   if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
@@ -407,6 +414,10 @@ void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr
 
 // ------------------------------------------------------------------ calculations 801-803
 
+// Mended: a value of the lines too wide for its Fw.d field (a stress of a large load,
+// an area or an eccentricity of the inputs) and an a of more digits than its Iw were
+// written as asterisks; they take the narrowest wider field instead (`widened`, N).
+
 namespace {
 
 // The book's header, the section and the heading of the inputs.
@@ -420,23 +431,24 @@ void book_solution() { calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" 
 
 // The sizes of 801 and 803 in the book.
 void book_sizes(const CrackVars& v) {
-  calc_book() << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << I(3, v.IA)
-              << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << F(5, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
+  calc_book() << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
+              << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
 }
 
 // The materials and the axial force of 801 and 802 (a tension, named as the books
 // have always named it).
 void book_axial_force(const CrackVars& v) {
-  calc_book() << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << F(8, 0, v.ES) << R"(MPa,\ A_s=)" << F(6, 1, v.AS)
-              << R"(mm^2,\ $轴压力$N_q=)" << F(9, 2, v.MorN) << R"(kN$\\[9pt])" << endl;
+  calc_book() << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)"
+              << widened(6, 1, v.AS) << R"(mm^2,\ $轴压力$N_q=)" << widened(9, 2, v.MorN) << R"(kN$\\[9pt])" << endl;
 }
 
 // W1 of the rectangular members with Ate = 0.5bh (802, 803): the book line with ρte
 // before the floor, then the floor.
 float half_section_ratio(const CrackVars& v) {
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
-  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << F(7, 1, v.AS) << "}{" << R"(0.5\times)" << I(4, v.IB)
-              << R"(\times)" << I(4, v.IH) << "}=" << F(7, 4, rho) << R"($\\[9pt])" << endl;
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << widened(7, 1, v.AS) << "}{"
+              << R"(0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}=" << widened(7, 4, rho)
+              << R"($\\[9pt])" << endl;
   return rho;
 }
 
@@ -449,10 +461,11 @@ float psi_of_rectangle(int kzy, float ftk, float rho, float sigma, const char* f
     return 1.0f;
   }
   float psi = psi_formula(ftk, rho, sigma);
-  brief_report() << " ψ=1.1-0.65" << ftk_name << "/(ρte×σsq)=1.1-0.65×" << F(4, 2, ftk) << "/(" << F(7, 5, rho)
-                 << "×" << F(9, 1, sigma) << ")=" << F(7, 4, psi) << endl;
-  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << F(4, 2, ftk) << "}{"
-              << F(7, 5, rho) << R"(\times)" << F(9, 1, sigma) << "}=" << F(6, 4, psi) << R"($\\[9pt])" << endl;
+  brief_report() << " ψ=1.1-0.65" << ftk_name << "/(ρte×σsq)=1.1-0.65×" << widened(4, 2, ftk) << "/("
+                 << widened(7, 5, rho) << "×" << widened(9, 1, sigma) << ")=" << widened(7, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, ftk)
+              << "}{" << widened(7, 5, rho) << R"(\times)" << widened(9, 1, sigma) << "}=" << widened(6, 4, psi)
+              << R"($\\[9pt])" << endl;
   limit_psi(psi, kPsiBoundLines);
   return psi;
 }
@@ -471,8 +484,8 @@ void ZOQCRAN(const CrackVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0 = real(v.IH - v.IA);
-  report << " b=" << F(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << F(5, 0, h0) << "; c=" << I(3, v.IC)
-         << "mm" << endl;
+  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << widened(5, 0, h0)
+         << "; c=" << I(3, v.IC) << "mm" << endl;
   book_head(801, "zoq0801.pdf", "轴心受拉构件裂缝宽度计算", v.IB, v.IH);
   book_sizes(v);
   book_axial_force(v);
@@ -480,17 +493,17 @@ void ZOQCRAN(const CrackVars& v) {
 
   // W1: the whole section is in tension, Ate = bh.
   float rho = v.AS / (real(v.IB) * real(v.IH));
-  book << R"($\rho_{te}=\frac{A_s}{bh}=\frac{)" << F(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
-       << "}=" << F(7, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te}=\frac{A_s}{bh}=\frac{)" << widened(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH) << "}=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
   floor_rho_te(rho);
-  report << " Nq=" << F(12, 2, v.MorN) << "kN; ρte=" << F(9, 5, rho) << endl;
+  report << " Nq=" << widened(12, 2, v.MorN) << "kN; ρte=" << widened(9, 5, rho) << endl;
 
   // W2: σsq = Nq / As (7.1.4-1).
   const float sigma = 1000.0f * v.MorN / v.AS;
-  report << " σsk=N/As=" << F(9, 0, 1000.0f * v.MorN) << "/" << F(7, 1, v.AS) << "=" << F(9, 2, sigma) << " MPa"
-         << endl;
-  book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << F(8, 2, v.MorN) << R"(\times10^3}{)" << F(9, 1, v.AS) << "}="
-       << F(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsk=N/As=" << widened(9, 0, 1000.0f * v.MorN) << "/" << widened(7, 1, v.AS) << "=" << widened(9, 2, sigma)
+         << " MPa" << endl;
+  book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^3}{)" << widened(9, 1, v.AS)
+       << "}=" << widened(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
@@ -498,15 +511,17 @@ void ZOQCRAN(const CrackVars& v) {
   const float term = 1.9f * real(cs) + 0.08f * v.DEQ / rho;
   const float wmax = crack_width(2.7f, psi, sigma, v.ES, cs, v.DEQ, rho);
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =2.7×" << F(9, 4, psi) << "×" << F(9, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << F(5, 2, v.DEQ)
-         << "/" << F(7, 5, rho) << ")/" << F(7, 0, v.ES) << "=" << F(12, 4, wmax) << "mm" << endl;
+  report << " =2.7×" << widened(9, 4, psi) << "×" << widened(9, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×"
+         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(7, 0, v.ES) << "="
+         << widened(12, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=2.7\times)" << F(5, 3, psi) << R"(\times\frac{)" << F(9, 1, sigma) << "}{" << F(9, 0, v.ES)
-       << R"(}(1.9\times)" << I(2, cs) << "+" << R"(\frac{0.08\times)" << F(5, 1, v.DEQ) << "}{" << F(9, 5, rho)
-       << R"(})$\\[9pt])" << endl;
-  book << R"(\indent$=2.7\times)" << F(7, 3, psi) << R"(\times\frac{)" << F(9, 1, sigma) << "}{" << F(9, 0, v.ES)
-       << R"(}\times)" << F(6, 2, term) << "=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  put_width(F(9, 4, wmax));
+  book << R"(\indent$=2.7\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
+       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(9, 5, rho) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$=2.7\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
+       << widened(9, 0, v.ES) << R"(}\times)" << widened(6, 2, term) << "=" << widened(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  put_width(widened(9, 4, wmax));
   finish_book_first();
 }
 
@@ -516,44 +531,47 @@ void ZOQCRANE(const CrackVars& v) {
   const int h0 = v.IH - v.IA;
   // The distance from Nq to the bars at the far face: e' = e0 + h/2 - a's.
   const float ep = v.E0 + 0.5f * real(v.IH) - real(v.IA);
-  report << " b=" << F(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << F(5, 0, real(h0)) << "; c="
-         << I(3, v.IC) << "mm" << endl;
-  report << " Nq=" << F(12, 2, v.MorN) << "kN; e\"=e0+h/2-a\"s=" << F(8, 1, ep) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << widened(5, 0, real(h0))
+         << "; c=" << I(3, v.IC) << "mm" << endl;
+  report << " Nq=" << widened(12, 2, v.MorN) << "kN; e\"=e0+h/2-a\"s=" << widened(8, 1, ep) << "mm" << endl;
   book_head(802, "zoq0802.pdf", "偏心受拉构件裂缝宽度计算", v.IB, v.IH);
-  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ c_s=)"
-       << I(3, v.IC) << R"(mm,\ d_{eq}=)" << F(5, 2, v.DEQ) << R"(mm,\ e_0=)" << F(4, 0, v.E0) << R"(mm$\\[9pt])"
-       << endl;
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
+       << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ) << R"(mm,\ e_0=)" << widened(4, 0, v.E0)
+       << R"(mm$\\[9pt])" << endl;
   book_axial_force(v);
   book_solution();
-  book << R"($e"=e_0+h/2-a"_s=)" << F(4, 0, v.E0) << "+" << I(4, v.IH) << "/2-" << I(4, v.IA) << "=" << F(6, 1, ep)
-       << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=e_0+h/2-a"_s=)" << widened(4, 0, v.E0) << "+" << I(4, v.IH) << "/2-" << I(4, v.IA) << "="
+       << widened(6, 1, ep) << R"(mm$\\[9pt])" << endl;
 
   float rho = half_section_ratio(v);
-  report << " ρte=As/(0.5bh)=" << F(7, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")=" << F(7, 4, rho)
-         << endl;
+  report << " ρte=As/(0.5bh)=" << widened(7, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
+         << ")=" << widened(7, 4, rho) << endl;
   floor_rho_te(rho, " ρte<0.01, 取ρte=0.01");
 
   // W2: σsq = Nq e' / (As (h0 - a's)) (7.1.4-2).
   const float sigma = 1000.0f * v.MorN * ep / (v.AS * real(h0 - v.IA));
-  report << " σsq=(Ne\")/[As(h0-as)]=(" << F(8, 2, v.MorN) << "×10^3×" << F(7, 0, ep) << ")/[" << F(7, 1, v.AS)
-         << "×(" << I(4, h0) << "-" << I(3, v.IA) << ")]=" << F(7, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << F(8, 2, v.MorN) << R"(\times10^3\times)" << F(7, 0, ep)
-       << "}{" << F(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << I(3, v.IA) << ")}=" << F(7, 1, sigma)
-       << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=(Ne\")/[As(h0-as)]=(" << widened(8, 2, v.MorN) << "×10^3×" << widened(7, 0, ep) << ")/["
+         << widened(7, 1, v.AS) << "×(" << I(4, h0) << "-" << N(3, v.IA) << ")]=" << widened(7, 1, sigma) << "N/mm^2"
+         << endl;
+  book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^3\times)"
+       << widened(7, 0, ep) << "}{" << widened(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA)
+       << ")}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "ftk");
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(2.4f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " ρte=" << F(9, 4, rho) << "; ψ=" << F(9, 4, psi) << "; αcr=" << F(4, 2, 2.4f) << endl;
+  report << " ρte=" << widened(9, 4, rho) << "; ψ=" << widened(9, 4, psi) << "; αcr=" << widened(4, 2, 2.4f) << endl;
   report << " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es" << endl;
-  report << " =2.4×" << F(7, 3, psi) << "×" << F(7, 1, sigma) << "×[1.9×" << I(2, cs) << "+0.08×(" << F(5, 2, v.DEQ)
-         << "/" << F(7, 5, rho) << ")]/" << F(9, 0, v.ES) << "=" << F(9, 4, wmax) << "mm" << endl;
+  report << " =2.4×" << widened(7, 3, psi) << "×" << widened(7, 1, sigma) << "×[1.9×" << I(2, cs) << "+0.08×("
+         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")]/" << widened(9, 0, v.ES) << "="
+         << widened(9, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=2.4\times)" << F(7, 3, psi) << R"(\times\frac{)" << F(9, 1, sigma) << "}{" << F(9, 0, v.ES)
-       << R"(}(1.9\times)" << I(2, cs) << "+" << R"(\frac{0.08\times)" << F(5, 1, v.DEQ) << "}{" << F(7, 5, rho)
-       << "})=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  put_width(F(9, 4, wmax));
+  book << R"(\indent$=2.4\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
+       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(12, 4, wmax)
+       << R"(mm$\\[9pt])" << endl;
+  put_width(widened(9, 4, wmax));
   finish_book_first();
 }
 
@@ -563,39 +581,43 @@ void ZOQCRACK(const CrackVars& v) {
   const int h0 = v.IH - v.IA;
   book_head(803, "zoq0803.pdf", "受弯构件裂缝宽度计算", v.IB, v.IH);
   book_sizes(v);
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << F(8, 0, v.ES) << R"(MPa,\ A_s=)" << F(6, 1, v.AS)
-       << R"(mm^2,\ $弯矩$M_q=)" << F(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << widened(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
   if (v.KZY > 0) book << R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])" << endl;
   book_solution();
 
-  report << " b=" << F(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; a=" << I(2, v.IA) << "; ho="
-         << F(5, 0, real(h0)) << "; c=" << I(5, v.IC) << "mm" << (v.KZY > 0 ? "受重复荷载构件" : "") << endl;
-  report << " As=" << F(7, 1, v.AS) << "mm^2; deq=" << F(6, 2, v.DEQ) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.IA)
+         << "; ho=" << widened(5, 0, real(h0)) << "; c=" << I(5, v.IC) << "mm" << (v.KZY > 0 ? "受重复荷载构件" : "")
+         << endl;
+  report << " As=" << widened(7, 1, v.AS) << "mm^2; deq=" << widened(6, 2, v.DEQ) << "mm" << endl;
   float rho = half_section_ratio(v);
-  report << " ρte=AS/(0.5×b×h)=" << F(8, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")="
-         << F(9, 4, rho) << endl;
+  report << " ρte=AS/(0.5×b×h)=" << widened(8, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
+         << ")=" << widened(9, 4, rho) << endl;
   floor_rho_te(rho);
 
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
-  report << " σsk=M/(0.87h0×As)=" << F(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << F(7, 1, v.AS) << ")="
-         << F(7, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << F(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
-       << R"(\times)" << F(7, 1, v.AS) << "}=" << F(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsk=M/(0.87h0×As)=" << widened(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << widened(7, 1, v.AS)
+         << ")=" << widened(7, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^6}{0.87\times)"
+       << I(4, h0) << R"(\times)" << widened(7, 1, v.AS) << "}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " Es=" << F(8, 0, v.ES) << "MPa; Ftk=" << F(5, 2, ftk) << "MPa; Mq=" << F(9, 2, v.MorN) << "kN·m" << endl;
+  report << " Es=" << widened(8, 0, v.ES) << "MPa; Ftk=" << widened(5, 2, ftk) << "MPa; Mq=" << widened(9, 2, v.MorN)
+         << "kN·m" << endl;
   report << " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es" << endl;
-  report << " =1.9×" << F(6, 3, psi) << "×" << F(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×" << F(5, 2, v.DEQ)
-         << "/" << F(7, 5, rho) << ")/" << F(9, 0, v.ES) << "=" << F(12, 4, wmax) << "mm" << endl;
+  report << " =1.9×" << widened(6, 3, psi) << "×" << widened(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×"
+         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(9, 0, v.ES) << "="
+         << widened(12, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=1.9\times)" << F(7, 3, psi) << R"(\times\frac{)" << F(7, 1, sigma) << "}{" << F(9, 0, v.ES)
-       << R"(}(1.9\times)" << I(2, cs) << "+" << R"(\frac{0.08\times)" << F(5, 2, v.DEQ) << "}{" << F(7, 5, rho)
-       << "})=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  put_width(F(12, 4, wmax));
+  book << R"(\indent$=1.9\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(7, 1, sigma) << "}{"
+       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << widened(5, 2, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(12, 4, wmax)
+       << R"(mm$\\[9pt])" << endl;
+  put_width(widened(12, 4, wmax));
   finish_book_first();
 }
 
@@ -611,15 +633,17 @@ const PsiBoundLines kFlangedPsiBoundLines{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"
 float flanged_ratio(const CrackTVars& v) {
   const float ate = 0.5f * real(v.IB) * real(v.IH) + real(v.IBF - v.IB) * v.HF;
   float rho = v.AS / ate;
-  brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << F(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
-                 << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << F(5, 1, v.HF) << "]=" << F(7, 5, rho) << endl;
-  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << F(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
-              << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << F(5, 1, v.HF)
-              << R"(}$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=\frac{)" << F(7, 1, v.AS) << "}{" << F(10, 1, ate) << "}=" << F(7, 5, rho)
-              << R"($\\[9pt])" << endl;
+  brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << widened(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
+                 << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << widened(5, 1, v.HF)
+                 << "]=" << widened(7, 5, rho) << endl;
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 1, v.AS) << R"(}{0.5\times)"
+              << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
+              << widened(5, 1, v.HF) << R"(}$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=\frac{)" << widened(7, 1, v.AS) << "}{" << widened(10, 1, ate)
+              << "}=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
   floor_rho_te(rho, " 取ρte=0.01");
-  brief_report() << " As=" << F(7, 1, v.AS) << "mm^2; deq=" << F(6, 2, v.DEQ) << "mm; ρte=" << F(9, 4, rho) << endl;
+  brief_report() << " As=" << widened(7, 1, v.AS) << "mm^2; deq=" << widened(6, 2, v.DEQ)
+                 << "mm; ρte=" << widened(9, 4, rho) << endl;
   return rho;
 }
 
@@ -631,10 +655,11 @@ float flanged_psi(const CrackTVars& v, float ftk, float rho, float sigma) {
     return 1.0f;
   }
   float psi = psi_formula(ftk, rho, sigma);
-  brief_report() << " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×" << F(4, 2, ftk) << "/(" << F(7, 5, rho) << "×"
-                 << F(5, 1, sigma) << ")=" << F(9, 4, psi) << endl;
-  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << F(4, 2, ftk) << "}{"
-              << F(7, 5, rho) << R"(\times)" << F(5, 1, sigma) << "}=" << F(9, 4, psi) << R"($\\[9pt])" << endl;
+  brief_report() << " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×" << widened(4, 2, ftk) << "/(" << widened(7, 5, rho) << "×"
+                 << widened(5, 1, sigma) << ")=" << widened(9, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, ftk)
+              << "}{" << widened(7, 5, rho) << R"(\times)" << widened(5, 1, sigma) << "}=" << widened(9, 4, psi)
+              << R"($\\[9pt])" << endl;
   limit_psi(psi, kFlangedPsiBoundLines);
   return psi;
 }
@@ -645,42 +670,45 @@ void ZOQCRKVT(const CrackTVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int h0 = v.IH - v.IA;
-  report << " b=" << F(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; bf=" << I(4, v.IBF) << "; hf=" << F(5, 1, v.HF)
-         << "; a=" << I(2, v.IA) << "; ho=" << F(5, 0, real(h0)) << "; c=" << I(3, v.IC) << "mm" << endl;
-  report << " 混凝土C" << I(2, v.ICS) << ", Es=" << F(8, 0, v.ES) << "MPa, As=" << F(6, 1, v.AS)
-         << "mm^2, 弯矩Mq=" << F(9, 2, v.MorN) << "kN·m" << endl;
+  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; bf=" << I(4, v.IBF)
+         << "; hf=" << widened(5, 1, v.HF) << "; a=" << N(2, v.IA) << "; ho=" << widened(5, 0, real(h0))
+         << "; c=" << I(3, v.IC) << "mm" << endl;
+  report << " 混凝土C" << I(2, v.ICS) << ", Es=" << widened(8, 0, v.ES) << "MPa, As=" << widened(6, 1, v.AS)
+         << "mm^2, 弯矩Mq=" << widened(9, 2, v.MorN) << "kN·m" << endl;
   TEXHEADR(804, "zoq0804.pdf", "工形受弯构件裂缝宽度计算");
   TEXFIGI(4, v.IB, v.IH, v.IBF, static_cast<int>(v.HF), 0, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ b_f=)" << I(4, v.IBF) << R"(mm,\ h_f=)"
-       << F(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
-  book << "$a_s=" << I(3, v.IA) << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << F(5, 2, v.DEQ)
+       << widened(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.IA) << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ)
        << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << F(8, 0, v.ES) << R"(MPa,\ A_s=)" << F(6, 1, v.AS)
-       << R"(mm^2,\ $弯矩$M_q=)" << F(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << widened(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
   book_solution();
 
   const float rho = flanged_ratio(v);
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
-  report << " σsq=Mq/(0.87h_0A_s)=" << F(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << F(7, 1, v.AS) << ")="
-         << F(5, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << F(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
-       << R"(\times)" << F(7, 1, v.AS) << "}=" << F(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=Mq/(0.87h_0A_s)=" << widened(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << widened(7, 1, v.AS)
+         << ")=" << widened(5, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^6}{0.87\times)"
+       << I(4, h0) << R"(\times)" << widened(7, 1, v.AS) << "}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = flanged_psi(v, ftk, rho, sigma);
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " Es=" << F(8, 0, v.ES) << "MPa; Ftk=" << F(6, 2, ftk) << "MPa; αcr=1.9" << endl;
+  report << " Es=" << widened(8, 0, v.ES) << "MPa; Ftk=" << widened(6, 2, ftk) << "MPa; αcr=1.9" << endl;
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =1.9×" << F(9, 4, psi) << "×" << F(6, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << F(5, 2, v.DEQ)
-         << "/" << F(7, 5, rho) << ")/" << F(7, 0, v.ES) << "=" << F(9, 4, wmax) << "mm" << endl;
+  report << " =1.9×" << widened(9, 4, psi) << "×" << widened(6, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×"
+         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(7, 0, v.ES) << "="
+         << widened(9, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=1.9\times)" << F(5, 3, psi) << R"(\times\frac{)" << F(7, 1, sigma) << "}{" << F(9, 0, v.ES)
-       << R"(}(1.9\times)" << I(2, cs) << "+" << R"(\frac{0.08\times)" << F(5, 1, v.DEQ) << "}{" << F(7, 5, rho)
-       << "})=" << F(9, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << F(9, 4, wmax) << " mm", 1));
+  book << R"(\indent$=1.9\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(7, 1, sigma) << "}{"
+       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(9, 4, wmax)
+       << R"(mm$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << widened(9, 4, wmax) << " mm", 1));
   finish_book_first();
 }
 

@@ -104,6 +104,9 @@ const InputCase kInputCases[] = {
     {"As too wide for the file", "set 1017 10000000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
     {"zero span", "set 1042 0\n", {"message: 错误！: 跨度不能≤0！"}, false},
     {"h below the least", "set 1089 49\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    // The book writes the sizes in four digits, its picture the flanges too.
+    {"h too wide for the book", "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"flange too wide for the book", "set 1043 10000\nset 1046 100\n", {"message: 错误！: 输入的翼缘尺寸太大 ！"}, false},
     {"compression flange as wide as the web", "set 1021 200\nset 1023 80\n",
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
     {"tension flange as high as the section", "set 1043 500\nset 1046 500\n",

@@ -103,6 +103,10 @@ struct InputCase {
 
 const InputCase kInputCases[] = {
     {"b below the least", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    // The book writes the sizes in four digits (its picture the flanges too), cs in three.
+    {"b too wide for the book", "set 1086 10000\n", {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"flange too wide for the book", "set 1021 10000\nset 1023 100\n", {"message: 错误！: 输入的翼缘尺寸太大 ！"}, false},
+    {"cs too wide for the lines", "set 1059 1000\n", {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
     {"zero moment", "set 1007 0\n", {"message: 错误！: M 不能≤ 0 ！"}, false},
     {"moment too wide for the file", "set 1007 100000\n", {"message: 错误！: 输入的M太大 ！"}, false},
     {"blank A's", "set 1015\n", {"message: 错误！: A's不能< 0 ！"}, false},
