@@ -382,7 +382,9 @@ int RCCVPJ(const VcVars& v, int module) {
            << F(5, 2, k.lambda) << endl;
     book << "$f_tbh_0=" << F(5, 2, k.ft) << R"(\times)" << F(5, 0, k.b) << R"(\times)" << F(5, 0, k.h0) << "="
          << F(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
-    report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << F(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
+    // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
+    // more) does not fit its F8.0; the field grows instead of showing asterisks.
+    report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
     book << R"($0.3f_cA=0.3\times)" << F(4, 1, k.fc) << R"(\times)" << F(13, 1, k.area) << "=" << F(9, 0, k.cap)
          << R"(N$\\[9pt])" << endl;
     if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;

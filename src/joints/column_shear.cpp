@@ -213,7 +213,9 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
   if (v.HN < 0.01f) {
     message_box("柱高度 HE0 有误！", "严重错误!");
     ierr = 1;
-  } else if (!fits(9, 3, v.HN)) {
+  } else if (!fits(6, 2, v.HN)) {
+    // Mended: the books write Hn in F6.2 (m); a height of 1000 m and more passed the
+    // file's F9.3 and printed as asterisks.
     message_box("柱高度 HE0 太大 ！", "严重错误!");
     ++ierr;
   }
@@ -223,14 +225,25 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
   check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr);
   WDialogGetReal(kVy, v.VY);
   check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
+  // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
+  // reads -999 and turned the oblique shear of 503 to a negative angle.
+  if (module == 503 && v.VX < 0.0f) {
+    message_box("剪力 Vx 不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (module != 502 && v.VY < 0.0f) {
+    message_box("剪力 Vy 不能小于 0 ！", "错误！");
+    ++ierr;
+  }
 
   // b = 0 is the circular column; a blank or negative b is no section at all.
   WDialogGetInteger(kB, v.IB);
   if (v.IB != 0 && v.IB < 50) {
     message_box("矩形截面输入的 b 不能小于允许值 50 mm！", "错误！");
     ++ierr;
-  } else if (v.IB > 99999) {
-    message_box("矩形截面输入的 b 不能大于允许值 99999 mm！", "错误！");
+  } else if (v.IB > 9999) {
+    // Mended: the reports and books write b in I4; 99999 passed and printed as asterisks.
+    message_box("矩形截面输入的 b 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
   if (v.IB == 0 && module == 503) {
@@ -238,7 +251,8 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     ierr = 1;
   }
   WDialogGetInteger(kH, v.IH);
-  const bool h_accepted = size_accepted("h", v.IH, 99999);
+  // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
+  const bool h_accepted = size_accepted("h", v.IH, 9999);
   if (!h_accepted) ++ierr;
   // Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
   // rectangular column; a side of 60 mm or less has none.
@@ -276,6 +290,16 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     }
     if (v.VY <= 0.0f) {
       message_box("箍筋间距 s 必须大于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.VY < 10.0f) {
+      // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
+      // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
+      // 10 mm to which the designs of ties round their spacing.
+      message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
+      ++ierr;
+    } else if (v.VY > 9999.0f) {
+      // Mended: the reports write s in F5.0.
+      message_box("箍筋间距 s 太大 ！", "错误！");
       ++ierr;
     }
   }

@@ -160,6 +160,11 @@ void column_size_boxes(int bc, int hc, int& ierr, const char* text250 = "b=250mm
   }
 }
 
+// Mended: the sizes of the joint are written in I4 by the reports and books (and the
+// joint's picture), so that at most 9999 mm is accepted; the file's I5 let 99999 pass,
+// which printed as asterisks.
+bool size_in_lines(int mm) { return mm <= 9999; }
+
 // A value that its field of the input data file cannot hold is refused.
 void refuse_wide(bool fits_field, const char* text, int& ierr) {
   if (fits_field) return;
@@ -265,13 +270,13 @@ void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.BC), "输入的 bc 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.BC), "输入的 bc 太大 ！", ierr);
   WDialogGetInteger(kHc, v.HC);
   if (v.HC < 50) {
     message_box("输入的 hc 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.HC), "输入的 hc 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.HC), "输入的 hc 太大 ！", ierr);
   column_size_boxes(v.BC, v.HC, ierr);
   GTCOMBET(kEta, v.ETA);
   WDialogGetInteger(kBb, v.BB);
@@ -279,7 +284,7 @@ void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("输入的 Bb 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.BB), "输入的 Bb 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.BB), "输入的 Bb 太大 ！", ierr);
   if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
   // Mended: the eccentricity counts on either side of the column axis (the core takes
   // |e0|); a blank e0 (-999) passed as a large negative one. A beam on the axis (e0 = 0)
@@ -293,11 +298,12 @@ void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("输入的 Hb 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.HB), "输入的 Hb 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.HB), "输入的 Hb 太大 ！", ierr);
   // Mended: the lever hb0 - a' divides the joint shear, and Hc·1000 - Hb the reduction
   // k = 1 - (hb0 - a')/(Hc - Hb) of a joint below the top (11.6.2): a lever of nothing
   // divided by zero, and Hc 0.3 m with Hb 500 gave k = 3.1.
-  const int lever = v.HB - v.IA - v.IAP;
+  // Compared in 64 bits: a and a' of 2^31 - 1 mm would overflow an int.
+  const long long lever = static_cast<long long>(v.HB) - v.IA - v.IAP;
   if (v.HB >= 50 && v.IA > 0 && v.IAP >= 0) {
     if (lever <= 0) {
       message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
@@ -442,13 +448,13 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
     message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.BC), "输入的 bc 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.BC), "输入的 bc 太大 ！", ierr);
   WDialogGetInteger(kHc, v.HC);
   if (v.HC < 50) {
     message_box("输入的 Hc 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.HC), "输入的 hc 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.HC), "输入的 hc 太大 ！", ierr);
   if (module == 302) {
     show_legs(v.BC <= 0);
     WDialogGetInteger(kLegs, v.JZS);
@@ -469,21 +475,22 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
       message_box("箍筋肢数不能小于 2 ！", "错误！");
       ++ierr;
     }
-    refuse_wide(fits_int(5, v.JZS), "箍筋肢数太大 ！", ierr);
+    // Mended: the report and the book write the legs in I2.
+    refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
   }
   WDialogGetInteger(kBb, v.BB);
   if (v.BB < 50) {
     message_box("输入的 Bb 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.BB), "输入的 Bb 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.BB), "输入的 Bb 太大 ！", ierr);
   if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
   WDialogGetInteger(kHb, v.HB);
   if (v.HB < 50) {
     message_box("输入的 Hb 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits_int(5, v.HB), "输入的 Hb 太大 ！", ierr);
+  refuse_wide(size_in_lines(v.HB), "输入的 Hb 太大 ！", ierr);
   if (v.BC == 0 && v.HC < 300) {
     // Mended: a circular core below 300 mm was only named; the other dialogs refuse it.
     message_box("节点圆截面直径 D 不得小于 300 mm！", "错误！");
@@ -506,7 +513,7 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
   if (v.IAP < 0) {
     message_box("a's不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (v.HB >= 50 && v.IA > 0 && v.HB - v.IA - v.IAP <= 0) {
+  } else if (v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
     // The lever hb0 - a' of the ties divides the required Asvj/s.
     message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
     ++ierr;

@@ -107,13 +107,16 @@ void Check602::bar_ratio() {
   const float rho = astl_ / (real(b_) * real(h_));
   const bool enough = rho >= rho_tl_min_;
   // Mended: the line said "≥" before the comparison was made.
-  book_ << R"(受扭纵筋配筋率$\rho_{stl}=\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
-        << I(4, h_) << "}=" << F(7, 5, rho) << (enough ? R"(\geq)" : "<") << R"(\rho_{tl,min}$\\[9pt])" << endl;
+  // Mended: torsion bars of a large area give a ratio and ζ of more digits than their
+  // fields; they grow instead of showing asterisks.
+  book_ << R"(受扭纵筋配筋率$\rho_{stl}=\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_)
+        << R"(\times)" << I(4, h_) << "}=" << widened(7, 5, rho) << (enough ? R"(\geq)" : "<")
+        << R"(\rho_{tl,min}$\\[9pt])" << endl;
   const std::string text =
-      enough ? std::string(Line() << "ρstL=" << F(5, 3, 100.0f * rho) << "%≥ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_)
-                                  << "%满足纵筋最小配筋率")
-             : std::string(Line() << "ρstL=" << F(5, 3, 100.0f * rho) << "%＜ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_)
-                                  << "%不满足纵筋最小配筋率");
+      enough ? std::string(Line() << "ρstL=" << widened(5, 3, 100.0f * rho)
+                                  << "%≥ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%满足纵筋最小配筋率")
+             : std::string(Line() << "ρstL=" << widened(5, 3, 100.0f * rho)
+                                  << "%＜ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%不满足纵筋最小配筋率");
   report_ << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 0));
 }
@@ -146,18 +149,19 @@ void Check602::tie_ratio() {
 void Check602::strength_ratio() {
   report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, real(h0_) / real(b_)) << endl;
   zeta_ = m_.fy * astl_ * real(s_) / (m_.fyv * ast1_ * ucor_);
-  book_ << R"($\zeta=\frac{f_yA_{stl}s}{f_{yv}A_{st1}u_{cor}}=\frac{)" << F(4, 0, m_.fy) << R"(\times)" << F(6, 1, astl_)
-        << R"(\times)" << I(4, s_) << "}{" << F(4, 0, m_.fyv) << R"(\times)" << F(6, 1, ast1_) << R"(\times)"
-        << F(9, 0, ucor_) << "}=" << F(5, 3, zeta_) << R"($\\[9pt])" << endl;
+  book_ << R"($\zeta=\frac{f_yA_{stl}s}{f_{yv}A_{st1}u_{cor}}=\frac{)" << widened(4, 0, m_.fy) << R"(\times)"
+        << widened(6, 1, astl_) << R"(\times)" << I(4, s_) << "}{" << widened(4, 0, m_.fyv) << R"(\times)"
+        << widened(6, 1, ast1_) << R"(\times)" << widened(9, 0, ucor_) << "}=" << widened(5, 3, zeta_) << R"($\\[9pt])"
+        << endl;
   std::string text;
   if (zeta_ < 0.6f) {
-    text = Line() << "ζ=" << F(5, 2, zeta_) << "＜0.6,应增加纵筋面积！";
+    text = Line() << "ζ=" << widened(5, 2, zeta_) << "＜0.6,应增加纵筋面积！";
     book_ << R"($\zeta<0.6$应增加纵筋面积！\\[9pt])" << endl;
   } else if (zeta_ <= 1.7f) {
-    text = Line() << "0.6≤ζ=" << F(5, 2, zeta_) << "≤1.7满足要求";
+    text = Line() << "0.6≤ζ=" << widened(5, 2, zeta_) << "≤1.7满足要求";
     book_ << R"(配筋强度比$\zeta$介于$0.6$～$1.7$之间，满足要求。\\[9pt])" << endl;
   } else {
-    text = Line() << "ζ=" << F(5, 2, zeta_) << "＞1.7,ζ取为1.7";
+    text = Line() << "ζ=" << widened(5, 2, zeta_) << "＞1.7,ζ取为1.7";
     book_ << R"($\zeta>1.7$,\ 取$\zeta$为1.7！\\[9pt])" << endl;
     zeta_ = 1.7f;
   }

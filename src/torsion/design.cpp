@@ -184,8 +184,10 @@ void Design601::minimum_ratios() {
   float r = 2.0f;
   if (v_.V >= 0.001f) {
     r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    book_ << R"($\frac{T}{Vb}=\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{)" << F(12, 0, 1000.0f * v_.V) << R"(\times)"
-          << I(4, b_) << "}=" << F(5, 3, r) << "$" << endl;
+    // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
+    // fields; they grow instead of showing asterisks.
+    book_ << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)" << widened(12, 0, 1000.0f * v_.V)
+          << R"(\times)" << I(4, b_) << "}=" << widened(5, 3, r) << "$" << endl;
     if (r <= 2.0f) {
       book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
     } else {
@@ -279,11 +281,15 @@ bool Design601::section_limit() {
   const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << F(12, 2, vn) << "}{" << I(5, b_) << R"(\times)" << I(5, h0_)
-        << R"(}+\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{0.8\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)"
-        << F(6, 3, tau_v) << "+" << F(6, 3, tau_t) << "=" << F(6, 2, tau) << R"(N/mm^2$\\[9pt])" << endl;
-  report_ << " V/(b×h0)+T/(0.8×Wt)=" << F(12, 2, vn) << "/(" << I(5, b_) << "×" << I(5, h0_) << ")+" << F(9, 2, v_.T)
-          << "×10^6/(0.8×" << F(7, 2, wt_ / 1.0e6f) << "×10^6)=" << F(6, 2, tau) << "N/mm^2" << endl;
+  // Mended: a force beyond the section gives stresses of more digits than F6.2; the
+  // fields grow instead of showing asterisks (the section limit then stops the design).
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, vn) << "}{" << I(5, b_) << R"(\times)"
+        << I(5, h0_) << R"(}+\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{0.8\times)"
+        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(6, 3, tau_v) << "+" << widened(6, 3, tau_t)
+        << "=" << widened(6, 2, tau) << R"(N/mm^2$\\[9pt])" << endl;
+  report_ << " V/(b×h0)+T/(0.8×Wt)=" << widened(12, 2, vn) << "/(" << I(5, b_) << "×" << I(5, h0_) << ")+"
+          << widened(9, 2, v_.T) << "×10^6/(0.8×" << widened(7, 2, wt_ / 1.0e6f) << "×10^6)=" << widened(6, 2, tau)
+          << "N/mm^2" << endl;
   if (tau <= limit) {
     book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
           << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;

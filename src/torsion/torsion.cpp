@@ -252,7 +252,7 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
   WDialogGetInteger(kH, v.IH);
   const bool h_ok = size_accepted("h", v.IH, 9999);
   if (!h_ok) ++ierr;
-  if (module == 604 && b_ok && h_ok && v.JTS >= 50 && 2 * v.JTS >= std::min(v.IB, v.IH)) {
+  if (module == 604 && b_ok && h_ok && v.JTS >= 50 && 2LL * v.JTS >= std::min(v.IB, v.IH)) {
     // The void of the box, (b - 2t) x (h - 2t), would vanish.
     message_box("壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！", "错误！");
     ++ierr;
@@ -276,8 +276,9 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
     // A blank field reads -999.
     message_box("保护层厚度不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (b_ok && h_ok && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
-    // The core (b - 2c) x (h - 2c) that the ties enclose would vanish.
+  } else if (b_ok && h_ok && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
+    // The core (b - 2c) x (h - 2c) that the ties enclose would vanish. Mended: compared
+    // in 64 bits, so that a cover of 2^31 - 1 mm is refused instead of overflowing.
     message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
     ++ierr;
   }

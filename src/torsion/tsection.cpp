@@ -344,8 +344,10 @@ void Tee603::minimum_ratios() {
   float r = 2.0f;
   if (v_.V >= 0.001f) {
     r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    book_ << R"($\frac{T}{Vb}=\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{)" << F(12, 2, 1000.0f * v_.V) << R"(\times)"
-          << I(4, b_) << "}=" << F(5, 3, r) << "$" << endl;
+    // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
+    // fields; they grow instead of showing asterisks.
+    book_ << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)" << widened(12, 2, 1000.0f * v_.V)
+          << R"(\times)" << I(4, b_) << "}=" << widened(5, 3, r) << "$" << endl;
     if (r <= 2.0f) {
       book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
     } else {
@@ -410,16 +412,18 @@ bool Tee603::section_limit() {
   const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << F(12, 2, 1000.0f * v_.V) << "}{" << I(4, b_) << R"(\times)"
-        << I(4, hw_) << R"(}+\frac{)" << F(9, 1, v_.T) << R"(\times10^6}{0.8\times)" << F(7, 3, wt_ / 1.0e6f)
-        << R"(\times10^6}=)" << F(6, 3, tau_v) << "+" << F(6, 3, tau_t) << "=" << F(6, 3, tau) << R"(N/mm^2$\\[9pt])"
-        << endl;
+  // Mended: a force beyond the section gives stresses of more digits than their fields;
+  // they grow instead of showing asterisks (the section limit then stops the design).
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, 1000.0f * v_.V) << "}{" << I(4, b_)
+        << R"(\times)" << I(4, hw_) << R"(}+\frac{)" << widened(9, 1, v_.T) << R"(\times10^6}{0.8\times)"
+        << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(6, 3, tau_v) << "+" << widened(6, 3, tau_t)
+        << "=" << widened(6, 3, tau) << R"(N/mm^2$\\[9pt])" << endl;
   if (tau <= limit) {
     book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
           << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit)
           << R"(N/mm^2$,\ 满足要求。\\[9pt])" << endl;
-    report_ << " V/(b×h0)+T/(0.8Wt)=" << F(6, 2, tau) << "≤" << F(5, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×"
-            << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+    report_ << " V/(b×h0)+T/(0.8Wt)=" << widened(6, 2, tau) << "≤" << widened(5, 2, k_) << "βc×Fc=" << widened(5, 2, k_)
+            << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
     report_ << " 满足受扭截面尺寸限制条件！" << endl;
     WDialogPutString(dlg::kResult, squeezed("满足受扭截面尺寸限制条件！", 0));
     return true;
@@ -427,8 +431,8 @@ bool Tee603::section_limit() {
   book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
         << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
-  report_ << "V/(b×h0)+T/(0.8Wt)=" << F(6, 2, tau) << ">" << F(5, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×"
-          << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+  report_ << "V/(b×h0)+T/(0.8Wt)=" << widened(6, 2, tau) << ">" << widened(5, 2, k_) << "βc×Fc=" << widened(5, 2, k_)
+          << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult, squeezed("错误！不满足截面尺寸限制条件！", 0));
   closing();
@@ -784,7 +788,8 @@ bool Tee603::bending() {
   const float alpha_smax = m_.alpha_smax;
   auto over_reinforced = [&](float alpha_s) {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    book_ << R"($\alpha_s=)" << F(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << F(5, 3, alpha_smax)
+    // Mended: αs of a moment beyond the section is written wider than F6.3, not as asterisks.
+    book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << F(5, 3, alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     closing();
     WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
@@ -805,13 +810,16 @@ bool Tee603::bending() {
           << R"(mm^2$\\[9pt])" << endl;
     report_ << " 相应的纵筋面积 As2=ALF1*FC*(BF-BB)*HF/FY=" << F(9, 1, as2) << " mm^2" << endl;
     const float m1 = moment * 1.0e6f - m2;
-    book_ << "$M_1=M-M_2=" << F(11, 2, moment) << "-" << F(11, 2, m2 / 1.0e6f) << "=" << F(11, 2, m1 / 1.0e6f)
-          << R"(kN\bullet m$\\[9pt])" << endl;
+    // Mended: a moment beyond the section gives M1 and αs of more digits than their
+    // fields; they grow instead of showing asterisks (αs,max then stops the design).
+    book_ << "$M_1=M-M_2=" << widened(11, 2, moment) << "-" << widened(11, 2, m2 / 1.0e6f) << "="
+          << widened(11, 2, m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     const float alpha_s = m1 / (a1 * fc_ * real(b_) * h0_ * h0_);
-    book_ << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(6, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
-          << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << "^2}="
-          << F(7, 3, alpha_s) << R"($\\[9pt])" << endl;
-    report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, alpha_smax) << "; ξb=" << F(6, 3, xib) << endl;
+    book_ << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(6, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
+          << widened(5, 3, a1) << R"(\times)" << widened(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)"
+          << I(4, hw_) << "^2}=" << widened(7, 3, alpha_s) << R"($\\[9pt])" << endl;
+    report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, alpha_smax)
+            << "; ξb=" << widened(6, 3, xib) << endl;
     // Mended: the second type was not tested against αs,max; above 0.5 ξ had no real
     // value.
     if (alpha_s > alpha_smax) {
@@ -833,16 +841,20 @@ bool Tee603::bending() {
     return true;
   }
   report_ << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
+  // Mended: αs of a moment beyond the section is written in a wider field than F6.3
+  // instead of asterisks (αs,max then stops the design).
   const float alpha_s = moment * 1.0e6f / (a1 * fc_ * real(bf_) * h0_ * h0_);
   book_ << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
   if (v_.ICS > 50) {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_)
-          << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{)" << widened(5, 3, a1) << R"(\times)"
+          << widened(4, 1, fc_) << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_)
+          << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   } else {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{1\times)" << F(4, 1, fc_) << R"(\times)" << I(4, bf_)
-          << R"(\times)" << I(4, hw_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{1\times)" << widened(4, 1, fc_) << R"(\times)"
+          << I(4, bf_) << R"(\times)" << I(4, hw_) << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
-  report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, alpha_smax) << "; ξb=" << F(6, 3, xib) << endl;
+  report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, alpha_smax)
+          << "; ξb=" << widened(6, 3, xib) << endl;
   if (alpha_s > alpha_smax) {
     over_reinforced(alpha_s);
     return false;

@@ -54,8 +54,12 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 矩形截面输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     // A blank b is no circle.
     {"blank b", dialog501(Script().blank(dlg131::kB)), {"message: 错误！: 矩形截面输入的 b 不能小于允许值 50 mm！"}, false},
-    {"b too wide for the file", dialog501(Script().set(dlg131::kB, 100000)),
-     {"message: 错误！: 矩形截面输入的 b 不能大于允许值 99999 mm！"}, false},
+    {"b too wide for the lines", dialog501(Script().set(dlg131::kB, 10000)),
+     {"message: 错误！: 矩形截面输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"h too wide for the lines", dialog501(Script().set(dlg131::kH, 10000)),
+     {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"Hn too wide for the book", dialog501(Script().set(dlg131::kHn, "1000")), {"message: 严重错误!: 柱高度 HE0 太大 ！"}, false},
+    {"a blank shear", dialog501(Script().blank(dlg131::kVy)), {"message: 错误！: 剪力 Vy 不能小于 0 ！"}, false},
     // The core of the ties (b - 60)(h - 60) must be there.
     {"b of 60", dialog501(Script().set(dlg131::kB, 60).set(dlg131::kA, 30)),
      {"message: 错误！: 矩形截面的边长须大于 60 mm（箍筋核心区）！"}, false},

@@ -256,6 +256,10 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 柱反弯点间距 Hc 太小，Hc 必须大于 Hb+hb0-a's ！"}, false},
     {"blank Hc", worked() + "set 1007\n", {"message: 错误！: 柱反弯点间距 Hc 不能小于 0 ！"}, false},
     {"no lever", worked() + "set 1120 80\n", {"message: 错误！: 梁的 hb0-a's 必须大于 0 ！"}, false},
+    // Mended: the lines write the sizes in I4; the file's I5 let 99999 pass.
+    {"bc of 10 m", worked() + "set 1089 10000\n", {"message: 错误！: 输入的 bc 太大 ！"}, false},
+    {"covers of 2^31 - 1", worked() + "set 1057 2147483647\nset 1059 2147483647\n",
+     {"message: 错误！: 梁的 hb0-a's 必须大于 0 ！"}, false},
     {"C20 informs", worked() + "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"C25 with grade 500 ties", worked() + "pick 1035 2\npick 1052 5\n",
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},

@@ -206,6 +206,10 @@ TEST(ShearCheckInput, TheSpacingAndTheLegsAreCounted) {
   } kInput[] = {
       {"given ties", check(Check{}, false), {}, true},
       {"spacing of 0", check(with([](Check& c) { c.s = "0"; }), false), {"message: 错误！: 箍筋间距 s 必须大于 0 ！"}, false},
+      {"spacing below 10 mm", check(with([](Check& c) { c.s = "9.9"; }), false),
+       {"message: 错误！: 箍筋间距 s 不能小于 10 mm！"}, false},
+      {"spacing of 10 mm", check(with([](Check& c) { c.s = "10"; }), false), {}, true},
+      {"spacing of 10 m", check(with([](Check& c) { c.s = "10000"; }), false), {"message: 错误！: 箍筋间距 s 太大 ！"}, false},
       {"one leg", check(with([](Check& c) { c.legs = 1; }), false), {"message: 错误！: 箍筋肢数应在 2 至 9 之间！"}, false},
       {"no legs", check(with([](Check& c) { c.legs = 0; }), false), {"message: 错误！: 箍筋肢数不能是 0！"}, false},
   };

@@ -187,6 +187,8 @@ const InputCase kInputCases[] = {
     {"zero cover", "set 1015 20\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
     {"a cover that leaves no core", "set 1015 20\nset 1089 100\nset 1042 50\n",
      {"message: 错误！: 保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！"}, false},
+    {"a cover of 2^31 - 1", "set 1015 20\nset 1042 2147483647\n",
+     {"message: 错误！: 保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！"}, false},
     {"zero a", "set 1015 20\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"no tie legs", "set 1015 20\nset 1059 0\n", {"message: 错误！: 箍筋肢数不能小于 1 ！"}, false},
     {"a deep beam with thin ties", "set 1015 20\nset 1119 900\n",
