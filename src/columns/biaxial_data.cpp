@@ -224,10 +224,10 @@ Capacity GTS3RMXY(int key, int layout, int d, float c, float n) {
   });
 }
 
-// Mended: the sections and grades without fits (250030 below C50, the second
-// arrangement of 400140, any section not yet in the tables) answer "no data" instead of
-// the values of an earlier lookup; a grade of exactly 26 takes its share of the C50 fit
-// (it matched no case and returned the previous call's values).
+// Mended: a section or grade without fits in the tables answers "no data" instead of the
+// values of an earlier lookup (the printed tables lacked 250030 below C50 and the second
+// arrangement of 400140; both are generated now); a grade of exactly 26 takes its share
+// of the C50 fit (it matched no case and returned the previous call's values).
 Capacity GTS5RMXY(int key, int layout, int d, int trace, float c, float n) {
   const BiaxialKeys& keys = biaxial_keys(4);
   const BiaxialTables& tables = biaxial_tables(4);

@@ -1,6 +1,7 @@
 // The sections that each steel class of the biaxial capacity database holds: the key
 // lists of the database (b*1000 + h/10), and the sections whose fits the database names
-// but never gave ("awaited": the lookups answer "no data" for them).
+// but did not print ("awaited": their entries are generated like the rest of the tables,
+// tools/biaxial; a table without such an entry answers "no data" for it).
 
 #include "columns/biaxial_tables.h"
 
@@ -62,11 +63,12 @@ constexpr int kC12Layout2Rows[] = {
     800080, 850085, 900090,
 };
 
-// Classes 1-2: 400140 has capacities of its second arrangement but no exponents.
+// Classes 1-2: 400140 has capacities of its second arrangement; its exponents are
+// generated.
 constexpr int kC12Awaited[] = {400140};
 
-// Class 3: 450060 and 550060 have capacities of their second arrangement but no
-// exponent rows for it.
+// Class 3: 450060 and 550060 have capacities of their second arrangement; its exponent
+// rows are generated.
 constexpr int kC3Layout2RowsAwaited[] = {450060, 550060};
 
 // Class 3, exponent rows of the second arrangement (56).
@@ -115,7 +117,7 @@ constexpr int kC4Layout2Rows[] = {
 };
 
 // Class 4: the capacities of 400140's second arrangement, the exponent table of 400085
-// and the exponent rows of 450060's second arrangement were never given.
+// and the exponent rows of 450060's second arrangement are generated.
 constexpr int kC4Layout2Awaited[] = {400140};
 constexpr int kC4ExponentsAwaited[] = {400085};
 constexpr int kC4Layout2RowsAwaited[] = {450060};

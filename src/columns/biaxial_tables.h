@@ -70,14 +70,14 @@ const BiaxialTables& biaxial_tables_c3();
 const BiaxialTables& biaxial_tables_c4();
 
 // The sections that a steel class holds, as lists of keys. `awaited` lists name the
-// sections that the class holds but whose fits were never given (the lookups answer "no
-// data" for them until the tables are complete); the other lists are those of the
-// database.
+// sections that the class holds but whose fits the database did not print (their entries
+// are generated; a table without the entry answers "no data" for it); the other lists are
+// those of the database.
 struct BiaxialKeys {
   std::span<const int> layout1;          // first arrangement
   std::span<const int> refused;          // first arrangement, refused by name
   std::span<const int> layout2;          // second arrangement
-  std::span<const int> layout2_awaited;  // second arrangement, fits never given
+  std::span<const int> layout2_awaited;  // second arrangement, fits not printed
   std::span<const int> exponents;        // sections with an exponent table
   std::span<const int> exponents_awaited;
   std::span<const int> layout2_rows;     // sections with exponent rows of the second arrangement

@@ -37,7 +37,7 @@ int FiberSection::MESH(int KST, float DXY, const float wxy[4][2], const float xy
   double rows = DXY > 0 ? std::trunc(double(height / DXY)) : 1e18;
   if (cols < 0) cols = 0;
   if (rows < 0) rows = 0;
-  if (cols * rows > kMaxCells) {
+  if (cols * rows > max_cells) {
     NE = cols * rows > 1e9 ? 1000000000 : int(cols * rows);
     NJ = int(std::min((cols + 1) * (rows + 1), 1e9));
     return 1;

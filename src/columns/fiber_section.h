@@ -47,6 +47,10 @@ class FiberSection {
   static constexpr int kMaxCells = 4500;
   static constexpr int kMaxBars = 40;
 
+  // The cell limit of MESH: the modules' 4500; the generator of the biaxial database,
+  // which needs cells of 10 mm on sections up to 1600 × 1600, raises it.
+  int max_cells = kMaxCells;
+
   // ---------------------------------------------------------------- the model
 
   // MESH: the cells and nodes of the rectangles (shape code 0: one rectangle, row 1 of

@@ -244,33 +244,42 @@ TEST_F(BiaxialDataTest, DispatcherRefusesAndLeavesTheResults) {
   EXPECT_EQ(lines[5], " 截面 KSSCH=    300085 RAVO不能配II级纵筋!");
 }
 
-TEST_F(BiaxialDataTest, ListedSectionsWithoutDataAnswerNoData) {
+TEST_F(BiaxialDataTest, TheSectionsOnceWithoutDataAnswerAndAMissingRowStillSaysSo) {
   struct Case {
     const char* name;
     int kss, key, layout, nid, d;
-    const char* line;
   } cases[] = {
-      {"a first arrangement not given", 3, 300085, 1, 1, 12, " 截面 KSSCH=    300085 钢筋类别 3 摆法1 序号  1 双偏压数据库暂无数据!"},
-      {"an arrangement of a given table", 2, 300040, 1, 2, 14, " 截面 KSSCH=    300040 钢筋类别 2 摆法1 序号  2 双偏压数据库暂无数据!"},
-      {"a capacity given, its exponents not", 2, 200040, 1, 5, 20, " 截面 KSSCH=    200040 钢筋类别 2 摆法1 序号  5 双偏压数据库暂无数据!"},
-      {"400 x 1400 of classes 1-2", 2, 400140, 2, 12, 22, " 截面 KSSCH=    400140 钢筋类别 2 摆法2 序号 12 双偏压数据库暂无数据!"},
-      {"850 x 850 of classes 1-2", 1, 850085, 2, 12, 40, " 截面 KSSCH=    850085 钢筋类别 1 摆法2 序号 12 双偏压数据库暂无数据!"},
-      {"450 x 600 of class 3", 3, 450060, 2, 11, 32, " 截面 KSSCH=    450060 钢筋类别 3 摆法2 序号 11 双偏压数据库暂无数据!"},
-      {"grade-500 bars", 4, 350035, 2, 9, 25, " 截面 KSSCH=    350035 钢筋类别 4 摆法2 序号  9 双偏压数据库暂无数据!"},
+      {"a first arrangement not given", 3, 300085, 1, 1, 12},
+      {"an arrangement of a given table", 2, 300040, 1, 2, 14},
+      {"a capacity given, its exponents not", 2, 200040, 1, 5, 20},
+      {"400 x 1400 of classes 1-2", 2, 400140, 2, 12, 22},
+      {"850 x 850 of classes 1-2", 1, 850085, 2, 12, 40},
+      {"450 x 600 of class 3", 3, 450060, 2, 11, 32},
+      {"grade-500 bars", 4, 350035, 2, 9, 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int err = 0;
     float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
     GETMXYR(c.d, c.layout, 0, c.kss, c.key, c.nid, err, 30.0f, 0.3f, rmi, mx0, my0);
-    EXPECT_EQ(err, kBiaxialNoData);
-    EXPECT_EQ(rmi, -1.0f);
-    EXPECT_EQ(mx0, -2.0f);
-    EXPECT_EQ(my0, -3.0f);
+    EXPECT_EQ(err, 0);
+    EXPECT_GE(rmi, 1.0f);
+    EXPECT_LE(rmi, 2.4f);
+    EXPECT_GT(mx0, 0.0f);
+    EXPECT_GT(my0, 0.0f);
   }
-  const std::vector<std::string> lines = report();
-  ASSERT_EQ(lines.size(), std::size(cases));
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].line);
+  // Tables without the section's entry (the lookups never borrow a neighbour's).
+  const BiaxialTables none{};
+  BiaxialTablesOverride use(3, none);
+  int err = 0;
+  float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
+  GETMXYR(12, 1, 0, 3, 300085, 1, err, 30.0f, 0.3f, rmi, mx0, my0);
+  EXPECT_EQ(err, kBiaxialNoData);
+  EXPECT_EQ(rmi, -1.0f);
+  EXPECT_EQ(mx0, -2.0f);
+  EXPECT_EQ(my0, -3.0f);
+  // The one line of the report is that of the missing entry.
+  EXPECT_EQ(report(), std::vector<std::string>{" 截面 KSSCH=    300085 钢筋类别 3 摆法1 序号  1 双偏压数据库暂无数据!"});
 }
 
 TEST_F(BiaxialDataTest, AnExponentBelowOneIsReturnedWithTheErrorFlag) {
@@ -409,8 +418,13 @@ TEST_F(BiaxialDataTest, Grade500FitsOf250By300AreTakenWithTheAxesRight) {
   EXPECT_FLOAT_EQ(c.mx0, q(-54.35f, 273.7f, -263.5f) + q(7.554f, -8.849f, 7.08f) * 16.0f);
   EXPECT_FLOAT_EQ(c.my0, q(-54.92f, 213.3f, -207.6f) + q(6.729f, -3.594f, 2.536f) * 16.0f);
   EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 49.5f, n).found, Found::yes);
-  EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 45.0f, n).found, Found::no_data);
-  EXPECT_EQ(GTS5RMXY(250030, 1, 16, 0, 25.0f, n).found, Found::no_data);
+  // The C25 fits are the generated ones: h = 300 bends more strongly than b = 250.
+  for (float grade : {25.0f, 45.0f}) {
+    const Capacity g = GTS5RMXY(250030, 1, 16, 0, grade, n);
+    EXPECT_EQ(g.found, Found::yes) << grade;
+    EXPECT_GT(g.mx0, g.my0) << grade;
+    EXPECT_GT(g.my0, 0.0f) << grade;
+  }
 }
 
 TEST_F(BiaxialDataTest, Grade500Exponents) {
@@ -447,7 +461,7 @@ TEST_F(BiaxialDataTest, Grade500Exponents) {
   EXPECT_TRUE(report().empty());
 }
 
-TEST_F(BiaxialDataTest, Grade500GapsAndRefusals) {
+TEST_F(BiaxialDataTest, Grade500GapsFilledAndRefusals) {
   struct Case {
     const char* name;
     int key, layout, nid, d;
@@ -455,18 +469,11 @@ TEST_F(BiaxialDataTest, Grade500GapsAndRefusals) {
     int err;
     std::vector<std::string> lines;
   } cases[] = {
-      {"400 x 1400, second arrangement", 400140, 2, 12, 22, 35.0f, kBiaxialNoData,
-       {" KSSCH错,在 SUBROUTINE GTS5RMXY, kssch=    400140",
-        " 截面 KSSCH=    400140 钢筋类别 4 摆法2 序号 12 双偏压数据库暂无数据!"}},
-      {"400 x 850: no exponent table", 400085, 1, 3, 16, 35.0f, kBiaxialNoData,
-       {" 截面 KSSCH=    400085 还不能配HRB500筋 mi!",
-        " 截面 KSSCH=    400085 钢筋类别 4 摆法1 序号  3 双偏压数据库暂无数据!"}},
-      {"450 x 600, second arrangement", 450060, 2, 11, 32, 35.0f, kBiaxialNoData,
-       {" 截面 KSSCH=    450060 钢筋类别 4 摆法2 序号 11 双偏压数据库暂无数据!"}},
-      {"250 x 300 below C50", 250030, 1, 2, 14, 40.0f, kBiaxialNoData,
-       {" 截面 KSSCH=    250030 钢筋类别 4 摆法1 序号  2 双偏压数据库暂无数据!"}},
-      {"a row not given", 300060, 1, 3, 16, 35.0f, kBiaxialNoData,
-       {" 截面 KSSCH=    300060 钢筋类别 4 摆法1 序号  3 双偏压数据库暂无数据!"}},
+      {"400 x 1400, second arrangement", 400140, 2, 12, 22, 35.0f, 0, {}},
+      {"400 x 850: its exponent table", 400085, 1, 3, 16, 35.0f, 0, {}},
+      {"450 x 600, second arrangement", 450060, 2, 11, 32, 35.0f, 0, {}},
+      {"250 x 300 below C50", 250030, 1, 2, 14, 40.0f, 0, {}},
+      {"a row not given", 300060, 1, 3, 16, 35.0f, 0, {}},
       {"300 x 600, index 11", 300060, 2, 11, 28, 35.0f, kBiaxialRefused, {" NID= 11 大于程序允许值 !"}},
       {"1200 x 1200, index 13", 1200120, 2, 13, 40, 35.0f, kBiaxialRefused,
        {" 1200120, NId= 13 大于程序允许值 !"}},
@@ -480,9 +487,15 @@ TEST_F(BiaxialDataTest, Grade500GapsAndRefusals) {
     float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
     GETMXYR(c.d, c.layout, 0, 4, c.key, c.nid, err, c.grade, 0.3f, rmi, mx0, my0);
     EXPECT_EQ(err, c.err);
-    EXPECT_EQ(rmi, -1.0f);
-    EXPECT_EQ(mx0, -2.0f);
-    EXPECT_EQ(my0, -3.0f);
+    if (c.err == 0) {
+      EXPECT_GE(rmi, 1.0f);
+      EXPECT_GT(mx0, 0.0f);
+      EXPECT_GT(my0, 0.0f);
+    } else {
+      EXPECT_EQ(rmi, -1.0f);
+      EXPECT_EQ(mx0, -2.0f);
+      EXPECT_EQ(my0, -3.0f);
+    }
     EXPECT_EQ(report(), c.lines);
   }
 }

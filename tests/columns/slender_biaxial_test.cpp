@@ -36,14 +36,15 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // 1/r = 0.0051 / 400 = 1.275E-5, ν = 0.291, μd = 0.1124: Mdx 231.5, Mdy 154.3, α 33.7°;
-    // the search then meets the arrangements without data.
+    // 1/r = 0.0051 / 400 = 1.275E-5, ν = 0.291, μd = 0.1124: Mdx 231.5, Mdy 154.3, α 33.7°,
+    // Ms 278.2; 16 mm resists 263.5, 18 mm 295.1 (Mx0 388.4, My0 265.9, β 1.502).
     {"220-worked", 6, 10, "6", 2, 2, "1000", "100", "50", false,
-     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
-    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {}},
+    // γRE 0.80: μd = 0.0955, Ms 236.4 within the 263.5 of 16 mm.
+    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
 };
 
 void golden_run(const Case& c) {

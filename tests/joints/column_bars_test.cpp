@@ -1,7 +1,7 @@
 // Module 401, column bars and ties from the real beam bars: golden runs from the menu
-// item to the files (the column end moments; the biaxial design of the columns then
-// meets the sections without data), the checks of dialog 104, the bars per side, and
-// the capacity, shear and ties of the column with the longitudinal bars a test gives.
+// item to the files (the column end moments, the biaxial design of the column bars, Mcua,
+// the shear and the ties), the checks of dialog 104, the bars per side, and the capacity,
+// shear and ties of the column with the longitudinal bars a test gives.
 #include "joints/column_bars.h"
 
 #include <gtest/gtest.h>
@@ -51,25 +51,28 @@ std::string calculate(const std::string& fields) {
   return Script().menu(40020).raw(fields).button(dlg104::kCalculate).print(dlg::kResult).print(dlg::kResult3).str();
 }
 
-// The worked values are in the golden brief reports and books; the runs end where the
-// biaxial design of 400 x 400 with bars of 400 finds no data yet.
+// The worked values are in the golden brief reports and books. The bars of 400 x 400
+// at n 0.350 along the x axis: Rr = 0.99 Mx0 is 125.2, 147.7, 170.2 kN·m for 12, 14 and
+// 16 mm; the ties of grade 1 at 6 d.
 const GoldenCase kCases[] = {
     // A_sp = 12 × 120 × (78.54/200 + 78.54/200) = 1131.0 mm²; Mp = 235 × 1131 × 170 / 0.75 =
     // 60.2; Mbua = 400 × 1000 × 170 / 0.75 = 90.7; two sides 2 × 150.9, × 1.2 = 362.18, the
     // share 0.5: 181.09. Bottom (slab 100 with 6 mm at 100: 678.6 mm², 36.1): 90.7 + 36.1 +
     // 90.7 = 217.5, × 1.2 once = 260.98, 130.49; M2 = 181.09, M1 = −130.49.
+    // Mx2 = 0.8 × 181.09 = 144.87 takes 14 mm; Mcua = 115.02 + 75.28, Vc = 2.4 × 190.29 /
+    // 2.75 = 166.08 kN.
     {"401-beams-and-slab", kColumn + kSlab,
-     {"1025: 错误信息 ! 双偏压数据库暂无数据 !", "1049: "}},
+     {"1025:  8根14mm直径钢筋，As=1231.5mm^2", "1049: 箍筋 3肢,d=10mm,s=  84./140.;λv= 0.24;ρv=1.92%"}},
     // One beam at the top, no slabs: ΣMbua = 90.67.
     {"401-one-beam-no-slab",
      kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").check(dlg104::kOneBeamTop, true).str(),
-     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
+     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
     // On its base (H_D 0) with the base moment −80: M2 = Mcu, M1 = −80 with its sign.
     {"401-base-moment", kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kHD, "0").set(dlg104::kAsD, "-80").str(),
-     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
-    // A corner column: 0.88 of the moments.
+     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
+    // A corner column: 0.88 of the moments, 159.36 takes 16 mm.
     {"401-corner", kColumn + kSlab + Script().check(dlg104::kCorner, true).str(),
-     {"1025: 错误信息 ! 双偏压数据库暂无数据 !"}},
+     {"1025:  8根16mm直径钢筋，As=1608.5mm^2"}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
