@@ -6,7 +6,9 @@
 
 #include "beams/axialshear.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -14,36 +16,46 @@ namespace {
 
 const ModuleFiles kFiles{"受轴力梁受剪设计.OUT", "zoq0118.tex", "zoq-0118.TXT"};
 
-// b 250, h 600, a 40, C30, grade-300 stirrups of 8 mm, two legs.
-#define BEAM_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
+// A beam b x h with a 40, its concrete, the grade, diameter and legs of its stirrups; the
+// common one is beam(250, 600, 3, 2, 3, 2): C30, grade-300 stirrups of 8 mm, two legs.
+Script beam(int b, int h, int concrete, int stirrup_steel, int stirrup_diameter, int legs) {
+  Script s;
+  s.set(dlg144::kB, b).set(dlg144::kH, h).set(dlg144::kA, 40).pick(dlg144::kConcrete, concrete);
+  s.pick(dlg144::kStirrupSteel, stirrup_steel).pick(dlg144::kStirrupDiameter, stirrup_diameter);
+  s.set(dlg144::kLegs, legs);
+  return s;
+}
 
 const GoldenCase kCases[] = {
-    {"118-tension-100", BEAM_250_600 "set 1007 100\nset 1015 150\nset 1017 200\n",
+    {"118-tension-100", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 200),
      {" λ=M/(V×h0)=      150.00/(  200.00× 0.560)=  1.34", " Vc=1.75Ft×b×h0/(λ+1)=1.75×1.43× 250× 560/(1.50+1)= 140.14kN",
       " λ=   1.50; Vc=  140.1 kN; Vn=  -20.0kN", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V＞Vc=140.1kN",
       "1026: V＞Vc=140.1kN;Asv/s=0.528;s= 190.mm"}},
-    {"118-tension-1200", BEAM_250_600 "set 1007 1200\nset 1015 150\nset 1017 200\n",
+    {"118-tension-1200", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 1200).set(dlg144::kM, 150).set(dlg144::kV, 200),
      {" Asv/s=V/(Fyv×h0)= 200.00×10^3/(270.× 560)= 1.323mm^2/mm", "1025: 剪力满足截面限制条件！Vsize=500.5kN\n",
       "1026: V＞Vc=140.1kN;Asv/s=1.323;s=  76.mm"}},
-    {"118-compression-500", BEAM_250_600 "set 1007 -500\nset 1015 400\nset 1017 200\n",
+    {"118-compression-500", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, -500).set(dlg144::kM, 400).set(dlg144::kV, 200),
      {" λ=M/(V×h0)=      400.00/(  200.00× 0.560)=  3.57", " λ=   3.00; Vc=   87.6 kN; Vn=  -35.0kN",
       "1026: V＞Vc=87.6kN;Asv/s=0.975;s= 103.mm"}},
-    {"118-no-moment-detailing", BEAM_250_600 "set 1007 0\nset 1015 0\nset 1017 100\n",
+    {"118-no-moment-detailing", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 0).set(dlg144::kV, 100),
      {" λ=M/(V×h0)=        0.00/(  100.00× 0.560)=  0.00", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN",
       "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  317.mm"}},
-    {"118-minimum-stirrup-term", BEAM_250_600 "set 1007 100\nset 1015 150\nset 1017 130\n",
+    {"118-minimum-stirrup-term",
+     beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 130),
      {" λ=M/(V×h0)=      150.00/(  130.00× 0.560)=  2.06",
       "1026: V＞Vc=114.5kN;Asv/s=0.477;s= 211.mm"}},
     {"118-section-too-small",
-     "set 1119 200\nset 1090 400\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\nset 1007 0\n"
-     "set 1015 100\nset 1017 600\n",
+     beam(200, 400, 2, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 100).set(dlg144::kV, 600),
      {"1025: 剪力不满足截面限制条件！[V]=214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
-    {"118-no-legs", BEAM_250_600 "set 1059 0\nset 1007 100\nset 1015 150\nset 1017 200\n",
+    {"118-no-legs",
+     beam(250, 600, 3, 2, 3, 2).set(dlg144::kLegs, 0).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 200),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1026: Asv/s=0.528mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  const std::string script = "menu 40261\n" + c.fields + "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  const std::string script =
+      "menu 40261\n" + c.fields +
+      Script().button(dlg144::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg144::kReport).str();
   expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
@@ -51,48 +63,72 @@ ZOQ_GOLDEN_CASES(AxialShear, "beams", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
     {"defaults at once", "", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
-    {"shear too wide for the file", "set 1017 1234567890\n", {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
-    {"compression passes", "set 1017 100\nset 1007 -300\n", {}, true},
-    {"blank axial force", "set 1017 100\nset 1007\n", {"message: 错误！: 轴力N不能空白，无轴力时输入 0 ！"}, false},
+    {"shear too wide for the file", Script().set(dlg144::kV, 1234567890), {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
+    {"compression passes", Script().set(dlg144::kV, 100).set(dlg144::kN, -300), {}, true},
+    {"blank axial force", Script().set(dlg144::kV, 100).blank(dlg144::kN), {"message: 错误！: 轴力N不能空白，无轴力时输入 0 ！"}, false},
     // Text that is no number would read as -999 kN of compression.
-    {"axial force a lone sign", "set 1017 100\nset 1007 -\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
-    {"axial force an unfinished exponent", "set 1017 100\nset 1007 1e\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
-    {"axial force a point", "set 1017 100\nset 1007 .\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
-    {"axial force NaN", "set 1017 100\nset 1007 nan\n", {"message: 错误！: 输入的轴力N不是数值！"}, false},
-    {"axial force of -999 typed is a compression", "set 1017 100\nset 1007 -999\n", {}, true},
-    {"blank moment", "set 1017 100\nset 1015\n", {"message: 错误！: 输入的弯矩设计值不能小于零！"}, false},
-    {"moment too wide for the file", "set 1017 100\nset 1015 1234567890\n", {"message: 错误！: 输入的弯矩设计值太大！"},
+    {"axial force a lone sign", Script().set(dlg144::kV, 100).set(dlg144::kN, "-"),
+     {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force an unfinished exponent", Script().set(dlg144::kV, 100).set(dlg144::kN, "1e"),
+     {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force a point", Script().set(dlg144::kV, 100).set(dlg144::kN, "."), {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force NaN", Script().set(dlg144::kV, 100).set(dlg144::kN, "nan"), {"message: 错误！: 输入的轴力N不是数值！"}, false},
+    {"axial force of -999 typed is a compression", Script().set(dlg144::kV, 100).set(dlg144::kN, -999), {}, true},
+    {"blank moment", Script().set(dlg144::kV, 100).blank(dlg144::kM), {"message: 错误！: 输入的弯矩设计值不能小于零！"}, false},
+    {"moment too wide for the file", Script().set(dlg144::kV, 100).set(dlg144::kM, 1234567890),
+     {"message: 错误！: 输入的弯矩设计值太大！"},
      false},
-    {"narrow and low", "set 1017 100\nset 1119 40\nset 1090 40\nset 1057 20\n",
+    {"narrow and low", Script().set(dlg144::kV, 100).set(dlg144::kB, 40).set(dlg144::kH, 40).set(dlg144::kA, 20),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"h too high for the file", "set 1017 100\nset 1090 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"},
+    {"h too high for the file", Script().set(dlg144::kV, 100).set(dlg144::kH, 100000),
+     {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"},
      false},
-    {"C20 only informs", "set 1017 100\npick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+    {"C20 only informs", Script().set(dlg144::kV, 100).pick(dlg144::kConcrete, 1),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
-    {"a of zero", "set 1017 100\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", "set 1017 100\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", "set 1017 100\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", "set 1017 100\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"no legs only asks", "set 1017 100\nset 1059 0\n", {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？"}, true},
-    {"blank legs", "set 1017 100\nset 1059\n", {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false},
-    {"deep beam with 6 mm stirrups", "set 1017 100\nset 1090 900\n",
+    {"a of zero", Script().set(dlg144::kV, 100).set(dlg144::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", Script().set(dlg144::kV, 100).blank(dlg144::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", Script().set(dlg144::kV, 100).set(dlg144::kA, 500), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", Script().set(dlg144::kV, 100).set(dlg144::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
+    {"no legs only asks", Script().set(dlg144::kV, 100).set(dlg144::kLegs, 0),
+     {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？"}, true},
+    {"blank legs", Script().set(dlg144::kV, 100).blank(dlg144::kLegs), {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false},
+    {"deep beam with 6 mm stirrups", Script().set(dlg144::kV, 100).set(dlg144::kH, 900),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false},
-    {"500 stirrups in C25", "set 1017 100\npick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"500 stirrups in C25", Script().set(dlg144::kV, 100).pick(dlg144::kStirrupSteel, 5),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
 
 TEST(AxialShearInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40261\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run =
+        run_in_process("menu 40261\n" + c.fields + Script().button(dlg144::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
   });
 }
 
 TEST(AxialShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
-  ProgramRun run = run_program(
-      "menu 40261\nprint title\nprint size\nprint 1119\nprint 1090\nprint 1035\nprint 1036\nprint 1054\nprint 1007\n"
-      "print 1015\nprint 1017\nprint 1057\nprint 1059\nprint 1109\nprint 1110\nprint state 1089\nprint draw 1003\n"
-      "set 1090 600\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40261)
+                                   .raw("print title")
+                                   .raw("print size")
+                                   .print(dlg144::kB)
+                                   .print(dlg144::kH)
+                                   .print(dlg144::kConcrete)
+                                   .print(dlg144::kStirrupSteel)
+                                   .print(dlg144::kStirrupDiameter)
+                                   .print(dlg144::kN)
+                                   .print(dlg144::kM)
+                                   .print(dlg144::kV)
+                                   .print(dlg144::kA)
+                                   .print(dlg144::kLegs)
+                                   .print(dlg144::kTLabel)
+                                   .print(dlg144::kTNote)
+                                   .state(dlg144::kT)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg144::kH, 600)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("title: ZOQ-118受轴力梁受剪承载力设计\n> print size\nsize: 135\n> print 1119\n1119: 200\n"
                                 "> print 1090\n1090: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n"
                                 "> print 1054\n1054:   6\n> print 1007\n1007: 0.00\n> print 1015\n1015: 0.00\n"
@@ -105,11 +141,25 @@ TEST(AxialShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
 }
 
 TEST(AxialShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
-  ProgramRun run = run_program(
-      "menu 40261\n" BEAM_250_600
-      "set 1007 100\nset 1015 150\nset 1017 200\nbutton 1104\nbutton 1124\nprint 1124\nprint size\nbutton 1105\n"
-      "menu 40261\nprint 1007\nprint 1015\nprint 1017\nprint 1054\nbutton 1105\nmenu 40265\nprint window\n"
-      "close child\n");
+  ProgramRun run = run_program("menu 40261\n" + beam(250, 600, 3, 2, 3, 2)
+                                                    .set(dlg144::kN, 100)
+                                                    .set(dlg144::kM, 150)
+                                                    .set(dlg144::kV, 200)
+                                                    .button(dlg144::kCalculate)
+                                                    .button(dlg::kPaneButton)
+                                                    .print(dlg::kPaneButton)
+                                                    .raw("print size")
+                                                    .button(dlg144::kClose)
+                                                    .menu(40261)
+                                                    .print(dlg144::kN)
+                                                    .print(dlg144::kM)
+                                                    .print(dlg144::kV)
+                                                    .print(dlg144::kStirrupDiameter)
+                                                    .button(dlg144::kClose)
+                                                    .menu(40265)
+                                                    .raw("print window")
+                                                    .raw("close child")
+                                                    .str());
   EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << run.transcript;
   // The values of the calculation come back from the input data file.
   EXPECT_NE(run.transcript.find("1007: 100.00\n> print 1015\n1015: 150.00\n> print 1017\n1017: 200.00\n"

@@ -5,7 +5,9 @@
 
 #include "beams/deep.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -25,7 +27,8 @@ const GoldenCase kCases[] = {
     // [V] = 9 × 11.9 × 300 × 2880 / 60 = 1542.2 kN; Vc = 1.75 / 1.25 × 1.27 × 300 × 2880
     // = 1536192 N > V; 0.5 × 1.78 × 300 × 2880 = 768.96 kN < V.
     {"112-midspan-concentrated", 40036,
-     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n",
+     Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 3000)
+         .set(dlg107::kV, 1200).set(dlg107::kLoadDistance, "1.5"),
      {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.34%",
       "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
       " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
@@ -34,100 +37,126 @@ const GoldenCase kCases[] = {
     // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
     // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
     {"112-support-uniform", 40036,
-     "set 1019 3\nset 1023 3\nset 1043 0.8\nset 1017 1500\nset 1021 4500\nset 1046 0\ncheck 1060 0\npick 1039 2\n"
-     "pick 1035 3\npick 1037 4\n",
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.8").set(dlg107::kM, 1500)
+         .set(dlg107::kV, 4500).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
+         .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, 4),
      {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN",
       "1049: 计算得Ash/s=1.519mm^2/mm", " z=0.6×l0=0.6×  3000.=  1800.mm", " V>0.5×Ftk×b×h0,"}},
     // C60: α1 = 0.98, βc = 0.933; αs = 12000e6 / (0.98 × 27.5 × 400 × 2250²) = 0.220,
     // ξ = 0.252 < ξb = 0.499 stays; hw/b = 2000 / 400 = 5 interpolates:
     // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN.
     {"112-c60-interpolated", 40036,
-     "set 1019 4\nset 1023 2.5\nset 1043 0.4\nset 1017 12000\nset 1021 1000\ncheck 1060 0\npick 1035 9\n"
-     "pick 1037 5\n",
+     Script().set(dlg107::kSpan, 4).set(dlg107::kH, "2.5").set(dlg107::kB, "0.4").set(dlg107::kM, 12000)
+         .set(dlg107::kV, 1000).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 9)
+         .pick(dlg107::kDistributionSteel, 5),
      {"1025: αs= 0.220; ξ= 0.252; αsmax= 0.375; ξb= 0.499", "1028: 梁端剪力满足截面限制条件！[V]=3593.2kN",
       " V≤0.5×Ftk×b×h0,满足"}},
     // αs = 850e6 / (11.9 × 200 × 900²) = 0.441: ξ = 0.656 > ξb = 0.518.
     {"112-section-too-small", 40036,
-     "set 1019 2\nset 1023 1\nset 1043 0.2\nset 1017 850\nset 1021 100\ncheck 1060 0\n",
+     Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.2").set(dlg107::kM, 850)
+         .set(dlg107::kV, 100).check(dlg107::kConcentrated, false),
      {"1025: ξ＞ξb=0.518; 须加大截面", " ξ＞ξb=0.518; 须加大截面", "1026: \n"}},
     // αs = 1200e6 / 1.9278e9 = 0.622: 1 − 2αs has no real root.
     {"112-no-real-root", 40036,
-     "set 1019 2\nset 1023 1\nset 1043 0.2\nset 1017 1200\nset 1021 100\ncheck 1060 0\n",
+     Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.2").set(dlg107::kM, 1200)
+         .set(dlg107::kV, 100).check(dlg107::kConcentrated, false),
      {"1025: ξ＞ξb=0.518; 须加大截面", " αs= 0.622; αsmax= 0.384; ξb= 0.518"}},
     // Support, uniform: λ = 0.25 × 4 / 2.5 = 0.4, ρbm = 0.19 × 0.4 × 11.9 / 360 = 0.251%
     // ≤ ρ = 2500 / (250 × 2000) = 0.5%.
-    {"113-web-crushing", 40215, "set 1019 4\nset 1023 2.5\nset 1043 0.25\nset 1017 2500\ncheck 1060 0\npick 1039 2\n",
+    {"113-web-crushing", 40215,
+     Script().set(dlg107::kSpan, 4).set(dlg107::kH, "2.5").set(dlg107::kB, "0.25").set(dlg107::kM, 2500)
+         .check(dlg107::kConcentrated, false).pick(dlg107::kSection, 2),
      {"1025: ρ≥ρmin,满足最小配筋率要求！", "1026: 为深梁腹板斜压破坏", "1049: \n", "=      445.00kN"}},
     // C40, λ = 1.5 / 3.6 = 0.417, ρbm = 0.19 × 0.417 × 19.1 / 360 = 0.420% > ρ = 0.340%;
     // x = 360 × 3300 / (19.1 × 300) = 207.3 < 0.2 × 3240; z = 0.8667 × (3240 − 324) = 2527.2;
     // Mu = 360 × 3300 × 2527.2 = 3002 kN·m.
     {"113-bending-concentrated", 40215,
-     "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3300\nset 1046 1.5\npick 1035 5\n",
+     Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 3300)
+         .set(dlg107::kLoadDistance, "1.5").pick(dlg107::kConcrete, 5),
      {"1026: 为弯曲破坏", "1028: x=648.mm, 内力臂Z=2527.mm", "1049: Mu=Fy×As×Z=3002.kN·m"}},
     // ρ = 1000 / (300 × 3240) = 0.103% < 0.2%.
-    {"113-below-minimum", 40215, "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 1000\ncheck 1060 0\n",
+    {"113-below-minimum", 40215,
+     Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 1000)
+         .check(dlg107::kConcentrated, false),
      {"1025: ρ<ρmin,不满足最小配筋率要求！", "1026: \n", "1028: \n", "1049: \n"}},
     // C50 with 300 bars: ρ = 1500 / (300 × 1800) = 0.278%, ρmin 0.25%, ρbm = 0.19 × 0.25
     // × 23.1 / 270 = 0.406%; l0 = h: z = 0.6 × 2000 = 1200; Mu = 270 × 1500 × 1200 = 486.
     {"113-short-span", 40215,
-     "set 1019 2\nset 1023 2\nset 1043 0.3\nset 1017 1500\ncheck 1060 0\npick 1035 7\npick 1036 2\n",
+     Script().set(dlg107::kSpan, 2).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 1500)
+         .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 7).pick(dlg107::kSteel, 2),
      {"1028: x=360.mm, 内力臂Z=1200.mm", "1049: Mu=Fy×As×Z=486.kN·m"}},
     // Support, a / h = 1.2: ρbm = 0.19 × 1.2 × 14.3 / 360 = 0.906% > ρ = 4000 / (300 × 1600)
     // = 0.833%; x = 360 × 4000 / (14.3 × 300) = 335.7 > 0.2 × 1600 stays;
     // z = 0.88 × (1600 − 167.8) = 1260.3; Mu = 360 × 4000 × 1260.3 = 1815 kN·m.
     {"113-support-deep-zone", 40215,
-     "set 1019 4\nset 1023 2\nset 1043 0.3\nset 1017 4000\nset 1046 2.4\npick 1039 2\npick 1035 3\n",
+     Script().set(dlg107::kSpan, 4).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 4000)
+         .set(dlg107::kLoadDistance, "2.4").pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3),
      {"1028: x=336.mm, 内力臂Z=1260.mm", "1049: Mu=Fy×As×Z=1815.kN·m"}},
 };
 
 void golden_run(const GoldenCase& c) {
   const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                             "button 1104\nprint 1025\nprint 1026\nprint 1028\nprint 1049\nprint 1050\n";
+                             Script()
+                                 .button(dlg107::kCalculate)
+                                 .print(dlg::kResult)
+                                 .print(dlg::kResult2)
+                                 .print(dlg107::kShearResult)
+                                 .print(dlg::kResult3)
+                                 .print(dlg107::kReport)
+                                 .str();
   expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
 ZOQ_GOLDEN_CASES(Deep, "beams", kCases, golden_run);
 
 // The fields of a read-back case are typed after a complete set of valid fields.
-constexpr const char* kValid =
-    "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n";
+const std::string kValid = Script()
+                               .set(dlg107::kSpan, 6)
+                               .set(dlg107::kH, "3.6")
+                               .set(dlg107::kB, "0.3")
+                               .set(dlg107::kM, 3000)
+                               .set(dlg107::kV, 1200)
+                               .set(dlg107::kLoadDistance, "1.5");
 
 const ReadBackCase kInputCases[] = {
-    {"blank moment", 40036, "set 1017\n", {"message: 错误！: 深受弯构件弯矩设计值不能小于 0 ！"}, false},
-    {"negative steel area", 40215, "set 1017 -5\n", {"message: 错误！: 深受弯构件纵筋截面积不能小于 0 ！"}, false},
-    {"blank shear", 40036, "set 1021\n", {"message: 错误！: 深受弯构件剪力设计值不能小于 0 ！"}, false},
-    {"zero moment and shear", 40036, "set 1017 0\nset 1021 0\n", {}, true},
-    {"moment too wide for the file", 40036, "set 1017 1000000\n", {"message: 错误！: 深受弯构件弯矩设计值太大 ！"}, false},
-    {"steel area too wide for the file", 40215, "set 1017 999999.99\n",
+    {"blank moment", 40036, Script().blank(dlg107::kM), {"message: 错误！: 深受弯构件弯矩设计值不能小于 0 ！"}, false},
+    {"negative steel area", 40215, Script().set(dlg107::kM, -5), {"message: 错误！: 深受弯构件纵筋截面积不能小于 0 ！"}, false},
+    {"blank shear", 40036, Script().blank(dlg107::kV), {"message: 错误！: 深受弯构件剪力设计值不能小于 0 ！"}, false},
+    {"zero moment and shear", 40036, Script().set(dlg107::kM, 0).set(dlg107::kV, 0), {}, true},
+    {"moment too wide for the file", 40036, Script().set(dlg107::kM, 1000000), {"message: 错误！: 深受弯构件弯矩设计值太大 ！"}, false},
+    {"steel area too wide for the file", 40215, Script().set(dlg107::kM, "999999.99"),
      {"message: 错误！: 深受弯构件纵筋截面积太大 ！"}, false},
-    {"width too wide for the file", 40036, "set 1043 1000000\n", {"message: 错误！: 深受弯构件截面宽太大 ！"}, false},
-    {"zero span", 40036, "set 1019 0\n", {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
-    {"zero height", 40036, "set 1023 0\n",
+    {"width too wide for the file", 40036, Script().set(dlg107::kB, 1000000), {"message: 错误！: 深受弯构件截面宽太大 ！"}, false},
+    {"zero span", 40036, Script().set(dlg107::kSpan, 0), {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
+    {"zero height", 40036, Script().set(dlg107::kH, 0),
      {"message: 错误！: 深受弯构件截面高不能是 0 ！", "message: 错误！: GL/HB.GT.2.0的深受弯构件暂不能计算 ！"}, false},
-    {"blank height", 40036, "set 1023\n", {"message: 错误！: 深受弯构件截面高不能是 0 ！"}, false,
+    {"blank height", 40036, Script().blank(dlg107::kH), {"message: 错误！: 深受弯构件截面高不能是 0 ！"}, false,
      {"GL/HB.GT.2.0"}},
-    {"span twice the height", 40036, "set 1019 7.2\n", {}, true},
-    {"span beyond twice the height", 40036, "set 1019 7.24\n",
+    {"span twice the height", 40036, Script().set(dlg107::kSpan, "7.2"), {}, true},
+    {"span beyond twice the height", 40036, Script().set(dlg107::kSpan, "7.24"),
      {"message: 错误！: GL/HB.GT.2.0的深受弯构件暂不能计算 ！"}, false},
-    {"zero width", 40215, "set 1043 0\n", {"message: 错误！: 深受弯构件截面宽不能是 0 ！"}, false},
-    {"concentrated load at the support", 40036, "set 1046 0\n",
+    {"zero width", 40215, Script().set(dlg107::kB, 0), {"message: 错误！: 深受弯构件截面宽不能是 0 ！"}, false},
+    {"concentrated load at the support", 40036, Script().set(dlg107::kLoadDistance, 0),
      {"message: 错误！: 深受弯构件集中荷载到支座距离不能是 0 ！"}, false},
-    {"uniform load with a of zero", 40036, "set 1046 0\ncheck 1060 0\n", {}, true},
-    {"uniform load with a blank distance", 40036, "set 1046\ncheck 1060 0\n",
+    {"uniform load with a of zero", 40036, Script().set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false),
+     {}, true},
+    {"uniform load with a blank distance", 40036,
+     Script().blank(dlg107::kLoadDistance).check(dlg107::kConcentrated, false),
      {"message: 错误！: 深受弯构件集中荷载到支座距离不能小于 0 ！"}, false},
-    {"C20 only informs", 40036, "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+    {"C20 only informs", 40036, Script().pick(dlg107::kConcrete, 1), {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
-    {"600 longitudinal bars", 40215, "pick 1036 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
-    {"600 distribution bars", 40036, "pick 1037 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
-    {"500 bars of both kinds in C25", 40036, "pick 1036 5\npick 1037 5\n",
+    {"600 longitudinal bars", 40215, Script().pick(dlg107::kSteel, 6), {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"600 distribution bars", 40036, Script().pick(dlg107::kDistributionSteel, 6),
+     {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"500 bars of both kinds in C25", 40036, Script().pick(dlg107::kSteel, 5).pick(dlg107::kDistributionSteel, 5),
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
 
 TEST(DeepInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +
+                                          Script().button(dlg107::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, files_of(c.menu).input);
   });
 }
@@ -140,7 +169,9 @@ TEST(DeepInput, CheckLeavesTheHiddenDistributionBarsAlone) {
     std::string file = std::string(grades) +
                        ",0,0,     0.00,     4.00,     2.50,     0.25,  2500.00,     0.00\n"
                        " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件\n CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s\n";
-    ProgramRun run = run_with_files("menu 40215\nprint 1037\nbutton 1104\nprint 1025\n", {{"zoq-0113.TXT", file}});
+    ProgramRun run = run_with_files(
+        Script().menu(40215).print(dlg107::kDistributionSteel).button(dlg107::kCalculate).print(dlg::kResult),
+        {{"zoq-0113.TXT", file}});
     EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("1025: ρ≥ρmin,满足最小配筋率要求！"), std::string::npos) << run.transcript;
     std::vector<std::string> lines = read_lines(run.file("zoq-0113.TXT"));
@@ -173,9 +204,20 @@ TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
 }
 
 TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {
-  ProgramRun run = run_program(
-      "menu 40036\nprint 1035\nprint 1036\nprint 1037\nprint 1039\nprint 1060\nprint 1017\nprint 1019\n"
-      "print draw 1003\nset 1023 3\nprint 1025\nprint size\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40036)
+                                   .print(dlg107::kConcrete)
+                                   .print(dlg107::kSteel)
+                                   .print(dlg107::kDistributionSteel)
+                                   .print(dlg107::kSection)
+                                   .print(dlg107::kConcentrated)
+                                   .print(dlg107::kM)
+                                   .print(dlg107::kSpan)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg107::kH, 3)
+                                   .print(dlg::kResult)
+                                   .raw("print size")
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1035: C25\n> print 1036\n1036: 400\n> print 1037\n1037: 300\n> print 1039\n"
                                 "1039: 跨中\n> print 1060\n1060: 1\n> print 1017\n1017: 0.00\n> print 1019\n1019: 0.00\n"
                                 "> print draw 1003\ndraw 1003: 0 items\n"),
@@ -192,10 +234,21 @@ TEST(DeepDialog, FillsFromTheInputDataFile) {
   const std::string file =
       "60,500,335,0,1,     0.00,     4.00,     2.50,     0.40, 12000.00,  1000.00\n"
       " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件\n CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V\n";
-  ProgramRun run = run_with_files(
-      "menu 40036\nprint 1035\nprint 1036\nprint 1037\nprint 1039\nprint 1060\nprint 1017\nprint 1019\nprint 1021\n"
-      "print 1023\nprint 1043\nprint 1046\nprint draw 1003\n",
-      {{"zoq-0112.TXT", file}});
+  ProgramRun run = run_with_files(Script()
+                                      .menu(40036)
+                                      .print(dlg107::kConcrete)
+                                      .print(dlg107::kSteel)
+                                      .print(dlg107::kDistributionSteel)
+                                      .print(dlg107::kSection)
+                                      .print(dlg107::kConcentrated)
+                                      .print(dlg107::kM)
+                                      .print(dlg107::kSpan)
+                                      .print(dlg107::kV)
+                                      .print(dlg107::kH)
+                                      .print(dlg107::kB)
+                                      .print(dlg107::kLoadDistance)
+                                      .draw(dlg::kPreview),
+                                  {{"zoq-0112.TXT", file}});
   EXPECT_NE(run.transcript.find("1035: C60\n> print 1036\n1036: 500\n> print 1037\n1037: 335\n> print 1039\n"
                                 "1039: 支座\n> print 1060\n1060: 0\n> print 1017\n1017: 12000.00\n> print 1019\n"
                                 "1019: 4.00\n> print 1021\n1021: 1000.00\n> print 1023\n1023: 2.50\n> print 1043\n"
@@ -204,8 +257,9 @@ TEST(DeepDialog, FillsFromTheInputDataFile) {
       << run.transcript;
 
   // A file that cannot be read is taken as missing: the defaults.
-  ProgramRun bad = run_with_files("menu 40036\nprint 1035\nprint 1060\nprint draw 1003\n",
-                                  {{"zoq-0112.TXT", "********************\n"}});
+  ProgramRun bad =
+      run_with_files(Script().menu(40036).print(dlg107::kConcrete).print(dlg107::kConcentrated).draw(dlg::kPreview),
+                     {{"zoq-0112.TXT", "********************\n"}});
   EXPECT_NE(bad.transcript.find("1035: C25\n> print 1060\n1060: 1\n> print draw 1003\ndraw 1003: 0 items\n"),
             std::string::npos)
       << bad.transcript;
@@ -213,9 +267,25 @@ TEST(DeepDialog, FillsFromTheInputDataFile) {
 
 TEST(DeepDialog, FromTheMenuThroughCalculateToTheViewItem) {
   ProgramRun run = run_program(std::string("menu 40036\n") + kValid +
-                               "button 1104\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu 40037\n"
-                               "print window\nclose child\nmenu 40215\nprint title\nprint 1005\nprint 1008\nprint 1020\n"
-                               "print state 1021\nprint state 1037\nbutton 1105\nmenu 40216\n");
+                               Script()
+                                   .button(dlg107::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .raw("print size")
+                                   .button(dlg107::kClose)
+                                   .menu(40037)
+                                   .raw("print window")
+                                   .raw("close child")
+                                   .menu(40215)
+                                   .raw("print title")
+                                   .print(dlg107::kMLabel)
+                                   .print(dlg107::kVLabel)
+                                   .print(dlg107::kDistributionLabel)
+                                   .state(dlg107::kV)
+                                   .state(dlg107::kDistributionSteel)
+                                   .button(dlg107::kClose)
+                                   .menu(40216)
+                                   .str());
   EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 330"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：深受弯构件的设计.out\n|  L0=   6000.0; b=    300.0;"),
             std::string::npos)

@@ -7,7 +7,9 @@
 
 #include "book/book_fixture.h"
 #include "book/fig_support.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 #include "text/units.h"
 
@@ -26,21 +28,26 @@ const GoldenCase kCases[] = {
     {"117-defaults", "",
      {"1025: Ac1=   40000.0mm^2,Vu= 145.24kN", "预制键槽根部截面面积：    25800mm^2",
       "后浇键槽根部截面面积：    45568mm^2", "较小值：Ak=    25800.mm^2"}},
-    {"117-seismic", "check 1069 1\n", {"1025: Ac1=   40000.0mm^2,Vu= 107.97kN", "Vu=0.04Fc×Ac1+0.06Fc×Ak"}},
-    {"117-full-width-keys", "set 1059 400\n",
+    {"117-seismic", Script().check(dlg142::kSeismic, true),
+     {"1025: Ac1=   40000.0mm^2,Vu= 107.97kN", "Vu=0.04Fc×Ac1+0.06Fc×Ak"}},
+    {"117-full-width-keys", Script().set(dlg142::kB1, 400),
      {"1025: Ac1=   40000.0mm^2,Vu= 217.05kN", "预制键槽根部截面面积：    68800mm^2",
       "后浇键槽根部截面面积：   102400mm^2"}},
     // A layer 700 × 200 mm: Ac1 of 140000 mm² fits the result line.
-    {"117-b700-layer", "set 1120 700\nset 1042 500\nset 1057 200\npick 1035 5\npick 1036 4\n",
+    {"117-b700-layer",
+     Script().set(dlg142::kB, 700).set(dlg142::kH1, 500).set(dlg142::kH2, 200).pick(dlg142::kConcrete, 5)
+         .pick(dlg142::kSteel, 4),
      {"1025: Ac1=  140000.0mm^2,Vu= 361.21kN", "Ac1=b×h2=  140000.mm^2"}},
     // Keys without a sloping rim, a + e = 2d: both root areas are 30000 mm²; h1 is just
     // a + 4c + 2d + e.
-    {"117-equal-key-areas", "set 1089 0\nset 1090 150\n",
+    {"117-equal-key-areas", Script().set(dlg142::kC, 0).set(dlg142::kE, 150),
      {"预制键槽根部截面面积：    30000mm^2", "后浇键槽根部截面面积：    30000mm^2", "较小值：Ak=    30000.mm^2"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  expect_golden_run(run_program("menu 40263\n" + c.fields + "button 1104\nprint 1025\nprint 1028\n"), "beams", c, kFiles);
+  expect_golden_run(run_program("menu 40263\n" + c.fields +
+                                Script().button(dlg142::kCalculate).print(dlg::kResult).print(dlg142::kReport).str()),
+                    "beams", c, kFiles);
 }
 
 ZOQ_GOLDEN_CASES(EndJoint, "beams", kCases, golden_run);
@@ -49,40 +56,42 @@ ZOQ_GOLDEN_CASES(EndJoint, "beams", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
     // The area of the bars was only warned about: the calculation ran without them.
-    {"no bars across the joint", "set 1007 0\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
-    {"blank area", "set 1007\n", {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
-    {"area too wide for the file", "set 1007 12345678\n", {"message: 严重错误!: 输入的纵筋截面积太大！"}, false},
-    {"narrow beam", "set 1120 49\nset 1059 20\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
-    {"b too wide for the file", "set 1120 1000000\n", {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
-    {"no precast part", "set 1042 0\n",
+    {"no bars across the joint", Script().set(dlg142::kAsd, 0), {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
+    {"blank area", Script().blank(dlg142::kAsd), {"message: 严重错误!: 输入的纵筋截面积应大于零！"}, false},
+    {"area too wide for the file", Script().set(dlg142::kAsd, 12345678), {"message: 严重错误!: 输入的纵筋截面积太大！"}, false},
+    {"narrow beam", Script().set(dlg142::kB, 49).set(dlg142::kB1, 20), {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"b too wide for the file", Script().set(dlg142::kB, 1000000), {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
+    {"no precast part", Script().set(dlg142::kH1, 0),
      {"message: 错误！: 预制高度不能是 0 ！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
-    {"blank h1", "set 1042\n", {"message: 错误！: 预制高度不能小于 0 ！"}, false},
-    {"no cast-in-place layer", "set 1057 0\n", {"message: 错误！: 现浇高度不能是 0 ！"}, false},
-    {"blank h2", "set 1057\n", {"message: 错误！: 现浇高度不能小于 0 ！"}, false},
-    {"h2 too wide for the file", "set 1057 1000000\n", {"message: 错误！: 输入的 h2 不能大于允许值 999999 mm！"}, false},
+    {"blank h1", Script().blank(dlg142::kH1), {"message: 错误！: 预制高度不能小于 0 ！"}, false},
+    {"no cast-in-place layer", Script().set(dlg142::kH2, 0), {"message: 错误！: 现浇高度不能是 0 ！"}, false},
+    {"blank h2", Script().blank(dlg142::kH2), {"message: 错误！: 现浇高度不能小于 0 ！"}, false},
+    {"h2 too wide for the file", Script().set(dlg142::kH2, 1000000),
+     {"message: 错误！: 输入的 h2 不能大于允许值 999999 mm！"}, false},
     // b - 2c - 100 = 272 with b 400, c 14.
-    {"keys just narrow enough", "set 1059 272\n", {}, true},
-    {"keys too wide for their rims", "set 1059 273\n", {"message: 错误！: b1不能大于b-2c-100 mm ！"}, false},
-    {"keys over the whole width", "set 1059 400\n", {}, true},
-    {"keys wider than the beam", "set 1059 401\n", {"message: 错误！: b1不能大于b ！"}, false},
-    {"blank b1", "set 1059\n", {"message: 错误！: b1不能小于 0 ！"}, false},
-    {"blank c", "set 1089\n", {"message: 错误！: 宽度c不能小于 0 ！"}, false},
-    {"a of zero", "set 1086 0\n", {"message: 错误！: 高度a不能是 0 ！"}, false},
-    {"blank a", "set 1086\n", {"message: 错误！: 高度a不能小于 0 ！"}, false},
-    {"d of zero", "set 1119 0\n", {"message: 错误！: 高度d不能是 0 ！"}, false},
-    {"blank d", "set 1119\n", {"message: 错误！: 高度d不能小于 0 ！"}, false},
-    {"e of zero", "set 1090 0\n", {"message: 错误！: 高度e不能是 0 ！"}, false},
-    {"blank e", "set 1090\n", {"message: 错误！: 高度e不能小于 0 ！"}, false},
-    {"a too wide for the file", "set 1086 1000000\n",
+    {"keys just narrow enough", Script().set(dlg142::kB1, 272), {}, true},
+    {"keys too wide for their rims", Script().set(dlg142::kB1, 273), {"message: 错误！: b1不能大于b-2c-100 mm ！"}, false},
+    {"keys over the whole width", Script().set(dlg142::kB1, 400), {}, true},
+    {"keys wider than the beam", Script().set(dlg142::kB1, 401), {"message: 错误！: b1不能大于b ！"}, false},
+    {"blank b1", Script().blank(dlg142::kB1), {"message: 错误！: b1不能小于 0 ！"}, false},
+    {"blank c", Script().blank(dlg142::kC), {"message: 错误！: 宽度c不能小于 0 ！"}, false},
+    {"a of zero", Script().set(dlg142::kA, 0), {"message: 错误！: 高度a不能是 0 ！"}, false},
+    {"blank a", Script().blank(dlg142::kA), {"message: 错误！: 高度a不能小于 0 ！"}, false},
+    {"d of zero", Script().set(dlg142::kD, 0), {"message: 错误！: 高度d不能是 0 ！"}, false},
+    {"blank d", Script().blank(dlg142::kD), {"message: 错误！: 高度d不能小于 0 ！"}, false},
+    {"e of zero", Script().set(dlg142::kE, 0), {"message: 错误！: 高度e不能是 0 ！"}, false},
+    {"blank e", Script().blank(dlg142::kE), {"message: 错误！: 高度e不能小于 0 ！"}, false},
+    {"a too wide for the file", Script().set(dlg142::kA, 1000000),
      {"message: 错误！: 输入的 a 不能大于允许值 999999 mm！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
     // a + 4c + 2d + e = 386.
-    {"precast part just high enough", "set 1042 386\n", {}, true},
-    {"keys do not fit the precast part", "set 1042 385\n", {"message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+    {"precast part just high enough", Script().set(dlg142::kH1, 386), {}, true},
+    {"keys do not fit the precast part", Script().set(dlg142::kH1, 385), {"message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
 };
 
 TEST(EndJointInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40263\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run =
+        run_in_process("menu 40263\n" + c.fields + Script().button(dlg142::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
   });
@@ -91,12 +100,40 @@ TEST(EndJointInput, ChecksOfTheReadBack) {
 // ------------------------------------------------------------------ dialog
 
 TEST(EndJointDialog, DefaultsThenTheInputDataFile) {
-  ProgramRun run = run_program(
-      "menu 40263\nprint title\nprint size\nprint 1120\nprint 1042\nprint 1057\nprint 1059\nprint 1086\nprint 1089\n"
-      "print 1119\nprint 1090\nprint 1035\nprint 1036\nprint 1007\nprint 1069\nprint draw 1003\n"
-      "set 1120 500\nset 1057 200\npick 1035 4\npick 1036 5\nset 1007 628.3\ncheck 1069 1\nbutton 1104\nprint 1025\n"
-      "button 1105\nmenu 40263\nprint 1120\nprint 1057\nprint 1035\nprint 1036\nprint 1007\nprint 1069\n"
-      "print draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40263)
+                                   .raw("print title")
+                                   .raw("print size")
+                                   .print(dlg142::kB)
+                                   .print(dlg142::kH1)
+                                   .print(dlg142::kH2)
+                                   .print(dlg142::kB1)
+                                   .print(dlg142::kA)
+                                   .print(dlg142::kC)
+                                   .print(dlg142::kD)
+                                   .print(dlg142::kE)
+                                   .print(dlg142::kConcrete)
+                                   .print(dlg142::kSteel)
+                                   .print(dlg142::kAsd)
+                                   .print(dlg142::kSeismic)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg142::kB, 500)
+                                   .set(dlg142::kH2, 200)
+                                   .pick(dlg142::kConcrete, 4)
+                                   .pick(dlg142::kSteel, 5)
+                                   .set(dlg142::kAsd, "628.3")
+                                   .check(dlg142::kSeismic, true)
+                                   .button(dlg142::kCalculate)
+                                   .print(dlg::kResult)
+                                   .button(dlg142::kClose)
+                                   .menu(40263)
+                                   .print(dlg142::kB)
+                                   .print(dlg142::kH2)
+                                   .print(dlg142::kConcrete)
+                                   .print(dlg142::kSteel)
+                                   .print(dlg142::kAsd)
+                                   .print(dlg142::kSeismic)
+                                   .draw(dlg::kPreview));
   // Defaults, and no preview until a field changes.
   EXPECT_TRUE(has(run.transcript,
                   "title: ZOQ-117叠合梁端竖向接缝的受剪承载力复核\n> print size\nsize: 165\n> print 1120\n1120: 400\n"
@@ -115,7 +152,13 @@ TEST(EndJointDialog, DefaultsThenTheInputDataFile) {
 }
 
 TEST(EndJointDialog, PreviewFollowsTheFields) {
-  ProgramRun run = run_program("menu 40263\nbutton 1124\nset 1007 500\nprint size\nprint 1124\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40263)
+                                   .button(dlg::kPaneButton)
+                                   .set(dlg142::kAsd, 500)
+                                   .raw("print size")
+                                   .print(dlg::kPaneButton)
+                                   .draw(dlg::kPreview));
   // The pane closes, the section and both keys of the defaults are drawn.
   EXPECT_TRUE(has(run.transcript, "size: 165\n> print 1124\n1124: 打开简报\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "draw 1003: 87 items\n"
@@ -130,9 +173,18 @@ TEST(EndJointDialog, PreviewFollowsTheFields) {
 }
 
 TEST(EndJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
-  ProgramRun run = run_program(
-      "menu 40264\nmenu 40263\nbutton 1104\nbutton 1124\nprint 1124\nprint 1028\nbutton 1105\nmenu 40264\n"
-      "print window\nclose child\nprint dialog\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40264)
+                                   .menu(40263)
+                                   .button(dlg142::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .print(dlg142::kReport)
+                                   .button(dlg142::kClose)
+                                   .menu(40264)
+                                   .raw("print window")
+                                   .raw("close child")
+                                   .raw("print dialog"));
   EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：叠合梁端剪切复核.OUT！\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1124: 关闭简报\n> print 1028\n1028:  叠合梁端剪切复核.out; b=  400; h=  500mm;"))

@@ -7,7 +7,9 @@
 #include "beams/endshear.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 #include "text/units.h"
 
@@ -25,28 +27,33 @@ const GoldenCase kCases[] = {
     // × 520 / 0.75 + 400 × 764.6 × 520 / 0.75 = 739.0 kN·m, M^r = 421.5 kN·m;
     // Vb = 1.1 × 1160.5 / 6 + 100 = 312.8 kN ≤ [V] = 0.2 × 14.3 × 250 × 560 / 0.85.
     {"115-frame-slab",
-     "set 1086 250\nset 1089 600\npick 1035 3\npick 1036 4\npick 1039 4\npick 1040 3\npick 1052 3\n"
-     "pick 1054 10\npick 1070 12\nset 1017 1520\nset 1015 1900\nset 1059 6000\nset 1019 100\n",
+     Script().set(dlg117::kB, 250).set(dlg117::kH, 600).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4)
+         .pick(dlg117::kSlabSteel, 4).pick(dlg117::kTopDiameter, 3).pick(dlg117::kBottomDiameter, 3)
+         .pick(dlg117::kTopSpacing, 10).pick(dlg117::kBottomSpacing, 12).set(dlg117::kAs, 1520)
+         .set(dlg117::kAsp, 1900).set(dlg117::kSpan, 6000).set(dlg117::kGravityShear, 100),
      {"1025: 剪力Vb=312.8满足截面限制条件！Vsize=471.1kN", "1026: V＞Vc=98.9kN;箍筋φ10;肢数=2;s=100.;ρsv=0.628%",
       "有效宽度楼板内上、下钢筋截面积=  402.4,  362.2", "MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=    739.0",
       "MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=    421.5", "Asv/s=    1.202"}},
     // A coupling beam with ln/h = 2.25: [V] with 0.15, Vc with 0.38, Asv/s with 0.9 fyv;
     // grade 2 at b = 300: two legs of 8 mm; s = 100.6 / 1.594 = 63 mm.
     {"115-coupling-beam",
-     "set 1086 300\nset 1089 800\npick 1035 3\npick 1036 4\nset 1119 0\npick 1053 2\ncheck 1103 1\n"
-     "set 1017 942\nset 1015 942\nset 1059 1800\nset 1019 50\n",
+     Script().set(dlg117::kB, 300).set(dlg117::kH, 800).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4)
+         .set(dlg117::kSlab, 0).pick(dlg117::kDetailGrade, 2).check(dlg117::kCouplingBeam, true)
+         .set(dlg117::kAs, 942).set(dlg117::kAsp, 942).set(dlg117::kSpan, 1800).set(dlg117::kGravityShear, 50),
      {"1025: 剪力Vb=492.1满足截面限制条件！Vsize=575.4kN", "1026: V＞Vc=145.8kN;箍筋φ 8;肢数=2;s=63.;ρsv=0.531%",
       " 梁跨高比 ln/hb=   1800/ 800=  2.25", "Asv/s=    1.594"}},
     // The same beam 250 wide: [V] = 0.15 × 14.3 × 250 × 760 / 0.85 = 479.5 kN < Vb.
     {"115-section-too-small",
-     "set 1086 250\nset 1089 800\npick 1035 3\npick 1036 4\nset 1119 0\npick 1053 2\ncheck 1103 1\n"
-     "set 1017 942\nset 1015 942\nset 1059 1800\nset 1019 50\n",
+     Script().set(dlg117::kB, 250).set(dlg117::kH, 800).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4)
+         .set(dlg117::kSlab, 0).pick(dlg117::kDetailGrade, 2).check(dlg117::kCouplingBeam, true)
+         .set(dlg117::kAs, 942).set(dlg117::kAsp, 942).set(dlg117::kSpan, 1800).set(dlg117::kGravityShear, 50),
      {"1025: 剪力Vb=492.1不满足截面限制条件！Vsize=479.5kN", "1026: \n"}},
     // No top bars, no slab: M^l = 0, M^r = 400 × 600 × 760 / 0.75 = 243.2 kN·m,
     // Vb = 53.4 kN below Vc = 0.42 × 1.43 × 400 × 760 / 0.85 = 214.8 kN.
     {"115-detailing",
-     "set 1086 400\nset 1089 800\nset 1057 0\nset 1015 0\nset 1119 0\npick 1035 3\npick 1036 4\n"
-     "set 1017 600\nset 1059 8000\nset 1019 20\n",
+     Script().set(dlg117::kB, 400).set(dlg117::kH, 800).set(dlg117::kAp, 0).set(dlg117::kAsp, 0)
+         .set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4).set(dlg117::kAs, 600)
+         .set(dlg117::kSpan, 8000).set(dlg117::kGravityShear, 20),
      {"1025: 剪力Vb=53.4满足截面限制条件！Vsize=1022.9kN", "1026: V＜Vc=0.42Ft×b×h0/0.85=214.8kN,按构造配箍",
       " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=      0.0kN·m"}},
     // C80 (βc 0.80, α1 0.94), a' > a, slab on one side (6 t = 600 mm) with 6.5@150 and
@@ -54,16 +61,21 @@ const GoldenCase kCases[] = {
     // legs of 8 mm at b = 900, s capped at 100 gives 0.279% < 0.28 × 2.22 / 210 = 0.296%,
     // so s = 251.5 / (900 × 0.00296) = 94 mm.
     {"115-one-side-slab-c80",
-     "set 1086 900\nset 1089 500\nset 1057 60\npick 1035 13\npick 1036 4\npick 1037 1\npick 1039 2\n"
-     "pick 1040 2\npick 1052 4\npick 1054 7\npick 1070 12\nset 1119 100\ncheck 1060 1\npick 1053 2\n"
-     "set 1017 1500\nset 1015 1500\nset 1059 1200\nset 1019 50\n",
+     Script().set(dlg117::kB, 900).set(dlg117::kH, 500).set(dlg117::kAp, 60).pick(dlg117::kConcrete, 13)
+         .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 1).pick(dlg117::kSlabSteel, 2)
+         .pick(dlg117::kTopDiameter, 2).pick(dlg117::kBottomDiameter, 4).pick(dlg117::kTopSpacing, 7)
+         .pick(dlg117::kBottomSpacing, 12).set(dlg117::kSlab, 100).check(dlg117::kOneSidedSlab, true)
+         .pick(dlg117::kDetailGrade, 2).set(dlg117::kAs, 1500).set(dlg117::kAsp, 1500).set(dlg117::kSpan, 1200)
+         .set(dlg117::kGravityShear, 50),
      {"1025: 剪力Vb=690.7满足截面限制条件！Vsize=2006.8kN", "1026: V＞Vc=434.4kN;箍筋φ 8;肢数=5;s=94.;ρsv=0.296%",
       " 楼板内上、下钢筋直径=6.5,10; 间距=150,200", "  132.8,  235.5", " ρsv ＜ ρsvmin, 以下减小箍筋间距。",
       " h0=  460.0; h0\"=  440.0 mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  const std::string script = "menu 40095\n" + c.fields + "button 1113\nprint 1025\nprint 1026\nprint 1028\n";
+  const std::string script =
+      "menu 40095\n" + c.fields +
+      Script().button(dlg117::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg117::kReport).str();
   expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
@@ -72,53 +84,82 @@ ZOQ_GOLDEN_CASES(EndShear, "beams", kCases, golden_run);
 // The fields of a read-back case are typed after a valid base: As 1000, VGb 50, no top
 // bars and a' 0.
 const ReadBackCase kInputCases[] = {
-    {"zero span", "set 1059 0\n", {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
-    {"span too wide for the file", "set 1059 12345678\n", {"message: 错误！: 输入的净跨不能大于允许值 9999999 mm！"}, false},
-    {"no bottom bars", "set 1017 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
-    {"bottom bars too wide for the file", "set 1017 1000000\n", {"message: 严重错误!: 输入的纵筋截面积值太大！"}, false},
-    {"blank top bars", "set 1015\n", {"message: 严重错误!: 输入的纵筋截面积值不能小于零！"}, false},
-    {"zero gravity shear", "set 1019 0\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
-    {"gravity shear not a number", "set 1019 nan\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
-    {"gravity shear too wide for the file", "set 1019 100000\n", {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
-    {"narrow and low", "set 1086 40\nset 1089 40\nset 1042 20\n",
+    {"zero span", Script().set(dlg117::kSpan, 0), {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
+    {"span too wide for the file", Script().set(dlg117::kSpan, 12345678),
+     {"message: 错误！: 输入的净跨不能大于允许值 9999999 mm！"}, false},
+    {"no bottom bars", Script().set(dlg117::kAs, 0), {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
+    {"bottom bars too wide for the file", Script().set(dlg117::kAs, 1000000), {"message: 严重错误!: 输入的纵筋截面积值太大！"}, false},
+    {"blank top bars", Script().blank(dlg117::kAsp), {"message: 严重错误!: 输入的纵筋截面积值不能小于零！"}, false},
+    {"zero gravity shear", Script().set(dlg117::kGravityShear, 0), {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
+    {"gravity shear not a number", Script().set(dlg117::kGravityShear, "nan"),
+     {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
+    {"gravity shear too wide for the file", Script().set(dlg117::kGravityShear, 100000),
+     {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
+    {"narrow and low", Script().set(dlg117::kB, 40).set(dlg117::kH, 40).set(dlg117::kA, 20),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"b too wide for the file", "set 1086 100000\n", {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
-    {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"C20 with grade 500 everywhere", "pick 1035 1\npick 1036 5\npick 1037 5\npick 1039 5\n",
+    {"b too wide for the file", Script().set(dlg117::kB, 100000), {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
+    {"C20 only informs", Script().pick(dlg117::kConcrete, 1), {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C20 with grade 500 everywhere",
+     Script().pick(dlg117::kConcrete, 1).pick(dlg117::kSteel, 5).pick(dlg117::kStirrupSteel, 5)
+         .pick(dlg117::kSlabSteel, 5),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！",
       "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！",
       "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
-    {"500 bars in C25", "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-    {"600 bars in C30 pass", "pick 1035 3\npick 1036 6\n", {}, true},
-    {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", "set 1042 500\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", "set 1042 600\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"top bars with a' of zero", "set 1015 500\n", {"message: 错误！: A's＞0，a's不能等于0！"}, false},
-    {"a' without top bars", "set 1057 40\n", {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
-    {"blank a' with top bars", "set 1015 500\nset 1057\n", {"message: 错误！: A's＞0，a's不能小于0！"}, false},
-    {"bar layers meeting", "set 1015 500\nset 1042 250\nset 1057 250\n", {"message: 错误！: h必须大于 a+a' ！"}, false},
+    {"500 bars in C25", Script().pick(dlg117::kSteel, 5), {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"600 bars in C30 pass", Script().pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 6), {}, true},
+    {"a of zero", Script().set(dlg117::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", Script().blank(dlg117::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", Script().set(dlg117::kA, 500), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", Script().set(dlg117::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
+    {"top bars with a' of zero", Script().set(dlg117::kAsp, 500), {"message: 错误！: A's＞0，a's不能等于0！"}, false},
+    {"a' without top bars", Script().set(dlg117::kAp, 40), {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
+    {"blank a' with top bars", Script().set(dlg117::kAsp, 500).blank(dlg117::kAp),
+     {"message: 错误！: A's＞0，a's不能小于0！"}, false},
+    {"bar layers meeting", Script().set(dlg117::kAsp, 500).set(dlg117::kA, 250).set(dlg117::kAp, 250),
+     {"message: 错误！: h必须大于 a+a' ！"}, false},
     // a + a' is added without overflow: the largest a' is refused, not undefined.
-    {"a' of 2147483647", "set 1015 500\nset 1057 2147483647\n", {"message: 错误！: h必须大于 a+a' ！"}, false},
-    {"blank slab thickness", "set 1119\n", {"message: 错误！: 输入的板厚不能小于 0 ！"}, false},
-    {"slab too thick for the file", "set 1119 100000\n", {"message: 错误！: 输入的板厚不能大于允许值 99999 mm！"}, false},
+    {"a' of 2147483647", Script().set(dlg117::kAsp, 500).set(dlg117::kAp, 2147483647),
+     {"message: 错误！: h必须大于 a+a' ！"}, false},
+    {"blank slab thickness", Script().blank(dlg117::kSlab), {"message: 错误！: 输入的板厚不能小于 0 ！"}, false},
+    {"slab too thick for the file", Script().set(dlg117::kSlab, 100000),
+     {"message: 错误！: 输入的板厚不能大于允许值 99999 mm！"}, false},
 };
 
 TEST(EndShearInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu 40095\nset 1017 1000\nset 1019 50\nset 1057 0\n" + c.fields + "button 1113\nprint 1025\n");
+    const ProgramRun run = run_in_process(
+        Script().menu(40095).set(dlg117::kAs, 1000).set(dlg117::kGravityShear, 50).set(dlg117::kAp, 0).str() +
+        c.fields + Script().button(dlg117::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
   });
 }
 
 TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
-  ProgramRun run = run_program(
-      "menu 40095\nprint 1086\nprint 1089\nprint 1042\nprint 1057\nprint 1059\nprint 1119\nprint 1035\nprint 1036\n"
-      "print 1037\nprint 1039\nprint 1040\nprint 1052\nprint 1054\nprint 1070\nprint 1053\nprint 1060\nprint 1103\n"
-      "print draw 1003\nset 1086 300\nprint 1025\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40095)
+                                   .print(dlg117::kB)
+                                   .print(dlg117::kH)
+                                   .print(dlg117::kA)
+                                   .print(dlg117::kAp)
+                                   .print(dlg117::kSpan)
+                                   .print(dlg117::kSlab)
+                                   .print(dlg117::kConcrete)
+                                   .print(dlg117::kSteel)
+                                   .print(dlg117::kStirrupSteel)
+                                   .print(dlg117::kSlabSteel)
+                                   .print(dlg117::kTopDiameter)
+                                   .print(dlg117::kBottomDiameter)
+                                   .print(dlg117::kTopSpacing)
+                                   .print(dlg117::kBottomSpacing)
+                                   .print(dlg117::kDetailGrade)
+                                   .print(dlg117::kOneSidedSlab)
+                                   .print(dlg117::kCouplingBeam)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg117::kB, 300)
+                                   .print(dlg::kResult)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1042\n1042: 40\n> print 1057\n1057: 40\n"
                                 "> print 1059\n1059: 4000\n> print 1119\n1119: 120\n> print 1035\n1035: C25\n"
                                 "> print 1036\n1036: 300\n> print 1037\n1037: 300\n> print 1039\n1039: 300\n"
@@ -132,9 +173,21 @@ TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
 }
 
 TEST(EndShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
-  ProgramRun run = run_program(
-      "menu 40095\nprint title\nprint size\nset 1017 1000\nset 1019 50\nset 1057 0\nbutton 1113\nbutton 1124\n"
-      "print 1124\nprint size\nbutton 1105\nmenu 40096\nprint window\nclose child\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40095)
+                                   .raw("print title")
+                                   .raw("print size")
+                                   .set(dlg117::kAs, 1000)
+                                   .set(dlg117::kGravityShear, 50)
+                                   .set(dlg117::kAp, 0)
+                                   .button(dlg117::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .raw("print size")
+                                   .button(dlg117::kClose)
+                                   .menu(40096)
+                                   .raw("print window")
+                                   .raw("close child"));
   EXPECT_NE(run.transcript.find("title: ZOQ-115实配纵筋梁斜截面受剪承载力计算\n> print size\nsize: 188"),
             std::string::npos)
       << run.transcript;

@@ -6,7 +6,9 @@
 #include "beams/folded.h"
 #include "book/fig_support.h"
 #include "kernel/calculation_fixture.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 
 namespace zoq::test {
 namespace {
@@ -20,51 +22,63 @@ const GoldenCase kCases[] = {
     // = 173143 N > Ns2 = 0.7 × 360 × 1256.8 × 0.3827 = 121200 N; Asv = 173143 / (270 ×
     // 0.9239) = 694.1 mm²; h = 600 / 0.9239 = 649.4, s = 649.4 tan 50.625° = 791.3,
     // L = 791.3 cos 61.875° / (2 sin 50.625°) = 241.3 mm.
-    {"116-alpha-135", "set 1086 600\nset 1042 135\npick 1036 4\npick 1037 5\nset 1057 4\n",
+    {"116-alpha-135",
+     Script().set(dlg138::kH, 600).set(dlg138::kAngle, 135).pick(dlg138::kSteel, 4).pick(dlg138::kDiameter, 5)
+         .set(dlg138::kBars, 4),
      {"1025: Ns=173.14kN;Asv=694.1mm^2,沿构件轴线总布箍长度=483.mm", "×cos 67°=  173143.N", "×cos 67°=  121200.N",
       "×tan50.0°=   791.3mm", "[  791.3×cos61.9°]/[2×sin50.6°]=  241.3mm"}},
     // α = 100: 180° − 87.5° = 92.5° > 90°, so L comes out negative; Ns2 governs.
-    {"116-alpha-100-negative-length", "set 1042 100\npick 1036 3\npick 1037 3\nset 1057 3\nset 1059 1\n",
+    {"116-alpha-100-negative-length",
+     Script().set(dlg138::kAngle, 100).pick(dlg138::kSteel, 3).pick(dlg138::kDiameter, 3).set(dlg138::kBars, 3)
+         .set(dlg138::kUnanchored, 1),
      {"1025: Ns=81.44kN;Asv=393.7mm^2,沿构件轴线总布箍长度=-36.mm", "Ns=max{Ns1,Ns2}=   81437.N",
       "=  -17.9mm"}},
     // Grade 500 bars: fy = 435, stirrups fyv = 360; no bar ends in the compression zone,
     // so Ns = Ns2 = 0.7 × 435 × 2945.4 × cos 75° = 232125 N; H = 1000 draws at 100/1300.
-    {"116-grade-500-deep", "set 1086 1000\nset 1042 150\npick 1035 5\npick 1036 5\npick 1037 7\nset 1057 6\nset 1059 0\n",
+    {"116-grade-500-deep",
+     Script().set(dlg138::kH, 1000).set(dlg138::kAngle, 150).pick(dlg138::kStirrupSteel, 5).pick(dlg138::kSteel, 5)
+         .pick(dlg138::kDiameter, 7).set(dlg138::kBars, 6).set(dlg138::kUnanchored, 0),
      {"1025: Ns=232.13kN;Asv=667.5mm^2,沿构件轴线总布箍长度=1229.mm", "Ns1=2Fy×As1×cos(α/2)=2×435.×     0.0×cos 75°=       0.N",
       "/360.)× 0.966=   667.5mm^2"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  expect_golden_run(run_program("menu 40257\n" + c.fields + "button 1113\nprint 1025\nprint 1050\n"), "beams", c, kFiles);
+  expect_golden_run(run_program("menu 40257\n" + c.fields +
+                                Script().button(dlg138::kCalculate).print(dlg::kResult).print(dlg138::kReport).str()),
+                    "beams", c, kFiles);
 }
 
 ZOQ_GOLDEN_CASES(Folded, "beams", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
-    {"low section", "set 1086 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"section too high for the file", "set 1086 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
-    {"right angle", "set 1042 90\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
+    {"low section", Script().set(dlg138::kH, 40), {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"section too high for the file", Script().set(dlg138::kH, 100000),
+     {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
+    {"right angle", Script().set(dlg138::kAngle, 90), {"message: 错误！: 内折角必须大于 90 度！"}, false},
     // cos(180° - 7α/8) of 100.4° is too wide for its F4.1: the result is refused.
-    {"91 degrees: an angle too wide for its format", "set 1042 91\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
-    {"92 degrees pass", "set 1042 92\n", {}, true},
-    {"179 degrees pass", "set 1042 179\n", {}, true},
-    {"straight beam", "set 1042 180\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},
-    {"full turn", "set 1042 360\n", {"message: 错误！: 内折角必须小于 180 度！"}, false},
-    {"blank angle", "set 1042\n", {"message: 错误！: 内折角必须大于 90 度！"}, false},
+    {"91 degrees: an angle too wide for its format", Script().set(dlg138::kAngle, 91),
+     {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"92 degrees pass", Script().set(dlg138::kAngle, 92), {}, true},
+    {"179 degrees pass", Script().set(dlg138::kAngle, 179), {}, true},
+    {"straight beam", Script().set(dlg138::kAngle, 180), {"message: 错误！: 内折角必须小于 180 度！"}, false},
+    {"full turn", Script().set(dlg138::kAngle, 360), {"message: 错误！: 内折角必须小于 180 度！"}, false},
+    {"blank angle", Script().blank(dlg138::kAngle), {"message: 错误！: 内折角必须大于 90 度！"}, false},
     // Millimetres are not compared with degrees.
-    {"section lower than the angle's number", "set 1086 100\nset 1042 120\n", {}, true},
-    {"more bars unanchored than there are", "set 1057 2\nset 1059 3\n",
+    {"section lower than the angle's number", Script().set(dlg138::kH, 100).set(dlg138::kAngle, 120), {}, true},
+    {"more bars unanchored than there are", Script().set(dlg138::kBars, 2).set(dlg138::kUnanchored, 3),
      {"message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
-    {"blank bar count", "set 1057\n",
+    {"blank bar count", Script().blank(dlg138::kBars),
      {"message: 错误！: 全部受拉钢筋根数不能小于 0 ！", "message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
-    {"blank unanchored count", "set 1059\n", {"message: 错误！: 未在受压区锚固根数不能小于 0 ！"}, false},
-    {"bar count too wide for the file", "set 1057 100000\n", {"message: 错误！: 全部受拉钢筋根数不能大于 99999 ！"}, false},
-    {"no bars at all", "set 1057 0\nset 1059 0\n", {}, true},
+    {"blank unanchored count", Script().blank(dlg138::kUnanchored), {"message: 错误！: 未在受压区锚固根数不能小于 0 ！"}, false},
+    {"bar count too wide for the file", Script().set(dlg138::kBars, 100000),
+     {"message: 错误！: 全部受拉钢筋根数不能大于 99999 ！"}, false},
+    {"no bars at all", Script().set(dlg138::kBars, 0).set(dlg138::kUnanchored, 0), {}, true},
 };
 
 TEST(FoldedInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40257\n" + c.fields + "button 1113\nprint 1025\n");
+    const ProgramRun run =
+        run_in_process("menu 40257\n" + c.fields + Script().button(dlg138::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
     if (c.calculated) {
@@ -78,10 +92,24 @@ TEST(FoldedInput, ChecksOfTheReadBack) {
 TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
   // Defaults and no preview until a field changes; then the file that the calculation
   // wrote fills the dialog again and draws the preview at once.
-  ProgramRun run = run_program(
-      "menu 40257\nprint 1086\nprint 1042\nprint 1035\nprint 1036\nprint 1037\nprint 1057\nprint 1059\n"
-      "print draw 1003\nset 1042 135\nprint 1025\nprint draw 1003\nbutton 1113\nbutton 1105\nmenu 40257\n"
-      "print 1042\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40257)
+                                   .print(dlg138::kH)
+                                   .print(dlg138::kAngle)
+                                   .print(dlg138::kStirrupSteel)
+                                   .print(dlg138::kSteel)
+                                   .print(dlg138::kDiameter)
+                                   .print(dlg138::kBars)
+                                   .print(dlg138::kUnanchored)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg138::kAngle, 135)
+                                   .print(dlg::kResult)
+                                   .draw(dlg::kPreview)
+                                   .button(dlg138::kCalculate)
+                                   .button(dlg138::kClose)
+                                   .menu(40257)
+                                   .print(dlg138::kAngle)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1086: 500\n> print 1042\n1042: 120\n> print 1035\n1035: 300\n> print 1036\n1036: 300\n"
                                 "> print 1037\n1037:  12\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
                                 "> print draw 1003\ndraw 1003: 0 items"),
@@ -94,9 +122,19 @@ TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
 }
 
 TEST(FoldedDialog, FromTheMenuThroughCalculateToTheViewItem) {
-  ProgramRun run = run_program(
-      "menu 40257\nprint title\nprint size\nbutton 1113\nbutton 1124\nprint 1124\nprint size\nprint 1050\n"
-      "button 1105\nmenu 40258\nprint window\nclose child\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40257)
+                                   .raw("print title")
+                                   .raw("print size")
+                                   .button(dlg138::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .raw("print size")
+                                   .print(dlg138::kReport)
+                                   .button(dlg138::kClose)
+                                   .menu(40258)
+                                   .raw("print window")
+                                   .raw("close child"));
   EXPECT_NE(run.transcript.find("title: ZOQ-116折梁附加箍筋计算\n> print size\nsize: 145"), std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 280\n> print 1050\n1050:  H=   500.mm; α=120°"),

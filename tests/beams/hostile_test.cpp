@@ -3,49 +3,127 @@
 #include <iterator>
 #include <vector>
 
+#include "beams/axialshear.h"
+#include "beams/deep.h"
+#include "beams/dialog105.h"
+#include "beams/dialog129.h"
+#include "beams/endshear.h"
+#include "beams/folded.h"
+#include "beams/openings.h"
+#include "beams/shear.h"
+#include "beams/slabbeam.h"
 #include "support/hostile.h"
+#include "support/script.h"
 
 namespace zoq::test {
 namespace {
 
-#define DOUBLY "set 1086 250\nset 1089 500\nset 1057 40\nset 1059 40\npick 1035 3\npick 1036 4\npick 1039 4\n"
-#define FLANGED(bf, hf)                                                                \
-  "set 1086 300\nset 1089 600\nset 1057 40\nset 1059 0\nset 1042 " bf "\nset 1019 " hf \
-  "\npick 1035 3\npick 1036 4\npick 1037 4\nset 1021 0\n"
-#define SHEAR_200_500 "set 1119 200\nset 1090 500\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\n"
-#define SHEAR_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
-#define OPENING                                                                                                 \
-  "set 1090 250\nset 1120 600\nset 1086 200\nset 1089 400\nset 1059 0\nset 1057 40\npick 1035 2\npick 1036 4\n" \
-  "pick 1037 2\nset 1119 100\nset 1007 100\nset 1015 80\nset 1017 150\n"
-#define CIRCULAR_OPENING                                                                                       \
-  "set 1090 250\nset 1120 700\nset 1086 200\nset 1121 0\nset 1057 40\npick 1035 2\npick 1036 4\npick 1037 2\n" \
-  "set 1119 100\nset 1007 2\nset 1015 150\nset 1017 100\nset 1019 120\nset 1021 300\n"
+// List positions: concrete C25 2, C30 3; steel 300 2, 400 4; stirrup diameter 8 3.
+Script doubly() {
+  Script s;
+  s.set(dlg129::kB, 250).set(dlg129::kH, 500).set(dlg129::kA, 40).set(dlg129::kAp, 40);
+  s.pick(dlg129::kConcrete, 3).pick(dlg129::kSteel, 4).pick(dlg129::kSteelP, 4);
+  return s;
+}
+
+Script flanged(int bf, int hf) {
+  Script s;
+  s.set(dlg105::kB, 300).set(dlg105::kH, 600).set(dlg105::kA, 40).set(dlg105::kAp, 0);
+  s.set(dlg105::kBf, bf).set(dlg105::kHf, hf);
+  s.pick(dlg105::kConcrete, 3).pick(dlg105::kSteel, 4).pick(dlg105::kSteelP, 4).set(dlg105::kAsp, 0);
+  return s;
+}
+
+Script stirruped(int b, int h, int concrete) {
+  Script s;
+  s.set(dlg106::kB, b).set(dlg106::kH, h).set(dlg106::kA, 40).pick(dlg106::kConcrete, concrete);
+  s.pick(dlg106::kStirrupSteel, 2).pick(dlg106::kStirrupDiameter, 3).set(dlg106::kLegs, 2);
+  return s;
+}
+
+Script opening() {
+  Script s;
+  s.set(dlg127::kB, 250).set(dlg127::kH, 600).set(dlg127::kHole, 200).set(dlg127::kLength, 400);
+  s.set(dlg127::kE, 0).set(dlg127::kA, 40);
+  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2);
+  s.set(dlg127::kSpacing, 100).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150);
+  return s;
+}
+
+Script circular_opening() {
+  Script s;
+  s.set(dlg127::kB, 250).set(dlg127::kH, 700).set(dlg137::kDiameter, 200).set(dlg137::kE, 0).set(dlg127::kA, 40);
+  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2);
+  s.set(dlg127::kSpacing, 100).set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100);
+  s.set(dlg137::kAv, 120).set(dlg137::kAd, 300);
+  return s;
+}
 
 const HostileModule kBeams[] = {
-    {101, "set 1015 150\n"},
-    {102, "set 1015 1019.6\n"},
+    {101, Script().set(dlg105::kM, 150)},
+    {102, Script().set(dlg105::kM, "1019.6")},
     // In 103 an A's below 0.01 means "to be found", which the file's 0.0 keeps: not a lost value.
-    {103, DOUBLY "set 1015 150\nset 1021 0\n", {{1021, "0.001"}, {1021, "1e-6"}, {1021, "1e-45"}}},
-    {104, DOUBLY "set 1015 1741.4\nset 1021 400\n"},
-    {105, FLANGED("800", "100") "set 1015 200\n"},
-    {106, FLANGED("800", "100") "set 1015 1500\n"},
-    {107, FLANGED("200", "150") "set 1015 200\n"},
-    {108, FLANGED("200", "150") "set 1015 1500\n"},
-    {109, SHEAR_200_500 "set 1015 150\n"},
-    {110, SHEAR_200_500 "set 1015 200\n"},
-    {111, SHEAR_250_600 "set 1015 200\n"},
-    {112, "set 1019 6\nset 1023 3.6\nset 1043 0.3\nset 1017 3000\nset 1021 1200\nset 1046 1.5\n"},
-    {113, "set 1019 4\nset 1023 2.5\nset 1043 0.25\nset 1017 2500\ncheck 1060 0\npick 1039 2\n"},
-    {114, "set 1046 1520\nset 1047 628\n"},
-    {115,
-     "set 1086 250\nset 1089 600\npick 1035 3\npick 1036 4\npick 1039 4\npick 1040 3\npick 1052 3\n"
-     "pick 1054 10\npick 1070 12\nset 1017 1520\nset 1015 1900\nset 1059 6000\nset 1019 100\n"},
-    {116, "set 1086 600\nset 1042 135\npick 1036 4\npick 1037 5\nset 1057 4\n"},
+    {103,
+     doubly().set(dlg129::kM, 150).set(dlg129::kAsp, 0),
+     {{dlg129::kAsp, "0.001"}, {dlg129::kAsp, "1e-6"}, {dlg129::kAsp, "1e-45"}}},
+    {104, doubly().set(dlg129::kM, "1741.4").set(dlg129::kAsp, 400)},
+    {105, flanged(800, 100).set(dlg105::kM, 200)},
+    {106, flanged(800, 100).set(dlg105::kM, 1500)},
+    {107, flanged(200, 150).set(dlg105::kM, 200)},
+    {108, flanged(200, 150).set(dlg105::kM, 1500)},
+    {109, stirruped(200, 500, 2).set(dlg106::kV, 150)},
+    {110, stirruped(200, 500, 2).set(dlg106::kV, 200)},
+    {111, stirruped(250, 600, 3).set(dlg106::kV, 200)},
+    {112, Script()
+              .set(dlg107::kSpan, 6)
+              .set(dlg107::kH, "3.6")
+              .set(dlg107::kB, "0.3")
+              .set(dlg107::kM, 3000)
+              .set(dlg107::kV, 1200)
+              .set(dlg107::kLoadDistance, "1.5")},
+    {113, Script()
+              .set(dlg107::kSpan, 4)
+              .set(dlg107::kH, "2.5")
+              .set(dlg107::kB, "0.25")
+              .set(dlg107::kM, 2500)
+              .check(dlg107::kConcentrated, false)
+              .pick(dlg107::kSection, 2)},
+    {114, Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628)},
+    {115, Script()
+              .set(dlg117::kB, 250)
+              .set(dlg117::kH, 600)
+              .pick(dlg117::kConcrete, 3)
+              .pick(dlg117::kSteel, 4)
+              .pick(dlg117::kSlabSteel, 4)
+              .pick(dlg117::kTopDiameter, 3)
+              .pick(dlg117::kBottomDiameter, 3)
+              .pick(dlg117::kTopSpacing, 10)
+              .pick(dlg117::kBottomSpacing, 12)
+              .set(dlg117::kAs, 1520)
+              .set(dlg117::kAsp, 1900)
+              .set(dlg117::kSpan, 6000)
+              .set(dlg117::kGravityShear, 100)},
+    {116, Script()
+              .set(dlg138::kH, 600)
+              .set(dlg138::kAngle, 135)
+              .pick(dlg138::kSteel, 4)
+              .pick(dlg138::kDiameter, 5)
+              .set(dlg138::kBars, 4)},
     {117, ""},
-    {118, SHEAR_250_600 "set 1007 100\nset 1015 150\nset 1017 200\n"},
+    {118, Script()
+              .set(dlg144::kB, 250)
+              .set(dlg144::kH, 600)
+              .set(dlg144::kA, 40)
+              .pick(dlg144::kConcrete, 3)
+              .pick(dlg144::kStirrupSteel, 2)
+              .pick(dlg144::kStirrupDiameter, 3)
+              .set(dlg144::kLegs, 2)
+              .set(dlg144::kN, 100)
+              .set(dlg144::kM, 150)
+              .set(dlg144::kV, 200)},
     {119, ""},
-    {1301, OPENING},
-    {1302, CIRCULAR_OPENING},
+    {1301, opening()},
+    {1302, circular_opening()},
 };
 
 // Every beam module refuses a value that its input data file would keep as zero.

@@ -12,7 +12,9 @@
 #include "beams/openings.h"
 #include "book/fig_support.h"
 #include "kernel/calculation_fixture.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
@@ -21,13 +23,20 @@ namespace {
 
 // The fields of a rectangular opening of 200 x 400 in a beam 250 x 600 (hc = ht = 200),
 // C30 (list position 2), bars 400 (4), stirrups 300 (2) at 100 mm.
-const std::string kRect =
-    "set 1090 250\nset 1120 600\nset 1086 200\nset 1089 400\nset 1059 0\nset 1057 40\npick 1035 2\npick 1036 4\n"
-    "pick 1037 2\nset 1119 100\n";
+Script rect_opening() {
+  Script s;
+  s.set(dlg127::kB, 250).set(dlg127::kH, 600).set(dlg127::kHole, 200).set(dlg127::kLength, 400);
+  s.set(dlg127::kE, 0).set(dlg127::kA, 40);
+  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2).set(dlg127::kSpacing, 100);
+  return s;
+}
 // A circular opening of 200 in a beam 250 x 700 (hc = ht = 250, d/h = 0.286).
-const std::string kCirc =
-    "set 1090 250\nset 1120 700\nset 1086 200\nset 1121 0\nset 1057 40\npick 1035 2\npick 1036 4\npick 1037 2\n"
-    "set 1119 100\n";
+Script circ_opening() {
+  Script s;
+  s.set(dlg127::kB, 250).set(dlg127::kH, 700).set(dlg137::kDiameter, 200).set(dlg137::kE, 0).set(dlg127::kA, 40);
+  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2).set(dlg127::kSpacing, 100);
+  return s;
+}
 
 ModuleFiles files_of(int menu) {
   if (menu == 40196) return {"梁腹矩形孔边配筋.OUT", "zoq1301.tex", "zoq-1301.TXT"};
@@ -39,45 +48,54 @@ const GoldenCase kCases[] = {
     // V1 100 kN, V 80 kN, M 150 kN·m: Av = 540 × 100 / 270 = 200.0, Ad = 76000 / (0.7071 × 360)
     // = 298.6; Nc = 1.5e8 / 410 = 365854 N; the compression chord is a small eccentric
     // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one.
-    {"1301-worked", 40196, kRect + "set 1007 100\nset 1015 80\nset 1017 150\nbutton 1122\n",
+    {"1301-worked", 40196,
+     rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150).button(dlg127::kCalculate),
      {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=106.6; As3=479.0; As4= 759.5mm^2",
       "|  Nc=  365853.7; Nt=  365853.7 N", "|  λc=  1.250; λt=  1.875"}},
     // V 20 kN, M 60 kN·m: the first area of the tension chord's stirrups is 1.0 mm²; the
     // stirrups carry at least 0.36 ft b ht0 = 20592 N, so AsvT = 0.36 × 1.43 × 250 × 100 /
     // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2.
-    {"1301-minimum-stirrups-detailing", 40196, kRect + "set 1007 100\nset 1015 20\nset 1017 60\nbutton 1122\n",
+    {"1301-minimum-stirrups-detailing", 40196,
+     rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
      {"1025: 箍Av=200.0;AsvC,AsvT=-85.0, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
     // e = h/20 = 30 passes; stirrups of grade 500 count with 435; Ad of 1000 mm² or more
     // is written without decimals.
     {"1301-eccentric-grade500", 40196,
-     kRect + "set 1059 30\npick 1035 3\npick 1037 5\nset 1007 400\nset 1015 100\nset 1017 200\nbutton 1122\n",
+     rect_opening().set(dlg127::kE, 30).pick(dlg127::kConcrete, 3).pick(dlg127::kStirrupSteel, 5)
+         .set(dlg127::kV1, 400).set(dlg127::kV, 100).set(dlg127::kM, 200).button(dlg127::kCalculate),
      {"1025: 箍Av=496.6;", ";斜筋Ad=1194. mm^2", "|  B= 250; H=  600; a= 40; Hh= 200; Lh= 400mm; C35; Fyd= 360.; Fyv= 435."}},
     // L/h = 1.67 and L/hh = 5.0: the size rules stop the calculation, field 1026 empty.
-    {"1301-opening-too-long", 40196, kRect + "set 1089 1000\nset 1007 100\nset 1015 80\nset 1017 150\nbutton 1122\n",
+    {"1301-opening-too-long", 40196,
+     rect_opening().set(dlg127::kLength, 1000).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
+         .button(dlg127::kCalculate),
      {"1025: 孔洞尺寸不符合要求！", "1026: \n"}},
     // Vc = 0.9 × 200 kN = 180000 N > 0.25 × 14.3 × 250 × 160 = 143000 N.
-    {"1301-chord-shear-too-high", 40196, kRect + "set 1007 100\nset 1015 200\nset 1017 150\nbutton 1122\n",
+    {"1301-chord-shear-too-high", 40196,
+     rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 200).set(dlg127::kM, 150).button(dlg127::kCalculate),
      {"1025: Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", "1026: \n"}},
     // Three presses: Avmin = (150000 - 74324) / (2 × 2.414 × 270) = 58.1; Admin = 2 × 270 ×
     // 120 / 360 = 180.0; then the stirrups of the compression chord.
     {"1302-three-passes", 40197,
-     kCirc + "set 1007 2\nset 1015 150\nset 1017 100\nbutton 1122\nprint 1025\nset 1019 120\nbutton 1122\n"
-             "print 1025\nset 1021 300\nbutton 1122\n",
+     circ_opening().set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100).button(dlg127::kCalculate)
+         .print(dlg::kResult).set(dlg137::kAv, 120).button(dlg127::kCalculate).print(dlg::kResult)
+         .set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin=  58.1mm^2", "1025: 倾斜钢筋截面积至少为Admin= 180.0mm^2",
       "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=-68.9,可配二肢箍φ 6"}},
     // A T section: Avmin 326.5 with 1.75/(λ+1), the check of Av with 0.7 ft b h0 (315.1);
     // [V] = 0.30 × 14.3 × 250 × 460 = 493350 N < 500000 N shows in field 1025.
     {"1302-flanged-section-too-small", 40197,
-     kCirc + "set 1042 600\nset 1059 100\nset 1007 2\nset 1015 500\nset 1017 100\nbutton 1122\nprint 1025\n"
-             "set 1019 320\nbutton 1122\nprint 1025\nset 1021 500\nbutton 1122\n",
+     circ_opening().set(dlg127::kBf, 600).set(dlg137::kHf, 100).set(dlg137::kLambda, 2).set(dlg127::kV, 500)
+         .set(dlg127::kM, 100).button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAv, 320)
+         .button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAd, 500).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin= 326.5mm^2", "1025: 倾斜钢筋截面积至少为Admin= 480.0mm^2",
       "1025: V>[V],不满足截面尺寸要求！;孔侧垂直箍Av=320.0;斜筋Ad=500.0;AsvC=255.7,可配二肢箍φ14",
       "|  V>[V],不满足截面尺寸要求！[V]=  493350."}},
     // An Av below Avmin with Ad 0 is checked and Ad asked for; at the last pass both
     // minimums are checked again and their failures said. λ 4 is taken as 3.
     {"1302-minimums-not-met", 40197,
-     kCirc + "set 1007 4\nset 1015 150\nset 1017 100\nbutton 1122\nprint 1025\nset 1019 50\nbutton 1122\n"
-             "print 1025\nset 1021 60\nbutton 1122\n",
+     circ_opening().set(dlg137::kLambda, 4).set(dlg127::kV, 150).set(dlg127::kM, 100).button(dlg127::kCalculate)
+         .print(dlg::kResult).set(dlg137::kAv, 50).button(dlg127::kCalculate).print(dlg::kResult)
+         .set(dlg137::kAd, 60).button(dlg127::kCalculate),
      {"message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！",
       "message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 输入的Ad小于需要的最小值，请重新输入！",
       "|  输入的Av小于需要的最小值Avmin=", "|  输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
@@ -85,8 +103,9 @@ const GoldenCase kCases[] = {
 
 std::string script_of(const GoldenCase& c) {
   const bool rect = c.menu == 40196;
-  return "menu " + std::to_string(c.menu) + "\n" + c.fields + "print 1025\n" + (rect ? "print 1026\n" : "") +
-         "button 1125\nprint window\nclose child\n";
+  return "menu " + std::to_string(c.menu) + "\n" + c.fields + Script().print(dlg::kResult).str() +
+         (rect ? Script().print(dlg::kResult2).str() : "") +
+         Script().button(dlg::kReportButton).raw("print window").raw("close child").str();
 }
 
 void golden_run(const GoldenCase& c) { expect_golden_run(run_program(script_of(c)), "beams", c, files_of(c.menu)); }
@@ -95,69 +114,84 @@ ZOQ_GOLDEN_CASES(Openings, "beams", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-const std::string kRectForces = kRect + "set 1007 100\nset 1015 80\nset 1017 150\n";
-const std::string kCircForces = kCirc + "set 1007 2\nset 1015 150\nset 1017 100\n";
+// The forces: V1 100 kN, V 80 kN and M 150 kN·m at the rectangular opening; λ 2, V 150 kN
+// and M 100 kN·m at the circular one.
+Script rect_with_forces() {
+  Script s = rect_opening();
+  s.set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150);
+  return s;
+}
+Script circ_with_forces() {
+  Script s = circ_opening();
+  s.set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100);
+  return s;
+}
 
 const ReadBackCase kInputCases[] = {
-    {"1301 e of h/20 passes", 40196, kRectForces + "set 1059 30\n", {}, true},
-    {"1301 e above h/20", 40196, kRectForces + "set 1059 31\n", {"message: 错误！: 孔洞偏心距e不得大于h/20！"}, false},
-    {"1301 upward e only warns", 40196, kRectForces + "set 1059 -10\n", {"message: 警告！: 孔洞不宜向上偏！"}, true},
-    {"1301 blank e", 40196, kRectForces + "set 1059\n",
+    {"1301 e of h/20 passes", 40196, rect_with_forces().set(dlg127::kE, 30), {}, true},
+    {"1301 e above h/20", 40196, rect_with_forces().set(dlg127::kE, 31), {"message: 错误！: 孔洞偏心距e不得大于h/20！"}, false},
+    {"1301 upward e only warns", 40196, rect_with_forces().set(dlg127::kE, -10), {"message: 警告！: 孔洞不宜向上偏！"}, true},
+    {"1301 blank e", 40196, rect_with_forces().blank(dlg127::kE),
      {"message: 警告！: 孔洞不宜向上偏！", "message: 错误！: 孔洞偏心距e不得大于h/20！"}, false},
     // (300 + 1)/2 = 150.5 passes above, (300 - 1)/2 = 149.5 fails below.
-    {"1301 lower chord of 149.5", 40196, kRectForces + "set 1120 500\nset 1059 1\n",
+    {"1301 lower chord of 149.5", 40196, rect_with_forces().set(dlg127::kH, 500).set(dlg127::kE, 1),
      {"message: 错误！: 孔洞下受拉肢高不应小于150mm！"}, false},
-    {"1301 narrow and low", 40196, kRectForces + "set 1090 40\nset 1120 40\n",
+    {"1301 narrow and low", 40196, rect_with_forces().set(dlg127::kB, 40).set(dlg127::kH, 40),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！",
       "message: 错误！: 孔洞上受压肢高不应小于150mm！", "message: 错误！: 孔洞下受拉肢高不应小于150mm！"},
      false},
-    {"1301 grade 600", 40196, kRectForces + "pick 1036 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
-    {"1301 C25 with grade 500 stirrups", 40196, kRectForces + "pick 1035 1\npick 1037 5\n",
+    {"1301 grade 600", 40196, rect_with_forces().pick(dlg127::kSteel, 6), {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"1301 C25 with grade 500 stirrups", 40196,
+     rect_with_forces().pick(dlg127::kConcrete, 1).pick(dlg127::kStirrupSteel, 5),
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-    {"1301 a of zero", 40196, kRectForces + "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"1301 blank a", 40196, kRectForces + "set 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"},
+    {"1301 a of zero", 40196, rect_with_forces().set(dlg127::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"1301 blank a", 40196, rect_with_forces().blank(dlg127::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"},
      false},
     // 2a = 200 leaves no lever arm in a chord 200 high.
-    {"1301 a of half the chord", 40196, kRectForces + "set 1057 100\n",
+    {"1301 a of half the chord", 40196, rect_with_forces().set(dlg127::kA, 100),
      {"message: 错误！: 钢筋中心至混凝土近边距离a应小于弦杆高度的一半！"}, false},
     // ht - a - a' = 2 mm: the chord bars beyond their format, the result refused.
-    {"1301 a just below half the chord", 40196, kRectForces + "set 1057 99\n", {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
-    {"1301 a well below half the chord", 40196, kRectForces + "set 1057 80\n", {}, true},
-    {"1301 opening of no height", 40196, kRectForces + "set 1086 0\n", {"message: 错误！: 孔洞高必须大于 0 ！"}, false},
-    {"1301 blank length", 40196, kRectForces + "set 1089\n", {"message: 错误！: 孔长不能小于 0 ！"}, false},
-    {"1301 spacing of zero", 40196, kRectForces + "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
-    {"1301 blank spacing", 40196, kRectForces + "set 1119\n", {"message: 错误！: 箍筋间距不能小于 0 ！"}, false},
-    {"1301 blank shear", 40196, kRectForces + "set 1015\n", {"message: 错误！: 孔中心V不能小于 0 ！"}, false},
-    {"1301 blank edge shear", 40196, kRectForces + "set 1007\n", {"message: 错误！: 洞边缘截面处较大剪力不能小于 0 ！"},
+    {"1301 a just below half the chord", 40196, rect_with_forces().set(dlg127::kA, 99),
+     {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    {"1301 a well below half the chord", 40196, rect_with_forces().set(dlg127::kA, 80), {}, true},
+    {"1301 opening of no height", 40196, rect_with_forces().set(dlg127::kHole, 0),
+     {"message: 错误！: 孔洞高必须大于 0 ！"}, false},
+    {"1301 blank length", 40196, rect_with_forces().blank(dlg127::kLength), {"message: 错误！: 孔长不能小于 0 ！"}, false},
+    {"1301 spacing of zero", 40196, rect_with_forces().set(dlg127::kSpacing, 0), {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
+    {"1301 blank spacing", 40196, rect_with_forces().blank(dlg127::kSpacing), {"message: 错误！: 箍筋间距不能小于 0 ！"}, false},
+    {"1301 blank shear", 40196, rect_with_forces().blank(dlg127::kV), {"message: 错误！: 孔中心V不能小于 0 ！"}, false},
+    {"1301 blank edge shear", 40196, rect_with_forces().blank(dlg127::kV1), {"message: 错误！: 洞边缘截面处较大剪力不能小于 0 ！"},
      false},
-    {"1301 zero moment", 40196, kRectForces + "set 1017 0\n", {"message: 错误！: 孔中心M必须大于 0 ！"}, false},
-    {"1301 b too wide for the file", 40196, kRectForces + "set 1090 123456\n",
+    {"1301 zero moment", 40196, rect_with_forces().set(dlg127::kM, 0), {"message: 错误！: 孔中心M必须大于 0 ！"}, false},
+    {"1301 b too wide for the file", 40196, rect_with_forces().set(dlg127::kB, 123456),
      {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
-    {"1301 moment too wide for the file", 40196, kRectForces + "set 1017 123456\n",
+    {"1301 moment too wide for the file", 40196, rect_with_forces().set(dlg127::kM, 123456),
      {"message: 错误！: 输入的 M 不能大于允许值 99999.99 kN·m！"}, false},
-    {"1301 moment of infinity reads as a blank", 40196, kRectForces + "set 1017 inf\n",
+    {"1301 moment of infinity reads as a blank", 40196, rect_with_forces().set(dlg127::kM, "inf"),
      {"message: 错误！: 孔中心M必须大于 0 ！"}, false},
-    {"1302 e of h/10 passes", 40197, kCircForces + "set 1120 600\nset 1121 60\n", {}, true},
-    {"1302 e above h/10", 40197, kCircForces + "set 1121 71\n",
+    {"1302 e of h/10 passes", 40197, circ_with_forces().set(dlg127::kH, 600).set(dlg137::kE, 60), {}, true},
+    {"1302 e above h/10", 40197, circ_with_forces().set(dlg137::kE, 71),
      {"message: 错误！: 孔洞偏心距e不得大于h/10！"}, false},
-    {"1302 flange width without thickness", 40197, kCircForces + "set 1042 600\nset 1059 0\n",
+    {"1302 flange width without thickness", 40197, circ_with_forces().set(dlg127::kBf, 600).set(dlg137::kHf, 0),
      {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
-    {"1302 rectangular section", 40197, kCircForces + "set 1042 0\nset 1059 0\n", {}, true},
-    {"1302 blank flange width", 40197, kCircForces + "set 1042\nset 1059 0\n", {"message: 错误！: b'f与h'f不能小于 0 ！"},
+    {"1302 rectangular section", 40197, circ_with_forces().set(dlg127::kBf, 0).set(dlg137::kHf, 0), {}, true},
+    {"1302 blank flange width", 40197, circ_with_forces().blank(dlg127::kBf).set(dlg137::kHf, 0),
+     {"message: 错误！: b'f与h'f不能小于 0 ！"},
      false},
-    {"1302 a of the whole chord", 40197, kCircForces + "set 1057 250\n",
+    {"1302 a of the whole chord", 40197, circ_with_forces().set(dlg127::kA, 250),
      {"message: 错误！: 钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！"}, false},
-    {"1302 blank shear span ratio", 40197, kCircForces + "set 1007\n", {"message: 错误！: 梁剪跨比λ不能小于 0 ！"},
+    {"1302 blank shear span ratio", 40197, circ_with_forces().blank(dlg137::kLambda), {"message: 错误！: 梁剪跨比λ不能小于 0 ！"},
      false},
-    {"1302 blank Av", 40197, kCircForces + "set 1019\n", {"message: 错误！: Av不能小于 0 ！"}, false},
-    {"1302 blank Ad", 40197, kCircForces + "set 1021\n", {"message: 错误！: Ad不能小于 0 ！"}, false},
-    {"1302 negative diameter", 40197, kCircForces + "set 1086 -10\n", {"message: 错误！: 孔直径不能小于 0 ！"}, false},
+    {"1302 blank Av", 40197, circ_with_forces().blank(dlg137::kAv), {"message: 错误！: Av不能小于 0 ！"}, false},
+    {"1302 blank Ad", 40197, circ_with_forces().blank(dlg137::kAd), {"message: 错误！: Ad不能小于 0 ！"}, false},
+    {"1302 negative diameter", 40197, circ_with_forces().set(dlg137::kDiameter, -10),
+     {"message: 错误！: 孔直径不能小于 0 ！"}, false},
 };
 
 TEST(OpeningsInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1122\nprint 1025\n");
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                          Script().button(dlg127::kCalculate).print(dlg::kResult).str());
     const size_t pressed = run.transcript.find("> button 1122");
     ASSERT_NE(pressed, std::string::npos) << run.transcript;
     // The passes of module 1302 inform as they go: only a refusal must not show.
@@ -168,12 +202,45 @@ TEST(OpeningsInput, ChecksOfTheReadBack) {
 // ------------------------------------------------------------------ the dialogs
 
 TEST(OpeningsDialog, DefaultsThenTheInputDataFile) {
-  ProgramRun run = run_program(
-      "menu 40196\nprint 1090\nprint 1120\nprint 1086\nprint 1089\nprint 1059\nprint 1057\nprint 1035\nprint 1036\n"
-      "print 1037\nprint 1119\nprint 1007\nprint 1026\nprint state 1042\nprint state 1019\nprint state 1021\n"
-      "print state 1013\nprint 1031\nprint 1030\nprint 1045\nprint draw 1003\n" +
-      kRect + "set 1059 -5\nset 1007 100\nset 1015 80\nset 1017 150\nbutton 1122\nbutton 2\nmenu 40196\n"
-              "print 1059\nprint 1089\nprint 1035\nprint 1037\nprint 1007\nprint 1017\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40196)
+                                   .print(dlg127::kB)
+                                   .print(dlg127::kH)
+                                   .print(dlg127::kHole)
+                                   .print(dlg127::kLength)
+                                   .print(dlg127::kE)
+                                   .print(dlg127::kA)
+                                   .print(dlg127::kConcrete)
+                                   .print(dlg127::kSteel)
+                                   .print(dlg127::kStirrupSteel)
+                                   .print(dlg127::kSpacing)
+                                   .print(dlg127::kV1)
+                                   .print(dlg::kResult2)
+                                   .state(dlg127::kBf)
+                                   .state(dlg137::kAv)
+                                   .state(dlg137::kAd)
+                                   .state(dlg127::kSteelGroup)
+                                   .print(dlg127::kBfLabel)
+                                   .print(dlg127::kAvLabel)
+                                   .print(dlg127::kAdLabel)
+                                   .draw(dlg::kPreview)
+                                   .str() +
+                               rect_opening()
+                                   .set(dlg127::kE, -5)
+                                   .set(dlg127::kV1, 100)
+                                   .set(dlg127::kV, 80)
+                                   .set(dlg127::kM, 150)
+                                   .button(dlg127::kCalculate)
+                                   .button(dlg::kClose)
+                                   .menu(40196)
+                                   .print(dlg127::kE)
+                                   .print(dlg127::kLength)
+                                   .print(dlg127::kConcrete)
+                                   .print(dlg127::kStirrupSteel)
+                                   .print(dlg127::kV1)
+                                   .print(dlg127::kM)
+                                   .draw(dlg::kPreview)
+                                   .str());
   // Defaults, and no preview until a field changes.
   EXPECT_NE(run.transcript.find("1090: 200\n> print 1120\n1120: 600\n> print 1086\n1086: 200\n> print 1089\n1089: 300\n"
                                 "> print 1059\n1059: 0\n> print 1057\n1057: 40\n> print 1035\n1035: C30\n> print 1036\n"
@@ -199,12 +266,35 @@ TEST(OpeningsDialog, DefaultsThenTheInputDataFile) {
 }
 
 TEST(OpeningsDialog, CircularDialogAndItsFile) {
-  ProgramRun run = run_program(
-      "menu 40197\nprint 1121\nprint 1059\nprint 1042\nprint 1019\nprint 1021\nprint 1026\nprint 1089\n"
-      "print state 1013\n" +
-      kCirc + "set 1042 600\nset 1059 100\nset 1019 320.5\nset 1021 12.25\nset 1007 2\nset 1015 150\nset 1017 100\n"
-              "button 1122\nbutton 2\nmenu 40197\nprint 1042\nprint 1059\nprint 1121\nprint 1019\nprint 1021\n"
-              "print 1007\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40197)
+                                   .print(dlg137::kE)
+                                   .print(dlg137::kHf)
+                                   .print(dlg127::kBf)
+                                   .print(dlg137::kAv)
+                                   .print(dlg137::kAd)
+                                   .print(dlg::kResult2)
+                                   .print(dlg127::kLength)
+                                   .state(dlg127::kSteelGroup)
+                                   .str() +
+                               circ_opening()
+                                   .set(dlg127::kBf, 600)
+                                   .set(dlg137::kHf, 100)
+                                   .set(dlg137::kAv, "320.5")
+                                   .set(dlg137::kAd, "12.25")
+                                   .set(dlg137::kLambda, 2)
+                                   .set(dlg127::kV, 150)
+                                   .set(dlg127::kM, 100)
+                                   .button(dlg127::kCalculate)
+                                   .button(dlg::kClose)
+                                   .menu(40197)
+                                   .print(dlg127::kBf)
+                                   .print(dlg137::kHf)
+                                   .print(dlg137::kE)
+                                   .print(dlg137::kAv)
+                                   .print(dlg137::kAd)
+                                   .print(dlg137::kLambda)
+                                   .str());
   EXPECT_NE(run.transcript.find("1121: 0\n> print 1059\n1059: 0\n> print 1042\n1042: 0\n> print 1019\n1019: 0.0\n"
                                 "> print 1021\n1021: 0.0\n> print 1026\n1026: (no such field)\n> print 1089\n"
                                 "1089: (no such field)\n> print state 1013\nstate 1013: 1\n"),
@@ -220,8 +310,16 @@ TEST(OpeningsDialog, CircularDialogAndItsFile) {
 }
 
 TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
-  ProgramRun first = run_program("menu 40196\n" + kRectForces + "set 1090 123456\nbutton 1122\nbutton 2\nmenu 40196\n"
-                                 "print 1090\nprint 1120\nprint 1089\nprint 1017\n");
+  ProgramRun first = run_program("menu 40196\n" + rect_with_forces()
+                                                      .set(dlg127::kB, 123456)
+                                                      .button(dlg127::kCalculate)
+                                                      .button(dlg::kClose)
+                                                      .menu(40196)
+                                                      .print(dlg127::kB)
+                                                      .print(dlg127::kH)
+                                                      .print(dlg127::kLength)
+                                                      .print(dlg127::kM)
+                                                      .str());
   // The refused width was still written, as asterisks; on reopening it returns to its
   // default and every other value is read.
   EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find("*****,  600,"), std::string::npos);
@@ -232,7 +330,8 @@ TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
 }
 
 TEST(OpeningsDialog, PreviewFollowsTheFieldsAndTheReportWindowRedrawsIt) {
-  ProgramRun run = run_program("menu 40196\nset 1089 600\nprint 1025\nprint 1026\nprint draw 1003\n");
+  ProgramRun run = run_program(
+      Script().menu(40196).set(dlg127::kLength, 600).print(dlg::kResult).print(dlg::kResult2).draw(dlg::kPreview));
   // L 600 with b 200 and h 600: s = 0.8 × 500/600; the opening 400 wide centred on 700.
   const double s = 0.8 * 500.0 / 600.0;
   char want[96];
@@ -243,14 +342,25 @@ TEST(OpeningsDialog, PreviewFollowsTheFieldsAndTheReportWindowRedrawsIt) {
 
   // After the report window the preview shows the last read-back with e and L read
   // afresh from the dialog.
-  ProgramRun again = run_program("menu 40196\n" + kRectForces +
-                                 "button 1122\nset 1059 20\nbutton 1125\nclose child\nprint draw 1003\n");
+  ProgramRun again = run_program("menu 40196\n" + rect_with_forces()
+                                                      .button(dlg127::kCalculate)
+                                                      .set(dlg127::kE, 20)
+                                                      .button(dlg::kReportButton)
+                                                      .raw("close child")
+                                                      .draw(dlg::kPreview)
+                                                      .str());
   EXPECT_NE(again.transcript.find("\"   20\" colour 223"), std::string::npos) << again.transcript;
 }
 
 TEST(OpeningsDialog, ViewItemKeepsTheDialogOpen) {
-  ProgramRun run = run_program("menu 40197\n" + kCircForces +
-                               "button 1122\nmenu 40199\nprint window\nclose child\nprint dialog\nprint title\n");
+  ProgramRun run = run_program("menu 40197\n" + circ_with_forces()
+                                                    .button(dlg127::kCalculate)
+                                                    .menu(40199)
+                                                    .raw("print window")
+                                                    .raw("close child")
+                                                    .raw("print dialog")
+                                                    .raw("print title")
+                                                    .str());
   EXPECT_NE(run.transcript.find("window: 查看详细结果：梁腹圆形孔边配筋.out\n|  b= 250; h=  700;"), std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("dialog: 137 shown\n> print title\ntitle: ZOQ-1302梁腹有圆孔的梁"), std::string::npos)
@@ -283,8 +393,13 @@ TEST_F(OpeningsDataFileTest, IsCountedAsAnInputError) {
 
 TEST(OpeningsPasses, SizeIsCheckedAgainAtEveryPass) {
   // After the first pass the opening grows to d/h = 0.371: the next pass stops.
-  ProgramRun run = run_program("menu 40197\n" + kCircForces +
-                               "button 1122\nset 1019 120\nset 1086 260\nbutton 1122\nprint 1025\n");
+  ProgramRun run = run_program("menu 40197\n" + circ_with_forces()
+                                                    .button(dlg127::kCalculate)
+                                                    .set(dlg137::kAv, 120)
+                                                    .set(dlg137::kDiameter, 260)
+                                                    .button(dlg127::kCalculate)
+                                                    .print(dlg::kResult)
+                                                    .str());
   const size_t second = run.transcript.rfind("> button 1122");
   EXPECT_NE(run.transcript.find("1025: 孔洞尺寸不符合要求！", second), std::string::npos) << run.transcript;
   EXPECT_EQ(run.transcript.find("请输入实配倾斜钢筋截面积Ad", second), std::string::npos) << run.transcript;
@@ -295,10 +410,21 @@ TEST(OpeningsPasses, SizeIsCheckedAgainAtEveryPass) {
 TEST(OpeningsPasses, ThePassesStartAfreshWhenTheDialogOpens) {
   // Through all three passes, then with the dialog opened again: an Av below the least
   // value shown before, and no Ad, asks for Ad; nothing of the earlier dialog counts.
-  const std::string passes = kCircForces +
-                             "button 1122\nset 1019 120\nbutton 1122\nset 1021 300\nbutton 1122\nbutton 2\n";
-  ProgramRun run = run_program("menu 40197\n" + passes + "menu 40197\nset 1019 50\nset 1021 0\nbutton 1122\n"
-                               "print 1025\n");
+  const std::string passes = circ_with_forces()
+                                 .button(dlg127::kCalculate)
+                                 .set(dlg137::kAv, 120)
+                                 .button(dlg127::kCalculate)
+                                 .set(dlg137::kAd, 300)
+                                 .button(dlg127::kCalculate)
+                                 .button(dlg::kClose);
+  ProgramRun run = run_program("menu 40197\n" + passes +
+                               Script()
+                                   .menu(40197)
+                                   .set(dlg137::kAv, 50)
+                                   .set(dlg137::kAd, 0)
+                                   .button(dlg127::kCalculate)
+                                   .print(dlg::kResult)
+                                   .str());
   const size_t last = run.transcript.rfind("> button 1122");
   EXPECT_NE(run.transcript.find("message: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！", last), std::string::npos)
       << run.transcript;

@@ -9,7 +9,9 @@
 #include "beams/shear.h"
 #include "book/book_fixture.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 #include "text/units.h"
@@ -30,81 +32,100 @@ ModuleFiles files_of(int menu) {
 // List positions: concrete C20 1, C25 2, C30 3; steel 235 1, 300 2, 335 3, 400 4,
 // 500 5; stirrups 6 mm 1, 6.5 mm 2, 8 mm 3, 10 mm 4, 12 mm 5; bent bars 20 mm 5;
 // angle 45° 1, 60° 2.
-#define BEAM_200_500 "set 1119 200\nset 1090 500\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\n"
-#define BEAM_250_600 "set 1119 250\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 3\nset 1059 2\n"
-#define BENT_2_20 "pick 1037 2\npick 1070 5\nset 1086 2\npick 1076 1\n"
+// A beam b x h with a 40, its concrete, the grade, diameter and legs of its stirrups.
+Script beam(int b, int h, int concrete, int stirrup_steel, int stirrup_diameter, int legs) {
+  Script s;
+  s.set(dlg106::kB, b).set(dlg106::kH, h).set(dlg106::kA, 40).pick(dlg106::kConcrete, concrete);
+  s.pick(dlg106::kStirrupSteel, stirrup_steel).pick(dlg106::kStirrupDiameter, stirrup_diameter);
+  s.set(dlg106::kLegs, legs);
+  return s;
+}
+
+// C25 and C30, with two legs of 8 mm stirrups of grade 300.
+Script beam_200_500() { return beam(200, 500, 2, 2, 3, 2); }
+Script beam_250_600() { return beam(250, 600, 3, 2, 3, 2); }
+
+// beam_200_500 with two bent-up bars of 20 mm, grade 300, at 45°.
+Script bent_beam_200_500() {
+  Script s = beam_200_500();
+  s.pick(dlg106::kBentSteel, 2).pick(dlg106::kBentDiameter, 5).set(dlg106::kBentCount, 2).pick(dlg106::kBentAngle, 1);
+  return s;
+}
 
 const GoldenCase kCases[] = {
-    {"109-c25-v150", kDesign, BEAM_200_500 "set 1015 150\n",
+    {"109-c25-v150", kDesign, beam_200_500().set(dlg106::kV, 150),
      {"1025: 剪力满足截面限制条件！Vsize=273.7kN; V＞Vc=81.8kN", "1026: V＞Vc=81.8kN;Asv/s=0.549;s= 183.mm",
       " Vc=0.7Ft×b×h0=0.7×1.27× 200× 460=  81.79kN", "(270.× 460)= 0.549mm^2/mm"}},
-    {"109-concentrated-300", kDesign, BEAM_200_500 "check 1060 1\nset 1042 300\nset 1015 150\n",
+    {"109-concentrated-300", kDesign,
+     beam_200_500().check(dlg106::kConcentrated, true).set(dlg106::kLoadDistance, 300).set(dlg106::kV, 150),
      {" λ=a/h0=   300./ 460=  0.65", " λ=   1.50; Vc=   81.8 kN; Vb=    0.0kN",
       "1026: V＞Vc=81.8kN;Asv/s=0.549;s= 183.mm"}},
-    {"109-bent-bars", kDesign, BEAM_200_500 BENT_2_20 "set 1015 200\n",
+    {"109-bent-bars", kDesign, bent_beam_200_500().set(dlg106::kV, 200),
      {" Vb=   96.0kN", " 2根弯起筋; 直径=20mm; Asb=    628.3mm^2; 弯起筋Fyv=  270.MPa; 弯起角度=45°",
       "-  95.95)×10^3/(270.× 460)= 0.179mm^2/mm", "1026: 算出Asv/s=0.179mm^2/mm; 按构造配箍, 箍筋间距=200. mm",
       " 按以上配ρsv=0.251%"}},
     {"109-minimum-ratio-spacing", kDesign,
-     "set 1119 300\nset 1090 600\nset 1057 40\npick 1035 3\npick 1036 2\npick 1054 1\nset 1059 2\nset 1015 200\n",
+     beam(300, 600, 3, 2, 1, 2).set(dlg106::kV, 200),
      {"1026: V＞Vc=168.2kN;Asv/s=0.211; s(据ρsv,min)=  148.mm"}},
     {"109-spacing-at-minimum-ratio", kDesign,
-     "set 1119 500\nset 1090 540\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\nset 1015 298.45\n",
+     beam(500, 540, 2, 2, 3, 2).set(dlg106::kV, "298.45"),
      {"1026: V＞Vc=222.3kN;Asv/s=0.564;s= 178.mm", " 按以上配ρsv=0.113%,ρsvmin=0.113%"}},
     {"109-section-too-small", kDesign,
-     "set 1119 200\nset 1090 400\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 2\nset 1015 300\n",
+     beam(200, 400, 2, 2, 3, 2).set(dlg106::kV, 300),
      {"1025: 剪力不满足截面限制条件！[V]=    214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
-    {"109-detailing", kDesign, BEAM_200_500 "set 1015 60\n",
+    {"109-detailing", kDesign, beam_200_500().set(dlg106::kV, 60),
      {"1025: 剪力满足截面限制条件！Vsize=273.7kN; V≤Vc=81.8kN", "1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=300.mm]"}},
-    {"109-seismic", kDesign, BEAM_200_500 "check 1103 1\ncheck 1069 1\nset 1015 150\n",
+    {"109-seismic", kDesign,
+     beam_200_500().check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 150),
      {" hw/b=   2.30; [V]=    257.6kN", " Vc=0.42Ft×b×h0=0.42×1.27× 200× 460=  49.07kN",
       "1026: V＞Vc=49.1kN;Asv/s=0.631;s= 159.mm"}},
     {"109-seismic-light-shear", kDesign,
-     "set 1119 200\nset 1090 500\nset 1057 40\npick 1035 2\npick 1036 1\npick 1054 1\nset 1059 2\ncheck 1103 1\n"
-     "set 1015 80\n",
+     beam(200, 500, 2, 1, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 80),
      {" hw/b=   2.30; [V]=    193.2kN", "(0.85×  80.00-  49.07)×10^3/(210.× 460)= 0.196mm^2/mm",
       "1026: V＞Vc=49.1kN;Asv/s=0.196; s(据ρsv,min)=  195.mm"}},
-    {"109-no-legs", kDesign, BEAM_200_500 "set 1059 0\nset 1015 150\n",
+    {"109-no-legs", kDesign, beam_200_500().set(dlg106::kLegs, 0).set(dlg106::kV, 150),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？",
       " V＞Vc=   81.8kN; Asv/s=  0.549mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！",
       "1026: Asv/s=0.549mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
 
-    {"110-s200", kCheck, BEAM_200_500 "set 1015 200\n",
+    {"110-s200", kCheck, beam_200_500().set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=273.7kN, Vcs=144.3kN", "1026:  Vu取Vcs和[V]较小值,Vu=144.26kN",
       " 配箍率ρsv=  0.252%；规定的最小配箍率ρsv,min=  0.113%"}},
-    {"110-s500", kCheck, BEAM_200_500 "set 1015 500\n",
+    {"110-s500", kCheck, beam_200_500().set(dlg106::kV, 500),
      {"1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", "1026: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
       " 配箍率ρsv=  0.101%；规定的最小配箍率ρsv,min=  0.113%"}},
     {"110-no-web-bars", kCheck,
-     "set 1119 200\nset 1090 1040\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 0\nset 1015 200\n",
+     beam(200, 1040, 2, 2, 3, 0).set(dlg106::kV, 200),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1025: 截面限制条件[V]=535.5kN, Vu=168.2kN",
       "1026:  Vu取Vcs和[V]较小值,Vu=168.15kN"}},
     {"110-very-deep-no-web-bars", kCheck,
-     "set 1119 300\nset 1090 2540\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 3\nset 1059 0\nset 1015 200\n",
+     beam(300, 2540, 2, 2, 3, 0).set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=1785.0kN, Vu=530.2kN"}},
-    {"110-concentrated-bent-bars", kCheck, BEAM_200_500 BENT_2_20 "check 1060 1\nset 1042 1500\nset 1015 200\n",
+    {"110-concentrated-bent-bars", kCheck,
+     bent_beam_200_500().check(dlg106::kConcentrated, true).set(dlg106::kLoadDistance, 1500).set(dlg106::kV, 200),
      {" λ=   3.26; Vc=   51.1kN", "1025: 截面限制条件[V]=273.7kN, Vcs=209.5kN", "1026:  Vu取Vcs和[V]较小值,Vu=209.54kN"}},
-    {"110-seismic", kCheck, BEAM_200_500 "check 1103 1\nset 1015 200\n",
+    {"110-seismic", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 200),
      {" 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=0.15×1.00×11.9× 200× 460=   193.20kN", "1025: 截面限制条件[V]=193.2kN, Vcs=131.2kN",
       "1026:  Vu取Vcs和[V]较小值,Vu=131.23kN"}},
     {"110-capacity-at-limit", kCheck,
-     "set 1119 200\nset 1090 300\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 5\nset 1059 4\nset 1015 100\n",
+     beam(200, 300, 2, 2, 5, 4).set(dlg106::kV, 100),
      {"1025: 截面限制条件[V]=154.7kN, Vcs=363.8kN", "1026:  Vu取Vcs和[V]较小值,Vu=154.70kN"}},
 
-    {"111-s200", kComposite, BEAM_250_600 "set 1015 200\n",
+    {"111-s200", kComposite, beam_250_600().set(dlg106::kV, 200),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  304.89kN", "1026: ρsv=0.201%≥ρsv,min=0.24Ft/Fyv=0.127%",
       " h0=  560.; hw/b=   2.24; [V]=    500.5kN"}},
-    {"111-s400", kComposite, BEAM_250_600 "set 1015 400\n",
+    {"111-s400", kComposite, beam_250_600().set(dlg106::kV, 400),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  272.56kN",
       "1026: ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求", " ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求"}},
     {"111-capacity-at-limit", kComposite,
-     "set 1119 150\nset 1090 1000\nset 1057 40\npick 1035 2\npick 1036 2\npick 1054 4\nset 1059 4\nset 1015 100\n",
+     beam(150, 1000, 2, 2, 4, 4).set(dlg106::kV, 100),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  342.72kN"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                             "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  const std::string script =
+      "menu " + std::to_string(c.menu) + "\n" + c.fields +
+      Script().button(dlg106::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg106::kReport).str();
   expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
@@ -113,45 +134,59 @@ ZOQ_GOLDEN_CASES(Shear, "beams", kCases, golden_run);
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
-    {"zero shear", kDesign, "set 1015 0\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
-    {"zero spacing in the check is explained", kCheck, "set 1015 0\n", {"message: 严重错误!: 输入的箍筋间距应大于零！"}, false},
-    {"zero spacing at the interface", kComposite, "set 1015 0\n", {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
-    {"shear too wide for the file", kDesign, "set 1015 1234567890\n", {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
-    {"spacing too wide for the file", kCheck, "set 1015 1234567890\n", {"message: 严重错误!: 输入的箍筋间距太大！"}, false},
-    {"narrow and low", kDesign, "set 1015 150\nset 1119 40\nset 1090 40\nset 1057 20\n",
+    {"zero shear", kDesign, Script().set(dlg106::kV, 0), {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
+    {"zero spacing in the check is explained", kCheck,
+     Script().set(dlg106::kV, 0), {"message: 严重错误!: 输入的箍筋间距应大于零！"}, false},
+    {"zero spacing at the interface", kComposite,
+     Script().set(dlg106::kV, 0), {"message: 严重错误!: 输入的剪力设计值应大于零！"}, false},
+    {"shear too wide for the file", kDesign,
+     Script().set(dlg106::kV, 1234567890), {"message: 严重错误!: 输入的剪力设计值太大！"}, false},
+    {"spacing too wide for the file", kCheck,
+     Script().set(dlg106::kV, 1234567890), {"message: 严重错误!: 输入的箍筋间距太大！"}, false},
+    {"narrow and low", kDesign,
+     Script().set(dlg106::kV, 150).set(dlg106::kB, 40).set(dlg106::kH, 40).set(dlg106::kA, 20),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"b too wide for the file", kDesign, "set 1015 150\nset 1119 123456\n",
+    {"b too wide for the file", kDesign, Script().set(dlg106::kV, 150).set(dlg106::kB, 123456),
      {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
-    {"C20 only informs", kDesign, "set 1015 150\npick 1035 1\n",
+    {"C20 only informs", kDesign, Script().set(dlg106::kV, 150).pick(dlg106::kConcrete, 1),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"span box without seismic design", kDesign, "set 1015 150\ncheck 1069 1\n",
+    {"span box without seismic design", kDesign, Script().set(dlg106::kV, 150).check(dlg106::kSlender, true),
      {"message: 提示！: 跨高比选项只对抗震设计起作用！"}, false},
-    {"a of zero", kDesign, "set 1015 150\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", kDesign, "set 1015 150\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", kDesign, "set 1015 150\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", kDesign, "set 1015 150\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"no legs only asks", kCheck, "set 1015 150\nset 1059 0\n", {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？"}, true},
-    {"no legs in seismic design", kDesign, "set 1015 150\ncheck 1103 1\nset 1059 0\n",
+    {"a of zero", kDesign,
+     Script().set(dlg106::kV, 150).set(dlg106::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", kDesign,
+     Script().set(dlg106::kV, 150).blank(dlg106::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", kDesign, Script().set(dlg106::kV, 150).set(dlg106::kA, 500), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", kDesign, Script().set(dlg106::kV, 150).set(dlg106::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
+    {"no legs only asks", kCheck,
+     Script().set(dlg106::kV, 150).set(dlg106::kLegs, 0), {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？"}, true},
+    {"no legs in seismic design", kDesign,
+     Script().set(dlg106::kV, 150).check(dlg106::kSeismic, true).set(dlg106::kLegs, 0),
      {"message: 错误: 抗震设计时，箍筋肢数不能是 0 ！"}, false},
-    {"blank legs", kCheck, "set 1015 150\nset 1059\n", {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false},
+    {"blank legs", kCheck, Script().set(dlg106::kV, 150).blank(dlg106::kLegs), {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false},
     {"bent bars and a concentrated load in seismic design", kDesign,
-     "set 1015 150\ncheck 1103 1\nset 1086 2\ncheck 1060 1\n",
+     Script().set(dlg106::kV, 150).check(dlg106::kSeismic, true).set(dlg106::kBentCount, 2)
+         .check(dlg106::kConcentrated, true),
      {"message: 错误！: 抗震设计，不能使用弯起筋！", "message: 错误！: 抗震设计，不能再设置集中荷载！"}, false},
-    {"blank bent-bar count", kCheck, "set 1015 150\nset 1086\n", {"message: 错误！: 弯起筋根数不能小于 0 ！"}, false},
-    {"blank load distance", kDesign, "set 1015 150\nset 1042\n", {"message: 错误！: 集中力距离支座不能小于 0 ！"}, false},
-    {"deep beam with 6.5 mm stirrups", kDesign, "set 1015 150\nset 1090 850\npick 1054 2\n",
+    {"blank bent-bar count", kCheck,
+     Script().set(dlg106::kV, 150).blank(dlg106::kBentCount), {"message: 错误！: 弯起筋根数不能小于 0 ！"}, false},
+    {"blank load distance", kDesign,
+     Script().set(dlg106::kV, 150).blank(dlg106::kLoadDistance), {"message: 错误！: 集中力距离支座不能小于 0 ！"}, false},
+    {"deep beam with 6.5 mm stirrups", kDesign,
+     Script().set(dlg106::kV, 150).set(dlg106::kH, 850).pick(dlg106::kStirrupDiameter, 2),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false},
-    {"500 stirrups and bent bars in C25", kDesign, "set 1015 150\npick 1036 5\npick 1037 5\n",
+    {"500 stirrups and bent bars in C25", kDesign,
+     Script().set(dlg106::kV, 150).pick(dlg106::kStirrupSteel, 5).pick(dlg106::kBentSteel, 5),
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
-    {"t above h", kCheck, "set 1015 150\nset 1089 600\n", {"message: 错误！: t不得大于h！"}, false},
-    {"blank t", kDesign, "set 1015 150\nset 1089\n", {"message: 错误！: t不得小于 0 ！"}, false},
+    {"t above h", kCheck, Script().set(dlg106::kV, 150).set(dlg106::kT, 600), {"message: 错误！: t不得大于h！"}, false},
+    {"blank t", kDesign, Script().set(dlg106::kV, 150).blank(dlg106::kT), {"message: 错误！: t不得小于 0 ！"}, false},
 };
 
 TEST(ShearInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                          Script().button(dlg106::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, files_of(c.menu).input);
     // No summary box in this dialog.
     EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
@@ -161,10 +196,28 @@ TEST(ShearInput, ChecksOfTheReadBack) {
 // ------------------------------------------------------------------ the dialog
 
 TEST(ShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
-  ProgramRun run = run_program(
-      "menu 40033\nprint 1119\nprint 1090\nprint 1035\nprint 1036\nprint 1037\nprint 1054\nprint 1070\nprint 1076\n"
-      "print 1015\nprint 1042\nprint 1089\nprint 1057\nprint 1059\nprint 1086\nprint 1060\nprint 1103\nprint 1069\n"
-      "print draw 1003\nset 1119 300\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(kDesign)
+                                   .print(dlg106::kB)
+                                   .print(dlg106::kH)
+                                   .print(dlg106::kConcrete)
+                                   .print(dlg106::kStirrupSteel)
+                                   .print(dlg106::kBentSteel)
+                                   .print(dlg106::kStirrupDiameter)
+                                   .print(dlg106::kBentDiameter)
+                                   .print(dlg106::kBentAngle)
+                                   .print(dlg106::kV)
+                                   .print(dlg106::kLoadDistance)
+                                   .print(dlg106::kT)
+                                   .print(dlg106::kA)
+                                   .print(dlg106::kLegs)
+                                   .print(dlg106::kBentCount)
+                                   .print(dlg106::kConcentrated)
+                                   .print(dlg106::kSeismic)
+                                   .print(dlg106::kSlender)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg106::kB, 300)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1119: 250\n> print 1090\n1090: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n"
                                 "> print 1037\n1037: 400\n> print 1054\n1054:   6\n> print 1070\n1070:  36\n"
                                 "> print 1076\n1076:  45\n> print 1015\n1015: 0.00\n> print 1042\n1042: 0\n"
@@ -178,10 +231,27 @@ TEST(ShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
 }
 
 TEST(ShearDialog, TheValuesOfTheLastCalculationComeBack) {
-  ProgramRun run = run_program("menu 40033\n" BEAM_200_500 BENT_2_20
-                               "check 1060 1\nset 1042 300\nset 1089 80\nset 1015 150\nbutton 1104\nbutton 1105\n"
-                               "menu 40033\nprint 1119\nprint 1089\nprint 1037\nprint 1070\nprint 1086\nprint 1076\n"
-                               "print 1060\nprint 1042\nprint 1059\nprint 1015\n");
+  const std::string typed = bent_beam_200_500()
+                                .check(dlg106::kConcentrated, true)
+                                .set(dlg106::kLoadDistance, 300)
+                                .set(dlg106::kT, 80)
+                                .set(dlg106::kV, 150)
+                                .button(dlg106::kCalculate)
+                                .button(dlg106::kClose);
+  ProgramRun run = run_program(Script().menu(kDesign).str() + typed +
+                               Script()
+                                   .menu(kDesign)
+                                   .print(dlg106::kB)
+                                   .print(dlg106::kT)
+                                   .print(dlg106::kBentSteel)
+                                   .print(dlg106::kBentDiameter)
+                                   .print(dlg106::kBentCount)
+                                   .print(dlg106::kBentAngle)
+                                   .print(dlg106::kConcentrated)
+                                   .print(dlg106::kLoadDistance)
+                                   .print(dlg106::kLegs)
+                                   .print(dlg106::kV)
+                                   .str());
   size_t reopened = run.transcript.rfind("> menu 40033");
   ASSERT_NE(reopened, std::string::npos);
   EXPECT_NE(run.transcript.find("1119: 200\n> print 1089\n1089: 80\n> print 1037\n1037: 300\n> print 1070\n1070:  20\n"
@@ -205,10 +275,18 @@ TEST(ShearDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
   };
   for (const Item& it : items) {
     SCOPED_TRACE(it.title);
-    ProgramRun run = run_program("menu " + std::to_string(it.menu) +
-                                 "\nprint title\nset 1015 150\nbutton 1104\nbutton 1124\nprint 1124\nprint size\n"
-                                 "button 1105\nmenu " +
-                                 std::to_string(it.view) + "\nprint window\nclose child\n");
+    ProgramRun run = run_program(Script()
+                                     .menu(it.menu)
+                                     .raw("print title")
+                                     .set(dlg106::kV, 150)
+                                     .button(dlg106::kCalculate)
+                                     .button(dlg::kPaneButton)
+                                     .print(dlg::kPaneButton)
+                                     .raw("print size")
+                                     .button(dlg106::kClose)
+                                     .menu(it.view)
+                                     .raw("print window")
+                                     .raw("close child"));
     EXPECT_NE(run.transcript.find(std::string("title: ") + it.title), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find(it.window), std::string::npos) << run.transcript;
@@ -216,12 +294,33 @@ TEST(ShearDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
 }
 
 TEST(ShearDialog, TheCheckAndTheInterfaceRelabelAndHide) {
-  ProgramRun run = run_program(
-      "menu 40101\nprint size\nprint 1020\nprint state 1089\nbutton 1105\n"
-      "menu 40209\nprint 1020\nprint 1022\nprint 1016\nprint 1032\nprint 1038\nprint 1109\n"
-      "print state 1060\nprint state 1103\nprint state 1069\nprint state 1042\nprint state 1037\nprint state 1063\n"
-      "print state 1070\nprint state 1076\nprint state 1086\nprint state 1089\nprint state 1059\nprint state 1054\n"
-      "print 1004\nprint 1023\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(kCheck)
+                                   .raw("print size")
+                                   .print(dlg106::kInputGroup)
+                                   .state(dlg106::kT)
+                                   .button(dlg106::kClose)
+                                   .menu(kComposite)
+                                   .print(dlg106::kInputGroup)
+                                   .print(dlg106::kBentAngleLabel)
+                                   .print(dlg106::kLoadDistanceLabel)
+                                   .print(dlg106::kBentDiameterLabel)
+                                   .print(dlg106::kBentCountLabel)
+                                   .print(dlg106::kTLabel)
+                                   .state(dlg106::kConcentrated)
+                                   .state(dlg106::kSeismic)
+                                   .state(dlg106::kSlender)
+                                   .state(dlg106::kLoadDistance)
+                                   .state(dlg106::kBentSteel)
+                                   .state(dlg106::kLoadGroup)
+                                   .state(dlg106::kBentDiameter)
+                                   .state(dlg106::kBentAngle)
+                                   .state(dlg106::kBentCount)
+                                   .state(dlg106::kT)
+                                   .state(dlg106::kLegs)
+                                   .state(dlg106::kStirrupDiameter)
+                                   .print(dlg106::kBentSteelLabel)
+                                   .print(dlg106::kBentGroup));
   EXPECT_NE(run.transcript.find("size: 145\n> print 1020\n1020: 箍S/mm(输入)\n> print state 1089\nstate 1089: 1"),
             std::string::npos)
       << run.transcript;
@@ -232,10 +331,11 @@ TEST(ShearDialog, TheCheckAndTheInterfaceRelabelAndHide) {
                                 composite),
             std::string::npos)
       << run.transcript;
-  for (int id : {1060, 1103, 1069, 1042, 1037, 1063, 1070, 1076, 1086, 1089}) {
+  for (int id : {dlg106::kConcentrated, dlg106::kSeismic, dlg106::kSlender, dlg106::kLoadDistance, dlg106::kBentSteel,
+                 dlg106::kLoadGroup, dlg106::kBentDiameter, dlg106::kBentAngle, dlg106::kBentCount, dlg106::kT}) {
     EXPECT_NE(run.transcript.find("state " + std::to_string(id) + ": 3", composite), std::string::npos) << id;
   }
-  for (int id : {1059, 1054}) {
+  for (int id : {dlg106::kLegs, dlg106::kStirrupDiameter}) {
     EXPECT_NE(run.transcript.find("state " + std::to_string(id) + ": 1", composite), std::string::npos) << id;
   }
   // The labels of the template stay.

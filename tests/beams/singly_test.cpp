@@ -3,7 +3,10 @@
 // data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include "beams/dialog105.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 
 namespace zoq::test {
 namespace {
@@ -13,83 +16,102 @@ ModuleFiles files_of(int menu) {
   return {"单筋梁正截面复核.OUT", "zoq0102.tex", "zoq-0102.TXT"};
 }
 
+// A section b x h with the bars a from its face and the list positions of its concrete
+// and steel; the cases add M (101) or As (102).
+Script beam(int b, int h, int a, int concrete, int steel) {
+  Script s;
+  s.set(dlg105::kB, b).set(dlg105::kH, h).set(dlg105::kA, a);
+  s.pick(dlg105::kConcrete, concrete).pick(dlg105::kSteel, steel);
+  return s;
+}
+
 // Positions in the lists: concrete C20 1, C25 2, C30 3, ..., C60 9; steel 235 1,
 // 300 2, 335 3, 400 4, 500 5.
 const GoldenCase kCases[] = {
     {"101-c30-400-m150", 40092,
-     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 150\n",
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, 150),
      {"1025: As=1019.6mm^2;ξ=0.223;ρ=0.887%", "1026: ρmin=0.2%,0.45Ft/Fy=0.179%"}},
     {"101-seismic", 40092,
-     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 150\ncheck 1060 1\n",
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, 150).check(dlg105::kSeismic, true),
      {"1025: As=739.1mm^2"}},
     {"101-c25-300-m30", 40092,
-     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 30\n",
+     beam(200, 500, 40, 2, 2).set(dlg105::kM, 30),
      {"1025: As=249.2mm^2", "1026: ρmin=0.45Ft/Fy=0.212%"}},
     {"101-minimum-raised", 40092,
-     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 20\n",
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, 20),
      {"1025: 计算出As=", "<最小配筋,取As=250.0mm^2"}},
     {"101-slab-500", 40092,
-     "set 1086 1000\nset 1089 120\nset 1057 20\npick 1035 3\npick 1036 5\nset 1015 8\n",
+     beam(1000, 120, 20, 3, 5).set(dlg105::kM, 8),
      {"1026: "}},
     {"101-section-too-small", 40092,
-     "set 1086 200\nset 1089 400\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 400\n",
+     beam(200, 400, 40, 2, 2).set(dlg105::kM, 400),
      {"1025: ξ＞ξb=0.576; 须加大截面"}},
     {"101-c60", 40092,
-     "set 1086 300\nset 1089 600\nset 1057 40\npick 1035 9\npick 1036 4\nset 1015 300\n",
+     beam(300, 600, 40, 9, 4).set(dlg105::kM, 300),
      {"1025: As="}},
     {"102-c30-400", 40024,
-     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 1019.6\n",
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, "1019.6"),
      {"1025: x=102.67mm;ξ=0.223;ξb=0.518", "1026: Mu=150.00kN·m"}},
     {"102-seismic", 40024,
-     "set 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\nset 1015 739.1\ncheck 1060 1\n",
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, "739.1").check(dlg105::kSeismic, true),
      {"1025: x=74.43mm", "1026: Mu=149.99kN·m", " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=", "=  150.0kN·m"}},
     {"102-unusable", 40024,
-     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 150\n",
+     beam(200, 500, 40, 2, 2).set(dlg105::kM, 150),
      {"此梁不可用！"}},
     {"102-over-reinforced", 40024,
-     "set 1086 200\nset 1089 500\nset 1057 40\npick 1035 2\npick 1036 2\nset 1015 4000\n",
+     beam(200, 500, 40, 2, 2).set(dlg105::kM, 4000),
      {";取ξ=ξb"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields +
-                             "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  const std::string script =
+      "menu " + std::to_string(c.menu) + "\n" + c.fields +
+      Script().button(dlg105::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg105::kReport).str();
   expect_golden_run(run_program(script), "beams", c, files_of(c.menu));
 }
 
 ZOQ_GOLDEN_CASES(Singly, "beams", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
-    {"zero moment", 40092, "set 1015 0\n",
+    {"zero moment", 40092, Script().set(dlg105::kM, 0),
      {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 输入数据有错!: 请改正错误后，再进行下一步操作！"}, false},
-    {"zero steel area", 40024, "set 1015 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
-    {"narrow and low", 40092, "set 1015 100\nset 1086 40\nset 1089 40\nset 1057 20\n",
+    {"zero steel area", 40024, Script().set(dlg105::kM, 0), {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
+    {"narrow and low", 40092, Script().set(dlg105::kM, 100).set(dlg105::kB, 40).set(dlg105::kH, 40).set(dlg105::kA, 20),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"C20 only informs", 40092, "set 1015 30\npick 1035 1\n",
+    {"C20 only informs", 40092, Script().set(dlg105::kM, 30).pick(dlg105::kConcrete, 1),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"500 bars in C25", 40092, "set 1015 30\npick 1036 5\n",
+    {"500 bars in C25", 40092, Script().set(dlg105::kM, 30).pick(dlg105::kSteel, 5),
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-    {"a of zero", 40092, "set 1015 30\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", 40092, "set 1015 30\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", 40092, "set 1015 30\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", 40092, "set 1015 30\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"b too wide for the file", 40092, "set 1015 30\nset 1086 12345\n",
+    {"a of zero", 40092, Script().set(dlg105::kM, 30).set(dlg105::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", 40092, Script().set(dlg105::kM, 30).blank(dlg105::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", 40092, Script().set(dlg105::kM, 30).set(dlg105::kA, 500), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", 40092, Script().set(dlg105::kM, 30).set(dlg105::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
+    {"b too wide for the file", 40092, Script().set(dlg105::kM, 30).set(dlg105::kB, 12345),
      {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
-    {"moment too wide for the file", 40092, "set 1015 1234567890\n", {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
+    {"moment too wide for the file", 40092, Script().set(dlg105::kM, 1234567890),
+     {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
 };
 
 TEST(SinglyInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                          Script().button(dlg105::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, files_of(c.menu).input);
   });
 }
 
 TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
-  ProgramRun first = run_program(
-      "menu 40092\nprint 1086\nprint 1089\nprint 1057\nprint 1035\nprint 1036\nprint 1060\nprint draw 1003\n"
-      "set 1086 300\nprint draw 1003\n");
+  ProgramRun first = run_program(Script()
+                                     .menu(40092)
+                                     .print(dlg105::kB)
+                                     .print(dlg105::kH)
+                                     .print(dlg105::kA)
+                                     .print(dlg105::kConcrete)
+                                     .print(dlg105::kSteel)
+                                     .print(dlg105::kSeismic)
+                                     .draw(dlg::kPreview)
+                                     .set(dlg105::kB, 300)
+                                     .draw(dlg::kPreview));
   // Defaults, and no preview until a field changes.
   EXPECT_NE(first.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1057\n1057: 40\n> print 1035\n1035: C25\n"
                                   "> print 1036\n1036: 300\n> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
@@ -99,9 +121,21 @@ TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
 }
 
 TEST(SinglyDialog, FromTheMenuThroughCalculateToTheViewItem) {
-  ProgramRun run = run_program(
-      "menu 40092\nset 1015 150\nbutton 1104\nbutton 1124\nprint 1124\nbutton 1105\nmenu 40025\nprint window\n"
-      "close child\nmenu 40024\nprint title\nprint 1013\nprint 1014\nprint state 1042\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40092)
+                                   .set(dlg105::kM, 150)
+                                   .button(dlg105::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .button(dlg105::kClose)
+                                   .menu(40025)
+                                   .raw("print window")
+                                   .raw("close child")
+                                   .menu(40024)
+                                   .raw("print title")
+                                   .print(dlg105::kInputGroup)
+                                   .print(dlg105::kMLabel)
+                                   .state(dlg105::kBf));
   EXPECT_NE(run.transcript.find("1124: 关闭简报"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：单筋梁正截面设计.OUT\n> print window\n"
                                 "window: 查看详细结果：单筋梁正截面设计.OUT\n|  单筋梁正截面设计.out;b=  200;"),

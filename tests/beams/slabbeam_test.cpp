@@ -7,7 +7,9 @@
 
 #include "beams/slabbeam.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 #include "text/units.h"
 
@@ -19,63 +21,85 @@ const ModuleFiles kFiles{"实配钢筋梁Mu计算.OUT", "zoq0114.tex", "zoq-0114
 // Every case: b = 300, h = 600, a = a' = 40, fc = 14.3, fy = 360, slab fy = 300, so that
 // ξb = 0.8 / (1 + 360 / 660) = 0.518. List positions: ratio 0 1, 2 3, 4 5, 6 7;
 // diameters 6 1, 8 2, 10 3, 12 4; spacings 100 1, 150 7, 200 12.
-constexpr const char* kBeam =
-    "set 1086 300\nset 1089 600\nset 1057 40\nset 1059 40\nset 1007 14.3\nset 1015 360\nset 1017 300\n";
+const std::string kBeam = Script()
+                              .set(dlg112::kB, 300)
+                              .set(dlg112::kH, 600)
+                              .set(dlg112::kA, 40)
+                              .set(dlg112::kAp, 40)
+                              .set(dlg112::kFc, "14.3")
+                              .set(dlg112::kFy, 360)
+                              .set(dlg112::kFySlab, 300);
 
 const GoldenCase kCases[] = {
     // x = 360 × 892 / 4290 = 74.9 < 2a' = 80: +Mu = 360 × 1520 × 520 = 284.54; x' < 2a:
     // -Mu = 360 × 628 × 520 = 117.56.
-    {"114-no-slab-x-below-2a", "set 1046 1520\nset 1047 628\n",
+    {"114-no-slab-x-below-2a", Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628),
      {"1025: Mu=284.54;-Mu=117.56kN·m", " 受压区高度x=   74.9mm; 取x=   80.0 mm; +Mu=      284544000.00N·mm"}},
     // x = 194.4, αs = 0.287: +Mu = 0.287 × 14.3 × 300 × 560² + 360 × 628 × 520 = 503.58.
-    {"114-no-slab-alpha-s", "set 1046 2945\nset 1047 628\n",
+    {"114-no-slab-alpha-s", Script().set(dlg112::kAs, 2945).set(dlg112::kAsp, 628),
      {"1025: Mu=503.58;-Mu=117.56kN·m", " +Mu=αs×Fc×b×h0^2+Fy×A\"s×(h0-a\"s)=     503.58kN·m"}},
     // x = 360 × 4495 / 4290 = 377.2 > ξb h0 = 289.9: +Mu = 0.3837 × 14.3 × 300 × 560²
     // + 360 × 5 × 520 = 517.10, written only in N·mm.
-    {"114-no-slab-over-reinforced", "set 1046 4500\nset 1047 5\n",
+    {"114-no-slab-over-reinforced", Script().set(dlg112::kAs, 4500).set(dlg112::kAsp, 5),
      {"1025: Mu=517.10;-Mu=0.94kN·m", " +Mu=          517101216.00N·mm"}},
     // The top bars are the larger: x < 2a' for +Mu, and 2a < x' = 194.4 < ξb h'0 for -Mu.
-    {"114-no-slab-top-heavy", "set 1046 628\nset 1047 2945\n", {"1025: Mu=117.56;-Mu=503.58kN·m"}},
+    {"114-no-slab-top-heavy", Script().set(dlg112::kAs, 628).set(dlg112::kAsp, 2945),
+     {"1025: Mu=117.56;-Mu=503.58kN·m"}},
     // hf = 100, wp = 600, φ8 at 200 in both layers: Atop = Abot = 150.8; x < 0, recomputed
     // x = 17.9, x2 = 25.0 < 2a': xu = 80, +Mu = 284.54; x' = -53.8: -Mu = 360 × 628 × 520
     // + 300 × 150.8 × 540 + 300 × 150.8 × 480 = 163.71.
-    {"114-slab-x-within-slab", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
-                               "set 1046 1520\nset 1047 628\n",
+    {"114-slab-x-within-slab",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 7).pick(dlg112::kTopDiameter, 2)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 1520).set(dlg112::kAsp, 628),
      {"1025: Mu=284.54;-Mu=163.71kN·m", "[αa×Fc(b+wp)]=  17.9mm", " 板上筋直径= 8; 间距=200; 板上筋面积=  150.80 mm^2"}},
     // hf = 120, wp = 480, φ10 at 150 on top, φ8 at 200 below: x' = 111.8 between 2a and
     // ξb h'0: -Mu = 14.3 × 300 × 111.8 × (560 − 55.9) + 360 × 942 × 520 = 418.07.
-    {"114-slab-negative-mu-web", "set 1119 120\npick 1051 5\npick 1035 3\npick 1037 7\npick 1036 2\npick 1039 12\n"
-                                 "set 1046 942\nset 1047 1964\n",
+    {"114-slab-negative-mu-web",
+     Script().set(dlg112::kSlab, 120).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
+         .pick(dlg112::kTopSpacing, 7).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 942).set(dlg112::kAsp, 1964),
      {"1025: Mu=176.34;-Mu=418.07kN·m", " -受压区高度x=    111.8 mm; -Mu=     418069504.0N·mm"}},
     // wp = 200, φ8 at 200: x = 125.4 > hf; As1 = 628 + (286000 + 30159) / 360 = 1506.2,
     // ξ = 1493.8 × 360 / (14.3 × 300 × 560) = 0.224, +Mu = 0.224 × 0.888 × 14.3 × 300
     // × 560² + 1506.2 × 360 × 510 = 543.98.
-    {"114-slab-zone-below-slab", "set 1119 100\npick 1051 3\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
-                                 "set 1046 3000\nset 1047 628\n",
+    {"114-slab-zone-below-slab",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 3).pick(dlg112::kTopDiameter, 2)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 3000).set(dlg112::kAsp, 628),
      {"1025: Mu=543.98;-Mu=132.94kN·m", "/(αa×Fc×b)= 125.4mm"}},
     // As = 6000: ξ = 0.673 > ξb, the web is taken at ξb: +Mu = 0.3837 × 14.3 × 300 × 560²
     // + 1506.2 × 360 × 510 = 792.71 (877 without the limit).
-    {"114-slab-over-reinforced", "set 1119 100\npick 1051 3\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
-                                 "set 1046 6000\nset 1047 628\n",
+    {"114-slab-over-reinforced",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 3).pick(dlg112::kTopDiameter, 2)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 6000).set(dlg112::kAsp, 628),
      {"1025: Mu=792.71;-Mu=132.94kN·m"}},
     // Recomputed x = (360 × 3469 − 90478) / (14.3 × 900) = 90.0 > hf − 20: xu = x,
     // +Mu = 360 × 4097 × (560 − 45.0) = 759.6.
-    {"114-slab-zone-in-slab", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
-                              "set 1046 4097\nset 1047 628\n",
+    {"114-slab-zone-in-slab",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 7).pick(dlg112::kTopDiameter, 2)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 4097).set(dlg112::kAsp, 628),
      {" 受压区高度x=    90.0 mm; +Mu=", "[αa×Fc(b+wp)]=  90.0mm"}},
     // φ6 at 200 on top, φ12 at 100 below: x = 60.0 ≤ hf − 20, x2 = (1001160 + 300 × 593.8)
     // / 12870 = 91.6 ≥ 2a': xu = x2.
     {"114-slab-bottom-bars-in-tension",
-     "set 1119 100\npick 1051 7\npick 1035 1\npick 1037 12\npick 1036 4\npick 1039 1\nset 1046 3409\nset 1047 628\n",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 7).pick(dlg112::kTopDiameter, 1)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 4).pick(dlg112::kBottomSpacing, 1)
+         .set(dlg112::kAs, 3409).set(dlg112::kAsp, 628),
      {"[αa×Fc(b+wp)]=  60.0mm", " 受压区高度x=    91.6 mm; +Mu="}},
     // A's = 5000: x' = (360 × 3480 + 90478) / 4290 = 313.1 ≥ ξb h'0 = 289.9.
-    {"114-slab-top-over-reinforced", "set 1119 100\npick 1051 7\npick 1035 2\npick 1037 12\npick 1036 2\npick 1039 12\n"
-                                     "set 1046 1520\nset 1047 5000\n",
+    {"114-slab-top-over-reinforced",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 7).pick(dlg112::kTopDiameter, 2)
+         .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+         .set(dlg112::kAs, 1520).set(dlg112::kAsp, 5000),
      {" -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
 };
 
 void golden_run(const GoldenCase& c) {
-  const std::string script = std::string("menu 40056\n") + kBeam + c.fields + "button 1\nprint 1025\nprint 1028\n";
+  const std::string script = std::string("menu 40056\n") + kBeam + c.fields +
+                             Script().button(dlg112::kCalculate).print(dlg::kResult).print(dlg112::kReport).str();
   expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
@@ -98,50 +122,71 @@ TEST_F(SlabBeamUnitTest, CalculationWithoutTopBarsTakesTheBalancedDepth) {
 }
 
 // The fields of a read-back case are typed after a complete set of valid fields.
-constexpr const char* kValid = "set 1046 1520\nset 1047 628\n";
+const std::string kValid = Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628);
 
 const ReadBackCase kInputCases[] = {
-    {"narrow", "set 1086 40\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"narrow", Script().set(dlg112::kB, 40), {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     // A slab as thick as the beam leaves no web (and a picture with a negative web).
-    {"slab as thick as the beam", "set 1089 600\nset 1119 600\n", {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
-    {"slab thicker than the beam", "set 1089 600\nset 1119 700\n", {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
-    {"blank height", "set 1089\n",
+    {"slab as thick as the beam", Script().set(dlg112::kH, 600).set(dlg112::kSlab, 600),
+     {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
+    {"slab thicker than the beam", Script().set(dlg112::kH, 600).set(dlg112::kSlab, 700),
+     {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
+    {"blank height", Script().blank(dlg112::kH),
      {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: h不能小于 a ！", "message: 错误！: h必须大于 a' ！"},
      false},
-    {"width too wide for the file", "set 1086 100000\n", {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
-    {"height too wide for the file", "set 1089 100000\n", {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
-    {"weak concrete", "set 1007 4.9\n", {"message: 严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
-    {"blank steel strength", "set 1015\n", {"message: 严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
-    {"slab steel too wide for the file", "set 1017 10000\n", {"message: 严重错误!: 板钢筋抗拉强度 Fy 有误！"}, false},
-    {"a of zero", "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", "set 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a above h", "set 1057 700\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"a equal to h", "set 1057 400\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a' of zero", "set 1059 0\n", {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a'", "set 1059\n", {"message: 错误！: 受压钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a' at the height", "set 1059 400\n", {"message: 错误！: h必须大于 a' ！"}, false},
-    {"A's of 5 passes, As of 49.9 fails", "set 1047 5\nset 1046 49.9\n",
+    {"width too wide for the file", Script().set(dlg112::kB, 100000), {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
+    {"height too wide for the file", Script().set(dlg112::kH, 100000),
+     {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
+    {"weak concrete", Script().set(dlg112::kFc, "4.9"), {"message: 严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
+    {"blank steel strength", Script().blank(dlg112::kFy), {"message: 严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
+    {"slab steel too wide for the file", Script().set(dlg112::kFySlab, 10000),
+     {"message: 严重错误!: 板钢筋抗拉强度 Fy 有误！"}, false},
+    {"a of zero", Script().set(dlg112::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", Script().blank(dlg112::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a above h", Script().set(dlg112::kA, 700), {"message: 错误！: h不能小于 a ！"}, false},
+    {"a equal to h", Script().set(dlg112::kA, 400), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a' of zero", Script().set(dlg112::kAp, 0), {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a'", Script().blank(dlg112::kAp), {"message: 错误！: 受压钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a' at the height", Script().set(dlg112::kAp, 400), {"message: 错误！: h必须大于 a' ！"}, false},
+    {"A's of 5 passes, As of 49.9 fails", Script().set(dlg112::kAsp, 5).set(dlg112::kAs, "49.9"),
      {"message: 严重错误!: 梁下钢筋截面积As有误！"}, false, {"A's有误"}},
-    {"As too wide for the file", "set 1046 100000\n", {"message: 严重错误!: 梁下钢筋截面积As有误！"}, false},
-    {"blank slab thickness", "set 1119\n", {"message: 错误！: 输入的楼板厚度不能小于 0 ！"}, false},
-    {"slab too thick for the file", "set 1119 100000\n", {"message: 错误！: 输入的楼板厚度不能大于允许值 99999 mm！"},
+    {"As too wide for the file", Script().set(dlg112::kAs, 100000), {"message: 严重错误!: 梁下钢筋截面积As有误！"}, false},
+    {"blank slab thickness", Script().blank(dlg112::kSlab), {"message: 错误！: 输入的楼板厚度不能小于 0 ！"}, false},
+    {"slab too thick for the file", Script().set(dlg112::kSlab, 100000), {"message: 错误！: 输入的楼板厚度不能大于允许值 99999 mm！"},
      false},
-    {"no slab", "set 1119 0\npick 1051 7\n", {}, true},
-    {"no spacing selected", "pick 1037 0\n", {"message: 严重错误!: 板上筋间距有误！"}, false},
+    {"no slab", Script().set(dlg112::kSlab, 0).pick(dlg112::kWidthRatio, 7), {}, true},
+    {"no spacing selected", Script().pick(dlg112::kTopSpacing, 0), {"message: 严重错误!: 板上筋间距有误！"}, false},
 };
 
 TEST(SlabBeamInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields + "button 1\nprint 1025\n");
+    const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields +
+                                          Script().button(dlg112::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
   });
 }
 
 TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
-  ProgramRun run = run_program(
-      "menu 40056\nprint 1086\nprint 1089\nprint 1057\nprint 1059\nprint 1119\nprint 1051\nprint 1035\nprint 1037\n"
-      "print 1036\nprint 1039\nprint 1007\nprint 1015\nprint 1017\nprint 1046\nprint 1047\nprint draw 1003\nbutton 1\n"
-      "print 1025\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40056)
+                                   .print(dlg112::kB)
+                                   .print(dlg112::kH)
+                                   .print(dlg112::kA)
+                                   .print(dlg112::kAp)
+                                   .print(dlg112::kSlab)
+                                   .print(dlg112::kWidthRatio)
+                                   .print(dlg112::kTopDiameter)
+                                   .print(dlg112::kTopSpacing)
+                                   .print(dlg112::kBottomDiameter)
+                                   .print(dlg112::kBottomSpacing)
+                                   .print(dlg112::kFc)
+                                   .print(dlg112::kFy)
+                                   .print(dlg112::kFySlab)
+                                   .print(dlg112::kAs)
+                                   .print(dlg112::kAsp)
+                                   .draw(dlg::kPreview)
+                                   .button(dlg112::kCalculate)
+                                   .print(dlg::kResult));
   EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 400\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
                                 "> print 1119\n1119: 100\n> print 1051\n1051:   0\n> print 1035\n1035:  6\n"
                                 "> print 1037\n1037: 100\n> print 1036\n1036:  8\n> print 1039\n1039: 110\n"
@@ -168,10 +213,23 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
       " 这是zoqbeamy屏幕交互输入形成的输入数据文件\n"
       " Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD\n"
       "     FC,     FY,     FYP,    A\"s,     a\",     As,      a\n";
-  ProgramRun run = run_with_files(
-      "menu 40056\nprint 1051\nprint 1035\nprint 1037\nprint 1036\nprint 1039\nprint 1057\nprint 1059\nprint 1007\n"
-      "print 1015\nprint 1046\nprint 1047\nprint draw 1003\nbutton 1\nprint 1025\n",
-      {{"zoq-0114.TXT", file}});
+  ProgramRun run = run_with_files(Script()
+                                      .menu(40056)
+                                      .print(dlg112::kWidthRatio)
+                                      .print(dlg112::kTopDiameter)
+                                      .print(dlg112::kTopSpacing)
+                                      .print(dlg112::kBottomDiameter)
+                                      .print(dlg112::kBottomSpacing)
+                                      .print(dlg112::kA)
+                                      .print(dlg112::kAp)
+                                      .print(dlg112::kFc)
+                                      .print(dlg112::kFy)
+                                      .print(dlg112::kAs)
+                                      .print(dlg112::kAsp)
+                                      .draw(dlg::kPreview)
+                                      .button(dlg112::kCalculate)
+                                      .print(dlg::kResult),
+                                  {{"zoq-0114.TXT", file}});
   EXPECT_NE(run.transcript.find("1051:   0\n> print 1035\n1035: \n> print 1037\n1037: 100\n> print 1036\n1036:  8\n"
                                 "> print 1039\n1039: 200\n> print 1057\n1057: 45\n> print 1059\n1059: 35\n"
                                 "> print 1007\n1007: 14.30\n> print 1015\n1015: 360.0\n> print 1046\n1046: 1520.0\n"
@@ -232,8 +290,15 @@ TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
 }
 
 TEST(SlabBeamDialog, PreviewFollowsTheSlab) {
-  ProgramRun run = run_program("menu 40056\nset 1086 300\nset 1089 600\nset 1119 120\npick 1051 5\nprint size\n"
-                               "print 1025\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40056)
+                                   .set(dlg112::kB, 300)
+                                   .set(dlg112::kH, 600)
+                                   .set(dlg112::kSlab, 120)
+                                   .pick(dlg112::kWidthRatio, 5)
+                                   .raw("print size")
+                                   .print(dlg::kResult)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("size: 196\n> print 1025\n1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 7 items\n"
                                 "  polygon 260.00 800.00 740.00 800.00 740.00 680.00 650.00 680.00"),
             std::string::npos)
@@ -242,8 +307,17 @@ TEST(SlabBeamDialog, PreviewFollowsTheSlab) {
 
 TEST(SlabBeamDialog, FromTheMenuThroughCalculateToTheViewItem) {
   ProgramRun run = run_program(std::string("menu 40056\n") + kBeam + kValid +
-                               "button 1\nprint 1025\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu 40057\n"
-                               "print window\nclose child\n");
+                               Script()
+                                   .button(dlg112::kCalculate)
+                                   .print(dlg::kResult)
+                                   .button(dlg::kPaneButton)
+                                   .print(dlg::kPaneButton)
+                                   .raw("print size")
+                                   .button(dlg112::kClose)
+                                   .menu(40057)
+                                   .raw("print window")
+                                   .raw("close child")
+                                   .str());
   EXPECT_NE(run.transcript.find("1025: Mu=284.54;-Mu=117.56kN·m\n"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 355"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：实配钢筋梁Mu计算.out\n|  fc，fy，板fy=        14.3,"),

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "beams/dialog105.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/script.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -19,39 +22,47 @@ const ModuleFiles kFiles{"无腹筋板受剪设计.OUT", "zoq0119.tex", "zoq-011
 // The fields of a case change the default dialog (h0 1550, C25).
 const GoldenCase kCases[] = {
     {"119-default", "", {"1025: [V]=0.7βh×Ft×b×h0=  1167.95kN", "800<h0<2000, βh=(800/1550)^(1/4)=0.848"}},
-    {"119-h0-800", "set 1057 800\npick 1035 3\n", {"1025: [V]=0.7βh×Ft×b×h0=   800.80kN", " h0<=800, βh=1.0"}},
-    {"119-h0-801", "set 1057 801\npick 1035 3\n", {"800<h0<2000, βh=(800/ 801)^(1/4)=1.000"}},
-    {"119-h0-2000", "set 1057 2000\npick 1035 6\n", {"800<h0<2000, βh=(800/2000)^(1/4)=0.795"}},
-    {"119-h0-2001", "set 1057 2001\npick 1035 6\n", {" h0>2000, βh=(800/2000)^(1/4)=0.795"}},
+    {"119-h0-800", Script().set(dlg151::kH0, 800).pick(dlg151::kConcrete, 3),
+     {"1025: [V]=0.7βh×Ft×b×h0=   800.80kN", " h0<=800, βh=1.0"}},
+    {"119-h0-801", Script().set(dlg151::kH0, 801).pick(dlg151::kConcrete, 3),
+     {"800<h0<2000, βh=(800/ 801)^(1/4)=1.000"}},
+    {"119-h0-2000", Script().set(dlg151::kH0, 2000).pick(dlg151::kConcrete, 6),
+     {"800<h0<2000, βh=(800/2000)^(1/4)=0.795"}},
+    {"119-h0-2001", Script().set(dlg151::kH0, 2001).pick(dlg151::kConcrete, 6),
+     {" h0>2000, βh=(800/2000)^(1/4)=0.795"}},
 };
 
 void golden_run(const GoldenCase& c) {
-  expect_golden_run(run_program("menu 40286\n" + c.fields + "button 1104\nprint 1025\nprint 1028\n"), "beams", c, kFiles);
+  expect_golden_run(run_program("menu 40286\n" + c.fields +
+                                Script().button(dlg151::kCalculate).print(dlg::kResult).print(dlg151::kReport).str()),
+                    "beams", c, kFiles);
 }
 
 ZOQ_GOLDEN_CASES(SlabShear, "beams", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
     // Below 50 mm the value was only reported and calculated (h0 = 0 gave Vu = 0).
-    {"h0 below the least", "set 1057 49\n", {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
-    {"h0 at the least", "set 1057 50\n", {}, true},
-    {"h0 of zero", "set 1057 0\n",
+    {"h0 below the least", Script().set(dlg151::kH0, 49), {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
+    {"h0 at the least", Script().set(dlg151::kH0, 50), {}, true},
+    {"h0 of zero", Script().set(dlg151::kH0, 0),
      {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！", "message: 错误！: 有效高度不能是 0 ！"}, false},
-    {"blank h0", "set 1057\n",
+    {"blank h0", Script().blank(dlg151::kH0),
      {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！", "message: 错误！: 有效高度不能是 0 ！"}, false},
-    {"h0 too wide for the file", "set 1057 10000000\n", {"message: 错误！: 输入的 h0 不能大于允许值 9999999 mm！"}, false},
+    {"h0 too wide for the file", Script().set(dlg151::kH0, 10000000),
+     {"message: 错误！: 输入的 h0 不能大于允许值 9999999 mm！"}, false},
 };
 
 TEST(SlabShearInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40286\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run =
+        run_in_process("menu 40286\n" + c.fields + Script().button(dlg151::kCalculate).print(dlg::kResult).str());
     expect_read_back(run, c, kFiles.input);
     EXPECT_EQ(has(run.transcript, "1025: [V]="), c.calculated) << run.transcript;
   });
 }
 
 TEST(SlabShearInput, ErrorBookNamesTheModule) {
-  ProgramRun run = run_program("menu 40286\nset 1057 0\nbutton 1104\n");
+  ProgramRun run = run_program(Script().menu(40286).set(dlg151::kH0, 0).button(dlg151::kCalculate));
   std::vector<std::string> book = read_lines(run.file("zoq0119.tex"));
   bool titled = false;
   for (const std::string& l : book) titled = titled || has(l, "zoq0119.pdf; 无腹筋板受剪设计");
@@ -78,10 +89,26 @@ TEST_F(SlabShearDataFileTest, IsCountedAsAnInputError) {
 }
 
 TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
-  ProgramRun run = run_program(
-      "menu 40286\nprint title\nprint size\nprint 1042\nprint 1057\nprint 1035\nprint draw 1003\n"
-      "set 1042 500\nset 1057 900\npick 1035 4\nprint draw 1003\nbutton 1104\nprint 1028\nprint draw 1003\n"
-      "button 2\nmenu 40286\nprint 1057\nprint 1035\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40286)
+                                   .raw("print title")
+                                   .raw("print size")
+                                   .print(dlg151::kWidth)
+                                   .print(dlg151::kH0)
+                                   .print(dlg151::kConcrete)
+                                   .draw(dlg::kPreview)
+                                   .set(dlg151::kWidth, 500)
+                                   .set(dlg151::kH0, 900)
+                                   .pick(dlg151::kConcrete, 4)
+                                   .draw(dlg::kPreview)
+                                   .button(dlg151::kCalculate)
+                                   .print(dlg151::kReport)
+                                   .draw(dlg::kPreview)
+                                   .button(dlg::kClose)
+                                   .menu(40286)
+                                   .print(dlg151::kH0)
+                                   .print(dlg151::kConcrete)
+                                   .draw(dlg::kPreview));
   // Defaults; no preview, not even after a change.
   EXPECT_TRUE(has(run.transcript, "title: ZOQ-119无腹筋板类受弯构件的受剪承载力\n> print size\nsize: 120\n"
                                   "> print 1042\n1042: 1000\n> print 1057\n1057: 1550\n> print 1035\n1035: C25\n"
@@ -99,17 +126,37 @@ TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
 }
 
 TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
-  ProgramRun run = run_program("menu 40286\nset 1057 0\nbutton 1104\nbutton 2\nmenu 40286\nprint 1057\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40286)
+                                   .set(dlg151::kH0, 0)
+                                   .button(dlg151::kCalculate)
+                                   .button(dlg::kClose)
+                                   .menu(40286)
+                                   .print(dlg151::kH0));
   EXPECT_TRUE(has(run.transcript, "> menu 40286\nmessage: 严重错误!: 有效高度 h0 有误！\n> print 1057\n1057: 0\n"))
       << run.transcript;
 }
 
 TEST(SlabShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
   // A failed press of module 101 leaves no error count behind for 119.
-  ProgramRun run = run_program(
-      "menu 40092\nset 1015 0\nbutton 1104\nbutton 1105\n"
-      "menu 40287\nmenu 40286\nbutton 1124\nbutton 1104\nset 1057 1000\nprint size\nprint 1025\nprint 1028\n"
-      "button 2\nmenu 40287\nprint window\nclose child\nprint dialog\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40092)
+                                   .set(dlg105::kM, 0)
+                                   .button(dlg105::kCalculate)
+                                   .button(dlg105::kClose)
+                                   .menu(40287)
+                                   .menu(40286)
+                                   .button(dlg::kPaneButton)
+                                   .button(dlg151::kCalculate)
+                                   .set(dlg151::kH0, 1000)
+                                   .raw("print size")
+                                   .print(dlg::kResult)
+                                   .print(dlg151::kReport)
+                                   .button(dlg::kClose)
+                                   .menu(40287)
+                                   .raw("print window")
+                                   .raw("close child")
+                                   .raw("print dialog"));
   EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：无腹筋板受剪设计.OUT！\n"))
       << run.transcript;
   // A change clears the results but leaves the pane open: the module has no preview row.

@@ -7,6 +7,7 @@
 #include "beams/dialog105.h"
 #include "beams/tbeams.h"
 #include "kit/kit.h"
+#include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
@@ -247,8 +248,9 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 void golden_run(const Case& c) {
   const ModuleFiles f = files_of(c.menu);
-  std::string script = "menu " + std::to_string(c.menu) + "\n" + (c.file != nullptr ? "" : typed(c.in)) +
-                       "button 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  std::string script =
+      "menu " + std::to_string(c.menu) + "\n" + (c.file != nullptr ? "" : typed(c.in)) +
+      Script().button(dlg105::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg105::kReport).str();
   ProgramRun run = c.file != nullptr ? run_with_input_file(script, f.input, c.file) : run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
   EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
@@ -265,77 +267,87 @@ ZOQ_GOLDEN_CASES(Flanged, "beams", kCases, golden_run);
 // ------------------------------------------------------------------ read-back checks
 
 // The fields of a read-back case are typed after the defaults (b 200, h 500, a 40, a' 40).
+// Most cases start from a' 0 and M (105, 107) or As (106, 108).
+Script moment(const char* m) {
+  Script s;
+  s.set(dlg105::kAp, 0).set(dlg105::kM, m);
+  return s;
+}
+
 const ReadBackCase kInputCases[] = {
     {"calculate at once: no moment, a' without A's", 40099, "",
      {"message: 严重错误!: 输入的弯矩设计值应大于零！", "message: 错误！: A's=0.0，a'应填 0 ！"}, false},
-    {"no steel area", 40030, "set 1059 0\n", {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
-    {"M 0.00009", 40099, "set 1059 0\nset 1015 0.00009\n", {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
+    {"no steel area", 40030, Script().set(dlg105::kAp, 0), {"message: 严重错误!: 输入的纵筋截面积值应大于零！"}, false},
+    {"M 0.00009", 40099, moment("0.00009"), {"message: 严重错误!: 输入的弯矩设计值应大于零！"}, false},
     // F12.2 of the input data file keeps 0.01 and more: a smaller M would be saved as 0.
-    {"M 0.0001 is below the file's last digit", 40099, "set 1059 0\nset 1015 0.0001\n",
+    {"M 0.0001 is below the file's last digit", 40099, moment("0.0001"),
      {"message: 严重错误!: 输入的弯矩设计值太小！"}, false},
-    {"M 0.01 passes", 40099, "set 1059 0\nset 1015 0.01\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"},
+    {"M 0.01 passes", 40099, moment("0.01"), {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"},
      true},
-    {"h'f below the file's last digit", 40099, "set 1059 0\nset 1015 100\nset 1019 1e-6\n",
+    {"h'f below the file's last digit", 40099, moment("100").set(dlg105::kHf, "1e-6"),
      {"message: 错误！: 输入的 h'f 太小！"}, false},
-    {"A's below the file's last digit", 40099, "set 1059 40\nset 1015 100\nset 1021 0.04\n",
+    {"A's below the file's last digit", 40099,
+     Script().set(dlg105::kAp, 40).set(dlg105::kM, 100).set(dlg105::kAsp, "0.04"),
      {"message: 错误！: 输入的A's值太小！"}, false},
-    {"moment too wide for the file", 40140, "set 1059 0\nset 1015 1234567890\n",
+    {"moment too wide for the file", 40140, moment("1234567890"),
      {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
-    {"b'f without h'f", 40099, "set 1059 0\nset 1015 100\nset 1042 800\n",
+    {"b'f without h'f", 40099, moment("100").set(dlg105::kBf, 800),
      {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
-    {"h'f without b'f", 40140, "set 1059 0\nset 1015 100\nset 1019 100\n",
+    {"h'f without b'f", 40140, moment("100").set(dlg105::kHf, 100),
      {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
-    {"blank b'f", 40099, "set 1059 0\nset 1015 100\nset 1042\nset 1019 100\n",
+    {"blank b'f", 40099, moment("100").blank(dlg105::kBf).set(dlg105::kHf, 100),
      {"message: 错误！: b'f与h'f不能小于0！"}, false},
-    {"blank h'f", 40099, "set 1059 0\nset 1015 100\nset 1042 800\nset 1019\n",
+    {"blank h'f", 40099, moment("100").set(dlg105::kBf, 800).blank(dlg105::kHf),
      {"message: 错误！: b'f与h'f不能小于0！"}, false},
-    {"b'f too wide for the file", 40099, "set 1059 0\nset 1015 100\nset 1042 12000\nset 1019 100\n",
+    {"b'f too wide for the file", 40099, moment("100").set(dlg105::kBf, 12000).set(dlg105::kHf, 100),
      {"message: 错误！: 输入的 b'f 不能大于允许值 9999 mm！"}, false},
-    {"b'f below b is set to b", 40099, "set 1059 0\nset 1015 100\nset 1042 100\nset 1019 100\n",
+    {"b'f below b is set to b", 40099, moment("100").set(dlg105::kBf, 100).set(dlg105::kHf, 100),
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b"}, true},
-    {"top part wider than b is set to b", 40140, "set 1059 0\nset 1015 100\nset 1042 300\nset 1019 100\n",
+    {"top part wider than b is set to b", 40140, moment("100").set(dlg105::kBf, 300).set(dlg105::kHf, 100),
      {"message: 错误！: 凸或凹形截面上部宽度不得大于下部宽度！set bf=b"}, true},
-    {"top part of no width with compression bars", 40207, "set 1015 1000\nset 1021 500\n",
+    {"top part of no width with compression bars", 40207, Script().set(dlg105::kM, 1000).set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，凸或凹形截面上部宽度不能是 0 ！"}, false},
-    {"no top part and no compression bars: a rectangle", 40140, "set 1059 0\nset 1015 100\n", {}, true},
-    {"flange as thick as the section", 40099, "set 1059 0\nset 1015 100\nset 1042 800\nset 1019 500\n",
+    {"no top part and no compression bars: a rectangle", 40140, moment("100"), {}, true},
+    {"flange as thick as the section", 40099, moment("100").set(dlg105::kBf, 800).set(dlg105::kHf, 500),
      {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
-    {"flange thicker than the section", 40140, "set 1059 0\nset 1015 100\nset 1042 100\nset 1019 600\n",
+    {"flange thicker than the section", 40140, moment("100").set(dlg105::kBf, 100).set(dlg105::kHf, 600),
      {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
-    {"blank A's", 40099, "set 1059 0\nset 1015 100\nset 1021\n", {"message: 错误！: 输入的A's不能小于0！"}, false},
-    {"A's too wide for the file", 40099, "set 1015 100\nset 1021 12345678901\n", {"message: 错误！: 输入的A's值太大！"},
+    {"blank A's", 40099, moment("100").blank(dlg105::kAsp), {"message: 错误！: 输入的A's不能小于0！"}, false},
+    {"A's too wide for the file", 40099, Script().set(dlg105::kM, 100).set(dlg105::kAsp, "12345678901"),
+     {"message: 错误！: 输入的A's值太大！"},
      false},
-    {"narrow and low", 40099, "set 1059 0\nset 1015 100\nset 1086 40\nset 1089 40\nset 1057 20\n",
+    {"narrow and low", 40099, moment("100").set(dlg105::kB, 40).set(dlg105::kH, 40).set(dlg105::kA, 20),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"b and h too wide for the file", 40030, "set 1059 0\nset 1015 100\nset 1086 12345\nset 1089 12345\n",
+    {"b and h too wide for the file", 40030, moment("100").set(dlg105::kB, 12345).set(dlg105::kH, 12345),
      {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！", "message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
-    {"C20 only informs", 40099, "set 1059 0\nset 1015 100\npick 1035 1\n",
+    {"C20 only informs", 40099, moment("100").pick(dlg105::kConcrete, 1),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"a of zero", 40099, "set 1059 0\nset 1015 100\nset 1057 0\n",
+    {"a of zero", 40099, moment("100").set(dlg105::kA, 0),
      {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"blank a", 40099, "set 1059 0\nset 1015 100\nset 1057\n",
+    {"blank a", 40099, moment("100").blank(dlg105::kA),
      {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a too wide for the file", 40099, "set 1059 0\nset 1015 100\nset 1089 2000\nset 1057 1000\n",
+    {"a too wide for the file", 40099, moment("100").set(dlg105::kH, 2000).set(dlg105::kA, 1000),
      {"message: 错误！: 钢筋中心至混凝土近边距离不能大于 999 mm！"}, false},
-    {"a equal to h", 40099, "set 1059 0\nset 1015 100\nset 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", 40099, "set 1059 0\nset 1015 100\nset 1057 600\n", {"message: 错误！: h不能小于 a ！"}, false},
-    {"A's without a'", 40099, "set 1059 0\nset 1015 100\nset 1021 500\n",
+    {"a equal to h", 40099, moment("100").set(dlg105::kA, 500), {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", 40099, moment("100").set(dlg105::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
+    {"A's without a'", 40099, moment("100").set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，a's不能等于0！"}, false},
-    {"A's with a blank a'", 40099, "set 1059\nset 1015 100\nset 1021 500\n",
+    {"A's with a blank a'", 40099, Script().blank(dlg105::kAp).set(dlg105::kM, 100).set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，a's不能小于0！"}, false},
-    {"A's with a' too wide for the file", 40099, "set 1089 2000\nset 1059 1000\nset 1015 100\nset 1021 500\n",
+    {"A's with a' too wide for the file", 40099,
+     Script().set(dlg105::kH, 2000).set(dlg105::kAp, 1000).set(dlg105::kM, 100).set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，a's不能大于 999 mm！"}, false},
-    {"A's at the tension bars", 40099, "set 1059 460\nset 1015 100\nset 1021 500\n",
+    {"A's at the tension bars", 40099, Script().set(dlg105::kAp, 460).set(dlg105::kM, 100).set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，a's必须小于 h-a ！"}, false},
-    {"500 bars in C25", 40099, "set 1059 0\nset 1015 100\npick 1036 5\npick 1037 5\n",
+    {"500 bars in C25", 40099, moment("100").pick(dlg105::kSteel, 5).pick(dlg105::kSteelP, 5),
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
 
 TEST(FlangedInput, ChecksOfTheReadBack) {
   for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1104\nprint 1025\n");
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                          Script().button(dlg105::kCalculate).print(dlg::kResult).str());
     EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
     expect_read_back(run, c, files_of(c.menu).input);
   });
@@ -343,7 +355,8 @@ TEST(FlangedInput, ChecksOfTheReadBack) {
 
 TEST(FlangedInput, CorrectedFlangeWidthGoesToTheFile) {
   // b'f = h'f = 0 passes the pairing check; the T takes b'f = b.
-  ProgramRun run = run_program("menu 40099\nset 1086 300\nset 1059 0\nset 1015 100\nbutton 1104\n");
+  ProgramRun run = run_program(
+      Script().menu(40099).set(dlg105::kB, 300).set(dlg105::kAp, 0).set(dlg105::kM, 100).button(dlg105::kCalculate));
   const std::vector<std::string> lines = read_lines(run.file("zoq-0105.TXT"));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], " 300, 500,25,300,300,0,      100.00, 40,  0,         0.0, 300,       0.0");
@@ -373,9 +386,24 @@ TEST_F(FlangedDataFileTest, IsCountedAsAnInputError) {
 // ------------------------------------------------------------------ dialog
 
 TEST(FlangedDialog, DefaultsWithoutAnInputDataFile) {
-  ProgramRun run = run_program(
-      "menu 40099\nprint 1086\nprint 1089\nprint 1035\nprint 1036\nprint 1037\nprint 1057\nprint 1059\nprint 1060\n"
-      "print 1015\nprint 1042\nprint 1019\nprint 1021\nprint 1016\nprint 1022\nprint 1018\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40099)
+                                   .print(dlg105::kB)
+                                   .print(dlg105::kH)
+                                   .print(dlg105::kConcrete)
+                                   .print(dlg105::kSteel)
+                                   .print(dlg105::kSteelP)
+                                   .print(dlg105::kA)
+                                   .print(dlg105::kAp)
+                                   .print(dlg105::kSeismic)
+                                   .print(dlg105::kM)
+                                   .print(dlg105::kBf)
+                                   .print(dlg105::kHf)
+                                   .print(dlg105::kAsp)
+                                   .print(dlg105::kBfLabel)
+                                   .print(dlg105::kHfLabel)
+                                   .print(dlg105::kBfIndex)
+                                   .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n"
                                 "> print 1037\n1037: 300\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
                                 "> print 1060\n1060: 0\n> print 1015\n1015: 0.00\n> print 1042\n1042: 0\n"
@@ -386,10 +414,24 @@ TEST(FlangedDialog, DefaultsWithoutAnInputDataFile) {
 }
 
 TEST(FlangedDialog, FillsFromTheInputDataFile) {
-  ProgramRun run = run_with_input_file(
-      "menu 40140\nprint 1086\nprint 1089\nprint 1035\nprint 1036\nprint 1037\nprint 1015\nprint 1057\nprint 1059\n"
-      "print 1042\nprint 1019\nprint 1021\nprint 1060\nprint state 1060\nprint draw 1003\n",
-      "zoq-0107.TXT", " 300, 600,35,400,335,1,      150.00, 40, 35,       500.0, 250,     150.0");
+  ProgramRun run =
+      run_with_input_file(Script()
+                              .menu(40140)
+                              .print(dlg105::kB)
+                              .print(dlg105::kH)
+                              .print(dlg105::kConcrete)
+                              .print(dlg105::kSteel)
+                              .print(dlg105::kSteelP)
+                              .print(dlg105::kM)
+                              .print(dlg105::kA)
+                              .print(dlg105::kAp)
+                              .print(dlg105::kBf)
+                              .print(dlg105::kHf)
+                              .print(dlg105::kAsp)
+                              .print(dlg105::kSeismic)
+                              .state(dlg105::kSeismic)
+                              .draw(dlg::kPreview),
+                          "zoq-0107.TXT", " 300, 600,35,400,335,1,      150.00, 40, 35,       500.0, 250,     150.0");
   EXPECT_NE(run.transcript.find("1086: 300\n> print 1089\n1089: 600\n> print 1035\n1035: C35\n> print 1036\n1036: 400\n"
                                 "> print 1037\n1037: 335\n> print 1015\n1015: 150.00\n> print 1057\n1057: 40\n"
                                 "> print 1059\n1059: 35\n> print 1042\n1042: 250\n> print 1019\n1019: 150.0\n"
@@ -403,9 +445,16 @@ TEST(FlangedDialog, FillsFromTheInputDataFile) {
 
 TEST(FlangedDialog, PreviewFollowsTheFields) {
   // The worked T: b 300, h 600, b'f 800, h'f 100; A's 0.1 gives two bars, 0.11 four.
-  ProgramRun run = run_program(
-      "menu 40099\nset 1086 300\nset 1089 600\nset 1042 800\nset 1019 100.7\nset 1021 0.1\nprint draw 1003\n"
-      "set 1021 0.11\nprint draw 1003\n");
+  ProgramRun run = run_program(Script()
+                                   .menu(40099)
+                                   .set(dlg105::kB, 300)
+                                   .set(dlg105::kH, 600)
+                                   .set(dlg105::kBf, 800)
+                                   .set(dlg105::kHf, "100.7")
+                                   .set(dlg105::kAsp, "0.1")
+                                   .draw(dlg::kPreview)
+                                   .set(dlg105::kAsp, "0.11")
+                                   .draw(dlg::kPreview));
   const std::string t = run.transcript;
   const size_t first = t.find("> print draw 1003");
   const size_t second = t.find("> print draw 1003", first + 1);
@@ -426,23 +475,33 @@ TEST(FlangedDialog, PreviewFollowsTheFields) {
 TEST(FlangedDialog, FromTheMenuThroughCalculateToTheViewItem) {
   struct Run {
     int menu, view;
-    const char* fields;
+    std::string fields;
     const char* title;
     const char* report;
   };
   const Run runs[] = {
-      {40099, 40098, "set 1059 0\nset 1015 100\n", "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.out"},
-      {40030, 40031, "set 1059 0\nset 1015 1000\n", "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.out"},
-      {40140, 40141, "set 1059 0\nset 1015 100\nset 1042 150\nset 1019 100\n", "ZOQ-107凸或凹形截面梁正截面承载力设计",
+      {40099, 40098, moment("100"), "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.out"},
+      {40030, 40031, moment("1000"), "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.out"},
+      {40140, 40141, moment("100").set(dlg105::kBf, 150).set(dlg105::kHf, 100), "ZOQ-107凸或凹形截面梁正截面承载力设计",
        "凹凸梁正截面设计.out"},
-      {40207, 40208, "set 1059 0\nset 1015 1000\nset 1042 150\nset 1019 100\n",
+      {40207, 40208, moment("1000").set(dlg105::kBf, 150).set(dlg105::kHf, 100),
        "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.out"},
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.title);
-    ProgramRun run = run_program("menu " + std::to_string(r.menu) + "\nprint title\nprint 1013\nprint 1014\n" + r.fields +
-                                 "button 1104\nprint 1025\nbutton 1124\nprint 1124\nprint size\nbutton 1105\nmenu " +
-                                 std::to_string(r.view) + "\nprint window\nclose child\n");
+    ProgramRun run = run_program(
+        Script().menu(r.menu).raw("print title").print(dlg105::kInputGroup).print(dlg105::kMLabel).str() + r.fields +
+        Script()
+            .button(dlg105::kCalculate)
+            .print(dlg::kResult)
+            .button(dlg::kPaneButton)
+            .print(dlg::kPaneButton)
+            .raw("print size")
+            .button(dlg105::kClose)
+            .menu(r.view)
+            .raw("print window")
+            .raw("close child")
+            .str());
     const std::string& t = run.transcript;
     EXPECT_EQ(t.find("refused"), std::string::npos) << t;
     EXPECT_NE(t.find(std::string("title: ") + r.title), std::string::npos) << t;

@@ -21,10 +21,12 @@ TEST(Script, NamedFieldsBecomeTheirLines) {
                                  .focus(1057, 1042)
                                  .button(dlg151::kCalculate)
                                  .print(dlg::kResult)
+                                 .draw(dlg::kPreview)
+                                 .state(dlg151::kH0)
                                  .raw("print title");
   EXPECT_EQ(script,
             "menu 40286\nset 1057 800\nset 1042 1e3\nset 1057\npick 1035 3\ncheck 1060 1\nradio 1112 2\n"
-            "focus 1057 1042\nbutton 1104\nprint 1025\nprint title\n");
+            "focus 1057 1042\nbutton 1104\nprint 1025\nprint draw 1003\nprint state 1057\nprint title\n");
 }
 
 }  // namespace

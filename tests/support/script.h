@@ -26,6 +26,9 @@ class Script {
   Script& radio(int id, int n) { return line("radio", id, std::to_string(n)); }
   Script& focus(int from, int to) { return line("focus", from, std::to_string(to)); }
   Script& print(int id) { return line("print", id); }
+  // The display list of a picture field, and the state of a control (enabled, shown).
+  Script& draw(int id) { return line("print draw", id); }
+  Script& state(int id) { return line("print state", id); }
   // Any other line of the script language ("print title", "close child", a comment).
   Script& raw(const std::string& text) {
     out_ << text << '\n';
