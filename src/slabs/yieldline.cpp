@@ -19,6 +19,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 namespace {
 
 // A moment entered for an edge counts as given above 0.01 kN·m, as the dialog takes it.
