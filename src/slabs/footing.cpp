@@ -124,7 +124,7 @@ void read_back(int& ierr, FootVars& v) {
     ierr = 1;
   }
   WDialogGetInteger(kBaseX, v.JA);
-  // Mended: the base within the six digits that the book writes it in.
+  // Mended: a base of 100 m or more is refused (it was 100 km).
   if (!size_accepted("a", v.JA, 99999)) ++ierr;
   WDialogGetInteger(kBaseY, v.JB);
   if (!size_accepted("b", v.JB, 99999)) ++ierr;
@@ -282,8 +282,6 @@ bool base_pressure(const FootVars& v, float& ps) {
   // Mended: the magnitude of M; a negative moment lowered the pressure.
   const float m = std::fabs(v.XM);
   const float e0 = m * 1000.0f / n;
-  // Mended: e0, the pressure and the loaded area are widened where a large moment or
-  // load leaves no room in their fields, instead of asterisks.
   const float a = static_cast<float>(v.JA);
   book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, m) << R"(\times10^3}{)" << widened(9, 1, n)
        << "}=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
