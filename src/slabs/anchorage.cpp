@@ -25,6 +25,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialogs 145 and 146
 
 namespace {
@@ -220,6 +224,10 @@ void read_back(int module, int& ierr, AncVars& v) {
   } else if (!fits(8, 2, v.FL)) {
     message_box("压力F不能大于 99999.99 ！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(2, v.FL)) {
+    // Mended: nor a value that F8.2 writes as 0.00, which came back as 0.
+    message_box("压力F太小 ！", "错误！");
+    ierr = 1;
   }
 }
 
@@ -295,10 +303,11 @@ void ZOQ711P(int module, const AncVars& v) {
   report << " b1=" << I(4, v.IB) << ";h1=" << I(4, v.IH) << ";h2=" << I(4, v.IH2) << ";预应力筋孔个数=" << I(2, v.JU)
          << ";筋孔直径=" << I(3, v.JD) << "mm" << endl;
   if (v.IDG == 7) {
-    report << " C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, fy) << "MPa; 筋直径d=6.5mm; Fl=" << F(8, 1, v.FL) << "kN" << endl;
-  } else {
-    report << " C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, fy) << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << F(8, 1, v.FL)
+    report << " C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, fy) << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL)
            << "kN" << endl;
+  } else {
+    report << " C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, fy) << "MPa; 筋直径d=" << I(2, v.IDG)
+           << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
   }
   const float fcu = static_cast<float>(v.ICS);
   const float fc = GETFC(fcu);
@@ -315,7 +324,7 @@ void ZOQ711P(int module, const AncVars& v) {
     book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=)" << I(2, v.IDG)
          << R"(mm$网片间距s=)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
   }
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 压力设计值$F_l=)" << F(9, 2, v.FL)
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 压力设计值$F_l=)" << widened(9, 2, v.FL)
        << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①确定受压面积\\[9pt])" << endl;
@@ -330,48 +339,55 @@ void ZOQ711P(int module, const AncVars& v) {
   float ab = 0.0f;
   if (module == 711) {
     ab = static_cast<float>(v.IB) * static_cast<float>(v.IH2);
-    report << " Al=b1×h1=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << F(10, 0, al) << "mm^2" << endl;
-    book << "$A_l=b_1h_1=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << F(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ab=b2×h2=" << I(5, v.IB) << "×" << I(5, v.IH2) << "=" << F(10, 0, ab) << "mm^2" << endl;
-    book << "$A_b=b_1h_2=" << I(5, v.IB) << R"(\times)" << I(5, v.IH2) << "=" << F(10, 0, ab) << R"(mm^2$\\[9pt])" << endl;
+    report << " Al=b1×h1=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al) << "mm^2" << endl;
+    book << "$A_l=b_1h_1=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " Ab=b2×h2=" << I(5, v.IB) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
+    book << "$A_b=b_1h_2=" << I(5, v.IB) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
+         << endl;
   } else {
     ab = static_cast<float>(v.IH) * static_cast<float>(v.IH2);
-    report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << F(10, 0, al) << "mm^2" << endl;
-    book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB) << "^2/4=" << F(10, 0, al)
-         << R"(mm^2$\\[9pt])" << endl;
-    report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << F(10, 0, ab) << "mm^2" << endl;
-    book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << F(10, 0, ab) << R"(mm^2$\\[9pt])" << endl;
+    report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << widened(10, 0, al) << "mm^2"
+           << endl;
+    book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB)
+         << "^2/4=" << widened(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
+    book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
+         << endl;
   }
   book << R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])" << endl;
   const float beta_l = std::sqrt(ab / al);
-  book << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << F(9, 0, ab) << "}{" << F(9, 0, al) << "}}=" << F(5, 3, beta_l)
-       << R"($\\[9pt])" << endl;
-  report << " βl=√(Ab/Al)=√(" << F(9, 0, ab) << "/" << F(9, 0, al) << ")=" << F(5, 2, beta_l) << endl;
+  book << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 3, beta_l) << R"($\\[9pt])" << endl;
+  report << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l) << endl;
   const float aln = al - holes_area(v);
-  report << " Aln=Al-n×π×(D/2)^2=" << F(9, 0, al) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD) << "/2)^2="
-         << F(10, 0, aln) << "mm^2" << endl;
-  book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << F(9, 0, al) << "-" << I(2, v.JU) << R"(\times\frac{3.1416}{4}\times)"
-       << I(3, v.JD) << "^2=" << F(10, 0, aln) << R"(mm^2$\\[9pt])" << endl;
+  report << " Aln=Al-n×π×(D/2)^2=" << widened(9, 0, al) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD)
+         << "/2)^2=" << widened(10, 0, aln) << "mm^2" << endl;
+  book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << widened(9, 0, al) << "-" << I(2, v.JU)
+       << R"(\times\frac{3.1416}{4}\times)" << I(3, v.JD) << "^2=" << widened(10, 0, aln) << R"(mm^2$\\[9pt])" << endl;
   book << R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flim = 1.35f * betac * beta_l * fc * aln;
-  report << " [F]=1.35×βc×βl×Fc×Aln=1.35×" << F(4, 2, betac) << "×" << F(4, 2, beta_l) << "×" << F(4, 1, fc) << "×"
-         << F(9, 0, aln) << "=" << F(7, 1, flim / 1000.0f) << "kN" << endl;
-  book << R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << F(4, 2, betac) << R"(\times)" << F(4, 2, beta_l) << R"(\times)"
-       << F(4, 1, fc) << R"(\times)" << F(9, 0, aln) << "=" << F(9, 1, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " [F]=1.35×βc×βl×Fc×Aln=1.35×" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×"
+         << widened(4, 1, fc) << "×" << widened(9, 0, aln) << "=" << widened(7, 1, flim / 1000.0f) << "kN" << endl;
+  book << R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, aln) << "="
+       << widened(9, 1, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const bool within = v.FL <= flim / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
   book << R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
   float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
-  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << F(10, 0, acor) << R"(mm^2$\\[9pt])" << endl;
-  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << F(10, 0, acor) << "mm^2" << endl;
+  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
   // Mended: each bar length with the count of its own bars (6.6.3-2).
   const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
   report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×" << F(5, 1, as1)
-         << "]/[" << F(12, 0, acor) << "×" << I(3, v.JS) << "]=" << F(8, 4, rho) << endl;
+  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
+         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
+         << endl;
   book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << F(5, 1, as1) << "}{" << F(12, 0, acor) << R"(\times)"
-       << I(3, v.JS) << "}=" << F(8, 4, rho) << R"($\\[9pt])" << endl;
+       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
+       << R"(\times)" << I(3, v.JS) << "}=" << widened(8, 4, rho) << R"($\\[9pt])" << endl;
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
   float beta_cor = 0.0f;
   if (acor > ab) {
@@ -381,27 +397,30 @@ void ZOQ711P(int module, const AncVars& v) {
   } else {
     beta_cor = std::sqrt(acor / al);
   }
-  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << F(9, 0, acor) << "}{" << F(9, 0, al) << "}}="
-       << F(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-  report << " βcor=√(Acor/Al)=√(" << F(9, 0, acor) << "/" << F(9, 0, al) << ")=" << F(5, 2, beta_cor) << endl;
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
   // Mended: the lower rule of 6.6.3 for a small core, as 708 has it.
   apply_small_core(al, acor, beta_cor);
   report << " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln" << endl;
   book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
   const float fu = 0.9f * (betac * beta_l * fc + 2.0f * alpha * rho * beta_cor * fy) * aln;
-  book << R"(\indent$=0.9()" << F(4, 2, betac) << R"(\times)" << F(4, 2, beta_l) << R"(\times)" << F(4, 1, fc)
-       << R"(+2\times)" << F(4, 2, alpha) << R"(\times)" << F(7, 4, rho) << R"(\times)" << F(4, 2, beta_cor) << R"(\times)"
-       << F(4, 0, fy) << R"()\times)" << F(10, 0, aln) << "=" << F(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " =0.9(" << F(4, 2, betac) << "×" << F(4, 2, beta_l) << "×" << F(4, 1, fc) << "+2×" << F(4, 2, alpha) << "×"
-         << F(7, 4, rho) << "×" << F(4, 2, beta_cor) << "×" << F(4, 0, fy) << ")×" << F(10, 0, aln) << "="
-         << F(9, 1, fu / 1000.0f) << "kN" << endl;
+  book << R"(\indent$=0.9()" << widened(4, 2, betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
+       << widened(4, 1, fc) << R"(+2\times)" << widened(4, 2, alpha) << R"(\times)" << widened(7, 4, rho) << R"(\times)"
+       << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, fy) << R"()\times)" << widened(10, 0, aln) << "="
+       << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " =0.9(" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, fc) << "+2×"
+         << widened(4, 2, alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
+         << widened(4, 0, fy) << ")×" << widened(10, 0, aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   if (within) {
     book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
                                   : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
          << endl;
-    report << " [F]=" << F(7, 1, flim / 1000.0f) << ";Fu=" << F(7, 1, fu / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "[F]=" << F(6, 0, flim / 1000.0f) << ";Fu=" << F(6, 0, fu / 1000.0f) << "kN", 2));
+    report << " [F]=" << widened(7, 1, flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, flim / 1000.0f)
+                                                   << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN",
+                                            2));
   } else {
     WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
   }

@@ -25,6 +25,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialog 110
 
 // The footing on the left, its sizes and the concrete to the right, the load below
@@ -105,6 +109,10 @@ void read_back(int& ierr, FootVars& v) {
     // The input data file keeps N (or ps) and M in F9.2.
     message_box("力设计值不能大于 999999.99 ！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(2, v.FL)) {
+    // Mended: nor a value that F9.2 writes as 0.00, which came back as 0.
+    message_box("力设计值太小 ！", "错误！");
+    ierr = 1;
   }
   WDialogGetInteger(kStep, v.IBH);
   if (v.IBH < 50) {
@@ -116,7 +124,7 @@ void read_back(int& ierr, FootVars& v) {
     ierr = 1;
   }
   WDialogGetInteger(kBaseX, v.JA);
-  // Mended: the base within the six digits that the book writes it in.
+  // Mended: a base of 100 m or more is refused (it was 100 km).
   if (!size_accepted("a", v.JA, 99999)) ++ierr;
   WDialogGetInteger(kBaseY, v.JB);
   if (!size_accepted("b", v.JB, 99999)) ++ierr;
@@ -127,6 +135,9 @@ void read_back(int& ierr, FootVars& v) {
     ierr = 1;
   } else if (!fits(9, 2, v.XM)) {
     message_box("基础顶弯矩M不能大于 999999.99 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, v.XM)) {
+    message_box("基础顶弯矩M太小 ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kTopX, v.IB);
@@ -237,26 +248,27 @@ float loaded_area(const FootVars& v, float h0, float bb, float& bm) {
     bm = (bt + bb) / 2.0f;
     const float y = b / 2.0f - bt / 2.0f - h0;
     const float area = x * b - y * y;
-    book << R"($b\geq b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << F(5, 0, h0) << "=" << F(5, 0, bb)
-         << R"(mm,\ b_b=b_t+2h_0=)" << F(5, 0, bb) << R"(mm$\\[9pt])" << endl;
-    book << R"(按混规式(6.5.5-3)$b_m=(b_t+b_b)/2=()" << I(5, v.IH) << "+" << F(5, 0, bb) << ")/2=" << F(5, 0, bm)
-         << R"(mm$\\[9pt])" << endl;
-    report << " 按混规式(6.5.5-3),bm=(bt+bb)/2=(" << I(5, v.IH) << "+" << F(5, 0, bb) << ")/2=" << F(5, 0, bm) << "mm"
-           << endl;
+    book << R"($b\geq b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
+         << R"(mm,\ b_b=b_t+2h_0=)" << widened(5, 0, bb) << R"(mm$\\[9pt])" << endl;
+    book << R"(按混规式(6.5.5-3)$b_m=(b_t+b_b)/2=()" << I(5, v.IH) << "+" << widened(5, 0, bb)
+         << ")/2=" << widened(5, 0, bm) << R"(mm$\\[9pt])" << endl;
+    report << " 按混规式(6.5.5-3),bm=(bt+bb)/2=(" << I(5, v.IH) << "+" << widened(5, 0, bb)
+           << ")/2=" << widened(5, 0, bm) << "mm" << endl;
     book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b-(\frac{b}{2}-\frac{b_t}{2}-h_0)^2$\\[9pt])" << endl;
-    book << R"(\indent$=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-" << F(5, 0, h0)
+    book << R"(\indent$=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-" << widened(5, 0, h0)
          << R"()\times)" << I(6, v.JB) << R"(-(\frac{)" << I(6, v.JB) << R"(}{2}-\frac{)" << I(4, v.IH) << "}{2}-"
-         << F(5, 0, h0) << ")^2=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+         << widened(5, 0, h0) << ")^2=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
     report << " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=" << widened(12, 0, area) << "mm^2" << endl;
     return area;
   }
   bm = (bt + b) / 2.0f;
   const float area = x * b;
-  book << R"($b<b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << F(5, 0, h0) << "=" << F(5, 0, bb) << R"(mm$\\[9pt])" << endl;
-  book << R"(按混规式(6.5.5-3)$b_m=(b_t+b)/2=()" << I(5, v.IH) << "+" << I(6, v.JB) << ")/2=" << F(5, 0, bm)
+  book << R"($b<b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"(按混规式(6.5.5-3)$b_m=(b_t+b)/2=()" << I(5, v.IH) << "+" << I(6, v.JB) << ")/2=" << widened(5, 0, bm)
        << R"(mm$\\[9pt])" << endl;
   book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-"
-       << F(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+       << widened(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
   report << " A=(a/2-at/2-h0)×b=" << widened(12, 0, area) << "mm^2" << endl;
   return area;
 }
@@ -270,11 +282,9 @@ bool base_pressure(const FootVars& v, float& ps) {
   // Mended: the magnitude of M; a negative moment lowered the pressure.
   const float m = std::fabs(v.XM);
   const float e0 = m * 1000.0f / n;
-  // Mended: e0, the pressure and the loaded area are widened where a large moment or
-  // load leaves no room in their fields, instead of asterisks.
   const float a = static_cast<float>(v.JA);
-  book << R"($e_0=\frac{M}{N}=\frac{)" << F(9, 2, m) << R"(\times10^3}{)" << F(9, 1, n) << "}=" << widened(7, 1, e0)
-       << R"(mm$\\[9pt])" << endl;
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, m) << R"(\times10^3}{)" << widened(9, 1, n)
+       << "}=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   if (e0 >= a / 2.0f) {
     // Mended: the resultant outside the base leaves no compressed zone under it.
     stop(Line() << " e0=" << widened(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
@@ -287,23 +297,24 @@ bool base_pressure(const FootVars& v, float& ps) {
     // triangular (GB 50007-2011, 5.2.2-4): pmax = 2N/(3b(a/2 - e0)).
     const float c = a / 2.0f - e0;
     ps = 2.0f * n * 1000.0f / (3.0f * static_cast<float>(v.JB) * c);
-    book << "$e_0>a/6=" << F(7, 1, a / 6.0f) << R"(mm$,\ 基础底面部分脱开\\[9pt])" << endl;
-    book << R"($p_s=\frac{2N}{3b(a/2-e_0)}=\frac{2\times)" << F(9, 2, n) << R"(\times10^3}{3\times)" << I(6, v.JB)
-         << R"(\times()" << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")}=" << widened(5, 3, ps) << R"(N/mm^2$\\[9pt])" << endl;
+    book << "$e_0>a/6=" << widened(7, 1, a / 6.0f) << R"(mm$,\ 基础底面部分脱开\\[9pt])" << endl;
+    book << R"($p_s=\frac{2N}{3b(a/2-e_0)}=\frac{2\times)" << widened(9, 2, n) << R"(\times10^3}{3\times)" << I(6, v.JB)
+         << R"(\times()" << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")}=" << widened(5, 3, ps)
+         << R"(N/mm^2$\\[9pt])" << endl;
     report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
-    report << " e0>a/6,基础底面部分脱开,ps=2N/[3b(a/2-e0)]=2×" << F(9, 2, n) << "/[3×" << I(6, v.JB) << "×("
+    report << " e0>a/6,基础底面部分脱开,ps=2N/[3b(a/2-e0)]=2×" << widened(9, 2, n) << "/[3×" << I(6, v.JB) << "×("
            << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")]=" << widened(5, 3, ps) << "N/mm^2" << endl;
     return true;
   }
   const long long ab = static_cast<long long>(v.JA) * v.JB;
   ps = n * 1000.0f * (1.0f + 6.0f * e0 / a) / static_cast<float>(ab);
   book << R"($p_s=\frac{N}{ab}(1+\frac{6e_0}{a}))" << endl;
-  book << R"(=\frac{)" << F(9, 2, n) << R"(\times10^3}{)" << I(6, v.JA) << R"(\times)" << I(6, v.JB)
-       << R"(}(1+\frac{6\times)" << widened(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << widened(5, 3, ps) << R"(N/mm^2$\\[9pt])"
-       << endl;
+  book << R"(=\frac{)" << widened(9, 2, n) << R"(\times10^3}{)" << I(6, v.JA) << R"(\times)" << I(6, v.JB)
+       << R"(}(1+\frac{6\times)" << widened(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << widened(5, 3, ps)
+       << R"(N/mm^2$\\[9pt])" << endl;
   report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
-  report << " ps=(1+6e0/a)N/(ab)=(1+6×" << widened(7, 1, e0) << "/" << I(6, v.JA) << ")×" << F(9, 2, n) << "/(" << I(6, v.JA)
-         << "×" << I(6, v.JB) << ")=" << widened(5, 3, ps) << "N/mm^2" << endl;
+  report << " ps=(1+6e0/a)N/(ab)=(1+6×" << widened(7, 1, e0) << "/" << I(6, v.JA) << ")×" << widened(9, 2, n) << "/("
+         << I(6, v.JA) << "×" << I(6, v.JB) << ")=" << widened(5, 3, ps) << "N/mm^2" << endl;
   return true;
 }
 
@@ -324,22 +335,23 @@ void ZOQPBASE(const FootVars& v) {
   book << "基础底面边长$a=" << I(7, v.JA) << R"(mm,\ b=)" << I(7, v.JB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm$\\[9pt])"
        << endl;
   if (v.KDF == 0) {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基础顶荷载$N=)" << F(9, 2, v.FL) << R"(kN,\ M=)" << F(9, 2, v.XM)
-         << R"(kN\bullet m$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基础顶荷载$N=)" << widened(9, 2, v.FL) << R"(kN,\ M=)"
+         << widened(9, 2, v.XM) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基底净反力$p_s=)" << F(9, 2, v.FL) << R"(kN/m^2$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基底净反力$p_s=)" << widened(9, 2, v.FL) << R"(kN/m^2$\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   const float beta_h = punching_beta_h(v.IBH);
   if (v.IBH <= 800) {
     book << R"($\beta_h=1.0$\\[9pt])" << endl;
   } else if (v.IBH < 2000) {
-    book << R"($\beta_h=1.0-0.1\times()" << I(5, v.IBH) << "-800)/1200=" << F(7, 4, beta_h) << R"($\\[9pt])" << endl;
+    book << R"($\beta_h=1.0-0.1\times()" << I(5, v.IBH) << "-800)/1200=" << widened(7, 4, beta_h) << R"($\\[9pt])"
+         << endl;
   } else {
     book << R"($\beta_h=0.9$\\[9pt])" << endl;
   }
-  report << " at=" << F(5, 0, at) << "; bt=" << F(5, 0, bt) << "; ho=" << F(5, 0, h0) << "; bb=" << F(6, 0, bb)
-         << "mm; βh=" << F(6, 4, beta_h) << endl;
+  report << " at=" << widened(5, 0, at) << "; bt=" << widened(5, 0, bt) << "; ho=" << widened(5, 0, h0)
+         << "; bb=" << widened(6, 0, bb) << "mm; βh=" << widened(6, 4, beta_h) << endl;
   float bm = 0.0f;
   const float area = loaded_area(v, h0, bb, bm);
   if (area <= 0.0f) {
@@ -357,23 +369,25 @@ void ZOQPBASE(const FootVars& v) {
   } else {
     fl = p * area / 1000.0f;
   }
-  report << " Fl=" << F(9, 1, fl / 1000.0f) << "kN" << endl;
-  book << "$F_l=p_sA=" << F(9, 3, p) << R"(\times)" << F(12, 3, area / 1.0e6f) << "=" << F(12, 2, fl / 1000.0f)
-       << R"(kN$\\[9pt])" << endl;
+  report << " Fl=" << widened(9, 1, fl / 1000.0f) << "kN" << endl;
+  book << "$F_l=p_sA=" << widened(9, 3, p) << R"(\times)" << widened(12, 3, area / 1.0e6f) << "="
+       << widened(12, 2, fl / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const float ft = Materials::concrete(v.ICS).ft;
-  report << " C" << I(2, v.ICS) << "; Ft=" << F(5, 2, ft) << "MPa" << endl;
+  report << " C" << I(2, v.ICS) << "; Ft=" << widened(5, 2, ft) << "MPa" << endl;
   // 6.5.5-1: [Flu] = 0.7 βh ft bm h0.
   const float flu = 0.7f * beta_h * ft * bm * h0;
-  book << R"($[F_{lu}]=0.7\beta_hf_tb_mh_0=0.7\times)" << F(7, 4, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
-       << F(7, 0, bm) << R"(\times)" << F(5, 0, h0) << "=" << F(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " [Flu]=0.7βh×ft×bm×h0=0.7×" << F(7, 4, beta_h) << "×" << F(4, 2, ft) << "×" << F(7, 0, bm) << "×"
-         << F(5, 0, h0) << "=" << F(7, 1, flu / 1000.0f) << "kN" << endl;
+  book << R"($[F_{lu}]=0.7\beta_hf_tb_mh_0=0.7\times)" << widened(7, 4, beta_h) << R"(\times)" << widened(4, 2, ft)
+       << R"(\times)" << widened(7, 0, bm) << R"(\times)" << widened(5, 0, h0) << "=" << widened(7, 1, flu / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  report << " [Flu]=0.7βh×ft×bm×h0=0.7×" << widened(7, 4, beta_h) << "×" << widened(4, 2, ft) << "×"
+         << widened(7, 0, bm) << "×" << widened(5, 0, h0) << "=" << widened(7, 1, flu / 1000.0f) << "kN" << endl;
   const bool passes = fl <= flu;
-  report << " Fl=" << F(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=") << F(9, 1, flu / 1000.0f) << "kN"
-         << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "Fl=" << F(9, 1, fl / 1000.0f)
-                                                 << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=") << F(9, 1, flu / 1000.0f) << "kN",
-                                          2));
+  report << " Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
+         << widened(9, 1, flu / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
+                                   << widened(9, 1, flu / 1000.0f) << "kN",
+                            2));
   book << (passes ? R"($F_l\leq [F_{lu}]$,\ 满足要求。\\[9pt])" : R"($F_l>[F_{lu}]$,\ 不满足要求。\\[9pt])") << endl;
   WDialogPutString(dlg::kResult2, passes ? "满足要求。" : "不满足要求。");
   report << (passes ? " 满足要求。" : " 不满足要求。") << endl;

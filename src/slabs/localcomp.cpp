@@ -26,6 +26,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialog 126
 
 // The loaded area and its distances on top, the strengths and the indirect
@@ -197,6 +201,10 @@ void check_spacing_and_load(LocVars& v, int& ierr) {
   } else if (!fits(12, 2, v.FL)) {
     message_box("轴压力Fl不能大于 999999999.99 ！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(2, v.FL)) {
+    // Mended: nor a value that F12.2 writes as 0.00, which came back as 0.
+    message_box("轴压力Fl太小 ！", "错误！");
+    ierr = 1;
   }
 }
 
@@ -364,9 +372,11 @@ float FDAB(int b, int h, int el, int eu, int ed, int er) {
   const float x = static_cast<float>(b + 2 * std::min({c, el, er}));
   const float y = static_cast<float>(h + 2 * std::min({c, eu, ed}));
   const float ab = x * y;
-  calc_book() << R"(底面积$A_b$水平方向边长=)" << F(6, 0, x) << R"(mm,\ 竖向边长=)" << F(6, 0, y) << R"(mm\\[9pt])" << endl;
-  calc_book() << "$A_b=" << F(6, 0, x) << R"(\times)" << F(6, 0, y) << "=" << F(9, 0, ab) << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " Ab=" << F(6, 0, x) << "×" << F(6, 0, y) << "=" << F(9, 0, ab) << "mm^2" << endl;
+  calc_book() << R"(底面积$A_b$水平方向边长=)" << widened(6, 0, x) << R"(mm,\ 竖向边长=)" << widened(6, 0, y)
+              << R"(mm\\[9pt])" << endl;
+  calc_book() << "$A_b=" << widened(6, 0, x) << R"(\times)" << widened(6, 0, y) << "=" << widened(9, 0, ab)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " Ab=" << widened(6, 0, x) << "×" << widened(6, 0, y) << "=" << widened(9, 0, ab) << "mm^2" << endl;
   return ab;
 }
 
@@ -380,12 +390,13 @@ float FDABC(int d, int e1, int e2, int e3, int e4) {
   } else {
     calc_book() << "局压面积边界到混凝土边缘最小距离≥" << I(5, d) << R"(mm\\[9pt])" << endl;
   }
-  calc_book() << R"($A_b=\frac{\pi(b+2e)^2}{4}=\frac{3.1416\times()" << I(5, d) << R"(+2\times)" << I(4, e) << ")^2}{4}="
-              << F(9, 0, ab) << R"(mm^2$\\[9pt])" << endl;
+  calc_book() << R"($A_b=\frac{\pi(b+2e)^2}{4}=\frac{3.1416\times()" << I(5, d) << R"(+2\times)" << I(4, e)
+              << ")^2}{4}=" << widened(9, 0, ab) << R"(mm^2$\\[9pt])" << endl;
   if (e < d) {
-    brief_report() << " Ab=π(d+2e)^2/4=π×(" << I(5, d) << "+2×" << I(4, e) << ")^2/4=" << F(9, 0, ab) << "mm^2" << endl;
+    brief_report() << " Ab=π(d+2e)^2/4=π×(" << I(5, d) << "+2×" << I(4, e) << ")^2/4=" << widened(9, 0, ab) << "mm^2"
+                   << endl;
   } else {
-    brief_report() << " Ab=π(3d)^2/4=π×(3×" << I(4, d) << ")^2/4=" << F(9, 0, ab) << "mm^2" << endl;
+    brief_report() << " Ab=π(3d)^2/4=π×(3×" << I(4, d) << ")^2/4=" << widened(9, 0, ab) << "mm^2" << endl;
   }
   return ab;
 }
@@ -444,12 +455,13 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   report << (spiral ? " F承载=0.9×(βcβl×Fc+2×α1×ρv×βcor×Fyv)×AL" : " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Al") << endl;
   book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
   const float fu = 0.9f * (m.betac * beta_l * m.fc + 2.0f * m.alpha * rho * beta_cor * m.fy) * al;
-  book << R"(\indent$=0.9()" << F(4, 2, m.betac) << R"(\times)" << F(4, 2, beta_l) << R"(\times)" << F(4, 1, m.fc)
-       << R"(+2\times)" << F(4, 2, m.alpha) << R"(\times)" << F(7, 5, rho) << R"(\times)" << F(4, 2, beta_cor) << R"(\times)"
-       << F(4, 0, m.fy) << R"()\times)" << F(10, 0, al) << "=" << F(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " =0.9(" << F(4, 2, m.betac) << "×" << F(4, 2, beta_l) << "×" << F(4, 1, m.fc) << "+2×" << F(4, 2, m.alpha) << "×"
-         << F(7, spiral ? 5 : 4, rho) << "×" << F(4, 2, beta_cor) << "×" << F(4, 0, m.fy) << ")×" << F(10, 0, al) << "="
-         << F(9, 1, fu / 1000.0f) << "kN" << endl;
+  book << R"(\indent$=0.9()" << widened(4, 2, m.betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
+       << widened(4, 1, m.fc) << R"(+2\times)" << widened(4, 2, m.alpha) << R"(\times)" << widened(7, 5, rho)
+       << R"(\times)" << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, m.fy) << R"()\times)"
+       << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " =0.9(" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "+2×"
+         << widened(4, 2, m.alpha) << "×" << widened(7, spiral ? 5 : 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
+         << widened(4, 0, m.fy) << ")×" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   if (!within) {
     put_result("Fl>Fl,max不满足截面限制条件要求");
     return;
@@ -457,8 +469,8 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
                                 : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
        << endl;
-  report << "F尺限=" << F(9, 1, flmax / 1000.0f) << ";F承载=" << F(9, 1, fu / 1000.0f) << "kN" << endl;
-  put_result(Line() << "F尺限=" << F(9, 0, flmax / 1000.0f) << ";F承载=" << F(9, 0, fu / 1000.0f) << "kN");
+  report << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN");
 }
 
 void solution_head() {
@@ -468,9 +480,10 @@ void solution_head() {
 
 void beta_l_lines(float ab, float al, float beta_l, int book_decimals) {
   calc_book() << R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])" << endl;
-  calc_book() << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << F(9, 0, ab) << "}{" << F(9, 0, al) << "}}="
-              << F(5, book_decimals, beta_l) << R"($\\[9pt])" << endl;
-  brief_report() << " βl=√(Ab/Al)=√(" << F(9, 0, ab) << "/" << F(9, 0, al) << ")=" << F(5, 2, beta_l) << endl;
+  calc_book() << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+              << "}}=" << widened(5, book_decimals, beta_l) << R"($\\[9pt])" << endl;
+  brief_report() << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l)
+                 << endl;
 }
 
 }  // namespace
@@ -480,19 +493,19 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   Unit& book = calc_book();
   const Bearing m = bearing_of(v);
   if (v.IDG == 7) {
-    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, m.fy)
-           << "MPa; 筋直径d=6.5mm; Fl=" << F(8, 1, v.FL) << "kN" << endl;
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
   } else {
-    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, m.fy)
-           << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << F(8, 1, v.FL) << "kN" << endl;
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
   }
   report << " 底面积超出左、右、上、下边的尺寸" << I(5, v.JL) << "," << I(5, v.JR) << "," << I(5, v.JU) << "," << I(5, v.JD)
          << " mm" << endl;
   TEXHEADR(707, "zoq0707.pdf", "矩形面积局压计算");
   TEXFLOCC(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, v.L1, v.N1, v.L2, v.N2);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)" << F(9, 2, v.FL)
-       << R"(kN$\\[9pt])" << endl;
+  book << "局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
+       << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
   if (v.IDG == 7) {
     book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=6.5mm$网片间距s=)"
          << I(3, v.JS) << R"(mm\\[9pt])" << endl;
@@ -504,11 +517,13 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   solution_head();
   const float as1 = FASGJ(v.IDG);
   const float al = static_cast<float>(v.IB) * static_cast<float>(v.IH);
-  book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << F(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
+  book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+       << endl;
   const float ab = FDAB(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
   float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
-  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << F(10, 0, acor) << R"(mm^2$\\[9pt])" << endl;
-  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << F(10, 0, acor) << "mm^2" << endl;
+  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 3);
   float beta_cor = 0.0f;
@@ -516,15 +531,16 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
     acor = ab;
     beta_cor = beta_l;
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b)" << R"($\\[9pt])" << endl;
-    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << F(9, 0, ab) << "}{" << F(9, 0, al) << "}}="
-         << F(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-    report << " βcor=√(Acor/Al)=√(" << F(9, 0, ab) << "/" << F(9, 0, al) << ")=" << F(5, 2, beta_cor) << endl;
+    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+         << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+    report << " βcor=√(Acor/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+           << endl;
   } else {
     beta_cor = std::sqrt(acor / al);
     book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
-         << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << F(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+         << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
     report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
-           << ")=" << F(5, 2, beta_cor) << endl;
+           << ")=" << widened(5, 2, beta_cor) << endl;
   }
   // Mended: 707 held no lower rule for βcor (6.6.3).
   apply_small_core(al, acor, beta_cor);
@@ -532,20 +548,21 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   // Mended: each bar length with the count of its own bars (6.6.3-2).
   const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
   report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×" << F(5, 1, as1)
-         << "]/[" << F(12, 0, acor) << "×" << I(3, v.JS) << "]=" << F(8, 4, rho) << endl;
+  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
+         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
+         << endl;
   book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << F(5, 1, as1) << "}{" << F(12, 0, acor) << R"(\times)"
-       << I(3, v.JS) << "}=" << F(9, 5, rho) << R"($\\[9pt])" << endl;
-  report << " Ab=" << F(9, 0, ab) << "; Al=" << F(9, 0, al) << "; ρv=" << F(7, 5, rho) << "; βl=" << F(5, 2, beta_l)
-         << "; βcor=" << F(5, 2, beta_cor) << endl;
+       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
+       << R"(\times)" << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
+         << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
   book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
-  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << F(4, 2, m.betac) << "×" << F(4, 2, beta_l) << "×" << F(4, 1, m.fc) << "×"
-         << F(9, 0, al) << "=" << F(9, 1, flmax / 1000.0f) << "kN" << endl;
-  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << F(4, 2, m.betac) << R"(\times)" << F(4, 2, beta_l)
-       << R"(\times)" << F(4, 1, m.fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(5, v.IH) << "="
-       << F(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×"
+         << widened(4, 1, m.fc) << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN" << endl;
+  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
+       << I(5, v.IH) << "=" << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   limit_and_capacity(v, m, al, beta_l, rho, beta_cor, false);
   finish_files();
 }
@@ -558,23 +575,23 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   Unit& book = calc_book();
   const float d = static_cast<float>(v.IB);
   const float al = 3.1416f / 4.0f * d * d;
-  book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << F(9, 0, al) << R"(mm^2$\\[9pt])"
-       << endl;
+  book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << widened(9, 0, al)
+       << R"(mm^2$\\[9pt])" << endl;
   if (v.IDG == 7) {
-    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, m.fy) << "MPa; 筋直径d=6.5mm; Fl="
-           << F(8, 1, v.FL) << "kN" << endl;
+    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
   } else {
-    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << F(5, 0, m.fy) << "MPa; 筋直径d=" << I(2, v.IDG)
-           << "; Fl=" << F(8, 1, v.FL) << "kN" << endl;
+    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
   }
-  report << " Al=3.1416×" << I(5, v.IB) << "^2/4=" << F(9, 0, al) << "mm^2" << endl;
+  report << " Al=3.1416×" << I(5, v.IB) << "^2/4=" << widened(9, 0, al) << "mm^2" << endl;
   const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
   const float as1 = FASGJ(v.IDG);
   const float dcor = static_cast<float>(v.IH);
   float acor = 3.1416f / 4.0f * dcor * dcor;
-  book << R"($A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)" << I(5, v.IH) << "^2}{4}=" << F(9, 0, acor)
+  book << R"($A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)" << I(5, v.IH) << "^2}{4}=" << widened(9, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " Acor=3.1416×" << I(5, v.IH) << "^2/4=" << F(9, 0, acor) << "mm^2" << endl;
+  report << " Acor=3.1416×" << I(5, v.IH) << "^2/4=" << widened(9, 0, acor) << "mm^2" << endl;
   if (acor > ab) {
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
     report << " Acor>Ab, 取Acor=Ab" << endl;
@@ -583,24 +600,25 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 2);
   float beta_cor = std::sqrt(acor / al);
-  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << F(9, 0, acor) << "}{" << F(9, 0, al) << "}}="
-       << F(5, 2, beta_cor) << R"($\\[9pt])" << endl;
-  report << " βcor=√(Acor/Al)=√(" << F(9, 0, acor) << "/" << F(9, 0, al) << ")=" << F(5, 2, beta_cor) << endl;
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 2, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
   apply_small_core(al, acor, beta_cor);
   book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
   const float rho = 4.0f * as1 / (dcor * static_cast<float>(v.JS));
-  report << " ρv=4×As1/[Dcor×s]=4×" << F(5, 1, as1) << "/[" << F(12, 0, dcor) << "×" << I(3, v.JS) << "]=" << F(8, 4, rho)
-         << endl;
-  book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << F(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
-       << I(3, v.JS) << "}=" << F(9, 5, rho) << R"($\\[9pt])" << endl;
+  report << " ρv=4×As1/[Dcor×s]=4×" << widened(5, 1, as1) << "/[" << widened(12, 0, dcor) << "×" << I(3, v.JS)
+         << "]=" << widened(8, 4, rho) << endl;
+  book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
+       << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
   book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
-  const Line values = Line() << F(4, 2, m.betac) << "×" << F(4, 2, beta_l) << "×" << F(4, 1, m.fc) << "×" << F(9, 0, al) << "="
-                             << F(9, 1, flmax / 1000.0f) << "kN";
+  const Line values = Line() << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc)
+                             << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN";
   report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << values << endl;
-  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << F(4, 2, m.betac) << R"(\times)" << F(4, 2, beta_l)
-       << R"(\times)" << F(4, 1, m.fc) << R"(\times)" << F(9, 0, al) << "=" << F(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])"
-       << endl;
+  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << widened(9, 0, al) << "="
+       << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " F尺限=1.35βcβl×Fc×Al=1.35×" << values << endl;
   limit_and_capacity(v, m, al, beta_l, rho, beta_cor, true);
 }
@@ -609,10 +627,11 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
 void plain_verdict(const LocVars& v, float fc, float al, float beta_l, float fu) {
   calc_book() << R"(③计算局部受压承载力，根据规范式(D.5.1-1)\\[9pt])" << endl;
   const bool passes = v.FL <= fu / 1000.0f;
-  calc_book() << "$F_l=" << F(7, 1, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
-              << F(5, 3, beta_l) << R"(\times0.85\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, al) << "="
-              << F(9, 1, fu / 1000.0f) << (passes ? R"(kN$,\ 满足要求\\[9pt])" : R"(kN$,\ 不满足要求\\[9pt])") << endl;
-  put_result(Line() << "F承载=" << F(9, 1, fu / 1000.0f) << (passes ? "kN,满足要求" : "kN,不满足要求"));
+  calc_book() << "$F_l=" << widened(7, 1, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
+              << widened(5, 3, beta_l) << R"(\times0.85\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, al)
+              << "=" << widened(9, 1, fu / 1000.0f)
+              << (passes ? R"(kN$,\ 满足要求\\[9pt])" : R"(kN$,\ 不满足要求\\[9pt])") << endl;
+  put_result(Line() << "F承载=" << widened(9, 1, fu / 1000.0f) << (passes ? "kN,满足要求" : "kN,不满足要求"));
 }
 
 }  // namespace
@@ -634,7 +653,7 @@ void LOCCOMPC(int module, const LocVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   if (module == 708) {
     book << "圆形局部受压面积直径$b=" << I(5, v.IB) << R"(mm,\ d_{cor}=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
-         << F(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+         << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
     if (v.IDG == 7) {
       book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 螺旋钢筋直径$d=6.5mm$钢筋间距s=)"
            << I(3, v.JS) << R"(mm\\[9pt])" << endl;
@@ -644,12 +663,12 @@ void LOCCOMPC(int module, const LocVars& v) {
     }
   } else if (module == 709) {
     book << "矩形局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
-         << F(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+         << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
     book << "混凝土C" << I(2, v.ICS) << R"(\\[9pt])" << endl;
   } else {
     // Mended: 710 has no core; the value held in its place is not printed.
-    book << "圆形局部受压面积直径$b=" << I(5, v.IB) << R"(mm$,\ 压力设计值$F_l=)" << F(9, 2, v.FL) << R"(kN$\\[9pt])"
-         << endl;
+    book << "圆形局部受压面积直径$b=" << I(5, v.IB) << R"(mm$,\ 压力设计值$F_l=)" << widened(9, 2, v.FL)
+         << R"(kN$\\[9pt])" << endl;
     book << "混凝土C" << I(2, v.ICS) << R"(\\[9pt])" << endl;
   }
   solution_head();
@@ -657,30 +676,32 @@ void LOCCOMPC(int module, const LocVars& v) {
     spiral_capacity(v, m);
   } else if (module == 709) {
     const float al = static_cast<float>(v.IB) * static_cast<float>(v.IH);
-    book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << F(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
-    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fl=" << F(8, 1, v.FL) << "kN" << endl;
-    report << " Al=bh=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << F(10, 0, al) << "mm^2" << endl;
+    book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fl=" << widened(8, 1, v.FL)
+           << "kN" << endl;
+    report << " Al=bh=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al) << "mm^2" << endl;
     const float ab = FDAB(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
     const float beta_l = std::sqrt(ab / al);
     beta_l_lines(ab, al, beta_l, 3);
     // fcc = 0.85 fc, the load distribution factor 1 (D.5.1).
     const float fu = beta_l * 0.85f * m.fc * al;
-    report << " Ab=" << F(9, 0, ab) << "; Al=" << F(9, 0, al) << "; βl=" << F(5, 2, beta_l) << endl;
-    report << " F承载=0.85×βl×Fc×Al=0.85×" << F(5, 2, beta_l) << "×" << F(4, 1, m.fc) << "×" << F(9, 0, al) << "="
-           << F(7, 1, fu / 1000.0f) << "kN" << endl;
+    report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; βl=" << widened(5, 2, beta_l) << endl;
+    report << " F承载=0.85×βl×Fc×Al=0.85×" << widened(5, 2, beta_l) << "×" << widened(4, 1, m.fc) << "×"
+           << widened(9, 0, al) << "=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
     plain_verdict(v, m.fc, al, beta_l, fu);
   } else {
     const float d = static_cast<float>(v.IB);
     const float al = 3.1416f / 4.0f * d * d;
-    book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << F(9, 0, al)
+    book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << widened(9, 0, al)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " b=" << I(4, v.IB) << "; C" << I(2, v.ICS) << "; Fl=" << F(8, 1, v.FL) << "kN" << endl;
+    report << " b=" << I(4, v.IB) << "; C" << I(2, v.ICS) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
     const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
     const float beta_l = std::sqrt(ab / al);
     beta_l_lines(ab, al, beta_l, 3);
     const float fu = beta_l * 0.85f * m.fc * al;
-    report << " Ab=" << F(9, 0, ab) << "; Al=" << F(9, 0, al) << "; βl=" << F(5, 2, beta_l) << "; F承载="
-           << F(9, 1, fu / 1000.0f) << "kN" << endl;
+    report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; βl=" << widened(5, 2, beta_l)
+           << "; F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
     plain_verdict(v, m.fc, al, beta_l, fu);
   }
   finish_files();

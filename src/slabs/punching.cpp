@@ -26,6 +26,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialog 109
 
 // The preview with the loading kind under it on the left, the sizes and the strengths
@@ -188,6 +192,11 @@ void check_load_field(int module, float fl, int& ierr) {
     // The input data file keeps the value in F8.2: a wider one could not be read again.
     const char* text = module == 703 ? "箍筋值不能大于 99999.99 ！"
                                      : (module == 704 ? "弯起筋值不能大于 99999.99 ！" : "力设计值不能大于 99999.99 ！");
+    message_box(text, "错误！");
+    ierr = 1;
+  } else if (module != 702 && !kept_by_file(2, fl)) {
+    // Mended: nor could a value that F8.2 writes as 0.00, which came back as 0.
+    const char* text = module == 703 ? "箍筋值太小 ！" : (module == 704 ? "弯起筋值太小 ！" : "力设计值太小 ！");
     message_box(text, "错误！");
     ierr = 1;
   }
@@ -378,12 +387,12 @@ void area_input_line(const PunchVars& v) {
 // How um of a rectangular loaded area is made up, before any deduction (module 701):
 // the wording of the checks' um line without the deducted length.
 void um_makeup_lines(const PunchVars& v, const Geometry& g) {
-  calc_book() << R"($u_m=2(b+h_0+h+h_0)=2\times()" << I(5, v.IB) << "+" << F(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
-              << F(5, 0, g.h0) << ")=" << F(7, 0, g.p.um) << R"(mm$\\[9pt])" << endl;
+  calc_book() << R"($u_m=2(b+h_0+h+h_0)=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH)
+              << "+" << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << R"(mm$\\[9pt])" << endl;
 }
 void um_makeup_brief(const PunchVars& v, const Geometry& g) {
-  brief_report() << " Um=2(b+h0+h+h0)=2×(" << I(5, v.IB) << "+" << F(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
-                 << F(5, 0, g.h0) << ")=" << F(7, 0, g.p.um) << "mm" << endl;
+  brief_report() << " Um=2(b+h0+h+h0)=2×(" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
+                 << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << "mm" << endl;
 }
 
 // The stop of every punching calculation whose perimeter is used up by openings.
@@ -408,32 +417,34 @@ void design_perimeter(const PunchVars& v, Geometry& g) {
   const int l = v.LNG;
   g.um = l >= 1 ? g.p.um - static_cast<float>(l) : g.p.um;
   if (!g.circle) {
-    book << R"($b_b=b_t+2h_0=)" << I(4, v.IB) << R"(+2\times)" << F(5, 0, g.h0) << "=" << F(5, 0, g.p.bb) << R"(mm$\\[9pt])"
-         << endl;
+    book << R"($b_b=b_t+2h_0=)" << I(4, v.IB) << R"(+2\times)" << widened(5, 0, g.h0) << "=" << widened(5, 0, g.p.bb)
+         << R"(mm$\\[9pt])" << endl;
     um_makeup_lines(v, g);
-    book << R"($\beta_s=h/b=)" << I(5, v.IH) << "/" << I(5, v.IB) << "=" << F(5, 2, g.p.beta_s)
+    book << R"($\beta_s=h/b=)" << I(5, v.IH) << "/" << I(5, v.IB) << "=" << widened(5, 2, g.p.beta_s)
          << (g.p.beta_s < 2.0f ? R"($,\ 取$\beta_s=2$\\[9pt])" : R"($\\[9pt])") << endl;
     um_makeup_brief(v, g);
     if (l >= 1) {
-      book << R"(考虑开洞后$u_m=u_m-L=)" << F(8, 0, g.p.um) << "-" << I(4, l) << "=" << F(8, 0, g.um) << R"(mm$\\[9pt])"
-           << endl;
-      report << " 考虑开洞后u_m=u_m-L=" << F(8, 0, g.p.um) << "-" << I(4, l) << "=" << F(8, 0, g.um) << "mm" << endl;
+      book << R"(考虑开洞后$u_m=u_m-L=)" << widened(8, 0, g.p.um) << "-" << I(4, l) << "=" << widened(8, 0, g.um)
+           << R"(mm$\\[9pt])" << endl;
+      report << " 考虑开洞后u_m=u_m-L=" << widened(8, 0, g.p.um) << "-" << I(4, l) << "=" << widened(8, 0, g.um) << "mm"
+             << endl;
     } else {
-      book << "$u_m=" << F(8, 0, g.um) << R"(mm$\\[9pt])" << endl;
-      report << " ho=" << F(6, 1, g.h0) << "mm; bb=" << F(7, 0, g.p.bb) << "mm; um=" << F(7, 0, g.um)
-             << "mm; βs=" << F(5, 2, g.p.beta_s_used) << endl;
+      book << "$u_m=" << widened(8, 0, g.um) << R"(mm$\\[9pt])" << endl;
+      report << " ho=" << widened(6, 1, g.h0) << "mm; bb=" << widened(7, 0, g.p.bb) << "mm; um=" << widened(7, 0, g.um)
+             << "mm; βs=" << widened(5, 2, g.p.beta_s_used) << endl;
     }
     return;
   }
   book << R"(圆形取$\beta_s=2$\\[9pt])" << endl;
   if (l >= 1) {
-    book << R"(考虑开洞后$u_m=u_m-L=)" << F(5, 0, g.p.um) << "-" << I(4, l) << "=" << F(5, 0, g.um) << R"(mm$\\[9pt])"
-         << endl;
-    report << " ho=" << F(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << F(7, 0, g.p.um) << "; 考虑开洞后Um="
-           << F(7, 0, g.um) << "mm; βs=2" << endl;
+    book << R"(考虑开洞后$u_m=u_m-L=)" << widened(5, 0, g.p.um) << "-" << I(4, l) << "=" << widened(5, 0, g.um)
+         << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
   } else {
-    book << "$u_m=" << F(6, 0, g.um) << R"(mm$\\[9pt])" << endl;
-    report << " ho=" << F(6, 1, g.h0) << "mm; 圆直径=" << I(5, v.IH) << "mm; um=" << F(7, 0, g.um) << "mm; βs=2" << endl;
+    book << "$u_m=" << widened(6, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "mm; 圆直径=" << I(5, v.IH) << "mm; um=" << widened(7, 0, g.um)
+           << "mm; βs=2" << endl;
   }
 }
 
@@ -444,18 +455,19 @@ EtaFactors design_eta(const PunchVars& v, const Geometry& g) {
   const float bs = g.p.beta_s_used;
   const EtaFactors e = punching_eta(bs, v.KZHU, g.h0, g.um);
   const int h0 = static_cast<int>(g.h0);
-  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << F(5, 2, bs) << "}=" << F(5, 2, e.eta1) << R"($\\[9pt])"
-       << endl;
-  report << " η1=0.4+1.2/βs=0.4+1.2/" << F(5, 2, bs) << "=" << F(5, 2, e.eta1) << endl;
+  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 2, bs) << "}=" << widened(5, 2, e.eta1)
+       << R"($\\[9pt])" << endl;
+  report << " η1=0.4+1.2/βs=0.4+1.2/" << widened(5, 2, bs) << "=" << widened(5, 2, e.eta1) << endl;
   if (e.column) {
     book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << I(6, h0)
-         << R"(}{4\times)" << F(7, 0, g.um) << "}=" << F(5, 2, e.eta2) << R"($\\[9pt])" << endl;
-    book << R"($\eta=)" << F(5, 2, e.eta) << R"($\\[9pt])" << endl;
-    report << " η2=0.5+αs×h0/(4×u_m)=0.5+" << I(2, v.KZHU) << "×" << I(6, h0) << "/(4×" << F(7, 0, g.um)
-           << ")=" << F(5, 2, e.eta2) << endl;
-    report << " η1=" << F(5, 3, e.eta1) << "; η2=" << F(5, 3, e.eta2) << "; η=" << F(5, 3, e.eta) << endl;
+         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 2, e.eta2) << R"($\\[9pt])" << endl;
+    book << R"($\eta=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
+    report << " η2=0.5+αs×h0/(4×u_m)=0.5+" << I(2, v.KZHU) << "×" << I(6, h0) << "/(4×" << widened(7, 0, g.um)
+           << ")=" << widened(5, 2, e.eta2) << endl;
+    report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
+           << endl;
   } else {
-    report << " η=η1=" << F(5, 3, e.eta) << endl;
+    report << " η=η1=" << widened(5, 3, e.eta) << endl;
   }
   return e;
 }
@@ -470,69 +482,76 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
   const float base = ft * eta * g.um * g.h0;
   // The section limit of 6.5.3-1 (11.9.4 seismic), without βh.
   const float flim = seismic ? 0.72f * base / 0.85f : 1.2f * base;
-  put_result(dlg::kResult, Line() << "Fl=" << F(12, 1, v.FL) << "＞Flu=" << F(12, 1, flu / 1000.0f) << "kN需要配钢筋.");
-  report << " Fl=" << F(12, 1, v.FL) << " kN＞Flu需要配钢筋." << endl;
-  book << "$F_l=" << F(9, 2, v.FL) << R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])" << endl;
+  put_result(dlg::kResult,
+             Line() << "Fl=" << widened(12, 1, v.FL) << "＞Flu=" << widened(12, 1, flu / 1000.0f) << "kN需要配钢筋.");
+  report << " Fl=" << widened(12, 1, v.FL) << " kN＞Flu需要配钢筋." << endl;
+  book << "$F_l=" << widened(9, 2, v.FL) << R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])" << endl;
   if (seismic) {
-    report << " 0.72×Ft×η×Um×h0/0.85=" << F(12, 1, flim / 1000.0f) << "kN" << endl;
-    book << R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta) << R"(\times)"
-         << F(6, 0, g.um) << R"(\times)" << F(5, 0, g.h0) << "/0.85=" << F(7, 2, flim / 1000.0f) << R"(kN$\\[9pt])"
-         << endl;
+    report << " 0.72×Ft×η×Um×h0/0.85=" << widened(12, 1, flim / 1000.0f) << "kN" << endl;
+    book << R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta)
+         << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+         << "/0.85=" << widened(7, 2, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " 1.2×Ft×η×Um×h0=" << F(12, 1, flim / 1000.0f) << "kN" << endl;
-    book << R"($1.2f_t\eta u_mh_0=1.2\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta) << R"(\times)"
-         << F(6, 0, g.um) << R"(\times)" << F(5, 0, g.h0) << "=" << F(7, 2, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 1.2×Ft×η×Um×h0=" << widened(12, 1, flim / 1000.0f) << "kN" << endl;
+    book << R"($1.2f_t\eta u_mh_0=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
+         << widened(6, 0, g.um) << R"(\times)" << widened(5, 0, g.h0) << "=" << widened(7, 2, flim / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
   }
   if (fl > flim) {
-    book << (seismic ? R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)" : R"($F_l>1.2f_t\eta u_mh_0=)") << F(12, 2, flim / 1000.0f)
-         << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
+    book << (seismic ? R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)" : R"($F_l>1.2f_t\eta u_mh_0=)")
+         << widened(12, 2, flim / 1000.0f) << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
     put_result(dlg::kResult2, Line() << (seismic ? "Fl＞0.72Ft×η×Um×h0/0.85=" : "Fl＞1.2FtηumH0=")
-                                     << F(12, 1, flim / 1000.0f) << "kN不满足配筋的截面条件.");
+                                     << widened(12, 1, flim / 1000.0f) << "kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
-  put_result(dlg::kResult2, Line() << (seismic ? "0.72×Ft×η×Um×h0/0.85=" : "1.2×Ft×η×Um×h0=") << F(12, 1, flim / 1000.0f)
-                                   << "kN＞Fl,板厚满足配筋要求。");
+  put_result(dlg::kResult2, Line() << (seismic ? "0.72×Ft×η×Um×h0/0.85=" : "1.2×Ft×η×Um×h0=")
+                                   << widened(12, 1, flim / 1000.0f) << "kN＞Fl,板厚满足配筋要求。");
   const Materials m = Materials::concrete(v.ICS).bars(v.ISS).stirrups(v.JSS);
   const float fy = m.fy;
   const float fyv = m.fyv;
   if (seismic) {
     // 11.9.4: γRE Fl ≤ 0.3 ft η um h0 + 0.8 fyv Asvu; bent-up bars are not counted.
     const float asvu = (850.0f * v.FL - 0.3f * base) / (0.8f * fyv);
-    report << " 0.85Fl=" << F(12, 1, 0.85f * v.FL) << "; 0.3×Ft×η×Um×H0=" << F(12, 1, 0.3f * base / 1000.0f) << "kN"
-           << endl;
-    report << " Fyv=" << F(5, 1, fyv) << "; Fy=" << F(5, 1, fy) << "; Asvu=" << F(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
-    book << R"($F_l\leq0.72f_t\eta u_mh_0/\gamma_{RE}=)" << F(12, 2, flim / 1000.0f) << R"(kN$板厚满足配筋的截面条件.\\[9pt])"
-         << endl;
+    report << " 0.85Fl=" << widened(12, 1, 0.85f * v.FL) << "; 0.3×Ft×η×Um×H0=" << widened(12, 1, 0.3f * base / 1000.0f)
+           << "kN" << endl;
+    report << " Fyv=" << widened(5, 1, fyv) << "; Fy=" << widened(5, 1, fy) << "; Asvu=" << widened(8, 1, asvu)
+           << "mm^2(仅配箍筋)" << endl;
+    book << R"($F_l\leq0.72f_t\eta u_mh_0/\gamma_{RE}=)" << widened(12, 2, flim / 1000.0f)
+         << R"(kN$板厚满足配筋的截面条件.\\[9pt])" << endl;
     book << R"(仅配箍筋\\[9pt])" << endl;
     book << R"($A_{svu}=\frac{\gamma_{RE}F_l-0.3f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{0.85\times)" << F(9, 0, fl) << R"(-0.3\times)" << F(4, 2, ft) << R"(\times)" << F(4, 2, eta)
-         << R"(\times)" << F(9, 0, g.um) << R"(\times)" << F(5, 0, g.h0) << R"(}{0.8\times)" << F(4, 0, fyv) << "}="
-         << F(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
-    put_result(dlg109::kResult3, Line() << "Asvu=" << F(8, 1, asvu) << "mm^2(仅配箍筋)");
+    book << R"(\indent$=\frac{0.85\times)" << widened(9, 0, fl) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+         << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+    put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
     return;
   }
   // 6.5.3-2 and 6.5.3-3: the stirrups alone, or the bent-up bars alone.
   const float sina = std::sin(static_cast<float>(v.LTHE) * 3.1416f / 180.0f);
   const float asvu = (fl - 0.5f * base) / (0.8f * fyv);
   const float asbu = (fl - 0.5f * base) / (0.8f * fy * sina);
-  report << " Fl=" << F(12, 1, v.FL) << "; 0.5*Ft*η*um*H0=" << F(12, 1, 0.5f * base / 1000.0f) << "kN" << endl;
-  report << " Fyv=" << F(5, 1, fyv) << "; Fy=" << F(5, 1, fy) << "; Asvu=" << F(8, 1, asvu) << "mm^2(如仅配箍筋)" << endl;
-  report << " α=" << I(3, v.LTHE) << "; SINα=" << F(6, 3, sina) << endl;
-  report << " Asbu=" << F(8, 1, asbu) << "mm^2(如仅配弯起筋)" << endl;
-  book << R"($F_l\leq1.2f_t\eta u_mh_0=)" << F(12, 2, flim / 1000.0f) << R"(kN$板厚满足配筋的截面条件.\\[9pt])" << endl;
+  report << " Fl=" << widened(12, 1, v.FL) << "; 0.5*Ft*η*um*H0=" << widened(12, 1, 0.5f * base / 1000.0f) << "kN"
+         << endl;
+  report << " Fyv=" << widened(5, 1, fyv) << "; Fy=" << widened(5, 1, fy) << "; Asvu=" << widened(8, 1, asvu)
+         << "mm^2(如仅配箍筋)" << endl;
+  report << " α=" << I(3, v.LTHE) << "; SINα=" << widened(6, 3, sina) << endl;
+  report << " Asbu=" << widened(8, 1, asbu) << "mm^2(如仅配弯起筋)" << endl;
+  book << R"($F_l\leq1.2f_t\eta u_mh_0=)" << widened(12, 2, flim / 1000.0f) << R"(kN$板厚满足配筋的截面条件.\\[9pt])"
+       << endl;
   book << R"(如仅配箍筋\\[9pt])" << endl;
   book << R"($A_{svu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(9, 0, fl) << R"(-0.5\times)" << F(4, 2, ft) << R"(\times)" << F(4, 2, eta) << R"(\times)"
-       << F(9, 0, g.um) << R"(\times)" << F(5, 0, g.h0) << R"(}{0.8\times)" << F(4, 0, fyv) << "}=" << F(8, 1, asvu)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, fl) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+       << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+       << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   book << R"(如仅配弯起筋\\[9pt])" << endl;
   book << R"($A_{sbu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(9, 0, fl) << R"(-0.5\times)" << F(4, 2, ft) << R"(\times)" << F(4, 2, eta) << R"(\times)"
-       << F(9, 0, g.um) << R"(\times)" << F(5, 0, g.h0) << R"(}{0.8\times)" << F(4, 0, fy) << R"(\times sin)"
-       << I(3, v.LTHE) << R"(^\circ}=)" << F(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
-  put_result(dlg109::kResult3, Line() << "Asvu=" << F(8, 1, asvu) << "mm^2(如仅配箍筋);Asbu=" << F(8, 1, asbu)
-                                      << "mm^2(仅配弯起筋)");
+  book << R"(\indent$=\frac{)" << widened(9, 0, fl) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+       << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+       << R"(}{0.8\times)" << widened(4, 0, fy) << R"(\times sin)" << I(3, v.LTHE) << R"(^\circ}=)"
+       << widened(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
+  put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu)
+                                      << "mm^2(如仅配箍筋);Asbu=" << widened(8, 1, asbu) << "mm^2(仅配弯起筋)");
 }
 
 }  // namespace
@@ -548,13 +567,13 @@ void ZOQPNCH(const PunchVars& v) {
   area_input_line(v);
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 弯起筋)" << I(3, v.ISS) << R"(MPa,\ 弯起角度)"
        << I(2, v.LTHE) << R"($^\circ$\\[9pt])" << endl;
-  book << "临界周长应扣除的长度=" << F(7, 0, static_cast<float>(v.LNG)) << R"(mm,\ 柱类型影响系数=)" << I(3, v.KZHU)
-       << R"(\\[9pt])" << endl;
-  book << R"(局部荷载或集中反力设计值$F_l=)" << F(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+  book << "临界周长应扣除的长度=" << widened(7, 0, static_cast<float>(v.LNG)) << R"(mm,\ 柱类型影响系数=)"
+       << I(3, v.KZHU) << R"(\\[9pt])" << endl;
+  book << R"(局部荷载或集中反力设计值$F_l=)" << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   Geometry g = geometry_of(v);
-  book << "$h_0=h-a_s=" << I(6, v.IBH) << "-" << I(3, v.IA) << "=" << F(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
+  book << "$h_0=h-a_s=" << I(6, v.IBH) << "-" << I(3, v.IA) << "=" << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
   design_perimeter(v, g);
   if (g.um < 1.0f) {
     perimeter_used_up(" 冲切线长UM不能是零!", R"(冲切线长UM不能是零!\\[9pt])");
@@ -566,26 +585,29 @@ void ZOQPNCH(const PunchVars& v) {
   // 6.5.1-1; seismic 11.9.4 with γRE = 0.85.
   const float flu = seismic ? 0.42f * g.beta_h * ft * e.eta * g.um * g.h0 / 0.85f
                             : 0.7f * g.beta_h * ft * e.eta * g.um * g.h0;
-  report << " βh=" << F(5, 2, g.beta_h) << "; Ft=" << F(5, 2, ft) << "MPa" << endl;
+  report << " βh=" << widened(5, 2, g.beta_h) << "; Ft=" << widened(5, 2, ft) << "MPa" << endl;
   if (seismic) {
-    report << " Flu=0.42×βh×Ft×η×Um×h0/0.85=0.42×" << F(5, 2, g.beta_h) << "×" << F(4, 2, ft) << "×" << F(5, 3, e.eta)
-           << "×" << F(6, 0, g.um) << "×" << F(7, 0, g.h0) << "/0.85=" << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " Flu=0.42×βh×Ft×η×Um×h0/0.85=0.42×" << widened(5, 2, g.beta_h) << "×" << widened(4, 2, ft) << "×"
+           << widened(5, 3, e.eta) << "×" << widened(6, 0, g.um) << "×" << widened(7, 0, g.h0)
+           << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"(\indent$=0.42\times)" << F(4, 2, g.beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << F(4, 2, e.eta)
-         << R"(\times)" << F(6, 0, g.um) << R"(\times)" << F(7, 0, g.h0) << "/0.85=" << F(8, 2, flu / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.42\times)" << widened(4, 2, g.beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, e.eta) << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(7, 0, g.h0)
+         << "/0.85=" << widened(8, 2, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " Flu=0.7×βh×Ft×η×Um×h0=0.7×" << F(5, 2, g.beta_h) << "×" << F(4, 2, ft) << "×" << F(5, 3, e.eta) << "×"
-           << F(6, 0, g.um) << "×" << F(7, 0, g.h0) << "=" << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " Flu=0.7×βh×Ft×η×Um×h0=0.7×" << widened(5, 2, g.beta_h) << "×" << widened(4, 2, ft) << "×"
+           << widened(5, 3, e.eta) << "×" << widened(6, 0, g.um) << "×" << widened(7, 0, g.h0) << "="
+           << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0$\\[9pt])" << endl;
-    book << R"(\indent$=0.7\times)" << F(4, 2, g.beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << F(4, 2, e.eta)
-         << R"(\times)" << F(6, 0, g.um) << R"(\times)" << F(7, 0, g.h0) << "=" << F(8, 2, flu / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.7\times)" << widened(4, 2, g.beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, e.eta) << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(7, 0, g.h0) << "="
+         << widened(8, 2, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (1000.0f * v.FL <= flu) {
-    report << " Fl=" << F(12, 1, v.FL) << " kN≤Flu可不配钢筋." << endl;
-    book << "$F_l=" << F(9, 2, v.FL) << R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "Fl=" << F(9, 1, v.FL) << "kN≤Flu=" << F(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
+    report << " Fl=" << widened(12, 1, v.FL) << " kN≤Flu可不配钢筋." << endl;
+    book << "$F_l=" << widened(9, 2, v.FL) << R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])" << endl;
+    put_result(dlg::kResult,
+               Line() << "Fl=" << widened(9, 1, v.FL) << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
   } else {
@@ -624,10 +646,11 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 临界周长应扣除的长度=)" << I(6, v.LNG) << R"(mm,\ 柱类型影响系数$\alpha_s=)"
        << I(3, v.KZHU) << R"($\\[9pt])" << endl;
   if (k.module == 703) {
-    book << "箍筋强度等级" << I(3, v.JSS) << R"(MPa,\ 箍筋总截面积$A_{svu}=)" << F(8, 1, v.FL) << R"(mm^2$\\[9pt])" << endl;
+    book << "箍筋强度等级" << I(3, v.JSS) << R"(MPa,\ 箍筋总截面积$A_{svu}=)" << widened(8, 1, v.FL)
+         << R"(mm^2$\\[9pt])" << endl;
   } else if (k.module == 704) {
-    book << "弯起筋强度等级" << I(3, v.ISS) << R"(MPa,\ 弯起角度$=)" << I(2, v.LTHE) << R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)"
-         << F(8, 1, v.FL) << R"(mm^2$\\[9pt])" << endl;
+    book << "弯起筋强度等级" << I(3, v.ISS) << R"(MPa,\ 弯起角度$=)" << I(2, v.LTHE)
+         << R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)" << widened(8, 1, v.FL) << R"(mm^2$\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -636,31 +659,33 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
     if (v.IBH <= 800) {
       book << R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])" << endl;
     } else if (v.IBH < 2000) {
-      book << R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()" << I(6, v.IBH) << "-800)/1200=" << F(4, 2, g.beta_h)
+      book << R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()" << I(6, v.IBH) << "-800)/1200=" << widened(4, 2, g.beta_h)
            << R"($\\[9pt])" << endl;
     } else {
       book << R"($h\ge 2000mm,\ \beta_h=0.9$\\[9pt])" << endl;
     }
   }
-  book << R"($\beta_h=)" << F(4, 2, g.beta_h) << R"(,\ h_0=h-a_s=)" << I(6, v.IBH) << "-" << I(3, v.IA) << "="
-       << F(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
+  book << R"($\beta_h=)" << widened(4, 2, g.beta_h) << R"(,\ h_0=h-a_s=)" << I(6, v.IBH) << "-" << I(3, v.IA) << "="
+       << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
   g.um = g.p.um - static_cast<float>(v.LNG);
   if (!g.circle) {
-    book << R"($\beta_s=\frac{)" << I(5, v.IH) << "}{" << I(5, v.IB) << "}=" << F(5, 3, g.p.beta_s) << R"($\\[9pt])" << endl;
+    book << R"($\beta_s=\frac{)" << I(5, v.IH) << "}{" << I(5, v.IB) << "}=" << widened(5, 3, g.p.beta_s)
+         << R"($\\[9pt])" << endl;
     if (g.p.beta_s < 2.0f) book << R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])" << endl;
-    book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << F(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
-         << F(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "=" << F(7, 0, g.um)
+    book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
+         << widened(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "=" << widened(7, 0, g.um)
          << R"(mm$\\[9pt])" << endl;
-    report << " ho=" << F(6, 1, g.h0) << "; bb=" << F(7, 0, g.p.bb) << "; Um=" << F(7, 0, g.p.um) << "; 考虑开洞后Um="
-           << F(7, 0, g.um) << "mm; βs=" << F(5, 2, g.p.beta_s_used) << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; bb=" << widened(7, 0, g.p.bb) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=" << widened(5, 2, g.p.beta_s_used) << endl;
   } else {
     // Mended: h0 of a slab of 1 m or more widened in the narrow field, not asterisks.
     const bool narrow = k.module != 702;
     book << R"($\beta_s=2.0$\\[9pt])" << endl;
-    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+" << (narrow ? widened(4, 0, g.h0) : F(5, 0, g.h0)) << ")-"
-         << (narrow ? I(5, v.LNG) : I(6, v.LNG)) << "=" << F(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
-    report << " ho=" << F(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << F(7, 0, g.p.um) << "; 考虑开洞后Um="
-           << F(7, 0, g.um) << "mm; βs=2" << endl;
+    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+"
+         << (narrow ? widened(4, 0, g.h0) : widened(5, 0, g.h0)) << ")-" << (narrow ? I(5, v.LNG) : I(6, v.LNG)) << "="
+         << widened(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
   }
   if (g.um < 1.0f) {
     perimeter_used_up(" 冲切线长Um不能是零!", R"( 冲切线长$u_m$不能是零!\\[9pt])");
@@ -668,33 +693,34 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
   }
   e = punching_eta(g.p.beta_s_used, v.KZHU, g.h0, g.um);
   if (e.column) {
-    report << " βh=" << F(5, 2, g.beta_h) << "; η1=" << F(5, 3, e.eta1) << "; η2=" << F(5, 3, e.eta2) << "; η="
-           << F(5, 3, e.eta) << endl;
-    book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << F(5, 3, g.p.beta_s_used) << "}=" << F(5, 3, e.eta1)
-         << R"($\\[9pt])" << endl;
-    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << F(5, 0, g.h0)
-         << R"(}{4\times)" << F(7, 0, g.um) << "}=" << F(5, 3, e.eta2) << R"($\\[9pt])" << endl;
-    book << R"($\eta=min(\eta_1,\ \eta_2)=)" << F(5, 3, e.eta) << R"($\\[9pt])" << endl;
+    report << " βh=" << widened(5, 2, g.beta_h) << "; η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2)
+           << "; η=" << widened(5, 3, e.eta) << endl;
+    book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
+         << "}=" << widened(5, 3, e.eta1) << R"($\\[9pt])" << endl;
+    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << widened(5, 0, g.h0)
+         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 3, e.eta2) << R"($\\[9pt])" << endl;
+    book << R"($\eta=min(\eta_1,\ \eta_2)=)" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
   } else {
-    report << " βh=" << F(5, 2, g.beta_h) << "; η=η1=" << F(5, 3, e.eta) << endl;
-    book << R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << F(5, 3, g.p.beta_s_used) << "}="
-         << F(5, 3, e.eta) << R"($\\[9pt])" << endl;
+    report << " βh=" << widened(5, 2, g.beta_h) << "; η=η1=" << widened(5, 3, e.eta) << endl;
+    book << R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
+         << "}=" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
   }
   return true;
 }
 
 // The values βh, ft, η, um and h0 as the capacity lines of the checks write them.
 Line factors(const char* times, float bh, float ft, float eta, const Geometry& g) {
-  return Line() << F(4, 2, bh) << times << F(4, 2, ft) << times << F(5, 3, eta) << times << F(7, 0, g.um) << times
-                << F(5, 0, g.h0);
+  return Line() << widened(4, 2, bh) << times << widened(4, 2, ft) << times << widened(5, 3, eta) << times
+                << widened(7, 0, g.um) << times << widened(5, 0, g.h0);
 }
 
 // The result lines that the three checks share: h0, βh, βs and η; um.
 void check_results(const Geometry& g, const EtaFactors& e) {
-  WDialogPutString(dlg::kResult, fixed(Line() << "h0=" << F(6, 1, g.h0) << "mm;βh=" << F(5, 3, g.beta_h) << ";βs="
-                                              << F(5, 3, g.p.beta_s_used) << ";η=" << F(5, 3, e.eta),
-                                       95));
-  put_result(dlg::kResult2, Line() << "Um=" << F(12, 1, g.um) << "mm");
+  WDialogPutString(dlg::kResult,
+                   fixed(Line() << "h0=" << widened(6, 1, g.h0) << "mm;βh=" << widened(5, 3, g.beta_h)
+                                << ";βs=" << widened(5, 3, g.p.beta_s_used) << ";η=" << widened(5, 3, e.eta),
+                         95));
+  put_result(dlg::kResult2, Line() << "Um=" << widened(12, 1, g.um) << "mm");
 }
 
 // 703 and 704: the section limit, with βh (on the safe side of 6.5.3-1, which has
@@ -708,32 +734,35 @@ void limited_capacity(int module, const PunchVars& v, const Geometry& g, float f
   const float k = flim / 1000.0f;
   if (module == 703) {
     report << (seismic ? " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=" : " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=")
-           << F(7, 1, k) << "kN" << endl;
+           << widened(7, 1, k) << "kN" << endl;
   } else if (seismic) {
-    report << " Flu,max=0.72βh×Ft×η×Um×h0=0.72×" << factors("×", bh, ft, eta, g) << "/0.85=" << F(7, 1, k) << "kN"
+    report << " Flu,max=0.72βh×Ft×η×Um×h0=0.72×" << factors("×", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << "kN"
            << endl;
   } else {
-    report << " Flu,max=1.2βh×Ft×η×Um×h0=1.2×" << factors("×", bh, ft, eta, g) << "=" << F(7, 1, k) << "kN" << endl;
+    report << " Flu,max=1.2βh×Ft×η×Um×h0=1.2×" << factors("×", bh, ft, eta, g) << "=" << widened(7, 1, k) << "kN"
+           << endl;
   }
   if (!seismic) {
     book << R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times)" << factors(R"(\times)", bh, ft, eta, g) << "="
-         << F(7, 1, k) << R"(kN$\\[9pt])" << endl;
+         << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   } else if (module == 703) {
-    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0=0.72\times)" << factors(R"(\times)", bh, ft, eta, g) << "/0.85="
-         << F(7, 1, k) << R"(kN$\\[9pt])" << endl;
+    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0=0.72\times)" << factors(R"(\times)", bh, ft, eta, g)
+         << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   } else {
     book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=0.72\times)" << factors(R"(\times)", bh, ft, eta, g) << "/0.85=" << F(7, 1, k) << R"(kN$\\[9pt])" << endl;
+    book << R"($=0.72\times)" << factors(R"(\times)", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])"
+         << endl;
   }
   if (flu <= flim) {
     report << " Flu≤Flu,max" << endl;
     book << R"($F_{lu}\leq F_{lu,max}$\\[9pt])" << endl;
-    put_result(dlg109::kResult3, Line() << "Flu=" << F(9, 2, flu / 1000.0f) << "kN, Flu≤Flu,max");
+    put_result(dlg109::kResult3, Line() << "Flu=" << widened(9, 2, flu / 1000.0f) << "kN, Flu≤Flu,max");
   } else {
-    report << " Flu>Flu,max, 取Flu=Flu,max=" << F(7, 1, k) << "kN" << endl;
-    book << R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)" << F(7, 1, k) << R"(kN$\\[9pt])" << endl;
-    put_result(dlg109::kResult3, Line() << (module == 703 ? " Flu>Flu,max, 取Flu=Flu,max=" : "Flu>Flu,max, 取Flu=Flu,max=")
-                                        << F(9, 2, k) << "kN");
+    report << " Flu>Flu,max, 取Flu=Flu,max=" << widened(7, 1, k) << "kN" << endl;
+    book << R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+    put_result(dlg109::kResult3,
+               Line() << (module == 703 ? " Flu>Flu,max, 取Flu=Flu,max=" : "Flu>Flu,max, 取Flu=Flu,max=")
+                      << widened(9, 2, k) << "kN");
   }
 }
 
@@ -756,21 +785,22 @@ void ZOQPNCHC(const PunchVars& v) {
   Unit& book = calc_book();
   if (seismic) {
     report << " Flu=0.42×βh×Ft×η×Um×h0/0.85" << endl;
-    report << " =0.42×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << F(7, 1, k) << "kN;Qmax=" << F(7, 1, qmax)
-           << "kN/m^2" << endl;
+    report << " =0.42×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(7, 1, k)
+           << "kN;Qmax=" << widened(7, 1, qmax) << "kN/m^2" << endl;
     book << R"($F_{lu}=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}=0.42\times)" << factors(R"(\times)", bh, ft, e.eta, g)
-         << "/0.85=" << F(7, 1, k) << R"(kN$\\[9pt])" << endl;
+         << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   } else {
     report << " Flu=0.7×βh×Ft×η×Um×h0" << endl;
-    report << " =0.7×" << factors("×", bh, ft, e.eta, g) << "=" << F(7, 1, k) << "kN;Qmax=" << F(7, 1, qmax) << "kN/m^2"
-           << endl;
-    book << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0=0.7\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "=" << F(7, 1, k)
-         << R"(kN$\\[9pt])" << endl;
+    report << " =0.7×" << factors("×", bh, ft, e.eta, g) << "=" << widened(7, 1, k) << "kN;Qmax=" << widened(7, 1, qmax)
+           << "kN/m^2" << endl;
+    book << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0=0.7\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "="
+         << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   }
-  book << R"($q_{max}=\frac{F_{lu}}{A_c}=)" << F(7, 1, k) << "/" << F(9, 4, ac) << "=" << F(9, 1, qmax)
-       << R"(kN/m^2$\\[9pt])" << endl;
+  book << R"($q_{max}=\frac{F_{lu}}{A_c}=)" << widened(7, 1, k) << "/" << widened(9, 4, ac) << "="
+       << widened(9, 1, qmax) << R"(kN/m^2$\\[9pt])" << endl;
   check_results(g, e);
-  put_result(dlg109::kResult3, Line() << "Flu=" << F(9, 2, k) << "kN;Qmax=Flu/Ac=" << F(7, 1, qmax) << "kN/m^2");
+  put_result(dlg109::kResult3,
+             Line() << "Flu=" << widened(9, 2, k) << "kN;Qmax=Flu/Ac=" << widened(7, 1, qmax) << "kN/m^2");
   finish_files();
 }
 
@@ -791,18 +821,18 @@ void ZOQPNCCG(const PunchVars& v) {
   Unit& book = calc_book();
   if (seismic) {
     report << " Flu=(0.3βh×Ft×η×Um×h0+0.8Fyv×Asvu)/0.85" << endl;
-    report << " =(0.3×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << F(4, 0, fyv) << "×" << F(8, 1, asvu) << ")/0.85="
-           << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " =(0.3×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+           << ")/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=(0.3\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu})/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"(\indent$=(0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << F(4, 0, fyv)
-         << R"(\times)" << F(8, 1, asvu) << ")/0.85=" << F(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=(0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+         << R"(\times)" << widened(8, 1, asvu) << ")/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
     report << " Flu=0.5×βh×Ft×η×Um×h0+0.8Fyv×Asvu" << endl;
-    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << F(4, 0, fyv) << "×" << F(8, 1, asvu) << "="
-           << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+           << "=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])" << endl;
-    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << F(4, 0, fyv)
-         << R"(\times)" << F(8, 1, asvu) << "=" << F(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+         << R"(\times)" << widened(8, 1, asvu) << "=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   check_results(g, e);
   limited_capacity(703, v, g, ft, e.eta, flu);
@@ -827,18 +857,18 @@ void ZOQPNCCB(const PunchVars& v) {
   Unit& book = calc_book();
   if (seismic) {
     report << " Flu=0.3βh×Ft×η×Um×h0/0.85" << endl;
-    report << " =0.3×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " =0.3×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=0.3\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"(\indent$=0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "/0.85=" << F(7, 1, flu / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g)
+         << "/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
     report << " Flu=0.5βh×Ft×η×Um×h0+0.8Fy×Asbu×sina" << endl;
-    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << F(4, 0, fy) << "×" << F(8, 1, asbu) << "×sin("
-           << I(2, v.LTHE) << ")=" << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fy) << "×" << widened(8, 1, asbu)
+           << "×sin(" << I(2, v.LTHE) << ")=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])" << endl;
-    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << F(4, 0, fy)
-         << R"(\times)" << F(8, 1, asbu) << R"(\times sin)" << I(2, v.LTHE) << R"(^\circ=)" << F(7, 1, flu / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fy)
+         << R"(\times)" << widened(8, 1, asbu) << R"(\times sin)" << I(2, v.LTHE) << R"(^\circ=)"
+         << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   check_results(g, e);
   limited_capacity(704, v, g, ft, e.eta, flu);

@@ -26,6 +26,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialog routine
 
 namespace {
@@ -49,6 +53,10 @@ void read_back(int& ierr, PujVars& v) {
   } else if (!fits(12, 2, v.FL)) {
     // The input data file keeps Fl and M in F12.2.
     message_box("力设计值不能大于 999999999.99 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, v.FL)) {
+    // Mended: nor a value that F12.2 writes as 0.00, which came back as 0.
+    message_box("力设计值太小 ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kSlab, v.IBH);
@@ -76,6 +84,9 @@ void read_back(int& ierr, PujVars& v) {
     ierr = 1;
   } else if (!fits(12, 2, v.XM)) {
     message_box("弯矩设计值M不能大于 999999999.99 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, v.XM)) {
+    message_box("弯矩设计值M太小 ！", "错误！");
     ierr = 1;
   }
   WDialogGetInteger(kB, v.IB);
@@ -305,22 +316,24 @@ void critical_section_lines(const PujVars& v, int h0, const Critical& c, float u
        << am_text << "=" << I(5, v.IB) << "+" << I(5, am_add) << "=" << I(5, c.am) << R"(mm$\\[9pt])" << endl;
   switch (c.pos) {
     case Position::Interior:
-      book << R"($u_m=2(a_t+a_m)=2\times()" << I(5, c.at) << "+" << I(5, c.am) << ")=" << F(7, 0, c.um) << R"(mm$\\[9pt])"
-           << endl;
+      book << R"($u_m=2(a_t+a_m)=2\times()" << I(5, c.at) << "+" << I(5, c.am) << ")=" << widened(7, 0, c.um)
+           << R"(mm$\\[9pt])" << endl;
       break;
     case Position::EdgeAcross:
-      book << R"($u_m=2a_t+a_m=2\times)" << I(5, c.at) << "+" << I(5, c.am) << "=" << F(7, 0, c.um) << R"(mm$\\[9pt])"
-           << endl;
+      book << R"($u_m=2a_t+a_m=2\times)" << I(5, c.at) << "+" << I(5, c.am) << "=" << widened(7, 0, c.um)
+           << R"(mm$\\[9pt])" << endl;
       break;
     case Position::EdgeAlong:
-      book << R"($u_m=a_t+2a_m=)" << I(5, c.at) << R"(+2\times)" << I(5, c.am) << "=" << F(7, 0, c.um) << R"(mm$\\[9pt])"
-           << endl;
+      book << R"($u_m=a_t+2a_m=)" << I(5, c.at) << R"(+2\times)" << I(5, c.am) << "=" << widened(7, 0, c.um)
+           << R"(mm$\\[9pt])" << endl;
       break;
     case Position::Corner:
-      book << R"($u_m=a_t+a_m=)" << I(5, c.at) << "+" << I(5, c.am) << "=" << F(7, 0, c.um) << R"(mm$\\[9pt])" << endl;
+      book << R"($u_m=a_t+a_m=)" << I(5, c.at) << "+" << I(5, c.am) << "=" << widened(7, 0, c.um) << R"(mm$\\[9pt])"
+           << endl;
       break;
   }
-  book << R"(扣除$L$后$u_m=)" << F(7, 0, c.um) << "-" << I(6, v.LNG) << "=" << F(7, 0, um) << R"(mm$\\[9pt])" << endl;
+  book << R"(扣除$L$后$u_m=)" << widened(7, 0, c.um) << "-" << I(6, v.LNG) << "=" << widened(7, 0, um)
+       << R"(mm$\\[9pt])" << endl;
 }
 
 // α0 of the moment carried by eccentric shear, one line: the formula and its values.
@@ -339,7 +352,8 @@ void alpha0_line(const PujVars& v, int h0, const Critical& c) {
   }
   calc_book() << R"($a_0=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)" << num << "}{" << den << R"(}}})"
               << R"(=1-\frac{1}{1+\frac{2}{3}\sqrt{\frac{)" << I(5, v.IH) << "+" << I(5, h0) << num_half << "}{"
-              << I(5, v.IB) << "+" << I(5, h0) << den_half << "}}}=" << F(9, 2, c.alpha0) << R"($\\[9pt])" << endl;
+              << I(5, v.IB) << "+" << I(5, h0) << den_half << "}}}=" << widened(9, 2, c.alpha0) << R"($\\[9pt])"
+              << endl;
 }
 
 // Ic of the critical section, with aAB and aCD where they differ.
@@ -351,35 +365,36 @@ void inertia_lines(int h0, const Critical& c) {
       book << R"(中柱临界截面极惯性矩\\[9pt])" << endl;
       book << R"($I_c=\frac{h_0a^3_t}{6}+2h_0a_m(\frac{a_t}{2})^2$\\[9pt])" << endl;
       book << R"($=\frac{)" << I(5, h0) << R"(\times)" << I(5, c.at) << R"(^3}{6}+2\times)" << I(5, h0) << R"(\times)"
-           << I(5, c.am) << R"(\times(\frac{)" << I(5, c.at) << "}{2})^2=" << F(12, 2, g) << R"(\times10^9mm^4$\\[9pt])"
-           << endl;
+           << I(5, c.am) << R"(\times(\frac{)" << I(5, c.at) << "}{2})^2=" << widened(12, 2, g)
+           << R"(\times10^9mm^4$\\[9pt])" << endl;
       break;
     case Position::EdgeAlong:
       book << R"(边柱临界截面极惯性矩\\[9pt])" << endl;
       book << R"($I_c=\frac{h_0a^3_t}{12}+2h_0a_m(\frac{a_t}{2})^2$\\[9pt])" << endl;
       book << R"($=\frac{)" << I(5, h0) << R"(\times)" << I(5, c.at) << R"(^3}{12}+2\times)" << I(5, h0) << R"(\times)"
-           << I(5, c.am) << R"(\times(\frac{)" << I(5, c.at) << "}{2})^2=" << F(12, 2, g) << R"(\times10^9mm^4$\\[9pt])"
-           << endl;
+           << I(5, c.am) << R"(\times(\frac{)" << I(5, c.at) << "}{2})^2=" << widened(12, 2, g)
+           << R"(\times10^9mm^4$\\[9pt])" << endl;
       break;
     case Position::EdgeAcross:
       book << R"($a_{AB}=\frac{a^2_t}{a_m+2a_t}=\frac{)" << I(5, c.at) << "^2}{" << I(5, c.am) << R"(+2\times)"
-           << I(5, c.at) << "}=" << F(7, 1, c.aab) << R"(mm,\ a_{CD}=a_t-a_{AB}=)" << F(7, 1, c.acd) << R"(mm$\\[9pt])"
-           << endl;
+           << I(5, c.at) << "}=" << widened(7, 1, c.aab) << R"(mm,\ a_{CD}=a_t-a_{AB}=)" << widened(7, 1, c.acd)
+           << R"(mm$\\[9pt])" << endl;
       book << R"(边柱临界截面极惯性矩\\[9pt])" << endl;
       book << R"($I_c=\frac{h_0a^3_t}{6}+h_0a_ma^2_{AB}+2h_0a_t(\frac{a_t}{2}-a_{AB})^2$\\[9pt])" << endl;
-      book << R"($=\frac{)" << I(5, h0) << R"(\times)" << I(5, c.at) << "^3}{6}+" << I(5, h0) << R"(\times)" << I(5, c.am)
-           << R"(\times)" << F(7, 1, c.aab) << R"(^2+2\times)" << I(5, h0) << R"(\times)" << I(5, c.at)
-           << R"(\times(\frac{)" << I(5, c.at) << "}{2}-" << F(7, 1, c.aab) << ")^2=" << F(12, 2, g)
-           << R"(\times10^9mm^4$\\[9pt])" << endl;
+      book << R"($=\frac{)" << I(5, h0) << R"(\times)" << I(5, c.at) << "^3}{6}+" << I(5, h0) << R"(\times)"
+           << I(5, c.am) << R"(\times)" << widened(7, 1, c.aab) << R"(^2+2\times)" << I(5, h0) << R"(\times)"
+           << I(5, c.at) << R"(\times(\frac{)" << I(5, c.at) << "}{2}-" << widened(7, 1, c.aab)
+           << ")^2=" << widened(12, 2, g) << R"(\times10^9mm^4$\\[9pt])" << endl;
       break;
     case Position::Corner:
       book << R"($a_{AB}=\frac{a^2_t}{2(a_m+a_t)}=\frac{)" << I(5, c.at) << "^2}{2(" << I(5, c.am) << "+" << I(5, c.at)
-           << ")}=" << F(7, 1, c.aab) << R"(mm,\ a_{CD}=a_t-a_{AB}=)" << F(7, 1, c.acd) << R"(mm$\\[9pt])" << endl;
+           << ")}=" << widened(7, 1, c.aab) << R"(mm,\ a_{CD}=a_t-a_{AB}=)" << widened(7, 1, c.acd) << R"(mm$\\[9pt])"
+           << endl;
       book << R"(角柱临界截面极惯性矩\\[9pt])" << endl;
       book << R"($I_c=\frac{h_0a^3_t}{12}+h_0a_ma^2_{AB}+h_0a_t(\frac{a_t}{2}-a_{AB})^2$\\[9pt])" << endl;
       book << R"($=\frac{)" << I(5, h0) << R"(\times)" << I(5, c.at) << "^3}{12}+" << I(5, h0) << R"(\times)"
-           << I(5, c.am) << R"(\times)" << F(7, 1, c.aab) << "^2+" << I(5, h0) << R"(\times)" << I(5, c.at)
-           << R"(\times(\frac{)" << I(5, c.at) << "}{2}-" << F(7, 1, c.aab) << ")^2=" << F(12, 2, g)
+           << I(5, c.am) << R"(\times)" << widened(7, 1, c.aab) << "^2+" << I(5, h0) << R"(\times)" << I(5, c.at)
+           << R"(\times(\frac{)" << I(5, c.at) << "}{2}-" << widened(7, 1, c.aab) << ")^2=" << widened(12, 2, g)
            << R"(\times10^9mm^4$\\[9pt])" << endl;
       break;
   }
@@ -402,65 +417,65 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   Unit& book = calc_book();
   const float h = static_cast<float>(h0);
   if (fleq <= flu) {
-    report << " Fleq=" << F(12, 1, fleq / 1000.0f) << " kN≤Flu可不配钢筋." << endl;
-    book << "$F_{l,eq}=" << F(12, 1, fleq / 1000.0f) << R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "Fleq=" << F(9, 1, fleq / 1000.0f) << "kN≤Flu=" << F(9, 1, flu / 1000.0f)
-                                    << "kN可不配钢筋.");
+    report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN≤Flu可不配钢筋." << endl;
+    book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "Fleq=" << widened(9, 1, fleq / 1000.0f)
+                                    << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
-  report << " Fleq=" << F(12, 1, fleq / 1000.0f) << " kN＞Flu需要配钢筋." << endl;
-  book << "$F_{l,eq}=" << F(12, 1, fleq / 1000.0f) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
-  put_result(dlg::kResult, Line() << "Fleq=" << F(12, 1, fleq / 1000.0f) << " ＞Flu=" << F(12, 1, flu / 1000.0f)
-                                  << " kN,需要配钢筋.");
+  report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN＞Flu需要配钢筋." << endl;
+  book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
+  put_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq / 1000.0f)
+                                  << " ＞Flu=" << widened(12, 1, flu / 1000.0f) << " kN,需要配钢筋.");
   const float flim = seismic ? 0.72f * ft * eta * um * h / 0.85f : 1.2f * ft * eta * um * h;
   const float k = flim / 1000.0f;
   if (seismic) {
-    report << " 0.72×Ft×η×Um×h0/0.85=" << F(12, 1, k) << "kN" << endl;
+    report << " 0.72×Ft×η×Um×h0/0.85=" << widened(12, 1, k) << "kN" << endl;
     book << R"($F_{lu}=0.72f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=0.72\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta) << R"(\times)" << F(9, 0, um) << R"(\times)"
-         << I(5, h0) << "/0.85=" << F(12, 0, flim) << R"(N$\\[9pt])" << endl;
+    book << R"($=0.72\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
+         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "/0.85=" << widened(12, 0, flim) << R"(N$\\[9pt])" << endl;
   } else {
-    report << " 1.2×Ft×η×Um×h0=" << F(12, 1, k) << "kN" << endl;
+    report << " 1.2×Ft×η×Um×h0=" << widened(12, 1, k) << "kN" << endl;
     book << R"($F_{lu}=1.2f_t\eta u_mh_0$\\[9pt])" << endl;
-    book << R"($=1.2\times,)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta) << R"(\times)" << F(9, 0, um) << R"(\times)"
-         << I(5, h0) << "=" << F(12, 0, flim) << R"(N$\\[9pt])" << endl;
+    book << R"($=1.2\times,)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
+         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << widened(12, 0, flim) << R"(N$\\[9pt])" << endl;
   }
   if (fleq > flim) {
-    book << (seismic ? R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}>1.2f_t\eta u_mh_0=)") << F(12, 1, k)
+    book << (seismic ? R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}>1.2f_t\eta u_mh_0=)") << widened(12, 1, k)
          << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
-    put_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=") << F(12, 1, k)
-                                     << " kN不满足配筋的截面条件.");
+    put_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=")
+                                     << widened(12, 1, k) << " kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
   const float fyv = Materials::concrete(v.ICS).stirrups(v.JSS).fyv;
   const float base = ft * eta * um * h;
-  book << (seismic ? R"($F_{l,eq}\leq 0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}\leq 1.2f_t\eta u_mh_0=)") << F(12, 1, k)
-       << R"(kN$满足配筋的截面条件.\\[9pt])" << endl;
-  put_result(dlg::kResult2, Line() << (seismic ? "Fleq ≤0.72Ft×η×Um×h0/0.85=" : "Fleq ≤1.2Ft×η×Um×h0=") << F(12, 1, k)
-                                   << " kN满足配筋的截面条件.");
+  book << (seismic ? R"($F_{l,eq}\leq 0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}\leq 1.2f_t\eta u_mh_0=)")
+       << widened(12, 1, k) << R"(kN$满足配筋的截面条件.\\[9pt])" << endl;
+  put_result(dlg::kResult2, Line() << (seismic ? "Fleq ≤0.72Ft×η×Um×h0/0.85=" : "Fleq ≤1.2Ft×η×Um×h0=")
+                                   << widened(12, 1, k) << " kN满足配筋的截面条件.");
   float asvu = 0.0f;
   if (seismic) {
     asvu = (0.85f * fleq - 0.3f * base) / (0.8f * fyv);
-    report << " 0.85Fleq=" << F(12, 1, 0.85f * fleq / 1000.0f) << "; 0.3×Ft×η×Um×h0=" << F(12, 1, 0.3f * base / 1000.0f)
-           << "kN" << endl;
+    report << " 0.85Fleq=" << widened(12, 1, 0.85f * fleq / 1000.0f)
+           << "; 0.3×Ft×η×Um×h0=" << widened(12, 1, 0.3f * base / 1000.0f) << "kN" << endl;
     book << R"($A_{svu}=(\gamma_{RE}F_{l,eq}-0.3f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
-    book << R"($=(0.85\times)" << F(12, 0, fleq) << R"(-0.3\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta)
-         << R"(\times)" << F(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)" << F(4, 0, fyv) << ")="
-         << F(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($=(0.85\times)" << widened(12, 0, fleq) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
+         << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   } else {
     asvu = (fleq - 0.5f * base) / (0.8f * fyv);
-    report << " Fleq=" << F(12, 1, fleq / 1000.0f) << "; 0.5×Ft×η×Um×h0=" << F(12, 1, 0.5f * base / 1000.0f) << "kN"
-           << endl;
+    report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << "; 0.5×Ft×η×Um×h0=" << widened(12, 1, 0.5f * base / 1000.0f)
+           << "kN" << endl;
     book << R"($A_{svu}=(F_{l,eq}-0.5f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
-    book << R"($=()" << F(12, 0, fleq) << R"(-0.5\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, eta) << R"(\times)"
-         << F(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)" << F(4, 0, fyv) << ")=" << F(12, 1, asvu)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"($=()" << widened(12, 0, fleq) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
+         << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " Fyv=" << F(5, 1, fyv) << "; Asvu=" << F(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
-  put_result(dlg109::kResult3, Line() << "Asvu=" << F(8, 1, asvu) << "mm^2(仅配箍筋)");
+  report << " Fyv=" << widened(5, 1, fyv) << "; Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
+  put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
 }
 
 }  // namespace
@@ -479,8 +494,8 @@ void ZOQPUJ(const PujVars& v) {
   // where the square on bc served every column.
   const Critical c = critical_section(v, h0);
   const float um = c.um - static_cast<float>(v.LNG);
-  report << " ho=" << I(6, h0) << "; bb=" << F(7, 0, bb) << "; Um=" << F(7, 0, c.um) << "; 考虑开洞后Um=" << F(7, 0, um)
-         << "mm; βs=" << F(5, 2, beta_s) << endl;
+  report << " ho=" << I(6, h0) << "; bb=" << widened(7, 0, bb) << "; Um=" << widened(7, 0, c.um)
+         << "; 考虑开洞后Um=" << widened(7, 0, um) << "mm; βs=" << widened(5, 2, beta_s) << endl;
   TEXHEADR(706, "zoq0706.pdf", "板柱节点冲切计算");
   TEXFIGPUJ(v.IB, v.IH);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -488,13 +503,13 @@ void ZOQPUJ(const PujVars& v) {
        << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋)" << I(3, v.JSS) << R"($MPa$\\[9pt])" << endl;
   book << "临界周长应扣除的长度=" << I(6, v.LNG) << R"(mm,\ 柱类型影响系数=)" << I(3, v.KZHU) << R"(\\[9pt])" << endl;
-  book << R"(局部荷载或集中反力设计值$F_l=)" << F(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+  book << R"(局部荷载或集中反力设计值$F_l=)" << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   const float beta_h = punching_beta_h(v.IBH);
   if (v.IBH <= 800) {
     book << R"($h\leq 800,\ \beta_h=1$\\[9pt])" << endl;
   } else if (v.IBH < 2000) {
-    book << R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=)" << F(5, 3, beta_h) << R"($\\[9pt])" << endl;
+    book << R"($800<h<2000,\ \beta_h=1-0.1\times\frac{h-800}{1200}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
   } else {
     book << R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])" << endl;
   }
@@ -518,38 +533,42 @@ void ZOQPUJ(const PujVars& v) {
   const float a = far_side ? c.acd : c.aab;
   const float df = etavb * c.alpha0 * munb * 1.0e6f * a * um * h / c.ic;
   const float fleq = 1000.0f * v.FL + df;
-  report << " 抗震等级=" << I(1, v.NF) << "; At=" << I(8, c.at) << "; Aab=" << F(7, 0, c.aab) << "; Acd=" << F(5, 0, c.acd)
-         << "; A0=" << F(5, 2, c.alpha0) << endl;
-  report << " Ic=" << F(18, 0, c.ic) << "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=" << F(15, 0, df) << endl;
-  report << " FLeq=" << F(15, 2, fleq / 1000.0f) << "kN" << endl;
+  report << " 抗震等级=" << I(1, v.NF) << "; At=" << I(8, c.at) << "; Aab=" << widened(7, 0, c.aab)
+         << "; Acd=" << widened(5, 0, c.acd) << "; A0=" << widened(5, 2, c.alpha0) << endl;
+  report << " Ic=" << widened(18, 0, c.ic) << "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=" << widened(15, 0, df) << endl;
+  report << " FLeq=" << widened(15, 2, fleq / 1000.0f) << "kN" << endl;
   book << R"(等效集中反力设计值\\[9pt])" << endl;
   book << R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb})" << (far_side ? "a_{CD}" : "a_{AB}") << R"(}{I_c}u_mh_0)$\\[9pt])"
        << endl;
-  book << "$=" << F(12, 0, 1000.0f * v.FL) << "+" << F(5, 2, etavb) << R"(\times(\frac{)" << F(5, 2, c.alpha0) << R"(\times)"
-       << F(9, 2, munb) << R"(\times10^6\times)" << F(9, 1, a) << "}{" << F(9, 2, c.ic / 1.0e9f) << R"(\times10^9}\times)"
-       << F(9, 0, um) << R"(\times)" << I(5, h0) << ")=" << F(12, 0, fleq) << R"(N$\\[9pt])" << endl;
+  book << "$=" << widened(12, 0, 1000.0f * v.FL) << "+" << widened(5, 2, etavb) << R"(\times(\frac{)"
+       << widened(5, 2, c.alpha0) << R"(\times)" << widened(9, 2, munb) << R"(\times10^6\times)" << widened(9, 1, a)
+       << "}{" << widened(9, 2, c.ic / 1.0e9f) << R"(\times10^9}\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0)
+       << ")=" << widened(12, 0, fleq) << R"(N$\\[9pt])" << endl;
   const EtaFactors e = punching_eta(beta_s, v.KZHU, h, um);
-  report << " η1=" << F(5, 3, e.eta1) << "; η2=" << F(5, 3, e.eta2) << "; η=" << F(5, 3, e.eta) << endl;
-  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << F(5, 2, beta_s) << "}=" << F(5, 2, e.eta1)
+  report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
+         << endl;
+  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 2, beta_s) << "}=" << widened(5, 2, e.eta1)
        << R"($\\[9pt])" << endl;
   book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(4, v.KZHU) << R"(\times)" << I(5, h0)
-       << R"(}{4\times)" << F(9, 0, um) << "}=" << F(5, 2, e.eta2) << R"($\\[9pt])" << endl;
-  book << R"(取$\eta=min(\eta_1,\eta_2)=)" << F(5, 2, e.eta) << R"($\\[9pt])" << endl;
+       << R"(}{4\times)" << widened(9, 0, um) << "}=" << widened(5, 2, e.eta2) << R"($\\[9pt])" << endl;
+  book << R"(取$\eta=min(\eta_1,\eta_2)=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
   const float ft = Materials::concrete(v.ICS).ft;
   const float flu = seismic ? 0.42f * beta_h * ft * e.eta * um * h / 0.85f : 0.7f * beta_h * ft * e.eta * um * h;
   book << R"(验算冲切承载力\\[9pt])" << endl;
   if (seismic) {
-    report << " βh=" << F(5, 2, beta_h) << "; Ft=" << F(5, 2, ft) << "MPa; Flu=0.42×βh×Ft×η×Um×h0/0.85="
-           << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " βh=" << widened(5, 2, beta_h) << "; Ft=" << widened(5, 2, ft)
+           << "MPa; Flu=0.42×βh×Ft×η×Um×h0/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($[F_l]=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=0.42\times)" << F(5, 2, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, e.eta)
-         << R"(\times)" << F(9, 0, um) << R"(\times)" << I(5, h0) << "/0.85=" << F(12, 0, flu) << R"(N$\\[9pt])" << endl;
+    book << R"($=0.42\times)" << widened(5, 2, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0)
+         << "/0.85=" << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
   } else {
-    report << " βh=" << F(5, 2, beta_h) << "; Ft=" << F(5, 2, ft) << "MPa; Flu=0.7×βh×Ft×η×Um×h0="
-           << F(12, 1, flu / 1000.0f) << "kN" << endl;
+    report << " βh=" << widened(5, 2, beta_h) << "; Ft=" << widened(5, 2, ft)
+           << "MPa; Flu=0.7×βh×Ft×η×Um×h0=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($[F_l]=0.7\beta_hf_t\eta u_mh_0$\\[9pt])" << endl;
-    book << R"($=0.7\times)" << F(5, 2, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << F(5, 2, e.eta)
-         << R"(\times)" << F(9, 0, um) << R"(\times)" << I(5, h0) << "=" << F(12, 0, flu) << R"(N$\\[9pt])" << endl;
+    book << R"($=0.7\times)" << widened(5, 2, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << "="
+         << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
   }
   joint_verdict(v, h0, um, ft, e.eta, fleq, flu, seismic);
   finish_files();

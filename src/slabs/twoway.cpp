@@ -27,6 +27,10 @@
 
 namespace zoq {
 
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
 // ------------------------------------------------------------------ dialogs 130 and 135
 
 namespace {
@@ -321,12 +325,19 @@ void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
     // Mended: the book writes g and q in F6.3.
     message_box("恒荷载设计值g不能大于 99.999 ！", "错误！");
     ierr = 1;
+  } else if (!kept_by_file(2, v.G)) {
+    // Mended: nor a load that the dialog shows again as 0.00.
+    message_box("恒荷载设计值g太小 ！", "错误！");
+    ierr = 1;
   }
   if (v.Q < 0.0f || !fits(9, 3, v.Q)) {
     message_box("活荷载设计值q不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.Q > 99.999f) {
     message_box("活荷载设计值q不能大于 99.999 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, v.Q)) {
+    message_box("活荷载设计值q太小 ！", "错误！");
     ierr = 1;
   }
   if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
@@ -467,6 +478,11 @@ void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v) {
   if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
     message_box("α不能是空白，未给出时填 0 ！", "错误！");
     ierr = 1;
+  } else if (v.ALF < 0.0f) {
+    // Mended: α = my/mx is not negative; -1 passed as "not given" and came back as
+    // asterisks.
+    message_box("α不能小于 0 ！", "错误！");
+    ierr = 1;
   } else if (v.ALF > 9.99f) {
     // Mended: the lines write a given α in F4.2.
     message_box("α不能大于 9.99 ！", "错误！");
@@ -560,25 +576,26 @@ void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr) {
     return;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-  book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, mm) << R"(\times10^6}{)" << F(4, 2, alpha1)
-       << R"(\times)" << F(4, 1, fc) << R"(\times1000\times)" << F(4, 0, h0) << "^2}=" << F(5, 3, alphas) << R"(,\ \xi=)"
-       << F(5, 3, xi) << R"($\\[9pt])" << endl;
+  book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, mm) << R"(\times10^6}{)"
+       << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times1000\times)" << widened(4, 0, h0)
+       << "^2}=" << widened(5, 3, alphas) << R"(,\ \xi=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   if (xi > xib) {
     // Mended: an over-reinforced strip has no area; the design stops here (its callers
     // used to go on with an area that was never set).
-    book << R"($\xi=)" << F(5, 3, xi) << R"(>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])" << endl;
-    report << " ξ=" << F(5, 3, xi) << ">ξb,需要加厚楼板，或提高混凝土强度等级" << endl;
+    book << R"($\xi=)" << widened(5, 3, xi) << R"(>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])" << endl;
+    report << " ξ=" << widened(5, 3, xi) << ">ξb,需要加厚楼板，或提高混凝土强度等级" << endl;
     ierr = 2;
     return;
   }
   as = xi * alpha1 * fc * 1000.0f * h0 / fy;
   if (ics <= 50) {
-    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)" << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 3, xi)
-         << R"(\times1000\times)" << F(4, 0, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)"
+         << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 3, xi) << R"(\times1000\times)"
+         << widened(4, 0, h0) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << F(5, 3, xi) << R"(\times1000\times)" << F(4, 0, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc)
+         << R"(\times)" << widened(5, 3, xi) << R"(\times1000\times)" << widened(4, 0, h0) << "/" << widened(4, 0, fy)
+         << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
 }
 
@@ -632,24 +649,25 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
     strip_stop(ierr);
     return -1.0f;
   }
-  book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向跨中配筋计算值As" << dir << "=" << F(7, 1, as) << "mm^2" << endl;
+  book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向跨中配筋计算值As" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
   if (as < as_min) {
     // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
     // of the whole section.
-    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << F(5, 3, rho_min)
-         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << F(5, 3, rho_min)
-           << "%改配As,min=ρmin×b×h=" << F(7, 1, as_min) << "mm^2" << endl;
+    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << widened(5, 3, rho_min)
+         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
+           << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
     as = as_min;
   }
   float reduced = as;
   int id = 0, is = 0;
   FDGANDS(reduced, id, is);
   const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << F(6, 1, provided)
+  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << F(6, 1, provided) << "mm^2" << endl;
+  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+         << "mm^2" << endl;
   return as;
 }
 
@@ -716,8 +734,9 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
       return -1.0f;
     }
   }
-  book << dir << R"(向支座配筋计算值$A")" << "_{s" << dir << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向支座配筋计算值A\"s" << dir << "=" << F(7, 1, as) << "mm^2" << endl;
+  book << dir << R"(向支座配筋计算值$A")"
+       << "_{s" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向支座配筋计算值A\"s" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
   // Mended: an edge without a support moment is not detailed, and the result gives the
   // area adopted: φ8@200 where the computed one is smaller.
   if (!designed) return 0.0f;
@@ -725,9 +744,10 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   int id = 0, is = 0;
   FDGANDS(reduced, id, is);
   const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << F(6, 1, provided)
+  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << F(6, 1, provided) << "mm^2" << endl;
+  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+         << "mm^2" << endl;
   if (reduced >= 251.0f) return as;
   book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
   return 251.0f;
@@ -743,7 +763,7 @@ int panel_head(const TwpVars& v) {
   book << "$l_x=" << I(5, v.LX) << R"(mm$,\ $l_y=)" << I(5, v.LY) << R"(mm$,\ 板厚$h=)" << I(3, v.IH)
        << R"(mm$,\ x侧梁宽$b=)" << I(3, v.IBX) << R"(mm$,\ y侧梁宽$b=)" << I(3, v.IBY) << R"(mm$\\[9pt])" << endl;
   book << "$a=" << I(2, v.IA) << R"(mm$,\ 混凝土C)" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ 荷载)" << endl;
-  book << "$g=" << F(6, 3, v.G) << R"(kN/m^2,\ q=)" << F(6, 3, v.Q) << R"(kN/mm^2$\\[9pt])" << endl;
+  book << "$g=" << widened(6, 3, v.G) << R"(kN/m^2,\ q=)" << widened(6, 3, v.Q) << R"(kN/mm^2$\\[9pt])" << endl;
   report << " 双向板正截面设计Lx=" << I(5, v.LX) << "; Ly=" << I(5, v.LY) << "; 板厚h=" << I(3, v.IH) << "; x侧梁宽b="
          << I(3, v.IBX) << "; y侧梁宽b=" << I(3, v.IBY) << "; a=" << I(2, v.IA) << "mm" << endl;
   book << (v.KZ == 1 ? R"(中间区格板,\ 双向板正截面弹性方法设计，板类型：)" : R"(非中间区格板,\ 双向板正截面弹性方法设计，板类型：)")
@@ -752,7 +772,8 @@ int panel_head(const TwpVars& v) {
   const int ityp = IFDITYP(v.KL, v.KU, v.KR, v.KD);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
-  report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << F(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx) << endl;
+  report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
+         << endl;
   return ityp;
 }
 
@@ -765,19 +786,24 @@ void support_moment_line(const Panel& p, bool x, float c, float m) {
     book << R"($m")" << "_" << d << R"(=0$\\[9pt])" << endl;
     return;
   }
-  const Line values = Line() << F(7, 4, c) << R"(\times)" << F(8, 3, p.w) << R"(\times)" << F(7, 3, p.l) << "^2=";
-  const Line brief_values = Line() << F(7, 4, c) << "×" << F(8, 3, p.w) << "×" << F(7, 3, p.l) << "^2=";
+  const Line values = Line() << widened(7, 4, c) << R"(\times)" << widened(8, 3, p.w) << R"(\times)"
+                             << widened(7, 3, p.l) << "^2=";
+  const Line brief_values = Line() << widened(7, 4, c) << "×" << widened(8, 3, p.w) << "×" << widened(7, 3, p.l)
+                                   << "^2=";
   if (x && p.ityp >= 15) {
-    book << R"($m’_x=m"_x=)" << F(7, 4, c) << "(g+q)l^2_x=" << values << F(11, 3, m) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " m’x=m\"x=" << F(7, 4, c) << "(g+q)Lx^2=" << brief_values << F(11, 3, m) << "kN·m" << endl;
-  } else if (!x && p.ityp >= 13) {
-    book << R"($m^’_y=m"_y=)" << F(7, 4, c) << "(g+q)l^2_x=" << values << F(11, 3, m) << R"(kN\bullet m$\\[9pt])"
-         << endl;
-    report << " m’y=m\"y=" << F(7, 4, c) << "(g+q)Lx^2=" << brief_values << F(8, 3, m) << "kN·m" << endl;
-  } else {
-    book << R"($m")" << "_" << d << "=" << F(7, 4, c) << "(g+q)l^2_x=" << values << (x ? F(8, 3, m) : F(11, 3, m))
+    book << R"($m’_x=m"_x=)" << widened(7, 4, c) << "(g+q)l^2_x=" << values << widened(11, 3, m)
          << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " m\"" << d << "=" << F(7, 4, c) << "(g+q)Lx^2=" << brief_values << F(8, 3, m) << "kN·m" << endl;
+    report << " m’x=m\"x=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(11, 3, m) << "kN·m" << endl;
+  } else if (!x && p.ityp >= 13) {
+    book << R"($m^’_y=m"_y=)" << widened(7, 4, c) << "(g+q)l^2_x=" << values << widened(11, 3, m)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " m’y=m\"y=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(8, 3, m) << "kN·m" << endl;
+  } else {
+    book << R"($m")"
+         << "_" << d << "=" << widened(7, 4, c) << "(g+q)l^2_x=" << values << (x ? widened(8, 3, m) : widened(11, 3, m))
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " m\"" << d << "=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(8, 3, m) << "kN·m"
+           << endl;
   }
 }
 
@@ -791,14 +817,16 @@ float span_moment(const Panel& p, bool x, Column type_col, Column simple_col) {
   const float l2 = p.l * p.l;
   const float m = l2 * (c * (p.v.G + q2) + c0 * q2);
   const char* d = x ? "x" : "y";
-  book << "$m_" << d << "=" << F(7, 4, c) << R"((g+\frac{q}{2})l^2_x+)" << F(7, 4, c0) << R"(\frac{q}{2}l^2_x)"
+  book << "$m_" << d << "=" << widened(7, 4, c) << R"((g+\frac{q}{2})l^2_x+)" << widened(7, 4, c0)
+       << R"(\frac{q}{2}l^2_x)"
        << R"($\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(7, 4, c) << R"(\times)" << F(8, 3, p.v.G + q2) << R"(\times)" << F(8, 3, p.l) << "^2+"
-       << F(7, 4, c0) << R"(\times)" << F(8, 3, q2) << R"(\times)" << F(8, 3, p.l) << "^2=" << F(11, 3, m)
-       << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " m" << d << "=" << F(7, 4, c) << "(g+q/2)Lx^2+" << F(7, 4, c0) << "(q/2)Lx^2" << endl;
-  report << " =" << F(7, 4, c) << "×" << F(8, 3, p.v.G + q2) << "×" << F(8, 3, p.l) << "^2+" << F(7, 4, c0) << "×"
-         << F(8, 3, q2) << "×" << F(8, 3, p.l) << "^2=" << F(7, 3, m) << "kN·m" << endl;
+  book << R"(\indent$=)" << widened(7, 4, c) << R"(\times)" << widened(8, 3, p.v.G + q2) << R"(\times)"
+       << widened(8, 3, p.l) << "^2+" << widened(7, 4, c0) << R"(\times)" << widened(8, 3, q2) << R"(\times)"
+       << widened(8, 3, p.l) << "^2=" << widened(11, 3, m) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " m" << d << "=" << widened(7, 4, c) << "(g+q/2)Lx^2+" << widened(7, 4, c0) << "(q/2)Lx^2" << endl;
+  report << " =" << widened(7, 4, c) << "×" << widened(8, 3, p.v.G + q2) << "×" << widened(8, 3, p.l) << "^2+"
+         << widened(7, 4, c0) << "×" << widened(8, 3, q2) << "×" << widened(8, 3, p.l) << "^2=" << widened(7, 3, m)
+         << "kN·m" << endl;
   return m;
 }
 
@@ -811,46 +839,66 @@ float simple_span_moments(const Panel& p, const Coefficients& k, float& my) {
   const float mx = cx0 * p.w * l2;
   const float cy0 = p.lookup(k.col(k.simple, 1));
   my = cy0 * p.w * l2;
-  book << "$m_x=" << F(7, 4, cx0) << "gl^2_x=" << F(7, 4, cx0) << R"(\times)" << F(8, 3, p.w) << R"(\times)" << F(8, 3, p.l)
-       << "^2=" << F(11, 3, mx) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << "$m_y=" << F(7, 4, cy0) << "gl^2_x=" << F(7, 4, cy0) << R"(\times)" << F(8, 3, p.w) << R"(\times)" << F(8, 3, p.l)
-       << "^2=" << F(11, 3, my) << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " mx=" << F(7, 4, cx0) << "(g+q)Lx^2=" << F(7, 4, cx0) << "×" << F(8, 3, p.w) << "×" << F(8, 3, p.l) << "^2="
-         << F(7, 3, mx) << "kN·m" << endl;
-  report << " my=" << F(7, 4, cy0) << "(g+q)Lx^2=" << F(7, 4, cy0) << "×" << F(8, 3, p.w) << "×" << F(8, 3, p.l) << "^2="
-         << F(7, 3, my) << "kN·m" << endl;
+  book << "$m_x=" << widened(7, 4, cx0) << "gl^2_x=" << widened(7, 4, cx0) << R"(\times)" << widened(8, 3, p.w)
+       << R"(\times)" << widened(8, 3, p.l) << "^2=" << widened(11, 3, mx) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$m_y=" << widened(7, 4, cy0) << "gl^2_x=" << widened(7, 4, cy0) << R"(\times)" << widened(8, 3, p.w)
+       << R"(\times)" << widened(8, 3, p.l) << "^2=" << widened(11, 3, my) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " mx=" << widened(7, 4, cx0) << "(g+q)Lx^2=" << widened(7, 4, cx0) << "×" << widened(8, 3, p.w) << "×"
+         << widened(8, 3, p.l) << "^2=" << widened(7, 3, mx) << "kN·m" << endl;
+  report << " my=" << widened(7, 4, cy0) << "(g+q)Lx^2=" << widened(7, 4, cy0) << "×" << widened(8, 3, p.w) << "×"
+         << widened(8, 3, p.l) << "^2=" << widened(7, 3, my) << "kN·m" << endl;
   return mx;
 }
 
 // The moment result of field 1025 by the slab type.
 std::string moment_result(int ityp, int kz, float mx, float my, float mxs, float mys) {
-  Line head = Line() << "mx=" << F(6, 2, mx) << ";my=" << F(6, 2, my);
+  Line head = Line() << "mx=" << widened(6, 2, mx) << ";my=" << widened(6, 2, my);
   const float ax = std::fabs(mxs), ay = std::fabs(mys);
   if (kz == 1) {
-    return Line() << "mx=" << F(6, 2, mx) << ";my=" << F(6, 2, my) << ";m’x=m\"x=" << F(7, 2, mxs) << ";m’y=m\"y="
-                  << F(7, 2, mys) << "kN·m";
+    return Line() << "mx=" << widened(6, 2, mx) << ";my=" << widened(6, 2, my) << ";m’x=m\"x=" << widened(7, 2, mxs)
+                  << ";m’y=m\"y=" << widened(7, 2, mys) << "kN·m";
   }
   switch (ityp) {
     case 1: return Line() << head.str() << ";m’x=m\"x=0;m’y=m\"y=0kN·m";
-    case 8: return Line() << head.str() << ";m’x=-" << F(6, 2, ax) << ";m\"x=0;m’y=0;m\"y=-" << F(6, 2, ay) << "kN·m";
-    case 9: return Line() << head.str() << ";m’x=0;m\"x=-" << F(6, 2, ax) << ";m’y=-" << F(6, 2, ay) << ";m\"y=0kN·m";
-    case 12: return Line() << head.str() << ";m’x=m\"x=-" << F(6, 2, ax) << ";m’y=0;m\"y=-" << F(6, 2, ay) << "kN·m";
-    case 14: return Line() << head.str() << ";m’x=0;m\"x=-" << F(6, 2, ax) << ";m’y=m\"y=-" << F(6, 2, ay) << "kN·m";
-    default: return Line() << head.str() << ";m’x=m\"x=-" << F(6, 2, ax) << ";m’y=m\"y=-" << F(6, 2, ay) << "kN·m";
+    case 8:
+      return Line() << head.str() << ";m’x=-" << widened(6, 2, ax) << ";m\"x=0;m’y=0;m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    case 9:
+      return Line() << head.str() << ";m’x=0;m\"x=-" << widened(6, 2, ax) << ";m’y=-" << widened(6, 2, ay)
+                    << ";m\"y=0kN·m";
+    case 12:
+      return Line() << head.str() << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=0;m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    case 14:
+      return Line() << head.str() << ";m’x=0;m\"x=-" << widened(6, 2, ax) << ";m’y=m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    default:
+      return Line() << head.str() << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=m\"y=-" << widened(6, 2, ay) << "kN·m";
   }
 }
 
 // The area result of field 1026 by the slab type.
 std::string area_result(int ityp, float asx, float asy, float asxs, float asys) {
-  Line head = Line() << "Asx=" << F(5, 0, asx) << ";Asy=" << F(5, 0, asy);
+  Line head = Line() << "Asx=" << widened(5, 0, asx) << ";Asy=" << widened(5, 0, asy);
   switch (ityp) {
     case 1: return Line() << head.str() << "A’sx=A\"sx=0;A’sy=A\"sy=0mm^2";
-    case 8: return Line() << head.str() << ";A’sx=" << F(5, 0, asxs) << "A\"sx=0;A’sy=0;A\"sy=" << F(5, 0, asys) << "mm^2";
-    case 9: return Line() << head.str() << ";A’sx=0;A\"sx=" << F(5, 0, asxs) << ";A’sy=" << F(5, 0, asys) << ";A\"sy=0mm^2";
-    case 12: return Line() << head.str() << ";A’sx=A\"sx=" << F(5, 0, asxs) << ";A’sy=0;A\"sy=" << F(5, 0, asys) << "mm^2";
-    case 14: return Line() << head.str() << ";A’sx=0;A\"sx=" << F(5, 0, asxs) << ";A’sy=A\"sy=" << F(5, 0, asys) << "mm^2";
-    case 16: return Line() << head.str() << ";A’sx=A\"sx=" << F(5, 0, asxs) << ";A’sy=A\"sy=" << F(5, 0, asys) << "mm^2";
-    default: return Line() << head.str() << ";A\"sx=" << F(5, 0, asxs) << ";A\"sy=" << F(5, 0, asys) << "mm^2";
+    case 8:
+      return Line() << head.str() << ";A’sx=" << widened(5, 0, asxs) << "A\"sx=0;A’sy=0;A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 9:
+      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=" << widened(5, 0, asys)
+                    << ";A\"sy=0mm^2";
+    case 12:
+      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=0;A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 14:
+      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 16:
+      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    default:
+      return Line() << head.str() << ";A\"sx=" << widened(5, 0, asxs) << ";A\"sy=" << widened(5, 0, asys) << "mm^2";
   }
 }
 
@@ -875,34 +923,41 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
   p.h0y = p.x_shorter ? h0 - 10.0f : h0;
   p.w = v.G + v.Q;
   const float l2 = p.l * p.l;
-  book << "$g+q=" << F(7, 3, v.G) << "+" << F(6, 3, v.Q) << "=" << F(7, 3, p.w) << R"(kN/m^2,\ )" << endl;
-  report << " g+q=" << F(7, 3, v.G) << "+" << F(6, 3, v.Q) << "=" << F(7, 3, p.w) << "kN/m^2" << endl;
+  book << "$g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << R"(kN/m^2,\ )"
+       << endl;
+  report << " g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << "kN/m^2" << endl;
   float mxs = 0.0f, mys = 0.0f, asxs = 0.0f, asys = 0.0f;
   if (p.ityp == 1) {
     book << R"($四周简支板$m^’_x=m"_x=0;\ m^’_y=m"_y=0$\\[9pt])" << endl;
     book << R"(等效恒荷载$g+q$满布下，求跨中弯矩\\[9pt])" << endl;
     report << " 等效恒荷载g+q满布下，求跨中弯矩" << endl;
   } else {
-    book << "g+q/2=" << F(7, 3, v.G) << "+" << F(6, 3, v.Q) << "/2=" << F(7, 3, v.G + v.Q / 2.0f) << R"(kN/m^2$\\[9pt])"
-         << endl;
-    report << " g+q/2=" << F(7, 3, v.G) << "+" << F(6, 3, v.Q) << "/2=" << F(7, 3, v.G + v.Q / 2.0f) << "kN/m^2" << endl;
+    book << "g+q/2=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "/2=" << widened(7, 3, v.G + v.Q / 2.0f)
+         << R"(kN/m^2$\\[9pt])" << endl;
+    report << " g+q/2=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "/2=" << widened(7, 3, v.G + v.Q / 2.0f)
+           << "kN/m^2" << endl;
     report << " 荷载满布求支座弯矩" << endl;
     book << R"(荷载满布求支座弯矩\\[9pt])" << endl;
     const float cxs = p.lookup(k.col(k.type, 2));
     const float cys = p.lookup(k.col(k.type, 3));
-    book << (p.x_shorter ? "$l_x/l_y=" : "$l_y/l_x=") << F(7, 3, p.ratio) << R"($\\[9pt])" << endl;
+    book << (p.x_shorter ? "$l_x/l_y=" : "$l_y/l_x=") << widened(7, 3, p.ratio) << R"($\\[9pt])" << endl;
     mxs = cxs * p.w * l2;
     mys = cys * p.w * l2;
     support_moment_line(p, true, cxs, mxs);
     support_moment_line(p, false, cys, mys);
-    WDialogPutString(dlg::kResult, squeezed(Line() << " m\"x=" << F(8, 4, mxs) << "; m\"y=" << F(8, 4, mys) << "kN·m", 2));
+    WDialogPutString(
+        dlg::kResult,
+        squeezed(Line() << " m\"x=" << widened(8, 4, mxs) << "; m\"y=" << widened(8, 4, mys) << "kN·m", 2));
     if (v.KZ == 1) {
       mxs *= 0.8f;
       mys *= 0.8f;
-      report << " 中间区格板，弯矩取8折得M\"x=" << F(7, 2, mxs) << " ;M\"y=" << F(7, 2, mys) << " kN-m" << endl;
-      book << R"(中间区格板，弯矩取8折得$M"_x=)" << F(7, 2, mxs) << R"(;\ M"_y=)" << F(7, 2, mys) << R"(kN\bullet m$\\[9pt])"
-           << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "m\"x=" << F(8, 4, mxs) << "; m\"y=" << F(8, 4, mys) << "kN·m", 2));
+      report << " 中间区格板，弯矩取8折得M\"x=" << widened(7, 2, mxs) << " ;M\"y=" << widened(7, 2, mys) << " kN-m"
+             << endl;
+      book << R"(中间区格板，弯矩取8折得$M"_x=)" << widened(7, 2, mxs) << R"(;\ M"_y=)" << widened(7, 2, mys)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      WDialogPutString(
+          dlg::kResult,
+          squeezed(Line() << "m\"x=" << widened(8, 4, mxs) << "; m\"y=" << widened(8, 4, mys) << "kN·m", 2));
     }
     asxs = support_design(p, "x", std::fabs(cxs) > 0.0001f, p.h0x, mxs);
     if (asxs < 0.0f) return;
@@ -922,9 +977,9 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
   if (v.KZ == 1) {
     mx *= 0.8f;
     my *= 0.8f;
-    report << " 中间区格板，弯矩取8折得Mx=" << F(7, 2, mx) << " ;My=" << F(7, 2, my) << "kN·m" << endl;
-    book << R"(中间区格板，弯矩取8折得$M_x=)" << F(7, 2, mx) << R"(;\ M_y=)" << F(7, 2, my) << R"(kN\bullet m$\\[9pt])"
-         << endl;
+    report << " 中间区格板，弯矩取8折得Mx=" << widened(7, 2, mx) << " ;My=" << widened(7, 2, my) << "kN·m" << endl;
+    book << R"(中间区格板，弯矩取8折得$M_x=)" << widened(7, 2, mx) << R"(;\ M_y=)" << widened(7, 2, my)
+         << R"(kN\bullet m$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
   }
   const float asx = design_span(v.ICS, v.ISS, v.IH, "x", p.h0x, mx);

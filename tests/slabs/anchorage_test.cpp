@@ -101,6 +101,8 @@ const InputCase kInputCases[] = {
     {"mesh of no width", kRectangular, "set 1089 0\n", {"message: 错误！: 横向间接钢筋长度不能≤ 0 ！"}, false},
     {"spacing of zero", kRectangular, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank load", kRectangular, "set 1007\n", {"message: 错误！: 压力F不能≤ 0 ！"}, false},
+    {"load that the file keeps as 0.00", kRectangular, "pick 1035 3\nset 1007 0.001\n",
+     {"message: 错误！: 压力F太小 ！"}, false},
     // The lines write sizes in four digits, the duct and the spacing in three and a count
     // of bars in two.
     {"b1 of 10 m", kRectangular, "pick 1035 3\nset 1090 10000\n", {"message: 错误！: 输入的 b1 不能大于允许值 9999 mm！"}, false},

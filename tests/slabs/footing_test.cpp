@@ -93,7 +93,9 @@ struct InputCase {
 };
 
 const InputCase kInputCases[] = {
-    {"load of 0.001 passes", "set 1007 0.001\n", {}, true},
+    {"load of 0.01 passes", "set 1007 0.01\n", {}, true},
+    {"load that the file keeps as 0.00", "set 1007 0.001\n", {"message: 错误！: 力设计值太小 ！"}, false},
+    {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 基础顶弯矩M太小 ！"}, false},
     {"load of 0.0009", "set 1007 0.0009\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
     {"step of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
     {"step of 50 passes", "set 1057 50\nset 1042 20\n", {}, true},

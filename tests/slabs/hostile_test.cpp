@@ -1,6 +1,15 @@
 // Every slab module under hostile input: the bad values of the shared table in every
 // field of its dialog, from a case that each module calculates.
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "support/hostile.h"
+#include "support/module_test.h"
+#include "support/test_support.h"
+#include "text/gbk.h"
 
 namespace zoq::test {
 namespace {
@@ -36,10 +45,146 @@ const HostileModule kSlabs[] = {
           "set 1057 5\nset 1119 80\nset 1007 600\n"},
     // Two-way slabs: elastic tables, yield lines with two edge moments given.
     {1401, PANEL "set 1007 5\nset 1015 3\n" ALL_FIXED},
-    {1402, PANEL "set 1007 10\nradio 1110 2\nradio 1112 2\nset 1015 -3\nset 1019 -2\n"},
+    // In 1402 an edge moment or an α of 0.01 or less is none given, which the file's 0.00
+    // keeps: not a lost value.
+    {1402,
+     PANEL "set 1007 10\nradio 1110 2\nradio 1112 2\nset 1015 -3\nset 1019 -2\n",
+     {{1015, "0.001"}, {1015, "1e-6"}, {1015, "1e-45"}, {1017, "0.001"}, {1017, "1e-6"}, {1017, "1e-45"},
+      {1019, "0.001"}, {1019, "1e-6"}, {1019, "1e-45"}, {1021, "0.001"}, {1021, "1e-6"}, {1021, "1e-45"},
+      {1023, "0.001"}, {1023, "1e-6"}, {1023, "1e-45"}}},
 };
 
-ZOQ_HOSTILE_INPUT(Slabs, kSlabs);
+std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
+  for (HostileModule& m : modules) m.kept_values = true;
+  return modules;
+}
+const std::vector<HostileModule> kSlabModules = kept({std::begin(kSlabs), std::end(kSlabs)});
+ZOQ_HOSTILE_INPUT(Slabs, kSlabModules);
+
+// The largest values that each dialog accepts, together: the lines and the book hold
+// every value that they give (no asterisks), whatever the verdict.
+struct Limits {
+  const char* name;
+  int menu;
+  int button;
+  const char* fields;
+  ModuleFiles files;
+};
+
+#define PUNCH_MAX "set 1086 9999\nset 1089 9999\nset 1057 9999\nset 1059 9999\npick 1035 13\nset 1007 99999.99\n"
+#define PUNCH_SLENDER "set 1086 50\nset 1089 9999\nset 1057 9999\npick 1035 13\nset 1007 99999.99\n"
+#define PUNCH_CIRCLE "set 1086 0\nset 1089 9999\nset 1057 9999\npick 1035 13\nset 1007 99999.99\n"
+#define PUNCH_THIN "set 1086 9999\nset 1089 9999\nset 1057 60\nset 1042 10\npick 1035 1\nset 1007 0.01\n"
+
+const Limits kLimits[] = {
+    {"701 largest", 40044, 1106, PUNCH_MAX, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
+    {"701 slender", 40044, 1106, PUNCH_SLENDER, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
+    {"701 circle", 40044, 1106, PUNCH_CIRCLE, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
+    {"702 largest", 40045, 1106, PUNCH_MAX, {"无腹筋板冲切复核.out", "zoq0702.tex", "zoq-0702.TXT"}},
+    {"702 slender", 40045, 1106, PUNCH_SLENDER, {"无腹筋板冲切复核.out", "zoq0702.tex", "zoq-0702.TXT"}},
+    {"702 circle", 40045, 1106, PUNCH_CIRCLE, {"无腹筋板冲切复核.out", "zoq0702.tex", "zoq-0702.TXT"}},
+    {"702 thin", 40045, 1106, PUNCH_THIN, {"无腹筋板冲切复核.out", "zoq0702.tex", "zoq-0702.TXT"}},
+    {"703 largest", 40049, 1106, PUNCH_MAX, {"有箍筋板冲切复核.out", "zoq0703.tex", "zoq-0703.TXT"}},
+    {"703 slender", 40049, 1106, PUNCH_SLENDER, {"有箍筋板冲切复核.out", "zoq0703.tex", "zoq-0703.TXT"}},
+    {"703 circle", 40049, 1106, PUNCH_CIRCLE, {"有箍筋板冲切复核.out", "zoq0703.tex", "zoq-0703.TXT"}},
+    {"704 largest", 40167, 1106, PUNCH_MAX, {"弯起筋板冲切复核.out", "zoq0704.tex", "zoq-0704.TXT"}},
+    {"704 slender", 40167, 1106, PUNCH_SLENDER, {"弯起筋板冲切复核.out", "zoq0704.tex", "zoq-0704.TXT"}},
+    {"704 circle", 40167, 1106, PUNCH_CIRCLE, {"弯起筋板冲切复核.out", "zoq0704.tex", "zoq-0704.TXT"}},
+    {"705 largest", 40170, 1106,
+     "set 1059 99999\nset 1086 99999\nset 1089 9999\nset 1119 9999\nset 1057 9999\npick 1035 13\n"
+     "set 1007 999999\nset 1021 999999\n",
+     {"矩形柱基础受冲切.out", "zoq0705.tex", "zoq-0705.TXT"}},
+    {"705 largest pressure", 40170, 1106,
+     "set 1059 99999\nset 1086 99999\nset 1089 50\nset 1119 50\nset 1057 9999\npick 1035 13\nradio 1110 2\n"
+     "set 1007 999999\n",
+     {"矩形柱基础受冲切.out", "zoq0705.tex", "zoq-0705.TXT"}},
+    {"706 largest", 40173, 1106,
+     "set 1086 9999\nset 1089 9999\nset 1057 9999\npick 1035 13\npick 1039 3\nset 1007 99999999\n"
+     "set 1021 99999999\n",
+     {"板柱节点冲切计算.out", "zoq0706.tex", "zoq-0706.TXT"}},
+    {"706 slender edge", 40173, 1106,
+     "set 1086 50\nset 1089 9999\nset 1057 9999\npick 1035 13\npick 1039 2\nset 1007 99999999\n"
+     "set 1021 99999999\n",
+     {"板柱节点冲切计算.out", "zoq0706.tex", "zoq-0706.TXT"}},
+    {"707 largest", 40176, 6,
+     "set 1090 9999\nset 1120 9999\npick 1035 13\nset 1089 9999\nset 1086 9999\nset 1042 99\nset 1057 99\n"
+     "set 1119 999\nset 1007 99999999\n",
+     {"矩形面积局压计算.OUT", "zoq0707.tex", "zoq-0707.TXT"}},
+    // (A mesh of many times the member, 9999 on 50, is left out: the book's picture of
+    // the mesh writes its places in three digits.)
+    {"707 dense", 40176, 6,
+     "set 1090 50\nset 1120 50\npick 1035 13\nset 1089 300\nset 1086 300\nset 1042 99\nset 1057 99\n"
+     "set 1119 1\nset 1007 0.01\n",
+     {"矩形面积局压计算.OUT", "zoq0707.tex", "zoq-0707.TXT"}},
+    {"708 largest", 40178, 6, "set 1090 9999\nset 1120 9999\npick 1035 13\nset 1119 999\nset 1007 99999999\n",
+     {"圆形面积局压计算.OUT", "zoq0708.tex", "zoq-0708.TXT"}},
+    {"708 dense", 40178, 6, "set 1090 50\nset 1120 9999\npick 1035 13\nset 1119 1\nset 1007 0.01\n",
+     {"圆形面积局压计算.OUT", "zoq0708.tex", "zoq-0708.TXT"}},
+    {"709 largest", 40228, 6, "set 1090 9999\nset 1120 9999\npick 1035 13\nset 1007 99999999\n",
+     {"素砼矩形局部受压.OUT", "zoq0709.tex", "zoq-0709.TXT"}},
+    {"710 largest", 40225, 6, "set 1090 9999\npick 1035 13\nset 1007 99999999\n",
+     {"素砼圆形局部受压.OUT", "zoq0710.tex", "zoq-0710.TXT"}},
+    {"711 largest", 40270, 6,
+     "set 1090 9999\nset 1120 9999\nset 1121 9999\nset 1060 999\npick 1035 13\nset 1089 9999\nset 1086 9999\n"
+     "set 1042 99\nset 1057 99\nset 1119 999\nset 1007 99999.99\n",
+     {"PC筋矩形局压计算.OUT", "zoq0711.tex", "zoq-0711.TXT"}},
+    {"711 dense", 40270, 6,
+     "set 1090 50\nset 1120 50\nset 1121 9999\nset 1060 0\npick 1035 13\nset 1089 50\nset 1086 9999\n"
+     "set 1042 99\nset 1057 99\nset 1119 1\nset 1007 0.01\n",
+     {"PC筋矩形局压计算.OUT", "zoq0711.tex", "zoq-0711.TXT"}},
+    {"712 largest", 40273, 6,
+     "set 1090 9999\nset 1120 9999\nset 1121 9999\nset 1060 999\npick 1035 13\nset 1089 9999\nset 1086 9999\n"
+     "set 1042 99\nset 1057 99\nset 1119 999\nset 1007 99999.99\n",
+     {"PC筋圆形局压计算.OUT", "zoq0712.tex", "zoq-0712.TXT"}},
+    {"1401 largest", 40243, 1104,
+     "set 1042 9999\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1015 99.999\n"
+     "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n",
+     {"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-1401.TXT"}},
+    {"1401 long", 40243, 1104,
+     "set 1042 5000\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1015 99.999\n",
+     {"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-1401.TXT"}},
+    {"1402 largest", 40212, 1104,
+     "set 1042 9999\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\n"
+     "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n",
+     {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
+    {"1402 long", 40212, 1104,
+     "set 1042 200\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1023 9.99\n"
+     "radio 1110 2\nset 1015 -99999\n",
+     {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
+};
+
+// Every line of a text that holds asterisks.
+std::string asterisk_lines(const std::string& text) {
+  std::string lines;
+  size_t b = 0;
+  while (b < text.size()) {
+    size_t e = text.find('\n', b);
+    if (e == std::string::npos) e = text.size();
+    const std::string line = text.substr(b, e - b);
+    if (line.find("**") != std::string::npos) lines += line + "\n";
+    b = e + 1;
+  }
+  return lines;
+}
+
+TEST(SlabsLimits, TheLargestValuesLeaveNoAsterisks) {
+  for (const Limits& c : kLimits) {
+    SCOPED_TRACE(c.name);
+    const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
+                               std::to_string(c.button) + "\nprint 1025\nprint 1026\n";
+    ProgramRun run = run_program(script);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+    EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
+    for (const std::string& name : {c.files.report, c.files.book}) {
+      const std::string text = from_gbk(read_bytes(run.file(name)));
+      EXPECT_EQ(asterisk_lines(text), "") << name;
+      for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
+        EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zoq::test

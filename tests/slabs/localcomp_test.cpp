@@ -160,6 +160,7 @@ const InputCase kInputCases[] = {
     {"mesh of no width", kMesh, "set 1089 0\n", {"message: 错误！: 横向筋长不能≤ 0 ！"}, false},
     {"no upright bars", kMesh, "set 1042 0\n", {"message: 错误！: 竖向筋根数不能小于 1 ！"}, false},
     {"blank load", kMesh, "set 1007\n", {"message: 错误！: 轴压力Fl不能≤ 0 ！"}, false},
+    {"load that the file keeps as 0.00", kMesh, "set 1007 0.001\n", {"message: 错误！: 轴压力Fl太小 ！"}, false},
     // The lines write sizes and mesh lengths in four digits, the spacing in three and a
     // count of bars in two.
     {"b of 10 m", kMesh, "set 1090 10000\n", {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},

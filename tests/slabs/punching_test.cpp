@@ -157,6 +157,7 @@ const InputCase kInputCases[] = {
     {"blank load", kDesign, "set 1007\n", {"message: 错误！: 力设计值不能是 0 ！"}, false},
     {"load too wide for the file", kDesign, "set 1007 100000\n", {"message: 错误！: 力设计值不能大于 99999.99 ！"}, false},
     {"stirrup area of zero", kStirrup, "set 1007 0\n", {"message: 错误！: 箍筋值不能是 0 ！"}, false},
+    {"stirrup area that the file keeps as 0.00", kStirrup, "set 1007 0.001\n", {"message: 错误！: 箍筋值太小 ！"}, false},
     {"bent-up area of zero", kBent, "set 1007 0\n", {"message: 错误！: 弯起筋值不能是 0 ！"}, false},
     {"slab of zero", kPlain, "set 1057 0\n", {"message: 错误！: 板厚不能≤0 ！"}, false},
     {"slab of 10 m", kPlain, "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},

@@ -109,6 +109,7 @@ const InputCase kInputCases[] = {
     {"B of 10 m", "set 1086 10000\n", {"message: 错误！: 截面尺寸B不得大于9999 mm！"}, false},
     {"H of 10 m", "set 1089 10000\n", {"message: 错误！: 截面尺寸H不得大于9999 mm！"}, false},
     {"slab of 10 m", "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},
+    {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 弯矩设计值M太小 ！"}, false},
     {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"stirrups of 500 in C25", "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
     {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},

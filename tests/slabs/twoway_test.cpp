@@ -228,6 +228,7 @@ const InputCase kInputCases[] = {
     // The book writes g and q in F6.3, the spans in four digits, h in three and a in two.
     {"g of 100", PANEL "set 1007 100\n", {"message: 错误！: 恒荷载设计值g不能大于 99.999 ！"}, false},
     {"q of 100", PANEL "set 1015 100\n", {"message: 错误！: 活荷载设计值q不能大于 99.999 ！"}, false},
+    {"g that the dialog shows as 0.00", PANEL "set 1007 0.001\n", {"message: 错误！: 恒荷载设计值g太小 ！"}, false},
     {"x span of 10 m", PANEL "set 1042 10000\nset 1057 9000\n", {"message: 错误！: x向跨度不能大于9999mm ！"}, false},
     {"slab of 1 m", PANEL "set 1059 1000\n", {"message: 错误！: 板厚不能大于999mm ！"}, false},
     {"a of 100", PANEL "set 1059 300\nset 1089 100\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于 99 mm！"}, false},

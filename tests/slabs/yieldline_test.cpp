@@ -115,6 +115,7 @@ TEST(YieldLineInput, ChecksOfTheReadBack) {
       {"q of 99.999", PANEL "set 1007 99.999\n", {}, true},
       {"Ly of 10 m", PANEL "set 1057 10000\n", {"message: 错误！: y向跨度不能大于9999mm ！"}, false},
       {"α of 10", PANEL "set 1023 10\n", {"message: 错误！: α不能大于 9.99 ！"}, false},
+      {"negative α", PANEL "set 1023 -1\n", {"message: 错误！: α不能小于 0 ！"}, false},
       {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
       {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
       {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
