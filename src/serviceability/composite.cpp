@@ -152,7 +152,8 @@ void fill(int module, bool from_file, SpVars& v) {
   WDialogPutReal(dlg139::kM1g, v.XM1g, "(F8.2)");
   WDialogPutReal(dlg139::kM2g, v.XM2g, "(F8.2)");
   WDialogPutReal(dlg139::kM2q, v.XM2q, "(F8.2)");
-  WDialogPutReal(dlg139::kAs, v.AS, "(F6.1)");
+  // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
+  WDialogPutReal(dlg139::kAs, v.AS, "(F7.1)");
   if (deflection) {
     WDialogPutReal(dlg139::kM1q, v.XM1q, "(F8.2)");
     STCOMBCT(v.JCS, dlg139::kCastInPlace, kConcreteGradeList);
@@ -200,7 +201,8 @@ void read_section(int& ierr, SpVars& v) {
   if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
   if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
   // Mended: a blank h'f (-999) passed every test.
-  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！")) ierr = 1;
+  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！"))
+    ierr = 1;
   if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");

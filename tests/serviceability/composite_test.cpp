@@ -120,6 +120,7 @@ const InputCase kInputCases[] = {
     {"zero M2gk", "set 1021 0\n", {"message: 错误！: M2g 不能≤ 0 ！"}, false},
     {"blank M2qk", "set 1023\n", {"message: 错误！: M2q 不能≤ 0 ！"}, false},
     {"zero As", "set 1043 0\n", {"message: 错误！: AS 不能≤ 0 ！"}, false},
+    {"h'f that the file keeps as 0", "set 1065 0.04\n", {"message: 错误！: 输入的翼缘厚度太小 ！"}, false},
     // The book and its picture write the sizes in four digits, the brief report c in three.
     {"h too wide for the book", "set 1119 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
     {"b'f too wide for the book", "set 1089 10000\n", {"message: 错误！: 输入的 b'f 不能大于允许值 9999 mm！"}, false},
