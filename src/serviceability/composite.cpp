@@ -201,8 +201,9 @@ void read_section(int& ierr, SpVars& v) {
   if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
   if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
   // Mended: a blank h'f (-999) passed every test.
-  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！"))
+  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
     ierr = 1;
+  }
   if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
@@ -300,6 +301,7 @@ namespace {
 // Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
 // stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
 // were written as asterisks; they take the narrowest wider field instead (`widened`, N).
+
 // α1 and fy as the composite-beam check takes them.
 float alpha1_of_precast(float fcu) {
   if (fcu <= 50.0f) return 1.0f;

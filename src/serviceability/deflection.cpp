@@ -165,7 +165,7 @@ void GPDLGDFL(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
 
 // ------------------------------------------------------------------ short-term stiffness
 
-// Mended: a value of the lines too wide for its Fw.d field (the stress or the width of
+// Mended: a value of the lines too wide for its Fw.d field (the stress or the deflection of
 // a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
 // written as asterisks; they take the narrowest wider field instead (`widened`, N).
 
