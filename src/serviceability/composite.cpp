@@ -16,6 +16,7 @@
 #include "modules/toolkit.h"
 #include "serviceability/checks.h"
 #include "serviceability/crackwidth.h"
+#include "serviceability/prestress_format.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -151,7 +152,8 @@ void fill(int module, bool from_file, SpVars& v) {
   WDialogPutReal(dlg139::kM1g, v.XM1g, "(F8.2)");
   WDialogPutReal(dlg139::kM2g, v.XM2g, "(F8.2)");
   WDialogPutReal(dlg139::kM2q, v.XM2q, "(F8.2)");
-  WDialogPutReal(dlg139::kAs, v.AS, "(F6.1)");
+  // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
+  WDialogPutReal(dlg139::kAs, v.AS, "(F7.1)");
   if (deflection) {
     WDialogPutReal(dlg139::kM1q, v.XM1q, "(F8.2)");
     STCOMBCT(v.JCS, dlg139::kCastInPlace, kConcreteGradeList);
@@ -178,15 +180,17 @@ void read_loads(int& ierr, SpVars& v) {
 
 // Steps 7 to 12: the section and the flange of the precast beam.
 void read_section(int& ierr, SpVars& v) {
+  // Mended: sizes of 10 m and more fitted the file's I5, the book (its lines and its
+  // picture) writes four digits.
   WDialogGetInteger(dlg139::kB, v.IB);
-  if (!size_accepted("b", v.IB, 99999)) ++ierr;
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
   WDialogGetInteger(dlg139::kH1, v.IH1);
-  if (!size_accepted("h1", v.IH1, 99999)) ++ierr;
+  if (!size_accepted("h1", v.IH1, 9999)) ++ierr;
   WDialogGetInteger(dlg139::kH, v.IH);
   if (v.IH < v.IH1) {
     refuse(ierr, "h 不能≤ h1 ！");
-  } else if (!fits_int(5, v.IH)) {
-    refuse(ierr, "输入的 h 不能大于允许值 99999 mm！");
+  } else if (v.IH > 9999) {
+    refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
   }
   WDialogGetInteger(dlg139::kBf, v.IBF);
   WDialogGetReal(dlg139::kHf, v.HF);
@@ -194,10 +198,12 @@ void read_section(int& ierr, SpVars& v) {
   // section); b'f = 0 was refused here and h'f = 0 below, so it could not be entered.
   const bool rectangular = v.IBF == 0 && v.HF == 0.0f;
   if (v.IBF < v.IB && !rectangular) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (!fits_int(5, v.IBF)) refuse(ierr, "输入的 b'f 不能大于允许值 99999 mm！");
+  if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
   if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
   // Mended: a blank h'f (-999) passed every test.
-  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！")) ierr = 1;
+  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
+    ierr = 1;
+  }
   if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
@@ -236,9 +242,10 @@ void read_back(int module, int& ierr, SpVars& v) {
     if (!positive_accepted(v.DEQ, "Deq 不能≤ 0 ！", 7, 2, "输入的Deq太大 ！")) ierr = 1;
     v.XM1q = 0.0f;
     v.JCS = 25;
-    // Mended: a blank cover (-999) passed the test for 0.
+    // Mended: a blank cover (-999) passed the test for 0; a cover of a metre and more
+    // fitted the file's I4, the brief report writes three digits.
     WDialogGetInteger(dlg139::kCover, v.Ic);
-    if (!clear_cover_accepted(v.Ic, 9999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
+    if (!clear_cover_accepted(v.Ic, 999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
   }
   GTCOMBES(dlg139::kEs, kModulusList, v.ES);
   // Mended: a >= h1 left h01 <= 0 (σs1k and the stiffness of the precast beam divide
@@ -291,6 +298,10 @@ void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVa
 
 namespace {
 
+// Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
+// stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
+// were written as asterisks; they take the narrowest wider field instead (`widened`, N).
+
 // α1 and fy as the composite-beam check takes them.
 float alpha1_of_precast(float fcu) {
   if (fcu <= 50.0f) return 1.0f;
@@ -318,25 +329,26 @@ float precast_capacity(const SpVars& v, float alpha1, float fc, float fy, float 
     float x = fy * v.AS / (c * b);
     const float xi = x / h01;
     if (x > xib * h01) {
-      report << " x=" << F(6, 2, x) << "mm; ξ=" << F(6, 3, xi) << "＞ξb=" << F(6, 3, xib) << ";取ξ=ξb" << endl;
+      report << " x=" << widened(6, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, xib) << ";取ξ=ξb"
+             << endl;
       x = xib * h01;
     } else {
-      report << " x=" << F(6, 2, x) << "mm; ξ=" << F(6, 3, xi) << "; ξb=" << F(6, 3, xib) << endl;
+      report << " x=" << widened(6, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, xib) << endl;
     }
     return c * b * x * (h01 - 0.5f * x);
   }
   if (c * bf * v.HF / fy >= v.AS) {
     const float x = fy * v.AS / (c * bf);
     report << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
-    report << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    report << " x=" << widened(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
     return c * bf * x * (h01 - 0.5f * x);
   }
   const float mu2 = c * (bf - b) * v.HF * (h01 - 0.5f * v.HF);
   float x = (fy * v.AS - c * (bf - b) * v.HF) / (c * b);
   if (x > xib * h01) x = xib * h01;
   const float mu1 = c * b * x * (h01 - 0.5f * x);
-  report << " x=" << F(7, 2, x) << "; 中和轴在腹板内" << endl;
-  report << " 腹板Mu1=" << F(7, 1, mu1 / 1.0e6f) << "; 翼缘Mu2=" << F(7, 1, mu2 / 1.0e6f) << "kN·m" << endl;
+  report << " x=" << widened(7, 2, x) << "; 中和轴在腹板内" << endl;
+  report << " 腹板Mu1=" << widened(7, 1, mu1 / 1.0e6f) << "; 翼缘Mu2=" << widened(7, 1, mu2 / 1.0e6f) << "kN·m" << endl;
   return mu1 + mu2;
 }
 
@@ -354,34 +366,37 @@ void composite_crack_width(const SpVars& v, float s1, float s2, float ftk) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float rho1 = v.AS / (0.5f * real(v.IB) * real(v.IH1));
-  book << R"($\rho_{te1}=\frac{A_s}{bh_1/2}=\frac{)" << F(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH1)
-       << "/2}=" << F(8, 5, rho1) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te1}=\frac{A_s}{bh_1/2}=\frac{)" << widened(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH1) << "/2}=" << widened(8, 5, rho1) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 7.1.2): both ratios are taken as at least 0.01, as in every other
   // crack width.
   rho1 = floored_ratio(rho1, "te1");
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
-  book << R"($\rho_{te}=\frac{A_s}{bh/2}=\frac{)" << F(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
-       << "/2}=" << F(8, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te}=\frac{A_s}{bh/2}=\frac{)" << widened(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH) << "/2}=" << widened(8, 5, rho) << R"($\\[9pt])" << endl;
   rho = floored_ratio(rho, "te");
   float psi = 1.1f - 0.65f * ftk / (rho1 * s1 + rho * s2);
   book << R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te1}\sigma_{s1k}+\rho_{te}\sigma_{s2q}})" << R"($\\[9pt])" << endl;
-  book << R"(\indent$=1.1-\frac{0.65\times)" << F(4, 2, ftk) << "}{" << F(7, 5, rho1) << R"(\times)" << F(5, 1, s1)
-       << "+" << F(7, 5, rho) << R"(\times)" << F(5, 1, s2) << "}=" << F(6, 4, psi) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=1.1-\frac{0.65\times)" << widened(4, 2, ftk) << "}{" << widened(7, 5, rho1) << R"(\times)"
+       << widened(5, 1, s1) << "+" << widened(7, 5, rho) << R"(\times)" << widened(5, 1, s2)
+       << "}=" << widened(6, 4, psi) << R"($\\[9pt])" << endl;
   limit_psi(psi, kBookOnlyBoundLines);
-  report << " ρte1=" << F(6, 4, rho1) << "; ρte=" << F(6, 4, rho) << "; Ftk=" << F(6, 2, ftk) << "MPa; ψ="
-         << F(9, 4, psi) << "; αcr=" << F(4, 2, 2.0f) << endl;
+  report << " ρte1=" << widened(6, 4, rho1) << "; ρte=" << widened(6, 4, rho) << "; Ftk=" << widened(6, 2, ftk)
+         << "MPa; ψ=" << widened(9, 4, psi) << "; αcr=" << widened(4, 2, 2.0f) << endl;
   const int cs = crack_cover(v.Ic);
   const float wmax = crack_width(2.0f, psi, s1 + s2, v.ES, cs, v.DEQ, rho1);
   report << " Wmax=αcr×ψ(σs1k+σs2q)[1.9cs+0.08(deq/ρte1)]/Es" << endl;
-  report << " =2.0×" << F(5, 3, psi) << "×" << F(5, 1, s1) << "+" << F(5, 1, s2) << "×[1.9×" << I(2, cs) << "+0.08×("
-         << F(6, 2, v.DEQ) << "/" << F(7, 5, rho1) << ")]/" << F(9, 0, v.ES) << "=" << F(9, 4, wmax) << "mm" << endl;
+  report << " =2.0×" << widened(5, 3, psi) << "×" << widened(5, 1, s1) << "+" << widened(5, 1, s2) << "×[1.9×"
+         << I(2, cs) << "+0.08×(" << widened(6, 2, v.DEQ) << "/" << widened(7, 5, rho1) << ")]/" << widened(9, 0, v.ES)
+         << "=" << widened(9, 4, wmax) << "mm" << endl;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{1k}+\sigma_{2q}}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te1}})$\\[9pt])" << endl;
-  book << R"(\indent$=2.0\times)" << F(5, 3, psi) << R"(\times\frac{)" << F(9, 1, s1) << "+" << F(9, 1, s2) << "}{"
-       << F(9, 0, v.ES) << R"(}\times(1.9\times)" << I(2, cs) << "+" << R"(\frac{0.08\times)" << F(6, 2, v.DEQ) << "}{"
-       << F(7, 5, rho1) << "})=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "σs1k=" << F(6, 1, s1) << "N/mm^2,ψ=" << F(5, 3, psi)
-                                                  << ",Wmax=" << F(9, 4, wmax) << "mm",
+  book << R"(\indent$=2.0\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, s1) << "+"
+       << widened(9, 1, s2) << "}{" << widened(9, 0, v.ES) << R"(}\times(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << widened(6, 2, v.DEQ) << "}{" << widened(7, 5, rho1) << "})=" << widened(12, 4, wmax)
+       << R"(mm$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "σs1k=" << widened(6, 1, s1) << "N/mm^2,ψ=" << widened(5, 3, psi)
+                                                  << ",Wmax=" << widened(9, 4, wmax) << "mm",
                                            1));
 }
 
@@ -392,12 +407,13 @@ void book_inputs(const SpVars& v) {
   TEXFIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, v.IBF, static_cast<int>(v.HF), h2);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH1) << R"(mm,\ b_f=)" << I(5, v.IBF) << R"(mm,\ h_f=)"
-       << F(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
-  book << "$a_s=" << I(3, v.Ia) << R"(mm,\ c_s=)" << I(4, v.Ic) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $E_s=)" << F(9, 0, v.ES)
-       << R"(N/mm^2,\ A_s=)" << F(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << F(6, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
-  book << "$M_{1gk}=" << F(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << F(7, 2, v.XM2g) << R"(kN\bullet m,\ M_{2qk}=)"
-       << F(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
+       << widened(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.Ia) << R"(mm,\ c_s=)" << I(4, v.Ic) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $E_s=)" << widened(9, 0, v.ES)
+       << R"(N/mm^2,\ A_s=)" << widened(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << widened(6, 2, v.DEQ) << R"(mm$\\[9pt])"
+       << endl;
+  book << "$M_{1gk}=" << widened(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << widened(7, 2, v.XM2g)
+       << R"(kN\bullet m,\ M_{2qk}=)" << widened(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -412,38 +428,43 @@ void ZOQSPCRK(const SpVars& v) {
   const float fy = fy_of_precast(v.ISS);
   const int h01 = v.IH1 - v.Ia;
   const int h0 = v.IH - v.Ia;
-  report << " b=" << F(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << I(2, v.Ia)
-         << "; h1o=" << F(5, 0, real(h01)) << "; ho=" << F(5, 0, real(h0)) << "; c=" << I(3, v.Ic) << "mm" << endl;
-  report << " As=" << F(7, 1, v.AS) << "; ψq=" << F(5, 2, v.PSI) << "; M1gk,M2gk,M2qk=" << F(9, 2, v.XM1g)
-         << F(9, 2, v.XM2g) << F(9, 2, v.XM2q) << " kN-m" << endl;
+  report << " b=" << widened(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.Ia)
+         << "; h1o=" << widened(5, 0, real(h01)) << "; ho=" << widened(5, 0, real(h0)) << "; c=" << I(3, v.Ic) << "mm"
+         << endl;
+  report << " As=" << widened(7, 1, v.AS) << "; ψq=" << widened(5, 2, v.PSI)
+         << "; M1gk,M2gk,M2qk=" << widened(9, 2, v.XM1g) << widened(9, 2, v.XM2g) << widened(9, 2, v.XM2q) << " kN-m"
+         << endl;
   book_inputs(v);
 
   const float mu = precast_capacity(v, alpha1, m.fc, fy, m.xib) / 1.0e6f;
-  report << " Mu=" << F(8, 2, mu) << "kN-m,M1gk/Mu=" << F(6, 3, v.XM1g / mu) << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m,M1gk/Mu=" << F(5, 2, v.XM1g / mu), 2));
+  report << " Mu=" << widened(8, 2, mu) << "kN-m,M1gk/Mu=" << widened(6, 3, v.XM1g / mu) << endl;
+  WDialogPutString(dlg::kResult2,
+                   squeezed(Line() << "Mu=" << widened(8, 2, mu) << "kN·m,M1gk/Mu=" << widened(5, 2, v.XM1g / mu), 2));
 
   // Step 3: k of formula H.0.7-3, 0.5(1 + h1/h) when M1Gk reaches 0.35 M1u.
   const float half = 0.5f * (1.0f + real(v.IH1) / real(v.IH));
   const float k = v.XM1g >= 0.35f * mu ? half : 1.0f;
   const float m2q = v.XM2g + v.PSI * v.XM2q;
-  report << " 0.5(1+h1/h)=" << F(5, 3, half) << "; 取=" << F(5, 3, k) << "; M2q=" << F(9, 2, m2q) << " kN-m" << endl;
+  report << " 0.5(1+h1/h)=" << widened(5, 3, half) << "; 取=" << widened(5, 3, k) << "; M2q=" << widened(9, 2, m2q)
+         << " kN-m" << endl;
 
   // Step 4: the bar stresses of the two stages (H.0.7-2, H.0.7-3).
   const float s1 = 1.0e6f * v.XM1g / (0.87f * v.AS * real(h01));
   const float s2 = 1.0e6f * k * m2q / (0.87f * v.AS * real(h0));
   const float sq = s1 + s2;
-  report << " deq=" << F(6, 2, v.DEQ) << "mm; σs1k=" << F(9, 3, s1) << "; σs2q=" << F(9, 3, s2) << "; σsq="
-         << F(9, 3, sq) << "MPa" << endl;
-  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << F(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
-       << F(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << F(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
-  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << F(5, 1, v.XM2g) << "+" << F(3, 1, v.PSI) << R"(\times)"
-       << F(5, 1, v.XM2q) << "=" << F(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << F(8, 2, m2q) << R"(\times10^6}{0.87\times)"
-       << F(7, 1, v.AS) << R"(\times)" << F(5, 0, real(h0)) << "}=" << F(5, 1, s2) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " deq=" << widened(6, 2, v.DEQ) << "mm; σs1k=" << widened(9, 3, s1) << "; σs2q=" << widened(9, 3, s2)
+         << "; σsq=" << widened(9, 3, sq) << "MPa" << endl;
+  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << widened(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
+       << widened(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << widened(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << widened(5, 1, v.XM2g) << "+" << widened(3, 1, v.PSI) << R"(\times)"
+       << widened(5, 1, v.XM2q) << "=" << widened(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << widened(8, 2, m2q) << R"(\times10^6}{0.87\times)"
+       << widened(7, 1, v.AS) << R"(\times)" << widened(5, 0, real(h0)) << "}=" << widened(5, 1, s2)
+       << R"(N/mm^2$\\[9pt])" << endl;
 
   // Step 5: σsq < 0.9 fy (H.0.7-1).
   if (sq >= 0.9f * fy) {
-    const Line verdict = Line() << "σsq=" << F(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
+    const Line verdict = Line() << "σsq=" << widened(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
     report << " " << verdict << endl;
     WDialogPutString(dlg::kResult, fixed(verdict, 95));
     WDialogPutString(dlg::kResult2, " ");
@@ -451,7 +472,7 @@ void ZOQSPCRK(const SpVars& v) {
     finish_files();
     return;
   }
-  const Line verdict = Line() << "σsq=" << F(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
+  const Line verdict = Line() << "σsq=" << widened(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
   report << " " << verdict << endl;
   WDialogPutString(dlg::kResult, fixed(verdict, 95));
   WDialogPutString(dlg139::kResult3, " ");

@@ -194,9 +194,11 @@ void fill_113(int module, bool from_file, CrackVars& v) {
   STCOMBCT(v.ICS, dlg113::kConcrete, kConcreteGradeList);
   WDialogPutInteger(dlg113::kCover, v.IC);
   STCOMBES(v.ES, dlg113::kEs, kModulusList);
-  WDialogPutReal(dlg113::kLoad, v.MorN, "(F9.2)");
+  // Mended: a load of a million kN and more, or an As of ten million mm², which the file
+  // keeps, came back as asterisks.
+  WDialogPutReal(dlg113::kLoad, v.MorN, "(F12.2)");
   WDialogPutReal(dlg113::kDeq, v.DEQ, "(F7.2)");
-  WDialogPutReal(dlg113::kAs, v.AS, "(F9.2)");
+  WDialogPutReal(dlg113::kAs, v.AS, "(F10.2)");
   WDialogPutReal(dlg113::kE0, v.E0, "(F7.1)");
   if (v.KZY >= 1) WDialogPutCheckBox(dlg113::kRepeated, 1);
   preview_113(module, v.IB, v.IH);
@@ -211,12 +213,16 @@ void read_back_113(int module, int& ierr, CrackVars& v) {
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   if (module == 802) {
     WDialogGetReal(dlg113::kE0, v.E0);
-    // Mended: a blank e0 (-999) or one too wide for the file was calculated.
+    // Mended: a blank e0 (-999), one too wide for the file or one that the file keeps
+    // as 0 was calculated.
     if (v.E0 < 0.0f) {
       message_box("e0不能< 0 ！", "错误！");
       ierr = 1;
     } else if (!fits(7, 1, v.E0)) {
       message_box("输入的e0太大 ！", "错误！");
+      ierr = 1;
+    } else if (!kept_by_file(1, v.E0)) {
+      message_box("输入的e0太小 ！", "错误！");
       ierr = 1;
     }
   }
@@ -309,9 +315,11 @@ void fill_125(bool from_file, CrackTVars& v) {
   STCOMBCT(v.ICS, dlg125::kConcrete, kConcreteGradeList);
   WDialogPutInteger(dlg125::kCover, v.IC);
   STCOMBES(v.ES, dlg125::kEs, kModulusList);
-  WDialogPutReal(dlg125::kMq, v.MorN, "(F11.2)");
+  // Mended: a moment or an As too wide for these fields, which the file keeps, came
+  // back as asterisks.
+  WDialogPutReal(dlg125::kMq, v.MorN, "(F12.2)");
   WDialogPutReal(dlg125::kDeq, v.DEQ, "(F8.2)");
-  WDialogPutReal(dlg125::kAs, v.AS, "(F9.1)");
+  WDialogPutReal(dlg125::kAs, v.AS, "(F12.1)");
   if (v.KZY >= 1) WDialogPutCheckBox(dlg125::kRepeated, 1);
   preview_125(v.IB, v.IH, v.IBF, v.HF);
 }

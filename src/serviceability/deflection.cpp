@@ -58,7 +58,8 @@ void fill(bool from_file, DflVars& v) {
   WDialogPutReal(dlg114::kHfa, v.HFA, "(F7.1)");
   STCOMBES(v.ES, dlg114::kEs, kModulusList);
   WDialogPutInteger(dlg114::kL0, v.LH0);
-  WDialogPutReal(dlg114::kMq, v.XM2, "(F9.3)");
+  // Mended: a moment of 100000 kN·m and more, which the file keeps, came back as asterisks.
+  WDialogPutReal(dlg114::kMq, v.XM2, "(F12.3)");
   preview(v);
 }
 
@@ -75,7 +76,7 @@ void read_flanges(int& ierr, DflVars& v) {
   WDialogGetReal(dlg114::kHf, v.HF);
   // Mended: a blank flange size (-999) was calculated as entered.
   for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！")) {
+    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
       ierr = 1;
     } else if (size > 9999.0f) {
       // Mended: the book's picture writes the flange sizes in four digits.
@@ -105,7 +106,7 @@ void read_back(int& ierr, DflVars& v) {
   WDialogGetReal(dlg114::kMq, v.XM2);
   if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 12, 3, "输入的M太大 ！")) ierr = 1;
   WDialogGetReal(dlg114::kAsp, v.ASBAR);
-  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 9, 1, "输入的A's太大 ！")) ierr = 1;
+  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 9, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
   WDialogGetReal(dlg114::kAs, v.AS);
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);
@@ -164,7 +165,7 @@ void GPDLGDFL(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
 
 // ------------------------------------------------------------------ short-term stiffness
 
-// Mended: a value of the lines too wide for its Fw.d field (the stress or the width of
+// Mended: a value of the lines too wide for its Fw.d field (the stress or the deflection of
 // a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
 // written as asterisks; they take the narrowest wider field instead (`widened`, N).
 

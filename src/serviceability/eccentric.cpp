@@ -85,7 +85,7 @@ void read_flanges(int& ierr, EcpVars& v) {
   WDialogGetReal(dlg114::kHf, v.HF);
   // Mended: a blank flange size (-999) was drawn and printed as entered.
   for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！")) {
+    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
       ierr = 1;
     } else if (size > 9999.0f) {
       // Mended: the book's picture writes the flange sizes in four digits.
@@ -117,7 +117,7 @@ void read_back(int& ierr, EcpVars& v) {
   WDialogGetReal(dlg114::kMq, v.XM2);
   if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 9, 3, "输入的M太大 ！")) ierr = 1;
   WDialogGetReal(dlg114::kAsp, v.ASBAR);
-  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！")) ierr = 1;
+  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
   WDialogGetReal(dlg114::kAs, v.AS);
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);

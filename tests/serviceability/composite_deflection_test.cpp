@@ -126,6 +126,8 @@ struct InputCase {
 
 const InputCase kInputCases[] = {
     {"zero M1qk", "set 1019 0\n", {"message: 错误！: M1q 不能≤ 0 ！"}, false},
+    {"b of a rectangle too wide for the book", "set 1059 10000\nset 1089 0\nset 1065 0\n",
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
     {"zero span", "set 1064 0\n", {"message: 错误！: L0 不能≤ 0 ！"}, false},
     {"span too wide for the file", "set 1064 10000\n", {"message: 错误！: 输入的L0太大 ！"}, false},
     // h01 = h1 - a carries the first stage.

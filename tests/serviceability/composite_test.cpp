@@ -120,6 +120,11 @@ const InputCase kInputCases[] = {
     {"zero M2gk", "set 1021 0\n", {"message: 错误！: M2g 不能≤ 0 ！"}, false},
     {"blank M2qk", "set 1023\n", {"message: 错误！: M2q 不能≤ 0 ！"}, false},
     {"zero As", "set 1043 0\n", {"message: 错误！: AS 不能≤ 0 ！"}, false},
+    {"h'f that the file keeps as 0", "set 1065 0.04\n", {"message: 错误！: 输入的翼缘厚度太小 ！"}, false},
+    // The book and its picture write the sizes in four digits, the brief report c in three.
+    {"h too wide for the book", "set 1119 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"b'f too wide for the book", "set 1089 10000\n", {"message: 错误！: 输入的 b'f 不能大于允许值 9999 mm！"}, false},
+    {"cover too wide for the lines", "set 1057 1000\n", {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
     {"b below the least", "set 1059 40\n",
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"h1 below the least", "set 1086 49\n",

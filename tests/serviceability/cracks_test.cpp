@@ -190,6 +190,9 @@ const InputCase kInputCases[] = {
     {"a just below half of h", 40073, "set 1057 299\n", {}, true},
     {"blank e0", 40073, "set 1019\n", {"message: 错误！: e0不能< 0 ！"}, false},
     {"e0 too wide for the file", 40073, "set 1019 100000\n", {"message: 错误！: 输入的e0太大 ！"}, false},
+    // Values that the file keeps as 0 came back as 0 on reopening.
+    {"e0 that the file keeps as 0", 40073, "set 1019 0.04\n", {"message: 错误！: 输入的e0太小 ！"}, false},
+    {"As that the file keeps as 0", 40067, "set 1017 0.04\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
     {"every check of 803 at once", 40067, "set 1007 0\nset 1015 0\nset 1017 0\nset 1059 0\nset 1086 0\nset 1042 0\n",
      {"message: 错误！: 荷载值不能≤ 0 ！", "message: 错误！: 等效直径不能是 0 ！", "message: 错误！: AS不能≤ 0 ！",
       "message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！",

@@ -100,6 +100,7 @@ const InputCase kInputCases[] = {
     {"zero moment", "set 1007 0\n", {"message: 错误！: M 不能≤ 0 ！"}, false},
     {"moment too wide for the file", "set 1007 100000000\n", {"message: 错误！: 输入的M太大 ！"}, false},
     {"blank A's", "set 1015\n", {"message: 错误！: A's不能< 0 ！"}, false},
+    {"A's that the file keeps as 0", "set 1015 0.04\n", {"message: 错误！: 输入的A's太小 ！"}, false},
     {"zero As", "set 1017 0\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
     {"As too wide for the file", "set 1017 10000000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
     {"zero span", "set 1042 0\n", {"message: 错误！: 跨度不能≤0！"}, false},

@@ -3,6 +3,7 @@
 // module calculates (the worked examples of their own tests).
 #include "support/hostile.h"
 
+#include "serviceability/composite.h"
 #include "serviceability/cracks.h"
 #include "serviceability/dialog114.h"
 #include "support/script.h"
@@ -53,13 +54,32 @@ std::string deflected_beam() {
   return s;
 }
 
+// The composite beams of 806 (h 1000, cover 25, deq 20) and 808 (h 600, l0 6 m, M1Qk 30).
+std::string composite_beam(bool deflection) {
+  Script s;
+  s.set(dlg139::kB, 250).set(dlg139::kH1, 400).set(dlg139::kBf, 600).set(dlg139::kHf, "100").set(dlg139::kA, 40);
+  s.set(dlg139::kPsi, "0.5").set(dlg139::kM1g, "50");
+  if (deflection) {
+    s.set(dlg139::kH, 600).set(dlg139::kAs, "1200").set(dlg139::kDeqL0, "6").set(dlg139::kM1q, "30");
+    s.set(dlg139::kM2g, "60").set(dlg139::kM2q, "20");
+  } else {
+    s.set(dlg139::kH, 1000).set(dlg139::kCover, 25).set(dlg139::kAs, "1500").set(dlg139::kDeqL0, "20");
+    s.set(dlg139::kM2g, "100").set(dlg139::kM2q, "80");
+  }
+  return s;
+}
+
+// Every module refuses a value that its input data file would keep as zero (the last
+// `true`: 0.001 typed into the real fields, and no calculated value reopened as 0).
 const HostileModule kCracksAndDeflections[] = {
-    {801, rectangle(250, 250, 0, 30, "1256", "20", "180")},
-    {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150")},
-    {803, rectangle(250, 600, 45, 35, "1520", "22", "150")},
-    {804, flanged()},
-    {805, compression_member()},
-    {807, deflected_beam()},
+    {801, rectangle(250, 250, 0, 30, "1256", "20", "180"), {}, {}, true},
+    {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150"), {}, {}, true},
+    {803, rectangle(250, 600, 45, 35, "1520", "22", "150"), {}, {}, true},
+    {804, flanged(), {}, {}, true},
+    {805, compression_member(), {}, {}, true},
+    {806, composite_beam(false), {}, {}, true},
+    {807, deflected_beam(), {}, {}, true},
+    {808, composite_beam(true), {}, {}, true},
 };
 ZOQ_HOSTILE_INPUT(CracksAndDeflections, kCracksAndDeflections);
 
