@@ -136,8 +136,9 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
 
   // Steps 2 and 3: the section limit.
   const float vlim = 0.3f * eta * betac * fc * aj / 0.85f;
-  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
-       << F(4, 1, fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << F(8, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, betac)
+       << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << widened(8, 2, vlim / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
   if (vj > vlim) {
     report << " 柱上节点不满足尺寸要求！Vjmax=" << F(9, 2, vj / 1000.0f) << " >" << F(11, 2, vlim / 1000.0f) << "kN" << endl;
     book << "柱上节点不满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << ">" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"

@@ -59,12 +59,14 @@ float static_demand(const Circle& k) {
   }
   float n_used = k.n_n;
   if (k.n_n <= k.cap) {
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, k.fc) << R"(\times)" << F(13, 1, k.area) << "=" << F(9, 0, k.cap)
-         << R"(N\geq N$\\[7pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N\geq N$\\[7pt])" << endl;
   } else {
     n_used = k.cap;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, k.fc) << R"(\times)" << F(13, 1, k.area) << "=" << F(9, 0, k.cap)
-         << R"(N<N$,\ 取$N=0.3f_cA=)" << F(9, 0, k.cap) << R"(N$\\[7pt])" << endl;
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, k.cap) << R"(N$\\[7pt])" << endl;
   }
   const float fyv_h0 = k.fyv * k.h0;
   if (k.n_n < 0.0f) {
@@ -305,13 +307,18 @@ int RCCVPJ(const VcVars& v, int module) {
   k.ft_b_h0 = k.ft * k.b * k.h0;
   report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, k.fc) << "; Ft=" << F(5, 2, k.ft) << "MPa; βc=" << F(5, 2, k.betac)
          << "; Fyv=" << F(4, 0, k.fyv) << "MPa" << endl;
-  report << " 轴压比n=" << F(6, 3, k.nc) << " 柱截面x,y方向尺寸=" << F(6, 0, k.b) << "mm;" << F(6, 0, k.b) << "mm; a="
-         << I(3, k.c) << "mm" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, k.nc) << " 柱截面x,y方向尺寸=" << widened(6, 0, k.b) << "mm;"
+         << widened(6, 0, k.b) << "mm; a=" << I(3, k.c) << "mm" << endl;
   report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * v.HN) << "mm; λy=0.5Hn/h0=" << F(7, 2, k.lambda) << endl;
-  book << R"($b=1.76r=1.76\times)" << I(4, r) << "=" << F(7, 1, k.b) << R"(mm,\ h_0=1.6r=1.6\times)" << I(4, r) << "="
-       << F(7, 1, k.h0) << R"(mm$\\[9pt])" << endl;
-  book << R"($A=\pi D^2/4=)" << F(12, 1, k.area) << R"(mm^2,\ \lambda=H_n/(2h_0)=)" << F(9, 0, 1000.0f * v.HN)
-       << R"(/(2\times)" << F(6, 1, k.h0) << ")=" << F(6, 2, k.lambda) << R"($\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($b=1.76r=1.76\times)" << I(4, r) << "=" << widened(7, 1, k.b) << R"(mm,\ h_0=1.6r=1.6\times)" << I(4, r)
+       << "=" << widened(7, 1, k.h0) << R"(mm$\\[9pt])" << endl;
+  book << R"($A=\pi D^2/4=)" << widened(12, 1, k.area) << R"(mm^2,\ \lambda=H_n/(2h_0)=)"
+       << widened(9, 0, 1000.0f * v.HN) << R"(/(2\times)" << widened(6, 1, k.h0) << ")=" << widened(6, 2, k.lambda)
+       << R"($\\[9pt])" << endl;
 
   float vlim = 0.0f;
   float asv_s = 0.0f;
@@ -320,8 +327,11 @@ int RCCVPJ(const VcVars& v, int module) {
     report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
     vlim = 0.25f * k.betac * k.fc * k.b * k.h0;
-    book << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, k.betac) << R"(\times)" << F(4, 1, k.fc) << R"(\times)"
-         << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0) << "=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, k.betac) << R"(\times)" << widened(4, 1, k.fc)
+         << R"(\times)" << widened(6, 1, k.b) << R"(\times)" << widened(6, 1, k.h0) << "="
+         << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     if (module == 501) {
       if (k.v_n > vlim) {
         section_too_small(false);
@@ -385,8 +395,10 @@ int RCCVPJ(const VcVars& v, int module) {
     // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
     // more) does not fit its F8.0; the field grows instead of showing asterisks.
     report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, k.fc) << R"(\times)" << F(13, 1, k.area) << "=" << F(9, 0, k.cap)
-         << R"(N$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
     if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
     if (module == 501) {
       asv_s = CALVCRCE(1, k.area, k.fc, k.lambda_c, k.ft_b_h0, k.fyv, -k.n_n, k.h0, k.v_n);

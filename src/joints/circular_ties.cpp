@@ -45,7 +45,9 @@ CircularMinimum PVMINC(int grade, int diameter, int c, int d_in, int short_flag,
   Unit& book = calc_book();
   CircularMinimum m;
   m.lambda_v = FDALMDR(grade, n);
-  book << I(1, grade) << R"(级抗震,\ n=)" << F(5, 3, n) << R"(的圆形柱$\lambda_{v,min}=)" << F(4, 2, m.lambda_v)
+  // Mended: the axial ratio of a force beyond the section is written wider than F5.3,
+  // not as asterisks.
+  book << I(1, grade) << R"(级抗震,\ n=)" << widened(5, 3, n) << R"(的圆形柱$\lambda_{v,min}=)" << F(4, 2, m.lambda_v)
        << R"($\\[9pt])" << endl;
   // 11.4.17 takes no concrete below C35.
   const float fcc = std::max(fc, 16.7f);

@@ -235,8 +235,10 @@ int joint_core(const JointCore& j, int& ierr) {
     book << "$" << F(11, 0, j.vj) << R"(\leq\frac{1}{0.85}[0.9\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.ft)
          << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(6, 0, j.hc) << "+" << F(4, 0, j.fyv)
          << R"(\times\frac{A_{svj}}{s}\times)" << F(6, 0, lever) << R"(]$\\[9pt])" << endl;
-    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << F(9, 0, rvjc) << "+" << F(8, 0, j.fyv * lever)
-         << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
+    // Mended: the concrete's share of a joint of metres is written wider than F9.0, not
+    // as asterisks.
+    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << widened(9, 0, rvjc) << "+"
+         << widened(8, 0, j.fyv * lever) << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
   } else {
     book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
          << endl;

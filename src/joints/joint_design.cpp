@@ -404,9 +404,11 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     book << R"($V_r=(1.1\eta_j f_tb_jh_j+0.05\eta N\frac{b_j}{b_c}+f_{yv}A_{svj}\frac{h_{b0}-a"_s}{s})/0.85$\\[9pt])"
          << endl;
     report << " Vr=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/0.85" << endl;
+    // Mended: the force of a core of metres, in newtons, is written wider than F9.0, not
+    // as asterisks.
     book << R"(\indent$=\frac{1}{0.85}(1.1\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.ft) << R"(\times)"
-         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << R"(+0.05\times)" << F(4, 2, eta) << R"(\times)" << F(9, 0, n_used)
-         << R"(\times\frac{)" << F(6, 1, bj) << "}{" << I(5, v.BC) << R"(})$\\[9pt])" << endl;
+         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << R"(+0.05\times)" << F(4, 2, eta) << R"(\times)"
+         << widened(9, 0, n_used) << R"(\times\frac{)" << F(6, 1, bj) << "}{" << I(5, v.BC) << R"(})$\\[9pt])" << endl;
     book << R"(\indent$+\frac{1}{0.85}()" << F(4, 0, mat.fyv) << R"(\times)" << F(6, 1, asvj) << R"(\times\frac{)"
          << F(6, 1, hb0) << "-" << I(3, v.IAP) << "}{" << I(3, s) << "})=" << F(12, 2, vr / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
@@ -415,13 +417,16 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     vr = (0.9f * eta * mat.ft * bj * hc + ties) / 0.85f;
     book << R"($V_r=(0.9\eta_j f_tb_jh_j+f_{yv}A_{svj}\frac{h_{b0}-a"_s}{s})/0.85$\\[9pt])" << endl;
     report << " Vr=[0.9ηj×Ft×Bj×Hj+Fyv×Asvj×(Hb0-a\")/s]/0.85" << endl;
-    report << " Vr=[0.9×" << F(3, 1, eta) << "×" << F(4, 2, mat.ft) << "×" << F(5, 0, bj) << "×" << F(5, 0, hc) << "+"
-           << F(4, 0, mat.fyv) << "×" << F(6, 1, asvj) << "×(" << I(4, v.HB - v.IA) << "-" << I(3, v.IAP) << ")/"
-           << I(3, s) << "]/0.85=" << F(7, 2, vr / 1000.0f) << "kN" << endl;
-    book << R"(\indent$=\frac{1}{0.85}(0.9\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.ft) << R"(\times)"
-         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << "+" << F(4, 0, mat.fyv) << R"(\times)" << F(6, 1, asvj)
-         << R"(\times\frac{)" << F(6, 1, hb0) << "-" << I(3, v.IAP) << "}{" << I(3, s) << "})=" << F(7, 2, vr / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report << " Vr=[0.9×" << widened(3, 1, eta) << "×" << widened(4, 2, mat.ft) << "×" << widened(5, 0, bj) << "×"
+           << widened(5, 0, hc) << "+" << widened(4, 0, mat.fyv) << "×" << widened(6, 1, asvj) << "×("
+           << I(4, v.HB - v.IA) << "-" << I(3, v.IAP) << ")/" << I(3, s) << "]/0.85=" << widened(7, 2, vr / 1000.0f)
+           << "kN" << endl;
+    book << R"(\indent$=\frac{1}{0.85}(0.9\times)" << widened(4, 2, eta) << R"(\times)" << widened(4, 2, mat.ft)
+         << R"(\times)" << widened(6, 1, bj) << R"(\times)" << widened(6, 0, hc) << "+" << widened(4, 0, mat.fyv)
+         << R"(\times)" << widened(6, 1, asvj) << R"(\times\frac{)" << widened(6, 1, hb0) << "-" << I(3, v.IAP) << "}{"
+         << I(3, s) << "})=" << widened(7, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
     put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << F(9, 2, vr / 1000.0f) << "kN", 1);
   }
 

@@ -255,7 +255,9 @@ void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
     message_box("梁纵筋截面积不能小于 0 ！", "错误！");
     ++ierr;
   }
-  refuse_wide(fits(9, 1, v.AS) && fits(9, 1, v.ASP), "梁纵筋截面积太大 ！", ierr);
+  // Mended: the report and the book write As and A's in F7.1; the file's F9.1 let areas of
+  // 100 000 mm² and more pass, which printed as asterisks.
+  refuse_wide(fits(7, 1, v.AS) && fits(7, 1, v.ASP), "梁纵筋截面积太大 ！", ierr);
   if (v.HCM < 0.0f) {
     message_box("柱反弯点间距 Hc 不能小于 0 ！", "错误！");
     ++ierr;
@@ -434,10 +436,12 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
   }
   if (mode != 0) return;
 
+  // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces of
+  // a million kN and more pass, which printed as asterisks.
   WDialogGetReal(kForce1, v.N);
-  refuse_wide(fits(12, 2, v.N), "轴力 N 太大 ！", ierr);
+  refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr);
   WDialogGetReal(kForce2, v.VJ);
-  refuse_wide(fits(12, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
+  refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
   if (module == 302 && v.VJ < 0.0f) {
     // A blank Vj reads -999.
     message_box("节点剪力 Vj 不能小于 0 ！", "错误！");
@@ -458,6 +462,15 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
   if (module == 302) {
     show_legs(v.BC <= 0);
     WDialogGetInteger(kLegs, v.JZS);
+    // Mended: the legs of a circular core are written in I2; a blank count read -999 and
+    // printed as asterisks before the design stopped on it. Fewer than 2 legs still reach
+    // the design, which stops with its own line.
+    if (v.BC == 0 && v.JZS < 0) {
+      message_box("箍筋肢数不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.BC == 0) {
+      refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
+    }
   }
   column_size_boxes(v.BC, v.HC, ierr, "b=250 mm,h>900mm的柱暂不能配筋！");
   GTCOMBET(kEta, v.ETA);

@@ -281,7 +281,9 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
        << F(5, 1, g.r1) << ")=" << F(10, 0, g.bh0) << R"(mm^2$\\[9pt])" << endl;
   book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << F(6, 1, g.r2) << "^2-" << F(6, 1, g.r1) << "^2)="
        << F(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
-  report << " 轴压比n=" << F(6, 3, g.nn / (g.fc * g.area)) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, g.nn / (g.fc * g.area)) << endl;
   report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * hn) << "mm; λy=0.5Hn/h0=" << F(7, 2, g.lambda) << endl;
   book << R"($h_0=1.6r_2=1.6\times)" << F(5, 1, g.r2) << "=" << F(7, 1, g.h0) << R"(mm$\\[9pt])" << endl;
   book << R"($\lambda=H_n/(2h_0)=)" << F(9, 0, 1000.0f * hn) << R"(/(2\times)" << F(6, 1, g.h0) << ")="

@@ -65,8 +65,10 @@ void RCVPJC(const VcVars& v) {
   const float lambda = 0.5f * hn_mm / h0f;
   report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, fc) << "; Ft=" << F(5, 2, ft) << "MPa; βc=" << F(5, 2, betac)
          << "; Fyv=" << F(4, 0, fyv) << "MPa" << endl;
-  report << " 轴压比n=" << F(6, 3, n_n / (fc * area)) << " 柱截面x,y方向尺寸=" << F(6, 0, bf) << "mm;" << F(6, 0, hf)
-         << "mm; a=" << I(3, a) << "mm" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, n_n / (fc * area)) << " 柱截面x,y方向尺寸=" << widened(6, 0, bf) << "mm;"
+         << widened(6, 0, hf) << "mm; a=" << I(3, a) << "mm" << endl;
   // Mended: the line showed the one-bar area of the kernel while the non-seismic branch
   // computes with half the two-leg area of the tie table; it shows the area used.
   const TieArea two_legs = seismic ? TieArea{} : GETAS2G(1, code);
@@ -88,10 +90,13 @@ void RCVPJC(const VcVars& v) {
     report << " ①计算静载下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
     vlim = 0.25f * betac * fc * bf * h0f;
-    book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
-         << R"(\times)" << I(4, h0) << "=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " [V]=0.25βc×fc×b×h0=0.25×" << F(4, 1, fc) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f) << "="
-           << F(12, 1, vlim) << "N" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc)
+         << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    report << " [V]=0.25βc×fc×b×h0=0.25×" << widened(4, 1, fc) << "×" << widened(5, 0, bf) << "×" << widened(5, 0, h0f)
+           << "=" << widened(12, 1, vlim) << "N" << endl;
     put_shear_result(dlg::kResult, Line() << " [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
     report << " ②计算受剪承载力" << endl;
     book << R"(②计算受剪承载力\\[9pt])" << endl;
@@ -100,8 +105,10 @@ void RCVPJC(const VcVars& v) {
     report << " 抗震设计" << endl;
     report << " ①计算地震下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
-    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << F(7, 0, hn_mm) << R"(}{2\times)" << F(6, 1, h0f) << "}="
-         << F(6, 2, lambda) << R"($\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, hn_mm) << R"(}{2\times)" << widened(6, 1, h0f)
+         << "}=" << widened(6, 2, lambda) << R"($\\[9pt])" << endl;
     const float k = lambda > 2.0f ? 0.2f : 0.15f;
     vlim = k * betac * fc * bf * h0f / 0.85f;
     report << " [Vy]=s×βc×Fc×b×h0/γRE=" << F(4, 2, k) << "×" << F(4, 1, fc) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f)
@@ -116,8 +123,10 @@ void RCVPJC(const VcVars& v) {
     const float ftbh0 = ft * bf * h0f;
     float lambda_c = lambda;
     float vc = 0.0f;
-    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << F(7, 0, hn_mm) << R"(}{2\times)" << F(6, 1, h0f) << "}="
-         << F(6, 2, lambda) << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, hn_mm) << R"(}{2\times)" << widened(6, 1, h0f)
+         << "}=" << widened(6, 2, lambda) << endl;
     if (lambda < 1.0f) {
       lambda_c = 1.0f;
       vc = 1.05f * ftbh0 / 2.0f;
@@ -137,8 +146,10 @@ void RCVPJC(const VcVars& v) {
       book << R"($\\[9pt])" << endl;
     }
     const float cap = 0.3f * fc * area;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, fc) << R"(\times)" << F(6, 1, bf) << R"(\times)" << F(6, 1, hf) << "="
-         << F(9, 0, cap) << R"(N$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, bf) << R"(\times)"
+         << widened(6, 1, hf) << "=" << widened(9, 0, cap) << R"(N$\\[9pt])" << endl;
     book << R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
          << (tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])") << endl;
     const float n_used = tension ? std::fabs(n_n) : std::min(n_n, cap);

@@ -115,11 +115,16 @@ void materials_and_section(Column& c) {
   c.ft_b_h0 = c.ft * c.bf * c.h0f;
   c.bmin = std::min(c.bf, c.hf);
   c.bmax = std::max(c.bf, c.hf);
-  report << " 轴压比n=" << F(6, 3, c.n) << " 柱截面x,y方向尺寸=" << F(6, 0, c.bf) << "mm;" << F(6, 0, c.hf)
-         << "mm; a=" << I(3, c.a) << "mm" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, c.n) << " 柱截面x,y方向尺寸=" << widened(6, 0, c.bf) << "mm;"
+         << widened(6, 0, c.hf) << "mm; a=" << I(3, c.a) << "mm" << endl;
   report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << F(7, 2, c.lambda) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
   book << "$h_0=" << I(4, c.h) << "-" << I(3, c.a) << "=" << I(5, c.h0) << R"(mm,\ \lambda=H_n/(2h_0)=)"
-       << F(9, 0, c.hn_mm) << R"(/(2\times)" << I(4, c.h0) << ")=" << F(6, 2, c.lambda) << R"($\\[9pt])" << endl;
+       << widened(9, 0, c.hn_mm) << R"(/(2\times)" << I(4, c.h0) << ")=" << widened(6, 2, c.lambda) << R"($\\[9pt])"
+       << endl;
 }
 
 // ------------------------------------------------------------------ non-seismic design
@@ -133,8 +138,11 @@ bool static_limit(const Column& c) {
   report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
   book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
   const float vlim = 0.25f * c.betac * c.fc * c.bf * c.h0f;
-  book << R"($0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, c.betac) << R"(\times)" << F(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << R"(\times)" << I(4, c.h0) << "=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
+       << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
   if (c.v_n > vlim) {
     book << "$V=" << F(12, 1, c.v_kn) << ">[Vy]=" << F(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     report << " V=" << F(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << F(4, 2, 0.25f) << "×" << F(4, 1, c.fc) << "×"
@@ -173,12 +181,14 @@ ConcreteTerm static_concrete_term(const Column& c) {
   const float cap = 0.3f * c.fc * c.area;
   if (c.n_n <= cap) {
     t.n_used = c.n_n;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "="
-         << F(9, 0, cap) << R"(N\geq N$\\[7pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+         << "=" << widened(9, 0, cap) << R"(N\geq N$\\[7pt])" << endl;
   } else {
     t.n_used = cap;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "="
-         << F(9, 0, cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << F(9, 0, cap) << R"(N$\\[7pt])" << endl;
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+         << "=" << widened(9, 0, cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[7pt])" << endl;
   }
   return t;
 }
@@ -258,8 +268,10 @@ bool seismic_limit(const Column& c) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 抗震等级=" << I(2, c.grade) << endl;
-  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << F(7, 0, c.hn_mm) << R"(}{2\times)" << I(4, c.h0) << "}="
-       << F(6, 2, c.lambda) << R"($\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << I(4, c.h0)
+       << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
   const float alpha_v = c.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = alpha_v * c.betac * c.fc * c.bf * c.h0f / 0.85f;
   report << F(5, 2, alpha_v) << "βcFcBHo/γRE=" << F(12, 1, vlim) << endl;

@@ -40,8 +40,10 @@ TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& la
   } else {
     // The compression counts up to 0.3 fc A (11.4.7).
     const float cap = 0.3f * fc * a;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, a) << "=" << F(12, 0, cap)
-         << R"(N$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 0, a) << "="
+         << widened(12, 0, cap) << R"(N$\\[9pt])" << endl;
     float n_used = std::fabs(nt);
     if (-nt < cap) {
       book << R"($N<0.3f_cA$\\[9pt])" << endl;
@@ -81,10 +83,14 @@ float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float f
   float lambda = hn / (2.0f * h0);
   const float n = 1000.0f * n_kn + 0.0f;  // + 0: a force of -0 shows as 0
   const bool tension = n_kn < 0.0f;
-  report << " N/(Fc×A)=" << F(6, 3, n / (fc * a)) << "; Ft×b×h0y=" << F(9, 1, ft_b_h0) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " N/(Fc×A)=" << widened(6, 3, n / (fc * a)) << "; Ft×b×h0y=" << widened(9, 1, ft_b_h0) << endl;
 
-  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << F(7, 0, hn) << R"(}{2\times)" << F(6, 1, h0) << "}="
-       << F(6, 2, lambda) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, hn) << R"(}{2\times)" << widened(6, 1, h0)
+       << "}=" << widened(6, 2, lambda) << endl;
   if (lambda < 1.0f) {
     lambda = 1.0f;
     book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
@@ -98,7 +104,9 @@ float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float f
 
   // The compression counts up to 0.3 fc A (6.3.12).
   const float cap = 0.3f * fc * a;
-  book << R"($0.3f_cA=0.3\times)" << F(4, 1, fc) << R"(\times)" << F(12, 1, a) << "=" << F(9, 0, cap)
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, a) << "=" << widened(9, 0, cap)
        << R"(N$\\[9pt])" << endl;
   book << R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
        << (tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])") << endl;
@@ -113,9 +121,12 @@ float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float f
 
   const float vs = fyv * asv * h0 / s;
   float vcal = vc + vn + vs;
-  book << R"(\indent$=)" << F(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Vcal=Vc+Vn+Vs=" << F(9, 2, vc / 1000.0f) << (tension ? "-" : "+") << F(9, 2, std::fabs(vn) / 1000.0f)
-         << "+" << F(9, 2, vs / 1000.0f) << "=" << F(9, 2, vcal / 1000.0f) << "kN" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"(\indent$=)" << widened(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vcal=Vc+Vn+Vs=" << widened(9, 2, vc / 1000.0f) << (tension ? "-" : "+")
+         << widened(9, 2, std::fabs(vn) / 1000.0f) << "+" << widened(9, 2, vs / 1000.0f) << "="
+         << widened(9, 2, vcal / 1000.0f) << "kN" << endl;
 
   // Mended: under tension the right-hand side is not taken below fyv Asv h0 / s (GB 50010
   // 6.3.14); a large tension gave a capacity below the ties' own or below zero.

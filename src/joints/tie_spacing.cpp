@@ -149,8 +149,11 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
   MinimumTies m;
 
   m.lambda_v = FDALMDR(grade, n);
-  report << I(2, grade) << "级抗震, n=" << F(5, 3, n) << "的柱λv,min=" << F(4, 2, m.lambda_v) << endl;
-  book << I(1, grade) << R"(级抗震,\ n=)" << F(5, 3, n) << R"(的柱$\lambda_{v,min}=)" << F(4, 2, m.lambda_v) << endl;
+  // Mended: the axial ratio of a force beyond the section is written wider than F5.3,
+  // not as asterisks.
+  report << I(2, grade) << "级抗震, n=" << widened(5, 3, n) << "的柱λv,min=" << F(4, 2, m.lambda_v) << endl;
+  book << I(1, grade) << R"(级抗震,\ n=)" << widened(5, 3, n) << R"(的柱$\lambda_{v,min}=)" << F(4, 2, m.lambda_v)
+       << endl;
 
   // The ratio of 11.4.17 takes no concrete below C35 and no tie strength below 210.
   const float fcc = std::max(fc, 16.7f);

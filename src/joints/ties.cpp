@@ -162,24 +162,26 @@ float CALRSV(int code, float bc, float hc, float c, float s) {
        << R"(mm^2$\\[9pt])" << endl;
 
   const float sum_l = FNDCL(std::min(bc, hc), std::max(bc, hc));
-  report << " Σl=" << F(9, 0, sum_l) << "mm" << endl;
-  book << R"($\sum l=)" << F(9, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+  // Mended: the lengths and the core of a section of metres are written wider than their
+  // fields, not as asterisks.
+  report << " Σl=" << widened(9, 0, sum_l) << "mm" << endl;
+  book << R"($\sum l=)" << widened(9, 0, sum_l) << R"(mm$\\[9pt])" << endl;
 
   const float rho_v = sum_l * as1 / (acor * s);
   if (code == 7) {
-    report << " dg=6.5mm;As1=," << F(7, 1, as1) << "mm^2;CL=" << F(9, 0, sum_l) << "mm;Acor=" << F(9, 0, acor)
-           << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
+    report << " dg=6.5mm;As1=," << F(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
+           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
     report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
-    book << R"($d_g=6.5mm;\ A_{s1}=)" << F(7, 1, as1) << R"(mm^2;\ CL=)" << F(9, 0, sum_l) << R"(mm;\ A_{cor}=)"
-         << F(9, 0, acor) << R"(mm^2;\ s=)" << F(7, 1, s) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)"
+    book << R"($d_g=6.5mm;\ A_{s1}=)" << F(7, 1, as1) << R"(mm^2;\ CL=)" << widened(9, 0, sum_l) << R"(mm;\ A_{cor}=)"
+         << widened(9, 0, acor) << R"(mm^2;\ s=)" << F(7, 1, s) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)"
          << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
   } else {
-    report << " dg=" << I(2, code) << "mm;As1=" << F(7, 1, as1) << "mm^2;CL=" << F(9, 0, sum_l) << "mm;Acor="
-           << F(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
+    report << " dg=" << I(2, code) << "mm;As1=" << F(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
+           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
     report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
     book << "$d_g=" << I(2, code) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << F(8, 1, as1)
-         << R"(\times)" << F(8, 1, sum_l) << "}{" << F(12, 0, acor) << R"(\times)" << F(5, 0, s) << "}="
-         << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+         << R"(\times)" << widened(8, 1, sum_l) << "}{" << widened(12, 0, acor) << R"(\times)" << F(5, 0, s)
+         << "}=" << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
   }
   return rho_v;
 }

@@ -77,9 +77,11 @@ float static_direction(const Oblique& o, const Direction& d, bool x, float n_use
   const bool tension = o.n_kn < 0.0f;
   if (x) {
     const float cap = 0.3f * o.fc * o.area;
-    book << R"($0.3f_cA=0.3\times)" << F(4, 1, o.fc) << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h) << "="
-         << F(12, 0, cap) << "N" << (o.n_n <= cap ? R"(\geq N$\\[9pt])" : "");
-    if (o.n_n > cap) book << R"(<N$,\ 取$N=0.3f_cA=)" << F(9, 0, cap) << R"(N$\\[9pt])";
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, o.fc) << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h)
+         << "=" << widened(12, 0, cap) << "N" << (o.n_n <= cap ? R"(\geq N$\\[9pt])" : "");
+    if (o.n_n > cap) book << R"(<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[9pt])";
     book << endl;
   }
   vcn = tension ? std::max(vc - 0.2f * std::fabs(o.n_n), 0.0f) : vc + 0.07f * n_used;
@@ -176,8 +178,10 @@ void RCVPJ(const VcVars& v) {
   o.ft_b_h0 = o.ft * o.bf * o.h0f;
   o.bmin = std::min(o.bf, o.hf);
   o.bmax = std::max(o.bf, o.hf);
-  report << " 轴压比n=" << F(6, 3, o.n) << " 柱截面x,y方向尺寸=" << F(6, 0, o.bf) << "mm;" << F(6, 0, o.hf) << "mm; a="
-         << I(3, o.a) << " mm" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, o.n) << " 柱截面x,y方向尺寸=" << widened(6, 0, o.bf) << "mm;"
+         << widened(6, 0, o.hf) << "mm; a=" << I(3, o.a) << " mm" << endl;
   book << R"($\theta=)" << F(8, 1, o.theta) << R"(^\circ,\ b_0=)" << I(4, o.b) << "-" << I(3, o.a) << "=" << I(5, o.b0)
        << R"(mm,\ h_0=)" << I(4, o.h) << "-" << I(3, o.a) << "=" << I(5, o.h0) << R"(mm$\\[9pt])" << endl;
   report << " 抗震等级=" << I(1, o.grade) << ";柱净高,Bc,Hc=" << F(9, 2, v.HN) << F(9, 2, o.bf) << F(9, 2, o.hf) << endl;
@@ -192,14 +196,16 @@ void RCVPJ(const VcVars& v) {
     book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
     const float vxlim = 0.25f * o.betac * o.fc * o.hf * o.b0f * o.cos_t;
     const float vylim = 0.25f * o.betac * o.fc * o.bf * o.h0f * o.sin_t;
-    report << " θ=" << F(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << F(9, 1, vxlim) << "; 0.25βc×Fc×H×Bo×sinθ="
-           << F(9, 1, vylim) << endl;
-    book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << F(4, 2, o.betac) << R"(\times)" << F(4, 1, o.fc) << R"(\times)"
-         << I(4, o.h) << R"(\times)" << I(4, o.b0) << R"(\times con)" << F(5, 1, o.theta) << R"(^\circ=)"
-         << F(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << F(4, 2, o.betac) << R"(\times)" << F(4, 1, o.fc) << R"(\times)"
-         << I(4, o.b) << R"(\times)" << I(4, o.h0) << R"(\times sin)" << F(5, 1, o.theta) << R"(^\circ=)"
-         << F(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report << " θ=" << widened(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << widened(9, 1, vxlim)
+           << "; 0.25βc×Fc×H×Bo×sinθ=" << widened(9, 1, vylim) << endl;
+    book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+         << R"(\times)" << I(4, o.h) << R"(\times)" << I(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
+         << R"(^\circ=)" << widened(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+         << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
+         << R"(^\circ=)" << widened(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     const bool x_fails = o.vx_n > vxlim;
     const bool y_fails = o.vy_n > vylim;
     if (x_fails) {

@@ -324,8 +324,10 @@ void Box604::beta_t() {
   if (v_.KJZ == 1) {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
     lambda_ = 1000.0f * v_.AL / real(h0_);
-    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << F(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_) << "}="
-          << F(6, 2, lambda_) << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_)
+          << "}=" << widened(6, 2, lambda_) << endl;
     // Mended: λ within 1.5 to 3, as formula 6.3.4-2 takes it.
     if (lambda_ < 1.5f) {
       book_ << R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])" << endl;

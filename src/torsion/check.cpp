@@ -55,7 +55,10 @@ class Check602 {
 void Check602::heads() {
   report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "; C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, m_.fc)
           << "; Ft=" << F(5, 2, m_.ft) << "; Fy=" << F(6, 0, m_.fy) << "; Fyv=" << F(6, 0, m_.fyv) << "MPa" << endl;
-  report_ << " Astl=" << F(9, 2, astl_) << "mm^2; s=" << I(4, s_) << "mm, V=" << F(8, 2, v_.V) << "kN" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report_ << " Astl=" << widened(9, 2, astl_) << "mm^2; s=" << I(4, s_) << "mm, V=" << widened(8, 2, v_.V) << "kN"
+          << endl;
   TEXHEADR(602, "zoq0602.pdf", "矩形构件纯扭或扭剪承载力复核");
   TEXFIG0101(8, b_, h_, 0, 0, 0, 1, 1.0f);
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -70,7 +73,9 @@ void Check602::heads() {
           << R"(mm^2,\ n=)" << I(1, n_) << R"(,\ $箍筋直径=)" << I(2, v_.IDG) << R"(mm,\ 间距=,)" << I(4, s_)
           << R"(mm\\[9pt])" << endl;
   }
-  book_ << "$V=" << F(8, 2, v_.V) << R"(kN$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << "$V=" << widened(8, 2, v_.V) << R"(kN$\\[9pt])" << endl;
   book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
 }
 
@@ -125,10 +130,12 @@ void Check602::tie_ratio() {
   ast1_ = FASGJ(v_.IDG);
   const float rho = real(n_) * ast1_ / real(s_ * b_);
   if (rho < rho_sv_min_) {
-    report_ << " 错误！ρsv=" << F(6, 3, 100.0f * rho) << "%＜ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,不满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << F(6, 3, 100.0f * rho) << "%＜ρsv,min="
-                                                    << F(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min="
+                                                    << widened(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
                                              0));
     // Mended: a failed tie ratio wrote no line into the book.
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
@@ -138,10 +145,12 @@ void Check602::tie_ratio() {
   }
   book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
         << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
-  report_ << " ρsv=" << F(6, 3, 100.0f * rho) << "%≥ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!"
-          << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min="
-                                                  << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << "%≥ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
+          << "%,满足配箍率要求!" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%≥ρsv,min="
+                                                  << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                            0));
 }
 
@@ -179,17 +188,21 @@ bool Check602::ultimate_torque() {
     book_ << R"(2、计算纯扭构件极限扭矩：\\[9pt])" << endl;
     tu_ = 0.35f * ft * wt_ + root * fyv * ast1_ * acor_ / real(s_);
     book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
-    book_ << R"(\indent$=0.35\times)" << F(4, 2, ft) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6+1.2\sqrt{)"
-          << F(5, 3, zeta_) << R"(}\times)" << F(4, 0, fyv) << R"(\frac{)" << F(6, 1, ast1_) << R"(\times)"
-          << F(11, 0, acor_) << "}{" << I(4, s_) << "}=" << F(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << F(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
+          << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\frac{)"
+          << widened(6, 1, ast1_) << R"(\times)" << widened(11, 0, acor_) << "}{" << I(4, s_)
+          << "}=" << widened(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << widened(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
     book_ << R"(3、检查截面尺寸：\\[9pt])" << endl;
     return true;
   }
   book_ << R"(2、计算受扭箍筋：\\[9pt])" << endl;
   const float a = ast1_ / real(s_);
-  book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << F(5, 1, ast1_) << "}{" << I(3, s_) << "}=" << F(5, 3, a)
-        << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
+  // Mended: a spacing of 1000 mm and more is written in I4, not as asterisks.
+  book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << F(5, 1, ast1_) << "}{" << I(s_ > 999 ? 4 : 3, s_)
+        << "}=" << F(5, 3, a) << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
   book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
   const float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
   book_ << R"($=\frac{)" << F(11, 0, 1000.0f * v_.V) << R"(-0.7\times(1.5-1)\times)" << F(4, 2, ft) << R"(\times)"
@@ -211,10 +224,13 @@ bool Check602::ultimate_torque() {
   book_ << R"(3、计算剪扭构件极限扭矩：\\[9pt])" << endl;
   tu_ = 0.35f * ft * wt_ + root * fyv * x * acor_;
   book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
-  book_ << R"(\indent$=0.35\times)" << F(4, 2, ft) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6+1.2\sqrt{)"
-        << F(5, 3, zeta_) << R"(}\times)" << F(4, 0, fyv) << R"(\times)" << F(6, 3, x) << R"(\times)" << F(11, 0, acor_)
-        << "=" << F(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << F(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
+        << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\times)"
+        << widened(6, 3, x) << R"(\times)" << widened(11, 0, acor_) << "=" << widened(7, 2, tu_ / 1.0e6f)
+        << R"(kN\bullet m$\\[9pt])" << endl;
+  report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << widened(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
   book_ << R"(4、检查截面尺寸：\\[9pt])" << endl;
   return true;
 }
@@ -223,8 +239,10 @@ bool Check602::ultimate_torque() {
 // torque that the limit allows.
 void Check602::section_limit() {
   const float ratio = real(h0_) / real(b_);
-  book_ << R"(由于$\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(4, h0_) << "}{" << I(4, b_) << "}=" << F(4, 2, ratio) << "$"
-        << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << R"(由于$\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(4, h0_) << "}{" << I(4, b_) << "}=" << widened(4, 2, ratio)
+        << "$" << endl;
   float k = 0.0f;
   if (ratio <= 4.0f) {
     book_ << R"($\leq 4$,\ 故应满足)" << endl;
@@ -243,8 +261,10 @@ void Check602::section_limit() {
   }
   book_ << R"($\frac{T}{0.8W_t}\leq)" << F(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
   const float tau = tu_ / (0.8f * wt_);
-  book_ << R"($\frac{T}{0.8W_t}=\frac{)" << F(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)" << F(7, 2, wt_ / 1.0e6f)
-        << R"(\times10^6}=)" << F(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << R"($\frac{T}{0.8W_t}=\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
+        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
   const float limit = k * m_.betac * m_.fc;
   book_ << "$" << F(4, 2, k) << R"(\beta_cf_c=)" << F(4, 2, k) << R"(\times)" << F(4, 2, m_.betac) << R"(\times)"
         << F(4, 1, m_.fc) << "=" << F(5, 2, limit) << R"(\ N/mm^2$\\[9pt])" << endl;

@@ -223,7 +223,9 @@ bool Design601::below_threshold() {
   } else {
     book_ << R"($T\le 0.175F_tW_t=0.175\times)" << F(5, 2, ft_) << R"(\times)" << F(10, 0, wt_) << "="
           << F(8, 2, tcr / 1.0e6f) << R"(kN$,\ 仅需计算受弯承载力\\[9pt])" << endl;
-    report_ << " T≤0.175Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << F(8, 2, vc_)
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report_ << " T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc_)
             << "kN, 仅需计算受弯承载力" << endl;
     WDialogPutString(dlg::kResult, squeezed(Line() << "T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho="
                                                    << F(8, 2, vc_) << "kN, 仅需算受弯承载力",
@@ -240,7 +242,9 @@ void Design601::torsion_governs() {
   const float tcr = 0.175f * ft_ * wt_;
   shear_counts_ = v_.V > vc_;
   if (shear_counts_) {
-    report_ << " T＞0.175Ft×Wt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << F(8, 2, vc_)
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report_ << " T＞0.175Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc_)
             << "kN, 计算受剪,扭承载力" << endl;
     WDialogPutString(dlg::kResult,
                      squeezed(Line() << "T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f) << "kN·m,V＞0.35Ftbho, 算剪,扭承载力", 1));
@@ -255,7 +259,9 @@ void Design601::torsion_governs() {
 // refused.
 bool Design601::height_ratio() {
   const float ratio = real(h0_) / real(b_);
-  book_ << R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(5, h0_) << "}{" << I(5, b_) << "}=" << F(5, 2, ratio)
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(5, h0_) << "}{" << I(5, b_) << "}=" << widened(5, 2, ratio)
         << R"($\\[9pt])" << endl;
   report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, ratio) << endl;
   if (ratio <= 4.0f) {
@@ -389,8 +395,10 @@ void Design601::beta_t() {
   if (v_.KJZ == 1) {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])" << endl;
     lambda_ = 1000.0f * v_.AL / real(h0_);
-    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << F(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_) << "}="
-          << F(6, 2, lambda_) << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_)
+          << "}=" << widened(6, 2, lambda_) << endl;
     // Mended: λ is held within 1.5 to 3, as formula 6.3.4-2 (to which 6.4.8 refers)
     // takes it; the lower bound of 1 gave too much concrete share under a load near
     // the support.

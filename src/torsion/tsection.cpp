@@ -312,8 +312,11 @@ void Tee603::heads() {
   TEXHEADR(603, "zoq0603.pdf", "T形构件扭转设计");
   TEXFIG0101(2, b_, h_, bf_, hf_, 0, 1, 1.0f);
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ b"_f=)" << F(5, 0, real(bf_)) << R"(mm,\ h"_f=)"
-        << F(5, 1, real(hf_)) << R"(mm,\ a=)" << I(3, v_.IA) << R"(mm,\ c=)" << I(3, v_.IC) << R"(mm$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ b"_f=)" << widened(5, 0, real(bf_))
+        << R"(mm,\ h"_f=)" << widened(5, 1, real(hf_)) << R"(mm,\ a=)" << I(3, v_.IA) << R"(mm,\ c=)" << I(3, v_.IC)
+        << R"(mm$\\[9pt])" << endl;
   book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 纵筋)" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS)
         << R"(MPa,\ $\zeta=)" << F(3, 1, v_.ZETA) << R"(,\ \zeta_f=)" << F(3, 1, v_.ZETAF) << R"(,\ n=)" << I(2, n_);
   if (v_.IDG == 7) {
@@ -381,16 +384,23 @@ bool Tee603::plastic_resistance() {
                   : real(h_) * real(h_) * (3.0f * real(b_) - real(h_)) / 6.0f;
   wtf_ = real(hf_) * real(hf_) * real(bf_ - b_) / 2.0f;
   wt_ = wtw_ + wtf_;
-  report_ << " Wtw=" << F(12, 0, wtw_) << "; Wtf=" << F(12, 0, wtf_) << "; Wt=" << F(12, 0, wt_) << "mm^3" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report_ << " Wtw=" << widened(12, 0, wtw_) << "; Wtf=" << widened(12, 0, wtf_) << "; Wt=" << widened(12, 0, wt_)
+          << "mm^3" << endl;
   const float ratio = real(hw_) / real(b_);
   report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, ratio) << endl;
   book_ << "$h_0=" << I(5, h_) << "-" << I(3, v_.IA) << "=" << I(5, hw_) << R"(mm$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
   book_ << R"($W_{tw}=\frac{b^2}{6}(3h-b)=\frac{)" << I(5, b_) << R"(^2}{6}(3\times)" << I(5, h_) << "-" << I(4, b_)
-        << ")=" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+        << ")=" << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   book_ << R"($W"_{tf}=\frac{h"_f^2}{2}(b"_f-b)=\frac{)" << I(5, hf_) << "^2}{2}(" << I(5, bf_) << "-" << I(4, b_)
-        << ")=" << F(7, 3, wtf_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
-  book_ << R"($W_t=W_{tw}+W"_{tf}=()" << F(7, 3, wtw_ / 1.0e6f) << "+" << F(7, 3, wtf_ / 1.0e6f) << ")="
-        << F(7, 3, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+        << ")=" << widened(7, 3, wtf_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book_ << R"($W_t=W_{tw}+W"_{tf}=()" << widened(7, 3, wtw_ / 1.0e6f) << "+" << widened(7, 3, wtf_ / 1.0e6f)
+        << ")=" << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   book_ << R"(①验算截面尺寸\\[9pt])" << endl;
   if (ratio <= 4.0f) {
     k_ = 0.25f;
@@ -449,11 +459,15 @@ bool Tee603::torque_level(float tau2) {
     std::string field_text;
     if (v_.V > vc) {
       const char* what = std::fabs(v_.M) < 1.0f ? "仅计算受剪承载力" : "仅计算受弯承载力和受剪承载力";
-      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
+      // Mended: a section or a force of the greatest accepted size gives values wider than
+      // these fields; they grow instead of showing asterisks.
+      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what;
       field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
     } else {
-      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho="
-                           << F(8, 2, vc) << "kN, 仅计算受弯承载力";
+      // Mended: a section or a force of the greatest accepted size gives values wider than
+      // these fields; they grow instead of showing asterisks.
+      report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f)
+                           << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc) << "kN, 仅计算受弯承载力";
       field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << F(8, 2, vc)
                           << "kN, 仅算受弯承载力";
     }
@@ -468,7 +482,9 @@ bool Tee603::torque_level(float tau2) {
                                                     << "kN·m, 需计算受扭承载力",
                                              1));
   } else {
-    report_ << " T＞0.175Ft×Wt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << F(8, 2, vc)
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    report_ << " T＞0.175Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc)
             << "kN, 计算剪,扭承载力" << endl;
     // Mended: an F4.2 field printed asterisks for a torque level of 10 kN·m or more.
     WDialogPutString(dlg::kResult2, squeezed(Line() << "T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f)

@@ -16,16 +16,17 @@ namespace {
 const HostileModule kJoints[] = {
     // The worked joint of 301: As 1000, A's 1500, Hc 4.0 m.
     {301, JOINT(600, 600, 300, 500) "set 1007 4.0\npick 1053 2\ncheck 1060 0\nset 1043 1000\nset 1046 1500\n"},
-    // 302 in seismic grade 2 with Vj 700 kN: ties needed.
-    {302, JOINT(400, 400, 250, 500) "set 1043 1000\npick 1053 2\nset 1046 700\n"},
+    // 302 on a circular column of 500 (the legs are open to input only there): 3 legs,
+    // Vj 900 kN.
+    {302, JOINT(0, 500, 250, 500) "set 1086 3\nset 1043 1000\npick 1053 2\nset 1046 900\n"},
     // The worked check of 303: 4 legs at 100, N 1000 kN.
     {303, JOINT(400, 400, 250, 500) "set 1086 4\nset 1043 1000\npick 1097 1\ncheck 1103 0\n"},
-    // The worked design of 501: V 300 kN.
-    {501, COLUMN "set 1021 300\n"},
+    // 501 in seismic grade 1 (the axial ratio enters the ties): V 300 kN.
+    {501, COLUMN "pick 1037 1\nset 1021 300\n"},
     // The worked check of 502: 2 legs of 8 mm at 150.
     {502, COLUMN "pick 1039 3\nset 1057 2\nset 1021 150\n"},
-    // 503 at 45°: Vx = Vy = 150 kN.
-    {503, COLUMN "set 1017 150\nset 1021 150\n"},
+    // 503 at 45° in seismic grade 2: Vx = Vy = 150 kN.
+    {503, COLUMN "pick 1037 2\nset 1017 150\nset 1021 150\n"},
 };
 
 ZOQ_HOSTILE_INPUT(Joints, kJoints);

@@ -281,8 +281,17 @@ const InputCase kInputCases[] = {
     {"303 blank legs", script(Joint{}, false) + "set 1086\n", {"message: 错误！: 箍筋肢数不能小于 2 ！"}, false,
      "zoq-0303.TXT"},
     // Mended: the lines write the legs in I2 and the sizes in I4.
+    {"303 N of a million kN", script(Joint{}, false) + "set 1043 1000000\n", {"message: 错误！: 轴力 N 太大 ！"}, false,
+     "zoq-0303.TXT"},
     {"303 with 100 legs", script(Joint{}, false) + "set 1086 100\n", {"message: 错误！: 箍筋肢数太大 ！"}, false,
      "zoq-0303.TXT"},
+    {"302 circle with blank legs", script(joint([](Joint& j) {
+                                     j.module = 302;
+                                     j.bc = 0;
+                                     j.hc = 500;
+                                   }),
+                                          false) + "set 1086\n",
+     {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false, "zoq-0302.TXT"},
     {"302 beam of 10 m", script(joint([](Joint& j) { j.module = 302; }), false) + "set 1120 10000\n",
      {"message: 错误！: 输入的 Hb 太大 ！"}, false, "zoq-0302.TXT"},
     {"302 blank joint shear", script(joint([](Joint& j) { j.module = 302; }), false) + "set 1046\n",

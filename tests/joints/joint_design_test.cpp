@@ -258,6 +258,8 @@ const InputCase kInputCases[] = {
     {"no lever", worked() + "set 1120 80\n", {"message: 错误！: 梁的 hb0-a's 必须大于 0 ！"}, false},
     // Mended: the lines write the sizes in I4; the file's I5 let 99999 pass.
     {"bc of 10 m", worked() + "set 1089 10000\n", {"message: 错误！: 输入的 bc 太大 ！"}, false},
+    {"As of 99999.9", worked() + "set 1043 99999.9\n", {}, true},
+    {"As of 100000", worked() + "set 1043 100000\n", {"message: 错误！: 梁纵筋截面积太大 ！"}, false},
     {"covers of 2^31 - 1", worked() + "set 1057 2147483647\nset 1059 2147483647\n",
      {"message: 错误！: 梁的 hb0-a's 必须大于 0 ！"}, false},
     {"C20 informs", worked() + "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
