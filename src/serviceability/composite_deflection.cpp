@@ -155,15 +155,16 @@ Stage precast_stage(const SpVars& v, float l0m, float l0) {
        << widened(5, 3, alpha_e) << R"(\times)" << widened(6, 4, rho1) << R"(}{1+3.5\times)" << widened(5, 3, gamma)
        << "}}=" << widened(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}N\bullet mm$\\[9pt])" << endl;
 
+  // Mended: the extremes that the fields accept together give deflections of more digits
+  // than the 20 places of `widened`: f1 and f2 grow in R (up to 40) instead.
   const float f1 = uniform_load_deflection(m1k, l0, s.Bs);
-  report << " 均布荷载下预制简支梁跨中挠度fmax=" << widened(7, 2, f1) << "mm" << endl;
+  report << " 均布荷载下预制简支梁跨中挠度fmax=" << R(7, 2, f1) << "mm" << endl;
   book << R"(简支梁跨中挠度\\[9pt])" << endl;
   book << R"($f_{max}=\frac{5M_{1k}l^2_0}{48B_{s1}}=\frac{5\times)" << widened(7, 2, m1k) << R"(\times10^6\times)"
-       << widened(6, 0, l0) << R"(^2}{48\times)" << widened(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}}=)"
-       << widened(8, 2, f1) << R"(mm$\\[9pt])" << endl;
+       << widened(6, 0, l0) << R"(^2}{48\times)" << widened(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f1)
+       << R"(mm$\\[9pt])" << endl;
   s.fails = beyond_limit(f1, l0m / 0.3f, "300");
-  WDialogPutString(dlg::kResult,
-                   squeezed(Line() << "均布荷载下预制简支梁跨中挠度fmax=" << widened(7, 2, f1) << "mm", 2));
+  WDialogPutString(dlg::kResult, squeezed(Line() << "均布荷载下预制简支梁跨中挠度fmax=" << R(7, 2, f1) << "mm", 2));
   return s;
 }
 
@@ -206,12 +207,12 @@ bool composite_stage(const SpVars& v, float l0m, float l0, float bs1) {
        << widened(9, 3, bl / 1.0e12f) << R"(\times10^{12}N\bullet mm$\\[9pt])" << endl;
 
   const float f2 = uniform_load_deflection(mq, l0, bl);
-  report << " 使用阶段简支梁跨中挠度Fmax=" << widened(7, 2, f2) << "mm" << endl;
+  report << " 使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm" << endl;
   book << R"($f_{max}=\frac{5M_{q}l^2_0}{48B_L}=\frac{5\times)" << widened(7, 2, mq) << R"(\times10^6\times)"
-       << widened(6, 0, l0) << R"(^2}{48\times)" << widened(7, 3, bl / 1.0e12f) << R"(\times10^{12}}=)"
-       << widened(8, 2, f2) << R"(mm$\\[9pt])" << endl;
+       << widened(6, 0, l0) << R"(^2}{48\times)" << widened(7, 3, bl / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f2)
+       << R"(mm$\\[9pt])" << endl;
   const bool fails = beyond_limit(f2, l0m / 0.2f, "200");
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "使用阶段简支梁跨中挠度Fmax=" << widened(7, 2, f2) << "mm", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm", 2));
   return fails;
 }
 

@@ -320,14 +320,16 @@ void ZOQDEFLE(const DflVars& v) {
 
   // f = 5 Mq l0² / (48 B) of a simply supported member.
   const float l0 = real(v.LH0);
+  // Mended: the extremes that the fields accept together give f and l0/f of up to some 25
+  // digits, beyond the 20 places of `widened`: they grow in R (up to 40) instead of
+  // showing asterisks.
   const float f = 5.0e6f * v.XM2 * l0 * l0 / (48.0f * b_long);
-  report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << widened(7, 2, f) << "mm; Fmax=Lo/" << widened(9, 1, l0 / f)
-         << endl;
+  report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << R(7, 2, f) << "mm; Fmax=Lo/" << R(9, 1, l0 / f) << endl;
   book << R"(简支梁跨中挠度\\[9pt])" << endl;
   book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << widened(7, 2, v.XM2) << R"(\times10^6\times)"
-       << N(6, v.LH0) << R"(^2}{48\times)" << widened(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)"
-       << widened(11, 5, f) << R"(mm;\ f_{max}=l_0/)" << widened(6, 1, l0 / f) << R"($\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << widened(7, 2, f) << "mm", 1));
+       << N(6, v.LH0) << R"(^2}{48\times)" << widened(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, f)
+       << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm", 1));
   finish_book_first();
 }
 
