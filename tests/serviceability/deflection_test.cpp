@@ -10,6 +10,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -195,8 +196,8 @@ TEST(DeflectionBooks, ExtremesOfEveryFieldAtOnce) {
   const std::string book = read_bytes(run.file(kFiles.book));
   EXPECT_TRUE(has(run.transcript, "1025: 简支梁跨中挠度Fmax=")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
-  EXPECT_FALSE(has(report, "**")) << report;
-  EXPECT_FALSE(has(book, "**")) << book;
+  EXPECT_FALSE(has(report, "**")) << from_gbk(report);
+  EXPECT_FALSE(has(book, "**")) << from_gbk(book);
 }
 
 }  // namespace
