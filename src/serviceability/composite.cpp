@@ -300,7 +300,9 @@ namespace {
 
 // Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
 // stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
-// were written as asterisks; they take the narrowest wider field instead (`widened`, N).
+// were written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
 
 // α1 and fy as the composite-beam check takes them.
 float alpha1_of_precast(float fcu) {
@@ -329,26 +331,25 @@ float precast_capacity(const SpVars& v, float alpha1, float fc, float fy, float 
     float x = fy * v.AS / (c * b);
     const float xi = x / h01;
     if (x > xib * h01) {
-      report << " x=" << widened(6, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, xib) << ";取ξ=ξb"
-             << endl;
+      report << " x=" << R(6, 2, x) << "mm; ξ=" << R(6, 3, xi) << "＞ξb=" << R(6, 3, xib) << ";取ξ=ξb" << endl;
       x = xib * h01;
     } else {
-      report << " x=" << widened(6, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, xib) << endl;
+      report << " x=" << R(6, 2, x) << "mm; ξ=" << R(6, 3, xi) << "; ξb=" << R(6, 3, xib) << endl;
     }
     return c * b * x * (h01 - 0.5f * x);
   }
   if (c * bf * v.HF / fy >= v.AS) {
     const float x = fy * v.AS / (c * bf);
     report << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
-    report << " x=" << widened(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    report << " x=" << R(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
     return c * bf * x * (h01 - 0.5f * x);
   }
   const float mu2 = c * (bf - b) * v.HF * (h01 - 0.5f * v.HF);
   float x = (fy * v.AS - c * (bf - b) * v.HF) / (c * b);
   if (x > xib * h01) x = xib * h01;
   const float mu1 = c * b * x * (h01 - 0.5f * x);
-  report << " x=" << widened(7, 2, x) << "; 中和轴在腹板内" << endl;
-  report << " 腹板Mu1=" << widened(7, 1, mu1 / 1.0e6f) << "; 翼缘Mu2=" << widened(7, 1, mu2 / 1.0e6f) << "kN·m" << endl;
+  report << " x=" << R(7, 2, x) << "; 中和轴在腹板内" << endl;
+  report << " 腹板Mu1=" << R(7, 1, mu1 / 1.0e6f) << "; 翼缘Mu2=" << R(7, 1, mu2 / 1.0e6f) << "kN·m" << endl;
   return mu1 + mu2;
 }
 
@@ -366,37 +367,35 @@ void composite_crack_width(const SpVars& v, float s1, float s2, float ftk) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float rho1 = v.AS / (0.5f * real(v.IB) * real(v.IH1));
-  book << R"($\rho_{te1}=\frac{A_s}{bh_1/2}=\frac{)" << widened(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(4, v.IH1) << "/2}=" << widened(8, 5, rho1) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te1}=\frac{A_s}{bh_1/2}=\frac{)" << R(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH1) << "/2}=" << R(8, 5, rho1) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 7.1.2): both ratios are taken as at least 0.01, as in every other
   // crack width.
   rho1 = floored_ratio(rho1, "te1");
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
-  book << R"($\rho_{te}=\frac{A_s}{bh/2}=\frac{)" << widened(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(4, v.IH) << "/2}=" << widened(8, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te}=\frac{A_s}{bh/2}=\frac{)" << R(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+       << "/2}=" << R(8, 5, rho) << R"($\\[9pt])" << endl;
   rho = floored_ratio(rho, "te");
   float psi = 1.1f - 0.65f * ftk / (rho1 * s1 + rho * s2);
   book << R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te1}\sigma_{s1k}+\rho_{te}\sigma_{s2q}})" << R"($\\[9pt])" << endl;
-  book << R"(\indent$=1.1-\frac{0.65\times)" << widened(4, 2, ftk) << "}{" << widened(7, 5, rho1) << R"(\times)"
-       << widened(5, 1, s1) << "+" << widened(7, 5, rho) << R"(\times)" << widened(5, 1, s2)
-       << "}=" << widened(6, 4, psi) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=1.1-\frac{0.65\times)" << R(4, 2, ftk) << "}{" << R(7, 5, rho1) << R"(\times)" << R(5, 1, s1)
+       << "+" << R(7, 5, rho) << R"(\times)" << R(5, 1, s2) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
   limit_psi(psi, kBookOnlyBoundLines);
-  report << " ρte1=" << widened(6, 4, rho1) << "; ρte=" << widened(6, 4, rho) << "; Ftk=" << widened(6, 2, ftk)
-         << "MPa; ψ=" << widened(9, 4, psi) << "; αcr=" << widened(4, 2, 2.0f) << endl;
+  report << " ρte1=" << R(6, 4, rho1) << "; ρte=" << R(6, 4, rho) << "; Ftk=" << R(6, 2, ftk)
+         << "MPa; ψ=" << R(9, 4, psi) << "; αcr=" << R(4, 2, 2.0f) << endl;
   const int cs = crack_cover(v.Ic);
   const float wmax = crack_width(2.0f, psi, s1 + s2, v.ES, cs, v.DEQ, rho1);
   report << " Wmax=αcr×ψ(σs1k+σs2q)[1.9cs+0.08(deq/ρte1)]/Es" << endl;
-  report << " =2.0×" << widened(5, 3, psi) << "×" << widened(5, 1, s1) << "+" << widened(5, 1, s2) << "×[1.9×"
-         << I(2, cs) << "+0.08×(" << widened(6, 2, v.DEQ) << "/" << widened(7, 5, rho1) << ")]/" << widened(9, 0, v.ES)
-         << "=" << widened(9, 4, wmax) << "mm" << endl;
+  report << " =2.0×" << R(5, 3, psi) << "×" << R(5, 1, s1) << "+" << R(5, 1, s2) << "×[1.9×" << I(2, cs) << "+0.08×("
+         << R(6, 2, v.DEQ) << "/" << R(7, 5, rho1) << ")]/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{1k}+\sigma_{2q}}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te1}})$\\[9pt])" << endl;
-  book << R"(\indent$=2.0\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, s1) << "+"
-       << widened(9, 1, s2) << "}{" << widened(9, 0, v.ES) << R"(}\times(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(6, 2, v.DEQ) << "}{" << widened(7, 5, rho1) << "})=" << widened(12, 4, wmax)
-       << R"(mm$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "σs1k=" << widened(6, 1, s1) << "N/mm^2,ψ=" << widened(5, 3, psi)
-                                                  << ",Wmax=" << widened(9, 4, wmax) << "mm",
+  book << R"(\indent$=2.0\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(9, 1, s1) << "+" << R(9, 1, s2) << "}{"
+       << R(9, 0, v.ES) << R"(}\times(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(6, 2, v.DEQ) << "}{" << R(7, 5, rho1) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "σs1k=" << R(6, 1, s1) << "N/mm^2,ψ=" << R(5, 3, psi)
+                                                  << ",Wmax=" << R(9, 4, wmax) << "mm",
                                            1));
 }
 
@@ -407,13 +406,12 @@ void book_inputs(const SpVars& v) {
   TEXFIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, v.IBF, static_cast<int>(v.HF), h2);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH1) << R"(mm,\ b_f=)" << I(5, v.IBF) << R"(mm,\ h_f=)"
-       << widened(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
+       << R(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
   book << "$a_s=" << N(3, v.Ia) << R"(mm,\ c_s=)" << I(4, v.Ic) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $E_s=)" << widened(9, 0, v.ES)
-       << R"(N/mm^2,\ A_s=)" << widened(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << widened(6, 2, v.DEQ) << R"(mm$\\[9pt])"
-       << endl;
-  book << "$M_{1gk}=" << widened(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << widened(7, 2, v.XM2g)
-       << R"(kN\bullet m,\ M_{2qk}=)" << widened(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $E_s=)" << R(9, 0, v.ES)
+       << R"(N/mm^2,\ A_s=)" << R(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << R(6, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
+  book << "$M_{1gk}=" << R(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << R(7, 2, v.XM2g)
+       << R"(kN\bullet m,\ M_{2qk}=)" << R(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -428,43 +426,39 @@ void ZOQSPCRK(const SpVars& v) {
   const float fy = fy_of_precast(v.ISS);
   const int h01 = v.IH1 - v.Ia;
   const int h0 = v.IH - v.Ia;
-  report << " b=" << widened(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.Ia)
-         << "; h1o=" << widened(5, 0, real(h01)) << "; ho=" << widened(5, 0, real(h0)) << "; c=" << I(3, v.Ic) << "mm"
-         << endl;
-  report << " As=" << widened(7, 1, v.AS) << "; ψq=" << widened(5, 2, v.PSI)
-         << "; M1gk,M2gk,M2qk=" << widened(9, 2, v.XM1g) << widened(9, 2, v.XM2g) << widened(9, 2, v.XM2q) << " kN-m"
-         << endl;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.Ia)
+         << "; h1o=" << R(5, 0, real(h01)) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.Ic) << "mm" << endl;
+  report << " As=" << R(7, 1, v.AS) << "; ψq=" << R(5, 2, v.PSI) << "; M1gk,M2gk,M2qk=" << R(9, 2, v.XM1g)
+         << R(9, 2, v.XM2g) << R(9, 2, v.XM2q) << " kN-m" << endl;
   book_inputs(v);
 
   const float mu = precast_capacity(v, alpha1, m.fc, fy, m.xib) / 1.0e6f;
-  report << " Mu=" << widened(8, 2, mu) << "kN-m,M1gk/Mu=" << widened(6, 3, v.XM1g / mu) << endl;
+  report << " Mu=" << R(8, 2, mu) << "kN-m,M1gk/Mu=" << R(6, 3, v.XM1g / mu) << endl;
   WDialogPutString(dlg::kResult2,
-                   squeezed(Line() << "Mu=" << widened(8, 2, mu) << "kN·m,M1gk/Mu=" << widened(5, 2, v.XM1g / mu), 2));
+                   squeezed(Line() << "Mu=" << R(8, 2, mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / mu), 2));
 
   // Step 3: k of formula H.0.7-3, 0.5(1 + h1/h) when M1Gk reaches 0.35 M1u.
   const float half = 0.5f * (1.0f + real(v.IH1) / real(v.IH));
   const float k = v.XM1g >= 0.35f * mu ? half : 1.0f;
   const float m2q = v.XM2g + v.PSI * v.XM2q;
-  report << " 0.5(1+h1/h)=" << widened(5, 3, half) << "; 取=" << widened(5, 3, k) << "; M2q=" << widened(9, 2, m2q)
-         << " kN-m" << endl;
+  report << " 0.5(1+h1/h)=" << R(5, 3, half) << "; 取=" << R(5, 3, k) << "; M2q=" << R(9, 2, m2q) << " kN-m" << endl;
 
   // Step 4: the bar stresses of the two stages (H.0.7-2, H.0.7-3).
   const float s1 = 1.0e6f * v.XM1g / (0.87f * v.AS * real(h01));
   const float s2 = 1.0e6f * k * m2q / (0.87f * v.AS * real(h0));
   const float sq = s1 + s2;
-  report << " deq=" << widened(6, 2, v.DEQ) << "mm; σs1k=" << widened(9, 3, s1) << "; σs2q=" << widened(9, 3, s2)
-         << "; σsq=" << widened(9, 3, sq) << "MPa" << endl;
-  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << widened(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
-       << widened(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << widened(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
-  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << widened(5, 1, v.XM2g) << "+" << widened(3, 1, v.PSI) << R"(\times)"
-       << widened(5, 1, v.XM2q) << "=" << widened(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << widened(8, 2, m2q) << R"(\times10^6}{0.87\times)"
-       << widened(7, 1, v.AS) << R"(\times)" << widened(5, 0, real(h0)) << "}=" << widened(5, 1, s2)
-       << R"(N/mm^2$\\[9pt])" << endl;
+  report << " deq=" << R(6, 2, v.DEQ) << "mm; σs1k=" << R(9, 3, s1) << "; σs2q=" << R(9, 3, s2)
+         << "; σsq=" << R(9, 3, sq) << "MPa" << endl;
+  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << R(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << R(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << R(5, 1, v.XM2g) << "+" << R(3, 1, v.PSI) << R"(\times)"
+       << R(5, 1, v.XM2q) << "=" << R(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(8, 2, m2q) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, s2) << R"(N/mm^2$\\[9pt])" << endl;
 
   // Step 5: σsq < 0.9 fy (H.0.7-1).
   if (sq >= 0.9f * fy) {
-    const Line verdict = Line() << "σsq=" << widened(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
+    const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
     report << " " << verdict << endl;
     WDialogPutString(dlg::kResult, fixed(verdict, 95));
     WDialogPutString(dlg::kResult2, " ");
@@ -472,7 +466,7 @@ void ZOQSPCRK(const SpVars& v) {
     finish_files();
     return;
   }
-  const Line verdict = Line() << "σsq=" << widened(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
+  const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
   report << " " << verdict << endl;
   WDialogPutString(dlg::kResult, fixed(verdict, 95));
   WDialogPutString(dlg139::kResult3, " ");

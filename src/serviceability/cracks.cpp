@@ -424,7 +424,9 @@ void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr
 
 // Mended: a value of the lines too wide for its Fw.d field (a stress of a large load,
 // an area or an eccentricity of the inputs) and an a of more digits than its Iw were
-// written as asterisks; they take the narrowest wider field instead (`widened`, N).
+// written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
 
 namespace {
 
@@ -440,23 +442,23 @@ void book_solution() { calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" 
 // The sizes of 801 and 803 in the book.
 void book_sizes(const CrackVars& v) {
   calc_book() << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
-              << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
+              << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
 }
 
 // The materials and the axial force of 801 and 802 (a tension, named as the books
 // have always named it).
 void book_axial_force(const CrackVars& v) {
-  calc_book() << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)"
-              << widened(6, 1, v.AS) << R"(mm^2,\ $轴压力$N_q=)" << widened(9, 2, v.MorN) << R"(kN$\\[9pt])" << endl;
+  calc_book() << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+              << R"(mm^2,\ $轴压力$N_q=)" << R(9, 2, v.MorN) << R"(kN$\\[9pt])" << endl;
 }
 
 // W1 of the rectangular members with Ate = 0.5bh (802, 803): the book line with ρte
 // before the floor, then the floor.
 float half_section_ratio(const CrackVars& v) {
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
-  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << widened(7, 1, v.AS) << "}{"
-              << R"(0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}=" << widened(7, 4, rho)
-              << R"($\\[9pt])" << endl;
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << R(7, 1, v.AS) << "}{"
+              << R"(0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}=" << R(7, 4, rho) << R"($\\[9pt])"
+              << endl;
   return rho;
 }
 
@@ -469,11 +471,10 @@ float psi_of_rectangle(int kzy, float ftk, float rho, float sigma, const char* f
     return 1.0f;
   }
   float psi = psi_formula(ftk, rho, sigma);
-  brief_report() << " ψ=1.1-0.65" << ftk_name << "/(ρte×σsq)=1.1-0.65×" << widened(4, 2, ftk) << "/("
-                 << widened(7, 5, rho) << "×" << widened(9, 1, sigma) << ")=" << widened(7, 4, psi) << endl;
-  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, ftk)
-              << "}{" << widened(7, 5, rho) << R"(\times)" << widened(9, 1, sigma) << "}=" << widened(6, 4, psi)
-              << R"($\\[9pt])" << endl;
+  brief_report() << " ψ=1.1-0.65" << ftk_name << "/(ρte×σsq)=1.1-0.65×" << R(4, 2, ftk) << "/(" << R(7, 5, rho) << "×"
+                 << R(9, 1, sigma) << ")=" << R(7, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
+              << R(7, 5, rho) << R"(\times)" << R(9, 1, sigma) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
   limit_psi(psi, kPsiBoundLines);
   return psi;
 }
@@ -492,8 +493,8 @@ void ZOQCRAN(const CrackVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0 = real(v.IH - v.IA);
-  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << widened(5, 0, h0)
-         << "; c=" << I(3, v.IC) << "mm" << endl;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << R(5, 0, h0) << "; c=" << I(3, v.IC)
+         << "mm" << endl;
   book_head(801, "zoq0801.pdf", "轴心受拉构件裂缝宽度计算", v.IB, v.IH);
   book_sizes(v);
   book_axial_force(v);
@@ -501,17 +502,17 @@ void ZOQCRAN(const CrackVars& v) {
 
   // W1: the whole section is in tension, Ate = bh.
   float rho = v.AS / (real(v.IB) * real(v.IH));
-  book << R"($\rho_{te}=\frac{A_s}{bh}=\frac{)" << widened(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(4, v.IH) << "}=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"($\rho_{te}=\frac{A_s}{bh}=\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+       << "}=" << R(7, 5, rho) << R"($\\[9pt])" << endl;
   floor_rho_te(rho);
-  report << " Nq=" << widened(12, 2, v.MorN) << "kN; ρte=" << widened(9, 5, rho) << endl;
+  report << " Nq=" << R(12, 2, v.MorN) << "kN; ρte=" << R(9, 5, rho) << endl;
 
   // W2: σsq = Nq / As (7.1.4-1).
   const float sigma = 1000.0f * v.MorN / v.AS;
-  report << " σsk=N/As=" << widened(9, 0, 1000.0f * v.MorN) << "/" << widened(7, 1, v.AS) << "=" << widened(9, 2, sigma)
-         << " MPa" << endl;
-  book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^3}{)" << widened(9, 1, v.AS)
-       << "}=" << widened(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsk=N/As=" << R(9, 0, 1000.0f * v.MorN) << "/" << R(7, 1, v.AS) << "=" << R(9, 2, sigma) << " MPa"
+         << endl;
+  book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3}{)" << R(9, 1, v.AS)
+       << "}=" << R(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
@@ -519,17 +520,15 @@ void ZOQCRAN(const CrackVars& v) {
   const float term = 1.9f * real(cs) + 0.08f * v.DEQ / rho;
   const float wmax = crack_width(2.7f, psi, sigma, v.ES, cs, v.DEQ, rho);
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =2.7×" << widened(9, 4, psi) << "×" << widened(9, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×"
-         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(7, 0, v.ES) << "="
-         << widened(12, 4, wmax) << "mm" << endl;
+  report << " =2.7×" << R(9, 4, psi) << "×" << R(9, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(7, 0, v.ES) << "=" << R(12, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=2.7\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(9, 5, rho) << R"(})$\\[9pt])" << endl;
-  book << R"(\indent$=2.7\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}\times)" << widened(6, 2, term) << "=" << widened(12, 4, wmax) << R"(mm$\\[9pt])"
-       << endl;
-  put_width(widened(9, 4, wmax));
+  book << R"(\indent$=2.7\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(9, 5, rho) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$=2.7\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}\times)" << R(6, 2, term) << "=" << R(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
+  put_width(R(9, 4, wmax));
   finish_book_first();
 }
 
@@ -539,47 +538,45 @@ void ZOQCRANE(const CrackVars& v) {
   const int h0 = v.IH - v.IA;
   // The distance from Nq to the bars at the far face: e' = e0 + h/2 - a's.
   const float ep = v.E0 + 0.5f * real(v.IH) - real(v.IA);
-  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << widened(5, 0, real(h0))
-         << "; c=" << I(3, v.IC) << "mm" << endl;
-  report << " Nq=" << widened(12, 2, v.MorN) << "kN; e\"=e0+h/2-a\"s=" << widened(8, 1, ep) << "mm" << endl;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.IC)
+         << "mm" << endl;
+  report << " Nq=" << R(12, 2, v.MorN) << "kN; e\"=e0+h/2-a\"s=" << R(8, 1, ep) << "mm" << endl;
   book_head(802, "zoq0802.pdf", "偏心受拉构件裂缝宽度计算", v.IB, v.IH);
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
-       << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ) << R"(mm,\ e_0=)" << widened(4, 0, v.E0)
-       << R"(mm$\\[9pt])" << endl;
+       << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ) << R"(mm,\ e_0=)" << R(4, 0, v.E0) << R"(mm$\\[9pt])"
+       << endl;
   book_axial_force(v);
   book_solution();
-  book << R"($e"=e_0+h/2-a"_s=)" << widened(4, 0, v.E0) << "+" << I(4, v.IH) << "/2-" << I(4, v.IA) << "="
-       << widened(6, 1, ep) << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=e_0+h/2-a"_s=)" << R(4, 0, v.E0) << "+" << I(4, v.IH) << "/2-" << I(4, v.IA) << "=" << R(6, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
 
   float rho = half_section_ratio(v);
-  report << " ρte=As/(0.5bh)=" << widened(7, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
-         << ")=" << widened(7, 4, rho) << endl;
+  report << " ρte=As/(0.5bh)=" << R(7, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")=" << R(7, 4, rho)
+         << endl;
   floor_rho_te(rho, " ρte<0.01, 取ρte=0.01");
 
   // W2: σsq = Nq e' / (As (h0 - a's)) (7.1.4-2).
   const float sigma = 1000.0f * v.MorN * ep / (v.AS * real(h0 - v.IA));
-  report << " σsq=(Ne\")/[As(h0-as)]=(" << widened(8, 2, v.MorN) << "×10^3×" << widened(7, 0, ep) << ")/["
-         << widened(7, 1, v.AS) << "×(" << I(4, h0) << "-" << N(3, v.IA) << ")]=" << widened(7, 1, sigma) << "N/mm^2"
-         << endl;
-  book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^3\times)"
-       << widened(7, 0, ep) << "}{" << widened(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA)
-       << ")}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=(Ne\")/[As(h0-as)]=(" << R(8, 2, v.MorN) << "×10^3×" << R(7, 0, ep) << ")/[" << R(7, 1, v.AS) << "×("
+         << I(4, h0) << "-" << N(3, v.IA) << ")]=" << R(7, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3\times)" << R(7, 0, ep)
+       << "}{" << R(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA) << ")}=" << R(7, 1, sigma)
+       << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "ftk");
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(2.4f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " ρte=" << widened(9, 4, rho) << "; ψ=" << widened(9, 4, psi) << "; αcr=" << widened(4, 2, 2.4f) << endl;
+  report << " ρte=" << R(9, 4, rho) << "; ψ=" << R(9, 4, psi) << "; αcr=" << R(4, 2, 2.4f) << endl;
   report << " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es" << endl;
-  report << " =2.4×" << widened(7, 3, psi) << "×" << widened(7, 1, sigma) << "×[1.9×" << I(2, cs) << "+0.08×("
-         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")]/" << widened(9, 0, v.ES) << "="
-         << widened(9, 4, wmax) << "mm" << endl;
+  report << " =2.4×" << R(7, 3, psi) << "×" << R(7, 1, sigma) << "×[1.9×" << I(2, cs) << "+0.08×(" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")]/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=2.4\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(12, 4, wmax)
-       << R"(mm$\\[9pt])" << endl;
-  put_width(widened(9, 4, wmax));
+  book << R"(\indent$=2.4\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  put_width(R(9, 4, wmax));
   finish_book_first();
 }
 
@@ -589,43 +586,40 @@ void ZOQCRACK(const CrackVars& v) {
   const int h0 = v.IH - v.IA;
   book_head(803, "zoq0803.pdf", "受弯构件裂缝宽度计算", v.IB, v.IH);
   book_sizes(v);
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
-       << R"(mm^2,\ $弯矩$M_q=)" << widened(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << R(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
   if (v.KZY > 0) book << R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])" << endl;
   book_solution();
 
-  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.IA)
-         << "; ho=" << widened(5, 0, real(h0)) << "; c=" << I(5, v.IC) << "mm" << (v.KZY > 0 ? "受重复荷载构件" : "")
-         << endl;
-  report << " As=" << widened(7, 1, v.AS) << "mm^2; deq=" << widened(6, 2, v.DEQ) << "mm" << endl;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.IA) << "; ho=" << R(5, 0, real(h0))
+         << "; c=" << I(5, v.IC) << "mm" << (v.KZY > 0 ? "受重复荷载构件" : "") << endl;
+  report << " As=" << R(7, 1, v.AS) << "mm^2; deq=" << R(6, 2, v.DEQ) << "mm" << endl;
   float rho = half_section_ratio(v);
-  report << " ρte=AS/(0.5×b×h)=" << widened(8, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
-         << ")=" << widened(9, 4, rho) << endl;
+  report << " ρte=AS/(0.5×b×h)=" << R(8, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")=" << R(9, 4, rho)
+         << endl;
   floor_rho_te(rho);
 
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
-  report << " σsk=M/(0.87h0×As)=" << widened(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << widened(7, 1, v.AS)
-         << ")=" << widened(7, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^6}{0.87\times)"
-       << I(4, h0) << R"(\times)" << widened(7, 1, v.AS) << "}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsk=M/(0.87h0×As)=" << R(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
+         << ")=" << R(7, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " Es=" << widened(8, 0, v.ES) << "MPa; Ftk=" << widened(5, 2, ftk) << "MPa; Mq=" << widened(9, 2, v.MorN)
-         << "kN·m" << endl;
+  report << " Es=" << R(8, 0, v.ES) << "MPa; Ftk=" << R(5, 2, ftk) << "MPa; Mq=" << R(9, 2, v.MorN) << "kN·m" << endl;
   report << " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es" << endl;
-  report << " =1.9×" << widened(6, 3, psi) << "×" << widened(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×"
-         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(9, 0, v.ES) << "="
-         << widened(12, 4, wmax) << "mm" << endl;
+  report << " =1.9×" << R(6, 3, psi) << "×" << R(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(9, 0, v.ES) << "=" << R(12, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=1.9\times)" << widened(7, 3, psi) << R"(\times\frac{)" << widened(7, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(5, 2, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(12, 4, wmax)
-       << R"(mm$\\[9pt])" << endl;
-  put_width(widened(12, 4, wmax));
+  book << R"(\indent$=1.9\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 2, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  put_width(R(12, 4, wmax));
   finish_book_first();
 }
 
@@ -641,17 +635,15 @@ const PsiBoundLines kFlangedPsiBoundLines{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"
 float flanged_ratio(const CrackTVars& v) {
   const float ate = 0.5f * real(v.IB) * real(v.IH) + real(v.IBF - v.IB) * v.HF;
   float rho = v.AS / ate;
-  brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << widened(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH)
-                 << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << widened(5, 1, v.HF)
-                 << "]=" << widened(7, 5, rho) << endl;
-  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 1, v.AS) << R"(}{0.5\times)"
-              << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
-              << widened(5, 1, v.HF) << R"(}$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=\frac{)" << widened(7, 1, v.AS) << "}{" << widened(10, 1, ate)
-              << "}=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+  brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << R(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << "+("
+                 << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << R(5, 1, v.HF) << "]=" << R(7, 5, rho) << endl;
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
+              << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
+              << R"(}$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=\frac{)" << R(7, 1, v.AS) << "}{" << R(10, 1, ate) << "}=" << R(7, 5, rho) << R"($\\[9pt])"
+              << endl;
   floor_rho_te(rho, " 取ρte=0.01");
-  brief_report() << " As=" << widened(7, 1, v.AS) << "mm^2; deq=" << widened(6, 2, v.DEQ)
-                 << "mm; ρte=" << widened(9, 4, rho) << endl;
+  brief_report() << " As=" << R(7, 1, v.AS) << "mm^2; deq=" << R(6, 2, v.DEQ) << "mm; ρte=" << R(9, 4, rho) << endl;
   return rho;
 }
 
@@ -663,11 +655,10 @@ float flanged_psi(const CrackTVars& v, float ftk, float rho, float sigma) {
     return 1.0f;
   }
   float psi = psi_formula(ftk, rho, sigma);
-  brief_report() << " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×" << widened(4, 2, ftk) << "/(" << widened(7, 5, rho) << "×"
-                 << widened(5, 1, sigma) << ")=" << widened(9, 4, psi) << endl;
-  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, ftk)
-              << "}{" << widened(7, 5, rho) << R"(\times)" << widened(5, 1, sigma) << "}=" << widened(9, 4, psi)
-              << R"($\\[9pt])" << endl;
+  brief_report() << " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×" << R(4, 2, ftk) << "/(" << R(7, 5, rho) << "×"
+                 << R(5, 1, sigma) << ")=" << R(9, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
+              << R(7, 5, rho) << R"(\times)" << R(5, 1, sigma) << "}=" << R(9, 4, psi) << R"($\\[9pt])" << endl;
   limit_psi(psi, kFlangedPsiBoundLines);
   return psi;
 }
@@ -678,45 +669,43 @@ void ZOQCRKVT(const CrackTVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int h0 = v.IH - v.IA;
-  report << " b=" << widened(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; bf=" << I(4, v.IBF)
-         << "; hf=" << widened(5, 1, v.HF) << "; a=" << N(2, v.IA) << "; ho=" << widened(5, 0, real(h0))
-         << "; c=" << I(3, v.IC) << "mm" << endl;
-  report << " 混凝土C" << I(2, v.ICS) << ", Es=" << widened(8, 0, v.ES) << "MPa, As=" << widened(6, 1, v.AS)
-         << "mm^2, 弯矩Mq=" << widened(9, 2, v.MorN) << "kN·m" << endl;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; bf=" << I(4, v.IBF) << "; hf=" << R(5, 1, v.HF)
+         << "; a=" << N(2, v.IA) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.IC) << "mm" << endl;
+  report << " 混凝土C" << I(2, v.ICS) << ", Es=" << R(8, 0, v.ES) << "MPa, As=" << R(6, 1, v.AS)
+         << "mm^2, 弯矩Mq=" << R(9, 2, v.MorN) << "kN·m" << endl;
   TEXHEADR(804, "zoq0804.pdf", "工形受弯构件裂缝宽度计算");
   TEXFIGI(4, v.IB, v.IH, v.IBF, static_cast<int>(v.HF), 0, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ b_f=)" << I(4, v.IBF) << R"(mm,\ h_f=)"
-       << widened(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
-  book << "$a_s=" << N(3, v.IA) << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << widened(5, 2, v.DEQ)
+       << R(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.IA) << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ)
        << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
-       << R"(mm^2,\ $弯矩$M_q=)" << widened(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << R(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
   book_solution();
 
   const float rho = flanged_ratio(v);
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
-  report << " σsq=Mq/(0.87h_0A_s)=" << widened(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << widened(7, 1, v.AS)
-         << ")=" << widened(5, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << widened(8, 2, v.MorN) << R"(\times10^6}{0.87\times)"
-       << I(4, h0) << R"(\times)" << widened(7, 1, v.AS) << "}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=Mq/(0.87h_0A_s)=" << R(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
+         << ")=" << R(5, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = flanged_psi(v, ftk, rho, sigma);
   const int cs = crack_cover(v.IC);
   const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
-  report << " Es=" << widened(8, 0, v.ES) << "MPa; Ftk=" << widened(6, 2, ftk) << "MPa; αcr=1.9" << endl;
+  report << " Es=" << R(8, 0, v.ES) << "MPa; Ftk=" << R(6, 2, ftk) << "MPa; αcr=1.9" << endl;
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =1.9×" << widened(9, 4, psi) << "×" << widened(6, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×"
-         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(7, 0, v.ES) << "="
-         << widened(9, 4, wmax) << "mm" << endl;
+  report << " =1.9×" << R(9, 4, psi) << "×" << R(6, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(7, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
   book_width_formula();
-  book << R"(\indent$=1.9\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(7, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(9, 4, wmax)
-       << R"(mm$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << widened(9, 4, wmax) << " mm", 1));
+  book << R"(\indent$=1.9\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", 1));
   finish_book_first();
 }
 

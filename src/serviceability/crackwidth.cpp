@@ -7,6 +7,7 @@
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "serviceability/prestress_format.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -88,20 +89,18 @@ float compression_flange_ratio(int b, int h0, float bfa, float hfa) {
   const float rb = static_cast<float>(b);
   const float rh0 = static_cast<float>(h0);
   const float ratio = hfa / rh0;
-  book << R"($h"_f/h_0=)" << widened(6, 1, hfa) << "/" << I(4, h0) << "=" << widened(5, 3, ratio) << R"($\\[9pt])"
-       << endl;
+  book << R"($h"_f/h_0=)" << R(6, 1, hfa) << "/" << I(4, h0) << "=" << R(5, 3, ratio) << R"($\\[9pt])" << endl;
   float gamma = 0.0f;
   if (ratio <= 0.2f) {
     // Adding 0 keeps a flange of no size from printing as -0.000.
     gamma = (bfa - rb) * hfa / (rb * rh0) + 0.0f;
-    book << R"($\gamma"_f=\frac{h"_f(b"_f-b)}{bh_0}=\frac{)" << widened(6, 1, hfa) << R"(\times()" << widened(6, 1, bfa)
-         << "-" << I(4, b) << ")}{" << I(4, b) << R"(\times)" << I(4, h0) << "}=" << widened(5, 3, gamma)
-         << R"($\\[9pt])" << endl;
+    book << R"($\gamma"_f=\frac{h"_f(b"_f-b)}{bh_0}=\frac{)" << R(6, 1, hfa) << R"(\times()" << R(6, 1, bfa) << "-"
+         << I(4, b) << ")}{" << I(4, b) << R"(\times)" << I(4, h0) << "}=" << R(5, 3, gamma) << R"($\\[9pt])" << endl;
   } else {
     gamma = 0.2f * (bfa - rb) / rb;
     book << R"($h"_f/h_0>0.2$,\ 取$h"_f=0.2h_0$\\[9pt])" << endl;
-    book << R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times()" << widened(6, 1, bfa) << "-" << I(4, b) << ")}{"
-         << I(4, b) << "}=" << widened(5, 3, gamma) << R"($\\[9pt])" << endl;
+    book << R"($\gamma"_f=\frac{0.2(b"_f-b)}{b}=\frac{0.2\times()" << R(6, 1, bfa) << "-" << I(4, b) << ")}{" << I(4, b)
+         << "}=" << R(5, 3, gamma) << R"($\\[9pt])" << endl;
   }
   return gamma;
 }

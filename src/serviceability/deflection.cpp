@@ -167,7 +167,9 @@ void GPDLGDFL(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
 
 // Mended: a value of the lines too wide for its Fw.d field (the stress or the deflection of
 // a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
-// written as asterisks; they take the narrowest wider field instead (`widened`, N).
+// written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
 
 namespace {
 
@@ -177,16 +179,16 @@ float tension_ratio(const DflVars& v, float rho, float rho_p) {
   float rho_te = 0.0f;
   if (b <= v.BF) {
     rho_te = v.AS / (0.5f * b * real(v.IH) + (v.BF - b) * v.HF);
-    calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 1, v.AS) << R"(}{0.5\times)"
-                << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << widened(6, 1, v.BF) << "-" << I(4, v.IB)
-                << R"()\times)" << widened(5, 1, v.HF) << "}=" << widened(7, 5, rho_te) << R"($\\[9pt])" << endl;
+    calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)"
+                << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << R(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)"
+                << R(5, 1, v.HF) << "}=" << R(7, 5, rho_te) << R"($\\[9pt])" << endl;
   } else {
     rho_te = v.AS / (0.5f * b * real(v.IH));
-    calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << widened(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
-                << R"(\times)" << I(4, v.IH) << "}=" << widened(7, 5, rho_te) << R"($\\[9pt])" << endl;
+    calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
+                << R"(\times)" << I(4, v.IH) << "}=" << R(7, 5, rho_te) << R"($\\[9pt])" << endl;
   }
-  brief_report() << " 纵筋配筋率ρ=" << widened(8, 5, rho) << "; ρ\"=" << widened(8, 5, rho_p)
-                 << "; ρte=" << widened(8, 5, rho_te) << endl;
+  brief_report() << " 纵筋配筋率ρ=" << R(8, 5, rho) << "; ρ\"=" << R(8, 5, rho_p) << "; ρte=" << R(8, 5, rho_te)
+                 << endl;
   floor_rho_te(rho_te, " ρte<0.01, 取ρte=0.01");
   return rho_te;
 }
@@ -196,7 +198,7 @@ float flange_ratio(const DflVars& v, int h0) {
   const float b = real(v.IB);
   if (b <= v.BF || b <= v.BFA) {
     const float gamma = compression_flange_ratio(v.IB, h0, v.BFA, v.HFA);
-    brief_report() << " 有受压翼缘截面γ\"f=" << widened(7, 3, gamma) << endl;
+    brief_report() << " 有受压翼缘截面γ\"f=" << R(7, 3, gamma) << endl;
     return gamma;
   }
   brief_report() << " 矩形截面,受压翼缘截面面积与腹板有效面积的比值γ\"f=0" << endl;
@@ -217,45 +219,43 @@ Stiffness DEFLE(const DflVars& v) {
   const float alpha_e = v.ES / ec;
   const int h0 = v.IH - v.IA;
   const float rh0 = real(h0);
-  report << " Ftk=" << widened(5, 2, ftk) << "MPa; Ec=" << widened(8, 0, ec) << "; Es=" << widened(8, 0, v.ES) << "MPa"
-         << endl;
+  report << " Ftk=" << R(5, 2, ftk) << "MPa; Ec=" << R(8, 0, ec) << "; Es=" << R(8, 0, v.ES) << "MPa" << endl;
 
   // Step 2: the ratios of the tension and the compression bars to b h0.
   Stiffness s{};
   s.rho = v.AS / (real(v.IB) * rh0);
   s.rho_p = v.ASBAR / (real(v.IB) * rh0);
-  book << R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(4, h0) << "}=" << widened(7, 5, s.rho) << R"($\\[9pt])" << endl;
-  book << R"(配筋率$\rho"=\frac{A"_s}{bh_0}=\frac{)" << widened(7, 1, v.ASBAR) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(4, h0) << "}=" << widened(7, 5, s.rho_p) << R"($\\[9pt])" << endl;
+  book << R"(配筋率$\rho=\frac{A_s}{bh_0}=\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, h0)
+       << "}=" << R(7, 5, s.rho) << R"($\\[9pt])" << endl;
+  book << R"(配筋率$\rho"=\frac{A"_s}{bh_0}=\frac{)" << R(7, 1, v.ASBAR) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, h0) << "}=" << R(7, 5, s.rho_p) << R"($\\[9pt])" << endl;
   const float rho_te = tension_ratio(v, s.rho, s.rho_p);
 
   // Step 4: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.XM2 / (0.87f * rh0 * v.AS);
-  report << " σsq=M/(0.87h0×As)=" << widened(8, 2, v.XM2) << "×10^6/(0.87×" << I(4, h0) << "×" << widened(7, 1, v.AS)
-         << ")=" << widened(5, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << widened(8, 2, v.XM2) << R"(\times10^6}{0.87\times)"
-       << I(4, h0) << R"(\times)" << widened(7, 1, v.AS) << "}=" << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=M/(0.87h0×As)=" << R(8, 2, v.XM2) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
+         << ")=" << R(5, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.XM2) << R"(\times10^6}{0.87\times)" << I(4, h0)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
 
   // Step 5: ψ (W4), no repeated-load option.
   float psi = psi_formula(ftk, rho_te, sigma);
-  report << " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×" << widened(4, 2, ftk) << "/(" << widened(7, 5, rho_te) << "×"
-         << widened(9, 1, sigma) << ")=" << widened(6, 4, psi) << endl;
-  book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, ftk) << "}{"
-       << widened(7, 5, rho_te) << R"(\times)" << widened(9, 1, sigma) << "}=" << widened(6, 4, psi) << R"($\\[9pt])"
-       << endl;
+  report << " ψ=1.1-0.65×Ftk/(ρte×σsq)=1.1-0.65×" << R(4, 2, ftk) << "/(" << R(7, 5, rho_te) << "×" << R(9, 1, sigma)
+         << ")=" << R(6, 4, psi) << endl;
+  book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
+       << R(7, 5, rho_te) << R"(\times)" << R(9, 1, sigma) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
   limit_psi(psi, kBookOnlyBoundLines);
 
   const float gamma = flange_ratio(v, h0);
   // Step 7: Bs = Es As h0² / (1.15ψ + 0.2 + 6αEρ / (1 + 3.5γ'f)) (7.2.3-1).
   const float denominator = 1.15f * psi + 0.2f + 6.0f * alpha_e * s.rho / (1.0f + 3.5f * gamma);
   s.Bs = v.ES * v.AS * rh0 * rh0 / denominator;
-  report << " 短期刚度分母=" << widened(11, 4, denominator) << endl;
+  report << " 短期刚度分母=" << R(11, 4, denominator) << endl;
   report << " 短期刚度Bs=" << E(11, 4, s.Bs) << "N·mm^2" << endl;
   book << R"(短期刚度$B_s=\frac{E_sA_sh^2_0}{1.15\psi+0.2+\frac{6\alpha\rho})" << R"({1+3.5\gamma"_f}}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << widened(7, 0, v.ES) << R"(\times)" << widened(6, 1, v.AS) << R"(\times)" << I(4, h0)
-       << R"(^2}{1.15\times)" << widened(5, 3, psi) << R"(+0.2+\frac{6\times)" << widened(4, 2, alpha_e) << R"(\times)"
-       << widened(6, 4, s.rho) << R"(}{1+3.5\times)" << widened(5, 3, gamma) << "}}=" << widened(12, 3, s.Bs / 1.0e12f)
+  book << R"(\indent$=\frac{)" << R(7, 0, v.ES) << R"(\times)" << R(6, 1, v.AS) << R"(\times)" << I(4, h0)
+       << R"(^2}{1.15\times)" << R(5, 3, psi) << R"(+0.2+\frac{6\times)" << R(4, 2, alpha_e) << R"(\times)"
+       << R(6, 4, s.rho) << R"(}{1+3.5\times)" << R(5, 3, gamma) << "}}=" << R(12, 3, s.Bs / 1.0e12f)
        << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   return s;
 }
@@ -270,19 +270,19 @@ float long_term_factor(const DflVars& v, const Stiffness& s) {
   // Mended (GB 50010 7.2.5: θ is 1.6 at ρ' = ρ, interpolated down to ρ' = 0): compression
   // bars beyond the tension bars gave θ below 1.6.
   float theta = 1.6f + 0.4f * (1.0f - std::min(ratio, 1.0f));
-  brief_report() << " ρ\"/ρ=" << widened(6, 3, ratio) << " θ=" << widened(5, 3, theta) << endl;
+  brief_report() << " ρ\"/ρ=" << R(6, 3, ratio) << " θ=" << R(5, 3, theta) << endl;
   if (ratio <= 1.0f) {
-    calc_book() << R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)" << widened(6, 4, s.rho_p) << "}{"
-                << widened(6, 4, s.rho) << "})=" << widened(5, 3, theta) << R"($\\[9pt])" << endl;
+    calc_book() << R"($\theta=1.6+0.4(1-\frac{\rho"}{\rho})=1.6+0.4(1-\frac{)" << R(6, 4, s.rho_p) << "}{"
+                << R(6, 4, s.rho) << "})=" << R(5, 3, theta) << R"($\\[9pt])" << endl;
   } else {
-    calc_book() << R"($\rho"=)" << widened(6, 4, s.rho_p) << R"(>\rho=)" << widened(6, 4, s.rho)
-                << R"($,\ 取$\theta=1.6$\\[9pt])" << endl;
+    calc_book() << R"($\rho"=)" << R(6, 4, s.rho_p) << R"(>\rho=)" << R(6, 4, s.rho) << R"($,\ 取$\theta=1.6$\\[9pt])"
+                << endl;
   }
   // A flange in the tension zone only (7.2.5).
   if (v.BFA < 0.1f && v.HFA < 0.1f && v.HF > 10.0f && real(v.IB) < v.BF) {
     theta = 1.2f * theta;
-    brief_report() << " 倒T形梁,θ增加20%, θ=" << widened(9, 3, theta) << endl;
-    calc_book() << R"(倒T形梁,\ $\theta$增加20\%,\ $\theta=)" << widened(5, 3, theta) << R"($\\[9pt])" << endl;
+    brief_report() << " 倒T形梁,θ增加20%, θ=" << R(9, 3, theta) << endl;
+    calc_book() << R"(倒T形梁,\ $\theta$增加20\%,\ $\theta=)" << R(5, 3, theta) << R"($\\[9pt])" << endl;
   }
   return theta;
 }
@@ -293,41 +293,39 @@ void ZOQDEFLE(const DflVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int h0 = v.IH - v.IA;
-  report << " b=" << I(4, v.IB) << "; h=" << I(5, v.IH) << "; bf=" << widened(5, 0, v.BF)
-         << "; hf=" << widened(5, 1, v.HF) << "; b\"f=" << widened(5, 0, v.BFA) << "; h\"f=" << widened(5, 1, v.HFA)
-         << "mm" << endl;
-  report << " Lo=" << I(7, v.LH0) << "mm; C" << I(2, v.ICS) << "; ho=" << I(5, h0) << "mm; As=" << widened(7, 1, v.AS)
-         << "; A\"s=" << widened(7, 1, v.ASBAR) << "mm^2" << endl;
+  report << " b=" << I(4, v.IB) << "; h=" << I(5, v.IH) << "; bf=" << R(5, 0, v.BF) << "; hf=" << R(5, 1, v.HF)
+         << "; b\"f=" << R(5, 0, v.BFA) << "; h\"f=" << R(5, 1, v.HFA) << "mm" << endl;
+  report << " Lo=" << I(7, v.LH0) << "mm; C" << I(2, v.ICS) << "; ho=" << I(5, h0) << "mm; As=" << R(7, 1, v.AS)
+         << "; A\"s=" << R(7, 1, v.ASBAR) << "mm^2" << endl;
   TEXHEADR(807, "zoq0807.pdf", "受弯构件挠度验算");
   TEXFIGI(4, v.IB, v.IH, static_cast<int>(v.BF), static_cast<int>(v.HF), static_cast<int>(v.BFA),
           static_cast<int>(v.HFA));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ b_f=)" << widened(6, 1, v.BF) << R"(mm,\ h_f=)"
-       << widened(6, 1, v.HF) << R"(mm,\ b"_f=)" << widened(6, 1, v.BFA) << R"(mm,\ h"_f=)" << widened(6, 1, v.HFA)
-       << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
-       << R"(mm^2,\ A"_s=)" << widened(6, 1, v.ASBAR) << R"(mm^2$\\[9pt])" << endl;
-  book << "$a_s=" << N(3, v.IA) << R"(mm,\ l_0=)" << N(6, v.LH0) << R"(mm$,\ 弯矩$M_q=)" << widened(8, 2, v.XM2)
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ b_f=)" << R(6, 1, v.BF) << R"(mm,\ h_f=)"
+       << R(6, 1, v.HF) << R"(mm,\ b"_f=)" << R(6, 1, v.BFA) << R"(mm,\ h"_f=)" << R(6, 1, v.HFA) << R"(mm$\\[9pt])"
+       << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ A"_s=)" << R(6, 1, v.ASBAR) << R"(mm^2$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.IA) << R"(mm,\ l_0=)" << N(6, v.LH0) << R"(mm$,\ 弯矩$M_q=)" << R(8, 2, v.XM2)
        << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const Stiffness s = DEFLE(v);
   const float theta = long_term_factor(v, s);
   const float b_long = s.Bs / theta;
-  report << " 长期刚度B=(短期刚度/θ)=" << widened(12, 3, b_long / 1.0e12f) << "×10^12N·mm^2" << endl;
-  book << R"(长期刚度$B(=$短期刚度/$\theta)=)" << widened(11, 3, b_long / 1.0e12f)
-       << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+  report << " 长期刚度B=(短期刚度/θ)=" << R(12, 3, b_long / 1.0e12f) << "×10^12N·mm^2" << endl;
+  book << R"(长期刚度$B(=$短期刚度/$\theta)=)" << R(11, 3, b_long / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])"
+       << endl;
 
   // f = 5 Mq l0² / (48 B) of a simply supported member.
   const float l0 = real(v.LH0);
   const float f = 5.0e6f * v.XM2 * l0 * l0 / (48.0f * b_long);
-  report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << widened(7, 2, f) << "mm; Fmax=Lo/" << widened(9, 1, l0 / f)
-         << endl;
+  report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << R(7, 2, f) << "mm; Fmax=Lo/" << R(9, 1, l0 / f) << endl;
   book << R"(简支梁跨中挠度\\[9pt])" << endl;
-  book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << widened(7, 2, v.XM2) << R"(\times10^6\times)"
-       << N(6, v.LH0) << R"(^2}{48\times)" << widened(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)"
-       << widened(11, 5, f) << R"(mm;\ f_{max}=l_0/)" << widened(6, 1, l0 / f) << R"($\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << widened(7, 2, f) << "mm", 1));
+  book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << R(7, 2, v.XM2) << R"(\times10^6\times)" << N(6, v.LH0)
+       << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, f)
+       << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm", 1));
   finish_book_first();
 }
 

@@ -181,7 +181,9 @@ void GPDLGECP(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
 
 // Mended: a value of the lines too wide for its Fw.d field (the stress or the width of
 // a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
-// written as asterisks; they take the narrowest wider field instead (`widened`, N).
+// written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
 
 namespace {
 
@@ -193,23 +195,22 @@ void book_inputs(const EcpVars& v) {
           static_cast<int>(v.HFA));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ c_s=)" << I(3, v.Ic) << R"(mm,\ d_{eq}=)"
-       << widened(5, 2, v.DEQ) << R"(mm,\ \l_0=)" << N(6, v.LH0) << R"(mm$\\[9pt])" << endl;
-  book << "$b_f=" << widened(6, 1, v.BF) << R"(mm,\ h_f=)" << widened(6, 1, v.HF) << R"(mm,\ b"_f=)"
-       << widened(6, 1, v.BFA) << R"(mm,\ h"_f=)" << widened(5, 1, v.HFA) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << widened(8, 0, v.ES) << R"(MPa,\ A_s=)" << widened(6, 1, v.AS)
-       << R"(mm^2,\ A"_s=)" << widened(6, 1, v.ASBAR) << R"(mm^2$\\[9pt])" << endl;
-  book << "轴压力$N_q=" << widened(9, 2, v.ZL) << R"(kN,\ $弯矩$M_q=)" << widened(8, 2, v.XM2)
-       << R"(kN\bullet m$\\[9pt])" << endl;
+       << R(5, 2, v.DEQ) << R"(mm,\ \l_0=)" << N(6, v.LH0) << R"(mm$\\[9pt])" << endl;
+  book << "$b_f=" << R(6, 1, v.BF) << R"(mm,\ h_f=)" << R(6, 1, v.HF) << R"(mm,\ b"_f=)" << R(6, 1, v.BFA)
+       << R"(mm,\ h"_f=)" << R(5, 1, v.HFA) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ A"_s=)" << R(6, 1, v.ASBAR) << R"(mm^2$\\[9pt])" << endl;
+  book << "轴压力$N_q=" << R(9, 2, v.ZL) << R"(kN,\ $弯矩$M_q=)" << R(8, 2, v.XM2) << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(纵向受拉钢筋合力点和受压钢筋全力点至截面近连的距离为：\\[9pt])" << endl;
   const int h0 = v.IH - v.IA;
   // Mended: the line wrote a = cs + deq/2 with the entered a, which need not equal it.
   if (std::fabs(real(v.IA) - (real(v.Ic) + 0.5f * v.DEQ)) > 0.05f) {
-    book << R"($a_s=a"_s=)" << widened(4, 1, real(v.IA)) << R"(mm,\ h_0=h-a_s=)" << widened(5, 0, real(h0))
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($a_s=a"_s=)" << R(4, 1, real(v.IA)) << R"(mm,\ h_0=h-a_s=)" << R(5, 0, real(h0)) << R"(mm$\\[9pt])"
+         << endl;
   } else {
-    book << R"($a_s=a"_s=c_s+d/2=)" << I(4, v.Ic) << "+" << widened(4, 1, v.DEQ) << "/2=" << widened(4, 1, real(v.IA))
-         << R"(mm,\ h_0=h-a_s=)" << widened(5, 0, real(h0)) << R"(mm$\\[9pt])" << endl;
+    book << R"($a_s=a"_s=c_s+d/2=)" << I(4, v.Ic) << "+" << R(4, 1, v.DEQ) << "/2=" << R(4, 1, real(v.IA))
+         << R"(mm,\ h_0=h-a_s=)" << R(5, 0, real(h0)) << R"(mm$\\[9pt])" << endl;
   }
 }
 
@@ -226,18 +227,17 @@ float slenderness_factor(const EcpVars& v, float e0, float h0) {
   const float ratio = real(v.LH0) / real(v.IH);
   float eta = 1.0f;
   if (ratio <= 14.0f) {
-    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << widened(4, 1, ratio)
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(4, 1, ratio)
                 << R"(\leq14$,\ 取$\eta_s=1)"
                 << R"($\\[9pt])" << endl;
   } else {
     eta = 1.0f + ratio * ratio / (4000.0f * e0 / h0);
-    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << widened(5, 2, ratio)
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(5, 2, ratio)
                 << R"(>14$,\ 取\\[9pt])" << endl;
-    calc_book() << R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)" << widened(5, 0, h0)
-                << R"(}{4000\times)" << widened(5, 1, e0) << R"(}\times)" << widened(5, 1, ratio)
-                << "^2=" << widened(6, 3, eta) << R"($\\[9pt])" << endl;
+    calc_book() << R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)" << R(5, 0, h0) << R"(}{4000\times)"
+                << R(5, 1, e0) << R"(}\times)" << R(5, 1, ratio) << "^2=" << R(6, 3, eta) << R"($\\[9pt])" << endl;
   }
-  brief_report() << " lo/h=" << widened(8, 2, ratio) << "; ηs=" << widened(8, 2, eta) << endl;
+  brief_report() << " lo/h=" << R(8, 2, ratio) << "; ηs=" << R(8, 2, eta) << endl;
   return eta;
 }
 
@@ -248,17 +248,17 @@ float lever_arm(float gamma, float e, int h0) {
   const float q = rh0 / e;
   if (gamma <= 0.001f || gamma > 1.0f) {
     const float z = (0.87f - 0.12f * q * q) * rh0;
-    brief_report() << " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(" << widened(5, 0, rh0) << "/" << widened(7, 2, e)
-                   << ")^2]×" << widened(5, 0, rh0) << "=" << widened(8, 1, z) << "mm" << endl;
+    brief_report() << " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(" << R(5, 0, rh0) << "/" << R(7, 2, e) << ")^2]×"
+                   << R(5, 0, rh0) << "=" << R(8, 1, z) << "mm" << endl;
     calc_book() << R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
-    calc_book() << R"(\indent$=[0.87-0.12\times(\frac{)" << widened(5, 0, rh0) << "}{" << widened(7, 2, e)
-                << R"(})^2]\times)" << widened(5, 0, rh0) << "=" << widened(8, 1, z) << R"(mm$\\[9pt])" << endl;
+    calc_book() << R"(\indent$=[0.87-0.12\times(\frac{)" << R(5, 0, rh0) << "}{" << R(7, 2, e) << R"(})^2]\times)"
+                << R(5, 0, rh0) << "=" << R(8, 1, z) << R"(mm$\\[9pt])" << endl;
     return z;
   }
   const float z = (0.87f - 0.12f * (1.0f - gamma) * q * q) * rh0;
   calc_book() << R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=[0.87-0.12\times(1-)" << widened(5, 3, gamma) << R"()\times(\frac{)" << I(4, h0) << "}{"
-              << widened(7, 2, e) << R"(})^2]\times)" << I(4, h0) << "=" << widened(8, 1, z) << R"(mm$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=[0.87-0.12\times(1-)" << R(5, 3, gamma) << R"()\times(\frac{)" << I(4, h0) << "}{"
+              << R(7, 2, e) << R"(})^2]\times)" << I(4, h0) << "=" << R(8, 1, z) << R"(mm$\\[9pt])" << endl;
   return z;
 }
 
@@ -268,32 +268,31 @@ const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBo
 void crack_width_lines(const EcpVars& v, float ftk, float rho, float sigma, float z) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " 0.65×Ftk/(Pte×σsk)=" << widened(9, 4, 0.65f * ftk / (rho * sigma)) << endl;
+  report << " 0.65×Ftk/(Pte×σsk)=" << R(9, 4, 0.65f * ftk / (rho * sigma)) << endl;
   float psi = 1.0f;
   if (v.KZY == 1) {
     book << R"(重复荷载作用下$\psi=1$\\[9pt])" << endl;
   } else {
     psi = psi_formula(ftk, rho, sigma);
     book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})" << endl;
-    book << R"(=1.1-0.65\times\frac{)" << widened(4, 2, ftk) << "}{" << widened(7, 5, rho) << R"(\times)"
-         << widened(5, 1, sigma) << "}=" << widened(7, 4, psi) << R"($\\[9pt])" << endl;
+    book << R"(=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{" << R(7, 5, rho) << R"(\times)" << R(5, 1, sigma)
+         << "}=" << R(7, 4, psi) << R"($\\[9pt])" << endl;
     limit_psi(psi, kBookOnlyBoundLines);
   }
-  report << " Z=" << widened(7, 1, z) << " σsq=" << widened(9, 2, sigma) << "MPa; ψ=" << widened(9, 4, psi) << endl;
+  report << " Z=" << R(7, 1, z) << " σsq=" << R(9, 2, sigma) << "MPa; ψ=" << R(9, 4, psi) << endl;
   const int cs = crack_cover(v.Ic);
   const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
   report << " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es" << endl;
-  report << " =1.9×" << widened(6, 3, psi) << "×" << widened(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×"
-         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho) << ")/" << widened(9, 0, v.ES) << "="
-         << widened(9, 4, wmax) << "mm" << endl;
-  report << " 偏压裂缝宽度Wmax=" << widened(9, 4, wmax) << "mm" << endl;
+  report << " =1.9×" << R(6, 3, psi) << "×" << R(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
+  report << " 偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm" << endl;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)" << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])"
        << endl;
-  book << R"(\indent$=1.9\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(7, 1, sigma) << "}{"
-       << widened(9, 0, v.ES) << R"(}(1.9\times)" << I(2, cs) << "+"
-       << R"(\frac{0.08\times)" << widened(5, 1, v.DEQ) << "}{" << widened(7, 5, rho) << "})=" << widened(9, 4, wmax)
-       << R"(mm$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "偏压裂缝宽度Wmax=" << widened(9, 4, wmax) << "mm", 1));
+  book << R"(\indent$=1.9\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm", 1));
 }
 
 }  // namespace
@@ -305,45 +304,44 @@ void ZOQECP(const EcpVars& v) {
   const int ih0 = v.IH - v.IA;
   const float h0 = real(ih0);
   report << " b=" << I(5, v.IB) << "; h=" << I(5, v.IH) << "; Cs=" << I(3, v.Ic) << "; a=" << N(3, v.IA)
-         << "mm; deq=" << widened(5, 1, v.DEQ) << "mm; lo=" << N(6, v.LH0) << "mm" << endl;
-  report << " bf=" << widened(6, 1, v.BF) << "; hf=" << widened(6, 1, v.HF) << "; bfa=" << widened(6, 1, v.BFA)
-         << "; hfa=" << widened(6, 1, v.HFA) << "mm" << endl;
-  report << " C" << I(2, v.ICS) << "; Ftk=" << widened(6, 2, ftk) << "MPa; ho=" << widened(7, 1, h0)
-         << "mm; Es=" << widened(8, 0, v.ES) << "MPa" << endl;
-  report << " As=" << widened(7, 1, v.AS) << "; A\"s=" << widened(7, 1, v.ASBAR) << "; Mq=" << widened(8, 2, v.XM2)
-         << " kN-m; Nq=" << widened(7, 2, v.ZL) << "kN" << endl;
+         << "mm; deq=" << R(5, 1, v.DEQ) << "mm; lo=" << N(6, v.LH0) << "mm" << endl;
+  report << " bf=" << R(6, 1, v.BF) << "; hf=" << R(6, 1, v.HF) << "; bfa=" << R(6, 1, v.BFA)
+         << "; hfa=" << R(6, 1, v.HFA) << "mm" << endl;
+  report << " C" << I(2, v.ICS) << "; Ftk=" << R(6, 2, ftk) << "MPa; ho=" << R(7, 1, h0) << "mm; Es=" << R(8, 0, v.ES)
+         << "MPa" << endl;
+  report << " As=" << R(7, 1, v.AS) << "; A\"s=" << R(7, 1, v.ASBAR) << "; Mq=" << R(8, 2, v.XM2)
+         << " kN-m; Nq=" << R(7, 2, v.ZL) << "kN" << endl;
   book_inputs(v);
 
   // Step 1: the eccentricity e0 = Mq / Nq in mm.
   const float e0 = 1000.0f * v.XM2 / v.ZL;
-  report << " e0=Mq/Nq=" << widened(11, 0, 1000.0f * v.XM2) << "/" << widened(8, 2, v.ZL) << "=" << widened(8, 2, e0)
-         << "mm" << endl;
-  book << "$e_0=M_q/N_q=" << widened(11, 0, 1000.0f * v.XM2) << "/" << widened(8, 2, v.ZL) << "=" << widened(7, 2, e0)
-       << R"(mm$\\[9pt])" << endl;
+  report << " e0=Mq/Nq=" << R(11, 0, 1000.0f * v.XM2) << "/" << R(8, 2, v.ZL) << "=" << R(8, 2, e0) << "mm" << endl;
+  book << "$e_0=M_q/N_q=" << R(11, 0, 1000.0f * v.XM2) << "/" << R(8, 2, v.ZL) << "=" << R(7, 2, e0) << R"(mm$\\[9pt])"
+       << endl;
   // Mended (GB 50010 7.1.2, note): a member with e0/h0 <= 0.55 needs no crack check; the
   // steps below gave it e < z, a negative σsq and a negative width.
   const float eh = e0 / h0;
   if (eh <= 0.55f) {
-    stop(Line() << " e0/h0=" << widened(5, 3, eh) << "≤0.55,可不验算裂缝宽度",
-         Line() << "$e_0/h_0=" << widened(5, 3, eh) << R"(\leq0.55$,\ 可不验算裂缝宽度\\[9pt])",
-         Line() << "e0/h0=" << widened(5, 3, eh) << "≤0.55,可不验算裂缝宽度");
+    stop(Line() << " e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度",
+         Line() << "$e_0/h_0=" << R(5, 3, eh) << R"(\leq0.55$,\ 可不验算裂缝宽度\\[9pt])",
+         Line() << "e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度");
     return;
   }
 
   const float eta = slenderness_factor(v, e0, h0);
   // Step 3: e, from Nq to the tension bars.
   const float e = eta * e0 + 0.5f * real(v.IH) - real(v.IA);
-  report << " e=ηs×e0+0.5h-as=" << widened(5, 3, eta) << "×" << widened(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-"
-         << N(3, v.IA) << "=" << widened(7, 2, e) << "mm" << endl;
-  book << R"($e=\eta_se_0+0.5h-a_s=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 2, e0) << R"(+0.5\times)"
-       << I(4, v.IH) << "-" << N(3, v.IA) << "=" << widened(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  report << " e=ηs×e0+0.5h-as=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-" << N(3, v.IA)
+         << "=" << R(7, 2, e) << "mm" << endl;
+  book << R"($e=\eta_se_0+0.5h-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << R"(+0.5\times)" << I(4, v.IH)
+       << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
 
   // Step 4: W1 with the tension flange, Ate = 0.5bh + (bf - b)hf.
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH) + (v.BF - real(v.IB)) * v.HF);
-  report << " ρte=As/[0.5*B*H+(Bf-B)*Hf]=" << widened(8, 5, rho) << endl;
-  book << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
-       << R"(\times)" << I(4, v.IH) << "+(" << widened(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)"
-       << widened(5, 1, v.HF) << "}=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+  report << " ρte=As/[0.5*B*H+(Bf-B)*Hf]=" << R(8, 5, rho) << endl;
+  book << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
+       << R"(\times)" << I(4, v.IH) << "+(" << R(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
+       << "}=" << R(7, 5, rho) << R"($\\[9pt])" << endl;
   floor_rho_te(rho, " ρte＜0.01 取ρte=0.01");
 
   // Step 5: γ'f of the compression flange.
@@ -363,12 +361,11 @@ void ZOQECP(const EcpVars& v) {
   }
   // Step 7: σsq = Nq (e - z) / (As z) (7.1.4-4).
   const float sigma = 1000.0f * v.ZL * (e - z) / (v.AS * z);
-  report << " σsq=Nq×(e-z)/(As×z)=" << widened(11, 0, 1000.0f * v.ZL) << "×(" << widened(7, 2, e) << "-"
-         << widened(7, 1, z) << ")/(" << widened(7, 1, v.AS) << "×" << widened(7, 1, z) << ")=" << widened(6, 1, sigma)
-         << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)" << widened(11, 0, 1000.0f * v.ZL) << R"(\times()"
-       << widened(7, 2, e) << "-" << widened(7, 1, z) << ")}{" << widened(7, 1, v.AS) << R"(\times)" << widened(7, 1, z)
-       << "}=" << widened(6, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σsq=Nq×(e-z)/(As×z)=" << R(11, 0, 1000.0f * v.ZL) << "×(" << R(7, 2, e) << "-" << R(7, 1, z) << ")/("
+         << R(7, 1, v.AS) << "×" << R(7, 1, z) << ")=" << R(6, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)" << R(11, 0, 1000.0f * v.ZL) << R"(\times()" << R(7, 2, e)
+       << "-" << R(7, 1, z) << ")}{" << R(7, 1, v.AS) << R"(\times)" << R(7, 1, z) << "}=" << R(6, 1, sigma)
+       << R"(N/mm^2$\\[9pt])" << endl;
   crack_width_lines(v, ftk, rho, sigma, z);
   finish_book_first();
 }

@@ -212,5 +212,36 @@ TEST_F(CompositeDeflectionStop, NoEffectiveDepthOfThePrecastBeam) {
   EXPECT_EQ(rtrim(status), "h1o=h1-a=0mm≤0, 无法计算！");
 }
 
+// The extremes that every field accepts at once (a 50 mm rectangle with h01 = 1 mm and As
+// 0.1 mm² under moments of 99999.99 kN·m over 9999.99 m) give deflections of some 20
+// digits: written in full, never as asterisks.
+TEST(CompositeDeflectionBooks, ExtremesOfEveryFieldAtOnce) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40146)
+                                   .set(dlg139::kB, 50)
+                                   .set(dlg139::kH1, 50)
+                                   .set(dlg139::kH, 50)
+                                   .set(dlg139::kBf, 0)
+                                   .set(dlg139::kHf, "0")
+                                   .set(dlg139::kA, 49)
+                                   .set(dlg139::kAs, "0.1")
+                                   .set(dlg139::kDeqL0, "9999.99")
+                                   .set(dlg139::kPsi, "1")
+                                   .set(dlg139::kM1g, "99999.99")
+                                   .set(dlg139::kM1q, "99999.99")
+                                   .set(dlg139::kM2g, "99999.99")
+                                   .set(dlg139::kM2q, "99999.99")
+                                   .button(dlg139::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .str());
+  const std::string report = read_bytes(run.file(kFiles.report));
+  const std::string book = read_bytes(run.file(kFiles.book));
+  EXPECT_TRUE(has(run.transcript, "1026: 使用阶段简支梁跨中挠度Fmax=")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
+  EXPECT_FALSE(has(report, "**")) << from_gbk(report);
+  EXPECT_FALSE(has(book, "**")) << from_gbk(book);
+}
+
 }  // namespace
 }  // namespace zoq::test

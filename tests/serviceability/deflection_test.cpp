@@ -10,6 +10,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -173,6 +174,30 @@ TEST(DeflectionDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：受弯构件挠度验算.out\n> print window\n"
                                   "window: 查看详细结果：受弯构件挠度验算.out\n|  b= 200; h=  500;"))
       << run.transcript;
+}
+
+// The extremes that every field accepts at once (a 50 mm beam with h0 = 1 mm and As
+// 0.1 mm² under Mq 9999999 kN·m over a span of 9999999 mm) give a deflection of some
+// 24 digits: written in full, never as asterisks.
+TEST(DeflectionBooks, ExtremesOfEveryFieldAtOnce) {
+  ProgramRun run = run_program(Script()
+                                   .menu(40143)
+                                   .set(dlg114::kB, 50)
+                                   .set(dlg114::kH, 50)
+                                   .set(dlg114::kA, 49)
+                                   .set(dlg114::kAs, "0.1")
+                                   .set(dlg114::kAsp, "0")
+                                   .set(dlg114::kL0, 9999999)
+                                   .set(dlg114::kMq, "9999999")
+                                   .button(dlg114::kCalculate)
+                                   .print(dlg::kResult)
+                                   .str());
+  const std::string report = read_bytes(run.file(kFiles.report));
+  const std::string book = read_bytes(run.file(kFiles.book));
+  EXPECT_TRUE(has(run.transcript, "1025: 简支梁跨中挠度Fmax=")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
+  EXPECT_FALSE(has(report, "**")) << from_gbk(report);
+  EXPECT_FALSE(has(book, "**")) << from_gbk(book);
 }
 
 }  // namespace
