@@ -175,6 +175,41 @@ TEST(BiaxialGenerated, TheWorkedExampleFromTheGeneratedFit) {
   EXPECT_NEAR(my0, 219.1, 0.02 * 219.1);
 }
 
+// The other worked examples, from the generated fits: 200040 (classes 1-2, layout 1, d 20)
+// at C30 and n 0.3 and at C25 and n 0, 300040 (classes 1-2, layout 2) at C30 and n 0.3,
+// 300060 (grade 500, layout 2) at C50 and n 0.5.
+TEST(BiaxialGenerated, TheWorkedExamplesOfEveryClassFromTheGeneratedFits) {
+  auto at = [](const Quadratic& q, double n) { return q.a0 + q.a1 * n + q.a2 * n * n; };
+  auto blend = [&](const Quadratic& q25, const Quadratic& q50, double n, double t) {
+    return at(q25, n) + t * (at(q50, n) - at(q25, n));
+  };
+  struct Worked {
+    int key;
+    int layout;
+    float fy;
+    double n, t, mx0, my0;
+  };
+  const Worked kWorked[] = {{200040, 1, 300, 0.3, 0.2, 111.74, 55.27},
+                            {200040, 1, 300, 0.0, 0.0, 90.41, 38.80},
+                            {300040, 2, 300, 0.3, 0.2, 277.79, 195.28},
+                            {300060, 2, 435, 0.5, 1.0, 881.0, 420.4}};
+  for (const Worked& w : kWorked) {
+    const BiaxialSection s = biaxial_section(w.key);
+    double mx0 = 0, my0 = 0;
+    if (w.layout == 1) {
+      const Layout1Entry g = biaxial_layout1_fit(s, w.fy).entry;
+      mx0 = blend(g.xa2, g.xa5, w.n, w.t) + 20 * blend(g.xb2, g.xb5, w.n, w.t);
+      my0 = blend(g.ya2, g.ya5, w.n, w.t) + 20 * blend(g.yb2, g.yb5, w.n, w.t);
+    } else {
+      const Layout2Entry g = biaxial_layout2_fit(s, w.fy).entry;
+      mx0 = blend(g.rmx2, g.rmx5, w.n, w.t);
+      my0 = blend(g.rmy2, g.rmy5, w.n, w.t);
+    }
+    EXPECT_NEAR(mx0, w.mx0, 0.02 * w.mx0) << w.key << " n " << w.n;
+    EXPECT_NEAR(my0, w.my0, 0.02 * w.my0) << w.key << " n " << w.n;
+  }
+}
+
 // ------------------------------------------------------------------ completeness
 
 TEST(BiaxialGenerated, EveryListedSectionHasItsRowsAndTheGivenOnesStandUnchanged) {
