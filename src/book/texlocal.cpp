@@ -15,7 +15,15 @@ using book_lines::segment5;
 
 void TEXFLOCC(int ib, int ih, int jl, int ju, int jd, int jr, int l1, int n1, int l2, int n2) {
   const int m = std::max(ib + jl + jr, ih + ju + jd);
-  const float s = m <= 800 ? 0.1f : 100.0f / (m + 20);
+  float s = m <= 800 ? 0.1f : 100.0f / (m + 20);
+  // Mended: the mesh was drawn at the member's scale only, so a mesh side some three
+  // times the member's extent ran out of its three-digit places (asterisks in the book).
+  // A drawn mesh larger than the picture (120 units) at that scale sets the scale
+  // itself, 100/(side + 20) as a large member does; a mesh that fits keeps the picture.
+  if (n1 > 0 && n2 > 0) {
+    const int side = std::max(l1, l2);
+    if (side * static_cast<double>(s) > 120.0) s = 100.0f / static_cast<float>(static_cast<long long>(side) + 20);
+  }
   // The scaled lengths are kept in single precision.
   const float ibs = static_cast<float>(ib * static_cast<double>(s));
   const float ihs = static_cast<float>(ih * static_cast<double>(s));

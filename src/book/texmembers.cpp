@@ -300,6 +300,15 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
     s = 0.1f;
     if (hc > 400) s = 40.0f / (hc + 400);
   }
+  // Mended: the scale followed the column alone, so a deep or wide beam on a slender
+  // column (9999 mm on 50 mm) ran out of the three- and four-digit places of its lines
+  // (asterisks in the book). A beam drawn larger than the picture (200 units) at the
+  // column's scale puts its size into the scale's formula beside the column's; a
+  // beam that fits keeps the picture.
+  if (std::max(bb, hb) * static_cast<double>(s) > 200.0) {
+    const long long largest = std::max({bc, hc, bb, hb});
+    s = (bc > 0 ? 80.0f : 40.0f) / static_cast<float>(largest + 400);
+  }
   const double ss = s;
   const int p1 = ifix(bc * ss);
   const int p2 = ifix(hc * ss);

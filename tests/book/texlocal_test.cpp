@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "book/book_fixture.h"
 #include "book/texlocal.h"
@@ -143,6 +147,65 @@ TEST_F(LocalCompression, SingleBarOfAFamilyStandsAtTheFirstPlace) {
   EXPECT_TRUE(has_run(one_upright, lines({"\\put( 43, 55){\\line(1,0){ 15}}", "\\put( 45, 43){\\line(0,1){ 15}}"})))
       << joined(one_upright);
   for (const auto& l : one_level) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+}
+
+// The start and the end of each drawn line of a picture, as "\put(x,y){\line(dx,dy){len}}"
+// (a "\multiput" gives its start only).
+std::vector<std::pair<int, int>> drawn_points(const std::vector<std::string>& book) {
+  static const std::regex put(R"(put\(\s*(-?\d+),\s*(-?\d+)\)(?:\{\\line\((-?\d),(-?\d)\)\{\s*(\d+)\}\})?)");
+  std::vector<std::pair<int, int>> points;
+  for (const auto& l : book) {
+    std::smatch m;
+    if (!std::regex_search(l, m, put)) continue;
+    const int x = std::stoi(m[1]);
+    const int y = std::stoi(m[2]);
+    points.emplace_back(x, y);
+    if (m[5].matched && l.find("multiput") == std::string::npos) {
+      const int len = std::stoi(m[5]);
+      points.emplace_back(x + std::stoi(m[3]) * len, y + std::stoi(m[4]) * len);
+    }
+  }
+  return points;
+}
+
+TEST_F(LocalCompression, MeshLargerThanThePictureSetsTheScale) {
+  // Meshes far larger than the member: at the member's scale their places ran to
+  // asterisks; now the whole drawing, mesh and member, stays in the 120-unit frame.
+  struct Case {
+    int ib, ih, jl, ju, jd, jr, l1, n1, l2, n2;
+  };
+  const Case cases[] = {
+      {50, 50, 0, 0, 0, 0, 9999, 99, 9999, 99},         // the largest mesh on the smallest area
+      {400, 200, 200, 300, 300, 200, 2990, 4, 9999, 99},  // a member of 800 mm, the old scale's last
+      {280, 280, 0, 0, 0, 0, 3000, 99, 400, 2},          // one side alone too large
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXFLOCC(c.ib, c.ih, c.jl, c.ju, c.jd, c.jr, c.l1, c.n1, c.l2, c.n2); });
+    const std::string text = joined(got);
+    EXPECT_EQ(text.find('*'), std::string::npos) << text;
+    EXPECT_EQ(count_containing(got, "){\\line(1,0){") - 2, c.n2) << text;  // two rectangles besides the bars
+    EXPECT_EQ(count_containing(got, "){\\line(0,1){") - 2, c.n1) << text;
+    for (const auto& [x, y] : drawn_points(got)) {
+      EXPECT_TRUE(x >= -10 && x <= 110 && y >= -10 && y <= 110) << x << ", " << y << "\n" << text;
+    }
+  }
+  // The mesh sets the scale as a member of its size would: 100/(9999 + 20) puts the
+  // 9999 mm mesh 99 units wide from x 1, and the 50 mm loaded area truncates to nothing.
+  const auto got = book([] { TEXFLOCC(50, 50, 0, 0, 0, 0, 9999, 99, 9999, 99); });
+  EXPECT_TRUE(has_run(got, lines({"\\color{blue}", "\\put(   50,   50){\\line(1,0){    0}}"}))) << joined(got);
+  EXPECT_TRUE(has_run(got, lines({"\\put(  1,  3){\\line(1,0){ 99}}", "\\put(  1,  4){\\line(1,0){ 99}}"})))
+      << joined(got);
+  // A mesh that fits the frame at the member's scale keeps it: 1190 mm at a tenth of a
+  // unit per millimetre reaches from x -9 to 110, the member still 60 units wide.
+  const auto within = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 1190, 2, 1190, 2); });
+  EXPECT_TRUE(has_run(within, lines({
+                                  "\\put(   20,   20){\\line(1,0){   60}}",
+                                  "\\put(   80,   20){\\line(0,1){   60}}",
+                                  "\\put(   80,   80){\\line(-1,0){   60}}",
+                                  "\\put(   20,   80){\\line(0,-1){   60}}",
+                                  "\\put( -9, -6){\\line(1,0){119}}",
+                              })))
+      << joined(within);
 }
 
 // ---------------------------------------------------------------- TEXFIGLOC

@@ -364,5 +364,34 @@ TEST_F(Members, JointVariants) {
   EXPECT_EQ(count_containing(no_plan, "Bb"), 1);
 }
 
+TEST_F(Members, JointBeamLargerThanThePictureSetsTheScale) {
+  // A beam some two hundred times the column's size ran out of the places of the
+  // elevation's lines at the column's scale; its size now enters the scale's formula.
+  struct Case {
+    int bc, hc, bb, hb, one_sided;
+    float s;
+  };
+  const Case cases[] = {
+      {50, 50, 50, 9999, 0, 80.0f / 10399},   // deep beam on a slender column
+      {50, 50, 9999, 50, 0, 80.0f / 10399},   // wide beam
+      {400, 9999, 9999, 9999, 1, 80.0f / 10399},  // the column's depth already the largest
+      {0, 50, 250, 9999, 0, 40.0f / 10399},   // circular column, at the circles' 40
+      {-1, 50, 50, 9999, 0, 40.0f / 10399},   // no plan
+      {400, 400, 250, 1900, 0, 80.0f / 800},  // 190 units deep fits: the column's scale kept
+  };
+  for (const Case& c : cases) {
+    float s = 0;
+    const auto got = book([&] { TEXFIGJB(c.bc, c.hc, c.bb, c.hb, 0, c.one_sided, s); });
+    EXPECT_EQ(s, c.s) << c.bc << " " << c.hc << " " << c.bb << " " << c.hb;
+    EXPECT_EQ(joined(got).find('*'), std::string::npos) << joined(got);
+  }
+  // 9999 mm at 80/10399 is 76 units: the elevation's column runs from 23 - 76 up to 68,
+  // the 50 mm column itself truncating to nothing.
+  const auto deep = book([] { TEXFIGJ0(50, 50, 50, 9999, 0, 0); });
+  EXPECT_TRUE(has_run(deep, lines({"\\put(  50, -53){\\line(0,1){121}}", "\\put(  50,  68){\\line(0,-1){121}}"})))
+      << joined(deep);
+  EXPECT_TRUE(has_run(deep, lines({"\\put( -11, 128){Bb}", "\\put( -11,   7){Hb}"}))) << joined(deep);
+}
+
 }  // namespace
 }  // namespace zoq

@@ -110,10 +110,8 @@ const Limits kLimits[] = {
      "set 1090 9999\nset 1120 9999\npick 1035 13\nset 1089 9999\nset 1086 9999\nset 1042 99\nset 1057 99\n"
      "set 1119 999\nset 1007 99999999\n",
      {"矩形面积局压计算.OUT", "zoq0707.tex", "zoq-0707.TXT"}},
-    // (A mesh of many times the member, 9999 on 50, is left out: the book's picture of
-    // the mesh writes its places in three digits.)
     {"707 dense", 40176, 6,
-     "set 1090 50\nset 1120 50\npick 1035 13\nset 1089 300\nset 1086 300\nset 1042 99\nset 1057 99\n"
+     "set 1090 50\nset 1120 50\npick 1035 13\nset 1089 9999\nset 1086 9999\nset 1042 99\nset 1057 99\n"
      "set 1119 1\nset 1007 0.01\n",
      {"矩形面积局压计算.OUT", "zoq0707.tex", "zoq-0707.TXT"}},
     {"708 largest", 40178, 6, "set 1090 9999\nset 1120 9999\npick 1035 13\nset 1119 999\nset 1007 99999999\n",
