@@ -50,6 +50,8 @@ void axial_strengths(int grade, float& fyp, float& fyk) {
 
 }  // namespace
 
+// Mended: an A's or a section beyond the usual gave a ratio and capacities too wide for
+// their fields, printed as asterisks; the fields of the lines widen just enough.
 void CENTPJC(const BccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -70,7 +72,7 @@ void CENTPJC(const BccVars& v) {
   }
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm$,\ $h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
-       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   float area = 0.0f;
@@ -80,57 +82,57 @@ void CENTPJC(const BccVars& v) {
     const int side = std::min(v.IB, v.IH);
     const float lambda = real(v.LH0) / real(side);
     phi = GETRPHI(1, 1, lambda);
-    book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << F(6, 1, lambda) << R"(,\ \varphi=)"
-         << F(5, 3, phi) << R"($\\[9pt])" << endl;
+    book << R"(长细比$l_0/b=)" << I(7, v.LH0) << "/" << I(4, side) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+         << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   } else {
     area = real(v.IH) * 3.1415925f * real(v.IH) * 0.25f;
     const float x = real(v.LH0) / real(v.IH);
     phi = GETPHIC(x);
-    book << R"(长细比$l_0/d=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << F(6, 1, x) << R"(,\ \varphi=)"
-         << F(5, 3, phi) << R"($\\[9pt])" << endl;
+    book << R"(长细比$l_0/d=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << widened(6, 1, x) << R"(,\ \varphi=)"
+         << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   }
   report << " 轴心受压柱承载力复核" << endl;
-  report << " B,H=" << F(7, 0, real(v.IB)) << "," << F(7, 0, real(v.IH)) << "mm; Ac=" << F(9, 0, area)
-         << "mm^2; Lo=" << I(7, v.LH0) << "mm;As=" << F(11, 1, asp) << " mm^2" << endl;
+  report << " B,H=" << widened(7, 0, real(v.IB)) << "," << widened(7, 0, real(v.IH)) << "mm; Ac=" << widened(9, 0, area)
+         << "mm^2; Lo=" << I(7, v.LH0) << "mm;As=" << widened(11, 1, asp) << " mm^2" << endl;
   const float rho = 100.0f * asp / area;
-  report << " C" << I(2, v.ICC) << "; Fyk=" << F(4, 0, fyk) << " N/mm^2; 配筋率=" << F(5, 3, rho) << "%" << endl;
-  report << " φ=" << F(7, 4, phi) << endl;
+  report << " C" << I(2, v.ICC) << "; Fyk=" << widened(4, 0, fyk) << " N/mm^2; 配筋率=" << widened(5, 3, rho) << "%" << endl;
+  report << " φ=" << widened(7, 4, phi) << endl;
 
   std::string result;
   if (asp / area <= 0.03f) {
     const float nu = 0.9f * phi * (fc * area + fyp * asp) / 1000.0f;
     const float nuk = 0.9f * phi * (fck * area + fyk * asp) / 1000.0f;
     report << " N=0.9φ[Fc×Ac+Fy×As]" << endl;
-    report << "  =0.9×" << F(5, 3, phi) << "×(" << F(4, 1, fc) << "×" << F(9, 0, area) << "+" << F(4, 0, fyp) << "×"
-           << F(7, 1, asp) << ")=" << F(11, 2, nu) << "kN" << endl;
+    report << "  =0.9×" << widened(5, 3, phi) << "×(" << widened(4, 1, fc) << "×" << widened(9, 0, area) << "+" << widened(4, 0, fyp) << "×"
+           << widened(7, 1, asp) << ")=" << widened(11, 2, nu) << "kN" << endl;
     report << " Nk=0.9φ[Fck×Ac+Fyk×As]" << endl;
-    report << "  =0.9×" << F(5, 3, phi) << "×(" << F(4, 1, fck) << "×" << F(9, 0, area) << "+" << F(4, 0, fyk) << "×"
-           << F(7, 1, asp) << ")=" << F(11, 2, nuk) << "kN" << endl;
-    result = Line() << "N=0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nu) << "kN,标准值Nk=" << F(11, 2, nuk) << "kN";
+    report << "  =0.9×" << widened(5, 3, phi) << "×(" << widened(4, 1, fck) << "×" << widened(9, 0, area) << "+" << widened(4, 0, fyk) << "×"
+           << widened(7, 1, asp) << ")=" << widened(11, 2, nuk) << "kN" << endl;
+    result = Line() << "N=0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nu) << "kN,标准值Nk=" << widened(11, 2, nuk) << "kN";
     book << R"($N_u=0.9\varphi(f_cA+f"_yA_s)$\\[9pt])" << endl;
-    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times()" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "+"
-         << F(4, 0, fyp) << R"(\times)" << F(7, 1, asp) << ")=" << F(11, 2, nu) << R"(\ kN$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times()" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "+"
+         << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, asp) << ")=" << widened(11, 2, nu) << R"(\ kN$\\[9pt])" << endl;
     book << R"($N_{uk}=0.9\varphi(f_{ck}A+f"_{yk}A_s)$\\[9pt])" << endl;
-    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times()" << F(4, 1, fck) << R"(\times)" << F(9, 0, area) << "+"
-         << F(4, 0, fyk) << R"(\times)" << F(7, 1, asp) << ")=" << F(11, 2, nuk) << R"(\ kN$\\[9pt])" << endl;
+    book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times()" << widened(4, 1, fck) << R"(\times)" << widened(9, 0, area) << "+"
+         << widened(4, 0, fyk) << R"(\times)" << widened(7, 1, asp) << ")=" << widened(11, 2, nuk) << R"(\ kN$\\[9pt])" << endl;
   } else {
-    report << " 配筋率=" << F(5, 2, rho) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    report << " 配筋率=" << widened(5, 2, rho) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
     const float nu = 0.9f * phi * ((area - asp) * fc + fyp * asp) / 1000.0f;
     const float nuk = 0.9f * phi * ((area - asp) * fck + fyk * asp) / 1000.0f;
     report << " N=0.9φ[Fc×(Ac-As)+Fy×As]" << endl;
-    report << "  =0.9×" << F(5, 3, phi) << "×[" << F(4, 1, fc) << "×(" << F(9, 0, area) << "-" << F(9, 1, asp) << ")+"
-           << F(4, 0, fyp) << "×" << F(11, 1, asp) << "]=" << F(11, 2, nu) << "kN" << endl;
+    report << "  =0.9×" << widened(5, 3, phi) << "×[" << widened(4, 1, fc) << "×(" << widened(9, 0, area) << "-" << widened(9, 1, asp) << ")+"
+           << widened(4, 0, fyp) << "×" << widened(11, 1, asp) << "]=" << widened(11, 2, nu) << "kN" << endl;
     report << " Nk=0.9φ[Fck×(Ac-As)+Fyk×As]" << endl;
-    report << "  =0.9×" << F(5, 3, phi) << "×[" << F(4, 1, fck) << "×(" << F(9, 0, area) << "-" << F(9, 1, asp) << ")+"
-           << F(4, 0, fyk) << "×" << F(9, 1, asp) << "]=" << F(11, 2, nuk) << "kN" << endl;
-    result = Line() << "N=0.9φ[Fc×(Ac-As)+As×Fy]=" << F(11, 1, nu) << "kN,Nk=" << F(11, 2, nuk) << "kN";
+    report << "  =0.9×" << widened(5, 3, phi) << "×[" << widened(4, 1, fck) << "×(" << widened(9, 0, area) << "-" << widened(9, 1, asp) << ")+"
+           << widened(4, 0, fyk) << "×" << widened(9, 1, asp) << "]=" << widened(11, 2, nuk) << "kN" << endl;
+    result = Line() << "N=0.9φ[Fc×(Ac-As)+As×Fy]=" << widened(11, 1, nu) << "kN,Nk=" << widened(11, 2, nuk) << "kN";
     book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+f"_yA_s]$\\[9pt])" << endl;
-    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times[)" << F(4, 1, fc) << R"(\times()" << F(9, 0, area) << "-"
-         << F(9, 1, asp) << ")+" << F(4, 0, fyp) << R"(\times)" << F(9, 1, asp) << "]=" << F(11, 2, nu)
+    book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times[)" << widened(4, 1, fc) << R"(\times()" << widened(9, 0, area) << "-"
+         << widened(9, 1, asp) << ")+" << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, asp) << "]=" << widened(11, 2, nu)
          << R"(\ kN$\\[9pt])" << endl;
     book << R"($N_{uk}=0.9\varphi[f_{ck}(A_c-A_s)+f"_{yk}A_s]$\\[9pt])" << endl;
-    book << R"($=0.9\times)" << F(5, 3, phi) << R"(\times[)" << F(4, 1, fck) << R"(\times()" << F(9, 0, area) << "-"
-         << F(9, 1, asp) << ")+" << F(4, 0, fyk) << R"(\times)" << F(9, 1, asp) << "]=" << F(11, 2, nuk)
+    book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times[)" << widened(4, 1, fck) << R"(\times()" << widened(9, 0, area) << "-"
+         << widened(9, 1, asp) << ")+" << widened(4, 0, fyk) << R"(\times)" << widened(9, 1, asp) << "]=" << widened(11, 2, nuk)
          << R"(\ kN$\\[9pt])" << endl;
   }
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
