@@ -221,6 +221,8 @@ Field pitch_field(float s) { return fits(4, 1, s) ? F(4, 1, s) : F(6, 1, s); }
 
 }  // namespace
 
+// Mended: an A's beyond the usual gave areas and capacities too wide for their fields,
+// printed as asterisks; the fields of the lines widen just enough.
 void CENTPJS(int module, const SgpVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -230,7 +232,7 @@ void CENTPJS(int module, const SgpVars& v) {
   TEXZDCFIG(0, v.IH, 0, v.IH, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$h=" << I(5, v.IH) << R"(mm,\ a=)" << I(3, v.KAN) << R"(mm,\ l_0=)" << I(6, v.LH0) << R"(mm,\ A_s=)"
-       << F(8, 1, v.AS) << R"(mm^2$\\[9pt])" << endl;
+       << widened(8, 1, v.AS) << R"(mm^2$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICC) << R"(,\ 纵筋)" << I(3, v.ISS) << R"(MPa,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 箍筋直径=)";
   if (v.IDG == 7) {
     book << R"(6.5mm\\[9pt])" << endl;
@@ -238,32 +240,32 @@ void CENTPJS(int module, const SgpVars& v) {
     book << I(2, v.IDG) << R"(mm\\[9pt])" << endl;
   }
   if (design) {
-    book << "轴压力$N=" << F(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
+    book << "轴压力$N=" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])" << endl;
   } else {
-    book << "箍筋间距$s=" << F(9, 1, v.ZL) << R"(mm$\\[9pt])" << endl;
+    book << "箍筋间距$s=" << widened(9, 1, v.ZL) << R"(mm$\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①确定是否考虑间接钢筋\\[9pt])" << endl;
   const float lambda = real(v.LH0) / d;
-  book << "$l_0/d=" << I(7, v.LH0) << "/" << I(5, v.IH) << "=" << F(6, 1, lambda) << "$";
+  book << "$l_0/d=" << I(7, v.LH0) << "/" << I(5, v.IH) << "=" << widened(6, 1, lambda) << "$";
   const float phi = GETPHIC(lambda);
-  report << " φ=" << F(5, 3, phi) << endl;
+  report << " φ=" << widened(5, 3, phi) << endl;
   if (lambda > 12.0f) {
     book << R"($>12$,\ 不能采用螺旋式配筋。\\[9pt])" << endl;
-    report << " Lo/D=" << F(7, 2, lambda) << "＞12不能采用螺旋式配筋。" << endl;
-    put_result(dlg::kResult, Line() << "Lo/D=" << F(7, 2, lambda) << "＞12不能采用螺旋式配筋。", 2);
+    report << " Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。" << endl;
+    put_result(dlg::kResult, Line() << "Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。", 2);
     finish_files();
     return;
   }
   book << R"($\leq12$,\ 可以采用螺旋式配筋。\\[9pt])" << endl;
-  report << " Lo/D=" << F(7, 2, lambda) << "≤12可以采用螺旋式配筋。" << endl;
+  report << " Lo/D=" << widened(7, 2, lambda) << "≤12可以采用螺旋式配筋。" << endl;
 
   const float fcu = real(v.ICC);
   const float fc = GETFC(fcu);
   const float alpha = fcu <= 50.0f ? 1.0f : 1.0f - 0.005f * (fcu - 50.0f);
   const float fyp = spiral_column_fyp(v.ISS);
   const float fyv = spiral_fyv(v.JSS);
-  report << " C" << I(2, v.ICC) << "; Fc=" << F(4, 1, fc) << "; Fy=" << F(4, 0, fyp) << "; Fyv=" << F(4, 0, fyv)
+  report << " C" << I(2, v.ICC) << "; Fc=" << widened(4, 1, fc) << "; Fy=" << widened(4, 0, fyp) << "; Fyv=" << widened(4, 0, fyv)
          << "MPa; 箍筋直径=";
   if (v.IDG == 7) {
     report << "6.5mm; Lo=" << I(7, v.LH0) << "mm" << endl;
@@ -278,13 +280,13 @@ void CENTPJS(int module, const SgpVars& v) {
   const float ass1 = v.IDG == 7 ? 33.18315f : 0.7854f * real(v.IDG) * real(v.IDG);
   book << R"(②计算间接钢筋$A_{ss0}$\\[9pt])" << endl;
   if (design) {
-    report << " D=" << F(7, 0, d) << " mm; Ac=" << F(9, 0, area) << " mm^2; N=" << F(12, 2, v.ZL) << "kN" << endl;
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; N=" << widened(12, 2, v.ZL) << "kN" << endl;
   } else {
-    report << " D=" << F(7, 0, d) << " mm; Ac=" << F(9, 0, area) << " mm^2; S=" << F(7, 2, v.ZL) << "mm" << endl;
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; S=" << widened(7, 2, v.ZL) << "mm" << endl;
   }
-  report << " dcor=" << F(5, 0, dcor) << "mm; Acor=" << F(9, 0, acor) << "mm^2; Fc×Acor=" << F(11, 1, fc * acor) << " N"
+  report << " dcor=" << widened(5, 0, dcor) << "mm; Acor=" << widened(9, 0, acor) << "mm^2; Fc×Acor=" << widened(11, 1, fc * acor) << " N"
          << endl;
-  report << " As=" << F(8, 1, v.AS) << "mm^2" << endl;
+  report << " As=" << widened(8, 1, v.AS) << "mm^2" << endl;
 
   float ass0 = 0.0f;
   if (design) {
@@ -292,35 +294,35 @@ void CENTPJS(int module, const SgpVars& v) {
     ass0 = (nn / 0.9f - (fc * acor + fyp * v.AS)) / (2.0f * alpha * fyv);
     report << " Ass0=[N/0.9-(Fc×Acor+Fy×As)]/(2α×Fyv)" << endl;
     book << R"($A_{ss0}=\frac{N/0.9-(f_cA_{cor}+f"_yA"_s)}{2\alpha f_{yv}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(12, 0, nn) << "/0.9-(" << F(4, 1, fc) << R"(\times)" << F(9, 0, acor) << "+"
-         << F(4, 0, fyp) << R"(\times)" << F(9, 1, v.AS) << R"()}{2\times)" << F(4, 2, alpha) << R"(\times)"
-         << F(4, 0, fyv) << "}=" << F(9, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ass0=[" << F(12, 0, nn / 0.9f) << " - (" << F(12, 0, fc * acor) << " +" << F(8, 0, fyp * v.AS) << ")]/"
-           << F(5, 0, 2.0f * alpha * fyv) << " =" << F(8, 1, ass0) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened(12, 0, nn) << "/0.9-(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, acor) << "+"
+         << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, v.AS) << R"()}{2\times)" << widened(4, 2, alpha) << R"(\times)"
+         << widened(4, 0, fyv) << "}=" << widened(9, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ass0=[" << widened(12, 0, nn / 0.9f) << " - (" << widened(12, 0, fc * acor) << " +" << widened(8, 0, fyp * v.AS) << ")]/"
+           << widened(5, 0, 2.0f * alpha * fyv) << " =" << widened(8, 1, ass0) << "mm^2" << endl;
   } else {
     ass0 = 3.1416f * dcor * ass1 / v.ZL;
-    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(7, 1, ass1)
-         << "}{" << F(4, 0, v.ZL) << "}=" << F(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ass0=π×Dcor×Ass1/s=3.1416×" << I(4, dcor_i) << "×" << F(7, 1, ass1) << "/" << F(3, 0, v.ZL) << "="
-           << F(7, 1, ass0) << "mm^2" << endl;
+    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(7, 1, ass1)
+         << "}{" << widened(4, 0, v.ZL) << "}=" << widened(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ass0=π×Dcor×Ass1/s=3.1416×" << I(4, dcor_i) << "×" << widened(7, 1, ass1) << "/" << widened(3, 0, v.ZL) << "="
+           << widened(7, 1, ass0) << "mm^2" << endl;
   }
   if (ass0 < 0.25f * v.AS) {
-    book << "$A_{ss0}=" << F(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
-    report << " Ass0=" << F(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
-    put_result(dlg::kResult, Line() << "Ass0=" << F(7, 1, ass0) << "＜0.25×As,不应计入间接钢筋的影响。", 2);
+    book << "$A_{ss0}=" << widened(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
+    report << " Ass0=" << widened(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
+    put_result(dlg::kResult, Line() << "Ass0=" << widened(7, 1, ass0) << "＜0.25×As,不应计入间接钢筋的影响。", 2);
     finish_files();
     return;
   }
   float s = v.ZL;
   std::string result;
   if (design) {
-    book << R"($A_{ss0}\geq 0.25A_s=0.25\times)" << F(8, 1, v.AS) << "=" << F(8, 1, 0.25f * v.AS)
+    book << R"($A_{ss0}\geq 0.25A_s=0.25\times)" << widened(8, 1, v.AS) << "=" << widened(8, 1, 0.25f * v.AS)
          << R"(mm^2$符合间接配筋条件。\\[9pt])" << endl;
     const float sc = 3.1416f * dcor * ass1 / ass0;
-    book << R"($s=\frac{\pi d_{cor}A_{ss1}}{A_{ss0}}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(6, 1, ass1)
-         << "}{" << F(8, 1, ass0) << "}=" << F(8, 1, sc) << R"(mm$\\[9pt])" << endl;
-    report << " st=π×Dcor×Ass1/Ass0=3.14×" << I(5, dcor_i) << "×" << F(6, 1, ass1) << "/" << F(8, 1, ass0) << "="
-           << F(8, 1, sc) << "mm" << endl;
+    book << R"($s=\frac{\pi d_{cor}A_{ss1}}{A_{ss0}}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(6, 1, ass1)
+         << "}{" << widened(8, 1, ass0) << "}=" << widened(8, 1, sc) << R"(mm$\\[9pt])" << endl;
+    report << " st=π×Dcor×Ass1/Ass0=3.14×" << I(5, dcor_i) << "×" << widened(6, 1, ass1) << "/" << widened(8, 1, ass0) << "="
+           << widened(8, 1, sc) << "mm" << endl;
     const float s1 = std::min(sc, 0.2f * dcor);
     s = 10.0f * std::trunc(s1 / 10.0f);
     if (s > 80.0f) {
@@ -335,16 +337,16 @@ void CENTPJS(int module, const SgpVars& v) {
       return;
     }
     ass0 = 3.1416f * dcor * ass1 / s;
-    book << "取$s=" << F(5, 0, s) << R"(mm,\ 40mm\leq s \leq 80mm,\ $且$s\leq \frac{d_{cor}}{5}=\frac{)" << F(7, 0, dcor)
-         << "}{5}=" << F(6, 1, dcor / 5.0f) << R"(mm$满足要求。\\[9pt])" << endl;
-    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << F(7, 1, ass1)
-         << "}{" << F(4, 0, s) << "}=" << F(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " 取s=" << F(5, 1, s) << "mm;Ass0=" << F(8, 1, ass0) << "mm^2" << endl;
-    result = Line() << "取s=" << F(5, 1, s) << "mm;Ass0=" << F(8, 1, ass0) << "mm^2";
+    book << "取$s=" << widened(5, 0, s) << R"(mm,\ 40mm\leq s \leq 80mm,\ $且$s\leq \frac{d_{cor}}{5}=\frac{)" << widened(7, 0, dcor)
+         << "}{5}=" << widened(6, 1, dcor / 5.0f) << R"(mm$满足要求。\\[9pt])" << endl;
+    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(7, 1, ass1)
+         << "}{" << widened(4, 0, s) << "}=" << widened(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+    report << " 取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, ass0) << "mm^2" << endl;
+    result = Line() << "取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, ass0) << "mm^2";
   } else {
-    book << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << F(7, 1, v.AS) << "=" << F(7, 1, 0.25f * v.AS)
+    book << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << widened(7, 1, v.AS) << "=" << widened(7, 1, 0.25f * v.AS)
          << R"(mm^2$,\ 符合间接配筋条件。\\[9pt])" << endl;
-    result = Line() << "S=" << F(5, 1, s) << ";Ass0=" << F(8, 1, ass0) << "mm^2";
+    result = Line() << "S=" << widened(5, 1, s) << ";Ass0=" << widened(8, 1, ass0) << "mm^2";
   }
   put_result(dlg::kResult, result, 2);
 
@@ -353,13 +355,13 @@ void CENTPJS(int module, const SgpVars& v) {
   const float nsp = 0.9f * (fc * acor + fyp * v.AS + 2.0f * alpha * fyv * ass0);
   book << R"(③考虑间接钢筋柱能承受的最大压力\\[9pt])" << endl;
   book << R"($N=0.9(f_cA_{cor}+f"_yA"_s+2\alpha f_{yv}A_{ss0})$\\[9pt])" << endl;
-  book << R"(\indent$=0.9()" << F(4, 1, fc) << R"(\times)" << F(12, 1, acor) << "+" << F(4, 0, fyp) << R"(\times)"
-       << F(7, 1, v.AS) << R"(+2\times)" << F(4, 2, alpha) << R"(\times)" << F(4, 0, fyv) << R"(\times)" << F(9, 1, ass0)
-       << ")=" << F(8, 1, nsp / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=0.9()" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, acor) << "+" << widened(4, 0, fyp) << R"(\times)"
+       << widened(7, 1, v.AS) << R"(+2\times)" << widened(4, 2, alpha) << R"(\times)" << widened(4, 0, fyv) << R"(\times)" << widened(9, 1, ass0)
+       << ")=" << widened(8, 1, nsp / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " 采用螺旋式配筋的承载力" << endl;
   report << " N=0.9(Fc×Acor+Fy×As+2α×Fyv×Ass0)" << endl;
-  report << "   =0.9(" << F(4, 1, fc) << "×" << F(9, 0, acor) << "+" << F(4, 0, fyp) << "×" << F(7, 1, v.AS) << "+2×"
-         << F(4, 2, alpha) << "×" << F(4, 0, fyv) << "×" << F(9, 1, ass0) << ")=" << F(9, 1, nsp / 1000.0f) << " kN"
+  report << "   =0.9(" << widened(4, 1, fc) << "×" << widened(9, 0, acor) << "+" << widened(4, 0, fyp) << "×" << widened(7, 1, v.AS) << "+2×"
+         << widened(4, 2, alpha) << "×" << widened(4, 0, fyv) << "×" << widened(9, 1, ass0) << ")=" << widened(9, 1, nsp / 1000.0f) << " kN"
          << endl;
 
   // The capacity without it.
@@ -368,45 +370,45 @@ void CENTPJS(int module, const SgpVars& v) {
   float nord = 0.0f;
   if (plain) {
     nord = 0.9f * phi * (fc * area + fyp * v.AS);
-    report << " 按普通柱N=0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nord / 1000.0f) << "kN" << endl;
+    report << " 按普通柱N=0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN" << endl;
     book << R"($N_u=0.9\varphi(f_cA+A_sf"_y)$\\[9pt])" << endl;
-    book << R"(\indent$=0.9\times)" << F(5, 3, phi) << "(" << F(4, 1, fc) << R"(\times)" << F(12, 1, area) << "+"
-         << F(4, 0, fyp) << R"(\times)" << F(7, 1, v.AS) << ")=" << F(8, 1, nord / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << "(" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, area) << "+"
+         << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, v.AS) << ")=" << widened(8, 1, nord / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " 配筋率=" << F(5, 2, 100.0f * v.AS / area) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    report << " 配筋率=" << widened(5, 2, 100.0f * v.AS / area) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
     nord = 0.9f * phi * ((area - v.AS) * fc + fyp * v.AS);
-    report << " N=0.9φ[Fc×(Ac-As)+As×Fy]=" << F(11, 2, nord / 1000.0f) << "kN" << endl;
+    report << " N=0.9φ[Fc×(Ac-As)+As×Fy]=" << widened(11, 2, nord / 1000.0f) << "kN" << endl;
     book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+A_sf"_y]$\\[9pt])" << endl;
-    book << R"(\indent$=0.9\times)" << F(5, 3, phi) << "[" << F(4, 1, fc) << R"(\times()" << F(12, 1, area) << "-"
-         << F(9, 1, v.AS) << ")+" << F(4, 0, fyp) << R"(\times)" << F(7, 1, v.AS) << "]=" << F(8, 1, nord / 1000.0f)
+    book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << "[" << widened(4, 1, fc) << R"(\times()" << widened(12, 1, area) << "-"
+         << widened(9, 1, v.AS) << ")+" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, v.AS) << "]=" << widened(8, 1, nord / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
   }
   float nu = 0.0f;
   if (nsp > 1.5f * nord) {
     nu = 1.5f * nord;
-    book << "按螺旋筋柱$>1.5$倍按普通柱算的N，取$N_u=" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 按螺旋筋柱＞1.5倍按普通柱算的N, 取Nu=" << F(9, 1, nu / 1000.0f) << " kN" << endl;
+    book << "按螺旋筋柱$>1.5$倍按普通柱算的N，取$N_u=" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 按螺旋筋柱＞1.5倍按普通柱算的N, 取Nu=" << widened(9, 1, nu / 1000.0f) << " kN" << endl;
   } else if (nsp > nord) {
     nu = nsp;
-    book << R"(按螺旋筋柱$\leq1.5$倍按普通柱算的N，取$N_u=)" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 按螺旋筋柱≤1.5倍按普通柱算的N, 取Nu=" << F(9, 1, nu / 1000.0f) << " kN" << endl;
+    book << R"(按螺旋筋柱$\leq1.5$倍按普通柱算的N，取$N_u=)" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 按螺旋筋柱≤1.5倍按普通柱算的N, 取Nu=" << widened(9, 1, nu / 1000.0f) << " kN" << endl;
   } else {
     nu = nord;
-    report << " 按螺旋筋柱不比按普通柱的承载力大，取Nu=" << F(9, 1, nu / 1000.0f) << "kN" << endl;
-    book << "按螺旋筋柱不比按普通柱的承载力大，取$N_u=" << F(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 按螺旋筋柱不比按普通柱的承载力大，取Nu=" << widened(9, 1, nu / 1000.0f) << "kN" << endl;
+    book << "按螺旋筋柱不比按普通柱的承载力大，取$N_u=" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (plain) {
-    result = Line() << "0.9φ(Fc×Ac+As×Fy)=" << F(11, 2, nord / 1000.0f) << "kN,Nu=" << F(12, 1, nu / 1000.0f) << "kN";
+    result = Line() << "0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(12, 1, nu / 1000.0f) << "kN";
   } else {
-    result = Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << F(11, 2, nord / 1000.0f) << "kN,Nu=" << F(9, 1, nu / 1000.0f) << "kN";
+    result = Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(9, 1, nu / 1000.0f) << "kN";
   }
   if (design) {
     // Mended: the design never compared the capacity with the force N; where the cap of
     // 1.5 Nord or Nord governed, a capacity below N was shown as the design.
     const bool enough = nu / 1000.0f >= v.ZL;
-    report << " Nu=" << F(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << F(12, 2, v.ZL)
+    report << " Nu=" << widened(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << widened(12, 2, v.ZL)
            << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
-    book << "$N_u=" << F(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << F(12, 2, v.ZL)
+    book << "$N_u=" << widened(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << widened(12, 2, v.ZL)
          << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
     result += enough ? "≥N满足。" : "＜N不满足。";
   }
