@@ -80,24 +80,24 @@ void show_result(const Section& s, const Design& d, bool raised) {
   const char* by_e = s.seismic ? R"(As=γRE×N×e"/(Fy×(h0-a))=)" : R"(As=N×e"/(Fy×(h0-a))=)";
   switch (shown) {
     case Shown::SmallPlain:
-      put_result(dlg::kResult, Line() << R"(小偏心受拉A"s=)" << F(8, 1, d.asp) << "; As=" << F(8, 1, d.as) << "mm^2", 1);
+      put_result(dlg::kResult, Line() << R"(小偏心受拉A"s=)" << widened(8, 1, d.asp) << "; As=" << widened(8, 1, d.as) << "mm^2", 1);
       break;
     case Shown::LargePlain:
-      put_result(dlg::kResult, Line() << R"(大偏心受拉A"s=)" << F(8, 1, d.asp) << "; As=" << F(8, 1, d.as) << "mm^2", 1);
+      put_result(dlg::kResult, Line() << R"(大偏心受拉A"s=)" << widened(8, 1, d.asp) << "; As=" << widened(8, 1, d.as) << "mm^2", 1);
       break;
     case Shown::SmallGiven:
     case Shown::LargeGivenBelow:
-      put_result(dlg::kResult, Line() << by_e << F(9, 1, d.as) << "mm^2", 1);
+      put_result(dlg::kResult, Line() << by_e << widened(9, 1, d.as) << "mm^2", 1);
       break;
     case Shown::LargeGivenAbove:
       put_result(dlg::kResult,
                  Line() << (s.seismic ? R"(As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"(As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
-                        << F(8, 1, d.as) << "mm^2",
+                        << widened(8, 1, d.as) << "mm^2",
                  0);
       break;
     case Shown::LargeDropped:
       put_result(dlg::kResult,
-                 Line() << R"(取A"s=)" << F(8, 1, d.asp) << R"(得As=Ne"/[fy(h"0-a)]=)" << F(8, 1, d.as) << "mm^2", 1);
+                 Line() << R"(取A"s=)" << widened(8, 1, d.asp) << R"(得As=Ne"/[fy(h"0-a)]=)" << widened(8, 1, d.as) << "mm^2", 1);
       break;
   }
 }
@@ -106,8 +106,8 @@ void show_result(const Section& s, const Design& d, bool raised) {
 float bars_by_moments(const Section& s, float ep, int e_width) {
   const float as = s.gn * ep / (s.fy * real(s.h0 - s.a));
   calc_book() << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{0.85\times)" : R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)")
-              << F(9, 0, s.nn) << R"(\times)" << F(e_width, 1, ep) << "}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
-              << "-" << I(3, s.a) << ")}=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+              << widened(9, 0, s.nn) << R"(\times)" << widened(e_width, 1, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
+              << "-" << I(3, s.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -116,19 +116,19 @@ float bars_by_moments(const Section& s, float ep, int e_width) {
 Design small_with_given(const Section& s, float e0, float given) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << R"($e_0\leq h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 0, 0.5f * real(s.h) - real(s.a))
+  book << R"($e_0\leq h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(6, 0, 0.5f * real(s.h) - real(s.a))
        << R"(mm$属小偏心受拉\\[9pt])" << endl;
   report << " 小偏心受拉" << endl;
   put_result(dlg::kResult, "小偏心受拉", 0);
   const float e = 0.5f * real(s.h) - e0 - real(s.a);
   const float ep = e0 + 0.5f * real(s.h) - real(s.a);
-  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, e)
+  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << widened(7, 1, e0) << "-" << I(3, s.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
   const float asp_calc = s.gn * e / (s.fy * real(s.h0 - s.a));
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)" : R"($A"_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)")
-       << F(9, 0, s.nn) << R"(\times)" << F(6, 1, e) << "}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-"
-       << I(3, s.a) << ")}=" << F(8, 1, asp_calc) << R"(mm^2$\\[9pt])" << endl;
-  report << (s.seismic ? R"( A"s=γRE×N×e/(Fy×(h0-a))=)" : R"( A"s=N×e/(Fy×(h0-a))=)") << F(6, 1, asp_calc) << " mm^2"
+       << widened(9, 0, s.nn) << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-"
+       << I(3, s.a) << ")}=" << widened(8, 1, asp_calc) << R"(mm^2$\\[9pt])" << endl;
+  report << (s.seismic ? R"( A"s=γRE×N×e/(Fy×(h0-a))=)" : R"( A"s=N×e/(Fy×(h0-a))=)") << widened(6, 1, asp_calc) << " mm^2"
          << endl;
   Design d;
   if (given <= asp_calc) {
@@ -148,11 +148,11 @@ Design small_with_given(const Section& s, float e0, float given) {
 bool large_with_given(const Section& s, float e0, float given, Design& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << R"($e_0>h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 0, 0.5f * real(s.h) - real(s.a))
+  book << R"($e_0>h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(6, 0, 0.5f * real(s.h) - real(s.a))
        << R"(mm$属大偏心受拉\\[9pt])" << endl;
   d.asp = given;
   const float e = e0 - 0.5f * real(s.h) + real(s.a);
-  book << R"($e=e_0-h/2+a_s=)" << F(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << F(6, 1, e)
+  book << R"($e=e_0-h/2+a_s=)" << widened(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
   book << (s.seismic ? R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}Ne-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
                      : R"($x=h_0(1-\sqrt{1-\frac{2[Ne-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])")
@@ -171,14 +171,14 @@ bool large_with_given(const Section& s, float e0, float given, Design& d) {
   const float x = h0 * (1.0f - std::sqrt(r));
   book << R"(③受压区高度\\[9pt])" << endl;
   book << R"(\indent $=)" << I(4, s.h0) << R"((1-\sqrt{1-\frac{2\times[)" << (s.seismic ? R"(0.85\times)" : "")
-       << F(9, 0, 1000.0f * std::fabs(s.n)) << R"(\times)" << F(7, 1, e) << "-" << F(4, 0, s.fy) << R"(\times)"
-       << F(7, 1, given) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")]}{" << F(5, 3, s.alpha1) << R"(\times)"
-       << F(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])" << endl;
-  book << R"(\indent $=)" << F(7, 1, x) << R"(mm,\ \xi=)" << F(5, 3, x / h0) << R"($\\[9pt])" << endl;
+       << widened(9, 0, 1000.0f * std::fabs(s.n)) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 0, s.fy) << R"(\times)"
+       << widened(7, 1, given) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")]}{" << widened(5, 3, s.alpha1) << R"(\times)"
+       << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])" << endl;
+  book << R"(\indent $=)" << widened(7, 1, x) << R"(mm,\ \xi=)" << widened(5, 3, x / h0) << R"($\\[9pt])" << endl;
   book << R"(④计算受拉钢筋面积\\[9pt])" << endl;
   const int two_a = 2 * s.a;
   if (x >= real(two_a)) {
-    const std::string line = Line() << "大偏心受拉,x=" << F(6, 1, x) << R"(mm≥2a")";
+    const std::string line = Line() << "大偏心受拉,x=" << widened(6, 1, x) << R"(mm≥2a")";
     report << " " << line << endl;
     put_result(dlg::kResult, line, 0);
     book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
@@ -186,21 +186,21 @@ bool large_with_given(const Section& s, float e0, float given, Design& d) {
     book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+\gamma_{RE}N}{f_y}$\\[9pt])"
                        : R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+N}{f_y}$\\[9pt])")
          << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-         << R"(\times)" << F(6, 1, x) << "+" << F(4, 0, s.fy) << R"(\times)" << F(7, 1, given)
-         << (s.seismic ? R"(+0.85\times)" : "+") << F(9, 0, s.nn) << "}{" << F(4, 0, s.fy) << "}=" << F(8, 1, d.as)
+    book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+         << R"(\times)" << widened(6, 1, x) << "+" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, given)
+         << (s.seismic ? R"(+0.85\times)" : "+") << widened(9, 0, s.nn) << "}{" << widened(4, 0, s.fy) << "}=" << widened(8, 1, d.as)
          << R"(mm^2$\\[9pt])" << endl;
     report << (s.seismic ? R"( As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
-           << F(8, 1, d.as) << "mm^2" << endl;
+           << widened(8, 1, d.as) << "mm^2" << endl;
     d.shown = Shown::LargeGivenAbove;
     return true;
   }
-  const std::string line = Line() << "大偏心受拉,x=" << F(6, 1, x) << R"(mm<2a")";
+  const std::string line = Line() << "大偏心受拉,x=" << widened(6, 1, x) << R"(mm<2a")";
   report << " " << line << endl;
   put_result(dlg::kResult, line, 0);
   book << R"($x<2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$,\ )";
   const float ep = e0 + 0.5f * real(s.h) - real(s.a);
-  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, ep)
+  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << widened(7, 1, e0) << "-" << I(3, s.a) << "=" << widened(6, 1, ep)
        << R"(mm$\\[9pt])" << endl;
   d.as = bars_by_moments(s, ep, 6);
   d.shown = Shown::LargeGivenBelow;
@@ -218,28 +218,28 @@ Design large_without(const Section& s, float e0, bool dropped) {
   book << R"(②计算$A_s,\ A"_s$\\[9pt])" << endl;
   const float e = e0 - 0.5f * real(s.h) + real(s.a);
   const float ep = e0 + 0.5f * real(s.h) - real(s.a);
-  book << R"($e=e_0-h/2+a_s=)" << F(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << F(6, 1, e)
+  book << R"($e=e_0-h/2+a_s=)" << widened(6, 1, e0) << "-" << I(4, s.h) << "/2+" << I(3, s.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=e_0+h/2-a_s=)" << F(6, 1, e0) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << F(6, 1, ep)
+  book << R"($e"=e_0+h/2-a_s=)" << widened(6, 1, e0) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(6, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+  report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << R"( mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.23-4)\\[9pt])" << endl;
-  book << R"(取$\xi=\xi_b=)" << F(5, 3, s.xib) << R"($\\[9pt])" << endl;
+  book << R"(取$\xi=\xi_b=)" << widened(5, 3, s.xib) << R"($\\[9pt])" << endl;
   const float h0 = real(s.h0);
   Design d;
   d.asp = (s.gn * e - s.alpha1 * s.fc * real(s.b) * h0 * h0 * s.xib * (1.0f - 0.5f * s.xib)) / (s.fy * real(s.h0 - s.a));
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"
                      : R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
-  book << (s.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)") << F(9, 0, s.nn) << R"(\times)"
-       << F(7, 1, e) << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-       << R"(\times)" << I(4, s.h0) << R"(^2\times)" << F(5, 3, s.xib) << R"(\times(1-0.5\times)" << F(5, 3, s.xib)
-       << ")}{" << F(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(7, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  book << (s.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)") << widened(9, 0, s.nn) << R"(\times)"
+       << widened(7, 1, e) << "-" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+       << R"(\times)" << I(4, s.h0) << R"(^2\times)" << widened(5, 3, s.xib) << R"(\times(1-0.5\times)" << widened(5, 3, s.xib)
+       << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(7, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
   const float a2 = s.a2;
   if (d.asp < a2) {
     d.asp = a2;
-    book << R"(取$A"_s=\rho"_{min}bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << F(7, 1, a2)
+    book << R"(取$A"_s=\rho"_{min}bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << widened(7, 1, a2)
          << R"(mm^2$\\[9pt])" << endl;
     book << (s.seismic ? R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+\gamma_{RE}Ne-f"_yA"_s(h_0-a"_s)=0$\\[9pt])"
                        : R"(根据方程式\ $\alpha_1f_cbx^2/2-\alpha_1f_cbh_0x+Ne-f"_yA"_s(h_0-a"_s)=0$\\[9pt])")
@@ -247,15 +247,15 @@ Design large_without(const Section& s, float e0, bool dropped) {
     const float aa = 0.5f * s.alpha1 * s.fc * real(s.b);
     const float bb = s.alpha1 * s.fc * real(s.b) * h0;
     const float cc = s.gn * e - s.fy * a2 * real(s.h0 - s.a);
-    book << R"(转换成标准方程式\ $)" << F(8, 1, aa) << "x^2-" << F(8, 0, bb) << "x+" << F(12, 0, cc) << R"(=0$\\[9pt])"
+    book << R"(转换成标准方程式\ $)" << widened(8, 1, aa) << "x^2-" << widened(8, 0, bb) << "x+" << widened(12, 0, cc) << R"(=0$\\[9pt])"
          << endl;
     const float disc = bb * bb - 4.0f * aa * cc;
     if (disc >= 0.0f) {
       float x = (bb - std::sqrt(disc)) / (2.0f * aa);
-      book << R"(解得\ $x=)" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
+      book << R"(解得\ $x=)" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
       if (x < real(2 * s.a)) {
         x = real(2 * s.a);
-        book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
+        book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
       }
     } else {
       // Mended: without a real root the line printed an undefined x; As does not
@@ -264,8 +264,8 @@ Design large_without(const Section& s, float e0, bool dropped) {
       report << " 方程无实数解，As由对A\"s取矩求得" << endl;
     }
     d.as = bars_by_moments(s, ep, 7);
-    report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << F(9, 0, s.nn) << "×"
-           << F(7, 1, ep) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << F(8, 1, d.as)
+    report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << widened(9, 0, s.nn) << "×"
+           << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << widened(8, 1, d.as)
            << "mm^2" << endl;
   } else {
     book << R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])" << endl;
@@ -273,12 +273,12 @@ Design large_without(const Section& s, float e0, bool dropped) {
     book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cb\xi h_0+\gamma_{RE}N}{f_y}+A"_s$\\[9pt])"
                        : R"($A_s=\frac{\alpha_1f_cb\xi h_0+N}{f_y}+A"_s$\\[9pt])")
          << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-         << R"(\times)" << F(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << (s.seismic ? R"(+0.85\times)" : "+")
-         << F(9, 0, s.nn) << "}{" << F(4, 0, s.fy) << "}+" << F(8, 1, d.asp) << "=" << F(8, 1, d.as)
+    book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
+         << R"(\times)" << widened(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << (s.seismic ? R"(+0.85\times)" : "+")
+         << widened(9, 0, s.nn) << "}{" << widened(4, 0, s.fy) << "}+" << widened(8, 1, d.asp) << "=" << widened(8, 1, d.as)
          << R"(mm^2$\\[9pt])" << endl;
     report << (s.seismic ? R"( As=(α1×Fc×b×ξ×h0+γRE×N)/Fy+A"s=)" : R"( As=(α1×Fc×b×ξ×h0+N)/Fy+A"s=)")
-           << F(8, 1, d.as) << "mm^2" << endl;
+           << widened(8, 1, d.as) << "mm^2" << endl;
   }
   if (dropped) {
     book << R"(大偏心受拉计算,\ 输入A"s小于最小配筋,\ 取输入A"s为最小配筋计算\\[9pt])" << endl;
@@ -299,11 +299,11 @@ Design small_without(const Section& s, float e0) {
   book << R"(按照《混凝土结构设计规范》式(6.2.23-1),\ (6.2.23-2)\\[9pt])" << endl;
   const float e = 0.5f * real(s.h) - e0 - real(s.a);
   const float ep = 0.5f * real(s.h) + e0 - real(s.a);
-  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, e)
+  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, s.h) << "-" << widened(7, 1, e0) << "-" << I(3, s.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << F(7, 1, e0) << "-" << I(3, s.a) << "=" << F(6, 1, ep)
+  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, s.h) << "+" << widened(7, 1, e0) << "-" << I(3, s.a) << "=" << widened(6, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+  report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << R"( mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   Design d;
   const float lever = s.fy * real(s.h0 - s.a);
   d.asp = s.gn * e / lever;
@@ -313,17 +313,17 @@ Design small_without(const Section& s, float e0) {
   const char* factor_book = s.seismic ? R"(0.85\times)" : "";
   const char* factor_report = s.seismic ? "0.85×" : "";
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" : R"($A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)")
-       << factor_book << F(9, 0, s.nn) << R"(\times)" << F(8, 2, e) << "}{" << F(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << F(w_book, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+       << factor_book << widened(9, 0, s.nn) << R"(\times)" << widened(8, 2, e) << "}{" << widened(4, 0, s.fy) << R"(\times()"
+       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(w_book, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
   report << (s.seismic ? R"( A"s=γRE×N×e/[fy(h"0-a)]=)" : R"( A"s=Ne/[fy(h"0-a)]=)") << factor_report
-         << F(9, 0, s.nn) << "×" << F(7, 1, e) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
-         << ")]=" << F(w_report, 1, d.asp) << "mm^2" << endl;
+         << widened(9, 0, s.nn) << "×" << widened(7, 1, e) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+         << ")]=" << widened(w_report, 1, d.asp) << "mm^2" << endl;
   book << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a"_s)}=\frac{)" : R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)")
-       << factor_book << F(9, 0, s.nn) << R"(\times)" << F(8, 2, ep) << "}{" << F(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << F(w_book, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+       << factor_book << widened(9, 0, s.nn) << R"(\times)" << widened(8, 2, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()"
+       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(w_book, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
   report << (s.seismic ? R"( As=γRE×N×e"/[fy(h0-a")]=)" : R"( As=Ne"/[fy(h0-a")]=)") << factor_report
-         << F(9, 0, s.nn) << "×" << F(7, 1, ep) << "/[" << F(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
-         << ")]=" << F(w_report, 1, d.as) << "mm^2" << endl;
+         << widened(9, 0, s.nn) << "×" << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+         << ")]=" << widened(w_report, 1, d.as) << "mm^2" << endl;
   d.shown = Shown::SmallPlain;
   return d;
 }
@@ -339,33 +339,33 @@ bool minimum_bars(const Section& s, float ft, Design& d) {
   const float a2 = s.a2;
   const float as_min = std::max(a45, a2);
   book << R"(检查纵筋最小配筋限值:\ \\[9pt])" << endl;
-  book << R"(受拉侧最小配筋$A_{s,min}=)" << F(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)" << F(7, 1, a2)
+  book << R"(受拉侧最小配筋$A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)" << widened(7, 1, a2)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " 纵筋最小配筋限值,0.45Ft×b×h/Fy=" << F(7, 1, a45) << "mm^2; 0.002×B×H=" << F(7, 1, a2) << " mm^2" << endl;
+  report << " 纵筋最小配筋限值,0.45Ft×b×h/Fy=" << widened(7, 1, a45) << "mm^2; 0.002×B×H=" << widened(7, 1, a2) << " mm^2" << endl;
   const bool as_low = d.as < as_min;
   const bool asp_low = d.asp < a2;
   if (as_low) {
-    book << R"(算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=)" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])" << endl;
   }
   if (asp_low) {
-    book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << F(7, 1, a2) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << widened(7, 1, a2) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])" << endl;
   }
   const char* which = as_min > a2 ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
   if (as_low && asp_low) {
-    report << " As=" << F(8, 1, d.as) << which << F(7, 1, as_min) << R"(; A"s=)" << F(8, 1, d.asp) << "取0.002b×h="
-           << F(7, 1, a2) << " mm^2" << endl;
+    report << " As=" << widened(8, 1, d.as) << which << widened(7, 1, as_min) << R"(; A"s=)" << widened(8, 1, d.asp) << "取0.002b×h="
+           << widened(7, 1, a2) << " mm^2" << endl;
   } else if (as_low) {
-    report << " As=" << F(8, 1, d.as) << which << F(7, 1, as_min) << R"(; A"s=)" << F(8, 1, d.asp) << " mm^2" << endl;
+    report << " As=" << widened(8, 1, d.as) << which << widened(7, 1, as_min) << R"(; A"s=)" << widened(8, 1, d.asp) << " mm^2" << endl;
   } else if (asp_low) {
     // Mended: the line named the minimum of the tension face as the one taken for A's.
-    report << " As=" << F(8, 1, d.as) << R"(; A"s=)" << F(8, 1, d.asp) << "取ρmin×b×h=" << F(7, 1, a2) << " mm^2"
+    report << " As=" << widened(8, 1, d.as) << R"(; A"s=)" << widened(8, 1, d.asp) << "取ρmin×b×h=" << widened(7, 1, a2) << " mm^2"
            << endl;
   } else {
-    report << " As=" << F(8, 1, d.as) << R"(; A"s=)" << F(8, 1, d.asp) << "mm^2" << endl;
+    report << " As=" << widened(8, 1, d.as) << R"(; A"s=)" << widened(8, 1, d.asp) << "mm^2" << endl;
   }
   // Mended: the minima were written into the book as taken while the design kept the
   // smaller values (GB 50010 8.5.1); they are taken now.
@@ -378,6 +378,8 @@ bool minimum_bars(const Section& s, float ft, Design& d) {
 
 // ------------------------------------------------------------------ ZOQRPJSL
 
+// Mended: a moment beyond the usual gave e0 = M/N, the areas and the ratios too wide for
+// their fields, printed as asterisks; the fields of the lines widen just enough.
 void ZOQRPJSL(EnmVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -395,20 +397,20 @@ void ZOQRPJSL(EnmVars& v) {
 
   report << " 非对称配筋矩形偏心受拉构件承载力计算" << endl;
   if (given) {
-    report << " N=" << F(12, 2, v.axial) << "kN拉为正;M=" << F(8, 2, m) << R"(kN·m,且已知A"s=)" << F(7, 1, v.Asp)
+    report << " N=" << widened(12, 2, v.axial) << "kN拉为正;M=" << widened(8, 2, m) << R"(kN·m,且已知A"s=)" << widened(7, 1, v.Asp)
            << "mm^2" << endl;
   } else {
-    report << " N=" << F(12, 2, v.axial) << "kN拉为正;M=" << F(8, 2, m) << "kN·m" << endl;
+    report << " N=" << widened(12, 2, v.axial) << "kN拉为正;M=" << widened(8, 2, m) << "kN·m" << endl;
   }
-  report << " b=" << F(5, 0, real(s.b)) << R"(mm; a=a"=)" << F(4, 0, real(s.a)) << "mm; h=" << F(6, 0, real(s.h))
-         << "mm; h0=" << F(6, 0, real(s.h0)) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(s.b)) << R"(mm; a=a"=)" << widened(4, 0, real(s.a)) << "mm; h=" << widened(6, 0, real(s.h))
+         << "mm; h0=" << widened(6, 0, real(s.h0)) << "mm" << endl;
 
   TEXHEADR(205, "zoq0205.pdf", "非对称配筋矩形偏心受拉构件承载力计算");
   TEXFIG0101(8, s.b, s.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, s.b) << R"(mm$,\ $h=)" << I(5, s.h) << R"(mm,\ a_s=a"_s=)" << I(3, s.a) << R"(mm$,\ 混凝土C)"
        << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
-  book << "$N=" << F(12, 2, v.axial) << R"(kN,\ M=)" << F(9, 2, m) << R"(kN\bullet m$,\ 已知$A"_s=)" << F(9, 1, v.Asp)
+  book << "$N=" << widened(12, 2, v.axial) << R"(kN,\ M=)" << widened(9, 2, m) << R"(kN\bullet m$,\ 已知$A"_s=)" << widened(9, 1, v.Asp)
        << (s.seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
 
   const float fcu = real(v.CC);
@@ -420,13 +422,13 @@ void ZOQRPJSL(EnmVars& v) {
   s.fy = tension_fy(v.JS, strengths);
   if (!strengths.empty()) {
     const bool tight = v.JS >= 500;
-    report << " C" << I(2, v.CC) << strengths << F(4, 1, s.fc) << (tight ? "N/mm^2;ξb=" : " N/mm^2; ξb=")
-           << F(5, 3, s.xib) << endl;
+    report << " C" << I(2, v.CC) << strengths << widened(4, 1, s.fc) << (tight ? "N/mm^2;ξb=" : " N/mm^2; ξb=")
+           << widened(5, 3, s.xib) << endl;
   }
 
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(受压侧最小配筋率$\rho"_{min}=)" << F(7, 3, 0.2f) << R"(\%$,\ )" << endl;
-  book << R"(受拉侧最小配筋率$\rho_{min}=)" << F(7, 3, 100.0f * std::max(0.002f, 0.45f * ft / s.fy)) << R"(\%$\\[9pt])"
+  book << R"(受压侧最小配筋率$\rho"_{min}=)" << widened(7, 3, 0.2f) << R"(\%$,\ )" << endl;
+  book << R"(受拉侧最小配筋率$\rho_{min}=)" << widened(7, 3, 100.0f * std::max(0.002f, 0.45f * ft / s.fy)) << R"(\%$\\[9pt])"
        << endl;
 
   if (v.axial <= 0.01f) {
@@ -439,9 +441,9 @@ void ZOQRPJSL(EnmVars& v) {
 
   book << R"(①求偏心距\\[9pt])" << endl;
   const float e0 = 1000.0f * m / v.axial;
-  report << " e0=M/N=" << F(12, 0, 1000.0f * m) << "/" << F(8, 2, std::fabs(v.axial)) << "=" << F(7, 1, e0) << "mm"
+  report << " e0=M/N=" << widened(12, 0, 1000.0f * m) << "/" << widened(8, 2, std::fabs(v.axial)) << "=" << widened(7, 1, e0) << "mm"
          << endl;
-  book << R"($e_0=M/N=)" << F(12, 0, 1000.0f * m) << "/" << F(9, 2, std::fabs(v.axial)) << "=" << F(7, 2, e0) << "mm$";
+  book << R"($e_0=M/N=)" << widened(12, 0, 1000.0f * m) << "/" << widened(9, 2, std::fabs(v.axial)) << "=" << widened(7, 2, e0) << "mm$";
   s.a2 = 0.002f * real(s.b) * real(s.h);
   const float a2 = s.a2;
   const bool small = std::fabs(e0) <= 0.5f * real(s.h) - real(s.a);
@@ -449,7 +451,7 @@ void ZOQRPJSL(EnmVars& v) {
   Design d;
   if (given && v.Asp < a2) {
     book << R"(\\[9pt]②判断受拉类型\\[9pt])" << endl;
-    book << R"($A"_s<0.002bh=0.002\times)" << I(5, s.b) << R"(\times)" << I(5, s.h) << "=" << F(9, 1, a2)
+    book << R"($A"_s<0.002bh=0.002\times)" << I(5, s.b) << R"(\times)" << I(5, s.h) << "=" << widened(9, 1, a2)
          << R"(mm^2$,\ 以下按$A"_s$未知计算。\\[9pt])" << endl;
     v.Asp = 0.0f;
     dropped = true;
