@@ -78,11 +78,11 @@ void small_tension(const Check& c, float e0) {
   Unit& book = calc_book();
   const float e = 0.5f * real(c.h) - e0 - real(c.a);
   const float ep = e0 + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, c.h) << "-" << F(7, 1, e0) << "-" << I(3, c.a) << "=" << F(6, 1, e)
+  book << R"($e=h/2-e_0-a_s=0.5\times)" << I(5, c.h) << "-" << widened(7, 1, e0) << "-" << I(3, c.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, c.h) << "+" << F(7, 1, e0) << "-" << I(3, c.a) << "=" << F(6, 1, ep)
+  book << R"($e"=h/2+e_0-a_s=0.5\times)" << I(5, c.h) << "+" << widened(7, 1, e0) << "-" << I(3, c.a) << "=" << widened(6, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+  report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << R"( mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   const float lever = real(c.h0 - c.a);
   float nu = c.fy * c.asp * lever / (c.gamma * e);
   float nu1 = c.fy * c.as * lever / (c.gamma * ep);
@@ -91,28 +91,28 @@ void small_tension(const Check& c, float e0) {
   // about the other face govern.
   if (e > 0.0f) {
     book << (c.seismic ? R"($N_u=\frac{f_yA"_s(h_0-a_s)}{\gamma_{RE}e}=\frac{)" : R"($N_u=\frac{f_yA"_s(h_0-a_s)}{e}=\frac{)")
-         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << over_gamma(c) << F(7, 1, e) << "}=" << F(8, 2, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << over_gamma(c) << widened(7, 1, e) << "}=" << widened(8, 2, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (ep > 0.0f) {
     book << (c.seismic ? R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{\gamma_{RE}e"}=\frac{)" : R"($N_{u1}=\frac{f_yA_s(h_0-a_s)}{e"}=\frac{)")
-         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << over_gamma(c) << F(7, 1, ep) << "}=" << F(8, 2, nu1 / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << over_gamma(c) << widened(7, 1, ep) << "}=" << widened(8, 2, nu1 / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (!(e > 0.0f)) {
     book << R"($e\leq0$,\ 取$N_u=N_{u1}$\\[9pt])" << endl;
-    report << " e≤0, Nu=Nu1=" << F(12, 1, nu1) << "N" << endl;
+    report << " e≤0, Nu=Nu1=" << widened(12, 1, nu1) << "N" << endl;
     nu = nu1;
   } else if (!(ep > 0.0f)) {
     book << R"($e"\leq0$,\ 取$N_{u1}=N_u$\\[9pt])" << endl;
-    report << R"( e"≤0, Nu1=Nu=)" << F(12, 1, nu) << "N" << endl;
+    report << R"( e"≤0, Nu1=Nu=)" << widened(12, 1, nu) << "N" << endl;
     nu1 = nu;
   } else {
-    report << " Nu=" << F(12, 1, nu) << ",Nu1=" << F(12, 1, nu1) << "N, 取小者" << endl;
+    report << " Nu=" << widened(12, 1, nu) << ",Nu1=" << widened(12, 1, nu1) << "N, 取小者" << endl;
   }
   nu = std::min(nu, nu1) / 1000.0f;
-  book << "取两者较小者，得$N_u=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
-  const std::string line = Line() << "小偏心受拉e0=" << F(8, 1, e0) << " mm; Nu=" << F(12, 2, nu) << "kN";
+  book << "取两者较小者，得$N_u=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  const std::string line = Line() << "小偏心受拉e0=" << widened(8, 1, e0) << " mm; Nu=" << widened(12, 2, nu) << "kN";
   report << " " << line << endl;
   finish(line);
 }
@@ -126,23 +126,23 @@ bool large_tension(const Check& c, float e0, float& nu) {
   Unit& book = calc_book();
   const float e = e0 - 0.5f * real(c.h) + real(c.a);
   const float ep = e0 + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_0-h/2+a"_s=)" << F(7, 1, e0) << R"(-0.5\times)" << I(5, c.h) << "+" << I(3, c.a) << "=" << F(6, 1, e)
+  book << R"($e=e_0-h/2+a"_s=)" << widened(7, 1, e0) << R"(-0.5\times)" << I(5, c.h) << "+" << I(3, c.a) << "=" << widened(6, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=e_0+h/2-a"_s=)" << F(7, 1, e0) << R"(+0.5\times)" << I(5, c.h) << "-" << I(3, c.a) << "=" << F(6, 1, ep)
+  book << R"($e"=e_0+h/2-a"_s=)" << widened(7, 1, e0) << R"(+0.5\times)" << I(5, c.h) << "-" << I(3, c.a) << "=" << widened(6, 1, ep)
        << R"(mm$\\[9pt])" << endl;
   const float h0 = real(c.h0);
   const float k = 1.0f + e / h0;
   const float radicand = k * k - 2.0f * (c.fy * c.as * e - c.fyp * c.asp * ep) / (c.alpha1 * c.fc * real(c.b) * h0 * h0);
   book << R"($\xi=(1+\frac{e}{h_0})-\sqrt{(1+\frac{e}{h_0})^2-\frac{2(f_yA_se-f"_yA"_se")}{\alpha_1f_cbh^2_0}}$\\[9pt])"
        << endl;
-  book << R"(\indent$=(1+\frac{)" << F(7, 1, e) << "}{" << I(4, c.h0) << R"(})-\sqrt{(1+\frac{)" << F(7, 1, e) << "}{"
-       << I(4, c.h0) << R"(})^2-\frac{2()" << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << R"(\times)" << F(7, 1, e)
-       << "-" << F(4, 0, c.fyp) << R"(\times)" << F(7, 1, c.asp) << R"(\times)" << F(7, 1, ep) << ")}{"
-       << F(4, 2, c.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
+  book << R"(\indent$=(1+\frac{)" << widened(7, 1, e) << "}{" << I(4, c.h0) << R"(})-\sqrt{(1+\frac{)" << widened(7, 1, e) << "}{"
+       << I(4, c.h0) << R"(})^2-\frac{2()" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times)" << widened(7, 1, e)
+       << "-" << widened(4, 0, c.fyp) << R"(\times)" << widened(7, 1, c.asp) << R"(\times)" << widened(7, 1, ep) << ")}{"
+       << widened(4, 2, c.alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0)
        << R"(^2}}$\\[9pt])" << endl;
   if (!(radicand >= 0.0f)) {
     // Mended: without a real root every range test failed and ξ was printed undefined.
-    report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm" << endl;
+    report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << R"( mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
     report << " 根号下小于0, ξ无实数解" << endl;
     book << R"(根号下小于0,\ $\xi$无实数解\\[9pt])" << endl;
     put_result(dlg::kResult, "根号下小于0, ξ无实数解", 0);
@@ -150,43 +150,43 @@ bool large_tension(const Check& c, float e0, float& nu) {
     return false;
   }
   const float xi = k - std::sqrt(radicand);
-  book << R"(\indent$=)" << F(7, 3, xi);
-  report << " e0=" << F(6, 1, e0) << " mm; e=" << F(6, 1, e) << R"( mm; e"=)" << F(6, 1, ep) << " mm,ξ=" << F(5, 3, xi)
+  book << R"(\indent$=)" << widened(7, 3, xi);
+  report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << R"( mm; e"=)" << widened(6, 1, ep) << " mm,ξ=" << widened(5, 3, xi)
          << endl;
   const float two_a = 2.0f * real(c.a) / h0;
   if (xi < two_a) {
-    book << R"(<\frac{2a"_s}{h_0}=\frac{2\times)" << I(3, c.a) << "}{" << I(4, c.h0) << "}=" << F(7, 3, two_a)
+    book << R"(<\frac{2a"_s}{h_0}=\frac{2\times)" << I(3, c.a) << "}{" << I(4, c.h0) << "}=" << widened(7, 3, two_a)
          << R"($\\[9pt])" << endl;
     nu = c.fy * c.as * real(c.h0 - c.a) / (c.gamma * ep) / 1000.0f;
     book << (c.seismic ? R"($N_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}e"}=\frac{)" : R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)")
-         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-         << over_gamma(c) << F(7, 1, ep) << "}=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << over_gamma(c) << widened(7, 1, ep) << "}=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
     if (c.module == 223) {
-      report << R"( Nu=[Fy×As×(h0-a"s)]/e"=[)" << F(4, 0, c.fy) << "×" << F(7, 1, c.as) << "×(" << I(4, c.h0) << "-"
-             << I(3, c.a) << ")]/" << F(7, 1, ep) << "=" << F(8, 2, nu) << "kN" << endl;
+      report << R"( Nu=[Fy×As×(h0-a"s)]/e"=[)" << widened(4, 0, c.fy) << "×" << widened(7, 1, c.as) << "×(" << I(4, c.h0) << "-"
+             << I(3, c.a) << ")]/" << widened(7, 1, ep) << "=" << widened(8, 2, nu) << "kN" << endl;
     }
     return true;
   }
   const float area = c.fy * c.as - c.fyp * c.asp;
   const char* close = c.seismic ? ")/0.85=" : "=";
   if (xi <= c.xib) {
-    book << R"(\geq\frac{2a"_s}{h_0}=\frac{2\times)" << I(3, c.a) << "}{" << I(4, c.h0) << "}=" << F(7, 3, two_a)
-         << R"($,\ 且$\leq\xi_b=)" << F(5, 3, c.xib) << R"($\\[9pt])" << endl;
+    book << R"(\geq\frac{2a"_s}{h_0}=\frac{2\times)" << I(3, c.a) << "}{" << I(4, c.h0) << "}=" << widened(7, 3, two_a)
+         << R"($,\ 且$\leq\xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
     nu = (area - c.alpha1 * c.fc * real(c.b) * xi * h0) / c.gamma / 1000.0f;
     book << (c.seismic ? R"($N_u=(f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0)/\gamma_{RE}=()"
                        : R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi h_0=)")
-         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << "-" << F(4, 0, c.fyp) << R"(\times)" << F(7, 1, c.asp) << "-"
-         << F(4, 2, c.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << F(5, 3, xi)
-         << R"(\times)" << I(4, c.h0) << close << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << "-" << widened(4, 0, c.fyp) << R"(\times)" << widened(7, 1, c.asp) << "-"
+         << widened(4, 2, c.alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << widened(5, 3, xi)
+         << R"(\times)" << I(4, c.h0) << close << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
     return true;
   }
-  book << R"(>\xi_b=)" << F(5, 3, c.xib) << R"($\\[9pt])" << endl;
+  book << R"(>\xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
   nu = (area - c.alpha1 * c.fc * real(c.b) * c.xib * h0) / c.gamma / 1000.0f;
   book << (c.seismic ? R"($N_u=(f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0)/\gamma_{RE}=()"
                      : R"($N_u=f_yA_s-f"_yA"_s-\alpha_1f_cb\xi_bh_0=)")
-       << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << "-" << F(4, 0, c.fyp) << R"(\times)" << F(7, 1, c.asp) << "-"
-       << F(4, 2, c.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-       << F(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << close << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+       << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << "-" << widened(4, 0, c.fyp) << R"(\times)" << widened(7, 1, c.asp) << "-"
+       << widened(4, 2, c.alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << close << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   // Mended: the second capacity was the moment α1 fc b ξb h0² (1 − 0.5ξb) compared with a
   // force. It is now the force of (6.2.23-4) with x = ξb h0:
   // N e ≤ α1 fc b x (h0 − x/2) + f'y A's (h0 − a's).
@@ -196,12 +196,12 @@ bool large_tension(const Check& c, float e0, float& nu) {
   book << (c.seismic ? R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}e}$\\[9pt])"
                      : R"($N_{u1}=\frac{\alpha_1f_cb\xi_bh^2_0(1-0.5\xi_b)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])")
        << endl;
-  book << R"(\indent$=\frac{)" << F(4, 2, c.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-       << R"(\times)" << F(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << R"(^2(1-0.5\times)" << F(5, 3, c.xib) << ")+"
-       << F(4, 0, c.fyp) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
-       << over_gamma(c) << F(7, 1, e) << "}=" << F(8, 2, nu1) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 2, c.alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << R"(^2(1-0.5\times)" << widened(5, 3, c.xib) << ")+"
+       << widened(4, 0, c.fyp) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+       << over_gamma(c) << widened(7, 1, e) << "}=" << widened(8, 2, nu1) << R"(kN$\\[9pt])" << endl;
   nu = std::min(nu, nu1);
-  book << "取两者较小者，得$N_u=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  book << "取两者较小者，得$N_u=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   return true;
 }
 
@@ -223,13 +223,13 @@ Check begin(int module, const EnmVars& v, float e0) {
   c.gamma = c.seismic ? 0.85f : 1.0f;
   report << " 矩形单向偏心受拉构件承载力复核" << endl;
   if (module == 206) {
-    report << " N=" << F(8, 2, v.axial) << " kN; M=" << F(8, 2, v.moment) << " kN-m; As=" << F(7, 1, v.As) << R"(; A"s=)"
-           << F(7, 1, v.Asp) << " mm^2" << endl;
+    report << " N=" << widened(8, 2, v.axial) << " kN; M=" << widened(8, 2, v.moment) << " kN-m; As=" << widened(7, 1, v.As) << R"(; A"s=)"
+           << widened(7, 1, v.Asp) << " mm^2" << endl;
   } else {
-    report << " As=" << F(7, 1, v.As) << R"(; A"s=)" << F(7, 1, v.Asp) << " mm^2, e0=" << F(7, 1, e0) << "mm" << endl;
+    report << " As=" << widened(7, 1, v.As) << R"(; A"s=)" << widened(7, 1, v.Asp) << " mm^2, e0=" << widened(7, 1, e0) << "mm" << endl;
   }
-  report << " b=" << F(5, 0, real(c.b)) << R"(mm; a=a"=)" << F(4, 0, real(c.a)) << "mm; h=" << F(6, 0, real(c.h))
-         << "mm; h0=" << F(6, 0, real(c.h0)) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(c.b)) << R"(mm; a=a"=)" << widened(4, 0, real(c.a)) << "mm; h=" << widened(6, 0, real(c.h))
+         << "mm; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
 
   TEXHEADR(module, module == 206 ? "zoq0206.pdf" : "zoq0223.pdf", "矩形单向偏心受拉构件承载力复核");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
@@ -237,11 +237,11 @@ Check begin(int module, const EnmVars& v, float e0) {
   book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a_s=a"_s=)" << I(3, c.a) << R"(mm$,\ 混凝土C)"
        << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
   if (module == 206) {
-    book << "$A_s=" << F(7, 1, v.As) << R"(mm^2,\ A"_s=)" << F(7, 1, v.Asp) << R"(mm^2,\ N=)" << F(7, 2, v.axial)
-         << R"(kN,\ M_2=)" << F(6, 2, v.moment)
+    book << "$A_s=" << widened(7, 1, v.As) << R"(mm^2,\ A"_s=)" << widened(7, 1, v.Asp) << R"(mm^2,\ N=)" << widened(7, 2, v.axial)
+         << R"(kN,\ M_2=)" << widened(6, 2, v.moment)
          << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
   } else {
-    book << "$A_s=" << F(7, 1, v.As) << R"(mm^2,\ A"_s=)" << F(7, 1, v.Asp) << R"(mm^2,\ e_0=)" << F(7, 1, e0)
+    book << "$A_s=" << widened(7, 1, v.As) << R"(mm^2,\ A"_s=)" << widened(7, 1, v.Asp) << R"(mm^2,\ e_0=)" << widened(7, 1, e0)
          << R"(mm$\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -253,7 +253,7 @@ Check begin(int module, const EnmVars& v, float e0) {
   c.alpha1 = column_stress_block(v.CC).alpha1;
   const std::string line = strengths(c, v.JS);
   if (!line.empty()) {
-    report << " C" << I(2, v.CC) << line << F(4, 1, c.fc) << " N/mm^2; ξb=" << F(5, 3, c.xib) << endl;
+    report << " C" << I(2, v.CC) << line << widened(4, 1, c.fc) << " N/mm^2; ξb=" << widened(5, 3, c.xib) << endl;
   }
   return c;
 }
@@ -275,9 +275,9 @@ void check_at(const Check& c, float e0, float n) {
   if (!large_tension(c, e0, nu)) return;
   std::string line;
   if (c.module == 206) {
-    line = Line() << "大偏拉e0=" << F(8, 1, e0) << "mm;Nu=" << F(7, 2, nu) << (nu >= n ? "kN≥N满足。" : "kN＜N不满足。");
+    line = Line() << "大偏拉e0=" << widened(8, 1, e0) << "mm;Nu=" << widened(7, 2, nu) << (nu >= n ? "kN≥N满足。" : "kN＜N不满足。");
   } else {
-    line = Line() << "大偏心受拉e0=" << F(8, 1, e0) << " mm; Nu=" << F(12, 2, nu) << "kN";
+    line = Line() << "大偏心受拉e0=" << widened(8, 1, e0) << " mm; Nu=" << widened(12, 2, nu) << "kN";
   }
   report << " " << line << endl;
   finish(line);
@@ -285,6 +285,9 @@ void check_at(const Check& c, float e0, float n) {
 
 }  // namespace
 
+// Mended (206 and 223): a force, an e0, a moment or bars beyond the usual gave e0 = M/N, ξ
+// and the capacities too wide for their fields, printed as asterisks; the fields of the
+// lines widen just enough.
 void ZOQRSLC(const EnmVars& v) {
   const Check c = begin(206, v, 0.0f);
   // Mended: a force of next to nothing (below 0.01 kN) put e0 = M/N beyond every field of
@@ -297,8 +300,8 @@ void ZOQRSLC(const EnmVars& v) {
   }
   calc_book() << R"(①求偏心距\\[9pt])" << endl;
   const float e0 = 1000.0f * v.moment / v.axial;
-  calc_book() << R"($e_0=\frac{M}{N}=\frac{)" << F(9, 2, v.moment) << R"(\times10^3}{)" << F(9, 1, v.axial) << "}="
-              << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  calc_book() << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, v.moment) << R"(\times10^3}{)" << widened(9, 1, v.axial) << "}="
+              << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   check_at(c, e0, v.axial);
 }
 
