@@ -54,9 +54,9 @@ Column column_of(const EnmVars& v) {
 
 // Step 1 of both checks: the brief line of the inputs.
 void input_line(const Column& c, int grade) {
-  brief_report() << " b=" << F(6, 0, real(c.b)) << "; h=" << F(6, 0, real(c.h)) << "; a=" << I(3, c.a) << "mm; C"
-                 << I(2, grade) << "; Fy=" << F(4, 0, c.fy) << "MPa; As=" << F(7, 1, c.as) << R"(; A"s=)"
-                 << F(7, 1, c.asp) << "mm^2" << endl;
+  brief_report() << " b=" << widened(6, 0, real(c.b)) << "; h=" << widened(6, 0, real(c.h)) << "; a=" << I(3, c.a) << "mm; C"
+                 << I(2, grade) << "; Fy=" << widened(4, 0, c.fy) << "MPa; As=" << widened(7, 1, c.as) << R"(; A"s=)"
+                 << widened(7, 1, c.asp) << "mm^2" << endl;
 }
 
 void h0_and_ea_lines(const Column& c) {
@@ -64,7 +64,7 @@ void h0_and_ea_lines(const Column& c) {
 }
 
 void ea_line(const Column& c) {
-  calc_book() << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, c.h) << R"(}{30},\ 20\}=)" << F(7, 1, c.ea)
+  calc_book() << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, c.h) << R"(}{30},\ 20\}=)" << widened(7, 1, c.ea)
               << R"(mm$\\[9pt])" << endl;
 }
 
@@ -81,8 +81,8 @@ bool second_order_lines(const Column& c, bool applied) {
   const float limit = 34.0f - 12.0f * c.ratio;
   const float slender = real(c.lc) / c.i;
   if (slender <= limit) {
-    book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << F(7, 2, c.i) << "}=" << F(6, 2, slender)
-         << R"(\leq 34-12(M_1/M_2)=)" << F(6, 2, limit);
+    book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(6, 2, slender)
+         << R"(\leq 34-12(M_1/M_2)=)" << widened(6, 2, limit);
     if (applied) {
       // Mended: the book said that the effect is not considered while the check applies
       // the magnifier all the same; it now says what is done.
@@ -93,8 +93,8 @@ bool second_order_lines(const Column& c, bool applied) {
     }
     return true;
   }
-  book << R"(但$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << F(7, 2, c.i) << "}=" << F(9, 2, slender)
-       << R"(>34-12(M_1/M_2)=)" << F(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
+  book << R"(但$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(9, 2, slender)
+       << R"(>34-12(M_1/M_2)=)" << widened(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
   return false;
 }
 
@@ -104,10 +104,10 @@ bool second_order_lines(const Column& c, bool applied) {
 void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " Lc=" << I(7, c.lc) << "mm; e0=" << F(8, 2, e0) << " mm; M1/M2=" << F(6, 3, c.ratio) << "; ea="
-         << F(8, 2, c.ea) << " mm" << endl;
+  report << " Lc=" << I(7, c.lc) << "mm; e0=" << widened(8, 2, e0) << " mm; M1/M2=" << widened(6, 3, c.ratio) << "; ea="
+         << widened(8, 2, c.ea) << " mm" << endl;
   cm = 0.7f + 0.3f * c.ratio;
-  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << F(6, 3, c.ratio) << "=" << F(7, 3, cm);
+  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << widened(6, 3, c.ratio) << "=" << widened(7, 3, cm);
   if (cm < 0.7f) {
     book << R"(<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
     cm = 0.7f;
@@ -118,38 +118,38 @@ void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
     book << R"($\\[9pt])" << endl;
   }
   float zc = 0.2f + 2.7f * ei / real(c.h0);
-  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << F(9, 1, ei) << "}{" << I(4, c.h0) << "}="
-       << F(12, 3, zc) << "$" << endl;
+  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << widened(9, 1, ei) << "}{" << I(4, c.h0) << "}="
+       << widened(12, 3, zc) << "$" << endl;
   if (zc > 1.0f) {
     book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    report << " Cm=" << F(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << F(12, 3, zc) << "; 取ζc=1.0" << endl;
+    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << widened(12, 3, zc) << "; 取ζc=1.0" << endl;
     zc = 1.0f;
   } else {
     book << R"(\\[9pt])" << endl;
-    report << " Cm=" << F(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << F(6, 3, zc) << endl;
+    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << widened(6, 3, zc) << endl;
   }
   const float slender = real(c.lc) / real(c.h);
   eta = 1.0f + slender * slender * zc * real(c.h0) / (1300.0f * ei);
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-  book << R"(\indent$=1+\frac{1}{1300\times()" << F(6, 1, e0) << "+" << F(6, 1, c.ea) << ")/" << I(4, c.h0)
-       << R"(}(\frac{)" << I(7, c.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << F(5, 3, zc) << "=" << F(5, 3, eta)
+  book << R"(\indent$=1+\frac{1}{1300\times()" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << ")/" << I(4, c.h0)
+       << R"(}(\frac{)" << I(7, c.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << widened(5, 3, zc) << "=" << widened(5, 3, eta)
        << R"($\\[9pt])" << endl;
-  report << " h0/[1300×(e0+ea)]=" << F(5, 0, real(c.h0)) << "/[1300×(" << F(7, 2, e0) << "+" << F(6, 2, c.ea)
-         << ")]=" << F(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
+  report << " h0/[1300×(e0+ea)]=" << widened(5, 0, real(c.h0)) << "/[1300×(" << widened(7, 2, e0) << "+" << widened(6, 2, c.ea)
+         << ")]=" << widened(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
 }
 
 // The fully compressed section: Nu = [fc b h (h0 − 0.5h) + f'y A's (h0 − a')] / e.
 float fully_compressed(const Column& c, float x, float e) {
   Unit& book = calc_book();
-  book << "$x=" << F(7, 1, x) << R"(\geq\xi_yh_0=)" << F(5, 3, c.xiy) << R"(\times)" << I(4, c.h0) << "="
-       << F(7, 1, c.xiy * real(c.h0)) << R"(mm$\\[9pt])" << endl;
+  book << "$x=" << widened(7, 1, x) << R"(\geq\xi_yh_0=)" << widened(5, 3, c.xiy) << R"(\times)" << I(4, c.h0) << "="
+       << widened(7, 1, c.xiy * real(c.h0)) << R"(mm$\\[9pt])" << endl;
   const float nu = (c.fc * real(c.b) * real(c.h) * (real(c.h0) - 0.5f * real(c.h)) + c.fy * c.asp * real(c.h0 - c.a)) /
                    e / 1000.0f;
   book << R"($N_u=\frac{f_cbh(h_0-0.5h)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(\times()"
-       << I(4, c.h0) << R"(-0.5\times)" << I(4, c.h) << ")+" << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.asp)
-       << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << F(7, 1, e) << R"(}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(\times()"
+       << I(4, c.h0) << R"(-0.5\times)" << I(4, c.h) << ")+" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp)
+       << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << widened(7, 1, e) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   return nu;
 }
 
@@ -158,12 +158,12 @@ float large_capacity(const Column& c, float x) {
   Unit& book = calc_book();
   const float nu = (c.block.alpha1 * c.fc * real(c.b) * x + c.fy * (c.asp - c.as)) / 1000.0f;
   book << R"($N_u=\alpha_1f_cbx+f_y(A"_s-A_s)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, c.block.alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-       << R"(\times)" << F(6, 1, x) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.asp) << "-" << F(7, 1, c.as)
-       << ")=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, c.block.alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << widened(6, 1, x) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.asp) << "-" << widened(7, 1, c.as)
+       << ")=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   brief_report() << R"( Nu=α1×Fc×b×x+Fy(A"s-As))" << endl;
-  brief_report() << " =" << F(4, 2, c.block.alpha1) << "×" << F(4, 1, c.fc) << "×" << I(4, c.b) << "×" << F(6, 1, x)
-                 << "+" << F(4, 0, c.fy) << "×(" << F(7, 1, c.asp) << "-" << F(7, 1, c.as) << ")=" << F(8, 2, nu)
+  brief_report() << " =" << widened(4, 2, c.block.alpha1) << "×" << widened(4, 1, c.fc) << "×" << I(4, c.b) << "×" << widened(6, 1, x)
+                 << "+" << widened(4, 0, c.fy) << "×(" << widened(7, 1, c.asp) << "-" << widened(7, 1, c.as) << ")=" << widened(8, 2, nu)
                  << "kN" << endl;
   return nu;
 }
@@ -180,27 +180,27 @@ float small_eccentricity(const Column& c, float ei, float e, std::string& result
   book << R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])" << endl;
   book << R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])" << endl;
   const float ep = 0.5f * real(c.h) - ei - real(c.a);
-  report << " e=ei+0.5hc-as=" << F(7, 1, ei) << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << F(7, 1, e) << "mm"
+  report << " e=ei+0.5hc-as=" << widened(7, 1, ei) << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e) << "mm"
          << endl;
-  book << R"($e=e_i+0.5h_c-a_s=)" << F(7, 1, ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << F(7, 1, e)
+  book << R"($e=e_i+0.5h_c-a_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=0.5h_c-e_i-a"_s=0.5\times)" << I(4, c.h) << "-" << F(7, 1, ei) << "-" << I(3, c.a) << "=" << F(7, 1, ep)
+  book << R"($e"=0.5h_c-e_i-a"_s=0.5\times)" << I(4, c.h) << "-" << widened(7, 1, ei) << "-" << I(3, c.a) << "=" << widened(7, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << R"( e"=0.5hc-ei-a"s=0.5×)" << I(4, c.h) << "-" << F(7, 1, ei) << "-" << I(3, c.a) << "=" << F(7, 1, ep)
+  report << R"( e"=0.5hc-ei-a"s=0.5×)" << I(4, c.h) << "-" << widened(7, 1, ei) << "-" << I(3, c.a) << "=" << widened(7, 1, ep)
          << "mm" << endl;
   const float qb = (1.0f - c.fy * c.as / ((c.xib - beta1) * alpha1 * c.fc * real(c.b) * real(c.h))) * e - h0;
   const float qc = (beta1 / (c.xib - beta1) * c.fy * c.as * e + c.fy * c.asp * ep) / (alpha1 * c.fc * real(c.b));
   book << R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])" << endl;
   book << R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh})e-h_0$\\[9pt])" << endl;
-  book << R"(\indent$=(1-\frac{1}{)" << F(5, 3, c.xib) << "-" << F(4, 2, beta1) << R"(}\frac{)" << F(4, 0, c.fy)
-       << R"(\times)" << F(6, 1, c.as) << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << R"(\times)" << I(4, c.h) << "})" << F(6, 1, e) << "-" << I(4, c.h0) << "=" << F(6, 1, qb)
+  book << R"(\indent$=(1-\frac{1}{)" << widened(5, 3, c.xib) << "-" << widened(4, 2, beta1) << R"(}\frac{)" << widened(4, 0, c.fy)
+       << R"(\times)" << widened(6, 1, c.as) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+       << I(4, c.b) << R"(\times)" << I(4, c.h) << "})" << widened(6, 1, e) << "-" << I(4, c.h0) << "=" << widened(6, 1, qb)
        << R"($\\[9pt])" << endl;
   book << R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f"_yA"_se")$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, c.fy) << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << R"(}(\frac{)" << F(4, 2, beta1) << "}{" << F(5, 3, c.xib) << "-" << F(4, 2, beta1) << "}"
-       << F(6, 1, c.as) << R"(\times)" << F(6, 1, e) << "+" << F(6, 1, c.asp) << R"(\times)" << F(6, 1, ep) << ")="
-       << F(9, 0, qc) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 0, c.fy) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+       << I(4, c.b) << R"(}(\frac{)" << widened(4, 2, beta1) << "}{" << widened(5, 3, c.xib) << "-" << widened(4, 2, beta1) << "}"
+       << widened(6, 1, c.as) << R"(\times)" << widened(6, 1, e) << "+" << widened(6, 1, c.asp) << R"(\times)" << widened(6, 1, ep) << ")="
+       << widened(9, 0, qc) << R"($\\[9pt])" << endl;
   const float disc = qb * qb - 2.0f * qc;
   float nu = 0.0f;
   if (!(disc >= 0.0f)) {
@@ -209,35 +209,35 @@ float small_eccentricity(const Column& c, float ei, float e, std::string& result
     report << " 方程无实数解，按全截面受压计算" << endl;
     const float x = c.xiy * h0;
     nu = fully_compressed(c, x, e);
-    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+    report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
     return nu;
   }
   const float x = -qb + std::sqrt(disc);
-  book << R"($x=-B+\sqrt{B^2-2C}=-()" << F(8, 1, qb) << R"()+\sqrt{()" << F(8, 1, qb) << R"()^2-2\times()" << F(11, 0, qc)
-       << ")}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << R"($x=-B+\sqrt{B^2-2C}=-()" << widened(8, 1, qb) << R"()+\sqrt{()" << widened(8, 1, qb) << R"()^2-2\times()" << widened(11, 0, qc)
+       << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   const float xi = x / h0;
   if (xi <= c.xib) {
     // Mended: a re-solved ξ at or below ξb had no capacity formula and a capacity that
     // was never computed was reported; the formula of its range is taken.
-    book << R"($\xi=)" << F(5, 3, xi) << R"(\leq\xi_b=)" << F(5, 3, c.xib) << R"($,\ 按大偏心受压公式计算\\[9pt])" << endl;
+    book << R"($\xi=)" << widened(5, 3, xi) << R"(\leq\xi_b=)" << widened(5, 3, c.xib) << R"($,\ 按大偏心受压公式计算\\[9pt])" << endl;
     nu = large_capacity(c, x);
   } else if (xi >= c.xiy) {
-    book << R"($\xi=)" << F(5, 3, xi) << R"(\geq\xi_y=)" << F(5, 3, c.xiy) << R"($,\ 按全截面受压公式计算\\[9pt])" << endl;
+    book << R"($\xi=)" << widened(5, 3, xi) << R"(\geq\xi_y=)" << widened(5, 3, c.xiy) << R"($,\ 按全截面受压公式计算\\[9pt])" << endl;
     nu = fully_compressed(c, x, e);
   } else {
-    book << R"($\xi_b<\xi=)" << F(5, 3, xi) << R"(<\xi_y=2\beta_1-\xi_b=2\times)" << F(4, 2, beta1) << "-"
-         << F(5, 3, c.xib) << "=" << F(5, 3, c.xiy) << R"($\\[9pt])" << endl;
+    book << R"($\xi_b<\xi=)" << widened(5, 3, xi) << R"(<\xi_y=2\beta_1-\xi_b=2\times)" << widened(4, 2, beta1) << "-"
+         << widened(5, 3, c.xib) << "=" << widened(5, 3, c.xiy) << R"($\\[9pt])" << endl;
     nu = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / e / 1000.0f;
     book << R"($N_u=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << F(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(6, 1, x) << ")+"
-         << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-         << F(7, 1, e) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
+         << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+         << widened(7, 1, e) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   }
-  report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
-  result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+  report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
+  result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   return nu;
 }
 
@@ -254,7 +254,7 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
   Unit& book = calc_book();
   book << R"(⑤计算柱端弯矩$M_2$\\[9pt])" << endl;
   float cm = 0.7f + 0.3f * c.ratio;
-  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << F(6, 3, c.ratio) << "=" << F(7, 3, cm) << "$";
+  book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << widened(6, 3, c.ratio) << "=" << widened(7, 3, cm) << "$";
   if (cm < 0.7f) {
     book << R"($<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
     cm = 0.7f;
@@ -269,17 +269,17 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
     if (zc > 1.0f) {
       // Mended (GB 50010 6.2.4: ζc ≤ 1): the small case took 0.5 fc A / N without its
       // bound.
-      book << R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" << F(5, 3, zc) << R"(>1.0$,\ 取$\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)"
+      book << R"(由小偏心受压,\ $\zeta_c=0.5f_cA/N=)" << widened(5, 3, zc) << R"(>1.0$,\ 取$\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)"
            << endl;
       zc = 1.0f;
     } else {
-      book << R"(由小偏心受压,\ $\zeta_c=)" << F(5, 3, zc) << R"(,\ M=C_m\eta_{ns}M_2$得：)" << endl;
+      book << R"(由小偏心受压,\ $\zeta_c=)" << widened(5, 3, zc) << R"(,\ M=C_m\eta_{ns}M_2$得：)" << endl;
     }
   }
   book << R"($\frac{M}{M_2}=C_m\eta_{ns}$\\[9pt])" << endl;
   book << R"(将上面数据代入，得\\[9pt])" << endl;
-  book << R"($\frac{)" << F(12, 2, m / 1.0e6f) << R"(\times10^6}{M_2}=1+\frac{)" << I(4, c.h0)
-       << R"(}{1300\times(\frac{M_2}{)" << F(11, 0, nn) << "}+" << F(6, 1, c.ea) << R"()}(\frac{)" << I(7, c.lc) << "}{"
+  book << R"($\frac{)" << widened(12, 2, m / 1.0e6f) << R"(\times10^6}{M_2}=1+\frac{)" << I(4, c.h0)
+       << R"(}{1300\times(\frac{M_2}{)" << widened(11, 0, nn) << "}+" << widened(6, 1, c.ea) << R"()}(\frac{)" << I(7, c.lc) << "}{"
        << I(4, c.h) << R"(})^2\times1$\\[9pt])" << endl;
   book << R"(经整理，得\\[9pt])" << endl;
   const float lc = real(c.lc);
@@ -290,12 +290,12 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
   const float root = std::sqrt(qb * qb - 4.0f * qa * qc);
   // Mended: the coefficient B was always written with a minus sign before its absolute
   // value; it is written with its own sign.
-  book << "$" << F(11, 7, qa) << "M^2_2" << (qb < 0.0f ? "-" : "+") << F(9, 0, std::fabs(qb)) << "M_2-"
-       << F(12, 5, std::fabs(qc) / 1.0e12f) << R"(\times10^{12}=0$\\[9pt])" << endl;
-  report << " 解方程A=" << F(10, 7, qa) << "; B=" << F(11, 0, qb) << "; C=" << E(15, 6, qc) << "; Sq=" << F(11, 0, root)
+  book << "$" << widened(11, 7, qa) << "M^2_2" << (qb < 0.0f ? "-" : "+") << widened(9, 0, std::fabs(qb)) << "M_2-"
+       << widened(12, 5, std::fabs(qc) / 1.0e12f) << R"(\times10^{12}=0$\\[9pt])" << endl;
+  report << " 解方程A=" << widened(10, 7, qa) << "; B=" << widened(11, 0, qb) << "; C=" << E(15, 6, qc) << "; Sq=" << widened(11, 0, root)
          << endl;
   const float m2 = (root - qb) / (2.0f * qa);
-  book << "解方程，得$M=" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "解方程，得$M=" << widened(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   // Mended: with M = 0 (the advice to check the column under axial load) ηns = M/M2 was
   // 0/0; it is shown as 1.
   eta = m2 > 0.0f ? m / m2 : 1.0f;
@@ -306,6 +306,9 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
 
 // ------------------------------------------------------------------ ZOQEN
 
+// Mended (209 and 210): a length, an e0 or bars beyond the usual gave lc/i, ηns, ei and
+// the capacities too wide for their fields, printed as asterisks; the routine has no
+// stop for so slender a column, and the fields of the lines widen just enough.
 void ZOQEN(const EnmVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -317,14 +320,14 @@ void ZOQEN(const EnmVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_0=)" << I(7, c.lc)
        << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << F(7, 1, c.as)
-       << R"(mm^2,\ A"_s=)" << F(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
-  book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ e_0=)" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << widened(7, 1, c.as)
+       << R"(mm^2,\ A"_s=)" << widened(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ e_0=)" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   h0_and_ea_lines(c);
   ea_line(c);
   float ei = e0 + c.ea;
-  book << R"($e_i=e_0+e_a=)" << F(7, 1, e0) << "+" << F(7, 1, c.ea) << "=" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
 
   book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
   float cm = 0.7f + 0.3f * c.ratio;
@@ -335,20 +338,20 @@ void ZOQEN(const EnmVars& v) {
   book << R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])" << endl;
   if (cm * eta >= 1.0f) {
     ei = cm * eta * e0 + c.ea;
-    book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << F(5, 3, cm) << R"(\times)" << F(5, 3, eta) << R"(\times)" << F(6, 1, e0)
-         << "+" << F(6, 1, c.ea) << "=" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+    book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << widened(5, 3, cm) << R"(\times)" << widened(5, 3, eta) << R"(\times)" << widened(6, 1, e0)
+         << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
   } else {
-    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << F(6, 1, e0) << "+" << F(6, 1, c.ea) << "=" << F(7, 1, ei)
+    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei)
          << R"(mm$\\[9pt])" << endl;
   }
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+h/2-a_s=)" << F(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << F(7, 1, e)
+  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  report << " Cm=" << F(5, 3, cm) << "; ηns=" << F(6, 3, eta) << "; ea=" << F(6, 1, c.ea) << "mm; ei=e0+ea=" << F(9, 1, ei)
+  report << " Cm=" << widened(5, 3, cm) << "; ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea=" << widened(9, 1, ei)
          << "mm" << endl;
   put_result(dlg::kResult,
-             Line() << "Cm=" << F(5, 3, cm) << ";ηns=" << F(6, 3, eta) << "; ea=" << F(6, 1, c.ea) << "mm; ei=e0+ea="
-                    << F(9, 1, ei) << "mm",
+             Line() << "Cm=" << widened(5, 3, cm) << ";ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea="
+                    << widened(9, 1, ei) << "mm",
              0);
 
   // The equation of the large eccentricity, moments about the force.
@@ -358,15 +361,15 @@ void ZOQEN(const EnmVars& v) {
   const float qb = alpha1 * c.fc * real(c.b) * (ei - 0.5f * h);
   const float qc = c.fy * (c.asp * (ei - 0.5f * h + real(c.a)) - c.as * (ei + 0.5f * h - real(c.a)));
   book << R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])" << endl;
-  book << R"($A=0.5\alpha_1f_cb=0.5\times)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-       << "=" << F(7, 1, qa) << R"($\\[9pt])" << endl;
-  book << R"($B=\alpha_1f_cb(e_i-0.5h)=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-       << R"(\times()" << F(9, 1, ei) << R"(-0.5\times)" << I(4, c.h) << ")=" << F(10, 0, qb) << R"($\\[9pt])" << endl;
+  book << R"($A=0.5\alpha_1f_cb=0.5\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << "=" << widened(7, 1, qa) << R"($\\[9pt])" << endl;
+  book << R"($B=\alpha_1f_cb(e_i-0.5h)=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times()" << widened(9, 1, ei) << R"(-0.5\times)" << I(4, c.h) << ")=" << widened(10, 0, qb) << R"($\\[9pt])" << endl;
   book << R"($C=f_y[A"_s(e_i-0.5h+a"_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 0, c.fy) << R"(\times[)" << F(9, 1, c.asp) << R"(\times()" << F(9, 1, ei)
-       << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << ")-" << F(9, 1, c.as) << R"(\times()" << F(9, 1, ei)
+  book << R"(\indent$=)" << widened(4, 0, c.fy) << R"(\times[)" << widened(9, 1, c.asp) << R"(\times()" << widened(9, 1, ei)
+       << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << ")-" << widened(9, 1, c.as) << R"(\times()" << widened(9, 1, ei)
        << R"(+0.5\times)" << I(4, c.h) << "-" << I(4, c.a) << R"()]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(15, 0, qc) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(15, 0, qc) << R"($\\[9pt])" << endl;
   const float b1 = qb / qa;
   const float c1 = qc / qa;
   const float disc = b1 * b1 - 4.0f * c1;
@@ -378,18 +381,18 @@ void ZOQEN(const EnmVars& v) {
   if (!(disc >= 0.0f)) {
     // Mended: without a real root x was undefined; the fully compressed section is taken
     // with x = ξy h0.
-    book << R"($A=1,\ B=)" << F(8, 1, b1) << R"(,\ C=)" << F(11, 0, c1) << R"($\\[9pt])" << endl;
-    report << " 首次解方程A=1; B=" << F(11, 0, b1) << "; C=" << F(15, 0, c1) << "; 无实数解" << endl;
+    book << R"($A=1,\ B=)" << widened(8, 1, b1) << R"(,\ C=)" << widened(11, 0, c1) << R"($\\[9pt])" << endl;
+    report << " 首次解方程A=1; B=" << widened(11, 0, b1) << "; C=" << widened(15, 0, c1) << "; 无实数解" << endl;
     book << R"(方程无实数解，按全截面受压计算，取$x=\xi_yh_0$\\[9pt])" << endl;
     x = xy;
   } else {
     const float root = std::sqrt(disc);
-    book << R"($A=1,\ B=)" << F(8, 1, b1) << R"(,\ C=)" << F(11, 0, c1) << R"(,\ \sqrt{B^2-4C}=)" << F(15, 1, root)
+    book << R"($A=1,\ B=)" << widened(8, 1, b1) << R"(,\ C=)" << widened(11, 0, c1) << R"(,\ \sqrt{B^2-4C}=)" << widened(15, 1, root)
          << R"($\\[9pt])" << endl;
-    report << " 首次解方程A=1; B=" << F(11, 0, b1) << "; C=" << F(15, 0, c1) << "; Sq=" << F(15, 1, root) << endl;
+    report << " 首次解方程A=1; B=" << widened(11, 0, b1) << "; C=" << widened(15, 0, c1) << "; Sq=" << widened(15, 1, root) << endl;
     x = (-b1 + root) / 2.0f;
-    book << R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()" << F(8, 1, b1) << R"()+\sqrt{()" << F(8, 1, b1)
-         << R"()^2-4\times()" << F(11, 0, c1) << ")}}{2}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    book << R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()" << widened(8, 1, b1) << R"()+\sqrt{()" << widened(8, 1, b1)
+         << R"()^2-4\times()" << widened(11, 0, c1) << ")}}{2}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   if (disc >= 0.0f && x <= real(2 * c.a)) {
     book << R"(④计算承载力$N_u$\\[9pt])" << endl;
@@ -398,8 +401,8 @@ void ZOQEN(const EnmVars& v) {
     if (!(ep > 0.0f)) {
       // Mended: with the force between the two faces of bars (e' ≤ 0) the capacity came
       // out negative and was reported with its sign.
-      const std::string line = Line() << R"(e"=)" << F(7, 1, ep) << "mm≤0, 轴力作用于两侧钢筋之间, 超出本方法适用范围";
-      book << R"($e"=e_i-h/2+a"_s=)" << F(7, 1, ep) << R"(mm\leq0$,\ 轴力作用于两侧钢筋之间,\ 超出本方法适用范围\\[9pt])"
+      const std::string line = Line() << R"(e"=)" << widened(7, 1, ep) << "mm≤0, 轴力作用于两侧钢筋之间, 超出本方法适用范围";
+      book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ep) << R"(mm\leq0$,\ 轴力作用于两侧钢筋之间,\ 超出本方法适用范围\\[9pt])"
            << endl;
       report << " " << line << endl;
       put_result(dlg::kResult, line, 1);
@@ -407,20 +410,20 @@ void ZOQEN(const EnmVars& v) {
       return;
     }
     const float nu = c.fy * c.as * real(c.h0 - c.a) / ep / 1000.0f;
-    book << R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)" << F(4, 0, c.fy) << R"(\times)" << F(6, 1, c.as) << R"(\times()"
-         << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << F(7, 1, ep) << "}=" << F(8, 2, nu) << R"(kN$\\[9pt])" << endl;
-    report << " Nu=" << F(8, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(8, 2, nu) << "kN";
+    book << R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.as) << R"(\times()"
+         << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << widened(7, 1, ep) << "}=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+    report << " Nu=" << widened(8, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(8, 2, nu) << "kN";
   } else if (disc >= 0.0f && x <= xb) {
     book << R"(④计算承载力$N_u$\\[9pt])" << endl;
     book << R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])" << endl;
     const float nu = large_capacity(c, x);
-    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+    report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   } else if (!(disc >= 0.0f) || x >= xy) {
     const float nu = fully_compressed(c, x, e);
-    report << " x=" << F(9, 2, x) << "mm; Nu=" << F(12, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << F(7, 1, x) << "mm, Nu=" << F(12, 2, nu) << "kN";
+    report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
+    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   } else {
     small_eccentricity(c, ei, e, result);
   }
@@ -448,31 +451,31 @@ void ZOQENM(const EnmVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_c=)" << I(7, c.lc)
        << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << F(7, 1, c.as)
-       << R"(mm^2,\ A"_s=)" << F(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << widened(7, 1, c.as)
+       << R"(mm^2,\ A"_s=)" << widened(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
   if (seismic) {
-    book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ N=)" << F(12, 2, n) << R"(kN$\\[9pt])" << endl;
-    book << R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" << F(12, 0, nn) << "}{" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h) << "}=" << F(5, 2, ratio_n)
+    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, n) << R"(kN$\\[9pt])" << endl;
+    book << R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" << widened(12, 0, nn) << "}{" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << I(4, c.h) << "}=" << widened(5, 2, ratio_n)
          << (gamma == 0.8f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])") << endl;
   } else {
-    book << "$M_1/M_2=" << F(6, 3, c.ratio) << R"(,\ N=)" << F(12, 2, n) << R"(kN$,\ 非抗震设计\\[9pt])" << endl;
+    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, n) << R"(kN$,\ 非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   h0_and_ea_lines(c);
   ea_line(c);
   second_order_lines(c, true);
-  report << " Lc=" << I(7, c.lc) << "mm; N=" << F(12, 2, n) << " kN; ea=" << F(8, 2, c.ea) << " mm" << endl;
+  report << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, n) << " kN; ea=" << widened(8, 2, c.ea) << " mm" << endl;
 
   book << R"(①判断大小偏压\\[9pt])" << endl;
   book << R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A"_s-A_s)$\\[9pt])" << endl;
   const float alpha1 = c.block.alpha1;
   const float h0 = real(c.h0);
   const float nb = alpha1 * c.fc * real(c.b) * h0 * c.xib + c.fy * (c.asp - c.as);
-  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-       << I(4, c.h0) << R"(\times)" << F(5, 3, c.xib) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.asp) << "-"
-       << F(7, 1, c.as) << ")=" << F(12, 2, nb / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Nb=" << F(8, 1, nb / 1000.0f) << " kN" << endl;
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << I(4, c.h0) << R"(\times)" << widened(5, 3, c.xib) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.asp) << "-"
+       << widened(7, 1, c.as) << ")=" << widened(12, 2, nb / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Nb=" << widened(8, 1, nb / 1000.0f) << " kN" << endl;
 
   float x = 0.0f, m = 0.0f, ei_small = 0.0f;
   const float h = real(c.h);
@@ -482,58 +485,58 @@ void ZOQENM(const EnmVars& v) {
     x = (nn + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
     report << R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))" << endl;
     book << R"($x=\frac{N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
-    book << F(12, 0, nn) << "+" << F(4, 0, c.fy) << R"(\times()" << F(7, 1, c.as) << "-" << F(7, 1, c.asp) << ")}{"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << F(6, 1, x)
+    book << widened(12, 0, nn) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.as) << "-" << widened(7, 1, c.asp) << ")}{"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(6, 1, x)
          << R"(mm$\\[9pt])" << endl;
-    book << R"($x\leq \xi_bh_0=)" << F(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << F(6, 1, c.xib * h0)
+    book << R"($x\leq \xi_bh_0=)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << widened(6, 1, c.xib * h0)
          << R"(mm$,\ 且)";
     const float two_a = real(2 * c.a);
     if (x <= two_a) {
-      book << R"($x\leq 2a"_s=)" << F(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+      book << R"($x\leq 2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
       book << R"(③计算偏心距$e"$\\[9pt])" << endl;
       const float ep = c.fy * c.as * real(c.h0 - c.a) / (gamma * nn);
       book << (seismic ? R"($e"=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}N}=\frac{)" : R"($e"=\frac{f_yA_s(h_0-a"_s)}{N}=\frac{)")
-           << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-           << F(9, 0, gamma * nn) << "}=" << F(7, 1, ep) << R"(mm$\\[9pt])" << endl;
+           << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+           << widened(9, 0, gamma * nn) << "}=" << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
       const float ei = ep + 0.5f * h - real(c.a);
       const float e0 = ei - c.ea;
-      book << R"($e_i=e"+h/2-a_s=)" << F(7, 1, ep) << "+" << I(4, c.h) << "/2-" << I(3, c.a) << "=" << F(7, 1, ei)
+      book << R"($e_i=e"+h/2-a_s=)" << widened(7, 1, ep) << "+" << I(4, c.h) << "/2-" << I(3, c.a) << "=" << widened(7, 1, ei)
            << R"(mm$\\[9pt])" << endl;
-      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(6, 1, c.ea) << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(6, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
       book << R"(④计算弯矩\\[9pt])" << endl;
       m = nn * e0;
-      book << "$M=Ne_0=" << F(9, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f)
+      book << "$M=Ne_0=" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
            << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " x=" << F(8, 2, x) << R"(mm; e"=)" << F(8, 2, ep) << "mm; e0=" << F(8, 2, e0) << "mm; M="
-             << F(12, 2, m / 1.0e6f) << " kN-m" << endl;
+      report << " x=" << widened(8, 2, x) << R"(mm; e"=)" << widened(8, 2, ep) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
+             << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
     } else {
-      book << R"($x>2a"_s=)" << F(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+      book << R"($x>2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
       book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
       book << R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)})" << endl;
       report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/N)" << endl;
       book << R"({N}$\\[9pt])" << endl;
       const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / nn;
-      book << R"(\indent$=\frac{)" << F(4, 1, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-           << R"(\times)" << F(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(6, 1, x) << ")+"
-           << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-           << F(9, 0, nn) << R"(}$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(7, 1, e) << R"(mm$\\[9pt])" << endl;
+      book << R"(\indent$=\frac{)" << widened(4, 1, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+           << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
+           << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+           << widened(9, 0, nn) << R"(}$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
       ea_line(c);
       const float e0 = e + real(c.a) - 0.5f * h - c.ea;
-      book << R"($e_0=e+a_s-h/2-e_a=)" << F(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << F(6, 1, c.ea)
-           << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"($e_0=e+a_s-h/2-e_a=)" << widened(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << widened(6, 1, c.ea)
+           << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
       book << R"(④计算弯矩$M$\\[9pt])" << endl;
       if (seismic) {
         m = nn * e0 / gamma;
-        book << R"($M_E=Ne_0/\gamma_{RE}=)" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "/" << F(4, 2, gamma) << "="
-             << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+        book << R"($M_E=Ne_0/\gamma_{RE}=)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "/" << widened(4, 2, gamma) << "="
+             << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       } else {
         m = nn * e0;
-        book << "$M=Ne_0=" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "="
-             << F(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+        book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
+             << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
       }
-      report << " x=" << F(8, 2, x) << "mm; e=" << F(8, 2, e) << "mm; e0=" << F(8, 2, e0) << "mm; M="
-             << F(12, 2, m / 1.0e6f) << " kN-m" << endl;
+      report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
+             << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
     }
   } else {
     book << R"($N>N_b$,\ 是小偏心受压。\\[9pt])" << endl;
@@ -542,69 +545,69 @@ void ZOQENM(const EnmVars& v) {
     book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])" << endl;
     x = (nn - c.fy * c.asp - 0.8f * c.fy * c.as / (c.xib - 0.8f)) * h0 /
         (alpha1 * c.fc * real(c.b) * h0 - c.fy * c.as / (c.xib - 0.8f));
-    book << R"(\indent$=(\frac{)" << F(12, 1, nn) << "-" << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp)
-         << R"(-\frac{0.8}{)" << F(5, 3, c.xib) << R"(-0.8}\times)" << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.as)
-         << "}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h0) << R"(-\frac{1}{)" << F(5, 3, c.xib) << R"(-0.8}\times)" << F(4, 0, c.fy) << R"(\times)"
-         << F(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+    book << R"(\indent$=(\frac{)" << widened(12, 1, nn) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
+         << R"(-\frac{0.8}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as)
+         << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)"
+         << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
     book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
     const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / (gamma * nn);
     book << (seismic ? R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}N}$\\[9pt])"
                      : R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{N}$\\[9pt])")
          << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << F(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << F(7, 1, x) << ")+"
-         << F(4, 0, c.fy) << R"(\times)" << F(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{";
-    if (seismic) book << F(4, 2, gamma) << R"(\times)";
-    book << F(12, 0, nn) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(7, 1, e) << R"(mm$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << widened(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(7, 1, x) << ")+"
+         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{";
+    if (seismic) book << widened(4, 2, gamma) << R"(\times)";
+    book << widened(12, 0, nn) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
     float ei = e - 0.5f * h + real(c.a);
-    book << R"($e_i=e-h/2+a_s=)" << F(7, 1, e) << "-" << I(4, c.h) << "/2+" << I(3, c.a) << "=" << F(7, 1, ei)
+    book << R"($e_i=e-h/2+a_s=)" << widened(7, 1, e) << "-" << I(4, c.h) << "/2+" << I(3, c.a) << "=" << widened(7, 1, ei)
          << R"(mm$\\[9pt])" << endl;
     float e0 = 0.0f;
     if (ei < 0.0f) {
       ei = std::fabs(ei);
-      book << R"(反向弯曲,\ 取$e_i=)" << F(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+      book << R"(反向弯曲,\ 取$e_i=)" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
       if (ei < c.ea) {
-        book << R"(偏心距再减去$e_a=)" << F(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
+        book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
       } else {
         e0 = ei - c.ea;
-        book << R"(偏心距再减去$e_a=)" << F(6, 1, c.ea) << R"(mm$\\[9pt])" << endl;
+        book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$\\[9pt])" << endl;
       }
     } else if (ei < c.ea) {
       // Mended: an ei below ea gave a negative e0 and M, and the equation of M2 had no
       // real root; as in reverse bending, e0 is taken as 0 with the advice.
-      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(7, 1, c.ea) << R"(<0$,\ 取$e_0=0$,\ 建议按轴压计算\\[9pt])"
+      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << R"(<0$,\ 取$e_0=0$,\ 建议按轴压计算\\[9pt])"
            << endl;
     } else {
       e0 = ei - c.ea;
-      book << R"($e_0=e_i-e_a=)" << F(7, 1, ei) << "-" << F(7, 1, c.ea) << "=" << F(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
     }
     ei_small = ei;
     book << R"(④计算弯矩$M$\\[9pt])" << endl;
     m = nn * e0;
-    book << "$M=Ne_0=" << F(12, 0, nn) << R"(\times)" << F(6, 1, e0) << "=" << F(16, 0, m) << "=" << F(12, 2, m / 1.0e6f)
+    book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " x=" << F(8, 2, x) << "mm; e=" << F(8, 2, e) << "mm; e0=" << F(8, 2, e0) << "mm; M=" << F(12, 2, m / 1.0e6f)
+    report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M=" << widened(12, 2, m / 1.0e6f)
            << " kN-m" << endl;
   }
 
   const float np = gamma * nn;
   float eta = 1.0f;
   const float m2 = end_moment(c, m, nn, np, nb, fcbh, eta);
-  report << " x=" << F(9, 2, x) << "mm; Mu=" << F(12, 2, m2 / 1.0e6f) << " kN-m" << endl;
-  book << R"($M_2$是两个中较小的, $M_2=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " M2是两个中较小的=" << F(12, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  report << " x=" << widened(9, 2, x) << "mm; Mu=" << widened(12, 2, m2 / 1.0e6f) << " kN-m" << endl;
+  book << R"($M_2$是两个中较小的, $M_2=)" << widened(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " M2是两个中较小的=" << widened(12, 2, m2 / 1.0e6f) << "kN·m" << endl;
   std::string result;
   if (np <= nb) {
-    result = Line() << "大偏心受压Mu=" << F(8, 2, m2 / 1.0e6f) << "kN·m";
+    result = Line() << "大偏心受压Mu=" << widened(8, 2, m2 / 1.0e6f) << "kN·m";
   } else if (ei_small > c.ea) {
-    result = Line() << "小偏心受压Mu=" << F(12, 2, m2 / 1.0e6f) << "kN·m";
+    result = Line() << "小偏心受压Mu=" << widened(12, 2, m2 / 1.0e6f) << "kN·m";
   } else {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }
   put_result(dlg::kResult, result, 1);
-  book << R"($\eta_{ns}=)" << F(5, 3, eta) << R"($\\[9pt])" << endl;
+  book << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
   finish_files();
 }
 
