@@ -114,6 +114,9 @@ void GPDLGZHUDI(int mode, int lpath, WorkingPath& path, int& ierr, ZhudiVars& v)
 
 // ------------------------------------------------------------------ KUVZHUDI
 
+// Mended: an A_sd or N that the input data file keeps (F7.1, F9.2) was too wide for the
+// F6.1 and F7.2 of the lines and printed as asterisks, and so were the capacities that
+// follow from them; the fields of the lines widen just enough.
 void KUVZHUDI(const ZhudiVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -122,24 +125,24 @@ void KUVZHUDI(const ZhudiVars& v) {
   TEXHEADR(222, "zoq0222.pdf", "预制柱底剪切复核");
   TEXFIGZHUDI(v.ZL);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.ICC) << R"(,\ 钢筋HRB)" << I(3, v.ISS) << R"(,\ $A_{sd}=)" << F(6, 1, v.ASD) << "mm^2$";
+  book << "混凝土C" << I(2, v.ICC) << R"(,\ 钢筋HRB)" << I(3, v.ISS) << R"(,\ $A_{sd}=)" << widened(6, 1, v.ASD) << "mm^2$";
   const bool compression = v.ZL >= 0.0f;
   const float n_abs = std::fabs(v.ZL);
-  report << " 混凝土C" << I(2, v.ICC) << ";钢筋HRB" << I(3, v.ISS) << ";Asd=" << F(6, 1, v.ASD)
-         << (compression ? "mm^2;轴压力N=" : "mm^2;轴拉力N=") << F(7, 2, n_abs) << "kN" << endl;
-  book << (compression ? R"(,\ 轴压力$N=)" : R"(,\ 轴拉力$N=)") << F(7, 2, n_abs) << R"(kN$\\[9pt])" << endl;
+  report << " 混凝土C" << I(2, v.ICC) << ";钢筋HRB" << I(3, v.ISS) << ";Asd=" << widened(6, 1, v.ASD)
+         << (compression ? "mm^2;轴压力N=" : "mm^2;轴拉力N=") << widened(7, 2, n_abs) << "kN" << endl;
+  book << (compression ? R"(,\ 轴压力$N=)" : R"(,\ 轴拉力$N=)") << widened(7, 2, n_abs) << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti根据《装配式混凝土结构技术规程》式(7.2.3)\\[9pt])" << endl;
   report << " 根据《装配式混凝土结构技术规程》式(7.2.3)" << endl;
   const float nn = 1000.0f * n_abs;
   std::string result;
   if (compression) {
     const float vu = 800.0f * v.ZL + 1.65f * v.ASD * std::sqrt(fc * fy);
-    report << " VuE=0.8N+1.65Asd√(Fc×Fy)=0.8×" << F(9, 0, 1000.0f * v.ZL) << "+1.65×" << F(7, 1, v.ASD) << "√("
-           << F(4, 1, fc) << "×" << F(4, 0, fy) << ")=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
+    report << " VuE=0.8N+1.65Asd√(Fc×Fy)=0.8×" << widened(9, 0, 1000.0f * v.ZL) << "+1.65×" << widened(7, 1, v.ASD) << "√("
+           << widened(4, 1, fc) << "×" << widened(4, 0, fy) << ")=" << widened(7, 2, vu / 1000.0f) << "kN" << endl;
     book << R"($V_{uE}=0.8N+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
-    book << R"(\indent$=0.8\times)" << F(9, 0, 1000.0f * v.ZL) << R"(+1.65\times)" << F(7, 1, v.ASD) << R"(\times\sqrt{)"
-         << F(4, 1, fc) << R"(\times)" << F(4, 0, fy) << "}=" << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    result = Line() << "Vu=" << F(9, 1, vu / 1000.0f) << "kN";
+    book << R"(\indent$=0.8\times)" << widened(9, 0, 1000.0f * v.ZL) << R"(+1.65\times)" << widened(7, 1, v.ASD) << R"(\times\sqrt{)"
+         << widened(4, 1, fc) << R"(\times)" << widened(4, 0, fy) << "}=" << widened(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    result = Line() << "Vu=" << widened(9, 1, vu / 1000.0f) << "kN";
   } else if (nn >= v.ASD * fy) {
     report << " 钢筋太少，根号下小于0 ！" << endl;
     result = "钢筋太少，根号下小于0 ！";
@@ -149,12 +152,12 @@ void KUVZHUDI(const ZhudiVars& v) {
     book << R"($V_{uE}=1.65A_{sd}\sqrt{f_cf_y[1-(\frac{N}{A_{sd}f_y})^2]}$\\[9pt])" << endl;
     report << " VuE=1.65Asd√(Fc×Fy{1-[N/(Asd×Fy)]^2})" << endl;
     const float vu = 1.65f * v.ASD * std::sqrt(fc * fy * (1.0f - r * r));
-    report << "=1.65×" << F(7, 1, v.ASD) << "√(" << F(4, 1, fc) << "×" << F(4, 0, fy) << "{1-[" << F(9, 0, nn) << "/("
-           << F(7, 1, v.ASD) << "×" << F(4, 0, fy) << ")]^2})=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
-    book << R"(\indent$=1.65\times)" << F(7, 1, v.ASD) << R"(\times\sqrt{)" << F(4, 1, fc) << R"(\times)" << F(4, 0, fy)
-         << R"(\times[1-(\frac{)" << F(9, 0, nn) << "}{" << F(7, 1, v.ASD) << R"(\times)" << F(4, 0, fy) << "})^2]}="
-         << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    result = Line() << "Vu=" << F(9, 1, vu / 1000.0f) << "kN";
+    report << "=1.65×" << widened(7, 1, v.ASD) << "√(" << widened(4, 1, fc) << "×" << widened(4, 0, fy) << "{1-[" << widened(9, 0, nn) << "/("
+           << widened(7, 1, v.ASD) << "×" << widened(4, 0, fy) << ")]^2})=" << widened(7, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=1.65\times)" << widened(7, 1, v.ASD) << R"(\times\sqrt{)" << widened(4, 1, fc) << R"(\times)" << widened(4, 0, fy)
+         << R"(\times[1-(\frac{)" << widened(9, 0, nn) << "}{" << widened(7, 1, v.ASD) << R"(\times)" << widened(4, 0, fy) << "})^2]}="
+         << widened(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    result = Line() << "Vu=" << widened(9, 1, vu / 1000.0f) << "kN";
   }
   put_result(dlg::kResult, result, 1);
   finish_files();
