@@ -1,7 +1,14 @@
 // The axial checks, the spiral columns, the eccentric tension and compression checks and
 // the precast column base under hostile input: the bad values of the shared table in
 // every field of their dialogs, from a case that each module calculates.
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "support/hostile.h"
+#include "support/module_test.h"
+#include "support/test_support.h"
+#include "text/gbk.h"
 
 namespace zoq::test {
 namespace {
@@ -22,6 +29,67 @@ const HostileModule kChecks[] = {
 };
 
 ZOQ_HOSTILE_INPUT(ColumnChecks, kChecks);
+
+// The largest values that dialog 128 accepts, together: the lines and the book hold every
+// value that they give (no asterisks), whatever the verdict.
+struct Limits {
+  const char* name;
+  int menu;
+  const char* fields;
+  const char* report;
+  const char* book;
+};
+
+#define SECTION_MAX "set 1086 9999\nset 1089 9999\nset 1042 999\npick 1035 13\nset 1019 99999999\n"
+
+const Limits kLimits[] = {
+    {"205 largest", 40188, SECTION_MAX "set 1015 99999999\nset 1021 99999.999\n", "单偏拉非对称筋柱.OUT", "zoq0205.tex"},
+    {"206 largest", 40204, SECTION_MAX "set 1017 99999999\nset 1015 99999999\nset 1021 99999.999\n", "矩形受拉构件复核.out", "zoq0206.tex"},
+    {"209 largest", 40191, SECTION_MAX "set 1017 99999999\nset 1015 99999999\nset 1021 1\nset 1057 9999999\n", "单偏压柱复核轴力.out",
+     "zoq0209.tex"},
+    {"210 largest", 40194, SECTION_MAX "set 1017 99999999\nset 1015 99999999\nset 1021 -1\nset 1057 9999999\n", "单偏压柱复核弯矩.out",
+     "zoq0210.tex"},
+    {"223 largest", 40304, SECTION_MAX "set 1017 99999999\nset 1015 99999999\n", "矩形受拉杆e0复核.out", "zoq0223.tex"},
+    {"209 without bars", 40191, "set 1086 9999\nset 1089 9999\nset 1042 999\nset 1015 99999999\nset 1057 9999999\n",
+     "单偏压柱复核轴力.out", "zoq0209.tex"},
+    {"206 least force", 40204, "set 1086 9999\nset 1089 9999\nset 1042 999\nset 1015 0.01\nset 1021 99999.999\n",
+     "矩形受拉构件复核.out", "zoq0206.tex"},
+    {"205 smallest", 40188, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1021 99999.999\n",
+     "单偏拉非对称筋柱.OUT", "zoq0205.tex"},
+    {"210 smallest", 40194, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1017 0.01\nset 1019 0.01\n"
+     "set 1057 9999999\n", "单偏压柱复核弯矩.out", "zoq0210.tex"},
+};
+
+// Every line of a text that holds asterisks.
+std::string asterisk_lines(const std::string& text) {
+  std::string lines;
+  size_t b = 0;
+  while (b < text.size()) {
+    size_t e = text.find('\n', b);
+    if (e == std::string::npos) e = text.size();
+    const std::string line = text.substr(b, e - b);
+    if (line.find("**") != std::string::npos) lines += line + "\n";
+    b = e + 1;
+  }
+  return lines;
+}
+
+TEST(ColumnChecksLimits, TheLargestValuesLeaveNoAsterisks) {
+  for (const Limits& c : kLimits) {
+    SCOPED_TRACE(c.name);
+    const std::string script =
+        "menu " + std::to_string(c.menu) + "\n" + c.fields + "button 1123\nprint 1025\nprint 1026\n";
+    ProgramRun run = run_program(script);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+    EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
+    for (const std::string name : {c.report, c.book}) {
+      const std::string text = from_gbk(read_bytes(run.file(name)));
+      EXPECT_EQ(asterisk_lines(text), "") << name;
+      for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zoq::test
