@@ -541,7 +541,9 @@ ModuleRow circular_row(int code) {
   q.read = [code](Shell& s) { GPDLGC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CircleVars>()); };
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
-    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(fits_int(7, v.Lc) ? 7 : 8, v.Lc) << " mm"
+                   << endl;
   };
   q.calc = [code](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();

@@ -90,7 +90,9 @@ void read_section(RingVars& v, int& ierr) {
 
 // The values that the records of the input data file could not keep.
 void check_widths(const RingVars& v, int& ierr) {
-  if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  // Mended: a cover of a metre and more passed within a thick wall (the file keeps six
+  // digits), but the brief report writes a in three digits and printed it as asterisks.
+  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
   if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
   if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
   if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
@@ -583,7 +585,9 @@ void register_annular_columns(Registry& r) {
   q.read = [](Shell& s) { GPDLRING(0, s.lpath, s.path, 216, s.ierr, s.calc_vars<RingVars>()); };
   q.lines = [](Shell& s) {
     const RingVars& v = s.calc_vars<RingVars>();
-    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D2) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D2) << "; Lc=" << I(fits_int(7, v.Lc) ? 7 : 8, v.Lc) << " mm"
+                   << endl;
   };
   q.calc = [](Shell& s) {
     const RingVars& v = s.calc_vars<RingVars>();
