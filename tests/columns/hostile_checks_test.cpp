@@ -30,8 +30,9 @@ const HostileModule kChecks[] = {
 
 ZOQ_HOSTILE_INPUT(ColumnChecks, kChecks);
 
-// The largest (and smallest) values that each dialog accepts, together: the lines and the
-// book hold every value that they give (no asterisks), whatever the verdict.
+// The largest (and smallest) values that each dialog accepts, together, for the checks
+// above and for the circular, annular and biaxial columns: the lines and the book hold
+// every value that they give (no asterisks), whatever the verdict.
 struct Limits {
   const char* name;
   int menu;
@@ -77,6 +78,14 @@ const Limits kLimits[] = {
      "set 1015 99999999\nset 1017 99999999\n", "圆截面细长柱配筋.OUT", "zoq0221.tex"},
     {"216 largest", 40201, 1, "set 1042 9999\nset 1057 9000\nset 1059 400\nset 1086 99999999\npick 1035 6\n"
      "set 1007 99999999\nset 1015 99999999\nset 1017 -9999999\n", "环形短中长柱设计.OUT", "zoq0216.tex"},
+    {"212 largest", 40051, 1, "pick 1033 22\npick 1034 22\nset 1007 9999.99\npick 1035 6\npick 1036 3\nset 1015 99999999\n"
+     "set 1017 99999999\nset 1019 -9999999\nset 1021 99999999\nset 1023 -9999999\n", "双偏压(拉)柱设计.OUT", "zoq0212.tex"},
+    {"212 smallest", 40051, 1, "pick 1033 1\npick 1034 1\nset 1007 0.1\nset 1015 0.01\nset 1017 0.01\nset 1021 99999999\n",
+     "双偏压(拉)柱设计.OUT", "zoq0212.tex"},
+    {"220 largest", 40267, 1, "pick 1033 22\npick 1034 22\nset 1007 9999.99\npick 1035 6\npick 1036 3\nset 1015 99999999\n"
+     "set 1017 99999999\nset 1019 -9999999\nset 1021 99999999\nset 1023 -9999999\n", "细长柱双偏压设计.OUT", "zoq0220.tex"},
+    {"220 smallest", 40267, 1, "pick 1033 1\npick 1034 1\nset 1007 0.1\nset 1015 0.01\nset 1017 0.01\nset 1021 99999999\n",
+     "细长柱双偏压设计.OUT", "zoq0220.tex"},
 };
 
 // Every line of a text that holds asterisks.
