@@ -48,11 +48,11 @@ int least_diameter(float b) { return b < 299.0f ? 14 : 12; }
 void failure_block(const RecordStore& bank, int key) {
   ERRI(2502, " ", 1, 1, 1);
   const float r = GETPJLR(bank, key);
-  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, r) << " %" << endl;
+  brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, r) << " %" << endl;
   // Mended: the book said nothing of the failure and ended without a result.
-  calc_book() << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, r) << R"(\%\\[9pt])" << endl;
+  calc_book() << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, r) << R"(\%\\[9pt])" << endl;
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << F(5, 2, r) << " %", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, r) << " %", 0);
   put_result(dlg153::kResult3, " ", 0);
 }
 
@@ -72,9 +72,9 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
   const float iy2 = h * b * b * b / 12.0f;
   const int m1 = KFDMXNR(bank, key);
   const float fc = GETFC(static_cast<float>(grade));
-  brief << " KSCH=" << I(10, key) << " MAXNS=" << I(2, m1) << " 两方向上下支撑点间距离=" << F(9, 0, lc) << " mm" << endl;
+  brief << " KSCH=" << I(10, key) << " MAXNS=" << I(2, m1) << " 两方向上下支撑点间距离=" << widened(9, 0, lc) << " mm" << endl;
   const char* fy = kss <= 2 ? " mm,Fy=300 N/mm^2" : kss == 3 ? " mm,Fy=360 N/mm^2" : " mm,Fy=435 N/mm^2";
-  brief << " Bc,Hc=" << F(7, 0, b) << F(7, 0, h) << fy << endl;
+  brief << " Bc,Hc=" << widened(7, 0, b) << widened(7, 0, h) << fy << endl;
 
   // The start index: the first arrangement reaching the minimum ratio overall, and the
   // first whose bars on one side reach 0.2 % of b h.
@@ -87,13 +87,13 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
   const float n = nn / (fc * area);
   const float ix = std::sqrt(ix2 / area);
   const float iy = std::sqrt(iy2 / area);
-  book << R"($i_x=h/\sqrt{12}=)" << F(9, 2, ix) << R"(mm,\ i_y=b/\sqrt{12}=)" << F(9, 2, iy) << R"(mm$\\[9pt])" << endl;
+  book << R"($i_x=h/\sqrt{12}=)" << widened(9, 2, ix) << R"(mm,\ i_y=b/\sqrt{12}=)" << widened(9, 2, iy) << R"(mm$\\[9pt])" << endl;
   const float lambda_x = lc / ix;
   const float lambda_y = lc / iy;
-  book << "$l_c/i_x=" << F(6, 0, lc) << "/" << F(7, 2, ix) << "=" << F(5, 1, lambda_x) << R"(,\ l_c/i_y=)" << F(6, 0, lc)
-       << "/" << F(7, 2, iy) << "=" << F(5, 1, lambda_y) << R"($\\[9pt])" << endl;
+  book << "$l_c/i_x=" << widened(6, 0, lc) << "/" << widened(7, 2, ix) << "=" << widened(5, 1, lambda_x) << R"(,\ l_c/i_y=)" << widened(6, 0, lc)
+       << "/" << widened(7, 2, iy) << "=" << widened(5, 1, lambda_y) << R"($\\[9pt])" << endl;
   if (n >= 0.0f) {
-    brief << " ix,iy=" << F(9, 2, ix) << F(9, 2, iy) << " mm, lc/ix,lc/iy=" << F(7, 1, lambda_x) << F(7, 1, lambda_y)
+    brief << " ix,iy=" << widened(9, 2, ix) << widened(9, 2, iy) << " mm, lc/ix,lc/iy=" << widened(7, 1, lambda_x) << widened(7, 1, lambda_y)
           << endl;
   }
   const int dmin = least_diameter(b);
@@ -102,14 +102,14 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
   int layout = 1;
   int d = dmin;
   if (n > 1.1f) {
-    book << "此柱轴压比=" << F(7, 3, n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
-    brief << " 此柱轴压比=" << F(7, 3, n) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    book << "此柱轴压比=" << widened(7, 3, n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    brief << " 此柱轴压比=" << widened(7, 3, n) << " 过大! 软件不能配筋,请修改截面。" << endl;
     failure_block(bank, key);
     return Outcome::failed;
   }
   if (n >= 0.0f) {
     YEQPDELTA(as, area, b, h, lambda_x, lambda_y, fc, lc, n_kn, mx1, mx2, my1, my2);
-    brief << " AN=" << F(15, 0, nn) << " Mx2,My2=" << F(15, 0, mx2) << F(15, 0, my2) << "N·mm" << endl;
+    brief << " AN=" << widened(15, 0, nn) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
     float alpha = 0.0f;
     if (std::fabs(mx2) < 0.01f) {
       alpha = std::fabs(my2) >= 0.1f ? 1.5708f : 0.0f;
@@ -118,13 +118,13 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
     }
     const float mx = mx2 * 1.0e-6f;
     const float my = my2 * 1.0e-6f;
-    book << R"(考虑P-δ效应后$M_x=)" << F(10, 3, mx) << R"(,\ M_y=)" << F(10, 3, my)
-         << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)" << F(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])"
+    book << R"(考虑P-δ效应后$M_x=)" << widened(10, 3, mx) << R"(,\ M_y=)" << widened(10, 3, my)
+         << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)" << widened(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])"
          << endl;
-    brief << " KSCH,JDB,MAXNS=" << I(10, key) << I(3, start) << I(3, m1) << ",α=" << F(13, 3, alpha) << endl;
-    brief << " 考虑P-δ后Mx,My=" << F(10, 3, mx) << F(10, 3, my) << "kN·m" << endl;
+    brief << " KSCH,JDB,MAXNS=" << I(10, key) << I(3, start) << I(3, m1) << ",α=" << widened(13, 3, alpha) << endl;
+    brief << " 考虑P-δ后Mx,My=" << widened(10, 3, mx) << widened(10, 3, my) << "kN·m" << endl;
     const float ms = std::sqrt(mx * mx + my * my);
-    book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << F(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << widened(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
     book << "柱纵向受力钢筋直径及摆法最大数MAXNS=" << I(2, m1) << R"(\\[9pt])" << endl;
     book << R"(找到截面一边的配筋率不小于$0.2\%$的纵筋开始序号=)" << I(2, start) << R"(\\[9pt])" << endl;
 
@@ -182,17 +182,17 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
   float as_total = static_cast<float>(count) * 0.7853981f * fd * fd;
   float rho = as_total / area;
   float rho_side = PJLSIDEMIN(bank, key, b, rho);
-  book << "纵筋根数=" << I(2, count) << R"(,\ 直径=)" << I(2, d) << R"($mm,\ As=)" << F(7, 1, as_total)
-       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%,\ \rho_{ss}=)" << F(4, 2, 100.0f * rho_side)
+  book << "纵筋根数=" << I(2, count) << R"(,\ 直径=)" << I(2, d) << R"($mm,\ As=)" << widened(7, 1, as_total)
+       << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%,\ \rho_{ss}=)" << widened(4, 2, 100.0f * rho_side)
        << R"(\%$\\[9pt])" << endl;
-  brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << F(7, 1, as_total) << " ρs=" << F(4, 2, 100.0f * rho)
-        << "%,ρss=" << F(4, 2, 100.0f * rho_side) << "%" << endl;
+  brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρs=" << widened(4, 2, 100.0f * rho)
+        << "%,ρss=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
 
   bool minimum_missed = false;
   if (100.0f * rho < rho_min) {
     const float as_min = rho_min * 0.01f * area;
     const float as1 = as_min / static_cast<float>(count);
-    brief << " PJMIN,AS1=" << F(20, 4, as_min) << F(20, 4, as1) << endl;
+    brief << " PJMIN,AS1=" << widened(20, 4, as_min) << widened(20, 4, as1) << endl;
     const float* found = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
                                       [&](float a) { return !(a < as1); });
     if (found != std::end(kFallbackAreas)) {
@@ -202,26 +202,26 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
       rho = as_total / area;
       rho_side = PJLSIDEMIN(bank, key, b, rho);
       brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
-      brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << F(7, 1, as_total) << " ρ=" << F(4, 2, 100.0f * rho)
-            << "%,ρs=" << F(4, 2, 100.0f * rho_side) << "%" << endl;
+      brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
+            << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
     } else {
       // Mended: even bars of 22 mm stay below the minimum ratio; this was not said.
       minimum_missed = true;
-      brief << " 22mm直径钢筋仍不满足最小配筋率" << F(5, 2, rho_min) << "%的要求,请增大钢筋直径" << endl;
-      book << "22mm直径钢筋仍不满足最小配筋率" << F(5, 2, rho_min) << R"(\%的要求,请增大钢筋直径\\[9pt])" << endl;
+      brief << " 22mm直径钢筋仍不满足最小配筋率" << widened(5, 2, rho_min) << "%的要求,请增大钢筋直径" << endl;
+      book << "22mm直径钢筋仍不满足最小配筋率" << widened(5, 2, rho_min) << R"(\%的要求,请增大钢筋直径\\[9pt])" << endl;
     }
   }
 
   bars.count = count;
   bars.d = d;
   put_result(dlg::kResult,
-             Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << F(7, 1, as_total) << "mm^2", 1);
+             Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as_total) << "mm^2", 1);
   if (minimum_missed) {
     put_result(dlg::kResult2,
-               Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,不满足最小配筋率" << F(5, 2, rho_min) << "%", 1);
+               Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,不满足最小配筋率" << widened(5, 2, rho_min) << "%", 1);
   } else {
     put_result(dlg::kResult2,
-               Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,一侧配筋率=" << F(5, 2, 100.0f * rho_side) << "%", 1);
+               Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << "%", 1);
   }
   put_result(dlg153::kResult3, " ", 0);
   return Outcome::designed;
@@ -250,9 +250,9 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
   const int n2 = KFDND2(bank, key);
   const int top = n2 > 0 ? m1 + 1 : m1;
   brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
-  book << "拉力$N=" << F(15, 0, nt) << " (N) Mx,My=" << F(12, 0, mx) << R"(,\ )" << F(12, 0, my)
+  book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
        << R"( (N\bullet mm)$\\[9pt])" << endl;
-  brief << " KSCH=" << I(10, key) << ",拉力N=" << F(15, 0, nt) << " (N) Mx,My=" << F(12, 0, mx) << F(12, 0, my)
+  brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
         << " (N-mm)" << endl;
   const float divisor = nt < 0.01f ? 0.01f : nt;
   const float e0x = my / divisor;
@@ -261,14 +261,14 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
   const float xh = (h - 80.0f) / 2.0f;
   const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
   if (e0x <= xb && e0y <= xh) {
-    book << "双向小偏心受拉,拉力$N=" << F(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << F(9, 1, e0x) << F(9, 1, e0y)
+    book << "双向小偏心受拉,拉力$N=" << widened(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << widened(9, 1, e0x) << widened(9, 1, e0y)
          << R"(mm$\\[9pt])" << endl;
-    brief << " 双向小偏心受拉,拉力=" << F(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << F(9, 1, e0x) << F(9, 1, e0y) << " mm"
+    brief << " 双向小偏心受拉,拉力=" << widened(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << widened(9, 1, e0x) << widened(9, 1, e0y) << " mm"
           << endl;
   } else {
-    book << "大偏心受拉,拉力$N=" << F(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << F(9, 1, e0x) << F(9, 1, e0y)
+    book << "大偏心受拉,拉力$N=" << widened(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << widened(9, 1, e0x) << widened(9, 1, e0y)
          << R"(mm$\\[9pt])" << endl;
-    brief << " 大偏心受拉,拉力=" << F(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << F(9, 1, e0x) << F(9, 1, e0y) << " mm"
+    brief << " 大偏心受拉,拉力=" << widened(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << widened(9, 1, e0x) << widened(9, 1, e0y) << " mm"
           << endl;
   }
   book << R"(对数据库中纵筋布置（摆法）和直径循环，以找出适宜的配筋。\\[9pt])" << endl;
@@ -316,7 +316,7 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     }
     mx0 *= 1.0e6f;
     my0 *= 1.0e6f;
-    brief << " Mx0,My0=" << F(15, 0, mx0) << F(15, 0, my0) << endl;
+    brief << " Mx0,My0=" << widened(15, 0, mx0) << widened(15, 0, my0) << endl;
     // Mended: each eccentricity is set against the capacity in its own plane (GB 50010
     // 6.2.25): the one from Mx (along h) against Mx0, the one from My against My0; they
     // were crossed, which overrated a column bent about its weak axis.
@@ -326,11 +326,11 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
       const float rx = e0x / my0;
       r = std::sqrt(ry * ry + rx * rx);
     }
-    brief << " Mux,Muy,e0/Mu=" << F(15, 0, mx0) << F(15, 0, my0) << E(12, 4, r) << endl;
+    brief << " Mux,Muy,e0/Mu=" << widened(15, 0, mx0) << widened(15, 0, my0) << E(12, 4, r) << endl;
     const float nu = 1.0f / (1.0f / nu0 + r);
-    brief << " 摆法" << I(1, layout) << ",d=" << I(2, d) << ",As=" << F(7, 0, as) << " 轴拉抗力=" << F(12, 0, nu) << " N"
+    brief << " 摆法" << I(1, layout) << ",d=" << I(2, d) << ",As=" << widened(7, 0, as) << " 轴拉抗力=" << widened(12, 0, nu) << " N"
           << endl;
-    book << "摆法" << I(1, layout) << R"(,\ 纵筋d=)" << I(2, d) << " As=" << F(7, 0, as) << " 轴拉抗力=" << F(12, 0, nu)
+    book << "摆法" << I(1, layout) << R"(,\ 纵筋d=)" << I(2, d) << " As=" << widened(7, 0, as) << " 轴拉抗力=" << widened(12, 0, nu)
          << R"( N\\[9pt])" << endl;
     if (nt <= nu) {
       book << R"(轴拉抗力大于或等于作用拉力，计算完成。\\[9pt])" << endl;
@@ -349,23 +349,27 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
   const float unit_n = seismic ? 850.0f : 1000.0f;
   const float unit_m = seismic ? 850000.0f : 1.0e6f;
   book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
-       << F(11, 2, nt / unit_n) << F(11, 2, mx / unit_m) << F(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
+       << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
   brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
-        << F(11, 2, nt / unit_n) << F(11, 2, mx / unit_m) << F(11, 2, my / unit_m) << endl;
+        << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
   ERRI(2502, " ", 1, 1, 1);
   t.err = 1;
   const float fd = static_cast<float>(d);
   const float rho_max =
       static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
-  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
-  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << F(5, 2, rho_max) << " %" << endl;
+  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
+  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << F(5, 2, rho_max) << " %", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, rho_max) << " %", 0);
   return t;
 }
 
 // ------------------------------------------------------------------ the driver
 
+// Mended: moments beyond the usual, which the input data file keeps, gave e0, the ratios
+// and the moments of the lines too wide for their fields, printed as asterisks; the
+// fields of the lines of the design, its second-order moments and its search widen just
+// enough.
 void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, BiaxialColumn& c, int& ierr,
            BiaxialBars& bars) {
   Unit& brief = brief_report();
@@ -380,15 +384,15 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
     book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a_s=40mm,\ h_0=)" << I(5, c.h - 40)
          << R"(mm,\ b_0=)" << I(5, c.b - 40) << R"(mm$\\[9pt])" << endl;
-    book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << F(7, 2, c.lc)
-         << R"(m,\ N=)" << F(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
-    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{x1}=)" << F(11, 2, c.mx1) << R"(,\ M_{y2}=)" << F(11, 2, c.my2)
-         << R"(,\ M_{y1}=)" << F(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, c.grade) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ $l_c=)" << widened(7, 2, c.lc)
+         << R"(m,\ N=)" << widened(12, 2, c.n) << R"(kN$\\[9pt])" << endl;
+    book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{x1}=)" << widened(11, 2, c.mx1) << R"(,\ M_{y2}=)" << widened(11, 2, c.my2)
+         << R"(,\ M_{y1}=)" << widened(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
     if (c.seismic > 0) {
-      brief << " 抗震设计, n=N/(Fc×A)=" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h)
-            << ")=" << F(6, 3, n) << endl;
-      book << R"(抗震设计,\ $n=N/(f_cA)=)" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << R"(\times)" << I(4, c.b)
-           << R"(\times)" << I(4, c.h) << ")=" << F(6, 3, n) << R"($\\[9pt])" << endl;
+      brief << " 抗震设计, n=N/(Fc×A)=" << widened(12, 2, c.n) << "/(" << widened(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h)
+            << ")=" << widened(6, 3, n) << endl;
+      book << R"(抗震设计,\ $n=N/(f_cA)=)" << widened(12, 2, c.n) << "/(" << widened(5, 1, fc) << R"(\times)" << I(4, c.b)
+           << R"(\times)" << I(4, c.h) << ")=" << widened(6, 3, n) << R"($\\[9pt])" << endl;
     } else if (c.seismic == 0) {
       book << R"(非抗震设计\\[9pt])" << endl;
     }
@@ -402,10 +406,10 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     c.mx2 *= gamma;
     c.my1 *= gamma;
     c.my2 *= gamma;
-    brief << " Mx2=" << F(11, 2, c.mx2) << ", Mx1=" << F(11, 2, c.mx1) << ", My2=" << F(11, 2, c.my2)
-          << ", My1=" << F(11, 2, c.my1) << "kN·m" << endl;
-    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{x1}=)" << F(11, 2, c.mx1) << R"(,\ M_{y2}=)" << F(11, 2, c.my2)
-         << R"(,\ M_{y1}=)" << F(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " Mx2=" << widened(11, 2, c.mx2) << ", Mx1=" << widened(11, 2, c.mx1) << ", My2=" << widened(11, 2, c.my2)
+          << ", My1=" << widened(11, 2, c.my1) << "kN·m" << endl;
+    book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{x1}=)" << widened(11, 2, c.mx1) << R"(,\ M_{y2}=)" << widened(11, 2, c.my2)
+         << R"(,\ M_{y1}=)" << widened(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
     static_problem_follows();
   }
   const int kss = steel_class(c.steel);

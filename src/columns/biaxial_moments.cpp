@@ -23,10 +23,10 @@ bool within_limit(float lambda, float limit, float ratio, float n, bool strict) 
 // second-order moment all the same: its end-moment ratio or the axial ratio above 0.9.
 void reason_line(const char* m1, const char* m2, float ratio, float n) {
   if (ratio > 0.9f) {
-    calc_book() << "$M_{" << m1 << "}/M_{" << m2 << "}=" << F(6, 3, ratio) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])"
+    calc_book() << "$M_{" << m1 << "}/M_{" << m2 << "}=" << widened(6, 3, ratio) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])"
                 << endl;
   } else {
-    calc_book() << "$n=N/(f_cA)=" << F(6, 3, n) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+    calc_book() << "$n=N/(f_cA)=" << widened(6, 3, n) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
   }
 }
 
@@ -63,17 +63,17 @@ void magnifier_brief(const Magnifier& g) {
     brief_report() << " N=0, e0=M2/N 无限大, ηns=1.0" << endl;
     return;
   }
-  brief_report() << " h0/[1300×(e0+ea)]=" << F(5, 0, g.h0) << "/[1300×(" << F(7, 2, g.e0) << "+" << F(6, 2, g.ea)
-                 << ")]=" << F(7, 5, g.share) << endl;
+  brief_report() << " h0/[1300×(e0+ea)]=" << widened(5, 0, g.h0) << "/[1300×(" << widened(7, 2, g.e0) << "+" << widened(6, 2, g.ea)
+                 << ")]=" << widened(7, 5, g.share) << endl;
 }
 
 // The two book lines of ηns with the moment as received (kN·m) and N (kN).
 void magnifier_book(const Magnifier& g, float m2_received, float n, float lc, float side, float zeta) {
   Unit& book = calc_book();
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-  book << R"($=1+\frac{1}{1300()" << F(15, 2, m2_received) << R"(\times10^3/)" << F(9, 2, n) << "+" << F(6, 1, g.ea)
-       << ")/" << F(6, 0, g.h0) << R"(}(\frac{)" << F(6, 0, lc) << "}{" << F(6, 0, side) << R"(})^2\times)"
-       << F(5, 3, zeta) << "=" << F(5, 3, g.eta) << R"($\\[9pt])" << endl;
+  book << R"($=1+\frac{1}{1300()" << widened(15, 2, m2_received) << R"(\times10^3/)" << widened(9, 2, n) << "+" << widened(6, 1, g.ea)
+       << ")/" << widened(6, 0, g.h0) << R"(}(\frac{)" << widened(6, 0, lc) << "}{" << widened(6, 0, side) << R"(})^2\times)"
+       << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
                float& mx1, float& mx2, float& my1, float& my2) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  brief << " Mx1,Mx2,My1,My2=" << F(13, 3, mx1) << F(13, 3, mx2) << F(13, 3, my1) << F(13, 3, my2) << " kN-m" << endl;
+  brief << " Mx1,Mx2,My1,My2=" << widened(13, 3, mx1) << widened(13, 3, mx2) << widened(13, 3, my1) << widened(13, 3, my2) << " kN-m" << endl;
   const float mx2_received = mx2;
   const float my2_received = my2;
   const float nn = 1000.0f * n;
@@ -93,7 +93,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
   if (std::fabs(mx1) > 1.0e-5f) mx1 *= 1.0e6f;
   if (std::fabs(my2) > 0.001f) my2 *= 1.0e6f;
   if (std::fabs(my1) > 0.001f) my1 *= 1.0e6f;
-  brief << " Mx1,Mx2,My1,My2=" << F(13, 0, mx1) << F(13, 0, mx2) << F(13, 0, my1) << F(13, 0, my2) << " N-m" << endl;
+  brief << " Mx1,Mx2,My1,My2=" << widened(13, 0, mx1) << widened(13, 0, mx2) << widened(13, 0, my1) << widened(13, 0, my2) << " N-m" << endl;
 
   // The slenderness limits, 34 − 12 M1/M2; 46 for an axis without a moment.
   float rx = 0.0f;
@@ -103,38 +103,38 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
     rx = mx1 / mx2;
     limit_x = 34.0f - 12.0f * rx;
   }
-  book << "$M_{x1}/M_{x2}=" << F(9, 2, mx1 / 1.0e6f) << "/" << F(9, 2, mx2 / 1.0e6f) << "=" << F(6, 3, rx)
-       << R"(,\ [l_c/i_x]=)" << F(6, 2, limit_x) << R"($\\[9pt])" << endl;
-  brief << " Mx1/Mx2=" << F(6, 3, rx) << " [lc/ix]=" << F(6, 2, limit_x) << endl;
+  book << "$M_{x1}/M_{x2}=" << widened(9, 2, mx1 / 1.0e6f) << "/" << widened(9, 2, mx2 / 1.0e6f) << "=" << widened(6, 3, rx)
+       << R"(,\ [l_c/i_x]=)" << widened(6, 2, limit_x) << R"($\\[9pt])" << endl;
+  brief << " Mx1/Mx2=" << widened(6, 3, rx) << " [lc/ix]=" << widened(6, 2, limit_x) << endl;
   float ry = 0.0f;
   float limit_y = 46.0f;
   if (!(std::fabs(my2) < 0.01f)) {
     ry = my1 / my2;
     limit_y = 34.0f - 12.0f * ry;
   }
-  book << "$M_{y1}/M_{y2}=" << F(6, 3, ry) << R"(,\ [l_c/i_y]=)" << F(6, 2, limit_y) << R"($\\[9pt])" << endl;
-  brief << " My1/My2=" << F(6, 3, ry) << " [lc/iy]=" << F(6, 2, limit_y) << endl;
+  book << "$M_{y1}/M_{y2}=" << widened(6, 3, ry) << R"(,\ [l_c/i_y]=)" << widened(6, 2, limit_y) << R"($\\[9pt])" << endl;
+  brief << " My1/My2=" << widened(6, 3, ry) << " [lc/iy]=" << widened(6, 2, limit_y) << endl;
 
   // ζc = 0.5 fc A / N, at most 1.0.
   float zeta = 1.0f;
   // As for e0, a force of 1 N or less counts as none.
   if (nn > 1.0f) {
     zeta = 0.5f * fc * area / nn;
-    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << "/" << F(9, 0, nn)
-         << "=" << F(6, 2, zeta) << "$" << endl;
+    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "/" << widened(9, 0, nn)
+         << "=" << widened(6, 2, zeta) << "$" << endl;
     if (zeta > 1.0f) {
       zeta = 1.0f;
       book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-      brief << " ζc=" << F(10, 3, zeta) << " >1取1" << endl;
+      brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
     } else {
       book << R"(\\[9pt])" << endl;
-      brief << " ζc=" << F(10, 3, zeta) << endl;
+      brief << " ζc=" << widened(10, 3, zeta) << endl;
     }
   } else {
     // Mended: without an axial force 0.5 fc A / N has no value (or none that a field can
     // show); its upper limit 1.0 is taken and said so (the book showed the quotient).
     book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    brief << " ζc=" << F(10, 3, zeta) << " >1取1" << endl;
+    brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
   }
 
   float cex = 1.0f;
@@ -142,7 +142,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
   if (within_limit(lambda_x, limit_x, rx, ratio_n, false)) {
     // No second-order moment about x; Mx2 keeps its sign.
     book << R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])" << endl;
-    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << F(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     if (within_limit(lambda_y, limit_y, ry, ratio_n, false)) {
       book << R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])" << endl;
     } else {
@@ -152,7 +152,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
         book << R"($C_{my}=0.7$\\[9pt])" << endl;
       } else {
         cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << F(6, 3, ry) << "=" << F(7, 3, cmy)
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << widened(6, 3, ry) << "=" << widened(7, 3, cmy)
              << R"($\\[9pt])" << endl;
         if (cmy < 0.7f) {
           cmy = 0.7f;
@@ -160,13 +160,13 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
         }
       }
       const Magnifier g = magnifier(my2, nn, b, as, lc, zeta);
-      book << R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)" << F(5, 3, g.eta)
+      book << R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)" << widened(5, 3, g.eta)
            << R"($\\[9pt])" << endl;
       magnifier_brief(g);
-      brief << " Cmx×ηnsx=1,Cmy,ηnsy=" << F(7, 2, cmy) << F(7, 2, g.eta) << endl;
+      brief << " Cmx×ηnsx=1,Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, g.eta) << endl;
       cey = cmy * g.eta;
       if (cey <= 1.0f) {
-        book << R"($C_{my}\eta_{ns}=)" << F(5, 2, cey) << R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"
+        book << R"($C_{my}\eta_{ns}=)" << widened(5, 2, cey) << R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"
              << endl;
         cey = 1.0f;
       }
@@ -182,7 +182,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
       book << R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
     } else {
       cmx = 0.7f + 0.3f * rx;
-      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << F(6, 3, rx) << "=" << F(7, 3, cmx)
+      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << widened(6, 3, rx) << "=" << widened(7, 3, cmx)
            << R"($\\[9pt])" << endl;
       if (cmx < 0.7f) {
         cmx = 0.7f;
@@ -191,12 +191,12 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
     }
     const Magnifier gx = magnifier(mx2, nn, h, as, lc, zeta);
     magnifier_brief(gx);
-    brief << " Cmx=" << F(7, 3, cmx) << " ηnsx=" << F(7, 3, gx.eta) << endl;
+    brief << " Cmx=" << widened(7, 3, cmx) << " ηnsx=" << widened(7, 3, gx.eta) << endl;
     magnifier_book(gx, mx2_received, n, lc, h, zeta);
     cex = std::max(cmx * gx.eta, 1.0f);
     if (std::fabs(mx2) > 1.0e-5f) mx2 = cex * std::fabs(mx2);
-    book << R"($C_{mx}\eta_{nsx}=)" << F(7, 3, cex) << R"($\\[9pt])" << endl;
-    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << F(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"($C_{mx}\eta_{nsx}=)" << widened(7, 3, cex) << R"($\\[9pt])" << endl;
+    book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
 
     if (!within_limit(lambda_y, limit_y, ry, ratio_n, true)) {
       if (lambda_y < limit_y) {
@@ -207,7 +207,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
       float cmy = 0.7f;
       if (std::fabs(my2) > 0.001f) {
         cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << F(6, 3, ry) << "=" << F(7, 3, cmy)
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << widened(6, 3, ry) << "=" << widened(7, 3, cmy)
              << R"($\\[9pt])" << endl;
         if (cmy < 0.7f) {
           cmy = 0.7f;
@@ -218,16 +218,16 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
       }
       const Magnifier gy = magnifier(my2, nn, b, as, lc, zeta);
       magnifier_brief(gy);
-      brief << " ea=" << F(7, 2, gy.ea) << " Cmy,ηnsy=" << F(7, 2, cmy) << F(7, 2, gy.eta) << endl;
+      brief << " ea=" << widened(7, 2, gy.ea) << " Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, gy.eta) << endl;
       magnifier_book(gy, my2_received, n, lc, b, zeta);
       cey = std::max(cmy * gy.eta, 1.0f);
     }
   }
 
-  brief << " Cmx×ηnsx,Cmy×ηnsy=" << F(7, 3, cex) << F(7, 3, cey) << endl;
+  brief << " Cmx×ηnsx,Cmy×ηnsy=" << widened(7, 3, cex) << widened(7, 3, cey) << endl;
   if (std::fabs(my2) > 1.0e-5f) {
     my2 = cey * std::fabs(my2);
-    book << R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=)" << F(10, 3, my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=)" << widened(10, 3, my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   }
 }
 

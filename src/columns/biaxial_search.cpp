@@ -151,8 +151,8 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
     return;
   }
   calc_book() << R"(抵抗弯矩矢径$M_r$取$0.99$乘数据库中存的弯矩值\\[9pt])" << endl;
-  brief_report() << " KSCH,IDB,MAXNA=" << I(10, s.key) << I(4, s.start) << I(4, top) << " C=" << F(4, 0, s.grade)
-                 << " 轴压比=" << F(5, 3, s.n) << " 作用弯矩Sm=" << F(7, 1, ms) << " kN-m" << endl;
+  brief_report() << " KSCH,IDB,MAXNA=" << I(10, s.key) << I(4, s.start) << I(4, top) << " C=" << widened(4, 0, s.grade)
+                 << " 轴压比=" << widened(5, 3, s.n) << " 作用弯矩Sm=" << widened(7, 1, ms) << " kN-m" << endl;
   if (s.start > top) {
     // Mended: no arrangement was tried and the caller took its old values as the answer.
     brief_report() << " 起始序号IDB=" << I(3, s.start) << " 大于最大序号MAXNA=" << I(3, top)
@@ -192,10 +192,10 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
       return;
     }
     rr = resisting_radius(mx0, my0, beta, s.alpha);
-    calc_book() << "摆法" << I(1, layout) << ",\\ nod=" << I(2, i) << ",\\ d=" << I(2, d) << ",\\ 幂=" << F(5, 2, beta)
-                << ",\\ $M_r=" << F(12, 2, rr) << "kN\\bullet m$\\\\[9pt]" << endl;
-    brief_report() << " 摆法,NOD,ID,Mx0,My0,幂,Rm=0.99*Rm=" << I(3, layout) << I(3, i) << I(3, d) << F(10, 1, mx0)
-                   << F(10, 1, my0) << F(7, 3, beta) << F(10, 1, rr) << endl;
+    calc_book() << "摆法" << I(1, layout) << ",\\ nod=" << I(2, i) << ",\\ d=" << I(2, d) << ",\\ 幂=" << widened(5, 2, beta)
+                << ",\\ $M_r=" << widened(12, 2, rr) << "kN\\bullet m$\\\\[9pt]" << endl;
+    brief_report() << " 摆法,NOD,ID,Mx0,My0,幂,Rm=0.99*Rm=" << I(3, layout) << I(3, i) << I(3, d) << widened(10, 1, mx0)
+                   << widened(10, 1, my0) << widened(7, 3, beta) << widened(10, 1, rr) << endl;
     if (ms > rr) {
       if (i == top) {
         // The top arrangement is too weak: the section is too small.
@@ -204,9 +204,9 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
         const float ratio = bars * 0.7853975f * dt * dt / (s.b * s.h);
         s.err = 1;
         brief_report() << " 第" << I(4, s.column) << " 号柱" << I(10, s.key) << " 截面尺寸太小! 作用弯矩径Rm="
-                       << F(9, 2, ms) << ",配筋率=" << F(5, 2, ratio * 100.0f) << "%时抵抗弯矩径Rr=" << F(9, 2, rr)
+                       << widened(9, 2, ms) << ",配筋率=" << widened(5, 2, ratio * 100.0f) << "%时抵抗弯矩径Rr=" << widened(9, 2, rr)
                        << "kN·m" << endl;
-        brief_report() << " 弯矩作用方向角 α=" << F(7, 2, s.alpha) << " 弧度" << endl;
+        brief_report() << " 弯矩作用方向角 α=" << widened(7, 2, s.alpha) << " 弧度" << endl;
         const Bars at_top = FINDDR(bank, m1, s.key, layout, s.d);
         s.layout = at_top.layout;
         s.count = at_top.count;

@@ -62,8 +62,8 @@ void input_lines(const CircleVars& v, float lc) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
        << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
-  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_{x2}=)" << F(11, 2, v.M2)
-       << R"(,\ M_{y2}=)" << F(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$l_c=" << widened(7, 2, lc) << R"(m,\ N=)" << widened(12, 2, v.N) << R"(kN,\ M_{x2}=)" << widened(11, 2, v.M2)
+       << R"(,\ M_{y2}=)" << widened(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 // The target ratio and, with seismic design, the axial ratio nE = N/(fc π r²).
@@ -75,14 +75,14 @@ float target_ratio_lines(const CircleVars& v) {
     const float fc = GETFC(static_cast<float>(v.CC));
     const float d2 = static_cast<float>(static_cast<long long>(v.D) * v.D);
     ne = 1000.0f * v.N / (fc * 3.1416f * d2 * 0.25f);
-    report << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%, n=N/(Fc×pi×r^2)=" << F(12, 2, v.N) << "/(3.1416×"
-           << F(5, 1, fc) << "×" << I(4, v.D / 2) << "^2)=" << F(6, 3, ne) << endl;
-    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
-    book << R"($n=N/(f_c\pi r^2)=)" << F(12, 2, v.N) << R"(/(3.1416\times)" << F(5, 1, fc) << R"(\times)"
-         << I(4, v.D / 2) << "^2)=" << F(6, 3, ne) << R"($\\[9pt])" << endl;
+    report << " 抗震设计。目标最小配筋率ρ=" << widened(7, 2, v.ratio) << "%, n=N/(Fc×pi×r^2)=" << widened(12, 2, v.N) << "/(3.1416×"
+           << widened(5, 1, fc) << "×" << I(4, v.D / 2) << "^2)=" << widened(6, 3, ne) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
+    book << R"($n=N/(f_c\pi r^2)=)" << widened(12, 2, v.N) << R"(/(3.1416\times)" << widened(5, 1, fc) << R"(\times)"
+         << I(4, v.D / 2) << "^2)=" << widened(6, 3, ne) << R"($\\[9pt])" << endl;
   } else if (v.KDZ == 0) {
-    report << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%" << endl;
-    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
+    report << " 非抗震设计。目标最小配筋率ρ=" << widened(7, 2, v.ratio) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
   }
   return ne;
 }
@@ -93,8 +93,8 @@ void seismic_moments(float ne, float& m1, float& m2) {
   scaled_moments_heading();
   m1 = gamma * m1;
   m2 = gamma * m2;
-  brief_report() << " Mx2=" << F(11, 2, m2) << ", Mx1=" << F(11, 2, m1) << "kN·m" << endl;
-  calc_book() << "$M_{x2}=" << F(11, 2, m2) << R"(,\ M_{x1}=)" << F(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " Mx2=" << widened(11, 2, m2) << ", Mx1=" << widened(11, 2, m1) << "kN·m" << endl;
+  calc_book() << "$M_{x2}=" << widened(11, 2, m2) << R"(,\ M_{x1}=)" << widened(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
   static_problem_follows();
 }
 
@@ -105,15 +105,15 @@ float eccentricity_214(const Section& s, float i, float n_kn) {
   Unit& book = calc_book();
   const SecondOrder so = SCPDELTA(s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i, n_kn, s.m1, s.m2);
   const float e0 = 1000.0f * s.m2 / n_kn;
-  book << "$e_0=M_2/N=" << F(12, 2, s.m2) << R"(\times10^3/)" << F(10, 2, n_kn) << "=" << F(10, 1, e0)
+  book << "$e_0=M_2/N=" << widened(12, 2, s.m2) << R"(\times10^3/)" << widened(10, 2, n_kn) << "=" << widened(10, 1, e0)
        << R"(mm$\\[9pt])" << endl;
-  brief_report() << " AN=" << F(15, 0, s.nn) << " N,M=" << F(15, 0, s.m) << "N·mm" << endl;
+  brief_report() << " AN=" << widened(15, 0, s.nn) << " N,M=" << widened(15, 0, s.m) << "N·mm" << endl;
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
-  book << "$e_i=e_0+e_a=" << F(7, 1, e0) << "+" << F(7, 1, ea) << "=" << F(7, 1, e0 + ea) << R"(mm$\\[9pt])" << endl;
+  book << "$e_i=e_0+e_a=" << widened(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << widened(7, 1, e0 + ea) << R"(mm$\\[9pt])" << endl;
   const float x = (so.eta_ns * e0 + ea) / s.rs;
-  book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << F(7, 3, so.eta_ns) << R"(\times)" << F(7, 1, e0) << "+" << F(7, 1, ea)
-       << ")/" << F(7, 1, s.rs) << "=" << F(7, 3, x) << R"($\\[9pt])" << endl;
+  book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
+       << ")/" << widened(7, 1, s.rs) << "=" << widened(7, 3, x) << R"($\\[9pt])" << endl;
   return x;
 }
 
@@ -123,20 +123,20 @@ float eccentricity_221(const Section& s, float kappa) {
   Unit& book = calc_book();
   book << R"(模型柱顶点的变位\\[9pt])" << endl;
   const float f = 0.1f * kappa * s.lcmm * s.lcmm;
-  book << R"($f=0.1\times l^2/r=0.1\times)" << F(7, 0, s.lcmm) << R"(^2\times)" << F(9, 7, kappa) << "=" << F(7, 2, f)
+  book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "=" << widened(7, 2, f)
        << R"(mm$\\[9pt])" << endl;
   book << R"(细长柱二阶弯矩\\[9pt])" << endl;
   float m2nd = s.nn * f;
-  book << "$M_2=Nf=" << F(12, 0, s.nn) << R"(\times)" << F(9, 2, f) << "=" << F(12, 2, m2nd / 1.0e6f)
+  book << "$M_2=Nf=" << widened(12, 0, s.nn) << R"(\times)" << widened(9, 2, f) << "=" << widened(12, 2, m2nd / 1.0e6f)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   if (s.n > 0.5f) m2nd = m2nd / (2.0f * s.n);
-  brief_report() << " 轴力=" << F(12, 1, s.nn) << " (N) (n=" << F(5, 2, s.n) << ") 二阶M2=" << F(17, 1, m2nd) << "N·mm"
+  brief_report() << " 轴力=" << widened(12, 1, s.nn) << " (N) (n=" << widened(5, 2, s.n) << ") 二阶M2=" << widened(17, 1, m2nd) << "N·mm"
                  << endl;
-  book << "$M=M_1+M_2=" << F(9, 2, s.m / 1.0e6f) << "+" << F(9, 2, m2nd / 1.0e6f) << "=" << F(9, 2, (s.m + m2nd) / 1.0e6f)
+  book << "$M=M_1+M_2=" << widened(9, 2, s.m / 1.0e6f) << "+" << widened(9, 2, m2nd / 1.0e6f) << "=" << widened(9, 2, (s.m + m2nd) / 1.0e6f)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float mt = s.m + m2nd;
   const float x = mt / (s.nn * s.rs);
-  brief_report() << " 一阶+二阶M1+M2=" << F(17, 1, mt) << "N·mm" << endl;
+  brief_report() << " 一阶+二阶M1+M2=" << widened(17, 1, mt) << "N·mm" << endl;
   return x;
 }
 
@@ -158,8 +158,8 @@ Search search_alpha(const Section& s, float x_rel) {
   float alpha = beta / kPi;
   const float na = GETRN(0, alpha, x_rel);
   if (s.flag == 1) {
-    brief_report() << R"( 柱下端吕(5")β,b,α=)" << F(10, 4, beta) << F(10, 4, x_rel) << F(10, 4, alpha) << " RN1="
-                   << F(9, 2, na) << endl;
+    brief_report() << R"( 柱下端吕(5")β,b,α=)" << widened(10, 4, beta) << widened(10, 4, x_rel) << widened(10, 4, alpha) << " RN1="
+                   << widened(9, 2, na) << endl;
   }
   float x2 = 0.9f * s.r;
   float nb = GETRN(1, GETBETA(s.r, x2) / kPi, x_rel);
@@ -178,8 +178,8 @@ Search search_alpha(const Section& s, float x_rel) {
     beta = GETBETA(s.r, x);
     alpha = beta / kPi;
     out.nk = GETRN(k, alpha, x_rel);
-    book << "$x=" << F(7, 1, x) << R"(,\ \beta=)" << F(6, 3, beta) << R"(,\ \alpha=)" << F(6, 4, alpha) << R"(,\ n=)"
-         << F(6, 3, out.nk) << R"($\\[9pt])" << endl;
+    book << "$x=" << widened(7, 1, x) << R"(,\ \beta=)" << widened(6, 3, beta) << R"(,\ \alpha=)" << widened(6, 4, alpha) << R"(,\ n=)"
+         << widened(6, 3, out.nk) << R"($\\[9pt])" << endl;
     const float d = s.n - out.nk;
     if (std::fabs(d) < 0.0001f) {
       out.found = true;
@@ -189,7 +189,7 @@ Search search_alpha(const Section& s, float x_rel) {
     if (d < -0.0001f) x2 = x;
   }
   out.alpha = alpha;
-  book << R"(迭代后得$\alpha=)" << F(10, 4, alpha) << R"($\\[9pt])" << endl;
+  book << R"(迭代后得$\alpha=)" << widened(10, 4, alpha) << R"($\\[9pt])" << endl;
   return out;
 }
 
@@ -206,43 +206,43 @@ float mechanical_ratio(const Section& s, float alpha, float nk, float x) {
   const float c2 = std::cos(pa2);
   const float t = alpha * (1.0f - s2 / pa2);
   if (s.flag == 0) {
-    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ 0.775sin^3\pi\alpha=)"
-         << F(6, 3, s3) << R"(,\ 2\pi\alpha=)" << F(6, 3, pa2) << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2)
-         << R"(,\ cos2\pi\alpha=)" << F(6, 3, c2) << R"($\\[9pt])" << endl;
+    book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ 0.775sin^3\pi\alpha=)"
+         << widened(6, 3, s3) << R"(,\ 2\pi\alpha=)" << widened(6, 3, pa2) << R"(,\ sin2\pi\alpha=)" << widened(6, 3, s2)
+         << R"(,\ cos2\pi\alpha=)" << widened(6, 3, c2) << R"($\\[9pt])" << endl;
   } else {
-    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ 2\pi\alpha=)" << F(6, 3, pa2)
-         << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2) << R"(,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << F(6, 3, t)
+    book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ 2\pi\alpha=)" << widened(6, 3, pa2)
+         << R"(,\ sin2\pi\alpha=)" << widened(6, 3, s2) << R"(,\ \alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << widened(6, 3, t)
          << R"($\\[9pt])" << endl;
   }
   float sr = 0.0f;
   if (alpha <= 0.625f) {
     const float bracket = 0.707f * (s2 - c2) + s1;
     if (s.flag == 0) {
-      book << R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << F(6, 3, kPi * t)
-           << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << F(9, 3, bracket) << R"($\\[9pt])" << endl;
+      book << R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << widened(6, 3, kPi * t)
+           << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << widened(9, 3, bracket) << R"($\\[9pt])" << endl;
     } else {
-      book << R"($cos2\pi\alpha=)" << F(6, 3, c2) << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)"
-           << F(9, 3, bracket) << R"($\\[9pt])" << endl;
+      book << R"($cos2\pi\alpha=)" << widened(6, 3, c2) << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)"
+           << widened(9, 3, bracket) << R"($\\[9pt])" << endl;
     }
     sr = (0.775f * s3 - x * kPi * t) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
     book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
-         << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)" << F(7, 3, sr) << R"($\\[9pt])" << endl;
-    report << " α=" << F(6, 4, alpha) << ", s=" << F(7, 3, sr) << ", n=" << F(5, 3, nk) << endl;
+         << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)" << widened(7, 3, sr) << R"($\\[9pt])" << endl;
+    report << " α=" << widened(6, 4, alpha) << ", s=" << widened(7, 3, sr) << ", n=" << widened(5, 3, nk) << endl;
     return sr;
   }
   sr = (0.775f * s3 - kPi * t * x) / (x * pa - s1);
   book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
        << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])" << endl;
-  book << R"($=\frac{0.775\times)" << F(6, 3, s3) << "-" << F(6, 3, kPi) << R"(\times)" << F(6, 3, t) << R"(\times)"
-       << F(6, 3, x) << "}{" << F(6, 3, x) << R"(\times)" << F(6, 3, pa) << "-" << F(6, 3, s1) << "}=" << F(7, 3, sr)
+  book << R"($=\frac{0.775\times)" << widened(6, 3, s3) << "-" << widened(6, 3, kPi) << R"(\times)" << widened(6, 3, t) << R"(\times)"
+       << widened(6, 3, x) << "}{" << widened(6, 3, x) << R"(\times)" << widened(6, 3, pa) << "-" << widened(6, 3, s1) << "}=" << widened(7, 3, sr)
        << R"($\\[9pt])" << endl;
   const float np = (0.775f * alpha * s3 - t * s1) / (x * pa - s1);
   book << R"($n=\frac{0.775\alpha sin^3\pi\alpha-)" << R"(\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})"
        << R"({[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])" << endl;
-  book << R"($=\frac{0.775\times)" << F(6, 4, alpha) << R"(\times)" << F(6, 3, s3) << "-" << F(6, 3, t) << R"(\times)"
-       << F(6, 3, s1) << "}{" << F(6, 3, x) << R"(\times)" << F(6, 3, pa) << "-" << F(6, 3, s1) << "}=" << F(7, 3, np)
+  book << R"($=\frac{0.775\times)" << widened(6, 4, alpha) << R"(\times)" << widened(6, 3, s3) << "-" << widened(6, 3, t) << R"(\times)"
+       << widened(6, 3, s1) << "}{" << widened(6, 3, x) << R"(\times)" << widened(6, 3, pa) << "-" << widened(6, 3, s1) << "}=" << widened(7, 3, np)
        << R"($\\[9pt])" << endl;
-  report << " α=" << F(6, 4, alpha) << ", s=" << F(7, 3, sr) << ", n=" << F(5, 3, np) << endl;
+  report << " α=" << widened(6, 4, alpha) << ", s=" << widened(7, 3, sr) << ", n=" << widened(5, 3, np) << endl;
   return sr;
 }
 
@@ -251,20 +251,20 @@ float steel_area(const Section& s, float sr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = s.fc * s.ac * sr / s.fy;
-  book << R"($A_s=f_cA_cs/f_y=)" << F(5, 1, s.fc) << R"(\times)" << F(12, 0, s.ac) << R"(\times)" << F(12, 3, sr) << "/"
-       << F(5, 0, s.fy) << "=" << F(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " As=Fc×Ac×s/Fy=" << F(5, 1, s.fc) << "×" << F(12, 0, s.ac) << "×" << F(12, 3, sr) << "/" << F(5, 0, s.fy)
-         << "=" << F(12, 1, as) << "mm^2" << endl;
+  book << R"($A_s=f_cA_cs/f_y=)" << widened(5, 1, s.fc) << R"(\times)" << widened(12, 0, s.ac) << R"(\times)" << widened(12, 3, sr) << "/"
+       << widened(5, 0, s.fy) << "=" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=Fc×Ac×s/Fy=" << widened(5, 1, s.fc) << "×" << widened(12, 0, s.ac) << "×" << widened(12, 3, sr) << "/" << widened(5, 0, s.fy)
+         << "=" << widened(12, 1, as) << "mm^2" << endl;
   const float q = s.rs / s.r;
   const int half = s.d / 2;
-  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << F(12, 3, q)
+  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << widened(12, 3, q)
        << R"($\\[9pt])" << endl;
-  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << F(5, 3, q) << endl;
+  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, half - s.a) << "/" << I(6, half) << ")=0.86/" << widened(5, 3, q) << endl;
   const float before = as;
   as = 0.86f * as / q;
-  book << R"(折减后纵筋面积$A_s=0.86\times)" << F(12, 1, before) << "/" << F(7, 3, q) << "=" << F(12, 1, as)
+  book << R"(折减后纵筋面积$A_s=0.86\times)" << widened(12, 1, before) << "/" << widened(7, 3, q) << "=" << widened(12, 1, as)
        << R"(mm^2$\\[9pt])" << endl;
-  report << " 折减后纵筋面积As=0.86×" << F(12, 1, before) << "/" << F(7, 3, q) << "=" << F(12, 1, as) << "mm^2" << endl;
+  report << " 折减后纵筋面积As=0.86×" << widened(12, 1, before) << "/" << widened(7, 3, q) << "=" << widened(12, 1, as) << "mm^2" << endl;
   return as;
 }
 
@@ -297,33 +297,33 @@ void bars_and_results(const Section& s, const CircleVars& v, float as) {
     finish_files();
     return;
   }
-  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << F(7, 1, provided)
-       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << F(8, 1, v.N) << " M2=" << F(8, 1, s.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
-         << " As=" << F(7, 1, provided) << "mm^2,ρ=" << F(4, 2, 100.0f * rho) << "%" << endl;
+  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+       << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+         << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
   put_result(dlg::kResult,
-             Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << F(7, 1, provided) << "mm^2,ρ="
-                    << F(5, 2, 100.0f * rho) << "%",
+             Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
+                    << widened(5, 2, 100.0f * rho) << "%",
              2);
   std::string second;
   if (rho > 0.05f) {
-    second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
+    second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
     // Mended: a ratio above 5 % (GB 50010 9.3.1) was said in the second result line only,
     // while the first showed the bars as a design; it now stands in the first line, the
     // brief report and the book as well.
     report << " " << second << endl;
-    book << R"(配筋率$\rho=)" << F(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
+    book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
     put_result(dlg::kResult, second, 2);
   } else if (s.flag == 1) {
-    report << " 配筋率ρ=" << F(5, 2, 100.0f * rho) << " %" << endl;
-    second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %";
+    report << " 配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %" << endl;
+    second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %";
   } else {
     const float lambda = s.lcmm / static_cast<float>(s.d);
     if (lambda < 25.0f) {
-      report << " 配筋率ρ=" << F(5, 2, 100.0f * rho) << " %" << endl;
-      second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %";
+      report << " 配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %" << endl;
+      second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %";
     } else {
-      second = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << " %, 柱细长比=" << F(5, 1, lambda)
+      second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %, 柱细长比=" << widened(5, 1, lambda)
                       << " 建议用模型柱法再计算。";
       report << " " << second << endl;
     }
@@ -336,13 +336,13 @@ void bars_and_results(const Section& s, const CircleVars& v, float as) {
 void too_small(const Section& s, float sr, float alpha) {
   Unit& report = brief_report();
   if (s.flag == 0) {
-    calc_book() << "$s=" << F(7, 3, sr) << R"(,\ \alpha=)" << F(6, 4, alpha) << R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])"
+    calc_book() << "$s=" << widened(7, 3, sr) << R"(,\ \alpha=)" << widened(6, 4, alpha) << R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])"
                 << endl;
   } else {
-    calc_book() << " s=" << F(7, 3, sr) << ",α=" << F(6, 4, alpha) << R"( 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
+    calc_book() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << R"( 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
   }
-  report << " s=" << F(7, 3, sr) << ",α=" << F(6, 4, alpha) << " 截面尺寸偏小，承载力不够 !" << endl;
-  const std::string text = Line() << "s=" << F(7, 3, sr) << " α=" << F(5, 3, alpha) << " 截面尺寸偏小，承载力不够 !";
+  report << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " 截面尺寸偏小，承载力不够 !" << endl;
+  const std::string text = Line() << "s=" << widened(7, 3, sr) << " α=" << widened(5, 3, alpha) << " 截面尺寸偏小，承载力不够 !";
   report << " " << text << endl;
   put_result(dlg::kResult, text, 2);
   put_result(dlg::kResult2, " ", 0);
@@ -354,8 +354,8 @@ void too_small(const Section& s, float sr, float alpha) {
 // satisfy the equilibrium; the search now ends where the depth stops moving, and the
 // design stops here.
 void no_equilibrium(const Section& s, float nk) {
-  brief_report() << " 迭代后n=" << F(6, 3, s.n) << ",抗力n=" << F(6, 3, nk) << ",不能求得α，请修改截面后再算" << endl;
-  calc_book() << R"(迭代后$n=)" << F(6, 3, s.n) << R"(,\ n_k=)" << F(6, 3, nk)
+  brief_report() << " 迭代后n=" << widened(6, 3, s.n) << ",抗力n=" << widened(6, 3, nk) << ",不能求得α，请修改截面后再算" << endl;
+  calc_book() << R"(迭代后$n=)" << widened(6, 3, s.n) << R"(,\ n_k=)" << widened(6, 3, nk)
               << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])" << endl;
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
   put_result(dlg::kResult2, " ", 0);
@@ -369,7 +369,7 @@ void no_equilibrium(const Section& s, float nk) {
 float GETBETA(float r, float b) { return 4.0f * std::atan2(b, std::sqrt(2.0f * r * b - b * b)); }
 
 float GETRN(int icall, float alpha, float x) {
-  if (x < 0.0f) brief_report() << " GETRN B=" << F(7, 3, x) << endl;
+  if (x < 0.0f) brief_report() << " GETRN B=" << widened(7, 3, x) << endl;
   Unit& book = calc_book();
   const float pa = kPi * alpha;
   const float pa2 = 2.0f * pa;
@@ -379,8 +379,8 @@ float GETRN(int icall, float alpha, float x) {
   const float c2 = std::cos(pa2);
   const float t = alpha * (1.0f - s2 / pa2);
   if (icall == 0) {
-    book << R"(初设$\alpha=)" << F(6, 3, alpha) << R"(,\ \pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)"
-         << F(6, 3, s1) << R"(,\ sin2\pi\alpha=)" << F(6, 3, s2) << R"(,\ cos2\pi\alpha=)" << F(6, 3, c2)
+    book << R"(初设$\alpha=)" << widened(6, 3, alpha) << R"(,\ \pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)"
+         << widened(6, 3, s1) << R"(,\ sin2\pi\alpha=)" << widened(6, 3, s2) << R"(,\ cos2\pi\alpha=)" << widened(6, 3, c2)
          << R"($\\[9pt])" << endl;
   }
   if (alpha > 0.625f) {
@@ -394,7 +394,7 @@ float GETRN(int icall, float alpha, float x) {
   const float bracket = 0.707f * (s2 - c2) + s1;
   const float n = (0.775f * s3 * (3.0f * alpha - 1.25f) - t * bracket) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
   if (icall == 0) {
-    book << R"($[A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << F(20, 3, bracket) << R"($\\[9pt])" << endl;
+    book << R"($[A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << widened(20, 3, bracket) << R"($\\[9pt])" << endl;
     book << R"($n=\frac{0.775sin^3\pi\alpha(3\alpha-1.25)-\alpha[1-(sin2\pi\alpha/2\pi\alpha)][A]})"
          << R"({[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}$\\[9pt])" << endl;
   }
@@ -403,6 +403,10 @@ float GETRN(int icall, float alpha, float x) {
 
 // ------------------------------------------------------------------ RCCPJ
 
+// Mended (214 and 221): a force, a moment or a length beyond the usual gave N/(fc A), ei,
+// the deflection f and the areas too wide for their fields, printed as asterisks; the
+// routine has no stop for so slender a column, and the fields of the lines widen just
+// enough (a section too small for the force still ends in its own stop).
 void RCCPJ(int flag, const CircleVars& v, float lc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -426,12 +430,12 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
 
   s.lcmm = 1000.0f * lc;
   s.fc = GETFC(static_cast<float>(v.CC));
-  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << F(9, 0, s.lcmm) << " mm" << endl;
+  report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << widened(9, 0, s.lcmm) << " mm" << endl;
   s.fy = circle_fy(v.JS);
-  report << " DC=" << F(7, 0, static_cast<float>(v.D)) << " mm,Fy= " << I(3, static_cast<int>(s.fy)) << " N/mm^2"
+  report << " DC=" << widened(7, 0, static_cast<float>(v.D)) << " mm,Fy= " << I(3, static_cast<int>(s.fy)) << " N/mm^2"
          << endl;
   s.m = 1.0e6f * s.m2;
-  report << " 作用弯矩M1=" << F(15, 1, s.m) << "N·mm" << endl;
+  report << " 作用弯矩M1=" << widened(15, 1, s.m) << "N·mm" << endl;
 
   const float dr = static_cast<float>(v.D);
   s.ac = dr * kPi * dr * 0.25f;
@@ -439,20 +443,20 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.rs = s.r - static_cast<float>(v.a);
   s.nn = 1000.0f * v.N;
   s.n = s.nn / (s.fc * s.ac);
-  book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << F(12, 0, s.ac) << R"(mm^2$\\[9pt])"
+  book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
        << endl;
 
   float kappa = 0.0f;
   if (flag == 1) {
     s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
-    book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << F(9, 2, s.m2) << "^2+" << F(9, 2, s.m1) << "^2}="
-         << F(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
+         << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
     kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(v.D - v.a);
-    book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << F(4, 0, s.fy) << "/200000}{"
-         << F(5, 0, static_cast<float>(v.D - v.a)) << "}=" << F(9, 7, kappa) << R"($\\[9pt])" << endl;
-    report << " 曲率RDR1=1/r=" << F(12, 8, kappa) << endl;
-    book << R"($\upsilon=N/(f_cA_c)=)" << F(12, 0, s.nn) << "/(" << F(4, 1, s.fc) << R"(\times)" << F(9, 0, s.ac)
-         << ")=" << F(6, 3, s.n) << R"($\\[9pt])" << endl;
+    book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
+         << widened(5, 0, static_cast<float>(v.D - v.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
+    report << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
+    book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn) << "/(" << widened(4, 1, s.fc) << R"(\times)" << widened(9, 0, s.ac)
+         << ")=" << widened(6, 3, s.n) << R"($\\[9pt])" << endl;
   }
 
   float as = 0.0f;
@@ -460,25 +464,25 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     // Eccentric tension: both eccentricities by one formula with the bars 40 mm in.
     const float n_abs = std::fabs(s.nn);
     const float e0 = s.m / n_abs;
-    book << "$e_0=M/N=" << F(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
-    report << " e0=M/N=" << F(9, 1, e0) << " mm, 判断大小偏拉" << endl;
+    book << "$e_0=M/N=" << widened(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
+    report << " e0=M/N=" << widened(9, 1, e0) << " mm, 判断大小偏拉" << endl;
     as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
     if (!(as > 0.0f)) as = 0.0f;
     if (e0 <= s.r) {
-      book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " eO ≤ R 小偏拉，计算出的As=" << F(9, 1, as) << endl;
+      book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " eO ≤ R 小偏拉，计算出的As=" << widened(9, 1, as) << endl;
     } else {
       // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
-      book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " e0 ＞ R 大偏拉，计算出的As=" << F(9, 1, as) << endl;
+      book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
     }
     bars_and_results(s, v, as);
     return;
   }
 
   const float i = 0.25f * dr;
-  book << R"(圆截面惯性矩$i=D/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, s.lcmm / i) << R"($\\[9pt])" << endl;
-  report << " 圆截面惯性矩i=D/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, s.lcmm / i) << endl;
+  book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])" << endl;
+  report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
 
   float x = 0.0f;
   if (flag == 0) {
@@ -537,7 +541,9 @@ ModuleRow circular_row(int code) {
   q.read = [code](Shell& s) { GPDLGC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CircleVars>()); };
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
-    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(fits_int(7, v.Lc) ? 7 : 8, v.Lc) << " mm"
+                   << endl;
   };
   q.calc = [code](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();

@@ -61,8 +61,8 @@ Halving halve(float alpha, float lo, float hi, float nk, float nn, float fc_forc
     h.nk = CALZLK(h.alpha, fc_force, fs_force);
   }
   h.found = true;
-  brief_report() << " 迭代至抗力与作用力相差不到20N, α=" << F(7, 4, h.alpha) << endl;
-  calc_book() << R"(抗力与作用力相差不到$20N,\ \alpha=)" << F(7, 4, h.alpha) << R"($\\[9pt])" << endl;
+  brief_report() << " 迭代至抗力与作用力相差不到20N, α=" << widened(7, 4, h.alpha) << endl;
+  calc_book() << R"(抗力与作用力相差不到$20N,\ \alpha=)" << widened(7, 4, h.alpha) << R"($\\[9pt])" << endl;
   return h;
 }
 
@@ -70,10 +70,10 @@ Halving halve(float alpha, float lo, float hi, float nk, float nn, float fc_forc
 // little steel) is never reached from above it: the program hung. After 100 halvings
 // the check now stops here.
 void no_root(const Halving& h, float nn) {
-  brief_report() << " 迭代" << I(3, kMostHalvings) << "次后α=" << F(7, 4, h.alpha) << ", Nk=" << F(12, 0, h.nk)
-                 << "N, N=" << F(12, 0, nn) << "N, 抗力与作用力仍相差20N以上，不能求得α" << endl;
-  calc_book() << R"(迭代)" << I(3, kMostHalvings) << R"(次后$\alpha=)" << F(7, 4, h.alpha) << R"(,\ N_k=)"
-              << F(12, 0, h.nk) << R"(N,\ N=)" << F(12, 0, nn) << R"(N$,\ 抗力与作用力仍相差20N以上，不能求得$\alpha$\\[9pt])"
+  brief_report() << " 迭代" << I(3, kMostHalvings) << "次后α=" << widened(7, 4, h.alpha) << ", Nk=" << widened(12, 0, h.nk)
+                 << "N, N=" << widened(12, 0, nn) << "N, 抗力与作用力仍相差20N以上，不能求得α" << endl;
+  calc_book() << R"(迭代)" << I(3, kMostHalvings) << R"(次后$\alpha=)" << widened(7, 4, h.alpha) << R"(,\ N_k=)"
+              << widened(12, 0, h.nk) << R"(N,\ N=)" << widened(12, 0, nn) << R"(N$,\ 抗力与作用力仍相差20N以上，不能求得$\alpha$\\[9pt])"
               << endl;
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
   finish_files();
@@ -94,31 +94,31 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) 
   const int ri = d / 2;
   const int rsi = ri - a;
   const float q = static_cast<float>(rsi) / static_cast<float>(ri);
-  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << F(12, 3, q)
+  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << widened(12, 3, q)
        << R"($\\[9pt])" << endl;
-  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << F(5, 3, q) << endl;
+  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << widened(5, 3, q) << endl;
   const float given = as;
   as = as * q / 0.86f;
-  book << R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)" << F(12, 1, given) << R"(\times)" << F(7, 3, q) << "/0.86="
-       << F(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " 折减前纵筋面积As=As0×C/0.86=" << F(12, 1, given) << "×" << F(7, 3, q) << "/0.86=" << F(12, 1, as) << "mm^2"
+  book << R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)" << widened(12, 1, given) << R"(\times)" << widened(7, 3, q) << "/0.86="
+       << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " 折减前纵筋面积As=As0×C/0.86=" << widened(12, 1, given) << "×" << widened(7, 3, q) << "/0.86=" << widened(12, 1, as) << "mm^2"
          << endl;
 
   const float fs_force = fy * as;
   const float dr = static_cast<float>(d);
   const float ac = dr * kPi * dr * 0.25f;
-  book << R"($A=0.25\pi D^2=0.25\times3.1416\times)" << I(5, d) << "^2=" << F(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
-  report << " A=0.25πD^2=0.25×3.1416×" << I(5, d) << "^2=" << F(12, 0, ac) << "mm^2" << endl;
+  book << R"($A=0.25\pi D^2=0.25\times3.1416\times)" << I(5, d) << "^2=" << widened(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+  report << " A=0.25πD^2=0.25×3.1416×" << I(5, d) << "^2=" << widened(12, 0, ac) << "mm^2" << endl;
   const float fc_force = 1.0f * ac * fc;
-  book << R"($\alpha_1Af_c=)" << F(5, 2, 1.0f) << R"(\times)" << F(12, 0, ac) << R"(\times)" << F(5, 1, fc) << "="
-       << F(12, 0, fc_force) << R"(N$\\[9pt])" << endl;
-  book << "$f_yA_s=" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << "=" << F(12, 0, fs_force) << R"(N$\\[9pt])" << endl;
+  book << R"($\alpha_1Af_c=)" << widened(5, 2, 1.0f) << R"(\times)" << widened(12, 0, ac) << R"(\times)" << widened(5, 1, fc) << "="
+       << widened(12, 0, fc_force) << R"(N$\\[9pt])" << endl;
+  book << "$f_yA_s=" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << "=" << widened(12, 0, fs_force) << R"(N$\\[9pt])" << endl;
 
   // CALZLK at 0.625, with its constants.
   const float n0 = 0.7375395f * fc_force + 0.625f * fs_force;
-  report << " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" << F(9, 2, n0 / 1000.0f) << "kN≥N" << endl;
+  report << " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" << widened(9, 2, n0 / 1000.0f) << "kN≥N" << endl;
   book << R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)"
-       << F(9, 2, n0 / 1000.0f) << R"(kN\geq N$\\[9pt])" << endl;
+       << widened(9, 2, n0 / 1000.0f) << R"(kN\geq N$\\[9pt])" << endl;
 
   Halving h;
   if (n0 >= nn) {
@@ -126,7 +126,7 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) 
   } else {
     const float n1 = CALZLK(1.0f, fc_force, fs_force);
     if (n1 < nn) {
-      book << "抗力$N_R=" << F(9, 2, n1 / 1000.0f) << R"(kN$＜作用力,\ $\alpha=)" << F(7, 4, 1.0f) << R"($\\[9pt])"
+      book << "抗力$N_R=" << widened(9, 2, n1 / 1000.0f) << R"(kN$＜作用力,\ $\alpha=)" << widened(7, 4, 1.0f) << R"($\\[9pt])"
            << endl;
       book << R"(圆柱截面太小，承载力不足！\\[9pt])" << endl;
       report << " 圆柱截面太小，承载力不足！" << endl;
@@ -141,8 +141,8 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) 
     return false;
   }
   const float alpha = h.alpha;
-  book << R"(求解得$\alpha=)" << F(10, 4, alpha) << R"(,\ N_R=)" << F(12, 0, h.nk) << R"(N$\\[9pt])" << endl;
-  report << " 求解得α=" << F(10, 4, alpha) << ", Nr=" << F(12, 0, h.nk) << "N" << endl;
+  book << R"(求解得$\alpha=)" << widened(10, 4, alpha) << R"(,\ N_R=)" << widened(12, 0, h.nk) << R"(N$\\[9pt])" << endl;
+  report << " 求解得α=" << widened(10, 4, alpha) << ", Nr=" << widened(12, 0, h.nk) << "N" << endl;
 
   const float pa = kPi * alpha;
   const float s1 = std::sin(pa);
@@ -152,46 +152,49 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) 
   if (alpha <= 0.625f) {
     const float at = 1.25f - 2.0f * alpha;
     const float st = std::sin(kPi * at);
-    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ \alpha_t=1.25-2\alpha=)"
-         << F(6, 3, at) << R"(,\ sin\pi\alpha_t=)" << F(6, 3, st) << R"($\\[9pt])" << endl;
+    book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ \alpha_t=1.25-2\alpha=)"
+         << widened(6, 3, at) << R"(,\ sin\pi\alpha_t=)" << widened(6, 3, st) << R"($\\[9pt])" << endl;
     mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * (s1 + st) / kPi;
     report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π" << endl;
     book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])"
          << endl;
-    book << R"($=(0.667\times1.00\times)" << F(5, 2, fc) << R"(\times)" << F(12, 0, ac) << R"(\times)" << I(4, ri)
-         << R"(\times)" << F(6, 3, s1) << R"(^3+)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << R"(\times)" << I(4, rsi)
-         << R"(\times[)" << F(6, 3, s1) << "+(" << F(6, 3, st) << R"()])/3.1416$\\[9pt])" << endl;
-    report << " =(0.667×1.00×" << F(5, 2, fc) << "×" << F(12, 0, ac) << "×" << I(4, ri) << "×" << F(6, 3, s1) << "^3+"
-           << F(5, 0, fy) << "×" << F(9, 1, as) << "×" << I(4, rsi) << "×[" << F(6, 3, s1) << "+(" << F(6, 3, st)
+    book << R"($=(0.667\times1.00\times)" << widened(5, 2, fc) << R"(\times)" << widened(12, 0, ac) << R"(\times)" << I(4, ri)
+         << R"(\times)" << widened(6, 3, s1) << R"(^3+)" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << R"(\times)" << I(4, rsi)
+         << R"(\times[)" << widened(6, 3, s1) << "+(" << widened(6, 3, st) << R"()])/3.1416$\\[9pt])" << endl;
+    report << " =(0.667×1.00×" << widened(5, 2, fc) << "×" << widened(12, 0, ac) << "×" << I(4, ri) << "×" << widened(6, 3, s1) << "^3+"
+           << widened(5, 0, fy) << "×" << widened(9, 1, as) << "×" << I(4, rsi) << "×[" << widened(6, 3, s1) << "+(" << widened(6, 3, st)
            << ")])/3.1416" << endl;
-    report << " =" << F(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
-    book << "$=" << F(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << widened(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
+    book << "$=" << widened(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    book << R"($\pi\alpha=)" << F(6, 3, pa) << R"(,\ sin\pi\alpha=)" << F(6, 3, s1) << R"(,\ \alpha_t=0$\\[9pt])" << endl;
+    book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ \alpha_t=0$\\[9pt])" << endl;
     mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * s1 / kPi;
     book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])" << endl;
     report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π" << endl;
-    book << R"($=[0.667\times1.00\times)" << F(5, 2, fc) << R"(\times)" << F(12, 0, ac) << R"(\times)" << I(4, ri)
-         << R"(\times)" << F(6, 3, s1) << R"(^3+)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << R"(\times)" << I(4, rsi)
-         << R"(\times)" << F(6, 3, s1) << R"(]/3.1416$\\[9pt])" << endl;
-    book << "$=" << F(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =(0.667×1.00×" << F(5, 2, fc) << "×" << F(12, 0, ac) << "×" << I(4, ri) << "×" << F(6, 3, s1) << "^3+"
-           << F(5, 0, fy) << "×" << F(9, 1, as) << "×" << I(4, rsi) << "×" << F(6, 3, s1) << ")/3.1416" << endl;
-    report << " =" << F(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
+    book << R"($=[0.667\times1.00\times)" << widened(5, 2, fc) << R"(\times)" << widened(12, 0, ac) << R"(\times)" << I(4, ri)
+         << R"(\times)" << widened(6, 3, s1) << R"(^3+)" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << R"(\times)" << I(4, rsi)
+         << R"(\times)" << widened(6, 3, s1) << R"(]/3.1416$\\[9pt])" << endl;
+    book << "$=" << widened(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =(0.667×1.00×" << widened(5, 2, fc) << "×" << widened(12, 0, ac) << "×" << I(4, ri) << "×" << widened(6, 3, s1) << "^3+"
+           << widened(5, 0, fy) << "×" << widened(9, 1, as) << "×" << I(4, rsi) << "×" << widened(6, 3, s1) << ")/3.1416" << endl;
+    report << " =" << widened(12, 2, mmax / 1.0e6f) << "kN·m" << endl;
   }
-  report << " α=" << F(6, 4, alpha) << endl;
+  report << " α=" << widened(6, 4, alpha) << endl;
 
   emax = mmax / nn;
   book << R"(偏安全取$e_1=e_2$则\\[9pt])" << endl;
-  book << R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)" << F(12, 1, mmax / 1.0e6f) << R"(\times10^6/)" << F(12, 0, nn) << "="
-       << F(9, 1, emax) << R"(mm$\\[9pt])" << endl;
-  report << " Emax(=η×e0+ea)=Mmax/N=" << F(12, 1, mmax / 1.0e6f) << "×10^6/" << F(12, 0, nn) << "=" << F(9, 1, emax)
+  book << R"($e_{max}(=\eta e_2+e_a)=M_{max}/N=)" << widened(12, 1, mmax / 1.0e6f) << R"(\times10^6/)" << widened(12, 0, nn) << "="
+       << widened(9, 1, emax) << R"(mm$\\[9pt])" << endl;
+  report << " Emax(=η×e0+ea)=Mmax/N=" << widened(12, 1, mmax / 1.0e6f) << "×10^6/" << widened(12, 0, nn) << "=" << widened(9, 1, emax)
          << "mm" << endl;
   put_result(dlg::kResult,
-             Line() << "可承担Mmax=" << F(9, 2, mmax / 1.0e6f) << "kN·m或Emax=" << F(9, 1, emax) << "mm", 2);
+             Line() << "可承担Mmax=" << widened(9, 2, mmax / 1.0e6f) << "kN·m或Emax=" << widened(9, 1, emax) << "mm", 2);
   return true;
 }
 
+// Mended: a force, bars or a length beyond the usual gave ηns, the eccentricities and
+// the capacities too wide for their fields, printed as asterisks; the routine has no stop
+// for so slender a column, and the fields of the lines widen just enough.
 void ZOQCPJFH(const CircleVars& v, float lc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -202,8 +205,8 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
        << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
-  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_2=)" << F(12, 2, v.M2)
-       << R"(kN\bullet m,\ M_1=)" << F(11, 2, v.M1) << R"(kN\bullet m,\ A_s=)" << F(11, 1, v.As) << R"(mm^2$\\[9pt])"
+  book << "$l_c=" << widened(7, 2, lc) << R"(m,\ N=)" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(12, 2, v.M2)
+       << R"(kN\bullet m,\ M_1=)" << widened(11, 2, v.M1) << R"(kN\bullet m,\ A_s=)" << widened(11, 1, v.As) << R"(mm^2$\\[9pt])"
        << endl;
   const float fc = GETFC(static_cast<float>(v.CC));
   float ne = 0.0f;
@@ -225,19 +228,19 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   }
 
   const float fy = check_fy(v.JS);
-  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << "MPa, Fy=" << fy_text(fy) << endl;
+  report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << "MPa, Fy=" << fy_text(fy) << endl;
   const float nn = 1000.0f * v.N;
   if (v.KDZ == 1) {
     // These lines inform only: γRE is applied to the capacity in the verdict.
     const float n = nn / (fc * ac);
     if (n >= 0.15f) {
-      report << " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=" << F(9, 2, 0.8f * v.M2) << "kN·m用于计算" << endl;
-      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)" << F(9, 2, 0.8f * v.M2)
+      report << " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=" << widened(9, 2, 0.8f * v.M2) << "kN·m用于计算" << endl;
+      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)" << widened(9, 2, 0.8f * v.M2)
            << R"(kN\bullet m$用于计算\\[9pt])" << endl;
     } else {
-      report << " 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=" << F(9, 2, 0.75f * v.M2) << "kN·m用于计算"
+      report << " 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=" << widened(9, 2, 0.75f * v.M2) << "kN·m用于计算"
              << endl;
-      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)" << F(9, 2, 0.75f * v.M2)
+      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)" << widened(9, 2, 0.75f * v.M2)
            << R"(kN\bullet m$用于计算\\[9pt])" << endl;
     }
   }
@@ -248,73 +251,73 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
 
   const float h0 = static_cast<float>(v.D - v.a);
   const float e2 = 1000.0f * v.M2 / v.N;
-  book << "$e_2=M_2/N=" << F(9, 2, v.M2) << R"(\times10^3/)" << F(9, 2, v.N) << "=" << F(9, 1, e2) << R"(mm$\\[9pt])"
+  book << "$e_2=M_2/N=" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "=" << widened(9, 1, e2) << R"(mm$\\[9pt])"
        << endl;
   float ea = dr / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
-  book << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, v.D) << R"(}{30},\ 20\}=)" << F(7, 1, ea)
+  book << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, v.D) << R"(}{30},\ 20\}=)" << widened(7, 1, ea)
        << R"(mm$\\[9pt])" << endl;
   const float i = 0.25f * dr;
   const float lcmm = 1000.0f * lc;
-  book << R"(圆截面惯性矩$i=D/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, lcmm / i) << R"($\\[9pt])" << endl;
-  report << " 圆截面惯性矩i=D/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, lcmm / i) << endl;
+  book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, lcmm / i) << R"($\\[9pt])" << endl;
+  report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
   float eta = SCPDELTA(v.a, ac, 0.0f, v.D, fc, lcmm, i, v.N, v.M1, v.M2).eta_ns;
   if (eta >= 1.01f) {
     // ηns once more, with ζc at most 1.0.
     float zeta = 0.5f * fc * ac / nn;
-    book << R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)" << F(6, 3, fc) << R"(\times)" << F(12, 0, ac) << "}{"
-         << F(12, 0, nn) << "}=" << F(10, 3, zeta) << "$";
+    book << R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)" << widened(6, 3, fc) << R"(\times)" << widened(12, 0, ac) << "}{"
+         << widened(12, 0, nn) << "}=" << widened(10, 3, zeta) << "$";
     if (zeta <= 1.0f) {
       book << R"(\\[9pt])" << endl;
-      report << " ζc=0.5×Fc×Ac/N=" << F(8, 3, zeta) << endl;
+      report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << endl;
     } else {
       book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-      report << " ζc=0.5×Fc×Ac/N=" << F(8, 3, zeta) << "; 取ζc=1.0" << endl;
+      report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << "; 取ζc=1.0" << endl;
       zeta = 1.0f;
     }
     book << R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
     const float lh = lcmm / dr;
     eta = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e2 + ea));
-    book << R"(\indent$=1+\frac{1}{1300\times()" << F(9, 1, e2) << "+" << F(6, 1, ea) << ")/" << I(4, v.D - v.a)
-         << R"(}(\frac{)" << F(7, 0, lcmm) << "}{" << I(4, v.D) << R"(})^2\times)" << F(5, 3, zeta) << "="
-         << F(5, 3, eta) << R"($\\[9pt])" << endl;
-    report << " h0/[1300×(e2+ea)]=" << F(5, 0, h0) << "/[1300×(" << F(9, 2, e2) << "+" << F(6, 2, ea)
-           << ")]=" << F(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
+    book << R"(\indent$=1+\frac{1}{1300\times()" << widened(9, 1, e2) << "+" << widened(6, 1, ea) << ")/" << I(4, v.D - v.a)
+         << R"(}(\frac{)" << widened(7, 0, lcmm) << "}{" << I(4, v.D) << R"(})^2\times)" << widened(5, 3, zeta) << "="
+         << widened(5, 3, eta) << R"($\\[9pt])" << endl;
+    report << " h0/[1300×(e2+ea)]=" << widened(5, 0, h0) << "/[1300×(" << widened(9, 2, e2) << "+" << widened(6, 2, ea)
+           << ")]=" << widened(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
   }
 
   const float e2max = (emax - ea) / eta;
-  book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << F(9, 1, emax) << "-" << F(5, 1, ea) << ")/"
-       << F(5, 3, eta) << "=" << F(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
+  book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
+       << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
   const float m2max = nn * e2max;
-  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << F(12, 1, nn) << R"(\times)" << F(9, 1, e2max) << "="
-       << F(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << widened(12, 1, nn) << R"(\times)" << widened(9, 1, e2max) << "="
+       << widened(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
 
   const float acting = 1.0e6f * v.M2;
   std::string result;
   if (v.KDZ == 1) {
     const float m2max_e = m2max / gamma;
-    book << R"(抗震设计柱端能承担的最大弯矩$M_{2maxE}=M_{2max}/\gamma_{RE}=)" << F(9, 2, m2max / 1.0e6f) << "/"
-         << F(5, 2, gamma) << "=" << F(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << F(9, 2, m2max / 1.0e6f) << "/" << F(5, 2, gamma) << "="
-           << F(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
+    book << R"(抗震设计柱端能承担的最大弯矩$M_{2maxE}=M_{2max}/\gamma_{RE}=)" << widened(9, 2, m2max / 1.0e6f) << "/"
+         << widened(5, 2, gamma) << "=" << widened(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << widened(9, 2, m2max / 1.0e6f) << "/" << widened(5, 2, gamma) << "="
+           << widened(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
     if (m2max_e >= acting) {
-      book << R"($M_{2maxE}\geq M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
       report << " M2maxE≥M2, 柱承载力足够！" << endl;
-      result = Line() << "M2maxE=" << F(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+      result = Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
     } else {
-      book << R"($M_{2maxE}< M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+      book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
       report << " M2maxE＜M2, 柱承载力不足！" << endl;
-      result = Line() << "M2maxE=" << F(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+      result = Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
     }
   } else if (m2max >= acting) {
-    book << R"($M_{2max}\geq M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
     report << " M2max≥M2, 柱承载力足够！" << endl;
-    result = Line() << "M2max=" << F(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+    result = Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
   } else {
-    book << R"($M_{2max}< M_2=)" << F(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+    book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
     report << " M2max＜M2, 柱承载力不足！" << endl;
-    result = Line() << "M2max=" << F(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+    result = Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
@@ -348,7 +351,9 @@ void register_circular_check(Registry& r) {
   q.read = [](Shell& s) { GPDLGC(0, s.lpath, s.path, 215, s.ierr, s.calc_vars<CircleVars>()); };
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
-    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D) << "; Lc=" << I(fits_int(7, v.Lc) ? 7 : 8, v.Lc) << " mm"
+                   << endl;
   };
   q.calc = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();

@@ -175,6 +175,9 @@ void read_back(int module, int& ierr, EnmVars& v) {
   // Mended: a blank a (read as -999) passed the check of a = 0 and was saved and used.
   if (!cover_accepted(v.a)) ++ierr;
   if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  // Mended: a cover of a metre and more passed within a deep section, but the lines and
+  // the book write a in three digits and printed it as asterisks.
+  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
   GTCOMBCT(dlg128::kConcrete, kConcreteGradeList, v.CC);
   note_concrete_grade(v.CC);
   GTCOMBJH(dlg128::kSteel, kBarGradeListTo600, v.JS);
@@ -190,7 +193,9 @@ void read_back(int module, int& ierr, EnmVars& v) {
   if (!fits(12, 2, v.axial)) refuse(module == 209 || module == 223 ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
   if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
   if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
-  if (!fits_int(9, v.lc)) refuse("输入的 lc 不能大于允许值 999999999 mm！", ierr);
+  // Mended: the file keeps lc in nine digits but the lines and the book of 209 and 210
+  // write it in seven; a longer column printed as asterisks there.
+  if (!fits_int(7, v.lc)) refuse("输入的 lc 不能大于允许值 9999999 mm！", ierr);
   if (!fits(10, 3, v.moment)) refuse(module == 209 || module == 210 ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
   // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
   // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.

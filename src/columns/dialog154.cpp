@@ -135,6 +135,9 @@ void read_section(CircleVars& v, int& ierr) {
   } else if (v.D >= 300 && 2LL * v.a >= v.D) {
     refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
   }
+  // Mended: a cover of a metre and more passed within a large circle, but the brief
+  // report writes a in three digits and printed it as asterisks.
+  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
 }
 
 // The values that the records of the input data file could not keep.

@@ -90,7 +90,9 @@ void read_section(RingVars& v, int& ierr) {
 
 // The values that the records of the input data file could not keep.
 void check_widths(const RingVars& v, int& ierr) {
-  if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  // Mended: a cover of a metre and more passed within a thick wall (the file keeps six
+  // digits), but the brief report writes a in three digits and printed it as asterisks.
+  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
   if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
   if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
   if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
@@ -206,8 +208,8 @@ void input_lines(const RingVars& v, float lc) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$D_2=" << I(5, v.D2) << R"(mm,\ D_1=)" << I(5, v.D1) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm$,\ 混凝土C)"
        << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
-  book << "$l_c=" << F(7, 2, lc) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ M_{x2}=)" << F(11, 2, v.M2)
-       << R"(,\ M_{y2}=)" << F(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$l_c=" << widened(7, 2, lc) << R"(m,\ N=)" << widened(12, 2, v.N) << R"(kN,\ M_{x2}=)" << widened(11, 2, v.M2)
+       << R"(,\ M_{y2}=)" << widened(11, 2, v.M1) << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 // The target ratio and, with seismic design, the axial ratio nE = N/(fc A).
@@ -217,14 +219,14 @@ float target_ratio_lines(const RingVars& v, const Ring& g) {
   float ne = 0.0f;
   if (v.KDZ > 0) {
     ne = 1000.0f * v.N / (g.fc * g.area);
-    report << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%, n=N/(Fc×A)=" << F(12, 1, g.nn) << "/("
-           << F(5, 1, g.fc) << "×" << F(12, 0, g.area) << ")=" << F(6, 3, ne) << endl;
-    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
-    book << "$n=N/(f_cA)=" << F(12, 1, g.nn) << "/(" << F(5, 1, g.fc) << R"(\times)" << F(12, 0, g.area) << ")="
-         << F(6, 3, ne) << R"($\\[9pt])" << endl;
+    report << " 抗震设计。目标最小配筋率ρ=" << widened(7, 2, v.ratio) << "%, n=N/(Fc×A)=" << widened(12, 1, g.nn) << "/("
+           << widened(5, 1, g.fc) << "×" << widened(12, 0, g.area) << ")=" << widened(6, 3, ne) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, v.ratio) << R"(\%$\\[9pt])" << endl;
+    book << "$n=N/(f_cA)=" << widened(12, 1, g.nn) << "/(" << widened(5, 1, g.fc) << R"(\times)" << widened(12, 0, g.area) << ")="
+         << widened(6, 3, ne) << R"($\\[9pt])" << endl;
   } else if (v.KDZ == 0) {
-    report << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, v.ratio) << "%" << endl;
-    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
+    report << " 非抗震设计。目标最小配筋率ρ=" << widened(7, 2, v.ratio) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, v.ratio) << R"(\% $\\[9pt])" << endl;
   }
   return ne;
 }
@@ -235,8 +237,8 @@ void seismic_moments(float ne, Ring& g) {
   scaled_moments_heading();
   g.m1 = gamma * g.m1;
   g.m2 = gamma * g.m2;
-  brief_report() << " Mx2=" << F(11, 2, g.m2) << ", Mx1=" << F(11, 2, g.m1) << "kN·m" << endl;
-  calc_book() << "$M_{x2}=" << F(11, 2, g.m2) << R"(,\ M_{x1}=)" << F(11, 2, g.m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " Mx2=" << widened(11, 2, g.m2) << ", Mx1=" << widened(11, 2, g.m1) << "kN·m" << endl;
+  calc_book() << "$M_{x2}=" << widened(11, 2, g.m2) << R"(,\ M_{x1}=)" << widened(11, 2, g.m1) << R"(kN\bullet m$\\[9pt])" << endl;
   static_problem_follows();
 }
 
@@ -266,7 +268,7 @@ Search search_alpha(float x, float n1b) {
   Search out;
   out.alpha = (lo + hi) / 2.0f;
   out.rn = GETRN1(out.alpha, x);
-  report << " α3=" << F(7, 4, out.alpha) << "，RN3=" << F(16, 4, out.rn) << endl;
+  report << " α3=" << widened(7, 4, out.alpha) << "，RN3=" << widened(16, 4, out.rn) << endl;
   for (int k = 1; std::fabs(out.rn - n1b) >= kForceTolerance; ++k) {
     if (k >= kMostTrials) return out;
     if (out.rn > n1b) {
@@ -276,7 +278,7 @@ Search search_alpha(float x, float n1b) {
     }
     out.alpha = (lo + hi) / 2.0f;
     out.rn = GETRN1(out.alpha, x);
-    report << " α3=" << F(7, 4, out.alpha) << "，RN3=" << F(16, 4, out.rn) << endl;
+    report << " α3=" << widened(7, 4, out.alpha) << "，RN3=" << widened(16, 4, out.rn) << endl;
   }
   out.found = true;
   return out;
@@ -293,23 +295,23 @@ float mechanical_ratio(float alpha, float x) {
   const float s15 = std::sin(pa15);
   const float kpi = kPi * (2.5f * alpha - 1.0f);
   const float sum = s + s15;
-  report << " πα=3.1416×" << F(5, 3, alpha) << "=" << F(6, 3, pa) << ",sin(πα)=" << F(6, 3, s) << endl;
-  report << " 1.5πα=1.5×" << F(5, 3, pa) << "=" << F(6, 3, pa15) << ",sin(1.5πα)=" << F(6, 3, s15) << endl;
-  report << " π(2.5α-1)=" << F(9, 3, kpi) << ", sin(πα)+sin(1.5πα)=" << F(6, 3, sum) << endl;
+  report << " πα=3.1416×" << widened(5, 3, alpha) << "=" << widened(6, 3, pa) << ",sin(πα)=" << widened(6, 3, s) << endl;
+  report << " 1.5πα=1.5×" << widened(5, 3, pa) << "=" << widened(6, 3, pa15) << ",sin(1.5πα)=" << widened(6, 3, s15) << endl;
+  report << " π(2.5α-1)=" << widened(9, 3, kpi) << ", sin(πα)+sin(1.5πα)=" << widened(6, 3, sum) << endl;
   report << " s1=(sin(πα)-πα×ei/rs)/{π(2.5α-1)×ei/rs-[sin(πα)+sin(1.5πα)]}" << endl;
-  book << R"($\alpha=)" << F(6, 3, alpha) << R"(,\ \pi \alpha=3.1416\times)" << F(5, 3, alpha) << "=" << F(6, 3, pa)
-       << R"(,\ sin\pi \alpha=)" << F(6, 3, s) << R"($\\[9pt])" << endl;
-  book << R"($1.5\pi \alpha=1.5\times)" << F(5, 3, pa) << "=" << F(6, 3, pa15) << R"(,\ sin1.5\pi \alpha=)"
-       << F(6, 3, s15) << R"($\\[9pt])" << endl;
-  book << R"($\pi (2.5\alpha-1)=)" << F(9, 3, kpi) << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << F(6, 3, sum)
+  book << R"($\alpha=)" << widened(6, 3, alpha) << R"(,\ \pi \alpha=3.1416\times)" << widened(5, 3, alpha) << "=" << widened(6, 3, pa)
+       << R"(,\ sin\pi \alpha=)" << widened(6, 3, s) << R"($\\[9pt])" << endl;
+  book << R"($1.5\pi \alpha=1.5\times)" << widened(5, 3, pa) << "=" << widened(6, 3, pa15) << R"(,\ sin1.5\pi \alpha=)"
+       << widened(6, 3, s15) << R"($\\[9pt])" << endl;
+  book << R"($\pi (2.5\alpha-1)=)" << widened(9, 3, kpi) << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << widened(6, 3, sum)
        << R"($\\[9pt])" << endl;
   const float s1 = (s - pa * x) / (kpi * x - sum);
   book << R"($s_1=\frac{sin\pi \alpha-\pi \alpha e_i/r_s}{\pi (2.5\alpha-1)e_i/r_s-)"
-       << R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << F(6, 3, s) << "-" << F(6, 3, pa) << R"(\times)"
-       << F(7, 3, x) << "}{" << F(9, 3, kpi) << R"(\times)" << F(7, 3, x) << "-" << F(6, 3, sum) << "}=" << F(6, 3, s1)
+       << R"((\ sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << widened(6, 3, s) << "-" << widened(6, 3, pa) << R"(\times)"
+       << widened(7, 3, x) << "}{" << widened(9, 3, kpi) << R"(\times)" << widened(7, 3, x) << "-" << widened(6, 3, sum) << "}=" << widened(6, 3, s1)
        << R"($\\[9pt])" << endl;
-  report << " =(" << F(6, 3, s) << "-" << F(6, 3, pa) << "×" << F(7, 3, x) << ")/{" << F(9, 3, kpi) << "×"
-         << F(7, 3, x) << "-" << F(6, 3, sum) << "}=" << F(6, 3, s1) << endl;
+  report << " =(" << widened(6, 3, s) << "-" << widened(6, 3, pa) << "×" << widened(7, 3, x) << ")/{" << widened(9, 3, kpi) << "×"
+         << widened(7, 3, x) << "-" << widened(6, 3, sum) << "}=" << widened(6, 3, s1) << endl;
   return s1;
 }
 
@@ -317,17 +319,17 @@ void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = s1 * g.fc * g.area / g.fy;
-  report << " As=s1×Fc×Ac/Fy=" << F(5, 3, s1) << "×" << F(5, 2, g.fc) << "×" << F(9, 1, g.area) << "/"
-         << F(5, 1, g.fy) << "=" << F(9, 1, as) << "mm^2" << endl;
-  book << R"($A_s=s_1f_cA_c/f_y=)" << F(5, 3, s1) << R"(\times)" << F(5, 2, g.fc) << R"(\times)" << F(9, 1, g.area)
-       << "/" << F(5, 1, g.fy) << "=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=s1×Fc×Ac/Fy=" << widened(5, 3, s1) << "×" << widened(5, 2, g.fc) << "×" << widened(9, 1, g.area) << "/"
+         << widened(5, 1, g.fy) << "=" << widened(9, 1, as) << "mm^2" << endl;
+  book << R"($A_s=s_1f_cA_c/f_y=)" << widened(5, 3, s1) << R"(\times)" << widened(5, 2, g.fc) << R"(\times)" << widened(9, 1, g.area)
+       << "/" << widened(5, 1, g.fy) << "=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   const float rho_min = 0.01f * v.ratio;
   const float a_min = g.area * rho_min;
   if (as < a_min) {
     as = a_min;
-    book << R"($\alpha=)" << F(5, 3, alpha) << R"($,\ 按最小配筋率取$A_s=)" << F(9, 1, as) << R"(mm^2$\\[9pt])"
+    book << R"($\alpha=)" << widened(5, 3, alpha) << R"($,\ 按最小配筋率取$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])"
          << endl;
-    report << " α=" << F(5, 3, alpha) << ",按最小配筋率取As=" << F(9, 1, as) << "mm^2" << endl;
+    report << " α=" << widened(5, 3, alpha) << ",按最小配筋率取As=" << widened(9, 1, as) << "mm^2" << endl;
   }
 
   int nbar = IFDNBAR(v.D2, 40.0f);
@@ -351,18 +353,18 @@ void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
     finish_files();
     return;
   }
-  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << F(7, 1, provided)
-       << R"(mm^2,\ \rho_s=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << F(8, 1, v.N) << " M2=" << F(8, 1, g.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
-         << " As=" << F(7, 1, provided) << "mm^2,ρ=" << F(4, 2, 100.0f * rho) << "%" << endl;
-  std::string result = Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << F(7, 1, provided)
-                              << "mm^2,ρ=" << F(5, 2, 100.0f * rho) << "%";
+  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+       << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, g.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+         << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
+  std::string result = Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided)
+                              << "mm^2,ρ=" << widened(5, 2, 100.0f * rho) << "%";
   if (rho > 0.05f) {
     // Mended: the ring had no check of the largest ratio; above 5 % (GB 50010 9.3.1) the
     // result says so, as the circular columns do.
-    result = Line() << "配筋率ρ=" << F(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
+    result = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
     report << " " << result << endl;
-    book << R"(配筋率$\rho=)" << F(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
+    book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
@@ -380,15 +382,15 @@ float GETRN1(float alpha, float x) {
   const float s15 = std::sin(pa15);
   const float k = 2.5f * alpha - 1.0f;
   const float sum = s + s15;
-  book << R"(GETRN1,\ $\alpha=)" << F(6, 3, alpha) << R"(,\ \pi \alpha=)" << F(6, 3, pa) << R"(,\ 1.5\pi \alpha=)"
-       << F(6, 3, pa15) << R"(,\ (2.5\alpha-1)=)" << F(6, 3, k) << R"($\\[9pt])" << endl;
-  book << R"($sin\pi \alpha=)" << F(6, 3, s) << R"(,\ sin1.5\pi \alpha=)" << F(6, 3, s15)
-       << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << F(6, 3, sum) << R"($\\[9pt])" << endl;
+  book << R"(GETRN1,\ $\alpha=)" << widened(6, 3, alpha) << R"(,\ \pi \alpha=)" << widened(6, 3, pa) << R"(,\ 1.5\pi \alpha=)"
+       << widened(6, 3, pa15) << R"(,\ (2.5\alpha-1)=)" << widened(6, 3, k) << R"($\\[9pt])" << endl;
+  book << R"($sin\pi \alpha=)" << widened(6, 3, s) << R"(,\ sin1.5\pi \alpha=)" << widened(6, 3, s15)
+       << R"(,\ sin\pi \alpha+sin1.5\pi \alpha=)" << widened(6, 3, sum) << R"($\\[9pt])" << endl;
   const float n1 = (s * k - alpha * sum) / (3.1416f * k * x - sum);
   book << R"($n_1=\frac{sin\pi \alpha(2.5\alpha-1)-\alpha(sin\pi \alpha+sin1.5\pi \alpha)})"
-       << R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << F(6, 3, s) << R"(\times()"
-       << F(6, 3, k) << ")-" << F(6, 3, alpha) << R"(\times()" << F(6, 3, sum) << R"()}{3.1416\times()" << F(6, 3, k)
-       << R"()\times)" << F(6, 3, x) << "-(" << F(6, 3, sum) << ")}=" << F(7, 4, n1) << R"($\\[9pt])" << endl;
+       << R"({\pi (2.5\alpha-1)e_i/r_s-(sin\pi \alpha+sin1.5\pi \alpha)}=\frac{)" << widened(6, 3, s) << R"(\times()"
+       << widened(6, 3, k) << ")-" << widened(6, 3, alpha) << R"(\times()" << widened(6, 3, sum) << R"()}{3.1416\times()" << widened(6, 3, k)
+       << R"()\times)" << widened(6, 3, x) << "-(" << widened(6, 3, sum) << ")}=" << widened(7, 4, n1) << R"($\\[9pt])" << endl;
   return n1;
 }
 
@@ -402,25 +404,25 @@ RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i,
   const float limit = 34.0f - 12.0f * q;
   const float slender = lc / i;
   if (slender <= limit) {
-    book << "$34-12M_1/M_2=" << F(6, 1, limit) << R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])" << endl;
+    book << "$34-12M_1/M_2=" << widened(6, 1, limit) << R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])" << endl;
   } else {
-    book << "$34-12M_1/M_2=" << F(6, 1, limit) << R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])" << endl;
+    book << "$34-12M_1/M_2=" << widened(6, 1, limit) << R"($,\ 所以$l_c/i>34-12M_1/M_2$\\[9pt])" << endl;
   }
-  book << "$M_1/M_2=" << F(8, 2, m1) << "/" << F(7, 2, m2) << "=" << F(6, 3, q) << R"($\\[9pt])" << endl;
-  book << "$N/(f_cA)=" << F(9, 0, 1000.0f * n) << "/(" << F(4, 1, fc) << R"(\times)" << F(9, 0, area) << ")="
-       << F(5, 3, nr) << R"($\\[9pt])" << endl;
+  book << "$M_1/M_2=" << widened(8, 2, m1) << "/" << widened(7, 2, m2) << "=" << widened(6, 3, q) << R"($\\[9pt])" << endl;
+  book << "$N/(f_cA)=" << widened(9, 0, 1000.0f * n) << "/(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << ")="
+       << widened(5, 3, nr) << R"($\\[9pt])" << endl;
   if (q <= 0.9f && nr <= 0.9f && slender <= limit) {
     book << R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])" << endl;
     return out;
   }
-  report << " 作用弯矩M2=" << F(12, 1, 1.0e6f * m2) << " N·mm; 长细比lc/i=" << F(5, 1, slender) << endl;
+  report << " 作用弯矩M2=" << widened(12, 1, 1.0e6f * m2) << " N·mm; 长细比lc/i=" << widened(5, 1, slender) << endl;
   const float e0 = 1000.0f * m2 / n;
-  report << " e0=M/N=" << F(15, 1, 1000.0f * m2) << "/" << F(9, 1, n) << "=" << F(9, 1, e0) << "mm" << endl;
-  book << "$e_0=M/N=" << F(15, 1, 1000.0f * m2) << "/" << F(9, 1, n) << "=" << F(9, 1, e0) << R"(mm$\\[9pt])" << endl;
+  report << " e0=M/N=" << widened(15, 1, 1000.0f * m2) << "/" << widened(9, 1, n) << "=" << widened(9, 1, e0) << "mm" << endl;
+  book << "$e_0=M/N=" << widened(15, 1, 1000.0f * m2) << "/" << widened(9, 1, n) << "=" << widened(9, 1, e0) << R"(mm$\\[9pt])" << endl;
   // The additional eccentricity (6.2.5): h/30, at least 20 mm.
   float ea = static_cast<float>(d2) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
-  book << R"($e_a=max[h/30,\ 20]=)" << F(10, 1, ea) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_a=max[h/30,\ 20]=)" << widened(10, 1, ea) << R"(mm$\\[9pt])" << endl;
   if (q <= 0.9f && nr <= 0.9f) {
     book << R"($M_1/M_2\leq0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
   } else if (nr <= 0.9f) {
@@ -431,36 +433,36 @@ RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i,
     book << R"($M_1/M_2>0.9,\ N/(f_cA)>0.9$,\ 需考虑二阶效应\\[9pt])" << endl;
   }
   out.cm = 0.7f + 0.3f * q;
-  book << "$C_m=0.7+0.3M_1/M_2=" << F(5, 2, out.cm) << R"($\\[9pt])" << endl;
+  book << "$C_m=0.7+0.3M_1/M_2=" << widened(5, 2, out.cm) << R"($\\[9pt])" << endl;
   if (out.cm < 0.7f) {
     out.cm = 0.7f;
     book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
   }
   float zeta = 0.5f * fc * area / (1000.0f * n);
-  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, area) << "/"
-       << F(9, 0, 1000.0f * n) << "=" << F(7, 3, zeta) << "$";
+  book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 0, area) << "/"
+       << widened(9, 0, 1000.0f * n) << "=" << widened(7, 3, zeta) << "$";
   if (zeta > 1.0f) {
     zeta = 1.0f;
     book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
   } else {
     book << R"(\\[9pt])" << endl;
   }
-  report << " [lc/i]=34-12M1/M2=" << F(5, 1, limit) << "; ζc=" << F(5, 3, zeta) << endl;
+  report << " [lc/i]=34-12M1/M2=" << widened(5, 1, limit) << "; ζc=" << widened(5, 3, zeta) << endl;
   const float lh = lc / static_cast<float>(d2);
   out.eta_ns = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e0 + ea));
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-  book << R"(\indent$=1+\frac{1}{1300\times()" << F(9, 1, e0) << "+" << F(6, 1, ea) << ")/" << I(4, d2 - a)
-       << R"(}\times(\frac{)" << F(6, 0, lc) << "}{" << I(4, d2) << R"(})^2\times)" << F(6, 3, zeta) << "="
-       << F(5, 3, out.eta_ns) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=1+\frac{1}{1300\times()" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << ")/" << I(4, d2 - a)
+       << R"(}\times(\frac{)" << widened(6, 0, lc) << "}{" << I(4, d2) << R"(})^2\times)" << widened(6, 3, zeta) << "="
+       << widened(5, 3, out.eta_ns) << R"($\\[9pt])" << endl;
   report << " ηns=1+h0/[1300×(e0+ea)]×ζc×(lc/h)^2" << endl;
-  report << " =1+" << F(5, 0, h0) << "/[1300×(" << F(7, 1, e0) << "+" << F(6, 2, ea) << ")]×" << F(6, 3, zeta) << "×("
-         << F(6, 0, lc) << "/" << I(4, d2) << ")^2=" << F(7, 3, out.eta_ns) << endl;
+  report << " =1+" << widened(5, 0, h0) << "/[1300×(" << widened(7, 1, e0) << "+" << widened(6, 2, ea) << ")]×" << widened(6, 3, zeta) << "×("
+         << widened(6, 0, lc) << "/" << I(4, d2) << ")^2=" << widened(7, 3, out.eta_ns) << endl;
   out.cm_eta = out.cm * out.eta_ns;
   if (out.cm_eta > 1.0f) {
-    book << R"($C_m\eta_{ns}=)" << F(6, 3, out.cm_eta) << R"(,\ M=C_m\eta_{ns}M_2=)" << F(12, 2, out.cm_eta * m2)
+    book << R"($C_m\eta_{ns}=)" << widened(6, 3, out.cm_eta) << R"(,\ M=C_m\eta_{ns}M_2=)" << widened(12, 2, out.cm_eta * m2)
          << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    book << R"($C_m\eta_{ns}=)" << F(6, 3, out.cm_eta) << R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])" << endl;
+    book << R"($C_m\eta_{ns}=)" << widened(6, 3, out.cm_eta) << R"(\leq1.0$,\ 取$C_m\eta_{ns}=1.0,\ M=M_2$\\[9pt])" << endl;
     out.cm_eta = 1.0f;
   }
   return out;
@@ -468,6 +470,10 @@ RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i,
 
 // ------------------------------------------------------------------ RCRINGPJ
 
+// Mended: a force, a moment or a length beyond the usual gave N/(fc A), M1/M2, ηns and
+// ei too wide for their fields, printed as asterisks before the stop of α = 0.55 could
+// say that the ring is too small; the routine has no stop for so slender a column. The
+// fields of the lines (also of the second-order factor) widen just enough.
 void RCRINGPJ(const RingVars& v, float lc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -485,50 +491,50 @@ void RCRINGPJ(const RingVars& v, float lc) {
   g.nn = 1000.0f * v.N;
   g.m1 = v.M1;
   g.m2 = v.M2;
-  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << F(6, 1, g.r2) << "^2-" << F(6, 1, g.r1) << "^2)="
-       << F(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << widened(6, 1, g.r2) << "^2-" << widened(6, 1, g.r1) << "^2)="
+       << widened(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   if (v.KDZ > 0) seismic_moments(ne, g);
 
   const float lcmm = 1000.0f * lc;
-  report << " CC=" << F(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << F(9, 0, lcmm) << " mm" << endl;
+  report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << widened(9, 0, lcmm) << " mm" << endl;
   const long long squares = static_cast<long long>(v.D2) * v.D2 + static_cast<long long>(v.D1) * v.D1;
   const float i = std::sqrt(static_cast<float>(squares)) / 4.0f;
-  book << R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)" << F(7, 1, i) << R"(mm,\ l_c/i=)" << F(9, 2, lcmm / i)
+  book << R"(圆环截面惯性矩$i=\sqrt{D^2_2+D^2_1}/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, lcmm / i)
        << R"($\\[9pt])" << endl;
-  report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << F(7, 1, i) << "mm, lc/i=" << F(9, 2, lcmm / i) << endl;
+  report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
   // Only ηns is taken further, and on e0 alone.
   const RingSecondOrder so = RCPDELTA(v.a, g.area, v.D2, g.fc, lcmm, i, v.N, g.m1, g.m2);
 
   g.fy = ring_fy(v.JS);
-  report << " DC=" << F(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
+  report << " DC=" << widened(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
          << endl;
   const float m = 1.0e6f * g.m2;
-  report << " 作用弯矩M=" << F(15, 1, m) << " 长细比=" << F(5, 1, lcmm / static_cast<float>(v.D2)) << endl;
+  report << " 作用弯矩M=" << widened(15, 1, m) << " 长细比=" << widened(5, 1, lcmm / static_cast<float>(v.D2)) << endl;
 
   const float ea = v.D2 > 600 ? static_cast<float>(v.D2) / 30.0f : 20.0f;
   const float e0 = m / g.nn;
   const float ei = so.eta_ns * e0 + ea;
-  report << " e_i=ηns×e_0+e_a=" << F(5, 3, so.eta_ns) << "×" << F(9, 1, e0) << "+" << F(6, 1, ea) << "="
-         << F(9, 1, ei) << "mm" << endl;
-  book << R"($e_i=\eta_{ns}e_0+e_a=)" << F(5, 3, so.eta_ns) << R"(\times)" << F(9, 1, e0) << "+" << F(6, 1, ea) << "="
-       << F(9, 1, ei) << R"(mm$\\[9pt])" << endl;
+  report << " e_i=ηns×e_0+e_a=" << widened(5, 3, so.eta_ns) << "×" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
+         << widened(9, 1, ei) << "mm" << endl;
+  book << R"($e_i=\eta_{ns}e_0+e_a=)" << widened(5, 3, so.eta_ns) << R"(\times)" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
+       << widened(9, 1, ei) << R"(mm$\\[9pt])" << endl;
   const float x = ei / g.rs;
-  report << " e_i/r_s=" << F(9, 1, ei) << "/" << F(9, 1, g.rs) << "=" << F(9, 3, x) << endl;
-  book << "$e_i/r_s=" << F(9, 1, ei) << "/" << F(9, 1, g.rs) << "=" << F(9, 3, x) << R"($\\[9pt])" << endl;
+  report << " e_i/r_s=" << widened(9, 1, ei) << "/" << widened(9, 1, g.rs) << "=" << widened(9, 3, x) << endl;
+  book << "$e_i/r_s=" << widened(9, 1, ei) << "/" << widened(9, 1, g.rs) << "=" << widened(9, 3, x) << R"($\\[9pt])" << endl;
 
   const float n1b = g.nn / (g.alpha1 * g.fc * g.area);
-  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << F(9, 1, g.nn) << "/(" << F(6, 2, g.alpha1) << "×" << F(5, 1, g.fc) << "×"
-         << F(9, 1, g.area) << ")=" << F(9, 4, n1b) << endl;
-  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << F(9, 1, g.nn) << "/(" << F(6, 2, g.alpha1) << R"(\times)"
-       << F(5, 1, g.fc) << R"(\times)" << F(9, 1, g.area) << ")=" << F(9, 4, n1b) << R"($\\[9pt])" << endl;
+  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << widened(9, 1, g.nn) << "/(" << widened(6, 2, g.alpha1) << "×" << widened(5, 1, g.fc) << "×"
+         << widened(9, 1, g.area) << ")=" << widened(9, 4, n1b) << endl;
+  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << widened(9, 1, g.nn) << "/(" << widened(6, 2, g.alpha1) << R"(\times)"
+       << widened(5, 1, g.fc) << R"(\times)" << widened(9, 1, g.area) << ")=" << widened(9, 4, n1b) << R"($\\[9pt])" << endl;
 
   GETRN1(0.1f, x);
   const float rn2 = GETRN1(0.55f, x);
-  report << " α = 0.5500，RN2=" << F(16, 4, rn2) << endl;
+  report << " α = 0.5500，RN2=" << widened(16, 4, rn2) << endl;
   if (rn2 < n1b) {
     stop(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
          R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
@@ -538,14 +544,14 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const Search found = search_alpha(x, n1b);
   if (!found.found) {
-    stop(Line() << " 试算" << I(3, kMostTrials) << "次后α=" << F(6, 4, found.alpha) << ",抗力=" << F(9, 3, found.rn)
-                << " RN1B=" << F(9, 3, n1b) << ",不能求得α，请修改截面后再算",
-         Line() << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << F(6, 4, found.alpha) << R"(,\ n_1=)"
-                << F(9, 3, found.rn) << R"(,\ n_{1b}=)" << F(9, 3, n1b) << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])",
+    stop(Line() << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
+                << " RN1B=" << widened(9, 3, n1b) << ",不能求得α，请修改截面后再算",
+         Line() << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << widened(6, 4, found.alpha) << R"(,\ n_1=)"
+                << widened(9, 3, found.rn) << R"(,\ n_{1b}=)" << widened(9, 3, n1b) << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])",
          "迭代不收敛，不能求得α，请修改截面后再算");
     return;
   }
-  report << " 解出α=" << F(5, 3, found.alpha) << " 抗力=" << F(9, 3, found.rn) << " RN1B=" << F(9, 3, n1b) << endl;
+  report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b) << endl;
 
   const float s1 = mechanical_ratio(found.alpha, x);
   bars_and_results(g, v, found.alpha, s1);
@@ -579,7 +585,9 @@ void register_annular_columns(Registry& r) {
   q.read = [](Shell& s) { GPDLRING(0, s.lpath, s.path, 216, s.ierr, s.calc_vars<RingVars>()); };
   q.lines = [](Shell& s) {
     const RingVars& v = s.calc_vars<RingVars>();
-    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D2) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
+    brief_report() << " a=" << I(3, v.a) << "; D=" << I(5, v.D2) << "; Lc=" << I(fits_int(7, v.Lc) ? 7 : 8, v.Lc) << " mm"
+                   << endl;
   };
   q.calc = [](Shell& s) {
     const RingVars& v = s.calc_vars<RingVars>();

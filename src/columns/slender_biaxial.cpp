@@ -56,12 +56,15 @@ void failure_block(float nu) {
   // Mended: the status "计算中。。。" stayed in the first result line.
   put_result(dlg::kResult, "错误信息 ! 细长柱截面太小，正截面承载力不足 !", 0);
   put_result(dlg::kResult2, " ERROR ! 细长柱截面太小，正截面承载力不足! ", 0);
-  brief_report() << " Uc=" << F(6, 3, nu) << endl;
+  brief_report() << " Uc=" << widened(6, 3, nu) << endl;
   end_files();
 }
 
 }  // namespace
 
+// Mended: moments beyond the usual, which the input data file keeps, gave μS, μd and the
+// moments Mdx, Mdy too wide for their fields, printed as asterisks; the fields of the
+// lines widen just enough.
 void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderColumn& c, int& ierr) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
@@ -73,28 +76,28 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   const float fc = GETFC(static_cast<float>(c.grade));
   const SlenderSteel steel = slender_steel(c.steel);
   const float fy = steel.fy;
-  brief << " 细长柱Lc=" << F(10, 3, c.lc) << "(m), lo/b,lo/h=" << F(7, 2, l0 / b) << F(7, 2, l0 / h) << endl;
-  brief << " BC,HC,AC,FC,FCAC=" << F(6, 1, b) << F(6, 1, h) << F(10, 1, area) << F(6, 2, fc) << F(12, 0, fc * area)
-        << " Fy=" << F(5, 0, fy) << endl;
+  brief << " 细长柱Lc=" << widened(10, 3, c.lc) << "(m), lo/b,lo/h=" << widened(7, 2, l0 / b) << widened(7, 2, l0 / h) << endl;
+  brief << " BC,HC,AC,FC,FCAC=" << widened(6, 1, b) << widened(6, 1, h) << widened(10, 1, area) << widened(6, 2, fc) << widened(12, 0, fc * area)
+        << " Fy=" << widened(5, 0, fy) << endl;
 
   TEXHEADR(220, "zoq0220.pdf", "细长柱双偏压设计");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a=)" << I(3, 40) << R"(mm,\ l_0=)" << F(6, 2, c.lc)
+  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a=)" << I(3, 40) << R"(mm,\ l_0=)" << widened(6, 2, c.lc)
        << R"(m$\\[9pt])" << endl;
   book << "混凝土C" << I(2, c.grade) << R"(,\ 纵筋)" << I(3, c.steel) << R"(MPa\\[9pt])" << endl;
-  book << "$N=" << F(12, 2, c.n) << R"(kN,\ M_x=)" << F(12, 2, c.mx2) << R"(kN\bullet m,\ M_y=)" << F(12, 2, c.my2)
+  book << "$N=" << widened(12, 2, c.n) << R"(kN,\ M_x=)" << widened(12, 2, c.mx2) << R"(kN\bullet m,\ M_y=)" << widened(12, 2, c.my2)
        << R"(kN\bullet m$\\[9pt])" << endl;
   const float n_seismic = 1000.0f * c.n / (b * h * fc);
   if (c.seismic > 0) {
-    brief << " 抗震设计。目标最小配筋率ρ=" << F(7, 2, c.rho_min) << "%, n=N/(Fc×b×h)=" << F(12, 2, c.n) << "/("
-          << F(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h) << ")=" << F(5, 3, n_seismic) << endl;
-    book << R"(抗震设计。目标最小配筋率$\rho=)" << F(7, 2, c.rho_min) << R"(\%$\\[9pt])" << endl;
-    book << "$n=N/(f_cbh)=" << F(12, 2, c.n) << "/(" << F(5, 1, fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h) << ")=" << F(5, 3, n_seismic) << R"($\\[9pt])" << endl;
+    brief << " 抗震设计。目标最小配筋率ρ=" << widened(7, 2, c.rho_min) << "%, n=N/(Fc×b×h)=" << widened(12, 2, c.n) << "/("
+          << widened(5, 1, fc) << "×" << I(4, c.b) << "×" << I(4, c.h) << ")=" << widened(5, 3, n_seismic) << endl;
+    book << R"(抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, c.rho_min) << R"(\%$\\[9pt])" << endl;
+    book << "$n=N/(f_cbh)=" << widened(12, 2, c.n) << "/(" << widened(5, 1, fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+         << I(4, c.h) << ")=" << widened(5, 3, n_seismic) << R"($\\[9pt])" << endl;
   } else if (c.seismic == 0) {
-    brief << " 非抗震设计。目标最小配筋率ρ=" << F(7, 2, c.rho_min) << "%" << endl;
-    book << R"(非抗震设计。目标最小配筋率$\rho=)" << F(7, 2, c.rho_min) << R"(\% $\\[9pt])" << endl;
+    brief << " 非抗震设计。目标最小配筋率ρ=" << widened(7, 2, c.rho_min) << "%" << endl;
+    book << R"(非抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, c.rho_min) << R"(\% $\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   if (c.seismic > 0) {
@@ -102,8 +105,8 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
     scaled_moments_heading();
     c.my2 *= gamma;
     c.mx2 *= gamma;
-    brief << " Mx2=" << F(11, 2, c.mx2) << ", My2=" << F(11, 2, c.my2) << "kN·m" << endl;
-    book << "$M_{x2}=" << F(11, 2, c.mx2) << R"(,\ M_{y2}=)" << F(11, 2, c.my2) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " Mx2=" << widened(11, 2, c.mx2) << ", My2=" << widened(11, 2, c.my2) << "kN·m" << endl;
+    book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{y2}=)" << widened(11, 2, c.my2) << R"(kN\bullet m$\\[9pt])" << endl;
     static_problem_follows();
   }
 
@@ -123,8 +126,8 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
 
   // The design curvature of the section, (εcu + εy) / b.
   float curvature = (0.0033f + fy / 200000.0f) / b;
-  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{h}=\frac{0.0033+)" << F(4, 0, fy) << "/200000}{" << I(4, c.b)
-       << "}=" << F(9, 7, curvature) << R"($\\[9pt])" << endl;
+  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{h}=\frac{0.0033+)" << widened(4, 0, fy) << "/200000}{" << I(4, c.b)
+       << "}=" << widened(9, 7, curvature) << R"($\\[9pt])" << endl;
   brief << " ND1=" << I(2, n1) << endl;
 
   const float nn = 1000.0f * c.n;
@@ -135,22 +138,22 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   const float mu_x = std::fabs(mx) / (fc * area * h);
   const float mu_y = std::fabs(my) / (fc * area * b);
   if (nu > 0.5f) curvature = curvature / (2.0f * nu);
-  book << R"($\upsilon=N/(f_cA_c)=)" << F(6, 3, nu) << R"(,\ \mu_x=\frac{M_x}{f_cA_ch}=)" << F(7, 4, mu_x)
-       << R"(,\ \mu_y=\frac{M_y}{f_cA_cb}=)" << F(7, 4, mu_y) << R"($\\[9pt])" << endl;
-  brief << " V=" << F(6, 3, nu) << " μx,μy=" << F(9, 5, mu_x) << F(9, 5, mu_y) << " 1/r=" << E(10, 3, curvature) << endl;
+  book << R"($\upsilon=N/(f_cA_c)=)" << widened(6, 3, nu) << R"(,\ \mu_x=\frac{M_x}{f_cA_ch}=)" << widened(7, 4, mu_x)
+       << R"(,\ \mu_y=\frac{M_y}{f_cA_cb}=)" << widened(7, 4, mu_y) << R"($\\[9pt])" << endl;
+  brief << " V=" << widened(6, 3, nu) << " μx,μy=" << widened(9, 5, mu_x) << widened(9, 5, mu_y) << " 1/r=" << E(10, 3, curvature) << endl;
 
   if (nu >= 1.1f) {
-    book << "此柱轴压比=" << F(7, 3, nu) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
-    brief << " 此柱轴压比=" << F(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    book << "此柱轴压比=" << widened(7, 3, nu) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    brief << " 此柱轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
     // Mended: the status "计算中。。。" stayed in the result lines.
-    put_result(dlg::kResult, Line() << "此柱轴压比=" << F(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。", 1);
+    put_result(dlg::kResult, Line() << "此柱轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。", 1);
     put_result(dlg::kResult2, " ", 0);
     ierr = 1;
     end_files();
     return;
   }
   if (nu < 0.0f) {
-    const std::string line = Line() << "N=" << F(8, 2, c.n) << " kN 柱受拉可用非细长柱计算配筋！";
+    const std::string line = Line() << "N=" << widened(8, 2, c.n) << " kN 柱受拉可用非细长柱计算配筋！";
     brief << " " << line << endl;
     put_result(dlg::kResult, line, 0);
     put_result(dlg::kResult2, " ", 0);
@@ -166,31 +169,31 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   const float slender_b = l0 / b;
   const float mu_2x = 0.1f * nu * curvature * h * (slender_h * slender_h);
   const float mu_2y = 0.1f * nu * curvature * b * (slender_b * slender_b);
-  book << R"($\mu_{2x}=)" << F(7, 4, mu_2x) << R"(,\ \mu_{2y}=)" << F(7, 4, mu_2y) << R"($\\[9pt])" << endl;
-  brief << " μ2x,μ2y=" << F(7, 4, mu_2x) << F(7, 4, mu_2y) << endl;
+  book << R"($\mu_{2x}=)" << widened(7, 4, mu_2x) << R"(,\ \mu_{2y}=)" << widened(7, 4, mu_2y) << R"($\\[9pt])" << endl;
+  brief << " μ2x,μ2y=" << widened(7, 4, mu_2x) << widened(7, 4, mu_2y) << endl;
   const float mu_s = mu_x + mu_y + mu_2x + mu_2y;
   const float mu_t = mu_2x * (mu_y + mu_2y) + mu_2y * mu_x;
-  book << R"($\mu_S=\mu_x+\mu_y+\mu_{2x}+\mu_{2y}=)" << F(7, 4, mu_x) << "+" << F(7, 4, mu_y) << "+" << F(7, 4, mu_2x)
-       << "+" << F(7, 4, mu_2y) << "=" << F(7, 4, mu_s) << R"($\\[9pt])" << endl;
-  book << R"($\mu_T=\mu_{2x}(\mu_y+\mu_{2y})+\mu_{2y}\mu_x=)" << F(7, 4, mu_2x) << "(" << F(7, 4, mu_y) << "+"
-       << F(7, 4, mu_2y) << ")+" << F(7, 4, mu_2y) << R"(\times)" << F(7, 4, mu_x) << "=" << F(7, 4, mu_t)
+  book << R"($\mu_S=\mu_x+\mu_y+\mu_{2x}+\mu_{2y}=)" << widened(7, 4, mu_x) << "+" << widened(7, 4, mu_y) << "+" << widened(7, 4, mu_2x)
+       << "+" << widened(7, 4, mu_2y) << "=" << widened(7, 4, mu_s) << R"($\\[9pt])" << endl;
+  book << R"($\mu_T=\mu_{2x}(\mu_y+\mu_{2y})+\mu_{2y}\mu_x=)" << widened(7, 4, mu_2x) << "(" << widened(7, 4, mu_y) << "+"
+       << widened(7, 4, mu_2y) << ")+" << widened(7, 4, mu_2y) << R"(\times)" << widened(7, 4, mu_x) << "=" << widened(7, 4, mu_t)
        << R"($\\[9pt])" << endl;
   const float half = mu_s / 2.0f;
   const float discriminant = half * half - mu_t;
   const float mu_d = discriminant > 0.001f ? half + std::sqrt(discriminant) : half;
-  book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << F(6, 4, mu_s)
-       << R"(}{2}+\sqrt{(\frac{)" << F(6, 4, mu_s) << "}{2})^2-" << F(6, 4, mu_t) << "}=" << F(6, 4, mu_d)
+  book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << widened(6, 4, mu_s)
+       << R"(}{2}+\sqrt{(\frac{)" << widened(6, 4, mu_s) << "}{2})^2-" << widened(6, 4, mu_t) << "}=" << widened(6, 4, mu_d)
        << R"($\\[9pt])" << endl;
-  brief << " μs,μt=" << F(9, 3, mu_s) << F(9, 3, mu_t) << " μssud=" << F(9, 3, discriminant) << " μd=" << F(7, 2, mu_d)
+  brief << " μs,μt=" << widened(9, 3, mu_s) << widened(9, 3, mu_t) << " μssud=" << widened(9, 3, discriminant) << " μd=" << widened(7, 2, mu_d)
         << endl;
 
   const float mdx = mu_d * fc * area * h / 1.0e6f;
   const float mdy = mu_d * fc * area * b / 1.0e6f;
-  book << R"($M_{dx}=\mu_df_cA_ch=)" << F(6, 4, mu_d) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(10, 0, area)
-       << R"(\times)" << I(4, c.h) << "=" << F(11, 2, mdx) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($M_{dy}=\mu_df_cA_cb=)" << F(6, 4, mu_d) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(10, 0, area)
-       << R"(\times)" << I(4, c.b) << "=" << F(11, 2, mdy) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " ACTMx,y=Aμd×Fc×Ac×h,b=" << F(8, 2, mdx) << F(8, 2, mdy) << "kN·m" << " IDB,MAXNA" << I(3, start)
+  book << R"($M_{dx}=\mu_df_cA_ch=)" << widened(6, 4, mu_d) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(10, 0, area)
+       << R"(\times)" << I(4, c.h) << "=" << widened(11, 2, mdx) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($M_{dy}=\mu_df_cA_cb=)" << widened(6, 4, mu_d) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(10, 0, area)
+       << R"(\times)" << I(4, c.b) << "=" << widened(11, 2, mdy) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " ACTMx,y=Aμd×Fc×Ac×h,b=" << widened(8, 2, mdx) << widened(8, 2, mdy) << "kN·m" << " IDB,MAXNA" << I(3, start)
         << I(3, top) << endl;
   float alpha = 0.0f;
   if (std::fabs(mdx) < 0.01f) {
@@ -198,10 +201,10 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   } else {
     alpha = std::atan(std::fabs(mdy) / std::fabs(mdx));
   }
-  book << "$M_x=" << F(10, 3, mdx) << R"(,\ M_y=)" << F(10, 3, mdy) << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)"
-       << F(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])" << endl;
+  book << "$M_x=" << widened(10, 3, mdx) << R"(,\ M_y=)" << widened(10, 3, mdy) << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)"
+       << widened(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])" << endl;
   const float ms = std::sqrt(mdx * mdx + mdy * mdy);
-  book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << F(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << widened(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
 
   ArrangementSearch s;
   s.kss = steel.kss;
@@ -232,7 +235,7 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, count) << "根直径" << I(2, d)
        << R"(mm满足要求\\[9pt])" << endl;
   float as = static_cast<float>(count) * 0.7853981f * static_cast<float>(d) * static_cast<float>(d);
-  brief << " ACTMx,y=" << F(8, 2, mdx) << F(8, 2, mdy) << " kN-m, D=" << I(2, d) << " As=" << F(7, 1, as) << endl;
+  brief << " ACTMx,y=" << widened(8, 2, mdx) << widened(8, 2, mdy) << " kN-m, D=" << I(2, d) << " As=" << widened(7, 1, as) << endl;
 
   if (nu > 0.4f) {
     // The axial capacity, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's).
@@ -256,16 +259,16 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   }
   const float rho = as / area;
   const float rho_side = PJLSIDEMIN(bank, key, b, rho);
-  brief << " N=" << F(12, 1, c.n) << " Mx=" << F(6, 1, c.mx2) << " My=" << F(6, 1, c.my2) << " bars" << I(2, count) << "D"
-        << I(2, d) << " As=" << F(7, 1, as) << " ρ=" << F(4, 2, 100.0f * rho) << "%,ρs=" << F(4, 2, 100.0f * rho_side)
+  brief << " N=" << widened(12, 1, c.n) << " Mx=" << widened(6, 1, c.mx2) << " My=" << widened(6, 1, c.my2) << " bars" << I(2, count) << "D"
+        << I(2, d) << " As=" << widened(7, 1, as) << " ρ=" << widened(4, 2, 100.0f * rho) << "%,ρs=" << widened(4, 2, 100.0f * rho_side)
         << "%" << endl;
-  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << F(7, 1, as) << "}{" << F(10, 0, area) << "}="
-       << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(截面一侧配筋率，$\rho_s=)" << F(4, 2, 100.0f * rho_side) << R"(\%$\\[9pt])" << endl;
-  brief << " Uc=" << F(6, 3, nu) << endl;
-  put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << F(7, 1, as) << "mm^2", 1);
+  book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << widened(7, 1, as) << "}{" << widened(10, 0, area) << "}="
+       << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(截面一侧配筋率，$\rho_s=)" << widened(4, 2, 100.0f * rho_side) << R"(\%$\\[9pt])" << endl;
+  brief << " Uc=" << widened(6, 3, nu) << endl;
+  put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
   put_result(dlg::kResult2,
-             Line() << "配筋率=" << F(5, 2, 100.0f * rho) << "%,一侧配筋率=" << F(5, 2, 100.0f * rho_side) << " %", 1);
+             Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << " %", 1);
   end_files();
 }
 

@@ -12,21 +12,16 @@ namespace {
   {1015, ""}, {1015, "-"}, {1015, "-1"}, {1015, "-inf"}, {1015, "0"}, {1015, "0x10"}, {1015, "1e"},     \
       {1015, "1e-45"}, {1015, "1e-6"}, {1015, "1e39"}, {1015, "inf"}, {1015, "nan"}
 
-// Known faults, to be mended: an N of 99999 kN makes N/(fc A) of 10 and more and N in
-// newtons too wide for their fields; an M2 of 99999 kN·m is too wide for the M1/M2 line
-// of the second-order factor; a length of 99999 mm gives an ηns of 10 and more (a column
-// far beyond the short and medium-length ones that these modules design).
 const HostileModule kCircular[] = {
     {214,
      "set 1015 250\nset 1017 100\nset 1042 500\nset 1059 4000\npick 1035 2\n",
-     {M2_ENDS_THE_READ_BACK, {1007, "99999"}, {1015, "99999"}, {1059, "99999"}}},
+     {M2_ENDS_THE_READ_BACK}},
     {215,
-     "set 1019 4000\nset 1007 1500\nset 1015 250\nset 1017 100\nset 1042 500\nset 1059 4000\npick 1035 2\n",
-     {{1007, "99999"}, {1015, "99999"}, {1059, "99999"}}},
-    {216, "", {M2_ENDS_THE_READ_BACK, {1007, "99999"}, {1015, "99999"}, {1086, "99999"}}},
+     "set 1019 4000\nset 1007 1500\nset 1015 250\nset 1017 100\nset 1042 500\nset 1059 4000\npick 1035 2\n"},
+    {216, "", {M2_ENDS_THE_READ_BACK}},
     {221,
      "set 1007 1500\nset 1015 120\nset 1017 80\nset 1042 500\nset 1059 8000\npick 1035 2\n",
-     {M2_ENDS_THE_READ_BACK, {1059, "99999"}}},
+     {M2_ENDS_THE_READ_BACK}},
 };
 
 ZOQ_HOSTILE_INPUT(Circular, kCircular);

@@ -180,6 +180,8 @@ const InputCase kInputCases[] = {
     {"blank a", 214, "set 1015 50\nset 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a of D/2", 214, "set 1015 50\nset 1057 200\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于D/2 ！"}, false},
     {"a just below D/2", 221, "set 1015 50\nset 1057 199\n", {}, true},
+    {"a above three digits", 221, "set 1015 50\nset 1042 9999\nset 1057 1000\n",
+     {"message: 错误！: 输入的 a 不能大于允许值 999 mm！"}, false},
     {"N too wide for the file", 214, "set 1015 50\nset 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
     {"Lc too wide for the file", 214, "set 1015 50\nset 1059 100000000\n",
      {"message: 错误！: 输入的 Lc 不能大于允许值 99999999 mm！"}, false},

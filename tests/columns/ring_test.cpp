@@ -145,6 +145,8 @@ const ReadBackCase kInputCases[] = {
     {"blank a", "set 1059\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a of the wall", "set 1059 60\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！"}, false},
     {"a just inside the wall", "set 1059 59\n", {}, true},
+    {"a above three digits", "set 1042 9999\nset 1057 5000\nset 1059 1000\n",
+     {"message: 错误！: 输入的 a 不能大于允许值 999 mm！"}, false},
     {"Lc 0", "set 1086 0\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
     {"M1 above M2", "set 1017 -80\n", {"message: 错误！: M1 的绝对值不能大于 M2 ！"}, false},
     {"M1 of M2", "set 1017 -72\n", {}, true},
