@@ -70,25 +70,8 @@ void refuse(int& ierr, const char* text) {
 
 // Steps 4 to 10: the flanges; a flange with one size of 0 also withdraws the result.
 void read_flanges(int& ierr, DflVars& v) {
-  WDialogGetReal(dlg114::kBfa, v.BFA);
-  WDialogGetReal(dlg114::kHfa, v.HFA);
-  WDialogGetReal(dlg114::kBf, v.BF);
-  WDialogGetReal(dlg114::kHf, v.HF);
-  // Mended: a blank flange size (-999) was calculated as entered.
-  for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
-      ierr = 1;
-    } else if (size > 9999.0f) {
-      // Mended: the book's picture writes the flange sizes in four digits.
-      refuse(ierr, "输入的翼缘尺寸太大 ！");
-    }
-  }
-  const float b = real(v.IB);
+  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float h = real(v.IH);
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HFA >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HF >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
   if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");

@@ -36,4 +36,11 @@ constexpr int kDeqUnit = 1075;
 
 DialogResource dialog114();
 
+// Reads the flanges b'f, h'f, bf and hf of the dialog and makes the checks that 805 and
+// 807 share, in this order: each size not negative and fit for its F7.1 field of the
+// input data file, at most 9999 mm; then each flange wider than the web b and lower than
+// the section h. A refusal is a message box under "错误！" and sets ierr to 1; each
+// routine goes on with its own further checks.
+void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf);
+
 }  // namespace zoq

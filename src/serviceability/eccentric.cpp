@@ -79,25 +79,9 @@ void refuse(int& ierr, const char* text) {
 
 // The two flanges, with the doubled boxes of the tests on b'f, bf, h'f and hf.
 void read_flanges(int& ierr, EcpVars& v) {
-  WDialogGetReal(dlg114::kBfa, v.BFA);
-  WDialogGetReal(dlg114::kHfa, v.HFA);
-  WDialogGetReal(dlg114::kBf, v.BF);
-  WDialogGetReal(dlg114::kHf, v.HF);
-  // Mended: a blank flange size (-999) was drawn and printed as entered.
-  for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
-      ierr = 1;
-    } else if (size > 9999.0f) {
-      // Mended: the book's picture writes the flange sizes in four digits.
-      refuse(ierr, "输入的翼缘尺寸太大 ！");
-    }
-  }
+  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float b = real(v.IB);
   const float h = real(v.IH);
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HFA >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HF >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
   if (v.HF + v.HFA >= h) refuse(ierr, "翼缘总厚度不得大于截面高度！");
   if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "b'f不应小于b！");
   if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "b'f不应小于b！");
