@@ -338,12 +338,7 @@ void register_deflection(Registry& r) {
   m.preview.pane_height = 178;
   m.preview.draw = [](Shell& s) {
     DflVars& v = s.fill_vars<DflVars>();
-    WDialogGetInteger(dlg114::kB, v.IB);
-    WDialogGetInteger(dlg114::kH, v.IH);
-    WDialogGetReal(dlg114::kBfa, v.BFA);
-    WDialogGetReal(dlg114::kHfa, v.HFA);
-    WDialogGetReal(dlg114::kBf, v.BF);
-    WDialogGetReal(dlg114::kHf, v.HF);
+    read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
     FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
   };
   Sequence& q = m.seq;

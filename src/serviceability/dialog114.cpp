@@ -85,6 +85,15 @@ DialogResource dialog114() {
   return d.build();
 }
 
+void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf) {
+  WDialogGetInteger(dlg114::kB, b);
+  WDialogGetInteger(dlg114::kH, h);
+  WDialogGetReal(dlg114::kBfa, bfa);
+  WDialogGetReal(dlg114::kHfa, hfa);
+  WDialogGetReal(dlg114::kBf, bf);
+  WDialogGetReal(dlg114::kHf, hf);
+}
+
 void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf) {
   const auto refuse = [&ierr](const char* text) {
     message_box(text, "错误！");

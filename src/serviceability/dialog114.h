@@ -41,6 +41,10 @@ DialogResource dialog114();
 // input data file, at most 9999 mm; then each flange wider than the web b and lower than
 // the section h. A refusal is a message box under "错误！" and sets ierr to 1; each
 // routine goes on with its own further checks.
+// The section as the dialog shows it, for the previews of 805 and 807: b, h and the
+// flanges, without checks.
+void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf);
+
 void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf);
 
 }  // namespace zoq
