@@ -318,31 +318,21 @@ void register_deflection(Registry& r) {
   // Module 805 registers dialog 114 as well; the kit keeps one resource per id.
   r.add_dialog(dialog114());
 
-  ModuleRow m;
-  m.code = 807;
-  m.report = "受弯构件挠度验算.OUT";
-  m.view = "受弯构件挠度验算.out";
-  m.pane_open = 350;
-  m.pane_closed = 178;
+  ModuleRow m = row_114(807, "受弯构件挠度验算.OUT", "受弯构件挠度验算.out");
   InputItem& item = m.item;
-  item.dialog = 114;
-  item.height = 178;
   item.title = "ZOQ-807受弯构件挠度验算";
   item.edits = {{FieldEdit::Blank, dlg114::kCsLabel, ""}, {FieldEdit::Blank, dlg114::kNqLabel, ""},
                 {FieldEdit::Blank, dlg114::kNqUnit, ""},  {FieldEdit::Blank, dlg114::kDeqUnit, ""},
                 {FieldEdit::Blank, dlg114::kCsIndex, ""}, {FieldEdit::Blank, dlg114::kDeqLabel, ""},
                 {FieldEdit::Hide, dlg114::kCs, ""},       {FieldEdit::Hide, dlg114::kNq, ""},
                 {FieldEdit::Hide, dlg114::kDeq, ""},      {FieldEdit::Hide, dlg114::kRepeated, ""}};
-  item.lock = 8;
   item.fill = [](Shell& s) { GPDLGDFL(1, s.lpath, s.path, 807, s.shell_ierr, s.fill_vars<DflVars>()); };
-  m.preview.pane_height = 178;
   m.preview.draw = [](Shell& s) {
     DflVars& v = s.fill_vars<DflVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
     FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
   };
   Sequence& q = m.seq;
-  q.button = dlg114::kCalculate;
   q.order = "O S R E C P";
   q.read = [](Shell& s) { GPDLGDFL(0, s.lpath, s.path, 807, s.ierr, s.calc_vars<DflVars>()); };
   q.calc = [](Shell& s) { ZOQDEFLE(s.calc_vars<DflVars>()); };

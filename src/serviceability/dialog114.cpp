@@ -85,6 +85,21 @@ DialogResource dialog114() {
   return d.build();
 }
 
+ModuleRow row_114(int code, const char* report, const char* view) {
+  ModuleRow m;
+  m.code = code;
+  m.report = report;
+  m.view = view;
+  m.pane_open = 350;
+  m.pane_closed = 178;
+  m.item.dialog = 114;
+  m.item.height = 178;
+  m.item.lock = 8;
+  m.preview.pane_height = 178;
+  m.seq.button = dlg114::kCalculate;
+  return m;
+}
+
 void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf) {
   WDialogGetInteger(dlg114::kB, b);
   WDialogGetInteger(dlg114::kH, h);

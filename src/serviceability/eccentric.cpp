@@ -360,25 +360,15 @@ void register_eccentric_crack_width(Registry& r) {
   // Module 807 registers dialog 114 as well; the kit keeps one resource per id.
   r.add_dialog(dialog114());
 
-  ModuleRow m;
-  m.code = 805;
-  m.report = "偏压构件裂缝宽度.OUT";
-  m.view = "偏压构件裂缝宽度.out";
-  m.pane_open = 350;
-  m.pane_closed = 178;
+  ModuleRow m = row_114(805, "偏压构件裂缝宽度.OUT", "偏压构件裂缝宽度.out");
   InputItem& item = m.item;
-  item.dialog = 114;
-  item.height = 178;
-  item.lock = 8;
   item.fill = [](Shell& s) { GPDLGECP(1, s.lpath, s.path, 805, s.shell_ierr, s.fill_vars<EcpVars>()); };
-  m.preview.pane_height = 178;
   m.preview.draw = [](Shell& s) {
     EcpVars& v = s.fill_vars<EcpVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
     FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
   };
   Sequence& q = m.seq;
-  q.button = dlg114::kCalculate;
   q.order = "O S R F E C P";
   q.read = [](Shell& s) { GPDLGECP(0, s.lpath, s.path, 805, s.ierr, s.calc_vars<EcpVars>()); };
   q.figures = {[](Shell& s) {
