@@ -63,24 +63,19 @@ void fill(bool from_file, DflVars& v) {
   preview(v);
 }
 
-void refuse(int& ierr, const char* text) {
-  message_box(text, "错误！");
-  ierr = 1;
-}
-
 // Steps 4 to 10: the flanges; a flange with one size of 0 also withdraws the result.
 void read_flanges(int& ierr, DflVars& v) {
   read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float h = real(v.IH);
   if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
-    refuse(ierr, "b'f与h'f应同为0或同＞0！");
+    refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
   if ((v.BF == 0.0f && v.HF > 0.0f) || (v.BF > 0.0f && v.HF == 0.0f)) {
-    refuse(ierr, "bf与hf应同为0或同＞0！");
+    refuse_114(ierr, "bf与hf应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
-  if (v.HF + v.HFA >= h) refuse(ierr, "翼缘总厚度不得大于截面高度！");
+  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
 }
 
 void read_back(int& ierr, DflVars& v) {
@@ -94,9 +89,9 @@ void read_back(int& ierr, DflVars& v) {
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);
   if (v.LH0 < 1) {
-    refuse(ierr, "跨度不能≤0！");
+    refuse_114(ierr, "跨度不能≤0！");
   } else if (!fits_int(7, v.LH0)) {
-    refuse(ierr, "输入的跨度太大 ！");
+    refuse_114(ierr, "输入的跨度太大 ！");
   }
   WDialogGetInteger(dlg114::kB, v.IB);
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
@@ -112,7 +107,7 @@ void read_back(int& ierr, DflVars& v) {
   if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
     ierr = 1;
   } else if (v.IA > 999) {
-    refuse(ierr, "输入的 a 不能大于允许值 999 mm！");
+    refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
   }
 }
 

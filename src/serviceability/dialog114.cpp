@@ -100,6 +100,11 @@ ModuleRow row_114(int code, const char* report, const char* view) {
   return m;
 }
 
+void refuse_114(int& ierr, const char* text) {
+  message_box(text, "错误！");
+  ierr = 1;
+}
+
 void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf) {
   WDialogGetInteger(dlg114::kB, b);
   WDialogGetInteger(dlg114::kH, h);
@@ -110,10 +115,6 @@ void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& 
 }
 
 void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf) {
-  const auto refuse = [&ierr](const char* text) {
-    message_box(text, "错误！");
-    ierr = 1;
-  };
   WDialogGetReal(dlg114::kBfa, bfa);
   WDialogGetReal(dlg114::kHfa, hfa);
   WDialogGetReal(dlg114::kBf, bf);
@@ -124,15 +125,15 @@ void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf
       ierr = 1;
     } else if (size > 9999.0f) {
       // Mended: the book's picture writes the flange sizes in four digits.
-      refuse("输入的翼缘尺寸太大 ！");
+      refuse_114(ierr, "输入的翼缘尺寸太大 ！");
     }
   }
   const float web = static_cast<float>(b);
   const float height = static_cast<float>(h);
-  if (bfa > 0.01f && bfa <= web) refuse("翼缘宽度不得小于腹板宽度！");
-  if (hfa >= height) refuse("翼缘厚度不得大于截面高度！");
-  if (bf > 0.01f && bf <= web) refuse("翼缘宽度不得小于腹板宽度！");
-  if (hf >= height) refuse("翼缘厚度不得大于截面高度！");
+  if (bfa > 0.01f && bfa <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  if (hfa >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+  if (bf > 0.01f && bf <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  if (hf >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
 }
 
 }  // namespace zoq

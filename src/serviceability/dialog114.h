@@ -48,6 +48,10 @@ DialogResource dialog114();
 // sequence and calculation.
 ModuleRow row_114(int code, const char* report, const char* view);
 
+// A refusal of the read-back of 805 and 807: a message box under "错误！", and ierr set
+// to 1 (these routines do not count their refusals).
+void refuse_114(int& ierr, const char* text);
+
 // The section as the dialog shows it, for the previews of 805 and 807: b, h and the
 // flanges, without checks.
 void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf);

@@ -72,24 +72,19 @@ void fill(bool from_file, EcpVars& v) {
   preview(v);
 }
 
-void refuse(int& ierr, const char* text) {
-  message_box(text, "错误！");
-  ierr = 1;
-}
-
 // The two flanges, with the doubled boxes of the tests on b'f, bf, h'f and hf.
 void read_flanges(int& ierr, EcpVars& v) {
   read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float b = real(v.IB);
   const float h = real(v.IH);
-  if (v.HF + v.HFA >= h) refuse(ierr, "翼缘总厚度不得大于截面高度！");
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "b'f不应小于b！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "b'f不应小于b！");
+  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+  if (v.BFA > 0.01f && v.BFA <= b) refuse_114(ierr, "b'f不应小于b！");
+  if (v.BF > 0.01f && v.BF <= b) refuse_114(ierr, "b'f不应小于b！");
   // Mended: a flange with one size of 0 was only named and then calculated.
-  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse(ierr, "b'f与h'f应同为0或同＞0！");
-  if (v.HFA >= h) refuse(ierr, "h’f不能大于h！");
-  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse(ierr, "bf与hf应同为0或同＞0！");
-  if (v.HF >= h) refuse(ierr, "hf不能大于h！");
+  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+  if (v.HFA >= h) refuse_114(ierr, "h’f不能大于h！");
+  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
+  if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
 }
 
 void read_back(int& ierr, EcpVars& v) {
@@ -106,9 +101,9 @@ void read_back(int& ierr, EcpVars& v) {
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);
   if (v.LH0 < 50) {
-    refuse(ierr, "跨度不能≤50mm ！");
+    refuse_114(ierr, "跨度不能≤50mm ！");
   } else if (!fits_int(7, v.LH0)) {
-    refuse(ierr, "输入的跨度太大 ！");
+    refuse_114(ierr, "输入的跨度太大 ！");
   }
   read_flanges(ierr, v);
   WDialogGetReal(dlg114::kDeq, v.DEQ);
