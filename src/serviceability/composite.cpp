@@ -476,28 +476,19 @@ void ZOQSPCRK(const SpVars& v) {
 
 // ------------------------------------------------------------------ registry row
 
-void register_composite_crack_width(Registry& r) {
-  r.add_dialog(dialog139());
-
+ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_vars)(Shell&),
+                        void (*calculate)(const SpVars&)) {
   ModuleRow m;
-  m.code = 806;
-  m.report = "叠合梁裂缝宽计算.out";
+  m.code = code;
   m.pane_open = 300;
   m.pane_closed = 178;
   InputItem& item = m.item;
   item.dialog = 139;
-  item.height = 178;
-  item.title = "ZOQ-806叠合梁钢筋应力和裂缝宽度计算";
-  item.edits = {{FieldEdit::Text, dlg139::kDeqL0Label, " deq/mm"},
-                {FieldEdit::Blank, dlg139::kCastInPlaceLabel, ""},
-                {FieldEdit::Blank, dlg139::kM1qLabel, ""},
-                {FieldEdit::Hide, dlg139::kM1q, ""},
-                {FieldEdit::Hide, dlg139::kCastInPlace, ""}};
   item.lock = 8;
-  item.fill = [](Shell& s) { GPDLGSP(1, s.lpath, s.path, 806, s.shell_ierr, s.fill_vars<SpVars>()); };
+  item.fill = [code, fill_vars](Shell& s) { GPDLGSP(1, s.lpath, s.path, code, s.shell_ierr, fill_vars(s)); };
   m.preview.pane_height = 175;
-  m.preview.draw = [](Shell& s) {
-    SpVars& v = s.fill_vars<SpVars>();
+  m.preview.draw = [fill_vars](Shell& s) {
+    SpVars& v = fill_vars(s);
     WDialogGetInteger(dlg139::kB, v.IB);
     WDialogGetInteger(dlg139::kH1, v.IH1);
     WDialogGetInteger(dlg139::kBf, v.IBF);
@@ -508,13 +499,31 @@ void register_composite_crack_width(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg139::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGSP(0, s.lpath, s.path, 806, s.ierr, s.calc_vars<SpVars>()); };
-  q.figures = {[](Shell& s) {
-    const SpVars& v = s.calc_vars<SpVars>();
+  q.read = [code, calc_vars](Shell& s) { GPDLGSP(0, s.lpath, s.path, code, s.ierr, calc_vars(s)); };
+  q.figures = {[calc_vars](Shell& s) {
+    const SpVars& v = calc_vars(s);
     FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
   }};
-  q.calc = [](Shell& s) { ZOQSPCRK(s.calc_vars<SpVars>()); };
+  q.calc = [calc_vars, calculate](Shell& s) { calculate(calc_vars(s)); };
   q.report_field = dlg139::kReport;
+  return m;
+}
+
+void register_composite_crack_width(Registry& r) {
+  r.add_dialog(dialog139());
+
+  ModuleRow m = composite_row(
+      806, [](Shell& s) -> SpVars& { return s.fill_vars<SpVars>(); },
+      [](Shell& s) -> SpVars& { return s.calc_vars<SpVars>(); }, ZOQSPCRK);
+  m.report = "叠合梁裂缝宽计算.out";
+  InputItem& item = m.item;
+  item.height = 178;
+  item.title = "ZOQ-806叠合梁钢筋应力和裂缝宽度计算";
+  item.edits = {{FieldEdit::Text, dlg139::kDeqL0Label, " deq/mm"},
+                {FieldEdit::Blank, dlg139::kCastInPlaceLabel, ""},
+                {FieldEdit::Blank, dlg139::kM1qLabel, ""},
+                {FieldEdit::Hide, dlg139::kM1q, ""},
+                {FieldEdit::Hide, dlg139::kCastInPlace, ""}};
   r.add(m);
 }
 

@@ -82,4 +82,12 @@ void ZOQSPCRK(const SpVars& v);
 
 void register_composite_crack_width(Registry& r);
 
+// What the rows of 806 and 808 on dialog 139 have in common: the panes, the input
+// item's dialog, lock and fill, the preview of the composite section, and the
+// calculate sequence with its figure. `fill_vars` and `calc_vars` give the module's own
+// variables in the shell (SpVars or SpDefVars), `calculate` is its calculation; the
+// caller adds the report's name, the item's height, title and edits.
+ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_vars)(Shell&),
+                        void (*calculate)(const SpVars&));
+
 }  // namespace zoq

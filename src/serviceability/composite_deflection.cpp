@@ -248,38 +248,14 @@ void register_composite_deflection(Registry& r) {
   // Module 806 registers dialog 139 as well; the kit keeps one resource per id.
   r.add_dialog(dialog139());
 
-  ModuleRow m;
-  m.code = 808;
+  ModuleRow m = composite_row(
+      808, [](Shell& s) -> SpVars& { return s.fill_vars<SpDefVars>(); },
+      [](Shell& s) -> SpVars& { return s.calc_vars<SpDefVars>(); }, ZOQSPDEF);
   m.report = "叠合梁挠度计算.out  ";
-  m.pane_open = 300;
-  m.pane_closed = 178;
   InputItem& item = m.item;
-  item.dialog = 139;
   item.height = 180;
   item.title = "ZOQ-808叠合梁挠度验算";
   item.edits = {{FieldEdit::Blank, dlg139::kCoverLabel, ""}, {FieldEdit::Hide, dlg139::kCover, ""}};
-  item.lock = 8;
-  item.fill = [](Shell& s) { GPDLGSP(1, s.lpath, s.path, 808, s.shell_ierr, s.fill_vars<SpDefVars>()); };
-  m.preview.pane_height = 175;
-  m.preview.draw = [](Shell& s) {
-    SpDefVars& v = s.fill_vars<SpDefVars>();
-    WDialogGetInteger(dlg139::kB, v.IB);
-    WDialogGetInteger(dlg139::kH1, v.IH1);
-    WDialogGetInteger(dlg139::kBf, v.IBF);
-    WDialogGetReal(dlg139::kHf, v.HF);
-    WDialogGetInteger(dlg139::kH, v.IH);
-    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
-  };
-  Sequence& q = m.seq;
-  q.button = dlg139::kCalculate;
-  q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGSP(0, s.lpath, s.path, 808, s.ierr, s.calc_vars<SpDefVars>()); };
-  q.figures = {[](Shell& s) {
-    const SpDefVars& v = s.calc_vars<SpDefVars>();
-    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
-  }};
-  q.calc = [](Shell& s) { ZOQSPDEF(s.calc_vars<SpDefVars>()); };
-  q.report_field = dlg139::kReport;
   r.add(m);
 }
 

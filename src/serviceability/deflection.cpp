@@ -63,41 +63,19 @@ void fill(bool from_file, DflVars& v) {
   preview(v);
 }
 
-void refuse(int& ierr, const char* text) {
-  message_box(text, "错误！");
-  ierr = 1;
-}
-
 // Steps 4 to 10: the flanges; a flange with one size of 0 also withdraws the result.
 void read_flanges(int& ierr, DflVars& v) {
-  WDialogGetReal(dlg114::kBfa, v.BFA);
-  WDialogGetReal(dlg114::kHfa, v.HFA);
-  WDialogGetReal(dlg114::kBf, v.BF);
-  WDialogGetReal(dlg114::kHf, v.HF);
-  // Mended: a blank flange size (-999) was calculated as entered.
-  for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
-      ierr = 1;
-    } else if (size > 9999.0f) {
-      // Mended: the book's picture writes the flange sizes in four digits.
-      refuse(ierr, "输入的翼缘尺寸太大 ！");
-    }
-  }
-  const float b = real(v.IB);
+  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float h = real(v.IH);
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HFA >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HF >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
   if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
-    refuse(ierr, "b'f与h'f应同为0或同＞0！");
+    refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
   if ((v.BF == 0.0f && v.HF > 0.0f) || (v.BF > 0.0f && v.HF == 0.0f)) {
-    refuse(ierr, "bf与hf应同为0或同＞0！");
+    refuse_114(ierr, "bf与hf应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
-  if (v.HF + v.HFA >= h) refuse(ierr, "翼缘总厚度不得大于截面高度！");
+  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
 }
 
 void read_back(int& ierr, DflVars& v) {
@@ -111,9 +89,9 @@ void read_back(int& ierr, DflVars& v) {
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);
   if (v.LH0 < 1) {
-    refuse(ierr, "跨度不能≤0！");
+    refuse_114(ierr, "跨度不能≤0！");
   } else if (!fits_int(7, v.LH0)) {
-    refuse(ierr, "输入的跨度太大 ！");
+    refuse_114(ierr, "输入的跨度太大 ！");
   }
   WDialogGetInteger(dlg114::kB, v.IB);
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
@@ -129,7 +107,7 @@ void read_back(int& ierr, DflVars& v) {
   if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
     ierr = 1;
   } else if (v.IA > 999) {
-    refuse(ierr, "输入的 a 不能大于允许值 999 mm！");
+    refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
   }
 }
 
@@ -335,36 +313,21 @@ void register_deflection(Registry& r) {
   // Module 805 registers dialog 114 as well; the kit keeps one resource per id.
   r.add_dialog(dialog114());
 
-  ModuleRow m;
-  m.code = 807;
-  m.report = "受弯构件挠度验算.OUT";
-  m.view = "受弯构件挠度验算.out";
-  m.pane_open = 350;
-  m.pane_closed = 178;
+  ModuleRow m = row_114(807, "受弯构件挠度验算.OUT", "受弯构件挠度验算.out");
   InputItem& item = m.item;
-  item.dialog = 114;
-  item.height = 178;
   item.title = "ZOQ-807受弯构件挠度验算";
   item.edits = {{FieldEdit::Blank, dlg114::kCsLabel, ""}, {FieldEdit::Blank, dlg114::kNqLabel, ""},
                 {FieldEdit::Blank, dlg114::kNqUnit, ""},  {FieldEdit::Blank, dlg114::kDeqUnit, ""},
                 {FieldEdit::Blank, dlg114::kCsIndex, ""}, {FieldEdit::Blank, dlg114::kDeqLabel, ""},
                 {FieldEdit::Hide, dlg114::kCs, ""},       {FieldEdit::Hide, dlg114::kNq, ""},
                 {FieldEdit::Hide, dlg114::kDeq, ""},      {FieldEdit::Hide, dlg114::kRepeated, ""}};
-  item.lock = 8;
   item.fill = [](Shell& s) { GPDLGDFL(1, s.lpath, s.path, 807, s.shell_ierr, s.fill_vars<DflVars>()); };
-  m.preview.pane_height = 178;
   m.preview.draw = [](Shell& s) {
     DflVars& v = s.fill_vars<DflVars>();
-    WDialogGetInteger(dlg114::kB, v.IB);
-    WDialogGetInteger(dlg114::kH, v.IH);
-    WDialogGetReal(dlg114::kBfa, v.BFA);
-    WDialogGetReal(dlg114::kHfa, v.HFA);
-    WDialogGetReal(dlg114::kBf, v.BF);
-    WDialogGetReal(dlg114::kHf, v.HF);
+    read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
     FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
   };
   Sequence& q = m.seq;
-  q.button = dlg114::kCalculate;
   q.order = "O S R E C P";
   q.read = [](Shell& s) { GPDLGDFL(0, s.lpath, s.path, 807, s.ierr, s.calc_vars<DflVars>()); };
   q.calc = [](Shell& s) { ZOQDEFLE(s.calc_vars<DflVars>()); };

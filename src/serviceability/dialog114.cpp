@@ -1,6 +1,8 @@
 #include "serviceability/dialog114.h"
 
+#include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "serviceability/checks.h"
 
 namespace zoq {
 
@@ -81,6 +83,57 @@ DialogResource dialog114() {
     c.format = r.format;
   }
   return d.build();
+}
+
+ModuleRow row_114(int code, const char* report, const char* view) {
+  ModuleRow m;
+  m.code = code;
+  m.report = report;
+  m.view = view;
+  m.pane_open = 350;
+  m.pane_closed = 178;
+  m.item.dialog = 114;
+  m.item.height = 178;
+  m.item.lock = 8;
+  m.preview.pane_height = 178;
+  m.seq.button = dlg114::kCalculate;
+  return m;
+}
+
+void refuse_114(int& ierr, const char* text) {
+  message_box(text, "错误！");
+  ierr = 1;
+}
+
+void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf) {
+  WDialogGetInteger(dlg114::kB, b);
+  WDialogGetInteger(dlg114::kH, h);
+  WDialogGetReal(dlg114::kBfa, bfa);
+  WDialogGetReal(dlg114::kHfa, hfa);
+  WDialogGetReal(dlg114::kBf, bf);
+  WDialogGetReal(dlg114::kHf, hf);
+}
+
+void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf) {
+  WDialogGetReal(dlg114::kBfa, bfa);
+  WDialogGetReal(dlg114::kHfa, hfa);
+  WDialogGetReal(dlg114::kBf, bf);
+  WDialogGetReal(dlg114::kHf, hf);
+  // Mended: a blank flange size (-999) was calculated, drawn and printed as entered.
+  for (float size : {bfa, hfa, bf, hf}) {
+    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
+      ierr = 1;
+    } else if (size > 9999.0f) {
+      // Mended: the book's picture writes the flange sizes in four digits.
+      refuse_114(ierr, "输入的翼缘尺寸太大 ！");
+    }
+  }
+  const float web = static_cast<float>(b);
+  const float height = static_cast<float>(h);
+  if (bfa > 0.01f && bfa <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  if (hfa >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+  if (bf > 0.01f && bf <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  if (hf >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
 }
 
 }  // namespace zoq

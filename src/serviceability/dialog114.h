@@ -2,6 +2,7 @@
 // Dialog 114, shared by the crack width of eccentric-compression members (805) and the
 // deflection of flexural members (807).
 #include "kit/resource.h"
+#include "shell/registry.h"
 
 namespace zoq {
 
@@ -35,5 +36,26 @@ constexpr int kDeqUnit = 1075;
 }  // namespace dlg114
 
 DialogResource dialog114();
+
+// Reads the flanges b'f, h'f, bf and hf of the dialog and makes the checks that 805 and
+// 807 share, in this order: each size not negative and fit for its F7.1 field of the
+// input data file, at most 9999 mm; then each flange wider than the web b and lower than
+// the section h. A refusal is a message box under "错误！" and sets ierr to 1; each
+// routine goes on with its own further checks.
+// What the rows of 805 and 807 on dialog 114 have in common: the code, the report's
+// and the view's names, the panes, the input item's dialog, height and lock, the
+// preview's pane and the calculate button; each module adds its fill, edits, preview,
+// sequence and calculation.
+ModuleRow row_114(int code, const char* report, const char* view);
+
+// A refusal of the read-back of 805 and 807: a message box under "错误！", and ierr set
+// to 1 (these routines do not count their refusals).
+void refuse_114(int& ierr, const char* text);
+
+// The section as the dialog shows it, for the previews of 805 and 807: b, h and the
+// flanges, without checks.
+void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf);
+
+void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf);
 
 }  // namespace zoq

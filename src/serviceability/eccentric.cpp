@@ -72,40 +72,19 @@ void fill(bool from_file, EcpVars& v) {
   preview(v);
 }
 
-void refuse(int& ierr, const char* text) {
-  message_box(text, "错误！");
-  ierr = 1;
-}
-
 // The two flanges, with the doubled boxes of the tests on b'f, bf, h'f and hf.
 void read_flanges(int& ierr, EcpVars& v) {
-  WDialogGetReal(dlg114::kBfa, v.BFA);
-  WDialogGetReal(dlg114::kHfa, v.HFA);
-  WDialogGetReal(dlg114::kBf, v.BF);
-  WDialogGetReal(dlg114::kHf, v.HF);
-  // Mended: a blank flange size (-999) was drawn and printed as entered.
-  for (float size : {v.BFA, v.HFA, v.BF, v.HF}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
-      ierr = 1;
-    } else if (size > 9999.0f) {
-      // Mended: the book's picture writes the flange sizes in four digits.
-      refuse(ierr, "输入的翼缘尺寸太大 ！");
-    }
-  }
+  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float b = real(v.IB);
   const float h = real(v.IH);
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HFA >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.HF >= h) refuse(ierr, "翼缘厚度不得大于截面高度！");
-  if (v.HF + v.HFA >= h) refuse(ierr, "翼缘总厚度不得大于截面高度！");
-  if (v.BFA > 0.01f && v.BFA <= b) refuse(ierr, "b'f不应小于b！");
-  if (v.BF > 0.01f && v.BF <= b) refuse(ierr, "b'f不应小于b！");
+  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+  if (v.BFA > 0.01f && v.BFA <= b) refuse_114(ierr, "b'f不应小于b！");
+  if (v.BF > 0.01f && v.BF <= b) refuse_114(ierr, "b'f不应小于b！");
   // Mended: a flange with one size of 0 was only named and then calculated.
-  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse(ierr, "b'f与h'f应同为0或同＞0！");
-  if (v.HFA >= h) refuse(ierr, "h’f不能大于h！");
-  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse(ierr, "bf与hf应同为0或同＞0！");
-  if (v.HF >= h) refuse(ierr, "hf不能大于h！");
+  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+  if (v.HFA >= h) refuse_114(ierr, "h’f不能大于h！");
+  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
+  if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
 }
 
 void read_back(int& ierr, EcpVars& v) {
@@ -122,9 +101,9 @@ void read_back(int& ierr, EcpVars& v) {
   if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
   WDialogGetInteger(dlg114::kL0, v.LH0);
   if (v.LH0 < 50) {
-    refuse(ierr, "跨度不能≤50mm ！");
+    refuse_114(ierr, "跨度不能≤50mm ！");
   } else if (!fits_int(7, v.LH0)) {
-    refuse(ierr, "输入的跨度太大 ！");
+    refuse_114(ierr, "输入的跨度太大 ！");
   }
   read_flanges(ierr, v);
   WDialogGetReal(dlg114::kDeq, v.DEQ);
@@ -376,30 +355,15 @@ void register_eccentric_crack_width(Registry& r) {
   // Module 807 registers dialog 114 as well; the kit keeps one resource per id.
   r.add_dialog(dialog114());
 
-  ModuleRow m;
-  m.code = 805;
-  m.report = "偏压构件裂缝宽度.OUT";
-  m.view = "偏压构件裂缝宽度.out";
-  m.pane_open = 350;
-  m.pane_closed = 178;
+  ModuleRow m = row_114(805, "偏压构件裂缝宽度.OUT", "偏压构件裂缝宽度.out");
   InputItem& item = m.item;
-  item.dialog = 114;
-  item.height = 178;
-  item.lock = 8;
   item.fill = [](Shell& s) { GPDLGECP(1, s.lpath, s.path, 805, s.shell_ierr, s.fill_vars<EcpVars>()); };
-  m.preview.pane_height = 178;
   m.preview.draw = [](Shell& s) {
     EcpVars& v = s.fill_vars<EcpVars>();
-    WDialogGetInteger(dlg114::kB, v.IB);
-    WDialogGetInteger(dlg114::kH, v.IH);
-    WDialogGetReal(dlg114::kBfa, v.BFA);
-    WDialogGetReal(dlg114::kHfa, v.HFA);
-    WDialogGetReal(dlg114::kBf, v.BF);
-    WDialogGetReal(dlg114::kHf, v.HF);
+    read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
     FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
   };
   Sequence& q = m.seq;
-  q.button = dlg114::kCalculate;
   q.order = "O S R F E C P";
   q.read = [](Shell& s) { GPDLGECP(0, s.lpath, s.path, 805, s.ierr, s.calc_vars<EcpVars>()); };
   q.figures = {[](Shell& s) {

@@ -17,6 +17,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "serviceability/prestress_format.h"
+#include "serviceability/prestress_input.h"
 #include "serviceability/prestress_lists.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -78,10 +79,9 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-void draw_rectangle(int b, int h) {
-  IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, real(b), 0.0f, real(b), 0.0f, 0.0f);
-}
+// The preview: the rectangle, drawn as a section whose flanges are as wide as the web
+// and 0 high.
+void draw_rectangle(int b, int h) { draw_flanged_section(b, h, b, 0, b, 0); }
 
 void fill(bool from_file, const P1Vars& v) {
   if (!from_file) {
@@ -117,29 +117,9 @@ void fill(bool from_file, const P1Vars& v) {
   draw_rectangle(v.IB, v.IH);
 }
 
-void refuse(int& ierr, const std::string& text) {
-  message_box(text, "错误！");
-  ++ierr;
-}
-
 // An area: not negative (a blank field reads -999) and narrow enough for its F8.1
 // field of the input data file.
-void area(int& ierr, float v, const char* name) {
-  if (v < 0.0f) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (!fits(8, 1, v)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
-  }
-}
-
-// A distance from a face, mm: not negative, and inside the section.
-void distance(int& ierr, int v, const char* name, int h) {
-  if (v < 0) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (v >= h && h >= 50) {
-    refuse(ierr, std::string(name) + " 必须小于 h ！");
-  }
-}
+void area(int& ierr, float v, const char* name) { real_input(ierr, v, name, false, 8, 1); }
 
 void read_back(int& ierr, P1Vars& v) {
   WDialogGetInteger(dlg147::kB, v.IB);
@@ -161,30 +141,30 @@ void read_back(int& ierr, P1Vars& v) {
   WDialogGetInteger(dlg147::kSigmaPe, v.IXGM);
 
   if (!cover_accepted(v.IA)) ++ierr;
-  if (v.ASBAR > 0.0f && v.IAB == 0) refuse(ierr, "A's＞0，a's不能等于0！");
-  if (v.ASBAR <= 0.0f && v.IAB != 0) refuse(ierr, "A's=0.0，a'应填 0 ！");
+  if (v.ASBAR > 0.0f && v.IAB == 0) refuse_input(ierr, "A's＞0，a's不能等于0！");
+  if (v.ASBAR <= 0.0f && v.IAB != 0) refuse_input(ierr, "A's=0.0，a'应填 0 ！");
   // Mended: blank fields (-999), distances outside the section, a member without
   // near-face steel (whose resultant was 0/0) and values that the input data file
   // cannot hold went into the calculation.
-  if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse(ierr, "as 必须小于 h ！");
-  distance(ierr, v.IAB, "a's", v.IH);
-  distance(ierr, v.IAP, "ap", v.IH);
-  distance(ierr, v.IAPB, "a'p", v.IH);
+  if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse_input(ierr, "as 必须小于 h ！");
+  distance_input(ierr, v.IAB, "a's", v.IH);
+  distance_input(ierr, v.IAP, "ap", v.IH);
+  distance_input(ierr, v.IAPB, "a'p", v.IH);
   if (v.IE < 0) {
-    refuse(ierr, "拉力偏心距e 不能< 0 ！");
+    refuse_input(ierr, "拉力偏心距e 不能< 0 ！");
   } else if (v.IE > 9999) {
-    refuse(ierr, "拉力偏心距e 不能大于 9999 mm！");
+    refuse_input(ierr, "拉力偏心距e 不能大于 9999 mm！");
   }
   if (v.IXGM < 0) {
-    refuse(ierr, "有效预应力 不能< 0 ！");
+    refuse_input(ierr, "有效预应力 不能< 0 ！");
   } else if (v.IXGM > v.JSS) {
-    refuse(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
+    refuse_input(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
   }
   area(ierr, v.AP, "Ap");
   area(ierr, v.APB, "A'p");
   area(ierr, v.AS, "As");
   area(ierr, v.ASBAR, "A's");
-  if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
+  if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse_input(ierr, "Ap与As不能同为0！");
 }
 
 void write_file(const WorkingPath& path, int& ierr, const P1Vars& v) {

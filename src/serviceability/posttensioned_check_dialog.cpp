@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "serviceability/posttensioned_check.h"
+#include "serviceability/prestress_input.h"
 #include "serviceability/prestress_lists.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -98,11 +99,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-void draw_section(int b, int h, int bf, int hf, int bfa, int hfa) {
-  IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, real(bf), real(hf), real(bfa), real(hfa), 0.0f);
-}
-
 void fill(bool from_file, const Pc6Vars& v) {
   if (!from_file) {
     WDialogPutMenu(dlg150::kConcrete, kPrestressConcreteList, 3, 11, 1);
@@ -163,70 +159,29 @@ void fill(bool from_file, const Pc6Vars& v) {
   WDialogPutReal(dlg150::kKappa, v.CK, "(F7.4)");
   WDialogPutReal(dlg150::kMu, v.CMU, "(F7.2)");
   WDialogPutRadioButton(v.KSC == 1 ? dlg150::kOrdinary : dlg150::kLow);
-  draw_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
 
 void box(const std::string& text) { message_box(text, "错误！"); }
-
-// Whether an Fw.d field of the input data file writes the value as 0.
-bool kept_as_zero(int w, int d, float v) {
-  if (!fits(w, d, v)) return false;
-  return std::stod(format_f(w, d, v)) == 0.0;
-}
-
-void refuse(int& ierr, const std::string& text) {
-  box(text);
-  ++ierr;
-}
-
-// A real input: not negative (positive where `positive`), and narrow enough for its
-// Fw.d field of the input data file.
-void real_input(int& ierr, float v, const char* name, bool positive, int w, int d) {
-  // A positive value that its field of the input data file writes as 0 is refused as 0.
-  if (positive && (v <= 0.0f || kept_as_zero(w, d, v))) {
-    refuse(ierr, std::string(name) + " 不能≤ 0 ！");
-  } else if (v < 0.0f) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (!fits(w, d, v)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
-  }
-}
-
-// A distance from a face, mm: not negative, and inside the section.
-void distance(int& ierr, int v, const char* name, int h) {
-  if (v < 0) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (h >= 50 && v >= h) {
-    refuse(ierr, std::string(name) + " 必须小于 h ！");
-  }
-}
 
 // Mended: none of these was checked, and the calculation divided by zero (rc, ψ, κ
 // and μ, Ap, a section taken up by its ducts) or went on with a blank field (-999) or a
 // value that the input data file writes as asterisks.
 void further_checks(int& ierr, const Pc6Vars& v) {
-  if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
-  if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  if (v.IBB < 0 || v.IHFA < 0 || v.IBF < 0 || v.IHF < 0) {
-    refuse(ierr, "翼缘尺寸不能< 0 ！");
-  } else if (v.IBB > 9999 || v.IBF > 9999) {
-    refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
-  } else if (v.IH >= 50 && v.IHFA + v.IHF >= v.IH) {
-    refuse(ierr, "翼缘总厚度不得大于截面高度！");
-  }
-  distance(ierr, v.IAP, "ap", v.IH);
-  distance(ierr, v.IAPB, "a'p", v.IH);
-  distance(ierr, v.IA, "as", v.IH);
-  distance(ierr, v.IAB, "a's", v.IH);
-  if (v.IT < 0 || v.IT > 999) refuse(ierr, "内缩值a 应在 0～999 mm 之间！");
-  if (v.IDUCT < 0 || v.IDUCT > 999) refuse(ierr, "孔道直径D 应在 0～999 mm 之间！");
-  if (v.NDUCT < 0 || v.NDUCT > 5) refuse(ierr, "孔道数n 应在 0～5 之间！");
+  flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
+  distance_input(ierr, v.IAP, "ap", v.IH);
+  distance_input(ierr, v.IAPB, "a'p", v.IH);
+  distance_input(ierr, v.IA, "as", v.IH);
+  distance_input(ierr, v.IAB, "a's", v.IH);
+  if (v.IT < 0 || v.IT > 999) refuse_input(ierr, "内缩值a 应在 0～999 mm 之间！");
+  if (v.IDUCT < 0 || v.IDUCT > 999) refuse_input(ierr, "孔道直径D 应在 0～999 mm 之间！");
+  if (v.NDUCT < 0 || v.NDUCT > 5) refuse_input(ierr, "孔道数n 应在 0～5 之间！");
   const int hb = v.IH - v.IHFA - v.IHF;
   if (v.IB >= 50 && hb > 0 && v.NDUCT > 0 && v.IDUCT > 0 &&
       real(v.NDUCT) * 3.1416f * real(v.IDUCT) * real(v.IDUCT) / 4.0f >= real(v.IB) * real(hb)) {
-    refuse(ierr, "孔道面积不得大于腹板面积！");
+    refuse_input(ierr, "孔道面积不得大于腹板面积！");
   } else if (v.IB >= 50 && v.NDUCT > 0 && v.IDUCT >= v.IB) {
-    refuse(ierr, "孔道直径D 必须小于 b ！");
+    refuse_input(ierr, "孔道直径D 必须小于 b ！");
   }
   real_input(ierr, v.AP, "Ap", true, 9, 2);
   real_input(ierr, v.APB, "A'p", false, 9, 2);
@@ -235,7 +190,7 @@ void further_checks(int& ierr, const Pc6Vars& v) {
   real_input(ierr, v.CK, "κ", false, 7, 4);
   real_input(ierr, v.CMU, "μ", false, 7, 2);
   if (v.CK >= 0.0f && v.CMU >= 0.0f && kept_as_zero(7, 4, v.CK) && kept_as_zero(7, 2, v.CMU)) {
-    refuse(ierr, "κ与μ不能同为0！");
+    refuse_input(ierr, "κ与μ不能同为0！");
   }
   real_input(ierr, v.PSI, "ψ", true, 7, 3);
   real_input(ierr, v.RC, "rc", true, 7, 3);
@@ -256,7 +211,7 @@ void read_back(int& ierr, Pc6Vars& v) {
     ierr = 1;
   }
   WDialogGetInteger(dlg150::kH, v.IH);
-  if (v.IH < 50) refuse(ierr, "输入的 h 不能小于允许值 50 mm！");
+  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg150::kBfa, v.IBB);
   WDialogGetInteger(dlg150::kBf, v.IBF);
   WDialogGetInteger(dlg150::kApp, v.IAPB);
@@ -329,7 +284,7 @@ void preview150() {
   WDialogGetInteger(dlg150::kBf, bf);
   WDialogGetInteger(dlg150::kHfa, hfa);
   WDialogGetInteger(dlg150::kHf, hf);
-  draw_section(b, h, bf, hf, bfa, hfa);
+  draw_flanged_section(b, h, bf, hf, bfa, hfa);
 }
 
 }  // namespace
@@ -356,7 +311,7 @@ void GPDPC6(int mode, int lpath, WorkingPath& path, int& ierr, Pc6Vars& v) {
   read_back(ierr, v);
   write_file(path, ierr, v);
   WDialogSelect(150);
-  draw_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
 
 // ------------------------------------------------------------------ registry

@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "serviceability/prestress_format.h"
+#include "serviceability/prestress_input.h"
 #include "serviceability/prestress_lists.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -85,11 +86,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-void draw_section(int b, int h, int bf, int hf, int bfa, int hfa) {
-  IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, real(bf), real(hf), real(bfa), real(hfa), 0.0f);
-}
-
 void fill(bool from_file, const Pc5Vars& v) {
   if (!from_file) {
     STCOMBPC(30, dlg152::kConcrete, kPrestressConcreteList);
@@ -129,56 +125,32 @@ void fill(bool from_file, const Pc5Vars& v) {
   WDialogPutReal(dlg152::kL, v.XLENG, "(F7.2)");
   WDialogPutReal(dlg152::kGk, v.GK, "(F8.2)");
   WDialogPutReal(dlg152::kQk, v.QK, "(F8.2)");
-  draw_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
-}
-
-// Whether an Fw.d field of the input data file writes the value as 0.
-bool kept_as_zero(int w, int d, float v) {
-  if (!fits(w, d, v)) return false;
-  return std::stod(format_f(w, d, v)) == 0.0;
-}
-
-void refuse(int& ierr, const std::string& text) {
-  message_box(text, "错误！");
-  ++ierr;
-}
-
-// A real input: not negative (positive where `positive`), and narrow enough for its
-// F10.2 field of the input data file.
-void real_input(int& ierr, float v, const char* name, bool positive, int w = 10, int d = 2) {
-  // A positive value that its field of the input data file writes as 0 is refused as 0.
-  if (positive && (v <= 0.0f || kept_as_zero(w, d, v))) {
-    refuse(ierr, std::string(name) + " 不能≤ 0 ！");
-  } else if (v < 0.0f) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (!fits(w, d, v)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
-  }
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
 
 void read_back(int& ierr, Pc5Vars& v) {
   WDialogGetInteger(dlg152::kAp, v.IAP);
   WDialogGetInteger(dlg152::kB, v.IB);
-  if (v.IB < 50) refuse(ierr, "输入的 b 不能小于允许值 50 mm！");
+  if (v.IB < 50) refuse_input(ierr, "输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg152::kH, v.IH);
-  if (v.IH < 50) refuse(ierr, "输入的 h 不能小于允许值 50 mm！");
+  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
   WDialogGetInteger(dlg152::kBfa, v.IBB);
   WDialogGetInteger(dlg152::kBf, v.IBF);
   GTCOMBPC(dlg152::kConcrete, kPrestressConcreteList, v.ICS);
   int position = 0;
   WDialogGetMenu(dlg152::kCrack, position);
   v.KZY = position == 2 || position == 3 ? position : 1;
-  if (v.KZY != 2) refuse(ierr, "裂缝控制等级暂时不能更改！");
+  if (v.KZY != 2) refuse_input(ierr, "裂缝控制等级暂时不能更改！");
   GTCOMPCJ(dlg152::kTendon, kPrestressSteelList, v.JSS);
   GTCOMBEP(dlg152::kModulus, kTendonModulusList, v.EP);
   WDialogGetInteger(dlg152::kHfa, v.IHFA);
   WDialogGetInteger(dlg152::kHf, v.IHF);
   if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
-    refuse(ierr, "b'f与h'f应同为0或同＞0！");
+    refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
   if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-    refuse(ierr, "bf与hf应同为0或同＞0！");
+    refuse_input(ierr, "bf与hf应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
   WDialogGetInteger(dlg152::kEp, v.IEP);
@@ -187,36 +159,20 @@ void read_back(int& ierr, Pc5Vars& v) {
   WDialogGetReal(dlg152::kL, v.XLENG);
   WDialogGetReal(dlg152::kGk, v.GK);
   WDialogGetReal(dlg152::kQk, v.QK);
-  if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+  if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
 
   // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as high as
   // the section (no web), ap at or beyond h (no lever arm: αs divided by h0² = 0), a
   // blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for the input data file
   // went into the calculation.
-  if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
-  if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  if (v.IBB < 0 || v.IHFA < 0 || v.IBF < 0 || v.IHF < 0) {
-    refuse(ierr, "翼缘尺寸不能< 0 ！");
-  } else if (v.IBB > 9999 || v.IBF > 9999) {
-    refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
-  } else if (v.IH >= 50 && v.IHFA + v.IHF >= v.IH) {
-    refuse(ierr, "翼缘总厚度不得大于截面高度！");
-  }
-  if (v.IAP < 0) {
-    refuse(ierr, "ap 不能< 0 ！");
-  } else if (v.IH >= 50 && v.IAP >= v.IH) {
-    refuse(ierr, "ap 必须小于 h ！");
-  }
-  if (v.IEP < 0) {
-    refuse(ierr, "ep 不能< 0 ！");
-  } else if (v.IH >= 50 && v.IEP >= v.IH) {
-    refuse(ierr, "ep 必须小于 h ！");
-  }
+  flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
+  distance_input(ierr, v.IAP, "ap", v.IH);
+  distance_input(ierr, v.IEP, "ep", v.IH);
   real_input(ierr, v.PSI, "ψ", true, 7, 3);
-  real_input(ierr, v.XL, "l0", true);
-  real_input(ierr, v.XLENG, "l", true);
-  real_input(ierr, v.GK, "gk", false);
-  real_input(ierr, v.QK, "qk", false);
+  real_input(ierr, v.XL, "l0", true, 10, 2);
+  real_input(ierr, v.XLENG, "l", true, 10, 2);
+  real_input(ierr, v.GK, "gk", false, 10, 2);
+  real_input(ierr, v.QK, "qk", false, 10, 2);
 }
 
 void write_file(const WorkingPath& path, int& ierr, const Pc5Vars& v) {
@@ -254,7 +210,7 @@ void GPDPC5(int mode, int lpath, WorkingPath& path, int& ierr, Pc5Vars& v) {
   read_back(ierr, v);
   write_file(path, ierr, v);
   WDialogSelect(152);
-  draw_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
 
 // ------------------------------------------------------------------ calculation
@@ -612,7 +568,7 @@ void register_posttensioned_design(Registry& r) {
     WDialogGetInteger(dlg152::kBf, bf);
     WDialogGetInteger(dlg152::kHfa, hfa);
     WDialogGetInteger(dlg152::kHf, hf);
-    draw_section(b, h, bf, hf, bfa, hfa);
+    draw_flanged_section(b, h, bf, hf, bfa, hfa);
     WDialogHide();
     WDialogShow(-1, 125, 0, 2);
   };

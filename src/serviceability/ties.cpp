@@ -139,6 +139,26 @@ bool within_creep_limit(const Pc1Vars& v, Tie& t) {
   return false;
 }
 
+// The prestress after the first batch of losses, σpcI = (σcon - σlI)Ap/A, on the
+// transformed section A0 of a pretensioned tie (`index` '0') or the net section An of a
+// post-tensioned one ('n'), under the heading of the shrinkage and creep loss. False
+// when it passes the limit of 10.2.5 (within_creep_limit has then written the stop).
+bool first_batch_prestress(const Pc1Vars& v, Tie& t, float area, char index) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const std::string a = std::string("A") + index;
+  const std::string a_tex = std::string("A_") + index;
+  t.sigma_pcI = (t.sigma_con - t.sigma_lI) * v.AP / area;
+  book << R"(⑤混凝土收缩、徐变损失\\[5pt])" << endl;
+  report << " ⑤混凝土收缩、徐变损失" << endl;
+  report << " σpcI=Np/" << a << "=(σcon-σlI)Ap/" << a << "=(" << F(6, 0, t.sigma_con) << "-" << F(6, 2, t.sigma_lI)
+         << ")×" << F(7, 1, v.AP) << "/" << F(9, 0, area) << "=" << F(7, 2, t.sigma_pcI) << "MPa" << endl;
+  book << R"($\sigma_{pcI}=N_p/)" << a_tex << R"(=(\sigma_{con}-\sigma_{lI})A_p/)" << a_tex << "=(" << F(6, 0, t.sigma_con)
+       << "-" << F(6, 2, t.sigma_lI) << R"()\times)" << F(7, 1, v.AP) << "/" << F(9, 0, area) << "="
+       << F(7, 2, t.sigma_pcI) << R"(MPa$\\[9pt])" << endl;
+  return within_creep_limit(v, t);
+}
+
 // The end of both calculations: the result into field 1025, the book closed.
 void finish(const Tie& t) {
   WDialogPutString(dlg::kResult, squeezed(t.result, 2));
@@ -212,17 +232,10 @@ void ZOQ1501P(const Pc1Vars& v) {
          << F(6, 2, t.sigma_l4) << "=" << F(6, 2, t.sigma_lI) << "MPa" << endl;
   book << R"(④第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l3}+\sigma_{l4}=)" << F(6, 2, t.sigma_l1) << "+"
        << F(6, 2, l3) << "+" << F(6, 2, t.sigma_l4) << "=" << F(6, 2, t.sigma_lI) << R"(MPa$\\[9pt])" << endl;
-  // 18: the prestress after the first batch, within the limit of 10.2.5.
-  t.sigma_pcI = (t.sigma_con - t.sigma_lI) * v.AP / t.A0;
-  book << R"(⑤混凝土收缩、徐变损失\\[5pt])" << endl;
-  report << " ⑤混凝土收缩、徐变损失" << endl;
-  report << " σpcI=Np/A0=(σcon-σlI)Ap/A0=(" << F(6, 0, t.sigma_con) << "-" << F(6, 2, t.sigma_lI) << ")×"
-         << F(7, 1, v.AP) << "/" << F(9, 0, t.A0) << "=" << F(7, 2, t.sigma_pcI) << "MPa" << endl;
-  book << R"($\sigma_{pcI}=N_p/A_0=(\sigma_{con}-\sigma_{lI})A_p/A_0=()" << F(6, 0, t.sigma_con) << "-"
-       << F(6, 2, t.sigma_lI) << R"()\times)" << F(7, 1, v.AP) << "/" << F(9, 0, t.A0) << "=" << F(7, 2, t.sigma_pcI)
-       << R"(MPa$\\[9pt])" << endl;
+  // 18: the prestress after the first batch on the transformed section, within the
+  // limit of 10.2.5.
   // Mended (GB 50010 10.2.5): σl5 holds for σpcI ≤ 0.5f'cu only; 1501 went on above it.
-  if (!within_creep_limit(v, t)) {
+  if (!first_batch_prestress(v, t, t.A0, '0')) {
     finish(t);
     return;
   }
@@ -357,15 +370,7 @@ void ZOQ1502P(const Pc1Vars& v) {
   r.ratio_in_ordinary_line = true;
   t.sigma_l4 = relaxation_loss(r);
   // 17-18: the prestress on the net section, within the limit of 10.2.5.
-  t.sigma_pcI = (t.sigma_con - t.sigma_lI) * v.AP / t.An;
-  book << R"(⑤混凝土收缩、徐变损失\\[5pt])" << endl;
-  report << " ⑤混凝土收缩、徐变损失" << endl;
-  report << " σpcI=Np/An=(σcon-σlI)Ap/An=(" << F(6, 0, t.sigma_con) << "-" << F(6, 2, t.sigma_lI) << ")×"
-         << F(7, 1, v.AP) << "/" << F(9, 0, t.An) << "=" << F(7, 2, t.sigma_pcI) << "MPa" << endl;
-  book << R"($\sigma_{pcI}=N_p/A_n=(\sigma_{con}-\sigma_{lI})A_p/A_n=()" << F(6, 0, t.sigma_con) << "-"
-       << F(6, 2, t.sigma_lI) << R"()\times)" << F(7, 1, v.AP) << "/" << F(9, 0, t.An) << "=" << F(7, 2, t.sigma_pcI)
-       << R"(MPa$\\[9pt])" << endl;
-  if (!within_creep_limit(v, t)) {
+  if (!first_batch_prestress(v, t, t.An, 'n')) {
     finish(t);
     return;
   }
