@@ -181,20 +181,7 @@ void Design601::axial_cap() {
 // Step 8: the least ratios of the torsion bars (9.2.5, with T/(Vb) at most 2) and of the
 // ties (9.2.10).
 void Design601::minimum_ratios() {
-  float r = 2.0f;
-  if (v_.V >= 0.001f) {
-    r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
-    // fields; they grow instead of showing asterisks.
-    book_ << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)" << widened(12, 0, 1000.0f * v_.V)
-          << R"(\times)" << I(4, b_) << "}=" << widened(5, 3, r) << "$" << endl;
-    if (r <= 2.0f) {
-      book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
-    } else {
-      r = 2.0f;
-      book_ << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
-    }
-  }
+  const float r = torque_shear_ratio(v_.T, v_.V, b_, 0);
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   astl_min_ = rho_tl_min_ * real(b_) * real(h_);
   book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)

@@ -30,6 +30,24 @@ float construction_stress(float v_n, int b, int h0, float t, float wt) {
   return tau2;
 }
 
+float torque_shear_ratio(float t, float v, int b, int v_decimals) {
+  float r = 2.0f;
+  if (!(v >= 0.001f)) return r;
+  Unit& book = calc_book();
+  r = t * 1.0e6f / (1000.0f * v * static_cast<float>(b));
+  // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
+  // fields; they grow instead of showing asterisks.
+  book << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, t) << R"(\times10^6}{)" << widened(12, v_decimals, 1000.0f * v)
+       << R"(\times)" << I(4, b) << "}=" << widened(5, 3, r) << "$" << endl;
+  if (r <= 2.0f) {
+    book << R"($\leq 2$,\ 则\\[9pt])" << endl;
+  } else {
+    r = 2.0f;
+    book << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
+  }
+  return r;
+}
+
 float limited_beta_t(float beta_t) {
   if (beta_t > 1.0f) {
     calc_book() << R"($\beta_t>1.0$取$\beta_t=1.0$。\\[9pt])" << endl;

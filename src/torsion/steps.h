@@ -22,6 +22,10 @@ float min_tie_ratio(float ft, float fyv);
 // kN·m, `wt` in mm³.
 float construction_stress(float v_n, int b, int h0, float t, float wt);
 
+// T/(Vb) of the least ratio of the torsion bars (9.2.5), at most 2 (and 2 without shear),
+// with its book lines; `v_decimals` are the decimals of 1000V in the line.
+float torque_shear_ratio(float t, float v, int b, int v_decimals);
+
 // βt limited to 0.5 ≤ βt ≤ 1.0 (6.4.8), with the book line of a limit that applies.
 float limited_beta_t(float beta_t);
 
