@@ -17,6 +17,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "slabs/localcomp.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -205,30 +206,10 @@ void read_back(int module, int& ierr, AncVars& v) {
     ierr = 1;
   }
   WDialogGetInteger(kSpacing, v.JS);
-  if (v.JS == 0) {
-    message_box("箍筋间距不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.JS < 0) {
-    message_box("箍筋间距不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.JS > 999) {
-    // Mended: the lines write the spacing in three digits.
-    message_box("箍筋间距不能大于 999 mm！", "错误！");
-    ierr = 1;
-  }
+  check_spacing(v.JS, ierr);
   // Mended: a blank load (-999) was stored and a negative load reported as passing.
   WDialogGetReal(kLoad, v.FL);
-  if (v.FL <= 0.0f) {
-    message_box("压力F不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(8, 2, v.FL)) {
-    message_box("压力F不能大于 99999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.FL)) {
-    // Mended: nor a value that F8.2 writes as 0.00, which came back as 0.
-    message_box("压力F太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.FL, 8, v.FL <= 0.0f, "压力F", "不能≤ 0 ！", ierr);
 }
 
 }  // namespace

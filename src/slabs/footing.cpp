@@ -16,6 +16,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "slabs/punching.h"
 #include "slabs/sketch.h"
 #include "text/fortran.h"
@@ -101,28 +102,12 @@ void footing_preview(const FootVars& v) {
 
 void read_back(int& ierr, FootVars& v) {
   using namespace dlg110;
+  // The input data file keeps N (or ps) and M in F9.2.
   WDialogGetReal(kLoad, v.FL);
-  if (v.FL < 0.001f) {
-    message_box("力设计值不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.FL)) {
-    // The input data file keeps N (or ps) and M in F9.2.
-    message_box("力设计值不能大于 999999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.FL)) {
-    // Mended: nor a value that F9.2 writes as 0.00, which came back as 0.
-    message_box("力设计值太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.FL, 9, v.FL < 0.001f, "力设计值", "不能≤ 0 ！", ierr);
+  // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
   WDialogGetInteger(kStep, v.IBH);
-  if (v.IBH < 50) {
-    message_box("板厚不能≤50 mm ！", "错误！");
-    ierr = 1;
-  } else if (v.IBH > 9999) {
-    // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
-    message_box("板厚不能大于 9999 mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.IBH, 50, 9999, "板厚不能≤50 mm ！", "板厚不能大于 9999 mm ！", ierr);
   WDialogGetInteger(kBaseX, v.JA);
   // Mended: a base of 100 m or more is refused (it was 100 km).
   if (!size_accepted("a", v.JA, 99999)) ++ierr;
@@ -130,16 +115,7 @@ void read_back(int& ierr, FootVars& v) {
   if (!size_accepted("b", v.JB, 99999)) ++ierr;
   // Mended: a blank moment (read as -999) lowered the base pressure.
   WDialogGetReal(kMoment, v.XM);
-  if (v.XM == -999.0f) {
-    message_box("基础顶弯矩M不能是空白 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.XM)) {
-    message_box("基础顶弯矩M不能大于 999999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.XM)) {
-    message_box("基础顶弯矩M太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.XM, 9, v.XM == -999.0f, "基础顶弯矩M", "不能是空白 ！", ierr);
   WDialogGetInteger(kTopX, v.IB);
   // Mended: the book writes at and bt in four digits.
   if (!size_accepted("at", v.IB, 9999)) ++ierr;

@@ -19,6 +19,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/listread.h"
@@ -181,31 +182,10 @@ void default_fields(int module) {
 void check_spacing_and_load(LocVars& v, int& ierr) {
   using namespace dlg126;
   WDialogGetInteger(kSpacing, v.JS);
-  if (v.JS == 0) {
-    message_box("箍筋间距不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.JS < 0) {
-    // Mended: a negative spacing (a blank reads -999) passed.
-    message_box("箍筋间距不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.JS > 999) {
-    // Mended: the lines write the spacing in three digits.
-    message_box("箍筋间距不能大于 999 mm！", "错误！");
-    ierr = 1;
-  }
+  check_spacing(v.JS, ierr);
   // Mended: a blank load (-999) was stored and a negative load reported as carried.
   WDialogGetReal(kLoad, v.FL);
-  if (v.FL <= 0.0f) {
-    message_box("轴压力Fl不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(12, 2, v.FL)) {
-    message_box("轴压力Fl不能大于 999999999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.FL)) {
-    // Mended: nor a value that F12.2 writes as 0.00, which came back as 0.
-    message_box("轴压力Fl太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.FL, 12, v.FL <= 0.0f, "轴压力Fl", "不能≤ 0 ！", ierr);
 }
 
 void write_file(const WorkingPath& path, int module, int& ierr, const LocVars& v) {

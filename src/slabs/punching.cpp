@@ -18,6 +18,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "slabs/sketch.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -206,27 +207,14 @@ void read_back(int module, int& ierr, PunchVars& v) {
   using namespace dlg109;
   WDialogGetReal(kLoad, v.FL);
   check_load_field(module, v.FL, ierr);
+  // Mended: the lines and the book write the thickness and h0 in four or five digits;
+  // a thicker slab came out as asterisks.
   WDialogGetInteger(kSlab, v.IBH);
-  if (v.IBH < 1) {
-    message_box("板厚不能≤0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IBH > 9999) {
-    // Mended: the lines and the book write the thickness and h0 in four or five digits;
-    // a thicker slab came out as asterisks.
-    message_box("板厚不能大于 9999 mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.IBH, 1, 9999, "板厚不能≤0 ！", "板厚不能大于 9999 mm ！", ierr);
   // Mended: a negative length (a blank field reads -999) would lengthen the critical
-  // perimeter and overstate the capacity.
+  // perimeter and overstate the capacity; the book writes the length in four digits.
   WDialogGetInteger(kDeduct, v.LNG);
-  if (v.LNG < 0) {
-    message_box("临界周长应扣除的长度不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.LNG > 9999) {
-    // Mended: the book writes the length in four digits.
-    message_box("临界周长应扣除的长度不能大于 9999 mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.LNG, 0, 9999, "临界周长应扣除的长度不能小于 0 ！", "临界周长应扣除的长度不能大于 9999 mm ！", ierr);
   WDialogGetInteger(kB, v.IB);
   if (v.IB >= 1 && v.IB <= 49) {
     message_box("矩形输入的 b 不能小于允许值 50 mm！", "错误！");

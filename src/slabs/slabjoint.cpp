@@ -17,6 +17,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "slabs/punching.h"
 #include "slabs/sketch.h"
 #include "text/fortran.h"
@@ -46,28 +47,12 @@ void joint_preview(int b, int h) {
 
 void read_back(int& ierr, PujVars& v) {
   using namespace dlg109;
+  // The input data file keeps Fl and M in F12.2.
   WDialogGetReal(kLoad, v.FL);
-  if (v.FL < 0.001f) {
-    message_box("力设计值不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(12, 2, v.FL)) {
-    // The input data file keeps Fl and M in F12.2.
-    message_box("力设计值不能大于 999999999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.FL)) {
-    // Mended: nor a value that F12.2 writes as 0.00, which came back as 0.
-    message_box("力设计值太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.FL, 12, v.FL < 0.001f, "力设计值", "不能≤ 0 ！", ierr);
+  // Mended: the book writes h0 and the sides of the critical section in five digits.
   WDialogGetInteger(kSlab, v.IBH);
-  if (v.IBH < 50) {
-    message_box("板厚不能≤ 50mm ！", "错误！");
-    ierr = 1;
-  } else if (v.IBH > 9999) {
-    // Mended: the book writes h0 and the sides of the critical section in five digits.
-    message_box("板厚不能大于 9999 mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.IBH, 50, 9999, "板厚不能≤ 50mm ！", "板厚不能大于 9999 mm ！", ierr);
   // Mended: a negative length lengthened the critical perimeter, and a blank moment
   // (read as -999) was calculated as a moment.
   WDialogGetInteger(kDeduct, v.LNG);
@@ -79,33 +64,12 @@ void read_back(int& ierr, PujVars& v) {
     ierr = 1;
   }
   WDialogGetReal(kMoment, v.XM);
-  if (v.XM == -999.0f) {
-    message_box("弯矩设计值M不能是空白 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(12, 2, v.XM)) {
-    message_box("弯矩设计值M不能大于 999999999.99 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.XM)) {
-    message_box("弯矩设计值M太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_f2(v.XM, 12, v.XM == -999.0f, "弯矩设计值M", "不能是空白 ！", ierr);
+  // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
   WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message_box("截面尺寸B不得小于50 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IB > 9999) {
-    // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
-    message_box("截面尺寸B不得大于9999 mm！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.IB, 50, 9999, "截面尺寸B不得小于50 mm！", "截面尺寸B不得大于9999 mm！", ierr);
   WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message_box("截面尺寸H不得小于50 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IH > 9999) {
-    message_box("截面尺寸H不得大于9999 mm！", "错误！");
-    ierr = 1;
-  }
+  check_range(v.IH, 50, 9999, "截面尺寸H不得小于50 mm！", "截面尺寸H不得大于9999 mm！", ierr);
   GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
   note_concrete_grade(v.ICS);
   GTCOMBGJ(kStirrupGrade, kSteelGradeList, v.JSS);

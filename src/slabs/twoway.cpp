@@ -19,6 +19,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "slabs/readback.h"
 #include "slabs/twoway_tables.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -219,36 +220,18 @@ void check_grades(int& ics, int& iss, int& ierr) {
 
 void check_spans(int& lx, int& ly, int& ierr) {
   using namespace dlg130;
+  // Mended: the book's picture and the lines write the spans in four digits.
   WDialogGetInteger(kLx, lx);
-  if (lx < 200) {
-    message_box("x向跨度不能小于200mm ！", "错误！");
-    ierr = 1;
-  } else if (lx > 9999) {
-    // Mended: the book's picture and the lines write the spans in four digits.
-    message_box("x向跨度不能大于9999mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(lx, 200, 9999, "x向跨度不能小于200mm ！", "x向跨度不能大于9999mm ！", ierr);
   WDialogGetInteger(kLy, ly);
-  if (ly < 200) {
-    message_box("y向跨度不能小于200mm ！", "错误！");
-    ierr = 1;
-  } else if (ly > 9999) {
-    message_box("y向跨度不能大于9999mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(ly, 200, 9999, "y向跨度不能小于200mm ！", "y向跨度不能大于9999mm ！", ierr);
 }
 
 void check_section(int& ih, int& ia, int& ierr) {
   using namespace dlg130;
+  // Mended: the book and the lines write the thickness in three digits and a in two.
   WDialogGetInteger(kThickness, ih);
-  if (ih < 50) {
-    message_box("板厚不能小于50mm ！", "错误！");
-    ierr = 1;
-  } else if (ih > 999) {
-    // Mended: the book and the lines write the thickness in three digits and a in two.
-    message_box("板厚不能大于999mm ！", "错误！");
-    ierr = 1;
-  }
+  check_range(ih, 50, 999, "板厚不能小于50mm ！", "板厚不能大于999mm ！", ierr);
   // Mended: a blank (-999) or negative a, and an a that leaves the bars of the longer
   // span (h0 − 10) no effective depth.
   WDialogGetInteger(kCover, ia);
@@ -259,6 +242,23 @@ void check_section(int& ih, int& ia, int& ierr) {
     ierr = 1;
   } else if (ih >= 50 && ih - ia <= 10) {
     message_box("板厚h减a须大于10mm ！", "错误！");
+    ierr = 1;
+  }
+}
+
+// A load g or q, named `name` in the messages: not negative (nor too wide for its F9.3 in
+// the input data file), at most 99.999, and not one that the dialog shows again as 0.00.
+void check_load(float load, const std::string& name, int& ierr) {
+  if (load < 0.0f || !fits(9, 3, load)) {
+    message_box(name + "不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (load > 99.999f) {
+    // Mended: the book writes g and q in F6.3.
+    message_box(name + "不能大于 99.999 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, load)) {
+    // Mended: nor a load that the dialog shows again as 0.00.
+    message_box(name + "太小 ！", "错误！");
     ierr = 1;
   }
 }
@@ -318,28 +318,8 @@ void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
   // at all left nothing to design.
   WDialogGetReal(kLoad, v.G);
   WDialogGetReal(kLive, v.Q);
-  if (v.G < 0.0f || !fits(9, 3, v.G)) {
-    message_box("恒荷载设计值g不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.G > 99.999f) {
-    // Mended: the book writes g and q in F6.3.
-    message_box("恒荷载设计值g不能大于 99.999 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.G)) {
-    // Mended: nor a load that the dialog shows again as 0.00.
-    message_box("恒荷载设计值g太小 ！", "错误！");
-    ierr = 1;
-  }
-  if (v.Q < 0.0f || !fits(9, 3, v.Q)) {
-    message_box("活荷载设计值q不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.Q > 99.999f) {
-    message_box("活荷载设计值q不能大于 99.999 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.Q)) {
-    message_box("活荷载设计值q太小 ！", "错误！");
-    ierr = 1;
-  }
+  check_load(v.G, "恒荷载设计值g", ierr);
+  check_load(v.Q, "活荷载设计值q", ierr);
   if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
     message_box("荷载设计值g+q不能是 0 ！", "错误！");
     ierr = 1;

@@ -304,16 +304,7 @@ bool Box604::detailing_only() {
   report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
   WDialogPutString(1050, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
-  const int d = IFINDSD(astl_min_ / 4.0f);
-  if (d <= 50) {
-    const float total = 3.1416f * real(d) * real(d);
-    report_ << " 配" << I(3, 4) << "根纵筋，直径=" << I(2, d) << " mm,总纵筋面积=" << F(8, 1, total) << "mm^2" << endl;
-    book_ << "配" << I(3, 4) << "根纵筋，直径=" << I(2, d) << "mm,总纵筋面积=" << F(8, 1, total) << R"($mm^2$\\[9pt])"
-          << endl;
-  } else {
-    report_ << " 配" << I(3, 4) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_min_) << " mm^2" << endl;
-    book_ << "配" << I(3, 4) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_min_) << R"($mm^2$\\[9pt])" << endl;
-  }
+  torsion_bar_choice(4, astl_min_, "配", "总纵筋面积", "mm^2");
   return true;
 }
 
@@ -323,21 +314,7 @@ void Box604::beta_t() {
   const float vn = 1000.0f * v_.V;
   if (v_.KJZ == 1) {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
-    lambda_ = 1000.0f * v_.AL / real(h0_);
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_)
-          << "}=" << widened(6, 2, lambda_) << endl;
-    // Mended: λ within 1.5 to 3, as formula 6.3.4-2 takes it.
-    if (lambda_ < 1.5f) {
-      book_ << R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])" << endl;
-      lambda_ = 1.5f;
-    } else if (lambda_ > 3.0f) {
-      book_ << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
-      lambda_ = 3.0f;
-    } else {
-      book_ << R"($\\[9pt])" << endl;
-    }
+    lambda_ = shear_span_ratio(v_.AL, h0_);
     beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << F(11, 0, vn) << R"(\times)" << F(5, 3, alpha_h_)
           << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << F(6, 2, v_.T) << R"(\times10^6\times)"
@@ -571,17 +548,7 @@ bool Box604::bending_steel() {
   // corner bars and the bars replaced Astl; the tension face takes share × Astl of the
   // bars required, in both files, and the four corner bars are the choice shown.
   const float aside = as + share_ * astl_;
-  const int d = IFINDSD(astl_ / 4.0f);
-  if (d <= 50) {
-    const float total = 3.1416f * real(d) * real(d);
-    report_ << " 扭转配" << I(3, 4) << "根纵筋，直径=" << I(2, d) << " mm,总抗扭纵筋面积=" << F(8, 1, total) << "mm^2"
-            << endl;
-    book_ << "扭转配" << I(3, 4) << "根纵筋，直径=" << I(2, d) << "mm,总抗扭纵筋面积=" << F(8, 1, total)
-          << R"($mm^2$\\[9pt])" << endl;
-  } else {
-    report_ << " 扭转配" << I(3, 4) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_) << " mm^2" << endl;
-    book_ << "扭转配" << I(3, 4) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_) << R"($mm^2$\\[9pt])" << endl;
-  }
+  torsion_bar_choice(4, astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
   book_ << "截面受拉边纵筋面积$=" << F(8, 1, as) << "+" << F(5, 3, share_) << R"(\times)" << F(8, 1, astl_) << "="
         << F(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, m_.alpha_smax) << "; ξb=" << F(6, 3, m_.xib) << endl;

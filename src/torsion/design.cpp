@@ -181,20 +181,7 @@ void Design601::axial_cap() {
 // Step 8: the least ratios of the torsion bars (9.2.5, with T/(Vb) at most 2) and of the
 // ties (9.2.10).
 void Design601::minimum_ratios() {
-  float r = 2.0f;
-  if (v_.V >= 0.001f) {
-    r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
-    // fields; they grow instead of showing asterisks.
-    book_ << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)" << widened(12, 0, 1000.0f * v_.V)
-          << R"(\times)" << I(4, b_) << "}=" << widened(5, 3, r) << "$" << endl;
-    if (r <= 2.0f) {
-      book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
-    } else {
-      r = 2.0f;
-      book_ << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
-    }
-  }
+  const float r = torque_shear_ratio(v_.T, v_.V, b_, 0);
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   astl_min_ = rho_tl_min_ * real(b_) * real(h_);
   book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)
@@ -371,18 +358,7 @@ void Design601::detailing_only() {
   report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
   WDialogPutString(1050, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    const int d = IFINDSD(astl_min_ / real(nbar_));
-    if (d <= 50) {
-      const float total = real(nbar_) * 0.25f * 3.1416f * real(d) * real(d);
-      report_ << " 配" << I(3, nbar_) << "根纵筋，直径=" << I(2, d) << " mm,总纵筋面积=" << F(8, 1, total) << " mm^2"
-              << endl;
-      book_ << "配" << I(3, nbar_) << "根纵筋，直径=" << I(2, d) << "mm,总纵筋面积=" << F(8, 1, total)
-            << R"($mm^2$\\[9pt])" << endl;
-    } else {
-      report_ << " 配" << I(3, nbar_) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_min_) << " mm^2" << endl;
-      book_ << "配" << I(3, nbar_) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, astl_min_) << R"($mm^2$\\[9pt])"
-            << endl;
-    }
+    torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
   }
 }
 
@@ -394,23 +370,7 @@ void Design601::beta_t() {
   const float vn = 1000.0f * v_.V;
   if (v_.KJZ == 1) {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])" << endl;
-    lambda_ = 1000.0f * v_.AL / real(h0_);
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book_ << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * v_.AL) << "}{" << I(4, h0_)
-          << "}=" << widened(6, 2, lambda_) << endl;
-    // Mended: λ is held within 1.5 to 3, as formula 6.3.4-2 (to which 6.4.8 refers)
-    // takes it; the lower bound of 1 gave too much concrete share under a load near
-    // the support.
-    if (lambda_ < 1.5f) {
-      book_ << R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])" << endl;
-      lambda_ = 1.5f;
-    } else if (lambda_ > 3.0f) {
-      book_ << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
-      lambda_ = 3.0f;
-    } else {
-      book_ << R"($\\[9pt])" << endl;
-    }
+    lambda_ = shear_span_ratio(v_.AL, h0_);
     beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << F(11, 0, vn) << R"(\times)" << F(7, 2, wt_ / 1.0e6f)
           << R"(\times10^6}{)" << F(6, 2, v_.T) << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_)

@@ -1,5 +1,6 @@
 #include "torsion/steps.h"
 
+#include "kernel/bars.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -28,6 +29,63 @@ float construction_stress(float v_n, int b, int h0, float t, float wt) {
        << R"(}+\frac{)" << F(12, 2, t) << R"(\times10^6}{)" << F(7, 2, wt / 1.0e6f) << R"(\times10^6}=)" << F(6, 2, tau2)
        << R"(N/mm^2$\\[9pt])" << endl;
   return tau2;
+}
+
+float torque_shear_ratio(float t, float v, int b, int v_decimals) {
+  float r = 2.0f;
+  if (!(v >= 0.001f)) return r;
+  Unit& book = calc_book();
+  r = t * 1.0e6f / (1000.0f * v * static_cast<float>(b));
+  // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
+  // fields; they grow instead of showing asterisks.
+  book << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, t) << R"(\times10^6}{)" << widened(12, v_decimals, 1000.0f * v)
+       << R"(\times)" << I(4, b) << "}=" << widened(5, 3, r) << "$" << endl;
+  if (r <= 2.0f) {
+    book << R"($\leq 2$,\ 则\\[9pt])" << endl;
+  } else {
+    r = 2.0f;
+    book << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
+  }
+  return r;
+}
+
+float shear_span_ratio(float a, int h0) {
+  Unit& book = calc_book();
+  float lambda = 1000.0f * a / static_cast<float>(h0);
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * a) << "}{" << I(4, h0)
+       << "}=" << widened(6, 2, lambda) << endl;
+  // Mended: λ is held within 1.5 to 3, as formula 6.3.4-2 (to which 6.4.8 refers) takes
+  // it; the lower bound of 1 gave too much concrete share under a load near the support.
+  if (lambda < 1.5f) {
+    book << R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])" << endl;
+    lambda = 1.5f;
+  } else if (lambda > 3.0f) {
+    book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
+    lambda = 3.0f;
+  } else {
+    book << R"($\\[9pt])" << endl;
+  }
+  return lambda;
+}
+
+void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
+                        const std::string& unit) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float bars = static_cast<float>(n);
+  const int d = IFINDSD(area / bars);
+  if (d <= 50) {
+    const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
+    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << F(8, 1, chosen) << unit
+           << endl;
+    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << F(8, 1, chosen)
+         << R"($mm^2$\\[9pt])" << endl;
+  } else {
+    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, area) << " mm^2" << endl;
+    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
+  }
 }
 
 float limited_beta_t(float beta_t) {

@@ -22,6 +22,14 @@ float min_tie_ratio(float ft, float fyv);
 // kN·m, `wt` in mm³.
 float construction_stress(float v_n, int b, int h0, float t, float wt);
 
+// T/(Vb) of the least ratio of the torsion bars (9.2.5), at most 2 (and 2 without shear),
+// with its book lines; `v_decimals` are the decimals of 1000V in the line.
+float torque_shear_ratio(float t, float v, int b, int v_decimals);
+
+// λ = a/h0 of an independent member under a concentrated load (`a` in m), held within
+// 1.5 to 3 as formula 6.3.4-2 takes it, with its book line.
+float shear_span_ratio(float a, int h0);
+
 // βt limited to 0.5 ≤ βt ≤ 1.0 (6.4.8), with the book line of a limit that applies.
 float limited_beta_t(float beta_t);
 
@@ -30,6 +38,12 @@ float limited_beta_t(float beta_t);
 // the heading "⑤所需抗扭纵筋截面积" comes first.
 float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, float rho_tl_min, int b, int h,
                    float astl_min);
+
+// n bars for the torsion bars `area`: the diameter that suits area/n, or a line that it
+// would be more than 50 mm, into both files. `lead` opens the lines ("配"), `total` names
+// the area of the bars chosen, `unit` closes the report's line of a diameter found.
+void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
+                        const std::string& unit);
 
 // The one-line result of a stop that can only arise mid-calculation, into both files.
 void stop_line(const std::string& report_text, const std::string& book_text);

@@ -17,6 +17,7 @@
 #include "text/listread.h"
 #include "text/units.h"
 #include "torsion/dialog108.h"
+#include "torsion/readback.h"
 
 namespace zoq {
 
@@ -283,27 +284,9 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
     ++ierr;
   }
   WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (v.IA > 999) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ++ierr;
-  } else if (h_ok && !depth_accepted(v.IH, v.IA)) {
-    ++ierr;
-  }
+  check_bar_distance(v.IA, v.IH, h_ok, ierr);
   WDialogGetInteger(kLegs, v.JZS);
-  if (v.JZS < 1) {
-    // The ties of one leg are the ties per unit length divided by the legs.
-    message_box("箍筋肢数不能小于 1 ！", "错误！");
-    ++ierr;
-  } else if (v.JZS > 9) {
-    message_box("箍筋肢数不能大于 9 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IH > 800 && v.IDG < 8) {
-    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    ierr = 1;
-  }
+  check_ties(v.JZS, v.IH, v.IDG, ierr);
 
   // The file keeps what was read, whatever the checks found.
   write_data_file(path, ierr, [&](Unit& file) {

@@ -24,6 +24,7 @@
 #include "text/listread.h"
 #include "text/units.h"
 #include "torsion/dialog108.h"
+#include "torsion/readback.h"
 #include "torsion/steps.h"
 
 namespace zoq {
@@ -209,26 +210,9 @@ void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v) {
     ++ierr;
   }
   WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (v.IA > 999) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ++ierr;
-  } else if (h_ok && !depth_accepted(v.IH, v.IA)) {
-    ++ierr;
-  }
+  check_bar_distance(v.IA, v.IH, h_ok, ierr);
   WDialogGetInteger(kLegs, v.JZS);
-  if (v.JZS < 1) {
-    message_box("箍筋肢数不能小于 1 ！", "错误！");
-    ++ierr;
-  } else if (v.JZS > 9) {
-    message_box("箍筋肢数不能大于 9 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IH > 800 && v.IDG < 8) {
-    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    ierr = 1;
-  }
+  check_ties(v.JZS, v.IH, v.IDG, ierr);
 
   write_data_file(path, ierr, [&](Unit& file) {
     file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
@@ -344,20 +328,7 @@ void Tee603::heads() {
 // Step 7: the least ratios of the web's and the flange's torsion bars (9.2.5) and of the
 // ties (9.2.10), then the core sizes.
 void Tee603::minimum_ratios() {
-  float r = 2.0f;
-  if (v_.V >= 0.001f) {
-    r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
-    // fields; they grow instead of showing asterisks.
-    book_ << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)" << widened(12, 2, 1000.0f * v_.V)
-          << R"(\times)" << I(4, b_) << "}=" << widened(5, 3, r) << "$" << endl;
-    if (r <= 2.0f) {
-      book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
-    } else {
-      r = 2.0f;
-      book_ << R"($>2$,\ 取$\frac{T}{Vb}=2$\\[9pt])" << endl;
-    }
-  }
+  const float r = torque_shear_ratio(v_.T, v_.V, b_, 2);
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   rho_tl_min_f_ = ft_ * 0.84852815f / fy_;
   book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)

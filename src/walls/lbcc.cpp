@@ -20,6 +20,7 @@
 #include "text/listread.h"
 #include "text/units.h"
 #include "walls/coupling_figures.h"
+#include "walls/coupling_steps.h"
 
 namespace zoq {
 
@@ -163,14 +164,7 @@ void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr) {
   GTCOMDIA(kDiagonalDiameter, kBarDiameterList, v.JDS);
   GETPLSPN(kSpacing, v.JS);
   WDialogGetInteger(kA, v.IA);
-  // Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
-  // beam's depth or more (no h0) are refused too.
-  if (v.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
-    ++ierr;
-  }
+  check_coupling_a(v.IA, v.IH, ierr);
   WDialogGetInteger(kLegs, v.JZS);
   WDialogGetInteger(kDiagonalBars, v.LKD);
   WDialogGetInteger(kSpan, v.LN);
@@ -240,17 +234,7 @@ void ZOQLBCC(const LbccVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a=a"=)" << I(3, v.IA) << R"(mm$,\ 连梁净跨$l_n=)"
        << I(7, v.LN) << R"(mm$\\[9pt])" << endl;
-  if (v.IDG == 7) {
-    report << " 混凝土C" << I(2, v.ICS) << ", 箍筋：强度" << I(3, v.ISS) << "MPa,直径6.5mm, 肢数=" << I(1, v.JZS)
-           << ", 间距" << I(3, v.JS) << "mm" << endl;
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋：强度)" << I(3, v.ISS) << R"(MPa,直径6.5mm,\ 肢数=)" << I(1, v.JZS)
-         << R"(,\ 间距)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
-  } else {
-    report << " 混凝土C" << I(2, v.ICS) << ", 箍筋：强度" << I(3, v.ISS) << "MPa,直径" << I(2, v.IDG) << "mm, 肢数="
-           << I(1, v.JZS) << ", 间距" << I(3, v.JS) << "mm" << endl;
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋：强度)" << I(3, v.ISS) << "MPa,直径" << I(2, v.IDG) << R"(mm,\ 肢数=)"
-         << I(1, v.JZS) << R"(,\ 间距)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
-  }
+  concrete_and_stirrup_lines(v.ICS, v.ISS, v.IDG, v.JZS, v.JS);
   book << "交叉斜筋：强度" << I(3, v.JSS) << "MPa,直径" << I(2, v.JDS) << R"(mm,\ 根数=)" << I(1, v.LKD) << endl;
   book << R"(,\ 一、二级抗震设计\\[9pt])" << endl;
 
@@ -321,11 +305,7 @@ void ZOQLBCC(const LbccVars& v) {
   WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << F(7, 1, limit / 1000.0f) << "kN;V="
                                                  << F(7, 1, cap / 1000.0f) << "kN",
                                           2));
-  const float vu = limit < cap ? limit : cap;
-  report << " 取截面限制条件和计算的承载力较小值Vu=" << F(9, 1, vu / 1000.0f) << "kN" << endl;
-  book << "取截面限制条件和上述计算的受剪承载力二者较小值，即为所求$V_u=" << F(9, 1, vu / 1000.0f) << R"(kN$\\[9pt])"
-       << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "取截面限制和计算的承载力较小值Vu=" << F(7, 1, vu / 1000.0f) << "kN", 2));
+  lesser_capacity(limit, cap, 7);
   finish_files();
 }
 

@@ -19,6 +19,7 @@
 #include "text/listread.h"
 #include "text/units.h"
 #include "walls/coupling_figures.h"
+#include "walls/coupling_steps.h"
 
 namespace zoq {
 
@@ -167,14 +168,7 @@ void GPDLGLBX(int mode, int lpath, WorkingPath& path, LbxVars& v, int& ierr) {
   GTCOMBGJ(kSteel, kSteelGradeList, v.IS);
   if (!grade_accepted(v.IC, v.IS)) ++ierr;
   WDialogGetInteger(kA, v.IA);
-  // Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
-  // beam's depth or more (no h0) are refused too.
-  if (v.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (!cover_accepted(v.IA) || !depth_accepted(v.H, v.IA)) {
-    ++ierr;
-  }
+  check_coupling_a(v.IA, v.H, ierr);
   int grade = 0;
   WDialogGetMenu(kGrade, grade);
   v.NF = grade >= 1 && grade <= 6 ? grade : 2;
