@@ -258,6 +258,276 @@ float moment_about_compression_bars(float fy, float as, int h0, int ap) {
   return mu;
 }
 
+
+// What the four routines write differently in the steps they share: a T beam (105, 106)
+// adds the flange overhangs (b'f - b) h'f to a rectangle b wide, a beam with a narrower
+// top part (107, 108) takes off the corner strips (b - b'f) h'f that its top leaves out.
+struct Kind {
+  bool narrow;                  // the corner strips of a narrower top, not the overhangs of a T
+  const char* beam;             // the beam in the verdicts
+  const char* second_inline;    // the checks' second type named after its inequality in the book
+  const char* second_line;      // or on a line of its own
+  const char* second_step;      // the checks' step ② of the second type in the book
+  const char* mu_e;             // the checks' seismic Mu of the first type in the book
+  int mu_width;                 // the book's width of the checks' Mu (F11.2, F8.2)
+  int mu_lever_width;           // of the second type's Mu about the compression bars (F11.2, F7.2)
+};
+
+constexpr Kind kTee{false, "T形梁", "", R"(属于第二种类型梁\\[9pt])", R"(②计算$M_{u1},\ M_{u2}$\\[9pt])",
+                    "M_{uE}", 11, 11};
+constexpr Kind kNarrowTop{true, "凹凸形梁", "属于第二种类型凹凸形梁", nullptr, R"(②计算$M_{u}$\\[9pt])", "M_{ue}", 8, 7};
+
+// The figures of α1 fc (b'f - b) h'f (h0 - 0.5h'f) of the overhangs of a T, or of
+// α1 fc (b - b'f) h'f (h0 - 0.5h'f) of the corner strips, after the sign that Mu gives
+// them, as the book (`tex`) or the brief report writes them; `hf_width` is that of the
+// second h'f.
+void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int b, int hf_width) {
+  const char* times = tex ? R"(\times)" : "×";
+  u << (corners ? "-" : "+") << F(5, 3, t.alpha1) << times << F(4, 1, t.fc) << times << "(" << I(6, corners ? b : t.bf)
+    << "-" << I(4, corners ? t.bf : b) << ")" << times << F(6, 1, t.hf) << times << "(" << I(4, t.h0) << "-0.5"
+    << times << F(hf_width, 1, t.hf) << ")";
+}
+
+// Step ① of the checks: the tension steel's fy As against what the top part and the
+// compression bars can take (top_force); fy As in N.
+float tension_force(float fy, float as) {
+  const float fs = fy * as;
+  unit(9) << R"(①判别类型：\\[9pt])" << endl;
+  unit(9) << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
+  unit(8) << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  return fs;
+}
+
+// The checks' first type, x ≥ 2a' with compression bars: a rectangle b'f wide,
+// Mu = α1 fc b'f x (h0 - 0.5x) + f'y A's (h0 - a'), in N·mm.
+float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float mu = t.alpha1 * t.fc * real(t.bf) * x * (real(t.h0) - 0.5f * x) + t.fyp * t.asp * (real(t.h0) - real(t.ap));
+  const int asp_width = k.narrow ? 7 : 8;
+  if (k.narrow) {
+    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=";
+    book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+  } else {
+    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl << " =";
+    book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+  }
+  report << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 2, x) << "×(" << I(4, t.h0)
+         << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, t.fyp) << "×" << F(asp_width, 1, t.asp) << "×(" << I(4, t.h0)
+         << "-" << I(3, t.ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf) << R"(\times)"
+       << F(6, 2, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, t.fyp)
+       << R"(\times)" << F(asp_width, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-" << I(3, t.ap);
+  if (k.narrow) {
+    book << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+  return mu;
+}
+
+// Step ② of the checks, first type: fy As ≤ what the top part takes, so the neutral
+// axis stays in it, a rectangle b'f wide. Writes Mu (Mu / γRE in seismic design) and
+// closes the files.
+void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << (t.asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
+                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
+       << endl;
+  book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
+  report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类" << k.beam << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类" << k.beam, 95));
+  report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
+  book << R"(②计算$M_{u}$\\[9pt])" << endl;
+  const float x = depth_in_top(t, fy, as);
+  float mu = 0.0f;
+  if (t.asp <= 0.01f) {
+    mu = rectangle_moment(t, x);
+  } else if (x >= 2.0f * real(t.ap)) {
+    mu = rectangle_moment_with_bars(k, t, x);
+  } else {
+    mu = moment_about_compression_bars(fy, as, t.h0, t.ap);
+  }
+  if (seismic) {
+    mu = mu / 0.75f;
+    book << R"(抗震设计,\ 取$)" << k.mu_e << "=M_u/0.75=" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+  } else {
+    report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  }
+  finish_files();
+}
+
+// Step ② of the checks, second type: the neutral axis lies in the web, b wide (formula
+// 6.2.11-3): x = [fy As - f'y A's - α1 fc (b'f - b) h'f] / (α1 fc b) of a T,
+// [fy As - f'y A's + α1 fc (b - b'f) h'f] / (α1 fc b) of a narrower top, in mm.
+float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << (t.asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$)" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$)")
+       << k.second_inline << R"(\\[9pt])" << endl;
+  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类" << k.beam << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类" << k.beam, 95));
+  if (k.second_line != nullptr) book << k.second_line << endl;
+  book << k.second_step << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  const float fs = fy * as;
+  const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
+  const float x = (k.narrow ? fs - t.fyp * t.asp + strips : fs - t.fyp * t.asp - strips) / (t.alpha1 * t.fc * real(b));
+  const char* sign = k.narrow ? "+" : "-";
+  const int first = k.narrow ? b : t.bf;
+  const int second = k.narrow ? t.bf : b;
+  book << (k.narrow ? R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])"
+                    : R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])")
+       << endl;
+  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << R"(\times)"
+       << F(7, 1, t.asp) << sign << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times()" << I(6, first) << "-"
+       << I(4, second) << R"()\times)" << F(6, 1, t.hf) << "}{" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc)
+       << R"(\times)" << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
+  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << "×" << F(7, 1, t.asp) << sign
+         << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×(" << I(6, first) << "-" << I(4, second) << ")×"
+         << F(6, 1, t.hf) << "]/(" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << ")=" << F(6, 1, x)
+         << "mm" << endl;
+  return x;
+}
+
+// The book's lines of the second type's Mu = α1 fc b x (h0 - 0.5x) ± the strips' moment
+// [+ f'y A's (h0 - a's)]; `hf_width` is that of the strips' second h'f, `mu_width` that
+// of Mu where the strips' line ends with it (no compression bars).
+void web_moment_lines(const Kind& k, const TopPart& t, int b, float x, float mu, bool bars, int hf_width, int mu_width) {
+  Unit& book = unit(9);
+  book << (k.narrow ? R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f))"
+                    : R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f))")
+       << (bars ? R"(+f"_yA"_s(h_0-a"_s)$\\[9pt])" : R"($\\[9pt])") << endl;
+  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(6, 1, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$)";
+  strip_moment_figures(book, true, k.narrow, t, b, hf_width);
+  if (!bars) {
+    book << "=" << F(mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    return;
+  }
+  book << R"($\\[9pt])" << endl;
+  book << R"(\indent$+)" << F(5, 0, t.fyp) << R"(\times)" << F(7, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-"
+       << I(4, t.ap) << ")=" << F(k.mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+}
+
+// The brief report's lines of the second type's Mu without compression bars: the
+// formula, of a T or of a narrower top (`corners`), then its figures.
+void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu) {
+  Unit& report = unit(8);
+  report << (corners ? " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)"
+                     : " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)")
+         << endl;
+  report << " =" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×("
+         << I(4, t.h0) << "-0.5×" << F(6, 1, x) << ")";
+  strip_moment_figures(report, false, corners, t, b, 5);
+  report << "=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+}
+
+// Step ② of the checks, second type, continued: Mu with x ≤ ξb h0 (6.2.11-2, or moments
+// about the compression bars where x < 2a'), or with x limited to ξb h0; `x` becomes
+// ξb h0 where it is limited. Mu in N·mm.
+float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, float xib, float& x) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float h0r = real(t.h0);
+  const float xb = xib * h0r;
+  const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
+  const float strip_arm = h0r - 0.5f * t.hf;
+  // The concrete's share: the web b x, with the overhangs added or the corner strips taken off.
+  auto concrete = [&] {
+    const float web = t.alpha1 * t.fc * real(b) * x * (h0r - 0.5f * x);
+    return k.narrow ? web - strips * strip_arm : web + strips * strip_arm;
+  };
+  const float bars = t.fyp * t.asp * (h0r - real(t.ap));
+  const char* with_bars_tee = " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=";
+  float mu = 0.0f;
+  if (x <= xb) {
+    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, t.h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
+         << endl;
+    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, t.h0) << "=" << F(6, 1, xb) << "mm" << endl;
+    if (t.asp < 0.1f) {
+      mu = concrete();
+      web_moment_lines(k, t, b, x, mu, false, 6, 11);
+      web_moment_report(false, t, b, x, mu);
+    } else if (x >= 2.0f * real(t.ap)) {
+      book << R"(且$x\geq 2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+      mu = concrete() + bars;
+      web_moment_lines(k, t, b, x, mu, true, 6, 0);
+      report << with_bars_tee << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    } else {
+      report << " 且$x<2a\"s=2×" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << "mm" << endl;
+      book << R"(且$x<2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      mu = fy * as * (h0r - real(t.ap));
+      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, t.h0) << "-" << I(3, t.ap)
+             << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, t.h0)
+           << "-" << I(3, t.ap) << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+    return mu;
+  }
+  // The compression zone is limited to ξb h0.
+  x = xb;
+  book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  if (t.asp <= 0.01f) {
+    mu = concrete();
+    web_moment_lines(k, t, b, x, mu, false, 5, k.mu_width);
+    web_moment_report(k.narrow, t, b, x, mu);
+  } else {
+    mu = concrete() + bars;
+    web_moment_lines(k, t, b, x, mu, true, 5, 0);
+    report << (k.narrow ? " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" : with_bars_tee)
+           << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  return mu;
+}
+
+// The checks' result of the second type: Mu (Mu / γRE in seismic design) with x; closes
+// the files.
+void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
+  Unit& report = unit(8);
+  if (seismic) {
+    unit(9) << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}="
+            << F(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    mu = mu / 0.75f;
+    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  finish_files();
+}
+
+// The checks' echo of the input in the brief report.
+void check_input_report(const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp, bool seismic) {
+  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; Bf=" << I(6, v.bf)
+          << ";Hf=" << F(7, 1, v.hf) << ";a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
+          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << I(2, v.CC) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
+          << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, v.M) << "," << F(7, 1, v.Asp) << " mm^2"
+          << endl;
+}
+
+// The checks' minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger, on the section's own
+// area. The 0.15% of clause 8.5.1 is for slabs with 500 MPa bars only, never for a
+// flanged beam. True where the check stops there.
+bool stopped_below_minimum(float as, float area, float ft, float fy) {
+  const float rho = as / area;
+  float rho_min = 0.002f;
+  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
+  return stopped_below_minimum_ratio(rho, rho_min);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -707,12 +977,9 @@ void ZOQBMT(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 106
 
 void ZOQBMTC(int module, const BmtVars& v) {
-  const int dz = v.DZ;
   const int b = v.Bb;
   const int h = v.Hb;
   const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
   const int a = v.a;
   const int ap = v.ap;
   const int bf = v.bf;
@@ -720,198 +987,41 @@ void ZOQBMTC(int module, const BmtVars& v) {
   const float asp = v.Asp;
   const float as = v.M;  // the tension steel, mm²
 
-  Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
+  const float fy = GETFY(v.Fy);
+  const float fyp = GETFY(v.Fyp);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const float h0r = real(h0);
-  const bool seismic = dz >= 1;
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
-         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
-         << endl;
-  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
-         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+  const bool seismic = v.DZ >= 1;
+  check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0106.pdf", "T形梁正截面复核");
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
        << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, v.Fy) << R"(,\ 受压纵筋)" << I(3, v.Fyp)
        << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
-  // that of the section b h, the compression flange left out (8.5.1), not of b h0.
-  const float rho = as / (real(b) * real(h));
-  float rho_min = 0.002f;
-  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  if (stopped_below_minimum_ratio(rho, rho_min)) return;
-  const float xib = CKMAX(fcu, fy_grade);
+  // Mended: the minimum ratio is that of the section b h, the compression flange left
+  // out (8.5.1), not of b h0.
+  if (stopped_below_minimum(as, real(b) * real(h), ft, fy)) return;
+  const float xib = CKMAX(fcu, v.Fy);
 
-  book << R"(①判别类型：\\[9pt])" << endl;
-  const float fs = fy * as;
-  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
-  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  const float fs = tension_force(fy, as);
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
-  const float ff = top_force(top);
-
-  if (fs <= ff) {
-    // First type: the neutral axis lies in the flange, a rectangle of width b'f.
-    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
-                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-         << endl;
-    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类T形梁" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
-    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
-    book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    const float x = depth_in_top(top, fy, as);
-    float mu = 0.0f;
-    if (asp <= 0.01f) {
-      mu = rectangle_moment(top, x);
-    } else if (x >= 2.0f * real(ap)) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl;
-      report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 2, x) << "×("
-             << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
-             << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-           << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    } else {
-      mu = moment_about_compression_bars(fy, as, h0, ap);
-    }
-    if (seismic) {
-      mu = mu / 0.75f;
-      book << R"(抗震设计,\ 取$M_{uE}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
-    } else {
-      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-    }
-    finish_files();
+  if (fs <= top_force(top)) {
+    check_first_type(kTee, top, fy, as, seismic);
     return;
   }
-
-  // Second type: the neutral axis lies in the web (formulas 6.2.11-3 and 6.2.11-2).
-  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$\\[9pt])" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-       << endl;
-  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类T形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
-  book << R"(属于第二种类型梁\\[9pt])" << endl;
-  book << R"(②计算$M_{u1},\ M_{u2}$\\[9pt])" << endl;
-  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-  const float overhang = alpha1 * fc * real(bf - b) * hf;
-  float x = (fs - fyp * asp - overhang) / (alpha1 * fc * real(b));
-  book << R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
-       << F(7, 1, asp) << "-" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-       << I(4, b) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
-  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "-"
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-" << I(4, b) << ")×" << F(6, 1, hf) << "]/("
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
-  const float xb = xib * h0r;
-  const float flange_arm = h0r - 0.5f * hf;
-  float mu = 0.0f;
-  if (x <= xb) {
-    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
-    if (asp < 0.1f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else if (x >= 2.0f * real(ap)) {
-      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-    } else {
-      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
-      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      mu = fy * as * (h0r - real(ap));
-      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
-             << ")=" << F(11, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-  } else {
-    // The compression zone is limited to ξb h0.
-    x = xb;
-    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-    if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-    }
-  }
-  if (seismic) {
-    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(11, 2, mu / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mu = mu / 0.75f;
-    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish_files();
+  float x = depth_in_web(kTee, top, b, fy, as);
+  const float mu = web_moment(kTee, top, b, fy, as, xib, x);
+  check_second_type_result(kTee, x, mu, seismic);
 }
 
 // ------------------------------------------------------------------ module 107
@@ -1159,12 +1269,9 @@ void ZOQBMT7(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 108
 
 void ZOQBMTC8(int module, const BmtVars& v) {
-  const int dz = v.DZ;
   const int b = v.Bb;
   const int h = v.Hb;
   const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
   const int a = v.a;
   const int ap = v.ap;
   const int bf = v.bf;
@@ -1172,200 +1279,42 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   const float asp = v.Asp;
   const float as = v.M;  // the tension steel, mm²
 
-  Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
-  const float xib = CKMAX(fcu, fy_grade);
+  const float fy = GETFY(v.Fy);
+  const float fyp = GETFY(v.Fyp);
+  const float xib = CKMAX(fcu, v.Fy);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const float h0r = real(h0);
-  const int hfi = cut(hf);
-  const bool seismic = dz == 1;
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
-         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
-         << endl;
-  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
-         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+  const bool seismic = v.DZ == 1;
+  check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
-  TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  TEXFIG0101(2, b, h, b - bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
        << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, fy_grade) << R"(,\ 受压钢筋)" << I(3, fyp_grade)
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, v.Fy) << R"(,\ 受压钢筋)" << I(3, v.Fyp)
        << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp)
        << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
-  // that of the whole section, b h less the corner strips (8.5.1), not of b h0.
-  const float rho = as / (real(b) * real(h) - real(b - bf) * hf);
-  float rho_min = 0.002f;
-  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  if (stopped_below_minimum_ratio(rho, rho_min)) return;
+  // Mended: the minimum ratio is that of the whole section, b h less the corner strips
+  // (8.5.1), not of b h0.
+  if (stopped_below_minimum(as, real(b) * real(h) - real(b - bf) * hf, ft, fy)) return;
 
-  const float xb = xib * h0r;
-  book << R"(①判别类型：\\[9pt])" << endl;
-  const float fs = fy * as;
-  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
-  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  const float fs = tension_force(fy, as);
   // What the narrow top part and the compression bars can take.
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
-  const float ftop = top_force(top);
-
-  float mu = 0.0f;  // N·mm
-  if (fs <= ftop) {
-    // First type: the compression zone stays in the narrow top part, width b'f.
-    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
-                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-         << endl;
-    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类凹凸形梁" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
-    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
-    book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    const float x = depth_in_top(top, fy, as);
-    if (asp <= 0.01f) {
-      mu = rectangle_moment(top, x);
-    } else if (x < 2.0f * real(ap)) {
-      mu = moment_about_compression_bars(fy, as, h0, ap);
-    } else {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
-      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-             << I(6, bf) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-             << "×" << F(7, 1, asp) << "×(" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-           << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-    if (seismic) {
-      mu = mu / 0.75f;
-      book << R"(抗震设计,\ 取$M_{ue}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
-    } else {
-      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-    }
-    finish_files();
+  if (fs <= top_force(top)) {
+    check_first_type(kNarrowTop, top, fy, as, seismic);
     return;
   }
-
-  // Second type: the full width b, less the force and moment of the corner strips
-  // (b - b'f) h'f that the narrow top leaves out.
-  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$属于第二种类型凹凸形梁\\[9pt])"
-                        : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$属于第二种类型凹凸形梁\\[9pt])")
-       << endl;
-  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类凹凸形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
-  book << R"(②计算$M_{u}$\\[9pt])" << endl;
-  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-  const float fao = alpha1 * fc * real(b - bf) * hf;
-  float x = (fs - fyp * asp + fao) / (alpha1 * fc * real(b));
-  book << R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
-       << F(7, 1, asp) << "+" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-       << I(4, bf) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
-  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "+"
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-" << I(4, bf) << ")×" << F(6, 1, hf) << "]/("
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
-  const float strip_arm = h0r - 0.5f * hf;
-  if (x <= xb) {
-    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
-    if (asp < 0.1f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else if (x >= 2.0f * real(ap)) {
-      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
-      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      mu = fy * as * (h0r - real(ap));
-      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
-             << ")=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-  } else {
-    // The compression zone is limited to ξb h0.
-    x = xb;
-    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-    mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
-    if (asp > 0.01f) {
-      mu = mu + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")-" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-"
-             << I(4, bf) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    }
-  }
-  if (seismic) {
-    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(8, 2, mu / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mu = mu / 0.75f;
-    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish_files();
+  float x = depth_in_web(kNarrowTop, top, b, fy, as);
+  const float mu = web_moment(kNarrowTop, top, b, fy, as, xib, x);
+  check_second_type_result(kNarrowTop, x, mu, seismic);
 }
 
 // ------------------------------------------------------------------ registry rows
