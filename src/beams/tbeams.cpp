@@ -528,6 +528,55 @@ bool stopped_below_minimum(float as, float area, float ft, float fy) {
   return stopped_below_minimum_ratio(rho, rho_min);
 }
 
+// The designs' verdict in the first result line: squeezed for a T, 95 columns wide for a
+// narrower top.
+void design_verdict(const Kind& k, std::string_view text) {
+  WDialogPutString(dlg::kResult, k.narrow ? fixed(text, 95) : squeezed(std::string(text), 2));
+}
+
+// The designs stop where αs reaches αs,max: the compression zone would pass ξb h0 and
+// the section must grow. Closes the files.
+void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib) {
+  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
+  unit(9) << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
+  unit(9) << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+  unit(8) << " " << too_small << endl;
+  design_verdict(k, too_small);
+  if (k.narrow) WDialogPutString(dlg::kResult2, " ");
+  WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
+  finish_files();
+}
+
+// The designs stop where x = h0 (1 - √t) has no positive t under its root: the given
+// compression bars and the flange cannot make up the moment. Closes the files.
+void stop_negative_root(float t) {
+  const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
+  unit(9) << fail << R"(\\[9pt])" << endl;
+  unit(8) << " " << fail << endl;
+  WDialogPutString(dlg::kResult2, squeezed(fail, 2));
+  finish_files();
+}
+
+// Step ② of the designs, second type (M > Mf): the compression zone reaches into the
+// web, formula 6.2.11-2.
+void design_second_type_heading(const Kind& k) {
+  unit(8) << " M>Mf属于第二种类型" << k.beam << endl;
+  design_verdict(k, Line() << "M>Mf属第二种类型" << k.beam);
+  unit(9) << R"($M>M_f$属于第二种类型)" << k.beam << R"(\\[9pt])" << endl;
+  unit(9) << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+  unit(8) << " ②计算受拉钢筋截面积As" << endl;
+  unit(9) << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+}
+
+// The designs' second type where x passes ξb h0: x = ξb h0, and compression bars are
+// designed for the rest of the moment.
+void compression_bars_designed_heading(const Kind& k, float xib, int h0, float xb) {
+  unit(9) << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$,\ 以下按双筋)"
+          << k.beam << R"(配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+  unit(8) << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋" << k.beam << "配筋！"
+          << endl;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -765,14 +814,6 @@ void ZOQBMT(int module, const BmtVars& v) {
   // Moment that the flange alone carries, with the given compression bars.
   float mf = top_moment(top, seismic, "翼缘承担的弯矩");
 
-  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
-  auto stop_too_small = [&](float alphas) {
-    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
-    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " " << too_small << endl;
-    WDialogPutString(dlg::kResult, squeezed(too_small, 2));
-    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
-  };
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
@@ -809,19 +850,13 @@ void ZOQBMT(int module, const BmtVars& v) {
     if (alphas >= asmax) {
       // The flange is deep enough to carry M only with a compression zone beyond
       // ξb h0: the given bars cannot carry it, the section must grow.
-      stop_too_small(alphas);
-      finish_files();
+      stop_section_too_small(kTee, alphas, asmax, xib);
       return;
     }
     as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, false);
   } else {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
-    report << " M>Mf属于第二种类型T形梁" << endl;
-    WDialogPutString(dlg::kResult, squeezed("M>Mf属第二种类型T形梁", 2));
-    book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
-    book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
-    report << " ②计算受拉钢筋截面积As" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+    design_second_type_heading(kTee);
     const float md = seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
     float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
     const float web = alpha1 * fc * real(b) * h0r * h0r;
@@ -843,8 +878,7 @@ void ZOQBMT(int module, const BmtVars& v) {
            << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
            << F(5, 3, alphas) << R"($\\[9pt])" << endl;
       if (!(alphas < asmax - 0.001f)) {
-        stop_too_small(alphas);
-        finish_files();
+        stop_section_too_small(kTee, alphas, asmax, xib);
         return;
       }
       x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
@@ -872,11 +906,7 @@ void ZOQBMT(int module, const BmtVars& v) {
                        : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
            << endl;
       if (!(t > 0.0f)) {
-        const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
-        book << fail << R"(\\[9pt])" << endl;
-        report << " " << fail << endl;
-        WDialogPutString(dlg::kResult2, squeezed(fail, 2));
-        finish_files();
+        stop_negative_root(t);
         return;
       }
       x = h0r * (1.0f - std::sqrt(t));
@@ -896,10 +926,7 @@ void ZOQBMT(int module, const BmtVars& v) {
     if (x > xb) {
       // The compression zone passes ξb h0: x = ξb h0 and the compression bars are
       // designed to carry the rest of the moment.
-      book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-           << R"(mm$,\ 以下按双筋T形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-      report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋T形梁配筋！"
-             << endl;
+      compression_bars_designed_heading(kTee, xib, h0, xb);
       const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
       book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
       book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
@@ -1053,15 +1080,6 @@ void ZOQBMT7(int module, const BmtVars& v) {
   const float h0r = real(h0);
   const int hfi = cut(hf);
   const bool seismic = dz == 1;
-  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
-  auto stop_too_small = [&](float alphas) {
-    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
-    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " " << too_small << endl;
-    WDialogPutString(dlg::kResult, fixed(too_small, 95));
-    WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
-  };
 
   report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
          << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
@@ -1114,8 +1132,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
     if (!(alphas < asmax)) {
       // The narrow top part carries M only with a compression zone beyond ξb h0:
       // the section must grow.
-      stop_too_small(alphas);
-      finish_files();
+      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
       return;
     }
     float as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, true);
@@ -1138,12 +1155,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   // Second type: the full width b, with the moment Mao of the two corner strips that
   // the narrow top leaves out added to M.
-  report << " M>Mf属于第二种类型凹凸形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("M>Mf属第二种类型凹凸形梁", 95));
-  book << R"($M>M_f$属于第二种类型凹凸形梁\\[9pt])" << endl;
-  book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
-  report << " ②计算受拉钢筋截面积As" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  design_second_type_heading(kNarrowTop);
   const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
   book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
   book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
@@ -1162,8 +1174,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
          << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
          << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
     if (!(alphas < asmax - 0.001f)) {
-      stop_too_small(alphas);
-      finish_files();
+      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
       return;
     }
     x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
@@ -1191,11 +1202,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
            << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
     }
     if (!(t > 0.0f)) {
-      const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
-      book << fail << R"(\\[9pt])" << endl;
-      report << " " << fail << endl;
-      WDialogPutString(dlg::kResult2, squeezed(fail, 2));
-      finish_files();
+      stop_negative_root(t);
       return;
     }
     x = h0r * (1.0f - std::sqrt(t));
@@ -1207,10 +1214,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
   if (x > xb) {
     // The compression zone passes ξb h0: x = ξb h0, and the compression bars are
     // designed to carry what the concrete then cannot (they replace any given ones).
-    book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-         << R"(mm$,\ 以下按双筋凹凸形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-    report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
-           << endl;
+    compression_bars_designed_heading(kNarrowTop, xib, h0, xb);
     const float mxb = web * xib * (1.0f - 0.5f * xib);
     const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
     book << (seismic && asp >= 0.1f
