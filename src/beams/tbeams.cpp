@@ -263,19 +263,49 @@ float moment_about_compression_bars(float fy, float as, int h0, int ap) {
 // adds the flange overhangs (b'f - b) h'f to a rectangle b wide, a beam with a narrower
 // top part (107, 108) takes off the corner strips (b - b'f) h'f that its top leaves out.
 struct Kind {
-  bool narrow;                  // the corner strips of a narrower top, not the overhangs of a T
-  const char* beam;             // the beam in the verdicts
-  const char* second_inline;    // the checks' second type named after its inequality in the book
-  const char* second_line;      // or on a line of its own
-  const char* second_step;      // the checks' step ② of the second type in the book
-  const char* mu_e;             // the checks' seismic Mu of the first type in the book
-  int mu_width;                 // the book's width of the checks' Mu (F11.2, F8.2)
-  int mu_lever_width;           // of the second type's Mu about the compression bars (F11.2, F7.2)
+  bool narrow;                // the corner strips of a narrower top, not the overhangs of a T
+  const char* beam;           // the beam in the verdicts
+  // The designs:
+  const char* m_e;            // the seismic design moment in the brief report
+  const char* m_e_tex;        // and in the book
+  const char* step_space;     // the space after the designs' steps ① and ② in the book
+  const char* first_verdict;  // the result line of the first type
+  const char* first_carrier;  // what carries M in the first type, in the brief report
+  // The checks:
+  const char* second_inline;  // the second type named after its inequality in the book
+  const char* second_line;    // or on a line of its own
+  const char* second_step;    // step ② of the second type in the book
+  const char* mu_e;           // the seismic Mu of the first type in the book
+  int mu_width;               // the book's width of Mu (F11.2, F8.2)
+  int mu_lever_width;         // of the second type's Mu about the compression bars (F11.2, F7.2)
 };
 
-constexpr Kind kTee{false, "T形梁", "", R"(属于第二种类型梁\\[9pt])", R"(②计算$M_{u1},\ M_{u2}$\\[9pt])",
-                    "M_{uE}", 11, 11};
-constexpr Kind kNarrowTop{true, "凹凸形梁", "属于第二种类型凹凸形梁", nullptr, R"(②计算$M_{u}$\\[9pt])", "M_{ue}", 8, 7};
+constexpr Kind kTee{.narrow = false,
+                    .beam = "T形梁",
+                    .m_e = "Me",
+                    .m_e_tex = "M_E",
+                    .step_space = R"(\\[5pt])",
+                    .first_verdict = "此梁截面可承担给定的弯矩",
+                    .first_carrier = "截面翼缘",
+                    .second_inline = "",
+                    .second_line = R"(属于第二种类型梁\\[9pt])",
+                    .second_step = R"(②计算$M_{u1},\ M_{u2}$\\[9pt])",
+                    .mu_e = "M_{uE}",
+                    .mu_width = 11,
+                    .mu_lever_width = 11};
+constexpr Kind kNarrowTop{.narrow = true,
+                          .beam = "凹凸形梁",
+                          .m_e = "M",
+                          .m_e_tex = "M",
+                          .step_space = R"(\\[9pt])",
+                          .first_verdict = "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁",
+                          .first_carrier = "截面凹进处剩余部分",
+                          .second_inline = "属于第二种类型凹凸形梁",
+                          .second_line = nullptr,
+                          .second_step = R"(②计算$M_{u}$\\[9pt])",
+                          .mu_e = "M_{ue}",
+                          .mu_width = 8,
+                          .mu_lever_width = 7};
 
 // The figures of α1 fc (b'f - b) h'f (h0 - 0.5h'f) of the overhangs of a T, or of
 // α1 fc (b - b'f) h'f (h0 - 0.5h'f) of the corner strips, after the sign that Mu gives
@@ -577,6 +607,45 @@ void compression_bars_designed_heading(const Kind& k, float xib, int h0, float x
           << endl;
 }
 
+// The designs' echo of the input in the brief report.
+void design_input_report(const Kind& k, const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp,
+                         bool seismic) {
+  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; b\"f=" << I(6, v.bf)
+          << "; h\"f=" << F(7, 1, v.hf) << " a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
+          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+          << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, v.Asp) << "mm^2; 弯矩设计值" << (seismic ? k.m_e : "M")
+          << "=" << F(9, 2, v.M) << " kN-m" << endl;
+}
+
+// The designs' sizes in the book.
+void design_input_book(const BmtVars& v) {
+  unit(9) << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  unit(9) << "$b=" << I(5, v.Bb) << R"(mm$,\ $h=)" << I(5, v.Hb) << R"(mm,\ b"_f=)" << I(6, v.bf) << R"(mm,\ h"_f=)"
+          << F(5, 1, v.hf) << R"(mm,\ a=)" << I(3, v.a) << R"(mm$\\[9pt])" << endl;
+}
+
+// Step ② of the designs, first type (M ≤ Mf): the top part carries M, a rectangle b'f
+// wide. Returns the design moment in N·mm, 0.75 M in seismic design (γRE, 11.1.6).
+float design_first_type_heading(const Kind& k, float m, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << R"($M\leq M_f$属于第一种类型)" << k.beam << R"(，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
+  design_verdict(k, k.first_verdict);
+  report << " 属于第一种类型" << k.beam << "，即" << k.first_carrier << "就可承担给定的弯矩" << endl;
+  float md = m * 1.0e6f;
+  if (seismic) {
+    md = 0.75f * m * 1.0e6f;
+    const float shown = k.narrow ? md / 1.0e6f : 0.75f * m;
+    book << R"(抗震设计,\ 取$M=0.75)" << k.m_e_tex << "=" << F(9, 2, shown) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计, 取M=0.75" << k.m_e << "=" << F(9, 2, shown) << "kN·m" << endl;
+  }
+  report << " ②受拉钢筋截面积：" << endl;
+  book << "②受拉钢筋截面积：" << k.step_space << endl;
+  book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+  return md;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -790,18 +859,11 @@ void ZOQBMT(int module, const BmtVars& v) {
   const float h0r = real(h0);
   const bool seismic = dz > 0;
 
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
-         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
-         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp)
-         << (seismic ? "mm^2; 弯矩设计值Me=" : "mm^2; 弯矩设计值M=") << F(9, 2, m) << " kN-m" << endl;
+  design_input_report(kTee, v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0105.pdf", "T形梁正截面设计");
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  design_input_book(v);
   book << (seismic ? R"(双筋T形梁,\ 抗震设计\\[9pt])" : R"(双筋T形梁,\ 非抗震设计\\[9pt])") << endl;
   book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
        << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp)
@@ -817,18 +879,7 @@ void ZOQBMT(int module, const BmtVars& v) {
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
-    book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed("此梁截面可承担给定的弯矩", 2));
-    report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
-    float md = m * 1.0e6f;
-    if (seismic) {
-      md = 0.75f * m * 1.0e6f;
-      book << R"(抗震设计,\ 取$M=0.75M_E=)" << F(9, 2, 0.75f * m) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 取M=0.75Me=" << F(9, 2, 0.75f * m) << "kN·m" << endl;
-    }
-    report << " ②受拉钢筋截面积：" << endl;
-    book << R"(②受拉钢筋截面积：\\[5pt])" << endl;
-    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+    const float md = design_first_type_heading(kTee, m, seismic);
     const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
     const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
     if (asp <= 0.01f) {
@@ -1081,18 +1132,11 @@ void ZOQBMT7(int module, const BmtVars& v) {
   const int hfi = cut(hf);
   const bool seismic = dz == 1;
 
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
-         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
-         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp) << "mm^2; 弯矩设计值M=" << F(9, 2, m) << " kN-m"
-         << endl;
+  design_input_report(kNarrowTop, v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
   TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  design_input_book(v);
   book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
        << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   if (seismic) {
@@ -1110,20 +1154,9 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
-    book << R"($M\leq M_f$属于第一种类型凹凸形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
-    report << " 属于第一种类型凹凸形梁，即截面凹进处剩余部分就可承担给定的弯矩" << endl;
-    float md = m * 1.0e6f;
-    if (seismic) {
-      md = 0.75f * m * 1.0e6f;
-      book << R"(抗震设计,\ 取$M=0.75M=)" << F(9, 2, md / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 取M=0.75M=" << F(9, 2, md / 1.0e6f) << "kN·m" << endl;
-    }
+    float md = design_first_type_heading(kNarrowTop, m, seismic);
     if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
     const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
-    report << " ②受拉钢筋截面积：" << endl;
-    book << R"(②受拉钢筋截面积：\\[9pt])" << endl;
-    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
     report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
            << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
     book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
