@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "beams/common.h"
@@ -646,6 +647,175 @@ float design_first_type_heading(const Kind& k, float m, bool seismic) {
   return md;
 }
 
+// Step ② of the T's design, second type: the depth x of the compression zone in the web,
+// from M less the moment M2 of the flange overhangs (and of the given compression bars);
+// `md` is the design moment in N·mm (0.75 M in seismic design). No value where the
+// calculation stops (files closed).
+std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md, bool seismic, float asmax, float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const float hf = t.hf;
+  const int h0 = t.h0;
+  const float h0r = real(t.h0);
+  const float asp = t.asp;
+  const int ap = t.ap;
+  float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  float x = 0.0f;
+  if (asp < 0.5f) {
+    report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
+    book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+    book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+    book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
+         << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
+         << R"(N\bullet mm$\\[9pt])" << endl;
+    const float m1 = md - m2;
+    report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
+    book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
+         << endl;
+    const float alphas = m1 / web;
+    report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
+         << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
+         << F(5, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax - 0.001f)) {
+      stop_section_too_small(kTee, alphas, asmax, xib);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+         << endl;
+    book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
+         << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    m2 = m2 + fyp * asp * (h0r - real(ap));
+    report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
+    book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+    book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+         << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
+         << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
+         << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    const float t = 1.0f - 2.0f * (md - m2) / web;
+    book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+                     : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
+         << endl;
+    if (!(t > 0.0f)) {
+      stop_negative_root(t);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(t));
+    if (seismic) {
+      book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
+           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+           << endl;
+    } else {
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
+           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+           << endl;
+    }
+  }
+  return x;
+}
+
+// The T's design where x passes ξb h0: the compression bars A's for what the web's
+// ξb h0 and the flange overhangs cannot carry, then As (6.2.11-1, 6.2.11-2). Closes the
+// files.
+void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy) {
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const float hf = t.hf;
+  const int h0 = t.h0;
+  const float h0r = real(t.h0);
+  const int ap = t.ap;
+  const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
+  book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
+       << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
+       << R"($\\[9pt])" << endl;
+  const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
+  book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
+  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
+       << F(12, 1, mw) << R"($\\[9pt])" << endl;
+  const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
+  book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
+       << endl;
+  book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
+       << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
+  book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+       << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
+       << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                             << "mm^2",
+                                      2);
+  WDialogPutString(dlg::kResult2, doubly);
+  WDialogPutString(dlg::kResult2, doubly);
+  finish_files();
+}
+
+// The T's tension steel with x ≤ ξb h0 (formula 6.2.11-3), or by moments about the given
+// compression bars where x < 2a' (6.2.14). In mm².
+float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const float hf = t.hf;
+  const int h0 = t.h0;
+  const float asp = t.asp;
+  const int ap = t.ap;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  float as = 0.0f;
+  if (asp < 0.5f) {
+    as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
+         << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  } else if (x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
+    // as in the first type.
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    report << " x<2a\"s" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+    if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
+  } else {
+    as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
+         << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  }
+  return as;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -909,131 +1079,18 @@ void ZOQBMT(int module, const BmtVars& v) {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
     design_second_type_heading(kTee);
     const float md = seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
-    float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
-    const float web = alpha1 * fc * real(b) * h0r * h0r;
-    float x = 0.0f;
-    if (asp < 0.5f) {
-      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
-      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
-      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-      book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
-           << R"(N\bullet mm$\\[9pt])" << endl;
-      const float m1 = md - m2;
-      report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
-      book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
-           << endl;
-      const float alphas = m1 / web;
-      report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
-           << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
-           << F(5, 3, alphas) << R"($\\[9pt])" << endl;
-      if (!(alphas < asmax - 0.001f)) {
-        stop_section_too_small(kTee, alphas, asmax, xib);
-        return;
-      }
-      x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-      report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-           << endl;
-      book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-           << R"(^2}})$\\[9pt])" << endl;
-      book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
-    } else {
-      m2 = m2 + fyp * asp * (h0r - real(ap));
-      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
-      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
-      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
-           << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      const float t = 1.0f - 2.0f * (md - m2) / web;
-      book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-                       : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
-           << endl;
-      if (!(t > 0.0f)) {
-        stop_negative_root(t);
-        return;
-      }
-      x = h0r * (1.0f - std::sqrt(t));
-      if (seismic) {
-        book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
-             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-             << endl;
-      } else {
-        book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
-             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-             << endl;
-      }
-    }
+    const std::optional<float> depth = tee_depth_in_web(top, b, m, md, seismic, asmax, xib);
+    if (!depth) return;
+    const float x = *depth;
     const float xb = xib * h0r;
     if (x > xb) {
       // The compression zone passes ξb h0: x = ξb h0 and the compression bars are
       // designed to carry the rest of the moment.
       compression_bars_designed_heading(kTee, xib, h0, xb);
-      const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
-      book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
-           << R"($\\[9pt])" << endl;
-      const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
-      book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
-      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
-           << F(12, 1, mw) << R"($\\[9pt])" << endl;
-      const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
-      book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
-           << endl;
-      book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
-           << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
-           << R"(mm^2$\\[9pt])" << endl;
-      as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
-      book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-      book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
-           << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-      book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                                 << "mm^2",
-                                          2);
-      WDialogPutString(dlg::kResult2, doubly);
-      WDialogPutString(dlg::kResult2, doubly);
-      finish_files();
+      tee_compression_bars(top, b, md, xib, fy);
       return;
     }
-    report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-    if (asp < 0.5f) {
-      as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
-      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
-      book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
-      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
-           << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    } else if (x < 2.0f * real(ap)) {
-      // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
-      // as in the first type.
-      book << R"($x<2a"_s$\\[9pt])" << endl;
-      report << " x<2a\"s" << endl;
-      as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
-    } else {
-      as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
-      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
-      book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
-           << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
-           << R"(mm^2$\\[9pt])" << endl;
-    }
+    as = tee_web_steel(top, b, x, m, fy, seismic);
   }
 
   // Mended: the tension steel is at least the minimum of clause 8.5.1, on b h (the
