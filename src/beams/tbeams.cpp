@@ -706,15 +706,15 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
          << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
          << R"()$\\[9pt])" << endl;
     book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    const float t = 1.0f - 2.0f * (md - m2) / web;
+    const float under_root = 1.0f - 2.0f * (md - m2) / web;
     book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
                      : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
          << endl;
-    if (!(t > 0.0f)) {
-      stop_negative_root(t);
+    if (!(under_root > 0.0f)) {
+      stop_negative_root(under_root);
       return std::nullopt;
     }
-    x = h0r * (1.0f - std::sqrt(t));
+    x = h0r * (1.0f - std::sqrt(under_root));
     if (seismic) {
       book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
            << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
@@ -813,6 +813,152 @@ float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool se
          << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   }
+  return as;
+}
+
+// Step ② of the narrower top's design, second type: the depth x of the compression zone
+// in the full width b, from M plus the moment Mao of the corner strips that the top leaves
+// out (less the given compression bars' moment); `mdx` is the moment x is found for, in
+// N·mm. No value where the calculation stops (files closed).
+std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, float mdx, bool seismic, float asmax,
+                                             float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const float hf = t.hf;
+  const int h0 = t.h0;
+  const float h0r = real(t.h0);
+  const float asp = t.asp;
+  const int ap = t.ap;
+  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
+  book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
+       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
+       << F(12, 0, mao) << R"($\\[9pt])" << endl;
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  float x = 0.0f;
+  if (asp < 0.1f) {
+    const float alphas = (m * 1.0e6f + mao) / web;
+    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
+         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
+         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax - 0.001f)) {
+      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    const float under_root = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
+    if (seismic) {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    } else {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    }
+    if (!(under_root > 0.0f)) {
+      stop_negative_root(under_root);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(under_root));
+    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  report << " x=" << F(7, 1, x) << "mm" << endl;
+  return x;
+}
+
+// The narrower top's design where x passes ξb h0: the compression bars A's for what the
+// web's ξb h0 less the corner strips cannot carry (they replace any given ones), then As.
+// Closes the files.
+void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, float fy, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const float hf = t.hf;
+  const int h0 = t.h0;
+  const float h0r = real(t.h0);
+  const float asp = t.asp;
+  const int ap = t.ap;
+  const int hfi = cut(t.hf);
+  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  const float mxb = web * xib * (1.0f - 0.5f * xib);
+  const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
+  book << (seismic && asp >= 0.1f
+               ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
+               : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
+       << endl;
+  book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
+       << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
+  const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
+  book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
+       << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
+       << endl;
+  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                         << "mm^2",
+                                  2));
+  finish_files();
+}
+
+// The narrower top's tension steel with x ≤ ξb h0, or by moments about the given
+// compression bars where x < 2a' (6.2.14). In mm².
+float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic, float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float alpha1 = t.alpha1;
+  const float fc = t.fc;
+  const float fyp = t.fyp;
+  const int bf = t.bf;
+  const int h0 = t.h0;
+  const float asp = t.asp;
+  const int ap = t.ap;
+  const int hfi = cut(t.hf);
+  const float xb = xib * real(t.h0);
+  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+       << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
+         << endl;
+  float as = 0.0f;
+  if (asp >= 0.1f && x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+  } else {
+    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
+    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
+         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
+         << endl;
   return as;
 }
 
@@ -1246,107 +1392,22 @@ void ZOQBMT7(int module, const BmtVars& v) {
   // Second type: the full width b, with the moment Mao of the two corner strips that
   // the narrow top leaves out added to M.
   design_second_type_heading(kNarrowTop);
-  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
-  book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
-  book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
-       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
-       << F(12, 0, mao) << R"($\\[9pt])" << endl;
-  const float web = alpha1 * fc * real(b) * h0r * h0r;
   // The moment that x is found for: M as typed without compression bars, the design
   // moment (0.75 M in seismic design) with them.
-  float mdx = m * 1.0e6f;
-  float x = 0.0f;
-  if (asp < 0.1f) {
-    const float alphas = (m * 1.0e6f + mao) / web;
-    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
-         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
-         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
-    if (!(alphas < asmax - 0.001f)) {
-      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
-      return;
-    }
-    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
-    book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-         << R"(^2}})$\\[9pt])" << endl;
-    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
-  } else {
-    if (seismic) mdx = 0.75f * m * 1.0e6f;
-    const float t = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
-    if (seismic) {
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
-    } else {
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
-    }
-    if (!(t > 0.0f)) {
-      stop_negative_root(t);
-      return;
-    }
-    x = h0r * (1.0f - std::sqrt(t));
-    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
-  }
-  report << " x=" << F(7, 1, x) << "mm" << endl;
+  const float mdx = asp >= 0.1f && seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
+  const std::optional<float> depth = narrow_top_depth_in_web(top, b, m, mdx, seismic, asmax, xib);
+  if (!depth) return;
+  const float x = *depth;
 
   const float xb = xib * h0r;
   if (x > xb) {
     // The compression zone passes ξb h0: x = ξb h0, and the compression bars are
     // designed to carry what the concrete then cannot (they replace any given ones).
     compression_bars_designed_heading(kNarrowTop, xib, h0, xb);
-    const float mxb = web * xib * (1.0f - 0.5f * xib);
-    const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
-    book << (seismic && asp >= 0.1f
-                 ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
-                 : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
-         << endl;
-    book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
-         << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
-         << endl;
-    report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
-    const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
-    book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
-         << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
-         << endl;
-    book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                           << "mm^2",
-                                    2));
-    finish_files();
+    narrow_top_compression_bars(top, b, mdx, xib, fy, seismic);
     return;
   }
-  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-       << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
-         << endl;
-  float as = 0.0f;
-  if (asp >= 0.1f && x < 2.0f * real(ap)) {
-    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
-    book << R"($x<2a"_s$\\[9pt])" << endl;
-    as = as_about_compression_bars(seismic, m, fy, h0, ap);
-  } else {
-    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
-    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
-         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  }
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
-         << endl;
+  float as = narrow_top_web_steel(top, b, x, m, fy, seismic, xib);
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
   as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
