@@ -186,14 +186,8 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
                        bool wide) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(h0);
-  const float asp = t.asp;
-  const int ap = t.ap;
   float as = 0.0f;
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
   report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
@@ -234,10 +228,7 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
 // Step ② of the checks, first type without compression bars: a rectangle b'f wide,
 // Mu = α1 fc b'f x (h0 - 0.5x), in N·mm.
 float rectangle_moment(const TopPart& t, float x) {
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const int bf = t.bf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
   unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
           << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
@@ -654,15 +645,8 @@ float design_first_type_heading(const Kind& k, float m, bool seismic) {
 std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md, bool seismic, float asmax, float xib) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const float hf = t.hf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  const float asp = t.asp;
-  const int ap = t.ap;
   float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   float x = 0.0f;
@@ -735,14 +719,8 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
 // files.
 void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy) {
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const float hf = t.hf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  const int ap = t.ap;
   const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
   book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
   book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
@@ -779,14 +757,7 @@ void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy
 float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const float hf = t.hf;
-  const int h0 = t.h0;
-  const float asp = t.asp;
-  const int ap = t.ap;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
   float as = 0.0f;
@@ -824,15 +795,8 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
                                              float xib) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const float hf = t.hf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  const float asp = t.asp;
-  const int ap = t.ap;
   const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
   book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
   book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
@@ -891,15 +855,8 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
 void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, float fy, bool seismic) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const float hf = t.hf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  const float asp = t.asp;
-  const int ap = t.ap;
   const int hfi = cut(t.hf);
   const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
   const float web = alpha1 * fc * real(b) * h0r * h0r;
@@ -931,13 +888,7 @@ void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, 
 float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic, float xib) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const int h0 = t.h0;
-  const float asp = t.asp;
-  const int ap = t.ap;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const int hfi = cut(t.hf);
   const float xb = xib * real(t.h0);
   book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
@@ -1149,18 +1100,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 // ------------------------------------------------------------------ module 105
 
 void ZOQBMT(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float m = v.M;
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
   Unit& report = unit(8);
   Unit& book = unit(9);
@@ -1258,25 +1198,18 @@ void ZOQBMT(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 106
 
 void ZOQBMTC(int module, const BmtVars& v) {
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float as = v.M;  // the tension steel, mm²
+  // M of the record is the tension steel As, mm².
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
-  const float fy = GETFY(v.Fy);
-  const float fyp = GETFY(v.Fyp);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const bool seismic = v.DZ >= 1;
+  const bool seismic = dz >= 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0106.pdf", "T形梁正截面复核");
@@ -1284,7 +1217,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
        << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, v.Fy) << R"(,\ 受压纵筋)" << I(3, v.Fyp)
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
        << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -1292,7 +1225,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
   // Mended: the minimum ratio is that of the section b h, the compression flange left
   // out (8.5.1), not of b h0.
   if (stopped_below_minimum(as, real(b) * real(h), ft, fy)) return;
-  const float xib = CKMAX(fcu, v.Fy);
+  const float xib = CKMAX(fcu, fy_grade);
 
   const float fs = tension_force(fy, as);
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
@@ -1308,18 +1241,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 107
 
 void ZOQBMT7(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float m = v.M;
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
   Unit& report = unit(8);
   Unit& book = unit(9);
@@ -1424,26 +1346,19 @@ void ZOQBMT7(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 108
 
 void ZOQBMTC8(int module, const BmtVars& v) {
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float as = v.M;  // the tension steel, mm²
+  // M of the record is the tension steel As, mm².
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
   const float ft = GETFT(fcu);
-  const float fy = GETFY(v.Fy);
-  const float fyp = GETFY(v.Fyp);
-  const float xib = CKMAX(fcu, v.Fy);
+  const float fy = GETFY(fy_grade);
+  const float fyp = GETFY(fyp_grade);
+  const float xib = CKMAX(fcu, fy_grade);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const bool seismic = v.DZ == 1;
+  const bool seismic = dz == 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
@@ -1451,7 +1366,7 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
        << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, v.Fy) << R"(,\ 受压钢筋)" << I(3, v.Fyp)
+  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, fy_grade) << R"(,\ 受压钢筋)" << I(3, fyp_grade)
        << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp)
        << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
