@@ -913,6 +913,51 @@ float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, 
   return as;
 }
 
+// Step ② of the T's design, first type: αs of a rectangle b'f wide for the design moment
+// `md` (N·mm), less the given compression bars' f'y A's (h0 - a').
+float tee_alpha_s(const TopPart& t, float md) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(h0);
+  const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
+  const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
+  if (asp <= 0.01f) {
+    report << " αs=M/(α1×Fc×b×h0^2)=[" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
+           << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0)
+         << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+  } else {
+    report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
+    report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
+           << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+           << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
+         << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
+         << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
+         << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+  }
+  return alphas;
+}
+
+// Step ② of the narrower top's design, first type: αs of a rectangle b'f wide for the
+// design moment (N·mm), less the given compression bars' f'y A's (h0 - a').
+float narrow_top_alpha_s(const TopPart& t, float md) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(h0);
+  if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
+  const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
+  report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
+         << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+  book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
+       << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}="
+       << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+  return alphas;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ dialog routine
@@ -1136,24 +1181,7 @@ void ZOQBMT(int module, const BmtVars& v) {
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
     const float md = design_first_type_heading(kTee, m, seismic);
-    const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
-    const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
-    if (asp <= 0.01f) {
-      report << " αs=M/(α1×Fc×b×h0^2)=[" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-             << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0)
-           << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
-    } else {
-      report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
-      report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
-             << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
-           << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
-           << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
-    }
+    const float alphas = tee_alpha_s(top, md);
     if (alphas >= asmax) {
       // The flange is deep enough to carry M only with a compression zone beyond
       // ξb h0: the given bars cannot carry it, the section must grow.
@@ -1279,14 +1307,8 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
-    float md = design_first_type_heading(kNarrowTop, m, seismic);
-    if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
-    const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
-    report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-           << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}="
-         << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    const float md = design_first_type_heading(kNarrowTop, m, seismic);
+    const float alphas = narrow_top_alpha_s(top, md);
     if (!(alphas < asmax)) {
       // The narrow top part carries M only with a compression zone beyond ξb h0:
       // the section must grow.
