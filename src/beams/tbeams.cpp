@@ -263,6 +263,9 @@ struct Kind {
   const char* step_space;     // the space after the designs' steps ① and ② in the book
   const char* first_verdict;  // the result line of the first type
   const char* first_carrier;  // what carries M in the first type, in the brief report
+  float bars_from;            // A's above this takes its moment off M in the first type's αs
+  const char* alpha_s;        // αs of the first type in the brief report (without A's of a T)
+  const char* alpha_s_tex;    // and in the book
   // The checks:
   const char* second_inline;  // the second type named after its inequality in the book
   const char* second_line;    // or on a line of its own
@@ -279,6 +282,9 @@ constexpr Kind kTee{.narrow = false,
                     .step_space = R"(\\[5pt])",
                     .first_verdict = "此梁截面可承担给定的弯矩",
                     .first_carrier = "截面翼缘",
+                    .bars_from = 0.01f,
+                    .alpha_s = " αs=M/(α1×Fc×b×h0^2)=[",
+                    .alpha_s_tex = R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
                     .second_inline = "",
                     .second_line = R"(属于第二种类型梁\\[9pt])",
                     .second_step = R"(②计算$M_{u1},\ M_{u2}$\\[9pt])",
@@ -292,6 +298,9 @@ constexpr Kind kNarrowTop{.narrow = true,
                           .step_space = R"(\\[9pt])",
                           .first_verdict = "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁",
                           .first_carrier = "截面凹进处剩余部分",
+                          .bars_from = 0.0f,
+                          .alpha_s = " αs=M/(α1×Fc×b\"f×h0^2)=",
+                          .alpha_s_tex = R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)",
                           .second_inline = "属于第二种类型凹凸形梁",
                           .second_line = nullptr,
                           .second_step = R"(②计算$M_{u}$\\[9pt])",
@@ -913,21 +922,21 @@ float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, 
   return as;
 }
 
-// Step ② of the T's design, first type: αs of a rectangle b'f wide for the design moment
+// Step ② of the designs, first type: αs of a rectangle b'f wide for the design moment
 // `md` (N·mm), less the given compression bars' f'y A's (h0 - a').
-float tee_alpha_s(const TopPart& t, float md) {
+float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
   Unit& report = unit(8);
   Unit& book = unit(9);
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(h0);
-  const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
+  const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
   const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
-  if (asp <= 0.01f) {
-    report << " αs=M/(α1×Fc×b×h0^2)=[" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-           << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0)
-         << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+  if (k.narrow || asp <= 0.01f) {
+    report << k.alpha_s << F(12, 2, malpha / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+           << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << k.alpha_s_tex << F(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << F(4, 2, alpha1) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas)
+         << R"($\\[9pt])" << endl;
   } else {
     report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
     report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
@@ -938,23 +947,6 @@ float tee_alpha_s(const TopPart& t, float md) {
          << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
          << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
   }
-  return alphas;
-}
-
-// Step ② of the narrower top's design, first type: αs of a rectangle b'f wide for the
-// design moment (N·mm), less the given compression bars' f'y A's (h0 - a').
-float narrow_top_alpha_s(const TopPart& t, float md) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
-  const float h0r = real(h0);
-  if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
-  const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
-  report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-         << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-  book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-       << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}="
-       << F(7, 3, alphas) << R"($\\[9pt])" << endl;
   return alphas;
 }
 
@@ -1181,7 +1173,7 @@ void ZOQBMT(int module, const BmtVars& v) {
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
     const float md = design_first_type_heading(kTee, m, seismic);
-    const float alphas = tee_alpha_s(top, md);
+    const float alphas = alpha_s_of_top(kTee, top, md);
     if (alphas >= asmax) {
       // The flange is deep enough to carry M only with a compression zone beyond
       // ξb h0: the given bars cannot carry it, the section must grow.
@@ -1308,7 +1300,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
     const float md = design_first_type_heading(kNarrowTop, m, seismic);
-    const float alphas = narrow_top_alpha_s(top, md);
+    const float alphas = alpha_s_of_top(kNarrowTop, top, md);
     if (!(alphas < asmax)) {
       // The narrow top part carries M only with a compression zone beyond ξb h0:
       // the section must grow.
