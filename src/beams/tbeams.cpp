@@ -1162,7 +1162,7 @@ void ZOQBMT(int module, const BmtVars& v) {
        << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp)
        << R"(mm^2$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①判别类型：\\[5pt])" << endl;
+  book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
 
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
@@ -1290,7 +1290,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
     book << (asp < 0.1f ? R"(单筋梁,\ 非抗震设计\\[9pt])" : R"(双筋梁,\ 非抗震设计\\[9pt])") << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①判别类型：\\[9pt])" << endl;
+  book << "①判别类型：" << kNarrowTop.step_space << endl;
   report << " ①判别类型：" << endl;
 
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
