@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "beams/common.h"
@@ -185,14 +186,8 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
                        bool wide) {
   Unit& report = unit(8);
   Unit& book = unit(9);
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const float fyp = t.fyp;
-  const int bf = t.bf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(h0);
-  const float asp = t.asp;
-  const int ap = t.ap;
   float as = 0.0f;
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
   report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
@@ -233,10 +228,7 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
 // Step ② of the checks, first type without compression bars: a rectangle b'f wide,
 // Mu = α1 fc b'f x (h0 - 0.5x), in N·mm.
 float rectangle_moment(const TopPart& t, float x) {
-  const float alpha1 = t.alpha1;
-  const float fc = t.fc;
-  const int bf = t.bf;
-  const int h0 = t.h0;
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
   unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
           << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
@@ -256,6 +248,706 @@ float moment_about_compression_bars(float fy, float as, int h0, int ap) {
   unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
           << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   return mu;
+}
+
+
+// What the four routines write differently in the steps they share: a T beam (105, 106)
+// adds the flange overhangs (b'f - b) h'f to a rectangle b wide, a beam with a narrower
+// top part (107, 108) takes off the corner strips (b - b'f) h'f that its top leaves out.
+struct Kind {
+  bool narrow;                // the corner strips of a narrower top, not the overhangs of a T
+  const char* beam;           // the beam in the verdicts
+  // The designs:
+  const char* m_e;            // the seismic design moment in the brief report
+  const char* m_e_tex;        // and in the book
+  const char* step_space;     // the space after the designs' steps ① and ② in the book
+  const char* first_verdict;  // the result line of the first type
+  const char* first_carrier;  // what carries M in the first type, in the brief report
+  float bars_from;            // A's above this takes its moment off M in the first type's αs
+  const char* alpha_s;        // αs of the first type in the brief report (without A's of a T)
+  const char* alpha_s_tex;    // and in the book
+  // The checks:
+  const char* second_inline;  // the second type named after its inequality in the book
+  const char* second_line;    // or on a line of its own
+  const char* second_step;    // step ② of the second type in the book
+  const char* mu_e;           // the seismic Mu of the first type in the book
+  int mu_width;               // the book's width of Mu (F11.2, F8.2)
+  int mu_lever_width;         // of the second type's Mu about the compression bars (F11.2, F7.2)
+};
+
+constexpr Kind kTee{.narrow = false,
+                    .beam = "T形梁",
+                    .m_e = "Me",
+                    .m_e_tex = "M_E",
+                    .step_space = R"(\\[5pt])",
+                    .first_verdict = "此梁截面可承担给定的弯矩",
+                    .first_carrier = "截面翼缘",
+                    .bars_from = 0.01f,
+                    .alpha_s = " αs=M/(α1×Fc×b×h0^2)=[",
+                    .alpha_s_tex = R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)",
+                    .second_inline = "",
+                    .second_line = R"(属于第二种类型梁\\[9pt])",
+                    .second_step = R"(②计算$M_{u1},\ M_{u2}$\\[9pt])",
+                    .mu_e = "M_{uE}",
+                    .mu_width = 11,
+                    .mu_lever_width = 11};
+constexpr Kind kNarrowTop{.narrow = true,
+                          .beam = "凹凸形梁",
+                          .m_e = "M",
+                          .m_e_tex = "M",
+                          .step_space = R"(\\[9pt])",
+                          .first_verdict = "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁",
+                          .first_carrier = "截面凹进处剩余部分",
+                          .bars_from = 0.0f,
+                          .alpha_s = " αs=M/(α1×Fc×b\"f×h0^2)=",
+                          .alpha_s_tex = R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)",
+                          .second_inline = "属于第二种类型凹凸形梁",
+                          .second_line = nullptr,
+                          .second_step = R"(②计算$M_{u}$\\[9pt])",
+                          .mu_e = "M_{ue}",
+                          .mu_width = 8,
+                          .mu_lever_width = 7};
+
+// The figures of α1 fc (b'f - b) h'f (h0 - 0.5h'f) of the overhangs of a T, or of
+// α1 fc (b - b'f) h'f (h0 - 0.5h'f) of the corner strips, after the sign that Mu gives
+// them, as the book (`tex`) or the brief report writes them; `hf_width` is that of the
+// second h'f.
+void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int b, int hf_width) {
+  const char* times = tex ? R"(\times)" : "×";
+  u << (corners ? "-" : "+") << F(5, 3, t.alpha1) << times << F(4, 1, t.fc) << times << "(" << I(6, corners ? b : t.bf)
+    << "-" << I(4, corners ? t.bf : b) << ")" << times << F(6, 1, t.hf) << times << "(" << I(4, t.h0) << "-0.5"
+    << times << F(hf_width, 1, t.hf) << ")";
+}
+
+// Step ① of the checks: the tension steel's fy As against what the top part and the
+// compression bars can take (top_force); fy As in N.
+float tension_force(float fy, float as) {
+  const float fs = fy * as;
+  unit(9) << R"(①判别类型：\\[9pt])" << endl;
+  unit(9) << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
+  unit(8) << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  return fs;
+}
+
+// The checks' first type, x ≥ 2a' with compression bars: a rectangle b'f wide,
+// Mu = α1 fc b'f x (h0 - 0.5x) + f'y A's (h0 - a'), in N·mm.
+float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float mu = t.alpha1 * t.fc * real(t.bf) * x * (real(t.h0) - 0.5f * x) + t.fyp * t.asp * (real(t.h0) - real(t.ap));
+  const int asp_width = k.narrow ? 7 : 8;
+  if (k.narrow) {
+    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=";
+    book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+  } else {
+    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl << " =";
+    book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+  }
+  report << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 2, x) << "×(" << I(4, t.h0)
+         << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, t.fyp) << "×" << F(asp_width, 1, t.asp) << "×(" << I(4, t.h0)
+         << "-" << I(3, t.ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf) << R"(\times)"
+       << F(6, 2, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, t.fyp)
+       << R"(\times)" << F(asp_width, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-" << I(3, t.ap);
+  if (k.narrow) {
+    book << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+  return mu;
+}
+
+// Step ② of the checks, first type: fy As ≤ what the top part takes, so the neutral
+// axis stays in it, a rectangle b'f wide. Writes Mu (Mu / γRE in seismic design) and
+// closes the files.
+void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << (t.asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
+                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
+       << endl;
+  book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
+  report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类" << k.beam << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类" << k.beam, 95));
+  report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
+  book << R"(②计算$M_{u}$\\[9pt])" << endl;
+  const float x = depth_in_top(t, fy, as);
+  float mu = 0.0f;
+  if (t.asp <= 0.01f) {
+    mu = rectangle_moment(t, x);
+  } else if (x >= 2.0f * real(t.ap)) {
+    mu = rectangle_moment_with_bars(k, t, x);
+  } else {
+    mu = moment_about_compression_bars(fy, as, t.h0, t.ap);
+  }
+  if (seismic) {
+    mu = mu / 0.75f;
+    book << R"(抗震设计,\ 取$)" << k.mu_e << "=M_u/0.75=" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+  } else {
+    report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  }
+  finish_files();
+}
+
+// Step ② of the checks, second type: the neutral axis lies in the web, b wide (formula
+// 6.2.11-3): x = [fy As - f'y A's - α1 fc (b'f - b) h'f] / (α1 fc b) of a T,
+// [fy As - f'y A's + α1 fc (b - b'f) h'f] / (α1 fc b) of a narrower top, in mm.
+float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << (t.asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$)" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$)")
+       << k.second_inline << R"(\\[9pt])" << endl;
+  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类" << k.beam << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类" << k.beam, 95));
+  if (k.second_line != nullptr) book << k.second_line << endl;
+  book << k.second_step << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  const float fs = fy * as;
+  const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
+  const float x = (k.narrow ? fs - t.fyp * t.asp + strips : fs - t.fyp * t.asp - strips) / (t.alpha1 * t.fc * real(b));
+  const char* sign = k.narrow ? "+" : "-";
+  const int first = k.narrow ? b : t.bf;
+  const int second = k.narrow ? t.bf : b;
+  book << (k.narrow ? R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])"
+                    : R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])")
+       << endl;
+  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << R"(\times)"
+       << F(7, 1, t.asp) << sign << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times()" << I(6, first) << "-"
+       << I(4, second) << R"()\times)" << F(6, 1, t.hf) << "}{" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc)
+       << R"(\times)" << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
+  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << "×" << F(7, 1, t.asp) << sign
+         << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×(" << I(6, first) << "-" << I(4, second) << ")×"
+         << F(6, 1, t.hf) << "]/(" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << ")=" << F(6, 1, x)
+         << "mm" << endl;
+  return x;
+}
+
+// The book's lines of the second type's Mu = α1 fc b x (h0 - 0.5x) ± the strips' moment
+// [+ f'y A's (h0 - a's)]; `hf_width` is that of the strips' second h'f, `mu_width` that
+// of Mu where the strips' line ends with it (no compression bars).
+void web_moment_lines(const Kind& k, const TopPart& t, int b, float x, float mu, bool bars, int hf_width, int mu_width) {
+  Unit& book = unit(9);
+  book << (k.narrow ? R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f))"
+                    : R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f))")
+       << (bars ? R"(+f"_yA"_s(h_0-a"_s)$\\[9pt])" : R"($\\[9pt])") << endl;
+  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(6, 1, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$)";
+  strip_moment_figures(book, true, k.narrow, t, b, hf_width);
+  if (!bars) {
+    book << "=" << F(mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    return;
+  }
+  book << R"($\\[9pt])" << endl;
+  book << R"(\indent$+)" << F(5, 0, t.fyp) << R"(\times)" << F(7, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-"
+       << I(4, t.ap) << ")=" << F(k.mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+}
+
+// The brief report's lines of the second type's Mu without compression bars: the
+// formula, of a T or of a narrower top (`corners`), then its figures.
+void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu) {
+  Unit& report = unit(8);
+  report << (corners ? " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)"
+                     : " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)")
+         << endl;
+  report << " =" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×("
+         << I(4, t.h0) << "-0.5×" << F(6, 1, x) << ")";
+  strip_moment_figures(report, false, corners, t, b, 5);
+  report << "=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+}
+
+// Step ② of the checks, second type, continued: Mu with x ≤ ξb h0 (6.2.11-2, or moments
+// about the compression bars where x < 2a'), or with x limited to ξb h0; `x` becomes
+// ξb h0 where it is limited. Mu in N·mm.
+float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, float xib, float& x) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const float h0r = real(t.h0);
+  const float xb = xib * h0r;
+  const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
+  const float strip_arm = h0r - 0.5f * t.hf;
+  // The concrete's share: the web b x, with the overhangs added or the corner strips taken off.
+  auto concrete = [&] {
+    const float web = t.alpha1 * t.fc * real(b) * x * (h0r - 0.5f * x);
+    return k.narrow ? web - strips * strip_arm : web + strips * strip_arm;
+  };
+  const float bars = t.fyp * t.asp * (h0r - real(t.ap));
+  const char* with_bars_tee = " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=";
+  float mu = 0.0f;
+  if (x <= xb) {
+    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, t.h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
+         << endl;
+    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, t.h0) << "=" << F(6, 1, xb) << "mm" << endl;
+    if (t.asp < 0.1f) {
+      mu = concrete();
+      web_moment_lines(k, t, b, x, mu, false, 6, 11);
+      web_moment_report(false, t, b, x, mu);
+    } else if (x >= 2.0f * real(t.ap)) {
+      book << R"(且$x\geq 2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+      mu = concrete() + bars;
+      web_moment_lines(k, t, b, x, mu, true, 6, 0);
+      report << with_bars_tee << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    } else {
+      report << " 且$x<2a\"s=2×" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << "mm" << endl;
+      book << R"(且$x<2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      mu = fy * as * (h0r - real(t.ap));
+      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, t.h0) << "-" << I(3, t.ap)
+             << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, t.h0)
+           << "-" << I(3, t.ap) << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
+    return mu;
+  }
+  // The compression zone is limited to ξb h0.
+  x = xb;
+  book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  if (t.asp <= 0.01f) {
+    mu = concrete();
+    web_moment_lines(k, t, b, x, mu, false, 5, k.mu_width);
+    web_moment_report(k.narrow, t, b, x, mu);
+  } else {
+    mu = concrete() + bars;
+    web_moment_lines(k, t, b, x, mu, true, 5, 0);
+    report << (k.narrow ? " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" : with_bars_tee)
+           << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  return mu;
+}
+
+// The checks' result of the second type: Mu (Mu / γRE in seismic design) with x; closes
+// the files.
+void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
+  Unit& report = unit(8);
+  if (seismic) {
+    unit(9) << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}="
+            << F(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    mu = mu / 0.75f;
+    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  }
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  finish_files();
+}
+
+// The checks' echo of the input in the brief report.
+void check_input_report(const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp, bool seismic) {
+  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; Bf=" << I(6, v.bf)
+          << ";Hf=" << F(7, 1, v.hf) << ";a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
+          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << I(2, v.CC) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
+          << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, v.M) << "," << F(7, 1, v.Asp) << " mm^2"
+          << endl;
+}
+
+// The checks' minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger, on the section's own
+// area. The 0.15% of clause 8.5.1 is for slabs with 500 MPa bars only, never for a
+// flanged beam. True where the check stops there.
+bool stopped_below_minimum(float as, float area, float ft, float fy) {
+  const float rho = as / area;
+  float rho_min = 0.002f;
+  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
+  return stopped_below_minimum_ratio(rho, rho_min);
+}
+
+// The designs' verdict in the first result line: squeezed for a T, 95 columns wide for a
+// narrower top.
+void design_verdict(const Kind& k, std::string_view text) {
+  WDialogPutString(dlg::kResult, k.narrow ? fixed(text, 95) : squeezed(std::string(text), 2));
+}
+
+// The designs stop where αs reaches αs,max: the compression zone would pass ξb h0 and
+// the section must grow. Closes the files.
+void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib) {
+  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
+  unit(9) << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
+  unit(9) << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+  unit(8) << " " << too_small << endl;
+  design_verdict(k, too_small);
+  if (k.narrow) WDialogPutString(dlg::kResult2, " ");
+  WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
+  finish_files();
+}
+
+// The designs stop where x = h0 (1 - √t) has no positive t under its root: the given
+// compression bars and the flange cannot make up the moment. Closes the files.
+void stop_negative_root(float t) {
+  const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
+  unit(9) << fail << R"(\\[9pt])" << endl;
+  unit(8) << " " << fail << endl;
+  WDialogPutString(dlg::kResult2, squeezed(fail, 2));
+  finish_files();
+}
+
+// Step ② of the designs, second type (M > Mf): the compression zone reaches into the
+// web, formula 6.2.11-2.
+void design_second_type_heading(const Kind& k) {
+  unit(8) << " M>Mf属于第二种类型" << k.beam << endl;
+  design_verdict(k, Line() << "M>Mf属第二种类型" << k.beam);
+  unit(9) << R"($M>M_f$属于第二种类型)" << k.beam << R"(\\[9pt])" << endl;
+  unit(9) << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+  unit(8) << " ②计算受拉钢筋截面积As" << endl;
+  unit(9) << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+}
+
+// The designs' second type where x passes ξb h0: x = ξb h0, and compression bars are
+// designed for the rest of the moment.
+void compression_bars_designed_heading(const Kind& k, float xib, int h0, float xb) {
+  unit(9) << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$,\ 以下按双筋)"
+          << k.beam << R"(配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+  unit(8) << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋" << k.beam << "配筋！"
+          << endl;
+}
+
+// The designs' echo of the input in the brief report.
+void design_input_report(const Kind& k, const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp,
+                         bool seismic) {
+  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; b\"f=" << I(6, v.bf)
+          << "; h\"f=" << F(7, 1, v.hf) << " a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
+          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
+          << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, v.Asp) << "mm^2; 弯矩设计值" << (seismic ? k.m_e : "M")
+          << "=" << F(9, 2, v.M) << " kN-m" << endl;
+}
+
+// The designs' sizes in the book.
+void design_input_book(const BmtVars& v) {
+  unit(9) << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  unit(9) << "$b=" << I(5, v.Bb) << R"(mm$,\ $h=)" << I(5, v.Hb) << R"(mm,\ b"_f=)" << I(6, v.bf) << R"(mm,\ h"_f=)"
+          << F(5, 1, v.hf) << R"(mm,\ a=)" << I(3, v.a) << R"(mm$\\[9pt])" << endl;
+}
+
+// Step ② of the designs, first type (M ≤ Mf): the top part carries M, a rectangle b'f
+// wide. Returns the design moment in N·mm, 0.75 M in seismic design (γRE, 11.1.6).
+float design_first_type_heading(const Kind& k, float m, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  book << R"($M\leq M_f$属于第一种类型)" << k.beam << R"(，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
+  design_verdict(k, k.first_verdict);
+  report << " 属于第一种类型" << k.beam << "，即" << k.first_carrier << "就可承担给定的弯矩" << endl;
+  float md = m * 1.0e6f;
+  if (seismic) {
+    md = 0.75f * m * 1.0e6f;
+    const float shown = k.narrow ? md / 1.0e6f : 0.75f * m;
+    book << R"(抗震设计,\ 取$M=0.75)" << k.m_e_tex << "=" << F(9, 2, shown) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计, 取M=0.75" << k.m_e << "=" << F(9, 2, shown) << "kN·m" << endl;
+  }
+  report << " ②受拉钢筋截面积：" << endl;
+  book << "②受拉钢筋截面积：" << k.step_space << endl;
+  book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+  return md;
+}
+
+// Step ② of the T's design, second type: the depth x of the compression zone in the web,
+// from M less the moment M2 of the flange overhangs (and of the given compression bars);
+// `md` is the design moment in N·mm (0.75 M in seismic design). No value where the
+// calculation stops (files closed).
+std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md, bool seismic, float asmax, float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(t.h0);
+  float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  float x = 0.0f;
+  if (asp < 0.5f) {
+    report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
+    book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+    book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+    book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
+         << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
+         << R"(N\bullet mm$\\[9pt])" << endl;
+    const float m1 = md - m2;
+    report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
+    book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
+         << endl;
+    const float alphas = m1 / web;
+    report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
+         << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
+         << F(5, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax - 0.001f)) {
+      stop_section_too_small(kTee, alphas, asmax, xib);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+         << endl;
+    book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
+         << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    m2 = m2 + fyp * asp * (h0r - real(ap));
+    report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
+    book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
+    book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
+         << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
+         << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
+         << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    const float under_root = 1.0f - 2.0f * (md - m2) / web;
+    book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+                     : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
+         << endl;
+    if (!(under_root > 0.0f)) {
+      stop_negative_root(under_root);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(under_root));
+    if (seismic) {
+      book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
+           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+           << endl;
+    } else {
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
+           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
+           << endl;
+    }
+  }
+  return x;
+}
+
+// The T's design where x passes ξb h0: the compression bars A's for what the web's
+// ξb h0 and the flange overhangs cannot carry, then As (6.2.11-1, 6.2.11-2). Closes the
+// files.
+void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy) {
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(t.h0);
+  const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
+  book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
+  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
+       << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
+       << R"($\\[9pt])" << endl;
+  const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
+  book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
+  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
+       << F(12, 1, mw) << R"($\\[9pt])" << endl;
+  const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
+  book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
+       << endl;
+  book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
+       << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
+  book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
+       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+       << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
+       << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                             << "mm^2",
+                                      2);
+  WDialogPutString(dlg::kResult2, doubly);
+  WDialogPutString(dlg::kResult2, doubly);
+  finish_files();
+}
+
+// The T's tension steel with x ≤ ξb h0 (formula 6.2.11-3), or by moments about the given
+// compression bars where x < 2a' (6.2.14). In mm².
+float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  float as = 0.0f;
+  if (asp < 0.5f) {
+    as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
+         << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  } else if (x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
+    // as in the first type.
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    report << " x<2a\"s" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+    if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
+  } else {
+    as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
+         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
+         << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  }
+  return as;
+}
+
+// Step ② of the narrower top's design, second type: the depth x of the compression zone
+// in the full width b, from M plus the moment Mao of the corner strips that the top leaves
+// out (less the given compression bars' moment); `mdx` is the moment x is found for, in
+// N·mm. No value where the calculation stops (files closed).
+std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, float mdx, bool seismic, float asmax,
+                                             float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(t.h0);
+  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
+  book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
+       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
+       << F(12, 0, mao) << R"($\\[9pt])" << endl;
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  float x = 0.0f;
+  if (asp < 0.1f) {
+    const float alphas = (m * 1.0e6f + mao) / web;
+    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
+    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
+         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
+         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
+    if (!(alphas < asmax - 0.001f)) {
+      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
+         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
+         << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    const float under_root = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
+    if (seismic) {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
+           << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    } else {
+      book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
+           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
+           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
+           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    }
+    if (!(under_root > 0.0f)) {
+      stop_negative_root(under_root);
+      return std::nullopt;
+    }
+    x = h0r * (1.0f - std::sqrt(under_root));
+    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  }
+  report << " x=" << F(7, 1, x) << "mm" << endl;
+  return x;
+}
+
+// The narrower top's design where x passes ξb h0: the compression bars A's for what the
+// web's ξb h0 less the corner strips cannot carry (they replace any given ones), then As.
+// Closes the files.
+void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, float fy, bool seismic) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(t.h0);
+  const int hfi = cut(t.hf);
+  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  const float mxb = web * xib * (1.0f - 0.5f * xib);
+  const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
+  book << (seismic && asp >= 0.1f
+               ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
+               : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
+       << endl;
+  book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
+       << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
+  const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
+  book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
+       << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
+       << endl;
+  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
+                                         << "mm^2",
+                                  2));
+  finish_files();
+}
+
+// The narrower top's tension steel with x ≤ ξb h0, or by moments about the given
+// compression bars where x < 2a' (6.2.14). In mm².
+float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic, float xib) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const int hfi = cut(t.hf);
+  const float xb = xib * real(t.h0);
+  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+       << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
+         << endl;
+  float as = 0.0f;
+  if (asp >= 0.1f && x < 2.0f * real(ap)) {
+    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
+    book << R"($x<2a"_s$\\[9pt])" << endl;
+    as = as_about_compression_bars(seismic, m, fy, h0, ap);
+  } else {
+    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
+    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
+         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
+         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
+    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
+         << endl;
+  return as;
+}
+
+// Step ② of the designs, first type: αs of a rectangle b'f wide for the design moment
+// `md` (N·mm), less the given compression bars' f'y A's (h0 - a').
+float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
+  Unit& report = unit(8);
+  Unit& book = unit(9);
+  const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
+  const float h0r = real(h0);
+  const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
+  const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
+  if (k.narrow || asp <= 0.01f) {
+    report << k.alpha_s << F(12, 2, malpha / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
+           << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << k.alpha_s_tex << F(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << F(4, 2, alpha1) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas)
+         << R"($\\[9pt])" << endl;
+  } else {
+    report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
+    report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
+           << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
+           << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
+         << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
+         << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
+         << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+  }
+  return alphas;
 }
 
 }  // namespace
@@ -445,18 +1137,7 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 // ------------------------------------------------------------------ module 105
 
 void ZOQBMT(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float m = v.M;
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
   Unit& report = unit(8);
   Unit& book = unit(9);
@@ -471,221 +1152,51 @@ void ZOQBMT(int module, const BmtVars& v) {
   const float h0r = real(h0);
   const bool seismic = dz > 0;
 
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
-         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
-         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp)
-         << (seismic ? "mm^2; 弯矩设计值Me=" : "mm^2; 弯矩设计值M=") << F(9, 2, m) << " kN-m" << endl;
+  design_input_report(kTee, v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0105.pdf", "T形梁正截面设计");
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  design_input_book(v);
   book << (seismic ? R"(双筋T形梁,\ 抗震设计\\[9pt])" : R"(双筋T形梁,\ 非抗震设计\\[9pt])") << endl;
   book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
        << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp)
        << R"(mm^2$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①判别类型：\\[5pt])" << endl;
+  book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
 
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
   // Moment that the flange alone carries, with the given compression bars.
   float mf = top_moment(top, seismic, "翼缘承担的弯矩");
 
-  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
-  auto stop_too_small = [&](float alphas) {
-    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
-    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " " << too_small << endl;
-    WDialogPutString(dlg::kResult, squeezed(too_small, 2));
-    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
-  };
   float as = 0.0f;
   if (m * 1.0e6f <= mf) {
     // First type: the flange carries M, a rectangle of width b'f (formula 6.2.10-2).
-    book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed("此梁截面可承担给定的弯矩", 2));
-    report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
-    float md = m * 1.0e6f;
-    if (seismic) {
-      md = 0.75f * m * 1.0e6f;
-      book << R"(抗震设计,\ 取$M=0.75M_E=)" << F(9, 2, 0.75f * m) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 取M=0.75Me=" << F(9, 2, 0.75f * m) << "kN·m" << endl;
-    }
-    report << " ②受拉钢筋截面积：" << endl;
-    book << R"(②受拉钢筋截面积：\\[5pt])" << endl;
-    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
-    const float malpha = asp > 0.01f ? md - fyp * asp * (h0r - real(ap)) : md;
-    const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
-    if (asp <= 0.01f) {
-      report << " αs=M/(α1×Fc×b×h0^2)=[" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-             << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0)
-           << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
-    } else {
-      report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
-      report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
-             << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-             << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
-           << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
-           << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
-    }
+    const float md = design_first_type_heading(kTee, m, seismic);
+    const float alphas = alpha_s_of_top(kTee, top, md);
     if (alphas >= asmax) {
       // The flange is deep enough to carry M only with a compression zone beyond
       // ξb h0: the given bars cannot carry it, the section must grow.
-      stop_too_small(alphas);
-      finish_files();
+      stop_section_too_small(kTee, alphas, asmax, xib);
       return;
     }
     as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, false);
   } else {
     // Second type: web and flange overhangs (formulas 6.2.11-2, 6.2.11-3).
-    report << " M>Mf属于第二种类型T形梁" << endl;
-    WDialogPutString(dlg::kResult, squeezed("M>Mf属第二种类型T形梁", 2));
-    book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
-    book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
-    report << " ②计算受拉钢筋截面积As" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+    design_second_type_heading(kTee);
     const float md = seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
-    float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
-    const float web = alpha1 * fc * real(b) * h0r * h0r;
-    float x = 0.0f;
-    if (asp < 0.5f) {
-      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
-      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
-      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-      book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
-           << R"(N\bullet mm$\\[9pt])" << endl;
-      const float m1 = md - m2;
-      report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
-      book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
-           << endl;
-      const float alphas = m1 / web;
-      report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
-           << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
-           << F(5, 3, alphas) << R"($\\[9pt])" << endl;
-      if (!(alphas < asmax - 0.001f)) {
-        stop_too_small(alphas);
-        finish_files();
-        return;
-      }
-      x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-      report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-           << endl;
-      book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
-           << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-           << R"(^2}})$\\[9pt])" << endl;
-      book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
-    } else {
-      m2 = m2 + fyp * asp * (h0r - real(ap));
-      report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
-      book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
-      book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
-           << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      const float t = 1.0f - 2.0f * (md - m2) / web;
-      book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-                       : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
-           << endl;
-      if (!(t > 0.0f)) {
-        const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
-        book << fail << R"(\\[9pt])" << endl;
-        report << " " << fail << endl;
-        WDialogPutString(dlg::kResult2, squeezed(fail, 2));
-        finish_files();
-        return;
-      }
-      x = h0r * (1.0f - std::sqrt(t));
-      if (seismic) {
-        book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
-             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-             << endl;
-      } else {
-        book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
-             << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-             << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-             << endl;
-      }
-    }
+    const std::optional<float> depth = tee_depth_in_web(top, b, m, md, seismic, asmax, xib);
+    if (!depth) return;
+    const float x = *depth;
     const float xb = xib * h0r;
     if (x > xb) {
       // The compression zone passes ξb h0: x = ξb h0 and the compression bars are
       // designed to carry the rest of the moment.
-      book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-           << R"(mm$,\ 以下按双筋T形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-      report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋T形梁配筋！"
-             << endl;
-      const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
-      book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
-           << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
-           << R"($\\[9pt])" << endl;
-      const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
-      book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
-      book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
-           << F(12, 1, mw) << R"($\\[9pt])" << endl;
-      const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
-      book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
-           << endl;
-      book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
-           << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
-           << R"(mm^2$\\[9pt])" << endl;
-      as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
-      book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-      book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
-           << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-      book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                                 << "mm^2",
-                                          2);
-      WDialogPutString(dlg::kResult2, doubly);
-      WDialogPutString(dlg::kResult2, doubly);
-      finish_files();
+      compression_bars_designed_heading(kTee, xib, h0, xb);
+      tee_compression_bars(top, b, md, xib, fy);
       return;
     }
-    report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-    if (asp < 0.5f) {
-      as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
-      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
-      book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
-      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
-           << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    } else if (x < 2.0f * real(ap)) {
-      // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
-      // as in the first type.
-      book << R"($x<2a"_s$\\[9pt])" << endl;
-      report << " x<2a\"s" << endl;
-      as = as_about_compression_bars(seismic, m, fy, h0, ap);
-      if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
-    } else {
-      as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
-      report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
-      book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-      book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-           << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
-           << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
-           << R"(mm^2$\\[9pt])" << endl;
-    }
+    as = tee_web_steel(top, b, x, m, fy, seismic);
   }
 
   // Mended: the tension steel is at least the minimum of clause 8.5.1, on b h (the
@@ -707,20 +1218,9 @@ void ZOQBMT(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 106
 
 void ZOQBMTC(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float as = v.M;  // the tension steel, mm²
+  // M of the record is the tension steel As, mm².
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
-  Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
@@ -729,13 +1229,8 @@ void ZOQBMTC(int module, const BmtVars& v) {
   const float fyp = GETFY(fyp_grade);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const float h0r = real(h0);
   const bool seismic = dz >= 1;
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
-         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
-         << endl;
-  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
-         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+  check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0106.pdf", "T形梁正截面复核");
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
@@ -747,188 +1242,26 @@ void ZOQBMTC(int module, const BmtVars& v) {
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
-  // that of the section b h, the compression flange left out (8.5.1), not of b h0.
-  const float rho = as / (real(b) * real(h));
-  float rho_min = 0.002f;
-  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  if (stopped_below_minimum_ratio(rho, rho_min)) return;
+  // Mended: the minimum ratio is that of the section b h, the compression flange left
+  // out (8.5.1), not of b h0.
+  if (stopped_below_minimum(as, real(b) * real(h), ft, fy)) return;
   const float xib = CKMAX(fcu, fy_grade);
 
-  book << R"(①判别类型：\\[9pt])" << endl;
-  const float fs = fy * as;
-  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
-  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  const float fs = tension_force(fy, as);
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
-  const float ff = top_force(top);
-
-  if (fs <= ff) {
-    // First type: the neutral axis lies in the flange, a rectangle of width b'f.
-    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
-                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-         << endl;
-    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类T形梁" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类T形梁", 95));
-    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
-    book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    const float x = depth_in_top(top, fy, as);
-    float mu = 0.0f;
-    if (asp <= 0.01f) {
-      mu = rectangle_moment(top, x);
-    } else if (x >= 2.0f * real(ap)) {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl;
-      report << " =" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×" << F(6, 2, x) << "×("
-             << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
-             << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-           << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    } else {
-      mu = moment_about_compression_bars(fy, as, h0, ap);
-    }
-    if (seismic) {
-      mu = mu / 0.75f;
-      book << R"(抗震设计,\ 取$M_{uE}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
-    } else {
-      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-    }
-    finish_files();
+  if (fs <= top_force(top)) {
+    check_first_type(kTee, top, fy, as, seismic);
     return;
   }
-
-  // Second type: the neutral axis lies in the web (formulas 6.2.11-3 and 6.2.11-2).
-  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$\\[9pt])" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-       << endl;
-  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类T形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类T形梁", 95));
-  book << R"(属于第二种类型梁\\[9pt])" << endl;
-  book << R"(②计算$M_{u1},\ M_{u2}$\\[9pt])" << endl;
-  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-  const float overhang = alpha1 * fc * real(bf - b) * hf;
-  float x = (fs - fyp * asp - overhang) / (alpha1 * fc * real(b));
-  book << R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
-       << F(7, 1, asp) << "-" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-       << I(4, b) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
-  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "-"
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-" << I(4, b) << ")×" << F(6, 1, hf) << "]/("
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
-  const float xb = xib * h0r;
-  const float flange_arm = h0r - 0.5f * hf;
-  float mu = 0.0f;
-  if (x <= xb) {
-    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
-    if (asp < 0.1f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else if (x >= 2.0f * real(ap)) {
-      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-    } else {
-      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
-      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      mu = fy * as * (h0r - real(ap));
-      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
-             << ")=" << F(11, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-  } else {
-    // The compression zone is limited to ξb h0.
-    x = xb;
-    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-    if (asp <= 0.01f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) + overhang * flange_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-           << I(4, b) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-    }
-  }
-  if (seismic) {
-    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(11, 2, mu / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mu = mu / 0.75f;
-    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish_files();
+  float x = depth_in_web(kTee, top, b, fy, as);
+  const float mu = web_moment(kTee, top, b, fy, as, xib, x);
+  check_second_type_result(kTee, x, mu, seismic);
 }
 
 // ------------------------------------------------------------------ module 107
 
 void ZOQBMT7(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float m = v.M;
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
   Unit& report = unit(8);
   Unit& book = unit(9);
@@ -943,28 +1276,12 @@ void ZOQBMT7(int module, const BmtVars& v) {
   const float h0r = real(h0);
   const int hfi = cut(hf);
   const bool seismic = dz == 1;
-  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
-  auto stop_too_small = [&](float alphas) {
-    book << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
-    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " " << too_small << endl;
-    WDialogPutString(dlg::kResult, fixed(too_small, 95));
-    WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
-  };
 
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; b\"f=" << I(6, bf)
-         << "; h\"f=" << F(7, 1, hf) << " a,a\"=" << I(3, a) << "," << I(3, ap)
-         << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, asp) << "mm^2; 弯矩设计值M=" << F(9, 2, m) << " kN-m"
-         << endl;
+  design_input_report(kNarrowTop, v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
   TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm$\\[9pt])" << endl;
+  design_input_book(v);
   book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
        << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   if (seismic) {
@@ -973,7 +1290,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
     book << (asp < 0.1f ? R"(单筋梁,\ 非抗震设计\\[9pt])" : R"(双筋梁,\ 非抗震设计\\[9pt])") << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①判别类型：\\[9pt])" << endl;
+  book << "①判别类型：" << kNarrowTop.step_space << endl;
   report << " ①判别类型：" << endl;
 
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
@@ -982,30 +1299,12 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   if (m * 1.0e6f <= mf) {
     // First type: the narrow top part carries M, a rectangle of width b'f.
-    book << R"($M\leq M_f$属于第一种类型凹凸形梁，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
-    report << " 属于第一种类型凹凸形梁，即截面凹进处剩余部分就可承担给定的弯矩" << endl;
-    float md = m * 1.0e6f;
-    if (seismic) {
-      md = 0.75f * m * 1.0e6f;
-      book << R"(抗震设计,\ 取$M=0.75M=)" << F(9, 2, md / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 取M=0.75M=" << F(9, 2, md / 1.0e6f) << "kN·m" << endl;
-    }
-    if (asp > 0.0f) md = md - fyp * asp * (h0r - real(ap));
-    const float alphas = md / (alpha1 * fc * real(bf) * h0r * h0r);
-    report << " ②受拉钢筋截面积：" << endl;
-    book << R"(②受拉钢筋截面积：\\[9pt])" << endl;
-    book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
-    report << " αs=M/(α1×Fc×b\"f×h0^2)=" << F(12, 2, md / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-           << "×" << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M}{\alpha_1f_cb"_fh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f) << R"(\times10^6}{)"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}="
-         << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    const float md = design_first_type_heading(kNarrowTop, m, seismic);
+    const float alphas = alpha_s_of_top(kNarrowTop, top, md);
     if (!(alphas < asmax)) {
       // The narrow top part carries M only with a compression zone beyond ξb h0:
       // the section must grow.
-      stop_too_small(alphas);
-      finish_files();
+      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
       return;
     }
     float as = first_type_steel(top, alphas, asmax, xib, fy, seismic, m, true);
@@ -1028,121 +1327,23 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   // Second type: the full width b, with the moment Mao of the two corner strips that
   // the narrow top leaves out added to M.
-  report << " M>Mf属于第二种类型凹凸形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("M>Mf属第二种类型凹凸形梁", 95));
-  book << R"($M>M_f$属于第二种类型凹凸形梁\\[9pt])" << endl;
-  book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
-  report << " ②计算受拉钢筋截面积As" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
-  book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
-  book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
-       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
-       << F(12, 0, mao) << R"($\\[9pt])" << endl;
-  const float web = alpha1 * fc * real(b) * h0r * h0r;
+  design_second_type_heading(kNarrowTop);
   // The moment that x is found for: M as typed without compression bars, the design
   // moment (0.75 M in seismic design) with them.
-  float mdx = m * 1.0e6f;
-  float x = 0.0f;
-  if (asp < 0.1f) {
-    const float alphas = (m * 1.0e6f + mao) / web;
-    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
-         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
-         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
-    if (!(alphas < asmax - 0.001f)) {
-      stop_too_small(alphas);
-      finish_files();
-      return;
-    }
-    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
-    book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-         << R"(^2}})$\\[9pt])" << endl;
-    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
-  } else {
-    if (seismic) mdx = 0.75f * m * 1.0e6f;
-    const float t = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
-    if (seismic) {
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
-    } else {
-      book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
-    }
-    if (!(t > 0.0f)) {
-      const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
-      book << fail << R"(\\[9pt])" << endl;
-      report << " " << fail << endl;
-      WDialogPutString(dlg::kResult2, squeezed(fail, 2));
-      finish_files();
-      return;
-    }
-    x = h0r * (1.0f - std::sqrt(t));
-    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
-  }
-  report << " x=" << F(7, 1, x) << "mm" << endl;
+  const float mdx = asp >= 0.1f && seismic ? 0.75f * m * 1.0e6f : m * 1.0e6f;
+  const std::optional<float> depth = narrow_top_depth_in_web(top, b, m, mdx, seismic, asmax, xib);
+  if (!depth) return;
+  const float x = *depth;
 
   const float xb = xib * h0r;
   if (x > xb) {
     // The compression zone passes ξb h0: x = ξb h0, and the compression bars are
     // designed to carry what the concrete then cannot (they replace any given ones).
-    book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-         << R"(mm$,\ 以下按双筋凹凸形梁配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-    report << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
-           << endl;
-    const float mxb = web * xib * (1.0f - 0.5f * xib);
-    const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
-    book << (seismic && asp >= 0.1f
-                 ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
-                 : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
-         << endl;
-    book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
-         << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
-         << endl;
-    report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
-    const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
-    book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
-         << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
-         << endl;
-    book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                           << "mm^2",
-                                    2));
-    finish_files();
+    compression_bars_designed_heading(kNarrowTop, xib, h0, xb);
+    narrow_top_compression_bars(top, b, mdx, xib, fy, seismic);
     return;
   }
-  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
-       << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
-         << endl;
-  float as = 0.0f;
-  if (asp >= 0.1f && x < 2.0f * real(ap)) {
-    // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
-    book << R"($x<2a"_s$\\[9pt])" << endl;
-    as = as_about_compression_bars(seismic, m, fy, h0, ap);
-  } else {
-    as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
-    book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
-         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  }
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
-         << endl;
+  float as = narrow_top_web_steel(top, b, x, m, fy, seismic, xib);
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
   as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
@@ -1159,20 +1360,9 @@ void ZOQBMT7(int module, const BmtVars& v) {
 // ------------------------------------------------------------------ module 108
 
 void ZOQBMTC8(int module, const BmtVars& v) {
-  const int dz = v.DZ;
-  const int b = v.Bb;
-  const int h = v.Hb;
-  const int cc = v.CC;
-  const int fy_grade = v.Fy;
-  const int fyp_grade = v.Fyp;
-  const int a = v.a;
-  const int ap = v.ap;
-  const int bf = v.bf;
-  const float hf = v.hf;
-  const float asp = v.Asp;
-  const float as = v.M;  // the tension steel, mm²
+  // M of the record is the tension steel As, mm².
+  const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
-  Unit& report = unit(8);
   Unit& book = unit(9);
   const float fcu = real(cc);
   const float fc = GETFC(fcu);
@@ -1182,17 +1372,11 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   const float xib = CKMAX(fcu, fy_grade);
   const float alpha1 = alpha1_of(fcu);
   const int h0 = h - a;
-  const float h0r = real(h0);
-  const int hfi = cut(hf);
   const bool seismic = dz == 1;
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0r) << "; Bf=" << I(6, bf) << ";Hf="
-         << F(7, 1, hf) << ";a,a\"=" << I(3, a) << "," << I(3, ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计")
-         << endl;
-  report << " C" << I(2, cc) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
-         << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, as) << "," << F(7, 1, asp) << " mm^2" << endl;
+  check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
-  TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
+  TEXFIG0101(2, b, h, b - bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
        << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
@@ -1201,171 +1385,20 @@ void ZOQBMTC8(int module, const BmtVars& v) {
        << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger. The 0.15% of clause 8.5.1
-  // is for slabs with 500 MPa bars only, never for a flanged beam. Mended: the ratio is
-  // that of the whole section, b h less the corner strips (8.5.1), not of b h0.
-  const float rho = as / (real(b) * real(h) - real(b - bf) * hf);
-  float rho_min = 0.002f;
-  if (0.45f * ft / fy > rho_min) rho_min = 0.45f * ft / fy;
-  if (stopped_below_minimum_ratio(rho, rho_min)) return;
+  // Mended: the minimum ratio is that of the whole section, b h less the corner strips
+  // (8.5.1), not of b h0.
+  if (stopped_below_minimum(as, real(b) * real(h) - real(b - bf) * hf, ft, fy)) return;
 
-  const float xb = xib * h0r;
-  book << R"(①判别类型：\\[9pt])" << endl;
-  const float fs = fy * as;
-  book << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
-  report << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  const float fs = tension_force(fy, as);
   // What the narrow top part and the compression bars can take.
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
-  const float ftop = top_force(top);
-
-  float mu = 0.0f;  // N·mm
-  if (fs <= ftop) {
-    // First type: the compression zone stays in the narrow top part, width b'f.
-    book << (asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
-                          : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
-         << endl;
-    book << R"(属于第一种类型梁，按宽为$b"_f$的矩形梁计算\\[9pt])" << endl;
-    report << " Fy×As≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第一类凹凸形梁" << endl;
-    WDialogPutString(dlg::kResult, fixed("FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类凹凸形梁", 95));
-    report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
-    book << R"(②计算$M_{u}$\\[9pt])" << endl;
-    const float x = depth_in_top(top, fy, as);
-    if (asp <= 0.01f) {
-      mu = rectangle_moment(top, x);
-    } else if (x < 2.0f * real(ap)) {
-      mu = moment_about_compression_bars(fy, as, h0, ap);
-    } else {
-      mu = alpha1 * fc * real(bf) * x * (h0r - 0.5f * x) + fyp * asp * (h0r - real(ap));
-      report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\"s)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-             << I(6, bf) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-             << "×" << F(7, 1, asp) << "×(" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-      book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-           << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, fyp)
-           << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-    if (seismic) {
-      mu = mu / 0.75f;
-      book << R"(抗震设计,\ 取$M_{ue}=M_u/0.75=)" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
-    } else {
-      report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-      WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-    }
-    finish_files();
+  if (fs <= top_force(top)) {
+    check_first_type(kNarrowTop, top, fy, as, seismic);
     return;
   }
-
-  // Second type: the full width b, less the force and moment of the corner strips
-  // (b - b'f) h'f that the narrow top leaves out.
-  book << (asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$属于第二种类型凹凸形梁\\[9pt])"
-                        : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$属于第二种类型凹凸形梁\\[9pt])")
-       << endl;
-  report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类凹凸形梁" << endl;
-  WDialogPutString(dlg::kResult, fixed("FyAs＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属第二类凹凸形梁", 95));
-  book << R"(②计算$M_{u}$\\[9pt])" << endl;
-  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
-  const float fao = alpha1 * fc * real(b - bf) * hf;
-  float x = (fs - fyp * asp + fao) / (alpha1 * fc * real(b));
-  book << R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, fyp) << R"(\times)"
-       << F(7, 1, asp) << "+" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-       << I(4, bf) << R"()\times)" << F(6, 1, hf) << "}{" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-       << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
-  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, fyp) << "×" << F(7, 1, asp) << "+"
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-" << I(4, bf) << ")×" << F(6, 1, hf) << "]/("
-         << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(6, 1, x) << "mm" << endl;
-  const float strip_arm = h0r - 0.5f * hf;
-  if (x <= xb) {
-    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm" << endl;
-    if (asp < 0.1f) {
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")+" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, bf) << "-"
-             << I(4, b) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else if (x >= 2.0f * real(ap)) {
-      book << R"(且$x\geq 2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-      book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-      mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      report << " 且$x<2a\"s=2×" << I(4, ap) << "=" << I(4, 2 * ap) << "mm" << endl;
-      book << R"(且$x<2a"_s=2\times)" << I(4, ap) << "=" << I(4, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      mu = fy * as * (h0r - real(ap));
-      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-" << I(3, ap)
-             << ")=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, h0) << "-"
-           << I(3, ap) << ")=" << F(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    }
-  } else {
-    // The compression zone is limited to ξb h0.
-    x = xb;
-    book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
-    report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
-    mu = alpha1 * fc * real(b) * x * (h0r - 0.5f * x) - fao * strip_arm;
-    if (asp > 0.01f) {
-      mu = mu + fyp * asp * (h0r - real(ap));
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])"
-           << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(5, 0, fyp) << R"(\times)" << F(7, 1, asp) << R"(\times()" << I(4, h0) << "-"
-           << I(4, ap) << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    } else {
-      book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-           << F(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$-)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, b) << "-"
-           << I(4, bf) << R"()\times)" << F(6, 1, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 1, hf)
-           << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)" << endl;
-      report << " =" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×(" << I(4, h0)
-             << "-0.5×" << F(6, 1, x) << ")-" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×(" << I(6, b) << "-"
-             << I(4, bf) << ")×" << F(6, 1, hf) << "×(" << I(4, h0) << "-0.5×" << F(5, 1, hf) << ")=" << F(8, 2, mu / 1.0e6f)
-             << "kN·m" << endl;
-    }
-  }
-  if (seismic) {
-    book << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}=" << F(8, 2, mu / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    mu = mu / 0.75f;
-    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  finish_files();
+  float x = depth_in_web(kNarrowTop, top, b, fy, as);
+  const float mu = web_moment(kNarrowTop, top, b, fy, as, xib, x);
+  check_second_type_result(kNarrowTop, x, mu, seismic);
 }
 
 // ------------------------------------------------------------------ registry rows
