@@ -88,20 +88,6 @@ const Limits kLimits[] = {
      "细长柱双偏压设计.OUT", "zoq0220.tex"},
 };
 
-// Every line of a text that holds asterisks.
-std::string asterisk_lines(const std::string& text) {
-  std::string lines;
-  size_t b = 0;
-  while (b < text.size()) {
-    size_t e = text.find('\n', b);
-    if (e == std::string::npos) e = text.size();
-    const std::string line = text.substr(b, e - b);
-    if (line.find("**") != std::string::npos) lines += line + "\n";
-    b = e + 1;
-  }
-  return lines;
-}
-
 TEST(ColumnChecksLimits, TheLargestValuesLeaveNoAsterisks) {
   for (const Limits& c : kLimits) {
     SCOPED_TRACE(c.name);

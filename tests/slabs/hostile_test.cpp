@@ -151,20 +151,6 @@ const Limits kLimits[] = {
      {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
 };
 
-// Every line of a text that holds asterisks.
-std::string asterisk_lines(const std::string& text) {
-  std::string lines;
-  size_t b = 0;
-  while (b < text.size()) {
-    size_t e = text.find('\n', b);
-    if (e == std::string::npos) e = text.size();
-    const std::string line = text.substr(b, e - b);
-    if (line.find("**") != std::string::npos) lines += line + "\n";
-    b = e + 1;
-  }
-  return lines;
-}
-
 TEST(SlabsLimits, TheLargestValuesLeaveNoAsterisks) {
   for (const Limits& c : kLimits) {
     SCOPED_TRACE(c.name);

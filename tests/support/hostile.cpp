@@ -246,4 +246,17 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   }
 }
 
+std::string asterisk_lines(const std::string& text) {
+  std::string lines;
+  size_t b = 0;
+  while (b < text.size()) {
+    size_t e = text.find('\n', b);
+    if (e == std::string::npos) e = text.size();
+    const std::string line = text.substr(b, e - b);
+    if (line.find("**") != std::string::npos) lines += line + "\n";
+    b = e + 1;
+  }
+  return lines;
+}
+
 }  // namespace zoq::test

@@ -66,6 +66,11 @@ inline void PrintTo(const HostileModule& m, std::ostream* os) { *os << m.code; }
 // input (enabled and on screen after the case's lines).
 void expect_hostile_input_handled(const HostileModule& m);
 
+// Every line of a text that holds asterisks of a value too wide for its format, each with
+// its newline; "" when there is none. For tests that run a module at the largest values its
+// dialog accepts.
+std::string asterisk_lines(const std::string& text);
+
 struct HostileName {
   std::string operator()(const testing::TestParamInfo<HostileModule>& info) const {
     return std::to_string(info.param.code);
