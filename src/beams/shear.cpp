@@ -60,7 +60,7 @@ DialogResource dialog106() {
   d.add(dlg106::kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
   d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
   d.add(dlg106::kStirrupSteel, ControlKind::Menu, "", 268, 27, 50, 12);
-  d.add(1004, ControlKind::Label, "弯起筋", 229, 43, 36, 10);
+  d.add(dlg106::kBentSteelLabel, ControlKind::Label, "弯起筋", 229, 43, 36, 10);
   d.add(dlg106::kBentSteel, ControlKind::Menu, "", 268, 41, 50, 12);
 
   d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 44);
@@ -69,7 +69,7 @@ DialogResource dialog106() {
   d.add(1018, ControlKind::Label, "肢数", 229, 89, 36, 10);
   d.add(dlg106::kLegs, ControlKind::Spin, "", 268, 87, 50, 12);
 
-  d.add(1023, ControlKind::GroupBox, "弯起筋(输入)", 328, 3, 97, 58);
+  d.add(dlg106::kBentGroup, ControlKind::GroupBox, "弯起筋(输入)", 328, 3, 97, 58);
   d.add(dlg106::kBentDiameterLabel, ControlKind::Label, "直径/mm", 333, 15, 40, 10);
   d.add(dlg106::kBentDiameter, ControlKind::Menu, "", 375, 13, 44, 12);
   d.add(dlg106::kBentCountLabel, ControlKind::Label, "根数", 333, 29, 40, 10);
