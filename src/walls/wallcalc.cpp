@@ -83,25 +83,27 @@ void method_lines(const Wall& w) {
 }
 
 // Steps 5 to 8: the loads, the amplified moment of grade one, ω or N0, and Asw.
+// Mended: the loads are echoed in fields that grow with them: the input data file keeps
+// them in F12.2, so a load or a moment of a million and more printed asterisks.
 void load_lines(const Wall& w) {
   const WallVars& v = w.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
   if (seismic(v)) {
-    report << " M=" << F(9, 2, v.M) << "kN-m; N=" << F(9, 2, v.N) << "kN; V=" << F(9, 2, v.V) << "kN,墙高="
+    report << " M=" << widened(9, 2, v.M) << "kN-m; N=" << widened(9, 2, v.N) << "kN; V=" << widened(9, 2, v.V) << "kN,墙高="
            << F(5, 2, v.Lo) << "m,抗震等级=" << I(2, v.NF) << endl;
-    book << "$M=" << F(9, 2, v.M) << R"(kN\bullet m,\ N=)" << F(9, 2, v.N) << R"(kN,\ V=)" << F(9, 2, v.V)
+    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)" << widened(9, 2, v.V)
          << R"(kN$,\ 墙高=)" << F(6, 0, v.Lo * 1000.0f) << R"(mm,\ 抗震等级=)" << I(2, v.NF) << R"(\\[9pt])" << endl;
   } else {
-    report << " M=" << F(9, 2, v.M) << "kN-m; N=" << F(9, 2, v.N) << "kN; V=" << F(9, 2, v.V) << "kN,非抗震设计" << endl;
-    book << "$M=" << F(9, 2, v.M) << R"(kN\bullet m,\ N=)" << F(9, 2, v.N) << R"(kN,\ V=)" << F(9, 2, v.V)
+    report << " M=" << widened(9, 2, v.M) << "kN-m; N=" << widened(9, 2, v.N) << "kN; V=" << widened(9, 2, v.V) << "kN,非抗震设计" << endl;
+    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)" << widened(9, 2, v.V)
          << R"(kN$,\ 墙高=)" << F(6, 0, v.Lo * 1000.0f) << R"(mm,\ 非抗震设计\\[9pt])" << endl;
   }
   if (v.NF == 1 && v.KR == 0) {
     // The entered moment is taken as the one amplified by 1.2 outside the strengthened
     // part; it is used as entered.
-    report << " 一级抗震等级，非底部加强部位，设计弯矩放大了1.2倍的M=" << F(8, 2, v.M) << "kN·m" << endl;
-    book << "一级抗震等级，非底部加强部位，设计弯矩放大了1.2倍的$M=" << F(9, 2, v.M) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 一级抗震等级，非底部加强部位，设计弯矩放大了1.2倍的M=" << widened(8, 2, v.M) << "kN·m" << endl;
+    book << "一级抗震等级，非底部加强部位，设计弯矩放大了1.2倍的$M=" << widened(9, 2, v.M) << R"(kN\bullet m$\\[9pt])" << endl;
   }
   if (v.KH == 0) {
     const float omega = w.hsw / static_cast<float>(w.hw0);
@@ -500,7 +502,7 @@ void ZOQWALL(const WallVars& v) {
   // works with N e0 = |M|, and the book says so instead of printing e0.
   w.e0 = v.N == 0.0f ? 0.0f : std::fabs(v.M * 1000.0f / v.N);
   if (!wall::pure_bending(v)) {
-    calc_book() << "$e_0=M/N=" << F(12, 0, v.M * 1000.0f) << "/" << F(9, 2, std::fabs(v.N)) << "="
+    calc_book() << "$e_0=M/N=" << F(12, 0, v.M * 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
                 << wall::eccentricity(7, 1, w.e0) << R"(mm$\\[9pt])" << endl;
   }
 

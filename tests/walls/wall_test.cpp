@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modules/toolkit.h"
+#include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
@@ -115,6 +116,40 @@ TEST(WallInput, ChecksOfTheReadBack) {
     expect_read_back(run, c.messages, c.calculated, kFiles.input);
     // One box for each refused value; the informing C20 box stands alone.
     EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// Loads as large as the input data file keeps them (F12.2): the echo of M, N and V in the
+// brief report and the book grows with them instead of printing asterisks (seismic grade
+// one outside the strengthened part echoes M a second time).
+TEST(WallInput, LoadsOfTheFilesWidthLeaveNoAsterisksInTheirEcho) {
+  struct Loads {
+    const char* name;
+    const char* m;
+    const char* n;
+    const char* v;
+  };
+  const Loads kLoads[] = {{"a moment of ten million kN·m", "9999999", "1000", "0"},
+                          {"an axial force of a million kN", "100", "-1500000", "0"},
+                          {"a shear of ten million kN", "100", "1000", "9999999"}};
+  for (const Loads& c : kLoads) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(typed(Script()
+                                           .set(dlg115::kM, c.m)
+                                           .set(dlg115::kN, c.n)
+                                           .set(dlg115::kV, c.v)
+                                           .button(dlg115::kCalculate)
+                                           .print(dlg::kResult)));
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+    const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+    const size_t echo = report.find(" M=");
+    ASSERT_NE(echo, std::string::npos) << run.transcript;
+    EXPECT_EQ(asterisk_lines(report.substr(echo, report.find('\n', echo) - echo)), "") << report;
+    EXPECT_EQ(book.find("M=**"), std::string::npos);
+    EXPECT_EQ(book.find("N=**"), std::string::npos);
+    EXPECT_EQ(book.find("V=**"), std::string::npos);
+    EXPECT_EQ(book.find("/**"), std::string::npos);
   }
 }
 
