@@ -75,10 +75,7 @@ void fill_from_file(int module, const RingVars& v) {
 // area, divided by later), a blank a (read as -999) passed the check of a = 0, and the
 // bar circle was not kept inside the wall.
 void read_section(RingVars& v, int& ierr) {
-  WDialogGetInteger(dlg155::kD2, v.D2);
-  WDialogGetInteger(dlg155::kD1, v.D1);
-  if (v.D1 < v.D2 / 2) refuse("（内直径/外直径）不能小于 0.5 ！", ierr);
-  if (v.D1 >= v.D2) refuse("内直径 D1 必须小于外直径 D2 ！", ierr);
+  read_ring_diameters(v.D1, v.D2, ierr);
   if (!size_accepted("D2", v.D2, 9999)) ierr = 1;
   WDialogGetInteger(dlg155::kA, v.a);
   if (!cover_accepted(v.a)) {

@@ -63,12 +63,9 @@ void fill_from_file(const RingShearVars& v) {
 
 // The records, in the order the fill reads them. False when V ends the read-back.
 bool read_back(RingShearVars& v, int& ierr) {
-  WDialogGetInteger(dlg155::kD2, v.D2);
-  WDialogGetInteger(dlg155::kD1, v.D1);
-  if (v.D1 < v.D2 / 2) refuse("（内直径/外直径）不能小于 0.5 ！", ierr);
   // Mended: only D1 ≥ D2/2 was checked, so D1 ≥ D2 (no ring, an area of 0 or below that n
   // divides by) and D2 = D1 = 0 (h0 = 0) passed.
-  if (v.D1 >= v.D2) refuse("内直径 D1 必须小于外直径 D2 ！", ierr);
+  read_ring_diameters(v.D1, v.D2, ierr);
   if (v.D1 <= 0) refuse("内直径 D1 必须大于 0 ！", ierr);
   if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
   WDialogGetInteger(dlg155::kLc, v.Lc);

@@ -78,4 +78,17 @@ void DBCIRCLE(int d1, int d2) {
   WGrTextInteger(500.0, 170.0, d1, 5);
 }
 
+void read_ring_diameters(int& d1, int& d2, int& ierr) {
+  WDialogGetInteger(dlg155::kD2, d2);
+  WDialogGetInteger(dlg155::kD1, d1);
+  if (d1 < d2 / 2) {
+    message_box("（内直径/外直径）不能小于 0.5 ！", "错误！");
+    ierr = 1;
+  }
+  if (d1 >= d2) {
+    message_box("内直径 D1 必须小于外直径 D2 ！", "错误！");
+    ierr = 1;
+  }
+}
+
 }  // namespace zoq

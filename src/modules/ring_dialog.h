@@ -49,4 +49,9 @@ DialogResource dialog155();
 // above, with the two diameters written under them.
 void DBCIRCLE(int d1, int d2);
 
+// Reads the outer and the inner diameter of dialog 155 and refuses, each with its box, an
+// inner diameter below half the outer one and a ring whose inner diameter is not below the
+// outer one (no area, which the sections divide by); a refusal sets ierr to 1.
+void read_ring_diameters(int& d1, int& d2, int& ierr);
+
 }  // namespace zoq
