@@ -38,6 +38,11 @@ struct BiaxialBars {
 // no bars can be given.
 using BiaxialDesign = std::function<void(const RecordStore&, int, BiaxialColumn&, int&, BiaxialBars&)>;
 
+// The section refusal of the rectangular biaxial columns (212, 220) and the joints that
+// design their column's bars (401): b = 250 mm with h > 900 mm has no bar layout; a
+// message box says so and the result is false.
+bool section_refusal(int b, int h);
+
 // Installs the design (the columns family at its registration; a test its own).
 void install_biaxial_design(BiaxialDesign design);
 

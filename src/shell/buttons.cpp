@@ -202,15 +202,3 @@ void PROCESSBUTTON(Shell& s, int button) {
 }
 
 }  // namespace zoq
-
-namespace zoq {
-
-bool section_refusal(int b, int h) {
-  if (b == 250 && h > 900) {
-    WMessageBox(0, 3, 1, "b=250mm,h>900mm的柱暂不能配筋！", "警告！");
-    return false;
-  }
-  return true;
-}
-
-}  // namespace zoq

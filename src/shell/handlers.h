@@ -39,10 +39,6 @@ void field_changed(Shell& s, int value1, int value2);
 // slot of 120 bytes and CR LF per line, at most 49 lines, blanks after.
 void RDPUTSTR(const WorkingPath& fname, std::string& buf);
 
-// The section refusal of the rectangular biaxial columns and the joints: b = 250 mm
-// with h > 900 mm has no bar layout; a message box says so and the result is false.
-bool section_refusal(int b, int h);
-
 // The title screen in the main window.
 void ZOQTITLE();
 
