@@ -477,28 +477,7 @@ void register_biaxial_columns(Registry& r) {
     if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
   };
   Sequence& q = m.seq;
-  q.button = dlg153::kCalculate;
-  // The section refusal follows the read-back, as for the joints: one box, and the
-  // values refused are those just read.
-  q.order = "R F T Z O E S C P";
-  q.read = [](Shell& s) {
-    WDialogTitle("ZOQ-212矩形截面柱双向偏心压（拉）计算");
-    GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    GPDLGR(0, s.lpath, s.path, 212, s.bank, v, s.ierr);
-    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
-  };
-  q.figures = {[](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
-  }};
-  q.checks = [](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    check_h_not_less_than_b(v.B, v.H);
-  };
-  q.refuse = [](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    return section_refusal(v.B, v.H);
-  };
+  dialog153_steps(q, 212, "ZOQ-212矩形截面柱双向偏心压（拉）计算");
   q.calc = [](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
     BiaxialColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX1, v.MX2, v.MY1, v.MY2};

@@ -10,7 +10,9 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/biaxial_design.h"
 #include "modules/toolkit.h"
+#include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
 #include "text/units.h"
@@ -237,6 +239,31 @@ void GPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStor
   WDialogSelect(153);
   IGrSelect(3, dlg::kPreview);
   draw(v.NBAR, v.B, v.H);
+}
+
+void dialog153_steps(Sequence& q, int module, const char* title) {
+  q.button = dlg153::kCalculate;
+  // The section refusal follows the read-back, as for the joints: one box, and the
+  // values refused are those just read.
+  q.order = "R F T Z O E S C P";
+  q.read = [module, title](Shell& s) {
+    WDialogTitle(title);
+    GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    GPDLGR(0, s.lpath, s.path, module, s.bank, v, s.ierr);
+    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
+  };
+  q.figures = {[](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+  }};
+  q.checks = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    check_h_not_less_than_b(v.B, v.H);
+  };
+  q.refuse = [](Shell& s) {
+    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
+    return section_refusal(v.B, v.H);
+  };
 }
 
 }  // namespace zoq

@@ -4,6 +4,7 @@
 // module 220 a slender column in biaxial compression. GPDLGR is its dialog routine.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "shell/registry.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -58,6 +59,11 @@ struct GpdlgrVars {
 // and a count for each failure), rewrites the file and redraws the preview with v.NBAR
 // bars. Module 220 takes no M1 moments. `ierr` counts the failed checks.
 void GPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, GpdlgrVars& v, int& ierr);
+
+// The steps that modules 212 and 220 share before their calculation: the read-back under
+// the module's title with the preview's bar count, the section figure, h not less than b,
+// and the section refusal after the read-back (one box, for the values just read).
+void dialog153_steps(Sequence& q, int module, const char* title);
 
 // The preview of dialog 153: the section b x h with the bars of its first standard
 // arrangement and the arrows of Mx and My (type 1 for 212, 2 for 220).

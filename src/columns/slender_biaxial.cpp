@@ -305,26 +305,7 @@ void register_slender_biaxial_columns(Registry& r) {
     if (v.B >= 0) BPUTFIG1(2, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
   };
   Sequence& q = m.seq;
-  q.button = dlg153::kCalculate;
-  q.order = "R F T Z O E S C P";
-  q.read = [](Shell& s) {
-    WDialogTitle("ZOQ-220矩形截面细长柱偏心受压计算");
-    GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    GPDLGR(0, s.lpath, s.path, 220, s.bank, v, s.ierr);
-    v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
-  };
-  q.figures = {[](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
-  }};
-  q.checks = [](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    check_h_not_less_than_b(v.B, v.H);
-  };
-  q.refuse = [](Shell& s) {
-    const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    return section_refusal(v.B, v.H);
-  };
+  dialog153_steps(q, 220, "ZOQ-220矩形截面细长柱偏心受压计算");
   q.calc = [](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
     SlenderColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX2, v.MY2};
