@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "kit/kit.h"
 #include "kit/qt/qt_frontend.h"
-#include "shell/app/program.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
 #include "text/units.h"

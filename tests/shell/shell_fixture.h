@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app/program.h"
+#include "app/program.h"
 #include "shell/handlers.h"
 #include "shell/registry.h"
 #include "support/test_support.h"

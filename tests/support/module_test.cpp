@@ -4,9 +4,9 @@
 #include <memory>
 #include <sstream>
 
+#include "app/program.h"
 #include "kit/headless/headless.h"
 #include "kit/kit.h"
-#include "shell/app/program.h"
 #include "text/gbk.h"
 
 namespace zoq::test {

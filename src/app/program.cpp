@@ -1,4 +1,4 @@
-#include "shell/app/program.h"
+#include "app/program.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/app/program.h"
+#include "app/program.h"
 #ifdef ZOQ_HAVE_QT
 #include "kit/qt/desktop.h"
 #endif
