@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/stirrups.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
@@ -15,6 +14,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

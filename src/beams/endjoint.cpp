@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -17,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

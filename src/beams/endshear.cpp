@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -18,6 +17,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

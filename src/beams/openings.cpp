@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "beams/common.h"
 #include "book/texheader.h"
 #include "book/texlines.h"
 #include "book/texmembers.h"
@@ -22,6 +21,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

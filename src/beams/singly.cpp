@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -17,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

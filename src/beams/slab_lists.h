@@ -5,7 +5,7 @@
 // module toolkit.
 #include <string_view>
 
-#include "modules/spacing_lists.h"
+#include "shared/spacing_lists.h"
 
 namespace zoq {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -16,6 +15,7 @@
 #include "kernel/file_names.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

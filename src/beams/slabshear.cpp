@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "beams/common.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -13,6 +12,7 @@
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "beams/common.h"
 #include "beams/dialog105.h"
 #include "book/figt.h"
 #include "book/texheader.h"
@@ -20,6 +19,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

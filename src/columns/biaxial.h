@@ -6,7 +6,7 @@
 // resistance reaches the tension.
 #include "columns/biaxial_search.h"
 #include "kernel/bank.h"
-#include "modules/biaxial_design.h"
+#include "shared/biaxial_design.h"
 
 namespace zoq {
 

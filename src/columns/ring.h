@@ -4,7 +4,7 @@
 // rs, from dialog 155 (modules/ring_dialog.h). The second-order factor comes from the
 // column's own RCPDELTA, the relative angle α of the compression zone from the
 // equilibrium of the ring (GB 50010 E.0.3).
-#include "modules/ring_dialog.h"
+#include "shared/ring_dialog.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "joints/column_terms.h"
 #include "joints/joint_core.h"
 #include "joints/joint_dialog.h"
 #include "kernel/bars.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/column_terms.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

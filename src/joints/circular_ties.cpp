@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "joints/tie_spacing.h"
 #include "modules/toolkit.h"
+#include "shared/tie_spacing.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

@@ -4,7 +4,7 @@
 // the spacing a hoop diameter then needs, and the hoop area per unit spacing that a design
 // shear needs; the hoop set itself is in modules/circular_hoops.h. Each writes its lines
 // into the brief report (unit 8) and the book (unit 9); none keeps anything between calls.
-#include "modules/circular_hoops.h"
+#include "shared/circular_hoops.h"
 
 namespace zoq {
 

@@ -6,17 +6,17 @@
 #include <limits>
 #include <string>
 
-#include "book/texmembers.h"
 #include "book/texheader.h"
+#include "book/texmembers.h"
 #include "joints/column_bars.h"
-#include "joints/shear_terms.h"
-#include "joints/tie_spacing.h"
-#include "joints/ties.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
-#include "modules/biaxial_design.h"
 #include "modules/toolkit.h"
+#include "shared/biaxial_design.h"
+#include "shared/shear_terms.h"
+#include "shared/tie_spacing.h"
+#include "shared/ties.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "text/fortran.h"

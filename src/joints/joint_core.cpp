@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "joints/column_terms.h"
 #include "joints/joint_dialog.h"
-#include "joints/ties.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/column_terms.h"
+#include "shared/ties.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

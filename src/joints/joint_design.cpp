@@ -10,14 +10,14 @@
 
 #include "book/texheader.h"
 #include "book/texmembers.h"
-#include "joints/column_terms.h"
 #include "joints/joint_core.h"
 #include "joints/joint_dialog.h"
-#include "joints/ties.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/column_terms.h"
+#include "shared/ties.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

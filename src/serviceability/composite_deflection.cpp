@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "serviceability/crackwidth.h"
-#include "serviceability/prestress_format.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"

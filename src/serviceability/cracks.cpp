@@ -18,7 +18,7 @@
 #include "modules/toolkit.h"
 #include "serviceability/checks.h"
 #include "serviceability/crackwidth.h"
-#include "serviceability/prestress_format.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"

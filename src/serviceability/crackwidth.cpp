@@ -7,7 +7,7 @@
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
-#include "serviceability/prestress_format.h"
+#include "shared/widening_fields.h"
 #include "text/units.h"
 
 namespace zoq {

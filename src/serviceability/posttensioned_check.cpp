@@ -13,9 +13,9 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
-#include "serviceability/prestress_format.h"
 #include "serviceability/prestress_lists.h"
 #include "serviceability/prestressed_capacity.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

@@ -13,8 +13,8 @@
 
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
-#include "modules/biaxial_design.h"
 #include "modules/toolkit.h"
+#include "shared/biaxial_design.h"
 #include "support/module_test.h"
 #include "support/script.h"
 

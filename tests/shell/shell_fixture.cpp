@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "kit/kit.h"
-#include "modules/biaxial_design.h"
+#include "shared/biaxial_design.h"
 #include "text/fortran.h"
 #include "text/paths.h"
 #include "text/units.h"

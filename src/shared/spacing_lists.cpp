@@ -1,4 +1,4 @@
-#include "modules/spacing_lists.h"
+#include "shared/spacing_lists.h"
 
 #include <array>
 

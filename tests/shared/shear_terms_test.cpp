@@ -1,6 +1,6 @@
 // The concrete and axial-force terms of the shear resistance of a column section: the
 // seismic demand of CALVCRE and the non-seismic capacity of CALCRVNE with their lines.
-#include "joints/shear_terms.h"
+#include "shared/shear_terms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Dialog 155 of the annular columns (216, 504) and the preview of the ring.
-#include "modules/ring_dialog.h"
+#include "shared/ring_dialog.h"
 
 #include "book/figframe.h"
 #include "kit/kit.h"

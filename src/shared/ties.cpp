@@ -1,4 +1,4 @@
-#include "joints/ties.h"
+#include "shared/ties.h"
 
 #include <algorithm>
 #include <array>

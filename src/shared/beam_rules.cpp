@@ -1,4 +1,4 @@
-#include "beams/common.h"
+#include "shared/beam_rules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kit/kit.h"
-#include "text/fortran.h"
 #include "shell/shell.h"
+#include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
 

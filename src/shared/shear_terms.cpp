@@ -1,4 +1,4 @@
-#include "joints/shear_terms.h"
+#include "shared/shear_terms.h"
 
 #include <algorithm>
 #include <cmath>

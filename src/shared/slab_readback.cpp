@@ -1,4 +1,4 @@
-#include "slabs/readback.h"
+#include "shared/slab_readback.h"
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"

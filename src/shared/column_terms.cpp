@@ -1,4 +1,4 @@
-#include "joints/column_terms.h"
+#include "shared/column_terms.h"
 
 #include "kernel/compaction.h"
 #include "kit/kit.h"

@@ -1,6 +1,6 @@
 // The tie geometry of the joint and column-shear modules: two-leg areas, legs across a
 // side, the length of the tie set and the volumetric ratio with its lines.
-#include "joints/ties.h"
+#include "shared/ties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The preview of an annular section: the two circles at 0.53 of the scaled diameters,
 // one unit per millimetre up to an outer diameter of 700 mm, and the two diameters.
-#include "modules/ring_dialog.h"
+#include "shared/ring_dialog.h"
 
 #include "book/fig_support.h"
 

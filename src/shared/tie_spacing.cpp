@@ -1,13 +1,13 @@
-#include "joints/tie_spacing.h"
+#include "shared/tie_spacing.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "joints/ties.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/ties.h"
 #include "text/fortran.h"
 #include "text/units.h"
 

@@ -1,6 +1,6 @@
 // The hoop set of a circular column: its length by the pattern of the diameter and its
 // effective volumetric ratio, with their lines.
-#include "modules/circular_hoops.h"
+#include "shared/circular_hoops.h"
 
 #include <gtest/gtest.h>
 

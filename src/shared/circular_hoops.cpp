@@ -1,4 +1,4 @@
-#include "modules/circular_hoops.h"
+#include "shared/circular_hoops.h"
 
 #include "modules/toolkit.h"
 #include "text/fortran.h"

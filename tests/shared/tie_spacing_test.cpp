@@ -1,7 +1,7 @@
 // The detailing rules of column ties: spacings and diameters in and outside the dense
 // zone and in non-seismic columns, λv,min and the floor of ρv, and the spacing that the
 // minimum ratio asks of a tie with its lines.
-#include "joints/tie_spacing.h"
+#include "shared/tie_spacing.h"
 
 #include <gtest/gtest.h>
 

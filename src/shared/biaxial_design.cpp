@@ -1,4 +1,4 @@
-#include "modules/biaxial_design.h"
+#include "shared/biaxial_design.h"
 
 #include <utility>
 
