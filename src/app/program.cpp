@@ -12,9 +12,9 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
-#include "slabs/twoway_tables.h"
 #include "text/gbk.h"
 #include "text/units.h"
+#include "twoway_slabs/twoway_tables.h"
 
 namespace zoq {
 

@@ -9,9 +9,9 @@
 #include "beams/dialog129.h"
 #include "beams/endshear.h"
 #include "beams/folded.h"
-#include "beams/openings.h"
 #include "beams/shear.h"
 #include "beams/slabbeam.h"
+#include "openings/openings.h"
 #include "support/hostile.h"
 #include "support/script.h"
 

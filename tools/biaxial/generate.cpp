@@ -6,7 +6,7 @@
 // computes on the fiber engine the uniaxial capacities of every listed section and the
 // load-contour exponents of every arrangement, fits them in the database's form, lays the
 // rows that were given (tools/biaxial/printed_c*.cpp, copies of the hand-entered tables)
-// over them unchanged, and writes src/columns/biaxial_data_c12.cpp, _c3.cpp, _c4.cpp,
+// over them unchanged, and writes src/columns/data/biaxial_data_c12.cpp, _c3.cpp, _c4.cpp,
 // tools/biaxial/samples.txt (its own values at every given row) and the figures of
 // tools/biaxial/REPORT.md.
 //
@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
     }
     out += "\n" + tables + "};\n\nconstexpr BiaxialTables kTables{kLayout1, kLayout2, kExponents};\n\n}  // namespace\n\n";
     out += "const BiaxialTables& biaxial_tables_" + std::string(job.file) + "() { return kTables; }\n\n}  // namespace zoq\n";
-    FILE* f = std::fopen((repo + "/src/columns/biaxial_data_" + job.file + ".cpp").c_str(), "w");
+    FILE* f = std::fopen((repo + "/src/columns/data/biaxial_data_" + job.file + ".cpp").c_str(), "w");
     std::fputs(out.c_str(), f);
     std::fclose(f);
 

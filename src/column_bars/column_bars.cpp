@@ -1,0 +1,457 @@
+// Module 401: the calculation ZOQBMCPJ (the column end moments from the beams' real
+// bars, the column bars by the biaxial design, Mcua, the shear 2.4 Mcua / Hn and the
+// dense-zone ties), KFDNDS and the registry row.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texmembers.h"
+#include "column_bars/column_bars.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/biaxial_design.h"
+#include "shared/shear_terms.h"
+#include "shared/tie_spacing.h"
+#include "shared/ties.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+int KFDNDS(int x) {
+  if (x <= 250) return 2;
+  if (x <= 419) return 3;
+  if (x <= 619) return 4;
+  if (x <= 819) return 5;
+  if (x <= 1019) return 6;
+  if (x <= 1219) return 7;
+  if (x <= 1419) return 8;
+  return 9;
+}
+
+namespace {
+
+// The area of one bar of diameter code d (7 stands for 6.5 mm).
+float bar_area(int code) {
+  const float d = code == 7 ? 6.5f : static_cast<float>(code);
+  return 0.7853981f * d * d;
+}
+
+// The moment of the slab bars beside a beam (N·mm), with its lines, at the column top or
+// at its bottom.
+float slab_moment(bool top, int t, int d_top, int d_bottom, int s_top, int s_bottom, int one_side, float fykp, int h0,
+                  int ab) {
+  Unit& book = calc_book();
+  const float au = bar_area(d_top);
+  const float ad = bar_area(d_bottom);
+  book << (top ? "一根板上、下筋截面积$A_u=" : "柱下板一根上、下筋截面积$A_u=") << F(9, 1, au) << R"(mm^2;\ A_d=)"
+       << F(9, 1, ad) << R"(mm^2$\\[9pt])" << endl;
+  const int factor = one_side == 0 ? 12 : 6;
+  const float ft = static_cast<float>(t);
+  const float asp = static_cast<float>(factor) * ft * (au / static_cast<float>(s_top) + ad / static_cast<float>(s_bottom));
+  const char* place = top ? "柱上" : "柱下";
+  if (factor == 12) {
+    book << place << R"(两侧楼板筋面积和$A^a_{sp}=A_u\times 12t/s_u+A_d\times 12t/s_d$\\[9pt])" << endl;
+  } else {
+    book << place << R"(单侧楼板筋面积和$A^a_{sp}=A_u\times 6t/s_u+A_d\times 6t/s_d$\\[9pt])" << endl;
+  }
+  const char* times = factor == 12 ? R"(\times 12\times)" : R"(\times 6\times)";
+  book << "$A^a_{sp}=" << F(9, 1, au) << times << I(3, t) << "/" << I(3, s_top) << "+" << F(9, 1, ad) << times << I(3, t)
+       << "/" << I(3, s_bottom) << "=" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  const float mp = fykp * asp * static_cast<float>(h0 - ab) / 0.75f;
+  book << place << R"(楼板筋提供的弯矩$M_p=f_{yk}A^a_{sp}(h_0-a")/\gamma_{RE}$\\[9pt])" << endl;
+  book << "$M_p=" << F(5, 0, fykp) << R"(\times)" << F(9, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ab)
+       << ")/0.75=" << F(9, 1, mp / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " " << place << "楼板筋面积和=" << F(9, 1, asp) << "; Mp=" << F(9, 1, mp / 1.0e6f) << endl;
+  return mp;
+}
+
+// The capacity of the beam end at real bars, f_yb A's (h0 − a') / 0.75, with its lines.
+float beam_moment(bool top, float fyb, float asb, int h0, int ab) {
+  const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
+  calc_book() << (top ? "柱上左侧梁端实配钢筋抗震受弯承载力" : "柱下左侧梁端实配钢筋抗震受弯承载力") << R"(\\[9pt])" << endl;
+  calc_book() << R"($M_{bua}=f_yA_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << F(9, 1, asb)
+              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+              << endl;
+  return m;
+}
+
+float with_slab(float m, float mp) {
+  const float sum = m + mp;
+  calc_book() << R"(考虑楼板后\\[9pt])" << endl;
+  calc_book() << "$M_{bua}=M_{bua}+M_p=" << F(9, 1, m / 1.0e6f) << "+" << F(9, 1, mp / 1.0e6f) << "=" << F(9, 1, sum / 1.0e6f)
+              << R"(kN\bullet m$\\[9pt])" << endl;
+  return sum;
+}
+
+// The end of an early stop: field 1049 blank, the book ended, both files closed.
+void stop(int& ierr) {
+  WDialogPutString(dlg::kResult3, " ");
+  ierr = 1;
+  finish_files();
+}
+
+// A spacing that may be unbounded (no tie demand), in an F7.1 field of the brief.
+std::string spacing_text(float s) {
+  // Mended: an unbounded spacing was written with F7.1; it is named.
+  if (std::isinf(s)) return " 无限大";
+  return F(7, 1, s).text;
+}
+
+}  // namespace
+
+void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const float b = static_cast<float>(v.IB);
+  const float h = static_cast<float>(v.IH);
+  const float hn = 1000.0f * v.HFL - static_cast<float>(v.IHU);
+  const float area = b * h;
+  const float h0 = h - 40.0f;
+  const float lambda = hn / (2.0f * h0);
+  const float fyv = GETFYV(v.ISG);
+  const float fcu = static_cast<float>(v.ICC);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fck = GETFCK(fcu);
+  const float n = 1000.0f * v.N / (fc * area);
+  const float slender = hn / h0;
+  const float fyb = static_cast<float>(v.ISSB);
+  const float fyk = static_cast<float>(v.ISS);
+  const float fykp = static_cast<float>(v.IFYKP);
+
+  if (v.HFL < 0.11f) brief << " 柱高不大于0.1m。" << endl;
+  brief << " 矩形 b×h=" << I(4, v.IB) << "×" << I(4, v.IH) << "; Bb=" << I(4, v.IBU) << " Bh=" << I(4, v.IHU) << " C"
+        << I(2, v.ICC) << " Fc=" << F(5, 1, fc) << " fyv=" << F(5, 0, fyv) << "," << I(1, 1) << "级构造" << endl;
+  TEXHEADR(401, "zoq0401.pdf", "按梁实配筋算柱筋");
+  TEXFIG4(v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b_c=" << I(4, v.IB) << R"(mm,\ h_c=)" << I(4, v.IH) << R"(mm,\ b_b=)" << F(5, 0, static_cast<float>(v.IBD))
+       << R"(mm,\ h_d=)" << I(4, v.IHD) << R"(mm,\ b_u=)" << F(5, 0, static_cast<float>(v.IBU)) << R"(mm,\ h_u=)"
+       << I(4, v.IHU) << R"(mm$\\[9pt])" << endl;
+  book << "$a=" << F(4, 0, static_cast<float>(v.AD)) << R"(mm,\ a"=)" << F(4, 0, static_cast<float>(v.ADB))
+       << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 柱纵筋强度)" << I(3, v.ISS) << R"(MPa,\ 梁纵筋强度)" << I(3, v.ISSB)
+       << (v.KJZ == 1 ? R"(MPa,\ 角柱\\[9pt])" : R"(MPa,\ 非角柱\\[9pt])") << endl;
+  if (v.ITU > 1) {
+    book << "上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "mm; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
+         << "mm; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << R"(mm\\[9pt])" << endl;
+    book << "楼板筋、柱箍筋强度标准值$f_{ykp}=" << F(5, 0, fykp) << R"(MPa$\\[9pt])" << endl;
+    brief << " 上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
+          << "; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << "; Fykp=" << F(5, 0, fykp) << endl;
+  }
+  brief << " HFL=" << F(7, 2, v.HFL) << " 上层柱底压力=" << F(10, 2, v.N) << "kN" << endl;
+
+  // The column top: the beam and the slab beside it.
+  const int h0u = v.IHU - v.AU;
+  float mp_top = 0.0f;
+  if (v.ITU > 1) mp_top = slab_moment(true, v.ITU, v.IDUT, v.IDUB, v.ISUT, v.ISUB, v.ITS, fykp, h0u, v.AUB);
+  const float mbua = beam_moment(true, fyb, v.ASUB, h0u, v.AUB);
+  const float mtop = v.ITU > 1 ? with_slab(mbua, mp_top) : mbua;
+  float sum_top = mtop;
+  if (v.ITR == 1) {
+    brief << " 只一侧有梁，Mbua=" << F(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
+  } else {
+    sum_top = 2.0f * mtop;
+    book << R"(两侧有梁，$\Sigma M_{bua}=)" << F(9, 1, sum_top / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 两侧有梁，Mbua=" << F(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
+  }
+  const float sum_mc = 1.2f * sum_top;
+  book << R"(乘过1.2后，柱上端$\Sigma M_c=)" << F(10, 2, sum_mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 乘过1.2后，柱上端ΣMc=" << F(10, 2, sum_mc / 1.0e6f) << " kN-m" << endl;
+  book << R"(柱上端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
+  const float mcu = sum_mc * v.HFL / (v.HFL + v.HFU);
+  book << R"(上柱端$\Sigma M^u_c=H_LM_c/(H_L+H_U)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_mc / 1.0e6f) << "/("
+       << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFU) << ")=" << F(9, 2, mcu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFU)) << "; 柱上端Mcu=" << F(10, 2, mcu / 1.0e6f) << " kN-m" << endl;
+
+  // The column bottom.
+  float m2 = 0.0f;
+  float m1 = 0.0f;
+  if (v.HFD < 0.1f) {
+    // The column stands on its base: the moment there as entered, with its sign.
+    const float base = v.ASD * 1.0e6f;
+    if (std::fabs(base) > std::fabs(mcu)) {
+      m2 = base;
+      m1 = mcu;
+    } else {
+      m2 = mcu;
+      m1 = base;
+    }
+    book << "输入柱下端弯矩，柱两端弯矩$M_2=" << F(9, 2, m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, m1 / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    const int zd = v.IHD - v.AD - v.ADB;
+    const int h0d = v.IHD - v.AD;
+    const float mbuad = beam_moment(false, fyb, v.ASDB, h0d, v.ADB);
+    float mbot = mbuad;
+    if (v.ITD > 1) {
+      const float mp = slab_moment(false, v.ITD, v.IDDT, v.IDDB, v.ISDT, v.ISDB, v.IBS, fykp, h0d, v.ADB);
+      mbot = with_slab(mbuad, mp);
+    }
+    float sum_d = mbot;
+    if (v.IBR == 1) {
+      book << R"(柱下只一侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      brief << " 柱下只一侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+    } else {
+      // The second beam at the bottom: its own As (field 1048) with its lever arm (the
+      // area of the beam at the top was taken).
+      sum_d = mbot + fyb * v.ASD * static_cast<float>(zd) / 0.75f;
+      book << R"(柱下两侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      brief << " 柱下两侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+    }
+    sum_d *= 1.2f;
+    book << R"(乘过1.2后，柱下端$\Sigma M_d=)" << F(10, 2, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 乘过1.2后，柱下端ΣMc=" << F(10, 2, sum_d / 1.0e6f) << " kN-m" << endl;
+    book << R"(柱下端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
+    // Mended (GB 50010 11.4.1, ΣMc = 1.2 ΣMbua): the sum is raised by 1.2 once; it was
+    // raised again here, 1.44 at the bottom against 1.2 at the top.
+    const float mcd = sum_d * v.HFL / (v.HFL + v.HFD);
+    book << R"(下柱端$\Sigma M^d_c=H_LM_c/(H_L+H_D)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_d / 1.0e6f)
+         << "/(" << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFD) << ")=" << F(9, 2, mcd / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+    brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFD)) << "; 柱下端Mcd=" << F(10, 2, mcd / 1.0e6f) << " kN-m"
+          << endl;
+    // The larger end moment M2, the other one M1 in double curvature.
+    if (std::fabs(mcd) > std::fabs(mcu)) {
+      m2 = mcd;
+      m1 = -mcu;
+    } else {
+      m2 = mcu;
+      m1 = -mcd;
+    }
+    book << "柱两端弯矩$M_2=" << F(9, 2, m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+  }
+
+  // The design moments and the longitudinal bars.
+  float mx2 = 0.8f * m2 / 1.0e6f;
+  float mx1 = 0.8f * m1 / 1.0e6f;
+  book << R"($M_{x2}=0.8\times M_2=)" << F(9, 2, mx2) << R"(,\ M_{x1}=0.8\times M_1=)" << F(9, 2, mx1)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " M=0.8×M; M2=" << F(10, 2, mx2) << " M1=" << F(10, 2, mx1) << " kN-m" << endl;
+  if (v.KJZ == 1) {
+    mx2 *= 1.1f;
+    mx1 *= 1.1f;
+    book << "角柱弯矩弯矩放大1.1倍后：$M_{x2}=" << F(9, 2, mx2) << R"(,\ M_{x1}=)" << F(9, 2, mx1)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+  BiaxialColumn column;
+  column.grade = v.ICC;
+  column.steel = v.ISS;
+  column.seismic = 0;
+  column.lc = v.HFL;
+  column.rho_min = 0.0f;
+  column.n = v.N;
+  if (v.IB <= v.IH) {
+    column.b = v.IB;
+    column.h = v.IH;
+    column.mx1 = mx1;
+    column.mx2 = mx2;
+  } else {
+    // The section turned: h as its width, b as its depth, the moments about y.
+    column.b = v.IH;
+    column.h = v.IB;
+    column.my1 = mx1;
+    column.my2 = mx2;
+  }
+  BiaxialBars bars;
+  int design_err = 0;
+  const BiaxialDesign& design = biaxial_design();
+  if (!design) {
+    brief << " 纵筋设计不可用 !" << endl;
+    design_err = 1;
+  } else {
+    design(bank, 401, column, design_err, bars);
+  }
+  if (design_err != 0) {
+    stop(ierr);
+    return;
+  }
+  const int d = bars.d;
+  const int nb = bars.count;
+  const float fd = static_cast<float>(d);
+
+  // The flexural capacity of the column at its bars, and its shear.
+  const float rho = 25.0f * 3.1415925f * static_cast<float>(nb) * fd * fd / area;
+  int nsbar = KFDNDS(v.IH);
+  if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < nb) ++nsbar;
+  const float ass = static_cast<float>(nsbar) * 3.1415925f * fd * fd / 4.0f;
+  book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << F(9, 0, ass)
+       << R"(\\[9pt])" << endl;
+  brief << " 柱每侧纵筋根数NSBar=" << I(2, nsbar) << " 直径ID=" << I(2, d) << " 每侧纵筋截面积Ass=" << F(9, 0, ass) << endl;
+  const float ng = 1000.0f * v.NG / (fck * area);
+  brief << " NG/(α1×Fck×Ac)=" << F(7, 4, ng) << " iss=" << I(5, v.ISS) << " ib=" << I(4, v.IB) << endl;
+  const float as = static_cast<float>(30 + d / 2);
+  const float bar_term = fyk * ass * (h - 2.0f * as);
+  float mcua = 0.0f;
+  if (v.KMCUA == 1) {
+    const float axial = 0.5f * 1000.0f * v.NG * h * (1.0f - ng);
+    mcua = bar_term / 0.8f + axial;
+    brief << " 按砼规11.4.3说明算出的柱Mcua=" << F(10, 2, axial / 1.0e6f) << " +" << F(10, 2, bar_term / 0.8f / 1.0e6f)
+          << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+  } else {
+    const float axial = 0.5f * 1000.0f * v.NG * h * (1.0f - ng / 0.8f);
+    mcua = (bar_term + axial) / 0.8f;
+    brief << " 按抗规5.5.1说明算出的柱Mcua=" << F(10, 2, axial / 0.8f / 1.0e6f) << " +"
+          << F(10, 2, bar_term / 0.8f / 1.0e6f) << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+  }
+  const float vc = 2.4f * mcua / hn;
+  brief << " 柱净高=" << F(10, 2, hn) << " mm; λ=" << F(5, 2, lambda) << "; 柱剪力Vc=" << F(10, 2, vc / 1000.0f)
+        << " kN; ho=" << I(4, v.IH - 40) << endl;
+  const bool short_k = slender <= 4.0f;
+  const float vlim = (short_k ? 0.15f : 0.2f) * fc * b * (h - 40.0f) / 0.85f;
+  if (vc <= vlim) {
+    if (short_k) {
+      brief << " 满足短柱截面限制条件! 0.15βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+    } else {
+      brief << " 满足非短柱截面限制条件! 0.2βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+    }
+  } else {
+    brief << " 不满足截面限制条件! Vrcsz=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+    WDialogPutString(dlg::kResult3, Line() << "Vc=" << F(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
+                                           << F(10, 2, vlim / 1000.0f) << "kN");
+    ierr = 1;
+    finish_files();
+    return;
+  }
+
+  // The ties of the dense zone.
+  const float half_d = static_cast<float>(d / 2);
+  const float b0 = b - 30.0f - half_d;
+  const float h0t = h - 30.0f - half_d;
+  float lam = lambda;
+  const TieDemand demand = CALVCRE(0, area, fc, lam, lam, ft * b * h0t, ft * b * h0t, fyv, -1000.0f * v.NG, b0, h0t, vc, vc);
+  float asvs = demand.asvy_s;
+  if (v.NG < 0.0f && fyv * asvs * b0 < 0.36f * ft * b * h0t) asvs = 0.36f * ft * b * h0t / (fyv * b0);
+  brief << " 计算出需要的箍筋Asv/s=" << F(9, 3, asvs) << " mm" << endl;
+  const int legs = JFZSOFGZ(h);
+  const TieRule rule = SMAXDENR(1, d, b, h, rho);
+  float s = rule.s;
+  if (slender <= 3.99f && s > 100.0f) s = 100.0f;
+  const int short_flag = slender <= 3.999f ? 1 : 0;
+  const MinimumTies minimum = PVMINR1(1, rule.d, short_flag, fc, fyv, n, std::min(b, h), std::max(b, h));
+  float lambda_v = minimum.lambda_v;
+  float rho_v = minimum.rho_v;
+  if (minimum.d_out != rule.d) {
+    brief << " λv=" << F(5, 2, lambda_v) << " Pv=" << F(5, 2, 100.0f * rho_v) << "%; IDNEW=" << I(4, minimum.d_out)
+          << " SMAX7=" << F(5, 0, minimum.s) << endl;
+  }
+  int dv = rule.d;
+  if (minimum.s <= s) {
+    s = minimum.s;
+    dv = minimum.d_out;
+  } else {
+    lambda_v *= minimum.s / s;
+    rho_v *= minimum.s / s;
+  }
+  const float unbounded = std::numeric_limits<float>::infinity();
+  auto spacing_for = [&](float a2) { return asvs > 0.0f ? a2 * static_cast<float>(legs) / 2.0f / asvs : unbounded; };
+  TieArea a2 = GETAS2G(1, dv);
+  if (!a2) {
+    stop(ierr);
+    return;
+  }
+  float sc = spacing_for(a2.area);
+  brief << " 计算出的箍筋间距s=" << I(2, legs) << "×" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
+        << spacing_text(sc) << " mm" << endl;
+  if (sc < 100.0f) {
+    dv += 2;
+    book << "加粗箍筋直径2mm至直径=$" << I(2, dv) << R"(mm$\\[9pt])" << endl;
+    brief << " 加粗箍筋直径2mm至直径=" << I(2, dv) << "mm" << endl;
+    a2 = GETAS2G(1, dv);
+    if (!a2) {
+      stop(ierr);
+      return;
+    }
+    sc = spacing_for(a2.area);
+    book << "计算出的箍筋间距$s=" << I(2, legs) << R"(\times)" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
+         << F(7, 1, sc) << R"(mm$\\[9pt])" << endl;
+    brief << " 计算出的箍筋间距s=" << I(2, legs) << "×" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
+          << spacing_text(sc) << " mm" << endl;
+    // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
+    // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
+    rho_v = a2.area / 2.0f * minimum.sum_l / ((b - 60.0f) * (h - 60.0f) * s);
+    book << "加密区箍筋间距" << I(3, static_cast<int>(s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
+         << F(8, 4, rho_v) << R"($\\[9pt])" << endl;
+    lambda_v = rho_v * fyv / std::max(fc, 16.7f);
+    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << F(8, 3, lambda_v) << R"($\\[9pt])" << endl;
+  }
+  float s2 = spacing_for(a2.area);
+  if (s2 < 80.0f) {
+    brief << " IDG,SCAL=" << I(3, dv) << F(8, 1, s2) << endl;
+    if (dv == 8 || dv == 10) {
+      dv += 2;
+      a2 = GETAS2G(1, dv);
+      if (!a2) {
+        stop(ierr);
+        return;
+      }
+      s2 = spacing_for(a2.area);
+    }
+    brief << " 3IDG,SCAL=" << I(3, dv) << F(8, 1, s2) << endl;
+  }
+  brief << " 箍筋肢数=" << I(2, legs) << "; 箍直径" << I(2, dv) << "mm; 间距" << F(4, 0, s) << "mm; Asv/s="
+        << F(5, 2, a2.area * static_cast<float>(legs) / (2.0f * s)) << "mm^2/mm; λv=" << F(5, 2, lambda_v)
+        << "; ρv=" << F(5, 2, 100.0f * rho_v) << " %" << endl;
+  const float sn = std::min({2.0f * s, s2, 10.0f * fd});
+  brief << " 非加密区箍筋间距=" << F(5, 1, sn) << " mm" << endl;
+  WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, legs) << "肢,d=" << I(2, dv) << "mm,s=" << F(5, 0, s) << "/"
+                                         << F(4, 0, sn) << ";λv=" << F(5, 2, lambda_v) << ";ρv="
+                                         << F(4, 2, 100.0f * rho_v) << "%");
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_column_bars(Registry& r) {
+  r.add_dialog(dialog104());
+
+  ModuleRow m;
+  m.code = 401;
+  m.report = "按梁实配筋算柱筋.OUT";
+  m.after_report_window = [](Shell& s) {
+    const J9sVars& v = s.calc_vars<J9sVars>();
+    IGrSelect(3, dlg::kPreview);
+    BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+  };
+  InputItem& item = m.item;
+  item.dialog = 104;
+  item.lock = 4;
+  item.keep_pane = true;
+  item.fill = [](Shell& s) { GPDLG9S(1, s.lpath, s.path, s.fill_vars<J9sVars>(), s.shell_ierr); };
+  m.preview.blank = {dlg::kResult3};
+  m.preview.draw = [](Shell& s) {
+    J9sVars& v = s.fill_vars<J9sVars>();
+    WDialogGetInteger(dlg104::kB, v.IB);
+    WDialogGetInteger(dlg104::kH, v.IH);
+    GETCOMBO(dlg104::kBu, kSectionSizeList, v.IBU);
+    GETCOMBO(dlg104::kHu, kSectionSizeList, v.IHU);
+    int top = 0, bottom = 0;
+    WDialogGetCheckBox(dlg104::kOneBeamTop, top);
+    WDialogGetCheckBox(dlg104::kOneBeamBottom, bottom);
+    BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, top == 1 ? 1 : 0, bottom == 1 ? 1 : 0);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg104::kCalculate;
+  q.order = "R F O E N C";
+  q.read = [](Shell& s) { GPDLG9S(0, s.lpath, s.path, s.calc_vars<J9sVars>(), s.ierr); };
+  q.figures = {[](Shell& s) {
+    const J9sVars& v = s.calc_vars<J9sVars>();
+    BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+  }};
+  q.calc = [](Shell& s) {
+    int ierr = 0;
+    ZOQBMCPJ(s.bank, s.calc_vars<J9sVars>(), ierr);
+  };
+  q.report_field = 0;
+  r.add(m);
+}
+
+}  // namespace zoq

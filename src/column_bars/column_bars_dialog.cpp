@@ -1,0 +1,477 @@
+// Dialog 104 of module 401: the resource, the dialog routine GPDLG9S and the preview
+// BPUTFIG4.
+#include <algorithm>
+#include <string>
+
+#include "column_bars/column_bars.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+DialogResource dialog104() {
+  using namespace dlg104;
+  DialogBuilder d(104, "ZOQ-401按单向梁实配钢筋计算柱配筋", 520, 285, kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 220);
+
+  d.add(1001, ControlKind::GroupBox, "柱信息/mm、MPa（输入）", 120, 3, 395, 56);
+  d.add(1002, ControlKind::Label, "b", 125, 16, 10, 10);
+  d.add(kB, ControlKind::Integer, "400", 137, 14, 40, 12);
+  d.add(1005, ControlKind::Label, "h", 180, 16, 10, 10);
+  d.add(kH, ControlKind::Integer, "400", 192, 14, 40, 12);
+  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 4, 270, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 240, 14, 60, 12);
+  d.add(kSteel, ControlKind::Menu, "", 305, 14, 60, 12);
+  d.add(kTieGrade, ControlKind::Menu, "", 370, 14, 60, 12);
+  d.add(kTieD, ControlKind::Menu, "", 435, 14, 60, 12);
+  d.add(1014, ControlKind::Label, "轴力N(压为正) (kN)", 125, 30, 80, 10);
+  d.add(kN, ControlKind::Real, "0.00", 205, 28, 50, 12);
+  d.add(1016, ControlKind::Label, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", 260, 30, 195, 10);
+  d.add(kNG, ControlKind::Real, "0.00", 458, 28, 50, 12);
+  d.add(kCorner, ControlKind::CheckBox, "角柱", 125, 44, 40, 12);
+  d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 44, 150, 12);
+  d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 46, 180, 10);
+
+  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 61, 130, 30);
+  d.add(1067, ControlKind::Label, "上层", 124, 74, 18, 10);
+  d.add(kHU, ControlKind::Real, "3.000", 142, 72, 30, 12);
+  d.add(1068, ControlKind::Label, "本层", 174, 74, 18, 10);
+  d.add(kHL, ControlKind::Real, "3.000", 192, 72, 30, 12);
+  d.add(1071, ControlKind::Label, "下层", 124, 88, 18, 10);
+  d.add(kHD, ControlKind::Real, "3.000", 224, 72, 24, 12);
+
+  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 255, 61, 260, 30);
+  d.add(1011, ControlKind::Label, "混凝土", 260, 74, 30, 10);
+  d.add(kBeamConcrete, ControlKind::Menu, "", 290, 72, 40, 12);
+  d.add(1012, ControlKind::Label, "纵筋强度", 335, 74, 35, 10);
+  d.add(kBeamSteel, ControlKind::Menu, "", 370, 72, 40, 12);
+  d.add(1013, ControlKind::Label, "板筋强度", 415, 74, 35, 10);
+  d.add(kSlabSteel, ControlKind::Menu, "", 450, 72, 55, 12);
+
+  // The beam and slab at the column top, then at the column bottom.
+  struct Row {
+    int group;
+    const char* caption;
+    int y;
+    int bw, bh, as, asb, a, ab, t, dt, st, db, sb, one_beam, one_slab;
+  };
+  const Row rows[] = {
+      {1077, "本层顶梁、板/mm(输入)", 93, kBu, kHu, kAsU, kAsUB, kAU, kAUB, kTu, kDut, kSut, kDub, kSub, kOneBeamTop,
+       kOneSlabTop},
+      {1078, "本层底梁、板/mm（输入）", 153, kBd, kHd, kAsD, kAsDB, kAD, kADB, kTd, kDdt, kSdt, kDdb, kSdb,
+       kOneBeamBottom, kOneSlabBottom},
+  };
+  int label = 1130;
+  for (const Row& r : rows) {
+    d.add(r.group, ControlKind::GroupBox, r.caption, 120, r.y, 395, 58);
+    d.add(label++, ControlKind::Label, "b", 125, r.y + 12, 10, 10);
+    d.add(r.bw, ControlKind::Menu, "", 135, r.y + 10, 40, 12);
+    d.add(label++, ControlKind::Label, "h", 178, r.y + 12, 10, 10);
+    d.add(r.bh, ControlKind::Menu, "", 188, r.y + 10, 40, 12);
+    d.add(label++, ControlKind::Label, r.as == kAsD ? "As或M柱根" : "As(mm^2)", 232, r.y + 12, 40, 10);
+    d.add(r.as, ControlKind::Real, "0.0", 272, r.y + 10, 45, 12);
+    d.add(label++, ControlKind::Label, "A's(mm^2)", 320, r.y + 12, 38, 10);
+    d.add(r.asb, ControlKind::Real, "0.0", 358, r.y + 10, 45, 12);
+    d.add(label++, ControlKind::Label, "a,a'", 406, r.y + 12, 16, 10);
+    d.add(r.a, ControlKind::Spin, "40", 422, r.y + 10, 40, 12);
+    d.add(r.ab, ControlKind::Spin, "40", 465, r.y + 10, 40, 12);
+    d.add(label++, ControlKind::Label, "楼板上部筋：           楼板下部筋  ｜板厚", 125, r.y + 25, 260, 10);
+    d.add(r.dt, ControlKind::Menu, "", 125, r.y + 36, 35, 12);
+    d.add(r.st, ControlKind::Menu, "", 162, r.y + 36, 40, 12);
+    d.add(r.db, ControlKind::Menu, "", 210, r.y + 36, 35, 12);
+    d.add(r.sb, ControlKind::Menu, "", 247, r.y + 36, 40, 12);
+    d.add(r.t, ControlKind::Integer, "100", 292, r.y + 36, 35, 12);
+    d.add(r.one_beam, ControlKind::CheckBox, "柱单侧有梁", 335, r.y + 36, 75, 12);
+    d.add(r.one_slab, ControlKind::CheckBox, "梁单侧有板", 415, r.y + 36, 75, 12);
+  }
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 213, 510, 68);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 225, 500, 11);
+  d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 238, 500, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 10, 260, 150, 14);
+  d.add(dlg::kReportButton, ControlKind::PushButton, "打开简报", 185, 260, 150, 14);
+  d.add(kClose, ControlKind::PushButton, "关闭", 360, 260, 150, 14);
+
+  for (int id : {kHU, kHL, kHD}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 500.0;
+    d.control(id).format = "(F7.3)";
+  }
+  for (int id : {kAsU, kAsUB, kAsD, kAsDB}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  d.control(kAsU).format = "(F8.1)";
+  d.control(kAsD).format = "(F8.1)";
+  d.control(kAsUB).format = "(F7.1)";
+  d.control(kAsDB).format = "(F7.1)";
+  d.control(kN).format = "(F8.2)";
+  d.control(kNG).format = "(F8.2)";
+  for (int id : {kB, kH, kTu, kTd, kAU, kAUB, kAD, kADB}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ preview
+
+void BPUTFIG4(int /*figure*/, int b, int h, int /*bu*/, int /*hu*/, int one_top, int one_bottom) {
+  // Mended: the section's a = 200 b / h was divided by zero while h was being typed;
+  // an empty picture without a depth.
+  if (h <= 0) {
+    IGrAreaClear();
+    return;
+  }
+  const float fb = static_cast<float>(b);
+  const float fh = static_cast<float>(h);
+  float s = 1.0f;
+  if (b > 0) {
+    s = 1000.0f / (std::max(2.0f * fb, fh) + 2000.0f);
+  } else if (h > 400) {
+    s = 400.0f / (fh + 1000.0f);
+  }
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  IGrCharSize(0.05, 0.11);
+  IGrColourN(223);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 2000.0);
+  IGrLineWidth(2.0);
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(48);
+  double a = 200.0;
+  if (!(2.0f * fb * s < 1.0f)) {
+    a = static_cast<double>(static_cast<int>(200.0f * fb / fh));
+    IGrRectangle(300.0, 1000.0 - a, 700.0, 1000.0 + a);
+  } else {
+    const double x = 500.0 - fb * s;
+    const double hs = static_cast<double>(fh * s);
+    IGrCircle(x, 1000.0 + hs, 1.1 * hs);
+    IGrColourN(32);
+    for (double y : {1000.0 + 0.1 * hs, 1000.0 + 1.9 * hs}) IGrCircle(x, y, 12.0);
+    for (double dx : {-0.6928 * hs, 0.6928 * hs}) {
+      for (double y : {1000.0 + 1.5 * hs, 1000.0 + 0.5 * hs}) IGrCircle(x + dx, y, 12.0);
+    }
+    a = 200.0;
+  }
+  // The column's edges, broken where the section stands.
+  IGrJoin(300.0, 50.0, 300.0, 950.0 - a);
+  IGrJoin(300.0, 1050.0 + a, 300.0, 1950.0);
+  IGrJoin(700.0, 50.0, 700.0, 950.0 - a);
+  IGrJoin(700.0, 1050.0 + a, 700.0, 1950.0);
+  // The beams on the left, with their break lines.
+  IGrJoin(100.0, 150.0, 300.0, 150.0);
+  IGrJoin(100.0, 350.0, 300.0, 350.0);
+  IGrJoin(100.0, 125.0, 100.0, 375.0);
+  IGrJoin(100.0, 1850.0, 300.0, 1850.0);
+  IGrJoin(100.0, 1650.0, 300.0, 1650.0);
+  IGrJoin(100.0, 1625.0, 100.0, 1875.0);
+  // The beams on the right by the one-side flags: 0 drawn, 1 drawn in colour 0.
+  auto right_beam = [](int flag, double y1, double y2) {
+    if (flag != 0 && flag != 1) return;
+    if (flag == 1) IGrColourN(0);
+    IGrJoin(700.0, y1, 900.0, y1);
+    IGrJoin(700.0, y2, 900.0, y2);
+    IGrJoin(900.0, y1 - 25.0, 900.0, y2 + 25.0);
+    if (flag == 1) IGrColourN(48);
+  };
+  right_beam(one_bottom, 150.0, 350.0);
+  right_beam(one_top, 1650.0, 1850.0);
+  IGrColourN(32);
+  IGrLineType(0);
+  IGrJoin(20.0, 350.0, 80.0, 350.0);
+  IGrJoin(20.0, 1850.0, 80.0, 1850.0);
+  IGrJoin(50.0, 350.0, 50.0, 1850.0);
+  WGrTextString(90.0, 980.0, "lc");
+  WGrTextOrientation(0, 90.0, 0, 0);
+  WGrTextOrientation(0, 0.0, 0, 0);
+  WGrTextString(490.0, 750.0, "Hc");
+  WGrTextString(780.0, 970.0, "Bc");
+  IGrFillPattern(3, 2, 2);
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(48);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+constexpr const char* kFile = "zoq-0401.TXT";
+
+void put_reals(const J9sVars& v) {
+  using namespace dlg104;
+  WDialogPutReal(kN, v.N, "(F9.2)");
+  WDialogPutReal(kNG, v.NG, "(F9.2)");
+  WDialogPutReal(kHU, v.HFU, "(F9.3)");
+  WDialogPutReal(kHL, v.HFL, "(F9.3)");
+  WDialogPutReal(kHD, v.HFD, "(F9.3)");
+  WDialogPutReal(kAsU, v.ASU, "(F9.1)");
+  WDialogPutReal(kAsUB, v.ASUB, "(F9.1)");
+  WDialogPutReal(kAsD, v.ASD, "(F9.1)");
+  WDialogPutReal(kAsDB, v.ASDB, "(F9.1)");
+}
+
+void put_box(int field, int flag) {
+  if (flag == 1) WDialogPutCheckBox(field, 1);
+  if (flag == 0) WDialogPutCheckBox(field, 0);
+}
+
+int box(int field) {
+  int on = 0;
+  WDialogGetCheckBox(field, on);
+  return on == 1 ? 1 : 0;
+}
+
+// A distance a of a beam's bars: Mended: only 0 was refused; a blank field (-999) and a
+// negative one passed.
+void check_cover(int a, const char* text, int& ierr) {
+  if (a <= 0) {
+    message_box(text, "错误！");
+    ++ierr;
+  }
+}
+
+void fill_defaults() {
+  using namespace dlg104;
+  for (int id : {kAU, kAUB, kAD, kADB}) WDialogPutInteger(id, 40);
+  WDialogPutInteger(kB, 400);
+  WDialogPutInteger(kH, 400);
+  WDialogPutMenu(kConcrete, kShortConcreteGradeList, 3, 6, 1);
+  WDialogPutMenu(kBeamConcrete, kShortConcreteGradeList, 3, 6, 1);
+  WDialogPutMenu(kSteel, kBarGradeList, 3, 3, 2);
+  WDialogPutMenu(kBeamSteel, kBarGradeList, 3, 3, 2);
+  WDialogPutMenu(kBu, kSectionSizeList, 4, 22, 1);
+  WDialogPutMenu(kBd, kSectionSizeList, 4, 22, 1);
+  WDialogPutMenu(kHu, kSectionSizeList, 4, 22, 3);
+  WDialogPutMenu(kHd, kSectionSizeList, 4, 22, 3);
+  WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 1);
+  WDialogPutMenu(kSlabSteel, kSteelGradeList, 3, 6, 1);
+  for (int id : {kTieD, kDut, kDub, kDdt, kDdb}) WDialogPutMenu(id, kStirrupDiameterList, 3, 7, 1);
+  for (int id : {kSut, kSub, kSdt, kSdb}) WDialogPutMenu(id, kStirrupSpacingList, 3, 8, 1);
+  WDialogPutInteger(kTu, 100);
+  WDialogPutInteger(kTd, 100);
+}
+
+}  // namespace
+
+void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
+  using namespace dlg104;
+  ierr = 0;
+  if (mode != 0 && mode != 1) return;
+  PATHANDNAMEF(lpath, kFile, path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    J9sVars f = v;
+    ListReader file = ListReader::from_file(path.text());
+    const bool from_file =
+        size > 0 &&
+        file.read(f.IB, f.IH, f.IBD, f.IHD, f.IBU, f.IHU, f.ICCB, f.ICC, f.ISSB, f.ISS, f.IDG, f.ISG, f.IFYKP) &&
+        file.read(f.HFD, f.HFL, f.HFU, f.N, f.NG, f.ASU, f.ASUB, f.ASD, f.ASDB, f.AU, f.AUB, f.AD, f.ADB, f.PJLMIN) &&
+        file.read(f.ITR, f.IBR, f.ITS, f.IBS, f.ITU, f.ITD, f.IDUT, f.IDUB, f.IDDT, f.IDDB) &&
+        file.read(f.ISUT, f.ISUB, f.ISDT, f.ISDB, f.KMCUA, f.KJZ);
+    if (!from_file) {
+      fill_defaults();
+      put_reals(v);
+      // Mended: the four boxes were disabled until the dialog was opened again with a
+      // file; they are enabled.
+      for (int id : {kOneBeamTop, kOneBeamBottom, kCorner, kMcua}) WDialogFieldState(id, 1);
+      return;
+    }
+    v = f;
+    if (v.HFL < 0.01f) message_box("柱高度 HE0 有误！", "严重错误!");
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCC(v.ICC, kConcrete, kShortConcreteGradeList);
+    STCOMBJQ(v.ISS, kSteel, kBarGradeList);
+    IGrSelect(3, dlg::kPreview);
+    BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+    SETCOMBO(v.IBU, kBu, kSectionSizeList);
+    SETCOMBO(v.IHU, kHu, kSectionSizeList);
+    STCOMBCC(v.ICCB, kBeamConcrete, kShortConcreteGradeList);
+    STCOMBGJ(v.ISG, kTieGrade, kSteelGradeList);
+    STCOMBGD(v.IDG, kTieD, kStirrupDiameterList);
+    STCOMBGD(v.IDUT, kDut, kStirrupDiameterList);
+    STCOMBGD(v.IDUB, kDub, kStirrupDiameterList);
+    STCOMBJJ(v.ISUT, kSut, kStirrupSpacingList);
+    STCOMBJJ(v.ISUB, kSub, kStirrupSpacingList);
+    STCOMBJQ(v.ISSB, kBeamSteel, kBarGradeList);
+    STCOMBGJ(v.IFYKP, kSlabSteel, kSteelGradeList);
+    SETCOMBO(v.IBD, kBd, kSectionSizeList);
+    SETCOMBO(v.IHD, kHd, kSectionSizeList);
+    STCOMBGD(v.IDDT, kDdt, kStirrupDiameterList);
+    STCOMBGD(v.IDDB, kDdb, kStirrupDiameterList);
+    STCOMBJJ(v.ISDT, kSdt, kStirrupSpacingList);
+    STCOMBJJ(v.ISDB, kSdb, kStirrupSpacingList);
+    WDialogPutInteger(kAU, v.AU);
+    WDialogPutInteger(kAUB, v.AUB);
+    WDialogPutInteger(kAD, v.AD);
+    WDialogPutInteger(kADB, v.ADB);
+    put_reals(v);
+    WDialogPutInteger(kTu, v.ITU);
+    WDialogPutInteger(kTd, v.ITD);
+    put_box(kOneBeamTop, v.ITR);
+    put_box(kOneBeamBottom, v.IBR);
+    put_box(kOneSlabTop, v.ITS);
+    put_box(kOneSlabBottom, v.IBS);
+    put_box(kMcua, v.KMCUA);
+    put_box(kCorner, v.KJZ);
+    return;
+  }
+
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 200) {
+    message_box("输入的 b 不能小于允许值 200 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB > 1600) {
+    message_box("输入的 b 不能大于允许值 1600 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 200) {
+    message_box("输入的 h 不能小于允许值 200 mm！", "错误！");
+    ++ierr;
+  } else if (v.IH > 1600) {
+    message_box("输入的 h 不能大于允许值 1600 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.IB == 0 && v.IH < 300) {
+    message_box("圆截面直径 H 不得小于 300 mm！", "错误！");
+    ++ierr;
+  }
+  const struct {
+    int b, h;
+    const char* text;
+  } limits[] = {{200, 900, "b=200mm,h>900mm的柱暂不能配筋！"},
+                {300, 1200, "b=300mm,h>1200mm的柱暂不能配筋！"},
+                {350, 1200, "b=350mm,h>1200mm的柱暂不能配筋！"},
+                {250, 900, "b=250mm,h>900mm的柱暂不能配筋！"}};
+  for (const auto& l : limits) {
+    if (v.IB == l.b && v.IH > l.h) {
+      message_box(l.text, "警告！");
+      ++ierr;
+    }
+  }
+  GTCOMBCC(kConcrete, kShortConcreteGradeList, v.ICC);
+  int position = 0;
+  WDialogGetMenu(kSteel, position);
+  v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;
+  if (v.ICC < 30 && v.ISS >= 500) {
+    message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+    ++ierr;
+  }
+  // The dialog has no ratio list: the minimum ratio of the file is 0.0.
+  v.PJLMIN = 0.0f;
+  GETCOMBO(kBu, kSectionSizeList, v.IBU);
+  if (v.IB > 0 && v.IBU > v.IB) message_box("本层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
+  GETCOMBO(kHu, kSectionSizeList, v.IHU);
+  GTCOMBCC(kBeamConcrete, kShortConcreteGradeList, v.ICCB);
+  GTCOMBGJ(kTieGrade, kSteelGradeList, v.ISG);
+  GTCOMBGD(kTieD, kStirrupDiameterList, v.IDG);
+  GTCOMBGD(kDut, kStirrupDiameterList, v.IDUT);
+  GTCOMBJJ(kSut, kStirrupSpacingList, v.ISUT);
+  GTCOMBGD(kDub, kStirrupDiameterList, v.IDUB);
+  GTCOMBJJ(kSub, kStirrupSpacingList, v.ISUB);
+  GTCOMBJQ(kBeamSteel, kBarGradeList, v.ISSB);
+  GTCOMBGJ(kSlabSteel, kSteelGradeList, v.IFYKP);
+  WDialogGetInteger(kTu, v.ITU);
+  GETCOMBO(kBd, kSectionSizeList, v.IBD);
+  if (v.IB > 0 && v.IBD > v.IB) message_box("下层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
+  GETCOMBO(kHd, kSectionSizeList, v.IHD);
+  WDialogGetInteger(kTd, v.ITD);
+  GTCOMBGD(kDdt, kStirrupDiameterList, v.IDDT);
+  GTCOMBJJ(kSdt, kStirrupSpacingList, v.ISDT);
+  GTCOMBGD(kDdb, kStirrupDiameterList, v.IDDB);
+  GTCOMBJJ(kSdb, kStirrupSpacingList, v.ISDB);
+  WDialogGetInteger(kAU, v.AU);
+  check_cover(v.AU, "钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+  WDialogGetInteger(kAUB, v.AUB);
+  check_cover(v.AUB, "受压钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+  WDialogGetInteger(kAD, v.AD);
+  check_cover(v.AD, "钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+  WDialogGetInteger(kADB, v.ADB);
+  check_cover(v.ADB, "受压钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+  WDialogGetReal(kN, v.N);
+  WDialogGetReal(kNG, v.NG);
+  WDialogGetReal(kHU, v.HFU);
+  WDialogGetReal(kHL, v.HFL);
+  WDialogGetReal(kHD, v.HFD);
+  WDialogGetReal(kAsU, v.ASU);
+  WDialogGetReal(kAsUB, v.ASUB);
+  WDialogGetReal(kAsD, v.ASD);
+  WDialogGetReal(kAsDB, v.ASDB);
+  // Mended: the shares H_L / (H_L + H_U) and H_L / (H_L + H_D) were divided by zero, and a
+  // storey no higher than the beam at its top left no clear height; both are refused.
+  if (!(v.HFL + v.HFU > 0.0f) || (v.HFD >= 0.1f && !(v.HFL + v.HFD > 0.0f))) {
+    message_box("层高之和不能是 0 ！", "错误！");
+    ++ierr;
+  }
+  if (!(1000.0f * v.HFL > static_cast<float>(v.IHU))) {
+    message_box("本层层高必须大于顶梁截面高度 ！", "错误！");
+    ++ierr;
+  }
+  // Mended: bars a and a' from the faces must leave the beam a lever arm, a slab must be
+  // thinner than its beam, and the storeys stay within the 500 m of the dialog's range;
+  // larger values passed and gave moments that no line could show.
+  if (static_cast<long long>(v.AU) + v.AUB >= v.IHU || static_cast<long long>(v.AD) + v.ADB >= v.IHD) {
+    message_box("钢筋中心至混凝土近边距离太大, 梁无内力臂！", "错误！");
+    ++ierr;
+  }
+  if (v.ITU >= v.IHU || v.ITD >= v.IHD) {
+    message_box("楼板厚度不能大于梁截面高度！", "错误！");
+    ++ierr;
+  }
+  if (v.HFU > 500.0f || v.HFL > 500.0f || v.HFD > 500.0f) {
+    message_box("层高不能大于 500 m！", "错误！");
+    ++ierr;
+  }
+  // The values the file keeps in F12.3 (a wider one could not be read again).
+  for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) {
+    if (!fits(12, 3, x)) {
+      message_box("输入的数值太大！", "错误！");
+      ++ierr;
+      break;
+    }
+  }
+  v.ITR = box(kOneBeamTop);
+  v.IBR = box(kOneBeamBottom);
+  v.ITS = box(kOneSlabTop);
+  v.IBS = box(kOneSlabBottom);
+  v.KMCUA = box(kMcua);
+  v.KJZ = box(kCorner);
+  if (v.IH < 200) v.IH = 200;
+  if (v.IB < 200) v.IB = 200;
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IBD) << "," << I(5, v.IHD) << "," << I(5, v.IBU) << ","
+         << I(5, v.IHU) << "," << I(5, v.ICCB) << "," << I(5, v.ICC) << "," << I(5, v.ISSB) << "," << I(5, v.ISS)
+         << "," << I(5, v.IDG) << "," << I(5, v.ISG) << "," << I(5, v.IFYKP) << endl;
+    for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) file << F(12, 3, x) << ",";
+    file << I(4, v.AU) << "," << I(4, v.AUB) << "," << I(4, v.AD) << "," << I(4, v.ADB) << "," << F(12, 3, v.PJLMIN)
+         << endl;
+    file << I(5, v.ITR) << "," << I(5, v.IBR) << "," << I(5, v.ITS) << "," << I(5, v.IBS) << "," << I(5, v.ITU) << ","
+         << I(5, v.ITD) << "," << I(5, v.IDUT) << "," << I(5, v.IDUB) << "," << I(5, v.IDDT) << "," << I(5, v.IDDB)
+         << endl;
+    file << I(5, v.ISUT) << "," << I(5, v.ISUB) << "," << I(5, v.ISDT) << "," << I(5, v.ISDB) << "," << I(5, v.KMCUA)
+         << endl;
+    file << I(5, v.KJZ) << "," << endl;
+    file << " 这是ZOQ_9S屏幕交互输入形成的输入数据文件" << endl;
+    file << " 柱截面宽,高,下梁截面宽,高,上梁截面宽,高,梁,柱砼强度,梁,柱钢筋强度,箍直径,强度,板筋强度" << endl;
+    file << " 下,本,上层高,轴力N,NG,ASU,ASUB,ASD,ASDB,AU,AUB,AD,ADB,PJLMIN" << endl;
+    file << " 柱本,下层单侧有梁,本,下层梁单侧有板,本,下层板厚,本,下层板上、下筋直径" << endl;
+    file << " 上板上筋间距,上板下筋间距,下板上筋间距,下板下筋间距mm,按砼规算Mcua,KJZ" << endl;
+  });
+  WDialogSelect(104);
+  IGrSelect(3, dlg::kPreview);
+  BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+}
+
+}  // namespace zoq

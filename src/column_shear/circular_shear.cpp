@@ -1,0 +1,462 @@
+// Modules 501 and 502 for a circular column (b = 0, the diameter in h): RCCVPJ on the
+// equivalent rectangle b = 1.76 r, h0 = 1.6 r (GB 50010 6.3.15), static (6.3.1, 6.3.12,
+// 6.3.14) or seismic (11.4.6 to 11.4.8), and the hoop choice of module 501.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "column_shear/circular_ties.h"
+#include "column_shear/column_shear.h"
+#include "kernel/bars.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "shared/column_terms.h"
+#include "shared/shear_terms.h"
+#include "shared/tie_spacing.h"
+#include "shared/ties.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+struct Circle {
+  int module = 501, d = 0, c = 0, grade = 5, code = 6, legs = 2;
+  float fc = 0, ft = 0, betac = 1, fyv = 0;
+  float b = 0, h0 = 0, area = 0, n_n = 0, nc = 0, lambda = 0, lambda_c = 0, v_kn = 0, v_n = 0, cap = 0, hn = 0;
+  float ft_b_h0 = 0;
+  int short_flag = 0;
+  bool seismic() const { return grade >= 1 && grade <= 4; }
+};
+
+// The stop of a core that has no room inside its hoops (D ≤ 2c and the like).
+void no_core() {
+  const char* text = "保护层厚度过大，圆柱箍筋内无核心区，不能计算体积配箍率";
+  brief_report() << " " << text << endl;
+  calc_book() << text << R"(\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, text);
+  finish_files();
+}
+
+// 8.2 and 8.3: the hoop area per unit spacing without seismic action.
+float static_demand(const Circle& k) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
+  const float vc = 1.75f * k.ft_b_h0 / (k.lambda_c + 1.0f);
+  if (k.lambda < 1.0f) {
+    book << R"($\lambda<1$,\ 取$\lambda=1,\ A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area)
+         << R"(mm^2$\\[7pt])" << endl;
+  } else if (k.lambda > 3.0f) {
+    book << R"($\lambda>3$,\ 取$\lambda=3,\ A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area)
+         << R"(mm^2$\\[7pt])" << endl;
+  } else {
+    book << R"($A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area) << R"(mm^2$\\[7pt])" << endl;
+  }
+  float n_used = k.n_n;
+  if (k.n_n <= k.cap) {
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N\geq N$\\[7pt])" << endl;
+  } else {
+    n_used = k.cap;
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, k.cap) << R"(N$\\[7pt])" << endl;
+  }
+  const float fyv_h0 = k.fyv * k.h0;
+  if (k.n_n < 0.0f) {
+    report << "Asv/s=[Vu-1.75Ft×b×h0/(λ+1)+0.2N]/(Fyv×h0)" << endl;
+    float vcn = vc + 0.2f * k.n_n;
+    book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=)" << F(12, 0, vcn) << R"(N$\\[9pt])" << endl;
+    if (vcn < 0.0f) {
+      book << R"($\frac{1.75}{\lambda+1}f_tbh_0-0.2N<0$,\ 取$\frac{1.75}{\lambda+1}f_tbh_0-0.2N=0$\\[9pt])" << endl;
+      vcn = 0.0f;
+    }
+    book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0+0.2N)$\\[9pt])" << endl;
+    const float tension = std::fabs(n_used);
+    book << R"(\indent$=\frac{1}{)" << F(4, 0, k.fyv) << R"(\times)" << F(6, 1, k.h0) << "}(" << F(9, 1, k.v_kn)
+         << R"(\times10^3-\frac{1.75}{)" << F(4, 2, k.lambda_c) << R"(+1}\times)" << F(4, 2, k.ft) << R"(\times)"
+         << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0) << R"(+0.2\times)" << F(9, 0, tension) << R"()$\\[9pt])" << endl;
+    const float least = 0.36f * k.b * k.ft / k.fyv;
+    const float e = k.v_n - vcn;
+    float asv_s = least;
+    if (e > 0.0f) {
+      book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "+"
+           << F(9, 0, 0.2f * tension) << R"()$\\[9pt])" << endl;
+      asv_s = e / fyv_h0;
+      book << R"(\indent$=)" << F(5, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+      if (asv_s < least) {
+        asv_s = least;
+        book << R"($\frac{A_{sv}}{s}<0.36b\frac{f_t}{f_{yv}}$取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)"
+             << I(4, static_cast<long long>(k.b)) << R"(\times\frac{)" << F(6, 1, k.ft) << "}{" << F(4, 0, k.fyv) << "}="
+             << F(9, 3, asv_s) << R"($\\[9pt])" << endl;
+      }
+    } else {
+      book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "+"
+           << F(9, 0, 0.2f * tension) << R"()\leq 0$\\[9pt])" << endl;
+      book << R"(取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)" << F(6, 1, k.b) << R"(\times\frac{)"
+           << F(4, 2, k.ft) << "}{" << F(4, 0, k.fyv) << "}=" << F(9, 3, asv_s) << R"($\\[9pt])" << endl;
+    }
+    report << " Asv/s=" << F(9, 3, asv_s) << "mm^2/mm" << endl;
+    return asv_s;
+  }
+  const float vcn = vc + 0.07f * n_used;
+  book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0-0.07N)$\\[9pt])" << endl;
+  report << " Asv/s=[Vu-1.75Ft×b×h0/(λ+1)-0.07N]/(Fyv×h0)" << endl;
+  report << " =[" << F(9, 1, k.v_kn) << "×10^3-1.75×" << F(4, 2, k.ft) << "×" << F(6, 1, k.b) << "×" << F(6, 1, k.h0)
+         << "/(" << F(4, 2, k.lambda_c) << "+1)-0.07×" << F(9, 0, n_used) << "]/(" << F(4, 0, k.fyv) << "×"
+         << F(6, 1, k.h0) << ")" << endl;
+  book << R"(\indent$=\frac{1}{)" << F(4, 0, k.fyv) << R"(\times)" << F(6, 1, k.h0) << "}(" << F(9, 1, k.v_kn)
+       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, k.lambda_c) << R"(+1}\times)" << F(4, 2, k.ft) << R"(\times)"
+       << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0) << R"(-0.07\times)" << F(9, 0, n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "-"
+       << F(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
+  const float e = k.v_n - vcn;
+  if (e > 0.0f) {
+    const float asv_s = e / fyv_h0;
+    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " =" << F(7, 3, asv_s) << "mm^2/mm" << endl;
+    return asv_s;
+  }
+  book << R"(\indent$\leq 0$,\ 取其$=0mm^2/mm$\\[9pt])" << endl;
+  report << " ≤0，取其=0mm^2/mm" << endl;
+  return 0.0f;
+}
+
+// The hoop choice of module 501; false when the hoop set has no core.
+bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int nx = JFZSOFGZ(k.b);
+  const int ny = JFZSOFGZ(k.b);
+  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, nx) << "肢，y向" << I(2, ny) << R"(肢\\[6pt])" << endl;
+  int d = 6;
+  float smax = 300.0f;
+  if (k.seismic()) {
+    const TieRule rule = SMAXDENR(k.grade, 20, k.b, k.b, 0.0f);
+    d = rule.d;
+    smax = rule.s;
+    book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[6pt])" << endl;
+    if (k.short_flag == 1 && smax > 100.0f) smax = 100.0f;
+  } else {
+    book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
+  }
+  report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, nx) << "," << I(3, ny) << endl;
+  auto area_of = [&] { return static_cast<float>(ny * d * d) * 3.1416f / 4.0f; };
+  float asvy = area_of();
+  book << R"(根据箍筋肢数，箍筋直径算出$A_{svy}=)" << F(6, 1, asvy) << R"(mm^2$\\[9pt])" << endl;
+  float s = 300.0f;
+  if (asv_s > 0.1f) {
+    s = asvy / asv_s;
+    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, asvy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s) << R"(mm$\\[6pt])"
+         << endl;
+  }
+  report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+  for (int pass = 1; pass <= 4 && s < 100.0f; ++pass) {
+    d += 2;
+    book << "箍筋间距太小，改选箍筋直径=" << I(2, d) << R"(mm\\[9pt])" << endl;
+    report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
+    asvy = area_of();
+    s = asvy / asv_s;
+    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, asvy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s) << R"(mm$\\[9pt])"
+         << endl;
+    if (pass == 2) {
+      report << " 计算得Y向箍筋截面积和间距分别为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, s) << "mm" << endl;
+      report << " 取二者较小值得箍筋间距=" << F(6, 1, s) << " mm" << endl;
+    } else if (pass == 3) {
+      report << " 计算得Y向箍筋截面积和间距为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, s) << "mm" << endl;
+    } else {
+      report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+    }
+  }
+  const int s_t = static_cast<int>(s);
+  const float s_d = std::min(s, smax);
+  d_out = d;
+  if (!k.seismic()) {
+    book << R"(体积配箍率\\[9pt])" << endl;
+    const int s5 = SMAXR5(20, k.b, k.b, 0.0f, d);
+    d_out = d;
+    const int s_v = std::min(s_t, s5);
+    float rho = 0.0f;
+    if (!CCPVE(k.c, static_cast<float>(d), k.d, s_v, pattern, rho)) return false;
+    put_shear_result(dlg::kResult2,
+                     Line() << "Asv/s=" << F(9, 3, asv_s) << (asv_s < 0.001f ? "按构造配" : "配") << I(1, ny) << "肢φ"
+                            << I(2, d) << "＠" << F(4, 0, s_d - 0.5f) << "ρv=" << F(4, 2, 100.0f * rho) << "%",
+                     4);
+    return true;
+  }
+  book << R"(以下按规范11.4.17确定柱加密区普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
+  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, k.n_n / 1000.0f) << R"(\times10^3}{)" << F(4, 1, k.fc)
+       << R"(\times)" << F(9, 0, k.area) << "}=" << F(9, 3, k.nc) << R"($\\[9pt])" << endl;
+  const CircularMinimum m = PVMINC(k.grade, k.d, k.c, d, k.short_flag, k.fc, k.fyv, k.nc);
+  d = m.d_out;
+  d_out = d;
+  if (m.s <= 0.0f || m.a_cor <= 0.0f) return false;
+  if (m.s <= smax) {
+    s = m.s;
+  } else {
+    book << "箍筋间距大于构造要求的s=" << F(5, 0, smax) << "mm，则取s=" << F(5, 0, smax) << R"(mm\\[9pt])" << endl;
+    s = smax;
+  }
+  const float lx = FNDCLC(k.c, k.d, static_cast<float>(d));
+  const float dd = static_cast<float>(d);
+  const float rho = lx * dd * dd * 3.1416f / (4.0f * m.a_cor * s);
+  book << R"(体积配箍率$\rho_{v}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)" << F(7, 0, lx) << R"(\times)" << F(4, 1, dd)
+       << R"(^2\pi}{4\times)" << F(12, 0, m.a_cor) << R"(\times)" << F(5, 0, s) << "}=" << F(8, 4, 100.0f * rho)
+       << R"(\%$\\[9pt])" << endl;
+  report << " ρ_{v,e}=Lx×d^2π/(4Acor×s)=" << F(7, 0, lx) << "×" << F(4, 1, dd) << "^2π/(4×" << F(12, 0, m.a_cor) << "×"
+         << F(6, 1, s) << ")=" << F(8, 4, 100.0f * rho) << "%" << endl;
+  if (k.fc >= 16.7f) {
+    const float lambda_v = k.fyv * rho / k.fc;
+    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << F(5, 0, k.fyv) << R"(\times)" << F(9, 5, rho) << "/" << F(5, 1, k.fc)
+         << "=" << F(6, 3, lambda_v) << R"($\\[9pt])" << endl;
+  } else {
+    const float lambda_v = k.fyv * rho / 16.7f;
+    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << F(5, 0, k.fyv) << R"(\times)" << F(9, 5, rho) << "/16.7="
+         << F(6, 3, lambda_v) << R"($\\[9pt])" << endl;
+  }
+  const float bar = FASGJ(d);
+  const float provided = static_cast<float>(ny) * bar / s;
+  book << "$A_{sv}/s=" << I(2, ny) << R"(\times)" << F(7, 1, bar) << "/" << F(5, 0, s) << "=" << F(9, 3, provided)
+       << R"($\\[9pt])" << endl;
+  report << " Asv/s=" << F(9, 3, provided) << "按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠" << F(4, 0, s) << "ρv="
+         << F(4, 2, 100.0f * rho) << "%" << endl;
+  put_shear_result(dlg::kResult2,
+                   Line() << "Asv/s=" << F(9, 3, provided) << "按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠"
+                          << F(4, 0, s) << "ρv=" << F(4, 2, 100.0f * rho) << "%",
+                   4);
+  book << "$A_{sv}/s=" << F(9, 3, provided) << "$按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠" << F(4, 0, s)
+       << R"($\rho_v=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  (void)pattern;
+  return true;
+}
+
+}  // namespace
+
+int RCCVPJ(const VcVars& v, int module) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Circle k;
+  k.module = module;
+  k.d = v.IH;
+  k.c = v.IA;
+  k.grade = v.NF;
+  k.code = v.IDG;
+  k.legs = v.JZS;
+  k.v_kn = v.VY;
+  k.hn = v.HN;
+  const float n_kn = v.N;
+  const float s_given = v.VY;
+
+  // Step 1.
+  if (module == 501) {
+    report << (n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 2, std::fabs(n_kn)) << "kN; 剪力Vy=" << F(11, 2, v.VY)
+           << "kN" << endl;
+  } else if (n_kn < 0.0f) {
+    report << " 轴向拉力N=" << F(11, 2, std::fabs(n_kn)) << "kN" << endl;
+  }
+  TEXHEADR(module, module == 501 ? "zoq0501.pdf" : "zoq0502.pdf", module == 501 ? "圆柱受剪承载力设计" : "圆柱受剪承载力复核");
+  int pattern = module == 501 ? hoop_pattern(k.d) : k.legs;
+  TEXZDCFIG(0, k.d - 50, 50, k.d, pattern);
+  book << R"(\indent\heiti【输入信息】\songti\\[7pt])" << endl;
+  book << "$D=" << I(5, k.d) << R"(mm,\ $外层钢筋保护层厚度$c=)" << I(3, k.c) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
+       << R"(m$\\[7pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ )" << endl;
+  if (k.seismic()) {
+    book << "抗震等级=" << I(2, k.grade) << R"(\\[7pt])" << endl;
+  } else {
+    book << R"(非抗震设计\\[7pt])" << endl;
+  }
+  if (module == 501) {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 剪力$V_y=)" << F(11, 2, v.VY) << R"(kN$\\[7pt])" << endl;
+  } else if (k.code == 7) {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=6.5mm$,\ 肢数)" << I(2, k.legs) << ",间距$s="
+         << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=6.5mm, 肢数" << I(2, k.legs) << ", 间距s="
+           << F(6, 1, s_given) << "mm" << endl;
+  } else {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=)" << I(2, k.code) << R"(mm$,\ 肢数)" << I(2, k.legs)
+         << ",间距$s=" << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=" << I(2, k.code) << "mm, 肢数" << I(2, k.legs)
+           << ", 间距s=" << F(6, 1, s_given) << "mm" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti 根据《混凝土结构设计规范》6.3.15条\\[7pt])" << endl;
+
+  // Step 7: the equivalent rectangle.
+  const Materials m = Materials::concrete(v.ICS);
+  k.fc = m.fc;
+  k.ft = m.ft;
+  k.betac = column_betac(v.ICS);
+  k.fyv = column_fyv(v.ISS);
+  const float dia = static_cast<float>(k.d);
+  const int r = k.d / 2;
+  k.b = 0.88f * dia;
+  k.h0 = 0.8f * dia;
+  k.area = 0.7854f * dia * dia;
+  k.n_n = 1000.0f * n_kn;
+  k.nc = k.n_n / (k.fc * k.area);
+  k.lambda = 0.5f * 1000.0f * v.HN / k.h0;
+  k.lambda_c = std::clamp(k.lambda, 1.0f, 3.0f);
+  k.v_n = 1000.0f * v.VY;
+  k.cap = 0.3f * k.fc * k.area;
+  k.ft_b_h0 = k.ft * k.b * k.h0;
+  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, k.fc) << "; Ft=" << F(5, 2, k.ft) << "MPa; βc=" << F(5, 2, k.betac)
+         << "; Fyv=" << F(4, 0, k.fyv) << "MPa" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, k.nc) << " 柱截面x,y方向尺寸=" << widened(6, 0, k.b) << "mm;"
+         << widened(6, 0, k.b) << "mm; a=" << I(3, k.c) << "mm" << endl;
+  report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * v.HN) << "mm; λy=0.5Hn/h0=" << F(7, 2, k.lambda) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($b=1.76r=1.76\times)" << I(4, r) << "=" << widened(7, 1, k.b) << R"(mm,\ h_0=1.6r=1.6\times)" << I(4, r)
+       << "=" << widened(7, 1, k.h0) << R"(mm$\\[9pt])" << endl;
+  book << R"($A=\pi D^2/4=)" << widened(12, 1, k.area) << R"(mm^2,\ \lambda=H_n/(2h_0)=)"
+       << widened(9, 0, 1000.0f * v.HN) << R"(/(2\times)" << widened(6, 1, k.h0) << ")=" << widened(6, 2, k.lambda)
+       << R"($\\[9pt])" << endl;
+
+  float vlim = 0.0f;
+  float asv_s = 0.0f;
+  if (!k.seismic()) {
+    report << " 非抗震设计" << endl;
+    report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
+    book << R"(验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
+    vlim = 0.25f * k.betac * k.fc * k.b * k.h0;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, k.betac) << R"(\times)" << widened(4, 1, k.fc)
+         << R"(\times)" << widened(6, 1, k.b) << R"(\times)" << widened(6, 1, k.h0) << "="
+         << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    if (module == 501) {
+      if (k.v_n > vlim) {
+        section_too_small(false);
+        return pattern;
+      }
+      report << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+      put_shear_result(dlg::kResult, Line() << "满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+      book << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
+      asv_s = static_demand(k);
+    } else {
+      // 8.4: the check with the given hoops.
+      report << " ②计算受剪承载力" << endl;
+      book << R"(②计算受剪承载力\\[9pt])" << endl;
+      const TieArea two = GETAS2G(1, k.code);
+      if (!two) {
+        finish_files();
+        return pattern;
+      }
+      const float asv = static_cast<float>(k.legs) * two.area / 2.0f;
+      const float vcal =
+          CALCRVNE(k.code, k.legs, k.area, k.b, k.h0, k.fc, k.ft, k.fyv, 1000.0f * v.HN, asv, s_given, n_kn);
+      report << " 截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+      put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+      const float vu = std::min(vlim, vcal);
+      report << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+      book << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
+      finish_files();
+      return pattern;
+    }
+  } else {
+    // 9.1: the seismic section limit.
+    report << " 抗震等级=" << I(2, k.grade) << endl;
+    const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
+    vlim = alpha * k.betac * k.fc * k.b * k.h0 / 0.85f;
+    report << " 截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+    put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+    book << "$[V_y]=" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
+         << F(4, 2, k.betac) << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0)
+         << "/0.85=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    if (module == 501) {
+      if (k.v_n > vlim) {
+        report << " V=" << F(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << F(4, 2, alpha) << "×" << F(4, 1, k.fc) << "×"
+               << F(5, 0, k.b) << "×" << F(5, 0, k.h0) << "/0.85=" << F(12, 1, vlim) << endl;
+        section_too_small(false);
+        return pattern;
+      }
+      report << " 满足截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×b×h0/γRE=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+      put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+      book << R"($V_y\leq)" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}$,\ 满足截面限制条件!\\[9pt])" << endl;
+      report << " N/(Fc×A)=" << F(6, 3, k.nc) << "; Ft×b×hy=" << F(9, 1, k.ft_b_h0 / 1000.0f) << "kN" << endl;
+      book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
+    }
+    // 9.2.
+    const float ratio = 1000.0f * v.HN / k.b;
+    k.short_flag = ratio <= 3.99f ? 1 : 0;
+    report << " 柱净高/柱截面高Hj/B=" << F(6, 2, ratio) << "; Bc,Hc=" << F(7, 0, k.b) << F(7, 0, k.b) << "mm,λ="
+           << F(5, 2, k.lambda) << endl;
+    book << "$f_tbh_0=" << F(5, 2, k.ft) << R"(\times)" << F(5, 0, k.b) << R"(\times)" << F(5, 0, k.h0) << "="
+         << F(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
+    // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
+    // more) does not fit its F8.0; the field grows instead of showing asterisks.
+    report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
+    // Mended: a section or a force of the greatest accepted size gives values wider than
+    // these fields; they grow instead of showing asterisks.
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+         << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
+    if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
+    if (module == 501) {
+      asv_s = CALVCRCE(1, k.area, k.fc, k.lambda_c, k.ft_b_h0, k.fyv, -k.n_n, k.h0, k.v_n);
+      if (k.n_n < 0.0f) {
+        const float least = 0.36f * k.ft_b_h0 / (k.fyv * k.h0);
+        if (k.fyv * asv_s * k.h0 < 0.36f * k.ft_b_h0) asv_s = least;
+        report << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << F(8, 2, least) << endl;
+      }
+    } else {
+      // 9.4: the seismic check with the given hoops.
+      const float bar = FASGJ(k.code);
+      const float asv = static_cast<float>(k.legs) * bar / s_given;
+      book << "$A_{sv}/s=" << I(2, k.legs) << R"(\times)" << F(7, 1, bar) << "/" << F(6, 1, s_given) << "=" << F(9, 3, asv)
+           << R"($\\[9pt])" << endl;
+      const float vc = 1.05f * k.ft_b_h0 / (k.lambda_c + 1.0f);
+      const float vs = k.fyv * asv * k.h0;
+      float vcal = 0.0f;
+      if (k.n_n >= 0.0f) {
+        const float used = k.n_n < k.cap ? k.n_n : k.cap;
+        vcal = (vc + vs + 0.056f * used) / 0.85f;
+        book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N)/\gamma_{RE}$\\[9pt])" << endl;
+        book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
+             << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(+0.056\times)" << F(9, 0, used)
+             << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+      } else {
+        vcal = (vc + vs - 0.2f * std::fabs(k.n_n)) / 0.85f;
+        book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N)/\gamma_{RE}$\\[9pt])" << endl;
+        book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
+             << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(-0.2\times)" << F(9, 0, std::fabs(k.n_n))
+             << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+        // Mended: a large tension gave a resistance below the hoops' own, or below zero;
+        // it is not taken below fyv Asv h0 / s / γRE (GB 50010 11.4.8).
+        if (vcal < vs / 0.85f) {
+          vcal = vs / 0.85f;
+          report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vcal / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+          book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vcal / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+        }
+      }
+      float vu = vcal;
+      if (vcal > vlim) {
+        book << R"($V_u$不能大于$[V_y]$，取$V_u=[V_y]=)" << F(9, 0, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+        report << " Vu不能大于[Vy]，取Vu=[Vy]=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
+        vu = vlim;
+      }
+      report << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+      book << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
+      finish_files();
+      return pattern;
+    }
+  }
+  int d_out = 6;
+  if (!hoop_choice(k, asv_s, d_out, pattern)) {
+    no_core();
+    return pattern;
+  }
+  finish_files();
+  return pattern;
+}
+
+}  // namespace zoq

@@ -1,0 +1,420 @@
+// Column shear, modules 501-503: dialog 131, its dialog routine GPDLGVC, the preview and
+// the registry rows. The calculations are in shear_design.cpp (501).
+#include "column_shear/column_shear.h"
+
+#include <string>
+
+#include "book/figcircle.h"
+#include "book/figsection.h"
+#include "kernel/barlayout.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left, the sizes, strengths and forces in three columns to its
+// right, the ties of module 502 under the strengths; the results below. The brief
+// report fills the pane below the closed height of 150.
+DialogResource dialog131() {
+  using namespace dlg131;
+  DialogBuilder d(131, "ZOQ-501柱单向受剪承载力设计", 430, 350);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
+  d.add(kHint, ControlKind::Label, "x是水平向,y竖直向", 5, 118, 110, 10);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 120, 3, 100, 100);
+  d.add(1002, ControlKind::Label, "b", 125, 15, 40, 10);
+  d.add(kB, ControlKind::Integer, "", 168, 13, 46, 12);
+  d.add(1005, ControlKind::Label, "h", 125, 29, 40, 10);
+  d.add(kH, ControlKind::Integer, "", 168, 27, 46, 12);
+  d.add(1006, ControlKind::Label, "a", 125, 43, 40, 10);
+  d.add(kA, ControlKind::Spin, "40", 168, 41, 46, 12);
+  d.add(kCircleNote, ControlKind::Label, "b填0是圆柱，h=D", 125, 57, 90, 10);
+  d.add(1008, ControlKind::Label, "柱净高Hn/m", 125, 71, 42, 10);
+  d.add(kHn, ControlKind::Real, "", 168, 69, 46, 12);
+
+  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 224, 3, 100, 58);
+  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
+  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
+  d.add(kTieGrade, ControlKind::Menu, "", 268, 27, 50, 12);
+  d.add(1013, ControlKind::Label, "抗震等级", 229, 43, 36, 10);
+  d.add(kSeismic, ControlKind::Menu, "", 268, 41, 50, 12);
+
+  d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 40);
+  d.add(kDiameterLabel, ControlKind::Label, "直径φ", 229, 75, 36, 10);
+  d.add(kTieDiameter, ControlKind::Menu, "", 268, 73, 50, 12);
+  d.add(kLegsLabel, ControlKind::Label, "肢数", 229, 89, 36, 10);
+  d.add(kLegs, ControlKind::Spin, "2", 268, 87, 50, 12);
+
+  d.add(1023, ControlKind::GroupBox, "内力/kN(输入)", 328, 3, 97, 58);
+  d.add(kNLabel, ControlKind::Label, "N(压为正)", 333, 15, 38, 10);
+  d.add(kN, ControlKind::Real, "0.00", 372, 13, 47, 12);
+  d.add(kVxLabel, ControlKind::Label, "Vx", 333, 29, 38, 10);
+  d.add(kVx, ControlKind::Real, "0.00", 372, 27, 47, 12);
+  d.add(kVyLabel, ControlKind::Label, "Vy", 333, 43, 38, 10);
+  d.add(kVy, ControlKind::Real, "0.00", 372, 41, 47, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 120, 105, 305, 42);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 115, 295, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 125, 128, 160, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 290, 128, 40, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 333, 128, 45, 12);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 381, 128, 39, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 420, 193);
+
+  for (int id : {kB, kH, kA}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  d.control(kLegs).lo = 2;
+  d.control(kLegs).hi = 9;
+  d.control(kHn).lo = 0.0;
+  d.control(kHn).hi = 0.34028e39;
+  d.control(kHn).format = "(F7.3)";
+  d.control(kN).format = "(F9.2)";
+  for (int id : {kVx, kVy}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F9.2)";
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ preview
+
+namespace {
+
+const char* data_file(int module) {
+  switch (module) {
+    case 501: return "zoq-0501.TXT";
+    case 502: return "zoq-0502.TXT";
+    case 503: return "zoq-0503.TXT";
+    default: return nullptr;
+  }
+}
+
+// The bar count of the first standard arrangement of the section (KFDND1 of the key
+// 1000 b + h / 10); a size that no key can hold draws the four corner bars.
+int bar_count(int b, int h, const RecordStore& bank) {
+  if (b < 0 || b > 99999 || h < 0 || h > 99999) return 4;
+  return KFDND1(bank, column_key(b, h));
+}
+
+}  // namespace
+
+void column_shear_preview(int type, int module, int b, int h, int legs, const RecordStore& bank) {
+  if (b > 0) {
+    WDialogPutString(dlg131::kHint, "x是水平向,y竖直向");
+    BPUTFIG1(type, bar_count(b, h, bank), b, h, 0);
+    return;
+  }
+  WDialogPutString(dlg131::kHint, "b=0,a填保护层厚c");
+  if (module == 501) CIRCLEV(h, 2, 0);
+  if (module == 502) CIRCLEV(h, legs, 0);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void fill(int module, VcVars& v, long long size, const WorkingPath& path, int& ierr, const RecordStore& bank) {
+  using namespace dlg131;
+  VcVars f = v;
+  bool from_file = false;
+  if (size >= 1) {
+    ListReader r = ListReader::from_file(path.text());
+    from_file = r.read(f.IB, f.IH, f.IA, f.ICS, f.ISS, f.HN, f.NF, f.IDG, f.JZS) && r.read(f.N, f.VX, f.VY);
+  }
+  if (!from_file) {
+    // No file, an empty one, or one that cannot be read: the defaults; a, the legs and
+    // the forces keep the texts of the resource. No preview.
+    WDialogPutInteger(kB, 300);
+    WDialogPutInteger(kH, 300);
+    WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+    WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
+    WDialogPutReal(kHn, 10.0, "(F7.2)");
+    WDialogPutMenu(kSeismic, kSeismicList, 6, 5, 3);
+    WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
+    return;
+  }
+  v = f;
+  WDialogPutInteger(kA, v.IA);
+  WDialogPutReal(kHn, v.HN, "(F9.2)");
+  if (v.HN < 0.01f) {
+    message_box("柱高度 HE0 有误！", "严重错误!");
+    ++ierr;
+  }
+  WDialogPutInteger(kB, v.IB);
+  WDialogPutInteger(kH, v.IH);
+  IGrSelect(3, dlg::kPreview);
+  column_shear_preview(1, module, v.IB, v.IH, v.JZS, bank);
+  STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+  STCOMBGJ(v.ISS, kTieGrade, kSteelGradeList);
+  WDialogPutMenu(kSeismic, kSeismicList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2);
+  WDialogPutReal(kHn, v.HN, "(F9.2)");
+  WDialogPutReal(kN, v.N, "(F9.2)");
+  WDialogPutReal(kVx, v.VX, "(F9.2)");
+  WDialogPutReal(kVy, v.VY, "(F9.2)");
+  if (module == 502) {
+    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kLegs, v.JZS);
+  }
+}
+
+// A force or a spacing of the input data file (F12.2): too wide a value could not be read
+// again.
+void check_width(float value, const char* text, int& ierr) {
+  if (fits(12, 2, value)) return;
+  message_box(text, "错误！");
+  ++ierr;
+}
+
+// A force field: text that is typed but is no number ("nan", "-"), which the kit reads
+// as -999, is refused as a value too wide is; a blank field keeps its reading.
+void check_force(int field, float value, const char* text, int& ierr) {
+  std::string typed;
+  WDialogGetString(field, typed);
+  if (typed.find_first_not_of(' ') != std::string::npos && !reads_as_real(typed)) {
+    message_box(text, "错误！");
+    ++ierr;
+    return;
+  }
+  check_width(value, text, ierr);
+}
+
+}  // namespace
+
+void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVars& v, const RecordStore& bank) {
+  using namespace dlg131;
+  v.IDG = 6;
+  v.JZS = 2;
+  ierr = 0;
+  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    fill(module, v, size, path, ierr, bank);
+    return;
+  }
+  if (mode != 0) return;
+
+  // Mended: a blank a (-999) passed the check of a = 0 and gave h0 = h + 999; both are
+  // refused, and so is an a that leaves no h0.
+  WDialogGetInteger(kA, v.IA);
+  if (!cover_accepted(v.IA)) ierr = 1;
+  WDialogGetReal(kHn, v.HN);
+  if (v.HN < 0.01f) {
+    message_box("柱高度 HE0 有误！", "严重错误!");
+    ierr = 1;
+  } else if (!fits(6, 2, v.HN)) {
+    // Mended: the books write Hn in F6.2 (m); a height of 1000 m and more passed the
+    // file's F9.3 and printed as asterisks.
+    message_box("柱高度 HE0 太大 ！", "严重错误!");
+    ++ierr;
+  }
+  WDialogGetReal(kN, v.N);
+  check_force(kN, v.N, "轴力 N 太大 ！", ierr);
+  WDialogGetReal(kVx, v.VX);
+  check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr);
+  WDialogGetReal(kVy, v.VY);
+  check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
+  // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
+  // reads -999 and turned the oblique shear of 503 to a negative angle.
+  if (module == 503 && v.VX < 0.0f) {
+    message_box("剪力 Vx 不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (module != 502 && v.VY < 0.0f) {
+    message_box("剪力 Vy 不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+
+  // b = 0 is the circular column; a blank or negative b is no section at all.
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB != 0 && v.IB < 50) {
+    message_box("矩形截面输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB > 9999) {
+    // Mended: the reports and books write b in I4; 99999 passed and printed as asterisks.
+    message_box("矩形截面输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.IB == 0 && module == 503) {
+    message_box("不能对圆截面柱进行双向（斜向）受剪承载力复核！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
+  const bool h_accepted = size_accepted("h", v.IH, 9999);
+  if (!h_accepted) ++ierr;
+  // Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
+  // rectangular column; a side of 60 mm or less has none.
+  if (v.IB >= 50 && v.IH >= 50 && (v.IB <= 60 || v.IH <= 60)) {
+    message_box("矩形截面的边长须大于 60 mm（箍筋核心区）！", "错误！");
+    ++ierr;
+  }
+  if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
+  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held to
+  // the 300 mm of module 501.
+  if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
+    WDialogPutString(kHint, "b=0,a填保护层厚c");
+    message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
+    ierr = 1;
+  }
+  if (v.IB > 0) WDialogPutString(kHint, "x是水平向,y竖直向");
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGJ(kTieGrade, kSteelGradeList, v.ISS);
+  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  int position = -999;
+  WDialogGetMenu(kSeismic, position);
+  if (position >= 1 && position <= 5) v.NF = position;
+  if (module == 502) {
+    GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
+    WDialogGetInteger(kLegs, v.JZS);
+    // Mended: no legs only informed and a spacing of 0 or less divided the tie term; a
+    // tie has two legs at least, and the spacing must be there. Both are counted.
+    if (v.JZS == 0) {
+      message_box("箍筋肢数不能是 0！", "错误！");
+      ++ierr;
+    } else if (v.JZS < 2 || v.JZS > 9) {
+      message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
+      ++ierr;
+    }
+    if (v.VY <= 0.0f) {
+      message_box("箍筋间距 s 必须大于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.VY < 10.0f) {
+      // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
+      // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
+      // 10 mm to which the designs of ties round their spacing.
+      message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
+      ++ierr;
+    } else if (v.VY > 9999.0f) {
+      // Mended: the reports write s in F5.0.
+      message_box("箍筋间距 s 太大 ！", "错误！");
+      ++ierr;
+    }
+  }
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    // Modules 501 and 503 design their ties: the file keeps 6 mm and two legs.
+    const bool check = module == 502;
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
+         << F(9, 3, v.HN) << "," << I(5, v.NF) << "," << I(5, check ? v.IDG : 6) << "," << I(5, check ? v.JZS : 2)
+         << endl;
+    file << F(12, 2, v.N) << "," << F(12, 2, v.VX) << "," << F(12, 2, v.VY) << endl;
+    file << " 这是YEQ屏幕交互输入形成的输入数据文件" << endl;
+  });
+  WDialogSelect(131);
+  IGrSelect(3, dlg::kPreview);
+  column_shear_preview(1, module, v.IB, v.IH, v.JZS, bank);
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow column_shear_row(int code, const char* report, const char* title) {
+  ModuleRow m;
+  m.code = code;
+  m.report = report;
+  m.pane_open = 350;
+  m.pane_closed = 150;
+  InputItem& item = m.item;
+  item.dialog = 131;
+  item.height = 150;
+  item.title = title;
+  item.lock = 5;
+  item.title_after_show = true;
+  item.edits_after_show = true;
+  item.fill = [code](Shell& s) {
+    GPDLGVC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<VcVars>(), s.bank);
+  };
+  m.preview.pane_height = 150;
+  m.preview.blank = {dlg::kResult2, dlg131::kReport};
+  m.preview.draw = [code](Shell& s) {
+    VcVars& v = s.fill_vars<VcVars>();
+    WDialogSelect(131);
+    WDialogGetInteger(dlg131::kB, v.IB);
+    WDialogGetInteger(dlg131::kH, v.IH);
+    if (code == 502 && v.IB <= 0) WDialogGetInteger(dlg131::kLegs, v.JZS);
+    IGrSelect(3, dlg::kPreview);
+    column_shear_preview(2, code, v.IB, v.IH, v.JZS, s.bank);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg131::kCalculate;
+  q.order = "R F O E S C P";
+  q.read = [code](Shell& s) { GPDLGVC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<VcVars>(), s.bank); };
+  return m;
+}
+
+}  // namespace
+
+void register_column_shear(Registry& r) {
+  r.add_dialog(dialog131());
+
+  // 501: the preview after the read-back with the hint of field 1079; a rectangle (b of
+  // 11 mm or more) to RCVPJ1.
+  ModuleRow m501 = column_shear_row(501, "柱单向受剪的设计.OUT", "ZOQ-501柱单向受剪承载力设计");
+  m501.item.edits = {{FieldEdit::Blank, dlg131::kVxLabel, ""},     {FieldEdit::Blank, dlg131::kLegsLabel, ""},
+                     {FieldEdit::Blank, dlg131::kDiameterLabel, ""}, {FieldEdit::Hide, dlg131::kVx, ""},
+                     {FieldEdit::Hide, dlg131::kTieDiameter, ""},    {FieldEdit::Hide, dlg131::kLegs, ""}};
+  m501.seq.figures = {[](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    column_shear_preview(1, 501, v.IB, v.IH, 2, s.bank);
+  }};
+  m501.seq.calc = [](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    if (v.IB >= 11) {
+      RCVPJ1(v);
+    } else {
+      const int pattern = RCCVPJ(v, 501);
+      IGrSelect(3, dlg::kPreview);
+      CIRCLEV(v.IH, pattern, 0);
+    }
+  };
+  r.add(m501);
+
+  // 502: the ties are given; a rectangle (b of 11 mm or more) to RCVPJC.
+  ModuleRow m502 = column_shear_row(502, "柱单向受剪的复核.OUT", "ZOQ-502柱单向受剪承载力复核");
+  m502.item.edits = {{FieldEdit::Text, dlg131::kVxLabel, "箍筋信息"},
+                     {FieldEdit::Text, dlg131::kVyLabel, "间距s"},
+                     {FieldEdit::Hide, dlg131::kVx, ""}};
+  m502.seq.figures = {[](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    if (v.IB >= 0) column_shear_preview(1, 502, v.IB, v.IH, v.JZS, s.bank);
+  }};
+  m502.seq.calc = [](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    if (v.IB >= 11) {
+      RCVPJC(v);
+    } else {
+      RCCVPJ(v, 502);
+    }
+  };
+  r.add(m502);
+
+  // 503: the oblique shear of a rectangle.
+  ModuleRow m503 = column_shear_row(503, "柱受剪承载力设计.OUT", "ZOQ-503柱双向受剪承载力计算");
+  m503.item.edits = {{FieldEdit::Blank, dlg131::kLegsLabel, ""},
+                     {FieldEdit::Blank, dlg131::kDiameterLabel, ""},
+                     {FieldEdit::Blank, dlg131::kCircleNote, ""},
+                     {FieldEdit::Hide, dlg131::kTieDiameter, ""},
+                     {FieldEdit::Hide, dlg131::kLegs, ""}};
+  m503.seq.figures = {[](Shell& s) {
+    const VcVars& v = s.calc_vars<VcVars>();
+    BPUTFIG1(1, bar_count(v.IB, v.IH, s.bank), v.IB, v.IH, 0);
+  }};
+  m503.seq.calc = [](Shell& s) { RCVPJ(s.calc_vars<VcVars>()); };
+  r.add(m503);
+}
+
+}  // namespace zoq

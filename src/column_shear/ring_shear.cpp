@@ -1,0 +1,388 @@
+// Module 504, the shear of an annular column: dialog routine GPDLRINGV on dialog 155,
+// the equivalent rectangle, the section limit, the hoop area per unit spacing and the
+// two-leg hoops, and the registry row.
+#include "column_shear/ring_shear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "column_shear/circular_ties.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/column_terms.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+// A refusal of the read-back: the box and the count set to 1.
+void refuse(const std::string& text, int& ierr) {
+  message_box(text, "错误！");
+  ierr = 1;
+}
+
+void fill_defaults(RingShearVars& v) {
+  WDialogPutInteger(dlg155::kD2, 400);
+  WDialogPutInteger(dlg155::kD1, 280);
+  WDialogPutInteger(dlg155::kLc, 3000);
+  WDialogPutMenu(dlg155::kConcrete, kShortConcreteGradeList, 3, 6, 1);
+  WDialogPutMenu(dlg155::kSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutCheckBox(dlg155::kSeismic, 0);
+  v.KDZ = 0;
+  WDialogPutReal(dlg155::kN, 500.0, "(F7.2)");
+  WDialogPutReal(dlg155::kM2, 72.0, "(F7.2)");
+}
+
+void fill_from_file(const RingShearVars& v) {
+  WDialogSelect(155);
+  IGrSelect(3, dlg::kPreview);
+  DBCIRCLE(v.D1, v.D2);
+  WDialogPutInteger(dlg155::kD2, v.D2);
+  WDialogPutInteger(dlg155::kD1, v.D1);
+  WDialogPutInteger(dlg155::kLc, v.Lc);
+  if (v.Lc <= 0) message_box("柱高度 Lc 有误！", "严重错误!");
+  STCOMBCC(v.CC, dlg155::kConcrete, kShortConcreteGradeList);
+  STCOMBGJ(v.ISS, dlg155::kSteel, kSteelGradeList);
+  WDialogPutReal(dlg155::kN, v.N, "(F11.2)");
+  WDialogPutReal(dlg155::kM2, v.V, "(F11.2)");
+  if (v.KDZ == 1) WDialogPutCheckBox(dlg155::kSeismic, 1);
+  if (v.KDZ == 0) WDialogPutCheckBox(dlg155::kSeismic, 0);
+}
+
+// The records, in the order the fill reads them. False when V ends the read-back.
+bool read_back(RingShearVars& v, int& ierr) {
+  // Mended: only D1 ≥ D2/2 was checked, so D1 ≥ D2 (no ring, an area of 0 or below that n
+  // divides by) and D2 = D1 = 0 (h0 = 0) passed.
+  read_ring_diameters(v.D1, v.D2, ierr);
+  if (v.D1 <= 0) refuse("内直径 D1 必须大于 0 ！", ierr);
+  if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
+  WDialogGetInteger(dlg155::kLc, v.Lc);
+  if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
+  WDialogGetReal(dlg155::kN, v.N);
+  if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+  WDialogGetReal(dlg155::kM2, v.V);
+  if (!(v.V >= 0.01f)) {
+    message_box("剪力V 不能为 0！", "错误！");
+    ++ierr;
+    return false;
+  }
+  GTCOMBCC(dlg155::kConcrete, kShortConcreteGradeList, v.CC);
+  GTCOMBGJ(dlg155::kSteel, kSteelGradeList, v.ISS);
+  if (!grade_accepted(v.CC, v.ISS)) ierr = 1;
+  WDialogGetCheckBox(dlg155::kSeismic, v.KDZ);
+  // The values that the records of the input data file could not keep.
+  if (!fits_int(6, v.D1)) refuse("输入的 D1 不能大于允许值 999999 mm！", ierr);
+  if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  if (!fits(12, 2, v.V)) refuse("输入的剪力超出允许范围！", ierr);
+  return true;
+}
+
+}  // namespace
+
+void GPDLRINGV(int mode, int lpath, WorkingPath& path, int& ierr, RingShearVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0504.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    RingShearVars f = v;
+    ListReader file = ListReader::from_file(path.text());
+    const bool from_file =
+        size > 0 && file.read(f.D2, f.D1, f.CC, f.ISS, f.KDZ, f.Lc) && file.read(f.N, f.V);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      fill_defaults(v);
+      return;
+    }
+    v = f;
+    fill_from_file(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  if (!read_back(v, ierr)) return;
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.D2) << "," << I(6, v.D1) << "," << I(6, v.CC) << "," << I(6, v.ISS) << "," << I(6, v.KDZ) << ","
+         << I(8, v.Lc) << endl;
+    file << F(12, 2, v.N) << "," << F(12, 2, v.V) << endl;
+    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
+  });
+  WDialogSelect(155);
+  IGrSelect(3, dlg::kPreview);
+  DBCIRCLE(v.D1, v.D2);
+}
+
+// ------------------------------------------------------------------ the calculation
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// The hoops are spaced at most 300 mm: 15 times the 20-mm bars that the design assumes
+// (GB 50010 9.3.2: at most 400 mm and 15 d).
+constexpr float kMostSpacing = 300.0f;
+
+struct Ring {
+  float fc = 0, ft = 0, betac = 1, fyv = 0;
+  float r2 = 0, r1 = 0, bh0 = 0, h0 = 0, area = 0;
+  float nn = 0;      // N, newtons
+  float lambda = 0;  // Hn / (2 h0)
+  float held = 0;    // λ within 1 and 3
+  float vn = 0;      // V, newtons
+  float cap = 0;     // 0.3 fc A
+  bool seismic = false;
+};
+
+void finish(const std::string& result) {
+  put_shear_result(dlg::kResult, result, 2);
+  finish_files();
+}
+
+// Step 7: the hoop area per unit spacing without seismic action (6.3.12).
+float static_demand(const Ring& g, const RingShearVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (g.lambda < 1.0f) book << R"($\lambda<1$,\ 取$\lambda=1$\\[7pt])" << endl;
+  if (g.lambda > 3.0f) book << R"($\lambda>3$,\ 取$\lambda=3$\\[7pt])" << endl;
+  const float vc = 1.75f * g.ft * g.bh0 / (g.held + 1.0f);
+  float n_used = g.nn;
+  if (g.nn <= g.cap) {
+    book << R"($0.3f_cA\geq N$\\[7pt])" << endl;
+  } else {
+    n_used = g.cap;
+    book << R"($0.3f_cA<N$,\ 取$N=0.3f_cA=)" << F(9, 0, g.cap) << R"(N$\\[7pt])" << endl;
+  }
+  const float vcn = vc + 0.07f * n_used;
+  book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_d-\frac{1.75}{\lambda+1}f_tbh_0-0.07N)$\\[9pt])" << endl;
+  report << " Asv/s=[Vd-1.75Ft×bh0/(λ+1)-0.07N]/(Fyv×h0)" << endl;
+  report << " =[" << F(9, 2, v.V) << "×10^3-1.75×" << F(5, 2, g.ft) << "×" << F(9, 1, g.bh0) << "/(" << F(4, 2, g.held)
+         << "+1)-0.07×" << F(9, 0, n_used) << "]/(" << F(4, 0, g.fyv) << "×" << F(6, 1, g.h0) << ")" << endl;
+  book << R"(\indent$=\frac{1}{)" << F(4, 0, g.fyv) << R"(\times)" << F(6, 1, g.h0) << "}(" << F(9, 1, v.V)
+       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, g.held) << R"(+1}\times)" << F(4, 2, g.ft) << R"(\times)"
+       << F(9, 1, g.bh0) << R"(-0.07\times)" << F(9, 0, n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << F(8, 0, g.fyv * g.h0) << "}(" << F(9, 1, v.V) << R"(\times10^3-)" << F(8, 0, vc)
+       << "-" << F(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
+  const float e = g.vn - vcn;
+  if (e > 0.0f) {
+    const float asv_s = e / (g.fyv * g.h0);
+    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " =" << F(7, 3, asv_s) << "mm^2/mm" << endl;
+    return asv_s;
+  }
+  book << R"(\indent$\leq 0$,\ 取其$=0mm^2/mm$\\[9pt])" << endl;
+  report << " ≤0，取其=0mm^2/mm" << endl;
+  return 0.0f;
+}
+
+// Step 9: two legs each way, 6 mm (seismic 8 mm) and one step of 2 mm when the spacing
+// comes out below 100 mm; the spacing capped at 300 mm.
+void hoops(const Ring& g, float asv_s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, 2) << "肢，y向" << I(2, 2) << R"(肢\\[6pt])" << endl;
+  int d = 6;
+  if (g.seismic) {
+    d = 8;
+    book << R"(抗震设计，初设箍筋直径8mm\\[6pt])" << endl;
+  } else {
+    book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
+  }
+  report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, 2) << "," << I(3, 2) << endl;
+  const auto legs_area = [](int dia) { return 2.0f * static_cast<float>(dia * dia) * 3.1416f / 4.0f; };
+  float a_svy = legs_area(d);
+  book << "根据箍筋肢数，箍筋直径算出$A_{svy}=" << F(6, 1, a_svy) << R"(mm^2$\\[9pt])" << endl;
+  float s = kMostSpacing;
+  if (asv_s > 0.1f) {
+    s = a_svy / asv_s;
+    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, a_svy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s)
+         << R"(mm$\\[6pt])" << endl;
+    if (s < 100.0f) {
+      d += 2;
+      book << "箍筋间距太小，改选箍筋直径=" << I(2, d) << R"(mm\\[9pt])" << endl;
+      report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
+      a_svy = legs_area(d);
+      s = a_svy / asv_s;
+      book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, a_svy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s)
+           << R"(mm$\\[9pt])" << endl;
+      report << " 计算得Y向箍筋截面积=" << F(9, 1, a_svy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+    }
+  }
+  report << " 计算得Y向箍筋截面积=" << F(9, 1, a_svy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+  if (s > kMostSpacing) {
+    // Mended: no spacing limit applied, and spacings of up to some 565 mm were shown as
+    // the detailing hoops; GB 50010 9.3.2 allows at most 400 mm and 15 d of the bars.
+    book << R"(箍筋间距$s=)" << F(6, 1, s) << R"(mm>300mm$,\ 取$s=300mm$\\[9pt])" << endl;
+    report << " 箍筋间距s=" << F(6, 1, s) << "mm>300mm, 取s=300mm" << endl;
+    s = kMostSpacing;
+  }
+  report << " Asv/s=" << F(9, 3, asv_s) << "按构造配2肢φ" << I(2, d) << "＠" << F(5, 1, s) << "mm" << endl;
+  book << "$A_{sv}/s=" << F(9, 3, asv_s) << "$按构造配2肢φ" << I(2, d) << "$s" << F(5, 1, s) << R"(mm$\\[9pt])" << endl;
+  finish(Line() << "Asv/s=" << F(9, 3, asv_s) << "按构造配2肢φ" << I(2, d) << "＠" << F(5, 1, s) << "mm");
+}
+
+}  // namespace
+
+void ZOQRINGV(const RingShearVars& v, float hn) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  TEXHEADR(504, "zoq0504.pdf", "圆环形柱受剪设计");
+  TEXZDCFIG(0, v.D1, 0, v.D2, 0);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D_2=" << I(5, v.D2) << R"(mm,\ D_1=)" << I(5, v.D1) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)"
+       << I(3, v.ISS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << F(7, 2, hn) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ V_d=)" << F(11, 2, v.V)
+       << R"(kN$\\[9pt])" << endl;
+  Ring g;
+  g.seismic = v.KDZ == 1;
+  if (g.seismic) {
+    report << " 抗震设计。" << endl;
+    book << R"(抗震设计。\\[9pt])" << endl;
+  } else {
+    report << " 非抗震设计。" << endl;
+    book << R"(非抗震设计。\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(根据《混凝土结构设计规范》6.3.15条环形截面折算成矩形有效截面积\\[7pt])" << endl;
+
+  const float fcu = static_cast<float>(v.CC);
+  g.fc = GETFC(fcu);
+  g.ft = GETFT(fcu);
+  g.betac = column_betac(v.CC);
+  g.fyv = column_fyv(v.ISS);
+  g.r2 = static_cast<float>(v.D2) / 2.0f;
+  g.r1 = static_cast<float>(v.D1) / 2.0f;
+  g.bh0 = 2.816f * g.r2 * (g.r2 - g.r1);
+  g.h0 = 1.6f * g.r2;
+  g.area = kPi * (g.r2 * g.r2 - g.r1 * g.r1);
+  g.nn = 1000.0f * v.N;
+  g.lambda = 500.0f * hn / g.h0;
+  g.held = std::clamp(g.lambda, 1.0f, 3.0f);
+  g.vn = 1000.0f * v.V;
+  g.cap = 0.3f * g.fc * g.area;
+  report << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, g.fc) << "; Ft=" << F(5, 2, g.ft) << "MPa; βc=" << F(5, 2, g.betac)
+         << "; Fyv=" << F(4, 0, g.fyv) << "MPa" << endl;
+  book << R"($bh_0=2.816r_2(r_2-r_1)=2.816\times)" << F(5, 1, g.r2) << R"(\times()" << F(5, 1, g.r2) << "-"
+       << F(5, 1, g.r1) << ")=" << F(10, 0, g.bh0) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << F(6, 1, g.r2) << "^2-" << F(6, 1, g.r1) << "^2)="
+       << F(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " 轴压比n=" << widened(6, 3, g.nn / (g.fc * g.area)) << endl;
+  report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * hn) << "mm; λy=0.5Hn/h0=" << F(7, 2, g.lambda) << endl;
+  book << R"($h_0=1.6r_2=1.6\times)" << F(5, 1, g.r2) << "=" << F(7, 1, g.h0) << R"(mm$\\[9pt])" << endl;
+  book << R"($\lambda=H_n/(2h_0)=)" << F(9, 0, 1000.0f * hn) << R"(/(2\times)" << F(6, 1, g.h0) << ")="
+       << F(6, 2, g.lambda) << R"($\\[9pt])" << endl;
+
+  // Step 5: the section limit (6.3.1; seismic 11.4.6 with γRE 0.85).
+  float limit = 0.0f;
+  if (g.seismic) {
+    report << " 验算地震作用下柱斜截面受剪尺寸限制条件" << endl;
+    book << R"(①验算地震作用下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
+    const float alpha = g.lambda > 2.0f ? 0.2f : 0.15f;
+    limit = alpha * g.betac * g.fc * g.bh0 / 0.85f;
+    report << F(5, 2, alpha) << "βcFcBHo/γRE=" << F(12, 1, limit) << endl;
+    book << "$" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
+         << F(4, 2, g.betac) << R"(\times)" << F(9, 0, g.fc * g.bh0) << "/0.85=" << F(7, 1, limit / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
+    book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
+    limit = 0.25f * g.betac * g.fc * g.bh0;
+    book << R"($0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, g.betac) << R"(\times)" << F(4, 1, g.fc) << R"(\times)"
+         << F(9, 0, g.bh0) << "=" << F(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  if (g.vn > limit) {
+    report << " 不满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN" << endl;
+    book << R"(不满足截面限制条件!\\[9pt])" << endl;
+    finish(Line() << "不满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN");
+    return;
+  }
+  report << " 满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN" << endl;
+  book << "满足截面限制条件! $[V_y]=" << F(12, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
+  book << R"($0.3f_cA=0.3\times)" << F(4, 1, g.fc) << R"(\times)" << F(13, 1, g.area) << "=" << F(9, 0, g.cap)
+       << R"(N$\\[7pt])" << endl;
+
+  float asv_s = 0.0f;
+  if (g.seismic) {
+    const float ft_b_h0 = g.ft * g.bh0;
+    book << "$f_tbh_0=" << F(5, 2, g.ft) << R"(\times)" << F(9, 0, g.bh0) << "=" << F(9, 0, ft_b_h0) << R"(N$\\[9pt])"
+         << endl;
+    report << " Ft×BH0y=" << F(12, 0, ft_b_h0) << " N=" << F(8, 0, g.nn) << " FYV=" << F(6, 0, g.fyv) << endl;
+    asv_s = CALVCRCE(1, g.area, g.fc, g.held, ft_b_h0, g.fyv, -g.nn, g.h0, g.vn);
+  } else {
+    asv_s = static_demand(g, v);
+  }
+  hoops(g, asv_s);
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_ring_shear(Registry& r) {
+  // Dialog 155 belongs to the annular columns; registering it here too keeps this row
+  // whole on its own (the kit keeps one resource per id).
+  r.add_dialog(dialog155());
+  ModuleRow m;
+  m.code = 504;
+  m.report = "圆环形柱受剪设计.OUT";
+  m.pane_open = dlg155::kOpenHeight;
+  m.pane_closed = dlg155::kClosedHeight;
+  InputItem& item = m.item;
+  item.dialog = 155;
+  item.height = dlg155::kClosedHeight;
+  item.lock = 2;
+  item.title = "ZOQ-504圆环形柱单向受剪承载力计算";
+  item.edits = {{FieldEdit::Text, dlg155::kLcLabel, "柱净高"},
+                {FieldEdit::Text, dlg155::kSteelLabel, "箍筋"},
+                {FieldEdit::Text, dlg155::kForceGroup, "作用力/kN（输入）"},
+                {FieldEdit::Text, dlg155::kM2Label, "V"},
+                {FieldEdit::Blank, dlg155::kRatioUnit, ""},
+                {FieldEdit::Blank, dlg155::kLcSubscript, ""},
+                {FieldEdit::Blank, dlg155::kALabel, ""},
+                {FieldEdit::Blank, dlg155::kM1Label, ""},
+                {FieldEdit::Blank, dlg155::kASubscript, ""},
+                {FieldEdit::Hide, dlg155::kM1, ""},
+                {FieldEdit::Hide, dlg155::kM1Check, ""},
+                {FieldEdit::Hide, dlg155::kRatio, ""},
+                {FieldEdit::Hide, dlg155::kA, ""},
+                {FieldEdit::Hide, dlg155::kRatioGroup, ""}};
+  item.sized_after_edits = true;
+  item.fill = [](Shell& s) { GPDLRINGV(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<RingShearVars>()); };
+  m.preview.draw = [](Shell& s) {
+    RingShearVars& v = s.fill_vars<RingShearVars>();
+    WDialogGetInteger(dlg155::kD2, v.D2);
+    WDialogGetInteger(dlg155::kD1, v.D1);
+    DBCIRCLE(v.D1, v.D2);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg155::kCalculate;
+  q.order = "R O E S L C P";
+  q.read = [](Shell& s) { GPDLRINGV(0, s.lpath, s.path, s.ierr, s.calc_vars<RingShearVars>()); };
+  q.lines = [](Shell& s) {
+    const RingShearVars& v = s.calc_vars<RingShearVars>();
+    // 504 has no distance a; the line shows 0 where it stands.
+    brief_report() << " a=" << I(3, 0) << "; D=" << I(5, v.D2) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+  };
+  q.calc = [](Shell& s) {
+    const RingShearVars& v = s.calc_vars<RingShearVars>();
+    // The shell hands the calculation the clear height in metres.
+    ZOQRINGV(v, static_cast<float>(v.Lc) / 1000.0f);
+  };
+  q.report_field = dlg155::kReport;
+  r.add(std::move(m));
+}
+
+}  // namespace zoq

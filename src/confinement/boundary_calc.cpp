@@ -1,0 +1,470 @@
+// Module 1102, the calculation CHARAW: the confined zone, the core, the volumes of the
+// hoop and of the bar groups ② to ⑤, ρv and λv of a constrained boundary element
+// (GB 50010 11.7.18, JGJ 3 7.2.15), or the shaded zone of a constructional one with its
+// least steel (GB 50010 11.7.19, JGJ 3 7.2.16).
+#include <algorithm>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texwall.h"
+#include "confinement/boundary.h"
+#include "confinement/confinement_terms.h"
+#include "kernel/compaction.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+const char* shape_name(int kbw) {
+  if (kbw == 2) return "翼墙";
+  if (kbw == 3) return "转角墙";
+  return "暗柱";
+}
+
+class Charaw1102 {
+ public:
+  explicit Charaw1102(const CharwVars& v) : v_(v) {}
+  void run();
+
+ private:
+  void input_lines();
+  bool hidden_column();
+  bool flange_wall();
+  bool corner_wall();
+  bool core_accepted();
+  float ratio_of_groups(float s) const;
+  void four_groups_lines();
+  void five_groups_book_line();
+  void stop(const char* text);
+  void constrained_end();
+  void constructional();
+
+  const CharwVars& v_;
+  Unit& report_ = brief_report();
+  Unit& book_ = calc_book();
+  float fc_ = 0, fyv_ = 0, d_ = 0, dt_ = 0, asg_ = 0, asl_ = 0;
+  int lw_ = 0, lf_ = 0;
+  float acor_ = 0, vs1_ = 0, vs2_ = 0, vs3_ = 0, vs4_ = 0, vs5_ = 0, rho_ = 0;
+  // 2c − d and c − d/2 as the lines print them.
+  float twice_c_less_d_ = 0, c_less_half_d_ = 0;
+};
+
+void Charaw1102::run() {
+  fc_ = confinement_fc(v_.ICS);
+  fyv_ = confinement_fyv(v_.ISS);
+  d_ = v_.ID == 7 ? 6.5f : real(v_.ID);
+  dt_ = v_.IDL == 7 ? 6.5f : real(v_.IDL);
+  asg_ = 0.7854f * d_ * d_;
+  asl_ = 0.7854f * dt_ * dt_;
+  twice_c_less_d_ = real(2 * v_.IA) - d_;
+  c_less_half_d_ = real(v_.IA) - d_ / 2.0f;
+  TEXHEADR(1102, "zoq1102.pdf", "墙边缘构件配箍值");
+  TEXFSTRIPW(v_.KTYPE, v_.KBW, v_.KG, v_.IB, v_.IH, v_.I2, v_.I3, v_.I4, v_.I5, v_.LC);
+  book_ << R"( \ \\[9pt])" << endl;
+  book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  // Mended: a type or a shape that the dialog does not offer wrote nothing between the
+  // input lines and the end; it says so.
+  if ((v_.KTYPE != 1 && v_.KTYPE != 2) || v_.KBW < 1 || v_.KBW > 3) {
+    stop("边缘构件的类型或部位不在可算之列，不能计算");
+    return;
+  }
+  input_lines();
+  if (v_.KTYPE == 2) {
+    constructional();
+    return;
+  }
+  const bool computed = v_.KBW == 2 ? flange_wall() : v_.KBW == 3 ? corner_wall() : hidden_column();
+  if (computed) constrained_end();
+}
+
+// Mended: a core of no area (a cover of half the wall or more, a flange wall without its
+// flange) gave a negative or infinite ρv; the read-back refuses such values, and a
+// calculation that meets them all the same stops here.
+bool Charaw1102::core_accepted() {
+  if (acor_ > 0.0f) return true;
+  stop("核心区面积Acor不大于0，不能计算");
+  return false;
+}
+
+// ρv of the flange and the corner wall: the hoop and the four groups in one layer.
+float Charaw1102::ratio_of_groups(float s) const {
+  return (vs1_ + real(v_.I2) * vs2_ + real(v_.I3) * vs3_ + real(v_.I4) * vs4_ + real(v_.I5) * vs5_) / (acor_ * s);
+}
+
+// The ρv lines of a flange or corner wall without bars ⑤, in both files.
+void Charaw1102::four_groups_lines() {
+  book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)"
+        << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)"
+        << F(9, 1, vs4_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_)
+        << R"($\\[9pt])" << endl;
+  report_ << " ρv=ΣVsi/(Acor×s)=(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+"
+          << I(1, v_.I3) << "×" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << ")/("
+          << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+}
+
+// The book's line of ρv with bars ⑤.
+void Charaw1102::five_groups_book_line() {
+  book_ << R"(\indent$=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)" << F(9, 1, vs2_) << "+"
+        << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "+" << I(1, v_.I4) << R"(\times)" << F(9, 1, vs4_) << "+"
+        << I(1, v_.I5) << R"(\times)" << F(9, 1, vs5_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ)
+        << "}=" << F(9, 5, rho_) << R"($\\[9pt])" << endl;
+}
+
+// A line in both files and in 1025, both files closed.
+void Charaw1102::stop(const char* text) {
+  report_ << " " << text << endl;
+  book_ << text << R"(\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, text);
+  finish_files();
+}
+
+void Charaw1102::input_lines() {
+  const int bw = v_.IB, bf = v_.IH, lc = v_.LC;
+  if (v_.KTYPE == 2) {
+    book_ << "剪力墙构造边缘构件：" << shape_name(v_.KBW) << R"(\\[9pt])" << endl;
+    if (v_.KBW == 1) {
+      report_ << " 剪力墙构造边缘构件：暗柱；墙厚Bw=" << I(5, bw) << "mm" << endl;
+      book_ << "墙厚$b_w=" << I(5, bw) << R"(mm$,\ )" << endl;
+    } else {
+      report_ << " 剪力墙构造边缘构件：" << shape_name(v_.KBW) << "；墙厚Bw=" << I(5, bw) << "mm, 翼墙厚Bf=" << I(5, bf)
+              << "mm" << endl;
+      book_ << "墙厚$b_w=" << I(5, bw) << R"(mm$,\ 翼墙厚$b_f=)" << I(5, bf) << R"(mm$,\ )" << endl;
+    }
+    if (v_.KG == 1) {
+      book_ << R"(按高规7.2.16条计算。\\[9pt])" << endl;
+      report_ << " 按高规7.2.16条计算。" << endl;
+    } else {
+      book_ << R"(按混凝土规范11.7.19条计算。\\[9pt])" << endl;
+      report_ << " 按混凝土规范11.7.19条计算。" << endl;
+    }
+  } else {
+    if (v_.KBW == 1) {
+      book_ << "剪力墙约束边缘构件：暗柱, $L_c=" << I(5, lc) << R"(mm$\\[9pt])" << endl;
+      report_ << " 剪力墙约束边缘构件：暗柱, Lc=" << I(5, lc) << " mm" << endl;
+    } else {
+      book_ << "剪力墙约束边缘构件：" << shape_name(v_.KBW) << R"(\\[9pt])" << endl;
+      report_ << " 剪力墙约束边缘构件：" << shape_name(v_.KBW) << endl;
+    }
+    book_ << "墙厚$b_w=" << I(5, bw) << R"(mm$,\ 翼墙厚$b_f=)" << I(5, bf) << R"(mm$,\ 约束边缘构件长$l_c=)" << I(4, lc)
+          << R"(mm$\\[9pt])" << endl;
+    report_ << " 墙厚Bw=" << I(5, bw) << "mm, 翼墙厚Bf=" << I(5, bf) << "mm, 约束边缘构件长Lc=" << I(4, lc) << "mm" << endl;
+    book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 钢筋)" << I(3, v_.ISS) << R"(MPa,\ 墙水平筋直径$d=)" << F(4, 1, d_)
+          << R"(mm$,\ 拉筋直径$d=)" << F(4, 1, dt_) << R"(mm$\\[9pt])" << endl;
+    report_ << " 混凝土C" << I(2, v_.ICS) << ", 钢筋" << I(3, v_.ISS) << "MPa, 墙水平筋直径d=" << F(4, 1, d_)
+            << "mm, 拉筋直径d=" << F(4, 1, dt_) << "mm" << endl;
+    book_ << "②筋" << I(2, v_.I2) << R"(根,\ ③筋)" << I(2, v_.I3) << R"(根,\ ④筋)" << I(2, v_.I4) << R"(根,\ ⑤筋)"
+          << I(2, v_.I5) << R"(根,\ 纵筋保护层厚$c=)" << I(3, v_.IA) << R"(mm$,\ 水平筋间距=)" << I(3, v_.JSJ)
+          << R"(mm\\[9pt])" << endl;
+    report_ << " ②筋" << I(2, v_.I2) << "根, ③筋" << I(2, v_.I3) << "根, ④筋" << I(2, v_.I4) << "根, ⑤筋"
+            << I(2, v_.I5) << "根, 纵筋保护层厚c=" << I(3, v_.IA) << "mm, 水平筋间距=" << I(3, v_.JSJ) << "mm" << endl;
+  }
+  report_ << " 箍筋直径d=" << F(4, 1, d_) << "," << F(4, 1, dt_) << "mm;箍筋间距s=" << I(4, v_.JSJ)
+          << "mm;箍筋肢数：b边=" << I(2, v_.I2) << " ; h边=" << I(2, v_.I3) << endl;
+  report_ << " 混凝土强度等级C" << I(2, v_.ICS) << "; Fc=" << F(4, 1, fc_) << "; 箍筋设计强度 Fyv=" << F(5, 0, fyv_)
+          << " N/mm^2" << endl;
+  book_ << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+bool Charaw1102::hidden_column() {
+  const int bw = v_.IB, c = v_.IA, lc = v_.LC;
+  lw_ = std::max({lc / 2, bw, 400});
+  acor_ = real(lw_ - c) * real(bw - 2 * c);
+  if (!core_accepted()) return false;
+  const float s = real(v_.JSJ);
+  book_ << "$l_w=max(l_c/2,400,b_w)=max(" << I(4, lc) << R"(/2,\ 400,\ )" << I(4, bw) << ")=" << I(4, lw_)
+        << R"(mm$\\[9pt])" << endl;
+  report_ << " Lw=max(Lc/2,400,Bw)=max(" << I(4, lc) << "/2, 400, " << I(4, bw) << ")=" << I(4, lw_) << "mm" << endl;
+  book_ << R"($A_{cor}=(l_w-c)\times(b_w-2c)=()" << I(4, lw_) << "-" << I(2, c) << R"()\times()" << I(4, bw) << "-"
+        << I(2, 2 * c) << ")=" << F(12, 0, acor_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " Acor=(Lw-c)×(Bw-2c)=(" << I(4, lw_) << "-" << I(2, c) << ")×(" << I(4, bw) << "-2×" << I(2, c) << ")="
+          << F(12, 0, acor_) << "mm^2" << endl;
+  book_ << R"(外围箍筋体积和各编号拉筋体积分别为：\\[9pt])" << endl;
+  report_ << " 外围箍筋体积和各编号拉筋体积分别为：" << endl;
+  const float across = real(bw - 2 * c) + d_;
+  const float along = real(lw_ - c) + d_ / 2.0f;
+  vs1_ = asg_ * 2.0f * (across + along);
+  book_ << R"($V_{s1}=A_{sg}\times2\times[(b_w-2c+d)+(l_w-c+d/2)]$\\[9pt])" << endl;
+  report_ << " Vs1=Asg×2×[(Bw-2c+d)+(Lw-c+d/2)]" << endl;
+  book_ << R"(\indent$=)" << F(6, 1, asg_) << R"(\times2\times[()" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")+("
+        << I(4, lw_) << "-" << F(4, 1, c_less_half_d_) << ")]=" << F(9, 1, vs1_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =" << F(6, 1, asg_) << "×2×[(" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")+(" << I(4, lw_) << "-"
+          << F(4, 1, c_less_half_d_) << ")]=" << F(9, 1, vs1_) << "mm^2" << endl;
+  report_ << " 剪力墙约束边缘构件：暗柱，阴影区长度=" << I(5, lw_) << " mm" << endl;
+  if (v_.I2 > 0) {
+    vs2_ = asl_ * across;
+    book_ << R"($V_{s2}=A_{sl}\times(b_w-2c+d)=)" << F(5, 1, asl_) << R"(\times()" << I(4, bw) << "-"
+          << F(4, 1, twice_c_less_d_) << ")=" << F(9, 1, vs2_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs2=Asl×(Bw-2c+d)=" << F(5, 1, asl_) << "×(" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")="
+            << F(9, 1, vs2_) << "mm^2" << endl;
+  }
+  if (v_.I3 > 0) {
+    vs3_ = asl_ * along;
+    book_ << R"($V_{s3}=A_{sl}\times(l_w-c+d/2)=)" << F(5, 1, asl_) << R"(\times()" << I(4, lw_) << "-"
+          << F(4, 0, c_less_half_d_) << ")=" << F(9, 1, vs3_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs3=Asl×(Lw-c+d/2)=" << F(5, 1, asl_) << "×(" << I(4, lw_) << "-" << F(4, 1, c_less_half_d_) << ")="
+            << F(9, 1, vs3_) << "mm^2" << endl;
+  }
+  report_ << " Asg=" << F(6, 1, asg_) << ", Asl=" << F(6, 1, asl_) << "mm^2; i2=" << I(1, v_.I2) << "; i3=" << I(1, v_.I3)
+          << endl;
+  rho_ = (vs1_ + real(v_.I2) * vs2_ + real(v_.I3) * vs3_) / (acor_ * s);
+  book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}=\frac{)" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << R"(\times)"
+        << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)" << F(9, 1, vs3_) << "}{" << F(12, 0, acor_) << R"(\times)"
+        << I(3, v_.JSJ) << "}=" << F(9, 5, rho_) << R"($\\[9pt])" << endl;
+  report_ << " ρv=ΣVsi/(Acor×s)=(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+" << I(1, v_.I3)
+          << "×" << F(9, 1, vs3_) << ")/(" << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+  return true;
+}
+
+bool Charaw1102::flange_wall() {
+  const int bw = v_.IB, bf = v_.IH, c = v_.IA;
+  lw_ = std::max(bw, 300) + bf;
+  lf_ = bf < 300 ? bw + 600 : bw + 2 * bf;
+  acor_ = real(lf_) * real(bf - 2 * c) + real(c + lw_ - bf) * real(bw - 2 * c);
+  if (!core_accepted()) return false;
+  const float s = real(v_.JSJ);
+  book_ << "$l_f=max(b_w+600,b_w+2b_f)=max(" << I(4, bw) << R"(+600,\ )" << I(4, bw) << R"(+2\times)" << I(4, bf) << ")="
+        << I(4, lf_) << R"(mm$\\[9pt])" << endl;
+  report_ << " Lf=max(Bw+600,Bw+2Bf)=max(" << I(4, bw) << "+600, " << I(4, bw) << "+2×" << I(4, bf) << ")=" << I(4, lf_)
+          << "mm" << endl;
+  book_ << "$l_w=max(b_f+300,b_f+b_w)=max(" << I(4, bf) << R"(+300,\ )" << I(4, bf) << "+" << I(4, bw) << ")="
+        << I(4, lw_) << R"(mm$\\[9pt])" << endl;
+  report_ << " Lw=max(Bf+300,Bf+Bw)=max(" << I(4, bf) << "+300, " << I(4, bf) << "+" << I(4, bw) << ")=" << I(4, lw_)
+          << "mm" << endl;
+  report_ << " 剪力墙约束边缘构件：翼墙，阴影区长度=" << I(5, lw_) << I(5, lf_) << " mm" << endl;
+  book_ << R"($A_{cor}=l_f\times(b_f-2c)+(c+l_w-b_f)\times(b_w-2c)$\\[9pt])" << endl;
+  report_ << " Acor=Lf×(Bf-2c)+(c+Lw-Bf)×(Bw-2c)" << endl;
+  book_ << R"(\indent$=)" << I(4, lf_) << R"(\times()" << F(5, 1, real(bf)) << "-" << I(3, 2 * c) << ")+(" << I(3, c)
+        << "+" << I(4, lw_) << "-" << F(5, 1, real(bf)) << R"()\times()" << F(6, 1, real(bw)) << "-" << I(3, 2 * c)
+        << ")=" << F(9, 0, acor_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =" << I(4, lf_) << "×(" << F(5, 1, real(bf)) << "-" << I(3, 2 * c) << ")+(" << I(3, c) << "+" << I(4, lw_)
+          << "-" << F(5, 1, real(bf)) << ")×(" << F(6, 1, real(bw)) << "-" << I(3, 2 * c) << ")=" << F(9, 0, acor_)
+          << "mm^2" << endl;
+  book_ << R"(外围箍筋体积和各编号拉筋体积分别为：\\[9pt])" << endl;
+  report_ << " 外围箍筋体积和各编号拉筋体积分别为：" << endl;
+  const float web = real(bw - 2 * c) + d_;
+  const float flange = real(bf - 2 * c) + d_;
+  const float along = real(lw_ - c) + d_ / 2.0f;
+  vs1_ = asg_ * (web + 2.0f * along + 2.0f * real(lf_) + 2.0f * flange);
+  book_ << R"($V_{s1}=A_{sg}[(b_w-2c+d)+2\times(l_w-c+d/2)+2\times l_f+2\times(b_f-2c+d)]$\\[9pt])" << endl;
+  report_ << " Vs1=Asg×[(Bw-2c+d)+2×(Lw-c+d/2)+2×Lf+2×(Bf-2c+d)]" << endl;
+  book_ << R"(\indent$=)" << F(5, 1, asg_) << R"(\times[()" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_)
+        << R"()+2\times()" << I(5, lw_) << "-" << F(4, 1, c_less_half_d_) << R"()+2\times)" << I(4, lf_)
+        << R"(+2\times()" << I(4, bf) << "-" << F(4, 1, twice_c_less_d_) << ")]=" << F(9, 1, vs1_)
+        << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =" << F(5, 1, asg_) << "×[(" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")+2×(" << I(5, lw_) << "-"
+          << F(4, 1, c_less_half_d_) << ")+2×" << I(4, lf_) << "+2×(" << I(4, bf) << "-" << F(4, 1, twice_c_less_d_)
+          << ")]=" << F(9, 1, vs1_) << "mm^2" << endl;
+  report_ << " Acor=" << F(12, 0, acor_) << " mm^2; Vs1=" << F(12, 1, vs1_) << " mm^2" << endl;
+  if (v_.I2 > 0) {
+    vs2_ = asl_ * web;
+    book_ << R"($V_{s2}=A_{sl}\times(b_w-2c+d)=)" << F(5, 1, asl_) << R"(\times()" << I(4, bw) << "-"
+          << F(4, 0, twice_c_less_d_) << ")=" << F(9, 1, vs2_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs2=Asl×(Bw-2c+d)=" << F(5, 1, asl_) << "×(" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")="
+            << F(9, 1, vs2_) << "mm^2" << endl;
+  }
+  if (v_.I3 > 0) {
+    vs3_ = asl_ * flange;
+    book_ << R"($V_{s3}=A_{sl}\times(b_f-2c+d)=)" << F(5, 1, asl_) << R"(\times()" << I(4, bf) << "-"
+          << F(4, 1, twice_c_less_d_) << ")=" << F(9, 1, vs3_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs3=Asl×(b_f-2c+d)=" << F(5, 1, asl_) << "×(" << I(4, bf) << "-" << F(4, 1, twice_c_less_d_) << ")="
+            << F(9, 1, vs3_) << "mm^2" << endl;
+  }
+  report_ << " Vs2=" << F(12, 0, vs2_) << " mm^2; Vs3=" << F(12, 1, vs3_) << "mm^2; i2=" << I(1, v_.I2)
+          << "; 2i3=" << I(2, 2 * v_.I3) << endl;
+  if (v_.I4 > 0) {
+    vs4_ = asg_ * real(lf_);
+    book_ << R"($V_{s4}=A_{sg}\times l_f=)" << F(5, 1, asg_) << R"(\times)" << I(4, lf_) << "=" << F(9, 1, vs4_)
+          << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs4=Asg×Lf=" << F(5, 1, asg_) << "×" << I(4, lf_) << "=" << F(9, 1, vs4_) << "mm^2" << endl;
+  }
+  if (v_.I5 > 0) {
+    vs5_ = asg_ * along;
+    book_ << R"($V_{s5}=A_{sg}\times(l_w-c+d/2)=)" << F(5, 1, asg_) << R"(\times()" << I(4, lw_) << "-"
+          << F(4, 0, c_less_half_d_) << ")=" << F(9, 1, vs5_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs5=Asg×(Lw-c+d/2)=" << F(5, 1, asg_) << "×(" << I(4, lw_) << "-" << F(4, 1, c_less_half_d_) << ")="
+            << F(9, 1, vs5_) << "mm^2" << endl;
+  }
+  report_ << " Vs4=" << F(12, 0, vs4_) << " mm^2; Vs5=" << F(12, 1, vs5_) << "mm^2; i4=" << I(1, v_.I4)
+          << "; i5=" << I(1, v_.I5) << endl;
+  rho_ = ratio_of_groups(s);
+  if (v_.I5 < 1) {
+    four_groups_lines();
+  } else {
+    book_ << R"($\rho_v=\frac{\Sigma V_s}{A_{cor}s}$\\[9pt])" << endl;
+    five_groups_book_line();
+  }
+  return true;
+}
+
+bool Charaw1102::corner_wall() {
+  const int bw = v_.IB, bf = v_.IH, c = v_.IA;
+  lw_ = std::max(bw, 300) + bf;
+  lf_ = bw + std::max(bf, 300);
+  acor_ = real(lf_ - c) * real(bf - 2 * c) + real(lw_ - bf) * real(bw - 2 * c);
+  if (!core_accepted()) return false;
+  const float s = real(v_.JSJ);
+  book_ << "$l_f=max(b_w+300,b_w+b_f)=max(" << I(4, bw) << R"(+300,\ )" << I(4, bw) << "+" << I(4, bf) << ")="
+        << I(4, lf_) << R"(mm$\\[9pt])" << endl;
+  book_ << "$l_w=max(b_f+300,b_f+b_w)=max(" << I(4, bf) << R"(+300,\ )" << I(4, bf) << "+" << I(4, bw) << ")="
+        << I(4, lw_) << R"(mm$\\[9pt])" << endl;
+  report_ << " 剪力墙约束边缘构件：转角墙，阴影区长度=" << I(5, lw_) << I(5, lf_) << " mm" << endl;
+  report_ << " Acor=(Lf-c)×(Bf-2c)+(Lw-Bf)×(Bw-2c)" << endl;
+  book_ << R"($A_{cor}=(l_f-c)\times(b_f-2c)+(l_w-b_f)\times(b_w-2c)$\\[9pt])" << endl;
+  book_ << R"(\indent$=()" << I(4, lf_) << "-" << F(4, 1, real(c)) << R"()\times()" << I(4, bf) << "-"
+        << F(5, 1, real(2 * c)) << ")+(" << I(4, lw_) << "-" << I(4, bf) << R"()\times()" << I(4, bw) << "-"
+        << F(5, 1, real(2 * c)) << ")=" << F(12, 0, acor_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =(" << I(4, lf_) << "-" << I(3, c) << ")×(" << I(4, bf) << "-" << I(3, 2 * c) << ")+(" << I(4, lw_) << "-"
+          << I(4, bf) << ")×(" << I(4, bw) << "-" << I(3, 2 * c) << ")=" << F(12, 0, acor_) << "mm^2" << endl;
+  book_ << R"(外围箍筋体积和各编号拉筋体积分别为：\\[9pt])" << endl;
+  const float web = real(bw - 2 * c) + d_;
+  const float flange = real(bf - 2 * c) + d_;
+  const float along = real(lw_ - c) + d_ / 2.0f;
+  const float other = real(lf_ - c) + d_ / 2.0f;
+  vs1_ = asg_ * (web + 2.0f * along + flange + 2.0f * other);
+  book_ << R"($V_{s1}=A_{sg}[(b_w-2c+d)+2\times(l_w-c+d/2)+(b_f-2c+d)+2\times(l_f-c+d/2)]$\\[9pt])" << endl;
+  report_ << " Vs1=Asg×[(Bw-2c+d)+2×(Lw-c+d/2)+(Bf-2c+d)+2×(Lf-c+d/2)]" << endl;
+  book_ << R"(\indent$=)" << F(5, 1, asg_) << R"(\times[()" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_)
+        << R"()+2\times()" << I(4, lw_) << "-" << F(4, 1, c_less_half_d_) << ")+(" << I(4, bf) << "-"
+        << F(4, 1, twice_c_less_d_) << R"()+2\times()" << I(4, lf_) << "-" << F(4, 1, c_less_half_d_)
+        << R"()]$\\[9pt])" << endl;
+  book_ << R"(\indent$=)" << F(9, 1, vs1_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =" << F(5, 1, asg_) << "×[(" << I(4, bw) << "-" << F(4, 1, twice_c_less_d_) << ")+2×(" << I(4, lw_) << "-"
+          << F(4, 1, c_less_half_d_) << ")+(" << I(4, bf) << "-" << F(4, 1, twice_c_less_d_) << ")+2×(" << I(4, lf_)
+          << "-" << F(4, 1, c_less_half_d_) << ")]=" << F(9, 1, vs1_) << "mm^2" << endl;
+  if (v_.I2 > 0) {
+    vs2_ = asl_ * web;
+    book_ << R"($V_{s2}=A_{sl}\times(b_w-2c+d)=)" << F(5, 1, asl_) << R"(\times()" << I(4, bw) << "-"
+          << F(4, 0, twice_c_less_d_) << ")=" << F(9, 1, vs2_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs2=Asl×(Bw-2c+d)=" << F(5, 1, asl_) << "×(" << I(4, bw) << "-" << F(4, 0, twice_c_less_d_) << ")="
+            << F(9, 1, vs2_) << "mm^2" << endl;
+  }
+  if (v_.I3 > 0) {
+    vs3_ = asl_ * flange;
+    book_ << R"($V_{s3}=A_{sl}\times(b_f-2c+d)=)" << F(5, 1, asl_) << R"(\times()" << I(4, bf) << "-"
+          << F(4, 0, twice_c_less_d_) << ")=" << F(9, 1, vs3_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs3=Asl×(Bf-2c+d)=" << F(5, 1, asl_) << "×(" << I(4, bf) << "-" << F(4, 0, twice_c_less_d_) << ")="
+            << F(9, 1, vs3_) << "mm^2" << endl;
+  }
+  if (v_.I4 > 0) {
+    vs4_ = asg_ * other;
+    book_ << R"($V_{s4}=A_{sg}\times(l_f-c+d/2)=)" << F(5, 1, asg_) << R"(\times()" << I(4, lf_) << "-"
+          << F(4, 0, c_less_half_d_) << ")=" << F(9, 1, vs4_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs4=Asg×(Lf-c+d/2)=" << F(5, 1, asg_) << "×(" << I(4, lf_) << "-" << F(4, 0, c_less_half_d_) << ")="
+            << F(9, 1, vs4_) << "mm^2" << endl;
+  }
+  if (v_.I5 > 0) {
+    vs5_ = asg_ * along;
+    book_ << R"($V_{s5}=A_{sg}\times(l_w-c+d/2)=)" << F(5, 1, asg_) << R"(\times()" << I(4, lw_) << "-"
+          << F(4, 0, c_less_half_d_) << ")=" << F(9, 1, vs5_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " Vs5=Asg×(Lw-c+d/2)=" << F(5, 1, asg_) << "×(" << I(4, lw_) << "-" << F(4, 0, c_less_half_d_) << ")="
+            << F(9, 1, vs5_) << "mm^2" << endl;
+  }
+  rho_ = ratio_of_groups(s);
+  if (v_.I5 < 1) {
+    four_groups_lines();
+  } else {
+    book_ << R"($\rho_v=\frac{\Sigma V_{si}}{A_{cor}s}$\\[9pt])" << endl;
+    report_ << " ρv=ΣVsi/(Acor×s)" << endl;
+    five_groups_book_line();
+    report_ << " =(" << F(9, 1, vs1_) << "+" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+" << I(1, v_.I3) << "×"
+            << F(9, 1, vs3_) << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << "+" << I(1, v_.I5) << "×"
+            << F(9, 1, vs5_) << ")/(" << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_) << endl;
+  }
+  return true;
+}
+
+// λv, the result and the shaded zone of a constrained element.
+void Charaw1102::constrained_end() {
+  const int bw = v_.IB, bf = v_.IH;
+  const float lambda = fyv_ * rho_ / fc_;
+  book_ << R"($\lambda=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv_) << R"(\times)" << F(7, 4, rho_) << "}{"
+        << F(4, 1, fc_) << "}=" << F(7, 3, lambda) << R"($\\[9pt])" << endl;
+  report_ << " λ=Fyv×ρv/Fc=" << F(4, 0, fyv_) << "×" << F(7, 4, rho_) << "/" << F(4, 1, fc_) << "=" << F(7, 3, lambda)
+          << endl;
+  report_ << " 计算结果：ρv=" << F(7, 3, 100.0f * rho_) << " %; λv=" << F(6, 3, lambda) << endl;
+  float ac = 0.0f;
+  if (v_.KBW == 1) {
+    ac = real(lw_) * real(bw);
+    book_ << R"( 阴影区面积$A_c=l_w\times b_w=)" << I(5, lw_) << R"(\times)" << I(4, bw) << "=" << F(12, 0, ac)
+          << R"(mm^2;\ 0.012A_c=)" << F(12, 0, 0.012f * ac) << R"(mm^2;\ 0.01A_c=)" << F(12, 0, 0.01f * ac)
+          << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    ac = real(lf_) * real(bf) + real(lw_ - bf) * real(bw);
+    const int w = v_.KBW == 2 ? 5 : 4;
+    book_ << R"( 阴影区面积$A_c=l_f\times b_f+(l_w-b_f)\times b_w=)" << I(w, lf_) << R"(\times)" << I(4, bf) << "+("
+          << I(w, lw_) << "-" << I(4, bf) << R"()\times)" << I(4, bw) << "=" << F(12, 0, ac) << R"(mm^2$\\[9pt])"
+          << endl;
+    book_ << "$0.012A_c=" << F(12, 0, 0.012f * ac) << R"(mm^2;\ 0.01A_c=)" << F(12, 0, 0.01f * ac) << R"(mm^2$\\[9pt])"
+          << endl;
+  }
+  const std::string text = Line() << "计算结果：ρv=" << F(5, 3, 100.0f * rho_) << "%;特征值λv=" << F(6, 3, lambda);
+  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.2%Ac=" << F(12, 0, 0.012f * ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac)
+          << " mm^2" << endl;
+  finish_files();
+}
+
+// The shaded zone of a constructional element and its least steel.
+void Charaw1102::constructional() {
+  const int bw = v_.IB, bf = v_.IH;
+  float ac = 0.0f;
+  if (v_.KBW == 1) {
+    const int l = std::max(bw, 400);
+    ac = real(l) * real(bw);
+    book_ << "构造边缘构件：暗柱，阴影区长度$=" << I(5, l) << R"(mm$\\[9pt])" << endl;
+    book_ << "阴影区面积$A_c=" << I(5, l) << R"(\times b_w=)" << I(5, bw) << R"(\times)" << I(5, l) << "="
+          << F(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " 剪力墙构造边缘构件：暗柱，阴影区长度=" << I(5, l) << "mm; Ac=" << F(12, 0, ac) << " mm^2" << endl;
+  } else if (v_.KBW == 2) {
+    int a = 300;
+    if (v_.KG != 1) {
+      const int t = bf < 200 ? 400 - bf : 200;
+      a = t + bf < bw ? bw - bf : t;
+    }
+    const int l = bf + a;
+    ac = real(l) * real(bw);
+    book_ << "构造边缘构件：翼墙，阴影区长度$L=" << I(5, l) << R"(mm$\\[9pt])" << endl;
+    book_ << R"(面积$A_c=L\times b_w=)" << I(5, l) << R"(\times)" << I(5, bw) << "=" << F(12, 0, ac) << R"(mm^2$\\[9pt])"
+          << endl;
+  } else {
+    // Mended: each leg has its own extension (GB 50010 11.7.19: 200 mm beyond the face of
+    // the other wall and 400 mm from its outer face), the leg along the wall from bf and
+    // the leg along the other wall from bw; the other leg took the one from bf as well.
+    // Where both are 200 (bw and bf of 200 or more) the lines are as they were.
+    const int a = v_.KG == 1 ? 300 : (bf < 200 ? 400 - bf : 200);
+    const int af = v_.KG == 1 ? 300 : (bw < 200 ? 400 - bw : 200);
+    ac = real(bw) * real(bf) + real(a) * real(bw) + real(af) * real(bf);
+    book_ << "构造边缘构件：转角墙，阴影区长度$=" << I(5, af + bw) << "," << I(5, a + bf) << R"(mm$\\[9pt])" << endl;
+    if (a == af) {
+      book_ << "面积$A_c=b_wb_f+" << I(3, a) << R"(\times(b_w+b_f)=)" << I(4, bw) << R"(\times)" << I(4, bf) << "+"
+            << I(3, a) << R"(\times()" << I(4, bw) << "+" << I(4, bf) << ")=" << F(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+    } else {
+      book_ << "面积$A_c=b_wb_f+ab_w+a_fb_f=" << I(4, bw) << R"(\times)" << I(4, bf) << "+" << I(3, a) << R"(\times)"
+            << I(4, bw) << "+" << I(3, af) << R"(\times)" << I(4, bf) << "=" << F(12, 0, ac) << R"(mm^2$\\[9pt])"
+            << endl;
+    }
+  }
+  book_ << "$0.01A_c=" << F(12, 0, 0.01f * ac) << R"(mm^2;\ 0.008A_c=)" << F(12, 0, 0.008f * ac) << R"(mm^2$\\[9pt])"
+        << endl;
+  book_ << "$0.006A_c=" << F(12, 0, 0.006f * ac) << R"(mm^2;\ 0.005A_c=)" << F(12, 0, 0.005f * ac)
+        << R"(mm^2;\ 0.004A_c=)" << F(12, 0, 0.004f * ac) << R"(mm^2$\\[9pt])" << endl;
+  const std::string text = Line() << "Ac=" << F(12, 0, ac) << "mm^2";
+  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac) << "mm^2; 0.8%Ac=" << F(12, 0, 0.008f * ac)
+          << "mm^2" << endl;
+  report_ << " 0.6%Ac=" << F(12, 0, 0.006f * ac) << "mm^2; 0.5%Ac=" << F(12, 0, 0.005f * ac)
+          << "mm^2; 0.4%Ac=" << F(12, 0, 0.004f * ac) << "mm^2" << endl;
+  finish_files();
+}
+
+}  // namespace
+
+void CHARAW(const CharwVars& v) { Charaw1102(v).run(); }
+
+}  // namespace zoq

@@ -1,0 +1,815 @@
+// Module 1001, the column corbel: dialogs 119 and 120, the dialog routine GPDLGCOR, the
+// two stages of the calculation, the preview and the book picture, and the row with the
+// two-stage sequence.
+#include "corbels/corbel.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/errbook.h"
+#include "book/texheader.h"
+#include "book/texprimitives.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/handlers.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resources
+
+// The corbel on the left, loads, edge height, sizes and materials to its right, the
+// results under them; the brief report fills the pane below the closed height of 235.
+DialogResource dialog119() {
+  using namespace dlg119;
+  DialogBuilder d(119, "ZOQ-1001柱牛腿的截面尺寸与受力钢筋计算", 440, 370);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 95, 170);
+
+  d.add(1001, ControlKind::GroupBox, "荷载/kN，β(输入)", 105, 3, 330, 74);
+  d.add(1002, ControlKind::Label, "作用于牛腿顶部按荷载效应标准值组合计算的竖向力值Fvk", 110, 15, 250, 10);
+  d.add(kFvk, ControlKind::Real, "0.0", 365, 13, 65, 12);
+  d.add(1005, ControlKind::Label, "作用于牛腿顶部按荷载效应标准值组合计算的水平拉力值Fhk", 110, 29, 250, 10);
+  d.add(kFhk, ControlKind::Real, "0.0", 365, 27, 65, 12);
+  d.add(1006, ControlKind::Label, "竖向力设计值Fv", 110, 43, 80, 10);
+  d.add(kFv, ControlKind::Real, "0.0", 190, 41, 60, 12);
+  d.add(1008, ControlKind::Label, "水平拉力设计值Fh", 260, 43, 100, 10);
+  d.add(kFh, ControlKind::Real, "0.0", 365, 41, 65, 12);
+  auto radio = [&d](int id, const char* text, int x, int y, int w, int group) {
+    d.add(id, ControlKind::Radio, text, x, y, w, 12);
+    d.control(id).group = group;
+  };
+  radio(kBeta065, "β=0.65", 110, 58, 70, kBeta065);
+  radio(kBeta08, "β=0.8", 190, 58, 70, kBeta065);
+
+  d.add(1063, ControlKind::GroupBox, "牛腿外缘高/mm", 105, 80, 110, 66);
+  radio(kHalf, "占牛腿高1/2", 110, 91, 100, kHalf);
+  radio(kThird, "占牛腿高1/3", 110, 104, 100, kHalf);
+  radio(kGiven, "直接输入", 110, 117, 55, kHalf);
+  d.add(kEdge, ControlKind::Integer, "", 166, 117, 44, 12);
+
+  d.add(1009, ControlKind::GroupBox, "尺寸/mm(输入)", 220, 80, 215, 66);
+  d.add(1010, ControlKind::Label, "牛腿宽度", 225, 92, 60, 10);
+  d.add(kB, ControlKind::Integer, "", 285, 90, 40, 12);
+  d.add(1011, ControlKind::Label, "吊车梁肋宽度", 330, 92, 55, 10);
+  d.add(kRib, ControlKind::Integer, "", 388, 90, 42, 12);
+  d.add(1014, ControlKind::Label, "竖向力作用点至下柱边缘的水平距离a", 225, 106, 160, 10);
+  d.add(kA, ControlKind::Integer, "0", 388, 104, 42, 12);
+  d.add(1022, ControlKind::Label, "a", 225, 122, 6, 10);
+  d.add(1004, ControlKind::Label, "s", 231, 125, 6, 8);
+  d.add(kAs, ControlKind::Spin, "", 245, 120, 44, 12);
+
+  d.add(1012, ControlKind::GroupBox, "材料强度/MPa(输入)", 105, 149, 330, 28);
+  d.add(1016, ControlKind::Label, "混凝土", 110, 161, 40, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 150, 159, 60, 12);
+  d.add(1018, ControlKind::Label, "受拉纵筋", 225, 161, 45, 10);
+  d.add(kBarGrade, ControlKind::Menu, "", 270, 159, 60, 12);
+
+  d.add(1013, ControlKind::GroupBox, "输出结果", 5, 180, 430, 52);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 190, 320, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 203, 320, 11);
+  d.add(1028, ControlKind::Result, "等待计算", 10, 216, 320, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 340, 189, 90, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 340, 203, 90, 12);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 340, 217, 90, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 238, 430, 128);
+
+  for (int id : {kFvk, kFhk, kFv, kFh}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F8.1)";
+  }
+  for (int id : {kEdge, kA, kB, kRib}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  d.control(kAs).lo = 30;
+  d.control(kAs).hi = 2147483647.0;
+  return d.build();
+}
+
+DialogResource dialog120() {
+  DialogBuilder d(120, "ZOQ-选取牛腿高度h", 230, 60);
+  d.add(dlg120::kMinimum, ControlKind::Label, "计算出牛腿最小高度为", 10, 8, 180, 10);
+  d.add(1006, ControlKind::Label, "mm", 195, 8, 20, 10);
+  d.add(1005, ControlKind::Label, "选定牛腿高度h为：", 10, 24, 90, 10);
+  d.add(dlg120::kHeight, ControlKind::Real, "", 105, 22, 60, 12);
+  d.add(1008, ControlKind::Label, "mm", 170, 24, 20, 10);
+  d.add(dlg120::kConfirm, ControlKind::PushButton, "确定", 80, 40, 70, 14);
+  d.control(dlg120::kHeight).lo = 100.0;
+  d.control(dlg120::kHeight).hi = 0.34028e39;
+  d.control(dlg120::kHeight).format = "(f6.0)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview() {
+  IGrSelect(3, dlg::kPreview);
+  FIGCORBEL();
+}
+
+// A force read back: not below 0 (a blank field reads -999), and narrow enough for the
+// r7.2 of the brief report's echo.
+bool force_accepted(int field, const char* name, float& value) {
+  WDialogGetReal(field, value);
+  if (value < 0.0f) {
+    message_box(std::string("输入的") + name + "不能小于 0 ！", "错误！");
+    return false;
+  }
+  if (!fits(7, 2, value)) {
+    message_box(std::string("输入的") + name + "值太大！", "错误！");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GPDLGCOR(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CorbelVars& v) {
+  using namespace dlg119;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-1001.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    CorbelVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader file = ListReader::from_file(path.text());
+      from_file = file.read(f.IA, f.IAS, f.IB, f.IHL, f.ICH, f.ICC, f.ISS, f.JSS) &&
+                  file.read(f.BETA, f.FH, f.FHK, f.FV, f.FVK);
+    }
+    if (from_file) {
+      v = f;
+      WDialogPutInteger(kAs, v.IAS);
+      WDialogPutInteger(kB, v.IB);
+      WDialogPutInteger(kRib, v.IHL);
+      preview();
+      STCOMBCT(v.ICC, kConcrete, kConcreteGradeList);
+      STCOMBJQ(v.ISS, kBarGrade, kBarGradeList);
+      WDialogPutReal(kFvk, v.FVK, "(F9.2)");
+      WDialogPutReal(kFhk, v.FHK, "(F9.2)");
+      WDialogPutReal(kFv, v.FV, "(F9.2)");
+      WDialogPutReal(kFh, v.FH, "(F9.2)");
+      WDialogPutInteger(kA, v.IA);
+      if (v.ICH == 1) {
+        WDialogPutRadioButton(kHalf);
+        WDialogFieldState(kEdge, 3);
+      } else if (v.ICH == 2) {
+        WDialogPutRadioButton(kThird);
+        WDialogFieldState(kEdge, 3);
+      } else if (v.ICH >= 3) {
+        WDialogPutRadioButton(kGiven);
+        WDialogPutInteger(kEdge, v.ICH);
+      }
+      if (std::fabs(v.BETA - 0.65f) < 0.1f) {
+        WDialogPutRadioButton(kBeta065);
+      } else if (std::fabs(v.BETA - 0.8f) < 0.1f) {
+        WDialogPutRadioButton(kBeta08);
+      } else {
+        v.BETA = 0.65f;
+        WDialogPutRadioButton(kBeta065);
+      }
+    } else {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      WDialogPutInteger(kB, 300);
+      WDialogPutInteger(kRib, 200);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kBarGrade, kBarGradeList, 3, 3, 2);
+      WDialogPutRadioButton(kHalf);
+      WDialogPutInteger(kAs, 40);
+      WDialogPutReal(kFvk, 10.0, "(F7.2)");
+    }
+    preview();
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kAs, v.IAS);
+  if (v.IAS == 0) {
+    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IAS < 0) {
+    message_box("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IAS > 99) {
+    // a_s is written in i2 where the book adds it to h0.
+    message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
+    ++ierr;
+  }
+  // Mended: blank forces (read as -999) were taken as values.
+  if (!force_accepted(kFvk, "竖向力值Fvk", v.FVK)) ++ierr;
+  if (!force_accepted(kFhk, "水平拉力值Fhk", v.FHK)) ++ierr;
+  if (!force_accepted(kFv, "竖向力设计值Fv", v.FV)) ++ierr;
+  if (!force_accepted(kFh, "水平拉力设计值Fh", v.FH)) ++ierr;
+  WDialogGetInteger(kA, v.IA);
+  if (v.IA < 0) {
+    message_box("竖向力作用点至下柱边缘的水平距离a不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IA > 9999) {
+    message_box("竖向力作用点至下柱边缘的水平距离a不能大于 9999 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(kB, v.IB);
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
+  WDialogGetInteger(kRib, v.IHL);
+  if (v.IHL < 50) {
+    message_box("输入的 吊车梁肋条宽度 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IHL > 9999) {
+    message_box("输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  // Mended: a list left without a selection was read as the getter's default grade (C20,
+  // 300) and calculated; as in the shell's own sequence, it is an input error.
+  int concrete = 0;
+  int bars = 0;
+  WDialogGetMenu(kConcrete, concrete);
+  WDialogGetMenu(kBarGrade, bars);
+  if (concrete < 1 || bars < 1) {
+    message_box("下拉列表中没有选定的项，请选择！", "错误！");
+    ++ierr;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICC);
+  note_concrete_grade(v.ICC);
+  GTCOMBJQ(kBarGrade, kBarGradeList, v.ISS);
+  // Mended: the stirrup grade was read from a field that dialog 119 lacks; it is the
+  // getter's own default, 300, and only reaches the echo.
+  v.JSS = 300;
+  if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
+  int rule = 0;
+  WDialogGetRadioButton(kHalf, rule);
+  if (rule == 1) {
+    v.ICH = 1;
+  } else if (rule == 2) {
+    v.ICH = 2;
+  } else if (rule == 3) {
+    WDialogGetInteger(kEdge, v.ICH);
+    // Mended: a given h1 of 0, 1 or 2 mm was taken as a rule (or none).
+    if (v.ICH < 3) {
+      message_box("直接输入的牛腿外缘高度h1不能小于 3 mm！", "错误！");
+      ++ierr;
+    } else if (v.ICH > 9999) {
+      message_box("直接输入的牛腿外缘高度h1不能大于 9999 mm！", "错误！");
+      ++ierr;
+    }
+  }
+  int beta = 0;
+  WDialogGetRadioButton(kBeta065, beta);
+  v.BETA = beta == 2 ? 0.8f : 0.65f;
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IA) << "," << I(5, v.IAS) << "," << I(5, v.IB) << "," << I(5, v.IHL) << "," << I(5, v.ICH) << ","
+         << I(5, v.ICC) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << endl;
+    file << F(12, 2, v.BETA) << "," << F(12, 2, v.FH) << "," << F(12, 2, v.FHK) << "," << F(12, 2, v.FV) << ","
+         << F(12, 2, v.FVK) << endl;
+    file << " 这是Corbel屏幕交互输入形成的输入数据文件" << endl;
+    file << " IA,IAS,IB,IHL,ICH,ICC,ISS,JSS" << endl;
+    file << " BETA,FH,FHK,FV,FVK" << endl;
+  });
+  WDialogSelect(119);
+  preview();
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// fy of the corbel bars by their grade, as the two stages look it up.
+float bar_strength(int grade) {
+  if (grade < 310) return 270.0f;
+  if (grade == 335) return 300.0f;
+  if (grade == 400) return 360.0f;
+  if (grade == 500) return 435.0f;
+  if (grade == 600) return 520.0f;
+  return kNoValue;
+}
+
+float stirrup_strength(int grade) {
+  if (grade <= 235) return 210.0f;
+  if (grade == 300) return 270.0f;
+  if (grade == 335) return 300.0f;
+  return 360.0f;
+}
+
+void stop(const std::string& report_text, const std::string& book_text) {
+  brief_report() << " " << report_text << endl;
+  calc_book() << book_text << R"(\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(report_text, 0));
+  finish_files();
+}
+
+}  // namespace
+
+bool ZOQCORB1(const CorbelVars& v, float& height) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ftk = GETFTK(real(v.ICC));
+  const float fy = bar_strength(v.ISS);
+  const float fyv = stirrup_strength(v.JSS);
+  TEXHEADR(1001, "zoq1001.pdf", "牛腿承载力设计");
+  TEXFIGCORBEL();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "牛腿宽$b=" << I(5, v.IB) << R"(mm,\ $吊车梁肋宽$b_1=)" << I(5, v.IHL) << R"(mm,\ \beta=)" << F(4, 2, v.BETA)
+       << R"($\\[9pt])" << endl;
+  if (v.ICH == 1) {
+    book << R"(牛腿外边缘高度$h_1$采用（牛腿高度/2）。\\[9pt])" << endl;
+  } else if (v.ICH == 2) {
+    book << R"(牛腿外边缘高度$h_1$采用（牛腿高度/3）。\\[9pt])" << endl;
+  } else if (v.ICH >= 3) {
+    book << "牛腿外边缘高度$h_1$取值为:$" << I(4, v.ICH) << R"(mm$\\[9pt])" << endl;
+  }
+  book << "$a=" << I(4, v.IA) << R"(mm,\ a_s=)" << I(4, v.IAS) << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 纵筋强度)"
+       << I(3, v.ISS) << R"(MPa,\ 箍筋强度)" << I(3, v.JSS) << R"(MPa\\[9pt])" << endl;
+  book << R"( 作用，$F_{vk}=)" << F(7, 2, v.FVK) << R"(kN,\ F_v=)" << F(7, 2, v.FV) << R"(kN$\\[9pt])" << endl;
+  book << R"( 作用，$F_{hk}=)" << F(7, 2, v.FHK) << R"(kN,\ F_h=)" << F(7, 2, v.FH) << R"(kN$\\[9pt])" << endl;
+  book << "$F_v$作用点至下柱边缘水平距离（包括安装偏差）$a=" << I(5, v.IA) << R"(mm$\\[9pt])" << endl;
+  report << " 牛腿计算：牛腿宽b=" << F(7, 1, real(v.IB)) << " mm; 吊车梁肋宽h1=" << I(4, v.IHL) << " mm" << endl;
+  report << " 作用，Fvk=" << F(7, 2, v.FVK) << " kN; Fv=" << F(7, 2, v.FV) << "kN" << endl;
+  report << " 作用，Fhk=" << F(7, 2, v.FHK) << " kN; Fh=" << F(7, 2, v.FH) << "kN" << endl;
+  report << " Fv作用点至下柱边缘水平距离（包括安装偏差）a=" << I(5, v.IA) << " mm" << endl;
+  report << " 混凝土强度等级C" << I(2, v.ICC) << "; 钢筋设计强度Fy=" << F(5, 0, fy) << "; Fyv=" << F(5, 0, fyv)
+         << " N/mm^2" << endl;
+  if (v.ICH == 1) {
+    report << " 牛腿外边缘高度h1采用（牛腿高度/2）。" << endl;
+  } else if (v.ICH == 2) {
+    report << " 牛腿外边缘高度h1采用（牛腿高度/3）。" << endl;
+  } else if (v.ICH >= 3) {
+    report << " 牛腿外边缘高度h1取值为:" << I(4, v.ICH) << " mm" << endl;
+  }
+
+  // The factor of the horizontal force in formula 9.3.10.
+  float f = 1.0f;
+  if (v.FHK > 0.0f) {
+    if (v.FVK <= 1.0f) {
+      book << R"(严重错误！$F_{vk}=)" << F(8, 3, v.FVK) << R"(kN$太小\\[9pt])" << endl;
+      report << " 严重错误！Fvk=" << F(8, 3, v.FVK) << " kN 太小" << endl;
+      // Mended: the height was then found with f = 1 as if there were no horizontal
+      // force; the calculation stops.
+      WDialogPutString(dlg::kResult, squeezed(Line() << "严重错误！Fvk=" << F(8, 3, v.FVK) << " kN 太小", 0));
+      finish_files();
+      return false;
+    }
+    f = 1.0f - 0.5f * v.FHK / v.FVK;
+    if (f <= 0.0f) {
+      // Mended: Fhk ≥ 2 Fvk gave a division by zero or the root of a negative number.
+      stop(Line() << "Fhk=" << F(7, 2, v.FHK) << "kN≥2Fvk, 1-0.5Fhk/Fvk≤0, 不能计算！",
+           Line() << "$F_{hk}=" << F(7, 2, v.FHK) << R"(kN\geq 2F_{vk}$,\ $1-0.5F_{hk}/F_{vk}\leq 0$,\ 不能计算！)");
+      return false;
+    }
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①计算牛腿高度$h$\\[9pt])" << endl;
+  const float fv = 1000.0f * v.FVK;
+  const float a = real(v.IA);
+  const float b = real(v.IB);
+  const float h0 = (0.5f * fv + std::sqrt((0.5f * fv) * (0.5f * fv) + 4.0f * v.BETA * a * b * fv * ftk * f)) /
+                   (2.0f * v.BETA * b * ftk * f);
+  if (v.FHK <= 0.0f) {
+    book << R"($h_0=\frac{0.5F_{vk}+\sqrt{(0.5F_{vk})^2+4\beta abF_{vk}f_{tk}}}{2\beta bf_{tk}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.5\times)" << F(9, 0, fv) << R"(+\sqrt{(0.5\times)" << F(9, 0, fv) << R"()^2+4\times)"
+         << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(9, 0, fv)
+         << R"(\times)" << F(4, 2, ftk) << R"(}}{2\times)" << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IB) << R"(\times)"
+         << F(4, 2, ftk) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  } else {
+    const float fh = 1000.0f * v.FHK;
+    book << R"($h_0=\frac{0.5F_{vk}+\sqrt{(0.5F_{vk})^2+4\beta abF_{vk}f_{tk}(1-0.5F_{hk}/F_{vk})}}{2\beta bf_{tk}(1-0.5F_{hk}/F_{vk})}$\\[9pt])"
+         << endl;
+    book << R"(\begin{small})" << endl;
+    book << R"($=\frac{0.5\times)" << F(9, 0, fv) << R"(+\sqrt{(0.5\times)" << F(9, 0, fv) << R"()^2+4\times)"
+         << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(9, 0, fv)
+         << R"(\times)" << F(4, 2, ftk) << R"(\times(1-0.5\times\frac{)" << F(9, 0, fh) << "}{" << F(9, 0, fv)
+         << R"(})}}{2\times)" << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(4, 2, ftk)
+         << R"(\times(1-0.5\times\frac{)" << F(9, 0, fh) << "}{" << F(9, 0, fv) << R"(})}$\\[9pt])" << endl;
+    book << R"(\end{small})" << endl;
+    book << "$=" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  }
+  report << " 计算结果：h0=" << F(7, 1, h0) << " mm; 1-0.5Fhk/Fvk=" << F(5, 3, f) << endl;
+  height = h0 + real(v.IAS);
+  book << "则$h=h_0+a_s=" << F(5, 0, h0) << "+" << I(2, v.IAS) << "=" << F(5, 0, height) << R"(mm$\\[9pt])" << endl;
+  return true;
+}
+
+namespace {
+
+// Step 6 of stage 2: the horizontal stirrups of the upper 2h0/3 (9.3.13), two legs at
+// 100 mm, or at 125 mm where 100 mm gives half as much again as needed. False when
+// 12 mm stirrups at 100 mm are still not enough.
+bool corbel_stirrups(float h0, float need, float at, float& ash) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float zone = 2.0f * h0 / 3.0f;
+  const int n100 = static_cast<int>(zone / 100.0f) + 1;
+  const int diameters[3] = {8, 10, 12};
+  const float areas[3] = {50.3f, 78.5f, 113.1f};
+  report << " 总面积As=" << F(7, 1, at) << " mm^2; 假定箍筋间距100mm，箍筋层数=" << I(2, n100) << endl;
+  // Mended: where no diameter was found the calculation went on with the stirrups of an
+  // earlier one; an area equal to As/2 left a gap between the trial and the choice.
+  int k = 0;
+  while (k < 3 && real(n100) * 2.0f * areas[k] < need) ++k;
+  if (k == 3) {
+    const std::string text = "2肢直径12mm箍筋间距100mm仍小于As/2, 箍筋不足！";
+    report << " " << text << endl;
+    book << R"(2肢直径12mm箍筋间距100mm的$A_{sh}$仍小于$\frac{A_s}{2}$,\ 箍筋不足！\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(text, 0));
+    return false;
+  }
+  ash = real(n100) * 2.0f * areas[k];
+  const std::string d = std::to_string(diameters[k]);
+  report << " 试采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数="
+         << I(2, n100) << "; 2/3牛腿h0的Ash=" << F(8, 1, ash) << "mm^2" << endl;
+  book << "采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数="
+       << I(2, n100) << "; 2/3牛腿$h_0$的$A_{sh}=" << F(7, 1, ash) << R"(mm^2$\\[9pt])" << endl;
+  std::string text;
+  if (ash > 1.5f * need) {
+    const int n125 = static_cast<int>(zone / 125.0f) + 1;
+    ash = real(n125) * 2.0f * areas[k];
+    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距125mm，箍筋层数=" << I(2, n125) << "; 2/3牛腿h0的Ash="
+           << F(8, 1, ash) << (k == 0 ? "mm^2" : " mm^2") << endl;
+    // Mended: ten layers or more printed "*" in an i1 field.
+    text = Line() << "As=" << F(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=125mm,箍筋层数=" << I(2, n125);
+  } else {
+    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数=" << I(2, n100) << "; 2/3牛腿h0的Ash="
+           << F(8, 1, ash) << " mm^2" << endl;
+    text = Line() << "As=" << F(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=100mm,箍筋层数=" << I(2, n100);
+  }
+  WDialogPutString(dlg::kResult2, squeezed(text, 2));
+  return true;
+}
+
+}  // namespace
+
+void ZOQCORB2(const CorbelVars& v, float height, float least) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = real(v.ICC);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = bar_strength(v.ISS);
+  const float h = height;
+  const float h0 = h - real(v.IAS);
+  book << "选定牛腿高度$h=" << F(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << F(5, 0, h0) << R"(mm$\\[9pt])" << endl;
+  // Mended: a height below the least of stage 1 was taken without a word.
+  if (h < least - 0.5f) {
+    report << " 选定牛腿高度h=" << F(5, 0, h) << "mm小于计算出的最小高度" << F(5, 0, least) << "mm, 不满足裂缝控制要求！"
+           << endl;
+    book << "选定牛腿高度$h=" << F(5, 0, h) << "mm$小于计算出的最小高度" << F(5, 0, least)
+         << R"(mm,\ 不满足裂缝控制要求！\\[9pt])" << endl;
+  }
+  if (v.ICH >= 3 && real(v.ICH) > h) {
+    report << " 牛腿外缘高度h1=" << I(4, v.ICH) << "mm大于牛腿高度h=" << F(5, 0, h) << "mm！" << endl;
+    book << "牛腿外缘高度$h_1=" << I(4, v.ICH) << "mm$大于牛腿高度$h=" << F(5, 0, h) << R"(mm$！\\[9pt])" << endl;
+  }
+  book << R"(②牛腿局部受压承载力计算\\[9pt])" << endl;
+  const float sigma = 1000.0f * v.FVK / (real(v.IB) * real(v.IHL));
+  book << R"($\sigma=\frac{F_{vk}}{A}=\frac{)" << F(9, 0, 1000.0f * v.FVK) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(5, v.IHL) << "}=" << F(8, 3, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  auto end = [&] {
+    preview();
+    finish_files();
+  };
+  if (sigma <= 0.75f * fc) {
+    report << " h=" << F(7, 1, h) << " mm; h0=" << F(7, 1, h0) << " mm; 局压应力σ=" << F(5, 2, sigma)
+           << " N/mm^2 ≤0.75fc" << endl;
+    // Mended: σ of 10 N/mm² or more (0.75 fc is up to 26.9) printed asterisks in F4.2; the
+    // failing text's F5.2 serves both.
+    const std::string stress = sigma < 9.995f ? F(4, 2, sigma).text : F(5, 2, sigma).text;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << F(5, 0, h) << "mm;h0=" << F(5, 0, h0) << "mm局压应力σ="
+                                                   << stress << "N/mm^2≤0.75fc",
+                                            0));
+    book << R"($\sigma\leq0.75f_c=0.75\times)" << F(4, 1, fc) << "=" << F(8, 3, 0.75f * fc)
+         << R"(N/mm^2$,\ 满足要求！\\[9pt])" << endl;
+  } else {
+    report << " h=" << F(7, 1, h) << " mm; h0=" << F(7, 1, h0) << " mm; 局压应力σ=" << F(5, 2, sigma)
+           << " N/mm^2 ＞0.75fc" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << F(5, 0, h) << "mm,h0=" << F(5, 0, h0) << "mm;局压应力σ="
+                                                   << F(5, 2, sigma) << "N/mm^2＞0.75fc",
+                                            0));
+    report << " 局部承压应力不满足要求！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed("局部承压应力不满足要求！", 0));
+    book << R"($\sigma>0.75f_c=0.75\times)" << F(4, 1, fc) << "=" << F(8, 3, 0.75f * fc)
+         << R"(N/mm^2$,\ 不满足要求！\\[9pt])" << endl;
+    return end();
+  }
+
+  // ③ The tension bars for the vertical force (formula 9.3.12), a/h0 at least 0.3.
+  book << R"(③求承受竖向力所需的纵向受拉钢筋截面面积\\[9pt])" << endl;
+  const float r = real(v.IA) / h0;
+  book << R"($\frac{a}{h_0}=\frac{)" << I(4, v.IA) << "}{" << F(5, 0, h0) << "}=" << F(8, 2, r) << "$" << endl;
+  float r1 = r;
+  if (r < 0.3f) {
+    book << R"($<0.3$,\ 取$\frac{a}{h_0}=0.3$\\[9pt])" << endl;
+    r1 = 0.3f;
+  } else {
+    book << R"(\\[9pt])" << endl;
+  }
+  float as = 1000.0f * v.FV * r1 / (0.85f * fy);
+  book << R"($A_s=\frac{F_va}{0.85f_yh_0}=\frac{)" << F(9, 0, 1000.0f * v.FV) << R"(\times)" << F(4, 2, r1)
+       << R"(}{0.85\times)" << F(4, 0, fy) << "}=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+
+  // ④ The ratio limits of the bars (9.3.12): at most 0.6 %, at least 0.2 % and 0.45 ft/fy.
+  book << R"(④竖向力作用下纵向受力钢筋配筋率验算\\[9pt])" << endl;
+  const float as_max = 0.006f * real(v.IB) * h0;
+  book << R"($A_{s,max}=0.006bh_0=0.006\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, h0) << "=" << F(8, 1, as_max)
+       << R"(mm^2$\\[9pt])" << endl;
+  if (as > as_max) {
+    book << "$A_s=" << F(8, 1, as) << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << F(8, 1, as_max)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " As=" << F(8, 1, as) << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << F(8, 1, as_max) << "mm^2"
+           << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << F(8, 1, as) << "mm^2>竖向力下纵向受拉最大配筋As,max="
+                                                   << F(8, 1, as_max) << "mm^2",
+                                            2));
+  }
+  float as_min = 0.002f * real(v.IB) * h;
+  book << R"($A_{s,min}=0.002bh=0.002\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, h) << "=" << F(8, 1, as_min)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float by_ft = 0.45f * ft / fy * real(v.IB) * h;
+  if (by_ft > as_min) as_min = by_ft;
+  if (as < as_min) {
+    report << " As=" << F(8, 1, as) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << F(8, 1, as_min) << "mm^2"
+           << endl;
+    as = as_min;
+    report << " 取As=As,min=" << F(8, 1, as_min) << " mm^2; As< As,max=" << F(8, 1, as_max) << " mm^2" << endl;
+    book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << F(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+  } else if (as <= as_max) {
+    book << R"($A_{s,min}\leq A_s \leq A_{s,max}$,\ 满足要求。\\[9pt])" << endl;
+    report << " As,min=" << F(8, 1, as_min) << " mm^2 <As=" << F(8, 1, as) << " < As,max=" << F(8, 1, as_max)
+           << " mm^2" << endl;
+  }
+
+  // ⑤ The horizontal stirrups (9.3.13).
+  book << R"(⑤求牛腿的水平箍筋\\[9pt])" << endl;
+  const float need = as / 2.0f;
+  float at = as;
+  if (v.FH <= 0.0f) {
+    book << R"(牛腿上部$2h_0/3$范围内的水平箍筋面积不小于承受竖向力的受拉钢筋面积的1/2。\\[9pt])" << endl;
+    book << R"(即在$\frac{2h_0}{3}=\frac{2\times)" << F(5, 0, h0) << "}{3}=" << F(5, 0, 0.667f * h0)
+         << R"(mm$范围内的水平箍筋面积不小于$\frac{A_s}{2}=\frac{)" << F(7, 1, as) << "}{2}=" << F(6, 1, need)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " 竖向力所需的纵向受拉钢筋截面积As=" << F(8, 1, as) << " mm^2; As/2=" << F(8, 1, need) << "mm^2" << endl;
+  } else {
+    const float t = 1.2f * 1000.0f * v.FH / fy;
+    at = as + t;
+    book << R"($A_s=\frac{F_va}{0.85f_yh_0}+\frac{1.2F_h}{f_y}=)" << F(7, 1, as) << R"(+\frac{1.2\times)"
+         << F(9, 0, 1000.0f * v.FH) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as) << "+" << F(8, 1, t) << "="
+         << F(8, 1, at) << R"(mm^2$\\[9pt])" << endl;
+    report << " As=" << F(8, 1, as) << " mm^2; 1.2Fh/Fy=" << F(8, 1, t) << " mm^2; As/2=" << F(8, 1, need) << " mm^2"
+           << endl;
+  }
+  float ash = 0.0f;
+  if (!corbel_stirrups(h0, need, at, ash)) return end();
+
+  // ⑥ The bent bars (9.3.14 with 9.3.12), where a/h0 is 0.3 or more.
+  book << R"(⑥求牛腿的弯起钢筋\\[9pt])" << endl;
+  const float ash_total = ash * 1.5f * h / h0;
+  if (r >= 0.3f) {
+    book << R"($\frac{a}{h_0}\geq 0.3$,\ 宜设置弯起钢筋,\ 其截面积不宜小于承受竖向力的受拉钢筋截面积的一半，\\[9pt])"
+         << endl;
+    book << R"(\indent即$A_{sb}=)" << F(8, 1, as) << "/2=" << F(8, 1, need) << R"(mm^2$\\[9pt])" << endl;
+    report << " 箍筋总面积Ash=" << F(7, 1, ash_total) << " mm^2,弯起钢筋Asb=" << F(8, 1, need) << " mm^2" << endl;
+    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << F(6, 1, ash_total) << "mm^2,弯起筋Asb="
+                                           << F(8, 1, need) << "mm^2",
+                                    2));
+  } else {
+    book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;
+    report << " 箍筋总面积Ash=" << F(7, 1, ash_total) << " mm^2,a/ho=," << F(4, 2, r) << "<0.3可不配弯起钢筋." << endl;
+    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << F(7, 1, ash_total) << "mm^2,a/ho=" << F(4, 2, r)
+                                           << "<0.3可不配弯筋.",
+                                    2));
+  }
+  end();
+}
+
+// ------------------------------------------------------------------ figures
+
+void FIGCORBEL() {
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  IGrCharSize(0.05, 0.11);
+  IGrColourN(223);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 2000.0);
+  IGrLineWidth(2.0);
+  IGrFillPattern(1, 2, 1);
+  auto polyline = [](std::initializer_list<std::pair<double, double>> points) {
+    const std::pair<double, double>* last = nullptr;
+    for (const auto& p : points) {
+      if (last != nullptr) IGrJoin(last->first, last->second, p.first, p.second);
+      last = &p;
+    }
+  };
+  IGrColourN(111);
+  IGrJoin(50, 150, 50, 1800);
+  IGrJoin(400, 150, 400, 850);
+  IGrJoin(400, 1400, 400, 1800);
+  IGrJoin(400, 1400, 700, 1400);
+  IGrJoin(700, 1150, 700, 1400);
+  IGrJoin(700, 1150, 400, 850);
+  IGrRectangle(480, 1680, 650, 1410);
+  polyline({{10, 1800}, {200, 1800}, {240, 1870}, {260, 1730}, {300, 1800}, {500, 1800}});
+  polyline({{10, 150}, {200, 150}, {240, 220}, {260, 80}, {300, 150}, {500, 150}});
+  // The loads: the kit draws an arrow from its tail to its head (Fv downwards onto the
+  // corbel top, Fh outwards along it).
+  IGrColourN(32);
+  IGrArrowJoin(565, 1410 + 370, 565, 1410, 1);
+  IGrArrowJoin(980 - 430, 1410, 980, 1410, 1);
+  WGrTextOrientation(1, 0.0, 0, 1);
+  WGrTextString(580, 1850, "Fv");
+  WGrTextString(780, 1520, "Fh");
+  IGrColourN(223);
+  IGrJoin(70, 150, 70, 1800);
+  IGrJoin(380, 150, 380, 1800);
+  IGrJoin(86, 1370, 680, 1370);
+  IGrJoin(90, 1200, 90, 1370);
+  IGrJoin(680, 1180, 680, 1370);
+  IGrJoin(680, 1180, 300, 795);
+  IGrJoin(450, 1370, 650, 1150);
+  IGrJoin(70, 1340, 680, 1340);
+  IGrJoin(70, 1260, 680, 1260);
+  IGrJoin(70, 1180, 680, 1180);
+  IGrJoin(70, 1100, 600, 1100);
+  IGrJoin(70, 1020, 530, 1020);
+  WGrTextString(150, 1520, "As");
+  WGrTextString(200, 820, "Ash");
+  WGrTextString(660, 950, "Asb");
+  IGrColourN(20);
+  IGrJoin(200, 1450, 275, 1370);
+  IGrJoin(150, 1355, 150, 900);
+  IGrJoin(638, 1150, 638, 1000);
+  IGrColourN(160);
+  IGrJoin(750, 1150, 850, 1150);
+  IGrJoin(800, 1100, 800, 1200);
+  IGrJoin(800, 1350, 800, 1450);
+  WGrTextString(800, 1270, "h1");
+  IGrJoin(450, 850, 950, 850);
+  IGrJoin(890, 1170, 890, 1450);
+  IGrJoin(890, 800, 890, 920);
+  WGrTextString(890, 1050, "h");
+  IGrJoin(330, 550, 630, 550);
+  IGrJoin(565, 500, 565, 750);
+  WGrTextString(500, 630, "a");
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(48);
+}
+
+void TEXFIGCORBEL() {
+  Unit& book = calc_book();
+  for (const char* line : {R"(\begin{picture}(120,200)(0,0))", R"(\color{black})", R"(\thicklines)",
+                           R"(\put(5,15){\line(0,1){165}})", R"(\put(40,15){\line(0,1){70}})",
+                           R"(\put(40,140){\line(0,1){40}})", R"(\put(40,140){\line(0,1){40}})",
+                           R"(\put(40,140){\line(1,0){30}})", R"(\put(70,115){\line(0,1){25}})",
+                           R"(\put(70,115){\line(-1,-1){30}})"}) {
+    book << line << endl;
+  }
+  TEXRECTANGLE(48, 141, 65, 168);
+  WAVELINE(5, 180, 40, 180);
+  WAVELINE(5, 15, 40, 15);
+  for (const char* line :
+       {R"(\color{red})", R"(\put(57,178){\vector(0,-1){37}})", R"(\put(55,141){\vector(1,0){43}})",
+        R"(\put(58,185){\shortstack{Fv}})", R"(\put(78,152){\shortstack{Fh}})", R"(\color{black})",
+        R"(\put(7,15){\line(0,1){165}})", R"(\put(38,15){\line(0,1){165}})", R"(\put(9,137){\line(1,0){59}})",
+        R"(\put(9,120){\line(0,1){17}})", R"(\put(68,118){\line(0,1){19}})", R"(\put(68,118){\line(-1,-1){40}})",
+        R"(\put(45,136){\line(1,-1){21}})", R"(\put(7,134){\line(1,0){61}})", R"(\put(7,126){\line(1,0){61}})",
+        R"(\put(7,118){\line(1,0){61}})", R"(\put(7,110){\line(1,0){53}})", R"(\put(7,102){\line(1,0){46}})",
+        R"(\put(15,152){\shortstack{As}})", R"(\put(13,82){\shortstack{Ash}})", R"(\put(66,95){\shortstack{Asb}})",
+        R"(\color{blue})", R"(\thinlines)", R"(\put(28,137){\line(0,1){17}})", R"(\put(15,90){\line(0,1){45}})",
+        R"(\put(63,98){\line(0,1){17}})", R"(\put(75,115){\line(1,0){10}})", R"(\put(80,110){\line(0,1){10}})",
+        R"(\put(80,135){\line(0,1){10}})", R"(\put(78,125){\shortstack{h1}})", R"(\put(45,85){\line(1,0){50}})",
+        R"(\put(89,117){\line(0,1){28}})", R"(\put(89,80){\line(0,1){12}})", R"(\put(89,105){\shortstack{h}})",
+        R"(\put(33,55){\line(1,0){30}})", R"(\put(56,50){\line(0,1){26}})", R"(\put(47,61){\shortstack{a}})",
+        R"(\end{picture})", R"(\ \\[9pt])"}) {
+    book << line << endl;
+  }
+}
+
+// ------------------------------------------------------------------ registry row
+
+namespace {
+
+// What the two stages share while their dialogs are open: the least height of stage 1.
+struct CorbelStages {
+  float least = 0.0f;
+};
+
+bool open_files(Shell& s, const ModuleRow& row) {
+  PATHANDNAMEF(s.lpath, row.report, s.path);
+  if (!unit(8).open_write(s.path.text())) {
+    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
+    return false;
+  }
+  PATHANDNAMEF(s.lpath, "zoq1001.tex         ", s.path);
+  if (!unit(9).open_write(s.path.text())) {
+    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
+    unit(8).close();
+    return false;
+  }
+  return true;
+}
+
+void report_into_dialog(Shell& s, const ModuleRow& row) {
+  PATHANDNAMEF(s.lpath, row.report, s.path);
+  RDPUTSTR(s.path, s.report_buffer);
+  WDialogPutString(dlg119::kReport, from_gbk(s.report_buffer));
+}
+
+// Stage 1 (button 1114 of dialog 119): the files, the read-back, the least height, and
+// dialog 120 in place of dialog 119. Stage 2 (button 1117 of dialog 120): the chosen
+// height, dialog 119 again, filled from the file of stage 1, and the design.
+void two_stages(Shell& s, int button) {
+  const ModuleRow& row = *s.row();
+  CorbelVars& v = s.calc_vars<CorbelVars>();
+  if (button == dlg119::kCalculate) {
+    if (!open_files(s, row)) return;
+    WDialogPutString(dlg::kResult, "计算中。。。");
+    WDialogPutString(dlg::kResult2, " ");
+    GPDLGCOR(0, s.lpath, s.path, 1001, s.ierr, v);
+    if (s.ierr > 0) {
+      ERRDEALW(1001);
+      return;
+    }
+    float least = 0.0f;
+    if (!ZOQCORB1(v, least)) {
+      report_into_dialog(s, row);
+      return;
+    }
+    s.session<CorbelStages>().least = least;
+    WDialogHide();
+    WDialogUnload();
+    WDialogLoad(120);
+    WDialogPutString(dlg120::kMinimum, fixed(Line() << "计算出牛腿最小高度为:" << F(5, 0, least), 95));
+    WDialogPutReal(dlg120::kHeight, static_cast<float>(static_cast<int>(least + 0.5f)), "(F5.0)");
+    WDialogShow(-1, 125, 0, 2);
+    return;
+  }
+  if (button != dlg120::kConfirm) return;
+  float height = 0.0f;
+  WDialogGetReal(dlg120::kHeight, height);
+  // A chosen height that leaves no effective depth cannot be calculated; the dialog
+  // stays for another value.
+  if (!(height > static_cast<float>(v.IAS) + 1.0f) || !fits(7, 1, height)) {
+    message_box("选定牛腿高度h必须大于as ！", "错误！");
+    return;
+  }
+  WDialogHide();
+  WDialogUnload();
+  WDialogLoad(119);
+  WDialogSize(-1, 235);
+  s.pane = 0;
+  GPDLGCOR(1, s.lpath, s.path, 1001, s.ierr, v);
+  WDialogShow(-1, 125, 0, 2);
+  ZOQCORB2(v, height, s.session<CorbelStages>().least);
+  unit(8).close();
+  unit(9).close();
+  report_into_dialog(s, row);
+}
+
+}  // namespace
+
+void register_corbel(Registry& r) {
+  r.add_dialog(dialog119());
+  r.add_dialog(dialog120());
+  ModuleRow m;
+  m.code = 1001;
+  m.report = "牛腿配筋构造设计.OUT";
+  m.pane_open = 370;
+  m.pane_closed = 235;
+  InputItem& item = m.item;
+  item.dialog = 119;
+  item.height = 235;
+  item.lock = 10;
+  item.fill = [](Shell& s) { GPDLGCOR(1, s.lpath, s.path, 1001, s.shell_ierr, s.fill_vars<CorbelVars>()); };
+  m.preview.pane_height = 235;
+  m.preview.blank = {dlg::kResult2, 1028};
+  m.preview.draw = [](Shell& s) {
+    int rule = 0;
+    WDialogGetRadioButton(dlg119::kHalf, rule);
+    if (rule == 1 || rule == 2) {
+      WDialogFieldState(dlg119::kEdge, 3);
+      s.fill_vars<CorbelVars>().ICH = rule;
+    } else if (rule == 3) {
+      WDialogFieldState(dlg119::kEdge, 1);
+    }
+    FIGCORBEL();
+  };
+  m.seq.button = dlg119::kCalculate;
+  m.seq.more_buttons = {dlg120::kConfirm};
+  m.seq.report_field = dlg119::kReport;
+  m.seq.custom = two_stages;
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,530 @@
+// Two-stage composite beams: dialog 139, its dialog routine for modules 806 and 808, the
+// bar stresses and crack width of module 806 and its registry row.
+#include "cracks/composite.h"
+
+#include <string>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "cracks/crackwidth.h"
+#include "cracks/readback.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "shared/widening_fields.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left; the sizes, the bars and the materials to its right, the
+// moments of both stages under them, then the three result lines; the brief report
+// fills the pane below the closed height.
+DialogResource dialog139() {
+  DialogBuilder d(139, "ZOQ-806叠合梁钢筋应力和裂缝宽度计算", 443, 300);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 165);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 100, 86);
+  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
+  d.add(dlg139::kB, ControlKind::Integer, "", 172, 15, 52, 12);
+  d.add(1004, ControlKind::Label, "h1", 135, 31, 30, 10);
+  d.add(dlg139::kH1, ControlKind::Integer, "", 172, 29, 52, 12);
+  d.add(1005, ControlKind::Label, "h", 135, 45, 30, 10);
+  d.add(dlg139::kH, ControlKind::Integer, "", 172, 43, 52, 12);
+  d.add(1006, ControlKind::Label, "b\"f", 135, 59, 30, 10);
+  d.add(dlg139::kBf, ControlKind::Integer, "", 172, 57, 52, 12);
+  d.add(1007, ControlKind::Label, "h\"f", 135, 73, 30, 10);
+  d.add(dlg139::kHf, ControlKind::Real, "0.0", 172, 71, 52, 12);
+
+  d.add(1009, ControlKind::GroupBox, "纵筋(输入)", 234, 3, 100, 86);
+  d.add(1011, ControlKind::Label, "a/mm", 239, 17, 34, 10);
+  d.add(dlg139::kA, ControlKind::Integer, "", 276, 15, 52, 12);
+  d.add(dlg139::kCoverLabel, ControlKind::Label, "c/mm", 239, 31, 34, 10);
+  d.add(dlg139::kCover, ControlKind::Integer, "", 276, 29, 52, 12);
+  d.add(1012, ControlKind::Label, "As/mm^2", 239, 45, 34, 10);
+  d.add(dlg139::kAs, ControlKind::Real, "0.0", 276, 43, 52, 12);
+  d.add(dlg139::kDeqL0Label, ControlKind::Label, "l0/m", 239, 59, 34, 10);
+  d.add(dlg139::kDeqL0, ControlKind::Real, "0.00", 276, 57, 52, 12);
+
+  d.add(1013, ControlKind::GroupBox, "材料(输入)", 338, 3, 100, 86);
+  d.add(1010, ControlKind::Label, "预制混凝土", 342, 17, 42, 10);
+  d.add(dlg139::kPrecast, ControlKind::Menu, "", 386, 15, 48, 12);
+  d.add(dlg139::kCastInPlaceLabel, ControlKind::Label, "后浇混凝土", 342, 31, 42, 10);
+  d.add(dlg139::kCastInPlace, ControlKind::Menu, "", 386, 29, 48, 12);
+  d.add(1014, ControlKind::Label, "钢筋", 342, 45, 42, 10);
+  d.add(dlg139::kSteel, ControlKind::Menu, "", 386, 43, 48, 12);
+  d.add(1016, ControlKind::Label, "Es/MPa", 342, 59, 42, 10);
+  d.add(dlg139::kEs, ControlKind::Menu, "", 386, 57, 48, 12);
+
+  d.add(1020, ControlKind::GroupBox, "弯矩标准值(输入)", 130, 91, 308, 42);
+  d.add(1027, ControlKind::Label, "M1gk/kN·m", 135, 105, 40, 10);
+  d.add(dlg139::kM1g, ControlKind::Real, "0.00", 176, 103, 50, 12);
+  d.add(dlg139::kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 40, 10);
+  d.add(dlg139::kM1q, ControlKind::Real, "0.00", 176, 117, 50, 12);
+  d.add(1029, ControlKind::Label, "M2gk/kN·m", 232, 105, 40, 10);
+  d.add(dlg139::kM2g, ControlKind::Real, "0.00", 273, 103, 50, 12);
+  d.add(1030, ControlKind::Label, "M2qk/kN·m", 232, 119, 40, 10);
+  d.add(dlg139::kM2q, ControlKind::Real, "0.00", 273, 117, 50, 12);
+  d.add(1031, ControlKind::Label, "ψq", 330, 105, 30, 10);
+  d.add(dlg139::kPsi, ControlKind::Real, "0.00", 362, 103, 50, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 134, 308, 41);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 143, 190, 10);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 153, 190, 10);
+  d.add(dlg139::kResult3, ControlKind::Result, "等待计算", 135, 163, 190, 10);
+  d.add(dlg139::kCalculate, ControlKind::PushButton, "计算", 330, 143, 50, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 385, 143, 48, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 158, 103, 13);
+  d.add(dlg139::kReport, ControlKind::Report, "等待计算", 5, 180, 433, 116);
+
+  for (int id : {dlg139::kB, dlg139::kH, dlg139::kH1, dlg139::kBf, dlg139::kA, dlg139::kCover}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {dlg139::kHf, dlg139::kAs, dlg139::kDeqL0, dlg139::kPsi, dlg139::kM1g, dlg139::kM1q, dlg139::kM2g,
+                 dlg139::kM2q}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void refuse(int& ierr, const char* text) {
+  message_box(text, "错误！");
+  ierr = 1;
+}
+
+void fill(int module, bool from_file, SpVars& v) {
+  const bool deflection = module == 808;
+  if (!from_file) {
+    v.IB = 250;
+    v.IH1 = 400;
+    v.IH = 1000;
+    v.IBF = 600;
+    v.HF = 100.0f;
+    v.XM2q = 20.0f;
+    v.Ia = 40;
+    WDialogPutInteger(dlg139::kB, v.IB);
+    WDialogPutInteger(dlg139::kH1, v.IH1);
+    WDialogPutInteger(dlg139::kH, v.IH);
+    WDialogPutInteger(dlg139::kBf, v.IBF);
+    WDialogPutReal(dlg139::kHf, v.HF, "(F7.1)");
+    WDialogPutMenu(dlg139::kPrecast, kConcreteGradeList, 3, 13, 2);
+    WDialogPutMenu(dlg139::kSteel, kBarGradeList, 3, 3, 2);
+    WDialogPutMenu(dlg139::kEs, kModulusList, 6, 4, 2);
+    WDialogPutReal(dlg139::kM2q, v.XM2q, "(F7.2)");
+    WDialogPutInteger(dlg139::kA, v.Ia);
+    if (deflection) {
+      WDialogPutMenu(dlg139::kCastInPlace, kConcreteGradeList, 3, 13, 2);
+    } else {
+      v.Ic = 25;
+      WDialogPutInteger(dlg139::kCover, v.Ic);
+    }
+    return;
+  }
+  WDialogPutInteger(dlg139::kB, v.IB);
+  WDialogPutInteger(dlg139::kH1, v.IH1);
+  WDialogPutInteger(dlg139::kH, v.IH);
+  WDialogPutInteger(dlg139::kBf, v.IBF);
+  WDialogPutReal(dlg139::kHf, v.HF, "(F7.1)");
+  STCOMBCT(v.ICS, dlg139::kPrecast, kConcreteGradeList);
+  STCOMBJQ(v.ISS, dlg139::kSteel, kBarGradeList);
+  STCOMBES(v.ES, dlg139::kEs, kModulusList);
+  WDialogPutInteger(dlg139::kA, v.Ia);
+  WDialogPutReal(dlg139::kDeqL0, v.DEQ, "(F8.2)");
+  WDialogPutReal(dlg139::kPsi, v.PSI, "(F8.2)");
+  WDialogPutReal(dlg139::kM1g, v.XM1g, "(F8.2)");
+  WDialogPutReal(dlg139::kM2g, v.XM2g, "(F8.2)");
+  WDialogPutReal(dlg139::kM2q, v.XM2q, "(F8.2)");
+  // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
+  WDialogPutReal(dlg139::kAs, v.AS, "(F7.1)");
+  if (deflection) {
+    WDialogPutReal(dlg139::kM1q, v.XM1q, "(F8.2)");
+    STCOMBCT(v.JCS, dlg139::kCastInPlace, kConcreteGradeList);
+  } else {
+    WDialogPutInteger(dlg139::kCover, v.Ic);
+  }
+  composite_preview(v);
+}
+
+// Steps 1 to 6: ψq, the moments and As; each moment fits the F8.2 of the file.
+void read_loads(int& ierr, SpVars& v) {
+  WDialogGetReal(dlg139::kPsi, v.PSI);
+  if (v.PSI < 0.01f) refuse(ierr, "ψ 不能≤ 0 ！");
+  if (v.PSI > 1.001f) refuse(ierr, "ψ 不能＞ 1 ！");
+  WDialogGetReal(dlg139::kM1g, v.XM1g);
+  if (!positive_accepted(v.XM1g, "M1g 不能≤ 0 ！", 8, 2, "输入的M1g太大 ！")) ierr = 1;
+  WDialogGetReal(dlg139::kM2g, v.XM2g);
+  if (!positive_accepted(v.XM2g, "M2g 不能≤ 0 ！", 8, 2, "输入的M2g太大 ！")) ierr = 1;
+  WDialogGetReal(dlg139::kM2q, v.XM2q);
+  if (!positive_accepted(v.XM2q, "M2q 不能≤ 0 ！", 8, 2, "输入的M2q太大 ！")) ierr = 1;
+  WDialogGetReal(dlg139::kAs, v.AS);
+  if (!positive_accepted(v.AS, "AS 不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
+}
+
+// Steps 7 to 12: the section and the flange of the precast beam.
+void read_section(int& ierr, SpVars& v) {
+  // Mended: sizes of 10 m and more fitted the file's I5, the book (its lines and its
+  // picture) writes four digits.
+  WDialogGetInteger(dlg139::kB, v.IB);
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
+  WDialogGetInteger(dlg139::kH1, v.IH1);
+  if (!size_accepted("h1", v.IH1, 9999)) ++ierr;
+  WDialogGetInteger(dlg139::kH, v.IH);
+  if (v.IH < v.IH1) {
+    refuse(ierr, "h 不能≤ h1 ！");
+  } else if (v.IH > 9999) {
+    refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+  }
+  WDialogGetInteger(dlg139::kBf, v.IBF);
+  WDialogGetReal(dlg139::kHf, v.HF);
+  // Mended: a precast beam without flange is entered as b'f = h'f = 0 (the rectangular
+  // section); b'f = 0 was refused here and h'f = 0 below, so it could not be entered.
+  const bool rectangular = v.IBF == 0 && v.HF == 0.0f;
+  if (v.IBF < v.IB && !rectangular) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+  if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
+  if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
+  // Mended: a blank h'f (-999) passed every test.
+  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
+    ierr = 1;
+  }
+  if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
+    refuse(ierr, "b'f与h'f应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+  }
+}
+
+// Step 18: a within the precast beam (its h01 = h1 - a carries both stages).
+void read_a(int& ierr, SpVars& v) {
+  WDialogGetInteger(dlg139::kA, v.Ia);
+  if (!cover_accepted(v.Ia)) {
+    ierr = 1;
+  } else if (v.Ia > v.IH1) {
+    refuse(ierr, "h1不能小于 a ！");
+  } else if (v.Ia == v.IH1) {
+    refuse(ierr, "h1必须大于 a ！");
+  } else if (v.Ia > 9999) {
+    refuse(ierr, "输入的 a 不能大于允许值 9999 mm！");
+  }
+}
+
+void read_back(int module, int& ierr, SpVars& v) {
+  read_loads(ierr, v);
+  read_section(ierr, v);
+  GTCOMBCT(dlg139::kPrecast, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBJQ(dlg139::kSteel, kBarGradeList, v.ISS);
+  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  if (module == 808) {
+    GTCOMBCT(dlg139::kCastInPlace, kConcreteGradeList, v.JCS);
+    WDialogGetReal(dlg139::kM1q, v.XM1q);
+    if (!positive_accepted(v.XM1q, "M1q 不能≤ 0 ！", 8, 2, "输入的M1q太大 ！")) ierr = 1;
+    WDialogGetReal(dlg139::kDeqL0, v.DEQ);
+    if (!positive_accepted(v.DEQ, "L0 不能≤ 0 ！", 7, 2, "输入的L0太大 ！")) ierr = 1;
+  } else {
+    WDialogGetReal(dlg139::kDeqL0, v.DEQ);
+    if (!positive_accepted(v.DEQ, "Deq 不能≤ 0 ！", 7, 2, "输入的Deq太大 ！")) ierr = 1;
+    v.XM1q = 0.0f;
+    v.JCS = 25;
+    // Mended: a blank cover (-999) passed the test for 0; a cover of a metre and more
+    // fitted the file's I4, the brief report writes three digits.
+    WDialogGetInteger(dlg139::kCover, v.Ic);
+    if (!clear_cover_accepted(v.Ic, 999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
+  }
+  GTCOMBES(dlg139::kEs, kModulusList, v.ES);
+  // Mended: a >= h1 left h01 <= 0 (σs1k and the stiffness of the precast beam divide
+  // by it); a blank a (-999) passed the test for 0.
+  read_a(ierr, v);
+}
+
+}  // namespace
+
+void composite_preview(const SpVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+}
+
+void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, module == 808 ? "zoq-0808.TXT" : "zoq-0806.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    SpVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader in = ListReader::from_file(path.text());
+      from_file = in.read(f.IB, f.IH, f.IH1, f.IBF, f.ICS, f.JCS, f.ISS, f.Ia, f.Ic) &&
+                  in.read(f.AS, f.DEQ, f.ES, f.HF, f.PSI, f.XM1g, f.XM1q, f.XM2g, f.XM2q);
+    }
+    if (from_file) v = f;
+    fill(module, from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(module, ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IH1) << "," << I(5, v.IBF) << "," << I(5, v.ICS) << ","
+         << I(4, v.JCS) << "," << I(4, v.ISS) << "," << I(4, v.Ia) << "," << I(4, v.Ic) << endl;
+    file << F(7, 1, v.AS) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << "," << F(7, 1, v.HF) << ","
+         << F(5, 2, v.PSI) << "," << F(8, 2, v.XM1g) << "," << F(8, 2, v.XM1q) << "," << F(8, 2, v.XM2g) << ","
+         << F(8, 2, v.XM2q) << endl;
+    file << " 这是ZOQ-SPC屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IH1,IBF,ICS,JCS,ISS,Ia,Ic" << endl;
+    file << " AS,DEQ(L0),ES,HF,PSI,XM1g,XM1q,XM2g,XM2q" << endl;
+  });
+  WDialogSelect(139);
+  composite_preview(v);
+}
+
+// ------------------------------------------------------------------ calculation 806
+
+namespace {
+
+// Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
+// stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
+// were written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
+
+// α1 and fy as the composite-beam check takes them.
+float alpha1_of_precast(float fcu) {
+  if (fcu <= 50.0f) return 1.0f;
+  if (fcu < 80.0f) return 1.0f - 0.06f * (fcu - 50.0f) / 30.0f;
+  return 0.94f;
+}
+
+float fy_of_precast(int grade) {
+  if (grade < 290) return 210.0f;
+  if (grade == 300) return 270.0f;
+  if (grade == 335) return 300.0f;
+  if (grade == 400) return 360.0f;
+  return 435.0f;
+}
+
+// Step 2: the flexural capacity M1u of the precast section in N·mm, rectangular, with
+// the neutral axis in the flange, or in the web.
+float precast_capacity(const SpVars& v, float alpha1, float fc, float fy, float xib) {
+  Unit& report = brief_report();
+  const float b = real(v.IB);
+  const float h01 = real(v.IH1 - v.Ia);
+  const float bf = real(v.IBF);
+  const float c = alpha1 * fc;
+  if (v.HF <= 1.0f || bf <= b) {
+    float x = fy * v.AS / (c * b);
+    const float xi = x / h01;
+    if (x > xib * h01) {
+      report << " x=" << R(6, 2, x) << "mm; ξ=" << R(6, 3, xi) << "＞ξb=" << R(6, 3, xib) << ";取ξ=ξb" << endl;
+      x = xib * h01;
+    } else {
+      report << " x=" << R(6, 2, x) << "mm; ξ=" << R(6, 3, xi) << "; ξb=" << R(6, 3, xib) << endl;
+    }
+    return c * b * x * (h01 - 0.5f * x);
+  }
+  if (c * bf * v.HF / fy >= v.AS) {
+    const float x = fy * v.AS / (c * bf);
+    report << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
+    report << " x=" << R(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    return c * bf * x * (h01 - 0.5f * x);
+  }
+  const float mu2 = c * (bf - b) * v.HF * (h01 - 0.5f * v.HF);
+  float x = (fy * v.AS - c * (bf - b) * v.HF) / (c * b);
+  if (x > xib * h01) x = xib * h01;
+  const float mu1 = c * b * x * (h01 - 0.5f * x);
+  report << " x=" << R(7, 2, x) << "; 中和轴在腹板内" << endl;
+  report << " 腹板Mu1=" << R(7, 1, mu1 / 1.0e6f) << "; 翼缘Mu2=" << R(7, 1, mu2 / 1.0e6f) << "kN·m" << endl;
+  return mu1 + mu2;
+}
+
+// W1 of a composite beam, for ρte1 of the precast part and ρte of the whole section.
+float floored_ratio(float rho, const char* symbol) {
+  if (rho >= 0.01f) return rho;
+  calc_book() << "$\\rho_{" << symbol << "}<0.01$,\\ 取$\\rho_{" << symbol << "}=0.01$\\\\[9pt]" << endl;
+  return 0.01f;
+}
+
+const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
+
+// Steps 6 to 8 when the stresses pass: ρte1, ρte, ψ and wmax with αcr = 2.0.
+void composite_crack_width(const SpVars& v, float s1, float s2, float ftk) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float rho1 = v.AS / (0.5f * real(v.IB) * real(v.IH1));
+  book << R"($\rho_{te1}=\frac{A_s}{bh_1/2}=\frac{)" << R(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH1) << "/2}=" << R(8, 5, rho1) << R"($\\[9pt])" << endl;
+  // Mended (GB 50010 7.1.2): both ratios are taken as at least 0.01, as in every other
+  // crack width.
+  rho1 = floored_ratio(rho1, "te1");
+  float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
+  book << R"($\rho_{te}=\frac{A_s}{bh/2}=\frac{)" << R(9, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+       << "/2}=" << R(8, 5, rho) << R"($\\[9pt])" << endl;
+  rho = floored_ratio(rho, "te");
+  float psi = 1.1f - 0.65f * ftk / (rho1 * s1 + rho * s2);
+  book << R"($\psi=1.1-\frac{0.65f_{tk}}{\rho_{te1}\sigma_{s1k}+\rho_{te}\sigma_{s2q}})" << R"($\\[9pt])" << endl;
+  book << R"(\indent$=1.1-\frac{0.65\times)" << R(4, 2, ftk) << "}{" << R(7, 5, rho1) << R"(\times)" << R(5, 1, s1)
+       << "+" << R(7, 5, rho) << R"(\times)" << R(5, 1, s2) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
+  limit_psi(psi, kBookOnlyBoundLines);
+  report << " ρte1=" << R(6, 4, rho1) << "; ρte=" << R(6, 4, rho) << "; Ftk=" << R(6, 2, ftk)
+         << "MPa; ψ=" << R(9, 4, psi) << "; αcr=" << R(4, 2, 2.0f) << endl;
+  const int cs = crack_cover(v.Ic);
+  const float wmax = crack_width(2.0f, psi, s1 + s2, v.ES, cs, v.DEQ, rho1);
+  report << " Wmax=αcr×ψ(σs1k+σs2q)[1.9cs+0.08(deq/ρte1)]/Es" << endl;
+  report << " =2.0×" << R(5, 3, psi) << "×" << R(5, 1, s1) << "+" << R(5, 1, s2) << "×[1.9×" << I(2, cs) << "+0.08×("
+         << R(6, 2, v.DEQ) << "/" << R(7, 5, rho1) << ")]/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
+  book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{1k}+\sigma_{2q}}{E_s}(1.9c_s+)"
+       << R"(0.08\frac{d_{eq}}{\rho_{te1}})$\\[9pt])" << endl;
+  book << R"(\indent$=2.0\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(9, 1, s1) << "+" << R(9, 1, s2) << "}{"
+       << R(9, 0, v.ES) << R"(}\times(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(6, 2, v.DEQ) << "}{" << R(7, 5, rho1) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "σs1k=" << R(6, 1, s1) << "N/mm^2,ψ=" << R(5, 3, psi)
+                                                  << ",Wmax=" << R(9, 4, wmax) << "mm",
+                                           1));
+}
+
+void book_inputs(const SpVars& v) {
+  Unit& book = calc_book();
+  TEXHEADR(806, "zoq0806.pdf", "叠合梁裂缝宽度计算");
+  int h2 = v.IH;
+  TEXFIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, v.IBF, static_cast<int>(v.HF), h2);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH1) << R"(mm,\ b_f=)" << I(5, v.IBF) << R"(mm,\ h_f=)"
+       << R(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.Ia) << R"(mm,\ c_s=)" << I(4, v.Ic) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $E_s=)" << R(9, 0, v.ES)
+       << R"(N/mm^2,\ A_s=)" << R(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << R(6, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
+  book << "$M_{1gk}=" << R(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << R(7, 2, v.XM2g)
+       << R"(kN\bullet m,\ M_{2qk}=)" << R(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+}  // namespace
+
+void ZOQSPCRK(const SpVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fcu = real(v.ICS);
+  const Materials m = Materials::compressive(v.ICS).bars(v.ISS);
+  const float alpha1 = alpha1_of_precast(fcu);
+  const float fy = fy_of_precast(v.ISS);
+  const int h01 = v.IH1 - v.Ia;
+  const int h0 = v.IH - v.Ia;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.Ia)
+         << "; h1o=" << R(5, 0, real(h01)) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.Ic) << "mm" << endl;
+  report << " As=" << R(7, 1, v.AS) << "; ψq=" << R(5, 2, v.PSI) << "; M1gk,M2gk,M2qk=" << R(9, 2, v.XM1g)
+         << R(9, 2, v.XM2g) << R(9, 2, v.XM2q) << " kN-m" << endl;
+  book_inputs(v);
+
+  const float mu = precast_capacity(v, alpha1, m.fc, fy, m.xib) / 1.0e6f;
+  report << " Mu=" << R(8, 2, mu) << "kN-m,M1gk/Mu=" << R(6, 3, v.XM1g / mu) << endl;
+  WDialogPutString(dlg::kResult2,
+                   squeezed(Line() << "Mu=" << R(8, 2, mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / mu), 2));
+
+  // Step 3: k of formula H.0.7-3, 0.5(1 + h1/h) when M1Gk reaches 0.35 M1u.
+  const float half = 0.5f * (1.0f + real(v.IH1) / real(v.IH));
+  const float k = v.XM1g >= 0.35f * mu ? half : 1.0f;
+  const float m2q = v.XM2g + v.PSI * v.XM2q;
+  report << " 0.5(1+h1/h)=" << R(5, 3, half) << "; 取=" << R(5, 3, k) << "; M2q=" << R(9, 2, m2q) << " kN-m" << endl;
+
+  // Step 4: the bar stresses of the two stages (H.0.7-2, H.0.7-3).
+  const float s1 = 1.0e6f * v.XM1g / (0.87f * v.AS * real(h01));
+  const float s2 = 1.0e6f * k * m2q / (0.87f * v.AS * real(h0));
+  const float sq = s1 + s2;
+  report << " deq=" << R(6, 2, v.DEQ) << "mm; σs1k=" << R(9, 3, s1) << "; σs2q=" << R(9, 3, s2)
+         << "; σsq=" << R(9, 3, sq) << "MPa" << endl;
+  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << R(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << R(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << R(5, 1, v.XM2g) << "+" << R(3, 1, v.PSI) << R"(\times)"
+       << R(5, 1, v.XM2q) << "=" << R(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(8, 2, m2q) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, s2) << R"(N/mm^2$\\[9pt])" << endl;
+
+  // Step 5: σsq < 0.9 fy (H.0.7-1).
+  if (sq >= 0.9f * fy) {
+    const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
+    report << " " << verdict << endl;
+    WDialogPutString(dlg::kResult, fixed(verdict, 95));
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg139::kResult3, " ");
+    finish_files();
+    return;
+  }
+  const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
+  report << " " << verdict << endl;
+  WDialogPutString(dlg::kResult, fixed(verdict, 95));
+  WDialogPutString(dlg139::kResult3, " ");
+  composite_crack_width(v, s1, s2, GETFTK(fcu));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry row
+
+ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_vars)(Shell&),
+                        void (*calculate)(const SpVars&)) {
+  ModuleRow m;
+  m.code = code;
+  m.pane_open = 300;
+  m.pane_closed = 178;
+  InputItem& item = m.item;
+  item.dialog = 139;
+  item.lock = 8;
+  item.fill = [code, fill_vars](Shell& s) { GPDLGSP(1, s.lpath, s.path, code, s.shell_ierr, fill_vars(s)); };
+  m.preview.pane_height = 175;
+  m.preview.draw = [fill_vars](Shell& s) {
+    SpVars& v = fill_vars(s);
+    WDialogGetInteger(dlg139::kB, v.IB);
+    WDialogGetInteger(dlg139::kH1, v.IH1);
+    WDialogGetInteger(dlg139::kBf, v.IBF);
+    WDialogGetReal(dlg139::kHf, v.HF);
+    WDialogGetInteger(dlg139::kH, v.IH);
+    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+  };
+  Sequence& q = m.seq;
+  q.button = dlg139::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [code, calc_vars](Shell& s) { GPDLGSP(0, s.lpath, s.path, code, s.ierr, calc_vars(s)); };
+  q.figures = {[calc_vars](Shell& s) {
+    const SpVars& v = calc_vars(s);
+    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+  }};
+  q.calc = [calc_vars, calculate](Shell& s) { calculate(calc_vars(s)); };
+  q.report_field = dlg139::kReport;
+  return m;
+}
+
+void register_composite_crack_width(Registry& r) {
+  r.add_dialog(dialog139());
+
+  ModuleRow m = composite_row(
+      806, [](Shell& s) -> SpVars& { return s.fill_vars<SpVars>(); },
+      [](Shell& s) -> SpVars& { return s.calc_vars<SpVars>(); }, ZOQSPCRK);
+  m.report = "叠合梁裂缝宽计算.out";
+  InputItem& item = m.item;
+  item.height = 178;
+  item.title = "ZOQ-806叠合梁钢筋应力和裂缝宽度计算";
+  item.edits = {{FieldEdit::Text, dlg139::kDeqL0Label, " deq/mm"},
+                {FieldEdit::Blank, dlg139::kCastInPlaceLabel, ""},
+                {FieldEdit::Blank, dlg139::kM1qLabel, ""},
+                {FieldEdit::Hide, dlg139::kM1q, ""},
+                {FieldEdit::Hide, dlg139::kCastInPlace, ""}};
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,816 @@
+// Crack widths of rectangular members (801-803) and of I and inverted-T flexural members
+// (804): dialogs 113 and 125, their dialog routines, the four calculations, the
+// registry rows.
+#include "cracks/cracks.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "book/figio.h"
+#include "book/figsection.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "cracks/crackwidth.h"
+#include "cracks/readback.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/widening_fields.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ dialog resources
+
+namespace {
+
+void integer_ranges(DialogBuilder& d, std::initializer_list<int> ids) {
+  for (int id : ids) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+}
+
+void real_range(DialogBuilder& d, int id, const char* format) {
+  Control& c = d.control(id);
+  c.lo = 0.0;
+  c.hi = 0.34028e39;
+  c.format = format;
+}
+
+}  // namespace
+
+// The section on the left, the sizes, the materials, the bars and the load to its right,
+// the result under them; the brief report fills the pane below the closed height of 134.
+DialogResource dialog113() {
+  DialogBuilder d(113, "ZOQ-803矩形截面受弯构件裂缝宽度计算", 430, 280);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
+  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
+  d.add(dlg113::kB, ControlKind::Integer, "", 170, 15, 46, 12);
+  d.add(1004, ControlKind::Label, "h", 135, 31, 30, 10);
+  d.add(dlg113::kH, ControlKind::Integer, "", 170, 29, 46, 12);
+  d.add(dlg113::kALabel, ControlKind::Label, "a", 135, 45, 30, 10);
+  d.add(dlg113::kA, ControlKind::Integer, "", 170, 43, 46, 12);
+  d.add(1005, ControlKind::Label, "c", 135, 59, 30, 10);
+  d.add(dlg113::kCover, ControlKind::Integer, "", 170, 57, 46, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 92, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 231, 17, 36, 10);
+  d.add(dlg113::kConcrete, ControlKind::Menu, "", 268, 15, 44, 12);
+  d.add(1011, ControlKind::Label, "Es", 231, 31, 36, 10);
+  d.add(dlg113::kEs, ControlKind::Menu, "", 268, 29, 44, 12);
+
+  d.add(1013, ControlKind::GroupBox, "纵筋(输入)", 322, 3, 103, 44);
+  d.add(1014, ControlKind::Label, "As/mm^2", 326, 17, 40, 10);
+  d.add(dlg113::kAs, ControlKind::Real, "0.0", 367, 15, 52, 12);
+  d.add(1016, ControlKind::Label, "deq/mm", 326, 31, 40, 10);
+  d.add(dlg113::kDeq, ControlKind::Real, "0.00", 367, 29, 52, 12);
+
+  d.add(dlg113::kLoadGroup, ControlKind::GroupBox, "内力(输入)", 226, 49, 199, 28);
+  d.add(dlg113::kLoadLabel, ControlKind::Label, "Mq/kN·m", 231, 61, 44, 10);
+  d.add(dlg113::kLoad, ControlKind::Real, "0.00", 276, 59, 52, 12);
+  d.add(dlg113::kE0Label, ControlKind::Label, "e", 334, 61, 6, 10);
+  d.add(dlg113::kE0Index, ControlKind::Label, "0", 340, 64, 6, 8);
+  d.add(dlg113::kE0Unit, ControlKind::Label, "/mm", 346, 61, 18, 10);
+  d.add(dlg113::kE0, ControlKind::Real, "0.0", 367, 59, 52, 12);
+  d.add(dlg113::kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 91, 295, 40);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 102, 182, 12);
+  d.add(dlg113::kCalculate, ControlKind::PushButton, "计算", 322, 102, 48, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 102, 48, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 116, 99, 13);
+  d.add(dlg113::kReport, ControlKind::Report, "等待计算", 5, 136, 420, 140);
+
+  integer_ranges(d, {dlg113::kB, dlg113::kH, dlg113::kA, dlg113::kCover});
+  real_range(d, dlg113::kDeq, "(F8.2)");
+  real_range(d, dlg113::kLoad, "(F8.2)");
+  real_range(d, dlg113::kAs, "(F8.1)");
+  real_range(d, dlg113::kE0, "(F8.1)");
+  return d.build();
+}
+
+// The section on the left, the sizes with the flange, the bars, the materials and the
+// moment to its right; the brief report fills the pane below the closed height of 138.
+DialogResource dialog125() {
+  DialogBuilder d(125, "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算", 430, 300);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
+
+  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
+  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
+  d.add(dlg125::kB, ControlKind::Integer, "", 170, 15, 46, 12);
+  d.add(1004, ControlKind::Label, "h", 135, 31, 30, 10);
+  d.add(dlg125::kH, ControlKind::Integer, "", 170, 29, 46, 12);
+  d.add(1006, ControlKind::Label, "bf", 135, 45, 30, 10);
+  d.add(dlg125::kBf, ControlKind::Integer, "", 170, 43, 46, 12);
+  d.add(1008, ControlKind::Label, "hf", 135, 59, 30, 10);
+  d.add(dlg125::kHf, ControlKind::Real, "0.0", 170, 57, 46, 12);
+
+  d.add(1013, ControlKind::GroupBox, "纵筋(输入)", 226, 3, 100, 72);
+  d.add(1014, ControlKind::Label, "a/mm", 231, 17, 40, 10);
+  d.add(dlg125::kA, ControlKind::Integer, "", 272, 15, 48, 12);
+  d.add(1016, ControlKind::Label, "c/mm", 231, 31, 40, 10);
+  d.add(dlg125::kCover, ControlKind::Integer, "", 272, 29, 48, 12);
+  d.add(1018, ControlKind::Label, "As/mm^2", 231, 45, 40, 10);
+  d.add(dlg125::kAs, ControlKind::Real, "0.0", 272, 43, 48, 12);
+  d.add(1020, ControlKind::Label, "deq/mm", 231, 59, 40, 10);
+  d.add(dlg125::kDeq, ControlKind::Real, "0.00", 272, 57, 48, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 330, 3, 95, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 335, 17, 36, 10);
+  d.add(dlg125::kConcrete, ControlKind::Menu, "", 372, 15, 48, 12);
+  d.add(1011, ControlKind::Label, "Es", 335, 31, 36, 10);
+  d.add(dlg125::kEs, ControlKind::Menu, "", 372, 29, 48, 12);
+
+  d.add(1012, ControlKind::GroupBox, "荷载准永久组合值(输入)", 330, 49, 95, 28);
+  d.add(1044, ControlKind::Label, "Mq/kN·m", 335, 61, 36, 10);
+  d.add(dlg125::kMq, ControlKind::Real, "0.00", 372, 59, 48, 12);
+  d.add(dlg125::kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 93, 295, 40);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 104, 182, 12);
+  d.add(dlg125::kCalculate, ControlKind::PushButton, "计算", 322, 104, 48, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 104, 48, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 118, 99, 13);
+  d.add(dlg125::kReport, ControlKind::Report, "等待计算", 5, 140, 420, 156);
+
+  integer_ranges(d, {dlg125::kA, dlg125::kCover, dlg125::kB, dlg125::kH});
+  real_range(d, dlg125::kDeq, "(F8.2)");
+  real_range(d, dlg125::kAs, "(F8.1)");
+  real_range(d, dlg125::kMq, "(F11.2)");
+  real_range(d, dlg125::kHf, "(F8.1)");
+  return d.build();
+}
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine 113
+
+namespace {
+
+const char* data_file_113(int module) {
+  if (module == 801) return "zoq-0801.TXT";
+  if (module == 802) return "zoq-0802.TXT";
+  return "zoq-0803.TXT";
+}
+
+// The preview: the rectangle with four bars (801, 802) or the two bottom bars (803).
+void preview_113(int module, int b, int h) {
+  IGrSelect(3, dlg::kPreview);
+  BPUTFIG1(1, module == 803 ? 2 : 4, b, h, 0);
+}
+
+void fill_113(int module, bool from_file, CrackVars& v) {
+  if (!from_file) {
+    v = CrackVars{200, 400, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f, 0.0f};
+    WDialogPutInteger(dlg113::kB, v.IB);
+    WDialogPutInteger(dlg113::kH, v.IH);
+    WDialogPutMenu(dlg113::kConcrete, kConcreteGradeList, 3, 13, 2);
+    WDialogPutMenu(dlg113::kEs, kModulusList, 6, 4, 2);
+    WDialogPutInteger(dlg113::kCover, v.IC);
+    WDialogPutInteger(dlg113::kA, v.IA);
+    WDialogPutReal(dlg113::kLoad, v.MorN, "(F9.2)");
+    WDialogPutReal(dlg113::kDeq, v.DEQ, "(F9.2)");
+    WDialogPutReal(dlg113::kAs, v.AS, "(F9.1)");
+    WDialogPutReal(dlg113::kE0, v.E0, "(F7.1)");
+    WDialogPutCheckBox(dlg113::kRepeated, 0);
+    return;
+  }
+  WDialogPutInteger(dlg113::kB, v.IB);
+  WDialogPutInteger(dlg113::kH, v.IH);
+  WDialogPutInteger(dlg113::kA, v.IA);
+  STCOMBCT(v.ICS, dlg113::kConcrete, kConcreteGradeList);
+  WDialogPutInteger(dlg113::kCover, v.IC);
+  STCOMBES(v.ES, dlg113::kEs, kModulusList);
+  // Mended: a load of a million kN and more, or an As of ten million mm², which the file
+  // keeps, came back as asterisks.
+  WDialogPutReal(dlg113::kLoad, v.MorN, "(F12.2)");
+  WDialogPutReal(dlg113::kDeq, v.DEQ, "(F7.2)");
+  WDialogPutReal(dlg113::kAs, v.AS, "(F10.2)");
+  WDialogPutReal(dlg113::kE0, v.E0, "(F7.1)");
+  if (v.KZY >= 1) WDialogPutCheckBox(dlg113::kRepeated, 1);
+  preview_113(module, v.IB, v.IH);
+}
+
+void read_back_113(int module, int& ierr, CrackVars& v) {
+  WDialogGetReal(dlg113::kLoad, v.MorN);
+  if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
+  WDialogGetReal(dlg113::kDeq, v.DEQ);
+  if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  WDialogGetReal(dlg113::kAs, v.AS);
+  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
+  if (module == 802) {
+    WDialogGetReal(dlg113::kE0, v.E0);
+    // Mended: a blank e0 (-999), one too wide for the file or one that the file keeps
+    // as 0 was calculated.
+    if (v.E0 < 0.0f) {
+      message_box("e0不能< 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(7, 1, v.E0)) {
+      message_box("输入的e0太大 ！", "错误！");
+      ierr = 1;
+    } else if (!kept_by_file(1, v.E0)) {
+      message_box("输入的e0太小 ！", "错误！");
+      ierr = 1;
+    }
+  }
+  WDialogGetCheckBox(dlg113::kRepeated, v.KZY);
+  // Mended: sizes of 10 m and more passed the file's I6 but the book writes b and h in
+  // four digits (its lines and its picture), which showed asterisks.
+  WDialogGetInteger(dlg113::kB, v.IB);
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
+  WDialogGetInteger(dlg113::kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  GTCOMBCT(dlg113::kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBES(dlg113::kEs, kModulusList, v.ES);
+  // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm; a
+  // cover of a metre and more passed the file's I6, the lines write it in three digits.
+  WDialogGetInteger(dlg113::kCover, v.IC);
+  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  // Mended: a >= h left no h0 (801 prints it, 803 divides by it); in 802 a >= h/2
+  // left h0 - a's <= 0 in the denominator of σsq.
+  WDialogGetInteger(dlg113::kA, v.IA);
+  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+    ierr = 1;
+  } else if (module == 802 && 2LL * v.IA >= v.IH) {
+    message_box("h必须大于 2a ！", "错误！");
+    ierr = 1;
+  }
+}
+
+}  // namespace
+
+void GPDLGDCR(int mode, int lpath, WorkingPath& path, int module, int& ierr, CrackVars& v) {
+  ierr = 0;
+  v.E0 = 0.0f;
+  PATHANDNAMEF(lpath, data_file_113(module), path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    CrackVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.IA, f.ICS, f.IC, f.KZY, f.AS, f.DEQ, f.ES, f.MorN, f.E0);
+    if (from_file) v = f;
+    fill_113(module, from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back_113(module, ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.ICS) << "," << I(6, v.IC) << ","
+         << I(6, v.KZY) << "," << F(9, 1, v.AS) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << ","
+         << F(12, 2, v.MorN) << "," << F(7, 1, v.E0) << endl;
+    file << " 这是ZOQ-CRA屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IA,ICS,IC,KZY,AS,DEQ,ES,MorN,E0" << endl;
+  });
+  WDialogSelect(113);
+  preview_113(module, v.IB, v.IH);
+}
+
+// ------------------------------------------------------------------ dialog routine 125
+
+namespace {
+
+void preview_125(int b, int h, int bf, float hf) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, -1, b, h, real(bf), hf, 0.0f, 0.0f, 0.0f);
+}
+
+void fill_125(bool from_file, CrackTVars& v) {
+  if (!from_file) {
+    v = CrackTVars{250, 600, 400, 150.0f, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f};
+    WDialogPutInteger(dlg125::kB, v.IB);
+    WDialogPutInteger(dlg125::kH, v.IH);
+    WDialogPutInteger(dlg125::kBf, v.IBF);
+    WDialogPutReal(dlg125::kHf, v.HF, "(F6.1)");
+    WDialogPutMenu(dlg125::kConcrete, kConcreteGradeList, 3, 13, 2);
+    WDialogPutMenu(dlg125::kEs, kModulusList, 6, 4, 2);
+    WDialogPutInteger(dlg125::kCover, v.IC);
+    WDialogPutInteger(dlg125::kA, v.IA);
+    WDialogPutReal(dlg125::kMq, v.MorN, "(F9.2)");
+    WDialogPutReal(dlg125::kDeq, v.DEQ, "(F9.2)");
+    WDialogPutReal(dlg125::kAs, v.AS, "(F9.1)");
+    WDialogPutCheckBox(dlg125::kRepeated, 0);
+    return;
+  }
+  WDialogPutInteger(dlg125::kB, v.IB);
+  WDialogPutInteger(dlg125::kH, v.IH);
+  WDialogPutInteger(dlg125::kBf, v.IBF);
+  WDialogPutReal(dlg125::kHf, v.HF, "(F6.1)");
+  WDialogPutInteger(dlg125::kA, v.IA);
+  STCOMBCT(v.ICS, dlg125::kConcrete, kConcreteGradeList);
+  WDialogPutInteger(dlg125::kCover, v.IC);
+  STCOMBES(v.ES, dlg125::kEs, kModulusList);
+  // Mended: a moment or an As too wide for these fields, which the file keeps, came
+  // back as asterisks.
+  WDialogPutReal(dlg125::kMq, v.MorN, "(F12.2)");
+  WDialogPutReal(dlg125::kDeq, v.DEQ, "(F8.2)");
+  WDialogPutReal(dlg125::kAs, v.AS, "(F12.1)");
+  if (v.KZY >= 1) WDialogPutCheckBox(dlg125::kRepeated, 1);
+  preview_125(v.IB, v.IH, v.IBF, v.HF);
+}
+
+// The tension flange bf × hf: both 0 or both given, narrower than the web refused.
+void read_flange_125(int& ierr, CrackTVars& v) {
+  WDialogGetInteger(dlg125::kBf, v.IBF);
+  if (v.IBF > 0 && v.IBF <= v.IB) {
+    message_box("b'f不应小于b！", "错误！");
+    ierr = 1;
+  }
+  // Mended: one flange size without the other was only named and calculated, and with
+  // bf = 0 the area (bf - b)hf could leave Ate at 0 or below.
+  if ((v.IBF == 0 && v.HF >= 0.1f) || (v.IBF > 0 && v.HF < 0.1f)) {
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    ierr = 1;
+  }
+  // Mended: a blank bf (-999) made the flange area negative.
+  if (v.IBF < 0) {
+    message_box("bf不能< 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.IBF > 9999) {
+    // Mended: the book writes bf in four digits (its line and its picture).
+    message_box("输入的 bf 不能大于允许值 9999 mm！", "错误！");
+    ierr = 1;
+  }
+  if (v.HF >= real(v.IH)) {
+    message_box("h’f不能大于h！", "错误！");
+    ierr = 1;
+  }
+}
+
+void read_back_125(int& ierr, CrackTVars& v) {
+  WDialogGetReal(dlg125::kMq, v.MorN);
+  if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
+  WDialogGetReal(dlg125::kDeq, v.DEQ);
+  if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  WDialogGetReal(dlg125::kAs, v.AS);
+  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 12, 1, "输入的AS太大 ！")) ierr = 1;
+  WDialogGetReal(dlg125::kHf, v.HF);
+  if (v.HF < -0.01f) {
+    message_box("Hf不能< 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(7, 1, v.HF)) {
+    message_box("输入的Hf太大 ！", "错误！");
+    ierr = 1;
+  }
+  // Mended: sizes of 10 m and more showed asterisks in the book's four digits.
+  WDialogGetInteger(dlg125::kB, v.IB);
+  if (!size_accepted("b", v.IB, 9999)) ++ierr;
+  WDialogGetInteger(dlg125::kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  read_flange_125(ierr, v);
+  GTCOMBCT(dlg125::kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBES(dlg125::kEs, kModulusList, v.ES);
+  WDialogGetInteger(dlg125::kCover, v.IC);
+  // Mended: a cover of a metre and more fitted the file's I4, the lines write three digits.
+  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  // Mended: a >= h left h0 <= 0 in the denominator of σsq.
+  WDialogGetInteger(dlg125::kA, v.IA);
+  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+    ierr = 1;
+  } else if (v.IA > 9999) {
+    message_box("输入的 a 不能大于允许值 9999 mm！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetCheckBox(dlg125::kRepeated, v.KZY);
+}
+
+}  // namespace
+
+void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CrackTVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0804.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    CrackTVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.IBF, f.HF, f.IA, f.ICS, f.IC, f.KZY, f.AS, f.DEQ,
+                                                  f.ES, f.MorN);
+    if (from_file) v = f;
+    fill_125(from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back_125(ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << F(7, 1, v.HF) << "," << I(4, v.IA) << ","
+         << I(4, v.ICS) << "," << I(4, v.IC) << "," << I(4, v.KZY) << "," << F(12, 1, v.AS) << ","
+         << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << "," << F(12, 2, v.MorN) << endl;
+    file << " 这是ZOQ-CRAVT屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IBF,HF,IA,ICS,IC,AS,DEQ,ES,MorN" << endl;
+  });
+  WDialogSelect(125);
+  preview_125(v.IB, v.IH, v.IBF, v.HF);
+}
+
+// ------------------------------------------------------------------ calculations 801-803
+
+// Mended: a value of the lines too wide for its Fw.d field (a stress of a large load,
+// an area or an eccentricity of the inputs) and an a of more digits than its Iw were
+// written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
+
+namespace {
+
+// The book's header, the section and the heading of the inputs.
+void book_head(int module, const char* pdf, const char* title, int b, int h) {
+  TEXHEADR(module, pdf, title);
+  TEXFIG0101(8, b, h, 0, 0, 0, 1, 1.0f);
+  calc_book() << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+}
+
+void book_solution() { calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" << endl; }
+
+// The sizes of 801 and 803 in the book.
+void book_sizes(const CrackVars& v) {
+  calc_book() << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
+              << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
+}
+
+// The materials and the axial force of 801 and 802 (a tension, named as the books
+// have always named it).
+void book_axial_force(const CrackVars& v) {
+  calc_book() << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+              << R"(mm^2,\ $轴压力$N_q=)" << R(9, 2, v.MorN) << R"(kN$\\[9pt])" << endl;
+}
+
+// W1 of the rectangular members with Ate = 0.5bh (802, 803): the book line with ρte
+// before the floor, then the floor.
+float half_section_ratio(const CrackVars& v) {
+  float rho = v.AS / (0.5f * real(v.IB) * real(v.IH));
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh}=\frac{)" << R(7, 1, v.AS) << "}{"
+              << R"(0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}=" << R(7, 4, rho) << R"($\\[9pt])"
+              << endl;
+  return rho;
+}
+
+// W3 and W4 of 801-803: ψ from its formula within its bounds, or 1.0 under directly
+// repeated load. `ftk_name` is the symbol that the module's brief line writes.
+float psi_of_rectangle(int kzy, float ftk, float rho, float sigma, const char* ftk_name) {
+  if (kzy == 1) {
+    brief_report() << " 重复荷载作用ψ=1" << endl;
+    calc_book() << R"(重复荷载作用$\psi=1,\ $\\[9pt])" << endl;
+    return 1.0f;
+  }
+  float psi = psi_formula(ftk, rho, sigma);
+  brief_report() << " ψ=1.1-0.65" << ftk_name << "/(ρte×σsq)=1.1-0.65×" << R(4, 2, ftk) << "/(" << R(7, 5, rho) << "×"
+                 << R(9, 1, sigma) << ")=" << R(7, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
+              << R(7, 5, rho) << R"(\times)" << R(9, 1, sigma) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
+  limit_psi(psi, kPsiBoundLines);
+  return psi;
+}
+
+void book_width_formula() {
+  calc_book() << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)" << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])"
+              << endl;
+}
+
+// The width into the status line.
+void put_width(const Field& wmax) { WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << wmax << "mm", 1)); }
+
+}  // namespace
+
+void ZOQCRAN(const CrackVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = real(v.IH - v.IA);
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << R(5, 0, h0) << "; c=" << I(3, v.IC)
+         << "mm" << endl;
+  book_head(801, "zoq0801.pdf", "轴心受拉构件裂缝宽度计算", v.IB, v.IH);
+  book_sizes(v);
+  book_axial_force(v);
+  book_solution();
+
+  // W1: the whole section is in tension, Ate = bh.
+  float rho = v.AS / (real(v.IB) * real(v.IH));
+  book << R"($\rho_{te}=\frac{A_s}{bh}=\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+       << "}=" << R(7, 5, rho) << R"($\\[9pt])" << endl;
+  floor_rho_te(rho);
+  report << " Nq=" << R(12, 2, v.MorN) << "kN; ρte=" << R(9, 5, rho) << endl;
+
+  // W2: σsq = Nq / As (7.1.4-1).
+  const float sigma = 1000.0f * v.MorN / v.AS;
+  report << " σsk=N/As=" << R(9, 0, 1000.0f * v.MorN) << "/" << R(7, 1, v.AS) << "=" << R(9, 2, sigma) << " MPa"
+         << endl;
+  book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3}{)" << R(9, 1, v.AS)
+       << "}=" << R(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+
+  const float ftk = GETFTK(real(v.ICS));
+  const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
+  const int cs = crack_cover(v.IC);
+  const float term = 1.9f * real(cs) + 0.08f * v.DEQ / rho;
+  const float wmax = crack_width(2.7f, psi, sigma, v.ES, cs, v.DEQ, rho);
+  report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
+  report << " =2.7×" << R(9, 4, psi) << "×" << R(9, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(7, 0, v.ES) << "=" << R(12, 4, wmax) << "mm" << endl;
+  book_width_formula();
+  book << R"(\indent$=2.7\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(9, 5, rho) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$=2.7\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}\times)" << R(6, 2, term) << "=" << R(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
+  put_width(R(9, 4, wmax));
+  finish_book_first();
+}
+
+void ZOQCRANE(const CrackVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int h0 = v.IH - v.IA;
+  // The distance from Nq to the bars at the far face: e' = e0 + h/2 - a's.
+  const float ep = v.E0 + 0.5f * real(v.IH) - real(v.IA);
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.IC)
+         << "mm" << endl;
+  report << " Nq=" << R(12, 2, v.MorN) << "kN; e\"=e0+h/2-a\"s=" << R(8, 1, ep) << "mm" << endl;
+  book_head(802, "zoq0802.pdf", "偏心受拉构件裂缝宽度计算", v.IB, v.IH);
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ c_s=)"
+       << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ) << R"(mm,\ e_0=)" << R(4, 0, v.E0) << R"(mm$\\[9pt])"
+       << endl;
+  book_axial_force(v);
+  book_solution();
+  book << R"($e"=e_0+h/2-a"_s=)" << R(4, 0, v.E0) << "+" << I(4, v.IH) << "/2-" << I(4, v.IA) << "=" << R(6, 1, ep)
+       << R"(mm$\\[9pt])" << endl;
+
+  float rho = half_section_ratio(v);
+  report << " ρte=As/(0.5bh)=" << R(7, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")=" << R(7, 4, rho)
+         << endl;
+  floor_rho_te(rho, " ρte<0.01, 取ρte=0.01");
+
+  // W2: σsq = Nq e' / (As (h0 - a's)) (7.1.4-2).
+  const float sigma = 1000.0f * v.MorN * ep / (v.AS * real(h0 - v.IA));
+  report << " σsq=(Ne\")/[As(h0-as)]=(" << R(8, 2, v.MorN) << "×10^3×" << R(7, 0, ep) << ")/[" << R(7, 1, v.AS) << "×("
+         << I(4, h0) << "-" << N(3, v.IA) << ")]=" << R(7, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3\times)" << R(7, 0, ep)
+       << "}{" << R(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA) << ")}=" << R(7, 1, sigma)
+       << R"(N/mm^2$\\[9pt])" << endl;
+
+  const float ftk = GETFTK(real(v.ICS));
+  const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "ftk");
+  const int cs = crack_cover(v.IC);
+  const float wmax = crack_width(2.4f, psi, sigma, v.ES, cs, v.DEQ, rho);
+  report << " ρte=" << R(9, 4, rho) << "; ψ=" << R(9, 4, psi) << "; αcr=" << R(4, 2, 2.4f) << endl;
+  report << " Wmax=αcr×ψ×σsq[1.9cs+0.08(deq/ρte)]/Es" << endl;
+  report << " =2.4×" << R(7, 3, psi) << "×" << R(7, 1, sigma) << "×[1.9×" << I(2, cs) << "+0.08×(" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")]/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
+  book_width_formula();
+  book << R"(\indent$=2.4\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  put_width(R(9, 4, wmax));
+  finish_book_first();
+}
+
+void ZOQCRACK(const CrackVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int h0 = v.IH - v.IA;
+  book_head(803, "zoq0803.pdf", "受弯构件裂缝宽度计算", v.IB, v.IH);
+  book_sizes(v);
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << R(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  if (v.KZY > 0) book << R"(受重复荷载作用构件裂缝宽度计算,\ 取$\psi=1.0$\\[9pt])" << endl;
+  book_solution();
+
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.IA) << "; ho=" << R(5, 0, real(h0))
+         << "; c=" << I(5, v.IC) << "mm" << (v.KZY > 0 ? "受重复荷载构件" : "") << endl;
+  report << " As=" << R(7, 1, v.AS) << "mm^2; deq=" << R(6, 2, v.DEQ) << "mm" << endl;
+  float rho = half_section_ratio(v);
+  report << " ρte=AS/(0.5×b×h)=" << R(8, 1, v.AS) << "/(0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << ")=" << R(9, 4, rho)
+         << endl;
+  floor_rho_te(rho);
+
+  // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
+  const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
+  report << " σsk=M/(0.87h0×As)=" << R(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
+         << ")=" << R(7, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+
+  const float ftk = GETFTK(real(v.ICS));
+  const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
+  const int cs = crack_cover(v.IC);
+  const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
+  report << " Es=" << R(8, 0, v.ES) << "MPa; Ftk=" << R(5, 2, ftk) << "MPa; Mq=" << R(9, 2, v.MorN) << "kN·m" << endl;
+  report << " Wmax=1.9ψ×σsq(1.9Cs+0.08d_eq/ρte)/Es" << endl;
+  report << " =1.9×" << R(6, 3, psi) << "×" << R(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(9, 0, v.ES) << "=" << R(12, 4, wmax) << "mm" << endl;
+  book_width_formula();
+  book << R"(\indent$=1.9\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 2, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  put_width(R(12, 4, wmax));
+  finish_book_first();
+}
+
+// ------------------------------------------------------------------ calculation 804
+
+namespace {
+
+// The bound lines of 804.
+const PsiBoundLines kFlangedPsiBoundLines{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])", " ψ<0.2, 取ψ=0.2",
+                                          R"($\psi>1.0$,\ 取$\psi=1$\\[9pt])", " ψ>1.0, 取ψ=1.0"};
+
+// W1 of 804: the tension flange adds (bf - b)hf to the half section, Ate = 0.5bh + (bf - b)hf.
+float flanged_ratio(const CrackTVars& v) {
+  const float ate = 0.5f * real(v.IB) * real(v.IH) + real(v.IBF - v.IB) * v.HF;
+  float rho = v.AS / ate;
+  brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << R(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << "+("
+                 << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << R(5, 1, v.HF) << "]=" << R(7, 5, rho) << endl;
+  calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
+              << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
+              << R"(}$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=\frac{)" << R(7, 1, v.AS) << "}{" << R(10, 1, ate) << "}=" << R(7, 5, rho) << R"($\\[9pt])"
+              << endl;
+  floor_rho_te(rho, " 取ρte=0.01");
+  brief_report() << " As=" << R(7, 1, v.AS) << "mm^2; deq=" << R(6, 2, v.DEQ) << "mm; ρte=" << R(9, 4, rho) << endl;
+  return rho;
+}
+
+// W4 of 804.
+float flanged_psi(const CrackTVars& v, float ftk, float rho, float sigma) {
+  if (v.KZY == 1) {
+    brief_report() << " 重复荷载作用, 取ψ=1.0" << endl;
+    calc_book() << R"(重复荷载作用,\ 取$\psi=1$\\[9pt])" << endl;
+    return 1.0f;
+  }
+  float psi = psi_formula(ftk, rho, sigma);
+  brief_report() << " ψ=1.1-0.65F_tk/(ρte×σsq)=1.1-0.65×" << R(4, 2, ftk) << "/(" << R(7, 5, rho) << "×"
+                 << R(5, 1, sigma) << ")=" << R(9, 4, psi) << endl;
+  calc_book() << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
+              << R(7, 5, rho) << R"(\times)" << R(5, 1, sigma) << "}=" << R(9, 4, psi) << R"($\\[9pt])" << endl;
+  limit_psi(psi, kFlangedPsiBoundLines);
+  return psi;
+}
+
+}  // namespace
+
+void ZOQCRKVT(const CrackTVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int h0 = v.IH - v.IA;
+  report << " b=" << R(5, 0, real(v.IB)) << "; h=" << I(4, v.IH) << "; bf=" << I(4, v.IBF) << "; hf=" << R(5, 1, v.HF)
+         << "; a=" << N(2, v.IA) << "; ho=" << R(5, 0, real(h0)) << "; c=" << I(3, v.IC) << "mm" << endl;
+  report << " 混凝土C" << I(2, v.ICS) << ", Es=" << R(8, 0, v.ES) << "MPa, As=" << R(6, 1, v.AS)
+         << "mm^2, 弯矩Mq=" << R(9, 2, v.MorN) << "kN·m" << endl;
+  TEXHEADR(804, "zoq0804.pdf", "工形受弯构件裂缝宽度计算");
+  TEXFIGI(4, v.IB, v.IH, v.IBF, static_cast<int>(v.HF), 0, 0);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ b_f=)" << I(4, v.IBF) << R"(mm,\ h_f=)"
+       << R(5, 1, v.HF) << R"(mm$\\[9pt])" << endl;
+  book << "$a_s=" << N(3, v.IA) << R"(mm,\ c_s=)" << I(3, v.IC) << R"(mm,\ d_{eq}=)" << R(5, 2, v.DEQ)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ $弯矩$M_q=)" << R(9, 2, v.MorN) << R"(kN\bullet m$\\[9pt])" << endl;
+  book_solution();
+
+  const float rho = flanged_ratio(v);
+  // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
+  const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
+  report << " σsq=Mq/(0.87h_0A_s)=" << R(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
+         << ")=" << R(5, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+
+  const float ftk = GETFTK(real(v.ICS));
+  const float psi = flanged_psi(v, ftk, rho, sigma);
+  const int cs = crack_cover(v.IC);
+  const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
+  report << " Es=" << R(8, 0, v.ES) << "MPa; Ftk=" << R(6, 2, ftk) << "MPa; αcr=1.9" << endl;
+  report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
+  report << " =1.9×" << R(9, 4, psi) << "×" << R(6, 1, sigma) << "×(1.9×" << I(3, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(7, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
+  book_width_formula();
+  book << R"(\indent$=1.9\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", 1));
+  finish_book_first();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+struct RowText {
+  int code;
+  const char* report;
+  const char* view;
+  const char* title;
+};
+
+ModuleRow row_113(const RowText& t) {
+  ModuleRow r;
+  r.code = t.code;
+  r.report = t.report;
+  r.view = t.view;
+  r.pane_open = 280;
+  r.pane_closed = 134;
+  InputItem& item = r.item;
+  item.dialog = 113;
+  item.height = 134;
+  item.title = t.title;
+  item.lock = 8;
+  const int code = t.code;
+  item.fill = [code](Shell& s) { GPDLGDCR(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<CrackVars>()); };
+  r.preview.pane_height = 134;
+  r.preview.draw = [code](Shell& s) {
+    CrackVars& v = s.fill_vars<CrackVars>();
+    WDialogGetInteger(dlg113::kB, v.IB);
+    WDialogGetInteger(dlg113::kH, v.IH);
+    BPUTFIG1(1, code == 803 ? 2 : 4, v.IB, v.IH, 0);
+  };
+  Sequence& q = r.seq;
+  q.button = dlg113::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [code](Shell& s) { GPDLGDCR(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CrackVars>()); };
+  q.figures = {[code](Shell& s) {
+    const CrackVars& v = s.calc_vars<CrackVars>();
+    BPUTFIG1(1, code == 803 ? 2 : 4, v.IB, v.IH, 0);
+  }};
+  return r;
+}
+
+}  // namespace
+
+void register_crack_widths(Registry& r) {
+  r.add_dialog(dialog113());
+  r.add_dialog(dialog125());
+
+  ModuleRow axial = row_113({801, "轴拉构件裂缝宽度.OUT", "轴拉构件裂缝宽度.out", "ZOQ-801矩形截面轴心受拉构件裂缝宽度计算"});
+  axial.item.edits = {{FieldEdit::Text, dlg113::kLoadLabel, "Nq拉为正"}, {FieldEdit::Blank, dlg113::kALabel, ""},
+                      {FieldEdit::Blank, dlg113::kE0Label, ""},          {FieldEdit::Blank, dlg113::kE0Index, ""},
+                      {FieldEdit::Blank, dlg113::kE0Unit, ""},           {FieldEdit::Hide, dlg113::kA, ""},
+                      {FieldEdit::Hide, dlg113::kE0, ""}};
+  axial.seq.calc = [](Shell& s) { ZOQCRAN(s.calc_vars<CrackVars>()); };
+  r.add(axial);
+
+  ModuleRow eccentric =
+      row_113({802, "偏拉构件裂缝宽度.OUT", "偏拉构件裂缝宽度.out", "ZOQ-802矩形截面偏心受拉构件裂缝宽度计算"});
+  eccentric.item.edits = {{FieldEdit::Text, dlg113::kLoadLabel, "Nq拉为正"}};
+  eccentric.seq.calc = [](Shell& s) { ZOQCRANE(s.calc_vars<CrackVars>()); };
+  r.add(eccentric);
+
+  ModuleRow bending = row_113({803, "受弯构件裂缝宽度.OUT", "受弯构件裂缝宽度.out", "ZOQ-803矩形截面受弯构件裂缝宽度计算"});
+  bending.item.edits = {{FieldEdit::Text, dlg113::kLoadGroup, "荷载准永久组合值(输入)"},
+                        {FieldEdit::Blank, dlg113::kE0Label, ""},
+                        {FieldEdit::Blank, dlg113::kE0Index, ""},
+                        {FieldEdit::Blank, dlg113::kE0Unit, ""},
+                        {FieldEdit::Hide, dlg113::kE0, ""}};
+  bending.seq.calc = [](Shell& s) { ZOQCRACK(s.calc_vars<CrackVars>()); };
+  r.add(bending);
+
+  ModuleRow flanged;
+  flanged.code = 804;
+  flanged.report = "工形受弯构件裂缝.out";
+  flanged.pane_open = 300;
+  flanged.pane_closed = 138;
+  InputItem& item = flanged.item;
+  item.dialog = 125;
+  item.height = 138;
+  item.title = "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算";
+  item.lock = 8;
+  item.fill = [](Shell& s) { GPDLGDCVT(1, s.lpath, s.path, 804, s.shell_ierr, s.fill_vars<CrackTVars>()); };
+  flanged.preview.pane_height = 138;
+  flanged.preview.draw = [](Shell& s) {
+    CrackTVars& v = s.fill_vars<CrackTVars>();
+    WDialogGetInteger(dlg125::kB, v.IB);
+    WDialogGetInteger(dlg125::kH, v.IH);
+    WDialogGetInteger(dlg125::kBf, v.IBF);
+    WDialogGetReal(dlg125::kHf, v.HF);
+    FIGIO(13, -1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+  };
+  Sequence& q = flanged.seq;
+  q.button = dlg125::kCalculate;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { GPDLGDCVT(0, s.lpath, s.path, 804, s.ierr, s.calc_vars<CrackTVars>()); };
+  q.figures = {[](Shell& s) {
+    const CrackTVars& v = s.calc_vars<CrackTVars>();
+    FIGIO(13, -1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+  }};
+  q.calc = [](Shell& s) { ZOQCRKVT(s.calc_vars<CrackTVars>()); };
+  r.add(flanged);
+}
+
+}  // namespace zoq

@@ -1,0 +1,377 @@
+// Module 805, the crack width of eccentric-compression members: the dialog routine of
+// dialog 114 for it, the calculation and the registry row.
+#include "cracks/eccentric.h"
+
+#include <cmath>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "cracks/crackwidth.h"
+#include "cracks/readback.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/widening_fields.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void preview(const EcpVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+}
+
+void fill(bool from_file, EcpVars& v) {
+  if (!from_file) {
+    // The loads and the bar areas keep the zeros of the resource: they must be entered.
+    v.IB = 250;
+    v.IH = 500;
+    v.DEQ = 20.0f;
+    v.LH0 = 4000;
+    v.IA = 40;
+    v.Ic = 25;
+    WDialogPutInteger(dlg114::kB, v.IB);
+    WDialogPutInteger(dlg114::kH, v.IH);
+    WDialogPutMenu(dlg114::kConcrete, kShortConcreteGradeList, 3, 6, 1);
+    WDialogPutMenu(dlg114::kEs, kModulusList, 6, 4, 2);
+    WDialogPutReal(dlg114::kDeq, v.DEQ, "(F7.2)");
+    WDialogPutInteger(dlg114::kL0, v.LH0);
+    WDialogPutInteger(dlg114::kA, v.IA);
+    WDialogPutInteger(dlg114::kCs, v.Ic);
+    WDialogPutCheckBox(dlg114::kRepeated, 0);
+    return;
+  }
+  WDialogPutInteger(dlg114::kB, v.IB);
+  WDialogPutInteger(dlg114::kH, v.IH);
+  STCOMBCC(v.ICS, dlg114::kConcrete, kShortConcreteGradeList);
+  WDialogPutInteger(dlg114::kA, v.IA);
+  WDialogPutInteger(dlg114::kCs, v.Ic);
+  WDialogPutReal(dlg114::kBfa, v.BFA, "(F7.0)");
+  WDialogPutReal(dlg114::kBf, v.BF, "(F7.0)");
+  WDialogPutReal(dlg114::kHfa, v.HFA, "(F7.1)");
+  WDialogPutReal(dlg114::kHf, v.HF, "(F7.1)");
+  WDialogPutReal(dlg114::kMq, v.XM2, "(F9.3)");
+  WDialogPutReal(dlg114::kAsp, v.ASBAR, "(F9.1)");
+  WDialogPutReal(dlg114::kAs, v.AS, "(F9.1)");
+  WDialogPutReal(dlg114::kDeq, v.DEQ, "(F7.2)");
+  WDialogPutReal(dlg114::kNq, v.ZL, "(F9.2)");
+  STCOMBES(v.ES, dlg114::kEs, kModulusList);
+  WDialogPutInteger(dlg114::kL0, v.LH0);
+  if (v.KZY >= 1) WDialogPutCheckBox(dlg114::kRepeated, 1);
+  preview(v);
+}
+
+// The two flanges, with the doubled boxes of the tests on b'f, bf, h'f and hf.
+void read_flanges(int& ierr, EcpVars& v) {
+  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
+  const float b = real(v.IB);
+  const float h = real(v.IH);
+  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+  if (v.BFA > 0.01f && v.BFA <= b) refuse_114(ierr, "b'f不应小于b！");
+  if (v.BF > 0.01f && v.BF <= b) refuse_114(ierr, "b'f不应小于b！");
+  // Mended: a flange with one size of 0 was only named and then calculated.
+  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+  if (v.HFA >= h) refuse_114(ierr, "h’f不能大于h！");
+  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
+  if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
+}
+
+void read_back(int& ierr, EcpVars& v) {
+  WDialogGetInteger(dlg114::kB, v.IB);
+  // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
+  if (!size_accepted("b", v.IB, 9999)) ierr = 1;
+  WDialogGetInteger(dlg114::kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  WDialogGetReal(dlg114::kMq, v.XM2);
+  if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 9, 3, "输入的M太大 ！")) ierr = 1;
+  WDialogGetReal(dlg114::kAsp, v.ASBAR);
+  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
+  WDialogGetReal(dlg114::kAs, v.AS);
+  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
+  WDialogGetInteger(dlg114::kL0, v.LH0);
+  if (v.LH0 < 50) {
+    refuse_114(ierr, "跨度不能≤50mm ！");
+  } else if (!fits_int(7, v.LH0)) {
+    refuse_114(ierr, "输入的跨度太大 ！");
+  }
+  read_flanges(ierr, v);
+  WDialogGetReal(dlg114::kDeq, v.DEQ);
+  if (!positive_accepted(v.DEQ, "等效直径不能是0！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  WDialogGetReal(dlg114::kNq, v.ZL);
+  if (!positive_accepted(v.ZL, "偏压构件，Nq不能是0！", 9, 3, "输入的Nq太大 ！")) ierr = 1;
+  GTCOMBCC(dlg114::kConcrete, kShortConcreteGradeList, v.ICS);
+  GTCOMBES(dlg114::kEs, kModulusList, v.ES);
+  // Mended: a >= h left h0 <= 0, a blank a or cs (-999) passed the tests for 0.
+  WDialogGetInteger(dlg114::kA, v.IA);
+  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
+  WDialogGetInteger(dlg114::kCs, v.Ic);
+  // Mended: a cs of a metre and more fitted the file's I5, the lines write three digits.
+  if (!clear_cover_accepted(v.Ic, 999, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！",
+                            "最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！")) {
+    ierr = 1;
+  }
+  WDialogGetCheckBox(dlg114::kRepeated, v.KZY);
+}
+
+}  // namespace
+
+void GPDLGECP(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, EcpVars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0805.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    EcpVars f = v;
+    const bool from_file =
+        size >= 1 && ListReader::from_file(path.text())
+                         .read(f.IB, f.IH, f.ICS, f.IA, f.Ic, f.AS, f.ASBAR, f.BF, f.HF, f.BFA, f.HFA, f.DEQ, f.ES,
+                               f.LH0, f.KZY, f.XM2, f.ZL);
+    if (from_file) v = f;
+    fill(from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.IA) << "," << I(5, v.Ic) << ","
+         << F(7, 1, v.AS) << "," << F(7, 1, v.ASBAR) << "," << F(7, 1, v.BF) << "," << F(7, 1, v.HF) << ","
+         << F(7, 1, v.BFA) << "," << F(7, 1, v.HFA) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << ","
+         << I(7, v.LH0) << "," << I(3, v.KZY) << "," << F(9, 3, v.XM2) << "," << F(9, 3, v.ZL) << endl;
+    file << " 这是ZOQ-ECP屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,ICS,IA,Ic,AS,ASBAR,BF,HF,BFA,HFA,DEQ,ES,LH0,KZY,XM2,ZL" << endl;
+  });
+  WDialogSelect(114);
+  preview(v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+// Mended: a value of the lines too wide for its Fw.d field (the stress or the width of
+// a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
+// written as asterisks; they take the narrowest wider field instead (R and N of
+// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// pass the 20 places of the toolkit's `widened`).
+
+namespace {
+
+// The book up to the heading of the solution.
+void book_inputs(const EcpVars& v) {
+  Unit& book = calc_book();
+  TEXHEADR(805, "zoq0805.pdf", "偏压构件裂缝宽度");
+  TEXFIGI(4, v.IB, v.IH, static_cast<int>(v.BF), static_cast<int>(v.HF), static_cast<int>(v.BFA),
+          static_cast<int>(v.HFA));
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ c_s=)" << I(3, v.Ic) << R"(mm,\ d_{eq}=)"
+       << R(5, 2, v.DEQ) << R"(mm,\ \l_0=)" << N(6, v.LH0) << R"(mm$\\[9pt])" << endl;
+  book << "$b_f=" << R(6, 1, v.BF) << R"(mm,\ h_f=)" << R(6, 1, v.HF) << R"(mm,\ b"_f=)" << R(6, 1, v.BFA)
+       << R"(mm,\ h"_f=)" << R(5, 1, v.HFA) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
+       << R"(mm^2,\ A"_s=)" << R(6, 1, v.ASBAR) << R"(mm^2$\\[9pt])" << endl;
+  book << "轴压力$N_q=" << R(9, 2, v.ZL) << R"(kN,\ $弯矩$M_q=)" << R(8, 2, v.XM2) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(纵向受拉钢筋合力点和受压钢筋全力点至截面近连的距离为：\\[9pt])" << endl;
+  const int h0 = v.IH - v.IA;
+  // Mended: the line wrote a = cs + deq/2 with the entered a, which need not equal it.
+  if (std::fabs(real(v.IA) - (real(v.Ic) + 0.5f * v.DEQ)) > 0.05f) {
+    book << R"($a_s=a"_s=)" << R(4, 1, real(v.IA)) << R"(mm,\ h_0=h-a_s=)" << R(5, 0, real(h0)) << R"(mm$\\[9pt])"
+         << endl;
+  } else {
+    book << R"($a_s=a"_s=c_s+d/2=)" << I(4, v.Ic) << "+" << R(4, 1, v.DEQ) << "/2=" << R(4, 1, real(v.IA))
+         << R"(mm,\ h_0=h-a_s=)" << R(5, 0, real(h0)) << R"(mm$\\[9pt])" << endl;
+  }
+}
+
+// A calculation that ends without a width: its line in both files and the status line.
+void stop(const Line& brief, const Line& book, const Line& result) {
+  brief_report() << brief << endl;
+  calc_book() << book << endl;
+  WDialogPutString(dlg::kResult, squeezed(result, 1));
+  finish_book_first();
+}
+
+// Step 2: ηs of a slender member (l0/h above 14), 1.0 otherwise.
+float slenderness_factor(const EcpVars& v, float e0, float h0) {
+  const float ratio = real(v.LH0) / real(v.IH);
+  float eta = 1.0f;
+  if (ratio <= 14.0f) {
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(4, 1, ratio)
+                << R"(\leq14$,\ 取$\eta_s=1)"
+                << R"($\\[9pt])" << endl;
+  } else {
+    eta = 1.0f + ratio * ratio / (4000.0f * e0 / h0);
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(5, 2, ratio)
+                << R"(>14$,\ 取\\[9pt])" << endl;
+    calc_book() << R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)" << R(5, 0, h0) << R"(}{4000\times)"
+                << R(5, 1, e0) << R"(}\times)" << R(5, 1, ratio) << "^2=" << R(6, 3, eta) << R"($\\[9pt])" << endl;
+  }
+  brief_report() << " lo/h=" << R(8, 2, ratio) << "; ηs=" << R(8, 2, eta) << endl;
+  return eta;
+}
+
+// Step 6: the lever arm z of the tension bars (7.1.4-5), with γ'f where it lies in
+// 0.001 … 1.0.
+float lever_arm(float gamma, float e, int h0) {
+  const float rh0 = real(h0);
+  const float q = rh0 / e;
+  if (gamma <= 0.001f || gamma > 1.0f) {
+    const float z = (0.87f - 0.12f * q * q) * rh0;
+    brief_report() << " z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×(" << R(5, 0, rh0) << "/" << R(7, 2, e) << ")^2]×"
+                   << R(5, 0, rh0) << "=" << R(8, 1, z) << "mm" << endl;
+    calc_book() << R"($z=[0.87-0.12(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
+    calc_book() << R"(\indent$=[0.87-0.12\times(\frac{)" << R(5, 0, rh0) << "}{" << R(7, 2, e) << R"(})^2]\times)"
+                << R(5, 0, rh0) << "=" << R(8, 1, z) << R"(mm$\\[9pt])" << endl;
+    return z;
+  }
+  const float z = (0.87f - 0.12f * (1.0f - gamma) * q * q) * rh0;
+  calc_book() << R"($z=[0.87-0.12(1-\gamma"_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=[0.87-0.12\times(1-)" << R(5, 3, gamma) << R"()\times(\frac{)" << I(4, h0) << "}{"
+              << R(7, 2, e) << R"(})^2]\times)" << I(4, h0) << "=" << R(8, 1, z) << R"(mm$\\[9pt])" << endl;
+  return z;
+}
+
+const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
+
+// Steps 8 and 9: ψ, then wmax with αcr = 1.9, in both files and the status line.
+void crack_width_lines(const EcpVars& v, float ftk, float rho, float sigma, float z) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 0.65×Ftk/(Pte×σsk)=" << R(9, 4, 0.65f * ftk / (rho * sigma)) << endl;
+  float psi = 1.0f;
+  if (v.KZY == 1) {
+    book << R"(重复荷载作用下$\psi=1$\\[9pt])" << endl;
+  } else {
+    psi = psi_formula(ftk, rho, sigma);
+    book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})" << endl;
+    book << R"(=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{" << R(7, 5, rho) << R"(\times)" << R(5, 1, sigma)
+         << "}=" << R(7, 4, psi) << R"($\\[9pt])" << endl;
+    limit_psi(psi, kBookOnlyBoundLines);
+  }
+  report << " Z=" << R(7, 1, z) << " σsq=" << R(9, 2, sigma) << "MPa; ψ=" << R(9, 4, psi) << endl;
+  const int cs = crack_cover(v.Ic);
+  const float wmax = crack_width(1.9f, psi, sigma, v.ES, cs, v.DEQ, rho);
+  report << " Wmax=1.9×ψ×σs(1.9Cs+0.08d_eq/ρte)/Es" << endl;
+  report << " =1.9×" << R(6, 3, psi) << "×" << R(5, 1, sigma) << "×(1.9×" << I(2, cs) << "+0.08×" << R(5, 2, v.DEQ)
+         << "/" << R(7, 5, rho) << ")/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
+  report << " 偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm" << endl;
+  book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)" << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])"
+       << endl;
+  book << R"(\indent$=1.9\times)" << R(5, 3, psi) << R"(\times\frac{)" << R(7, 1, sigma) << "}{" << R(9, 0, v.ES)
+       << R"(}(1.9\times)" << I(2, cs) << "+"
+       << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm", 1));
+}
+
+}  // namespace
+
+void ZOQECP(const EcpVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ftk = GETFTK(real(v.ICS));
+  const int ih0 = v.IH - v.IA;
+  const float h0 = real(ih0);
+  report << " b=" << I(5, v.IB) << "; h=" << I(5, v.IH) << "; Cs=" << I(3, v.Ic) << "; a=" << N(3, v.IA)
+         << "mm; deq=" << R(5, 1, v.DEQ) << "mm; lo=" << N(6, v.LH0) << "mm" << endl;
+  report << " bf=" << R(6, 1, v.BF) << "; hf=" << R(6, 1, v.HF) << "; bfa=" << R(6, 1, v.BFA)
+         << "; hfa=" << R(6, 1, v.HFA) << "mm" << endl;
+  report << " C" << I(2, v.ICS) << "; Ftk=" << R(6, 2, ftk) << "MPa; ho=" << R(7, 1, h0) << "mm; Es=" << R(8, 0, v.ES)
+         << "MPa" << endl;
+  report << " As=" << R(7, 1, v.AS) << "; A\"s=" << R(7, 1, v.ASBAR) << "; Mq=" << R(8, 2, v.XM2)
+         << " kN-m; Nq=" << R(7, 2, v.ZL) << "kN" << endl;
+  book_inputs(v);
+
+  // Step 1: the eccentricity e0 = Mq / Nq in mm.
+  const float e0 = 1000.0f * v.XM2 / v.ZL;
+  report << " e0=Mq/Nq=" << R(11, 0, 1000.0f * v.XM2) << "/" << R(8, 2, v.ZL) << "=" << R(8, 2, e0) << "mm" << endl;
+  book << "$e_0=M_q/N_q=" << R(11, 0, 1000.0f * v.XM2) << "/" << R(8, 2, v.ZL) << "=" << R(7, 2, e0) << R"(mm$\\[9pt])"
+       << endl;
+  // Mended (GB 50010 7.1.2, note): a member with e0/h0 <= 0.55 needs no crack check; the
+  // steps below gave it e < z, a negative σsq and a negative width.
+  const float eh = e0 / h0;
+  if (eh <= 0.55f) {
+    stop(Line() << " e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度",
+         Line() << "$e_0/h_0=" << R(5, 3, eh) << R"(\leq0.55$,\ 可不验算裂缝宽度\\[9pt])",
+         Line() << "e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度");
+    return;
+  }
+
+  const float eta = slenderness_factor(v, e0, h0);
+  // Step 3: e, from Nq to the tension bars.
+  const float e = eta * e0 + 0.5f * real(v.IH) - real(v.IA);
+  report << " e=ηs×e0+0.5h-as=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-" << N(3, v.IA)
+         << "=" << R(7, 2, e) << "mm" << endl;
+  book << R"($e=\eta_se_0+0.5h-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << R"(+0.5\times)" << I(4, v.IH)
+       << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
+
+  // Step 4: W1 with the tension flange, Ate = 0.5bh + (bf - b)hf.
+  float rho = v.AS / (0.5f * real(v.IB) * real(v.IH) + (v.BF - real(v.IB)) * v.HF);
+  report << " ρte=As/[0.5*B*H+(Bf-B)*Hf]=" << R(8, 5, rho) << endl;
+  book << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
+       << R"(\times)" << I(4, v.IH) << "+(" << R(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
+       << "}=" << R(7, 5, rho) << R"($\\[9pt])" << endl;
+  floor_rho_te(rho, " ρte＜0.01 取ρte=0.01");
+
+  // Step 5: γ'f of the compression flange.
+  float gamma = 0.0f;
+  if (v.BFA <= real(v.IB)) {
+    book << R"($\gamma"_f=0$\\[9pt])" << endl;
+  } else {
+    gamma = compression_flange_ratio(v.IB, ih0, v.BFA, v.HFA);
+  }
+  const float z = lever_arm(gamma, e, ih0);
+  // Mended: with e <= z (or no lever arm left) σsq is not a tension and no crack
+  // width follows; the width was printed negative.
+  if (z <= 0.0f || e <= z) {
+    stop(Line() << " σsq≤0,受拉钢筋未受拉,不必验算裂缝宽度", Line() << R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 不必验算裂缝宽度\\[9pt])",
+         Line() << "σsq≤0,受拉钢筋未受拉,不必验算裂缝宽度");
+    return;
+  }
+  // Step 7: σsq = Nq (e - z) / (As z) (7.1.4-4).
+  const float sigma = 1000.0f * v.ZL * (e - z) / (v.AS * z);
+  report << " σsq=Nq×(e-z)/(As×z)=" << R(11, 0, 1000.0f * v.ZL) << "×(" << R(7, 2, e) << "-" << R(7, 1, z) << ")/("
+         << R(7, 1, v.AS) << "×" << R(7, 1, z) << ")=" << R(6, 1, sigma) << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)" << R(11, 0, 1000.0f * v.ZL) << R"(\times()" << R(7, 2, e)
+       << "-" << R(7, 1, z) << ")}{" << R(7, 1, v.AS) << R"(\times)" << R(7, 1, z) << "}=" << R(6, 1, sigma)
+       << R"(N/mm^2$\\[9pt])" << endl;
+  crack_width_lines(v, ftk, rho, sigma, z);
+  finish_book_first();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_eccentric_crack_width(Registry& r) {
+  // Module 807 registers dialog 114 as well; the kit keeps one resource per id.
+  r.add_dialog(dialog114());
+
+  ModuleRow m = row_114(805, "偏压构件裂缝宽度.OUT", "偏压构件裂缝宽度.out");
+  InputItem& item = m.item;
+  item.fill = [](Shell& s) { GPDLGECP(1, s.lpath, s.path, 805, s.shell_ierr, s.fill_vars<EcpVars>()); };
+  m.preview.draw = [](Shell& s) {
+    EcpVars& v = s.fill_vars<EcpVars>();
+    read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
+    FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.order = "O S R F E C P";
+  q.read = [](Shell& s) { GPDLGECP(0, s.lpath, s.path, 805, s.ierr, s.calc_vars<EcpVars>()); };
+  q.figures = {[](Shell& s) {
+    const EcpVars& v = s.calc_vars<EcpVars>();
+    FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+  }};
+  q.calc = [](Shell& s) { ZOQECP(s.calc_vars<EcpVars>()); };
+  r.add(m);
+}
+
+}  // namespace zoq

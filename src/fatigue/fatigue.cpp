@@ -1,0 +1,693 @@
+// Module 1201, the fatigue check of flexural members: the fatigue tables, dialog 124, its
+// dialog routine GPDFTGM, the calculation ZOQFTGM and the registry row.
+#include "fatigue/fatigue.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ fatigue tables
+
+namespace {
+
+constexpr float kBands[10] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+constexpr float kRange335[10] = {175, 162, 154, 144, 131, 115, 97, 77, 54, 28};
+constexpr float kRange400[10] = {175, 162, 156, 149, 137, 123, 106, 85, 60, 31};
+constexpr float kTension[9] = {0.63f, 0.66f, 0.69f, 0.72f, 0.74f, 0.76f, 0.80f, 0.90f, 1.0f};
+
+}  // namespace
+
+std::optional<float> GTDETY(float rho, int grade) {
+  if (std::isnan(rho) || (grade != 335 && grade != 400)) return std::nullopt;
+  const float* row = grade == 335 ? kRange335 : kRange400;
+  if (rho <= 0.0f) return row[0];
+  for (int k = 0; k < 9; ++k) {
+    if (rho > kBands[k] && rho <= kBands[k + 1]) {
+      return row[k] - (row[k] - row[k + 1]) * 10.0f * (rho - kBands[k]);
+    }
+  }
+  brief_report() << " ρ>0.9,超出规范可用范围" << endl;
+  return std::nullopt;
+}
+
+std::optional<float> GTGAMP(float rho) {
+  if (std::isnan(rho)) return std::nullopt;
+  if (rho >= 0.0f) {
+    constexpr float kCompression[6] = {0.68f, 0.74f, 0.80f, 0.86f, 0.93f, 1.0f};
+    for (int k = 0; k < 5; ++k) {
+      if (rho < kBands[k + 1]) return kCompression[k];
+    }
+    return kCompression[5];
+  }
+  // A reversal takes the tension row by the size of ρ, each band closed away from zero.
+  for (int k = 0; k < 8; ++k) {
+    if (rho > -kBands[k + 1]) return kTension[k];
+  }
+  return kTension[8];
+}
+
+std::optional<float> GTGAMPT(float rho) {
+  if (std::isnan(rho)) return std::nullopt;
+  for (int k = 0; k < 8; ++k) {
+    if (rho < kBands[k + 1]) return kTension[k];
+  }
+  return kTension[8];
+}
+
+float GETECF(float fcu) {
+  // Mended: 24 itself had no value; it takes the 1.2 of the grades just above it.
+  if (fcu >= 24.0f && fcu < 30.0f) return 1.2e4f;
+  if (fcu >= 30.0f && fcu < 40.0f) return (1.3f + 0.1f * (fcu - 30.0f) / 5.0f) * 1.0e4f;
+  if (fcu >= 40.0f && fcu <= 80.0f) return (1.5f + 0.4f * (fcu - 40.0f) / 40.0f) * 1.0e4f;
+  kit().WindowOutStatusBar(3, " ERROR in GETECF");
+  return fcu < 24.0f ? 1.2e4f : 1.9e4f;
+}
+
+// ------------------------------------------------------------------ dialog resource
+
+// The section on the left, sizes, strengths, bars, stirrups and loads to its right, the
+// three results under them; the brief report below the closed height of 184.
+DialogResource dialog124() {
+  using namespace dlg124;
+  DialogBuilder d(124, "ZOQ-1201受弯构件截面疲劳应力验算", 440, 330);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 120);
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 114);
+  d.add(1002, ControlKind::Label, "b", 135, 15, 40, 10);
+  d.add(kB, ControlKind::Integer, "", 176, 13, 48, 12);
+  d.add(1005, ControlKind::Label, "h", 135, 29, 40, 10);
+  d.add(kH, ControlKind::Integer, "", 176, 27, 48, 12);
+  d.add(1008, ControlKind::Label, "b\"f", 135, 43, 40, 10);
+  d.add(kTopWidth, ControlKind::Integer, "10", 176, 41, 48, 12);
+  d.add(1018, ControlKind::Label, "h\"f", 135, 57, 40, 10);
+  d.add(kTopThick, ControlKind::Real, "0.0", 176, 55, 48, 12);
+  d.add(1010, ControlKind::Label, "bf", 135, 71, 40, 10);
+  d.add(kBotWidth, ControlKind::Integer, "10", 176, 69, 48, 12);
+  d.add(1011, ControlKind::Label, "hf", 135, 85, 40, 10);
+  d.add(kBotThick, ControlKind::Real, "0.0", 176, 83, 48, 12);
+  d.add(1006, ControlKind::Label, "a | a\"", 135, 99, 35, 10);
+  d.add(kA, ControlKind::Spin, "", 172, 97, 26, 12);
+  d.add(kAp, ControlKind::Spin, "", 200, 97, 26, 12);
+
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 234, 3, 100, 58);
+  d.add(1012, ControlKind::Label, "混凝土", 239, 15, 40, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 280, 13, 48, 12);
+  d.add(1014, ControlKind::Label, "纵筋", 239, 29, 40, 10);
+  d.add(kBarGrade, ControlKind::Menu, "", 280, 27, 48, 12);
+  d.add(1016, ControlKind::Label, "箍筋", 239, 43, 40, 10);
+  d.add(kTieGrade, ControlKind::Menu, "", 280, 41, 48, 12);
+  d.add(1013, ControlKind::GroupBox, "纵筋面积(输入)", 234, 63, 100, 54);
+  d.add(1020, ControlKind::Label, "As", 239, 76, 40, 10);
+  d.add(kAs, ControlKind::Real, "0.0", 280, 74, 48, 12);
+  d.add(1022, ControlKind::Label, "A\"s", 239, 90, 40, 10);
+  d.add(kAsp, ControlKind::Real, "0.0", 280, 88, 48, 12);
+
+  d.add(1024, ControlKind::GroupBox, "箍筋/mm(输入)", 338, 3, 97, 58);
+  d.add(1030, ControlKind::Label, "直径", 343, 15, 30, 10);
+  d.add(kTieDiameter, ControlKind::Menu, "", 380, 13, 50, 12);
+  d.add(1031, ControlKind::Label, "肢数", 343, 29, 30, 10);
+  d.add(kLegs, ControlKind::Spin, "", 380, 27, 50, 12);
+  d.add(1032, ControlKind::Label, "间距 s", 343, 43, 30, 10);
+  d.add(kSpacing, ControlKind::Integer, "", 380, 41, 50, 12);
+  d.add(1040, ControlKind::GroupBox, "内力/kN,m(输入)", 338, 63, 97, 62);
+  d.add(1041, ControlKind::Label, "Mfmax", 343, 75, 35, 10);
+  d.add(kMmax, ControlKind::Real, "0.0", 380, 73, 50, 12);
+  d.add(1043, ControlKind::Label, "Mfmin", 343, 88, 35, 10);
+  d.add(kMmin, ControlKind::Real, "0.0", 380, 86, 50, 12);
+  d.add(1044, ControlKind::Label, "Vfmax", 343, 101, 35, 10);
+  d.add(kVmax, ControlKind::Real, "0.0", 380, 99, 50, 12);
+  d.add(1045, ControlKind::Label, "Vfmin", 343, 114, 35, 10);
+  d.add(kVmin, ControlKind::Real, "0.0", 380, 112, 50, 12);
+
+  d.add(1047, ControlKind::GroupBox, "输出结果", 5, 128, 430, 54);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 138, 320, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 151, 320, 11);
+  d.add(1028, ControlKind::Result, "等待计算", 10, 164, 320, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 340, 137, 90, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 340, 151, 90, 12);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 340, 165, 90, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 188, 430, 138);
+
+  for (int id : {kB, kH, kA, kAp, kSpacing}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {kTopWidth, kBotWidth}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 100000;
+  }
+  d.control(kLegs).lo = 2;
+  d.control(kLegs).hi = 9;
+  for (int id : {kTopThick, kBotThick, kAs, kAsp, kMmax, kMmin, kVmax, kVmin}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F8.1)";
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void preview(const FtgVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.BF), v.HF, static_cast<float>(v.BFA), v.HFA, 0.0f);
+}
+
+void refuse(const char* text, int& ierr, const char* title = "错误！") {
+  message_box(text, title);
+  ierr = 1;
+}
+
+}  // namespace
+
+void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
+  using namespace dlg124;
+  PATHANDNAMEF(lpath, "zoq-1201.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  ierr = 0;
+
+  if (mode == 1) {
+    FtgVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IAB, f.IDG, f.JZS, f.KS,
+                                                  f.BF, f.HF, f.BFA, f.HFA, f.AS, f.ASBAR, f.XM2, f.XM1, f.VM2, f.VM1);
+    if (!from_file) {
+      WDialogPutInteger(kB, 400);
+      WDialogPutInteger(kH, 800);
+      // Mended: the defaults failed the first calculation (flange widths of 10, C25
+      // below C30, a' of 40 with no A's); a rectangle of C30 with no compression bars.
+      WDialogPutInteger(kTopWidth, 0);
+      WDialogPutInteger(kBotWidth, 0);
+      WDialogPutMenu(kConcrete, kShortConcreteGradeList, 3, 6, 2);
+      WDialogPutMenu(kBarGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 2);
+      WDialogPutInteger(kSpacing, 150);
+      WDialogPutInteger(kLegs, 2);
+      WDialogPutInteger(kA, 40);
+      WDialogPutInteger(kAp, 0);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    WDialogPutInteger(kTopWidth, v.BFA);
+    WDialogPutReal(kTopThick, v.HFA, "(F7.1)");
+    WDialogPutInteger(kBotWidth, v.BF);
+    WDialogPutReal(kBotThick, v.HF, "(F7.1)");
+    WDialogPutInteger(kA, v.IA);
+    WDialogPutInteger(kAp, v.IAB);
+    STCOMBCC(v.ICS, kConcrete, kShortConcreteGradeList);
+    STCOMBGJ(v.ISS, kBarGrade, kSteelGradeList);
+    STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
+    WDialogPutReal(kAs, v.AS, "(F7.1)");
+    WDialogPutReal(kAsp, v.ASBAR, "(F7.1)");
+    WDialogPutInteger(kLegs, v.JZS);
+    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kSpacing, v.KS);
+    WDialogPutReal(kMmax, v.XM2, "(F7.1)");
+    WDialogPutReal(kMmin, v.XM1, "(F7.1)");
+    WDialogPutReal(kVmax, v.VM2, "(F7.1)");
+    WDialogPutReal(kVmin, v.VM1, "(F7.1)");
+    preview(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+  WDialogGetInteger(kH, v.IH);
+  if (v.IH < 50) {
+    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  }
+  // b, h, a and s are written in i4 or narrower in the book.
+  if (v.IB > 9999 || v.IH > 9999) refuse("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
+  WDialogGetReal(kAs, v.AS);
+  WDialogGetReal(kAsp, v.ASBAR);
+  GTCOMBCC(kConcrete, kShortConcreteGradeList, v.ICS);
+  if (v.ICS < 30) refuse("承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！", ierr);
+  GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
+  if (v.ISS != 335 && v.ISS != 400) refuse("此功能对335和400级之外的钢筋不能计算！", ierr, "提示！");
+  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
+  if (v.JSS < 335 || v.JSS > 400) refuse("此功能对335和400级之外的箍筋不能计算！", ierr, "提示！");
+  if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+  if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+  WDialogGetInteger(kTopWidth, v.BFA);
+  WDialogGetReal(kTopThick, v.HFA);
+  WDialogGetInteger(kBotWidth, v.BF);
+  WDialogGetReal(kBotThick, v.HF);
+  if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
+  if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
+  if ((v.BFA == 0 && v.HFA >= 0.1f) || (v.BFA > 0 && v.HFA < 0.1f)) refuse("b'f与h'f应同为0或同＞0！", ierr);
+  if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
+  if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
+  if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
+  // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
+  // widths or heights too wide for the input data file were saved as asterisks.
+  if (v.BFA > v.IB && v.HFA >= 0.1f && v.HFA <= 10.0f) refuse("T形截面的翼缘厚度h'f应大于10mm！", ierr);
+  if (v.BFA < 0 || v.HFA < 0.0f || v.BFA > 99999 || !fits(7, 1, v.HFA)) refuse("输入的b'f或h'f有误！", ierr);
+  WDialogGetInteger(kA, v.IA);
+  if (v.IA == 0) {
+    refuse("钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+  } else if (v.IA < 0 || v.IA > 999) {
+    refuse("钢筋中心至混凝土近边距离应在1～999 mm之间！", ierr);
+  } else if (!depth_accepted(v.IH, v.IA)) {
+    ierr = 1;
+  }
+  WDialogGetInteger(kAp, v.IAB);
+  if (v.ASBAR > 0.0f && v.IAB == 0) refuse("A's＞0，a's不能等于0！", ierr);
+  if (v.ASBAR <= 0.0f && v.IAB != 0) refuse("A's=0.0，a'应填 0 ！", ierr);
+  if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
+  WDialogGetInteger(kLegs, v.JZS);
+  if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);
+  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
+  WDialogGetInteger(kSpacing, v.KS);
+  if (v.KS <= 0) {
+    refuse("箍筋间距s不能≤ 0 ！", ierr);
+  } else if (v.KS > 999) {
+    refuse("箍筋间距s不能大于 999 mm！", ierr);
+  }
+  WDialogGetReal(kMmax, v.XM2);
+  WDialogGetReal(kMmin, v.XM1);
+  WDialogGetReal(kVmax, v.VM2);
+  WDialogGetReal(kVmin, v.VM1);
+  // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
+  // division by zero, and the smallest moment above the largest a ratio above 1.
+  // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
+  // NaN in place of x0; and a smallest moment or shear larger in size than the largest
+  // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
+  // 4.2.6, whose ratios lie within -1 and 1.
+  if (!(v.AS > 0.0f) || !kept_by_file(1, v.AS)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
+  if (!(v.XM2 > 0.0f) || !kept_by_file(1, v.XM2)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
+  if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
+  if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
+  if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
+  if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
+  for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
+    if (!fits(8, 1, value)) {
+      refuse("输入的钢筋面积或内力值太大！", ierr);
+      break;
+    }
+  }
+  if (v.HF > 0.0f || v.BF > 0) refuse("ZOQ还不能用于工字形截面！", ierr, "提示!");
+
+  write_data_file(path, ierr, [&](Unit& file) {
+    // Mended: the flange heights were saved as whole millimetres (80.4 came back as 80).
+    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
+         << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.IDG) << "," << I(5, v.JZS) << "," << I(5, v.KS) << ","
+         << I(5, v.BF) << "," << F(7, 1, v.HF) << "," << I(6, v.BFA) << "," << F(7, 1, v.HFA) << "," << F(8, 1, v.AS)
+         << "," << F(8, 1, v.ASBAR) << "," << F(8, 1, v.XM2) << "," << F(8, 1, v.XM1) << "," << F(8, 1, v.VM2) << ","
+         << F(8, 1, v.VM1) << endl;
+    file << " 这是ZOQ-FATIG屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,ICS,ISS,JSS,IA,IAB,IDG,JZS,KS,BF,HF,BFA,HFA,AS,ASBAR,XM2,XM1,VM2,VM1" << endl;
+  });
+  WDialogSelect(124);
+  preview(v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// A value in Fw.d, or in a field two wider when it would print asterisks there.
+Field fitted(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : F(w + 2, d, v); }
+
+const char* const kNotCovered = "超出规范可用范围，不能验算";
+
+class Fatigue1201 {
+ public:
+  explicit Fatigue1201(const FtgVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
+  void run();
+
+ private:
+  void echo();
+  void depth_of_compression_zone();
+  void second_moment();
+  void concrete();
+  void steel();
+  void shear();
+  float root(float a, float b, float c);
+
+  const FtgVars& v_;
+  Unit& report_;
+  Unit& book_;
+  float h0_ = 0, es_ = 0, ecf_ = 0, fc_ = 0, ft_ = 0, ae_ = 0;
+  int h0i_ = 0;
+  bool tee_ = false;
+  float a_ = 0, b_ = 0, c_ = 0, x0_ = 0, i0_ = 0;
+};
+
+void Fatigue1201::echo() {
+  report_ << " b=" << F(7, 0, real(v_.IB)) << "; h=" << F(7, 0, real(v_.IH)) << " bf=" << I(6, v_.BF) << "; hf="
+          << F(7, 0, v_.HF) << "; b\"f=" << I(6, v_.BFA) << "; h\"f=" << F(7, 0, v_.HFA) << "mm" << endl;
+  h0i_ = v_.IH - v_.IA;
+  h0_ = real(h0i_);
+  report_ << " H0=" << F(7, 1, h0_) << "mm; C" << I(2, v_.ICS) << ";纵筋强度=" << I(4, v_.ISS) << "; 箍筋强度="
+          << I(4, v_.JSS) << "MPa; As=" << F(7, 1, v_.AS) << "; A\"s=" << F(7, 1, v_.ASBAR) << "mm^2" << endl;
+  report_ << " Mfmax=" << F(7, 1, v_.XM2) << "; Mfmin=" << F(7, 1, v_.XM1) << "kN-m; Vfmax=" << F(7, 1, v_.VM2)
+          << "; Vfmin=" << F(7, 1, v_.VM1) << "kN" << endl;
+  const float fcu = real(v_.ICS);
+  ecf_ = GETECF(fcu);
+  es_ = GETES(v_.ISS);
+  fc_ = GETFC(fcu);
+  ft_ = GETFT(fcu);
+  ae_ = es_ / ecf_;
+  report_ << " Es=" << F(9, 0, es_) << "; Ecf=" << F(9, 0, ecf_) << "; αef=" << F(6, 3, ae_) << endl;
+  TEXHEADR(1201, "zoq1201.pdf", "受弯构件疲劳验算");
+  TEXFIGI(4, v_.IB, v_.IH, v_.BF, static_cast<int>(v_.HF), v_.BFA, static_cast<int>(v_.HFA));
+  book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book_ << "$b=" << I(4, v_.IB) << R"(mm,\ h=)" << I(4, v_.IH) << R"(mm,\ b_f=)" << I(6, v_.BF) << R"(mm,\ h_f=)"
+        << F(6, 1, v_.HF) << R"(mm,\ b"_f=)" << I(6, v_.BFA) << R"(mm,\ h"_f=)" << F(6, 1, v_.HFA) << R"(mm$\\[9pt])"
+        << endl;
+  book_ << "$a=" << I(3, v_.IA) << R"(mm,\ a"=)" << I(3, v_.IAB) << R"(mm$,\ 混凝土C)" << I(2, v_.ICS) << R"(,\ 纵筋)"
+        << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << R"(MPa\\[9pt])" << endl;
+  book_ << "$A_s=" << F(7, 1, v_.AS) << R"(mm^2,\ A"_s=)" << F(7, 1, v_.ASBAR) << R"(mm^2$,\ 箍筋直径=)" << I(2, v_.IDG)
+        << R"(mm,\ 肢数=)" << I(1, v_.JZS) << R"(,\ 间距=)" << I(3, v_.KS) << R"(mm\\[9pt])" << endl;
+  // Mended: moments of 1000 kN·m or more printed asterisks in the F5.1 of this line.
+  book_ << "$M^f_{max}=" << fitted(5, 1, v_.XM2) << R"(kN\bullet m,\ M^f_{min}=)" << fitted(5, 1, v_.XM1)
+        << R"(kN\bullet m,\ V^f_{max}=)" << fitted(5, 1, v_.VM2) << R"(kN,\ V^f_{min}=)" << fitted(5, 1, v_.VM1)
+        << R"(kN$\\[9pt])" << endl;
+  book_ << R"(①验算受压区边缘纤维的混凝土应力\\[9pt])" << endl;
+  book_ << "$h_0=" << I(4, v_.IH) << "-" << I(3, v_.IA) << "=" << I(4, h0i_) << R"(mm$\\[9pt])" << endl;
+  book_ << R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)" << F(9, 0, es_) << "}{" << F(7, 0, ecf_) << "}=" << F(7, 3, ae_)
+        << R"($\\[9pt])" << endl;
+}
+
+// The positive root of A x² + B x + C = 0; the read-back keeps As above 0, so that C < 0
+// and the discriminant is positive.
+float Fatigue1201::root(float a, float b, float c) {
+  const float d = std::sqrt(b * b - 4.0f * a * c);
+  report_ << " 方程系数A=" << F(7, 0, a) << "; B=" << F(9, 1, b) << "; C=" << F(12, 0, c) << " √BB-4AC=" << F(12, 1, d)
+          << "; X0=" << F(7, 2, (d - b) / (2.0f * a)) << endl;
+  return (d - b) / (2.0f * a);
+}
+
+// Step 6: the depth of the compression zone of the transformed section (6.7.6).
+void Fatigue1201::depth_of_compression_zone() {
+  const float b = real(v_.IB);
+  const float as = v_.AS;
+  const float asp = v_.ASBAR;
+  const float ap = real(v_.IAB);
+  tee_ = v_.BFA > v_.IB && v_.HFA > 10.0f;
+  a_ = 0.5f * b;
+  if (!tee_) {
+    book_ << R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-1),\ 即\\[9pt])" << endl;
+    book_ << R"($0.5bx^2_0+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])" << endl;
+    if (asp < 0.01f) {
+      b_ = ae_ * as;
+      c_ = -ae_ * as * h0_;
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0-)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as)
+            << R"(\times()" << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
+    } else {
+      b_ = ae_ * (as + asp);
+      c_ = -ae_ * (asp * ap + as * h0_);
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0+)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, asp)
+            << R"(\times(x_0-)" << I(4, v_.IAB) << ")-" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as) << R"(\times()"
+            << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
+      book_ << "$" << F(7, 1, a_) << "x^2_0+" << F(9, 1, b_) << "x_0" << F(12, 1, c_) << R"(=0$\\[9pt])" << endl;
+    }
+  } else {
+    const float overhang = real(v_.BFA - v_.IB);
+    const float hf = v_.HFA;
+    book_ << R"(换算截面的受压区高度$x_0$由混凝土规范式(6.7.6-3),\ 即\\[9pt])" << endl;
+    book_ << R"($\frac{b"_fx^2_0}{2}-\frac{(b"_f-b)(x_0-h"_f)^2}{2}+\alpha^f_EA"_s(x_0-a"_s)-\alpha^f_EA_s(h_0-x_0)=0$\\[9pt])"
+          << endl;
+    b_ = overhang * hf + ae_ * (as + asp);
+    const float c1 = overhang * hf * hf / 2.0f;
+    const float c2 = ae_ * (as * h0_ + asp * ap);
+    c_ = -(c1 + c2);
+    book_ << "$" << F(7, 1, a_) << "x^2_0+" << F(9, 1, b_) << "x_0" << F(12, 1, c_) << R"(=0$\\[9pt])" << endl;
+    report_ << " c1=" << F(12, 0, -c1) << "; c2=" << F(12, 0, -c2) << endl;
+  }
+  const float d = std::sqrt(b_ * b_ - 4.0f * a_ * c_);
+  x0_ = (d - b_) / (2.0f * a_);
+  book_ << "解之,\\ 得$x_0=" << widened(6, 1, x0_) << R"(mm$\\[9pt])" << endl;
+  report_ << " 方程系数A=" << F(7, 0, a_) << "; B=" << F(9, 1, b_) << "; C=" << F(12, 0, c_) << " √BB-4AC="
+          << widened(12, 1, d) << "; X0=" << widened(7, 2, x0_) << endl;
+}
+
+// Step 7: the second moment of area of the transformed section (6.7.6).
+void Fatigue1201::second_moment() {
+  const float b = real(v_.IB);
+  const float as = v_.AS;
+  const float asp = v_.ASBAR;
+  const float ap = real(v_.IAB);
+  if (!tee_) {
+    book_ << R"(换算截面的惯性矩由混凝土规范式(6.7.6-2),\ 即\\[9pt])" << endl;
+    if (asp < 0.01f) {
+      i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+      book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
+      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << F(5, 2, ae_)
+            << R"(\times)" << widened(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")^2="
+            << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+    } else {
+      i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+      book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
+      book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+    }
+    return;
+  }
+  const float bf = real(v_.BFA);
+  const float hf = v_.HFA;
+  book_ << R"(换算截面的惯性矩由混凝土规范式(6.7.6-4),\ 即\\[9pt])" << endl;
+  if (x0_ >= hf) {
+    const float web = x0_ - hf;
+    i0_ = bf * x0_ * x0_ * x0_ / 3.0f - (bf - b) * web * web * web / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) +
+          ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+    book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])"
+          << endl;
+    book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
+    return;
+  }
+  // The compression zone lies in the flange: a rectangle of width b'f.
+  report_ << " 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0" << endl;
+  const float first = x0_;
+  // Mended: the second solution left the compression bars out of B and C while I0f kept
+  // them; the transformed rectangle of width b'f takes them in both (formula 6.7.6-1).
+  x0_ = root(0.5f * bf, ae_ * (as + asp), -ae_ * (as * h0_ + asp * ap));
+  i0_ = bf * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+  // Mended: the book kept the first x0 while the later steps used the second.
+  book_ << "$x_0=" << widened(6, 1, first) << R"(<h"_f$,\ 按宽度$b"_f$的矩形截面重新计算,\ 得$x_0=)" << widened(6, 1, x0_)
+        << R"(mm$\\[9pt])" << endl;
+  book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2=)" << widened(12, 3, i0_ / 1.0e9f)
+        << R"(\times10^9mm^4$\\[9pt])" << endl;
+}
+
+// Step 8, check ①: the concrete at the compression edge (6.7.5-1).
+void Fatigue1201::concrete() {
+  book_ << R"(混凝土疲劳应力比值计算\\[9pt])" << endl;
+  const float rho = v_.XM1 / v_.XM2;
+  book_ << R"($\rho^f_c=\frac{\sigma^f_{c,min}}{\sigma^f_{c,max}}=\frac{M^f_{min}}{M^f_{max}}=\frac{)" << widened(7, 2, v_.XM1)
+        << "}{" << widened(7, 2, v_.XM2) << "}=" << widened(6, 3, rho) << R"($\\[9pt])" << endl;
+  const std::optional<float> gamma = GTGAMP(rho);
+  const float gp = gamma.value_or(0.0f);
+  book_ << R"(查混凝土规范表4.1.6-1得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << F(6, 2, gp) << endl;
+  const float fcf = gp * fc_;
+  book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << F(4, 2, gp) << R"(\times)" << F(4, 1, fc_) << "="
+        << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])" << endl;
+  const float sigma = v_.XM2 * 1.0e6f * x0_ / i0_;
+  book_ << R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)" << widened(7, 2, v_.XM2) << R"(\times10^6\times)"
+        << widened(6, 1, x0_) << "}{" << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 2, sigma) << "N/mm^2" << endl;
+  std::string text;
+  if (!gamma) {
+    book_ << R"($\\[9pt])" << endl;
+    book_ << kNotCovered << R"(\\[9pt])" << endl;
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "," << kNotCovered;
+  } else if (sigma <= fcf) {
+    book_ << R"(\leq f^f_c=)" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"(满足要求\\[9pt])" << endl;
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "≤" << F(6, 2, fcf) << "=Fcf,满足要求";
+  } else {
+    book_ << "> f^f_c=" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"(不满足要求\\[9pt])" << endl;
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << F(6, 2, fcf) << "=Fcf,不满足要求";
+  }
+  report_ << " " << text << endl;
+  WDialogPutString(dlg::kResult, squeezed(text, 4));
+}
+
+// Step 9, check ②: the stress range of the tension steel (6.7.5-2, table 4.2.6-1).
+void Fatigue1201::steel() {
+  book_ << R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])" << endl;
+  const float smin = ae_ * v_.XM1 * 1.0e6f * (h0_ - x0_) / i0_;
+  book_ << R"($\sigma^f_{si,min}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
+        << widened(7, 2, v_.XM1) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
+        << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smin) << R"(N/mm^2$\\[9pt])" << endl;
+  const float smax = ae_ * v_.XM2 * 1.0e6f * (h0_ - x0_) / i0_;
+  book_ << R"($\sigma^f_{si,max}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
+        << widened(7, 2, v_.XM2) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
+        << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smax) << R"(N/mm^2$\\[9pt])" << endl;
+  const float range = smax - smin;
+  book_ << R"($\triangle \sigma^f_{si}=\sigma^f_{si,max}-\sigma^f_{si,min}=)" << widened(6, 1, smax) << "-" << widened(6, 1, smin)
+        << "=" << widened(6, 1, range) << R"(N/mm^2$\\[9pt])" << endl;
+  const std::optional<float> allowed = GTDETY(smin / smax, v_.ISS);
+  std::string text;
+  if (!allowed) {
+    // Mended: a ratio outside the table gave no value and the check compared with
+    // whatever stood in its place; it is named as not covered by the code.
+    book_ << R"(据$\rho^f_s$查混凝土规范表4.2.6-1,\ )" << kNotCovered << R"(\\[9pt])" << endl;
+    text = Line() << "△σsf=" << widened(7, 2, range) << "," << kNotCovered;
+  } else {
+    book_ << R"(据$\rho^f_c$查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(6, 1, *allowed) << R"(N/mm^2$\\[9pt])"
+          << endl;
+    if (range <= *allowed) {
+      book_ << R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])" << endl;
+      text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << F(6, 2, *allowed) << "=△Fyf,满足要求";
+    } else {
+      book_ << R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
+      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << F(6, 2, *allowed) << "=△Fyf,不满足要求";
+    }
+  }
+  report_ << " " << text << endl;
+  WDialogPutString(dlg::kResult2, squeezed(text, 2));
+}
+
+// Step 10, check ③: the shear at the neutral axis (6.7.8) and the stirrups (6.7.9).
+void Fatigue1201::shear() {
+  book_ << R"(③验算斜截面疲劳强度\\[9pt])" << endl;
+  const float rho_v = v_.VM1 / v_.VM2;
+  book_ << R"($\rho^f_c=\frac{V^f_{c,min}}{V^f_{c,max}}=\frac{)" << widened(7, 0, 1000.0f * v_.VM1) << "}{"
+        << widened(7, 0, 1000.0f * v_.VM2) << "}=" << widened(5, 2, rho_v) << R"($\\[9pt])" << endl;
+  const std::optional<float> gamma = GTGAMPT(rho_v);
+  const float gp = gamma.value_or(0.0f);
+  book_ << R"(查混凝土规范表4.1.6-2得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  const float ftf = gp * ft_;
+  book_ << R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)" << F(4, 2, gp) << R"(\times)" << F(5, 2, ft_) << "="
+        << F(5, 3, ftf) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])" << endl;
+  const float z0 = h0_ - x0_ / 3.0f;
+  book_ << R"($z_0=h_0-\frac{x_0}{3}=)" << I(4, h0i_) << R"(-\frac{)" << widened(6, 1, x0_) << "}{3}=" << widened(6, 1, z0)
+        << R"(mm$\\[9pt])" << endl;
+  report_ << " Ftf=" << F(7, 3, ftf) << "; ρcf=" << widened(4, 2, rho_v) << "; γp=" << F(6, 2, gp) << "; Z0=" << widened(6, 1, z0)
+          << " mm" << endl;
+  book_ << R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])" << endl;
+  const float tau = 1000.0f * v_.VM2 / (real(v_.IB) * z0);
+  book_ << R"($\tau^f=\frac{V^f_{max}}{bz_0}=\frac{)" << widened(8, 0, 1000.0f * v_.VM2) << "}{" << I(4, v_.IB) << R"(\times)"
+        << widened(6, 1, z0) << "}=" << widened(5, 2, tau) << R"(N/mm^2$\\[9pt])" << endl;
+  const float limit = 0.6f * ftf;
+  std::string text;
+  if (!gamma) {
+    book_ << kNotCovered << R"(\\[9pt])" << endl;
+    text = Line() << "τf=" << widened(7, 2, tau) << "," << kNotCovered;
+  } else if (tau <= limit) {
+    book_ << R"($\tau^f\leq 0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$剪力可由混凝土全部承担,按构造配箍筋\\[9pt])"
+          << endl;
+    text = Line() << "τf=" << widened(7, 2, tau) << "≤" << widened(6, 2, limit) << "=0.6Fcf剪力可由混凝土全部承担,按构造配箍筋";
+    report_ << " " << text << endl;
+  } else {
+    const float rho_p = v_.VM1 / v_.VM2;
+    book_ << R"(钢筋疲劳应力比值$\rho ^f_p=)" << widened(5, 2, rho_p) << R"($\\[9pt])" << endl;
+    const std::optional<float> allowed = GTDETY(rho_p, v_.JSS);
+    const float dv = v_.VM2 - v_.VM1;
+    const float eta = dv / v_.VM2;
+    const float asv = FASGJ(v_.IDG) * real(v_.JZS);
+    const float range =
+        (1000.0f * dv - 0.1f * eta * ftf * real(v_.IB) * h0_) * real(v_.KS) / (asv * z0);
+    if (!allowed) {
+      book_ << R"(查混凝土规范表4.2.6-1,\ )" << kNotCovered << R"(\\[9pt])" << endl;
+      text = Line() << "τf=" << widened(7, 2, tau) << "＞0.6Fcf," << kNotCovered;
+      report_ << " " << text << endl;
+    } else {
+      book_ << R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(7, 1, *allowed) << R"(N/mm^2$\\[9pt])" << endl;
+      book_ << R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)" << widened(7, 2, v_.VM2) << "-" << widened(7, 2, v_.VM1) << "="
+            << widened(7, 2, dv) << R"(kN$\\[9pt])" << endl;
+      book_ << R"($\eta =\triangle V^f_{max}/V^f_{max}=)" << widened(7, 2, dv) << "/" << widened(7, 2, v_.VM2) << "=" << widened(7, 2, eta)
+            << R"($\\[9pt])" << endl;
+      book_ << R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])" << endl;
+      book_ << R"(\indent$=\frac{()" << widened(7, 0, 1000.0f * dv) << R"(-0.1\times)" << widened(4, 2, eta) << R"(\times)"
+            << F(5, 3, ftf) << R"(\times)" << I(4, v_.IB) << R"(\times)" << I(4, h0i_) << R"()\times)" << I(3, v_.KS)
+            << "}{" << widened(6, 1, asv) << R"(\times)" << widened(6, 1, z0) << "}=" << widened(6, 1, range) << R"(N/mm^2$\\[9pt])"
+            << endl;
+      if (range <= *allowed) {
+        book_ << R"($\triangle \sigma^f_{sv}=)" << widened(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
+        book_ << R"($\tau^f>0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
+        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
+                << "≤" << F(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
+        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
+                      << widened(5, 1, range) << "≤" << F(5, 1, *allowed) << "=△Fyf,满足要求";
+      } else {
+        book_ << R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
+        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
+                << "＞" << F(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
+        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
+                      << widened(5, 1, range) << "＞" << F(5, 1, *allowed) << "=△Fyf,不满足要求";
+      }
+    }
+  }
+  if (!gamma) report_ << " " << text << endl;
+  WDialogPutString(1028, squeezed(text, 4));
+}
+
+void Fatigue1201::run() {
+  echo();
+  depth_of_compression_zone();
+  second_moment();
+  concrete();
+  steel();
+  shear();
+  finish_files();
+}
+
+}  // namespace
+
+void ZOQFTGM(const FtgVars& v) { Fatigue1201(v).run(); }
+
+// ------------------------------------------------------------------ registry row
+
+void register_fatigue(Registry& r) {
+  using namespace dlg124;
+  r.add_dialog(dialog124());
+  ModuleRow m;
+  m.code = 1201;
+  m.report = "受弯构件疲劳验算.OUT";
+  m.pane_open = 330;
+  m.pane_closed = 184;
+  InputItem& item = m.item;
+  item.dialog = 124;
+  item.height = 184;
+  item.lock = 12;
+  item.fill = [](Shell& s) { GPDFTGM(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<FtgVars>()); };
+  m.preview.pane_height = 184;
+  m.preview.draw = [](Shell&) {
+    int b = 0, h = 0, bfa = 0, bf = 0;
+    float hfa = 0.0f, hf = 0.0f;
+    WDialogGetInteger(kB, b);
+    WDialogGetInteger(kH, h);
+    WDialogGetInteger(kTopWidth, bfa);
+    WDialogGetReal(kTopThick, hfa);
+    WDialogGetInteger(kBotWidth, bf);
+    WDialogGetReal(kBotThick, hf);
+    FIGIO(13, 0, b, h, static_cast<float>(bf), hf, static_cast<float>(bfa), hfa, 0.0f);
+  };
+  Sequence& q = m.seq;
+  q.button = kCalculate;
+  q.order = "R O E S C P";
+  q.report_field = kReport;
+  q.read = [](Shell& s) { GPDFTGM(0, s.lpath, s.path, s.ierr, s.calc_vars<FtgVars>()); };
+  q.calc = [](Shell& s) { ZOQFTGM(s.calc_vars<FtgVars>()); };
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,344 @@
+// Module 1506: dialog 150, its dialog routine GPDPC6 and the registry row. The
+// calculation is in posttensioned_check.cpp.
+#include <string>
+
+#include "book/figio.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "prestressed/posttensioned_check.h"
+#include "prestressed/prestress_input.h"
+#include "prestressed/prestress_lists.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ resource
+
+// The section on the left; the sizes, the materials, the steel and the coefficients in
+// four columns, the result under the materials; the brief report below the closed
+// height of 170.
+DialogResource dialog150() {
+  constexpr double kInt = 2147483647.0;
+  constexpr double kReal = 0.34028e39;
+  DialogBuilder d(150, "ZOQ-1506后张法预应力混凝土梁计算(半跨有一圆弧曲线布筋)", 640, 300);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 160);
+
+  d.column(130, 3, 100).group(1301, "截面尺寸/mm(输入)");
+  d.field(1201, "b", dlg150::kB, ControlKind::Integer, 0, kInt);
+  d.field(1202, "h", dlg150::kH, ControlKind::Integer, 0, kInt);
+  d.field(1203, "b'f", dlg150::kBfa, ControlKind::Integer, 0, kInt);
+  d.field(1204, "h'f", dlg150::kHfa, ControlKind::Integer, 0, kInt);
+  d.field(1205, "bf", dlg150::kBf, ControlKind::Integer, 0, kInt);
+  d.field(1206, "hf", dlg150::kHf, ControlKind::Integer, 0, kInt);
+  d.field(1207, "ap", dlg150::kAp, ControlKind::Spin, 0, kInt);
+  d.field(1208, "a'p", dlg150::kApp, ControlKind::Spin, 0, kInt);
+  d.field(1209, "as", dlg150::kAs, ControlKind::Spin, 0, kInt);
+  d.field(1210, "a's", dlg150::kAsp, ControlKind::Spin, 0, kInt);
+  d.end_group();
+
+  d.column(235, 3, 150).group(1302, "材料(输入)");
+  d.field(1211, "混凝土", dlg150::kConcrete, ControlKind::Menu);
+  d.field(1212, "普通钢筋", dlg150::kBars, ControlKind::Menu);
+  d.field(1213, "预应力筋", dlg150::kTendon, ControlKind::Menu);
+  d.field(1214, "预应力筋Ep", dlg150::kModulus, ControlKind::Menu);
+  d.field(1215, "孔成型方式", dlg150::kDuct, ControlKind::Menu);
+  d.end_group();
+  d.add(Control{dlg150::kOrdinary, ControlKind::Radio, "普通松弛筋", 239, 92, 70, 12, 0, 0, {}, true, dlg150::kOrdinary});
+  d.add(Control{dlg150::kLow, ControlKind::Radio, "低松弛筋", 312, 92, 70, 12, 0, 0, {}, false, dlg150::kOrdinary});
+
+  d.column(390, 3, 115).group(1303, "钢筋/mm^2(输入)");
+  d.field(1216, "Ap", dlg150::kAreaP, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1217, "A'p", dlg150::kAreaPp, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1218, "As", dlg150::kAreaS, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1219, "A's", dlg150::kAreaSp, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1220, "孔道直径D/mm", dlg150::kDiameter, ControlKind::Spin, 0, kInt);
+  d.field(1221, "孔道数n", dlg150::kDucts, ControlKind::Spin, 0, 5);
+  d.field(1222, "内缩值a/mm", dlg150::kDrawIn, ControlKind::Spin, 0, kInt);
+  d.end_group();
+
+  d.column(510, 3, 125).group(1304, "其他参数(输入)");
+  d.field(1223, "κ", dlg150::kKappa, ControlKind::Real, 0, kReal, "(F7.4)");
+  d.field(1224, "μ", dlg150::kMu, ControlKind::Real, 0, kReal, "(F4.2)");
+  d.field(1225, "张拉系数 ψ", dlg150::kPsi, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1226, "曲率半径rc/m", dlg150::kRadius, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1227, "孔道夹角θ", dlg150::kTheta, ControlKind::Real, 0, kReal, "(F8.3)");
+  d.field(1228, "计算跨度lo/m", dlg150::kL0, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1229, "张拉投影长度l/m", dlg150::kL, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1230, "荷载(kN/m) gk", dlg150::kGk, ControlKind::Real, 0, kReal, "(F8.1)");
+  d.field(1231, "qk", dlg150::kQk, ControlKind::Real, 0, kReal, "(F8.1)");
+  d.end_group();
+
+  d.add(1305, ControlKind::GroupBox, "输出结果", 235, 110, 270, 56);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 240, 122, 260, 12);
+  d.add(dlg150::kCalculate, ControlKind::PushButton, "计算", 240, 140, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 320, 140, 70, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 400, 140, 70, 13);
+  d.add(dlg150::kReport, ControlKind::Report, "等待计算", 5, 172, 630, 124);
+
+  for (int id : {dlg150::kB, dlg150::kH, dlg150::kBfa, dlg150::kHfa, dlg150::kBf, dlg150::kHf}) d.control(id).text = "1000";
+  for (int id : {dlg150::kAp, dlg150::kApp, dlg150::kAs, dlg150::kAsp, dlg150::kDrawIn}) d.control(id).text = "10";
+  d.control(dlg150::kDiameter).text = "50";
+  d.control(dlg150::kDucts).text = "1";
+  for (int id : {dlg150::kAreaP, dlg150::kAreaPp, dlg150::kMu, dlg150::kL, dlg150::kPsi, dlg150::kL0, dlg150::kRadius}) {
+    d.control(id).text = "0.00";
+  }
+  for (int id : {dlg150::kAreaS, dlg150::kAreaSp, dlg150::kGk, dlg150::kQk}) d.control(id).text = "0.0";
+  d.control(dlg150::kKappa).text = "0.0000";
+  d.control(dlg150::kTheta).text = "0.000";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void fill(bool from_file, const Pc6Vars& v) {
+  if (!from_file) {
+    WDialogPutMenu(dlg150::kConcrete, kPrestressConcreteList, 3, 11, 1);
+    WDialogPutMenu(dlg150::kBars, kSteelGradeList, 3, 6, 2);
+    WDialogPutMenu(dlg150::kTendon, kPrestressSteelList, 10, 10, 1);
+    WDialogPutMenu(dlg150::kDuct, kDuctList, 14, 5, 1);
+    WDialogPutMenu(dlg150::kModulus, kTendonModulusList, 6, 4, 1);
+    WDialogPutInteger(dlg150::kB, 200);
+    WDialogPutInteger(dlg150::kH, 800);
+    WDialogPutInteger(dlg150::kBf, 0);
+    WDialogPutInteger(dlg150::kBfa, 0);
+    WDialogPutInteger(dlg150::kAp, 80);
+    WDialogPutInteger(dlg150::kApp, 650);
+    WDialogPutInteger(dlg150::kAs, 5);
+    WDialogPutInteger(dlg150::kDrawIn, 20);
+    WDialogPutReal(dlg150::kPsi, 0.7);
+    WDialogPutReal(dlg150::kRadius, 10.0);
+    WDialogPutReal(dlg150::kTheta, 0.01);
+    WDialogPutReal(dlg150::kL0, 5.0);
+    WDialogPutReal(dlg150::kQk, 20.5);
+    // Mended: h'f and hf kept "1000" beside flange widths of 0, and l "0.00" below l0,
+    // so that the defaults were refused at the first calculation.
+    WDialogPutInteger(dlg150::kHfa, 0);
+    WDialogPutInteger(dlg150::kHf, 0);
+    WDialogPutReal(dlg150::kL, 5.0);
+    WDialogPutRadioButton(dlg150::kOrdinary);
+    return;
+  }
+  STCOMBPC(v.ICS, dlg150::kConcrete, kPrestressConcreteList);
+  STCOMBGJ(v.ISS, dlg150::kBars, kSteelGradeList);
+  STCOMPCJ(v.JSS, dlg150::kTendon, kPrestressSteelList);
+  STCOMKD(v.KD, dlg150::kDuct, kDuctList);
+  STCOMBEP(v.EP, dlg150::kModulus, kTendonModulusList);
+  WDialogPutInteger(dlg150::kAp, v.IAP);
+  WDialogPutInteger(dlg150::kB, v.IB);
+  WDialogPutInteger(dlg150::kH, v.IH);
+  WDialogPutInteger(dlg150::kBfa, v.IBB);
+  WDialogPutInteger(dlg150::kBf, v.IBF);
+  WDialogPutInteger(dlg150::kApp, v.IAPB);
+  WDialogPutInteger(dlg150::kAs, v.IA);
+  WDialogPutInteger(dlg150::kAsp, v.IAB);
+  WDialogPutInteger(dlg150::kDrawIn, v.IT);
+  WDialogPutInteger(dlg150::kHfa, v.IHFA);
+  WDialogPutInteger(dlg150::kHf, v.IHF);
+  WDialogPutInteger(dlg150::kDiameter, v.IDUCT);
+  WDialogPutInteger(dlg150::kDucts, v.NDUCT);
+  WDialogPutReal(dlg150::kAreaP, v.AP, "(F9.2)");
+  WDialogPutReal(dlg150::kAreaPp, v.APB, "(F9.2)");
+  WDialogPutReal(dlg150::kAreaS, v.AS, "(F9.1)");
+  WDialogPutReal(dlg150::kAreaSp, v.ASB, "(F9.1)");
+  WDialogPutReal(dlg150::kPsi, v.PSI, "(F4.2)");
+  WDialogPutReal(dlg150::kRadius, v.RC, "(F7.2)");
+  WDialogPutReal(dlg150::kTheta, v.THE, "(F7.4)");
+  WDialogPutReal(dlg150::kL0, v.XL, "(F7.2)");
+  WDialogPutReal(dlg150::kL, v.XLENG, "(F7.2)");
+  WDialogPutReal(dlg150::kGk, v.GK, "(F7.1)");
+  WDialogPutReal(dlg150::kQk, v.QK, "(F7.1)");
+  WDialogPutReal(dlg150::kKappa, v.CK, "(F7.4)");
+  WDialogPutReal(dlg150::kMu, v.CMU, "(F7.2)");
+  WDialogPutRadioButton(v.KSC == 1 ? dlg150::kOrdinary : dlg150::kLow);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+}
+
+void box(const std::string& text) { message_box(text, "错误！"); }
+
+// Mended: none of these was checked, and the calculation divided by zero (rc, ψ, κ
+// and μ, Ap, a section taken up by its ducts) or went on with a blank field (-999) or a
+// value that the input data file writes as asterisks.
+void further_checks(int& ierr, const Pc6Vars& v) {
+  flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
+  distance_input(ierr, v.IAP, "ap", v.IH);
+  distance_input(ierr, v.IAPB, "a'p", v.IH);
+  distance_input(ierr, v.IA, "as", v.IH);
+  distance_input(ierr, v.IAB, "a's", v.IH);
+  if (v.IT < 0 || v.IT > 999) refuse_input(ierr, "内缩值a 应在 0～999 mm 之间！");
+  if (v.IDUCT < 0 || v.IDUCT > 999) refuse_input(ierr, "孔道直径D 应在 0～999 mm 之间！");
+  if (v.NDUCT < 0 || v.NDUCT > 5) refuse_input(ierr, "孔道数n 应在 0～5 之间！");
+  const int hb = v.IH - v.IHFA - v.IHF;
+  if (v.IB >= 50 && hb > 0 && v.NDUCT > 0 && v.IDUCT > 0 &&
+      real(v.NDUCT) * 3.1416f * real(v.IDUCT) * real(v.IDUCT) / 4.0f >= real(v.IB) * real(hb)) {
+    refuse_input(ierr, "孔道面积不得大于腹板面积！");
+  } else if (v.IB >= 50 && v.NDUCT > 0 && v.IDUCT >= v.IB) {
+    refuse_input(ierr, "孔道直径D 必须小于 b ！");
+  }
+  real_input(ierr, v.AP, "Ap", true, 9, 2);
+  real_input(ierr, v.APB, "A'p", false, 9, 2);
+  real_input(ierr, v.AS, "As", false, 9, 2);
+  real_input(ierr, v.ASB, "A's", false, 9, 2);
+  real_input(ierr, v.CK, "κ", false, 7, 4);
+  real_input(ierr, v.CMU, "μ", false, 7, 2);
+  if (v.CK >= 0.0f && v.CMU >= 0.0f && kept_as_zero(7, 4, v.CK) && kept_as_zero(7, 2, v.CMU)) {
+    refuse_input(ierr, "κ与μ不能同为0！");
+  }
+  real_input(ierr, v.PSI, "ψ", true, 7, 3);
+  real_input(ierr, v.RC, "rc", true, 7, 3);
+  real_input(ierr, v.THE, "θ", false, 8, 4);
+  real_input(ierr, v.XL, "l0", true, 10, 2);
+  real_input(ierr, v.XLENG, "l", true, 10, 2);
+  real_input(ierr, v.GK, "gk", false, 10, 2);
+  real_input(ierr, v.QK, "qk", false, 10, 2);
+}
+
+void read_back(int& ierr, Pc6Vars& v) {
+  // The counts of the steps as the routine has them: "becomes 1" in steps 1, 6, 7 and
+  // 10, "raised by 1" in step 2.
+  WDialogGetInteger(dlg150::kAp, v.IAP);
+  WDialogGetInteger(dlg150::kB, v.IB);
+  if (v.IB < 50) {
+    box("输入的 b 不能小于允许值 50 mm！");
+    ierr = 1;
+  }
+  WDialogGetInteger(dlg150::kH, v.IH);
+  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg150::kBfa, v.IBB);
+  WDialogGetInteger(dlg150::kBf, v.IBF);
+  WDialogGetInteger(dlg150::kApp, v.IAPB);
+  GTCOMBPC(dlg150::kConcrete, kPrestressConcreteList, v.ICS);
+  GTCOMBGJ(dlg150::kBars, kSteelGradeList, v.ISS);
+  GTCOMPCJ(dlg150::kTendon, kPrestressSteelList, v.JSS);
+  GTCOMKD(dlg150::kDuct, kDuctList, v.KD);
+  GTCOMBEP(dlg150::kModulus, kTendonModulusList, v.EP);
+  WDialogGetInteger(dlg150::kAs, v.IA);
+  WDialogGetInteger(dlg150::kAsp, v.IAB);
+  WDialogGetInteger(dlg150::kDrawIn, v.IT);
+  WDialogGetInteger(dlg150::kHfa, v.IHFA);
+  WDialogGetInteger(dlg150::kHf, v.IHF);
+  if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
+    box("b'f与h'f应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+    ierr = 1;
+  }
+  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+    box("bf与hf应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+    ierr = 1;
+  }
+  WDialogGetInteger(dlg150::kDiameter, v.IDUCT);
+  WDialogGetInteger(dlg150::kDucts, v.NDUCT);
+  WDialogGetReal(dlg150::kAreaP, v.AP);
+  WDialogGetReal(dlg150::kAreaPp, v.APB);
+  WDialogGetReal(dlg150::kAreaS, v.AS);
+  WDialogGetReal(dlg150::kAreaSp, v.ASB);
+  WDialogGetReal(dlg150::kPsi, v.PSI);
+  WDialogGetReal(dlg150::kRadius, v.RC);
+  WDialogGetReal(dlg150::kTheta, v.THE);
+  WDialogGetReal(dlg150::kL0, v.XL);
+  WDialogGetReal(dlg150::kL, v.XLENG);
+  WDialogGetReal(dlg150::kGk, v.GK);
+  WDialogGetReal(dlg150::kQk, v.QK);
+  WDialogGetReal(dlg150::kKappa, v.CK);
+  WDialogGetReal(dlg150::kMu, v.CMU);
+  if (v.XLENG < v.XL) {
+    box("钢筋张拉长度不能小于构件的长度！");
+    ierr = 1;
+  }
+  int position = 0;
+  WDialogGetRadioButton(dlg150::kOrdinary, position);
+  v.KSC = position;
+  further_checks(ierr, v);
+}
+
+void write_file(const WorkingPath& path, int& ierr, const Pc6Vars& v) {
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << I(6, v.IHF) << "," << I(6, v.IBB) << ","
+         << I(6, v.IHFA) << "," << I(6, v.IAP) << "," << I(6, v.IAPB) << "," << I(6, v.IDUCT) << "," << I(6, v.IA)
+         << "," << I(6, v.IAB) << "," << I(6, v.ICS) << "," << I(6, v.ISS) << "," << I(6, v.JSS) << ","
+         << I(6, v.IT) << "," << I(6, v.KD) << "," << I(6, v.KSC) << endl;
+    file << F(9, 2, v.AP) << "," << F(9, 2, v.APB) << "," << I(8, v.NDUCT) << "," << F(9, 2, v.AS) << ","
+         << F(9, 2, v.ASB) << "," << F(7, 4, v.CK) << "," << F(7, 2, v.CMU) << "," << F(9, 0, v.EP) << ","
+         << F(7, 3, v.PSI) << "," << F(7, 3, v.RC) << "," << F(8, 4, v.THE) << "," << F(10, 2, v.XL) << ","
+         << F(10, 2, v.XLENG) << "," << F(10, 2, v.GK) << "," << F(10, 2, v.QK) << endl;
+    file << " 这是ZOQ-PC6屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IBF,IHF,IBB,IHFA,IAP,IAPB,IA,IAB,ICS,ISS,JSS,IT,KD,KSC" << endl;
+    file << " AP,APB,AS,ASB,CK,CMU,EP,PSI,RC,THE,XL,XLENG,GK,QK" << endl;
+  });
+}
+
+void preview150() {
+  int b = 0, h = 0, bfa = 0, bf = 0, hfa = 0, hf = 0;
+  WDialogGetInteger(dlg150::kB, b);
+  WDialogGetInteger(dlg150::kH, h);
+  WDialogGetInteger(dlg150::kBfa, bfa);
+  WDialogGetInteger(dlg150::kBf, bf);
+  WDialogGetInteger(dlg150::kHfa, hfa);
+  WDialogGetInteger(dlg150::kHf, hf);
+  draw_flanged_section(b, h, bf, hf, bfa, hfa);
+}
+
+}  // namespace
+
+void GPDPC6(int mode, int lpath, WorkingPath& path, int& ierr, Pc6Vars& v) {
+  if (mode != 0 && mode != 1) return;
+  PATHANDNAMEF(lpath, "zoq-1506.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  ierr = 0;
+  if (mode == 1) {
+    Pc6Vars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader file = ListReader::from_file(path.text());
+      from_file = file.read(f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHFA, f.IAP, f.IAPB, f.IDUCT, f.IA, f.IAB, f.ICS, f.ISS,
+                            f.JSS, f.IT, f.KD, f.KSC) &&
+                  file.read(f.AP, f.APB, f.NDUCT, f.AS, f.ASB, f.CK, f.CMU, f.EP, f.PSI, f.RC, f.THE, f.XL, f.XLENG,
+                            f.GK, f.QK);
+    }
+    if (from_file) v = f;
+    fill(from_file, v);
+    return;
+  }
+  read_back(ierr, v);
+  write_file(path, ierr, v);
+  WDialogSelect(150);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+}
+
+// ------------------------------------------------------------------ registry
+
+void register_posttensioned_check(Registry& r) {
+  r.add_dialog(dialog150());
+
+  ModuleRow m;
+  m.code = 1506;
+  m.report = "后张法PC梁板复核.OUT";
+  m.pane_open = 300;
+  m.pane_closed = 170;
+  InputItem& item = m.item;
+  item.dialog = 150;
+  item.height = 170;
+  item.lock = 15;
+  item.fill = [](Shell& s) { GPDPC6(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<Pc6Vars>()); };
+  // A change clears the results only (fields 1049 and 1050 are inputs here); a move of
+  // the focus redraws the section.
+  m.preview.blank = {dlg150::kReport};
+  m.preview.focus = [](Shell&) { preview150(); };
+  Sequence& q = m.seq;
+  q.button = dlg150::kCalculate;
+  q.order = "R W O E S C P";
+  q.read = [](Shell& s) { GPDPC6(0, s.lpath, s.path, s.ierr, s.calc_vars<Pc6Vars>()); };
+  q.calc = [](Shell& s) { ZOQ1506P(s.calc_vars<Pc6Vars>()); };
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,583 @@
+// Module 1505, the prestressing steel of a post-tensioned beam: dialog 152 with its
+// dialog routine GPDPC5, the calculation ZOQ1505P in its numbered steps and the
+// registry row.
+#include "prestressed/posttensioned_design.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figio.h"
+#include "book/texheader.h"
+#include "book/texsections.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "prestressed/prestress_input.h"
+#include "prestressed/prestress_lists.h"
+#include "shared/widening_fields.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ resource
+
+// The section on the left; the sizes, the materials and the other inputs in three
+// columns, the result under the materials; the brief report below the closed height of
+// 135.
+DialogResource dialog152() {
+  constexpr double kInt = 2147483647.0;
+  constexpr double kReal = 0.34028e39;
+  DialogBuilder d(152, "ZOQ-1505后张法预应力混凝土梁预应力钢筋计算", 600, 300);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 125, 125);
+
+  d.column(135, 3, 105).group(1301, "截面尺寸/mm(输入)");
+  d.field(1201, "b", dlg152::kB, ControlKind::Integer, 0, kInt);
+  d.field(1202, "h", dlg152::kH, ControlKind::Integer, 0, kInt);
+  d.field(1203, "b'f", dlg152::kBfa, ControlKind::Integer, 0, kInt);
+  d.field(1204, "h'f", dlg152::kHfa, ControlKind::Integer, 0, kInt);
+  d.field(1205, "bf", dlg152::kBf, ControlKind::Integer, 0, kInt);
+  d.field(1206, "hf", dlg152::kHf, ControlKind::Integer, 0, kInt);
+  d.field(1207, "ap", dlg152::kAp, ControlKind::Spin, 0, kInt);
+  d.field(1208, "跨中Ap距截面重心ep/mm", dlg152::kEp, ControlKind::Integer, 0, kInt);
+  d.end_group();
+
+  d.column(245, 3, 130).group(1302, "强度,弹模/MPa(输入)");
+  d.field(1209, "混凝土", dlg152::kConcrete, ControlKind::Menu);
+  d.field(1210, "预应力筋", dlg152::kTendon, ControlKind::Menu);
+  d.field(1211, "预应力筋Ep", dlg152::kModulus, ControlKind::Menu);
+  d.field(1212, "裂缝控制等级", dlg152::kCrack, ControlKind::Menu);
+  d.end_group();
+
+  d.column(380, 3, 215).group(1303, "其他参数(输入)");
+  d.field(1213, "计算跨度lo/m", dlg152::kL0, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1214, "筋张拉投影长度l/m", dlg152::kL, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1215, "预应力筋张拉系数 ψ", dlg152::kPsi, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1216, "荷载(kN/m) gk", dlg152::kGk, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1217, "qk", dlg152::kQk, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.end_group();
+
+  d.add(1304, ControlKind::GroupBox, "输出结果", 245, 86, 350, 44);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 250, 98, 340, 12);
+  d.add(dlg152::kCalculate, ControlKind::PushButton, "计算", 250, 113, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 113, 70, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 410, 113, 70, 13);
+  d.add(dlg152::kReport, ControlKind::Report, "等待计算", 5, 138, 590, 158);
+
+  for (int id : {dlg152::kB, dlg152::kBfa, dlg152::kBf, dlg152::kH, dlg152::kHfa, dlg152::kHf, dlg152::kEp}) {
+    d.control(id).text = "1000";
+  }
+  d.control(dlg152::kAp).text = "10";
+  for (int id : {dlg152::kL0, dlg152::kL, dlg152::kPsi, dlg152::kGk, dlg152::kQk}) d.control(id).text = "0.00";
+  return d.build();
+}
+
+void STCOMCRK(int grade, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 4, 3, grade == 2 || grade == 3 ? grade : 1);
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void fill(bool from_file, const Pc5Vars& v) {
+  if (!from_file) {
+    STCOMBPC(30, dlg152::kConcrete, kPrestressConcreteList);
+    STCOMCRK(2, dlg152::kCrack, kCrackGradeList);
+    STCOMPCJ(1470, dlg152::kTendon, kPrestressSteelList);
+    STCOMBEP(190000.0f, dlg152::kModulus, kTendonModulusList);
+    WDialogPutReal(dlg152::kQk, 20.5);
+    WDialogPutInteger(dlg152::kAp, 80);
+    WDialogPutInteger(dlg152::kB, 200);
+    WDialogPutInteger(dlg152::kH, 800);
+    WDialogPutInteger(dlg152::kBfa, 0);
+    WDialogPutInteger(dlg152::kBf, 0);
+    WDialogPutInteger(dlg152::kEp, 625);
+    WDialogPutReal(dlg152::kPsi, 0.7);
+    WDialogPutReal(dlg152::kL0, 5.0);
+    // Mended: h'f and hf kept "1000" beside flange widths of 0, and l "0.00" below l0,
+    // so that the defaults were refused at the first calculation.
+    WDialogPutInteger(dlg152::kHfa, 0);
+    WDialogPutInteger(dlg152::kHf, 0);
+    WDialogPutReal(dlg152::kL, 5.0);
+    return;
+  }
+  STCOMBPC(v.ICS, dlg152::kConcrete, kPrestressConcreteList);
+  STCOMCRK(v.KZY, dlg152::kCrack, kCrackGradeList);
+  STCOMPCJ(v.JSS, dlg152::kTendon, kPrestressSteelList);
+  STCOMBEP(v.EP, dlg152::kModulus, kTendonModulusList);
+  WDialogPutInteger(dlg152::kAp, v.IAP);
+  WDialogPutInteger(dlg152::kB, v.IB);
+  WDialogPutInteger(dlg152::kH, v.IH);
+  WDialogPutInteger(dlg152::kBfa, v.IBB);
+  WDialogPutInteger(dlg152::kBf, v.IBF);
+  WDialogPutInteger(dlg152::kHfa, v.IHFA);
+  WDialogPutInteger(dlg152::kHf, v.IHF);
+  WDialogPutInteger(dlg152::kEp, v.IEP);
+  WDialogPutReal(dlg152::kPsi, v.PSI, "(F4.2)");
+  WDialogPutReal(dlg152::kL0, v.XL, "(F7.2)");
+  WDialogPutReal(dlg152::kL, v.XLENG, "(F7.2)");
+  WDialogPutReal(dlg152::kGk, v.GK, "(F8.2)");
+  WDialogPutReal(dlg152::kQk, v.QK, "(F8.2)");
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+}
+
+void read_back(int& ierr, Pc5Vars& v) {
+  WDialogGetInteger(dlg152::kAp, v.IAP);
+  WDialogGetInteger(dlg152::kB, v.IB);
+  if (v.IB < 50) refuse_input(ierr, "输入的 b 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg152::kH, v.IH);
+  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg152::kBfa, v.IBB);
+  WDialogGetInteger(dlg152::kBf, v.IBF);
+  GTCOMBPC(dlg152::kConcrete, kPrestressConcreteList, v.ICS);
+  int position = 0;
+  WDialogGetMenu(dlg152::kCrack, position);
+  v.KZY = position == 2 || position == 3 ? position : 1;
+  if (v.KZY != 2) refuse_input(ierr, "裂缝控制等级暂时不能更改！");
+  GTCOMPCJ(dlg152::kTendon, kPrestressSteelList, v.JSS);
+  GTCOMBEP(dlg152::kModulus, kTendonModulusList, v.EP);
+  WDialogGetInteger(dlg152::kHfa, v.IHFA);
+  WDialogGetInteger(dlg152::kHf, v.IHF);
+  if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
+    refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+  }
+  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+    refuse_input(ierr, "bf与hf应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+  }
+  WDialogGetInteger(dlg152::kEp, v.IEP);
+  WDialogGetReal(dlg152::kPsi, v.PSI);
+  WDialogGetReal(dlg152::kL0, v.XL);
+  WDialogGetReal(dlg152::kL, v.XLENG);
+  WDialogGetReal(dlg152::kGk, v.GK);
+  WDialogGetReal(dlg152::kQk, v.QK);
+  if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
+
+  // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as high as
+  // the section (no web), ap at or beyond h (no lever arm: αs divided by h0² = 0), a
+  // blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for the input data file
+  // went into the calculation.
+  flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
+  distance_input(ierr, v.IAP, "ap", v.IH);
+  distance_input(ierr, v.IEP, "ep", v.IH);
+  real_input(ierr, v.PSI, "ψ", true, 7, 3);
+  real_input(ierr, v.XL, "l0", true, 10, 2);
+  real_input(ierr, v.XLENG, "l", true, 10, 2);
+  real_input(ierr, v.GK, "gk", false, 10, 2);
+  real_input(ierr, v.QK, "qk", false, 10, 2);
+}
+
+void write_file(const WorkingPath& path, int& ierr, const Pc5Vars& v) {
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << I(6, v.IHF) << "," << I(6, v.IBB) << ","
+         << I(6, v.IHFA) << "," << I(6, v.IAP) << "," << I(6, v.IEP) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << ","
+         << I(6, v.KZY) << endl;
+    file << F(9, 0, v.EP) << "," << F(7, 3, v.PSI) << "," << F(10, 2, v.XL) << "," << F(10, 2, v.XLENG) << ","
+         << F(10, 2, v.GK) << "," << F(10, 2, v.QK) << endl;
+    file << " 这是ZOQ-PC3屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IBF,IHF,IBB,IHFA,IAP,IEP,ICS,JSS,KZY" << endl;
+    file << " EP,PSI,XL,XLENG,GK,QK" << endl;
+  });
+}
+
+}  // namespace
+
+void GPDPC5(int mode, int lpath, WorkingPath& path, int& ierr, Pc5Vars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-1505.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    Pc5Vars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader file = ListReader::from_file(path.text());
+      from_file = file.read(f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHFA, f.IAP, f.IEP, f.ICS, f.JSS, f.KZY) &&
+                  file.read(f.EP, f.PSI, f.XL, f.XLENG, f.GK, f.QK);
+    }
+    if (from_file) v = f;
+    fill(from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+  read_back(ierr, v);
+  write_file(path, ierr, v);
+  WDialogSelect(152);
+  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+// What the steps hand on (N/mm², mm, kN/m, kN·m).
+struct Design {
+  float fcu = 0, fc = 0, ftk = 0, alpha1 = 0, beta1 = 0, fpy = 0, fptk = 0;
+  int h0 = 0;
+  float alpha_smax = 0, xib = 0;
+  float q = 0, M = 0, Mk = 0;
+  float Ap = 0;
+  std::string text;  // the result for field 1025
+};
+
+// Step 1 and 2: the materials, the first brief lines, the book header with the section
+// and the echo of the inputs.
+void entry(const Pc5Vars& v, Design& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  s.fcu = real(v.ICS);
+  s.fc = GETFC(s.fcu);
+  s.ftk = GETFTK(s.fcu);
+  if (s.fcu <= 50.0f) {
+    s.alpha1 = 1.0f;
+    s.beta1 = 0.8f;
+  } else if (s.fcu >= 80.0f) {
+    s.alpha1 = 0.94f;
+    s.beta1 = 0.74f;
+  } else {
+    s.alpha1 = 1.0f - (s.fcu - 50.0f) * 0.06f / 30.0f;
+    s.beta1 = 0.8f - (s.fcu - 50.0f) * 0.06f / 30.0f;
+  }
+  s.fpy = GETFPY(v.JSS);
+  s.fptk = fptk_of(v.JSS);
+  s.h0 = v.IH - v.IAP;
+  s.alpha_smax = ALFSMAX(s.fcu, 300);
+  s.xib = s.beta1 * 0.0033f / (0.0033f + s.fpy / v.EP);
+  s.q = 1.3f * v.GK + 1.5f * v.QK;
+  s.M = s.q * v.XL * v.XL / 8.0f;
+  s.Mk = (v.GK + v.QK) * v.XL * v.XL / 8.0f;
+
+  report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << "mm,荷载gk=" << R(8, 1, v.GK) << ",qk=" << R(8, 1, v.QK)
+         << "kN/m" << endl;
+  report << " C" << I(2, v.ICS) << ";Fpy=" << R(5, 0, s.fpy) << "MPa;ψ=" << R(4, 2, v.PSI) << endl;
+  TEXHEADR(1505, "zoq1505.pdf", "后张法PC梁板纵筋计算（根据承载力或抗裂要求）");
+  TEXFIGI(4, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "截面尺寸$b=" << I(5, v.IB) << R"(,\ h=)" << I(5, v.IH) << R"(,\ b^’_f=)" << I(5, v.IBB) << R"(,\ h^’_f=)"
+       << I(5, v.IHFA) << R"(,\ b_f=)" << I(5, v.IBF) << R"(,\ h_f=)" << I(5, v.IHF) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 预应力筋到截面近边的距离$a_p=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  book << "跨中预应力筋到截面重心的偏心距$e_p=" << I(5, v.IEP) << R"(mm$\\[9pt])" << endl;
+  book << "预应力钢绞线$f_{pyk}=" << I(4, static_cast<long long>(s.fptk)) << R"(MPa$,\ 张拉控制应力比$\psi=)"
+       << R(4, 2, v.PSI) << R"($,\ 弹性模量$E_p=)" << R(9, 0, v.EP) << R"(MPa$\\[9pt])" << endl;
+  book << "受弯构件计算长度$l_0=" << R(7, 2, v.XL) << R"(m$,\ 筋的张拉投影长度$l=)" << R(8, 2, v.XLENG)
+       << R"(m$\\[9pt])" << endl;
+  book << "均布荷载标准值：恒载$g_k=" << R(8, 1, v.GK) << R"($,\ 活载$q_k=)" << R(8, 1, v.QK)
+       << R"(kN/m$,\ 二级裂缝控制\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+// Step 3: the moments at mid-span.
+void moments(const Pc5Vars& v, const Design& s) {
+  Unit& book = calc_book();
+  brief_report() << " 一、梁跨中弯矩计算" << endl;
+  book << R"(一、梁跨中弯矩计算\\[5pt])" << endl;
+  book << R"(均布荷载设计值$q=1.3g_k+1.5q_k=1.3\times)" << R(8, 1, v.GK) << R"(+1.5\times)" << R(7, 1, v.QK) << "="
+       << R(8, 2, s.q) << R"(kN/m$\\[9pt])" << endl;
+  book << R"(梁跨中弯矩设计值$M=\frac{1}{8}ql^2=\frac{1}{8}\times)" << R(8, 2, s.q) << R"(\times)" << R(7, 1, v.XL)
+       << "^2=" << R(12, 2, s.M) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(荷载标准组合跨中弯矩$M_k=\frac{1}{8}(g_k+q_k)l^2=\frac{1}{8}\times()" << R(8, 1, v.GK) << "+"
+       << R(8, 1, v.QK) << R"()\times)" << R(7, 1, v.XL) << "^2=" << R(12, 2, s.Mk) << R"(kN\bullet m$\\[9pt])"
+       << endl;
+  brief_report() << " 二、承载力设计" << endl;
+  book << R"(二、承载力设计\\[5pt])" << endl;
+}
+
+// The stop of a section too small for its moment.
+void too_small(Design& s) { s.text = (Line() << "ξ＞ξb=" << R(5, 3, s.xib) << "; 须加大截面").str(); }
+
+// Step 4, the first type and the rectangle: the width `width` (b'f or b) takes the
+// whole compression zone (formula 6.2.10-2). False when the section is too small.
+bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = real(s.h0);
+  const float alpha_s = s.M * 1.0e6f / (s.alpha1 * s.fc * real(width) * h0 * h0);
+  report << " ②受拉钢筋截面积：" << endl;
+  if (flange) {
+    book << R"($M\leq M_f$属于第一种类型T形梁，按宽度为$b″_f$的矩形梁计算\\[9pt])" << endl;
+    report << " αs=M/(α1×Fc×b″f×h0^2)=" << R(9, 2, s.M) << "×10^6/(" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc)
+           << "×" << I(6, width) << "×" << I(4, s.h0) << "^2)=" << R(5, 3, alpha_s) << endl;
+  } else {
+    book << R"(宽度为$b$的矩形梁\\[9pt])" << endl;
+    report << " αs=M/(α1×Fc×b×h0^2)=" << R(12, 2, s.M) << "×10^6/(" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc)
+           << "×" << I(6, width) << "×" << I(4, s.h0) << "^2)=" << R(9, 3, alpha_s) << endl;
+  }
+  book << R"(②受拉钢筋截面积：\\[9pt])" << endl;
+  book << R"(截面弹塑性抵抗矩系数\\[9pt])" << endl;
+  if (flange) {
+    book << R"($\alpha_s=\frac{M}{\alpha_1f_cb″_fh_0^2}=\frac{)" << R(9, 2, s.M) << R"(\times10^6}{)"
+         << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)"
+         << I(4, s.h0) << "^2}=" << R(5, 3, alpha_s) << R"($\\[9pt])" << endl;
+  } else {
+    book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << R(11, 2, s.M) << R"(\times10^6}{)" << R(4, 2, s.alpha1)
+         << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)" << I(4, s.h0) << "^2}="
+         << R(9, 3, alpha_s) << R"($\\[9pt])" << endl;
+  }
+  book << R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)" << R(4, 2, s.beta1)
+       << R"(\times0.0033}{0.0033+)" << R(7, 0, s.fpy) << "/" << R(9, 0, v.EP) << "}=" << R(5, 3, s.xib)
+       << R"($\\[9pt])" << endl;
+  // Mended: αs was tested against αs,max = 0.41 of bars while ξb is the tendons' (0.262
+  // for strand 1860 at C40), so that ξ up to 0.58 passed, and αs ≥ αs,max only capped ξ
+  // at ξb; GB 50010 6.2.10 asks x ≤ ξb h0: a larger ξ stops the design.
+  if (alpha_s >= 0.5f) {
+    book << R"($1-2\alpha_s\leq 0$,\ $\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    too_small(s);
+    report << " " << s.text << endl;
+    return false;
+  }
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
+  report << " ξ=1-√(1-2αs)=1-√(1-2×" << R(5, 3, alpha_s) << ")=" << R(5, 3, xi) << endl;
+  if (alpha_s >= s.alpha_smax || xi > s.xib) {
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(>\xi_b=)" << R(5, 3, s.xib)
+         << R"($,\ 须加大截面\\[9pt])" << endl;
+    too_small(s);
+    report << " " << s.text << endl;
+    return false;
+  }
+  const float x = xi * h0;
+  report << " x=" << R(7, 2, x) << "mm; αs=" << R(6, 3, alpha_s) << "; αsmax=" << R(6, 3, s.alpha_smax)
+         << "; ξb=" << R(6, 3, s.xib) << endl;
+  report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(<\xi_b=)" << R(5, 3, s.xib)
+       << R"($\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+  s.Ap = s.alpha1 * xi * s.fc * real(width) * h0 / s.fpy;
+  report << (flange ? " Ap=ξ×α1×Fc×b″f×h0/Fpy=" : " Ap=ξ×α1×Fc×b×h0/Fpy=") << R(5, 3, xi) << "×" << R(4, 2, s.alpha1)
+         << "×" << R(4, 1, s.fc) << "×" << I(5, width) << "×" << I(4, s.h0) << "/" << R(5, 0, s.fpy) << "="
+         << R(7, 1, s.Ap) << "mm^2" << endl;
+  book << (flange ? R"($A_p=\alpha_1\xi f_cb″_fh_0/f_{py}=)" : R"($A_p=\alpha_1\xi f_cbh_0/f_{py}=)")
+       << R(4, 2, s.alpha1) << R"(\times)" << R(5, 3, xi) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width)
+       << R"(\times)" << I(4, s.h0) << "/" << R(5, 0, s.fpy) << "=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
+  return true;
+}
+
+// Step 4, the second type: the flange overhangs take M2 (formulas 6.2.11-2 and -3).
+bool second_type(const Pc5Vars& v, Design& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = real(s.h0);
+  const float hfa = real(v.IHFA);
+  const float M2 = s.alpha1 * s.fc * real(v.IBB - v.IB) * hfa * (h0 - 0.5f * hfa);
+  const float alpha_s = (s.M * 1.0e6f - M2) / (s.alpha1 * s.fc * real(v.IB) * h0 * h0);
+  report << " M>Mf属于第二种类型T形梁" << endl;
+  report << " ②计算受拉钢筋截面积As" << endl;
+  report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b″f-b)h″f(h0-0.5h″f)" << endl;
+  report << " αs=(M-M2)/(α1×Fc×b×h0^2)=" << R(5, 3, alpha_s) << endl;
+  book << R"($M>M_f$属于第二种类型T形梁\\[9pt])" << endl;
+  book << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  if (alpha_s >= s.alpha_smax - 0.001f) {
+    too_small(s);
+    report << " " << s.text << endl;
+    book << R"($\alpha_s=)" << R(5, 3, alpha_s) << R"(>\alpha_{s,max}=)" << R(5, 3, s.alpha_smax) << R"($\\[9pt])"
+         << endl;
+    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    return false;
+  }
+  const float x = (1.0f - std::sqrt(1.0f - 2.0f * alpha_s)) * h0;
+  report << " x=ξh0=[1-√(1-2αs)]h0=" << R(7, 1, x) << "mm" << endl;
+  book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b″_f-b)h″_f(h_0-0.5h″_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+  book << "$=" << I(4, s.h0) << R"((1-\sqrt{1-\frac{2[)" << R(6, 2, s.M) << R"(\times10^6-)" << R(4, 2, s.alpha1)
+       << R"(\times)" << R(4, 1, s.fc) << R"(\times()" << I(6, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
+       << I(5, v.IHFA) << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << I(6, v.IHFA) << ")]}{" << R(4, 2, s.alpha1)
+       << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])"
+       << endl;
+  book << "$=" << R(7, 2, x) << R"(mm$\\[9pt])" << endl;
+  const float limit = s.xib * h0;
+  if (x > limit) {
+    s.text = "x>ξbh0截面高度太小，请增大后再算！";
+    report << " x>ξb×ho=" << R(5, 3, s.xib) << "×" << I(4, s.h0) << "=" << R(6, 1, limit)
+           << R"(mm,截面高度太小，请增大后再算！\\[9pt])" << endl;
+    book << R"($x>\xi_bh_0=)" << R(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << "=" << R(6, 1, limit)
+         << R"(mm$截面高度太小，请增大后再算！\\[9pt])" << endl;
+    return false;
+  }
+  s.Ap = s.alpha1 * s.fc * (real(v.IB) * x + real(v.IBB - v.IB) * hfa) / s.fpy;
+  report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
+  report << " As=α1×Fc[b×x+(b″f-b)h″f]/Fy=" << R(7, 1, s.Ap) << "mm^2" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
+  book << R"($A_s=\frac{\alpha_1f_c[bx+(b″_f-b)h″_f]}{f_y}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times[)" << I(4, v.IB)
+       << R"(\times)" << R(6, 1, x) << "+(" << I(6, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHFA)
+       << "]}{" << R(5, 0, s.fpy) << "}=" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
+  return true;
+}
+
+// Step 4: the strength design by the top flange. False when the design stops.
+bool strength(const Pc5Vars& v, Design& s) {
+  if (v.IBB <= v.IB) return rectangle_of(v, s, v.IB, false);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float Mf = s.alpha1 * s.fc * real(v.IBB) * real(v.IHFA) * real(s.h0 - v.IHFA / 2);
+  report << " ①判别类型：" << endl;
+  report << " A″s=0, Mf=α1×Fc×b″f×h″f×(h0-0.5h″f)" << endl;
+  report << " =" << R(4, 2, s.alpha1) << "×" << R(4, 1, s.fc) << "×" << I(6, v.IBB) << "×" << I(4, v.IHFA) << "×("
+         << I(4, s.h0) << "-0.5×" << I(4, v.IHFA) << ")=" << R(7, 2, Mf / 1.0e6f) << "kN·m" << endl;
+  book << R"(①判别类型：\\[9pt])" << endl;
+  book << R"($M_f=\alpha_1f_cb″_fh″_f(h_0-0.5h″_f)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, v.IBB)
+       << R"(\times)" << I(6, v.IHFA) << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << I(5, v.IHFA) << ")="
+       << R(7, 2, Mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  if (s.M * 1.0e6f <= Mf) {
+    WDialogPutString(dlg::kResult, "单筋截面梁就可承担给定的弯矩");
+    report << " 属于第一种类型T形梁，即截面翼缘就可承担给定的弯矩" << endl;
+    return rectangle_of(v, s, v.IBB, true);
+  }
+  WDialogPutString(dlg::kResult, "M>Mf属第二种类型T形梁");
+  return second_type(v, s);
+}
+
+// Steps 5 to 7: the gross section, the control stress and the steel for crack control
+// of grade two.
+void crack_control(const Pc5Vars& v, Design& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h = real(v.IH), b = real(v.IB), bfa = real(v.IBB), hfa = real(v.IHFA), bf = real(v.IBF),
+              hf = real(v.IHF);
+  const int hb = v.IH - v.IHFA - v.IHF;
+  const float fhb = real(hb);
+  const float Ac = bfa * hfa + b * fhb + bf * hf;
+  const float top = bfa * hfa * (h - hfa / 2.0f);
+  const float web = b * fhb * (hf + fhb / 2.0f);
+  const float bottom = bf * hf * hf / 2.0f;
+  const float y = (top + web + bottom) / Ac;
+  const float yp = h - y;
+  const float own_top = bfa * hfa * hfa * hfa / 12.0f;
+  const float own_web = b * fhb * fhb * fhb / 12.0f;
+  const float own_bottom = bf * hf * hf * hf / 12.0f;
+  const float Iown = own_top + own_web + own_bottom;
+  const float dt = h - hfa / 2.0f - y;
+  const float dw = hf + fhb / 2.0f - y;
+  const float db = hf / 2.0f - y;
+  const float tt = bfa * hfa * dt * dt;
+  const float tw = b * fhb * dw * dw;
+  const float tb = bf * hf * db * db;
+  const float Itot = Iown + tt + tw + tb;
+  const float W = Itot / y;
+
+  report << " 三、使用阶段抗裂验算" << endl;
+  report << " 1)截面几何特性计算" << endl;
+  report << " ①混凝土截面面积Ac" << endl;
+  book << R"(三、使用阶段抗裂验算\\[5pt])" << endl;
+  book << R"(1)截面几何特性计算\\[5pt])" << endl;
+  book << R"(①混凝土截面面积\\[5pt])" << endl;
+  book << R"(令\ $h_b=h-h^’_f-h_f=)" << I(4, v.IH) << "-" << I(5, v.IHFA) << "-" << I(5, v.IHF) << "=" << I(4, hb)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($A_c=b^’_fh^’_f+bh_b+b_fh_f$\\[9pt])" << endl;
+  book << "$=" << I(4, v.IBB) << R"(\times)" << I(5, v.IHFA) << "+" << I(4, v.IB) << R"(\times)" << I(4, hb) << "+"
+       << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "=" << R(9, 0, Ac) << R"(mm^2$\\[9pt])" << endl;
+  report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-Ap-A″p=" << I(4, v.IBB) << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×"
+         << I(4, hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "=" << R(9, 0, Ac) << "mm^2" << endl;
+  book << R"(②截面重心至截面下边缘、上边缘距离\\[5pt])" << endl;
+  book << R"($y=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+b_fh_f^2/2}{A_c}$\\[9pt])" << endl;
+  book << R"($=\frac{)" << I(4, v.IBB) << R"(\times)" << I(4, v.IHFA) << R"(\times)" << I(4, v.IH - v.IHFA / 2) << "+"
+       << I(4, v.IB) << R"(\times)" << I(4, hb) << R"(\times)" << I(4, v.IHF + hb / 2) << "+" << I(4, v.IBF)
+       << R"(\times)" << I(4, v.IHF) << R"(\times)" << I(4, v.IHF / 2) << "}{" << R(10, 0, Ac) << R"(}$\\[9pt])"
+       << endl;
+  book << R"($=\frac{)" << R(7, 2, (top + web + bottom) / 1.0e6f) << R"(\times10^6}{)" << R(10, 0, Ac) << "}="
+       << R(5, 1, y) << R"(mm$\\[9pt])" << endl;
+  book << "$y^’=h-y=" << I(4, v.IH) << "-" << R(6, 1, y) << "=" << R(6, 1, yp) << R"(mm$\\[9pt])" << endl;
+  report << " y=" << R(6, 1, y) << "; y″=" << R(6, 1, yp) << "mm" << endl;
+  book << R"(③截面混凝土各部分对自身中心的惯性矩之和\\[5pt])" << endl;
+  book << R"($I″=\frac{1}{12}\times()" << I(4, v.IBB) << R"(\times)" << R(5, 1, hfa) << "^3+" << I(4, v.IB)
+       << R"(\times)" << I(4, hb) << "^3+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(^3)$\\[9pt])" << endl;
+  book << "$=" << R(12, 0, own_top) << "+" << R(12, 0, own_web) << "+" << R(12, 0, own_bottom) << "=" << R(12, 0, Iown)
+       << R"(mm^4$\\[9pt])" << endl;
+  book << R"(④截面惯性矩（对截面重心的静截面惯性矩）\\[5pt])" << endl;
+  book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << R(6, 1, hfa) << R"(\times()" << I(4, v.IH) << "-"
+       << R(5, 1, hfa / 2.0f) << "-" << R(6, 1, y) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, hb) << R"(\times()"
+       << I(4, v.IHF) << "+" << R(5, 1, fhb / 2.0f) << "-" << R(6, 1, y) << R"()^2$\\[9pt])" << endl;
+  book << "$+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(\times()" << I(4, v.IHF / 2) << "-" << R(6, 1, y)
+       << R"()^2$\\[9pt])" << endl;
+  book << "$=I″+" << R(12, 0, tt) << "+" << R(12, 0, tw) << "+" << R(12, 0, tb) << "=" << R(12, 0, Itot)
+       << R"(mm^4$\\[9pt])" << endl;
+  book << R"(⑤截面抗弯模量\\[5pt])" << endl;
+  book << R"($W=\frac{I}{y}=\frac{)" << R(7, 2, Itot / 1.0e9f) << R"(\times10^9}{)" << R(7, 1, y) << "}="
+       << R(7, 2, W / 1.0e6f) << R"(\times10^6mm^3$\\[9pt])" << endl;
+  report << " W=I/y=" << R(7, 2, Itot / 1.0e9f) << "×10^9/" << R(7, 1, y) << "=" << R(7, 2, W / 1.0e6f) << "×10^6 mm^3"
+         << endl;
+
+  const float sigma_con = v.PSI * s.fptk;
+  const float sigma_pe = 0.75f * sigma_con;
+  book << R"(2)张拉控制应力计算\\[5pt])" << endl;
+  book << R"($\sigma_{con}=\psi f_{ptk}=)" << R(4, 2, v.PSI) << R"(\times)" << R(5, 0, s.fptk) << "="
+       << R(5, 0, sigma_con) << R"(MPa$\\[9pt])" << endl;
+  book << R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)" << R(5, 0, sigma_con) << "=" << R(7, 1, sigma_pe)
+       << R"(MPa$\\[9pt])" << endl;
+
+  const float Apk = (s.Mk * 1.0e6f / W - s.ftk) / ((1.0f / Ac + real(v.IEP) / W) * sigma_pe);
+  book << R"(3)根据二级抗裂要求估算预应力筋的用量\\[5pt])" << endl;
+  book << R"($A_{p,k}=\frac{M_k/W-f_{tk}}{(\frac{1}{A}+\frac{e_p}{W})\sigma_{pe}}=\frac{)" << R(7, 1, s.Mk)
+       << R"(\times10^6/)" << R(7, 2, W / 1.0e6f) << R"(\times10^6-)" << R(5, 2, s.ftk) << R"(}{(\frac{1}{)"
+       << R(9, 0, Ac) << R"(}+\frac{)" << I(5, v.IEP) << "}{" << R(7, 2, W / 1.0e6f) << R"(\times10^6,})\times)"
+       << R(7, 1, sigma_pe) << "}=" << R(7, 0, Apk) << R"(mm^2$\\[9pt])" << endl;
+  if (Apk <= 0.0f) {
+    // Mended: a negative Ap,k (Mk/W below ftk) was reported as a steel area; the gross
+    // section alone meets the crack control of grade two.
+    book << R"($A_{p,k}\leq 0$,\ 抗裂要求不需配置预应力筋\\[9pt])" << endl;
+    s.text = (Line() << "承载要求Ap=" << R(7, 0, s.Ap) << ",抗裂要求不需配置预应力筋").str();
+  } else {
+    s.text = (Line() << "承载要求Ap=" << R(7, 0, s.Ap) << ",抗裂要求Ap,k=" << R(7, 0, Apk) << "mm^2").str();
+  }
+}
+
+}  // namespace
+
+void ZOQ1505P(const Pc5Vars& v) {
+  Design s;
+  entry(v, s);
+  moments(v, s);
+  if (strength(v, s)) crack_control(v, s);
+  WDialogPutString(dlg::kResult, squeezed(s.text, 2));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry
+
+void register_posttensioned_design(Registry& r) {
+  r.add_dialog(dialog152());
+
+  ModuleRow m;
+  m.code = 1505;
+  m.report = "后张法PC梁板配筋.OUT";
+  m.pane_open = 300;
+  m.pane_closed = 135;
+  InputItem& item = m.item;
+  item.dialog = 152;
+  item.height = 135;
+  item.lock = 15;
+  item.fill = [](Shell& s) { GPDPC5(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<Pc5Vars>()); };
+  // A change clears the results only; a move of the focus closes the report pane,
+  // redraws the section and shows the dialog again.
+  m.preview.blank = {dlg152::kReport};
+  m.preview.focus = [](Shell& s) {
+    WDialogSize(-1, 135);
+    WDialogPutString(dlg::kPaneButton, "打开简报");
+    s.pane = 0;
+    int b = 0, h = 0, bfa = 0, bf = 0, hfa = 0, hf = 0;
+    WDialogGetInteger(dlg152::kB, b);
+    WDialogGetInteger(dlg152::kH, h);
+    WDialogGetInteger(dlg152::kBfa, bfa);
+    WDialogGetInteger(dlg152::kBf, bf);
+    WDialogGetInteger(dlg152::kHfa, hfa);
+    WDialogGetInteger(dlg152::kHf, hf);
+    draw_flanged_section(b, h, bf, hf, bfa, hfa);
+    WDialogHide();
+    WDialogShow(-1, 125, 0, 2);
+  };
+  Sequence& q = m.seq;
+  q.button = dlg152::kCalculate;
+  q.order = "R W O E S C P";
+  q.read = [](Shell& s) { GPDPC5(0, s.lpath, s.path, s.ierr, s.calc_vars<Pc5Vars>()); };
+  q.calc = [](Shell& s) { ZOQ1505P(s.calc_vars<Pc5Vars>()); };
+  r.add(m);
+}
+
+}  // namespace zoq

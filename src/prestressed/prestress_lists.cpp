@@ -1,0 +1,139 @@
+#include "prestressed/prestress_lists.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+
+namespace zoq {
+namespace {
+
+// The selected position of a list field; a field that the current dialog lacks gives
+// the position of the getter's previous reading.
+int read_position(std::string_view getter, int field) {
+  int& last = kit().kept(getter);
+  WDialogGetMenu(field, last);
+  return last;
+}
+
+template <std::size_t N>
+int position_of(const std::array<int, N>& values, int value, int fallback) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (values[i] == value) return static_cast<int>(i) + 1;
+  }
+  return fallback;
+}
+
+template <std::size_t N>
+int value_at(const std::array<int, N>& values, int position, int fallback) {
+  return position >= 1 && position <= static_cast<int>(N) ? values[static_cast<std::size_t>(position - 1)] : fallback;
+}
+
+constexpr std::array<int, 11> kGrades{30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80};
+constexpr std::array<int, 10> kSteelCodes{1470, 1570, 1860, 1577, 1720, 1866, 1960, 980, 1080, 1230};
+constexpr std::array<int, 5> kKinds{1, 2, 3, 4, 5};
+constexpr std::array<int, 4> kStrengths{1570, 1720, 1860, 1960};
+
+struct SteelRow {
+  int code;
+  const char* text;
+  float fpy;
+  float ep;
+};
+
+// GB 50010 table 4.2.3-2 (fpy) and table 4.2.5 (the moduli of wires, strands and
+// threaded bars).
+constexpr std::array<SteelRow, 10> kSteels{{
+    {1470, "消除应力钢丝1470MPa", 1040.0f, 205000.0f},
+    {1570, "消除应力钢丝1570MPa", 1110.0f, 205000.0f},
+    {1860, "消除应力钢丝1860MPa", 1320.0f, 205000.0f},
+    {1577, "钢绞线1570MPa", 1110.0f, 195000.0f},
+    {1720, "钢绞线1720MPa", 1220.0f, 195000.0f},
+    {1866, "钢绞线1860MPa", 1320.0f, 195000.0f},
+    {1960, "钢绞线1960MPa", 1390.0f, 195000.0f},
+    {980, "预应力螺纹钢筋980MPa", 650.0f, 200000.0f},
+    {1080, "预应力螺纹钢筋1080MPa", 770.0f, 200000.0f},
+    {1230, "预应力螺纹钢筋1230MPa", 900.0f, 200000.0f},
+}};
+
+constexpr std::array<const char*, 5> kDuctNames{"预埋金属波纹管", "预埋塑料波纹管", "预埋钢管", "抽芯成型",
+                                                "无粘结预应力筋"};
+
+}  // namespace
+
+void GTCOMBPC(int field, std::string_view, int& grade) {
+  grade = value_at(kGrades, read_position("GTCOMBPC", field), 30);
+}
+
+void STCOMBPC(int grade, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 3, 11, position_of(kGrades, grade, 1));
+}
+
+void GTCOMPCJ(int field, std::string_view, int& code) {
+  code = value_at(kSteelCodes, read_position("GTCOMPCJ", field), 980);
+}
+
+void STCOMPCJ(int code, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 10, 10, position_of(kSteelCodes, code, 8));
+}
+
+void GTCOMKD(int field, std::string_view, int& kind) { kind = value_at(kKinds, read_position("GTCOMKD", field), 1); }
+
+void STCOMKD(int kind, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 14, 5, position_of(kKinds, kind, 1));
+}
+
+void read_tendon_strength(int field, int& strength) {
+  strength = value_at(kStrengths, read_position("GTCOMGJX", field), 1570);
+}
+
+void STCOMGJX(int strength, int field, std::string_view list) {
+  WDialogPutMenu(field, list, 4, 4, position_of(kStrengths, strength, 1));
+}
+
+void GTCOMBEP(int field, std::string_view, float& ep) {
+  const int p = read_position("GTCOMBEP", field);
+  ep = p == 2 ? 195000.0f : p == 3 ? 200000.0f : p == 4 ? 205000.0f : 190000.0f;
+}
+
+void STCOMBEP(float ep, int field, std::string_view list) {
+  int position = 1;
+  if (std::fabs(ep - 190000.0f) < 10.2f) {
+    position = 1;
+  } else if (std::fabs(ep - 195000.0f) < 0.2f) {
+    position = 2;
+  } else if (std::fabs(ep - 200000.0f) < 0.2f) {
+    position = 3;
+  } else if (std::fabs(ep - 205000.0f) < 0.2f) {
+    position = 4;
+  }
+  WDialogPutMenu(field, list, 6, 4, position);
+}
+
+float fptk_of(int code) {
+  if (code == 1577) return 1570.0f;
+  if (code == 1866) return 1860.0f;
+  return static_cast<float>(code);
+}
+
+void SUBGETFPY(int /*form*/, int code, float& ep, float& fpy) {
+  for (const SteelRow& r : kSteels) {
+    if (r.code != code) continue;
+    fpy = r.fpy;
+    ep = r.ep;
+    calc_book() << r.text << R"(,\ 设计值$f_{py}=)" << F(5, 0, fpy) << R"(MPa$\\[9pt])" << endl;
+    brief_report() << " " << r.text << ", 设计值Fpy=" << F(5, 0, fpy) << "MPa" << endl;
+    return;
+  }
+}
+
+void WRT9(int kind, int method) {
+  if (kind < 1 || kind > 5) return;
+  calc_book() << "孔成型方式和张拉法：" << kDuctNames[static_cast<std::size_t>(kind - 1)] << R"(;\ )"
+              << (method == 1 ? "先张法" : "后张法") << R"(\\[5pt])" << endl;
+}
+
+}  // namespace zoq

@@ -1,0 +1,60 @@
+#pragma once
+// Module 1504: the check of a pretensioned beam or slab of rectangular, T, inverted-T
+// or I section with tendons Ap and A'p and bars As and A's (GB 50010-2010, chapter 10):
+// the transformed section, the control stress, the losses and the concrete stresses at
+// release, then crack resistance, crack width, deflection with camber and the flexural
+// capacity, with a verdict over the four groups of requirements.
+#include "prestressed/pretensioned_dialog.h"
+#include "shell/registry.h"
+
+namespace zoq {
+
+// What the steps of ZOQ1504P hand on to the steps after them (N/mm², mm, N).
+struct PretensionedState {
+  // Materials.
+  float fcu = 0, fc = 0, ftk = 0, fck = 0, fy = 0, Ec = 0, Es = 0;
+  float fptk = 0, fpy = 0, fpyp = 0;
+  float alpha_ep = 0;  // Ep / Ec, the tendons
+  float alpha_es = 0;  // Es / Ec, the ordinary bars
+  float alpha1 = 0, beta1 = 0;
+  // The transformed section.
+  float hb = 0, Ac = 0, A0 = 0, h0 = 0;
+  float y0 = 0, y0p = 0, yp = 0, ypp = 0, ys = 0, ysp = 0;
+  float I0 = 0, W0 = 0;
+  // Control stress and losses.
+  float sigma_con = 0;
+  float sigma_lI = 0, sigma_l5 = 0, sigma_l5p = 0, sigma_lII = 0, sigma_lIIp = 0, sigma_l = 0, sigma_lp = 0;
+  // Release.
+  float Np0I = 0, Np0I_ep0I = 0, sigma_pc = 0, sigma_pcp = 0;
+  // After all losses: the forces of the tendons (σcon − σl)Ap, (σcon − σ'l)A'p and of the
+  // bars σl5As, σ'l5A's, their resultant and its moment about the centroid.
+  float tendon_force = 0, tendon_force_p = 0, bar_force = 0, bar_force_p = 0;
+  float Np0II = 0, Np0II_ep0II = 0;
+  // Crack resistance: σck under Mk, σpcII of the bottom face, σck − σpcII ≤ ftk.
+  float sigma_ck = 0, sigma_pcII = 0;
+  bool crack_free = false;
+  // Deflection: the stiffnesses (N·mm²), the deflection under load and the camber (mm).
+  float Bs = 0, B = 0, fl = 0, fpl = 0;
+  // The flexural capacity, N·mm.
+  float Mu = 0;
+  // The checks found not met.
+  int failures = 0;
+};
+
+// The calculation of 1504: writes the brief report and the book and closes both.
+void ZOQ1504P(const Pc3Vars& v);
+
+// The plasticity coefficient γm of the section resistance moment (GB 50010 table 7.2.4)
+// by the shape: b'f the top flange in compression, bf the bottom flange in tension, 0
+// where there is none. A negative width leaves γm as it was.
+void FDGAMM(int b, int bfa, int bf, int h, float hf, float& gamma_m);
+
+// Steps 4 to 6 of ZOQ1504P: crack resistance, the crack width of a section that is not
+// crack-free and the deflection with the camber. False when the calculation stopped.
+bool pretensioned_service_steps(const Pc3Vars& v, PretensionedState& s);
+// Step 7, the flexural capacity, and the verdict in field 1025.
+void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s);
+
+void register_pretensioned_beam(Registry& r);
+
+}  // namespace zoq

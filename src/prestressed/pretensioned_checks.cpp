@@ -1,0 +1,463 @@
+// Module 1504, the pretensioned beam or slab, after the losses: crack resistance, crack
+// width, the deflection with the camber, the flexural capacity and the verdict.
+#include <algorithm>
+#include <string>
+
+#include "kernel/compaction.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "prestressed/pretensioned.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+// (b1 − b2)·h with a width difference over a missing flange (h = 0) as +0, not −0.
+float flange_term(int b1, int b2, float h) { return (real(b1) - real(b2)) * h + 0.0f; }
+
+// The stop of a calculation that has no prestress left after all losses.
+void stop_no_prestress() {
+  brief_report() << " Np0II≤0,预应力已全部损失,无法计算！" << endl;
+  calc_book() << R"($N_{p0II}\leq 0$,\ 预应力已全部损失,无法计算！\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, "Np0II≤0,预应力已全部损失,无法计算！");
+}
+
+// ------------------------------------------------------------------ step 4
+
+// σck under Mk, the prestress after all losses and σpcII at the bottom face, the
+// crack-free test of crack-control grade two (GB 50010 7.1.1).
+void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 4)使用阶段抗裂度验算" << endl;
+  book << R"(4)使用阶段抗裂度验算\\[5pt])" << endl;
+  book << R"(弯矩标准值下受拉边缘混凝土法向应力为：\\[5pt])" << endl;
+  const float mk = v.XMK * 1.0e6f;
+  s.sigma_ck = mk / s.W0;
+  report << " σck=Mk/W0=" << F(12, 0, mk) << "/" << F(10, 0, s.W0) << "=" << F(7, 2, s.sigma_ck) << "MPa" << endl;
+  book << R"($\sigma_{ck}=M_k/W_0=)" << F(12, 0, mk) << "/" << F(10, 0, s.W0) << "=" << F(7, 2, s.sigma_ck)
+       << R"(MPa$\\[9pt])" << endl;
+
+  book << R"(扣除全部预应力损失后，截面下边缘混凝土法向应力为：\\[5pt])" << endl;
+  // Mended (GB 50010 10.1.7): the ordinary bars take the shrinkage and creep loss σl5
+  // and σ'l5 only; they were given the whole second group σlII with the relaxation of
+  // the tendons.
+  s.tendon_force = (s.sigma_con - s.sigma_l) * v.ARP;
+  s.tendon_force_p = (s.sigma_con - s.sigma_lp) * v.APB;
+  s.bar_force = s.sigma_l5 * v.AS;
+  s.bar_force_p = s.sigma_l5p * v.ASB;
+  s.Np0II = s.tendon_force + s.tendon_force_p - s.bar_force - s.bar_force_p;
+  book << R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)"
+       << R"((\sigma"_{con}-\sigma"_l)A"_p-\sigma_{l5}A_s-\sigma"_{l5}A"_s$\\[9pt])" << endl;
+  book << "$=(" << F(5, 0, s.sigma_con) << "-" << F(6, 1, s.sigma_l) << R"()\times)" << F(7, 2, v.ARP) << "+("
+       << F(5, 0, s.sigma_con) << "-" << F(6, 1, s.sigma_lp) << R"()\times)" << F(7, 2, v.APB) << "-"
+       << F(7, 2, s.sigma_l5) << R"(\times)" << F(7, 1, v.AS) << "-" << F(7, 2, s.sigma_l5p) << R"(\times)"
+       << F(7, 1, v.ASB) << R"($\\[9pt])" << endl;
+  book << "$=" << F(12, 0, s.tendon_force) << "+" << F(12, 0, s.tendon_force_p) << "-" << F(12, 0, s.bar_force) << "-"
+       << F(12, 0, s.bar_force_p) << "=" << F(12, 0, s.Np0II) << R"(N$\\[9pt])" << endl;
+  book << R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])" << endl;
+  book << "$y_s=y_0-a_s=" << F(5, 1, s.y0) << "-" << I(3, v.IA) << "=" << F(7, 1, s.ys) << R"(mm,\ y"_s=y"_0-a"_s=)"
+       << I(4, v.IH) << "-" << F(5, 1, s.y0) << "-" << I(3, v.IAB) << "=" << F(7, 1, s.ysp) << R"(mm$\\[9pt])" << endl;
+  s.Np0II_ep0II =
+      s.tendon_force * s.yp - s.tendon_force_p * s.ypp - s.bar_force * s.ys + s.bar_force_p * s.ysp;
+  book << R"($N_{p0II}e_{p0II}=(\sigma_{con}-\sigma_l)A_py_p)"
+       << R"(-(\sigma"_{con}-\sigma"_l)A"_py"_p-\sigma_{l5}A_sy_s+\sigma"_{l5}A"_sy"_s$\\[9pt])" << endl;
+  book << "$=" << F(12, 0, s.tendon_force) << R"(\times)" << F(5, 1, s.yp) << "-" << F(12, 0, s.tendon_force_p)
+       << R"(\times)" << F(5, 1, s.ypp) << "-" << F(12, 0, s.bar_force) << R"(\times)" << F(5, 1, s.ys) << "+"
+       << F(12, 0, s.bar_force_p) << R"(\times)" << F(5, 1, s.ysp) << "=" << F(10, 0, s.Np0II_ep0II)
+       << R"(N\bullet mm$\\[9pt])" << endl;
+  s.sigma_pcII = s.Np0II / s.A0 + s.Np0II_ep0II / s.W0;
+  book << R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)" << F(12, 0, s.Np0II) << "}{"
+       << F(12, 0, s.A0) << R"(}+\frac{)" << F(10, 0, s.Np0II_ep0II) << "}{" << F(12, 0, s.W0) << "}="
+       << F(7, 2, s.sigma_pcII) << R"(MPa$\\[9pt])" << endl;
+  const float excess = s.sigma_ck - s.sigma_pcII;
+  book << R"($\sigma_{ck}-\sigma_{pcII}=)" << F(7, 2, s.sigma_ck) << "-" << F(7, 2, s.sigma_pcII) << "="
+       << F(7, 2, excess) << R"(MPa$\\[9pt])" << endl;
+  report << " σck-σpcII=" << F(5, 2, s.sigma_ck) << "-" << F(5, 2, s.sigma_pcII) << "=" << F(5, 2, excess) << "MPa"
+         << endl;
+  s.crack_free = excess <= s.ftk;
+  if (s.crack_free) {
+    report << " σck-σpcII≤Ftk=" << F(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$满足要求\\[9pt])" << endl;
+    book << R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])" << endl;
+    book << R"(5)使用阶段裂缝宽度计算\\[5pt])" << endl;
+    book << R"(使用阶段裂缝宽度不需要计算\\[5pt])" << endl;
+  } else {
+    report << " σck-σpcII>Ftk=" << F(5, 2, s.ftk) << "MPa,不满足二级抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$不满足二级抗裂要求\\[9pt])" << endl;
+  }
+}
+
+// ------------------------------------------------------------------ step 5
+
+// The crack width under Mk (GB 50010 7.1.2 and 7.1.4) of a section that is not
+// crack-free. False when no prestress is left to form it with.
+bool crack_width(const Pc3Vars& v, PretensionedState& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 5)使用阶段裂缝宽度计算" << endl;
+  book << R"(5)使用阶段裂缝宽度计算\\[5pt])" << endl;
+  // Mended: without prestress left after all losses the eccentricities below divided
+  // by zero or by a negative force.
+  const float lower = s.tendon_force - s.bar_force;
+  if (s.Np0II <= 0.0f || lower <= 0.0f) {
+    stop_no_prestress();
+    return false;
+  }
+  const float ep0II = s.Np0II_ep0II / s.Np0II;
+  book << R"($e_{p0II}=\frac{\sigma_{p0II}A_py_p-\sigma"_{p0lI}A"_py"_p-)"
+       << R"(\sigma_{l5}A_sy_s+\sigma"_{l5}A"_sy"_s}{N_{p0II}}$\\[9pt])" << endl;
+  book << R"(\begin{small})" << endl;
+  book << R"($=\frac{()" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l) << R"()\times)" << F(7, 2, v.ARP)
+       << R"(\times)" << F(7, 1, s.yp) << "-(" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_lp) << R"()\times)"
+       << F(7, 1, v.APB) << R"(\times)" << F(7, 1, s.ypp) << "-" << F(7, 1, s.sigma_l5) << R"(\times)"
+       << F(7, 2, v.AS) << R"(\times)" << F(7, 1, s.ys) << "+" << F(7, 2, s.sigma_l5p) << R"(\times)"
+       << F(7, 2, v.ASB) << R"(\times)" << F(7, 1, s.ysp) << "}{" << F(12, 0, s.Np0II) << R"(}$\\[9pt])" << endl;
+  book << R"(\end{small})" << endl;
+  book << "$=" << F(7, 2, ep0II) << R"(mm$\\[9pt])" << endl;
+
+  book << R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离\\[9pt])" << endl;
+  const float ep = (s.tendon_force * s.yp - s.bar_force * s.ys) / lower - ep0II;
+  book << R"($e_p=\frac{\sigma_{p0II}A_py_p-\sigma_{l5}A_sy_s}{)"
+       << R"(\sigma_{p0II}A_p-\sigma_{l5}A_s}-e_{p0II}=\frac{()" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l)
+       << R"()\times)" << F(7, 2, v.ARP) << R"(\times)" << F(7, 1, s.yp) << "-" << F(7, 2, s.sigma_l5) << R"(\times)"
+       << F(7, 2, v.AS) << R"(\times)" << F(7, 1, s.ys) << "}{(" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l)
+       << R"()\times)" << F(7, 2, v.ARP) << "-" << F(7, 2, s.sigma_l5) << R"(\times)" << F(7, 2, v.AS) << "}-"
+       << F(7, 2, ep0II) << R"($\\[9pt])" << endl;
+  book << "$=" << F(7, 2, ep) << R"(mm$\\[9pt])" << endl;
+
+  const float mk = v.XMK * 1.0e6f;
+  const float e = ep + mk / s.Np0II;
+  book << R"($e=e_p+\frac{M_k}{N_{p0II}}=)" << F(7, 2, ep) << R"(+\frac{)" << F(7, 2, v.XMK) << R"(\times10^6}{)"
+       << F(12, 0, s.Np0II) << "}=" << F(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  const float gamma_fp = flange_term(v.IBB, v.IB, v.HFA) / (real(v.IB) * s.h0);
+  book << R"($\gamma"_f=\frac{(b"_f-b)h"_f}{bh_0}=\frac{()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
+       << F(7, 1, v.HFA) << "}{" << I(6, v.IB) << R"(\times)" << F(6, 1, s.h0) << "}=" << F(6, 3, gamma_fp)
+       << R"($\\[9pt])" << endl;
+  const float ratio = s.h0 / e;
+  const float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
+  book << R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
+  book << R"(\indent$=[0.87-0.12\times(1-)" << F(5, 3, gamma_fp) << R"()\times(\frac{)" << F(6, 1, s.h0) << "}{"
+       << F(7, 2, e) << R"(})^2]\times)" << F(6, 1, s.h0) << "=" << F(8, 1, z) << R"(mm$\\[9pt])" << endl;
+  const float sigma_sk = (mk - s.Np0II * (z - ep)) / ((v.ARP + v.AS) * z);
+  book << R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)" << F(7, 2, v.XMK) << R"(\times10^6-)"
+       << F(9, 0, s.Np0II) << R"(\times()" << F(7, 2, z) << "-" << F(7, 2, ep) << ")}{(" << F(7, 2, v.ARP) << "+"
+       << F(7, 1, v.AS) << R"()\times)" << F(7, 2, z) << "}=" << F(6, 1, sigma_sk) << R"(N/mm^2$\\[9pt])" << endl;
+
+  float rho_te = (v.ARP + v.AS) / (0.5f * real(v.IB) * real(v.IH) + flange_term(v.IBF, v.IB, v.HF));
+  book << R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << F(7, 2, v.ARP) << "+" << F(7, 1, v.AS)
+       << R"(}{0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB)
+       << R"()\times)" << F(7, 1, v.HF) << "}=" << F(7, 5, rho_te) << R"($\\[9pt])" << endl;
+  report << " ρte=" << F(8, 5, rho_te) << endl;
+  if (rho_te < 0.01f) {
+    rho_te = 0.01f;
+    report << " ρte＜0.01 取ρte=" << F(8, 5, rho_te) << endl;
+  }
+  float psi = 1.1f - 0.65f * s.ftk / (rho_te * sigma_sk);
+  book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << F(4, 2, s.ftk) << "}{"
+       << F(7, 5, rho_te) << R"(\times)" << F(5, 1, sigma_sk) << "}=" << F(6, 4, psi) << R"($\\[9pt])" << endl;
+  if (psi < 0.2f) {
+    psi = 0.2f;
+    book << R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])" << endl;
+  }
+  if (psi > 1.0f) {
+    psi = 1.0f;
+    book << R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])" << endl;
+  }
+  report << " σs1k=" << F(9, 2, sigma_sk) << "MPa; ψ=" << F(9, 4, psi) << endl;
+  const int cs = std::clamp(v.IC, 20, 65);
+  const float wmax = 1.5f * psi * sigma_sk * (1.9f * real(cs) + 0.08f * v.DEQ / rho_te) / v.EP;
+  book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)"
+       << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])" << endl;
+  book << R"(\indent$=1.5\times)" << F(5, 3, psi) << R"(\times\frac{)" << F(9, 1, sigma_sk) << "}{" << F(9, 0, v.EP)
+       << R"(}(1.9\times)" << I(2, cs) << R"(+\frac{0.08\times)" << F(5, 2, v.DEQ) << "}{" << F(9, 5, rho_te)
+       << "})=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
+  report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
+  report << " =1.5×" << F(9, 4, psi) << "×" << F(9, 1, sigma_sk) << "×(1.9×" << I(3, cs) << "+0.08×"
+         << F(5, 2, v.DEQ) << "/" << F(7, 5, rho_te) << ")/" << F(7, 0, v.EP) << "=" << F(12, 4, wmax) << "mm" << endl;
+  if (wmax <= 0.2f) {
+    book << R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])" << endl;
+    report << " Wmax≤0.2mm, 裂缝宽度满足要求。" << endl;
+  } else {
+    ++s.failures;
+    book << R"($w_{max}>0.2mm$裂缝宽度不要满足要求！\\[5pt])" << endl;
+    report << " Wmax>0.2mm, 裂缝宽度不要满足要求！" << endl;
+  }
+  return true;
+}
+
+// ------------------------------------------------------------------ step 6
+
+// The short-term stiffness of a section that cracks (GB 50010 7.2.3-2 and -3).
+float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
+  Unit& book = calc_book();
+  float gamma_m = 0.0f;
+  FDGAMM(v.IB, v.IBB, v.IBF, v.IH, v.HF, gamma_m);
+  book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << F(5, 2, gamma_m) << R"($\\[9pt])" << endl;
+  const float gamma = (0.7f + 120.0f / real(v.IH)) * gamma_m;
+  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, v.IH) << R"()\times)" << F(5, 2, gamma_m) << "="
+       << F(5, 2, gamma) << R"($\\[9pt])" << endl;
+  const float mcr = (s.sigma_pcII + gamma * s.ftk) * s.W0;
+  book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << F(7, 2, s.sigma_pcII) << "+" << F(5, 2, gamma)
+       << R"(\times)" << F(5, 2, s.ftk) << R"()\times)" << F(9, 0, s.W0) << "=" << F(9, 2, mcr / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  float kappa = mcr / (v.XMK * 1.0e6f);
+  book << R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)" << F(7, 2, mcr / 1.0e6f) << "}{" << F(7, 2, v.XMK) << "}="
+       << F(7, 3, kappa) << R"($\\[9pt])" << endl;
+  // Mended (GB 50010 7.2.3): κcr above 1 is taken as 1.0; above 1 it made the cracked
+  // stiffness greater than that of the uncracked section.
+  if (kappa > 1.0f) {
+    kappa = 1.0f;
+    book << R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])" << endl;
+  }
+  const float rho = (v.ARP + v.AS) / (real(v.IB) * s.h0);
+  book << R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)" << F(7, 2, v.ARP) << "+" << F(7, 1, v.AS) << "}{"
+       << I(4, v.IB) << R"(\times)" << F(7, 1, s.h0) << "}=" << F(7, 5, rho) << R"($\\[9pt])" << endl;
+  const float gamma_f = flange_term(v.IBF, v.IB, v.HF) / (real(v.IB) * s.h0);
+  book << R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
+       << F(6, 1, v.HF) << "}{" << I(4, v.IB) << R"(\times)" << F(7, 1, s.h0) << "}=" << F(5, 3, gamma_f)
+       << R"($\\[9pt])" << endl;
+  const float omega = (1.0f + 0.21f / (s.alpha_ep * rho)) * (1.0f + 0.45f * gamma_f) - 0.7f;
+  book << R"($\omega=(1+\frac{0.21}{\alpha_E \rho})(1+0.45\gamma_f)-0.7=)"
+       << R"((1+\frac{0.21}{)" << F(5, 2, s.alpha_ep) << R"(\times)" << F(6, 3, rho) << R"(})\times(1+0.45\times)"
+       << F(5, 3, gamma_f) << ")-0.7=" << F(5, 2, omega) << R"($\\[9pt])" << endl;
+  book << R"(短期刚度：\\[5pt])" << endl;
+  const float bs = 0.85f * s.Ec * s.I0 / (kappa + (1.0f - kappa) * omega);
+  book << R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)"
+       << R"(\frac{0.85\times)" << F(9, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "}{" << F(5, 3, kappa) << "+(1-"
+       << F(5, 3, kappa) << R"()\times)" << F(5, 2, omega) << "}=" << F(12, 2, bs / 1.0e12f)
+       << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+  return bs;
+}
+
+// The long-term deflection under Mk and Mq less the camber, against l0/200 (GB 50010
+// 7.2.2, 7.2.5 and table 3.4.3).
+void deflection(const Pc3Vars& v, PretensionedState& s) {
+  Unit& book = calc_book();
+  brief_report() << " 6)使用阶段挠度验算" << endl;
+  book << R"(6)使用阶段挠度验算\\[5pt])" << endl;
+  if (s.crack_free) {
+    book << R"(短期刚度：\\[5pt])" << endl;
+    s.Bs = 0.85f * s.Ec * s.I0;
+    book << R"($B_s=0.85E_cI_0=0.85\times)" << F(9, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "="
+         << F(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+  } else {
+    s.Bs = cracked_stiffness(v, s);
+  }
+  book << R"(长期刚度,\ 取$\theta =2.0$\\[9pt])" << endl;
+  s.B = v.XMK * s.Bs / (v.XMQ * (2.0f - 1.0f) + v.XMK);
+  book << R"($B=\frac{M_k}{M_q(\theta -1)+M_k}B_s=\frac{)" << F(12, 2, v.XMK) << "}{" << F(6, 2, v.XMQ)
+       << R"(\times(2-1)+)" << F(12, 2, v.XMK) << R"(}\times)" << F(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}=)"
+       << F(12, 2, s.B / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+  const float span = 1000.0f * v.XL;
+  book << R"(荷载作用下构件长期挠度：\\[5pt])" << endl;
+  s.fl = 5.0f * (v.XMK * 1.0e6f) * span * span / (48.0f * s.B);
+  book << R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)" << F(7, 2, v.XMK) << R"(\times10^6\times)" << F(6, 0, span)
+       << R"(^2}{48\times)" << F(7, 2, s.B / 1.0e12f) << R"(\times10^{12}}=)" << F(5, 2, s.fl) << R"(mm$\\[9pt])"
+       << endl;
+  book << R"(预应力产生的反拱值：\\[5pt])" << endl;
+  s.fpl = s.Np0II_ep0II * span * span / (4.0f * s.Ec * s.I0);
+  book << R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)" << F(11, 0, s.Np0II_ep0II) << R"(\times)"
+       << F(6, 0, span) << R"(^2}{4\times)" << F(12, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "}="
+       << F(5, 2, s.fpl) << R"(mm$\\[9pt])" << endl;
+  book << R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])" << endl;
+  const float f = s.fl - s.fpl;
+  book << "$f_l-f_{pl}=" << F(7, 2, s.fl) << "-" << F(7, 2, s.fpl) << "=" << F(7, 2, f) << R"(mm$\\[9pt])" << endl;
+  const float limit = span / 200.0f;
+  if (f <= limit) {
+    book << R"($f_l\leq l_0/200=)" << F(7, 0, span) << "/200=" << F(7, 2, limit) << R"(mm$满足变形要求\\[9pt])"
+         << endl;
+  } else {
+    ++s.failures;
+    book << R"($f_l> l_0/200=)" << F(7, 0, span) << "/200=" << F(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])"
+         << endl;
+  }
+}
+
+// ------------------------------------------------------------------ step 7
+
+// σp0II, ξb of the tendons (GB 50010 6.2.7-2) and the limit x ≤ ξbh0.
+void balanced_depth(const Pc3Vars& v, PretensionedState& s, float& x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float sp0 = s.sigma_con - s.sigma_l;
+  report << " σp0II=σcon-σl=" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_l) << "=" << F(7, 2, sp0) << "N/mm^2"
+         << endl;
+  book << R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_l) << "="
+       << F(7, 2, sp0) << R"(N/mm^2$\\[9pt])" << endl;
+  // Mended (GB 50010 6.2.6): εcu = 0.0033 − (fcu − 50)·10⁻⁵ above C50; 0.0033 was taken
+  // for every grade.
+  const bool high = s.fcu > 50.0f;
+  const float ecu = high ? 0.0033f - (s.fcu - 50.0f) * 1.0e-5f : 0.0033f;
+  const Field ecu_text = high ? F(7, 5, ecu) : Field{"0.0033"};
+  const float xib = s.beta1 / (1.0f + 0.002f / ecu + (s.fpy - sp0) / (v.EP * ecu));
+  book << R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+)"
+       << R"(\frac{f_{py}-\sigma_{p0II}}{E_s\varepsilon_{cu}}}=\frac{)" << F(4, 2, s.beta1) << R"(}{1+\frac{0.002}{)"
+       << ecu_text << R"(}+\frac{)" << F(6, 0, s.fpy) << "-" << F(7, 2, sp0) << "}{" << F(9, 0, v.EP) << R"(\times)"
+       << ecu_text << "}}=" << F(5, 3, xib) << R"($\\[9pt])" << endl;
+  const float xb = xib * s.h0;
+  report << " ξb=" << F(5, 3, xib) << ", ξb×h0=" << F(7, 1, xb) << "mm" << endl;
+  if (xb >= x) {
+    book << R"($\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << F(7, 1, s.h0) << "=" << F(7, 1, xb)
+         << R"(mm\geq x$\\[9pt])" << endl;
+    return;
+  }
+  book << R"($\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << F(7, 1, s.h0) << "=" << F(7, 1, xb) << R"(mm<x$\\[9pt])"
+       << endl;
+  book << R"(取$x=\xi_bh_0=)" << F(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+  report << " 取x=ξb×h0=" << F(7, 1, xb) << "mm" << endl;
+  x = xb;
+}
+
+// The flexural capacity of the normal section (GB 50010 6.2.10 and 6.2.11) against M.
+void capacity(const Pc3Vars& v, PretensionedState& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(7)正截面承载力计算\\[5pt])" << endl;
+  const float sp0p = s.sigma_con - s.sigma_lp;
+  book << R"($\sigma"_{p0II}=\sigma"_{con}-\sigma"_l=)" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_lp) << "="
+       << F(7, 2, sp0p) << R"(N/mm^2$\\[9pt])" << endl;
+  const float fy = s.fy;
+  const float h = real(v.IH);
+  const float steel = s.fpy * v.ARP + fy * v.AS - fy * v.ASB + (sp0p - s.fpyp) * v.APB;
+  const float a1fc = s.alpha1 * s.fc;
+  const float h0 = s.h0;
+  float mu = 0.0f;
+  // Mended: a section without top flange divided by b'f = 0 here and took its type
+  // from the comparison of that quotient; it is of the second type, without the
+  // first-type depth.
+  const bool flange = v.IBB > v.IB && v.HFA > 0.0f;
+  float x = 0.0f;
+  if (flange) {
+    x = steel / (a1fc * real(v.IBB));
+    book << R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+)"
+         << R"((\sigma"_{p0II}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << F(6, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << "+" << F(5, 0, fy) << R"(\times)"
+         << F(7, 1, v.AS) << "-" << F(6, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << "+(" << F(7, 2, sp0p) << "-"
+         << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << "}{" << F(5, 2, s.alpha1) << R"(\times)"
+         << F(4, 1, s.fc) << R"(\times)" << I(4, v.IBB) << "}=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( x={Fpy×Ap+Fy×As-F"y×A"s+(σp0II-F"py)×A"P}/)"
+           << R"({α1×Fc×b"f}=)" << F(7, 1, x) << "mm" << endl;
+  }
+  if (flange && x <= v.HFA) {
+    // The distance of the compression steel for the 2a' test.
+    const int a_comp = v.ASB > 0.1f ? v.IAB : (v.APB >= 0.1f ? v.IAPB : 0);
+    report << R"( x≤h"f=)" << F(5, 1, v.HFA) << "mm, 属于第一类T形截面" << endl;
+    book << R"($x\leq h"_f=)" << F(5, 1, v.HFA) << R"(mm$属于第一类T形截面\\[5pt])" << endl;
+    if (x >= 2.0f * real(a_comp)) {
+      balanced_depth(v, s, x);
+      mu = a1fc * real(v.IBB) * x * (h0 - x / 2.0f) + fy * v.ASB * (h0 - real(v.IAB)) -
+           (sp0p - s.fpyp) * v.APB * (h0 - real(v.IAPB));
+      book << R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-)"
+           << R"((\sigma"_{p0II}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])" << endl;
+      book << "$=" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IBB) << R"(\times)"
+           << F(7, 1, x) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, x) << "/2)+" << F(5, 0, fy) << R"(\times)"
+           << F(7, 1, v.ASB) << R"(\times()" << F(6, 1, h0) << "-" << I(4, v.IAB) << ")-(" << F(7, 2, sp0p) << "-"
+           << F(6, 0, s.fpyp) << R"()\times)" << F(6, 0, v.APB) << R"(\times()" << F(6, 1, h0) << "-"
+           << I(4, v.IAPB) << R"()$\\[9pt])" << endl;
+    } else {
+      // Moments about the upper bars.
+      mu = s.fpy * v.ARP * (h - v.AD - real(v.IAB)) + fy * v.AS * (h - real(v.IA) - real(v.IAB)) +
+           (sp0p - s.fpyp) * v.APB * (real(v.IAPB) - real(v.IAB));
+      book << R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+)"
+           << R"((\sigma"_{p0II}-f"_{py})A"_{py}(a"p-a"_s)$\\[9pt])" << endl;
+      book << "$=" << F(5, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << R"(\times()" << I(4, v.IH) << "-"
+           << F(6, 1, v.AD) << "-" << I(3, v.IAB) << ")+" << F(5, 0, fy) << R"(\times)" << F(7, 1, v.AS)
+           << R"(\times()" << I(4, v.IH) << "-" << I(4, v.IA) << "-" << I(4, v.IAB) << ")+(" << F(7, 2, sp0p) << "-"
+           << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << R"(\times()" << I(4, v.IAPB) << "-"
+           << I(4, v.IAB) << R"()$\\[9pt])" << endl;
+    }
+  } else {
+    report << " 第二类T形截面，重求x！" << endl;
+    book << R"(第二类T形截面，重求$x$！\\[5pt])" << endl;
+    const float overhang = flange_term(v.IBB, v.IB, v.HFA);
+    x = (steel - a1fc * overhang) / (a1fc * real(v.IB));
+    book << R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+)"
+         << R"((\sigma"_{p0II}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
+    book << R"(\begin{small})" << endl;
+    book << R"($=\frac{)" << F(6, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << "+" << F(5, 0, fy) << R"(\times)"
+         << F(7, 1, v.AS) << "-" << F(6, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << "+(" << F(7, 2, sp0p) << "-"
+         << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << "-" << F(5, 2, s.alpha1) << R"(\times)"
+         << F(4, 1, s.fc) << R"(\times()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << F(6, 1, v.HFA)
+         << "}{" << F(5, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(}$\\[9pt])"
+         << endl;
+    book << R"(\end{small})" << endl;
+    book << "$=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( x={Fpy×Ap+Fy×As-F"y×A"s+(σp0II-F"py)×A"P-α1×Fc×(b"f-b)h"f}/)"
+           << R"({α1×Fc×b}=)" << F(7, 1, x) << "mm" << endl;
+    balanced_depth(v, s, x);
+    mu = a1fc * real(v.IB) * x * (h0 - x / 2.0f) + a1fc * overhang * (h0 - v.HFA / 2.0f) +
+         fy * v.ASB * (h0 - real(v.IAB)) - (sp0p - s.fpyp) * v.APB * (h0 - real(v.IAPB));
+    book << R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-)"
+         << R"((\sigma"_{p0II}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])" << endl;
+    book << "$=" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
+         << F(7, 1, x) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, x) << "/2)+" << F(4, 2, s.alpha1)
+         << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
+         << F(7, 1, v.HFA) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, v.HFA) << R"(/2)$\\[9pt])" << endl;
+    book << "$+" << F(5, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << F(6, 1, h0) << "-"
+         << I(4, v.IAB) << ")-(" << F(7, 2, sp0p) << "-" << F(6, 0, s.fpyp) << R"()\times)" << F(6, 0, v.APB)
+         << R"(\times()" << F(6, 1, h0) << "-" << I(4, v.IAPB) << R"()$\\[9pt])" << endl;
+  }
+  book << "$=" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " Mu=" << F(9, 2, mu / 1.0e6f) << "kN·m" << endl;
+  s.Mu = mu;
+  const float m = v.XM * 1.0e6f;
+  if (mu >= m) {
+    report << " Mu≥M, 正截面承载力满足要求。" << endl;
+    book << R"($M_u\geq M$,\ 正截面承载力满足要求。\\[5pt])" << endl;
+  } else if (mu >= 0.98f * m) {
+    // A shortfall within 2 % is reported as an approximate pass and not counted.
+    report << " Mu≥0.98M, 正截面承载力近似满足要求。" << endl;
+    book << R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。\\[5pt])" << endl;
+  } else {
+    ++s.failures;
+    report << " Mu＜M, 正截面承载力不满足要求！" << endl;
+    book << R"($M_u<M$,\ 正截面承载力不满足要求！\\[5pt])" << endl;
+  }
+}
+
+}  // namespace
+
+// γm of table 7.2.4 of GB 50010 by the shape of the section; the top flange b'f is in
+// compression, the bottom flange bf in tension.
+void FDGAMM(int b, int bfa, int bf, int h, float hf, float& gamma_m) {
+  if (b < 0 || bfa < 0 || bf < 0) return;
+  const bool wide = real(bf) / real(b) > 2.0f && hf / real(h) < 0.2f;
+  if (bfa == 0 && bf == 0) {
+    gamma_m = 1.55f;
+  } else if (bf == 0) {
+    gamma_m = 1.50f;
+  } else if (bfa > 0) {
+    gamma_m = 1.45f;
+    if (wide) {
+      gamma_m = 1.35f;
+      if (bfa > bf) gamma_m = 1.35f + 0.15f * (real(bf) - real(b)) / real(bfa);
+    }
+  } else {
+    gamma_m = wide ? 1.40f : 1.50f;
+  }
+}
+
+bool pretensioned_service_steps(const Pc3Vars& v, PretensionedState& s) {
+  crack_resistance(v, s);
+  if (!s.crack_free && !crack_width(v, s)) return false;
+  deflection(v, s);
+  return true;
+}
+
+void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s) {
+  capacity(v, s);
+  std::string text;
+  if (s.failures > 0) {
+    text = Line() << "承载力、抗裂、变形和施工阶段要求中有" << I(2, s.failures) << "项不满足要求";
+  } else {
+    text = "满足承载力、抗裂、变形和施工阶段四项要求";
+  }
+  WDialogPutString(dlg::kResult, squeezed(text, 2));
+}
+
+}  // namespace zoq

@@ -1,0 +1,397 @@
+// Dialog 149 of module 1504: the resource, the dialog routine GPDPC3 and the preview.
+#include "prestressed/pretensioned_dialog.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figio.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "prestressed/prestress_lists.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ resource
+
+// The section on the left; the sizes, the materials with the areas, the moments with
+// the bar data and the coefficients in four columns; the result under the moments;
+// the brief report in the pane below the closed height of 170.
+DialogResource dialog149() {
+  constexpr double kInt = 2147483647.0;
+  constexpr double kReal = 0.34028e39;
+  DialogBuilder d(149, "ZOQ-1504先张法预应力混凝土梁(板)计算", 620, 300);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 160);
+
+  d.column(160, 3, 95).group(1301, "截面尺寸/mm(输入)");
+  d.field(1201, "b", dlg149::kB, ControlKind::Integer, 0, kInt);
+  d.field(1202, "h", dlg149::kH, ControlKind::Integer, 0, kInt);
+  d.field(1203, "b'f", dlg149::kBfa, ControlKind::Integer, 0, kInt);
+  d.field(1204, "h'f", dlg149::kHfa, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1205, "bf", dlg149::kBf, ControlKind::Integer, 0, kInt);
+  d.field(1206, "hf", dlg149::kHf, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1207, "ap", dlg149::kAp, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1208, "a'p", dlg149::kApp, ControlKind::Spin, 0, kInt);
+  d.field(1209, "as", dlg149::kAs, ControlKind::Spin, 0, kInt);
+  d.field(1210, "a's", dlg149::kAsp, ControlKind::Spin, 0, kInt);
+  d.end_group();
+
+  d.column(260, 3, 110).group(1302, "材料/MPa(输入)");
+  d.field(1211, "混凝土", dlg149::kConcrete, ControlKind::Menu);
+  d.field(1212, "预应力筋Fptk", dlg149::kTendon, ControlKind::Menu);
+  d.field(1213, "普通钢筋", dlg149::kBars, ControlKind::Menu);
+  d.end_group();
+  d.group(1303, "Ap/mm^2(输入)");
+  d.field(1214, "A'p", dlg149::kAreaPp, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1215, "Ap", dlg149::kAreaP, ControlKind::Real, 0, kReal, "(F8.2)");
+  d.field(1216, "As", dlg149::kAreaS, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.field(1217, "A's", dlg149::kAreaSp, ControlKind::Real, 0, kReal, "(F7.1)");
+  d.end_group();
+
+  d.column(375, 3, 115).group(1304, "弯矩值/kN·m(输入)");
+  d.field(1218, "计算跨度lo/m", dlg149::kL0, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1219, "M", dlg149::kM, ControlKind::Real, 0, kReal, "(F7.3)");
+  d.field(1220, "Mk", dlg149::kMk, ControlKind::Real, 0, kReal, "(F7.3)");
+  d.field(1221, "Mq", dlg149::kMq, ControlKind::Real, 0, kReal, "(F7.3)");
+  d.end_group();
+  d.field(1222, "预应力筋Ep", dlg149::kEp, ControlKind::Menu);
+  d.field_unit(1223, "deq", dlg149::kDeq, ControlKind::Real, 1224, "/mm", 0, kReal, "(F7.2)");
+  d.field_unit(1225, "cs", dlg149::kCs, ControlKind::Integer, 1226, "/mm", 15, 99);
+
+  d.column(495, 3, 120).group(1305, "系数(输入)");
+  d.field(1227, "预应力筋张拉系数 ψ", dlg149::kPsi, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1228, "预应力筋内缩a/mm", dlg149::kDrawIn, ControlKind::Spin, 0, kInt);
+  d.field(1229, "应力松弛系数ζ", dlg149::kZeta, ControlKind::Real, 0, kReal, "(F7.4)");
+  d.field(1230, "筋与设备间温差△t", dlg149::kDt, ControlKind::Spin, 0, kInt);
+  d.field(1231, "筋的张拉长度l/m", dlg149::kL, ControlKind::Real, 0, kReal, "(F7.2)");
+  d.field(1232, "放张时混凝土强度比β", dlg149::kBeta, ControlKind::Real, 0.3, 1.0, "(F4.2)");
+  d.field(1233, "放张前松驰损失比η", dlg149::kEta, ControlKind::Real, 0, 1.0, "(F4.2)");
+  d.end_group();
+
+  d.add(1306, ControlKind::GroupBox, "输出结果", 375, 122, 240, 44);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 380, 134, 230, 12);
+  d.add(dlg149::kCalculate, ControlKind::PushButton, "计算", 380, 149, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 460, 149, 70, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 540, 149, 70, 13);
+  d.add(dlg149::kReport, ControlKind::Report, "等待计算", 5, 172, 610, 124);
+
+  // The texts that stand in the fields until the dialog routine fills them.
+  for (int id : {dlg149::kB, dlg149::kH, dlg149::kBfa, dlg149::kBf}) d.control(id).text = "1000";
+  for (int id : {dlg149::kApp, dlg149::kAs, dlg149::kAsp, dlg149::kDrawIn, dlg149::kDt}) d.control(id).text = "10";
+  d.control(dlg149::kCs).text = "25";
+  for (int id : {dlg149::kHfa, dlg149::kHf, dlg149::kAp, dlg149::kAreaS, dlg149::kAreaSp}) d.control(id).text = "0.0";
+  for (int id : {dlg149::kAreaPp, dlg149::kAreaP, dlg149::kPsi, dlg149::kL, dlg149::kL0, dlg149::kDeq}) {
+    d.control(id).text = "0.00";
+  }
+  for (int id : {dlg149::kM, dlg149::kMk, dlg149::kMq}) d.control(id).text = "0.000";
+  d.control(dlg149::kZeta).text = "0.0000";
+  for (int id : {dlg149::kBeta, dlg149::kEta}) d.control(id).text = "1.00";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+float real(int v) { return static_cast<float>(v); }
+
+void draw_section(int b, int h, int bf, float hf, int bfa, float hfa) {
+  IGrSelect(3, dlg::kPreview);
+  FIGIO(13, 0, b, h, real(bf), hf, real(bfa), hfa, 0.0f);
+}
+
+void fill(bool from_file, Pc3Vars& v) {
+  if (!from_file) {
+    // The areas, the moments, as, a's and cs keep the texts of the resource.
+    WDialogPutMenu(dlg149::kConcrete, kPrestressConcreteList, 3, 11, 1);
+    STCOMBGJ(400, dlg149::kBars, kSteelGradeList);
+    STCOMBPJ(1470, dlg149::kTendon, kPrestressingSteelList);
+    STCOMBEP(190000.0f, dlg149::kEp, kTendonModulusList);
+    WDialogPutReal(dlg149::kAp, 20.5);
+    WDialogPutInteger(dlg149::kApp, 80);
+    WDialogPutInteger(dlg149::kB, 200);
+    WDialogPutInteger(dlg149::kH, 800);
+    WDialogPutInteger(dlg149::kBfa, 0);
+    WDialogPutInteger(dlg149::kBf, 0);
+    WDialogPutInteger(dlg149::kDrawIn, 5);
+    WDialogPutInteger(dlg149::kDt, 20);
+    WDialogPutReal(dlg149::kPsi, 0.7);
+    WDialogPutReal(dlg149::kZeta, 0.08);
+    WDialogPutReal(dlg149::kL, 50.0);
+    WDialogPutReal(dlg149::kL0, 5.0);
+    WDialogPutReal(dlg149::kEta, 0.0);
+    WDialogPutReal(dlg149::kDeq, 16.0);
+    return;
+  }
+  STCOMBPC(v.ICS, dlg149::kConcrete, kPrestressConcreteList);
+  STCOMBGJ(v.ISS, dlg149::kBars, kSteelGradeList);
+  STCOMBPJ(v.JSS, dlg149::kTendon, kPrestressingSteelList);
+  STCOMBEP(v.EP, dlg149::kEp, kTendonModulusList);
+  WDialogPutReal(dlg149::kAp, v.AD);
+  WDialogPutInteger(dlg149::kApp, v.IAPB);
+  WDialogPutInteger(dlg149::kB, v.IB);
+  WDialogPutInteger(dlg149::kH, v.IH);
+  WDialogPutInteger(dlg149::kBfa, v.IBB);
+  WDialogPutInteger(dlg149::kBf, v.IBF);
+  WDialogPutInteger(dlg149::kDrawIn, v.NA);
+  WDialogPutInteger(dlg149::kAs, v.IA);
+  WDialogPutInteger(dlg149::kDt, v.IT);
+  WDialogPutInteger(dlg149::kAsp, v.IAB);
+  WDialogPutInteger(dlg149::kCs, v.IC);
+  WDialogPutReal(dlg149::kHfa, v.HFA, "(F6.1)");
+  WDialogPutReal(dlg149::kHf, v.HF, "(F7.1)");
+  WDialogPutReal(dlg149::kAreaPp, v.APB, "(F11.2)");
+  WDialogPutReal(dlg149::kAreaP, v.ARP, "(F11.2)");
+  WDialogPutReal(dlg149::kM, v.XM, "(F11.3)");
+  WDialogPutReal(dlg149::kMk, v.XMK, "(F11.3)");
+  WDialogPutReal(dlg149::kPsi, v.PSI, "(F4.2)");
+  WDialogPutReal(dlg149::kZeta, v.DELT, "(F7.5)");
+  WDialogPutReal(dlg149::kL, v.XLENG, "(F7.2)");
+  WDialogPutReal(dlg149::kL0, v.XL, "(F7.2)");
+  WDialogPutReal(dlg149::kMq, v.XMQ, "(F11.3)");
+  WDialogPutReal(dlg149::kBeta, v.SCC, "(F4.2)");
+  WDialogPutReal(dlg149::kAreaS, v.AS, "(F7.1)");
+  WDialogPutReal(dlg149::kAreaSp, v.ASB, "(F7.1)");
+  WDialogPutReal(dlg149::kEta, v.CS, "(F4.2)");
+  WDialogPutReal(dlg149::kDeq, v.DEQ, "(F6.2)");
+  draw_section(v.IB, v.IH, v.IBF, v.HF, v.IBB, v.HFA);
+}
+
+void refuse(int& ierr, const std::string& text) {
+  message_box(text, "错误！");
+  ++ierr;
+}
+
+// Whether the Fw.d field of the input data file keeps a value that is not 0 (a value
+// below its last digit would be saved as 0).
+bool kept(float v, int d) { return v == 0.0f || v >= 0.5f * std::pow(10.0f, static_cast<float>(-d)); }
+
+// The size checks of a value that passed its sign check: it must fit its Fw.d field of
+// the input data file, stay below `most` where one is given (the widths of the lines of
+// the brief report and the book), and not fall below the file's last digit.
+void sized(int& ierr, float v, const char* name, int w, int d, float most) {
+  if (!fits(w, d, v) || (most > 0.0f && v >= most)) {
+    refuse(ierr, std::string("输入的") + name + "太大 ！");
+  } else if (!kept(v, d)) {
+    refuse(ierr, std::string("输入的") + name + "太小 ！");
+  }
+}
+
+// A value that may not be negative (a blank field reads -999).
+void nonnegative(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
+  if (v < 0.0f) {
+    refuse(ierr, std::string(name) + " 不能< 0 ！");
+  } else {
+    sized(ierr, v, name, w, d, most);
+  }
+}
+
+// A value that must be positive.
+void positive(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
+  if (v <= 0.0f) {
+    refuse(ierr, std::string(name) + " 不能≤ 0 ！");
+  } else {
+    sized(ierr, v, name, w, d, most);
+  }
+}
+
+// A distance in mm from a face: not negative, and inside the section.
+void distance(int& ierr, int v, const char* name, int h) {
+  if (v < 0) {
+    refuse(ierr, std::string(name) + " 不能< 0 ！");
+  } else if (v >= h && h >= 50) {
+    refuse(ierr, std::string(name) + " 必须小于 h ！");
+  }
+}
+
+void read_sizes(int& ierr, Pc3Vars& v) {
+  WDialogGetReal(dlg149::kAp, v.AD);
+  WDialogGetInteger(dlg149::kApp, v.IAPB);
+  WDialogGetInteger(dlg149::kB, v.IB);
+  if (v.IB < 50) refuse(ierr, "输入的 b 不能小于允许值 50 mm！");
+  WDialogGetInteger(dlg149::kH, v.IH);
+  if (v.IH < 50) refuse(ierr, "输入的 h 不能小于允许值 50 mm！");
+  // Mended: sizes that the lines of the files cannot hold were written as asterisks.
+  if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
+  if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+  // Mended: a blank ap (-999) or one outside the section gave no lever arm.
+  if (v.AD < 0.0f) {
+    refuse(ierr, "ap 不能< 0 ！");
+  } else if (v.AD >= real(v.IH) && v.IH >= 50) {
+    refuse(ierr, "ap 必须小于 h ！");
+  } else if (!fits(6, 1, v.AD)) {
+    refuse(ierr, "输入的ap太大 ！");
+  }
+  distance(ierr, v.IAPB, "a'p", v.IH);
+  WDialogGetInteger(dlg149::kBfa, v.IBB);
+  WDialogGetInteger(dlg149::kBf, v.IBF);
+  for (int width : {v.IBB, v.IBF}) {
+    if (width < 0) {
+      refuse(ierr, "翼缘宽度不能< 0 ！");
+    } else if (width > 9999) {
+      refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
+    } else if (width > 0 && width < v.IB) {
+      refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+    }
+  }
+}
+
+// A tendon of the list that has no design strength in GB 50010 table 4.2.3-2.
+bool has_design_strength(int code) { return code != 800 && code != 970 && code != 1270; }
+
+void read_materials(int& ierr, Pc3Vars& v) {
+  GTCOMBPC(dlg149::kConcrete, kPrestressConcreteList, v.ICS);
+  GTCOMBEP(dlg149::kEp, kTendonModulusList, v.EP);
+  GTCOMBGJ(dlg149::kBars, kSteelGradeList, v.ISS);
+  GTCOMBPJ(dlg149::kTendon, kPrestressingSteelList, v.JSS);
+  // Mended: the list offers 800, 970 and 1270, which have no fpy; the calculation went
+  // on without a strength.
+  if (!has_design_strength(v.JSS)) {
+    refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
+  }
+}
+
+void read_distances(int& ierr, Pc3Vars& v) {
+  WDialogGetInteger(dlg149::kDrawIn, v.NA);
+  if (v.NA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
+  if (v.NA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
+  WDialogGetInteger(dlg149::kAs, v.IA);
+  distance(ierr, v.IA, "as", v.IH);
+  WDialogGetInteger(dlg149::kDt, v.IT);
+  if (v.IT < 0) refuse(ierr, "温差△t 不能< 0 ！");
+  if (v.IT > 99) refuse(ierr, "温差△t 不能大于 99 度！");
+  WDialogGetInteger(dlg149::kAsp, v.IAB);
+  distance(ierr, v.IAB, "a's", v.IH);
+  WDialogGetInteger(dlg149::kCs, v.IC);
+  if (v.IC < 15 || v.IC > 99) refuse(ierr, "保护层厚度cs 应在 15～99 mm 之间！");
+  WDialogGetReal(dlg149::kHfa, v.HFA);
+  nonnegative(ierr, v.HFA, "h'f", 6, 1);
+  WDialogGetReal(dlg149::kHf, v.HF);
+  nonnegative(ierr, v.HF, "hf", 7, 3);
+}
+
+void read_flange_pairs(int& ierr, const Pc3Vars& v) {
+  if ((v.IBB == 0 && v.HFA > 0.0f) || (v.IBB > 0 && v.HFA == 0.0f)) {
+    refuse(ierr, "b'f与h'f应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+  }
+  if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
+    refuse(ierr, "bf与hf应同为0或同＞0！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+  }
+  // Mended: flanges as high as the section left no web (hb <= 0).
+  if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF >= real(v.IH)) refuse(ierr, "翼缘总厚度不得大于截面高度！");
+}
+
+void read_loads(int& ierr, Pc3Vars& v) {
+  WDialogGetReal(dlg149::kAreaPp, v.APB);
+  nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f);
+  WDialogGetReal(dlg149::kAreaP, v.ARP);
+  nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f);
+  // Mended: areas and moments whose lines in the brief report and the book overflow
+  // (F7.2 of the areas, F7.2 of Mk) are refused, and a ψ above 1.
+  // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments are 0)
+  // divided by 0 further on; Mq and ζ may be 0 but not negative.
+  WDialogGetReal(dlg149::kM, v.XM);
+  positive(ierr, v.XM, "M", 12, 3, 10000.0f);
+  WDialogGetReal(dlg149::kMk, v.XMK);
+  positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f);
+  WDialogGetReal(dlg149::kMq, v.XMQ);
+  nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f);
+  WDialogGetReal(dlg149::kPsi, v.PSI);
+  positive(ierr, v.PSI, "ψ", 12, 3);
+  if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
+  WDialogGetReal(dlg149::kZeta, v.DELT);
+  nonnegative(ierr, v.DELT, "ζ", 7, 5);
+  WDialogGetReal(dlg149::kL, v.XLENG);
+  positive(ierr, v.XLENG, "l", 12, 3);
+  WDialogGetReal(dlg149::kL0, v.XL);
+  positive(ierr, v.XL, "l0", 12, 3);
+  if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+}
+
+void read_bars(int& ierr, Pc3Vars& v) {
+  WDialogGetReal(dlg149::kBeta, v.SCC);
+  if (v.SCC < 0.3f || v.SCC > 1.0f) refuse(ierr, "β 应在 0.3～1.0 之间！");
+  WDialogGetReal(dlg149::kAreaS, v.AS);
+  nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f);
+  WDialogGetReal(dlg149::kAreaSp, v.ASB);
+  nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f);
+  WDialogGetReal(dlg149::kEta, v.CS);
+  if (v.CS < 0.0f || v.CS > 1.0f) refuse(ierr, "η 应在 0～1 之间！");
+  WDialogGetReal(dlg149::kDeq, v.DEQ);
+  positive(ierr, v.DEQ, "deq", 5, 2);
+  // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
+  // prestress to calculate with.
+  if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
+  if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
+}
+
+void write_file(const WorkingPath& path, int& ierr, const Pc3Vars& v) {
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.IAB) << "," << I(6, v.IBF) << ","
+         << I(6, v.IBB) << "," << F(6, 1, v.AD) << "," << I(6, v.IAPB) << "," << I(6, v.IC) << "," << I(6, v.ICS)
+         << "," << I(6, v.ISS) << "," << I(6, v.JSS) << "," << I(6, v.IT) << "," << I(5, v.NA) << endl;
+    file << F(12, 2, v.ARP) << "," << F(12, 2, v.APB) << "," << F(12, 2, v.AS) << "," << F(12, 2, v.ASB) << ","
+         << F(5, 2, v.CS) << "," << F(7, 5, v.DELT) << "," << F(5, 2, v.DEQ) << "," << F(9, 0, v.EP) << ","
+         << F(7, 3, v.HF) << "," << F(6, 1, v.HFA) << "," << F(6, 2, v.SCC) << "," << F(12, 3, v.PSI) << ","
+         << F(12, 3, v.XL) << "," << F(12, 3, v.XLENG) << "," << F(12, 3, v.XM) << "," << F(12, 3, v.XMK) << ","
+         << F(12, 3, v.XMQ) << endl;
+    file << " 这是ZOQ-PC3屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IA,IAB,IBF,IBB,AD,IAPB,IC,ICS,ISS,JSS,IT,NA" << endl;
+    file << " ARP,APB,AS,ASB,CS,DELT,DEQ,EP,HF,HFA,SCC,PSI,XL,XLENG,XM,XMK,XMQ" << endl;
+  });
+}
+
+}  // namespace
+
+void GPDPC3(int mode, int lpath, WorkingPath& path, int& ierr, Pc3Vars& v) {
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-1504.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+
+  if (mode == 1) {
+    Pc3Vars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader file = ListReader::from_file(path.text());
+      from_file = file.read(f.IB, f.IH, f.IA, f.IAB, f.IBF, f.IBB, f.AD, f.IAPB, f.IC, f.ICS, f.ISS, f.JSS, f.IT,
+                            f.NA) &&
+                  file.read(f.ARP, f.APB, f.AS, f.ASB, f.CS, f.DELT, f.DEQ, f.EP, f.HF, f.HFA, f.SCC, f.PSI, f.XL,
+                            f.XLENG, f.XM, f.XMK, f.XMQ);
+    }
+    if (from_file) v = f;
+    fill(from_file, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_sizes(ierr, v);
+  read_materials(ierr, v);
+  read_distances(ierr, v);
+  read_flange_pairs(ierr, v);
+  read_loads(ierr, v);
+  read_bars(ierr, v);
+  write_file(path, ierr, v);
+  WDialogSelect(149);
+  draw_section(v.IB, v.IH, v.IBF, v.HF, v.IBB, v.HFA);
+}
+
+void preview149() {
+  int b = 0, h = 0, bfa = 0, bf = 0;
+  float hfa = 0.0f, hf = 0.0f;
+  WDialogGetInteger(dlg149::kB, b);
+  WDialogGetInteger(dlg149::kH, h);
+  WDialogGetInteger(dlg149::kBfa, bfa);
+  WDialogGetInteger(dlg149::kBf, bf);
+  WDialogGetReal(dlg149::kHfa, hfa);
+  WDialogGetReal(dlg149::kHf, hf);
+  draw_section(b, h, bf, hf, bfa, hfa);
+}
+
+}  // namespace zoq

@@ -1,0 +1,459 @@
+// Anchorage zones under tendon plates, modules 711 and 712: dialogs 145 and 146, the
+// dialog routine DLG711P, the calculation ZOQ711P and the registry rows. The preview
+// FIGLOC is a shared figure (book/figanchor.h): the tie dialogs draw it too.
+#include "punching/anchorage.h"
+
+#include <cmath>
+#include <string>
+
+#include "book/figanchor.h"
+#include "book/texheader.h"
+#include "book/texlocal.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "punching/local_compression.h"
+#include "shared/slab_readback.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
+// ------------------------------------------------------------------ dialogs 145 and 146
+
+namespace {
+
+// The plate and the zone with the ducts, the strengths and the load to the right, the
+// mesh below them; the results at the bottom and the brief report below 160.
+DialogResource anchorage_dialog(int id, const char* caption, const char* b_label, const char* h_label,
+                                const char* h2_label) {
+  using namespace dlg145;
+  DialogBuilder d(id, caption, 430, 340, kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 128);
+  d.add(1001, ControlKind::GroupBox, "局压面积/mm(输入)", 160, 3, 130, 86);
+  d.add(1002, ControlKind::Label, b_label, 165, 15, 80, 10);
+  d.add(kB, ControlKind::Integer, "", 248, 13, 38, 12);
+  d.add(1005, ControlKind::Label, h_label, 165, 29, 80, 10);
+  d.add(kH, ControlKind::Integer, "", 248, 27, 38, 12);
+  d.add(1006, ControlKind::Label, h2_label, 165, 43, 80, 10);
+  d.add(kH2, ControlKind::Integer, "", 248, 41, 38, 12);
+  d.add(1008, ControlKind::Label, "预应力筋孔个数", 165, 57, 80, 10);
+  d.add(kDucts, ControlKind::Spin, "", 248, 55, 38, 12);
+  d.add(1011, ControlKind::Label, "预应力筋孔直径", 165, 71, 80, 10);
+  d.add(kDuct, ControlKind::Spin, "", 248, 69, 38, 12);
+  d.add(1012, ControlKind::GroupBox, "强度/MPa(输入)", 295, 3, 130, 44);
+  d.add(1014, ControlKind::Label, "混凝土", 300, 15, 40, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 345, 13, 75, 12);
+  d.add(1016, ControlKind::Label, "钢筋", 300, 29, 40, 10);
+  d.add(kSteel, ControlKind::Menu, "", 345, 27, 75, 12);
+  d.add(1018, ControlKind::Label, "压力F/kN(输入)", 300, 56, 60, 10);
+  d.add(kLoad, ControlKind::Real, "10.0", 362, 54, 58, 12);
+  d.add(1013, ControlKind::GroupBox, "间接钢筋(输入)", 160, 91, 265, 42);
+  d.add(1020, ControlKind::Label, "钢筋直径/mm", 165, 103, 46, 10);
+  d.add(kDiameter, ControlKind::Menu, "", 212, 101, 36, 12);
+  d.add(1022, ControlKind::Label, "横向筋长/mm", 253, 103, 46, 10);
+  d.add(kLength1, ControlKind::Integer, "", 300, 101, 36, 12);
+  d.add(1030, ControlKind::Label, "竖向筋根数", 340, 103, 46, 10);
+  d.add(kCount1, ControlKind::Spin, "", 385, 101, 36, 12);
+  d.add(1031, ControlKind::Label, "竖向筋长/mm", 165, 118, 46, 10);
+  d.add(kLength2, ControlKind::Integer, "", 212, 116, 36, 12);
+  d.add(1032, ControlKind::Label, "横向筋根数", 253, 118, 46, 10);
+  d.add(kCount2, ControlKind::Spin, "", 300, 116, 36, 12);
+  d.add(1034, ControlKind::Label, "钢筋间距/mm", 340, 118, 46, 10);
+  d.add(kSpacing, ControlKind::Integer, "", 385, 116, 36, 12);
+  d.add(1063, ControlKind::GroupBox, "输出结果", 5, 135, 420, 24);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 144, 250, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 265, 143, 45, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 313, 143, 60, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 376, 143, 45, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 162, 420, 175);
+  for (int f : {kB, kH, kH2, kLength1, kLength2, kSpacing}) {
+    d.control(f).lo = 0;
+    d.control(f).hi = 2147483647.0;
+  }
+  d.control(kDucts).lo = 1;
+  d.control(kDucts).hi = 2;
+  for (int f : {kDuct, kCount1, kCount2}) {
+    d.control(f).lo = 2;
+    d.control(f).hi = 2147483647.0;
+  }
+  d.control(kLoad).lo = 0.0;
+  d.control(kLoad).hi = 0.34028e39;
+  d.control(kLoad).format = "(F8.1)";
+  return d.build();
+}
+
+}  // namespace
+
+DialogResource dialog145() {
+  return anchorage_dialog(145, "ZOQ-711预应力筋矩形垫板锚固局压验算", "b1", "h1", "底宽b2=b1;底高h2");
+}
+
+DialogResource dialog146() {
+  return anchorage_dialog(146, "ZOQ-712预应力筋圆形垫板锚固局压验算", "圆形局压面积的直径", "底宽b", "底高h");
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+// Mended: a mesh of more bars than the dialog accepts (99) is not drawn; a count typed
+// in the millions drew every bar before the read-back refused it.
+int drawn_bars(int n) { return n <= 99 ? n : 0; }
+
+void anchorage_preview(int module, const AncVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
+}
+
+// The loaded area: the plate b1 × h1 (711), or one or two circles of diameter D (712).
+float loaded_area(int module, const AncVars& v) {
+  if (module == 711) return static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  const float d = static_cast<float>(v.IB);
+  return static_cast<float>(v.JU) * 0.25f * 3.1416f * d * d;
+}
+
+float holes_area(const AncVars& v) {
+  const float r = static_cast<float>(v.JD) / 2.0f;
+  return static_cast<float>(v.JU) * 3.1416f * r * r;
+}
+
+void read_back(int module, int& ierr, AncVars& v) {
+  using namespace dlg145;
+  const bool circle = module == 712;
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message_box(circle ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！", "错误！");
+    ierr = 1;
+  } else if (v.IB > 9999) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
+    message_box(circle ? "输入的圆局压面积直径不能大于允许值 9999 mm！" : "输入的 b1 不能大于允许值 9999 mm！",
+                "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (!size_accepted(circle ? "b" : "h1", v.IH, 9999)) ++ierr;
+  WDialogGetInteger(kH2, v.IH2);
+  if (v.IH2 < v.IH) {
+    message_box(circle ? "h不能小于b ！" : "h2不能小于h1 ！", "错误！");
+    ierr = 1;
+  } else if (v.IH2 > 9999) {
+    message_box(circle ? "输入的 h 不能大于允许值 9999 mm！" : "输入的 h2 不能大于允许值 9999 mm！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  if (v.ICS < 30) message_box("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "错误！");
+  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
+  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  WDialogGetInteger(kDucts, v.JU);
+  WDialogGetInteger(kDuct, v.JD);
+  if (v.JU <= 0) {
+    message_box("预应力筋孔数小于1 ！", "错误！");
+    ierr = 1;
+  } else if (v.JU > 2) {
+    message_box("预应力筋孔数大于2 ！", "错误！");
+    ierr = 1;
+  } else if (v.JD < 0) {
+    message_box("预应力筋孔直径不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.JD > 999) {
+    // Mended: the lines write the duct's diameter in three digits.
+    message_box("预应力筋孔直径不能大于 999 mm ！", "错误！");
+    ierr = 1;
+  } else if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
+    // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
+    message_box("预应力筋孔道面积不能大于或等于局压面积 ！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
+  WDialogGetInteger(kCount1, v.N1);
+  WDialogGetInteger(kCount2, v.N2);
+  WDialogGetInteger(kLength1, v.L1);
+  WDialogGetInteger(kLength2, v.L2);
+  // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core without area.
+  if (v.N1 < 1 || v.N2 < 1) {
+    message_box("钢筋根数不能小于 1 ！", "错误！");
+    ierr = 1;
+  } else if (v.N1 > 99 || v.N2 > 99) {
+    // Mended: the lines write the counts in two digits (a count of millions also drew
+    // each bar of the figure).
+    message_box("钢筋根数不能大于 99 ！", "错误！");
+    ierr = 1;
+  }
+  if (v.L1 <= 0) {
+    message_box("横向间接钢筋长度不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.L1 > (circle ? v.IH : v.IB)) {
+    message_box("横向间接钢筋长度不得大于b ！", "错误！");
+    ierr = 1;
+  }
+  if (v.L2 <= 0) {
+    message_box("竖向间接钢筋长度不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.L2 > v.IH2) {
+    message_box("竖向间接钢筋长度不得大于h2 ！", "错误！");
+    ierr = 1;
+  }
+  WDialogGetInteger(kSpacing, v.JS);
+  check_spacing(v.JS, ierr);
+  // Mended: a blank load (-999) was stored and a negative load reported as passing.
+  WDialogGetReal(kLoad, v.FL);
+  check_f2(v.FL, 8, v.FL <= 0.0f, "压力F", "不能≤ 0 ！", ierr);
+}
+
+}  // namespace
+
+void DLG711P(int mode, int lpath, WorkingPath& path, int module, int& ierr, AncVars& v) {
+  using namespace dlg145;
+  ierr = 0;
+  PATHANDNAMEF(lpath, module == 712 ? "zoq-0712.TXT" : "zoq-0711.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    AncVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.IH2, f.JU, f.JD, f.ICS, f.JSS, f.IDG, f.L1, f.N1, f.L2,
+                                                  f.N2, f.JS, f.FL);
+    if (!from_file) {
+      WDialogPutInteger(kB, 200);
+      WDialogPutInteger(kH, 200);
+      WDialogPutInteger(kH2, 300);
+      WDialogPutInteger(kDucts, 2);
+      WDialogPutInteger(kDuct, 50);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 2);
+      // Mended: a mesh that fits the defaults of the zone (it was 300 × 400 on a plate
+      // of 200 in a zone 300 high), so that a fresh dialog calculates.
+      WDialogPutInteger(kLength1, 200);
+      WDialogPutInteger(kCount1, 8);
+      WDialogPutInteger(kLength2, 300);
+      WDialogPutInteger(kCount2, 6);
+      WDialogPutInteger(kSpacing, 100);
+      WDialogPutReal(kLoad, 10.0);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    WDialogPutInteger(kH2, v.IH2);
+    WDialogPutInteger(kDucts, v.JU);
+    WDialogPutInteger(kDuct, v.JD);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
+    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kLength1, v.L1);
+    WDialogPutInteger(kCount1, v.N1);
+    WDialogPutInteger(kLength2, v.L2);
+    WDialogPutInteger(kCount2, v.N2);
+    WDialogPutInteger(kSpacing, v.JS);
+    WDialogPutReal(kLoad, v.FL);
+    anchorage_preview(module, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(module, ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IH2) << "," << I(6, v.JU) << "," << I(6, v.JD) << ","
+         << I(6, v.ICS) << "," << I(6, v.JSS) << "," << I(6, v.IDG) << "," << I(6, v.L1) << "," << I(6, v.N1) << ","
+         << I(6, v.L2) << "," << I(6, v.N2) << "," << I(6, v.JS) << "," << F(8, 2, v.FL) << endl;
+    file << " 这是ZOQ-711P屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IH2,JU,JD,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL" << endl;
+  });
+  WDialogSelect(module == 712 ? 146 : 145);
+  anchorage_preview(module, v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+void ZOQ711P(int module, const AncVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fy = GETFY(v.JSS);
+  report << " b1=" << I(4, v.IB) << ";h1=" << I(4, v.IH) << ";h2=" << I(4, v.IH2) << ";预应力筋孔个数=" << I(2, v.JU)
+         << ";筋孔直径=" << I(3, v.JD) << "mm" << endl;
+  if (v.IDG == 7) {
+    report << " C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, fy) << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL)
+           << "kN" << endl;
+  } else {
+    report << " C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, fy) << "MPa; 筋直径d=" << I(2, v.IDG)
+           << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+  }
+  const float fcu = static_cast<float>(v.ICS);
+  const float fc = GETFC(fcu);
+  TEXHEADR(module, module == 712 ? "zoq0712.pdf" : "zoq0711.pdf",
+           module == 712 ? "预应力筋圆形面积局压计算" : "预应力筋矩形面积局压计算");
+  TEXFIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, v.N1, v.L2, v.N2);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "局部受压面积边长$b_1=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH) << R"(mm,\ $底面高$h_2=)" << I(5, v.IH2)
+       << R"(mm$\\[9pt])" << endl;
+  if (v.IDG == 7) {
+    book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=6.5mm$网片间距s=)"
+         << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  } else {
+    book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=)" << I(2, v.IDG)
+         << R"(mm$网片间距s=)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  }
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 压力设计值$F_l=)" << widened(9, 2, v.FL)
+       << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①确定受压面积\\[9pt])" << endl;
+  // α of the indirect reinforcement and βc of the section limit (6.6.3, 6.3.1).
+  float alpha = 1.0f, betac = 1.0f;
+  if (fcu > 50.0f) {
+    alpha = 1.0f - 0.005f * (fcu - 50.0f);
+    betac = 1.0f - 0.00667f * (fcu - 50.0f);
+  }
+  const float as1 = FASGJ(v.IDG);
+  const float al = loaded_area(module, v);
+  float ab = 0.0f;
+  if (module == 711) {
+    ab = static_cast<float>(v.IB) * static_cast<float>(v.IH2);
+    report << " Al=b1×h1=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al) << "mm^2" << endl;
+    book << "$A_l=b_1h_1=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " Ab=b2×h2=" << I(5, v.IB) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
+    book << "$A_b=b_1h_2=" << I(5, v.IB) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
+         << endl;
+  } else {
+    ab = static_cast<float>(v.IH) * static_cast<float>(v.IH2);
+    report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << widened(10, 0, al) << "mm^2"
+           << endl;
+    book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB)
+         << "^2/4=" << widened(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
+    report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
+    book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
+         << endl;
+  }
+  book << R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])" << endl;
+  const float beta_l = std::sqrt(ab / al);
+  book << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 3, beta_l) << R"($\\[9pt])" << endl;
+  report << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l) << endl;
+  const float aln = al - holes_area(v);
+  report << " Aln=Al-n×π×(D/2)^2=" << widened(9, 0, al) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD)
+         << "/2)^2=" << widened(10, 0, aln) << "mm^2" << endl;
+  book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << widened(9, 0, al) << "-" << I(2, v.JU)
+       << R"(\times\frac{3.1416}{4}\times)" << I(3, v.JD) << "^2=" << widened(10, 0, aln) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
+  const float flim = 1.35f * betac * beta_l * fc * aln;
+  report << " [F]=1.35×βc×βl×Fc×Aln=1.35×" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×"
+         << widened(4, 1, fc) << "×" << widened(9, 0, aln) << "=" << widened(7, 1, flim / 1000.0f) << "kN" << endl;
+  book << R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, aln) << "="
+       << widened(9, 1, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  const bool within = v.FL <= flim / 1000.0f;
+  book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  book << R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
+  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
+  // Mended: each bar length with the count of its own bars (6.6.3-2).
+  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
+  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
+  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
+         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
+         << endl;
+  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
+       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
+       << R"(\times)" << I(3, v.JS) << "}=" << widened(8, 4, rho) << R"($\\[9pt])" << endl;
+  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
+  float beta_cor = 0.0f;
+  if (acor > ab) {
+    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
+    acor = ab;
+    beta_cor = beta_l;
+  } else {
+    beta_cor = std::sqrt(acor / al);
+  }
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
+  // Mended: the lower rule of 6.6.3 for a small core, as 708 has it.
+  apply_small_core(al, acor, beta_cor);
+  report << " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln" << endl;
+  book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
+  const float fu = 0.9f * (betac * beta_l * fc + 2.0f * alpha * rho * beta_cor * fy) * aln;
+  book << R"(\indent$=0.9()" << widened(4, 2, betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
+       << widened(4, 1, fc) << R"(+2\times)" << widened(4, 2, alpha) << R"(\times)" << widened(7, 4, rho) << R"(\times)"
+       << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, fy) << R"()\times)" << widened(10, 0, aln) << "="
+       << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " =0.9(" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, fc) << "+2×"
+         << widened(4, 2, alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
+         << widened(4, 0, fy) << ")×" << widened(10, 0, aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  if (within) {
+    book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
+                                  : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
+         << endl;
+    report << " [F]=" << widened(7, 1, flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, flim / 1000.0f)
+                                                   << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN",
+                                            2));
+  } else {
+    WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow anchorage_row(int code, int dialog, const char* report) {
+  using namespace dlg145;
+  ModuleRow r;
+  r.code = code;
+  r.report = report;
+  r.pane_open = 340;
+  r.pane_closed = 160;
+  InputItem& item = r.item;
+  item.dialog = dialog;
+  item.height = 160;
+  item.lock = 7;
+  item.fill = [code](Shell& s) { DLG711P(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<AncVars>()); };
+  r.preview.pane_height = 160;
+  // 712 is redrawn like 711 (a choice the system left open).
+  r.preview.draw = [code](Shell&) {
+    AncVars v;
+    WDialogGetInteger(kB, v.IB);
+    WDialogGetInteger(kH, v.IH);
+    WDialogGetInteger(kH2, v.IH2);
+    WDialogGetInteger(kDucts, v.JU);
+    WDialogGetInteger(kDuct, v.JD);
+    WDialogGetInteger(kCount1, v.N1);
+    WDialogGetInteger(kCount2, v.N2);
+    WDialogGetInteger(kLength1, v.L1);
+    WDialogGetInteger(kLength2, v.L2);
+    FIGLOC(code, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
+  };
+  Sequence& q = r.seq;
+  q.button = kCalculate;
+  q.order = "R W O E S C P";
+  q.read = [code](Shell& s) { DLG711P(0, s.lpath, s.path, code, s.ierr, s.calc_vars<AncVars>()); };
+  q.calc = [code](Shell& s) { ZOQ711P(code, s.calc_vars<AncVars>()); };
+  return r;
+}
+
+}  // namespace
+
+void register_anchorage_zones(Registry& r) {
+  r.add_dialog(dialog145());
+  r.add_dialog(dialog146());
+  r.add(anchorage_row(711, 145, "PC筋矩形局压计算.OUT"));
+  r.add(anchorage_row(712, 146, "PC筋圆形局压计算.OUT"));
+}
+
+}  // namespace zoq

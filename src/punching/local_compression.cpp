@@ -1,0 +1,889 @@
+// Local compression, modules 707-710: dialog 126, the edge-distance list, the two dialog
+// routines, the distribution areas, the two calculations, the preview and the book
+// picture of 708-710, and the registry rows.
+#include "punching/local_compression.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texlines.h"
+#include "book/texlocal.h"
+#include "book/texprimitives.h"
+#include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "shared/slab_readback.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
+// ------------------------------------------------------------------ dialog 126
+
+// The loaded area and its distances on top, the strengths and the indirect
+// reinforcement below, the load; the results at the bottom and the brief report in the
+// pane below the closed height of 186.
+DialogResource dialog126() {
+  using namespace dlg126;
+  DialogBuilder d(126, "ZOQ-707局部受压承载力计算", 430, 372, kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 146);
+  d.add(1001, ControlKind::GroupBox, "局压面积/mm（输入）", 160, 3, 90, 44);
+  d.add(1006, ControlKind::Label, "b", 165, 15, 34, 10);
+  d.add(kB, ControlKind::Integer, "", 202, 13, 44, 12);
+  d.add(1008, ControlKind::Label, "h", 165, 29, 34, 10);
+  d.add(kH, ControlKind::Integer, "", 202, 27, 44, 12);
+  d.add(1009, ControlKind::GroupBox, "外围面积（输入）", 255, 3, 170, 58);
+  d.add(1002, ControlKind::Label, "底面积各边超出局压面积的尺寸/mm", 260, 13, 160, 10);
+  d.add(1005, ControlKind::Label, "左边", 260, 27, 30, 10);
+  d.add(kLeft, ControlKind::Menu, "", 292, 25, 44, 12);
+  d.add(1011, ControlKind::Label, "上边", 342, 27, 30, 10);
+  d.add(kUpper, ControlKind::Menu, "", 374, 25, 44, 12);
+  d.add(1014, ControlKind::Label, "下边", 260, 43, 30, 10);
+  d.add(kLower, ControlKind::Menu, "", 292, 41, 44, 12);
+  d.add(1010, ControlKind::Label, "右边", 342, 43, 30, 10);
+  d.add(kRight, ControlKind::Menu, "", 374, 41, 44, 12);
+  d.add(1012, ControlKind::GroupBox, "强度/MPa（输入）", 160, 49, 90, 44);
+  d.add(1043, ControlKind::Label, "混凝土", 165, 61, 34, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 202, 59, 44, 12);
+  d.add(1045, ControlKind::Label, "钢筋", 165, 75, 34, 10);
+  d.add(kSteel, ControlKind::Menu, "", 202, 73, 44, 12);
+  d.add(1015, ControlKind::Label, "轴压力Fl (kN)（输入）", 260, 66, 96, 10);
+  d.add(kLoad, ControlKind::Real, "10.00", 360, 64, 60, 12);
+  d.add(1013, ControlKind::GroupBox, "间接钢筋（输入）", 160, 95, 265, 56);
+  d.add(1047, ControlKind::Label, "钢筋直径/mm", 165, 107, 46, 10);
+  d.add(kDiameter, ControlKind::Menu, "", 212, 105, 36, 12);
+  d.add(1031, ControlKind::Label, "钢筋间距/mm", 165, 121, 46, 10);
+  d.add(kSpacing, ControlKind::Integer, "", 212, 119, 36, 12);
+  d.add(1030, ControlKind::Label, "横向筋长/mm", 253, 107, 46, 10);
+  d.add(kLength1, ControlKind::Integer, "", 300, 105, 36, 12);
+  d.add(1032, ControlKind::Label, "竖向筋根数", 253, 121, 46, 10);
+  d.add(kCount1, ControlKind::Spin, "", 300, 119, 36, 12);
+  d.add(1038, ControlKind::Label, "竖向筋长/mm", 340, 107, 46, 10);
+  d.add(kLength2, ControlKind::Integer, "", 385, 105, 36, 12);
+  d.add(1041, ControlKind::Label, "横向筋根数", 340, 121, 46, 10);
+  d.add(kCount2, ControlKind::Spin, "", 385, 119, 36, 12);
+  d.add(1063, ControlKind::GroupBox, "输出结果", 5, 153, 420, 32);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 164, 300, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 159, 50, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 370, 159, 50, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 172, 105, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 189, 420, 180);
+  for (int id : {kB, kH, kLength1, kLength2, kSpacing}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {kCount1, kCount2}) {
+    d.control(id).lo = 2;
+    d.control(id).hi = 2147483647.0;
+  }
+  d.control(kLoad).lo = 0.0;
+  d.control(kLoad).hi = 0.34028e39;
+  d.control(kLoad).format = "(F8.2)";
+  return d.build();
+}
+
+// ------------------------------------------------------------------ edge-distance list
+
+namespace {
+constexpr int kDistances[31] = {0,   20,  40,  50,  60,  80,  100, 120, 140, 150, 160, 180, 200, 220, 240, 250,
+                                300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000};
+}  // namespace
+
+const std::string_view kEdgeDistanceList =
+    "   0  20  40  50  60  80 100 120 140 150 160 180 200 220 240 250 300 350 400 450 500 550 600 650 700 750 800 850"
+    " 900 9501000";
+
+void SETCOMBS(int value, int field, std::string_view list) {
+  int position = 1;
+  for (int k = 0; k < 31; ++k) {
+    if (std::abs(static_cast<long long>(value) - kDistances[k]) <= 1) {
+      position = k + 1;
+      break;
+    }
+  }
+  WDialogPutMenu(field, list, 4, 31, position);
+}
+
+void GETCOMBS(int field, std::string_view /*list*/, int& value) {
+  int position = -999;
+  WDialogGetMenu(field, position);
+  value = position >= 1 && position <= 31 ? kDistances[position - 1] : 50;
+}
+
+// ------------------------------------------------------------------ dialog routines
+
+namespace {
+
+const char* data_file(int module) {
+  switch (module) {
+    case 707: return "zoq-0707.TXT";
+    case 708: return "zoq-0708.TXT";
+    case 709: return "zoq-0709.TXT";
+    case 710: return "zoq-0710.TXT";
+    default: return nullptr;
+  }
+}
+
+// The mesh drawing of 707, the spiral or plain circle (counts 0) of 708 and 710, the
+// plain rectangle (counts 1) of 709.
+void local_preview(int module, const LocVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  if (module == 707) {
+    FIGLOCC(707, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, v.L1, v.N1, v.L2, v.N2);
+  } else if (module == 709) {
+    FIGLOCC(709, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 1, 0, 1);
+  } else {
+    FIGLOCC(module, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 0, 0, 0);
+  }
+}
+
+void put_distances(const LocVars& v) {
+  using namespace dlg126;
+  SETCOMBS(v.JL, kLeft, kEdgeDistanceList);
+  SETCOMBS(v.JU, kUpper, kEdgeDistanceList);
+  SETCOMBS(v.JD, kLower, kEdgeDistanceList);
+  SETCOMBS(v.JR, kRight, kEdgeDistanceList);
+}
+
+void get_distances(LocVars& v) {
+  using namespace dlg126;
+  GETCOMBS(kLeft, kEdgeDistanceList, v.JL);
+  GETCOMBS(kUpper, kEdgeDistanceList, v.JU);
+  GETCOMBS(kLower, kEdgeDistanceList, v.JD);
+  GETCOMBS(kRight, kEdgeDistanceList, v.JR);
+}
+
+void default_fields(int module) {
+  using namespace dlg126;
+  WDialogPutInteger(kB, module == 708 || module == 710 ? 0 : 200);
+  WDialogPutInteger(kH, 200);
+  for (int id : {kLeft, kUpper, kLower, kRight}) WDialogPutMenu(id, kEdgeDistanceList, 4, 31, 3);
+  WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+  WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
+  WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 2);
+  WDialogPutInteger(kSpacing, 100);
+  WDialogPutReal(kLoad, 10.0);
+}
+
+// The spacing and the load, which every module of the dialog checks.
+void check_spacing_and_load(LocVars& v, int& ierr) {
+  using namespace dlg126;
+  WDialogGetInteger(kSpacing, v.JS);
+  check_spacing(v.JS, ierr);
+  // Mended: a blank load (-999) was stored and a negative load reported as carried.
+  WDialogGetReal(kLoad, v.FL);
+  check_f2(v.FL, 12, v.FL <= 0.0f, "轴压力Fl", "不能≤ 0 ！", ierr);
+}
+
+void write_file(const WorkingPath& path, int module, int& ierr, const LocVars& v) {
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.JL) << "," << I(6, v.JU) << "," << I(6, v.JD) << ","
+         << I(6, v.JR) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << "," << I(6, v.IDG) << ",";
+    if (module == 707) {
+      file << I(6, v.L1) << "," << I(6, v.N1) << "," << I(6, v.L2) << "," << I(6, v.N2) << ",";
+    }
+    file << I(6, v.JS) << "," << F(12, 2, v.FL) << endl;
+    file << " 这是ZOQ-LOCC屏幕交互输入形成的输入数据文件" << endl;
+    file << (module == 707 ? " IB,IH,JL,JU,JD,JR,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL" : " IB,IH,JL,JU,JD,JR,ICS,JSS,IDG,JS,FL")
+         << endl;
+  });
+}
+
+// A mesh length and a bar count of 707.
+void check_mesh(int length, const char* length_name, int count, const char* count_name, int& ierr) {
+  if (count < 1) {
+    message_box(std::string(count_name) + "不能小于 1 ！", "错误！");
+    ierr = 1;
+  } else if (count > 99) {
+    // Mended: the lines write the count in two digits (a count of millions also drew
+    // each bar of the figure).
+    message_box(std::string(count_name) + "不能大于 99 ！", "错误！");
+    ierr = 1;
+  }
+  if (length <= 0) {
+    message_box(std::string(length_name) + "不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (length > 9999) {
+    message_box(std::string(length_name) + "不能大于 9999 mm！", "错误！");
+    ierr = 1;
+  }
+}
+
+}  // namespace
+
+void GPDLGLC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v) {
+  using namespace dlg126;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0707.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    LocVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.JL, f.JU, f.JD, f.JR, f.ICS, f.JSS, f.IDG, f.L1, f.N1,
+                                                  f.L2, f.N2, f.JS, f.FL);
+    if (!from_file) {
+      default_fields(707);
+      WDialogPutInteger(kLength1, 300);
+      WDialogPutInteger(kCount1, 8);
+      WDialogPutInteger(kLength2, 400);
+      WDialogPutInteger(kCount2, 6);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
+    put_distances(v);
+    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kCount1, v.N1);
+    WDialogPutInteger(kCount2, v.N2);
+    WDialogPutInteger(kLength1, v.L1);
+    WDialogPutInteger(kLength2, v.L2);
+    WDialogPutInteger(kSpacing, v.JS);
+    WDialogPutReal(kLoad, v.FL);
+    local_preview(module, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB == 0) {
+    message_box("b 不能是 0 ！", "错误！");
+    ierr = 1;
+  } else if (!size_accepted("b", v.IB, 9999)) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
+    ierr = 1;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
+  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  get_distances(v);
+  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
+  // Mended: no bars or no mesh (a blank reads -999) left the core without area.
+  WDialogGetInteger(kCount1, v.N1);
+  WDialogGetInteger(kCount2, v.N2);
+  WDialogGetInteger(kLength1, v.L1);
+  WDialogGetInteger(kLength2, v.L2);
+  check_mesh(v.L1, "横向筋长", v.N2, "横向筋根数", ierr);
+  check_mesh(v.L2, "竖向筋长", v.N1, "竖向筋根数", ierr);
+  check_spacing_and_load(v, ierr);
+  write_file(path, 707, ierr, v);
+  WDialogSelect(126);
+  local_preview(module, v);
+}
+
+void GPDLGLCC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v) {
+  using namespace dlg126;
+  ierr = 0;
+  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    LocVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.JL, f.JU, f.JD, f.JR, f.ICS, f.JSS, f.IDG, f.JS, f.FL);
+    if (!from_file) {
+      default_fields(module);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
+    put_distances(v);
+    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
+    WDialogPutInteger(kSpacing, v.JS);
+    WDialogPutReal(kLoad, v.FL);
+    local_preview(module, v);
+    return;
+  }
+  if (mode != 0) return;
+
+  const bool circle = module == 708 || module == 710;
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB < 50) {
+    message_box(circle ? "输入的 d 不能小于允许值 50 mm！" : "输入的 b 不能小于允许值 50 mm！", "错误！");
+    ierr = 1;
+  } else if (v.IB > 9999) {
+    // Mended: the lines and the book's picture write the sizes in four digits.
+    message_box(circle ? "输入的 d 不能大于允许值 9999 mm！" : "输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ierr = 1;
+  }
+  // 710 does not read h: the variable keeps what it held.
+  if (module != 710) {
+    WDialogGetInteger(kH, v.IH);
+    if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 9999)) ++ierr;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  if (module == 708) note_concrete_grade(v.ICS);
+  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
+  if (module == 708 && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  get_distances(v);
+  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
+  check_spacing_and_load(v, ierr);
+  write_file(path, module, ierr, v);
+  WDialogSelect(126);
+  local_preview(module, v);
+}
+
+// ------------------------------------------------------------------ distribution areas
+
+float FDAB(int b, int h, int el, int eu, int ed, int er) {
+  // 6.6.2: the area is extended on two opposite sides by the smaller of their distances
+  // to the edges, and by no more than the shorter side of the loaded area.
+  const int c = std::min(b, h);
+  const float x = static_cast<float>(b + 2 * std::min({c, el, er}));
+  const float y = static_cast<float>(h + 2 * std::min({c, eu, ed}));
+  const float ab = x * y;
+  calc_book() << R"(底面积$A_b$水平方向边长=)" << widened(6, 0, x) << R"(mm,\ 竖向边长=)" << widened(6, 0, y)
+              << R"(mm\\[9pt])" << endl;
+  calc_book() << "$A_b=" << widened(6, 0, x) << R"(\times)" << widened(6, 0, y) << "=" << widened(9, 0, ab)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " Ab=" << widened(6, 0, x) << "×" << widened(6, 0, y) << "=" << widened(9, 0, ab) << "mm^2" << endl;
+  return ab;
+}
+
+float FDABC(int d, int e1, int e2, int e3, int e4) {
+  // The concentric extension is the smallest edge distance, at most one diameter.
+  const int e = std::min({d, e1, e2, e3, e4});
+  const float r = 0.5f * static_cast<float>(d) + static_cast<float>(e);
+  const float ab = 3.1416f * r * r;
+  if (e < d) {
+    calc_book() << "局压面积边界到混凝土边缘最小距离为e=" << I(5, e) << R"(mm\\[9pt])" << endl;
+  } else {
+    calc_book() << "局压面积边界到混凝土边缘最小距离≥" << I(5, d) << R"(mm\\[9pt])" << endl;
+  }
+  calc_book() << R"($A_b=\frac{\pi(b+2e)^2}{4}=\frac{3.1416\times()" << I(5, d) << R"(+2\times)" << I(4, e)
+              << ")^2}{4}=" << widened(9, 0, ab) << R"(mm^2$\\[9pt])" << endl;
+  if (e < d) {
+    brief_report() << " Ab=π(d+2e)^2/4=π×(" << I(5, d) << "+2×" << I(4, e) << ")^2/4=" << widened(9, 0, ab) << "mm^2"
+                   << endl;
+  } else {
+    brief_report() << " Ab=π(3d)^2/4=π×(3×" << I(4, d) << ")^2/4=" << widened(9, 0, ab) << "mm^2" << endl;
+  }
+  return ab;
+}
+
+void apply_small_core(float al, float acor, float& beta_cor) {
+  if (1.25f * al > acor) {
+    calc_book() << R"($A_{cor}<1.25A_l$,\ 取$\beta_{cor}=1$\\[9pt])" << endl;
+    beta_cor = 1.0f;
+  }
+}
+
+float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, int s) {
+  // 6.6.3-2: each bar length with the count of the bars that have it; the n2 level bars
+  // are l1 long, the n1 upright bars l2.
+  const long long bars = static_cast<long long>(n2) * l1 + static_cast<long long>(n1) * l2;
+  return static_cast<float>(bars) * as1 / (acor * static_cast<float>(s));
+}
+
+// ------------------------------------------------------------------ calculations
+
+namespace {
+
+// fc and the two factors of 6.6.1 and 6.6.3 by the concrete grade.
+struct Bearing {
+  float fy = 0, fc = 0;
+  float betac = 1.0f;  // βc of the section limit (6.3.1)
+  float alpha = 1.0f;  // α of the indirect reinforcement (6.6.3)
+};
+
+Bearing bearing_of(const LocVars& v) {
+  Bearing b;
+  b.fy = GETFY(v.JSS);
+  const float fcu = static_cast<float>(v.ICS);
+  b.fc = GETFC(fcu);
+  if (fcu > 50.0f) {
+    b.betac = 1.0f - 0.00667f * (fcu - 50.0f);
+    // Mended: α falls from 1.0 at C50 to 0.85 at C80 (GB 50010 6.6.3 with 6.2.16), not to
+    // 0.94.
+    b.alpha = 1.0f - 0.005f * (fcu - 50.0f);
+  }
+  return b;
+}
+
+void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeezed(text, 2)); }
+
+// The section limit (6.6.1-1) and the capacity with indirect reinforcement (6.6.3-1):
+// the lines, the verdict and the result text that 707 and 708 share.
+void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float rho, float beta_cor,
+                        bool spiral) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
+  const bool within = v.FL <= flmax / 1000.0f;
+  book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
+  report << (spiral ? " F承载=0.9×(βcβl×Fc+2×α1×ρv×βcor×Fyv)×AL" : " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Al") << endl;
+  book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
+  const float fu = 0.9f * (m.betac * beta_l * m.fc + 2.0f * m.alpha * rho * beta_cor * m.fy) * al;
+  book << R"(\indent$=0.9()" << widened(4, 2, m.betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
+       << widened(4, 1, m.fc) << R"(+2\times)" << widened(4, 2, m.alpha) << R"(\times)" << widened(7, 5, rho)
+       << R"(\times)" << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, m.fy) << R"()\times)"
+       << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " =0.9(" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "+2×"
+         << widened(4, 2, m.alpha) << "×" << widened(7, spiral ? 5 : 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
+         << widened(4, 0, m.fy) << ")×" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  if (!within) {
+    put_result("Fl>Fl,max不满足截面限制条件要求");
+    return;
+  }
+  book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
+                                : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
+       << endl;
+  report << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN");
+}
+
+void solution_head() {
+  calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  calc_book() << R"(①确定受压面积\\[9pt])" << endl;
+}
+
+void beta_l_lines(float ab, float al, float beta_l, int book_decimals) {
+  calc_book() << R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])" << endl;
+  calc_book() << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+              << "}}=" << widened(5, book_decimals, beta_l) << R"($\\[9pt])" << endl;
+  brief_report() << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l)
+                 << endl;
+}
+
+}  // namespace
+
+void LOCCOMPR(int /*module*/, const LocVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Bearing m = bearing_of(v);
+  if (v.IDG == 7) {
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+  } else {
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+  }
+  report << " 底面积超出左、右、上、下边的尺寸" << I(5, v.JL) << "," << I(5, v.JR) << "," << I(5, v.JU) << "," << I(5, v.JD)
+         << " mm" << endl;
+  TEXHEADR(707, "zoq0707.pdf", "矩形面积局压计算");
+  TEXFLOCC(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, v.L1, v.N1, v.L2, v.N2);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
+       << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+  if (v.IDG == 7) {
+    book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=6.5mm$网片间距s=)"
+         << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  } else {
+    book << "钢筋网片边长$L1=" << I(5, v.L1) << R"(mm,\ L2=)" << I(5, v.L2) << R"(mm$,\ 钢筋直径$d=)" << I(2, v.IDG)
+         << R"(mm$网片间距s=)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+  }
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$\\[9pt])" << endl;
+  solution_head();
+  const float as1 = FASGJ(v.IDG);
+  const float al = static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+       << endl;
+  const float ab = FDAB(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
+  float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
+  book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
+  const float beta_l = std::sqrt(ab / al);
+  beta_l_lines(ab, al, beta_l, 3);
+  float beta_cor = 0.0f;
+  if (acor > ab) {
+    acor = ab;
+    beta_cor = beta_l;
+    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b)" << R"($\\[9pt])" << endl;
+    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+         << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+    report << " βcor=√(Acor/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+           << endl;
+  } else {
+    beta_cor = std::sqrt(acor / al);
+    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
+         << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+    report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
+           << ")=" << widened(5, 2, beta_cor) << endl;
+  }
+  // Mended: 707 held no lower rule for βcor (6.6.3).
+  apply_small_core(al, acor, beta_cor);
+  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  // Mended: each bar length with the count of its own bars (6.6.3-2).
+  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
+  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
+  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
+         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
+         << endl;
+  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
+       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
+       << R"(\times)" << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
+         << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
+  book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
+  const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
+  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×"
+         << widened(4, 1, m.fc) << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN" << endl;
+  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
+       << I(5, v.IH) << "=" << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  limit_and_capacity(v, m, al, beta_l, rho, beta_cor, false);
+  finish_files();
+}
+
+namespace {
+
+// 708: the spiral around a circular area.
+void spiral_capacity(const LocVars& v, const Bearing& m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float d = static_cast<float>(v.IB);
+  const float al = 3.1416f / 4.0f * d * d;
+  book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << widened(9, 0, al)
+       << R"(mm^2$\\[9pt])" << endl;
+  if (v.IDG == 7) {
+    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=6.5mm; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+  } else {
+    report << " dcor=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fyv=" << widened(5, 0, m.fy)
+           << "MPa; 筋直径d=" << I(2, v.IDG) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+  }
+  report << " Al=3.1416×" << I(5, v.IB) << "^2/4=" << widened(9, 0, al) << "mm^2" << endl;
+  const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
+  const float as1 = FASGJ(v.IDG);
+  const float dcor = static_cast<float>(v.IH);
+  float acor = 3.1416f / 4.0f * dcor * dcor;
+  book << R"($A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)" << I(5, v.IH) << "^2}{4}=" << widened(9, 0, acor)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Acor=3.1416×" << I(5, v.IH) << "^2/4=" << widened(9, 0, acor) << "mm^2" << endl;
+  if (acor > ab) {
+    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
+    report << " Acor>Ab, 取Acor=Ab" << endl;
+    acor = ab;
+  }
+  const float beta_l = std::sqrt(ab / al);
+  beta_l_lines(ab, al, beta_l, 2);
+  float beta_cor = std::sqrt(acor / al);
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 2, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
+  apply_small_core(al, acor, beta_cor);
+  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const float rho = 4.0f * as1 / (dcor * static_cast<float>(v.JS));
+  report << " ρv=4×As1/[Dcor×s]=4×" << widened(5, 1, as1) << "/[" << widened(12, 0, dcor) << "×" << I(3, v.JS)
+         << "]=" << widened(8, 4, rho) << endl;
+  book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
+       << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
+  const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
+  const Line values = Line() << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc)
+                             << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN";
+  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << values << endl;
+  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << widened(9, 0, al) << "="
+       << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " F尺限=1.35βcβl×Fc×Al=1.35×" << values << endl;
+  limit_and_capacity(v, m, al, beta_l, rho, beta_cor, true);
+}
+
+// 709 and 710: plain concrete (D.5.1-1), the capacity against the load.
+void plain_verdict(const LocVars& v, float fc, float al, float beta_l, float fu) {
+  calc_book() << R"(③计算局部受压承载力，根据规范式(D.5.1-1)\\[9pt])" << endl;
+  const bool passes = v.FL <= fu / 1000.0f;
+  calc_book() << "$F_l=" << widened(7, 1, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
+              << widened(5, 3, beta_l) << R"(\times0.85\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, al)
+              << "=" << widened(9, 1, fu / 1000.0f)
+              << (passes ? R"(kN$,\ 满足要求\\[9pt])" : R"(kN$,\ 不满足要求\\[9pt])") << endl;
+  put_result(Line() << "F承载=" << widened(9, 1, fu / 1000.0f) << (passes ? "kN,满足要求" : "kN,不满足要求"));
+}
+
+}  // namespace
+
+void LOCCOMPC(int module, const LocVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Bearing m = bearing_of(v);
+  report << " 底面积超出左、右、上、下边的尺寸" << I(5, v.JL) << "," << I(5, v.JR) << "," << I(5, v.JU) << "," << I(5, v.JD)
+         << " mm" << endl;
+  const char* pdf = module == 708 ? "zoq0708.pdf" : (module == 709 ? "zoq0709.pdf" : "zoq0710.pdf");
+  const char* title = module == 708 ? "圆形面积局压计算" : (module == 709 ? "素砼矩形局压计算" : "素砼圆形局压计算");
+  TEXHEADR(module, pdf, title);
+  if (module == 709) {
+    TEXFIGLOCC(709, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 1, 0, 1);
+  } else {
+    TEXFIGLOCC(module, v.IB, module == 710 ? 0 : v.IH, v.JL, v.JU, v.JD, v.JR, 0, 0, 0, 0);
+  }
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  if (module == 708) {
+    book << "圆形局部受压面积直径$b=" << I(5, v.IB) << R"(mm,\ d_{cor}=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
+         << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+    if (v.IDG == 7) {
+      book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 螺旋钢筋直径$d=6.5mm$钢筋间距s=)"
+           << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+    } else {
+      book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$,\ 螺旋钢筋直径$d=)" << I(2, v.IDG)
+           << R"(mm$钢筋间距s=)" << I(3, v.JS) << R"(mm\\[9pt])" << endl;
+    }
+  } else if (module == 709) {
+    book << "矩形局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
+         << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(\\[9pt])" << endl;
+  } else {
+    // Mended: 710 has no core; the value held in its place is not printed.
+    book << "圆形局部受压面积直径$b=" << I(5, v.IB) << R"(mm$,\ 压力设计值$F_l=)" << widened(9, 2, v.FL)
+         << R"(kN$\\[9pt])" << endl;
+    book << "混凝土C" << I(2, v.ICS) << R"(\\[9pt])" << endl;
+  }
+  solution_head();
+  if (module == 708) {
+    spiral_capacity(v, m);
+  } else if (module == 709) {
+    const float al = static_cast<float>(v.IB) * static_cast<float>(v.IH);
+    book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; C" << I(2, v.ICS) << "; Fl=" << widened(8, 1, v.FL)
+           << "kN" << endl;
+    report << " Al=bh=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al) << "mm^2" << endl;
+    const float ab = FDAB(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
+    const float beta_l = std::sqrt(ab / al);
+    beta_l_lines(ab, al, beta_l, 3);
+    // fcc = 0.85 fc, the load distribution factor 1 (D.5.1).
+    const float fu = beta_l * 0.85f * m.fc * al;
+    report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; βl=" << widened(5, 2, beta_l) << endl;
+    report << " F承载=0.85×βl×Fc×Al=0.85×" << widened(5, 2, beta_l) << "×" << widened(4, 1, m.fc) << "×"
+           << widened(9, 0, al) << "=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+    plain_verdict(v, m.fc, al, beta_l, fu);
+  } else {
+    const float d = static_cast<float>(v.IB);
+    const float al = 3.1416f / 4.0f * d * d;
+    book << R"($A_{l}=\frac{\pi d^2}{4}=\frac{3.1416\times)" << I(5, v.IB) << "^2}{4}=" << widened(9, 0, al)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " b=" << I(4, v.IB) << "; C" << I(2, v.ICS) << "; Fl=" << widened(8, 1, v.FL) << "kN" << endl;
+    const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
+    const float beta_l = std::sqrt(ab / al);
+    beta_l_lines(ab, al, beta_l, 3);
+    const float fu = beta_l * 0.85f * m.fc * al;
+    report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; βl=" << widened(5, 2, beta_l)
+           << "; F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+    plain_verdict(v, m.fc, al, beta_l, fu);
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ figures
+
+void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2) {
+  const long long w = static_cast<long long>(b) + el + er;
+  const long long t = static_cast<long long>(h) + eu + ed;
+  const long long m = std::max(w, t);
+  const double s = m <= 800 ? 1.0 : 1000.0 / (static_cast<double>(m) + 200.0);
+  const double bs = s * b, hs = s * h, els = s * el, eus = s * eu, eds = s * ed, ers = s * er;
+  const double l1s = s * l1, l2s = s * l2;
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.00333, 0.009);
+  WGrTextFont(-1, -1, 0.05, 0.11);
+  IGrLineWidth(2.0);
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(160);
+  const bool rectangle = n1 > 0 && n2 > 0;
+  const bool circle = n1 == 0 && n2 == 0;
+  if (rectangle) IGrRectangle(500.0 - bs / 2.0, 500.0 - hs / 2.0, 500.0 + bs / 2.0, 500.0 + hs / 2.0);
+  if (circle) IGrCircle(500.0, 500.0, bs / 2.0);
+  IGrColourN(223);
+  IGrFillPattern(0, 2, 2);
+  const double c = h <= b ? hs : bs;
+  const double xs = bs + 2.0 * std::min({c, els, ers});
+  const double ys = hs + 2.0 * std::min({c, eus, eds});
+  if (rectangle) {
+    IGrLineType(2);
+    IGrRectangle(500.0 - xs / 2.0, 500.0 - ys / 2.0, 500.0 + xs / 2.0, 500.0 + ys / 2.0);
+    IGrLineType(0);
+    IGrRectangle(500.0 - bs / 2.0 - els, 500.0 - hs / 2.0 - eds, 500.0 + bs / 2.0 + ers, 500.0 + hs / 2.0 + eus);
+  } else if (circle) {
+    const double e = std::min({bs, eus, eds, els, ers});
+    IGrLineType(2);
+    IGrCircle(500.0, 500.0, bs / 2.0 + e + 10.0);
+    IGrLineType(0);
+    IGrRectangle(500.0 - bs / 2.0 - els, 500.0 - bs / 2.0 - eds, 500.0 + bs / 2.0 + ers, 500.0 + bs / 2.0 + eus);
+  }
+  IGrColourN(32);
+  if (rectangle) {
+    // Mended: a single bar has no spacing between bars; no bar lines are drawn for it.
+    // Nor for more bars than the dialog accepts (99): a count typed in the millions
+    // drew every one of them before the read-back refused it.
+    if (n2 > 1 && n2 <= 99) {
+      for (int k = 0; k < n2; ++k) {
+        const double y = 500.0 - l2s / 2.0 + 25.0 + k * (l2s - 50.0) / (n2 - 1);
+        IGrJoin(500.0 - l1s / 2.0, y, 500.0 + l1s / 2.0, y);
+      }
+    }
+    if (n1 > 1 && n1 <= 99) {
+      for (int k = 0; k < n1; ++k) {
+        const double x = 500.0 - l1s / 2.0 + 25.0 + k * (l1s - 50.0) / (n1 - 1);
+        IGrJoin(x, 500.0 - l2s / 2.0, x, 500.0 + l2s / 2.0);
+      }
+    }
+  } else if (circle && module == 708) {
+    IGrCircle(500.0, 500.0, hs / 2.0);
+  }
+  IGrColourN(223);
+  IGrFillPattern(3, 2, 2);
+  WGrTextOrientation(1, 0.0, 0, 1);
+  WGrTextInteger(500.0, 500.0 - bs / 2.0 - eds + 65.0, b, 5);
+  WGrTextOrientation(1, 90.0, 0, 1);
+  if (n2 > 0) WGrTextInteger(std::min(500.0 + 0.7 * xs, 900.0), 500.0, h, 5);
+  WGrTextOrientation(1, 0.0, 0, 1);
+}
+
+void TEXFIGLOCC(int /*module*/, int b, int h, int el, int eu, int ed, int er, int /*l1*/, int n1, int /*l2*/, int n2) {
+  using book_lines::ifix;
+  const long long w = static_cast<long long>(b) + el + er;
+  const long long t = static_cast<long long>(h) + eu + ed;
+  const long long m = std::max(w, t);
+  const float s = m <= 800 ? 0.1f : 100.0f / (static_cast<float>(m) + 200.0f);
+  const int bs = ifix(static_cast<double>(s) * b), hs = ifix(static_cast<double>(s) * h);
+  const int els = ifix(static_cast<double>(s) * el), eds = ifix(static_cast<double>(s) * ed);
+  const int ers = ifix(static_cast<double>(s) * er), eus = ifix(static_cast<double>(s) * eu);
+  Unit& book = calc_book();
+  book << R"(\begin{picture}(120,120)(-10,-10))" << endl;
+  book << R"(\thicklines)" << endl;
+  const bool rectangle = n1 > 0 && n2 > 0;
+  const bool circle = n1 == 0 && n2 == 0;
+  if (rectangle) TEXRECTANGLE(50 - bs / 2, 50 - hs / 2, 50 + bs / 2, 50 + hs / 2);
+  if (circle) book << R"(\put(50,50){\circle{)" << I(3, bs / 2) << "}}" << endl;
+  const int c = h <= b ? hs : bs;
+  const int ys = hs + 2 * std::min({c, eus, eds});
+  const int xs = bs + 2 * std::min({c, els, ers});
+  if (rectangle) {
+    book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 - ys / 2) << R"()(3,0){)" << I(3, xs / 3)
+         << R"(}{\line(1,0){2}})" << endl;
+    book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 + ys / 2) << R"()(3,0){)" << I(3, xs / 3)
+         << R"(}{\line(1,0){2}})" << endl;
+    book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 - ys / 2) << R"()(0,3){)" << I(3, ys / 3)
+         << R"(}{\line(0,1){2}})" << endl;
+    book << R"(\multiput()" << I(3, 50 + xs / 2) << "," << I(3, 50 - ys / 2) << R"()(0,3){)" << I(3, ys / 3)
+         << R"(}{\line(0,1){2}})" << endl;
+    TEXRECTANGLE(50 - bs / 2 - els, 50 - hs / 2 - eds, 50 + bs / 2 + ers, 50 + hs / 2 + eus);
+    book << R"(\put(41,)" << I(4, 40 - hs / 2) << "){" << I(4, b) << "}" << endl;
+    book << R"(\put()" << I(4, bs / 2 + 52) << ",47){" << I(4, h) << "}" << endl;
+  } else if (circle) {
+    const int e = std::min({bs, eus, eds, els, ers});
+    book << R"(\put(50,50){\circle{)" << I(3, e + bs / 2 + 10) << "}}" << endl;
+    TEXRECTANGLE(50 - bs / 2 - els, 50 - bs / 2 - eds, 50 + bs / 2 + ers, 50 + bs / 2 + eus);
+    book << R"(\put(41,)" << I(4, 35 - hs / 2) << "){" << I(4, b) << "}" << endl;
+  }
+  book_lines::end_picture();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+// The preview of a field change: the distances from their lists and the sizes of the
+// module.
+void redraw(int module) {
+  using namespace dlg126;
+  LocVars v;
+  WDialogGetInteger(kB, v.IB);
+  if (module != 710) WDialogGetInteger(kH, v.IH);
+  get_distances(v);
+  if (module == 707) {
+    WDialogGetInteger(kCount1, v.N1);
+    WDialogGetInteger(kCount2, v.N2);
+    WDialogGetInteger(kLength2, v.L2);
+    WDialogGetInteger(kLength1, v.L1);
+  }
+  local_preview(module, v);
+}
+
+ModuleRow local_row(int code, const char* report, const char* title, std::vector<FieldEdit> edits) {
+  ModuleRow r;
+  r.code = code;
+  r.report = report;
+  r.pane_open = 372;
+  r.pane_closed = 186;
+  InputItem& item = r.item;
+  item.dialog = 126;
+  item.height = 186;
+  item.title = title;
+  item.edits = std::move(edits);
+  item.lock = 7;
+  if (code == 707) {
+    item.fill = [](Shell& s) { GPDLGLC(1, s.lpath, s.path, 707, s.shell_ierr, s.fill_vars<LocVars>()); };
+  } else {
+    item.fill = [code](Shell& s) { GPDLGLCC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<LocVars>()); };
+  }
+  r.preview.pane_height = 186;
+  r.preview.draw = [code](Shell&) { redraw(code); };
+  Sequence& q = r.seq;
+  q.button = dlg126::kCalculate;
+  q.order = "R W O E S C P";
+  if (code == 707) {
+    q.read = [](Shell& s) { GPDLGLC(0, s.lpath, s.path, 707, s.ierr, s.calc_vars<LocVars>()); };
+    q.calc = [](Shell& s) { LOCCOMPR(707, s.calc_vars<LocVars>()); };
+  } else {
+    q.read = [code](Shell& s) { GPDLGLCC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<LocVars>()); };
+    q.calc = [code](Shell& s) { LOCCOMPC(code, s.calc_vars<LocVars>()); };
+  }
+  return r;
+}
+
+}  // namespace
+
+void register_local_compression(Registry& r) {
+  r.add_dialog(dialog126());
+  r.add(local_row(707, "矩形面积局压计算.OUT", "", {}));
+  r.add(local_row(708, "圆形面积局压计算.OUT", "ZOQ-708圆形局部受压承载力计算",
+                  {{FieldEdit::Text, 1006, "d"},
+                   {FieldEdit::Text, 1008, "dcor"},
+                   {FieldEdit::Blank, 1032, ""},
+                   {FieldEdit::Blank, 1038, ""},
+                   {FieldEdit::Blank, 1041, ""},
+                   {FieldEdit::Blank, 1030, ""},
+                   {FieldEdit::Hide, dlg126::kCount1, ""},
+                   {FieldEdit::Hide, dlg126::kCount2, ""},
+                   {FieldEdit::Hide, dlg126::kLength2, ""},
+                   {FieldEdit::Hide, dlg126::kLength1, ""}}));
+  const std::vector<FieldEdit> plain = {{FieldEdit::Blank, 1031, ""},
+                                        {FieldEdit::Blank, 1032, ""},
+                                        {FieldEdit::Blank, 1038, ""},
+                                        {FieldEdit::Blank, 1041, ""},
+                                        {FieldEdit::Blank, 1030, ""},
+                                        {FieldEdit::Blank, 1045, ""},
+                                        {FieldEdit::Blank, 1047, ""},
+                                        {FieldEdit::Hide, 1013, ""},
+                                        {FieldEdit::Hide, dlg126::kSteel, ""},
+                                        {FieldEdit::Hide, dlg126::kDiameter, ""},
+                                        {FieldEdit::Hide, dlg126::kCount1, ""},
+                                        {FieldEdit::Hide, dlg126::kCount2, ""},
+                                        {FieldEdit::Hide, dlg126::kLength2, ""},
+                                        {FieldEdit::Hide, dlg126::kLength1, ""},
+                                        {FieldEdit::Hide, dlg126::kSpacing, ""}};
+  r.add(local_row(709, "素砼矩形局部受压.OUT", "ZOQ-709素混凝土矩形局部受压承载力计算", plain));
+  std::vector<FieldEdit> circle = plain;
+  circle.push_back({FieldEdit::Text, 1006, "d"});
+  circle.push_back({FieldEdit::Blank, 1008, ""});
+  circle.push_back({FieldEdit::Hide, dlg126::kH, ""});
+  r.add(local_row(710, "素砼圆形局部受压.OUT", "ZOQ-710素混凝土圆形局部受压承载力计算", circle));
+}
+
+}  // namespace zoq

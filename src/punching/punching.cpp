@@ -1,0 +1,1100 @@
+// Punching of slabs, modules 701 (design) and 702-704 (checks): dialog 109, its dialog
+// routine GPDLGDPU, the punching quantities that 706 shares, the four calculations, the
+// preview and the book picture, and the registry rows.
+#include "punching/punching.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texlines.h"
+#include "book/texprimitives.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "punching/slab_sketch.h"
+#include "shared/slab_readback.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
+// ------------------------------------------------------------------ dialog 109
+
+// The preview with the loading kind under it on the left, the sizes and the strengths
+// to its right, the load below them and the results at the bottom; the brief report
+// fills the pane below the closed height of 216. The radio pair and the label above it
+// read as module 706 uses them; GPDLGDPU relabels them for 701-704.
+DialogResource dialog109() {
+  using namespace dlg109;
+  DialogBuilder d(109, "ZOQ-701板冲切计算", 430, 420, kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 118);
+  d.add(kEdgeLabel, ControlKind::Label, "边柱弯矩作用平面与自由边", 5, 126, 150, 10);
+  d.add(kSlabTop, ControlKind::Radio, "垂直", 9, 138, 70, 11);
+  d.add(kLocalLoad, ControlKind::Radio, "平行", 82, 138, 70, 11);
+  d.control(kSlabTop).checked = true;
+  d.control(kLocalLoad).group = kSlabTop;
+  d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 9, 151, 70, 11);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 160, 3, 140, 110);
+  d.add(1002, ControlKind::Label, "短边B", 165, 15, 90, 10);
+  d.add(kB, ControlKind::Integer, "", 258, 13, 38, 12);
+  d.add(1005, ControlKind::Label, "长边L或D", 165, 29, 90, 10);
+  d.add(kH, ControlKind::Integer, "", 258, 27, 38, 12);
+  d.add(kCircleNote, ControlKind::Label, "短边B填0是圆截面柱", 165, 42, 130, 10);
+  d.add(1006, ControlKind::Label, "板厚h", 165, 56, 90, 10);
+  d.add(kSlab, ControlKind::Integer, "", 258, 54, 38, 12);
+  d.add(1008, ControlKind::Label, "板筋中心至板表面距离a", 165, 70, 90, 10);
+  d.add(kCover, ControlKind::Spin, "", 258, 68, 38, 12);
+  d.add(kDeductLabel, ControlKind::Label, "临界周长应扣除的长度", 165, 84, 82, 10);
+  d.add(kDeductSymbol, ControlKind::Label, "l", 248, 84, 9, 10);
+  d.add(kDeduct, ControlKind::Integer, "0", 258, 82, 38, 12);
+
+  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 305, 3, 120, 86);
+  d.add(1010, ControlKind::Label, "混凝土", 310, 15, 60, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 372, 13, 48, 12);
+  d.add(kBentLabel, ControlKind::Label, "弯起筋", 310, 29, 60, 10);
+  d.add(kBentGrade, ControlKind::Menu, "", 372, 27, 48, 12);
+  d.add(kStirrupLabel, ControlKind::Label, "箍筋", 310, 43, 60, 10);
+  d.add(kStirrupGrade, ControlKind::Menu, "", 372, 41, 48, 12);
+  d.add(1012, ControlKind::Label, "柱类型影响系数", 310, 57, 60, 10);
+  d.add(kColumn, ControlKind::Menu, "", 372, 55, 48, 12);
+  d.add(kAngleLabel, ControlKind::Label, "弯起筋弯起角度", 310, 71, 60, 10);
+  d.add(kAngle, ControlKind::Menu, "", 372, 69, 48, 12);
+
+  d.add(kLoadGroup, ControlKind::GroupBox, "荷载(输入)", 160, 116, 265, 44);
+  d.add(kLoadLabel, ControlKind::Label, "局部荷载或集中反力设计值F", 165, 128, 130, 10);
+  d.add(kLoad, ControlKind::Real, "10.00", 300, 126, 60, 12);
+  d.add(kLoadUnit, ControlKind::Label, "kN", 364, 128, 30, 10);
+  d.add(kMomentLabel, ControlKind::Label, "", 165, 142, 130, 10);
+  d.add(kMoment, ControlKind::Real, "0.00", 300, 140, 60, 12);
+  d.add(kMomentUnit, ControlKind::Label, "kN·m", 364, 142, 30, 10);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 164, 420, 49);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 173, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 185, 300, 11);
+  d.add(kResult3, ControlKind::Result, "等待计算", 10, 197, 300, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 172, 50, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 370, 172, 50, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 186, 105, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 217, 420, 199);
+
+  for (int id : {kB, kH, kSlab, kCover, kDeduct}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {kLoad, kMoment}) {
+    d.control(id).lo = -0.34028e39;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F9.2)";
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ shared quantities
+
+float punching_beta_h(int h) {
+  if (h <= 800) return 1.0f;
+  if (h >= 2000) return 0.9f;
+  return 1.0f - 0.1f * static_cast<float>(h - 800) / 1200.0f;
+}
+
+Perimeter rectangle_perimeter(int bt, int ht, float h0) {
+  Perimeter p;
+  p.bb = static_cast<float>(bt) + 2.0f * h0;
+  p.um = 2.0f * (static_cast<float>(bt) + static_cast<float>(ht) + 2.0f * h0);
+  p.beta_s = static_cast<float>(ht) / static_cast<float>(bt);
+  p.beta_s_used = p.beta_s < 2.0f ? 2.0f : p.beta_s;
+  return p;
+}
+
+Perimeter circle_perimeter(int d, float h0) {
+  Perimeter p;
+  p.um = 3.1416f * (static_cast<float>(d) + h0);
+  p.beta_s = 2.0f;
+  p.beta_s_used = 2.0f;
+  return p;
+}
+
+EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um) {
+  EtaFactors e;
+  e.eta1 = 0.4f + 1.2f / beta_s;
+  e.eta = e.eta1;
+  // 99 stands for a load that is not a column: η2 (6.5.1-3) does not apply.
+  e.column = alpha_s < 50;
+  if (e.column) {
+    e.eta2 = 0.5f + static_cast<float>(alpha_s) * h0 / (4.0f * um);
+    e.eta = std::min(e.eta1, e.eta2);
+  }
+  return e;
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+// The column position list: " 20 ", " 30 ", " 40 ", "非柱" for αs 20, 30, 40 and 99.
+constexpr std::string_view kColumnList = " 20  30  40 非柱";
+// The bend angles of the bent-up bars.
+constexpr std::string_view kAngleList = " 30 45 60";
+
+const char* data_file(int module) {
+  switch (module) {
+    case 701: return "zoq-0701.TXT";
+    case 702: return "zoq-0702.TXT";
+    case 703: return "zoq-0703.TXT";
+    case 704: return "zoq-0704.TXT";
+    default: return nullptr;
+  }
+}
+
+bool uses_bent_bars(int module) { return module == 701 || module == 704; }
+bool uses_stirrups(int module) { return module == 701 || module == 703; }
+
+int column_position(int kzhu) {
+  switch (kzhu) {
+    case 30: return 2;
+    case 40: return 3;
+    case 99: return 4;
+    default: return 1;
+  }
+}
+
+int angle_position(int lthe) {
+  if (lthe == 45) return 2;
+  if (lthe == 60) return 3;
+  return 1;
+}
+
+void preview(const PunchVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+}
+
+// Field 1007 of each module: the load, or the steel area that the module checks.
+void check_load_field(int module, float fl, int& ierr) {
+  if (module != 702 && fl < 0.001f) {
+    const char* text = module == 703 ? "箍筋值不能是 0 ！" : (module == 704 ? "弯起筋值不能是 0 ！" : "力设计值不能是 0 ！");
+    message_box(text, "错误！");
+    ierr = 1;
+  } else if (!fits(8, 2, fl)) {
+    // The input data file keeps the value in F8.2: a wider one could not be read again.
+    const char* text = module == 703 ? "箍筋值不能大于 99999.99 ！"
+                                     : (module == 704 ? "弯起筋值不能大于 99999.99 ！" : "力设计值不能大于 99999.99 ！");
+    message_box(text, "错误！");
+    ierr = 1;
+  } else if (module != 702 && !kept_by_file(2, fl)) {
+    // Mended: nor could a value that F8.2 writes as 0.00, which came back as 0.
+    const char* text = module == 703 ? "箍筋值太小 ！" : (module == 704 ? "弯起筋值太小 ！" : "力设计值太小 ！");
+    message_box(text, "错误！");
+    ierr = 1;
+  }
+}
+
+void read_back(int module, int& ierr, PunchVars& v) {
+  using namespace dlg109;
+  WDialogGetReal(kLoad, v.FL);
+  check_load_field(module, v.FL, ierr);
+  // Mended: the lines and the book write the thickness and h0 in four or five digits;
+  // a thicker slab came out as asterisks.
+  WDialogGetInteger(kSlab, v.IBH);
+  check_range(v.IBH, 1, 9999, "板厚不能≤0 ！", "板厚不能大于 9999 mm ！", ierr);
+  // Mended: a negative length (a blank field reads -999) would lengthen the critical
+  // perimeter and overstate the capacity; the book writes the length in four digits.
+  WDialogGetInteger(kDeduct, v.LNG);
+  check_range(v.LNG, 0, 9999, "临界周长应扣除的长度不能小于 0 ！", "临界周长应扣除的长度不能大于 9999 mm ！", ierr);
+  WDialogGetInteger(kB, v.IB);
+  if (v.IB >= 1 && v.IB <= 49) {
+    message_box("矩形输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB < 0) {
+    // Mended: a negative side forms neither a rectangle nor a circle.
+    message_box("矩形输入的 b 不能小于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.IB > 9999) {
+    // Mended: the book writes b in four digits; a wider load came out as asterisks.
+    message_box("矩形输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  WDialogGetInteger(kH, v.IH);
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  note_concrete_grade(v.ICS);
+  GTCOMBGJ(kBentGrade, kSteelGradeList, v.ISS);
+  GTCOMBGJ(kStirrupGrade, kSteelGradeList, v.JSS);
+  // Mended: only the grades that the module calculates with are checked; a hidden
+  // list no longer blocks a module that does not use it.
+  if (uses_bent_bars(module)) {
+    if (v.ISS == 600) {
+      message_box("此功能对600级钢筋暂不能计算！", "提示！");
+      ierr = 1;
+    }
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  }
+  if (uses_stirrups(module) && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  int position = -999;
+  WDialogGetMenu(kColumn, position);
+  if (position >= 1 && position <= 4) v.KZHU = position == 4 ? 99 : 10 + 10 * position;
+  position = -999;
+  WDialogGetMenu(kAngle, position);
+  if (position >= 1 && position <= 3) v.LTHE = 15 + 15 * position;
+  // Mended: a blank (-999) or negative distance, or one not below the thickness, leaves
+  // no effective depth.
+  WDialogGetInteger(kCover, v.IA);
+  if (!cover_accepted(v.IA)) {
+    ierr = 1;
+  } else if (!fits_int(6, v.IA)) {
+    message_box("钢筋中心至混凝土近边距离不能大于 999999 mm！", "错误！");
+    ierr = 1;
+  } else if (v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) {
+    ierr = 1;
+  }
+  position = -999;
+  WDialogGetRadioButton(kSlabTop, position);
+  if (position == 1 || position == 2) v.KB = position;
+  WDialogGetCheckBox(kSeismic, v.KDZ);
+}
+
+}  // namespace
+
+void GPDLGDPU(int mode, int lpath, WorkingPath& path, int module, int& ierr, PunchVars& v) {
+  using namespace dlg109;
+  ierr = 0;
+  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
+  const long long size = WInfoFileSize(path.text());
+  WDialogPutString(kSlabTop, "楼盖顶板");
+  WDialogPutString(kLocalLoad, "局荷下板");
+  WDialogPutString(kDeductSymbol, "l");
+  WDialogPutString(kDeductLabel, "临界周长应扣除的长度");
+  WDialogPutString(kEdgeLabel, " ");
+  WDialogPutString(kMomentLabel, " ");
+  WDialogFieldState(kMomentUnit, 3);
+  WDialogFieldState(kMoment, 3);
+
+  if (mode == 1) {
+    PunchVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.IA, f.ICS, f.ISS, f.JSS, f.KB, f.KDZ, f.KZHU,
+                                                  f.LTHE, f.IBH, f.FL, f.LNG);
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      WDialogPutInteger(kB, 400);
+      WDialogPutInteger(kH, 400);
+      WDialogPutInteger(kSlab, 100);
+      WDialogPutInteger(kCover, 30);
+      WDialogPutInteger(kDeduct, 0);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kBentGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kStirrupGrade, kSteelGradeList, 3, 6, 2);
+      WDialogPutMenu(kColumn, kColumnList, 4, 4, 1);
+      WDialogPutMenu(kAngle, kAngleList, 3, 3, 1);
+      WDialogPutReal(kLoad, 10.0, "(F9.2)");
+      WDialogFieldState(kSlabTop, 1);
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kB, v.IB);
+    WDialogPutInteger(kH, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kBentGrade, kSteelGradeList);
+    STCOMBGJ(v.JSS, kStirrupGrade, kSteelGradeList);
+    WDialogPutMenu(kColumn, kColumnList, 4, 4, column_position(v.KZHU));
+    WDialogPutMenu(kAngle, kAngleList, 3, 3, angle_position(v.LTHE));
+    WDialogPutReal(kLoad, v.FL, "(F9.2)");
+    WDialogPutInteger(kSlab, v.IBH);
+    WDialogPutInteger(kDeduct, v.LNG);
+    WDialogPutInteger(kCover, v.IA);
+    WDialogPutRadioButton(v.KB == 1 ? kSlabTop : kLocalLoad);
+    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+    preview(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(module, ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.ICS) << "," << I(6, v.ISS) << ","
+         << I(6, v.JSS) << "," << I(6, v.KB) << "," << I(6, v.KDZ) << "," << I(6, v.KZHU) << "," << I(6, v.LTHE)
+         << "," << I(8, v.IBH) << "," << F(8, 2, v.FL) << "," << I(8, v.LNG) << endl;
+    file << " 这是ZOQ-PU屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IA,ICS,ISS,JSS,KB,KDZ,KZHU,LTHE,IBH,FL,LNG" << endl;
+  });
+  WDialogSelect(109);
+  preview(v);
+}
+
+// ------------------------------------------------------------------ the calculations
+
+namespace {
+
+// The geometry of one punching calculation: βh, h0, the perimeter of the loaded area
+// and um after the deduction for openings.
+struct Geometry {
+  float beta_h = 1.0f;
+  float h0 = 0.0f;
+  bool circle = false;
+  Perimeter p;
+  float um = 0.0f;  // after the deduction
+};
+
+Geometry geometry_of(const PunchVars& v) {
+  Geometry g;
+  g.beta_h = punching_beta_h(v.IBH);
+  g.h0 = static_cast<float>(v.IBH - v.IA);
+  g.circle = v.IB == 0;
+  g.p = g.circle ? circle_perimeter(v.IH, g.h0) : rectangle_perimeter(v.IB, v.IH, g.h0);
+  return g;
+}
+
+// The input line of the loaded area, of a rectangle or of a circle, in the wording of
+// the design.
+void area_input_line(const PunchVars& v) {
+  const char* design = v.KDZ == 1 ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])";
+  if (v.IB > 0) {
+    calc_book() << "板宽$b_t=" << I(5, v.IB) << R"(mm$,\ 板长$h_t=)" << I(5, v.IH) << R"(mm$,\ 板厚$h=)" << I(6, v.IBH)
+                << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm$,\ )" << design << endl;
+  } else {
+    calc_book() << R"(局部荷载面积的圆直径\ $D=)" << I(5, v.IH) << R"(mm$,\ 板厚$h=)" << I(6, v.IBH) << R"(mm,\ a_s=)"
+                << I(3, v.IA) << R"(mm$,\ )" << design << endl;
+  }
+}
+
+// How um of a rectangular loaded area is made up, before any deduction (module 701):
+// the wording of the checks' um line without the deducted length.
+void um_makeup_lines(const PunchVars& v, const Geometry& g) {
+  calc_book() << R"($u_m=2(b+h_0+h+h_0)=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH)
+              << "+" << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << R"(mm$\\[9pt])" << endl;
+}
+void um_makeup_brief(const PunchVars& v, const Geometry& g) {
+  brief_report() << " Um=2(b+h0+h+h0)=2×(" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
+                 << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << "mm" << endl;
+}
+
+// The stop of every punching calculation whose perimeter is used up by openings.
+void perimeter_used_up(const char* report_line, const char* book_line) {
+  brief_report() << report_line << endl;
+  calc_book() << book_line << endl;
+  WDialogPutString(dlg::kResult, fixed("冲切线长UM不能是零!", 95));
+  WDialogPutString(dlg::kResult2, " ");
+  WDialogPutString(dlg109::kResult3, " ");
+  finish_files();
+}
+
+void put_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
+
+// ---- module 701
+
+// Module 701, P3 to P5 with their lines: the perimeter of a rectangle or a circle and
+// the deduction for openings (only a length of 1 mm or more is deducted).
+void design_perimeter(const PunchVars& v, Geometry& g) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int l = v.LNG;
+  g.um = l >= 1 ? g.p.um - static_cast<float>(l) : g.p.um;
+  if (!g.circle) {
+    book << R"($b_b=b_t+2h_0=)" << I(4, v.IB) << R"(+2\times)" << widened(5, 0, g.h0) << "=" << widened(5, 0, g.p.bb)
+         << R"(mm$\\[9pt])" << endl;
+    um_makeup_lines(v, g);
+    book << R"($\beta_s=h/b=)" << I(5, v.IH) << "/" << I(5, v.IB) << "=" << widened(5, 2, g.p.beta_s)
+         << (g.p.beta_s < 2.0f ? R"($,\ 取$\beta_s=2$\\[9pt])" : R"($\\[9pt])") << endl;
+    um_makeup_brief(v, g);
+    if (l >= 1) {
+      book << R"(考虑开洞后$u_m=u_m-L=)" << widened(8, 0, g.p.um) << "-" << I(4, l) << "=" << widened(8, 0, g.um)
+           << R"(mm$\\[9pt])" << endl;
+      report << " 考虑开洞后u_m=u_m-L=" << widened(8, 0, g.p.um) << "-" << I(4, l) << "=" << widened(8, 0, g.um) << "mm"
+             << endl;
+    } else {
+      book << "$u_m=" << widened(8, 0, g.um) << R"(mm$\\[9pt])" << endl;
+      report << " ho=" << widened(6, 1, g.h0) << "mm; bb=" << widened(7, 0, g.p.bb) << "mm; um=" << widened(7, 0, g.um)
+             << "mm; βs=" << widened(5, 2, g.p.beta_s_used) << endl;
+    }
+    return;
+  }
+  book << R"(圆形取$\beta_s=2$\\[9pt])" << endl;
+  if (l >= 1) {
+    book << R"(考虑开洞后$u_m=u_m-L=)" << widened(5, 0, g.p.um) << "-" << I(4, l) << "=" << widened(5, 0, g.um)
+         << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
+  } else {
+    book << "$u_m=" << widened(6, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "mm; 圆直径=" << I(5, v.IH) << "mm; um=" << widened(7, 0, g.um)
+           << "mm; βs=2" << endl;
+  }
+}
+
+// Module 701, P6 and P7 with their lines.
+EtaFactors design_eta(const PunchVars& v, const Geometry& g) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float bs = g.p.beta_s_used;
+  const EtaFactors e = punching_eta(bs, v.KZHU, g.h0, g.um);
+  const int h0 = static_cast<int>(g.h0);
+  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 2, bs) << "}=" << widened(5, 2, e.eta1)
+       << R"($\\[9pt])" << endl;
+  report << " η1=0.4+1.2/βs=0.4+1.2/" << widened(5, 2, bs) << "=" << widened(5, 2, e.eta1) << endl;
+  if (e.column) {
+    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << I(6, h0)
+         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 2, e.eta2) << R"($\\[9pt])" << endl;
+    book << R"($\eta=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
+    report << " η2=0.5+αs×h0/(4×u_m)=0.5+" << I(2, v.KZHU) << "×" << I(6, h0) << "/(4×" << widened(7, 0, g.um)
+           << ")=" << widened(5, 2, e.eta2) << endl;
+    report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
+           << endl;
+  } else {
+    report << " η=η1=" << widened(5, 3, e.eta) << endl;
+  }
+  return e;
+}
+
+// Module 701 with a load above the section limit or within it: the lines of the limit
+// and, within it, of the areas Asvu and Asbu.
+void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool seismic = v.KDZ == 1;
+  const float fl = 1000.0f * v.FL;
+  const float base = ft * eta * g.um * g.h0;
+  // The section limit of 6.5.3-1 (11.9.4 seismic), without βh.
+  const float flim = seismic ? 0.72f * base / 0.85f : 1.2f * base;
+  put_result(dlg::kResult,
+             Line() << "Fl=" << widened(12, 1, v.FL) << "＞Flu=" << widened(12, 1, flu / 1000.0f) << "kN需要配钢筋.");
+  report << " Fl=" << widened(12, 1, v.FL) << " kN＞Flu需要配钢筋." << endl;
+  book << "$F_l=" << widened(9, 2, v.FL) << R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])" << endl;
+  if (seismic) {
+    report << " 0.72×Ft×η×Um×h0/0.85=" << widened(12, 1, flim / 1000.0f) << "kN" << endl;
+    book << R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta)
+         << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+         << "/0.85=" << widened(7, 2, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " 1.2×Ft×η×Um×h0=" << widened(12, 1, flim / 1000.0f) << "kN" << endl;
+    book << R"($1.2f_t\eta u_mh_0=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
+         << widened(6, 0, g.um) << R"(\times)" << widened(5, 0, g.h0) << "=" << widened(7, 2, flim / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+  }
+  if (fl > flim) {
+    book << (seismic ? R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)" : R"($F_l>1.2f_t\eta u_mh_0=)")
+         << widened(12, 2, flim / 1000.0f) << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
+    put_result(dlg::kResult2, Line() << (seismic ? "Fl＞0.72Ft×η×Um×h0/0.85=" : "Fl＞1.2FtηumH0=")
+                                     << widened(12, 1, flim / 1000.0f) << "kN不满足配筋的截面条件.");
+    WDialogPutString(dlg109::kResult3, " ");
+    return;
+  }
+  put_result(dlg::kResult2, Line() << (seismic ? "0.72×Ft×η×Um×h0/0.85=" : "1.2×Ft×η×Um×h0=")
+                                   << widened(12, 1, flim / 1000.0f) << "kN＞Fl,板厚满足配筋要求。");
+  const Materials m = Materials::concrete(v.ICS).bars(v.ISS).stirrups(v.JSS);
+  const float fy = m.fy;
+  const float fyv = m.fyv;
+  if (seismic) {
+    // 11.9.4: γRE Fl ≤ 0.3 ft η um h0 + 0.8 fyv Asvu; bent-up bars are not counted.
+    const float asvu = (850.0f * v.FL - 0.3f * base) / (0.8f * fyv);
+    report << " 0.85Fl=" << widened(12, 1, 0.85f * v.FL) << "; 0.3×Ft×η×Um×H0=" << widened(12, 1, 0.3f * base / 1000.0f)
+           << "kN" << endl;
+    report << " Fyv=" << widened(5, 1, fyv) << "; Fy=" << widened(5, 1, fy) << "; Asvu=" << widened(8, 1, asvu)
+           << "mm^2(仅配箍筋)" << endl;
+    book << R"($F_l\leq0.72f_t\eta u_mh_0/\gamma_{RE}=)" << widened(12, 2, flim / 1000.0f)
+         << R"(kN$板厚满足配筋的截面条件.\\[9pt])" << endl;
+    book << R"(仅配箍筋\\[9pt])" << endl;
+    book << R"($A_{svu}=\frac{\gamma_{RE}F_l-0.3f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.85\times)" << widened(9, 0, fl) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+         << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+    put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
+    return;
+  }
+  // 6.5.3-2 and 6.5.3-3: the stirrups alone, or the bent-up bars alone.
+  const float sina = std::sin(static_cast<float>(v.LTHE) * 3.1416f / 180.0f);
+  const float asvu = (fl - 0.5f * base) / (0.8f * fyv);
+  const float asbu = (fl - 0.5f * base) / (0.8f * fy * sina);
+  report << " Fl=" << widened(12, 1, v.FL) << "; 0.5*Ft*η*um*H0=" << widened(12, 1, 0.5f * base / 1000.0f) << "kN"
+         << endl;
+  report << " Fyv=" << widened(5, 1, fyv) << "; Fy=" << widened(5, 1, fy) << "; Asvu=" << widened(8, 1, asvu)
+         << "mm^2(如仅配箍筋)" << endl;
+  report << " α=" << I(3, v.LTHE) << "; SINα=" << widened(6, 3, sina) << endl;
+  report << " Asbu=" << widened(8, 1, asbu) << "mm^2(如仅配弯起筋)" << endl;
+  book << R"($F_l\leq1.2f_t\eta u_mh_0=)" << widened(12, 2, flim / 1000.0f) << R"(kN$板厚满足配筋的截面条件.\\[9pt])"
+       << endl;
+  book << R"(如仅配箍筋\\[9pt])" << endl;
+  book << R"($A_{svu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_{yv}}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, fl) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+       << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+       << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(如仅配弯起筋\\[9pt])" << endl;
+  book << R"($A_{sbu}=\frac{F_l-0.5f_t\eta u_mh_0}{0.8f_ysin\alpha}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, fl) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+       << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
+       << R"(}{0.8\times)" << widened(4, 0, fy) << R"(\times sin)" << I(3, v.LTHE) << R"(^\circ}=)"
+       << widened(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
+  put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu)
+                                      << "mm^2(如仅配箍筋);Asbu=" << widened(8, 1, asbu) << "mm^2(仅配弯起筋)");
+}
+
+}  // namespace
+
+void ZOQPNCH(const PunchVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " b=" << I(5, v.IB) << "mm; h=" << I(5, v.IH) << "mm; 板厚h=" << I(5, v.IBH) << "mm; a=" << I(3, v.IA)
+         << "mm; C" << I(2, v.ICS) << endl;
+  TEXHEADR(701, "zoq0701.pdf", "板冲切承载力计算");
+  TEXFIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  area_input_line(v);
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 弯起筋)" << I(3, v.ISS) << R"(MPa,\ 弯起角度)"
+       << I(2, v.LTHE) << R"($^\circ$\\[9pt])" << endl;
+  book << "临界周长应扣除的长度=" << widened(7, 0, static_cast<float>(v.LNG)) << R"(mm,\ 柱类型影响系数=)"
+       << I(3, v.KZHU) << R"(\\[9pt])" << endl;
+  book << R"(局部荷载或集中反力设计值$F_l=)" << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  Geometry g = geometry_of(v);
+  book << "$h_0=h-a_s=" << I(6, v.IBH) << "-" << I(3, v.IA) << "=" << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
+  design_perimeter(v, g);
+  if (g.um < 1.0f) {
+    perimeter_used_up(" 冲切线长UM不能是零!", R"(冲切线长UM不能是零!\\[9pt])");
+    return;
+  }
+  const EtaFactors e = design_eta(v, g);
+  const float ft = Materials::concrete(v.ICS).ft;
+  const bool seismic = v.KDZ == 1;
+  // 6.5.1-1; seismic 11.9.4 with γRE = 0.85.
+  const float flu = seismic ? 0.42f * g.beta_h * ft * e.eta * g.um * g.h0 / 0.85f
+                            : 0.7f * g.beta_h * ft * e.eta * g.um * g.h0;
+  report << " βh=" << widened(5, 2, g.beta_h) << "; Ft=" << widened(5, 2, ft) << "MPa" << endl;
+  if (seismic) {
+    report << " Flu=0.42×βh×Ft×η×Um×h0/0.85=0.42×" << widened(5, 2, g.beta_h) << "×" << widened(4, 2, ft) << "×"
+           << widened(5, 3, e.eta) << "×" << widened(6, 0, g.um) << "×" << widened(7, 0, g.h0)
+           << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"(\indent$=0.42\times)" << widened(4, 2, g.beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, e.eta) << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(7, 0, g.h0)
+         << "/0.85=" << widened(8, 2, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " Flu=0.7×βh×Ft×η×Um×h0=0.7×" << widened(5, 2, g.beta_h) << "×" << widened(4, 2, ft) << "×"
+           << widened(5, 3, e.eta) << "×" << widened(6, 0, g.um) << "×" << widened(7, 0, g.h0) << "="
+           << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0$\\[9pt])" << endl;
+    book << R"(\indent$=0.7\times)" << widened(4, 2, g.beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, 2, e.eta) << R"(\times)" << widened(6, 0, g.um) << R"(\times)" << widened(7, 0, g.h0) << "="
+         << widened(8, 2, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  if (1000.0f * v.FL <= flu) {
+    report << " Fl=" << widened(12, 1, v.FL) << " kN≤Flu可不配钢筋." << endl;
+    book << "$F_l=" << widened(9, 2, v.FL) << R"(kN\leq F_{lu}$,\ 可不配钢筋.\\[9pt])" << endl;
+    put_result(dlg::kResult,
+               Line() << "Fl=" << widened(9, 1, v.FL) << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg109::kResult3, " ");
+  } else {
+    design_reinforcement(v, g, ft, e.eta, flu);
+  }
+  finish_files();
+}
+
+// ---- modules 702-704
+
+namespace {
+
+struct CheckKind {
+  int module;
+  const char* pdf;
+  const char* title;
+};
+
+// The steps that the three checks share up to η, with their lines: the input section,
+// βh (702 writes its step), h0, βs, um with the deducted length (always subtracted)
+// and η. False when the openings leave no perimeter (the files are closed then).
+bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFactors& e) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (k.module == 702) {
+    report << " B=" << I(5, v.IB) << "; L=" << I(5, v.IH) << "; h=" << I(5, v.IBH) << "; a=" << I(3, v.IA) << "mm; C"
+           << I(2, v.ICS) << endl;
+  } else {
+    report << " b=" << I(5, v.IB) << "; h=" << I(5, v.IH) << "; a=" << I(3, v.IA) << "mm; C" << I(2, v.ICS) << endl;
+  }
+  TEXHEADR(k.module, k.pdf, k.title);
+  TEXFIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  // Mended: 703 and 704 wrote the rectangle line with bt = 0 for a circular area.
+  area_input_line(v);
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 临界周长应扣除的长度=)" << I(6, v.LNG) << R"(mm,\ 柱类型影响系数$\alpha_s=)"
+       << I(3, v.KZHU) << R"($\\[9pt])" << endl;
+  if (k.module == 703) {
+    book << "箍筋强度等级" << I(3, v.JSS) << R"(MPa,\ 箍筋总截面积$A_{svu}=)" << widened(8, 1, v.FL)
+         << R"(mm^2$\\[9pt])" << endl;
+  } else if (k.module == 704) {
+    book << "弯起筋强度等级" << I(3, v.ISS) << R"(MPa,\ 弯起角度$=)" << I(2, v.LTHE)
+         << R"(^\circ$,\ 弯起筋总截面积$A_{sbu}=)" << widened(8, 1, v.FL) << R"(mm^2$\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  g = geometry_of(v);
+  if (k.module == 702) {
+    if (v.IBH <= 800) {
+      book << R"($h\le 800mm,\ \beta_h=1.0$\\[9pt])" << endl;
+    } else if (v.IBH < 2000) {
+      book << R"($\beta_h=1-0.1(h-800)/1200=1-0.1\times()" << I(6, v.IBH) << "-800)/1200=" << widened(4, 2, g.beta_h)
+           << R"($\\[9pt])" << endl;
+    } else {
+      book << R"($h\ge 2000mm,\ \beta_h=0.9$\\[9pt])" << endl;
+    }
+  }
+  book << R"($\beta_h=)" << widened(4, 2, g.beta_h) << R"(,\ h_0=h-a_s=)" << I(6, v.IBH) << "-" << I(3, v.IA) << "="
+       << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
+  g.um = g.p.um - static_cast<float>(v.LNG);
+  if (!g.circle) {
+    book << R"($\beta_s=\frac{)" << I(5, v.IH) << "}{" << I(5, v.IB) << "}=" << widened(5, 3, g.p.beta_s)
+         << R"($\\[9pt])" << endl;
+    if (g.p.beta_s < 2.0f) book << R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])" << endl;
+    book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
+         << widened(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "=" << widened(7, 0, g.um)
+         << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; bb=" << widened(7, 0, g.p.bb) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=" << widened(5, 2, g.p.beta_s_used) << endl;
+  } else {
+    // Mended: h0 of a slab of 1 m or more widened in the narrow field, not asterisks.
+    const bool narrow = k.module != 702;
+    book << R"($\beta_s=2.0$\\[9pt])" << endl;
+    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+"
+         << (narrow ? widened(4, 0, g.h0) : widened(5, 0, g.h0)) << ")-" << (narrow ? I(5, v.LNG) : I(6, v.LNG)) << "="
+         << widened(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
+           << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
+  }
+  if (g.um < 1.0f) {
+    perimeter_used_up(" 冲切线长Um不能是零!", R"( 冲切线长$u_m$不能是零!\\[9pt])");
+    return false;
+  }
+  e = punching_eta(g.p.beta_s_used, v.KZHU, g.h0, g.um);
+  if (e.column) {
+    report << " βh=" << widened(5, 2, g.beta_h) << "; η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2)
+           << "; η=" << widened(5, 3, e.eta) << endl;
+    book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
+         << "}=" << widened(5, 3, e.eta1) << R"($\\[9pt])" << endl;
+    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << widened(5, 0, g.h0)
+         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 3, e.eta2) << R"($\\[9pt])" << endl;
+    book << R"($\eta=min(\eta_1,\ \eta_2)=)" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
+  } else {
+    report << " βh=" << widened(5, 2, g.beta_h) << "; η=η1=" << widened(5, 3, e.eta) << endl;
+    book << R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
+         << "}=" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
+  }
+  return true;
+}
+
+// The values βh, ft, η, um and h0 as the capacity lines of the checks write them.
+Line factors(const char* times, float bh, float ft, float eta, const Geometry& g) {
+  return Line() << widened(4, 2, bh) << times << widened(4, 2, ft) << times << widened(5, 3, eta) << times
+                << widened(7, 0, g.um) << times << widened(5, 0, g.h0);
+}
+
+// The result lines that the three checks share: h0, βh, βs and η; um.
+void check_results(const Geometry& g, const EtaFactors& e) {
+  WDialogPutString(dlg::kResult,
+                   fixed(Line() << "h0=" << widened(6, 1, g.h0) << "mm;βh=" << widened(5, 3, g.beta_h)
+                                << ";βs=" << widened(5, 3, g.p.beta_s_used) << ";η=" << widened(5, 3, e.eta),
+                         95));
+  put_result(dlg::kResult2, Line() << "Um=" << widened(12, 1, g.um) << "mm");
+}
+
+// 703 and 704: the section limit, with βh (on the safe side of 6.5.3-1, which has
+// none), and the capacity held to it.
+void limited_capacity(int module, const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool seismic = v.KDZ == 1;
+  const float bh = g.beta_h;
+  const float flim = seismic ? 0.72f * bh * ft * eta * g.um * g.h0 / 0.85f : 1.2f * bh * ft * eta * g.um * g.h0;
+  const float k = flim / 1000.0f;
+  if (module == 703) {
+    report << (seismic ? " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=" : " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=")
+           << widened(7, 1, k) << "kN" << endl;
+  } else if (seismic) {
+    report << " Flu,max=0.72βh×Ft×η×Um×h0=0.72×" << factors("×", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << "kN"
+           << endl;
+  } else {
+    report << " Flu,max=1.2βh×Ft×η×Um×h0=1.2×" << factors("×", bh, ft, eta, g) << "=" << widened(7, 1, k) << "kN"
+           << endl;
+  }
+  if (!seismic) {
+    book << R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times)" << factors(R"(\times)", bh, ft, eta, g) << "="
+         << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  } else if (module == 703) {
+    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0=0.72\times)" << factors(R"(\times)", bh, ft, eta, g)
+         << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"($=0.72\times)" << factors(R"(\times)", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])"
+         << endl;
+  }
+  if (flu <= flim) {
+    report << " Flu≤Flu,max" << endl;
+    book << R"($F_{lu}\leq F_{lu,max}$\\[9pt])" << endl;
+    put_result(dlg109::kResult3, Line() << "Flu=" << widened(9, 2, flu / 1000.0f) << "kN, Flu≤Flu,max");
+  } else {
+    report << " Flu>Flu,max, 取Flu=Flu,max=" << widened(7, 1, k) << "kN" << endl;
+    book << R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+    put_result(dlg109::kResult3,
+               Line() << (module == 703 ? " Flu>Flu,max, 取Flu=Flu,max=" : "Flu>Flu,max, 取Flu=Flu,max=")
+                      << widened(9, 2, k) << "kN");
+  }
+}
+
+}  // namespace
+
+void ZOQPNCHC(const PunchVars& v) {
+  Geometry g;
+  EtaFactors e;
+  if (!check_geometry({702, "zoq0702.pdf", "无腹筋板冲切复核"}, v, g, e)) return;
+  const float ft = Materials::concrete(v.ICS).ft;
+  const bool seismic = v.KDZ == 1;
+  const float bh = g.beta_h;
+  const float flu = seismic ? 0.42f * bh * ft * e.eta * g.um * g.h0 / 0.85f : 0.7f * bh * ft * e.eta * g.um * g.h0;
+  // The loaded area in m², and the pressure on it that the slab carries.
+  const float ac = g.circle ? 0.7854f * (static_cast<float>(v.IH) / 1000.0f) * (static_cast<float>(v.IH) / 1000.0f)
+                            : (static_cast<float>(v.IB) / 1000.0f) * (static_cast<float>(v.IH) / 1000.0f);
+  const float qmax = flu / (1000.0f * ac);
+  const float k = flu / 1000.0f;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (seismic) {
+    report << " Flu=0.42×βh×Ft×η×Um×h0/0.85" << endl;
+    report << " =0.42×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(7, 1, k)
+           << "kN;Qmax=" << widened(7, 1, qmax) << "kN/m^2" << endl;
+    book << R"($F_{lu}=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}=0.42\times)" << factors(R"(\times)", bh, ft, e.eta, g)
+         << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " Flu=0.7×βh×Ft×η×Um×h0" << endl;
+    report << " =0.7×" << factors("×", bh, ft, e.eta, g) << "=" << widened(7, 1, k) << "kN;Qmax=" << widened(7, 1, qmax)
+           << "kN/m^2" << endl;
+    book << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0=0.7\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "="
+         << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  }
+  book << R"($q_{max}=\frac{F_{lu}}{A_c}=)" << widened(7, 1, k) << "/" << widened(9, 4, ac) << "="
+       << widened(9, 1, qmax) << R"(kN/m^2$\\[9pt])" << endl;
+  check_results(g, e);
+  put_result(dlg109::kResult3,
+             Line() << "Flu=" << widened(9, 2, k) << "kN;Qmax=Flu/Ac=" << widened(7, 1, qmax) << "kN/m^2");
+  finish_files();
+}
+
+void ZOQPNCCG(const PunchVars& v) {
+  Geometry g;
+  EtaFactors e;
+  if (!check_geometry({703, "zoq0703.pdf", "有箍筋板冲切复核"}, v, g, e)) return;
+  const Materials m = Materials::concrete(v.ICS).stirrups(v.JSS);
+  const float ft = m.ft;
+  const float fyv = m.fyv;
+  const bool seismic = v.KDZ == 1;
+  const float bh = g.beta_h;
+  const float asvu = v.FL;
+  // 6.5.3-2; seismic 11.9.4.
+  const float flu = seismic ? (0.3f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu) / 0.85f
+                            : 0.5f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (seismic) {
+    report << " Flu=(0.3βh×Ft×η×Um×h0+0.8Fyv×Asvu)/0.85" << endl;
+    report << " =(0.3×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+           << ")/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=(0.3\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu})/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"(\indent$=(0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+         << R"(\times)" << widened(8, 1, asvu) << ")/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " Flu=0.5×βh×Ft×η×Um×h0+0.8Fyv×Asvu" << endl;
+    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+           << "=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+         << R"(\times)" << widened(8, 1, asvu) << "=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  check_results(g, e);
+  limited_capacity(703, v, g, ft, e.eta, flu);
+  finish_files();
+}
+
+void ZOQPNCCB(const PunchVars& v) {
+  Geometry g;
+  EtaFactors e;
+  if (!check_geometry({704, "zoq0704.pdf", "弯起筋板冲切复核"}, v, g, e)) return;
+  const Materials m = Materials::concrete(v.ICS).bars(v.ISS);
+  const float ft = m.ft;
+  const float fy = m.fy;
+  const float sina = std::sin(static_cast<float>(v.LTHE) * 3.1416f / 180.0f);
+  const bool seismic = v.KDZ == 1;
+  const float bh = g.beta_h;
+  const float asbu = v.FL;
+  // 6.5.3-2; in seismic design (11.9.4) the bent-up bars are not counted.
+  const float flu = seismic ? 0.3f * bh * ft * e.eta * g.um * g.h0 / 0.85f
+                            : 0.5f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fy * asbu * sina;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (seismic) {
+    report << " Flu=0.3βh×Ft×η×Um×h0/0.85" << endl;
+    report << " =0.3×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.3\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"(\indent$=0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g)
+         << "/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    report << " Flu=0.5βh×Ft×η×Um×h0+0.8Fy×Asbu×sina" << endl;
+    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fy) << "×" << widened(8, 1, asbu)
+           << "×sin(" << I(2, v.LTHE) << ")=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fy)
+         << R"(\times)" << widened(8, 1, asbu) << R"(\times sin)" << I(2, v.LTHE) << R"(^\circ=)"
+         << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  check_results(g, e);
+  limited_capacity(704, v, g, ft, e.eta, flu);
+  finish_files();
+}
+
+// ------------------------------------------------------------------ figures
+
+namespace {
+
+// The punching cone of a column seen from above, the same for every size: the outer
+// edge of the cone, the critical perimeter and the column, joined corner to corner, or
+// three circles for a circular column.
+void fixed_cone_plan(int ib) {
+  if (ib >= 1) {
+    IGrLineType(2);
+    IGrRectangle(200.0, 190.0, 800.0, 530.0);
+    IGrLineType(3);
+    IGrRectangle(300.0, 246.5, 700.0, 475.5);
+    IGrLineType(0);
+    IGrRectangle(400.0, 300.0, 600.0, 420.0);
+    IGrJoin(200.0, 190.0, 400.0, 300.0);
+    IGrJoin(800.0, 190.0, 600.0, 300.0);
+    IGrJoin(800.0, 530.0, 600.0, 420.0);
+    IGrJoin(200.0, 530.0, 400.0, 420.0);
+  } else if (ib == 0) {
+    IGrLineType(2);
+    IGrCircle(500.0, 340.0, 300.0);
+    IGrLineType(3);
+    IGrCircle(500.0, 340.0, 200.0);
+    IGrLineType(0);
+    IGrCircle(500.0, 340.0, 100.0);
+  }
+}
+
+// The slab's section between x = 80 and 920, cut off at both ends.
+void slab_section(double top, double bottom) {
+  IGrJoin(80.0, top, 920.0, top);
+  IGrJoin(80.0, bottom, 920.0, bottom);
+  break_mark_upright(80.0, bottom, top);
+  break_mark_upright(920.0, bottom, top);
+}
+
+}  // namespace
+
+void FIGPUNCH(int ib, int ih, int kb, int ibh) {
+  slab_sketch_frame();
+  const int m = std::max(ib, ih);
+  // Mended: the sum in float, so that a size typed beyond any slab cannot overflow.
+  float s = m > 1600 ? 1000.0f / (static_cast<float>(m) + 1600.0f) : 1000.0f / (static_cast<float>(m) + 800.0f);
+  if (ibh > 300) s = s * 300.0f / static_cast<float>(ibh);
+  const float bs = s * static_cast<float>(ib);
+  const float ls = 0.54f * s * static_cast<float>(ih);  // the plan's depth, foreshortened
+  const float hs = s * static_cast<float>(ibh);
+  const float hd = 0.54f * hs;
+  if (kb == 1) {
+    fixed_cone_plan(ib);
+    slab_section(905.0, 700.0);
+    for (int i = 1; i <= 20; ++i) IGrArrowJoin(59.0 + 42.0 * i, 945.0, 59.0 + 42.0 * i, 907.0, 1);
+    for (int i = 1; i <= 6; ++i) IGrArrowJoin(360.0 + 40.0 * i, 645.0, 360.0 + 40.0 * i, 695.0, 1);
+  } else if (kb == 2) {
+    float w = bs;
+    if (ib >= 1) {
+      const double x0 = 500.0 - bs / 2.0, x1 = 500.0 + bs / 2.0, y0 = 340.0 - ls / 2.0, y1 = 340.0 + ls / 2.0;
+      IGrLineType(2);
+      IGrRectangle(x0 - hs, y0 - hd, x1 + hs, y1 + hd);
+      IGrLineType(3);
+      IGrRectangle(x0 - hs / 2.0, y0 - hd / 2.0, x1 + hs / 2.0, y1 + hd / 2.0);
+      IGrLineType(0);
+      IGrRectangle(x0, y0, x1, y1);
+      IGrJoin(x0, y0, x0 - hs, y0 - hd);
+      IGrJoin(x1, y0, x1 + hs, y0 - hd);
+      IGrJoin(x1, y1, x1 + hs, y1 + hd);
+      IGrJoin(x0, y1, x0 - hs, y1 + hd);
+    } else if (ib == 0) {
+      const float r = ls / 2.0f;
+      w = ls;
+      IGrLineType(2);
+      IGrCircle(500.0, 340.0, r + hs);
+      IGrLineType(3);
+      IGrCircle(500.0, 340.0, r + hs / 2.0f);
+      IGrLineType(0);
+      IGrFillPattern(3, 2, 2);
+      IGrCircle(500.0, 340.0, r);
+      IGrFillPattern(0, 2, 2);
+    }
+    slab_section(850.0, 850.0 - hs);
+    IGrRectangle(500.0 - w / 2.0, 850.0, 500.0 + w / 2.0, 900.0);
+    for (double x : {500.0 - w / 2.0, 500.0 - w / 4.0, 500.0, 500.0 + w / 4.0, 500.0 + w / 2.0}) {
+      IGrArrowJoin(x, 940.0, x, 902.0, 1);
+    }
+  }
+}
+
+void TEXFIGPUNCH(int ib, int ih, int kb, int ibh) {
+  using book_lines::ifix;
+  Unit& book = calc_book();
+  book << R"(\begin{picture}(120,120)(-10,-10))" << endl;
+  book << R"(\thicklines)" << endl;
+  const int m = std::max(ib, ih);
+  ibh = m;  // the routine's work variable
+  float s = m > 1600 ? 100.0f / static_cast<float>(m + 1600) : 100.0f / static_cast<float>(m + 800);
+  if (m > 300) s = s * 300.0f / static_cast<float>(m);
+  const int bs = ifix(static_cast<double>(s) * ib);
+  const int ls = ifix(0.54 * s * ih);
+  const int ms = ifix(static_cast<double>(s) * ibh);
+  const int t = ifix(0.54 * ms);
+  auto frame = [] {
+    WAVELINE(8, -10, 8, 35);
+    WAVELINE(92, -10, 92, 35);
+    WAVELINE(8, 35, 92, 35);
+    WAVELINE(8, -10, 92, -10);
+  };
+  if (kb == 1) {
+    if (ib >= 1) {
+      TEXRECTANGLE(20, -5, 80, 29);
+      TEXRECTANGLE(30, 1, 70, 23);
+      TEXRECTANGLE(40, 6, 60, 18);
+    } else if (ib == 0) {
+      for (int d : {30, 20, 10}) book << R"(\put(50,)" << I(3, ls) << R"(){\circle{)" << std::to_string(d) << "}}" << endl;
+    }
+    frame();
+    book << R"(\put(8,)" << I(4, 79) << R"(){\line(1,0){32}})" << endl;
+    book << R"(\put(60,)" << I(4, 79) << R"(){\line(1,0){32}})" << endl;
+    book << R"(\put(8,)" << I(4, 90) << R"(){\line(1,0){84}})" << endl;
+    for (int x = 10; x <= 90; x += 10) book << R"(\put()" << I(2, x) << R"(,100){\vector(0,-1){10}})" << endl;
+    for (int x : {40, 50, 60}) book << R"(\put()" << I(2, x) << R"(,55){\vector(0,1){10}})" << endl;
+    book << R"(\put(40,)" << I(4, 74) << R"(){\line(0,1){ 5}})" << endl;
+    book << R"(\put(60,)" << I(4, 74) << R"(){\line(0,1){ 5}})" << endl;
+    book << R"(\put(35,)" << I(4, 74) << R"(){\line(1,0){12}})" << endl;
+    book << R"(\put(52,)" << I(4, 74) << R"(){\line(1,0){12}})" << endl;
+    WAVELINE(8, 79, 8, 90);
+  } else if (kb == 2) {
+    if (ib >= 1) {
+      TEXRECTANGLE(50 - bs / 2, ls - ls / 2, 50 + bs / 2, ls + ls / 2);
+      const int x1 = 50 - bs / 2 - ms / 2, x2 = 50 + bs / 2 + ms / 2;
+      const int y1 = ls - ls / 2 - t / 2, y2 = ls + ls / 2 + t / 2;
+      DOT81LINEX(x1, y1, x2);
+      DOT81LINEX(x1, y2, x2);
+      DOT81LINEY(x1, y1, y2);
+      DOT81LINEY(x2, y1, y2);
+    } else if (ib == 0) {
+      for (int d : {ms + ls / 2, ls / 2 + bs / 2, ls / 2}) {
+        book << R"(\put(50,)" << I(3, ls) << R"(){\circle{)" << I(4, d) << "}}" << endl;
+      }
+    }
+    frame();
+    book << R"(\put(8,)" << I(4, 92 - t) << R"(){\line(1,0){84}})" << endl;
+    book << R"(\put(8,)" << I(4, 94 - t) << R"(){\line(1,0){84}})" << endl;
+    book << R"(\put(8,90){\line(1,0){84}})" << endl;
+    const int w2 = ib == 0 ? ls / 2 : bs / 2;
+    for (int x : {50 - w2, 50, 50 + w2}) book << R"(\put()" << I(4, x) << R"(,99){\vector(0,-1){9}})" << endl;
+  }
+  book_lines::end_picture();
+}
+
+// ------------------------------------------------------------------ registry rows
+
+namespace {
+
+ModuleRow punching_row(int code, const char* report, const char* title, std::vector<FieldEdit> edits) {
+  using namespace dlg109;
+  ModuleRow r;
+  r.code = code;
+  r.report = report;
+  r.pane_open = 420;
+  r.pane_closed = 216;
+  InputItem& item = r.item;
+  item.dialog = 109;
+  item.height = 216;
+  item.title = title;
+  item.edits = std::move(edits);
+  item.lock = 7;
+  item.fill = [code](Shell& s) { GPDLGDPU(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<PunchVars>()); };
+  r.preview.pane_height = 216;
+  r.preview.draw = [](Shell&) {
+    int b = 0, h = 0, slab = 0, p = 0;
+    WDialogGetInteger(kB, b);
+    WDialogGetInteger(kH, h);
+    WDialogGetInteger(kSlab, slab);
+    WDialogGetRadioButton(kSlabTop, p);
+    FIGPUNCH(b, h, p, slab);
+  };
+  Sequence& q = r.seq;
+  q.button = kCalculate;
+  q.order = "R F O E S C P";
+  q.read = [code](Shell& s) { GPDLGDPU(0, s.lpath, s.path, code, s.ierr, s.calc_vars<PunchVars>()); };
+  q.figures = {[](Shell& s) {
+    const PunchVars& v = s.calc_vars<PunchVars>();
+    FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+  }};
+  q.report_field = kReport;
+  return r;
+}
+
+}  // namespace
+
+void register_slab_punching(Registry& r) {
+  using namespace dlg109;
+  r.add_dialog(dialog109());
+
+  ModuleRow design = punching_row(701, "板冲切承载力计算.out", "ZOQ-701板冲切计算", {});
+  design.seq.calc = [](Shell& s) { ZOQPNCH(s.calc_vars<PunchVars>()); };
+  r.add(design);
+
+  ModuleRow plain = punching_row(702, "无腹筋板冲切复核.out", "ZOQ-702无腹筋板冲切复核",
+                                 {{FieldEdit::Blank, kAngleLabel, ""},
+                                  {FieldEdit::Blank, kBentLabel, ""},
+                                  {FieldEdit::Blank, kStirrupLabel, ""},
+                                  {FieldEdit::Blank, kLoadLabel, ""},
+                                  {FieldEdit::Blank, kLoadGroup, ""},
+                                  {FieldEdit::Hide, kBentGrade, ""},
+                                  {FieldEdit::Hide, kStirrupGrade, ""},
+                                  {FieldEdit::Hide, kAngle, ""},
+                                  {FieldEdit::Hide, kLoad, ""},
+                                  {FieldEdit::Hide, kLoadUnit, ""}});
+  plain.seq.calc = [](Shell& s) { ZOQPNCHC(s.calc_vars<PunchVars>()); };
+  r.add(plain);
+
+  ModuleRow stirrups = punching_row(703, "有箍筋板冲切复核.out", "ZOQ-703有箍筋板冲切复核",
+                                    {{FieldEdit::Text, kLoadLabel, "箍筋总截面面积Asvu/mm^2"},
+                                     {FieldEdit::Blank, kAngleLabel, ""},
+                                     {FieldEdit::Blank, kBentLabel, ""},
+                                     {FieldEdit::Blank, kLoadGroup, ""},
+                                     {FieldEdit::Hide, kBentGrade, ""},
+                                     {FieldEdit::Hide, kAngle, ""},
+                                     {FieldEdit::Hide, kLoadUnit, ""}});
+  stirrups.seq.calc = [](Shell& s) { ZOQPNCCG(s.calc_vars<PunchVars>()); };
+  r.add(stirrups);
+
+  ModuleRow bent = punching_row(704, "弯起筋板冲切复核.out", "ZOQ-704弯起筋板冲切复核",
+                                {{FieldEdit::Text, kLoadLabel, "弯起筋总截面积Asbu/mm^2"},
+                                 {FieldEdit::Blank, kStirrupLabel, ""},
+                                 {FieldEdit::Blank, kLoadGroup, ""},
+                                 {FieldEdit::Hide, kStirrupGrade, ""},
+                                 {FieldEdit::Hide, kLoadUnit, ""}});
+  bent.seq.calc = [](Shell& s) { ZOQPNCCB(s.calc_vars<PunchVars>()); };
+  r.add(bent);
+}
+
+}  // namespace zoq

@@ -1,0 +1,527 @@
+// Module 705, the punching of a stepped footing: dialog 110, its dialog routine, the
+// calculation, the preview and the book picture, and the registry row.
+#include "punching/stepped_footing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texlines.h"
+#include "book/texprimitives.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "punching/punching.h"
+#include "punching/slab_sketch.h"
+#include "shared/slab_readback.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
+// ------------------------------------------------------------------ dialog 110
+
+// The footing on the left, its sizes and the concrete to the right, the load below
+// them and the results at the bottom; the brief report fills the pane below 195.
+DialogResource dialog110() {
+  using namespace dlg110;
+  DialogBuilder d(110, "ZOQ-705矩形柱下阶形基础冲切计算", 430, 392, kClose);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 150);
+
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 160, 3, 150, 100);
+  d.add(1002, ControlKind::Label, "基础顶面x方向的长度a", 165, 15, 93, 10);
+  d.add(1014, ControlKind::Label, "t", 259, 18, 7, 8);
+  d.add(kTopX, ControlKind::Integer, "", 268, 13, 38, 12);
+  d.add(1005, ControlKind::Label, "基础顶面y方向的长度b", 165, 29, 93, 10);
+  d.add(1016, ControlKind::Label, "t", 259, 32, 7, 8);
+  d.add(kTopY, ControlKind::Integer, "", 268, 27, 38, 12);
+  d.add(1006, ControlKind::Label, "基础底面x方向的长度a", 165, 43, 100, 10);
+  d.add(kBaseX, ControlKind::Integer, "", 268, 41, 38, 12);
+  d.add(1008, ControlKind::Label, "基础底面y方向的长度b", 165, 57, 100, 10);
+  d.add(kBaseY, ControlKind::Integer, "", 268, 55, 38, 12);
+  d.add(1010, ControlKind::Label, "基础板厚h", 165, 71, 100, 10);
+  d.add(kStep, ControlKind::Integer, "", 268, 69, 38, 12);
+  d.add(1012, ControlKind::Label, "板筋中心至板表面距离a", 165, 85, 93, 10);
+  d.add(1018, ControlKind::Label, "s", 259, 88, 7, 8);
+  d.add(kCover, ControlKind::Spin, "", 268, 83, 38, 12);
+
+  d.add(1009, ControlKind::GroupBox, "材料信息(输入)", 315, 3, 110, 30);
+  d.add(1020, ControlKind::Label, "混凝土强度等级", 320, 15, 55, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 377, 13, 44, 12);
+
+  d.add(1013, ControlKind::GroupBox, "荷载标准值(输入)", 160, 106, 265, 54);
+  d.add(kOnTop, ControlKind::Radio, "基础顶面", 165, 117, 60, 11);
+  d.add(kBasePressure, ControlKind::Radio, "基底反力", 230, 117, 60, 11);
+  d.control(kOnTop).checked = true;
+  d.control(kBasePressure).group = kOnTop;
+  d.add(1011, ControlKind::Label, "基础顶N或基底净反力ps", 165, 131, 100, 10);
+  d.add(kLoad, ControlKind::Real, "10.00", 268, 129, 58, 12);
+  d.add(1015, ControlKind::Label, "/kN或kN/m^2", 330, 131, 90, 10);
+  d.add(1017, ControlKind::Label, "基础顶弯矩M/kN·m", 165, 145, 100, 10);
+  d.add(kMoment, ControlKind::Real, "0.00", 268, 143, 58, 12);
+
+  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 161, 420, 33);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 170, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 181, 300, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 167, 50, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 370, 167, 50, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 180, 105, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 198, 420, 190);
+
+  for (int id : {kTopX, kTopY, kBaseX, kBaseY, kStep, kCover}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+  for (int id : {kLoad, kMoment}) {
+    d.control(id).lo = 0.0;
+    d.control(id).hi = 0.34028e39;
+    d.control(id).format = "(F9.2)";
+  }
+  return d.build();
+}
+
+// ------------------------------------------------------------------ dialog routine
+
+namespace {
+
+void footing_preview(const FootVars& v) {
+  IGrSelect(3, dlg::kPreview);
+  FIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);
+}
+
+void read_back(int& ierr, FootVars& v) {
+  using namespace dlg110;
+  // The input data file keeps N (or ps) and M in F9.2.
+  WDialogGetReal(kLoad, v.FL);
+  check_f2(v.FL, 9, v.FL < 0.001f, "力设计值", "不能≤ 0 ！", ierr);
+  // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
+  WDialogGetInteger(kStep, v.IBH);
+  check_range(v.IBH, 50, 9999, "板厚不能≤50 mm ！", "板厚不能大于 9999 mm ！", ierr);
+  WDialogGetInteger(kBaseX, v.JA);
+  // Mended: a base of 100 m or more is refused (it was 100 km).
+  if (!size_accepted("a", v.JA, 99999)) ++ierr;
+  WDialogGetInteger(kBaseY, v.JB);
+  if (!size_accepted("b", v.JB, 99999)) ++ierr;
+  // Mended: a blank moment (read as -999) lowered the base pressure.
+  WDialogGetReal(kMoment, v.XM);
+  check_f2(v.XM, 9, v.XM == -999.0f, "基础顶弯矩M", "不能是空白 ！", ierr);
+  WDialogGetInteger(kTopX, v.IB);
+  // Mended: the book writes at and bt in four digits.
+  if (!size_accepted("at", v.IB, 9999)) ++ierr;
+  WDialogGetInteger(kTopY, v.IH);
+  if (!size_accepted("bt", v.IH, 9999)) ++ierr;
+  // Mended: an upper step as wide as the base leaves no base outside it.
+  if (v.IB >= v.JA && v.JA >= 50) {
+    message_box("基础顶面at不能大于或等于基础底面a ！", "错误！");
+    ierr = 1;
+  }
+  if (v.IH >= v.JB && v.JB >= 50) {
+    message_box("基础顶面bt不能大于或等于基础底面b ！", "错误！");
+    ierr = 1;
+  }
+  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
+  // Mended: a blank distance (-999) passed the test for 0 and gave h0 = h + 999.
+  WDialogGetInteger(kCover, v.IA);
+  if (!cover_accepted(v.IA)) {
+    ierr = 1;
+  } else if (!fits_int(4, v.IA)) {
+    message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
+    ierr = 1;
+  } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
+    ierr = 1;
+  }
+  int position = -999;
+  WDialogGetRadioButton(kOnTop, position);
+  v.KDF = position == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+void GPDLGDPBASE(int mode, int lpath, WorkingPath& path, int& ierr, FootVars& v) {
+  using namespace dlg110;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-0705.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    FootVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.IB, f.IH, f.IA, f.ICS, f.KDF, f.JA, f.JB, f.IBH, f.FL, f.XM);
+    if (!from_file) {
+      WDialogPutInteger(kTopX, 300);
+      WDialogPutInteger(kTopY, 300);
+      WDialogPutInteger(kBaseX, 600);
+      WDialogPutInteger(kBaseY, 600);
+      WDialogPutInteger(kStep, 100);
+      WDialogPutInteger(kCover, 30);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutRadioButton(kOnTop);
+      WDialogPutReal(kLoad, 10.0, "(F9.2)");
+      return;
+    }
+    v = f;
+    WDialogPutInteger(kTopX, v.IB);
+    WDialogPutInteger(kTopY, v.IH);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    WDialogPutReal(kLoad, v.FL, "(F9.2)");
+    WDialogPutReal(kMoment, v.XM, "(F9.2)");
+    WDialogPutInteger(kStep, v.IBH);
+    WDialogPutInteger(kBaseX, v.JA);
+    WDialogPutInteger(kBaseY, v.JB);
+    WDialogPutInteger(kCover, v.IA);
+    if (v.KDF == 0) WDialogPutRadioButton(kOnTop);
+    if (v.KDF == 1) WDialogPutRadioButton(kBasePressure);
+    footing_preview(v);
+    return;
+  }
+  if (mode != 0) return;
+
+  read_back(ierr, v);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(4, v.IA) << "," << I(4, v.ICS) << "," << I(4, v.KDF) << ","
+         << I(8, v.JA) << "," << I(8, v.JB) << "," << I(8, v.IBH) << "," << F(9, 2, v.FL) << "," << F(9, 2, v.XM)
+         << endl;
+    file << " 这是ZOQ-PU屏幕交互输入形成的输入数据文件" << endl;
+    file << " IB,IH,IA,ICS,KDF,JA,JB,IBH,FL,XM" << endl;
+  });
+  WDialogSelect(110);
+  footing_preview(v);
+}
+
+// ------------------------------------------------------------------ calculation
+
+namespace {
+
+void stop(const std::string& report_line, const std::string& book_line, const std::string& result) {
+  brief_report() << report_line << endl;
+  calc_book() << book_line << endl;
+  WDialogPutString(dlg::kResult, fixed(result, 95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+// The punching width bm (6.5.5-3) and the loaded area A outside the cone, with their
+// lines; A of 0 or less when the cone reaches past the base.
+float loaded_area(const FootVars& v, float h0, float bb, float& bm) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float at = static_cast<float>(v.IB);
+  const float bt = static_cast<float>(v.IH);
+  const float a = static_cast<float>(v.JA);
+  const float b = static_cast<float>(v.JB);
+  const float x = a / 2.0f - at / 2.0f - h0;
+  if (b >= bb) {
+    bm = (bt + bb) / 2.0f;
+    const float y = b / 2.0f - bt / 2.0f - h0;
+    const float area = x * b - y * y;
+    book << R"($b\geq b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
+         << R"(mm,\ b_b=b_t+2h_0=)" << widened(5, 0, bb) << R"(mm$\\[9pt])" << endl;
+    book << R"(按混规式(6.5.5-3)$b_m=(b_t+b_b)/2=()" << I(5, v.IH) << "+" << widened(5, 0, bb)
+         << ")/2=" << widened(5, 0, bm) << R"(mm$\\[9pt])" << endl;
+    report << " 按混规式(6.5.5-3),bm=(bt+bb)/2=(" << I(5, v.IH) << "+" << widened(5, 0, bb)
+           << ")/2=" << widened(5, 0, bm) << "mm" << endl;
+    book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b-(\frac{b}{2}-\frac{b_t}{2}-h_0)^2$\\[9pt])" << endl;
+    book << R"(\indent$=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-" << widened(5, 0, h0)
+         << R"()\times)" << I(6, v.JB) << R"(-(\frac{)" << I(6, v.JB) << R"(}{2}-\frac{)" << I(4, v.IH) << "}{2}-"
+         << widened(5, 0, h0) << ")^2=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+    report << " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=" << widened(12, 0, area) << "mm^2" << endl;
+    return area;
+  }
+  bm = (bt + b) / 2.0f;
+  const float area = x * b;
+  book << R"($b<b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"(按混规式(6.5.5-3)$b_m=(b_t+b)/2=()" << I(5, v.IH) << "+" << I(6, v.JB) << ")/2=" << widened(5, 0, bm)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-"
+       << widened(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
+  report << " A=(a/2-at/2-h0)×b=" << widened(12, 0, area) << "mm^2" << endl;
+  return area;
+}
+
+// The net base pressure of N and M on the footing top, N/mm², with its lines; false
+// when the eccentricity leaves no bearing (the files are closed then).
+bool base_pressure(const FootVars& v, float& ps) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float n = v.FL;
+  // Mended: the magnitude of M; a negative moment lowered the pressure.
+  const float m = std::fabs(v.XM);
+  const float e0 = m * 1000.0f / n;
+  const float a = static_cast<float>(v.JA);
+  book << R"($e_0=\frac{M}{N}=\frac{)" << widened(9, 2, m) << R"(\times10^3}{)" << widened(9, 1, n)
+       << "}=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  if (e0 >= a / 2.0f) {
+    // Mended: the resultant outside the base leaves no compressed zone under it.
+    stop(Line() << " e0=" << widened(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
+         Line() << "$e_0=" << widened(7, 1, e0) << R"(\geq a/2$,\ 基础底面无受压区，无法验算！\\[9pt])",
+         "e0≥a/2,基础底面无受压区，无法验算！");
+    return false;
+  }
+  if (e0 > a / 6.0f) {
+    // Mended: beyond a/6 part of the base lifts and the pressure under the rest is
+    // triangular (GB 50007-2011, 5.2.2-4): pmax = 2N/(3b(a/2 - e0)).
+    const float c = a / 2.0f - e0;
+    ps = 2.0f * n * 1000.0f / (3.0f * static_cast<float>(v.JB) * c);
+    book << "$e_0>a/6=" << widened(7, 1, a / 6.0f) << R"(mm$,\ 基础底面部分脱开\\[9pt])" << endl;
+    book << R"($p_s=\frac{2N}{3b(a/2-e_0)}=\frac{2\times)" << widened(9, 2, n) << R"(\times10^3}{3\times)" << I(6, v.JB)
+         << R"(\times()" << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")}=" << widened(5, 3, ps)
+         << R"(N/mm^2$\\[9pt])" << endl;
+    report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
+    report << " e0>a/6,基础底面部分脱开,ps=2N/[3b(a/2-e0)]=2×" << widened(9, 2, n) << "/[3×" << I(6, v.JB) << "×("
+           << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")]=" << widened(5, 3, ps) << "N/mm^2" << endl;
+    return true;
+  }
+  const long long ab = static_cast<long long>(v.JA) * v.JB;
+  ps = n * 1000.0f * (1.0f + 6.0f * e0 / a) / static_cast<float>(ab);
+  book << R"($p_s=\frac{N}{ab}(1+\frac{6e_0}{a}))" << endl;
+  book << R"(=\frac{)" << widened(9, 2, n) << R"(\times10^3}{)" << I(6, v.JA) << R"(\times)" << I(6, v.JB)
+       << R"(}(1+\frac{6\times)" << widened(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << widened(5, 3, ps)
+       << R"(N/mm^2$\\[9pt])" << endl;
+  report << " e0=" << widened(6, 0, e0) << "; ps=" << widened(9, 4, ps) << endl;
+  report << " ps=(1+6e0/a)N/(ab)=(1+6×" << widened(7, 1, e0) << "/" << I(6, v.JA) << ")×" << widened(9, 2, n) << "/("
+         << I(6, v.JA) << "×" << I(6, v.JB) << ")=" << widened(5, 3, ps) << "N/mm^2" << endl;
+  return true;
+}
+
+}  // namespace
+
+void ZOQPBASE(const FootVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float at = static_cast<float>(v.IB);
+  const float bt = static_cast<float>(v.IH);
+  const float h0 = static_cast<float>(v.IBH - v.IA);
+  const float bb = bt + 2.0f * h0;
+  TEXHEADR(705, "zoq0705.pdf", "矩形柱基础受冲切计算");
+  TEXFIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "基础顶面边长$a_t=" << I(5, v.IB) << R"(mm,\ b_t=)" << I(5, v.IH) << R"(mm$,\ 截面高度$h=)" << I(6, v.IBH)
+       << R"(mm$\\[9pt])" << endl;
+  book << "基础底面边长$a=" << I(7, v.JA) << R"(mm,\ b=)" << I(7, v.JB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm$\\[9pt])"
+       << endl;
+  if (v.KDF == 0) {
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基础顶荷载$N=)" << widened(9, 2, v.FL) << R"(kN,\ M=)"
+         << widened(9, 2, v.XM) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << "混凝土C" << I(2, v.ICS) << R"(,\ 基底净反力$p_s=)" << widened(9, 2, v.FL) << R"(kN/m^2$\\[9pt])" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  const float beta_h = punching_beta_h(v.IBH);
+  if (v.IBH <= 800) {
+    book << R"($\beta_h=1.0$\\[9pt])" << endl;
+  } else if (v.IBH < 2000) {
+    book << R"($\beta_h=1.0-0.1\times()" << I(5, v.IBH) << "-800)/1200=" << widened(7, 4, beta_h) << R"($\\[9pt])"
+         << endl;
+  } else {
+    book << R"($\beta_h=0.9$\\[9pt])" << endl;
+  }
+  report << " at=" << widened(5, 0, at) << "; bt=" << widened(5, 0, bt) << "; ho=" << widened(5, 0, h0)
+         << "; bb=" << widened(6, 0, bb) << "mm; βh=" << widened(6, 4, beta_h) << endl;
+  float bm = 0.0f;
+  const float area = loaded_area(v, h0, bb, bm);
+  if (area <= 0.0f) {
+    // Mended: a cone that reaches past the base leaves no base outside it to load the
+    // section; the old result "满足要求" rested on a load of zero or less.
+    stop(" 冲切破坏锥体落在基础底面以外，A≤0，不需验算冲切。", R"(冲切破坏锥体落在基础底面以外，$A\leq0$，不需验算冲切。\\[9pt])",
+         "冲切破坏锥体落在基础底面以外，不需验算冲切。");
+    return;
+  }
+  float fl = 0.0f;
+  float p = v.FL;
+  if (v.KDF == 0) {
+    if (!base_pressure(v, p)) return;
+    fl = p * area;
+  } else {
+    fl = p * area / 1000.0f;
+  }
+  report << " Fl=" << widened(9, 1, fl / 1000.0f) << "kN" << endl;
+  book << "$F_l=p_sA=" << widened(9, 3, p) << R"(\times)" << widened(12, 3, area / 1.0e6f) << "="
+       << widened(12, 2, fl / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  const float ft = Materials::concrete(v.ICS).ft;
+  report << " C" << I(2, v.ICS) << "; Ft=" << widened(5, 2, ft) << "MPa" << endl;
+  // 6.5.5-1: [Flu] = 0.7 βh ft bm h0.
+  const float flu = 0.7f * beta_h * ft * bm * h0;
+  book << R"($[F_{lu}]=0.7\beta_hf_tb_mh_0=0.7\times)" << widened(7, 4, beta_h) << R"(\times)" << widened(4, 2, ft)
+       << R"(\times)" << widened(7, 0, bm) << R"(\times)" << widened(5, 0, h0) << "=" << widened(7, 1, flu / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  report << " [Flu]=0.7βh×ft×bm×h0=0.7×" << widened(7, 4, beta_h) << "×" << widened(4, 2, ft) << "×"
+         << widened(7, 0, bm) << "×" << widened(5, 0, h0) << "=" << widened(7, 1, flu / 1000.0f) << "kN" << endl;
+  const bool passes = fl <= flu;
+  report << " Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
+         << widened(9, 1, flu / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
+                                   << widened(9, 1, flu / 1000.0f) << "kN",
+                            2));
+  book << (passes ? R"($F_l\leq [F_{lu}]$,\ 满足要求。\\[9pt])" : R"($F_l>[F_{lu}]$,\ 不满足要求。\\[9pt])") << endl;
+  WDialogPutString(dlg::kResult2, passes ? "满足要求。" : "不满足要求。");
+  report << (passes ? " 满足要求。" : " 不满足要求。") << endl;
+  finish_files();
+}
+
+// ------------------------------------------------------------------ figures
+
+namespace {
+
+// The scale of both pictures: by the upper step, held down for a tall step and a
+// long base.
+float footing_scale(float unit, int at, int bt, int a, int h) {
+  const int m = std::max(at, bt);
+  // Mended: the sum in float, so that a size typed beyond any footing cannot overflow.
+  float s = m > 1600 ? unit / (static_cast<float>(m) + 1600.0f) : unit / (static_cast<float>(m) + 800.0f);
+  if (h > 300) s = s * 300.0f / static_cast<float>(h);
+  if (a > 4000) s = s * 4000.0f / static_cast<float>(a);
+  return s;
+}
+
+}  // namespace
+
+void FIGPBASE(int at, int bt, int kdf, int a, int b, int h) {
+  const float s = footing_scale(1000.0f, at, bt, a, h);
+  const double ax = s * a, atx = s * at, hx = s * h;
+  const double by = 0.54 * s * b, bty = 0.54 * s * bt, hy = 0.54 * s * h;
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  WGrTextFont(-1, -1, 0.05, 0.11);
+  IGrColourN(223);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrColourN(160);
+  IGrLineType(0);
+  // Plan: the base, the upper step, the step widened by h/2 and, dashed, by h.
+  IGrRectangle(500.0 - ax / 2.0, 360.0 - by / 2.0, 500.0 + ax / 2.0, 360.0 + by / 2.0);
+  IGrFillPattern(0, 2, 2);
+  IGrRectangle(500.0 - atx / 2.0, 360.0 - bty / 2.0, 500.0 + atx / 2.0, 360.0 + bty / 2.0);
+  IGrRectangle(500.0 - atx / 2.0 - hx / 2.0, 360.0 - bty / 2.0 - hy / 2.0, 500.0 + atx / 2.0 + hx / 2.0,
+               360.0 + bty / 2.0 + hy / 2.0);
+  IGrLineType(2);
+  for (double sx : {-1.0, 1.0}) {
+    for (double sy : {-1.0, 1.0}) {
+      IGrJoin(500.0 + sx * (atx / 2.0 + hx), 360.0 + sy * (bty / 2.0 + hy), 500.0 + sx * atx / 2.0,
+              360.0 + sy * bty / 2.0);
+    }
+  }
+  IGrRectangle(500.0 - atx / 2.0 - hx, 360.0 - bty / 2.0 - hy, 500.0 + atx / 2.0 + hx, 360.0 + bty / 2.0 + hy);
+  IGrLineType(0);
+  // Section: the lower step's faces, the upper step, the base's sides and the cone.
+  for (double y : {850.0 - hy, 848.0 - hy, 847.0 - hy, 837.0 - hy}) IGrJoin(500.0 - ax / 2.0, y, 500.0 + ax / 2.0, y);
+  IGrJoin(500.0 - atx / 2.0, 940.0, 500.0 + atx / 2.0, 940.0);
+  for (double sx : {-1.0, 1.0}) {
+    const double edge = 500.0 + sx * ax / 2.0;
+    const double middle = 500.0 + sx * (atx / 2.0 + hx / 2.0);
+    IGrJoin(500.0 + sx * atx / 2.0, 940.0, 500.0 + sx * atx / 2.0, 850.0);
+    IGrJoin(edge, 837.0 - hy, edge, 850.0 - 0.4 * hy);
+    IGrJoin(middle, 850.0, 500.0 + sx * atx / 2.0, 850.0);
+    IGrJoin(middle, 850.0 - 0.4 * hy, middle, 850.0);
+    IGrJoin(edge, 850.0 - 0.4 * hy, middle, 850.0 - 0.4 * hy);
+  }
+  IGrLineType(2);
+  IGrJoin(500.0 - (atx / 2.0 + hx), 850.0 - hy, 500.0 - atx / 2.0, 850.0);
+  IGrJoin(500.0 + (atx / 2.0 + hx), 850.0 - hy, 500.0 + atx / 2.0, 850.0);
+  IGrLineType(0);
+  IGrColourN(32);
+  if (kdf == 0) {
+    IGrArrowJoin(500.0, 990.0, 500.0, 945.0, 2);
+    IGrFillPattern(0, 3, 1);
+    IGrArc(500.0, 880.0, 150.0, 55.0, 70.0);
+    IGrFillPattern(0, 2, 1);
+    IGrJoin(395.0, 950.0, 430.0, 950.0);
+    IGrJoin(395.0, 950.0, 425.0, 970.0);
+  } else if (kdf == 1) {
+    for (int i = 0; i <= 10; ++i) {
+      const double x = 500.0 - ax / 2.0 + i * ax / 10.0;
+      IGrArrowJoin(x, 750.0 - hy + 5.0 * i, x, 836.0 - hy, 1);
+    }
+    IGrJoin(500.0 - ax / 2.0, 750.0 - hy, 500.0 + ax / 2.0, 800.0 - hy);
+  }
+}
+
+void TEXFIGPBASE(int at, int bt, int /*kdf*/, int a, int b, int h) {
+  using book_lines::ifix;
+  using book_lines::segment5;
+  const float s = footing_scale(100.0f, at, bt, a, h);
+  const int ta = ifix(static_cast<double>(s) * at / 2.0);
+  const int tb = ifix(0.54 * s * bt / 2.0);
+  const int hx = ifix(static_cast<double>(s) * h);
+  const int hy = ifix(0.54 * hx);
+  const int ax = ifix(static_cast<double>(s) * a);
+  const int by = ifix(0.54 * s * b);
+  Unit& book = calc_book();
+  book << R"(\begin{picture}(120,100)(0,0))" << endl;
+  book << R"(\color{black})" << endl;
+  book << R"(\thicklines)" << endl;
+  book << R"(\thinlines)" << endl;
+  TEXRECTANGLE(50 - ax / 2, 32 - by / 2, 50 + ax / 2, 32 + by / 2);
+  TEXRECTANGLE(50 - ta, 32 - tb, 50 + ta, 32 + tb);
+  TEXRECTANGLE(50 - ta - hx / 2, 32 - tb - hy / 2, 50 + ta + hx / 2, 32 + tb + hy / 2);
+  TEXRECTANGLE(50 - ta - hx, 32 - tb - hy, 50 + ta + hx, 32 + tb + hy);
+  segment5(50 - ta, 94, "1,0", 2 * ta);
+  segment5(50 - ta, 84, "0,1", 10);
+  segment5(50 + ta, 84, "0,1", 10);
+  segment5(50 - ax / 2, 84 - hy, "0,-1", hy);
+  segment5(50 + ax / 2, 84 - hy, "0,-1", hy);
+  segment5(50 - ax / 2, 84 - hy, "1,0", ax / 2 - ta - hx / 2);
+  segment5(50 + ax / 2, 84 - hy, "-1,0", ax / 2 - ta - hx / 2);
+  segment5(50 - ta - hx / 2, 84 - hy, "0,1", hy);
+  segment5(50 + ta + hx / 2, 84 - hy, "0,1", hy);
+  segment5(50 - ta - hx / 2, 84, "1,0", hx / 2);
+  segment5(50 + ta, 84, "1,0", hx / 2);
+  segment5(50 - ax / 2, 84 - 2 * hy, "1,0", ax);
+  book << R"(\multiput()" << I(5, 50 - ta) << "," << I(5, 84) << R"()(4,4){5}{\line(-1,-1){2}})" << endl;
+  book << R"(\multiput()" << I(5, 50 + ta) << "," << I(5, 84) << R"()(4,4){5}{\line(1,-1){2}})" << endl;
+  book_lines::end_picture();
+}
+
+// ------------------------------------------------------------------ registry row
+
+void register_stepped_footing(Registry& r) {
+  using namespace dlg110;
+  r.add_dialog(dialog110());
+  ModuleRow m;
+  m.code = 705;
+  m.report = "矩形柱基础受冲切.out";
+  m.pane_open = 392;
+  m.pane_closed = 195;
+  InputItem& item = m.item;
+  item.dialog = 110;
+  item.height = 195;
+  item.title = "ZOQ-705矩形柱下阶形基础冲切计算";
+  item.lock = 7;
+  item.fill = [](Shell& s) { GPDLGDPBASE(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<FootVars>()); };
+  m.preview.pane_height = 195;
+  m.preview.draw = [](Shell&) {
+    int at = 0, bt = 0, h = 0, a = 0, b = 0, p = 0;
+    WDialogGetInteger(kTopX, at);
+    WDialogGetInteger(kTopY, bt);
+    WDialogGetInteger(kStep, h);
+    WDialogGetInteger(kBaseX, a);
+    WDialogGetInteger(kBaseY, b);
+    WDialogGetRadioButton(kOnTop, p);
+    FIGPBASE(at, bt, p == 1 ? 0 : 1, a, b, h);
+  };
+  Sequence& q = m.seq;
+  q.button = kCalculate;
+  q.order = "R F O E S C P";
+  q.read = [](Shell& s) { GPDLGDPBASE(0, s.lpath, s.path, s.ierr, s.calc_vars<FootVars>()); };
+  q.figures = {[](Shell& s) {
+    const FootVars& v = s.calc_vars<FootVars>();
+    FIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);
+  }};
+  q.calc = [](Shell& s) { ZOQPBASE(s.calc_vars<FootVars>()); };
+  q.report_field = kReport;
+  r.add(m);
+}
+
+}  // namespace zoq

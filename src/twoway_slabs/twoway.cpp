@@ -1,0 +1,1004 @@
+// Two-way slab panels: dialogs 130 and 135 with their dialog routines, the panel
+// preview, the strip design and the bar choice that both modules share, module 1401 by
+// the coefficient tables and its registry row.
+#include "twoway_slabs/twoway.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "book/texheader.h"
+#include "book/texmembers.h"
+#include "kernel/compaction.h"
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kernel/materials.h"
+#include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
+#include "shared/slab_readback.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/gbk.h"
+#include "text/listread.h"
+#include "text/units.h"
+#include "twoway_slabs/twoway_tables.h"
+
+namespace zoq {
+
+// Mended: the values of the result lines, the brief report and the book are written with
+// `widened`: a value far beyond the usual (a ratio of the sides of 200, a capacity of
+// millions of kN) grows its field instead of showing asterisks; one that fits keeps its bytes.
+
+// ------------------------------------------------------------------ dialogs 130 and 135
+
+namespace {
+
+// The part the two dialogs share: the preview, the spans and the section, the
+// strengths, the four edge groups and the interior box, the results and the buttons.
+// The report pane opens below the closed height of 140.
+void panel_controls(DialogBuilder& d) {
+  using namespace dlg130;
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 130);
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 140, 3, 95, 72);
+  d.add(1002, ControlKind::Label, "Lx", 145, 15, 42, 10);
+  d.add(kLx, ControlKind::Integer, "", 190, 13, 40, 12);
+  d.add(1005, ControlKind::Label, "Ly", 145, 29, 42, 10);
+  d.add(kLy, ControlKind::Integer, "", 190, 27, 40, 12);
+  d.add(1006, ControlKind::Label, "板厚h", 145, 43, 42, 10);
+  d.add(kThickness, ControlKind::Integer, "100", 190, 41, 40, 12);
+  d.add(1008, ControlKind::Label, "a", 145, 57, 42, 10);
+  d.add(kCover, ControlKind::Integer, "", 190, 55, 40, 12);
+  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 240, 3, 90, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 245, 15, 34, 10);
+  d.add(kConcrete, ControlKind::Menu, "", 282, 13, 44, 12);
+  d.add(1011, ControlKind::Label, "钢筋", 245, 29, 34, 10);
+  d.add(kSteel, ControlKind::Menu, "", 282, 27, 44, 12);
+
+  struct Edge {
+    int box;
+    const char* caption;
+    int simple, fixed;
+    const char* fixed_text;
+    int x;
+  };
+  for (const Edge& e : {Edge{1040, "左边", kLeftSimple, kLeftFixed, "固支m’x", 140},
+                        Edge{1041, "上边", kTopSimple, kTopFixed, "固支m’y", 212},
+                        Edge{1043, "右边", kRightSimple, kRightFixed, "固支m\"x", 284},
+                        Edge{1044, "下边", kBottomSimple, kBottomFixed, "固支m\"y", 356}}) {
+    d.add(e.box, ControlKind::GroupBox, e.caption, e.x, 77, 69, 24);
+    d.add(e.simple, ControlKind::Radio, "简支", e.x + 3, 87, 28, 11);
+    d.add(e.fixed, ControlKind::Radio, e.fixed_text, e.x + 31, 87, 36, 11);
+    d.control(e.simple).checked = true;
+    d.control(e.fixed).group = e.simple;
+  }
+  d.add(kInterior, ControlKind::CheckBox, "中间区格板", 140, 103, 80, 11);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 140, 116, 200, 10);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 140, 127, 200, 10);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 345, 103, 40, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 388, 103, 37, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 117, 80, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 142, 420, 185);
+  for (int id : {kLx, kLy, kThickness, kCover}) {
+    d.control(id).lo = 0;
+    d.control(id).hi = 2147483647.0;
+  }
+}
+
+void real_range(DialogBuilder& d, int id, const char* format) {
+  d.control(id).lo = -0.34028e39;
+  d.control(id).hi = 0.34028e39;
+  d.control(id).format = format;
+}
+
+}  // namespace
+
+DialogResource dialog130() {
+  using namespace dlg130;
+  DialogBuilder d(130, "ZOQ-1401线弹性双向板承载力计算", 430, 330, kClose);
+  panel_controls(d);
+  d.add(1013, ControlKind::GroupBox, "荷载/kN/m^2(输入)", 240, 49, 90, 26);
+  d.add(1014, ControlKind::Label, "g", 245, 60, 8, 10);
+  d.add(kLoad, ControlKind::Real, "", 254, 58, 30, 12);
+  d.add(1016, ControlKind::Label, "q", 287, 60, 8, 10);
+  d.add(kLive, ControlKind::Real, "", 296, 58, 30, 12);
+  d.add(1018, ControlKind::GroupBox, "梁宽/mm(输入)", 335, 3, 90, 44);
+  d.add(1020, ControlKind::Label, "x侧", 340, 15, 30, 10);
+  d.add(kBeamX, ControlKind::Menu, "", 372, 13, 48, 12);
+  d.add(1022, ControlKind::Label, "y侧", 340, 29, 30, 10);
+  d.add(kBeamY, ControlKind::Menu, "", 372, 27, 48, 12);
+  real_range(d, kLoad, "(F8.2)");
+  real_range(d, kLive, "(F8.2)");
+  return d.build();
+}
+
+DialogResource dialog135() {
+  using namespace dlg135;
+  DialogBuilder d(135, "ZOQ-1402塑性铰线法（极限平衡法）双向板承载力设计", 430, 330, kClose);
+  panel_controls(d);
+  d.add(1013, ControlKind::GroupBox, "荷载/kN/m^2(输入)", 240, 49, 90, 26);
+  d.add(1014, ControlKind::Label, "q", 245, 60, 8, 10);
+  d.add(kLoad, ControlKind::Real, "", 254, 58, 40, 12);
+  d.add(1018, ControlKind::GroupBox, "支座弯矩/kN·m(输入)", 335, 3, 90, 72);
+  d.add(1020, ControlKind::Label, "m’x", 340, 15, 30, 10);
+  d.add(kLeftMoment, ControlKind::Real, "0.00", 372, 13, 48, 12);
+  d.add(1022, ControlKind::Label, "m\"x", 340, 29, 30, 10);
+  d.add(kRightMoment, ControlKind::Real, "0.00", 372, 27, 48, 12);
+  d.add(1030, ControlKind::Label, "m’y", 340, 43, 30, 10);
+  d.add(kTopMoment, ControlKind::Real, "0.00", 372, 41, 48, 12);
+  d.add(1032, ControlKind::Label, "m\"y", 340, 57, 30, 10);
+  d.add(kBottomMoment, ControlKind::Real, "0.00", 372, 55, 48, 12);
+  d.add(1034, ControlKind::Label, "α=my/mx", 222, 104, 34, 10);
+  d.add(kRatio, ControlKind::Real, "0.00", 258, 102, 30, 12);
+  d.add(kSeparate, ControlKind::Radio, "分离式配筋", 290, 103, 27, 11);
+  d.add(kBentUp, ControlKind::Radio, "弯起式配筋", 318, 103, 27, 11);
+  d.control(kSeparate).checked = true;
+  d.control(kBentUp).group = kSeparate;
+  real_range(d, kLoad, "(F8.3)");
+  for (int id : {kLeftMoment, kRightMoment, kTopMoment, kBottomMoment}) real_range(d, id, "(F8.2)");
+  real_range(d, kRatio, "(F4.2)");
+  return d.build();
+}
+
+// ------------------------------------------------------------------ option list
+
+void GTCOMBMB(int field, std::string_view /*list*/, int& width) {
+  static constexpr int kWidths[] = {160, 180, 200, 240, 250, 300};
+  int position = -999;
+  WDialogGetMenu(field, position);
+  width = position >= 1 && position <= 6 ? kWidths[position - 1] : 160;
+}
+
+void STCOMBMB(int width, int field, std::string_view list) {
+  static constexpr int kWidths[] = {160, 180, 200, 240, 250, 300};
+  int position = 1;
+  for (int k = 0; k < 6; ++k) {
+    if (kWidths[k] == width) position = k + 1;
+  }
+  WDialogPutMenu(field, list, 3, 6, position);
+}
+
+// ------------------------------------------------------------------ dialog routines
+
+namespace {
+
+// The slab type of four edge flags, as IFDITYP numbers them (0 for other flags).
+int slab_type(int kl, int ku, int kr, int kd) {
+  static constexpr int kTypes[16] = {1, 5, 4, 11, 3, 10, 9, 14, 2, 8, 7, 12, 6, 13, 15, 16};
+  for (int f : {kl, ku, kr, kd}) {
+    if (f != 0 && f != 1) return 0;
+  }
+  return kTypes[8 * kl + 4 * ku + 2 * kr + kd];
+}
+
+constexpr int kSimpleButtons[4] = {dlg130::kLeftSimple, dlg130::kTopSimple, dlg130::kRightSimple, dlg130::kBottomSimple};
+constexpr int kFixedButtons[4] = {dlg130::kLeftFixed, dlg130::kTopFixed, dlg130::kRightFixed, dlg130::kBottomFixed};
+
+// Flag 0 selects the simply supported button, 1 the fixed one; another flag leaves the
+// group as it is.
+void put_edges(int kl, int ku, int kr, int kd) {
+  const int flags[4] = {kl, ku, kr, kd};
+  for (int k = 0; k < 4; ++k) {
+    if (flags[k] == 0) WDialogPutRadioButton(kSimpleButtons[k]);
+    if (flags[k] == 1) WDialogPutRadioButton(kFixedButtons[k]);
+  }
+}
+
+// Position 1 gives 0, 2 gives 1; no selection leaves the flag as it was.
+void get_edges(int& kl, int& ku, int& kr, int& kd) {
+  int* flags[4] = {&kl, &ku, &kr, &kd};
+  for (int k = 0; k < 4; ++k) {
+    int position = -999;
+    WDialogGetRadioButton(kSimpleButtons[k], position);
+    if (position == 1 || position == 2) *flags[k] = position - 1;
+  }
+}
+
+void panel_preview(int lx, int ly, int kl, int ku, int kr, int kd) {
+  IGrSelect(3, dlg::kPreview);
+  FIGTWOP(lx, ly, kl, ku, kr, kd);
+}
+
+// The checks that both dialogs make after their own: the interior box, the strengths,
+// the spans, the thickness and a.
+void check_interior(int kl, int ku, int kr, int kd, int kz, int& ierr) {
+  if (kz == 1 && !(kl == 1 && ku == 1 && kr == 1 && kd == 1)) {
+    message_box("非四周固支板，不能是“中间区格板” ！", "错误！");
+    ierr = 1;
+  }
+}
+
+void check_grades(int& ics, int& iss, int& ierr) {
+  using namespace dlg130;
+  GTCOMBCT(kConcrete, kConcreteGradeList, ics);
+  note_concrete_grade(ics);
+  GTCOMBGJ(kSteel, kSteelGradeList, iss);
+  if (!grade_accepted(ics, iss)) ierr = 1;
+}
+
+void check_spans(int& lx, int& ly, int& ierr) {
+  using namespace dlg130;
+  // Mended: the book's picture and the lines write the spans in four digits.
+  WDialogGetInteger(kLx, lx);
+  check_range(lx, 200, 9999, "x向跨度不能小于200mm ！", "x向跨度不能大于9999mm ！", ierr);
+  WDialogGetInteger(kLy, ly);
+  check_range(ly, 200, 9999, "y向跨度不能小于200mm ！", "y向跨度不能大于9999mm ！", ierr);
+}
+
+void check_section(int& ih, int& ia, int& ierr) {
+  using namespace dlg130;
+  // Mended: the book and the lines write the thickness in three digits and a in two.
+  WDialogGetInteger(kThickness, ih);
+  check_range(ih, 50, 999, "板厚不能小于50mm ！", "板厚不能大于999mm ！", ierr);
+  // Mended: a blank (-999) or negative a, and an a that leaves the bars of the longer
+  // span (h0 − 10) no effective depth.
+  WDialogGetInteger(kCover, ia);
+  if (!cover_accepted(ia)) {
+    ierr = 1;
+  } else if (ia > 99) {
+    message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
+    ierr = 1;
+  } else if (ih >= 50 && ih - ia <= 10) {
+    message_box("板厚h减a须大于10mm ！", "错误！");
+    ierr = 1;
+  }
+}
+
+// A load g or q, named `name` in the messages: not negative (nor too wide for its F9.3 in
+// the input data file), at most 99.999, and not one that the dialog shows again as 0.00.
+void check_load(float load, const std::string& name, int& ierr) {
+  if (load < 0.0f || !fits(9, 3, load)) {
+    message_box(name + "不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (load > 99.999f) {
+    // Mended: the book writes g and q in F6.3.
+    message_box(name + "不能大于 99.999 ！", "错误！");
+    ierr = 1;
+  } else if (!kept_by_file(2, load)) {
+    // Mended: nor a load that the dialog shows again as 0.00.
+    message_box(name + "太小 ！", "错误！");
+    ierr = 1;
+  }
+}
+
+// A load or moment field: a blank reads -999.
+bool blank(float v) { return v == -999.0f; }
+
+}  // namespace
+
+void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
+  using namespace dlg130;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-1401.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    TwpVars f = v;
+    const bool from_file = size >= 1 && ListReader::from_file(path.text())
+                                            .read(f.LX, f.LY, f.IH, f.ICS, f.ISS, f.IA, f.IBX, f.IBY, f.KL, f.KU,
+                                                  f.KR, f.KD, f.KZ, f.G, f.Q);
+    if (!from_file) {
+      put_edges(v.KL, v.KU, v.KR, v.KD);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutMenu(kBeamX, kBeamWidthList, 3, 6, 3);
+      WDialogPutMenu(kBeamY, kBeamWidthList, 3, 6, 3);
+      WDialogPutReal(kLoad, v.G, "(F9.2)");
+      WDialogPutReal(kLive, v.Q, "(F9.2)");
+      WDialogPutInteger(kLx, 2000);
+      WDialogPutInteger(kLy, 2000);
+      WDialogPutInteger(kThickness, 100);
+      WDialogPutInteger(kCover, 10);
+      return;
+    }
+    v = f;
+    put_edges(v.KL, v.KU, v.KR, v.KD);
+    if (v.KZ == 1) WDialogPutCheckBox(kInterior, 1);
+    if (v.KZ == 0) WDialogPutCheckBox(kInterior, 0);
+    panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
+    STCOMBMB(v.IBX, kBeamX, kBeamWidthList);
+    STCOMBMB(v.IBY, kBeamY, kBeamWidthList);
+    WDialogPutReal(kLoad, v.G, "(F8.2)");
+    WDialogPutReal(kLive, v.Q, "(F8.2)");
+    WDialogPutInteger(kLx, v.LX);
+    WDialogPutInteger(kLy, v.LY);
+    WDialogPutInteger(kThickness, v.IH);
+    WDialogPutInteger(kCover, v.IA);
+    return;
+  }
+  if (mode != 0) return;
+
+  get_edges(v.KL, v.KU, v.KR, v.KD);
+  WDialogGetCheckBox(kInterior, v.KZ);
+  check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
+  // Mended: a blank load (-999) was designed as a positive one through |M|, and no load
+  // at all left nothing to design.
+  WDialogGetReal(kLoad, v.G);
+  WDialogGetReal(kLive, v.Q);
+  check_load(v.G, "恒荷载设计值g", ierr);
+  check_load(v.Q, "活荷载设计值q", ierr);
+  if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
+    message_box("荷载设计值g+q不能是 0 ！", "错误！");
+    ierr = 1;
+  }
+  check_grades(v.ICS, v.ISS, ierr);
+  check_spans(v.LX, v.LY, ierr);
+  // Mended: the tables end at a span ratio of 0.5; a longer panel has no coefficient.
+  if (v.LX >= 200 && v.LY >= 200 && 2 * std::min(v.LX, v.LY) < std::max(v.LX, v.LY)) {
+    message_box("短跨与长跨之比不能小于0.5 ！", "错误！");
+    ierr = 1;
+  }
+  check_section(v.IH, v.IA, ierr);
+  GTCOMBMB(kBeamX, kBeamWidthList, v.IBX);
+  GTCOMBMB(kBeamY, kBeamWidthList, v.IBY);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.LX) << "," << I(6, v.LY) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << ","
+         << I(4, v.IA) << "," << I(4, v.IBX) << "," << I(4, v.IBY) << "," << I(2, v.KL) << "," << I(2, v.KU) << ","
+         << I(2, v.KR) << "," << I(2, v.KD) << "," << I(2, v.KZ) << "," << F(9, 3, v.G) << "," << F(9, 3, v.Q) << endl;
+    file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
+    file << " LX,LY,IH,ICS,ISS,IB,IA,KL,KU,KR,KD,KZ,G,Q" << endl;
+  });
+  WDialogSelect(130);
+  panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+}
+
+namespace {
+
+// 1402: each edge's moment against its support condition.
+void check_edge_moments(TwppVars& v, int& ierr) {
+  using namespace dlg135;
+  struct EdgeMoment {
+    int field;
+    float* value;
+    int flag;
+    const char* simple;
+    const char* positive;
+  };
+  const EdgeMoment edges[] = {
+      {kLeftMoment, &v.XMB, v.KL, "左边简支，其上不能作用弯矩 ！", "板左边弯矩M’x请输入负值 ！"},
+      {kRightMoment, &v.XMBB, v.KR, "右边简支，其上不能作用弯矩 ！", "板右边弯矩M’’x请输入负值 ！"},
+      {kTopMoment, &v.YMB, v.KU, "上边简支，其上不能作用弯矩 ！", "板上边弯矩M’y请输入负值 ！"},
+      {kBottomMoment, &v.YMBB, v.KD, "下边简支，其上不能作用弯矩 ！", "板下边弯矩M’’y请输入负值 ！"},
+  };
+  for (const EdgeMoment& e : edges) {
+    WDialogGetReal(e.field, *e.value);
+    const float m = *e.value;
+    if (blank(m) || !fits(9, 2, m)) {
+      // Mended: a blank reads -999 and would stand for a given moment.
+      message_box("支座弯矩不能是空白，未给出时填 0 ！", "错误！");
+      ierr = 1;
+    } else if (e.flag == 0 && std::fabs(m) > 0.01f) {
+      message_box(e.simple, "错误！");
+      ierr = 1;
+    } else if (e.flag == 1 && m > 0.01f) {
+      message_box(e.positive, "错误！");
+      ierr = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v) {
+  using namespace dlg135;
+  ierr = 0;
+  PATHANDNAMEF(lpath, "zoq-1402.TXT", path);
+  const long long size = WInfoFileSize(path.text());
+  if (mode == 1) {
+    TwppVars f = v;
+    bool from_file = false;
+    if (size >= 1) {
+      ListReader r = ListReader::from_file(path.text());
+      from_file = r.read(f.LX, f.LY, f.IH, f.ICS, f.ISS, f.IA, f.KL, f.KU, f.KR, f.KD, f.KZ, f.KEY) &&
+                  r.read(f.ALF, f.GQ, f.XMB, f.XMBB, f.YMB, f.YMBB);
+    }
+    if (!from_file) {
+      put_edges(v.KL, v.KU, v.KR, v.KD);
+      if (v.KEY == 0) WDialogPutRadioButton(kSeparate);
+      if (v.KEY == 1) WDialogPutRadioButton(kBentUp);
+      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
+      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 4);
+      WDialogPutReal(kLoad, v.GQ, "(F9.3)");
+      WDialogPutInteger(kLx, 2000);
+      WDialogPutInteger(kLy, 2000);
+      WDialogPutInteger(kCover, 10);
+      return;
+    }
+    v = f;
+    put_edges(v.KL, v.KU, v.KR, v.KD);
+    if (v.KEY == 0) WDialogPutRadioButton(kSeparate);
+    if (v.KEY == 1) WDialogPutRadioButton(kBentUp);
+    if (v.KZ == 1) WDialogPutCheckBox(kInterior, 1);
+    if (v.KZ == 0) WDialogPutCheckBox(kInterior, 0);
+    panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
+    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
+    WDialogPutReal(kLoad, v.GQ, "(F8.3)");
+    WDialogPutReal(kLeftMoment, v.XMB, "(F8.2)");
+    WDialogPutReal(kRightMoment, v.XMBB, "(F8.2)");
+    WDialogPutReal(kTopMoment, v.YMB, "(F8.2)");
+    WDialogPutReal(kBottomMoment, v.YMBB, "(F8.2)");
+    WDialogPutReal(kRatio, v.ALF, "(F4.2)");
+    WDialogPutInteger(kLx, v.LX);
+    WDialogPutInteger(kLy, v.LY);
+    WDialogPutInteger(kThickness, v.IH);
+    WDialogPutInteger(kCover, v.IA);
+    return;
+  }
+  if (mode != 0) return;
+
+  get_edges(v.KL, v.KU, v.KR, v.KD);
+  int position = -999;
+  WDialogGetRadioButton(kSeparate, position);
+  if (position == 1 || position == 2) v.KEY = position - 1;
+  // The yield-line equations are written for these types. Mended: type 14 (left edge
+  // simply supported, the other three fixed) has none and is refused as well.
+  const int type = slab_type(v.KL, v.KU, v.KR, v.KD);
+  if (!(type == 1 || type == 2 || type == 6 || type == 7 || type == 12 || type == 13 || type == 15 || type == 16)) {
+    message_box("功能待开发 ！", "提示！");
+    ierr = 1;
+  }
+  WDialogGetCheckBox(kInterior, v.KZ);
+  check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
+  // Mended: a blank load (-999) was designed through |M| as a positive one.
+  WDialogGetReal(kLoad, v.GQ);
+  if (v.GQ < 0.001f) {
+    message_box("荷载设计值q不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.GQ > 99.999f) {
+    // Mended: the book writes q in F6.3.
+    message_box("荷载设计值q不能大于 99.999 ！", "错误！");
+    ierr = 1;
+  }
+  check_edge_moments(v, ierr);
+  WDialogGetReal(kRatio, v.ALF);
+  if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
+    message_box("α不能是空白，未给出时填 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ALF < 0.0f) {
+    // Mended: α = my/mx is not negative; -1 passed as "not given" and came back as
+    // asterisks.
+    message_box("α不能小于 0 ！", "错误！");
+    ierr = 1;
+  } else if (v.ALF > 9.99f) {
+    // Mended: the lines write a given α in F4.2.
+    message_box("α不能大于 9.99 ！", "错误！");
+    ierr = 1;
+  }
+  check_grades(v.ICS, v.ISS, ierr);
+  check_spans(v.LX, v.LY, ierr);
+  if (v.LX > v.LY) {
+    message_box("Lx 不能大于 Ly ！", "错误！");
+    ierr = 1;
+  }
+  check_section(v.IH, v.IA, ierr);
+  write_data_file(path, ierr, [&](Unit& file) {
+    file << I(6, v.LX) << "," << I(6, v.LY) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << ","
+         << I(4, v.IA) << "," << I(2, v.KL) << "," << I(2, v.KU) << "," << I(2, v.KR) << "," << I(2, v.KD) << ","
+         << I(2, v.KZ) << "," << I(2, v.KEY) << endl;
+    file << F(9, 2, v.ALF) << "," << F(9, 3, v.GQ) << "," << F(9, 2, v.XMB) << "," << F(9, 2, v.XMBB) << ","
+         << F(9, 2, v.YMB) << "," << F(9, 2, v.YMBB) << endl;
+    file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
+    file << " LX,LY,IH,ICS,ISS,IA,KL,KU,KR,KD,KZ,KEY" << endl;
+    file << " ALF,GQ,XMB,XMBB,YMB,YMBB" << endl;
+  });
+  WDialogSelect(135);
+  panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+}
+
+// ------------------------------------------------------------------ preview
+
+void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd) {
+  const double k = 1000.0 / (static_cast<double>(std::max(lx, ly)) + 800.0);
+  const double w = lx * k, h = ly * k;
+  const double x0 = 500.0 - w / 2.0, y0 = 500.0 - h / 2.0, xr = x0 + w, yt = y0 + h;
+  IGrAreaClear();
+  WGrTextFont(102, 1, 0.01333, 0.036);
+  WGrTextFont(-1, -1, 0.05, 0.11);
+  IGrColourN(160);
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 1000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrFillPattern(0, 2, 2);
+  IGrRectangle(x0, y0, xr, yt);
+  // A simply supported edge: a dashed line inside it; a fixed edge: eleven ticks outside.
+  auto edge = [](int flag, auto inside, auto tick) {
+    if (flag == 0) {
+      IGrLineType(2);
+      inside();
+      IGrLineType(0);
+    } else if (flag == 1) {
+      for (int i = 0; i <= 10; ++i) tick(i / 10.0);
+    }
+  };
+  edge(kl, [&] { IGrJoin(x0 + 50.0, y0, x0 + 50.0, yt); },
+       [&](double f) { IGrJoin(x0, y0 + f * h, x0 - 50.0, y0 + f * h); });
+  edge(ku, [&] { IGrJoin(x0, yt - 50.0, xr, yt - 50.0); },
+       [&](double f) { IGrJoin(x0 + f * w, yt, x0 + f * w, yt + 50.0); });
+  edge(kr, [&] { IGrJoin(xr - 50.0, y0, xr - 50.0, yt); },
+       [&](double f) { IGrJoin(xr, y0 + f * h, xr + 50.0, y0 + f * h); });
+  edge(kd, [&] { IGrJoin(x0, y0 + 50.0, xr, y0 + 50.0); },
+       [&](double f) { IGrJoin(x0 + f * w, y0, x0 + f * w, y0 - 50.0); });
+  IGrArrowJoin(500.0, 500.0, 500.0, 650.0, 1);
+  IGrArrowJoin(500.0, 550.0, 500.0, 700.0, 1);
+  IGrArrowJoin(500.0, 500.0, 650.0, 500.0, 1);
+  IGrArrowJoin(550.0, 500.0, 700.0, 500.0, 1);
+  WGrTextString(600.0, 430.0, "My");
+  WGrTextString(430.0, 620.0, "Mx");
+}
+
+// ------------------------------------------------------------------ strip design
+
+void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  ierr = 0;
+  const float fcu = static_cast<float>(ics);
+  const float fc = GETFC(fcu);
+  // α1 of the rectangular stress block (6.2.6), as this routine has always taken it.
+  float alpha1 = 1.0f;
+  if (fcu >= 80.0f) {
+    alpha1 = 0.94f;
+  } else if (fcu > 50.0f) {
+    alpha1 = 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
+  }
+  const float fy = GETFY(iss);
+  const float xib = CKMAX(fcu, iss);
+  const float mm = std::fabs(m);
+  const float alphas = mm * 1.0e6f / (alpha1 * fc * 1000.0f * h0 * h0);
+  if (1.0f - 2.0f * alphas <= 0.0f) {
+    report << " 根号下小于或等于0，说明板太薄或荷载过大！" << endl;
+    book << R"(根号下小于或等于0，说明板太薄或荷载过大！\\[9pt])" << endl;
+    ierr = 1;
+    return;
+  }
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+  book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, mm) << R"(\times10^6}{)"
+       << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times1000\times)" << widened(4, 0, h0)
+       << "^2}=" << widened(5, 3, alphas) << R"(,\ \xi=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+  if (xi > xib) {
+    // Mended: an over-reinforced strip has no area; the design stops here (its callers
+    // used to go on with an area that was never set).
+    book << R"($\xi=)" << widened(5, 3, xi) << R"(>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])" << endl;
+    report << " ξ=" << widened(5, 3, xi) << ">ξb,需要加厚楼板，或提高混凝土强度等级" << endl;
+    ierr = 2;
+    return;
+  }
+  as = xi * alpha1 * fc * 1000.0f * h0 / fy;
+  if (ics <= 50) {
+    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)"
+         << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 3, xi) << R"(\times1000\times)"
+         << widened(4, 0, h0) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc)
+         << R"(\times)" << widened(5, 3, xi) << R"(\times1000\times)" << widened(4, 0, h0) << "/" << widened(4, 0, fy)
+         << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+}
+
+void FDGANDS(float& as, int& id, int& is) {
+  as = 0.985f * as;
+  if (as >= 1184.0f) {
+    id = 14;
+  } else if (as >= 754.0f) {
+    id = 12;
+  } else if (as >= 523.0f) {
+    id = 10;
+  } else {
+    id = 8;
+  }
+  // Spacing in whole centimetres. An area of nothing (a strip without moment) is never
+  // detailed; it would give no spacing.
+  const float cm = as > 0.0f ? 0.7854f * static_cast<float>(id * id) * 1000.0f / as / 10.0f : 0.0f;
+  is = cm < 2.0e8f ? 10 * static_cast<int>(cm) : 2000000000;
+}
+
+// ------------------------------------------------------------------ shared steps
+
+void strip_stop(int ierr) {
+  WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
+                                                 : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
+                                       95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+std::string compacted_result(const std::string& text, int equals, int minus) {
+  std::string line = squeezed(text, equals);
+  std::string other;
+  for (int i = 0; i < minus; ++i) {
+    ACOMS(line, other);
+    line.swap(other);
+  }
+  return line;
+}
+
+float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const Materials mat = Materials::concrete(ics).bars(iss);
+  const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
+  const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
+  float as = 0.0f;
+  int ierr = 0;
+  PLAS(ics, iss, h0, m, as, ierr);
+  if (ierr != 0) {
+    strip_stop(ierr);
+    return -1.0f;
+  }
+  book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向跨中配筋计算值As" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
+  if (as < as_min) {
+    // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
+    // of the whole section.
+    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << widened(5, 3, rho_min)
+         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
+           << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
+    as = as_min;
+  }
+  float reduced = as;
+  int id = 0, is = 0;
+  FDGANDS(reduced, id, is);
+  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
+  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+         << "mm^2" << endl;
+  return as;
+}
+
+void redraw_panel(int& kl, int& ku, int& kr, int& kd) {
+  get_edges(kl, ku, kr, kd);
+  int lx = 0, ly = 0;
+  WDialogGetInteger(dlg130::kLx, lx);
+  WDialogGetInteger(dlg130::kLy, ly);
+  FIGTWOP(lx, ly, kl, ku, kr, kd);
+}
+
+// ------------------------------------------------------------------ module 1401
+
+namespace {
+
+using Column = std::span<const float, kCoefficientValues>;
+
+// The coefficient columns of a slab type's panel and of the simply supported panel.
+struct Coefficients {
+  std::array<float, 84> type{};    // mx, my, m'x, m'y (a three-column item: m'y zeros)
+  std::array<float, 84> simple{};  // mx, my of item 1
+  Column col(const std::array<float, 84>& a, int k) const { return Column(a.data() + 21 * k, 21); }
+};
+
+int item_of(int ityp) {
+  switch (ityp) {
+    case 2: case 4: return 4;
+    case 3: case 5: return 5;
+    case 6: case 8: case 9: case 11: return 8;
+    case 7: return 7;
+    case 10: return 10;
+    case 12: case 15: return 12;
+    case 13: case 14: return 14;
+    case 16: return 16;
+    default: return 1;
+  }
+}
+
+// The designs of one calculation: the effective depths, the load, the span l and the
+// lookup for the panel's span ratio.
+struct Panel {
+  const TwpVars& v;
+  int ityp = 0;
+  bool x_shorter = true;  // LX ≤ LY
+  float ratio = 0;        // LX/LY, or LY/LX when LX > LY
+  float l = 0;            // the shorter span, m
+  float h0x = 0, h0y = 0;
+  float w = 0;            // g + q
+  float lookup(Column c) const { return x_shorter ? SOFM(ratio, c) : SM2(ratio, c); }
+};
+
+// The design of a support: its computed area (0 without a support moment), the bars,
+// and φ8@200 where the area is smaller; returns the area adopted, or a negative value
+// when the strip design stopped (the files are closed then).
+float support_design(const Panel& p, const char* dir, bool designed, float h0, float m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  float as = 0.0f;
+  if (designed) {
+    int ierr = 0;
+    PLAS(p.v.ICS, p.v.ISS, h0, m, as, ierr);
+    if (ierr != 0) {
+      strip_stop(ierr);
+      return -1.0f;
+    }
+  }
+  book << dir << R"(向支座配筋计算值$A")"
+       << "_{s" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向支座配筋计算值A\"s" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
+  // Mended: an edge without a support moment is not detailed, and the result gives the
+  // area adopted: φ8@200 where the computed one is smaller.
+  if (!designed) return 0.0f;
+  float reduced = as;
+  int id = 0, is = 0;
+  FDGANDS(reduced, id, is);
+  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
+  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+         << "mm^2" << endl;
+  if (reduced >= 251.0f) return as;
+  book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
+  return 251.0f;
+}
+
+// The book's and the report's head of 1401: the inputs, the panel type and g + q.
+int panel_head(const TwpVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  TEXHEADR(1401, "zoq1401.pdf", "线弹性双向板设计");
+  TEXFIGPL(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$l_x=" << I(5, v.LX) << R"(mm$,\ $l_y=)" << I(5, v.LY) << R"(mm$,\ 板厚$h=)" << I(3, v.IH)
+       << R"(mm$,\ x侧梁宽$b=)" << I(3, v.IBX) << R"(mm$,\ y侧梁宽$b=)" << I(3, v.IBY) << R"(mm$\\[9pt])" << endl;
+  book << "$a=" << I(2, v.IA) << R"(mm$,\ 混凝土C)" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ 荷载)" << endl;
+  book << "$g=" << widened(6, 3, v.G) << R"(kN/m^2,\ q=)" << widened(6, 3, v.Q) << R"(kN/mm^2$\\[9pt])" << endl;
+  report << " 双向板正截面设计Lx=" << I(5, v.LX) << "; Ly=" << I(5, v.LY) << "; 板厚h=" << I(3, v.IH) << "; x侧梁宽b="
+         << I(3, v.IBX) << "; y侧梁宽b=" << I(3, v.IBY) << "; a=" << I(2, v.IA) << "mm" << endl;
+  book << (v.KZ == 1 ? R"(中间区格板,\ 双向板正截面弹性方法设计，板类型：)" : R"(非中间区格板,\ 双向板正截面弹性方法设计，板类型：)")
+       << endl;
+  report << " 双向板正截面弹性方法设计" << endl;
+  const int ityp = IFDITYP(v.KL, v.KU, v.KR, v.KD);
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
+  report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
+         << endl;
+  return ityp;
+}
+
+// The line of one support moment, m'x (x) or m'y (y), by the wording of the slab type.
+void support_moment_line(const Panel& p, bool x, float c, float m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const char* d = x ? "x" : "y";
+  if (std::fabs(c) <= 0.0001f) {
+    book << R"($m")" << "_" << d << R"(=0$\\[9pt])" << endl;
+    return;
+  }
+  const Line values = Line() << widened(7, 4, c) << R"(\times)" << widened(8, 3, p.w) << R"(\times)"
+                             << widened(7, 3, p.l) << "^2=";
+  const Line brief_values = Line() << widened(7, 4, c) << "×" << widened(8, 3, p.w) << "×" << widened(7, 3, p.l)
+                                   << "^2=";
+  if (x && p.ityp >= 15) {
+    book << R"($m’_x=m"_x=)" << widened(7, 4, c) << "(g+q)l^2_x=" << values << widened(11, 3, m)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " m’x=m\"x=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(11, 3, m) << "kN·m" << endl;
+  } else if (!x && p.ityp >= 13) {
+    book << R"($m^’_y=m"_y=)" << widened(7, 4, c) << "(g+q)l^2_x=" << values << widened(11, 3, m)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " m’y=m\"y=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(8, 3, m) << "kN·m" << endl;
+  } else {
+    book << R"($m")"
+         << "_" << d << "=" << widened(7, 4, c) << "(g+q)l^2_x=" << values << (x ? widened(8, 3, m) : widened(11, 3, m))
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " m\"" << d << "=" << widened(7, 4, c) << "(g+q)Lx^2=" << brief_values << widened(8, 3, m) << "kN·m"
+           << endl;
+  }
+}
+
+// The span moment of one direction under g + q/2 everywhere and ±q/2 in a checkerboard.
+float span_moment(const Panel& p, bool x, Column type_col, Column simple_col) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float c0 = p.lookup(simple_col);
+  const float c = p.lookup(type_col);
+  const float q2 = p.v.Q / 2.0f;
+  const float l2 = p.l * p.l;
+  const float m = l2 * (c * (p.v.G + q2) + c0 * q2);
+  const char* d = x ? "x" : "y";
+  book << "$m_" << d << "=" << widened(7, 4, c) << R"((g+\frac{q}{2})l^2_x+)" << widened(7, 4, c0)
+       << R"(\frac{q}{2}l^2_x)"
+       << R"($\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(7, 4, c) << R"(\times)" << widened(8, 3, p.v.G + q2) << R"(\times)"
+       << widened(8, 3, p.l) << "^2+" << widened(7, 4, c0) << R"(\times)" << widened(8, 3, q2) << R"(\times)"
+       << widened(8, 3, p.l) << "^2=" << widened(11, 3, m) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " m" << d << "=" << widened(7, 4, c) << "(g+q/2)Lx^2+" << widened(7, 4, c0) << "(q/2)Lx^2" << endl;
+  report << " =" << widened(7, 4, c) << "×" << widened(8, 3, p.v.G + q2) << "×" << widened(8, 3, p.l) << "^2+"
+         << widened(7, 4, c0) << "×" << widened(8, 3, q2) << "×" << widened(8, 3, p.l) << "^2=" << widened(7, 3, m)
+         << "kN·m" << endl;
+  return m;
+}
+
+// The span moments of a panel simply supported on its four edges, under g + q.
+float simple_span_moments(const Panel& p, const Coefficients& k, float& my) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float l2 = p.l * p.l;
+  const float cx0 = p.lookup(k.col(k.simple, 0));
+  const float mx = cx0 * p.w * l2;
+  const float cy0 = p.lookup(k.col(k.simple, 1));
+  my = cy0 * p.w * l2;
+  book << "$m_x=" << widened(7, 4, cx0) << "gl^2_x=" << widened(7, 4, cx0) << R"(\times)" << widened(8, 3, p.w)
+       << R"(\times)" << widened(8, 3, p.l) << "^2=" << widened(11, 3, mx) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$m_y=" << widened(7, 4, cy0) << "gl^2_x=" << widened(7, 4, cy0) << R"(\times)" << widened(8, 3, p.w)
+       << R"(\times)" << widened(8, 3, p.l) << "^2=" << widened(11, 3, my) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " mx=" << widened(7, 4, cx0) << "(g+q)Lx^2=" << widened(7, 4, cx0) << "×" << widened(8, 3, p.w) << "×"
+         << widened(8, 3, p.l) << "^2=" << widened(7, 3, mx) << "kN·m" << endl;
+  report << " my=" << widened(7, 4, cy0) << "(g+q)Lx^2=" << widened(7, 4, cy0) << "×" << widened(8, 3, p.w) << "×"
+         << widened(8, 3, p.l) << "^2=" << widened(7, 3, my) << "kN·m" << endl;
+  return mx;
+}
+
+// The moment result of field 1025 by the slab type.
+std::string moment_result(int ityp, int kz, float mx, float my, float mxs, float mys) {
+  Line head = Line() << "mx=" << widened(6, 2, mx) << ";my=" << widened(6, 2, my);
+  const float ax = std::fabs(mxs), ay = std::fabs(mys);
+  if (kz == 1) {
+    return Line() << "mx=" << widened(6, 2, mx) << ";my=" << widened(6, 2, my) << ";m’x=m\"x=" << widened(7, 2, mxs)
+                  << ";m’y=m\"y=" << widened(7, 2, mys) << "kN·m";
+  }
+  switch (ityp) {
+    case 1: return Line() << head.str() << ";m’x=m\"x=0;m’y=m\"y=0kN·m";
+    case 8:
+      return Line() << head.str() << ";m’x=-" << widened(6, 2, ax) << ";m\"x=0;m’y=0;m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    case 9:
+      return Line() << head.str() << ";m’x=0;m\"x=-" << widened(6, 2, ax) << ";m’y=-" << widened(6, 2, ay)
+                    << ";m\"y=0kN·m";
+    case 12:
+      return Line() << head.str() << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=0;m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    case 14:
+      return Line() << head.str() << ";m’x=0;m\"x=-" << widened(6, 2, ax) << ";m’y=m\"y=-" << widened(6, 2, ay)
+                    << "kN·m";
+    default:
+      return Line() << head.str() << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=m\"y=-" << widened(6, 2, ay) << "kN·m";
+  }
+}
+
+// The area result of field 1026 by the slab type.
+std::string area_result(int ityp, float asx, float asy, float asxs, float asys) {
+  Line head = Line() << "Asx=" << widened(5, 0, asx) << ";Asy=" << widened(5, 0, asy);
+  switch (ityp) {
+    case 1: return Line() << head.str() << "A’sx=A\"sx=0;A’sy=A\"sy=0mm^2";
+    case 8:
+      return Line() << head.str() << ";A’sx=" << widened(5, 0, asxs) << "A\"sx=0;A’sy=0;A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 9:
+      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=" << widened(5, 0, asys)
+                    << ";A\"sy=0mm^2";
+    case 12:
+      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=0;A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 14:
+      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    case 16:
+      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
+                    << "mm^2";
+    default:
+      return Line() << head.str() << ";A\"sx=" << widened(5, 0, asxs) << ";A\"sy=" << widened(5, 0, asys) << "mm^2";
+  }
+}
+
+}  // namespace
+
+void ZOQTWP(const TwpVars& v, RecordStore& bank) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Panel p{v};
+  p.ityp = panel_head(v);
+  Coefficients k;
+  int len = 0;
+  bank.INFRET(1, 1, 16, 1, std::span<float>(k.simple), len);
+  bank.INFRET(1, 1, 16, item_of(p.ityp), std::span<float>(k.type), len);
+  const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
+  p.x_shorter = v.LX <= v.LY;
+  p.ratio = p.x_shorter ? lx / ly : ly / lx;
+  p.l = static_cast<float>(std::min(v.LX, v.LY)) / 1000.0f;
+  const float h0 = static_cast<float>(v.IH - v.IA);
+  // The bars of the shorter span lie outside: that direction has h0, the other h0 − 10.
+  p.h0x = p.x_shorter ? h0 : h0 - 10.0f;
+  p.h0y = p.x_shorter ? h0 - 10.0f : h0;
+  p.w = v.G + v.Q;
+  const float l2 = p.l * p.l;
+  book << "$g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << R"(kN/m^2,\ )"
+       << endl;
+  report << " g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << "kN/m^2" << endl;
+  float mxs = 0.0f, mys = 0.0f, asxs = 0.0f, asys = 0.0f;
+  if (p.ityp == 1) {
+    book << R"($四周简支板$m^’_x=m"_x=0;\ m^’_y=m"_y=0$\\[9pt])" << endl;
+    book << R"(等效恒荷载$g+q$满布下，求跨中弯矩\\[9pt])" << endl;
+    report << " 等效恒荷载g+q满布下，求跨中弯矩" << endl;
+  } else {
+    book << "g+q/2=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "/2=" << widened(7, 3, v.G + v.Q / 2.0f)
+         << R"(kN/m^2$\\[9pt])" << endl;
+    report << " g+q/2=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "/2=" << widened(7, 3, v.G + v.Q / 2.0f)
+           << "kN/m^2" << endl;
+    report << " 荷载满布求支座弯矩" << endl;
+    book << R"(荷载满布求支座弯矩\\[9pt])" << endl;
+    const float cxs = p.lookup(k.col(k.type, 2));
+    const float cys = p.lookup(k.col(k.type, 3));
+    book << (p.x_shorter ? "$l_x/l_y=" : "$l_y/l_x=") << widened(7, 3, p.ratio) << R"($\\[9pt])" << endl;
+    mxs = cxs * p.w * l2;
+    mys = cys * p.w * l2;
+    support_moment_line(p, true, cxs, mxs);
+    support_moment_line(p, false, cys, mys);
+    WDialogPutString(
+        dlg::kResult,
+        squeezed(Line() << " m\"x=" << widened(8, 4, mxs) << "; m\"y=" << widened(8, 4, mys) << "kN·m", 2));
+    if (v.KZ == 1) {
+      mxs *= 0.8f;
+      mys *= 0.8f;
+      report << " 中间区格板，弯矩取8折得M\"x=" << widened(7, 2, mxs) << " ;M\"y=" << widened(7, 2, mys) << " kN-m"
+             << endl;
+      book << R"(中间区格板，弯矩取8折得$M"_x=)" << widened(7, 2, mxs) << R"(;\ M"_y=)" << widened(7, 2, mys)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      WDialogPutString(
+          dlg::kResult,
+          squeezed(Line() << "m\"x=" << widened(8, 4, mxs) << "; m\"y=" << widened(8, 4, mys) << "kN·m", 2));
+    }
+    asxs = support_design(p, "x", std::fabs(cxs) > 0.0001f, p.h0x, mxs);
+    if (asxs < 0.0f) return;
+    asys = support_design(p, "y", std::fabs(cys) > 0.0001f, p.h0y, mys);
+    if (asys < 0.0f) return;
+    book << R"(等效恒荷载$g+q/2$满布及等效活荷载$q/2$棋盘式布置下，求跨中弯矩\\[9pt])" << endl;
+    report << " 等效恒荷载g+q/2满布及等效活荷载q/2棋盘式布置下，求跨中弯矩" << endl;
+  }
+  float mx = 0.0f, my = 0.0f;
+  if (p.ityp == 1) {
+    mx = simple_span_moments(p, k, my);
+  } else {
+    mx = span_moment(p, true, k.col(k.type, 0), k.col(k.simple, 0));
+    my = span_moment(p, false, k.col(k.type, 1), k.col(k.simple, 1));
+  }
+  WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 0, mx, my, mxs, mys), 4, 2));
+  if (v.KZ == 1) {
+    mx *= 0.8f;
+    my *= 0.8f;
+    report << " 中间区格板，弯矩取8折得Mx=" << widened(7, 2, mx) << " ;My=" << widened(7, 2, my) << "kN·m" << endl;
+    book << R"(中间区格板，弯矩取8折得$M_x=)" << widened(7, 2, mx) << R"(;\ M_y=)" << widened(7, 2, my)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
+  }
+  const float asx = design_span(v.ICS, v.ISS, v.IH, "x", p.h0x, mx);
+  if (asx < 0.0f) return;
+  const float asy = design_span(v.ICS, v.ISS, v.IH, "y", p.h0y, my);
+  if (asy < 0.0f) return;
+  WDialogPutString(dlg::kResult2, squeezed(area_result(p.ityp, asx, asy, asxs, asys), 4));
+  finish_files();
+}
+
+void register_twoway_slabs(Registry& r) {
+  using namespace dlg130;
+  r.add_dialog(dialog130());
+  r.add_dialog(dialog135());
+  ModuleRow m;
+  m.code = 1401;
+  m.report = "线弹性双向板设计.OUT";
+  m.pane_open = 330;
+  m.pane_closed = 140;
+  InputItem& item = m.item;
+  item.dialog = 130;
+  item.height = 140;
+  item.lock = 14;
+  item.fill = [](Shell& s) { GPDLGTWP(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<TwpVars>()); };
+  m.preview.pane_height = 140;
+  m.preview.draw = [](Shell& s) {
+    TwpVars& v = s.fill_vars<TwpVars>();
+    redraw_panel(v.KL, v.KU, v.KR, v.KD);
+  };
+  Sequence& q = m.seq;
+  q.button = kCalculate;
+  q.order = "R F O E C P";
+  q.read = [](Shell& s) { GPDLGTWP(0, s.lpath, s.path, s.ierr, s.calc_vars<TwpVars>()); };
+  q.figures = {[](Shell& s) {
+    const TwpVars& v = s.calc_vars<TwpVars>();
+    FIGTWOP(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
+  }};
+  q.calc = [](Shell& s) { ZOQTWP(s.calc_vars<TwpVars>(), s.bank); };
+  r.add(m);
+}
+
+}  // namespace zoq

@@ -1,0 +1,315 @@
+// Module 401, column bars and ties from the real beam bars: golden runs from the menu
+// item to the files (the column end moments, the biaxial design of the column bars, Mcua,
+// the shear and the ties), the checks of dialog 104, the bars per side, and the capacity,
+// shear and ties of the column with the longitudinal bars a test gives.
+#include "column_bars/column_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kernel/calculation_fixture.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/biaxial_design.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"按梁实配筋算柱筋.OUT", "zoq0401.tex", "zoq-0401.TXT"};
+
+// The 400 x 400 column of C30 with bars of 400 in storeys of 3 m under N 800 (N_G 600),
+// beams 200 x 250 with As = A's = 1000 mm² at both ends. List positions: C30 2, 400 2;
+// tie codes 6 1, 10 4; spacings 100 1, 200 8; beam sizes 200 1, 250 3.
+const std::string kColumn = Script()
+                                .pick(dlg104::kConcrete, 2)
+                                .pick(dlg104::kSteel, 2)
+                                .set(dlg104::kHU, "3")
+                                .set(dlg104::kHL, "3")
+                                .set(dlg104::kHD, "3")
+                                .set(dlg104::kN, "800")
+                                .set(dlg104::kNG, "600")
+                                .set(dlg104::kAsU, "1000")
+                                .set(dlg104::kAsUB, "1000")
+                                .set(dlg104::kAsD, "1000")
+                                .set(dlg104::kAsDB, "1000");
+
+// The slab at the top 120 mm with bars of 10 mm at 200 mm both ways.
+const std::string kSlab = Script()
+                              .set(dlg104::kTu, "120")
+                              .pick(dlg104::kDut, 4)
+                              .pick(dlg104::kDub, 4)
+                              .pick(dlg104::kSut, 8)
+                              .pick(dlg104::kSub, 8);
+
+std::string calculate(const std::string& fields) {
+  return Script().menu(40020).raw(fields).button(dlg104::kCalculate).print(dlg::kResult).print(dlg::kResult3).str();
+}
+
+// The worked values are in the golden brief reports and books. The bars of 400 x 400
+// at n 0.350 along the x axis: Rr = 0.99 Mx0 is 125.2, 147.7, 170.2 kN·m for 12, 14 and
+// 16 mm; the ties of grade 1 at 6 d.
+const GoldenCase kCases[] = {
+    // A_sp = 12 × 120 × (78.54/200 + 78.54/200) = 1131.0 mm²; Mp = 235 × 1131 × 170 / 0.75 =
+    // 60.2; Mbua = 400 × 1000 × 170 / 0.75 = 90.7; two sides 2 × 150.9, × 1.2 = 362.18, the
+    // share 0.5: 181.09. Bottom (slab 100 with 6 mm at 100: 678.6 mm², 36.1): 90.7 + 36.1 +
+    // 90.7 = 217.5, × 1.2 once = 260.98, 130.49; M2 = 181.09, M1 = −130.49.
+    // Mx2 = 0.8 × 181.09 = 144.87 takes 14 mm; Mcua = 115.02 + 75.28, Vc = 2.4 × 190.29 /
+    // 2.75 = 166.08 kN.
+    {"401-beams-and-slab", kColumn + kSlab,
+     {"1025:  8根14mm直径钢筋，As=1231.5mm^2", "1049: 箍筋 3肢,d=10mm,s=  84./140.;λv= 0.24;ρv=1.92%"}},
+    // One beam at the top, no slabs: ΣMbua = 90.67.
+    {"401-one-beam-no-slab",
+     kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").check(dlg104::kOneBeamTop, true).str(),
+     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
+    // On its base (H_D 0) with the base moment −80: M2 = Mcu, M1 = −80 with its sign.
+    {"401-base-moment", kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kHD, "0").set(dlg104::kAsD, "-80").str(),
+     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
+    // A corner column: 0.88 of the moments, 159.36 takes 16 mm.
+    {"401-corner", kColumn + kSlab + Script().check(dlg104::kCorner, true).str(),
+     {"1025:  8根16mm直径钢筋，As=1608.5mm^2"}},
+    // A section outside the bar-layout table (450 x 1100 is not one).
+    {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
+     {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
+};
+
+void golden_run(const GoldenCase& c) {
+  expect_golden_run(run_program(calculate(c.fields)), "column_bars", c, kFiles);
+}
+
+ZOQ_GOLDEN_CASES(ColumnBars, "column_bars", kCases, golden_run);
+
+TEST(ColumnBars, BarsPerSide) {
+  const std::pair<int, int> table[] = {{250, 2}, {300, 3}, {400, 3}, {450, 4}, {600, 4}, {650, 5}, {1600, 9}};
+  for (const auto& [x, bars] : table) EXPECT_EQ(KFDNDS(x), bars) << x;
+}
+
+// ------------------------------------------------------------------ dialog 104
+
+const ReadBackCase kInputCases[] = {
+    {"b 0 with h 250", kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str(),
+     {"message: 错误！: 输入的 b 不能小于允许值 200 mm！", "message: 错误！: 圆截面直径 H 不得小于 300 mm！"}, false},
+    {"250 x 950", kColumn + Script().set(dlg104::kB, 250).set(dlg104::kH, 950).str(),
+     {"message: 警告！: b=250mm,h>900mm的柱暂不能配筋！"}, false},
+    {"C25 with 500", kColumn + Script().pick(dlg104::kConcrete, 1).pick(dlg104::kSteel, 3).str(),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"b_u 450 informs", kColumn + Script().pick(dlg104::kBu, 7).str(),
+     {"message: 错误！: 本层梁截面宽Bb不能大于柱截面宽Bc ！"}, true},
+    {"a' 0 of the lower beam", kColumn + Script().set(dlg104::kADB, 0).str(),
+     {"message: 错误！: 受压钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"a blank a", kColumn + Script().blank(dlg104::kAU).str(),
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"covers leaving no lever arm", kColumn + Script().set(dlg104::kAU, 150).set(dlg104::kAUB, 100).str(),
+     {"message: 错误！: 钢筋中心至混凝土近边距离太大, 梁无内力臂！"}, false},
+    {"a slab as thick as its beam", kColumn + Script().set(dlg104::kTu, 250).str(),
+     {"message: 错误！: 楼板厚度不能大于梁截面高度！"}, false},
+    {"a storey of 501 m", kColumn + Script().set(dlg104::kHL, "501").str(), {"message: 错误！: 层高不能大于 500 m！"}, false},
+    {"storeys of 0", kColumn + Script().set(dlg104::kHL, "0").set(dlg104::kHU, "0").str(),
+     {"message: 错误！: 层高之和不能是 0 ！", "message: 错误！: 本层层高必须大于顶梁截面高度 ！"}, false},
+};
+
+TEST(ColumnBarsInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(calculate(c.fields));
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+// The file keeps b = 200 after the box for b 0, and its sixth value of record 4 on a line
+// of its own.
+TEST(ColumnBarsInput, TheFile) {
+  const ProgramRun run = run_in_process(calculate(kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str()));
+  const std::vector<std::string> file = read_lines(run.file(kFiles.input));
+  ASSERT_GE(file.size(), 5u);
+  EXPECT_EQ(file[0].substr(0, 12), "  200,  250,");
+  EXPECT_EQ(file[4], "    0,");
+}
+
+// The preview as the fields change: 400 x 800 draws the section 2a = 200 units high,
+// b = h 400 units, b 0 the circle (s = 400 / 1600), h 0 nothing.
+TEST(ColumnBarsInput, Preview) {
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(40020)
+                                            .set(dlg104::kH, 800)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kH, 400)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kB, 0)
+                                            .set(dlg104::kH, 600)
+                                            .raw("print draw 1003")
+                                            .set(dlg104::kH, 0)
+                                            .raw("print draw 1003"));
+  const std::string& t = run.transcript;
+  const std::size_t a100 = t.find("  rectangle 300.00 900.00 700.00 1100.00");
+  ASSERT_NE(a100, std::string::npos) << t;
+  const std::size_t a200 = t.find("  rectangle 300.00 800.00 700.00 1200.00", a100);
+  ASSERT_NE(a200, std::string::npos) << t;
+  const std::size_t circle = t.find("  circle 500.00 1150.00 165.00", a200);
+  ASSERT_NE(circle, std::string::npos) << t;
+  EXPECT_NE(t.find("draw 1003: 0 items", circle), std::string::npos) << t;
+}
+
+// ------------------------------------------------------------------ the calculation
+
+class ColumnBarsDesignTest : public CalculationFixture {
+ protected:
+  void SetUp() override {
+    CalculationFixture::SetUp();
+    kit().add_dialog_resource(dialog104());
+    WDialogLoad(104);
+    installed_ = biaxial_design();
+    install_biaxial_design([this](const RecordStore&, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars) {
+      EXPECT_EQ(module, 401);
+      asked_ = c;
+      bars = bars_;
+      ierr = 0;
+    });
+  }
+  void TearDown() override {
+    install_biaxial_design(installed_);
+    CalculationFixture::TearDown();
+  }
+  // A 400 x 600 column of C30, bars 400, ties 300 (fyv 270), H_L 3 m under the beam of
+  // 500: Hn 2500, h0 560, Hn/h0 4.46; one beam each end without slab.
+  J9sVars column() {
+    J9sVars v;
+    v.IB = 400;
+    v.IH = 600;
+    v.IBU = v.IBD = 250;
+    v.IHU = v.IHD = 500;
+    v.ICC = v.ICCB = 30;
+    v.ISS = v.ISSB = 400;
+    v.ISG = 300;
+    v.IFYKP = 235;
+    v.ITR = v.IBR = 1;
+    v.AU = v.AUB = v.AD = v.ADB = 40;
+    v.ASU = v.ASUB = v.ASD = v.ASDB = 1500.0f;
+    v.HFD = v.HFL = v.HFU = 3.0f;
+    v.N = 1000.0f;
+    v.NG = 800.0f;
+    return v;
+  }
+  int run(J9sVars v) {
+    unit(8).open_write("D:\\ZOQPROJ\\report.OUT");
+    unit(9).open_write("D:\\ZOQPROJ\\book.tex");
+    int ierr = 0;
+    RecordStore bank;
+    ZOQBMCPJ(bank, v, ierr);
+    return ierr;
+  }
+  static std::string field(int id) {
+    std::string s;
+    WDialogGetString(id, s);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  }
+  static bool mentions(const std::vector<std::string>& lines, const std::string& piece) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+  }
+  BiaxialBars bars_{25, 10};
+  BiaxialColumn asked_;
+  BiaxialDesign installed_;  // the design of the program, put back after the test
+};
+
+// 10 bars of 25 mm: NSBar 4 (2 (4 + 3) − 4 = 10 is not below 10), Ass = 1963.5 mm²;
+// n_G = 800000 / (20.1 × 240000) = 0.1658; Mcua by the seismic code = [400 × 1963.5 × 516 +
+// 0.5 × 800000 × 600 × (1 − 0.1658/0.8)] / 0.8 = (405.27 + 190.25) / 0.8 = 744.39 kN·m;
+// Vc = 2.4 × 744.39 / 2.5 = 714.6 kN within 0.2 × 14.3 × 400 × 560 / 0.85 = 753.69 kN.
+TEST_F(ColumnBarsDesignTest, CapacityAndShearOfTheColumn) {
+  EXPECT_EQ(run(column()), 0);
+  EXPECT_EQ(asked_.b, 400);
+  EXPECT_EQ(asked_.h, 600);
+  EXPECT_EQ(asked_.my2, 0.0f);
+  const auto brief = report();
+  EXPECT_TRUE(mentions(brief, " 柱每侧纵筋根数NSBar= 4 直径ID=25 每侧纵筋截面积Ass=    1963."));
+  EXPECT_TRUE(mentions(brief, " =    744.39 kN-m"));
+  EXPECT_TRUE(mentions(brief, " 满足非短柱截面限制条件! 0.2βc×Fc×B×H0/0.85=    753.69kN"));
+  EXPECT_EQ(field(dlg::kResult3).substr(0, 6), "箍筋");
+  EXPECT_TRUE(mentions(book(), "\\end{document}"));
+
+  bars_ = {25, 12};
+  run(column());
+  EXPECT_TRUE(mentions(report(), " 柱每侧纵筋根数NSBar= 5"));
+}
+
+// A shear above the limit (H_L 2.5 m: Hn 2000, Hn/h0 3.57, Vc 2.4 × 744.39 / 2 = 893.27 kN
+// above 0.15 × 14.3 × 400 × 560 / 0.85 = 565.27 kN) ends with the 1049 message.
+TEST_F(ColumnBarsDesignTest, ShearAboveTheSectionLimit) {
+  J9sVars v = column();
+  v.HFL = 2.5f;
+  EXPECT_EQ(run(v), 1);
+  EXPECT_EQ(field(dlg::kResult3), "Vc=    893.27 不满足截面限制条件! Vrcsz=    565.27kN");
+  EXPECT_FALSE(mentions(report(), "箍筋肢数"));
+}
+
+// Hn / h0 up to 4 takes 0.15 in the section limit, above it 0.2: H_L 2.73972 gives Hn =
+// 2239.72, Hn/h0 = 3.9995 (limit 565.27 kN); H_L 2.7456 gives 4.01 (753.69 kN). Both
+// shears, about 797 kN, are above the limit.
+TEST_F(ColumnBarsDesignTest, SectionLimitBySlenderness) {
+  J9sVars v = column();
+  v.HFL = 2.73972f;
+  EXPECT_EQ(run(v), 1);
+  EXPECT_NE(field(dlg::kResult3).find("Vrcsz=    565.27kN"), std::string::npos) << field(dlg::kResult3);
+  v.HFL = 2.7456f;
+  EXPECT_EQ(run(v), 1);
+  EXPECT_NE(field(dlg::kResult3).find("Vrcsz=    753.69kN"), std::string::npos) << field(dlg::kResult3);
+}
+
+// Slab bars of code 7 count as 6.5 mm (33.18 mm² a bar); a slab of 1 mm is no slab.
+TEST_F(ColumnBarsDesignTest, SlabBars) {
+  J9sVars v = column();
+  v.ITU = 120;
+  v.IDUT = v.IDUB = 7;
+  v.ISUT = v.ISUB = 200;
+  run(v);
+  EXPECT_TRUE(mentions(book(), R"(一根板上、下筋截面积$A_u=     33.2mm^2;\ A_d=     33.2mm^2$)"));
+  v.ITU = 1;
+  run(v);
+  EXPECT_FALSE(mentions(book(), "A^a_{sp}"));
+}
+
+// A turned section (h < b) goes to the design with h as its width and the moments as My.
+TEST_F(ColumnBarsDesignTest, TurnedSection) {
+  J9sVars v = column();
+  v.IB = 600;
+  v.IH = 400;
+  run(v);
+  EXPECT_EQ(asked_.b, 400);
+  EXPECT_EQ(asked_.h, 600);
+  EXPECT_EQ(asked_.mx2, 0.0f);
+  EXPECT_GT(asked_.my2, 0.0f);
+}
+
+// A failing longitudinal design: 1049 blank, the book ended, the flag raised.
+TEST_F(ColumnBarsDesignTest, FailingDesign) {
+  install_biaxial_design([](const RecordStore&, int, BiaxialColumn&, int& ierr, BiaxialBars&) { ierr = 1; });
+  EXPECT_EQ(run(column()), 1);
+  EXPECT_EQ(field(dlg::kResult3), "");
+  EXPECT_TRUE(mentions(book(), "\\end{document}"));
+}
+
+// No tie demand (the concrete carries the shear): the spacing is unbounded and said so,
+// no tie is raised and s_n = min(2 s, 10 d): 10 bars of 12 mm, N_G 100, H_L 6 m (Vc =
+// 2.4 × 155.96 / 5.5 = 68.1 kN, 0.85 Vc below the concrete's 84.7 + 0.056 × 100 kN).
+TEST_F(ColumnBarsDesignTest, NoTieDemand) {
+  bars_ = {12, 10};
+  J9sVars v = column();
+  v.NG = 100.0f;
+  v.N = 100.0f;
+  v.HFL = 6.0f;
+  EXPECT_EQ(run(v), 0);
+  const auto brief = report();
+  EXPECT_TRUE(mentions(brief, " 计算出需要的箍筋Asv/s=    0.000 mm"));
+  EXPECT_TRUE(mentions(brief, "= 无限大 mm"));
+  EXPECT_FALSE(mentions(brief, "加粗箍筋"));
+  EXPECT_TRUE(mentions(brief, " 非加密区箍筋间距=120.0 mm"));
+}
+
+}  // namespace
+}  // namespace zoq::test

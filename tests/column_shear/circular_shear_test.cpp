@@ -1,0 +1,168 @@
+// Modules 501 and 502 for circular columns (b = 0) from the menu item to their files,
+// the edges of the hoop choice, and the diameter refused by 502's read-back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "column_shear/column_shear.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles501{"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-0501.TXT"};
+const ModuleFiles kFiles502{"柱单向受剪的复核.OUT", "zoq0502.tex", "zoq-0502.TXT"};
+
+std::string lines_of(const std::filesystem::path& file) {
+  std::string text;
+  for (const std::string& l : read_lines(file)) text += l + "\n";
+  return text;
+}
+
+// A circular column: c 30, C30 (position 3), ties of grade 300 (2); module 502 with its
+// hoop diameter position (6 1, 6.5 2, 8 3), legs and the spacing in the shear field.
+struct Column {
+  int module = 501;
+  int d = 600;
+  const char* hn = "3";
+  int grade = 5;
+  const char* n = "500";
+  const char* v = "260";
+  int diameter = 3, legs = 4;
+};
+
+std::string script(const Column& c, bool calculate = true) {
+  Script s;
+  s.menu(c.module == 501 ? 40217 : 40218)
+      .set(dlg131::kB, 0)
+      .set(dlg131::kH, c.d)
+      .set(dlg131::kA, 30)
+      .set(dlg131::kHn, c.hn)
+      .pick(dlg131::kConcrete, 3)
+      .pick(dlg131::kTieGrade, 2)
+      .pick(dlg131::kSeismic, c.grade)
+      .set(dlg131::kN, c.n)
+      .set(dlg131::kVy, c.v);
+  if (c.module == 502) s.pick(dlg131::kTieDiameter, c.diameter).set(dlg131::kLegs, c.legs);
+  if (calculate) s.button(dlg131::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg131::kReport);
+  return s;
+}
+
+Column column(void (*change)(Column&)) {
+  Column c;
+  change(c);
+  return c;
+}
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // D 600: b 528, h0 480, A 282744, λ 3.125 → 3: Vc = 1.75 × 1.43 × 528 × 480 / 4 =
+    // 158558; VcN + 35000; Asv/s = (260000 - 193558) / 129600 = 0.513; 4 legs of 6 mm
+    // (113.1) at 220.6; pattern 4; CCPVE at 220 mm: 0.2053 %.
+    {"501-circle-worked", script(Column{}),
+     {"1026: Asv/s=0.513配4肢φ 6＠220.ρv=0.21%", R"($\lambda>3$,\ 取$\lambda=3,\ A=\pi D^2/4=3.1416\times  600^2/4=     282744.mm^2$)"}},
+    {"501-circle-seismic-1", script(column([](Column& c) { c.grade = 1; })), {"抗震设计，初设箍筋直径10mm"}},
+    // Grade 3 with Hn 2.0: 2000 / 528 ≤ 3.99, a short column: s_max 100.
+    {"501-circle-seismic-3-short", script(column([](Column& c) {
+       c.grade = 3;
+       c.hn = "2.0";
+     })),
+     {" 号柱净高/柱截面高= 3.8 ≤ 4.0 !"}},
+    {"501-circle-tension-minimum", script(column([](Column& c) {
+       c.n = "-300";
+       c.v = "150";
+     })),
+     {"取$\\frac{A_{sv}}{s}=0.36b"}},
+    {"501-circle-concrete-covers", script(column([](Column& c) { c.v = "150"; })), {"1026: Asv/s=0.000按构造配4肢φ 6＠300."}},
+    {"501-circle-section-limit", script(column([](Column& c) { c.v = "1000"; })),
+     {"1025: 截面尺寸偏小，承载力不够 !", "1026: \n"}},
+    // Code 7: 33.2 mm² a leg in the seismic branch.
+    {"502-circle-6mm5-seismic", script(column([](Column& c) {
+       c.module = 502;
+       c.grade = 2;
+       c.diameter = 2;
+       c.v = "100";
+     })),
+     {R"($A_{sv}/s= 4\times   33.2/ 100.0=    1.328$)"}},
+    // Code 7 without seismic action: 66.4 / 2 per leg.
+    {"502-circle-6mm5", script(column([](Column& c) {
+       c.module = 502;
+       c.diameter = 2;
+       c.v = "100";
+     })),
+     {"直径$d_g=6.5mm$"}},
+    {"502-circle-limit-governs", script(column([](Column& c) {
+       c.module = 502;
+       c.grade = 2;
+       c.d = 300;
+       c.hn = "1.0";
+       c.legs = 6;
+       c.v = "50";
+     })),
+     {"Vu不能大于[Vy]，取Vu=[Vy]="}},
+    // Mended: a large tension holds Vcal at the hoops' own term / 0.85.
+    {"502-circle-large-tension", script(column([](Column& c) {
+       c.module = 502;
+       c.grade = 2;
+       c.n = "-2000";
+       c.v = "100";
+     })),
+     {" 公式右端小于FyvAsvh0/sY="}},
+};
+
+class CircularShearTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CircularShearTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const ModuleFiles& files = std::string(c.name).rfind("501", 0) == 0 ? kFiles501 : kFiles502;
+  expect_shows(run.transcript + lines_of(run.file(files.book)), c.expect);
+  expect_golden_files(run, golden_folder("column_shear", c.name), files);
+}
+
+TEST(CircularShearBooks, Typeset) {
+  expect_books_typeset("column_shear", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, CircularShearTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ the hoop choice
+
+TEST(CircularShearEdges, TheDiameterSearchStopsWhereTheSpacingPasses100) {
+  // D 600, V 700: Asv/s 4.36; 6, 8, 10 mm stay below 100 mm, 12 mm passes in the third pass.
+  ProgramRun run = run_program(script(column([](Column& c) { c.v = "700"; })));
+  EXPECT_NE(run.transcript.find(" 箍筋间距太小，改选箍筋直径=12 mm"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find(" 箍筋间距太小，改选箍筋直径=14 mm"), std::string::npos) << run.transcript;
+}
+
+TEST(CircularShearEdges, AMinimumRatioSpacingAboveTheLimitTakesTheLimit) {
+  ProgramRun run = run_program(script(column([](Column& c) {
+    c.grade = 3;
+    c.v = "100";
+  })));
+  EXPECT_NE(lines_of(run.file(kFiles501.book)).find("箍筋间距大于构造要求的s= 150.mm，则取s= 150.mm"), std::string::npos)
+      << run.transcript;
+}
+
+TEST(CircularShearInput, ACircleBelow300IsRefusedIn502) {
+  ProgramRun run = run_program(script(column([](Column& c) {
+                                 c.module = 502;
+                                 c.d = 250;
+                               }),
+                                      false) +
+                               "button 1\nprint 1025\n");
+  expect_read_back(run, {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false, kFiles502.input);
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,241 @@
+// Modules 502 (the check of a rectangular column with given ties) and 503 (the design for
+// an oblique shear) from the menu item to their files, their edges and the checks of 502's
+// read-back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "column_shear/column_shear.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles502{"柱单向受剪的复核.OUT", "zoq0502.tex", "zoq-0502.TXT"};
+const ModuleFiles kFiles503{"柱受剪承载力设计.OUT", "zoq0503.tex", "zoq-0503.TXT"};
+
+std::string lines_of(const std::filesystem::path& file) {
+  std::string text;
+  for (const std::string& l : read_lines(file)) text += l + "\n";
+  return text;
+}
+
+// A column of 502: a 40, ties of grade 300 (position 2) unless given; the rest as each
+// case gives it. Concrete positions: C30 3, C60 9. Tie diameters: 6 1, 6.5 2, 8 3, 10 4.
+struct Check {
+  int b = 400, h = 600;
+  const char* hn = "2.4";
+  int concrete = 3, steel = 2, grade = 5, diameter = 3, legs = 2;
+  const char* n = "500";
+  const char* s = "150";
+};
+
+std::string check(const Check& c, bool calculate = true) {
+  Script s;
+  s.menu(40218)
+      .set(dlg131::kB, c.b)
+      .set(dlg131::kH, c.h)
+      .set(dlg131::kA, 40)
+      .set(dlg131::kHn, c.hn)
+      .pick(dlg131::kConcrete, c.concrete)
+      .pick(dlg131::kTieGrade, c.steel)
+      .pick(dlg131::kSeismic, c.grade)
+      .pick(dlg131::kTieDiameter, c.diameter)
+      .set(dlg131::kLegs, c.legs)
+      .set(dlg131::kN, c.n)
+      .set(dlg131::kVy, c.s);
+  if (calculate) s.button(dlg131::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg131::kReport);
+  return s;
+}
+
+Check with(void (*change)(Check&)) {
+  Check c;
+  change(c);
+  return c;
+}
+
+// A column of 503: b 400, h 600, a 40, C30, ties of grade 300.
+std::string oblique(int b, int h, const char* hn, int grade, const char* n, const char* vx, const char* vy) {
+  return Script()
+      .menu(40241)
+      .set(dlg131::kB, b)
+      .set(dlg131::kH, h)
+      .set(dlg131::kA, 40)
+      .set(dlg131::kHn, hn)
+      .pick(dlg131::kConcrete, 3)
+      .pick(dlg131::kTieGrade, 2)
+      .pick(dlg131::kSeismic, grade)
+      .set(dlg131::kN, n)
+      .set(dlg131::kVx, vx)
+      .set(dlg131::kVy, vy)
+      .button(dlg131::kCalculate)
+      .print(dlg::kResult)
+      .print(dlg::kResult2)
+      .print(dlg131::kReport);
+}
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    // Asv 2 × 101 / 2 = 101, λ 2.14, Vc 178360, V_N 35000, V_s 270 × 101 × 560 / 150 = 101808:
+    // Vcal 315.17 kN < [V] 800.8 kN.
+    {"502-worked", check(Check{}),
+     {"1026: Vu取[Vy]和Vcal的较小者,即Vu=315.17kN", R"(A_{sv}= 2\times  50.5= 101.0mm^2$)"}},
+    // Grade 2: [V] = 0.2 × 14.3 × 400 × 560 / 0.85 = 753.7 kN; Vcal = (107016 + 28000 +
+    // 270 × 100.6 × 560 / 150) / 0.85 = 278.14 kN.
+    {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu取[Vy]和Vcal的较小者,即Vu=278.14kN"}},
+    // N -1500: 178360 - 300000 + 101808 < V_s; held at V_s = 101.81 kN.
+    {"502-large-tension", check(with([](Check& c) { c.n = "-1500"; })),
+     {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.763", " 公式右端小于FyvAsvh0/sY=   101.81kN, 取此值做为抗力值",
+      "1026: Vu取[Vy]和Vcal的较小者,即Vu=101.81kN"}},
+    {"502-limit-governs", check(with([](Check& c) {
+       c.b = 250;
+       c.h = 300;
+       c.hn = "1.0";
+       c.diameter = 4;
+       c.legs = 4;
+       c.s = "100";
+     })),
+     {"1026: Vu取[Vy]和Vcal的较小者,即Vu=232.38kN"}},
+    {"502-6mm5-seismic", check(with([](Check& c) {
+       c.diameter = 2;
+       c.grade = 3;
+     })),
+     {R"(MPa,\ 直径6.5mm,\ 2肢)", R"(A_{sv}= 2\times  33.2=  66.4mm^2$)"}},
+    {"502-c60-grade-600", check(with([](Check& c) {
+       c.concrete = 9;
+       c.steel = 6;
+     })),
+     {"βc= 0.93; Fyv=360.MPa"}},
+    // 45°: Vxlim 546.0, Vylim 566.3 kN; Vux = Vuy = 212.1 kN; x: (212132 - 170135) / 97200
+    // = 0.432, y: VcN 213360 covers 212132.
+    {"503-45-degrees", oblique(400, 600, "2.4", 5, "500", "150", "150"),
+     {"1025: θ=45.0度;满足尺寸条件[Vx,Vy]=546.,566.kN", "1026: 箍筋直径 6;x,y向箍筋肢数= 4, 3; 间距262.mm; ρv=0.18%"}},
+    {"503-45-degrees-seismic", oblique(400, 600, "2.4", 2, "500", "150", "150"),
+     {"1025: θ=45.0度;满足尺寸条件[Vx,Vy]=514.,533.kN"}},
+    {"503-78-degrees", oblique(400, 600, "2.4", 5, "500", "40", "200"), {"1025: θ=78.7度;满足尺寸条件"}},
+    {"503-90-degrees", oblique(400, 600, "2.4", 5, "500", "0", "100"),
+     {"1025: θ=90.0请退出, 再按单向受剪计算。", R"($\theta=    90.0^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])"}},
+    {"503-84-degrees", oblique(400, 600, "2.4", 5, "500", "20", "200"), {"1025: θ=84.3请退出, 再按单向受剪计算。"}},
+    // r = 3000 / 500 = 6, L 500, 1500 - 150 > 500: the zone outside the ends.
+    {"503-seismic-outside-the-ends", oblique(500, 500, "3", 2, "500", "150", "150"),
+     {" 非加密区,dg= 8 s 100.; λv= 0.15 ρv=0.93%,Hj/B= 6.0, s= 200.mm"}},
+    // r 4.8, L 500, 600 - 150 = 450 ≤ 500: dense over the whole height.
+    {"503-whole-height-dense", oblique(250, 250, "1.2", 2, "300", "50", "50"), {" 全高加密,dg= 8, s= 100.mm"}},
+    // Mended: the substituted lines show -0.2 × |N| in tension.
+    {"503-tension", oblique(400, 600, "2.4", 5, "-300", "150", "150"),
+     {R"(-0.2\times  300000.)$\\[9pt])", "VcX,VcXn=  135135.   75135."}},
+};
+
+class ShearCheckTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ShearCheckTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const ModuleFiles& files = std::string(c.name).rfind("502", 0) == 0 ? kFiles502 : kFiles503;
+  expect_shows(run.transcript + lines_of(run.file(files.book)), c.expect);
+  expect_golden_files(run, golden_folder("column_shear", c.name), files);
+}
+
+TEST(ShearCheckBooks, Typeset) {
+  expect_books_typeset("column_shear", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, ShearCheckTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ edges
+
+struct Edge {
+  const char* name;
+  std::string script;
+  std::vector<const char*> shows;
+};
+
+const Edge kEdges[] = {
+    // λ = 0.5 × 2240 / 560 = 2: k 0.15; above it 0.2.
+    {"502 λ of 2", check(with([](Check& c) {
+       c.grade = 2;
+       c.hn = "2.24";
+     })),
+     {"[Vy]=s×βc×Fc×b×h0/γRE=0.15×"}},
+    {"502 λ above 2", check(with([](Check& c) {
+       c.grade = 2;
+       c.hn = "2.241";
+     })),
+     {"[Vy]=s×βc×Fc×b×h0/γRE=0.20×"}},
+    // Hn = 2 h0 / 1000: λ 1 with the plain line end.
+    {"502 λ of 1", check(with([](Check& c) {
+       c.grade = 2;
+       c.hn = "1.12";
+     })),
+     {R"(}{2\times 560.0}=  1.00$\\[9pt])"}},
+    // tan 10.01° = 0.17651, tan 9.99° = 0.17615.
+    {"503 θ above 10", oblique(400, 600, "2.4", 5, "500", "200", "35.31"), {"1025: θ=10.0度;满足尺寸条件"}},
+    {"503 θ below 10", oblique(400, 600, "2.4", 5, "500", "200", "35.22"), {"1025: θ=10.0请退出"}},
+    // λx = 900 / 360 = 2.5, λy = 900 / 500 = 1.8: αv 0.15 from the smaller.
+    {"503 the smaller λ", oblique(400, 540, "1.8", 2, "500", "100", "100"), {" 0.15βc×Fc×B×Ho×cosθ/γRE="}},
+};
+
+TEST(ShearCheckEdges, EachShowsItsLines) {
+  for (const Edge& e : kEdges) {
+    SCOPED_TRACE(e.name);
+    ProgramRun run = run_program(e.script);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    const ModuleFiles& files = std::string(e.name).rfind("502", 0) == 0 ? kFiles502 : kFiles503;
+    expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
+  }
+}
+
+// ------------------------------------------------------------------ read-back of 502
+
+TEST(ShearCheckInput, TheSpacingAndTheLegsAreCounted) {
+  const struct {
+    const char* name;
+    std::string fields;
+    std::vector<const char*> messages;
+    bool calculated;
+  } kInput[] = {
+      {"given ties", check(Check{}, false), {}, true},
+      {"spacing of 0", check(with([](Check& c) { c.s = "0"; }), false), {"message: 错误！: 箍筋间距 s 必须大于 0 ！"}, false},
+      {"spacing below 10 mm", check(with([](Check& c) { c.s = "9.9"; }), false),
+       {"message: 错误！: 箍筋间距 s 不能小于 10 mm！"}, false},
+      {"spacing of 10 mm", check(with([](Check& c) { c.s = "10"; }), false), {}, true},
+      {"spacing of 10 m", check(with([](Check& c) { c.s = "10000"; }), false), {"message: 错误！: 箍筋间距 s 太大 ！"}, false},
+      {"one leg", check(with([](Check& c) { c.legs = 1; }), false), {"message: 错误！: 箍筋肢数应在 2 至 9 之间！"}, false},
+      {"no legs", check(with([](Check& c) { c.legs = 0; }), false), {"message: 错误！: 箍筋肢数不能是 0！"}, false},
+  };
+  for (const auto& c : kInput) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.fields + "button 1\nprint 1025\n");
+    expect_read_back(run, c.messages, c.calculated, kFiles502.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+TEST(ShearCheckDialog, EachModuleRelabelsAndHides) {
+  ProgramRun run = run_program(
+      "menu 40218\nprint title\nprint 1018\nprint 1020\nprint state 1017\nprint state 1057\nbutton 2\n"
+      "menu 40241\nprint title\nprint 1022\nprint 1004\nprint 1031\nprint state 1039\nprint state 1057\n"
+      "print state 1017\n");
+  EXPECT_NE(run.transcript.find("title: ZOQ-502柱单向受剪承载力复核\n> print 1018\n1018: 箍筋信息\n> print 1020\n"
+                                "1020: 间距s\n> print state 1017\nstate 1017: 3\n> print state 1057\nstate 1057: 1\n"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("title: ZOQ-503柱双向受剪承载力计算\n> print 1022\n1022: \n> print 1004\n1004: \n"
+                                "> print 1031\n1031: \n> print state 1039\nstate 1039: 3\n> print state 1057\n"
+                                "state 1057: 3\n> print state 1017\nstate 1017: 1\n"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,150 @@
+// Module 501 for rectangular columns from the menu item to its files: dialog 131, the
+// calculate button, the result lines, the brief report, the book and the input data file,
+// each compared with its golden file; then the edges of the design, each shown by the
+// lines it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "column_shear/column_shear.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-0501.TXT"};
+
+// The worked column: b 400, h 600, a 40, C30 (position 3), ties of grade 300 (position
+// 2), N 500 kN; the clear height, the seismic grade (position 5 non-seismic) and the
+// shear as each case gives them.
+std::string column(int b, int h, const char* hn, int concrete, int grade, const char* n, const char* v) {
+  return Script()
+      .menu(40217)
+      .set(dlg131::kB, b)
+      .set(dlg131::kH, h)
+      .set(dlg131::kA, 40)
+      .set(dlg131::kHn, hn)
+      .pick(dlg131::kConcrete, concrete)
+      .pick(dlg131::kTieGrade, 2)
+      .pick(dlg131::kSeismic, grade)
+      .set(dlg131::kN, n)
+      .set(dlg131::kVy, v)
+      .button(dlg131::kCalculate)
+      .print(dlg::kResult)
+      .print(dlg::kResult2)
+      .print(dlg131::kReport);
+}
+
+// The lines of a file that the program wrote, as UTF-8.
+std::string lines_of(const std::filesystem::path& file) {
+  std::string text;
+  for (const std::string& l : read_lines(file)) text += l + "\n";
+  return text;
+}
+
+struct Case {
+  const char* name;  // also the folder of the golden files
+  std::string script;
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+const Case kCases[] = {
+    // h0 560, λ 2.14, Vc = 1.75 × 1.43 × 400 × 560 / 3.1429 = 178360, VcN = 213360,
+    // Asv/s = 86640 / 151200 = 0.573; 3 legs of 6 mm (84.8) at 148.0; ρv at 148.0 with
+    // Σl 3036: 28.3 × 3036 / (148.03 × 340 × 540) = 0.32 %.
+    {"501-worked", column(400, 600, "2.4", 3, 5, "500", "300"),
+     {"1026: Asv/s=0.573配3肢φ 6＠148.ρv=0.32%", "- 178360.-   35000.)$", "间距s= 148.0mm"}},
+    // Grade 1: αv 0.2, [V] 753.7 kN; CALVCRE Asv/s 0.794; d0 10, s 296.9; ρv,min 0.008
+    // gives 162.3 > 100: s 100, the whole height dense (r = 2400 / 600 = 4.0).
+    {"501-seismic-1", column(400, 600, "2.4", 3, 1, "500", "300"),
+     {"1025:  满足截面限制条件! [Vy]=753.7kN", "1026: Asv/s=0.794配3肢φ10＠100.ρv=1.30%", " 号柱净高/柱截面高= 4.0 ≤ 4.0 !",
+      " HDZ  2400. d10 s 100.; λv= 0.21 ρv=1.30%,Hj/B= 4.0,非加密区s=100.mm"}},
+    {"501-seismic-3", column(400, 600, "2.4", 3, 3, "500", "300"), {"抗震设计，初设箍筋直径 8mm"}},
+    // Grade 2 with Hn 3.6 m: r 6, the zone L = max(500, 600, 400, 600) = 600 mm and the
+    // spacing outside it from 11.4.18.
+    {"501-seismic-2-outside-zone", column(400, 600, "3.6", 3, 2, "500", "300"), {" HDZ   600. d 8", "非加密区$s="}},
+    // Shear spans held within 1 and 3: Vc 0.875 and 0.4375 ft b h0 (280280 and 140140).
+    {"501-lambda-below-1", column(400, 600, "0.896", 3, 5, "500", "300"),
+     {R"($\lambda<1$,\ 取$\lambda=1$\\[7pt])", "- 280280.-"}},
+    {"501-lambda-above-3", column(400, 600, "3.92", 3, 5, "500", "300"),
+     {R"($\lambda>3$,\ 取$\lambda=3$\\[7pt])", "- 140140.-"}},
+    // Tension carried by the concrete: VcN = 178360 - 20000 > 100000, the "\leq 0" line
+    // and Asv/s = 0.36 × 400 × 1.43 / 270 = 0.763.
+    {"501-tension-within-concrete", column(400, 600, "2.4", 3, 5, "-100", "100"),
+     {R"()\leq 0$\\[9pt])", "0.36\\times 400\\times\\frac{1.43}{270.}=    0.763$", " 轴向拉力N=     100.00kN"}},
+    // Tension: (200000 - 118360) / 151200 = 0.540, raised to 0.763.
+    {"501-tension-minimum", column(400, 600, "2.4", 3, 5, "-300", "200"),
+     {R"(\indent$=    0.540mm^2/mm$\\[9pt])", "取$\\frac{A_{sv}}{s}=0.36b"}},
+    {"501-section-limit", column(400, 600, "2.4", 3, 5, "500", "900"),
+     {"1025: 截面尺寸偏小，承载力不够 !", "1026: \n", " V=    900000.0>Fv=Av×Fc×b×h0=0.25×14.3× 400.× 560.=    800800.0"}},
+    // Grade 3 with n 0.75: the minimum ratio needs 10 mm at about 139 mm, more than the
+    // 110.2 mm that the shear needs; the dense zone keeps the shear's spacing.
+    {"501-dense-zone-takes-the-shear-spacing", column(400, 600, "2.4", 3, 3, "2574", "574"),
+     {"1026: Asv/s=2.138配3肢φ10＠110.ρv=1.18%", "= 139.9mm$", "s_y=\\frac{ 235.6}{    2.138}= 110.2mm"}},
+    // Grade 1 in C80 (βc 0.7999): [V] 1513.5 kN, Asv/s 7.149; 10, 12, 14, 16 mm stay
+    // below 100 mm; 18 mm ties at 106.8, the dense zone at 100.
+    {"501-seismic-1-18mm", column(400, 600, "2.4", 13, 1, "500", "1500"),
+     {" 箍筋间距太小，改选箍筋直径=18 mm", "1026: Asv/s=7.149配3肢φ18＠100.ρv=4.21%"}},
+};
+
+class ShearDesignTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ShearDesignTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript + lines_of(run.file(kFiles.book)), c.expect);
+  expect_golden_files(run, golden_folder("column_shear", c.name), kFiles);
+}
+
+TEST(ShearDesignBooks, Typeset) {
+  expect_books_typeset("column_shear", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joints, ShearDesignTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ edges of the design
+
+struct Edge {
+  const char* name;
+  std::string script;
+  std::vector<const char*> shows;
+  std::vector<const char*> not_shown;
+};
+
+const Edge kEdges[] = {
+    // λ = 0.5 × 2240 / 560 = 2 exactly: αv 0.15; just above it 0.2.
+    {"seismic λ of 2", column(400, 600, "2.24", 3, 3, "500", "300"), {"1028:  0.15βcFcBHo/γRE="}, {}},
+    {"seismic λ above 2", column(400, 600, "2.241", 3, 3, "500", "300"), {"1028:  0.20βcFcBHo/γRE="}, {}},
+    // (193480 - 178360) / 151200 = 0.1 exactly: no spacing is computed, 300 mm.
+    {"Asv/s of 0.1", column(400, 600, "2.4", 3, 5, "0", "193.48"),
+     {"1028:  计算得Y向箍筋截面积=     84.8mm^2,间距s= 300.0mm", "1026: Asv/s=0.100配3肢φ 6＠300."},
+     {"y向箍筋间距"}},
+    {"spacing of 100.002 ends the loop", column(400, 600, "2.4", 3, 5, "0", "306.61"),
+     {"间距s= 100.0mm\n1028:  非加密间距"}, {"改选箍筋直径"}},
+    {"spacing of 99.994 takes 8 mm", column(400, 600, "2.4", 3, 5, "0", "306.62"),
+     {"1028:  箍筋间距太小，改选箍筋直径= 8 mm", "1026: Asv/s=0.848配3肢φ 8＠177."}, {}},
+    // Grade 3 at 350 × 350: 6 mm first; Hn / 350 of 3.97 is a short column whose dense
+    // limit 150 is lowered to 100; at 4.0 it stays.
+    {"grade 3 short column", column(350, 350, "1.39", 3, 3, "500", "100"),
+     {"1028:  初选箍筋直径= 6mm", "1026: Asv/s=0.081配3肢φ 8＠100."}, {"构造要求的s"}},
+    {"grade 3 column of four", column(350, 350, "1.4", 3, 3, "500", "100"), {"1028:  初选箍筋直径= 6mm", "构造要求的s= 150.mm，则取s= 150.mm"},
+     {}},
+};
+
+TEST(ShearDesignEdges, EachShowsItsLines) {
+  for (const Edge& e : kEdges) {
+    SCOPED_TRACE(e.name);
+    ProgramRun run = run_program(e.script);
+    ASSERT_EQ(run.status, 0) << run.transcript;
+    expect_shows(run.transcript + lines_of(run.file(kFiles.book)), e.shows);
+    for (const char* text : e.not_shown) EXPECT_EQ(run.transcript.find(text), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,304 @@
+// Module 1102, the boundary elements of shear walls: dialog 123 with its field states by
+// type, the checks of its read-back, the input data file, and the plan of the wall end
+// that the preview draws.
+#include "confinement/boundary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+using namespace dlg123;
+
+const ModuleFiles kFiles{"墙边缘构件配箍值.OUT", "zoq1102.tex", "zoq-1102.TXT"};
+
+// A constrained element of the given shape (radio position 1 hidden column, 2 flange
+// wall, 3 corner wall), then `more`.
+std::string constrained(int shape, const std::string& more = "") {
+  return Script().menu(40115).radio(kConstrained, 1).radio(kHiddenColumn, shape).str() + more;
+}
+std::string constructional(int shape, int code, const std::string& more = "") {
+  return Script().menu(40115).radio(kConstrained, 2).radio(kHiddenColumn, shape).radio(kTallBuilding, code).str() +
+         more;
+}
+
+std::string last_drawing(const std::string& transcript) {
+  const size_t at = transcript.rfind("> print draw 1003");
+  return at == std::string::npos ? "" : transcript.substr(at);
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(BoundaryDialog, DefaultsAndTheRefusalOfNoLength) {
+  const ProgramRun run = run_in_process(
+      "menu 40115\nprint 1025\nprint 1090\nprint 1060\nprint 1042\nprint 1057\nprint 1059\nprint 1086\nprint 1089\n"
+      "print 1119\nprint 1036\nprint 1037\nprint 1040\nprint 1110\nprint 1111\nprint 1112\nprint 1120\n"
+      "print draw 1003\nbutton 1118\n");
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("1025: 等待计算。。。\n> print 1090\n1090: 400\n> print 1060\n1060: 400\n> print 1042\n1042: 15\n"
+                   "> print 1057\n1057: 0\n> print 1059\n1059: 0\n> print 1086\n1086: 0\n> print 1089\n1089: 0\n"
+                   "> print 1119\n1119: 0\n> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print 1040\n1040: 100\n"
+                   "> print 1110\n1110: 0\n> print 1111\n1111: 0\n> print 1112\n1112: 0\n> print 1120\n1120: 0\n"
+                   "> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("message: 错误！: 约束边缘构件长度不能是 0 ！"), std::string::npos) << t;
+}
+
+TEST(BoundaryDialog, TheTypeHidesAndShowsItsFields) {
+  const ProgramRun run = run_in_process(
+      Script()
+          .menu(40115)
+          .radio(kConstrained, 2)
+          .raw("print state 1119\nprint state 1042\nprint state 1063\nprint state 1120\nprint 1032\nprint 1010\n"
+               "print state 1090\nprint state 1060")
+          .radio(kConstrained, 1)
+          .raw("print state 1119\nprint state 1063\nprint 1032\nprint 1016")
+          .str());
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("state 1119: 3\n> print state 1042\nstate 1042: 3\n> print state 1063\nstate 1063: 1\n"
+                   "> print state 1120\nstate 1120: 1\n> print 1032\n1032: \n> print 1010\n1010: \n"
+                   "> print state 1090\nstate 1090: 1\n> print state 1060\nstate 1060: 1\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("state 1119: 1\n> print state 1063\nstate 1063: 3\n> print 1032\n1032: 约束边缘构件长lc\n"
+                   "> print 1016\n1016: 水平筋竖向间距s\n"),
+            std::string::npos)
+      << t;
+}
+
+TEST(BoundaryDialog, AResultStaysWhileTheFieldsChange) {
+  const ProgramRun run = run_in_process(
+      constrained(1, Script().set(kLc, 900).button(kCalculate).print(dlg::kResult).set(kBw, 250).print(dlg::kResult)));
+  const std::string& t = run.transcript;
+  const size_t first = t.find("> print 1025\n");
+  const size_t second = t.rfind("> print 1025\n");
+  ASSERT_NE(first, second) << t;
+  const auto shown = [&t](size_t at) { return t.substr(at, t.find('\n', at + 14) - at); };
+  EXPECT_EQ(shown(first), shown(second)) << t;
+  EXPECT_EQ(shown(second).find("等待计算"), std::string::npos) << t;
+}
+
+const ReadBackCase kInputCases[] = {
+    {"a constrained hidden column", constrained(1, Script().set(kLc, 900)), {}, true},
+    {"bw 49 refused", constrained(1, Script().set(kLc, 900).set(kBw, 49).set(kCover, 10)),
+     {"message: 错误！: 输入的 bw 不能小于允许值 50 mm！"}, false},
+    {"bw 50 accepted", constrained(1, Script().set(kLc, 900).set(kBw, 50).set(kCover, 10)), {}, true},
+    {"bf 0 of a hidden column accepted", constrained(1, Script().set(kLc, 900).set(kBf, 0)), {}, true},
+    {"bf 0 of a flange wall refused", constrained(2, Script().set(kLc, 900).set(kBf, 0)),
+     {"message: 错误！: 翼墙或转角墙的 bf 不能是 0 ！"}, false},
+    {"a negative bf", constrained(1, Script().set(kLc, 900).set(kBf, -5)),
+     {"message: 错误！: 输入的 bf 不能小于允许值 0 mm！"}, false},
+    {"three bars ③ of a flange wall", constrained(2, Script().set(kLc, 900).set(kBars3, 3)),
+     {"message: 错误！: 对于翼墙③筋根数不能单数 ！"}, false},
+    {"three bars ③ of a hidden column", constrained(1, Script().set(kLc, 900).set(kBars3, 3)), {}, true},
+    {"three bars ③ of a corner wall", constrained(3, Script().set(kLc, 900).set(kBars3, 3)), {}, true},
+    {"C20 informs only", constrained(1, Script().set(kLc, 900).pick(kConcrete, 1)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C25 with grade 500", constrained(1, Script().set(kLc, 900).pick(kSteel, 5)),
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"a blank lc", constrained(1, Script().blank(kLc)), {"message: 错误！: 约束边缘构件长度不能是 0 ！"}, false},
+    {"a blank cover", constrained(1, Script().set(kLc, 900).blank(kCover)), {"message: 错误！: 保护层厚度不能是 0 ！"},
+     false},
+    {"a cover of half the wall", constrained(1, Script().set(kLc, 900).set(kBw, 200).set(kCover, 100)),
+     {"message: 错误！: 保护层厚度太大，2c 应小于墙厚 ！"}, false},
+    {"a constructional element with a hidden cover of 0 and no lc",
+     constructional(1, 1, Script().set(kCover, 0).raw("print state 1042")), {}, true},
+    {"a constructional flange wall with odd bars ③ hidden", constructional(2, 2, Script().set(kBars3, 3)), {}, true},
+};
+
+TEST(BoundaryInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(c.fields + Script().button(kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c, kFiles.input);
+  });
+}
+
+TEST(BoundaryDialog, TheFileOfThreeLinesAndTheSpacingThatComesBack) {
+  const ProgramRun run = run_with_files(
+      "menu 40115\nprint 1040\nprint 1111\nprint 1121\nprint state 1119\nprint 1119\nbutton 1118\n",
+      {{"zoq-1102.TXT", "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0\n"}});
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("1040: 100\n> print 1111\n1111: 1\n> print 1121\n1121: 1\n> print state 1119\nstate 1119: 3\n"
+                   "> print 1119\n1119: 700\n"),
+            std::string::npos)
+      << t;
+  const std::vector<std::string> lines = read_lines(run.file(kFiles.input));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "    2,    1,  300,  400,   30,  300,   15,    6,    6,  100,    0,    0,    0,    0,  700,    0");
+  EXPECT_EQ(lines[1], " 这是ZOQcharw屏幕交互输入形成的输入数据文件");
+  EXPECT_EQ(lines[2], " KTYPE,KBW,IB,IH,ICS,ISS,IA,ID,IDL,JSJ,I2,I3,I4,I5,LC,KG");
+}
+
+TEST(BoundaryDialog, TheScriptedTypeHidesTheLength) {
+  const ProgramRun run = run_program("menu 40115\nradio 1110 2\nprint state 1119\n");
+  EXPECT_NE(run.transcript.find("state 1119: 3"), std::string::npos) << run.transcript;
+}
+
+// ------------------------------------------------------------------ the calculation
+
+std::string calculate() { return Script().button(kCalculate).print(dlg::kResult).str(); }
+
+// Worked by hand (c 15, bars of 8 mm and ties of 6 mm at 100, C30 with fc raised to
+// 16.7, grade 300 with fyv 270; Asg = 0.7854·64 = 50.27, Asl = 0.7854·36 = 28.27):
+//   hidden column lc 600, bw 200, ② 2, ③ 2: lw = max(300, 200, 400) = 400,
+//     Acor = 385·170 = 65450, Vs1 = 50.27·2·(178 + 389) = 57001, Vs2 = 28.27·178 = 5033,
+//     Vs3 = 28.27·389 = 10999, ρv = (57001 + 2·5033 + 2·10999)/6545000 = 1.361 %,
+//     λv = 270·0.013608/16.7 = 0.220;
+//   flange wall bw 200, bf 250: lw = 300 + 250 = 550, lf = 200 + 600 = 800,
+//     Acor = 800·220 + (15 + 550 - 250)·170 = 229550;
+//   corner wall bw 250, bf 200: lf = 250 + 300 = 550, lw = 300 + 200 = 500,
+//     Acor = 535·170 + 300·220 = 156950;
+//   constructional flange wall by GB 50010, bw 200, bf 150: t = 250, L = 400, Ac = 80000;
+//   constructional corner wall by GB 50010, bw 200, bf 180: 220 along the wall (from bf),
+//     200 along the other wall (from bw), Ac = 36000 + 220·200 + 200·180 = 116000.
+const GoldenCase kCases[] = {
+    {"1102-hidden-column",
+     constrained(1, Script().set(kBw, 200).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 2).set(kBars3, 2)
+                        .pick(kConcrete, 3)),
+     {"1025: 计算结果：ρv=1.361%;特征值λv=0.220"}},
+    {"1102-flange-wall",
+     constrained(2, Script().set(kBw, 200).set(kBf, 250).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 1)
+                        .set(kBars3, 2).set(kBars4, 2).pick(kConcrete, 3)),
+     {"1025: 计算结果：ρv="}},
+    {"1102-corner-wall",
+     constrained(3, Script().set(kBw, 250).set(kBf, 200).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 1)
+                        .set(kBars3, 1).set(kBars4, 1).set(kBars5, 1).pick(kConcrete, 3)),
+     {"1025: 计算结果：ρv="}},
+    {"1102-constructional-hidden-column", constructional(1, 2, Script().set(kBw, 300)), {"1025: Ac=120000.mm^2"}},
+    {"1102-constructional-flange-wall", constructional(2, 2, Script().set(kBw, 200).set(kBf, 150)),
+     {"1025: Ac=80000.mm^2"}},
+    {"1102-constructional-corner-wall", constructional(3, 2, Script().set(kBw, 200).set(kBf, 180)),
+     {"1025: Ac=116000.mm^2"}},
+};
+
+void golden_run(const GoldenCase& c) { expect_golden_run(run_program(c.fields + calculate()), "confinement", c, kFiles); }
+
+ZOQ_GOLDEN_CASES(Boundary, "confinement", kCases, golden_run);
+
+std::string everything(const ProgramRun& run) {
+  std::string all = run.transcript;
+  for (const std::string& name : {kFiles.report, kFiles.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+TEST(BoundaryCalculation, EachShowsWhatItMust) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<const char*> expect;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"lc 1001 halves to 500", constrained(1, Script().set(kBw, 200).set(kLc, 1001)), {")= 500mm"}, {}},
+      {"bw 450 above lc/2", constrained(1, Script().set(kBw, 450).set(kLc, 600)), {")= 450mm"}, {}},
+      {"a hidden column without ties leaves their lines out", constrained(1, Script().set(kBw, 200).set(kLc, 600)),
+       {"i2=0; i3=0"}, {"Vs2=Asl", "Vs3=Asl"}},
+      {"a flange of 300", constrained(2, Script().set(kBw, 200).set(kBf, 300).set(kLc, 600)), {")= 800mm"}, {}},
+      {"a flange of 350", constrained(2, Script().set(kBw, 200).set(kBf, 350).set(kLc, 600)), {")= 900mm"}, {}},
+      {"a flange wall with bars ⑤ writes its ρv in the book only",
+       constrained(2, Script().set(kBw, 200).set(kBf, 250).set(kLc, 600).set(kBars5, 1)),
+       {R"($\rho_v=\frac{\Sigma V_s}{A_{cor}s}$\\[9pt])", "Vs5=Asg"}, {" ρv=ΣVsi"}},
+      {"a corner wall with bars ⑤ writes it in both",
+       constrained(3, Script().set(kBw, 250).set(kBf, 200).set(kLc, 600).set(kBars5, 1)), {" ρv=ΣVsi/(Acor×s)\n =("},
+       {}},
+      {"C30 takes 16.7", constrained(1, Script().set(kLc, 600).pick(kConcrete, 3)), {"; Fc=16.7;"}, {}},
+      {"grade 500 at 435", constrained(1, Script().set(kLc, 600).pick(kConcrete, 3).pick(kSteel, 5)),
+       {"Fyv= 435. N/mm^2"}, {}},
+      {"a wide wall beyond a thin flange", constructional(2, 2, Script().set(kBw, 600).set(kBf, 250)),
+       {"阴影区长度$L=  600mm$", "1025: Ac=360000.mm^2"}, {}},
+      {"the flange wall by JGJ 3", constructional(2, 1, Script().set(kBw, 600).set(kBf, 250)),
+       {"阴影区长度$L=  550mm$", "按高规7.2.16条计算。"}, {}},
+      {"a corner wall of 200 by GB 50010", constructional(3, 2, Script().set(kBw, 200).set(kBf, 200)),
+       {"阴影区长度$=  400,  400mm$", R"(面积$A_c=b_wb_f+200\times(b_w+b_f)=)"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string all = everything(run_in_process(c.script + calculate()));
+    expect_shows(all, c.expect);
+    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+    EXPECT_EQ(all.find("nan"), std::string::npos);
+    EXPECT_EQ(all.find("**"), std::string::npos);
+  }
+}
+
+TEST(BoundaryCalculation, FromTheMenuThroughBothTypes) {
+  const ProgramRun run = run_program(
+      "menu 40115\nradio 1110 1\nset 1119 600\nradio 1110 2\nradio 1112 2\nradio 1120 2\nset 1090 200\n"
+      "set 1060 150\nbutton 1118\nprint 1025\n");
+  EXPECT_NE(run.transcript.find("1025: Ac=80000.mm^2"), std::string::npos) << run.transcript;
+}
+
+// ------------------------------------------------------------------ the preview
+
+// Worked by hand: a constrained hidden column of lc 900, bw 200 (bf 400) is drawn on
+// L = 1200 at s = 1000/1300 with the inset t = 20s = 15.38: x0 = 500 - 450s = 153.85,
+// the hoop from (x0 + t, 500 + t) to (500, 500 + 200s - t) = (500, 638.46), the texts
+// 450 at (326.92, 430), 900 at (500, 330) and 200 at (x0 + 0.85·900s, 576.92).
+TEST(BoundaryPreview, ThePlanFollowsTheFields) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<const char*> expect;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"a constrained hidden column", constrained(1, Script().set(kBw, 200).set(kLc, 900)),
+       {"rectangle 169.23 515.38 500.00 638.46", "text 326.92 430.00 \"450\"", "text 500.00 330.00 \"900\"",
+        "text 742.31 576.92 \"200\""},
+       {}},
+      {"lc 0 draws a wall of no length at 500", constrained(1, Script().set(kBw, 200).set(kLc, 0)),
+       {"rectangle 515.38 515.38 500.00 638.46", "line 500.00 500.00 500.00 500.00"}, {}},
+      {"lc 1500 breaks near 1009", constrained(1, Script().set(kBw, 200).set(kLc, 1500)),
+       {"line 928.75 552.50 1008.75 572.50"}, {}},
+      {"bw 600 insets 24 mm", constrained(1, Script().set(kBw, 600).set(kBf, 0).set(kLc, 900)),
+       {"rectangle 172.31 518.46"}, {}},
+      {"bw and bf 600 inset 28.8 mm", constrained(1, Script().set(kBw, 600).set(kBf, 600).set(kLc, 900)),
+       {"rectangle 176.00 522.15"}, {}},
+      {"a constructional hidden column of bw 300 shades 400 mm", constructional(1, 1, Script().set(kBw, 300)),
+       {"rectangle 264.71 411.76 500.00 588.24 colour 32 fill 1", "text 382.35 341.76 \"400\""}, {}},
+      {"a constructional hidden column of bw 450 shades 450 mm", constructional(1, 1, Script().set(kBw, 450)),
+       {"text 367.65 "}, {"\"400\""}},
+      {"a flange wall with three bars ③ has one in each arm",
+       constrained(2, Script().set(kBw, 200).set(kBars3, 3)),
+       {"line 217.65 676.47 429.41 676.47", "line 217.65 323.53 429.41 323.53", "\"③\""}, {}},
+      {"a flange wall with one bar ③ shows the placeholders", constrained(2, Script().set(kBw, 200).set(kBars3, 1)),
+       {"line 217.65 676.47 429.41 676.47", "\"③\""}, {}},
+      {"twelve bars ③ draw nothing of the group", constrained(2, Script().set(kBw, 200).set(kBars3, 12)), {},
+       {"\"③\""}},
+      {"six bars ② draw nothing of the group", constrained(1, Script().set(kLc, 900).set(kBars2, 6)), {}, {"\"②\""}},
+      {"no bars ② still draw the leader and the label", constrained(1, Script().set(kLc, 900)), {"\"②\""}, {}},
+      {"a constructional corner wall by JGJ 3", constructional(3, 1, Script().set(kBw, 200).set(kBf, 250)),
+       {"\"250\"", "\"300\"", "\"550\"", "\"200\"", "\"500\""}, {}},
+      {"a constrained corner wall of bw 200, bf 250 at s 0.8",
+       constrained(3, Script().set(kBw, 200).set(kBf, 250).set(kLc, 900)),
+       {"\"500\"", "rectangle 206.00 306.00 374.00 690.00", "rectangle 206.00 306.00 630.00 434.00"}, {}},
+      {"a wall of 1000 mm prints asterisks", constrained(2, Script().set(kBw, 1000).set(kLc, 900)), {"\"***\""}, {}},
+      {"a blank thickness draws nothing", constrained(1, Script().blank(kBw).set(kLc, 900)), {},
+       {"rectangle", "line"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(c.script + "print draw 1003\n");
+    const std::string last = last_drawing(run.transcript);
+    expect_shows(last, c.expect);
+    for (const char* a : c.absent) EXPECT_EQ(last.find(a), std::string::npos) << a << "\n" << last;
+  }
+}
+
+TEST(BoundaryPreview, TheLengthOfAConstrainedElementSurvivesALookAtTheOtherType) {
+  const ProgramRun run = run_in_process(
+      constrained(1, Script().set(kLc, 1300).radio(kConstrained, 2).radio(kConstrained, 1).print(kLc)));
+  EXPECT_NE(run.transcript.find("> print 1119\n1119: 1300\n"), std::string::npos) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,234 @@
+// Modules 1002-1004 from the menu items to their files: the straight anchor bars of
+// 1002, the bent bars designed by 1003 and checked by 1004, the checks of dialog 122's
+// read-back and the four pictures.
+#include "corbels/embedded.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles1002{"直锚筋预埋件设计.OUT", "zoq1002.tex", "zoq-1002.TXT"};
+const ModuleFiles kFiles1003{"弯锚筋预埋件设计.OUT", "zoq1003.tex", "zoq-1003.TXT"};
+const ModuleFiles kFiles1004{"弯锚筋预埋件复核.OUT", "zoq1004.tex", "zoq-1004.TXT"};
+
+int menu_of(int code) { return code == 1002 ? 40105 : code == 1003 ? 40109 : 40155; }
+const ModuleFiles& files_of(int code) { return code == 1002 ? kFiles1002 : code == 1003 ? kFiles1003 : kFiles1004; }
+
+std::string calculation(int code, const std::string& fields) {
+  return Script().menu(menu_of(code)).str() + fields +
+         Script().button(dlg122::kCalculate).print(dlg::kResult).raw("print draw 1003").str();
+}
+
+std::string everything(const ProgramRun& run, int code) {
+  std::string all = run.transcript;
+  for (const std::string& name : {files_of(code).report, files_of(code).book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+struct Case {
+  const char* name;
+  int code;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The no-file defaults: d 8, C25, 300 (fy 270), 2 layers, 2 rows, z 100, t 10. Checked by
+// hand in single precision: αb 0.9125, αv 0.7054 → 0.7; V 20: As = 20000/(0.7 × 270) =
+// 105.8 ≤ Ar 201.1. 1003 with V 60 and k 3: Asb = 311.1 − 175.9 = 135.2, Asb/3 = 45.1 →
+// 8 mm; 1004 with k 3 of 8 mm: Vu = 270 × (150.8 + 0.875 × 201.1)/1.4 = 63.01 kN.
+const Case kCases[] = {
+    {"1002-shear", 1002, "set 1007 20\n", {"1025: As=105.8mm^2; 4根锚筋满足要求。t/d=1.25"}},
+    {"1002-compression-and-moment", 1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n",
+     {"1025: As="}},
+    {"1002-tension-shear-and-moment", 1002, "set 1007 30\nset 1015 -40\nset 1017 6\nset 1057 4\npick 1035 4\n",
+     {"1025: As="}},
+    {"1003-worked-case", 1003, "set 1007 60\n", {"1025: Asb=135.2mm^2;3根直径 8mm弯锚筋满足要求。"}},
+    {"1003-no-bar-large-enough", 1003, "set 1007 2000\n", {"也不满足要求"}},
+    {"1004-worked-case", 1004, "", {"1025: As=201.1;Asb=  150.8mm^2;Vu=  63.01kN"}},
+    {"1004-straight-bars-alone", 1004, "set 1059 0\nset 1057 3\n", {"1025: As="}},
+};
+
+class EmbeddedTest : public testing::TestWithParam<Case> {};
+
+TEST_P(EmbeddedTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(calculation(c.code, c.fields));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("corbels", c.name), files_of(c.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, EmbeddedTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(EmbeddedBooks, Typeset) { expect_books_typeset("corbels", kCases); }
+
+struct EdgeCase {
+  const char* name;
+  int code;
+  const char* fields;
+  std::vector<const char*> expect;
+  std::vector<const char*> absent;
+};
+
+const EdgeCase kEdges[] = {
+    {"t 10, d 8: αb 0.913", 1002, "set 1007 20\n", {"αb=0.6+0.25t/d=0.6+0.25×10/ 8=0.913"}, {"取αb=1.0"}},
+    {"t 16, d 8: αb held at 1.0", 1002, "set 1059 16\nset 1007 20\n", {" 取αb=1.0"}, {}},
+    {"d 10, C30, 300: αv 0.736 → 0.7", 1002, "pick 1035 2\npick 1036 3\nset 1007 20\n", {"=0.736", " 取αv=0.7"}, {}},
+    {"no loads: no formula lines, As 0", 1002, "", {"计算结果：As=    0.0 mm^2", "满足要求"}, {"按规范式"}},
+    {"N of -0.005 is no axial force", 1002, "set 1007 20\nset 1015 -0.005\n", {"As=V/(αrαvFy)="}, {"0.8×αb"}},
+    {"N of 0.01 is a compression", 1002, "set 1007 20\nset 1015 0.01\n", {"按规范式(9.7.2-3)"}, {"0.8×αb"}},
+    {"V of 0.01 forms αv with its lines", 1002, "set 1007 0.01\n", {"αv=(4.0-0.08d)"}, {}},
+    {"compression without moment, V within 0.3N", 1002, "set 1007 10\nset 1015 50\n",
+     {" 取M-0.4Nz=0", " V≤0.3N, As=0", "满足要求"}, {}},
+    {"five layers: αr 0.80, three rows: 15 bars", 1002, "set 1057 5\nset 1086 3\nset 1007 20\n",
+     {" αr= 0.80", "配15根锚筋"}, {}},
+    {"Ar of 98 % of As", 1002, "set 1007 38.78\n", {"可认为满足要求", "1025: As=205.2mm^2; 4根锚筋近似满足要求"}, {}},
+    {"t/d of 0.6 passes", 1002, "pick 1035 2\nset 1059 6\nset 1007 20\n", {"t/d=0.60>0.6, 满足要求!"}, {}},
+    {"1003 with a small V: 6 mm and no choice line", 1003, "set 1007 10\n", {"1025: Asb=0.0mm^2;3根直径 6mm"},
+     {"选取"}},
+    {"1003 Asb/k just below 201.1: 16 mm", 1003, "set 1007 150.2\n", {"根直径16mm"}, {}},
+    {"1003 Asb/k just above 201.1: 18 mm", 1003, "set 1007 150.4\n", {"根直径18mm"}, {}},
+    {"d 8, C30, 300: αv 0.773 → 0.7", 1003, "pick 1036 3\nset 1007 60\n", {"=0.773", " 取αv=0.7"}, {}},
+    {"1004 book line with /1.4", 1004, "", {R"()/1.4=  63.01kN$\\[9pt])"}, {}},
+    {"1004 book picture without V", 1004, "", {R"(\end{picture})"}, {R"(\shortstack{V})"}},
+};
+
+TEST(EmbeddedEdges, EachShowsWhatItMust) {
+  for (const EdgeCase& c : kEdges) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.code, c.fields));
+    const std::string all = everything(run, c.code);
+    expect_shows(all, c.expect);
+    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+    EXPECT_EQ(all.find("NaN"), std::string::npos);
+  }
+}
+
+TEST(EmbeddedInput, ChecksOfTheReadBack) {
+  struct InputCase {
+    const char* name;
+    int code;
+    const char* fields;
+    std::vector<const char*> messages;
+    bool calculated;
+  };
+  const InputCase cases[] = {
+      {"C25 with 500", 1002, "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+      {"C20 with 400 informs only", 1002, "pick 1036 1\npick 1037 4\n",
+       {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+      {"z below 50", 1002, "set 1042 40\n", {"message: 错误！: 外锚筋距离不能小于50mm！"}, false},
+      {"no plate", 1002, "set 1059 0\n", {"message: 错误！: 锚板层厚度不能小于1！"}, false},
+      {"a blank N", 1002, "set 1015\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
+      {"1004 with one bent bar", 1004, "set 1059 1\n", {"message: 错误！: 弯筋根数不能是1！"}, false},
+      {"1004 with none", 1004, "set 1059 0\n", {}, true},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.code, c.fields));
+    expect_read_back(run, c.messages, c.calculated, files_of(c.code).input);
+  }
+}
+
+// A change of the count in 1003 is answered at once: the message, and 2 in the field.
+TEST(EmbeddedDialog, ACount1Of1003IsAnsweredWhenTyped) {
+  ProgramRun run = run_program("menu 40109\nset 1059 1\nprint 1059\nbutton 1118\nprint 1025\n");
+  EXPECT_NE(run.transcript.find("message: 错误！: 弯筋根数不能小于2！\n> print 1059\n1059: 2\n"), std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: Asb=0.0mm^2;2根直径 6mm"), std::string::npos) << run.transcript;
+}
+
+// The read-back of a count of 1 (as a file or another frontend may leave it): counted,
+// saved as typed, drawn with 2 bent bars.
+class EmbeddedReadBack : public KitFixture {};
+
+TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedSavedAndDrawnAs2) {
+  kit().add_dialog_resource(dialog122());
+  WDialogLoad(122);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  EmbVars v;
+  int ierr = 0;
+  GPDLGEMB(1, 11, path, 1003, ierr, v);
+  WDialogPutInteger(dlg122::kThick, 1);
+  GPDLGEMB(0, 11, path, 1003, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("弯筋根数不能小于2！");
+  const std::vector<std::string> file = read_lines(*host_path("D:\\ZOQPROJ\\zoq-1003.TXT"));
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(file[0].substr(36, 5), "    1") << file[0];
+  std::size_t bent = 0;
+  for (const DrawOp& op : kit().display_list(122, 1003)) {
+    if (op.kind == DrawKind::Rectangle && op.v[0] == 315.0) ++bent;
+  }
+  EXPECT_EQ(bent, 2u);
+}
+
+TEST(EmbeddedDialog, DefaultsAndAFileOf1003WithFiveBars) {
+  ProgramRun run = run_program(
+      "menu 40105\nprint 1035\nprint 1036\nprint 1037\nprint 1057\nprint 1086\nprint 1042\nprint 1059\nprint 1007\n"
+      "print draw 1003\n");
+  EXPECT_NE(run.transcript.find("1035:   8\n> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print 1057\n1057: 2\n"
+                                "> print 1086\n1086: 2\n> print 1042\n1042: 100\n> print 1059\n1059: 10\n"
+                                "> print 1007\n1007: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << run.transcript;
+  ProgramRun refill = run_with_files("menu 40109\nprint 1059\n",
+                                     {{"zoq-1003.TXT", "   25,  300,    8,    8,    2,    2,    5,   60.00\r\n"}});
+  EXPECT_NE(refill.transcript.find("1059: 3\n"), std::string::npos) << refill.transcript;
+}
+
+TEST(EmbeddedPictures, LoadsAndBentBarsFollowTheInputs) {
+  const struct {
+    const char* name;
+    int code;
+    const char* fields;
+    const char* present;
+    const char* absent;
+  } cases[] = {
+      {"no loads", 1002, "", nullptr, "arrow"},
+      {"tension", 1002, "set 1015 -0.01\n", "arrow 75.00 500.00 1.00 500.00", nullptr},
+      {"compression", 1002, "set 1015 0.01\n", "arrow 1.00 500.00 85.00 500.00", nullptr},
+      {"five layers of 1002", 1002, "set 1057 5\n", "circle 735.00 547.00", nullptr},
+      {"1004 without V", 1004, "", nullptr, "arrow"},
+      {"1004 without bent bars", 1004, "set 1059 0\n", "rectangle 488.00 620.00 512.00 860.00", "rectangle 315.00"},
+      {"five layers of 1004", 1004, "set 1057 5\n", "circle 450.00 340.00", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(calculation(c.code, c.fields));
+    const std::string& t = run.transcript;
+    const std::size_t at = t.find("draw 1003: ");
+    ASSERT_NE(at, std::string::npos) << t;
+    const std::string picture = t.substr(at);
+    if (c.present != nullptr) {
+      EXPECT_NE(picture.find(c.present), std::string::npos) << picture;
+    }
+    if (c.absent != nullptr) {
+      EXPECT_EQ(picture.find(c.absent), std::string::npos) << picture;
+    }
+  }
+  ProgramRun two_rows = run_program(calculation(1002, "set 1007 20\n"));
+  bool found = false;
+  for (const std::string& line : read_lines(two_rows.file(kFiles1002.book))) {
+    if (line.find(R"(\line(1,0){2})") != std::string::npos && line.find(",") != std::string::npos &&
+        line.find(R"(\put(75, 41))") == 0) {
+      found = true;
+      break;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace zoq::test

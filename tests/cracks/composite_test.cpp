@@ -1,0 +1,246 @@
+// Module 806, the bar stresses and crack width of a two-stage composite beam, from the
+// menu item to its files: dialog 139, the calculate button, the three result lines,
+// the brief report, the book and the input data file, each compared with its golden
+// file; the checks of the read-back, the dialog in both modes and what 808 is handed.
+#include "cracks/composite.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"叠合梁裂缝宽计算.out", "zoq0806.tex", "zoq-0806.TXT"};
+
+// The beam of the worked example: b 250, h1 400, h 1000, b'f 600, h'f 100, C25, 400,
+// Es 200000, a 40, cover 25, As 1500, deq 20, ψq 0.5, M1gk 50, M2gk 100, M2qk 80.
+Script beam() {
+  Script s;
+  s.set(dlg139::kB, 250).set(dlg139::kH1, 400).set(dlg139::kH, 1000).set(dlg139::kBf, 600).set(dlg139::kHf, "100");
+  s.set(dlg139::kA, 40).set(dlg139::kCover, 25).set(dlg139::kAs, "1500").set(dlg139::kDeqL0, "20");
+  s.set(dlg139::kPsi, "0.5").set(dlg139::kM1g, "50").set(dlg139::kM2g, "100").set(dlg139::kM2q, "80");
+  return s;
+}
+
+struct Case {
+  std::string name;    // also the folder of the golden files
+  std::string fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// C25: fc 11.9, ftk 1.78, α1 1.0; bars 400: fy 360, ξb 0.518; h01 = 360, h0 = 960.
+const Case kCases[] = {
+    // 11.9 × 600 × 100 / 360 = 1983 ≥ 1500: first type, x = 360 × 1500 / (11.9 × 600) = 75.63,
+    // M1u = 7140 × 75.63 × (360 − 37.82) = 173.98 kN·m; 50 < 0.35 M1u: k = 1.0;
+    // σs1k = 50e6 / (0.87 × 1500 × 360) = 106.4; M2q = 100 + 0.5 × 80 = 140, σs2q = 140e6 /
+    // (0.87 × 1500 × 960) = 111.75; σsq = 218.2 < 324; ρte1 = 0.030, ρte = 0.012;
+    // ψ = 1.1 − 1.157 / (3.193 + 1.341) = 0.845; wmax = 2 × 0.845 × 218.18 / 200000 ×
+    // (47.5 + 53.33) = 0.1859.
+    {"806-worked", beam(),
+     {"1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求", "1026: σs1k=106.4N/mm^2,ψ=0.845,Wmax=   0.1859mm",
+      " x=  75.63mm; 中和轴在翼缘内", " Mu=  173.98kN-m,M1gk/Mu= 0.287", " 0.5(1+h1/h)=0.700; 取=1.000;",
+      "σs1k=  106.428; σs2q=  111.750;", " ρte1=0.0300; ρte=0.0120;", "=   0.1859mm"}},
+    // M1gk 61 ≥ 0.35 × 173.98 = 60.89: k = 0.5 (1 + 400/1000) = 0.7, σs2q = 0.7 × 140e6 /
+    // 1252800 = 78.22.
+    {"806-k-raised", beam().set(dlg139::kM1g, "61"),
+     {" 0.5(1+h1/h)=0.700; 取=0.700;", "σs2q=   78.225;"}},
+    // M1gk 60.88 < 60.89: k stays 1.0.
+    {"806-k-just-below", beam().set(dlg139::kM1g, "60.88"), {" 0.5(1+h1/h)=0.700; 取=1.000;"}},
+    // M2q = 250 + 50 = 300: σs2q = 239.46, σsq = 345.9 ≥ 0.9 × 360: the check fails.
+    {"806-check-fails", beam().set(dlg139::kM2g, "250").set(dlg139::kM2q, "100"),
+     {"1025: σsq= 345.9＞0.9Fy,不满足混凝土规范(H.0.7-1)要求", "1026: \n", "1028: \n"}},
+    // h = h1: h0 = h01 = 360, k = 0.5 (1 + 1) = 1.
+    {"806-h-equal-to-h1", beam().set(dlg139::kH, 400).set(dlg139::kM2g, "40").set(dlg139::kM2q, "20"),
+     {" h1= 400; h= 400; a=40; h1o= 360.; ho= 360.;"}},
+    // A precast beam without flange (b'f = h'f = 0): the rectangular branch, x = 360 × 1500 /
+    // (11.9 × 250) = 181.5 < 0.518 × 360 = 186.5.
+    {"806-rectangular", beam().set(dlg139::kBf, 0).set(dlg139::kHf, "0"),
+     {" x=181.51mm; ξ= 0.504; ξb= 0.518", "1026: σs1k=106.4N/mm^2"}},
+    // b'f = b and over-reinforced: x = 360 × 2000 / 2975 = 242.0 > 186.5, taken as ξb h01.
+    {"806-flange-as-wide-as-web", beam().set(dlg139::kBf, 250).set(dlg139::kAs, "2000"),
+     {" x=242.02mm; ξ= 0.672＞ξb= 0.518;取ξ=ξb"}},
+    // b'f 400 × 60: 11.9 × 400 × 60 / 360 = 793 < 3000: the web, Mu2 = 11.9 × 150 × 60 × 330
+    // = 35.34 kN·m, x = (1080000 − 107100) / 2975 = 327.0 > 186.5, limited.
+    {"806-web", beam().set(dlg139::kBf, 400).set(dlg139::kHf, "60").set(dlg139::kAs, "3000"),
+     {"; 中和轴在腹板内", "; 翼缘Mu2=   35.3kN·m"}},
+    // As 400: ρte1 = 400 / 50000 = 0.008 and ρte = 400 / 125000 = 0.0032, both raised.
+    {"806-rho-floor", beam().set(dlg139::kAs, "400").set(dlg139::kM2g, "20").set(dlg139::kM2q, "10")
+                          .set(dlg139::kM1g, "10"),
+     {" ρte1=0.0100; ρte=0.0100;"}},
+};
+
+class CompositeTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CompositeTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40070).str() + c.fields +
+                               Script()
+                                   .button(dlg139::kCalculate)
+                                   .print(dlg::kResult)
+                                   .print(dlg::kResult2)
+                                   .print(dlg139::kResult3)
+                                   .print(dlg139::kReport)
+                                   .str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
+}
+
+TEST(CompositeBooks, Typeset) {
+  expect_books_typeset("cracks", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, CompositeTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;                 // after the beam of the worked example
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"ψq of 0", "set 1015 0\n", {"message: 错误！: ψ 不能≤ 0 ！"}, false},
+    {"ψq above 1", "set 1015 1.01\n", {"message: 错误！: ψ 不能＞ 1 ！"}, false},
+    {"ψq of 1", "set 1015 1\n", {}, true},
+    {"zero M1gk", "set 1017 0\n", {"message: 错误！: M1g 不能≤ 0 ！"}, false},
+    {"M1gk too wide for the file", "set 1017 100000\n", {"message: 错误！: 输入的M1g太大 ！"}, false},
+    {"zero M2gk", "set 1021 0\n", {"message: 错误！: M2g 不能≤ 0 ！"}, false},
+    {"blank M2qk", "set 1023\n", {"message: 错误！: M2q 不能≤ 0 ！"}, false},
+    {"zero As", "set 1043 0\n", {"message: 错误！: AS 不能≤ 0 ！"}, false},
+    {"h'f that the file keeps as 0", "set 1065 0.04\n", {"message: 错误！: 输入的翼缘厚度太小 ！"}, false},
+    // The book and its picture write the sizes in four digits, the brief report c in three.
+    {"h too wide for the book", "set 1119 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"b'f too wide for the book", "set 1089 10000\n", {"message: 错误！: 输入的 b'f 不能大于允许值 9999 mm！"}, false},
+    {"cover too wide for the lines", "set 1057 1000\n", {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
+    {"b below the least", "set 1059 40\n",
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"h1 below the least", "set 1086 49\n",
+     {"message: 错误！: 输入的 h1 不能小于允许值 50 mm！", "message: 错误！: 翼缘厚度不得大于截面高度h1！"}, false},
+    {"h below h1", "set 1119 399\n", {"message: 错误！: h 不能≤ h1 ！"}, false},
+    {"flange narrower than the web", "set 1089 200\n", {"message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+    {"flange higher than h1", "set 1065 401\n", {"message: 错误！: 翼缘厚度不得大于截面高度h1！"}, false},
+    // One of the two flange sizes 0 stays refused; both 0 is the rectangular beam.
+    {"flange width without height", "set 1065 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"flange height without width", "set 1089 0\n",
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"blank flange height", "set 1065\n", {"message: 错误！: 翼缘厚度不能< 0 ！"}, false},
+    {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"500 bars in C25", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"zero deq", "set 1064 0\n", {"message: 错误！: Deq 不能≤ 0 ！"}, false},
+    {"zero cover", "set 1057 0\n", {"message: 错误！: 纵筋净保护层厚度不能是 0 ！"}, false},
+    {"blank cover", "set 1057\n", {"message: 错误！: 纵筋净保护层厚度不能小于 0 ！"}, false},
+    {"zero a", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    // a >= h1 left h01 <= 0 in σs1k.
+    {"a equal to h1", "set 1042 400\n", {"message: 错误！: h1必须大于 a ！"}, false},
+    {"a beyond h1", "set 1042 500\n", {"message: 错误！: h1不能小于 a ！"}, false},
+};
+
+TEST(CompositeInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(40070).str() + beam().str() + c.fields +
+                                 Script().button(dlg139::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// The flange test withdraws the result line as it refuses.
+TEST(CompositeInput, FlangeTestWithdrawsTheResult) {
+  ProgramRun run = run_program(Script().menu(40070).str() + beam().str() + "set 1065 0\nbutton 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: b'f与h'f应同为0或同＞0！\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(CompositeDialog, DefaultsThenTheInputDataFile) {
+  const std::string fields =
+      "print 1059\nprint 1086\nprint 1119\nprint 1089\nprint 1065\nprint 1035\nprint 1036\nprint 1051\nprint 1023\n"
+      "print 1042\nprint 1057\nprint draw 1003\n";
+  ProgramRun run = run_program("menu 40070\nprint title\nprint size\nprint 1075\nprint 1022\nprint 1018\n"
+                               "print state 1019\nprint state 1037\n" +
+                               fields + beam().str() + "pick 1035 3\nbutton 1\nbutton 2\nmenu 40070\n" + fields +
+                               "print 1043\nprint 1064\nprint 1015\nprint 1017\nprint 1021\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-806叠合梁钢筋应力和裂缝宽度计算\n> print size\nsize: 178\n> print 1075\n1075:  deq/mm\n"
+                  "> print 1022\n1022: \n> print 1018\n1018: \n> print state 1019\nstate 1019: 3\n"
+                  "> print state 1037\nstate 1037: 3\n> print 1059\n1059: 250\n> print 1086\n1086: 400\n"
+                  "> print 1119\n1119: 1000\n> print 1089\n1089: 600\n> print 1065\n1065: 100.0\n> print 1035\n"
+                  "1035: C25\n> print 1036\n1036: 400\n> print 1051\n1051: 200000\n> print 1023\n1023: 20.00\n"
+                  "> print 1042\n1042: 40\n> print 1057\n1057: 25\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1035\n1035: C30\n> print 1036\n1036: 400\n> print 1051\n1051: 200000\n"
+                                  "> print 1023\n1023: 80.00\n> print 1042\n1042: 40\n> print 1057\n1057: 25\n"
+                                  "> print draw 1003\ndraw 1003: 9 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1043\n1043: 1500.0\n> print 1064\n1064: 20.00\n> print 1015\n1015: 0.50\n"
+                                  "> print 1017\n1017: 50.00\n> print 1021\n1021: 100.00\n"))
+      << run.transcript;
+  // 806 keeps the cast-in-place grade at C25 and M1Qk at 0 in its file.
+  std::vector<std::string> lines = read_lines(run.file(kFiles.input));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "  250, 1000,  400,  600,   30,  25, 400,  40,  25");
+  EXPECT_EQ(lines[1], " 1500.0,  20.00,  200000.,  100.0, 0.50,   50.00,    0.00,  100.00,   80.00");
+}
+
+// Module 808 reads the grade of the concrete cast on site and hands it on by its name.
+class CompositeHandOverTest : public KitFixture {};
+
+TEST_F(CompositeHandOverTest, CastInPlaceGradeOf808) {
+  kit().add_dialog_resource(dialog139());
+  WDialogLoad(139);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0808.TXT"),
+              "  250,  600,  400,  600,   25,  40, 400,  40,   7\r\n"
+              " 1200.0,   6.00,  200000.,  100.0, 0.50,   50.00,   30.00,   60.00,   20.00\r\n"
+              " x\r\n x\r\n x\r\n");
+  SpDefVars v;
+  int ierr = -1;
+  GPDLGSP(1, 11, path, 808, ierr, v);
+  EXPECT_EQ(ierr, 0);
+  int position = 0;
+  WDialogGetMenu(dlg139::kCastInPlace, position);
+  EXPECT_EQ(position, 5);  // C40
+  SpDefVars read;
+  GPDLGSP(0, 11, path, 808, ierr, read);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(read.JCS, 40);
+  EXPECT_EQ(read.ICS, 25);
+  EXPECT_FLOAT_EQ(read.XM1q, 30.0f);
+  EXPECT_FLOAT_EQ(read.DEQ, 6.0f);
+  // The cover plays no part in 808: it is neither read nor handed on.
+  EXPECT_EQ(read.Ic, 0);
+}
+
+TEST(CompositeDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program("menu 40071\nmenu 40070\n" + beam().str() +
+                               "button 1\nbutton 1124\nprint size\nset 1119 900\nprint size\nprint 1025\nprint 1026\n"
+                               "print 1028\nprint draw 1003\nbutton 2\nmenu 40071\nprint window\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：叠合梁裂缝宽计算.out！\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "size: 300\n> set 1119 900\n> print size\nsize: 175\n> print 1025\n"
+                                  "1025: 等待计算。。。\n> print 1026\n1026: \n> print 1028\n1028: \n"
+                                  "> print draw 1003\ndraw 1003: 9 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：叠合梁裂缝宽计算.out\n> print window\n"
+                                  "window: 查看详细结果：叠合梁裂缝宽计算.out\n|  b= 250.; h1= 400; h=1000;"))
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,407 @@
+// Crack widths 801-804 from the menu item to their files: dialogs 113 and 125, the
+// calculate button, the width in the status line, the brief report, the book and the
+// input data file, each compared with its golden file; the checks of the read-back,
+// the fill mode, the previews and the list of bar moduli.
+#include "cracks/cracks.h"
+
+#include <gtest/gtest.h>
+
+#include "cracks/crackwidth.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/gbk.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+
+ModuleFiles files_of(int menu) {
+  switch (menu) {
+    case 40064: return {"轴拉构件裂缝宽度.OUT", "zoq0801.tex", "zoq-0801.TXT"};
+    case 40073: return {"偏拉构件裂缝宽度.OUT", "zoq0802.tex", "zoq-0802.TXT"};
+    case 40067: return {"受弯构件裂缝宽度.OUT", "zoq0803.tex", "zoq-0803.TXT"};
+    default: return {"工形受弯构件裂缝.out", "zoq0804.tex", "zoq-0804.TXT"};
+  }
+}
+
+// A rectangular member in dialog 113: every field but the check box and the grade.
+std::string rectangle(int b, int h, int a, int c, const char* as, const char* deq, const char* load,
+                      const char* e0 = nullptr) {
+  Script s;
+  s.set(dlg113::kB, b).set(dlg113::kH, h).set(dlg113::kCover, c).set(dlg113::kAs, as).set(dlg113::kDeq, deq);
+  s.set(dlg113::kLoad, load);
+  if (a > 0) s.set(dlg113::kA, a);
+  if (e0 != nullptr) s.set(dlg113::kE0, e0);
+  return s;
+}
+
+// A flanged member in dialog 125.
+std::string flanged(int b, int h, int bf, const char* hf, int a, int c, const char* as, const char* deq,
+                    const char* mq) {
+  return Script()
+      .set(dlg125::kB, b)
+      .set(dlg125::kH, h)
+      .set(dlg125::kBf, bf)
+      .set(dlg125::kHf, hf)
+      .set(dlg125::kA, a)
+      .set(dlg125::kCover, c)
+      .set(dlg125::kAs, as)
+      .set(dlg125::kDeq, deq)
+      .set(dlg125::kMq, mq);
+}
+
+const std::string kC30 = Script().pick(dlg113::kConcrete, 3);
+const std::string kRepeated = Script().check(dlg113::kRepeated, true);
+
+struct Case {
+  std::string name;    // also the folder of the golden files
+  int menu;            // the input item
+  std::string fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// Concrete positions: C20 1, C25 2, C30 3. Es positions: 195000 1, 200000 2 (the default).
+// ftk of C30 is 2.01, of C25 1.78.
+const Case kCases[] = {
+    // ρte = 1256 / 62500 = 0.02010; σsq = 180000 / 1256 = 143.31; ψ = 1.1 − 0.65 × 2.01 /
+    // (0.020096 × 143.31) = 0.6464; wmax = 2.7 × 0.6464 × 143.31 / 200000 × (57 + 79.62)
+    // = 0.1708 mm.
+    {"801-worked", 40064, rectangle(250, 250, 0, 30, "1256", "20", "180") + kC30,
+     {"1025: 输出Wmax=0.1708mm", "ρte=  0.02010", "=   143.31 MPa", ")= 0.6464"}},
+    // Nq 10: σsq = 7.96, ψ = 1.1 − 1.3065 / 0.160 = −7.066, taken as 0.2; wmax = 2.7 × 0.2 ×
+    // 7.96 / 200000 × 136.62 = 0.0029.
+    {"801-psi-below-zero", 40064, rectangle(250, 250, 0, 30, "1256", "20", "10") + kC30,
+     {")=-7.0656", " ψ<0.2,取ψ=0.2", "1025: 输出Wmax=0.0029mm"}},
+    // Directly repeated load: ψ = 1.0 with no formula line; wmax = 2.7 × 143.31 / 200000 ×
+    // 136.62 = 0.2643.
+    {"801-repeated-load", 40064, rectangle(250, 250, 0, 30, "1256", "20", "180") + kC30 + kRepeated,
+     {" 重复荷载作用ψ=1", "1025: 输出Wmax=0.2643mm"}},
+    // e0 = 0: e' = 250 − 40 = 210, σsq = 500000 × 210 / (1520 × (460 − 40)) = 164.47;
+    // ρte = 1520 / 75000 = 0.02027; ψ = 1.1 − 1.3065 / 3.3333 = 0.7080;
+    // wmax = 2.4 × 0.7080 × 164.47 / 200000 × (57 + 86.84) = 0.2010.
+    {"802-e0-zero", 40073, rectangle(300, 500, 40, 30, "1520", "22", "500", "0") + kC30,
+     {"e\"=e0+h/2-a\"s=   210.0mm", "×( 460- 40)]=  164.5N/mm^2", "1025: 输出Wmax=0.2010mm"}},
+    // e0 = 150: e' = 360, σsq = 300000 × 360 / 638400 = 169.17; ψ = 1.1 − 1.3065 / 3.4286 =
+    // 0.7189; wmax = 2.4 × 0.7189 × 169.17 / 200000 × 143.84 = 0.2099.
+    {"802-e0-150", 40073, rectangle(300, 500, 40, 30, "1520", "22", "300", "150") + kC30,
+     {"e\"=e0+h/2-a\"s=   360.0mm", "1025: 输出Wmax=0.2099mm"}},
+    // ρte = 800 / 160000 = 0.0050, floored in both files.
+    {"802-rho-floor", 40073, rectangle(400, 800, 50, 30, "800", "16", "150", "100") + kC30,
+     {" ρte=As/(0.5bh)=  800.0/(0.5× 400× 800)= 0.0050", " ρte<0.01, 取ρte=0.01", " ρte=   0.0100"}},
+    // ρte = 1520 / 75000 = 0.0203; σsq = 150e6 / (0.87 × 555 × 1520) = 204.4; ψ = 1.1 −
+    // 1.3065 / 4.142 = 0.785; wmax = 1.9 × 0.785 × 204.4 / 200000 × (66.5 + 86.84) = 0.2336.
+    {"803-worked", 40067, rectangle(250, 600, 45, 35, "1520", "22", "150") + kC30,
+     {"1025: 输出Wmax=0.2336mm", "=   0.0203", ")=  204.4N/mm^2", ")= 0.7846"}},
+    {"803-repeated-load", 40067, rectangle(250, 600, 45, 35, "1520", "22", "150") + kC30 + kRepeated,
+     {"; c=   35mm受重复荷载构件", " 重复荷载作用ψ=1", "1025: 输出Wmax=0.2977mm"}},
+    // Mq 500: σsq = 681.3, ψ = 1.1 − 1.3065 / 13.81 = 1.0054, taken as 1.0; wmax = 1.9 ×
+    // 681.3 / 200000 × 153.34 = 0.9924.
+    {"803-psi-above-one", 40067, rectangle(250, 600, 45, 35, "1520", "22", "500") + kC30,
+     {" ψ>1.0$,取ψ=1.0", "1025: 输出Wmax=0.9924mm"}},
+    // c 15 enters the width as 20, c 70 as 65; the inputs show 15 and 70.
+    {"803-cover-15", 40067, rectangle(250, 600, 45, 15, "1520", "22", "150") + kC30,
+     {"; c=   15mm", "×(1.9×20+0.08×", "1025: 输出Wmax=0.1902mm"}},
+    {"803-cover-70", 40067, rectangle(250, 600, 45, 70, "1520", "22", "150") + kC30,
+     {"; c=   70mm", "×(1.9×65+0.08×", "1025: 输出Wmax=0.3204mm"}},
+    // C25 and ρte = 600 / 150000 = 0.0040 in brief line 3, floored to 0.01 in ψ and wmax:
+    // σsq = 80e6 / (0.87 × 940 × 600) = 163.0, ψ = 1.1 − 0.65 × 1.78 / 1.630 = 0.3904.
+    {"803-rho-floor", 40067, rectangle(300, 1000, 60, 30, "600", "16", "80"),
+     {"=   0.0040", "/(0.01000×    163.0)= 0.3904", "1025: 输出Wmax=0.1119mm"}},
+    // No flange: Ate = 0.5bh, the rectangular case of 803 with αcr 1.9.
+    {"804-rectangular", 40158, flanged(250, 600, 0, "0", 45, 35, "1520", "22", "150") + kC30,
+     {"1025: 输出Wmax=0.2336 mm", " As= 1520.0mm^2; deq= 22.00mm; ρte=   0.0203"}},
+    // Ate = 75000 + 1750 × 200 = 425000, ρte = 0.00358 < 0.01; ψ = 1.1 − 1.3065 / 2.044 =
+    // 0.4607; wmax = 1.9 × 0.4607 × 204.4 / 200000 × (66.5 + 176) = 0.2169.
+    {"804-wide-flange", 40158, flanged(250, 600, 2000, "200", 45, 35, "1520", "22", "150") + kC30,
+     {"+(2000- 250)×200.0]=0.00358\n1028:  取ρte=0.01\n", "; ρte=   0.0100", "1025: 输出Wmax=0.2169 mm"}},
+    // Ate = 75000 + 250 × 120 = 105000, ρte = 0.01448; Mq 30: σsq = 40.9, ψ = 1.1 − 1.3065 /
+    // 0.592 = −1.108, taken as 0.2 with 804's lines.
+    {"804-psi-low", 40158, flanged(250, 600, 500, "120", 45, 35, "1520", "22", "30") + kC30,
+     {")=  -1.1080\n", " ψ<0.2, 取ψ=0.2", "1025: 输出Wmax=0.0146 mm"}},
+    {"804-repeated-load", 40158,
+     flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150") + kC30 + Script().check(dlg125::kRepeated, true).str(),
+     {" 重复荷载作用, 取ψ=1.0", "1025: 输出Wmax=0.3652 mm"}},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CracksTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CracksTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(c.menu).str() + c.fields +
+                               Script().button(dlg113::kCalculate).print(dlg::kResult).print(dlg113::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("cracks", c.name), files_of(c.menu));
+}
+
+TEST(CracksBooks, Typeset) {
+  expect_books_typeset("cracks", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, CracksTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  int menu;
+  std::string fields;                 // after a complete set of valid fields
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+// A complete set of valid fields of a module's dialog (801 hides a, which stays 40).
+std::string valid_fields(int menu) {
+  if (menu == 40158) return flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150");
+  return rectangle(250, 600, menu == 40064 ? 0 : 45, 35, "1520", "22", "150");
+}
+
+const InputCase kInputCases[] = {
+    {"zero load", 40067, "set 1007 0\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
+    {"blank load", 40064, "set 1007\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
+    {"load too wide for the file", 40073, "set 1007 1000000000\n", {"message: 错误！: 输入的荷载值太大 ！"}, false},
+    {"zero deq", 40067, "set 1015 0\n", {"message: 错误！: 等效直径不能是 0 ！"}, false},
+    {"deq too wide for the file", 40067, "set 1015 10000\n", {"message: 错误！: 输入的等效直径太大 ！"}, false},
+    {"zero As", 40064, "set 1017 0\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
+    {"As too wide for the file", 40067, "set 1017 10000000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
+    {"b below the least", 40067, "set 1059 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    // The book writes b and h in four digits, c in three.
+    {"h too wide for the book", 40064, "set 1086 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"cover too wide for the book", 40064, "set 1042 1000\n", {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
+    {"C20 only informs", 40067, "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+     true},
+    {"zero cover", 40067, "set 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
+    // A blank cover (-999) passed the test for 0 and entered wmax as 20 mm.
+    {"blank cover", 40064, "set 1042\n", {"message: 错误！: 保护层厚度不能小于 0 ！"}, false},
+    {"blank a", 40067, "set 1057\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"zero a", 40067, "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    // a >= h left no h0 for σsq.
+    {"a equal to h", 40067, "set 1057 600\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a beyond h", 40067, "set 1057 601\n", {"message: 错误！: h不能小于 a ！"}, false},
+    // 802 divides by h0 - a's = h - 2a.
+    {"a at half of h", 40073, "set 1057 300\n", {"message: 错误！: h必须大于 2a ！"}, false},
+    {"a just below half of h", 40073, "set 1057 299\n", {}, true},
+    {"blank e0", 40073, "set 1019\n", {"message: 错误！: e0不能< 0 ！"}, false},
+    {"e0 too wide for the file", 40073, "set 1019 100000\n", {"message: 错误！: 输入的e0太大 ！"}, false},
+    // Values that the file keeps as 0 came back as 0 on reopening.
+    {"e0 that the file keeps as 0", 40073, "set 1019 0.04\n", {"message: 错误！: 输入的e0太小 ！"}, false},
+    {"As that the file keeps as 0", 40067, "set 1017 0.04\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
+    {"every check of 803 at once", 40067, "set 1007 0\nset 1015 0\nset 1017 0\nset 1059 0\nset 1086 0\nset 1042 0\n",
+     {"message: 错误！: 荷载值不能≤ 0 ！", "message: 错误！: 等效直径不能是 0 ！", "message: 错误！: AS不能≤ 0 ！",
+      "message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！",
+      "message: 错误！: 保护层厚度不能是 0 ！", "message: 错误！: h不能小于 a ！"},
+     false},
+
+    {"zero moment of 804", 40158, "set 1007 0\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
+    {"As of 804 too wide for the file", 40158, "set 1017 10000000000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
+    {"negative hf", 40158, "set 1019 -1\n",
+     {"message: 错误！: Hf不能< 0 ！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"hf too wide for the file", 40158, "set 1019 100000\n",
+     {"message: 错误！: 输入的Hf太大 ！", "message: 错误！: h’f不能大于h！"}, false},
+    {"flange as wide as the web", 40158, "set 1086 250\n", {"message: 错误！: b'f不应小于b！"}, false},
+    // One flange size without the other was only named, and bf = 0 with hf > 0 gave
+    // Ate = 0.5bh - b hf.
+    {"flange height without width", 40158, "set 1086 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"flange width without height", 40158, "set 1019 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"blank flange width", 40158, "set 1086\n", {"message: 错误！: bf不能< 0 ！"}, false},
+    {"hf equal to h", 40158, "set 1019 600\n", {"message: 错误！: h’f不能大于h！"}, false},
+    {"no flange", 40158, "set 1086 0\nset 1019 0\n", {}, true},
+    {"cover of 804 too wide for the book", 40158, "set 1042 1000\n",
+     {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
+    {"h of 804 too wide for the book", 40158, "set 1089 10000\n",
+     {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"bf of 804 too wide for the book", 40158, "set 1086 10000\n",
+     {"message: 错误！: 输入的 bf 不能大于允许值 9999 mm！"}, false},
+    {"a of 804 equal to h", 40158, "set 1057 600\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"C20 in 804 only informs", 40158, "pick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+};
+
+TEST(CracksInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(c.menu).str() + valid_fields(c.menu) + c.fields +
+                                 Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// 801 hides a: the a of its input data file is still checked, and e0 is kept as 0.
+TEST(CracksInput, HiddenFieldsOf801) {
+  const std::string file =
+      "   250,   250,     0,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,  50.0\n"
+      " 这是ZOQ-CRA屏幕交互输入形成的输入数据文件\n IB,IH,IA,ICS,IC,KZY,AS,DEQ,ES,MorN,E0\n";
+  ProgramRun run = run_with_files("menu 40064\nprint state 1057\nprint state 1019\nbutton 1\nprint 1025\n",
+                                  {{"zoq-0801.TXT", file}});
+  EXPECT_TRUE(has(run.transcript, "state 1057: 3\n> print state 1019\nstate 1019: 3\n")) << run.transcript;
+  expect_read_back(run, {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false, "zoq-0801.TXT");
+  std::vector<std::string> lines = read_lines(run.file("zoq-0801.TXT"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "   250,   250,     0,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,    0.0");
+}
+
+// An input data file that cannot be written (a folder stands in its place) is named and
+// counted, so that values that were not saved are not calculated.
+class CracksDataFileTest : public KitFixture {};
+
+TEST_F(CracksDataFileTest, IsCountedAsAnInputError) {
+  kit().add_dialog_resource(dialog113());
+  kit().add_dialog_resource(dialog125());
+  WorkingPath path("D:\\ZOQPROJ\\");
+  int ierr = -1;
+  WDialogLoad(113);
+  CrackVars v;
+  GPDLGDCR(1, 11, path, 802, ierr, v);
+  GPDLGDCR(0, 11, path, 802, ierr, v);
+  ASSERT_EQ(ierr, 0);
+  block_data_file(path);
+  GPDLGDCR(0, 11, path, 802, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0802.TXT ！");
+
+  WDialogUnload();
+  WDialogLoad(125);
+  CrackTVars t;
+  GPDLGDCVT(1, 11, path, 804, ierr, t);
+  GPDLGDCVT(0, 11, path, 804, ierr, t);
+  ASSERT_EQ(ierr, 0);
+  block_data_file(path);
+  GPDLGDCVT(0, 11, path, 804, ierr, t);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0804.TXT ！");
+}
+
+// ------------------------------------------------------------------ the Es list
+
+class ModulusListTest : public KitFixture {};
+
+TEST_F(ModulusListTest, SetterTolerancesAndGetter) {
+  kit().add_dialog_resource(dialog113());
+  WDialogLoad(113);
+  struct {
+    float es;
+    int position;
+  } const cases[] = {{195000.0f, 1}, {195010.1f, 1}, {194989.9f, 1}, {195010.3f, 2}, {200000.1f, 2},
+                     {205000.1f, 3}, {205000.3f, 2}, {209999.9f, 4}, {210000.3f, 2}, {0.0f, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.es);
+    STCOMBES(c.es, dlg113::kEs, kModulusList);
+    int position = 0;
+    WDialogGetMenu(dlg113::kEs, position);
+    EXPECT_EQ(position, c.position);
+  }
+  const float values[] = {195000.0f, 200000.0f, 205000.0f, 210000.0f};
+  for (int p = 1; p <= 4; ++p) {
+    kit().user_pick(dlg113::kEs, p);
+    float es = 0.0f;
+    GTCOMBES(dlg113::kEs, kModulusList, es);
+    EXPECT_EQ(es, values[p - 1]);
+  }
+  kit().user_pick(dlg113::kEs, 0);
+  float es = 0.0f;
+  GTCOMBES(dlg113::kEs, kModulusList, es);
+  EXPECT_EQ(es, 200000.0f);
+}
+
+// ------------------------------------------------------------------ the dialogs
+
+TEST(CracksDialog, DefaultsThenTheInputDataFile) {
+  const std::string fields =
+      "print 1059\nprint 1086\nprint 1057\nprint 1035\nprint 1036\nprint 1042\nprint 1007\nprint 1015\n"
+      "print 1017\nprint 1019\nprint 1060\nprint draw 1003\n";
+  ProgramRun run = run_program("menu 40073\nprint title\nprint size\n" + fields + "set 1057 50\nset 1019 120\n" +
+                               "pick 1036 1\ncheck 1060 1\nbutton 1\nbutton 2\nmenu 40073\n" + fields);
+  // Without a file: the defaults and no picture.
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-802矩形截面偏心受拉构件裂缝宽度计算\n> print size\nsize: 134\n> print 1059\n1059: 200\n"
+                  "> print 1086\n1086: 400\n> print 1057\n1057: 40\n> print 1035\n1035: C25\n> print 1036\n"
+                  "1036: 200000\n> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1015\n1015: 20.00\n"
+                  "> print 1017\n1017: 800.0\n> print 1019\n1019: 0.0\n> print 1060\n1060: 0\n"
+                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  // Reopened: the values of the file, As with two decimals, and the section with four bars.
+  EXPECT_TRUE(has(run.transcript,
+                  "> print 1057\n1057: 50\n> print 1035\n1035: C25\n> print 1036\n1036: 195000\n> print 1042\n"
+                  "1042: 30\n> print 1007\n1007: 10.00\n> print 1015\n1015: 20.00\n> print 1017\n1017: 800.00\n"
+                  "> print 1019\n1019: 120.0\n> print 1060\n1060: 1\n> print draw 1003\ndraw 1003: 7 items\n"))
+      << run.transcript;
+}
+
+TEST(CracksDialog, FlangedDefaultsThenTheInputDataFile) {
+  const std::string fields =
+      "print 1059\nprint 1089\nprint 1086\nprint 1019\nprint 1057\nprint 1042\nprint 1007\nprint 1015\n"
+      "print 1017\nprint 1036\nprint draw 1003\n";
+  ProgramRun run = run_program("menu 40158\nprint title\nprint size\n" + fields +
+                               "set 1007 150\nbutton 1\nbutton 2\nmenu 40158\n" + fields);
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算\n> print size\nsize: 138\n> print 1059\n1059: 250\n"
+                  "> print 1089\n1089: 600\n> print 1086\n1086: 400\n> print 1019\n1019: 150.0\n> print 1057\n"
+                  "1057: 40\n> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1015\n1015: 20.00\n"
+                  "> print 1017\n1017: 800.0\n> print 1036\n1036: 200000\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print 1007\n1007: 150.00\n> print 1015\n1015: 20.00\n> print 1017\n"
+                                  "1017: 800.0\n> print 1036\n1036: 200000\n> print draw 1003\ndraw 1003: 3 items\n"))
+      << run.transcript;
+}
+
+// A change redraws the section (803 with its two bottom bars) and closes the report pane.
+TEST(CracksDialog, ChangeRedrawsThePreview) {
+  ProgramRun run = run_program("menu 40067\nbutton 1124\nprint size\nset 1059 300\nprint size\nprint 1025\n"
+                               "print draw 1003\n");
+  EXPECT_TRUE(has(run.transcript, "size: 280\n> set 1059 300\n> print size\nsize: 134\n> print 1025\n"
+                                  "1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 5 items\n"
+                                  "  rectangle 350.00 300.00 650.00 700.00 colour 48 fill 1\n"))
+      << run.transcript;
+}
+
+TEST(CracksDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  struct {
+    int input, view;
+    const char* title;
+    const char* first;  // the first line of the report
+  } const modules[] = {
+      {40064, 40065, "查看详细结果：轴拉构件裂缝宽度.out", "|  b= 250.; h= 600; ho= 560.; c= 35mm"},
+      {40073, 40074, "查看详细结果：偏拉构件裂缝宽度.out", "|  b= 250.; h= 600; ho= 555.; c= 35mm"},
+      {40067, 40068, "查看详细结果：受弯构件裂缝宽度.out", "|  b= 250.; h= 600; a=45; ho= 555.; c=   35mm"},
+      {40158, 40159, "查看详细结果：工形受弯构件裂缝.out",
+       "|  b= 250.; h= 600; bf= 500; hf=120.0; a=45; ho= 555.; c= 35mm"},
+  };
+  for (const auto& m : modules) {
+    SCOPED_TRACE(m.title);
+    ProgramRun run = run_program(Script().menu(m.view).menu(m.input).str() + valid_fields(m.input) +
+                                 Script().button(1).button(dlg::kPaneButton).raw("print size").button(2).menu(m.view)
+                                     .raw("print window").raw("close child").raw("print dialog").str());
+    // Before any calculation the report is missing.
+    EXPECT_TRUE(has(run.transcript, std::string("message: 请重新选择路径。: 工作路径中找不到报告：") + (m.title + 21) +
+                                        "！\n"))
+        << run.transcript;
+    EXPECT_TRUE(has(run.transcript, std::string("window: ") + m.title + "\n> print window\nwindow: " + m.title + "\n" +
+                                        m.first + "\n"))
+        << run.transcript;
+  }
+}
+
+// The extremes that every field of 803 accepts at once (a 50 mm beam with h0 = 1 mm, As
+// 0.05 mm², deq 9999.99 mm under Mq 99999999 kN·m) give a width of 16 digits before the
+// point: written in full, never as asterisks.
+TEST(CracksBooks, ExtremesOfEveryFieldAtOnce) {
+  ProgramRun run = run_program(Script().menu(40067).str() + rectangle(50, 50, 49, 1, "0.05", "9999.99", "99999999") +
+                               kC30 + Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+  const std::string report = read_bytes(run.file(files_of(40067).report));
+  const std::string book = read_bytes(run.file(files_of(40067).book));
+  EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=1747954381619200.0000mm")) << run.transcript;
+  EXPECT_FALSE(has(report, "**")) << from_gbk(report);
+  EXPECT_FALSE(has(book, "**")) << from_gbk(book);
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,203 @@
+// Module 805, the crack width of eccentric-compression members, from the menu item to its
+// files: dialog 114, the calculate button, the width in the status line, the brief
+// report, the book and the input data file, each compared with its golden file; the
+// checks of the read-back and the dialog.
+#include "cracks/eccentric.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+const ModuleFiles kFiles{"偏压构件裂缝宽度.OUT", "zoq0805.tex", "zoq-0805.TXT"};
+
+// The member of the worked example: b 300, h 500, C30, a 40, cs 30, As 1256, A's 0, deq 20,
+// l0 4000, Mq 150, Nq 500 (Es stays 200000).
+Script member() {
+  Script s;
+  s.set(dlg114::kB, 300).set(dlg114::kH, 500).pick(dlg114::kConcrete, 2).set(dlg114::kA, 40).set(dlg114::kCs, 30);
+  s.set(dlg114::kAs, "1256").set(dlg114::kAsp, "0").set(dlg114::kDeq, "20").set(dlg114::kL0, 4000);
+  s.set(dlg114::kMq, "150").set(dlg114::kNq, "500");
+  return s;
+}
+
+std::string flanges(const char* bfa, const char* hfa, const char* bf, const char* hf) {
+  return Script().set(dlg114::kBfa, bfa).set(dlg114::kHfa, hfa).set(dlg114::kBf, bf).set(dlg114::kHf, hf);
+}
+
+struct Case {
+  std::string name;    // also the folder of the golden files
+  std::string fields;  // the script lines that fill the dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    // e0 = 150000 / 500 = 300; l0/h = 8: ηs = 1; e = 300 + 250 − 40 = 510; ρte = 1256 / 75000
+    // = 0.01675; z = [0.87 − 0.12 (460/510)²] 460 = 355.3; σsq = 500000 × 154.7 / (1256 ×
+    // 355.3) = 173.3; ψ = 1.1 − 1.3065 / 2.903 = 0.650; wmax = 1.9 × 0.650 × 173.3 / 200000 ×
+    // (57 + 95.52) = 0.1633.
+    {"805-worked", member().str(),
+     {"1025: 偏压裂缝宽度Wmax=0.1633mm", "e0=Mq/Nq=    150000./  500.00=  300.00mm", "= 510.00mm",
+      "=   355.3mm", "= 173.3N/mm^2", "ψ=   0.6499"}},
+    // l0/h = 14 exactly keeps ηs = 1.
+    {"805-slenderness-14", member().set(dlg114::kL0, 7000).str(), {" lo/h=   14.00; ηs=    1.00"}},
+    // l0/h = 14.002: ηs = 1 + 196.06 / (4000 × 300 / 460) = 1.0752; e = 322.55 + 210 = 532.55.
+    {"805-slenderness-above-14", member().set(dlg114::kL0, 7001).str(),
+     {" lo/h=   14.00; ηs=    1.08", "=1.075× 300.00+0.5× 500- 40= 532.55mm"}},
+    // h'f / h0 = 92 / 460 = 0.2 exactly keeps h'f: γ'f = 92 × 300 / (300 × 460) = 0.200;
+    // Ate = 75000 + 200 × 100 = 95000.
+    {"805-i-section", member().str() + flanges("600", "92", "500", "100"),
+     {" bf= 500.0; hf= 100.0; bfa= 600.0; hfa=  92.0mm", " ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.01322"}},
+    // h'f / h0 = 0.26 > 0.2: γ'f = 0.2 × 2700 / 300 = 1.8, above 1.0: z without γ'f.
+    {"805-wide-compression-flange", member().str() + flanges("3000", "120", "0", "0"),
+     {" z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 460./ 510.00)^2]× 460.=   355.3mm"}},
+    // e0 = 126500 / 500 = 253 = 0.55 h0: no crack check (GB 50010 7.1.2).
+    {"805-e0-at-055", member().set(dlg114::kMq, "126.5").str(),
+     {"1025: e0/h0=0.550≤0.55,可不验算裂缝宽度", " e0/h0=0.550≤0.55,可不验算裂缝宽度"}},
+    // e0 = 254 = 0.552 h0 with a tension flange 1500 × 150: Ate = 255000, ρte = 0.00493
+    // raised to 0.01; e = 464, z = 345.95, σsq = 135.8; ψ = 1.1 − 1.3065 / 1.358 = 0.138,
+    // taken as 0.2 (book line only).
+    {"805-e0-above-055", member().set(dlg114::kMq, "127").str() + flanges("0", "0", "1500", "150"),
+     {" ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.00493\n1028:  ρte＜0.01 取ρte=0.01\n", "ψ=   0.2000"}},
+    // a = 45 is not cs + deq/2 = 40: the book states a as entered; ψ = 1.0 under repeated load.
+    {"805-repeated-load", member().set(dlg114::kA, 45).check(dlg114::kRepeated, true).str(),
+     {"ψ=   1.0000", " 0.65×Ftk/(Pte×σsk)="}},
+};
+
+class EccentricTest : public testing::TestWithParam<Case> {};
+
+TEST_P(EccentricTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40076).str() + c.fields +
+                               Script().button(dlg114::kCalculate).print(dlg::kResult).print(dlg114::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
+}
+
+TEST(EccentricBooks, Typeset) {
+  expect_books_typeset("cracks", kCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;                 // after the member of the worked example
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"b below the least", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    // The book writes the sizes in four digits (its picture the flanges too), cs in three.
+    {"b too wide for the book", "set 1086 10000\n", {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"flange too wide for the book", "set 1021 10000\nset 1023 100\n", {"message: 错误！: 输入的翼缘尺寸太大 ！"}, false},
+    {"cs too wide for the lines", "set 1059 1000\n", {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
+    {"zero moment", "set 1007 0\n", {"message: 错误！: M 不能≤ 0 ！"}, false},
+    {"moment too wide for the file", "set 1007 100000\n", {"message: 错误！: 输入的M太大 ！"}, false},
+    {"blank A's", "set 1015\n", {"message: 错误！: A's不能< 0 ！"}, false},
+    {"zero As", "set 1017 0\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
+    {"As too wide for the file", "set 1017 100000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
+    {"l0 below 50", "set 1042 49\n", {"message: 错误！: 跨度不能≤50mm ！"}, false},
+    {"l0 too wide for the file", "set 1042 10000000\n", {"message: 错误！: 输入的跨度太大 ！"}, false},
+    // The doubled boxes of the flange tests stay.
+    {"compression flange as wide as the web", "set 1021 300\nset 1023 100\n",
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f不应小于b！"}, false},
+    {"tension flange as wide as the web", "set 1043 300\nset 1046 100\n",
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f不应小于b！"}, false},
+    {"compression flange as high as the section", "set 1021 600\nset 1023 500\n",
+     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
+      "message: 错误！: h’f不能大于h！"},
+     false},
+    {"tension flange as high as the section", "set 1043 600\nset 1046 500\n",
+     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
+      "message: 错误！: hf不能大于h！"},
+     false},
+    {"flanges together as high as the section", "set 1021 600\nset 1023 250\nset 1043 600\nset 1046 250\n",
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
+    // One flange size of 0 was only named, and calculated.
+    {"compression flange without height", "set 1021 600\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"tension flange without width", "set 1046 100\n", {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
+    {"blank flange width", "set 1043\n", {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
+    {"flange that the file keeps as 0", "set 1021 600\nset 1023 0.04\n",
+     {"message: 错误！: 输入的翼缘尺寸太小 ！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"zero deq", "set 1065 0\n", {"message: 错误！: 等效直径不能是0！"}, false},
+    {"zero Nq", "set 1064 0\n", {"message: 错误！: 偏压构件，Nq不能是0！"}, false},
+    {"Nq too wide for the file", "set 1064 100000\n", {"message: 错误！: 输入的Nq太大 ！"}, false},
+    {"zero a", "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"a equal to h", "set 1057 500\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"zero cs", "set 1059 0\n", {"message: 错误！: 最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！"}, false},
+    {"blank cs", "set 1059\n", {"message: 错误！: 最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！"}, false},
+};
+
+TEST(EccentricInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(40076).str() + member().str() + c.fields +
+                                 Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// Without an input data file the loads and the areas start at 0 and are refused until
+// they are entered.
+TEST(EccentricDialog, DefaultsRefuseTheZeroLoads) {
+  const std::string fields =
+      "print 1086\nprint 1089\nprint 1035\nprint 1036\nprint 1065\nprint 1042\nprint 1057\nprint 1059\n"
+      "print 1060\nprint 1007\nprint 1064\nprint 1017\nprint draw 1003\n";
+  ProgramRun run = run_program("menu 40076\nprint title\nprint size\n" + fields + "button 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-805矩形、工形偏压构件裂缝宽度计算\n> print size\nsize: 178\n> print 1086\n1086: 250\n"
+                  "> print 1089\n1089: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 200000\n> print 1065\n"
+                  "1065: 20.00\n> print 1042\n1042: 4000\n> print 1057\n1057: 40\n> print 1059\n1059: 25\n"
+                  "> print 1060\n1060: 0\n> print 1007\n1007: 0.000\n> print 1064\n1064: 0.00\n> print 1017\n"
+                  "1017: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  expect_read_back(run, {"message: 错误！: M 不能≤ 0 ！", "message: 错误！: AS不能≤ 0 ！", "message: 错误！: 偏压构件，Nq不能是0！"},
+                   false, kFiles.input);
+}
+
+TEST(EccentricDialog, ReopensWithTheInputDataFile) {
+  ProgramRun run = run_program("menu 40076\n" + member().str() + flanges("600", "92", "500", "100") +
+                               "check 1060 1\npick 1036 4\nbutton 1\nbutton 2\nmenu 40076\nprint 1021\nprint 1023\n"
+                               "print 1043\nprint 1046\nprint 1007\nprint 1064\nprint 1017\nprint 1036\n"
+                               "print 1035\nprint 1060\nprint draw 1003\n");
+  EXPECT_TRUE(has(run.transcript, "> print 1021\n1021: 600.\n> print 1023\n1023: 92.0\n> print 1043\n1043: 500.\n"
+                                  "> print 1046\n1046: 100.0\n> print 1007\n1007: 150.000\n> print 1064\n"
+                                  "1064: 500.00\n> print 1017\n1017: 1256.0\n> print 1036\n1036: 210000\n"
+                                  "> print 1035\n1035: C30\n> print 1060\n1060: 1\n> print draw 1003\n"))
+      << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "1060: 1\n> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+}
+
+TEST(EccentricDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program("menu 40077\nmenu 40076\n" + member().str() +
+                               "button 1\nbutton 1124\nprint size\nset 1021 600\nprint size\nprint 1025\n"
+                               "print draw 1003\nbutton 2\nmenu 40077\nprint window\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：偏压构件裂缝宽度.out！\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "size: 350\n> set 1021 600\n> print size\nsize: 178\n> print 1025\n"
+                                  "1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 3 items\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：偏压构件裂缝宽度.out\n> print window\n"
+                                  "window: 查看详细结果：偏压构件裂缝宽度.out\n|  b=  300; h=  500; Cs= 30;"))
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

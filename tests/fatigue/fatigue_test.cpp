@@ -1,0 +1,215 @@
+// Module 1201 from the menu item to its files: the fatigue tables, the checks of dialog
+// 124's read-back, the three fatigue checks on rectangles and T sections.
+#include "fatigue/fatigue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/units.h"
+
+namespace zoq::test {
+namespace {
+
+const ModuleFiles kFiles{"受弯构件疲劳验算.OUT", "zoq1201.tex", "zoq-1201.TXT"};
+
+// ------------------------------------------------------------------ the tables
+
+class FatigueTables : public KitFixture {};
+
+TEST_F(FatigueTables, StressRangesOfTheSteel) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\tables.OUT"));
+  const struct {
+    float rho;
+    int grade;
+    float range;
+  } cases[] = {{0.9f, 335, 28.0f}, {0.9f, 400, 31.0f}, {0.85f, 335, 41.0f}, {0.25f, 400, 152.5f}, {-0.3f, 335, 175.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rho);
+    const std::optional<float> r = GTDETY(c.rho, c.grade);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(*r, c.range, 0.01f);
+  }
+  EXPECT_FALSE(GTDETY(0.95f, 335).has_value());
+  EXPECT_FALSE(GTDETY(0.5f, 500).has_value());
+  EXPECT_FALSE(GTDETY(std::nanf(""), 335).has_value());
+  unit(8).close();
+  const std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\tables.OUT"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], " ρ>0.9,超出规范可用范围");
+}
+
+TEST_F(FatigueTables, CorrectionFactorsOfTheConcrete) {
+  const struct {
+    float rho;
+    float compression;
+  } compression[] = {{0.5f, 1.0f}, {0.49f, 0.93f}, {-0.1f, 0.66f}, {-0.05f, 0.63f}, {0.0f, 0.68f}};
+  for (const auto& c : compression) EXPECT_FLOAT_EQ(GTGAMP(c.rho).value(), c.compression) << c.rho;
+  const struct {
+    float rho;
+    float tension;
+  } tension[] = {{0.8f, 1.0f}, {0.79f, 0.90f}, {-0.5f, 0.63f}, {0.1f, 0.66f}};
+  for (const auto& c : tension) EXPECT_FLOAT_EQ(GTGAMPT(c.rho).value(), c.tension) << c.rho;
+  EXPECT_FALSE(GTGAMP(std::nanf("")).has_value());
+  EXPECT_FALSE(GTGAMPT(std::nanf("")).has_value());
+}
+
+TEST_F(FatigueTables, FatigueModulusOfTheConcrete) {
+  const struct {
+    float fcu;
+    float ecf;
+    bool error;
+  } cases[] = {{30, 13000, false}, {35, 14000, false}, {40, 15000, false}, {45, 15500, false}, {50, 16000, false},
+               {80, 19000, false}, {85, 19000, true},  {24, 12000, false}, {20, 12000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fcu);
+    kit().WindowOutStatusBar(3, "");
+    EXPECT_NEAR(GETECF(c.fcu), c.ecf, 0.5f);
+    const std::vector<std::string>& status = kit().status_bar();
+    const bool shown = status.size() > 3 && status[3].find("ERROR in GETECF") != std::string::npos;
+    const bool shown2 = status.size() > 2 && status[2].find("ERROR in GETECF") != std::string::npos;
+    EXPECT_EQ(shown || shown2, c.error);
+  }
+}
+
+// ------------------------------------------------------------------ the calculation
+
+// The worked case: b 250, h 500, a 40, a' 0, no flanges, C30, 335/335, As 1256, M 120/50,
+// V 100/50, 2 legs of φ8 at 150. Checked by hand in single precision: αE 15.385, x0 200.3,
+// I0 1.9729e9, ρc 0.417 → γp 0.93, f^f_c 13.30, σc 12.19 ≤ 13.30; Δσs 141.73 > Δfy 128.33;
+// ρv 0.5 → γp 0.76, f^f_t 1.087, z0 393.2, τ 1.017 > 0.652, Δσsv 165.9 > 115.
+std::string worked(const std::string& more = "") {
+  return "menu 40149\nset 1090 250\nset 1120 500\npick 1035 2\npick 1036 3\npick 1037 3\nset 1007 1256\n"
+         "set 1017 120\nset 1019 50\nset 1064 100\nset 1065 50\npick 1054 3\n" +
+         more + "button 1\nprint 1025\nprint 1026\nprint 1028\n";
+}
+
+struct Case {
+  const char* name;
+  std::string script;
+  std::vector<const char*> expect;
+};
+
+const Case kCases[] = {
+    {"1201-worked-case", worked(),
+     {"1025: σcf=12.19≤ 13.30=Fcf,满足要求", "1026: △σsf=141.73＞128.33=△Fyf,不满足要求"}},
+    {"1201-rectangle-with-compression-bars", worked("set 1015 402\nset 1057 40\n"), {"1025: σcf="}},
+    {"1201-t-section", worked("set 1090 200\nset 1089 600\nset 1023 100\nset 1007 2000\nset 1017 300\n"),
+     {"1025: σcf="}},
+    {"1201-t-section-resolved-in-the-flange",
+     worked("set 1089 1200\nset 1023 150\nset 1015 402\nset 1057 40\nset 1007 1256\n"), {"1025: σcf="}},
+};
+
+class FatigueTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FatigueTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(c.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("fatigue", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, FatigueTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(FatigueBooks, Typeset) { expect_books_typeset("fatigue", kCases); }
+
+std::string everything(const ProgramRun& run) {
+  std::string all = run.transcript;
+  for (const std::string& name : {kFiles.report, kFiles.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  return all;
+}
+
+TEST(FatigueEdges, EachShowsWhatItMust) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<const char*> expect;
+  } cases[] = {
+      {"a rectangle without A's writes I in full", worked(), {R"(\indent$=\frac{250\times)", R"(\times x^2_0-15.38)"}},
+      {"b'f 600 on b 200 is a T with c1", worked("set 1090 200\nset 1089 600\nset 1023 100\nset 1007 2000\n"),
+       {" c1=", "(6.7.6-3)"}},
+      {"a T section resolved in the flange", worked("set 1089 1200\nset 1023 150\n"),
+       {" 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0", R"(按宽度$b"_f$的矩形截面重新计算)"}},
+      {"a moment reversal takes the tension row", worked("set 1019 -30\n"), {"γp=  0.69", "△Fyf"}},
+      {"a negative steel ratio gives 175", worked("set 1019 -30\n"), {R"(\triangle f^f_y= 175.0)"}},
+      {"6.5 mm stirrups echoed as 7", worked("pick 1054 2\n"), {"箍筋直径= 7mm", R"(}{  66.4\times)"}},
+      {"a ratio above 0.9 cannot be checked", worked("set 1019 115\nset 1065 95\n"),
+       {"1026: △σsf=", "超出规范可用范围，不能验算", " ρ>0.9,超出规范可用范围"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.script);
+    const std::string all = everything(run);
+    expect_shows(all, c.expect);
+    EXPECT_EQ(all.find("NaN"), std::string::npos);
+  }
+}
+
+TEST(FatigueInput, ChecksOfTheReadBack) {
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<const char*> messages;
+    bool calculated;
+  } cases[] = {
+      {"defaults calculate once As and the loads are given", worked(), {}, true},
+      {"b and h of 40", worked("set 1090 40\nset 1120 40\n"),
+       {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+      {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
+      {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {"message: 错误！: h’f不能大于h！"}, false},
+      {"b'f 0 with h'f 0.05 passes", worked("set 1089 0\nset 1023 0.05\n"), {}, true},
+      {"b'f 600 with h'f 0.05 fails", worked("set 1089 600\nset 1023 0.05\n"),
+       {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+      {"a flange of 8 mm", worked("set 1089 600\nset 1023 8\n"), {"message: 错误！: T形截面的翼缘厚度h'f应大于10mm！"}, false},
+      {"grade 500 on C25", worked("pick 1035 1\npick 1036 5\n"),
+       {"message: 错误！: 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！",
+        "message: 提示！: 此功能对335和400级之外的钢筋不能计算！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+       false},
+      {"A's 0 with a' 40", worked("set 1057 40\n"), {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
+      {"a bottom flange", worked("set 1119 600\nset 1046 100\n"), {"message: 提示!: ZOQ还不能用于工字形截面！"}, false},
+      {"no tension steel", worked("set 1007 0\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
+      {"the smallest moment above the largest", worked("set 1019 130\n"),
+       {"message: 错误！: 最小弯矩Mfmin不能大于最大弯矩Mfmax！"}, false},
+      {"no shear", worked("set 1064 0\n"), {"message: 错误！: 最大剪力Vfmax应大于 0 ！"}, false},
+      // Mended: a reversal larger than the largest moment or shear (a blank field reads
+      // -999) and an As the input data file keeps as 0 are refused; a full reversal is not.
+      {"a blank smallest moment", worked("set 1019\n"),
+       {"message: 错误！: 最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！"}, false},
+      {"a blank smallest shear", worked("set 1065\n"),
+       {"message: 错误！: 最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！"}, false},
+      {"a full reversal", worked("set 1019 -120\nset 1065 -100\n"), {}, true},
+      {"As below the file's last digit", worked("set 1007 0.01\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(c.script);
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(FatigueDialog, DefaultsAndAFlangeHeightThatComesBack) {
+  ProgramRun run = run_program(
+      "menu 40149\nprint 1090\nprint 1120\nprint 1089\nprint 1119\nprint 1035\nprint 1057\nprint draw 1003\n" +
+      std::string("set 1089 600\nset 1023 80.4\nset 1007 1256\nset 1017 120\nset 1064 100\nbutton 1\nbutton 2\n"
+                  "menu 40149\nprint 1023\nmenu 40151\nprint window\nclose child\n"));
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("1090: 400\n> print 1120\n1120: 800\n> print 1089\n1089: 0\n> print 1119\n1119: 0\n"
+                   "> print 1035\n1035: C30\n> print 1057\n1057: 0\n> print draw 1003\ndraw 1003: 0 items\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("> print 1023\n1023: 80.4\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("window: 查看详细结果：受弯构件疲劳验算.out\n"), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,202 @@
+// Module 1505, the prestressing steel of a post-tensioned beam, from the menu item to
+// its files: dialog 152, the calculate button, the brief report, the book and the input
+// data file, each compared with its golden file; the checks of the read-back and the
+// dialog.
+#include "prestressed/posttensioned_design.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+std::string shown(const ProgramRun& run, const std::string& book) {
+  std::string text = run.transcript;
+  for (const std::string& line : read_lines(run.file(book))) text += line + "\n";
+  return text;
+}
+
+const ModuleFiles kFiles{"后张法PC梁板配筋.OUT", "zoq1505.tex", "zoq-1505.TXT"};
+
+// The beam of the worked example on the defaults of the dialog (b 200, h 800 without
+// flanges, ap 80): C40, strand 1860 (code 1866), Ep 195000, ψ 0.75, ep 320,
+// l0 = l = 8 m, gk 20, qk 10.
+Script beam() {
+  Script s;
+  s.pick(dlg152::kTendon, 6).pick(dlg152::kModulus, 2).pick(dlg152::kConcrete, 3).set(dlg152::kPsi, "0.75");
+  s.set(dlg152::kL0, "8").set(dlg152::kL, "8").set(dlg152::kGk, "20").set(dlg152::kQk, "10").set(dlg152::kEp, 320);
+  return s;
+}
+
+Script loads(const char* gk, const char* qk) {
+  Script s;
+  s.set(dlg152::kGk, gk).set(dlg152::kQk, qk);
+  return s;
+}
+
+const GoldenCase kCases[] = {
+    // q = 41, M = 328, Mk = 240; αs = 328e6 / (19.1 × 200 × 720²) = 0.1656, ξ = 0.1822 <
+    // ξb = 0.8 × 0.0033 / (0.0033 + 1320 / 195000) = 0.2622; Ap = 0.1822 × 19.1 × 200 ×
+    // 720 / 1320 = 379.7; W = 8.533e9 / 400 = 21.33e6; σcon 1395, σpe 1046.25;
+    // Ap,k = (11.25 − 2.39) / ((1 / 160000 + 320 / 21.33e6) × 1046.25) = 398.5.
+    {"1505-worked", "",
+     {"1025: 承载要求Ap=380.,抗裂要求Ap,k=399.mm^2", "=    0.166$", "=0.262$", "=  379.7mm^2", "=  21.33\\times10^6mm^3",
+      "=1395.MPa", "= 1046.3MPa"}},
+    // A top flange 600 × 125 at C65 (α1 0.97, β1 0.77, fc 29.7): Mf = 0.97 × 29.7 × 600 ×
+    // 125 × (720 − 62) = 1421.72 ≥ 328, the first type; αs = 0.0366, ξ = 0.0373 < ξb =
+    // 0.252; Ap = 0.97 × 0.0373 × 29.7 × 600 × 720 / 1320 = 351.6; y = 100.875e6 / 210000
+    // = 480.4.
+    {"1505-first-type-c65",
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).pick(dlg152::kConcrete, 8).str(),
+     {"1025: 承载要求Ap=352.", "( 720-0.5\\times  125)=1421.72kN", "0.77\\times0.0033", "=0.252$", "=480.4mm"}},
+    // b'f 400 × h'f 125, gk 40, qk 20: M = 656 > Mf = 19.1 × 400 × 125 × (720 − 62) =
+    // 628.39, the second type; M2 = 19.1 × 200 × 125 × (720 − 62.5) = 313.96, αs = 0.1727,
+    // x = 137.49 ≤ 188.8; Ap = 19.1 × (200 × 137.49 + 200 × 125) / 1320 = 759.6.
+    {"1505-second-type", Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).str() + loads("40", "20").str(),
+     {"= 628.39kN", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.173", "= 137.49mm", "=  759.6mm^2"}},
+    // The same with gk 60, qk 30: αs = 0.3383 < 0.409 but x = 310.6 > ξb h0 = 188.8.
+    {"1505-second-type-too-shallow",
+     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).str() + loads("60", "30").str(),
+     {"1025: x>ξbh0截面高度太小，请增大后再算！", "x=ξh0=[1-√(1-2αs)]h0=  310.6mm", "= 188.8mm,截面高度太小"}},
+    // b'f 400 × h'f 100, gk 60, qk 40: M = 1104, αs = (1104 − 255.94) / 1980.3 = 0.428 ≥
+    // 0.409: the section is too small.
+    {"1505-second-type-too-small",
+     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 100).str() + loads("60", "40").str(),
+     {"1025: ξ＞ξb=0.262; 须加大截面", "$\\alpha_s=0.428>\\alpha_{s,max}=0.410$"}},
+    // The rectangle with gk 40, qk 20: αs = 656e6 / 1.9803e9 = 0.3313 < 0.41 but ξ = 0.419
+    // > ξb = 0.262: the design stops (formerly an under-reinforced Ap).
+    {"1505-xi-above-xib", loads("40", "20").str(),
+     {"1025: ξ＞ξb=0.262; 须加大截面", "=0.419>\\xi_b=0.262$,\\ 须加大截面"}},
+    // gk 2, qk 1: Mk / W = 24e6 / 21.33e6 = 1.13 < ftk = 2.39, crack control needs no
+    // tendons.
+    {"1505-no-steel-for-cracks", loads("2", "1").str(), {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap="}},
+    // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74.
+    {"1505-strand-1570-c80", Script().pick(dlg152::kTendon, 4).pick(dlg152::kConcrete, 11).str(),
+     {"f_{pyk}=1570MPa", " C80;Fpy=1110.MPa", "0.74\\times0.0033", "=0.94\\times", "\\times1570.=1178."}},
+    // An I section, b'f 600 × 150 and bf 400 × 150 on h 1000: every term of the section.
+    {"1505-i-section",
+     Script().set(dlg152::kH, 1000).set(dlg152::kBfa, 600).set(dlg152::kHfa, 150).set(dlg152::kBf, 400)
+         .set(dlg152::kHf, 150).set(dlg152::kEp, 400).str(),
+     {"h_b=h-h^’_f-h_f=1000-  150-  150= 700mm", "=  290000.mm^2"}},
+    // A flange as wide as the web is designed as the rectangle b.
+    {"1505-flange-as-wide-as-web", Script().set(dlg152::kBfa, 200).set(dlg152::kHfa, 100).str(),
+     {"宽度为$b$的矩形梁", "1025: 承载要求Ap=380."}},
+};
+
+void golden_run(const GoldenCase& c) {
+  ProgramRun run = run_program(Script().menu(40291).str() + beam().str() + c.fields +
+                               Script().button(dlg152::kCalculate).print(dlg::kResult).print(dlg152::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(shown(run, kFiles.book), c.expect);
+  expect_golden_files(run, golden_folder("prestressed", c.name), kFiles);
+}
+
+ZOQ_GOLDEN_CASES(PosttensionedDesign, "prestressed", kCases, golden_run);
+
+// ------------------------------------------------------------------ read-back checks
+
+const ReadBackCase kInputCases[] = {
+    {"b and h of 50 pass",
+     Script().set(dlg152::kB, 50).set(dlg152::kH, 50).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(), {}, true},
+    {"b and h of 49", Script().set(dlg152::kB, 49).set(dlg152::kH, 49).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(),
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"b'f without h'f", Script().set(dlg152::kBfa, 600).str(), {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"h'f without b'f", Script().set(dlg152::kHfa, 120).str(), {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"bf without hf", Script().set(dlg152::kBf, 600).str(), {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
+    {"hf without bf", Script().set(dlg152::kHf, 120).str(), {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
+    {"l equal to l0 passes", Script().set(dlg152::kL, "8.00").str(), {}, true},
+    {"l below l0", Script().set(dlg152::kL, "7.99").str(), {"message: 错误！: 钢筋张拉长度不能小于构件的长度！"}, false},
+    {"crack-control grade one", Script().pick(dlg152::kCrack, 1).str(), {"message: 错误！: 裂缝控制等级暂时不能更改！"},
+     false},
+    {"ap at h", Script().set(dlg152::kAp, 800).str(), {"message: 错误！: ap 必须小于 h ！"}, false},
+    {"flanges as high as the section",
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600).set(dlg152::kHf, 400).str(),
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
+    {"blank flange", Script().blank(dlg152::kHfa).str(), {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
+    {"ψ of 0", Script().set(dlg152::kPsi, "0").str(), {"message: 错误！: ψ 不能≤ 0 ！"}, false},
+    {"load too wide for the file", Script().set(dlg152::kQk, "12345678").str(), {"message: 错误！: 输入的qk太大 ！"},
+     false},
+    {"blank ep", Script().blank(dlg152::kEp).str(), {"message: 错误！: ep 不能< 0 ！"}, false},
+};
+
+TEST(PosttensionedDesignInput, ChecksOfTheReadBack) {
+  for_each_case(kInputCases, [](const ReadBackCase& c) {
+    const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
+                                          Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  });
+}
+
+// ------------------------------------------------------------------ the dialog
+
+// Without a file the defaults show, no section is drawn, and they calculate as they
+// stand (h'f = hf = 0 and l = l0).
+TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
+  Script s;
+  s.menu(40291).raw("print title").raw("print size");
+  for (int id : {dlg152::kConcrete, dlg152::kCrack, dlg152::kTendon, dlg152::kModulus, dlg152::kQk, dlg152::kAp,
+                 dlg152::kB, dlg152::kH, dlg152::kBfa, dlg152::kHfa, dlg152::kBf, dlg152::kHf, dlg152::kEp,
+                 dlg152::kPsi, dlg152::kL0, dlg152::kL, dlg152::kGk}) {
+    s.print(id);
+  }
+  s.raw("print draw 1003").button(dlg152::kCalculate).print(dlg::kResult);
+  ProgramRun run = run_program(s.str());
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-1505后张法预应力混凝土梁预应力钢筋计算\n> print size\nsize: 135\n> print 1035\n1035: C30\n"
+                  "> print 1036\n1036: 二级\n> print 1037\n1037: 钢丝1470\n> print 1051\n1051: 190000\n"
+                  "> print 1087\n1087: 20.50\n> print 1057\n1057: 80\n> print 1059\n1059: 200\n> print 1086\n1086: 800\n"
+                  "> print 1089\n1089: 0\n> print 1091\n1091: 0\n> print 1119\n1119: 0\n> print 1093\n1093: 0\n"
+                  "> print 1061\n1061: 625\n> print 1043\n1043: 0.70\n> print 1065\n1065: 5.00\n> print 1066\n1066: 5.00\n"
+                  "> print 1048\n1048: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=")) << run.transcript;
+}
+
+// A file with grade 4 shows "一级" and is refused; 1577 selects "钢绞线1570" and an
+// unknown code "螺纹筋980 ".
+TEST(PosttensionedDesignDialog, ListsOfTheFile) {
+  const std::string tail =
+      "\n 这是ZOQ-PC3屏幕交互输入形成的输入数据文件\n IB,IH,IBF,IHF,IBB,IHFA,IAP,IEP,ICS,JSS,KZY\n"
+      " EP,PSI,XL,XLENG,GK,QK\n";
+  const std::string reals = "  195000.,  0.750,      8.00,      8.00,     20.00,     10.00";
+  ProgramRun run = run_with_files(
+      "menu 40291\nprint 1036\nprint 1037\nbutton 6\nprint 1025\n",
+      {{"zoq-1505.TXT", "   200,   800,     0,     0,     0,     0,    80,   320,    40,  1577,     4\n" + reals + tail}});
+  EXPECT_TRUE(has(run.transcript, "1036: 一级\n> print 1037\n1037: 钢绞线1570\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: 裂缝控制等级暂时不能更改！")) << run.transcript;
+  ProgramRun other = run_with_files(
+      "menu 40291\nprint 1037\n",
+      {{"zoq-1505.TXT", "   200,   800,     0,     0,     0,     0,    80,   320,    40,  1234,     2\n" + reals + tail}});
+  EXPECT_TRUE(has(other.transcript, "1037: 螺纹筋980\n")) << other.transcript;
+}
+
+// From the menu through the calculation to the view item; a move of the focus closes the
+// report pane and redraws the section, a change inside a field only clears.
+TEST(PosttensionedDesignDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program("menu 40293\nmenu 40291\n" + beam().str() +
+                               "button 6\nbutton 1124\nprint size\nset 1086 900\nprint size\nprint 1025\n"
+                               "print draw 1003\nfocus 1086 1059\nprint size\nprint draw 1003\nbutton 2\n"
+                               "menu 40293\nprint window\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：后张法PC梁板配筋.out！\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "size: 300\n> set 1086 900\n> print size\nsize: 300\n> print 1025\n"
+                                  "1025: 等待计算。。。\n"))
+      << run.transcript;
+  const std::size_t focus = run.transcript.find("> focus 1086 1059");
+  ASSERT_NE(focus, std::string::npos);
+  EXPECT_TRUE(has(run.transcript.substr(0, focus), "\"  800\"")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(focus), "> print size\nsize: 135\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(focus), "\"  900\"")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：后张法PC梁板配筋.out\n|  b= 200;h= 800mm")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,357 @@
+// Module 1504, the pretensioned beam or slab, from the menu item to its files: dialog
+// 149, the calculate button, the brief report, the book and the input data file, each
+// compared with its golden file; the checks of the read-back and the dialog.
+#include "prestressed/pretensioned.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+
+// The transcript with the book after it, where the worked values are looked for.
+std::string shown(const ProgramRun& run, const std::string& book) {
+  std::string text = run.transcript;
+  for (const std::string& line : read_lines(run.file(book))) text += line + "\n";
+  return text;
+}
+
+const ModuleFiles kFiles{"先张法PC梁板复核.OUT", "zoq1504.tex", "zoq-1504.TXT"};
+
+// The beam of the worked example on the defaults of the dialog: b 200, h 800 without
+// flanges, ap 300, Ap 400, C30, wire 1470, ψ 0.70, a 5, Δt 20, ζ 0.08, η 0, β 1.00,
+// l 50 m, l0 5 m, Ep 190000, M 90, Mk 60, Mq 50.
+Script beam() {
+  Script s;
+  s.set(dlg149::kAp, "300").set(dlg149::kAreaP, "400").set(dlg149::kM, "90").set(dlg149::kMk, "60");
+  s.set(dlg149::kMq, "50").set(dlg149::kBeta, "1.00");
+  return s;
+}
+
+struct Case {
+  std::string name;                 // also the folder of the golden files
+  std::string fields;               // the script lines after those of the worked example
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    // αEp = 190000 / 30000 = 6.33; Ac = 160000 − 400 = 159600; A0 = 159600 + 6.333 × 400 =
+    // 162133; y0 = (64000000 + 5.333 × 400 × 300) / 162133 = 398.7; I0 = 8.5333e9 + 160000 ×
+    // 1.32² + 5.333 × 400 × 98.68² = 8.554e9; σcon = 1029; σlI = 19 + 40 + 0 = 59; Np0I =
+    // 970 × 400 = 388000; σpc = 2.393 + 38.29e6 × 98.68 / 8.554e9 = 2.84 (limit 15.00);
+    // σcc = 2.393 + 1.785 = 4.18; σct = 2.393 − 1.797 = 0.60, compression; ρ = 0.00247;
+    // σl5 = (60 + 340 × 2.835 / 30) / 1.037 = 88.8; σlII = 82.3 + 88.8; σl = 230.2.
+    {"1504-worked",
+     "",
+     {" σcon=ψFptk=0.70×1470.=1029.MPa", "④第一批预应力损失σlI=σl1+σl3+σl4= 19.00+ 40.00+  0.00= 59.00MPa",
+      "=  162133.mm^2", " y0=  398.7; y\"0=  401.3mm", "= 8554385920.mm^4", "σpc≤0.5μFcu=0.5×1.00× 30=15.00MPa",
+      "=  4.18N/mm^2", "=  0.60N/mm^2", "= 88.8N/mm^2", "= 59.0+171.2=230.2N/mm^2",
+      // Steps 4 to 7: σck = 60e6 / 21456544 = 2.80; Np0II = 798.8 × 400 = 319536, σpcII =
+      // 319536 / 162133 + 319536 × 98.68 / 21456544 = 3.44, crack-free; Bs = 0.85 × 30000 ×
+      // I0 = 218.14e12, B = 60 / 110 × Bs; fl = 5 × 60e6 × 5000² / (48 × 118.98e12) = 1.31,
+      // fpl = 31533162 × 5000² / (4 × 30000 × I0) = 0.77; the rectangle is of the second
+      // type, x = 1040 × 400 / (14.3 × 200) = 145.5, ξb = 0.8 / (1 + 0.606 + 241.2 / 627) =
+      // 0.402, Mu = 2860 × 145.5 × (500 − 72.7) = 177.7.
+      " σck=Mk/W0=   60000000./ 21456544.=   2.80MPa", " σck-σpcII= 2.80- 3.44=-0.64MPa",
+      "=      218.14\\times10^{12}N", "= 1.31mm$", "= 0.77mm$", "$f_l-f_{pl}=   1.31-   0.77=   0.55mm$",
+      "$f_l\\leq l_0/200=  5000./200=  25.00mm$", "h\"f}/{α1×Fc×b}=  145.5mm", " ξb=0.402, ξb×h0=  200.9mm",
+      " Mu=   177.75kN·m", "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+    // An I section at C65 with bars at both faces (their part of I0 on a line of its own,
+    // transformed with Es / Ec = 200000 / 36500 = 5.48), wire 1860 at ψ 0.75 with Ep
+    // 205000, η 0.5, β 0.8: σ'pc = −1.44 is a tension and enters σ'l5 as 0 (σ'l5 = 60 /
+    // (1 + 15 × 0.00133) = 58.8); the top face in tension, −σct = 2.18 ≤ 0.8 × 2.93 = 2.34.
+    {"1504-i-section-c65",
+     Script()
+         .set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kBf, 400).set(dlg149::kHf, "150")
+         .set(dlg149::kAp, "60").set(dlg149::kApp, 40).set(dlg149::kAs, 40).set(dlg149::kAsp, 35)
+         .set(dlg149::kAreaP, "800").set(dlg149::kAreaPp, "100").set(dlg149::kAreaS, "402").set(dlg149::kAreaSp, "226")
+         .pick(dlg149::kConcrete, 8).pick(dlg149::kTendon, 11).pick(dlg149::kEp, 4).set(dlg149::kPsi, "0.75")
+         .set(dlg149::kEta, "0.5").set(dlg149::kZeta, "0.035").set(dlg149::kBeta, "0.8").str(),
+     {"αEs=5.48", "$\\sigma\"_{pc}<0$,\\ 取$\\sigma\"_{pc}=0$", "= 58.8N/mm^2", "= -2.18N/mm^2"}},
+    // No draw-in, no temperature loss, no relaxation: σl = 0 + 95.6 and σ'l = 0 + 59.9 are
+    // both raised to 100; σ'pc = −0.63 taken as 0.
+    {"1504-minimum-loss",
+     Script().set(dlg149::kAp, "100").set(dlg149::kAreaP, "200").set(dlg149::kAreaPp, "20").set(dlg149::kDrawIn, 0)
+         .set(dlg149::kDt, 0).set(dlg149::kZeta, "0").str(),
+     {"= 95.6N/mm^2", "$\\sigma_l<100.0N/mm^2$,\\ 取$\\sigma_l=100.0N/mm^2$",
+      "$\\sigma\"_l<100.0N/mm^2$,\\ 取$\\sigma\"_l=100.0N/mm^2$"}},
+    // A shallow beam with much prestress at β 0.5: σpc above 0.5βfcu = 7.5, the bottom
+    // face above 0.8βfck = 8.04 and the top face in a tension above βftk = 1.01: three
+    // release checks fail.
+    {"1504-release-fails",
+     Script().set(dlg149::kH, 400).set(dlg149::kAp, "50").set(dlg149::kAreaP, "600").pick(dlg149::kTendon, 11)
+         .set(dlg149::kPsi, "0.75").set(dlg149::kBeta, "0.5").str(),
+     {" σpc>0.5μFcu=0.5×0.50× 30= 7.50MPa,不满足混凝土压应力要求",
+      " σcc>0.8μFck=0.8×0.50×20.1= 8.04MPa,不满足混凝土压应力要求\n1028:  -σct>μFtk=0.50× 2.01= 1.00MPa,不满足混凝土拉应力要求"}},
+    // Tendons at mid-depth, as much at the top as at the bottom: both faces in the same
+    // compression N / A0, above 0.8 × 0.3 × 20.1 = 4.82 at β 0.3: the top face fails in
+    // compression (it passed every tension before).
+    {"1504-release-compression-top",
+     Script().set(dlg149::kH, 400).set(dlg149::kAp, "200").set(dlg149::kApp, 200).set(dlg149::kAreaP, "400")
+         .set(dlg149::kAreaPp, "400").pick(dlg149::kTendon, 11).set(dlg149::kPsi, "0.75").set(dlg149::kBeta, "0.3").str(),
+     {" σcc>0.8μFck=0.8×0.30×20.1= 4.82MPa,不满足混凝土压应力要求\n1028:  σct>0.8μFck=0.8×0.30×20.1= 4.82MPa,不满足混凝土压应力要求",
+      "$\\sigma_{ct}> 0.8\\mu f_{ck}=0.8\\times0.30\\times20.1= 4.82$MPa,不满足混凝土压应力要求"}},
+    // Mk 130: σck = 130e6 / 21456544 = 6.06 > σpcII + ftk = 3.44 + 2.01, not crack-free.
+    // As = 0, so ep = yp − ep0II = 0 and e = 130e6 / 319536 = 406.8; z = (0.87 − 0.12 ×
+    // (500 / 406.8)²) × 500 = 344.4; σsk = (130e6 − 319536 × 344.4) / (400 × 344.4) =
+    // 144.9; ρte = 400 / 80000 = 0.005 raised to 0.01; ψ = 1.1 − 0.65 × 2.01 / 1.449 =
+    // 0.198 raised to 0.2; cs 15 enters as 20: wmax = 1.5 × 0.2 × 144.9 × (38 + 128) /
+    // 190000 = 0.038 ≤ 0.2. γ = (0.7 + 120 / 800) × 1.55 = 1.3175, Mcr = (3.44 + 1.3175 ×
+    // 2.01) × 21456544 = 130.64 kN·m, κcr = 1.005 taken as 1.0: Bs = 0.85EcI0. Mu =
+    // 177.7 between 0.98 × 180 = 176.4 and 180: the approximate pass, not counted.
+    {"1504-cracked-approximate",
+     Script().set(dlg149::kMk, "130").set(dlg149::kMq, "100").set(dlg149::kM, "180").set(dlg149::kCs, 15).str(),
+     {" ρte＜0.01 取ρte= 0.01000", "=0.1983$\\\\[9pt]\n$\\psi<0.2$", "(1.9× 20+0.08×16.00/0.01000)/190000.=      0.0380mm",
+      "$\\kappa_{cr}>1.0$,\\ 取$\\kappa_{cr}=1.0$", " Mu≥0.98M, 正截面承载力近似满足要求。",
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+    // Mk 170 over l0 12 m: κcr = 130.64 / 170 = 0.768, ρ = 400 / (200 × 500) = 0.004, ω =
+    // (1 + 0.21 / (6.333 × 0.004)) − 0.7 = 8.589, Bs = 218.14e12 / (0.768 + 0.232 × 8.589)
+    // = 79.12e12, B = 170 / 320 × Bs = 42.03e12; fl = 5 × 170e6 × 12000² / (48 × 42.03e12)
+    // = 60.67, fpl = 31533200 × 12000² / (4 × 30000 × 8.554e9) = 4.42, f = 56.25 ≤ 60.
+    // σsk = 313.7, ψ = 0.684, cs 80 enters as 65: wmax = 0.426 > 0.2; Mu 177.7 < 0.98 ×
+    // 300: two checks not met.
+    {"1504-two-unmet",
+     Script().set(dlg149::kMk, "170").set(dlg149::kMq, "150").set(dlg149::kM, "300").set(dlg149::kCs, 80)
+         .set(dlg149::kL0, "12").str(),
+     {"(1.9× 65+0.08×16.00/0.01000)/190000.=      0.4258mm", "=  0.768$", "=       79.12\\times10^{12}N",
+      "$f_l-f_{pl}=  60.67-   4.42=  56.25mm$", " Mu＜M, 正截面承载力不满足要求！",
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
+    // C65 with Ap 1400: x = 1040 × 1400 / (0.97 × 29.7 × 200) = 252.7 above ξbh0, where
+    // εcu = 0.0033 − 15 × 10⁻⁵ = 0.00315 and ξb = 0.77 / (1 + 0.002 / 0.00315 + (1040 −
+    // 789.59) / (190000 × 0.00315)) = 0.375: x = 187.5, Mu = 0.97 × 29.7 × 200 × 187.5 ×
+    // (500 − 93.75) = 438.9 ≥ 400.
+    {"1504-c65-balanced-limit",
+     Script().pick(dlg149::kConcrete, 8).set(dlg149::kAreaP, "1400").set(dlg149::kM, "400").set(dlg149::kMk, "200")
+         .set(dlg149::kMq, "150").str(),
+     {"\\frac{0.002}{0.00315}", "=0.375$", " 取x=ξb×h0=  187.5mm", " Mu=   438.89kN·m"}},
+    // C80 (pick 11): α1 = 0.94, β1 = 0.74, εcu = 0.0033 − 30 × 10⁻⁵ = 0.0030; fc 35.9, Ec
+    // 38000. x = 416000 / (0.94 × 35.9 × 200) = 61.6; σp0II = 1029 − 210.83 = 818.17, ξb =
+    // 0.74 / (1 + 0.002 / 0.003 + 221.83 / (190000 × 0.003)) = 0.360; Mu = 0.94 × 35.9 ×
+    // 200 × 61.6 × (500 − 30.8) = 195.2.
+    {"1504-c80", Script().pick(dlg149::kConcrete, 11).str(),
+     {"\\frac{0.002}{0.00300}", "=0.360$", " Mu=   195.18kN·m"}},
+    // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
+    // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
+    // calculation stops after step 4.
+    {"1504-no-prestress-left",
+     Script().set(dlg149::kAreaP, "100").set(dlg149::kAreaS, "4000").str(),
+     {" Np0II≤0,预应力已全部损失,无法计算！", "1025: Np0II≤0,预应力已全部损失,无法计算！"}},
+    // A top flange 600 × 120: x = 1040 × 400 / (14.3 × 600) = 48.5 ≤ 120, the first type
+    // without compression steel (a' = 0); Mu = 14.3 × 600 × 48.5 × (500 − 24.2) = 197.9.
+    // Mq 0: B = Bs.
+    {"1504-t-first-type",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kMq, "0").str(),
+     {" x≤h\"f=120.0mm, 属于第一类T形截面", "=   48.5mm", " Mu=   197.92kN·m"}},
+    // The same with A's 226 at 35: x = (416000 − 360 × 226) / 8580 = 39.0 < 2a' = 70,
+    // moments about A's: Mu = 1040 × 400 × (800 − 300 − 35) + 0 = 193.4.
+    {"1504-t-below-2a",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kAreaSp, "226").set(dlg149::kAsp, 35)
+         .set(dlg149::kMq, "0").str(),
+     {"=   39.0mm", "$M_u=f_{py}A_p(h-a_p-a\"_s)", " Mu=   193.44kN·m"}},
+};
+
+class PretensionedTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PretensionedTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
+                               Script().button(dlg149::kCalculate).print(dlg::kResult).print(dlg149::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(shown(run, kFiles.book), c.expect);
+  expect_golden_files(run, golden_folder("prestressed", c.name), kFiles);
+}
+
+TEST(PretensionedBooks, Typeset) { expect_books_typeset("prestressed", kCases); }
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, PretensionedTest, testing::ValuesIn(kCases), CaseName());
+
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  std::string fields;                 // after the beam of the worked example
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"b and h below the least", Script().set(dlg149::kB, 49).set(dlg149::kH, 49).str(),
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"b too wide for the lines", Script().set(dlg149::kB, 10000).str(),
+     {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"top flange without height", Script().set(dlg149::kBfa, 300).str(),
+     {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"bottom flange without width", Script().set(dlg149::kHf, "100").str(),
+     {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
+    {"flange narrower than the web", Script().set(dlg149::kBf, 150).set(dlg149::kHf, "100").str(),
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+    {"flanges as high as the section",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "400").set(dlg149::kBf, 600).set(dlg149::kHf, "400").str(),
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
+    {"l equal to l0 passes", Script().set(dlg149::kL, "5").str(), {}, true},
+    {"l below l0", Script().set(dlg149::kL, "4.9").str(), {"message: 错误！: 钢筋张拉长度不能小于构件的长度！"}, false},
+    {"tendon without a design strength", Script().pick(dlg149::kTendon, 2).str(),
+     {"message: 错误！: 预应力筋Fptk=800MPa没有强度设计值，请另选！"}, false},
+    {"tendon 1270", Script().pick(dlg149::kTendon, 7).str(),
+     {"message: 错误！: 预应力筋Fptk=1270MPa没有强度设计值，请另选！"}, false},
+    {"no lower steel", Script().set(dlg149::kAreaP, "0").set(dlg149::kAreaPp, "100").str(),
+     {"message: 错误！: Ap与As不能同为0！"}, false},
+    {"no tendons", Script().set(dlg149::kAreaP, "0").set(dlg149::kAreaS, "400").str(),
+     {"message: 错误！: Ap与A'p不能同为0！"}, false},
+    {"zero moments", Script().set(dlg149::kM, "0").set(dlg149::kMk, "0").str(),
+     {"message: 错误！: M 不能≤ 0 ！", "message: 错误！: Mk 不能≤ 0 ！"}, false},
+    {"Mq of 0 passes", Script().set(dlg149::kMq, "0").str(), {}, true},
+    {"negative Mq", Script().set(dlg149::kMq, "-1").str(), {"message: 错误！: Mq 不能< 0 ！"}, false},
+    {"moment too wide for the file", Script().set(dlg149::kM, "123456789").str(),
+     {"message: 错误！: 输入的M太大 ！"}, false},
+    {"zero psi, l0 and deq",
+     Script().set(dlg149::kPsi, "0").set(dlg149::kL0, "0").set(dlg149::kDeq, "0").str(),
+     {"message: 错误！: ψ 不能≤ 0 ！", "message: 错误！: l0 不能≤ 0 ！", "message: 错误！: deq 不能≤ 0 ！"}, false},
+    {"negative zeta", Script().set(dlg149::kZeta, "-0.01").str(), {"message: 错误！: ζ 不能< 0 ！"}, false},
+    {"zeta too wide for the file", Script().set(dlg149::kZeta, "10").str(), {"message: 错误！: 输入的ζ太大 ！"}, false},
+    {"blank ap and a's", Script().blank(dlg149::kAp).blank(dlg149::kAsp).str(),
+     {"message: 错误！: ap 不能< 0 ！", "message: 错误！: a's 不能< 0 ！"}, false},
+    {"ap at the top face", Script().set(dlg149::kAp, "800").str(), {"message: 错误！: ap 必须小于 h ！"}, false},
+    {"blank areas", Script().blank(dlg149::kAreaPp).blank(dlg149::kAreaS).str(),
+     {"message: 错误！: A'p 不能< 0 ！", "message: 错误！: As 不能< 0 ！"}, false},
+    {"blank h'f", Script().blank(dlg149::kHfa).str(), {"message: 错误！: h'f 不能< 0 ！"}, false},
+    {"beta and eta outside their ranges", Script().set(dlg149::kBeta, "0").set(dlg149::kEta, "1.5").str(),
+     {"message: 错误！: β 应在 0.3～1.0 之间！", "message: 错误！: η 应在 0～1 之间！"}, false},
+    {"areas and Mk too wide for the lines", Script().set(dlg149::kAreaP, "10000").set(dlg149::kAreaSp, "10000")
+         .set(dlg149::kMk, "10000").str(),
+     {"message: 错误！: 输入的Ap太大 ！", "message: 错误！: 输入的Mk太大 ！", "message: 错误！: 输入的A's太大 ！"}, false},
+    {"Ap below the file's last digit and psi above 1", Script().set(dlg149::kAreaP, "1e-6").set(dlg149::kPsi, "1.01").str(),
+     {"message: 错误！: 输入的Ap太小 ！", "message: 错误！: ψ 不能> 1 ！"}, false},
+    {"cover of 100", Script().set(dlg149::kCs, 100).str(),
+     {"message: 错误！: 保护层厚度cs 应在 15～99 mm 之间！"}, false},
+};
+
+TEST(PretensionedInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
+                                 Script().button(dlg149::kCalculate).print(dlg::kResult).str());
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  }
+}
+
+// ------------------------------------------------------------------ γm
+
+TEST(PretensionedGammaM, ByTheShapeOfTheSection) {
+  struct Shape {
+    const char* name;
+    int b, bfa, bf, h;
+    float hf, gamma_m;
+  };
+  const Shape shapes[] = {
+      {"I, wide bottom flange, top flange wider still", 200, 800, 600, 800, 100.0f, 1.425f},
+      {"I, wide bottom flange, narrower top flange", 200, 500, 600, 800, 100.0f, 1.35f},
+      {"I, bottom flange twice the web", 200, 800, 400, 800, 100.0f, 1.45f},
+      {"I, bottom flange a fifth of the height", 200, 800, 600, 800, 160.0f, 1.45f},
+      {"inverted T, wide flange", 200, 0, 600, 800, 100.0f, 1.40f},
+      {"inverted T, flange a fifth of the height", 200, 0, 600, 800, 160.0f, 1.50f},
+      {"rectangle", 200, 0, 0, 800, 0.0f, 1.55f},
+      {"T, flange in compression", 200, 600, 0, 800, 0.0f, 1.50f},
+  };
+  for (const Shape& c : shapes) {
+    float gamma_m = 0.0f;
+    FDGAMM(c.b, c.bfa, c.bf, c.h, c.hf, gamma_m);
+    EXPECT_FLOAT_EQ(gamma_m, c.gamma_m) << c.name;
+  }
+  float kept = 7.0f;
+  FDGAMM(200, -1, 600, 800, 100.0f, kept);
+  EXPECT_EQ(kept, 7.0f);
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(PretensionedDialog, DefaultsWithoutAFileAndNoSection) {
+  const int shown[] = {dlg149::kAp, dlg149::kApp, dlg149::kB, dlg149::kH, dlg149::kBfa, dlg149::kBf,
+                       dlg149::kAs, dlg149::kCs, dlg149::kConcrete, dlg149::kBars, dlg149::kTendon, dlg149::kEp,
+                       dlg149::kPsi, dlg149::kZeta, dlg149::kL, dlg149::kL0, dlg149::kEta, dlg149::kDeq,
+                       dlg149::kBeta, dlg149::kM, dlg149::kAreaP, dlg149::kHfa};
+  Script s;
+  s.menu(40289).raw("print title").raw("print size");
+  for (int id : shown) s.print(id);
+  s.raw("print draw 1003");
+  ProgramRun run = run_program(s.str());
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-1504先张法预应力混凝土梁(板)计算\n> print size\nsize: 170\n> print 1087\n1087: 20.5\n"
+                  "> print 1057\n1057: 80\n> print 1059\n1059: 200\n> print 1086\n1086: 800\n> print 1089\n1089: 0\n"
+                  "> print 1119\n1119: 0\n> print 1121\n1121: 10\n> print 1122\n1122: 25\n> print 1035\n1035: C30\n"
+                  "> print 1036\n1036: 400\n> print 1037\n1037: 1470\n> print 1051\n1051: 190000\n> print 1043\n"
+                  "1043: 0.70\n> print 1046\n1046: 0.0800\n> print 1064\n1064: 50.00\n> print 1065\n1065: 5.00\n> print 1049\n"
+                  "1049: 0.00\n> print 1050\n1050: 16.00\n> print 1048\n1048: 1.00\n> print 1021\n1021: 0.000\n"
+                  "> print 1019\n1019: 0.00\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+}
+
+TEST(PretensionedDialog, ReopensWithTheInputDataFile) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() +
+                               Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120.4").pick(dlg149::kEp, 2)
+                                   .pick(dlg149::kConcrete, 3).set(dlg149::kEta, "0.25").str() +
+                               "button 6\nbutton 2\nmenu 40289\nprint 1089\nprint 1007\nprint 1051\nprint 1035\n"
+                               "print 1049\nprint 1087\nprint 1019\nprint 1021\nprint 1046\nprint draw 1003\n");
+  EXPECT_TRUE(has(run.transcript, "> print 1089\n1089: 600\n> print 1007\n1007: 120.4\n> print 1051\n1051: 195000\n"
+                                  "> print 1035\n1035: C40\n> print 1049\n1049: 0.25\n> print 1087\n1087: 300.0\n"
+                                  "> print 1019\n1019: 400.00\n> print 1021\n1021: 90.000\n> print 1046\n1046: 0.08000\n"))
+      << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
+}
+
+// An Ep within 10 N/mm² of 190000 selects it; 195000.5 matches no item and selects 190000
+// as well.
+TEST(PretensionedDialog, TendonModulusOfTheFile) {
+  const std::string line1 = "   200,   800,    10,    10,     0,     0, 300.0,    80,    25,    30,   400,  1470,    20,    5\n";
+  const std::string tail =
+      "\n 这是ZOQ-PC3屏幕交互输入形成的输入数据文件\n IB,IH,IA,IAB,IBF,IBB,AD,IAPB,IC,ICS,ISS,JSS,IT,NA\n"
+      " ARP,APB,AS,ASB,CS,DELT,DEQ,EP,HF,HFA,SCC,PSI,XL,XLENG,XM,XMK,XMQ\n";
+  for (const char* ep : {"190010.", "195000.5", "200000."}) {
+    const std::string line2 = std::string("400.,0.,0.,0.,0.,0.08,16.,") + ep + ",0.,0.,1.,0.7,5.,50.,90.,60.,50.";
+    ProgramRun run = run_with_files("menu 40289\nprint 1051\n", {{"zoq-1504.TXT", line1 + line2 + tail}});
+    const std::string want = std::string(ep) == "200000." ? "1051: 200000" : "1051: 190000";
+    EXPECT_TRUE(has(run.transcript, want)) << ep << run.transcript;
+  }
+}
+
+TEST(PretensionedDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program("menu 40292\nmenu 40289\n" + beam().str() +
+                               "button 6\nbutton 1124\nprint size\nset 1089 600\nprint size\nprint 1025\n"
+                               "print 1049\nprint draw 1003\nset 1007 100\nfocus 1007 1119\nprint draw 1003\n"
+                               "button 2\nmenu 40292\nprint window\n");
+  EXPECT_TRUE(has(run.transcript, "message: 请重新选择路径。: 工作路径中找不到报告：先张法PC梁板复核.out！\n"))
+      << run.transcript;
+  // A change clears the status and keeps the pane, the input 1049 and the section drawn.
+  EXPECT_TRUE(has(run.transcript, "size: 300\n> set 1089 600\n> print size\nsize: 300\n> print 1025\n"
+                                  "1025: 等待计算。。。\n> print 1049\n1049: 0.00\n> print draw 1003\ndraw 1003: "))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：先张法PC梁板复核.out\n> print window\n"
+                                  "window: 查看详细结果：先张法PC梁板复核.out\n|  b= 200;h= 800;"))
+      << run.transcript;
+}
+
+// A move of the focus redraws the section and leaves the results.
+TEST(PretensionedDialog, FocusMoveRedrawsTheSection) {
+  ProgramRun run = run_program("menu 40289\n" + beam().str() +
+                               "button 6\nprint 1025\nfocus 1059 1086\nprint 1025\nprint draw 1003\n");
+  const std::size_t at = run.transcript.find("> focus 1059 1086");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(at), "1025: 等待计算。。。")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(at), "draw 1003: 0 items")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

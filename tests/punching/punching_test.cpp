@@ -1,0 +1,378 @@
+// Modules 701-704 from the menu item to their files, as a user goes: dialog 109, the
+// calculate button, the result lines, the brief report, the book and the input data
+// file, each compared with its golden file. Then the shared punching quantities, the
+// checks of the read-back, the fill mode and the previews.
+#include "punching/punching.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+constexpr int kDesign = 40044;   // 701
+constexpr int kPlain = 40045;    // 702
+constexpr int kStirrup = 40049;  // 703
+constexpr int kBent = 40167;     // 704
+
+ModuleFiles files_of(int menu) {
+  if (menu == kDesign) return {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"};
+  if (menu == kPlain) return {"无腹筋板冲切复核.out", "zoq0702.tex", "zoq-0702.TXT"};
+  if (menu == kStirrup) return {"有箍筋板冲切复核.out", "zoq0703.tex", "zoq-0703.TXT"};
+  return {"弯起筋板冲切复核.out", "zoq0704.tex", "zoq-0704.TXT"};
+}
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;    // also the folder of the golden files
+  int menu;            // the input item
+  const char* fields;  // the script lines that change the default dialog
+  std::vector<const char*> expect;  // worked values the transcript must show
+};
+
+// The defaults: B = L = 400, h 100, a 30, C25, grades 300/300, αs 20, α 30°, F 10,
+// L 0, a floor slab on its column, not seismic. List positions: concrete C25 2,
+// C30 3; steel 300 2, 400 4; αs 20 1, 30 2, 40 3, 非柱 4; angle 30° 1, 45° 2, 60° 3.
+#define COLUMN_500 "set 1086 500\nset 1089 500\nset 1057 250\npick 1035 3\npick 1039 3\n"
+#define COLUMN_400 "pick 1035 3\nset 1057 200\npick 1039 3\n"
+
+const Case kCases[] = {
+    // The worked check: h0 170, um 2280, βs 1 raised to 2, η1 1.0, η2 1.246, Ac 0.16 m².
+    {"702-example", kPlain, COLUMN_400,
+     {"1025: h0= 170.0mm;βh=1.000;βs=2.000;η=1.000", "1026: Um=2280.0mm", "1028: Flu=387.99kN;Qmax=Flu/Ac=2424.9kN/m^2",
+      " βh= 1.00; η1=1.000; η2=1.246; η=1.000"}},
+    // h0 220, um 2880, η2 1.264 above η1: Flu = 0.7 × 1.43 × 2880 × 220 = 634.2 kN.
+    {"701-no-steel", kDesign, COLUMN_500 "set 1007 600\n",
+     {"1025: Fl=600.0kN≤Flu=634.2kN可不配钢筋.", " Um=2(b+h0+h+h0)=2×(  500+ 220.+  500+ 220.)=  2880.mm"}},
+    // Flim = 1.2 × 1.43 × 2880 × 220 = 1087.3 kN; Asvu = (900000 − 453024)/(0.8 × 270),
+    // Asbu = the same over 0.8 × 270 × sin 45°.
+    {"701-stirrups-or-bent-bars", kDesign, COLUMN_500 "pick 1040 2\nset 1007 900\n",
+     {"1025: Fl=900.0＞Flu=634.2kN需要配钢筋.", "1026: 1.2×Ft×η×Um×h0=1087.3kN＞Fl,板厚满足配筋要求。",
+      "1028: Asvu=2069.3mm^2(如仅配箍筋);Asbu=2926.5mm^2(仅配弯起筋)", " α= 45; SINα= 0.707"}},
+    {"701-beyond-limit", kDesign, COLUMN_500 "set 1007 1200\n",
+     {"1025: Fl=1200.0＞Flu=634.2kN需要配钢筋.", "1026: Fl＞1.2FtηumH0=1087.3kN不满足配筋的截面条件."}},
+    // Seismic (γRE 0.85): Flu 447.7 kN, Flim 767.5 kN, Asvu = (595000 − 271814.4)/216.
+    {"701-seismic", kDesign, COLUMN_500 "check 1060 1\nset 1007 700\n",
+     {"1025: Fl=700.0＞Flu=447.7kN需要配钢筋.", "1026: 0.72×Ft×η×Um×h0/0.85=767.5kN＞Fl,板厚满足配筋要求。",
+      "1028: Asvu=1496.2mm^2(仅配箍筋)"}},
+    // A local load on a circle of 400 mm, no column, 100 mm deducted:
+    // um = 3.1416 × 570 − 100 = 1690.7, η = η1 = 1.0.
+    {"701-circle-with-opening", kDesign,
+     "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\npick 1039 4\nset 1059 100\nset 1007 300\nradio 1110 2\n",
+     {"1025: Fl=300.0＞Flu=287.7kN需要配钢筋.", " η=η1=1.000", "1028: Asvu=437.5mm^2(如仅配箍筋);Asbu=874.9mm^2(仅配弯起筋)"}},
+    // um = 3.1416 × (400 + 170) = 1790.7 with nothing deducted; seismic, αs 20.
+    {"702-circle-seismic", kPlain, "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\ncheck 1060 1\n",
+     {"1026: Um=1790.7mm", "1025: h0= 170.0mm;βh=1.000;βs=2.000;η=0.975", "1028: Flu=209.65kN;Qmax=Flu/Ac=1668.4kN/m^2"}},
+    // 0.5 × 1.43 × 2280 × 170 + 0.8 × 270 × 2000 = 709.1 kN above Flim = 665.1 kN.
+    {"703-capped", kStirrup, COLUMN_400 "set 1007 2000\n",
+     {"1028:  Flu>Flu,max, 取Flu=Flu,max=665.12kN", " Flu>Flu,max, 取Flu=Flu,max=  665.1kN"}},
+    // h 1400: βh 0.95; βs 900/600 = 1.5 raised to 2; seismic.
+    {"703-thick-seismic", kStirrup,
+     "set 1086 600\nset 1089 900\nset 1057 1400\npick 1035 3\npick 1039 3\ncheck 1060 1\nset 1007 1000\n",
+     {"1025: h0=1370.0mm;βh=0.950;βs=2.000;η=1.000", "1028: Flu=5824.42kN, Flu≤Flu,max"}},
+    // Seismic: the bent-up bars are not counted, 0.3 × 1.43 × 2280 × 170/0.85.
+    {"704-seismic", kBent, COLUMN_400 "check 1060 1\nset 1007 500\n",
+     {"1028: Flu=195.62kN, Flu≤Flu,max", " Flu=0.3βh×Ft×η×Um×h0/0.85"}},
+    // h 2000: βh 0.9; βs 2.5 gives η1 0.88; 60°, grade 400, 200 mm deducted.
+    {"704-thick-60", kBent,
+     "set 1086 400\nset 1089 1000\nset 1057 2000\npick 1035 3\npick 1039 3\npick 1036 4\npick 1040 3\n"
+     "set 1059 200\nset 1007 800\n",
+     {"1025: h0=1970.0mm;βh=0.900;βs=2.500;η=0.880", "1026: Um=10480.0mm"}},
+    // 300 × 300, h 180: Flu = 0.7 × 1.43 × 1800 × 150 = 270270 N and Flim = 463320 N
+    // come out exact in single precision; a load equal to either is on the passing side.
+    {"701-load-at-capacity", kDesign, "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\nset 1007 270.27\n",
+     {"1025: Fl=270.3kN≤Flu=270.3kN可不配钢筋."}},
+    {"701-load-at-limit", kDesign, "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\nset 1007 463.32\n",
+     {"1026: 1.2×Ft×η×Um×h0=463.3kN＞Fl,板厚满足配筋要求。", "Asvu=  1251.3mm^2(如仅配箍筋)"}},
+    // The deducted length uses up the perimeter.
+    {"701-perimeter-used-up", kDesign, "set 1059 5000\n", {"1025: 冲切线长UM不能是零!", "1026: \n"}},
+    {"703-perimeter-used-up", kStirrup, "set 1059 2000\n", {"1025: 冲切线长UM不能是零!", " 冲切线长Um不能是零!"}},
+};
+
+class PunchingTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PunchingTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult)
+                                   .print(dlg::kResult2).print(dlg109::kResult3).print(dlg109::kReport));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("punching", c.name), files_of(c.menu));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, PunchingTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(PunchingBooks, Typeset) { expect_books_typeset("punching", kCases); }
+
+// ------------------------------------------------------------------ shared quantities
+
+TEST(PunchingQuantities, BetaHBySlabThickness) {
+  struct Row {
+    int h;
+    float beta_h;
+  };
+  for (const Row& r : {Row{100, 1.0f}, Row{800, 1.0f}, Row{1400, 0.95f}, Row{2000, 0.9f}, Row{2500, 0.9f}}) {
+    EXPECT_FLOAT_EQ(punching_beta_h(r.h), r.beta_h) << r.h;
+  }
+}
+
+TEST(PunchingQuantities, PerimeterAndEta) {
+  const Perimeter square = rectangle_perimeter(400, 400, 170.0f);
+  EXPECT_FLOAT_EQ(square.bb, 740.0f);
+  EXPECT_FLOAT_EQ(square.um, 2280.0f);
+  EXPECT_FLOAT_EQ(square.beta_s, 1.0f);
+  EXPECT_FLOAT_EQ(square.beta_s_used, 2.0f);
+  EXPECT_NEAR(circle_perimeter(400, 170.0f).um, 1790.71f, 0.01f);
+  // αs 40 on a small perimeter: η2 above η1, η = η1; on a large one η2 governs.
+  const EtaFactors small = punching_eta(2.0f, 40, 170.0f, 2280.0f);
+  EXPECT_TRUE(small.column);
+  EXPECT_NEAR(small.eta2, 1.2456f, 1e-4f);
+  EXPECT_FLOAT_EQ(small.eta, 1.0f);
+  const EtaFactors large = punching_eta(2.0f, 20, 170.0f, 8000.0f);
+  EXPECT_NEAR(large.eta, 0.6063f, 1e-4f);
+  // 99: no column, η2 is not formed.
+  const EtaFactors load = punching_eta(3.0f, 99, 170.0f, 2280.0f);
+  EXPECT_FALSE(load.column);
+  EXPECT_FLOAT_EQ(load.eta, 0.8f);
+}
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  int menu;
+  const char* fields;
+  std::vector<const char*> messages;  // the boxes, in order
+  bool calculated;                    // false: the input-error book
+};
+
+const InputCase kInputCases[] = {
+    {"load of zero", kDesign, "set 1007 0\n", {"message: 错误！: 力设计值不能是 0 ！"}, false},
+    {"blank load", kDesign, "set 1007\n", {"message: 错误！: 力设计值不能是 0 ！"}, false},
+    {"load too wide for the file", kDesign, "set 1007 100000\n", {"message: 错误！: 力设计值不能大于 99999.99 ！"}, false},
+    {"stirrup area of zero", kStirrup, "set 1007 0\n", {"message: 错误！: 箍筋值不能是 0 ！"}, false},
+    {"stirrup area that the file keeps as 0.00", kStirrup, "set 1007 0.001\n", {"message: 错误！: 箍筋值太小 ！"}, false},
+    {"bent-up area of zero", kBent, "set 1007 0\n", {"message: 错误！: 弯起筋值不能是 0 ！"}, false},
+    {"slab of zero", kPlain, "set 1057 0\n", {"message: 错误！: 板厚不能≤0 ！"}, false},
+    {"slab of 10 m", kPlain, "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},
+    {"deduction of 10 m", kStirrup, "set 1059 10000\n", {"message: 错误！: 临界周长应扣除的长度不能大于 9999 mm ！"}, false},
+    {"negative deduction", kPlain, "set 1059 -10\n", {"message: 错误！: 临界周长应扣除的长度不能小于 0 ！"}, false},
+    {"blank deduction", kDesign, "set 1059\n", {"message: 错误！: 临界周长应扣除的长度不能小于 0 ！"}, false},
+    {"b of 30", kPlain, "set 1086 30\n", {"message: 错误！: 矩形输入的 b 不能小于允许值 50 mm！"}, false},
+    {"b of 50", kPlain, "set 1086 50\n", {}, true},
+    {"negative b", kPlain, "set 1086 -5\n", {"message: 错误！: 矩形输入的 b 不能小于 0 ！"}, false},
+    {"blank b", kDesign, "set 1086\n", {"message: 错误！: 矩形输入的 b 不能小于 0 ！"}, false},
+    {"b of 10 m", kPlain, "set 1086 10000\n", {"message: 错误！: 矩形输入的 b 不能大于允许值 9999 mm！"}, false},
+    {"h of 10 m", kBent, "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+    {"h of 49", kPlain, "set 1089 49\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"C20 only informs", kPlain, "pick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"bent-up bars of 500 in C25", kDesign, "pick 1036 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"stirrups of 500 in C25", kStirrup, "pick 1037 5\n",
+     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"stirrups of 500 do not concern 704", kBent, "pick 1035 2\npick 1037 5\nset 1007 200\n", {}, true},
+    {"bent-up bars of 600", kBent, "pick 1035 3\npick 1036 6\n", {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"bent-up bars of 600 in 701", kDesign, "pick 1035 3\npick 1036 6\n",
+     {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
+    {"a of zero", kPlain, "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", kPlain, "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", kPlain, "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", kPlain, "set 1042 120\n", {"message: 错误！: h不能小于 a ！"}, false},
+};
+
+TEST(PunchingInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
+    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+  }
+}
+
+// Hidden lists and a hidden load that the module does not use block nothing: 702 with
+// a load of 0, bent-up bars of 600 and stirrups of 500 on C25; 703 with bent-up bars
+// of 600.
+TEST(PunchingInput, HiddenFieldsThatTheModuleDoesNotUse) {
+  ProgramRun plain = run_with_files(
+      Script().menu(kPlain).button(dlg109::kCalculate).print(dlg::kResult),
+      {{"zoq-0702.TXT", "   400,   400,    30,    25,   600,   500,     1,     0,    40,    30,     200,    0.00,       0\n"}});
+  expect_read_back(plain, {}, true, "zoq-0702.TXT");
+  ProgramRun stirrups = run_with_files(
+      Script().menu(kStirrup).button(dlg109::kCalculate).print(dlg::kResult),
+      {{"zoq-0703.TXT", "   400,   400,    30,    30,   600,   300,     1,     0,    40,    30,     200,  500.00,       0\n"}});
+  expect_read_back(stirrups, {}, true, "zoq-0703.TXT");
+}
+
+// The error count: a step that fails sets it to 1, steps 4 and 5 (b and h) add one.
+class PunchingDialog : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    kit().add_dialog_resource(dialog109());
+    WDialogLoad(109);
+    int ierr = 0;
+    GPDLGDPU(1, 11, path, 701, ierr, vars);
+  }
+  int read_back() {
+    int ierr = -1;
+    GPDLGDPU(0, 11, path, 701, ierr, vars);
+    return ierr;
+  }
+  WorkingPath path{"D:\\ZOQPROJ\\"};
+  PunchVars vars;
+};
+
+TEST_F(PunchingDialog, StepsOneFourAndFiveCountThree) {
+  WDialogPutString(dlg109::kLoad, "0");
+  WDialogPutString(dlg109::kB, "30");
+  WDialogPutString(dlg109::kH, "40");
+  EXPECT_EQ(read_back(), 3);
+}
+
+TEST_F(PunchingDialog, StepsFourFiveAndTwelveCountOne) {
+  WDialogPutString(dlg109::kB, "30");
+  WDialogPutString(dlg109::kH, "40");
+  WDialogPutString(dlg109::kCover, "0");
+  EXPECT_EQ(read_back(), 1);
+}
+
+TEST_F(PunchingDialog, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
+  ASSERT_EQ(read_back(), 0);
+  block_data_file(path);
+  EXPECT_EQ(read_back(), 1);
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(PunchingDialogRuns, DefaultsWithoutAPreviewThenTheFileLineByteForByte) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kDesign)
+                                   .print(dlg109::kB)
+                                   .print(dlg109::kH)
+                                   .print(dlg109::kSlab)
+                                   .print(dlg109::kCover)
+                                   .print(dlg109::kConcrete)
+                                   .print(dlg109::kBentGrade)
+                                   .print(dlg109::kStirrupGrade)
+                                   .print(dlg109::kColumn)
+                                   .print(dlg109::kAngle)
+                                   .print(dlg109::kLoad)
+                                   .print(dlg109::kDeduct)
+                                   .print(dlg109::kSlabTop)
+                                   .print(dlg109::kSlabTop)
+                                   .raw("print draw 1003")
+                                   .set(dlg109::kH, 600)
+                                   .set(dlg109::kSlab, 200)
+                                   .pick(dlg109::kConcrete, 3)
+                                   .pick(dlg109::kColumn, 3)
+                                   .pick(dlg109::kAngle, 2)
+                                   .set(dlg109::kLoad, "500")
+                                   .button(dlg109::kCalculate));
+  EXPECT_TRUE(has(run.transcript, "1086: 400\n> print 1089\n1089: 400\n> print 1057\n1057: 100\n> print 1042\n1042: 30\n"
+                                  "> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1037\n1037: 300\n"
+                                  "> print 1039\n1039:  20\n> print 1040\n1040:  30\n> print 1007\n1007: 10.00\n"
+                                  "> print 1059\n1059: 0\n> print 1110\n1110: 1\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  EXPECT_EQ(read_bytes(run.file("zoq-0701.TXT")),
+            "   400,   600,    30,    30,   300,   300,     1,     0,    40,    45,     200,  500.00,       0\r\n"
+            " \xd5\xe2\xca\xc7ZOQ-PU\xc6\xc1\xc4\xbb\xbd\xbb\xbb\xa5\xca\xe4\xc8\xeb\xd0\xce\xb3\xc9\xb5\xc4\xca\xe4"
+            "\xc8\xeb\xca\xfd\xbe\xdd\xce\xc4\xbc\xfe\r\n"
+            " IB,IH,IA,ICS,ISS,JSS,KB,KDZ,KZHU,LTHE,IBH,FL,LNG\r\n");
+}
+
+TEST(PunchingDialogRuns, TheValuesComeBackWithTheirPreview) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kBent)
+                                   .raw("set 1086 0\nset 1089 500\nset 1057 180\npick 1039 4\npick 1040 3\n")
+                                   .raw("radio 1110 2\ncheck 1060 1\nset 1059 50\nset 1007 321.5\n")
+                                   .button(dlg109::kCalculate)
+                                   .button(dlg109::kClose)
+                                   .menu(kBent)
+                                   .raw("print 1086\nprint 1089\nprint 1057\nprint 1039\nprint 1040\nprint 1111\n")
+                                   .raw("print 1060\nprint 1059\nprint 1007\nprint draw 1003\n"));
+  const size_t reopened = run.transcript.rfind("> menu 40167");
+  ASSERT_NE(reopened, std::string::npos);
+  EXPECT_NE(run.transcript.find("1086: 0\n> print 1089\n1089: 500\n> print 1057\n1057: 180\n> print 1039\n1039: 非柱\n"
+                                "> print 1040\n1040:  60\n> print 1111\n1111: 1\n> print 1060\n1060: 1\n"
+                                "> print 1059\n1059: 50\n> print 1007\n1007: 321.50\n",
+                                reopened),
+            std::string::npos)
+      << run.transcript;
+  // The circle of the local load: r = 0.54 × (1000/1300) × 500/2, filled.
+  EXPECT_NE(run.transcript.find("circle 500.00 340.00 103.85 colour 160 fill 3", reopened), std::string::npos)
+      << run.transcript;
+}
+
+TEST(PunchingDialogRuns, ThePreviewFollowsTheFields) {
+  ProgramRun run = run_program(
+      Script().menu(kDesign).set(dlg109::kB, 300).raw("print draw 1003\nradio 1110 2\nprint draw 1003\n"));
+  const std::string& t = run.transcript;
+  // A slab on its column: the fixed cone, whatever the sizes.
+  const size_t slab = t.find("> set 1086 300\n> print draw 1003\n");
+  ASSERT_NE(slab, std::string::npos) << t;
+  EXPECT_NE(t.find("rectangle 200.00 190.00 800.00 530.00", slab), std::string::npos) << t;
+  EXPECT_NE(t.find("rectangle 400.00 300.00 600.00 420.00", slab), std::string::npos) << t;
+  // A local load to scale: s = 1000/1200, the area 250 × 0.54 × 333.3, the cone h out.
+  const size_t local = t.find("> radio 1110 2\n> print draw 1003\n");
+  ASSERT_NE(local, std::string::npos) << t;
+  EXPECT_NE(t.find("rectangle 375.00 250.00 625.00 430.00", local), std::string::npos) << t;
+  EXPECT_NE(t.find("rectangle 291.67 205.00 708.33 475.00", local), std::string::npos) << t;
+}
+
+TEST(PunchingDialogRuns, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
+  struct Item {
+    int menu, view;
+    const char* title;
+    const char* window;
+  };
+  const Item items[] = {
+      {kDesign, 40046, "ZOQ-701板冲切计算", "window: 查看详细结果：板冲切承载力计算.out\n|  b=  400mm;"},
+      {kPlain, 40047, "ZOQ-702无腹筋板冲切复核", "window: 查看详细结果：无腹筋板冲切复核.out\n|  B=  400;"},
+      {kStirrup, 40050, "ZOQ-703有箍筋板冲切复核", "window: 查看详细结果：有箍筋板冲切复核.out\n|  b=  400;"},
+      {kBent, 40168, "ZOQ-704弯起筋板冲切复核", "window: 查看详细结果：弯起筋板冲切复核.out\n|  b=  400;"},
+  };
+  for (const Item& it : items) {
+    SCOPED_TRACE(it.title);
+    ProgramRun run = run_program(Script()
+                                     .menu(it.menu)
+                                     .raw("print title\nprint size\n")
+                                     .button(dlg109::kCalculate)
+                                     .button(dlg::kPaneButton)
+                                     .raw("print size\n")
+                                     .set(dlg109::kSlab, 120)
+                                     .raw("print size\nprint 1025\n")
+                                     .button(dlg109::kClose)
+                                     .menu(it.view)
+                                     .raw("print window\nclose child\n"));
+    EXPECT_TRUE(has(run.transcript, std::string("title: ") + it.title + "\n> print size\nsize: 216")) << run.transcript;
+    // The pane opens; a change closes it again and withdraws the results.
+    EXPECT_TRUE(has(run.transcript, "> print size\nsize: 420\n> set 1057 120\n> print size\nsize: 216\n"
+                                    "> print 1025\n1025: 等待计算。。。"))
+        << run.transcript;
+    EXPECT_TRUE(has(run.transcript, it.window)) << run.transcript;
+  }
+}
+
+TEST(PunchingDialogRuns, EachCheckHidesWhatItDoesNotUse) {
+  ProgramRun run = run_program(
+      "menu 40045\nprint state 1036\nprint state 1037\nprint state 1040\nprint state 1007\nprint 1011\n"
+      "print state 1021\nprint 1110\nbutton 1105\n"
+      "menu 40049\nprint state 1036\nprint state 1037\nprint 1011\nbutton 1105\n"
+      "menu 40167\nprint state 1036\nprint state 1037\nprint 1011\n");
+  const std::string& t = run.transcript;
+  EXPECT_TRUE(has(t, "state 1036: 3\n> print state 1037\nstate 1037: 3\n> print state 1040\nstate 1040: 3\n"
+                     "> print state 1007\nstate 1007: 3\n> print 1011\n1011: \n> print state 1021\nstate 1021: 3\n"))
+      << t;
+  EXPECT_TRUE(has(t, "state 1036: 3\n> print state 1037\nstate 1037: 1\n> print 1011\n1011: 箍筋总截面面积Asvu/mm^2\n")) << t;
+  EXPECT_TRUE(has(t, "state 1036: 1\n> print state 1037\nstate 1037: 3\n> print 1011\n1011: 弯起筋总截面积Asbu/mm^2\n")) << t;
+}
+
+}  // namespace
+}  // namespace zoq::test

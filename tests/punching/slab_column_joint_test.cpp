@@ -1,0 +1,185 @@
+// Module 706, the slab-column joint with an unbalanced moment, from the menu item to
+// its files: dialog 109 as 706 uses it, the result lines, the brief report, the book
+// and the input data file against their golden files; the critical sections of the
+// interior, edge and corner columns; the read-back checks and the dialog.
+#include "punching/slab_column_joint.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/toolkit.h"
+#include "punching/punching.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+constexpr int kJoint = 40173;
+constexpr int kView = 40174;
+const ModuleFiles kFiles{"板柱节点冲切计算.out", "zoq0706.tex", "zoq-0706.TXT"};
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The defaults: 400 × 400, h 100, a 30, C25, stirrups 300, αs 20, grade 1, F 10, M 10,
+// L 0. List positions: C30 3; αs 20 1 (corner), 30 2 (edge), 40 3 (interior); seismic
+// grades 1-4 at 1-4, non-seismic 5. Radio 1110 position 1: the moment's plane
+// perpendicular to the free edge, position 2 parallel to it.
+#define SLAB_200 "pick 1035 3\nset 1057 200\npick 1040 5\n"
+
+const Case kCases[] = {
+    // h0 170, at 570, aAB 285, um 2280, α0 0.40, Ic 20.99×10⁹: ΔF = 0.4 × 20×10⁶ × 285 ×
+    // 2280 × 170/Ic = 42105 N; [Fl] = 0.7 × 1.43 × 2280 × 170 = 388.0 kN.
+    {"706-interior-example", SLAB_200 "pick 1039 3\nset 1007 300\nset 1021 20\n",
+     {"1025: Fleq=342.1kN≤Flu=388.0kN可不配钢筋.", "1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=         42105.",
+      " 抗震等级=5; At=     570; Aab=   285.; Acd= 285.; A0= 0.40"}},
+    // Fleq 542.1 kN within Flim 665.1 kN: Asvu = (542105 − 277134)/(0.8 × 270).
+    {"706-stirrups", SLAB_200 "pick 1039 3\nset 1007 500\nset 1021 20\n",
+     {"1025: Fleq=542.1 ＞Flu=388.0 kN,需要配钢筋.", "1026: Fleq ≤1.2Ft×η×Um×h0=665.1 kN满足配筋的截面条件.",
+      "1028: Asvu=1226.7mm^2(仅配箍筋)"}},
+    {"706-beyond-limit", SLAB_200 "pick 1039 3\nset 1007 700\nset 1021 20\n",
+     {"1026: Fleq ＞1.2Ft×η×Um×h0=665.1 kN不满足配筋的截面条件."}},
+    // Grade 1: ηvb 1.7, seismic: ΔF 71578 N, [Fl] 273.9 kN, Flim 469.5 kN.
+    {"706-grade-1", "pick 1035 3\nset 1057 200\npick 1039 3\npick 1040 1\nset 1007 300\nset 1021 20\n",
+     {"1025: Fleq=371.6 ＞Flu=273.9 kN,需要配钢筋.", "1026: Fleq ≤0.72Ft×η×Um×h0/0.85=469.5 kN满足配筋的截面条件.",
+      "1028: Asvu=692.4mm^2(仅配箍筋)"}},
+    // bc 400, hc 600: at 770, am 570, um 2680, α0 0.4366 (r 1.351).
+    {"706-rectangular-interior", SLAB_200 "set 1089 600\npick 1039 3\nset 1007 300\nset 1021 50\n",
+     {" 抗震等级=5; At=     770; Aab=   385.; Acd= 385.; A0= 0.44", "1025: Fleq=391.9kN≤Flu=456.1kN可不配钢筋.", " Ic=      41661108224."}},
+    // Edge column, the moment across the free edge: at = 400 + 85, am = 570, three
+    // sides: um = 1540, aAB = 485²/1540 = 152.7, aCD = 332.3 governs.
+    {"706-edge-across", SLAB_200 "pick 1039 2\nradio 1110 1\nset 1007 200\nset 1021 20\n",
+     {"Aab=   153.; Acd= 332.; A0= 0.38", " Fyv=270.0; Asvu=   508.9mm^2(仅配箍筋)", "Um=  1540.;"}},
+    // The moment along the free edge: at 570, am 485, um = 570 + 2 × 485.
+    {"706-edge-along", SLAB_200 "pick 1039 2\nradio 1110 2\nset 1007 200\nset 1021 20\n",
+     {"Aab=   285.; Acd= 285.; A0= 0.42", "1025: Fleq=239.1kN≤Flu=262.1kN可不配钢筋."}},
+    // Corner column: two sides of 485, um 970, aAB = 485²/1940 = 121.25.
+    {"706-corner", SLAB_200 "pick 1039 1\nset 1007 100\nset 1021 10\n",
+     {"Aab=   121.; Acd= 364.; A0= 0.40", "1025: Fleq=159.4kN≤Flu=165.1kN可不配钢筋."}},
+    // A negative moment counts by its magnitude; grade 4 is seismic with ηvb 1.0.
+    {"706-negative-moment-grade-4", "pick 1035 3\nset 1057 200\npick 1039 3\npick 1040 4\nset 1007 200\nset 1021 -20\n",
+     {"1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=         42105.", " FLeq=         242.11kN"}},
+    // 300 × 300, h 180, no moment: [Fl] = 270270 N and Flim = 463320 N exactly.
+    {"706-load-at-capacity", "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\npick 1040 5\n"
+                             "set 1007 270.27\nset 1021 0\n",
+     {"1025: Fleq=270.3kN≤Flu=270.3kN可不配钢筋."}},
+    {"706-load-at-limit", "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\npick 1040 5\n"
+                          "set 1007 463.32\nset 1021 0\n",
+     {"1026: Fleq ≤1.2Ft×η×Um×h0=463.3 kN满足配筋的截面条件."}},
+    {"706-perimeter-used-up", "set 1059 3000\n", {"1025: 冲切线长UM不能是零!"}},
+};
+
+class SlabJointTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SlabJointTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(kJoint).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult)
+                                   .print(dlg::kResult2).print(dlg109::kResult3).print(dlg109::kReport));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("punching", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, SlabJointTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(SlabJointBooks, Typeset) { expect_books_typeset("punching", kCases); }
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"load of zero", "set 1007 0\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
+    {"slab of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤ 50mm ！"}, false},
+    {"slab of 50", "set 1057 50\n", {}, true},
+    {"negative deduction", "set 1059 -1\n", {"message: 错误！: 临界周长应扣除的长度不能小于 0 ！"}, false},
+    {"blank moment", "set 1021\n", {"message: 错误！: 弯矩设计值M不能是空白 ！"}, false},
+    {"B of 49", "set 1086 49\n", {"message: 错误！: 截面尺寸B不得小于50 mm！"}, false},
+    {"H of 49", "set 1089 49\n", {"message: 错误！: 截面尺寸H不得小于50 mm！"}, false},
+    {"B of 10 m", "set 1086 10000\n", {"message: 错误！: 截面尺寸B不得大于9999 mm！"}, false},
+    {"H of 10 m", "set 1089 10000\n", {"message: 错误！: 截面尺寸H不得大于9999 mm！"}, false},
+    {"slab of 10 m", "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},
+    {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 弯矩设计值M太小 ！"}, false},
+    {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"stirrups of 500 in C25", "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a equal to h", "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
+};
+
+TEST(SlabJointInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(kJoint).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(SlabJointDialog, DefaultsLabelsAndTheRadioPairEnabled) {
+  ProgramRun run = run_program(
+      "menu 40173\nprint title\nprint 1086\nprint 1089\nprint 1035\nprint 1037\nprint 1039\nprint 1040\n"
+      "print 1042\nprint 1007\nprint 1021\nprint 1057\nprint 1059\nprint state 1110\nprint state 1036\n"
+      "print state 1060\nprint 1016\nprint 1107\nprint 1108\nprint 1018\nprint 1110\nprint 1111\nprint 1041\n"
+      "print draw 1003\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "title: ZOQ-706板柱节点冲切计算\n> print 1086\n1086: 400\n> print 1089\n1089: 400\n> print 1035\n"
+                  "1035: C25\n> print 1037\n1037: 300\n> print 1039\n1039:  20\n> print 1040\n1040: 一级\n"
+                  "> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1021\n1021: 10.00\n> print 1057\n"
+                  "1057: 100\n> print 1059\n1059: 0\n> print state 1110\nstate 1110: 1\n> print state 1036\n"
+                  "state 1036: 3\n> print state 1060\nstate 1060: 3\n> print 1016\n1016: 基础顶部作用的弯矩设计值M\n"
+                  "> print 1107\n1107:  抗震等级\n> print 1108\n1108: \n> print 1018\n1018: \n> print 1110\n"
+                  "1110: 1\n> print 1111\n1111: 0\n> print 1041\n1041: 边柱弯矩作用平面与自由边\n"
+                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+}
+
+TEST(SlabJointDialog, TheRadioAndTheValuesComeBack) {
+  ProgramRun run = run_program(
+      "menu 40173\npick 1035 3\nset 1057 200\npick 1039 2\npick 1040 3\nradio 1110 2\nset 1007 123.4\n"
+      "set 1021 -5\nset 1059 60\nbutton 1106\nradio 1110 1\nbutton 1106\nbutton 1105\nmenu 40173\n"
+      "print 1110\nprint 1111\nprint 1039\nprint 1040\nprint 1007\nprint 1021\nprint 1059\nprint draw 1003\n");
+  const size_t reopened = run.transcript.rfind("> menu 40173");
+  ASSERT_NE(reopened, std::string::npos);
+  EXPECT_NE(run.transcript.find("1110: 1\n> print 1111\n1111: 0\n> print 1039\n1039:  30\n> print 1040\n"
+                                "1040: 三级\n> print 1007\n1007: 123.40\n> print 1021\n1021: -5.00\n"
+                                "> print 1059\n1059: 60\n> print draw 1003\ndraw 1003: ",
+                                reopened),
+            std::string::npos)
+      << run.transcript;
+  // The fixed sketch: the column in plan, whatever its size.
+  EXPECT_NE(run.transcript.find("rectangle 400.00 300.00 600.00 420.00", reopened), std::string::npos);
+  EXPECT_TRUE(has(read_bytes(run.file("zoq-0706.TXT")),
+                  "   400,   400,    30,    30,   300,     0,    30,     3,   200,      123.40,       -5.00,    60\r\n"));
+}
+
+TEST(SlabJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kJoint)
+                                   .button(dlg109::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .raw("print size\n")
+                                   .set(dlg109::kB, 500)
+                                   .raw("print size\nprint 1025\nprint draw 1003\n")
+                                   .button(dlg109::kClose)
+                                   .menu(kView)
+                                   .raw("print window\nclose child\n"));
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 420\n> set 1086 500\n> print size\nsize: 216\n"
+                                  "> print 1025\n1025: 等待计算。。。\n> print draw 1003\ndraw 1003: "))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：板柱节点冲切计算.out\n|  ho=    70;")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,178 @@
+// Module 705, the punching of a stepped footing, from the menu item to its files: dialog
+// 110, the result lines, the brief report, the book and the input data file against
+// their golden files; the read-back checks, the dialog and the preview.
+#include "punching/stepped_footing.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+constexpr int kFooting = 40170;
+constexpr int kView = 40171;
+const ModuleFiles kFiles{"矩形柱基础受冲切.out", "zoq0705.tex", "zoq-0705.TXT"};
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The defaults: at = bt = 300, a = b = 600, h 100, as 30, C25, N 10 kN on the top, M 0.
+const Case kCases[] = {
+    // h0 70, bb 440, bm 370, A = 80 × 600 − 80² = 41600, ps = 10000/360000 N/mm²,
+    // [Flu] = 0.7 × 1.27 × 370 × 70 = 23.0 kN.
+    {"705-default", "", {"1025: Fl=1.2kN≤[Flu]=23.0kN", "1026: 满足要求。", " e0=    0.; ps=   0.0278"}},
+    // The net base pressure 150 kN/m²: Fl = 150 × 41600/1000 N = 6.24 kN.
+    {"705-base-pressure", "radio 1110 2\nset 1007 150\n",
+     {"1025: Fl=6.2kN≤[Flu]=23.0kN", " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=      41600.mm^2"}},
+    // e0 = 15000/100 = 150 mm > a/6 = 100: part of the base lifts,
+    // pmax = 2 × 100000/(3 × 600 × 150) = 0.741 N/mm², Fl = 30.8 kN.
+    {"705-uplift", "set 1007 100\nset 1021 15\n",
+     {"1025: Fl=30.8kN＞[Flu]=23.0kN", "1026: 不满足要求。", "e0>a/6,基础底面部分脱开"}},
+    {"705-no-bearing", "set 1007 100\nset 1021 40\n", {"1025: e0≥a/2,基础底面无受压区，无法验算！", " e0=  400.≥a/2"}},
+    // b = 400 < bb = 440: bm = 350, A = 280 × 400 = 112000; ps = 50000/400000.
+    {"705-narrow-base", "set 1059 1000\nset 1086 400\nset 1007 50\n",
+     {"1025: Fl=14.0kN≤[Flu]=21.8kN", " A=(a/2-at/2-h0)×b=     112000.mm^2"}},
+    // h 1400: βh 0.95; h0 1350, bm 1950, A = 1350 × 6000 − 1350².
+    {"705-thick", "set 1089 600\nset 1119 600\nset 1059 6000\nset 1086 6000\nset 1057 1400\nset 1042 50\n"
+                  "set 1007 10000\n",
+     {"1025: Fl=1743.8kN≤[Flu]=2223.3kN", " at= 600.; bt= 600.; ho=1350.; bb= 3300.mm; βh=0.9500"}},
+    // at 500 on a base of 600 with h0 70: the cone reaches past the base.
+    {"705-cone-outside", "set 1089 500\n", {"1025: 冲切破坏锥体落在基础底面以外，不需验算冲切。"}},
+};
+
+class FootingTest : public testing::TestWithParam<Case> {};
+
+TEST_P(FootingTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(kFooting).raw(c.fields).button(dlg110::kCalculate).print(dlg::kResult)
+                                   .print(dlg::kResult2).print(dlg110::kReport));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("punching", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, FootingTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(FootingBooks, Typeset) { expect_books_typeset("punching", kCases); }
+
+TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
+  // b = bt + 2h0 = 440 takes the case b ≥ bb: A = 80 × 440 − 0².
+  ProgramRun equal = run_program(Script().menu(kFooting).set(dlg110::kBaseY, 440).button(dlg110::kCalculate)
+                                     .print(dlg110::kReport));
+  EXPECT_TRUE(has(equal.transcript, " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=      35200.mm^2")) << equal.transcript;
+  struct Row {
+    int h;
+    const char* line;
+  };
+  for (const Row& r : {Row{800, "βh=1.0000"}, Row{1400, "βh=0.9500"}, Row{2000, "βh=0.9000"}}) {
+    ProgramRun run = run_program(Script()
+                                     .menu(kFooting)
+                                     .raw("set 1059 9000\nset 1086 9000\n")
+                                     .set(dlg110::kStep, r.h)
+                                     .button(dlg110::kCalculate)
+                                     .print(dlg110::kReport));
+    EXPECT_TRUE(has(run.transcript, r.line)) << r.h << run.transcript;
+  }
+}
+
+// ------------------------------------------------------------------ read-back checks
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"load of 0.01 passes", "set 1007 0.01\n", {}, true},
+    {"load that the file keeps as 0.00", "set 1007 0.001\n", {"message: 错误！: 力设计值太小 ！"}, false},
+    {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 基础顶弯矩M太小 ！"}, false},
+    {"load of 0.0009", "set 1007 0.0009\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
+    {"step of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
+    {"step of 50 passes", "set 1057 50\nset 1042 20\n", {}, true},
+    {"a of 49", "set 1059 49\n", {"message: 错误！: 输入的 a 不能小于允许值 50 mm！"}, false},
+    {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"at of 49", "set 1089 49\n", {"message: 错误！: 输入的 at 不能小于允许值 50 mm！"}, false},
+    {"bt of 49", "set 1119 49\n", {"message: 错误！: 输入的 bt 不能小于允许值 50 mm！"}, false},
+    {"at of 10 m", "set 1059 20000\nset 1086 20000\nset 1089 10000\n", {"message: 错误！: 输入的 at 不能大于允许值 9999 mm！"}, false},
+    {"b of 100 m", "set 1086 100000\n", {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
+    {"step of 10 m", "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},
+    {"at as wide as a", "set 1089 600\n", {"message: 错误！: 基础顶面at不能大于或等于基础底面a ！"}, false},
+    {"bt wider than b", "set 1119 700\n", {"message: 错误！: 基础顶面bt不能大于或等于基础底面b ！"}, false},
+    {"blank moment", "set 1021\n", {"message: 错误！: 基础顶弯矩M不能是空白 ！"}, false},
+    {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"a above h", "set 1042 150\n", {"message: 错误！: h不能小于 a ！"}, false},
+};
+
+TEST(FootingInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(kFooting).raw(c.fields).button(dlg110::kCalculate).print(dlg::kResult));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(FootingDialog, DefaultsThenTheValuesAndTheLoadKindComeBack) {
+  ProgramRun run = run_program(
+      "menu 40170\nprint title\nprint size\nprint 1089\nprint 1119\nprint 1059\nprint 1086\nprint 1057\n"
+      "print 1042\nprint 1035\nprint 1110\nprint 1007\nprint 1021\nprint draw 1003\n"
+      "radio 1110 2\nset 1007 150.5\nset 1059 900\nbutton 1106\nbutton 1105\nmenu 40170\nprint 1111\nprint 1007\n"
+      "print 1059\n");
+  EXPECT_TRUE(has(run.transcript, "title: ZOQ-705矩形柱下阶形基础冲切计算\n> print size\nsize: 195\n> print 1089\n1089: 300\n"
+                                  "> print 1119\n1119: 300\n> print 1059\n1059: 600\n> print 1086\n1086: 600\n"
+                                  "> print 1057\n1057: 100\n> print 1042\n1042: 30\n> print 1035\n1035: C25\n"
+                                  "> print 1110\n1110: 1\n> print 1007\n1007: 10.00\n> print 1021\n1021: 0.00\n"
+                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  const size_t reopened = run.transcript.rfind("> menu 40170");
+  EXPECT_NE(run.transcript.find("1111: 1\n> print 1007\n1007: 150.50\n> print 1059\n1059: 900\n", reopened),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_TRUE(has(read_bytes(run.file("zoq-0705.TXT")),
+                  "   300,   300,  30,  25,   1,     900,     600,     100,   150.50,     0.00\r\n"));
+}
+
+TEST(FootingDialog, ThePreviewScales) {
+  // at = bt = 2000: s = 1000/3600; with h 600 also × 300/600; a 6000 above 4000 × 4000/6000.
+  ProgramRun run = run_program("menu 40170\nset 1089 2000\nset 1119 2000\nset 1059 3000\nset 1086 3000\n"
+                               "print draw 1003\nset 1057 600\nprint draw 1003\nset 1059 6000\nprint draw 1003\n");
+  const std::string& t = run.transcript;
+  // The base 3000 wide at 1000/3600: 833.3 units; the plan is 0.54 as deep.
+  EXPECT_TRUE(has(t, "rectangle 83.33 135.00 916.67 585.00")) << t;
+  // h 600: 416.7 units.
+  EXPECT_TRUE(has(t, "rectangle 291.67 247.50 708.33 472.50")) << t;
+  // a 6000: × 2/3 again.
+  EXPECT_TRUE(has(t, "rectangle 222.22 285.00 777.78 435.00")) << t;
+}
+
+TEST(FootingDialog, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kFooting)
+                                   .button(dlg110::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .raw("print size\n")
+                                   .set(dlg110::kStep, 120)
+                                   .raw("print size\nprint 1025\n")
+                                   .button(dlg110::kClose)
+                                   .menu(kView)
+                                   .raw("print window\nclose child\n"));
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 392\n> set 1057 120\n> print size\nsize: 195\n"
+                                  "> print 1025\n1025: 等待计算。。。\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：矩形柱基础受冲切.out\n|  at= 300.; bt= 300.;")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

@@ -1,0 +1,299 @@
+// Module 1401 from the menu item to its files, as a user goes: dialog 130, the result
+// lines, the brief report, the book and the input data file against their golden
+// files. Then the strip design and the bar choice that 1402 shares, both dialog
+// routines' checks and the panel preview.
+#include "twoway_slabs/twoway.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+constexpr int kElastic = 40243;  // 1401
+constexpr int kView = 40244;
+const ModuleFiles kFiles{"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-1401.TXT"};
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// The panel of the worked example: LX = LY = 4000, h 120, a 20, C30 (position 3),
+// steel 400 (the default), G 5, Q 3. Radio position 2 fixes an edge.
+#define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 5\nset 1015 3\n"
+#define ALL_FIXED "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n"
+
+const Case kCases[] = {
+    // Item 16 at lx/ly = 1: m'x = m'y = −0.0513 × 8 × 4² = −6.566; the spans
+    // 16 × (0.0211 × 6.5 + 0.0442 × 1.5) = 3.255; the span areas 91.5 and 101.9 below the
+    // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 below φ8@200.
+    {"1401-four-fixed", PANEL ALL_FIXED,
+     {"1025: mx=3.26;my=3.26;m’x=m\"x=-6.57;m’y=m\"y=-6.57kN·m", "1026: Asx=240.;Asy=240.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2",
+      " x向跨中配筋计算值Asx=   91.5mm^2", " y向支座配筋计算值A\"sy=  208.8mm^2"}},
+    // The interior panel: supports and spans at 80 % before their design.
+    {"1401-interior-panel", PANEL ALL_FIXED "check 1060 1\n",
+     {"1025: mx=2.60;my=2.60;m’x=m\"x=-5.25;m’y=m\"y=-5.25kN·m", " 中间区格板，弯矩取8折得M\"x=  -5.25 ;M\"y=  -5.25 kN-m"}},
+    // Four simply supported edges: 0.0442 × 8 × 16 = 5.658 kN·m, literal zero supports.
+    {"1401-simply-supported", PANEL,
+     {"1025: mx=5.66;my=5.66;m’x=m\"x=0;m’y=m\"y=0kN·m", "1026: Asx=240.;Asy=240.A’sx=A\"sx=0;A’sy=A\"sy=0mm^2"}},
+    // Only the top edge fixed (type 3): no support across x, its area 0 and no bars.
+    {"1401-top-fixed", PANEL "radio 1112 2\n",
+     {" x向支座配筋计算值A\"sx=    0.0mm^2", "1026: Asx=240.;Asy=240.;A\"sx=0.;A\"sy=348.mm^2"}},
+    // Left and right fixed (type 7): the m'y column is zero.
+    {"1401-left-right-fixed", PANEL "radio 1110 2\nradio 1116 2\nset 1007 10\nset 1015 6\n",
+     {" y向支座配筋计算值A\"sy=    0.0mm^2"}},
+    // LX 6000 > LY 4000: SM2 of 0.667 between 0.65 and 0.70, l = 4 m, y takes h0.
+    {"1401-x-longer", "set 1042 6000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 5\nset 1015 3\n"
+                      ALL_FIXED,
+     {" ydx=0.667; r1= 0.65; r2= 0.70; I= 7; xm(10+i)= -0.0569; sm2= -0.0570", " x向支座配筋计算值A\"sx=  232.9mm^2"}},
+    // A heavier load: the spans above the minimum.
+    {"1401-heavy", "set 1042 4000\nset 1057 5000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 15\nset 1015 10\n"
+                   ALL_FIXED,
+     {"1025: mx=14.62;my=9.90;m’x=m\"x=-26.56;m’y=m\"y=-22.36kN·m", "1026: Asx=429.;Asy=320.;A’sx=A\"sx=823.;A’sy=A\"sy=774.mm^2"}},
+    // h0 50 under 18 kN/m²: the supports give ξ = 0.584 above ξb = 0.518.
+    {"1401-over-reinforced", "set 1042 4000\nset 1057 4000\nset 1059 60\nset 1089 10\npick 1035 3\nset 1007 10\n"
+                             "set 1015 8\n" ALL_FIXED,
+     {"1025: ξ>ξb,需要加厚楼板，或提高混凝土强度等级", "1026: \n"}},
+    // h 50: no root.
+    {"1401-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 50\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
+                      ALL_FIXED,
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
+};
+
+class TwoWayTest : public testing::TestWithParam<Case> {};
+
+TEST_P(TwoWayTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult)
+                                   .print(dlg::kResult2).print(dlg130::kReport));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, TwoWayTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(TwoWayBooks, Typeset) { expect_books_typeset("twoway_slabs", kCases); }
+
+// ------------------------------------------------------------------ shared routines
+
+TEST(TwoWayRoutines, BarsForAnAreaAfterTheReduction) {
+  struct Row {
+    float as;
+    float reduced;
+    int id, is;
+  };
+  // 1202.1 × 0.985 = 1184.07: φ14 at 10⌊153938/1184.07/10⌋; 1201.9 gives 1183.87: φ12.
+  for (const Row& r : {Row{1202.1f, 1184.07f, 14, 130}, Row{1201.9f, 1183.87f, 12, 90}, Row{600.0f, 591.0f, 10, 130},
+                       Row{240.0f, 236.4f, 8, 210}}) {
+    float as = r.as;
+    int id = 0, is = 0;
+    FDGANDS(as, id, is);
+    EXPECT_NEAR(as, r.reduced, 0.01f) << r.as;
+    EXPECT_EQ(id, r.id) << r.as;
+    EXPECT_EQ(is, r.is) << r.as;
+  }
+}
+
+TEST(TwoWayRoutines, StripDesignStops) {
+  float as = -1.0f;
+  int ierr = -1;
+  // 100 kN·m on h0 50: 1 − 2αs ≤ 0.
+  PLAS(30, 400, 50.0f, 100.0f, as, ierr);
+  EXPECT_EQ(ierr, 1);
+  EXPECT_EQ(as, -1.0f);
+  // 14.77 kN·m on h0 50: αs 0.413, ξ 0.584 > ξb 0.518.
+  PLAS(30, 400, 50.0f, 14.77f, as, ierr);
+  EXPECT_EQ(ierr, 2);
+  EXPECT_EQ(as, -1.0f);
+  // A negative moment is designed by its magnitude.
+  PLAS(30, 400, 100.0f, -6.566f, as, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(as, 186.8f, 0.05f);
+}
+
+class TwoWayDialog : public KitFixture {
+ protected:
+  void load(int dialog) {
+    kit().add_dialog_resource(dialog130());
+    kit().add_dialog_resource(dialog135());
+    WDialogLoad(dialog);
+  }
+  const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
+  WorkingPath path{"D:\\ZOQPROJ\\"};
+};
+
+TEST_F(TwoWayDialog, BeamWidthList) {
+  load(130);
+  STCOMBMB(240, dlg130::kBeamX, kBeamWidthList);
+  EXPECT_EQ(field(dlg130::kBeamX).selected, 4);
+  int w = 0;
+  GTCOMBMB(dlg130::kBeamX, kBeamWidthList, w);
+  EXPECT_EQ(w, 240);
+  STCOMBMB(170, dlg130::kBeamX, kBeamWidthList);
+  EXPECT_EQ(field(dlg130::kBeamX).selected, 1);
+  kit().user_pick(dlg130::kBeamX, 0);
+  GTCOMBMB(dlg130::kBeamX, kBeamWidthList, w);
+  EXPECT_EQ(w, 160);
+}
+
+// Dialog 135's checks: the slab types without an equation, the edge moments.
+TEST_F(TwoWayDialog, TheYieldLineDialogRefusesTypesWithoutAnEquation) {
+  load(135);
+  TwppVars v;
+  int ierr = 0;
+  GPDLGTWPP(1, 11, path, ierr, v);
+  WDialogPutString(dlg135::kLoad, "10");
+  struct Row {
+    int kl, ku, kr, kd;
+    bool accepted;
+  };
+  for (const Row& r : {Row{0, 1, 0, 0, false}, Row{0, 1, 1, 1, false}, Row{1, 1, 1, 1, true}, Row{1, 0, 1, 1, true},
+                       Row{0, 0, 0, 0, true}, Row{1, 1, 0, 1, true}}) {
+    WDialogPutRadioButton(r.kl == 1 ? dlg130::kLeftFixed : dlg130::kLeftSimple);
+    WDialogPutRadioButton(r.ku == 1 ? dlg130::kTopFixed : dlg130::kTopSimple);
+    WDialogPutRadioButton(r.kr == 1 ? dlg130::kRightFixed : dlg130::kRightSimple);
+    WDialogPutRadioButton(r.kd == 1 ? dlg130::kBottomFixed : dlg130::kBottomSimple);
+    const size_t before = kit().message_log().size();
+    GPDLGTWPP(0, 11, path, ierr, v);
+    EXPECT_EQ(ierr == 0, r.accepted) << r.kl << r.ku << r.kr << r.kd;
+    if (!r.accepted) {
+      ASSERT_GT(kit().message_log().size(), before);
+      EXPECT_EQ(kit().message_log()[before], std::make_pair(std::string("提示！"), std::string("功能待开发 ！")));
+    }
+  }
+}
+
+TEST_F(TwoWayDialog, TheYieldLineDialogTakesGivenMomentsOnFixedEdgesOnly) {
+  load(135);
+  TwppVars v;
+  int ierr = 0;
+  GPDLGTWPP(1, 11, path, ierr, v);
+  WDialogPutString(dlg135::kLoad, "10");
+  WDialogPutRadioButton(dlg130::kLeftFixed);
+  WDialogPutString(dlg135::kLeftMoment, "-0.005");
+  GPDLGTWPP(0, 11, path, ierr, v);
+  EXPECT_EQ(ierr, 0);
+  WDialogPutString(dlg135::kLeftMoment, "0.02");
+  GPDLGTWPP(0, 11, path, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("板左边弯矩M’x请输入负值 ！");
+  WDialogPutString(dlg135::kLeftMoment, "0");
+  WDialogPutString(dlg135::kTopMoment, "-3");
+  GPDLGTWPP(0, 11, path, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("上边简支，其上不能作用弯矩 ！");
+  WDialogPutString(dlg135::kTopMoment, "");
+  GPDLGTWPP(0, 11, path, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("支座弯矩不能是空白，未给出时填 0 ！");
+  // Lx longer than Ly is refused here, not in 1401.
+  WDialogPutString(dlg135::kTopMoment, "0");
+  WDialogPutString(dlg130::kLx, "3000");
+  GPDLGTWPP(0, 11, path, ierr, v);
+  EXPECT_EQ(ierr, 1);
+  expect_last_box("Lx 不能大于 Ly ！");
+}
+
+// ------------------------------------------------------------------ read-back checks of 1401
+
+struct InputCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"top fixed alone is a type of 1401", PANEL "radio 1112 2\n", {}, true},
+    {"interior panel without four fixed edges", PANEL "check 1060 1\n",
+     {"message: 错误！: 非四周固支板，不能是“中间区格板” ！"}, false},
+    {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"steel 500 in C25", PANEL "pick 1035 2\npick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"span ratio below 0.5", PANEL "set 1042 1900\n", {"message: 错误！: 短跨与长跨之比不能小于0.5 ！"}, false},
+    {"span ratio of 0.5", PANEL "set 1042 2000\n", {}, true},
+    {"x span of 199", PANEL "set 1042 199\n", {"message: 错误！: x向跨度不能小于200mm ！"}, false},
+    {"blank g", PANEL "set 1007\n", {"message: 错误！: 恒荷载设计值g不能小于 0 ！"}, false},
+    {"negative q", PANEL "set 1015 -1\n", {"message: 错误！: 活荷载设计值q不能小于 0 ！"}, false},
+    {"no load", PANEL "set 1007 0\nset 1015 0\n", {"message: 错误！: 荷载设计值g+q不能是 0 ！"}, false},
+    // The book writes g and q in F6.3, the spans in four digits, h in three and a in two.
+    {"g of 100", PANEL "set 1007 100\n", {"message: 错误！: 恒荷载设计值g不能大于 99.999 ！"}, false},
+    {"q of 100", PANEL "set 1015 100\n", {"message: 错误！: 活荷载设计值q不能大于 99.999 ！"}, false},
+    {"g that the dialog shows as 0.00", PANEL "set 1007 0.001\n", {"message: 错误！: 恒荷载设计值g太小 ！"}, false},
+    {"x span of 10 m", PANEL "set 1042 10000\nset 1057 9000\n", {"message: 错误！: x向跨度不能大于9999mm ！"}, false},
+    {"slab of 1 m", PANEL "set 1059 1000\n", {"message: 错误！: 板厚不能大于999mm ！"}, false},
+    {"a of 100", PANEL "set 1059 300\nset 1089 100\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于 99 mm！"}, false},
+    {"slab of 49", PANEL "set 1059 49\n", {"message: 错误！: 板厚不能小于50mm ！"}, false},
+    {"a of zero", PANEL "set 1089 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"blank a", PANEL "set 1089\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
+    {"no depth left for the longer span", PANEL "set 1059 100\nset 1089 90\n", {"message: 错误！: 板厚h减a须大于10mm ！"}, false},
+};
+
+TEST(TwoWayInput, ChecksOfTheReadBack) {
+  for (const InputCase& c : kInputCases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+// ------------------------------------------------------------------ the dialog
+
+TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheRefusedValuesComeBack) {
+  ProgramRun run = run_program(
+      "menu 40243\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1089\nprint 1035\nprint 1036\nprint 1037\n"
+      "print 1039\nprint 1007\nprint 1015\nprint 1110\nprint draw 1003\n"
+      PANEL "set 1042 1900\nradio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n");
+  EXPECT_TRUE(has(run.transcript, "size: 140\n> print 1042\n1042: 2000\n> print 1057\n1057: 2000\n> print 1059\n1059: 100\n"
+                                  "> print 1089\n1089: 10\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
+                                  "> print 1037\n1037: 200\n> print 1039\n1039: 200\n> print 1007\n1007: 0.00\n"
+                                  "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  const size_t reopened = run.transcript.rfind("> menu 40243");
+  EXPECT_NE(run.transcript.find("1042: 1900\n> print 1120\n1120: 1\n> print 1007\n1007: 5.00\n", reopened),
+            std::string::npos)
+      << run.transcript;
+}
+
+TEST(TwoWayDialogRuns, AnEdgeFlagOutsideZeroAndOneLeavesItsGroupAndDrawsNoMark) {
+  // The left edge stored as 2: its group keeps the resource's state and the preview has
+  // no mark on it; the top edge fixed draws eleven ticks, the others a dashed line each.
+  ProgramRun run = run_with_files(
+      "menu 40243\nprint 1110\nprint 1111\nprint 1115\nprint draw 1003\n",
+      {{"zoq-1401.TXT", "  4000,  4000, 120,  30, 400,  20, 200, 200, 2, 1, 0, 0, 0,    5.000,    3.000\n"}});
+  EXPECT_TRUE(has(run.transcript, "1110: 1\n> print 1111\n1111: 0\n> print 1115\n1115: 1\n")) << run.transcript;
+  // k = 1000/4800: the panel 833.3 wide from 83.3 to 916.7.
+  EXPECT_TRUE(has(run.transcript, "rectangle 83.33 83.33 916.67 916.67")) << run.transcript;
+  EXPECT_FALSE(has(run.transcript, "line 133.33 83.33 133.33 916.67")) << run.transcript;  // no dashed left edge
+  EXPECT_FALSE(has(run.transcript, "line 83.33 83.33 33.33 83.33")) << run.transcript;    // no ticks on it
+  EXPECT_TRUE(has(run.transcript, "line 83.33 916.67 83.33 966.67")) << run.transcript;   // the top's first tick
+  EXPECT_TRUE(has(run.transcript, "line 866.67 83.33 866.67 916.67")) << run.transcript;  // the dashed right edge
+}
+
+TEST(TwoWayDialogRuns, FromTheMenuThroughCalculateToTheViewItem) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kElastic)
+                                   .raw(PANEL ALL_FIXED)
+                                   .button(dlg130::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .raw("print size\nradio 1110 1\nprint size\nprint 1025\nprint draw 1003\n")
+                                   .button(dlg130::kClose)
+                                   .menu(kView)
+                                   .raw("print window\nclose child\n"));
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 330\n> radio 1110 1\n> print size\nsize: 140\n"
+                                  "> print 1025\n1025: 等待计算。。。\n> print draw 1003\n"))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：线弹性双向板设计.out\n|  双向板正截面设计Lx= 4000;")) << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test

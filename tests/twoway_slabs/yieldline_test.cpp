@@ -1,0 +1,154 @@
+// Module 1402, the two-way slab by yield lines, from the menu item to its files: dialog
+// 135, the result lines, the brief report, the book and the input data file against
+// their golden files, for each slab type the dialog accepts, with given and computed
+// edge moments, separate and bent-up bars.
+#include "twoway_slabs/yieldline.h"
+
+#include <gtest/gtest.h>
+
+#include "modules/toolkit.h"
+#include "support/module_test.h"
+#include "support/script.h"
+
+namespace zoq::test {
+namespace {
+
+constexpr int kYield = 40212;
+constexpr int kView = 40213;
+const ModuleFiles kFiles{"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"};
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+struct Case {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+};
+
+// LX = LY = 4000, h 120, a 20, C30, steel 400 (the default), q 10. Radio position 2
+// fixes an edge: left 1110, top 1112, right 1116, bottom 1121; KEY 1122 (2: bent-up).
+#define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 10\n"
+#define LEFT "radio 1110 2\n"
+#define TOP "radio 1112 2\n"
+#define RIGHT "radio 1116 2\n"
+#define BOTTOM "radio 1121 2\n"
+#define BENT "radio 1122 2\n"
+
+const Case kCases[] = {
+    // α 1, D = 6(LY + αLX) = 12 LY: mx = q lx²(3ly − lx)/12/D = 106666.7/48000 = 2.222.
+    {"1402-four-fixed", PANEL LEFT TOP RIGHT BOTTOM,
+     {"1025: mx=2.22;my=2.22;m’x=m\"x=-4.44;m’y=m\"y=-4.44kN·m", " 四边固支板mx=           2.222 kN-m"}},
+    // The interior panel: 0.8 of the load's work.
+    {"1402-four-fixed-interior", PANEL LEFT TOP RIGHT BOTTOM "check 1060 1\n",
+     {"1025: mx=1.78;my=1.78;m’x=m\"x=-3.56;m’y=m\"y=-3.56kN·m", "0.8×        106666.664/         48000.000=   1.778kN·m"}},
+    // Left and right fixed without given moments, separate bars: the work equation
+    // D = 2LY + 2αLX + 2LY + 2LY = 32000: mx = 3.333, m'x = m''x = 6.667.
+    {"1402-left-right-separate", PANEL LEFT RIGHT,
+     {"1025: mx=3.333;my=3.333;m\"x=   6.667;m\"y=   0.000kN·m", " =[ 106.667-    0.00]/   32.00=   3.333kN·m"}},
+    // Bent-up bars: D = 4LY + 2(LY − LX/4) + 1.5αLX = 28000, as the type's own formula.
+    {"1402-left-right-bent", PANEL LEFT RIGHT BENT,
+     {"1025: mx=3.810;my=3.810;m\"x=   7.619;m\"y=   0.000kN·m", "        106666.664/         28000.000=   3.810kN·m"}},
+    // Four simply supported edges: D = 2LY + 2αLX = 16000.
+    {"1402-simply-supported", PANEL, {"1025: mx=6.667;my=6.667kN·m", "1026: Asx=240.;Asy=240.mm^2"}},
+    // ITYP 2 with the left moment given: N = R − LY|m'x| = 106666.7 − 20000.
+    {"1402-left-given", PANEL LEFT "set 1015 -5\n", {"1025: mx=5.417;my=5.417;m’x=  -5.000kN·m"}},
+    // ITYP 2 without it: the left edge enters with 2LY mx, D = 24000.
+    {"1402-left-not-given", PANEL LEFT, {"1025: mx=4.444;my=4.444;m’x=   8.889kN·m"}},
+    // ITYP 6, both given, separate bars: D = 16000, N = R − 4000·3 − 4000·2.
+    {"1402-left-top-given", PANEL LEFT TOP "set 1015 -3\nset 1019 -2\n",
+     {"1025: mx=5.417;my=5.417;m\"x=   0.000;m\"y=   0.000kN·m"}},
+    // ITYP 12 (top simple) with bent-up bars, the bottom given: the work equation.
+    {"1402-type-12-bent", PANEL LEFT RIGHT BOTTOM BENT "set 1021 -4\n",
+     {"1025: mx=3.24;my=3.24;m’x=m\"x=-6.48;m’y=-4.00kN·m"}},
+    // ITYP 13 (right simple), the left given, top and bottom computed: the type's own
+    // formula; the fixed bottom edge is designed.
+    {"1402-type-13", PANEL LEFT TOP BOTTOM "set 1015 -6\n",
+     {"1025: mx=2.58;my=2.58;m\"x=0;m’y=m\"y=-5.17kN·m", " y向支座配筋计算值A\"sy="}},
+    // ITYP 15 (bottom simple), the top given.
+    {"1402-type-15", PANEL LEFT TOP RIGHT "set 1019 -5\n", {"1025: mx=2.71;my=2.71;m’x=m\"x=-5.42kN·m"}},
+    // α given as 0.005 counts as not given: (3000/4000)² = 0.5625, no "取输入的值" line.
+    {"1402-alpha-not-given", "set 1042 3000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 10\n"
+                             "set 1023 0.005\n" LEFT TOP RIGHT BOTTOM,
+     {" 跨中my=αmx=0.563×"}},
+    {"1402-alpha-given", "set 1042 3000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 10\n"
+                         "set 1023 0.6\n" LEFT TOP RIGHT BOTTOM,
+     {" 跨中my=αmx=0.600×"}},
+    // A load so light that the support moments are 0.01 or less: no support designed.
+    {"1402-light-load", "set 1042 2000\nset 1057 2000\nset 1059 100\nset 1089 20\npick 1035 3\nset 1007 0.001\n"
+                        LEFT TOP RIGHT BOTTOM,
+     {"1026: Asx=200.;Asy=200.;A’sx=A\"sx=0.;A’sy=A\"sy=0.mm^2"}},
+    // h 60 on a 6 m panel under 40 kN/m²: no root.
+    {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
+                      LEFT TOP RIGHT BOTTOM,
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
+};
+
+class YieldLineTest : public testing::TestWithParam<Case> {};
+
+TEST_P(YieldLineTest, FromTheMenuToTheFiles) {
+  const Case& c = GetParam();
+  ProgramRun run = run_program(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult)
+                                   .print(dlg::kResult2).print(dlg130::kReport));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, c.expect);
+  expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slabs, YieldLineTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(YieldLineBooks, Typeset) { expect_books_typeset("twoway_slabs", kCases); }
+
+TEST(YieldLineInput, ChecksOfTheReadBack) {
+  struct InputCase {
+    const char* name;
+    const char* fields;
+    std::vector<const char*> messages;
+    bool calculated;
+  };
+  const InputCase cases[] = {
+      {"top fixed alone has no equation", PANEL TOP, {"message: 提示！: 功能待开发 ！"}, false},
+      {"left simply supported, the others fixed", PANEL TOP RIGHT BOTTOM, {"message: 提示！: 功能待开发 ！"}, false},
+      {"Lx longer than Ly", PANEL "set 1042 5000\n", {"message: 错误！: Lx 不能大于 Ly ！"}, false},
+      {"no load", PANEL "set 1007 0\n", {"message: 错误！: 荷载设计值q不能≤ 0 ！"}, false},
+      // The book writes q in F6.3, the spans in four digits and the lines α in F4.2.
+      {"q of 100", PANEL "set 1007 100\n", {"message: 错误！: 荷载设计值q不能大于 99.999 ！"}, false},
+      {"q of 99.999", PANEL "set 1007 99.999\n", {}, true},
+      {"Ly of 10 m", PANEL "set 1057 10000\n", {"message: 错误！: y向跨度不能大于9999mm ！"}, false},
+      {"α of 10", PANEL "set 1023 10\n", {"message: 错误！: α不能大于 9.99 ！"}, false},
+      {"negative α", PANEL "set 1023 -1\n", {"message: 错误！: α不能小于 0 ！"}, false},
+      {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
+      {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
+      {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+  };
+  for (const InputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
+    expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  }
+}
+
+TEST(YieldLineDialog, TheEnteredMomentsComeBackAndTheViewItemShowsTheReport) {
+  ProgramRun run = run_program(Script()
+                                   .menu(kYield)
+                                   .raw(PANEL LEFT TOP RIGHT BOTTOM BENT "set 1015 -2.5\nset 1023 0.7\n")
+                                   .button(dlg130::kCalculate)
+                                   .button(dlg::kPaneButton)
+                                   .raw("print size\n")
+                                   .button(dlg130::kClose)
+                                   .menu(kYield)
+                                   .raw("print 1015\nprint 1023\nprint 1123\nprint 1007\nprint draw 1003\n")
+                                   .button(dlg130::kClose)
+                                   .menu(kView)
+                                   .raw("print window\nclose child\n"));
+  EXPECT_TRUE(has(run.transcript, "> print size\nsize: 330\n")) << run.transcript;
+  // The calculation keeps the case's support moments to itself: the given -2.50 is
+  // stored and shown again.
+  EXPECT_TRUE(has(run.transcript, "1015: -2.50\n> print 1023\n1023: 0.70\n> print 1123\n1123: 1\n> print 1007\n"
+                                  "1007: 10.000\n> print draw 1003\ndraw 1003: "))
+      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：铰线法双向板设计.out\n|  双向板正截面塑性铰线法设计Lx= 4000;"))
+      << run.transcript;
+}
+
+}  // namespace
+}  // namespace zoq::test
