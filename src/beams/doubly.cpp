@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "beams/dialog129.h"
+#include "beams/doubly_dialog.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "beams/defvscale.h"
+#include "beams/shear_section_limit.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
 #include "book/texheader.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 #include "book/figt.h"
 #include "book/texheader.h"
 #include "book/texsections.h"

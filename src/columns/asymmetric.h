@@ -3,7 +3,7 @@
 // side far from the force and A's on the near side; A's given, or found with As.
 // Dialog 140 (columns/dialog140.h).
 #include "columns/common.h"
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

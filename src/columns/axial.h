@@ -3,7 +3,7 @@
 // (columns/dialog102.h). The shell chooses the routine by the force and the shape:
 // CENTCPJ a rectangle in compression, CCENTPJ a circle in compression (b up to 10 mm),
 // CENTPJ a rectangle or a circle in tension.
-#include "columns/dialog102.h"
+#include "columns/axial_dialog.h"
 #include "kernel/bank.h"
 #include "shell/registry.h"
 

@@ -3,7 +3,7 @@
 // rectangular (218) and I-section (219), under an axial compression and a moment, with
 // the moment magnifier ηs of GB 50010 Appendix B (B.0.4-2). Dialog 140
 // (columns/dialog140.h).
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

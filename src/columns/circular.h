@@ -5,7 +5,7 @@
 // columns/secondorder.h) or tension; 221 a slender column under moments about two axes
 // (second order by the curvature of a model column). Both find the relative angle α of
 // the compression zone by the equilibrium of the circular section (GB 50010 E.0.4).
-#include "columns/dialog154.h"
+#include "columns/circular_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

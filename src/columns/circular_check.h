@@ -3,7 +3,7 @@
 // area of bars spread evenly on its circumference, from dialog 154 (columns/dialog154.h):
 // the largest end moment M2 that the section carries at the given axial force, against
 // the acting M2 (GB 50010 E.0.4, with the second-order factor of 6.2.4).
-#include "columns/dialog154.h"
+#include "columns/circular_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

@@ -3,7 +3,7 @@
 // and A's (the near face) in eccentric compression, GB 50010 6.2.4 and 6.2.17. 209 finds
 // the axial capacity at a given e0, 210 the moment capacity at a given N. Dialog 128
 // (columns/dialog128.h).
-#include "columns/dialog128.h"
+#include "columns/two_faces_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

@@ -1,7 +1,7 @@
 #pragma once
 // Module 211: a symmetric I-section column (equal flanges, As = A's) under an axial force
 // and end moments about the strong axis. Dialog 101 (columns/dialog101.h).
-#include "columns/dialog101.h"
+#include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

@@ -6,7 +6,7 @@
 // four sides, and one bar diameter is chosen for the section (or for the middle bars
 // beside the user's corner bars). Dialog 101 (columns/dialog101.h).
 #include "columns/common.h"
-#include "columns/dialog101.h"
+#include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
 
 namespace zoq {

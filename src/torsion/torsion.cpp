@@ -16,8 +16,8 @@
 #include "text/fortran.h"
 #include "text/listread.h"
 #include "text/units.h"
-#include "torsion/dialog108.h"
 #include "torsion/readback.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
 

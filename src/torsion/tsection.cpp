@@ -23,9 +23,9 @@
 #include "text/fortran.h"
 #include "text/listread.h"
 #include "text/units.h"
-#include "torsion/dialog108.h"
 #include "torsion/readback.h"
 #include "torsion/steps.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "beams/dialog129.h"
+#include "beams/doubly_dialog.h"
 #include "kit/kit.h"
 #include "kit/resource.h"
 #include "modules/toolkit.h"

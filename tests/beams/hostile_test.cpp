@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "beams/axialshear.h"
+#include "beams/bending_dialog.h"
 #include "beams/deep.h"
-#include "beams/dialog105.h"
-#include "beams/dialog129.h"
+#include "beams/doubly_dialog.h"
 #include "beams/endshear.h"
 #include "beams/folded.h"
 #include "beams/shear.h"

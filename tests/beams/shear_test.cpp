@@ -5,8 +5,8 @@
 // with values the dialog would refuse.
 #include <gtest/gtest.h>
 
-#include "beams/defvscale.h"
 #include "beams/shear.h"
+#include "beams/shear_section_limit.h"
 #include "book/book_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"

@@ -3,7 +3,7 @@
 // data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"

@@ -4,7 +4,7 @@
 // with its golden file.
 #include <gtest/gtest.h>
 
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 #include "beams/tbeams.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"

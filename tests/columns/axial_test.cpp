@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns/dialog102.h"
+#include "columns/axial_dialog.h"
 #include "kernel/bank.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"

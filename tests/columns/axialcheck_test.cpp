@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "columns/dialog102.h"
+#include "columns/axial_dialog.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"

@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "columns/dialog154.h"
+#include "columns/circular_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"

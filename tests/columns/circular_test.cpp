@@ -10,7 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "columns/dialog154.h"
+#include "columns/circular_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "columns/axial_dialog.h"
 #include "columns/circlebars.h"
-#include "columns/dialog102.h"
 #include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"

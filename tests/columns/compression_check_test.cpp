@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "columns/dialog128.h"
+#include "columns/two_faces_dialog.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"

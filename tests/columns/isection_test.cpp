@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "columns/dialog101.h"
+#include "columns/isection_simplebiaxial_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"

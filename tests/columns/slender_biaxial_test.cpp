@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "columns/biaxial_data.h"
-#include "columns/dialog153.h"
+#include "columns/biaxial_dialog.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"

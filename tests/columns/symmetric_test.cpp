@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"
 #include "support/module_test.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "columns/dialog128.h"
+#include "columns/two_faces_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"

@@ -10,8 +10,8 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/units.h"
-#include "torsion/dialog108.h"
 #include "torsion/torsion.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
-#include "torsion/dialog108.h"
 #include "torsion/torsion.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq::test {
 namespace {

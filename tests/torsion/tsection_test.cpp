@@ -9,7 +9,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
-#include "torsion/dialog108.h"
+#include "torsion/torsion_dialog.h"
 #include "torsion/tsection.h"
 
 namespace zoq::test {

@@ -4,11 +4,11 @@
 
 #include "support/hostile.h"
 #include "support/script.h"
+#include "walls/construction_joint.h"
 #include "walls/coupling.h"
-#include "walls/lbcc.h"
-#include "walls/lbcheck.h"
-#include "walls/lbx.h"
-#include "walls/slide.h"
+#include "walls/coupling_check.h"
+#include "walls/coupling_cross_diagonal.h"
+#include "walls/coupling_diagonal_brace.h"
 #include "walls/wall.h"
 #include "walls/wallshear.h"
 

@@ -1,5 +1,5 @@
 // Dialog 153 of modules 212 and 220: the resource and the dialog routine GPDLGR.
-#include "columns/dialog153.h"
+#include "columns/biaxial_dialog.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // Dialog 102 of modules 201 and 202: the resource and the dialog routine BCCGPDLG.
-#include "columns/dialog102.h"
+#include "columns/axial_dialog.h"
 
 #include <cmath>
 

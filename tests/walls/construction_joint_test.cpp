@@ -11,7 +11,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
-#include "walls/slide.h"
+#include "walls/construction_joint.h"
 
 namespace zoq::test {
 namespace {

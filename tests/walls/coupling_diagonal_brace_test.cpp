@@ -10,7 +10,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
-#include "walls/lbx.h"
+#include "walls/coupling_diagonal_brace.h"
 
 namespace zoq::test {
 namespace {

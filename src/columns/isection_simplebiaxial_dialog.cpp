@@ -1,5 +1,5 @@
 // Dialog 101 of modules 211 and 213: the resource and the dialog routine BGPDLGR.
-#include "columns/dialog101.h"
+#include "columns/isection_simplebiaxial_dialog.h"
 
 #include <cmath>
 #include <string>

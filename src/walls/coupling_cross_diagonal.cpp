@@ -1,6 +1,6 @@
 // Module 905, the cross-diagonal coupling beam check: dialog 134, its dialog routine,
 // the calculation ZOQLBCC and the registry row.
-#include "walls/lbcc.h"
+#include "walls/coupling_cross_diagonal.h"
 
 #include <cmath>
 #include <string>

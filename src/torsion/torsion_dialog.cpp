@@ -1,4 +1,4 @@
-#include "torsion/dialog108.h"
+#include "torsion/torsion_dialog.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Dialog 140 of modules 207, 208, 218 and 219: the resource and the dialog routine
 // CGPDLGR.
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 
 #include <algorithm>
 #include <cmath>

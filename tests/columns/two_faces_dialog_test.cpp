@@ -1,7 +1,7 @@
 // The dialog routine of dialog 128 for its five modules, called directly: the fill with
 // and without a file, the read-back checks that differ by module and the one-line input
 // data file. (Module 205 runs from its menu item in tension_test.)
-#include "columns/dialog128.h"
+#include "columns/two_faces_dialog.h"
 
 #include <gtest/gtest.h>
 

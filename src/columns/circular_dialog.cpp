@@ -1,5 +1,5 @@
 // Dialog 154 of modules 214, 215 and 221: the resource and the dialog routine GPDLGC.
-#include "columns/dialog154.h"
+#include "columns/circular_dialog.h"
 
 #include <cmath>
 #include <string>

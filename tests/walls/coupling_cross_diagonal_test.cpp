@@ -12,8 +12,8 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
+#include "walls/coupling_cross_diagonal.h"
 #include "walls/coupling_figures.h"
-#include "walls/lbcc.h"
 
 namespace zoq::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "beams/dialog129.h"
+#include "beams/doubly_dialog.h"
 
 #include "modules/toolkit.h"
 

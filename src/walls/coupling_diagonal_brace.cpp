@@ -1,6 +1,6 @@
 // Module 906, the concentrated diagonal bars of a coupling beam: dialog 132, its dialog
 // routine, the calculation ZOQLBX and the registry row.
-#include "walls/lbx.h"
+#include "walls/coupling_diagonal_brace.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 // Dialog 128 of modules 205, 206, 209, 210 and 223: the resource, the dialog routine
 // GPDLGENM and the row that the five modules share.
-#include "columns/dialog128.h"
+#include "columns/two_faces_dialog.h"
 
 #include <algorithm>
 #include <cmath>

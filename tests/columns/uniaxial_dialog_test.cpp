@@ -1,7 +1,7 @@
 // The dialog routine of dialog 140 for its four modules, called directly: the fill
 // without a file, the checks that differ by module, the three record layouts and the
 // two spare values of 218. (Module 207 runs from its menu item in asymmetric_test.)
-#include "columns/dialog140.h"
+#include "columns/uniaxial_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "beams/defvscale.h"
+#include "beams/shear_section_limit.h"
 
 #include "text/fortran.h"
 #include "text/units.h"

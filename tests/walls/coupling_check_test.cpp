@@ -10,7 +10,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/gbk.h"
-#include "walls/lbcheck.h"
+#include "walls/coupling_check.h"
 
 namespace zoq::test {
 namespace {

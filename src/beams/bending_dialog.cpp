@@ -1,4 +1,4 @@
-#include "beams/dialog105.h"
+#include "beams/bending_dialog.h"
 
 #include "modules/toolkit.h"
 

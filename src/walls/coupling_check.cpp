@@ -1,6 +1,6 @@
 // Module 904, the shear check of an ordinary coupling beam: dialog 133, its dialog
 // routine, the calculation ZOQLBC and the registry row.
-#include "walls/lbcheck.h"
+#include "walls/coupling_check.h"
 
 #include <string>
 

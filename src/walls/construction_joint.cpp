@@ -1,7 +1,7 @@
 // Module 907, the slip of a horizontal construction joint of a shear wall: dialog 141,
 // its dialog routine, the calculation ZOQSLIDE, the preview FIGSLIDE and the registry
 // row.
-#include "walls/slide.h"
+#include "walls/construction_joint.h"
 
 #include <algorithm>
 #include <cmath>
