@@ -3,7 +3,7 @@
 // grade-1 frame, from the bars really placed in the beams (and the slabs beside them)
 // that meet it at its top and bottom: dialog 104 with its dialog routine GPDLG9S and
 // preview BPUTFIG4, and the calculation ZOQBMCPJ. The column bars come from the biaxial
-// design of the columns (modules/biaxial_design.h).
+// design of the columns (shared/biaxial_design.h).
 #include "kernel/bank.h"
 #include "kit/resource.h"
 #include "text/paths.h"

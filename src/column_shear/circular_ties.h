@@ -2,7 +2,7 @@
 // Tie rules of circular and annular columns (GB 50010 11.4.17 and the seismic shear terms
 // of 11.4.7, 11.4.8 on the equivalent rectangle): the minimum ratio of the dense zone with
 // the spacing a hoop diameter then needs, and the hoop area per unit spacing that a design
-// shear needs; the hoop set itself is in modules/circular_hoops.h. Each writes its lines
+// shear needs; the hoop set itself is in shared/circular_hoops.h. Each writes its lines
 // into the brief report (unit 8) and the book (unit 9); none keeps anything between calls.
 #include "shared/circular_hoops.h"
 

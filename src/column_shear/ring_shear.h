@@ -1,6 +1,6 @@
 #pragma once
 // Module 504: the shear design of an annular (hollow circular) column for one direction
-// of shear, on dialog 155 (modules/ring_dialog.h), which it shares with module 216. The
+// of shear, on dialog 155 (shared/ring_dialog.h), which it shares with module 216. The
 // ring is taken as the equivalent rectangle of GB 50010 6.3.15, b h0 = 2.816 r2 (r2 − r1)
 // and h0 = 1.6 r2, with the static terms of 6.3.12 or the seismic ones of 11.4.7.
 #include "shared/ring_dialog.h"

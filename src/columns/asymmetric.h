@@ -1,7 +1,7 @@
 #pragma once
 // Module 207: a rectangular column in eccentric compression with unequal bars, As on the
 // side far from the force and A's on the near side; A's given, or found with As.
-// Dialog 140 (columns/dialog140.h).
+// Dialog 140 (columns/uniaxial_dialog.h).
 #include "columns/common.h"
 #include "columns/uniaxial_dialog.h"
 #include "shell/registry.h"

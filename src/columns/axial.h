@@ -1,6 +1,6 @@
 #pragma once
 // Module 201: the longitudinal bars of a column under axial force, from dialog 102
-// (columns/dialog102.h). The shell chooses the routine by the force and the shape:
+// (columns/axial_dialog.h). The shell chooses the routine by the force and the shape:
 // CENTCPJ a rectangle in compression, CCENTPJ a circle in compression (b up to 10 mm),
 // CENTPJ a rectangle or a circle in tension.
 #include "columns/axial_dialog.h"

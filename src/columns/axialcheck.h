@@ -1,7 +1,7 @@
 #pragma once
 // Module 202: the axial capacity of a rectangular or circular column with given
 // longitudinal bars, N = 0.9φ(fc A + f'y A's) of GB 50010 6.2.15 and the same with the
-// characteristic strengths. Dialog 102 (columns/dialog102.h).
+// characteristic strengths. Dialog 102 (columns/axial_dialog.h).
 #include "columns/axial_dialog.h"
 #include "shell/registry.h"
 

@@ -2,7 +2,7 @@
 // Modules 218 and 219: columns of a bent frame (an industrial shed) with symmetric bars,
 // rectangular (218) and I-section (219), under an axial compression and a moment, with
 // the moment magnifier ηs of GB 50010 Appendix B (B.0.4-2). Dialog 140
-// (columns/dialog140.h).
+// (columns/uniaxial_dialog.h).
 #include "columns/uniaxial_dialog.h"
 #include "shell/registry.h"
 

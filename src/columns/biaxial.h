@@ -13,7 +13,7 @@ namespace zoq {
 class Registry;
 
 // The design of the bars (YEQPJ), with the column and the bars of
-// modules/biaxial_design.h. Module 212 writes the book's header and inputs, and
+// shared/biaxial_design.h. Module 212 writes the book's header and inputs, and
 // ends the book and closes both files; any other module code (401) writes neither and
 // leaves both open (γRE applies whenever the seismic flag is above 0; 401 passes 0). `ierr` is set to 1
 // when no bars can be given: a section outside the bar-layout table, an axial ratio

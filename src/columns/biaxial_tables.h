@@ -3,7 +3,7 @@
 // capacities Mx0, My0 of the standard rectangular sections (the sections of the column
 // bar-layout table) and the exponents of their load contours
 //   (Mx / Mx0)^β + (My / My0)^β = 1.
-// The tables are compiled in (columns/biaxial_data_c12.cpp, _c3.cpp, _c4.cpp), one data
+// The tables are compiled in (columns/data/biaxial_data_c12.cpp, _c3.cpp, _c4.cpp), one data
 // source per steel class, all in the one format below; nothing is read at run time.
 //
 // Steel classes: 1 and 2 for bars of grade 300 and 335 (fy 300 N/mm², one set of data),

@@ -1,6 +1,6 @@
 #pragma once
 // Modules 214 and 221: the longitudinal bars of a solid circular column, spread evenly
-// along its circumference, from dialog 154 (columns/dialog154.h). 214 designs a short or
+// along its circumference, from dialog 154 (columns/circular_dialog.h). 214 designs a short or
 // medium-length column under eccentric compression (second order by Cm ηns of
 // columns/secondorder.h) or tension; 221 a slender column under moments about two axes
 // (second order by the curvature of a model column). Both find the relative angle α of

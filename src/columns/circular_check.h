@@ -1,6 +1,6 @@
 #pragma once
 // Module 215: the check of a short or medium-length solid circular column with a given
-// area of bars spread evenly on its circumference, from dialog 154 (columns/dialog154.h):
+// area of bars spread evenly on its circumference, from dialog 154 (columns/circular_dialog.h):
 // the largest end moment M2 that the section carries at the given axial force, against
 // the acting M2 (GB 50010 E.0.4, with the second-order factor of 6.2.4).
 #include "columns/circular_dialog.h"

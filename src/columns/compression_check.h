@@ -2,7 +2,7 @@
 // Modules 209 and 210: checks of a rectangular column with given bars As (the far face)
 // and A's (the near face) in eccentric compression, GB 50010 6.2.4 and 6.2.17. 209 finds
 // the axial capacity at a given e0, 210 the moment capacity at a given N. Dialog 128
-// (columns/dialog128.h).
+// (columns/two_faces_dialog.h).
 #include "columns/two_faces_dialog.h"
 #include "shell/registry.h"
 

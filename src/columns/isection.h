@@ -1,6 +1,6 @@
 #pragma once
 // Module 211: a symmetric I-section column (equal flanges, As = A's) under an axial force
-// and end moments about the strong axis. Dialog 101 (columns/dialog101.h).
+// and end moments about the strong axis. Dialog 101 (columns/isection_simplebiaxial_dialog.h).
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Module 216: the longitudinal bars of a short or medium-length annular (hollow
 // circular) column under eccentric compression, spread evenly on a circle of radius
-// rs, from dialog 155 (modules/ring_dialog.h). The second-order factor comes from the
+// rs, from dialog 155 (shared/ring_dialog.h). The second-order factor comes from the
 // column's own RCPDELTA, the relative angle α of the compression zone from the
 // equilibrium of the ring (GB 50010 E.0.3).
 #include "shared/ring_dialog.h"

@@ -4,7 +4,7 @@
 // capacity is tied to N by the load share ψ0 (an iteration on its bars until two
 // capacities differ by 1 % at most); the two areas are coupled into the areas of the
 // four sides, and one bar diameter is chosen for the section (or for the middle bars
-// beside the user's corner bars). Dialog 101 (columns/dialog101.h).
+// beside the user's corner bars). Dialog 101 (columns/isection_simplebiaxial_dialog.h).
 #include "columns/common.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Module 208: a rectangular column with symmetric bars (As = A's on the two faces across
 // h) under an axial force, compression or tension, and end moments in one plane,
-// non-seismic or seismic. Dialog 140 (columns/dialog140.h).
+// non-seismic or seismic. Dialog 140 (columns/uniaxial_dialog.h).
 #include "columns/uniaxial_dialog.h"
 #include "shell/registry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Module 205: the bars As (the face near the force) and A's (the far face) of a
 // rectangular member in eccentric tension with unequal bars, GB 50010 (6.2.23-1) to
-// (6.2.23-4); A's may be given. Dialog 128 (columns/dialog128.h).
+// (6.2.23-4); A's may be given. Dialog 128 (columns/two_faces_dialog.h).
 #include "columns/two_faces_dialog.h"
 #include "shell/registry.h"
 

@@ -2,7 +2,7 @@
 // Modules 206 and 223: the tensile capacity of a rectangular member with given bars As
 // (the face near the force) and A's (the far face) under eccentric tension, GB 50010
 // (6.2.23-1) to (6.2.23-4). 206 takes N and M and gives a verdict in the large case;
-// 223 takes e0. Dialog 128 (columns/dialog128.h).
+// 223 takes e0. Dialog 128 (columns/two_faces_dialog.h).
 #include "columns/two_faces_dialog.h"
 #include "shell/registry.h"
 

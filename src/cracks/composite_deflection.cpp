@@ -27,7 +27,7 @@ const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBo
 // Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
 // stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
 // were written as asterisks; they take the narrowest wider field instead (R and N of
-// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// widening_fields.h, up to 40 places: the extremes that the fields accept together
 // pass the 20 places of the toolkit's `widened`).
 
 // The three input lines of the brief report and the book up to the solution.

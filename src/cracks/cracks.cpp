@@ -425,7 +425,7 @@ void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr
 // Mended: a value of the lines too wide for its Fw.d field (a stress of a large load,
 // an area or an eccentricity of the inputs) and an a of more digits than its Iw were
 // written as asterisks; they take the narrowest wider field instead (R and N of
-// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// widening_fields.h, up to 40 places: the extremes that the fields accept together
 // pass the 20 places of the toolkit's `widened`).
 
 namespace {

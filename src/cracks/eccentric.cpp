@@ -161,7 +161,7 @@ void GPDLGECP(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
 // Mended: a value of the lines too wide for its Fw.d field (the stress or the width of
 // a large load, an area of the inputs) and an a or l0 of more digits than its Iw were
 // written as asterisks; they take the narrowest wider field instead (R and N of
-// prestress_format.h, up to 40 places: the extremes that the fields accept together
+// widening_fields.h, up to 40 places: the extremes that the fields accept together
 // pass the 20 places of the toolkit's `widened`).
 
 namespace {

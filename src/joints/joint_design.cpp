@@ -2,7 +2,7 @@
 // intensity 9, whose joint shear comes from the flexural capacities of the beams at their
 // real bars (GB 50010 formulas 11.6.2-2 and 11.6.2-4); ZOQJPJ (302) for a given joint
 // shear; ZOQJPJC (303), the check with given ties. The cores are designed by joint_core
-// and circular_core.
+// and circular_joint_core.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Modules 1501 and 1502, the prestressed ties: the calculations ZOQ1501P and ZOQ1502P in
-// their numbered steps and the registry rows. The dialog is in dialog148.cpp; the
+// their numbered steps and the registry rows. The dialog is in prestressed_ties_dialog.cpp; the
 // relaxation loss and the least total loss are shared (prestress_losses.cpp).
 #include "prestressed/prestressed_ties.h"
 

@@ -1,6 +1,6 @@
 // Module 1504, the pretensioned beam or slab: the calculation ZOQ1504P in its numbered
 // steps and the registry row: steps 1 to 3 here, steps 4 to 7 and the verdict in
-// pretensioned_checks.cpp, the dialog in dialog149.cpp.
+// pretensioned_checks.cpp, the dialog in pretensioned_dialog.cpp.
 #include "prestressed/pretensioned.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-// A number field of the lines of the family (the post-tensioned beams, the crack widths
-// and the deflections): Fw.d as the line gives it, and, for a value that does not fit, as
+// A number field of the lines of the crack widths and deflections and of the
+// post-tensioned beams: Fw.d as the line gives it, and, for a value that does not fit, as
 // many places wider as it needs (up to 40, beyond the toolkit's `widened`), so that a
 // calculated value is never written as a row of asterisks.
 #include <string>

@@ -118,7 +118,7 @@ class Registry {
   std::map<int, ShellStep> menu_items_;
 };
 
-// Registers every module family that is built (src/shell/app/modules.cpp).
+// Registers every module family that is built (src/app/all_modules.cpp).
 void register_all_modules(Registry& r);
 
 }  // namespace zoq

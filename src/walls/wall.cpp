@@ -1,6 +1,6 @@
 // Module 901, the design of a shear wall pier: dialog 115, its dialog routine and the
 // registry row. The calculation is in wallcalc.cpp with the normal sections in
-// wallcm.cpp, the end reinforcement in endbars.cpp.
+// wall_section_gb50010.cpp, the end reinforcement in endbars.cpp.
 #include "walls/wall.h"
 
 #include <algorithm>
