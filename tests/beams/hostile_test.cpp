@@ -11,7 +11,6 @@
 #include "beams/folded.h"
 #include "beams/shear.h"
 #include "beams/slabbeam.h"
-#include "openings/openings.h"
 #include "support/hostile.h"
 #include "support/script.h"
 
@@ -38,24 +37,6 @@ Script stirruped(int b, int h, int concrete) {
   Script s;
   s.set(dlg106::kB, b).set(dlg106::kH, h).set(dlg106::kA, 40).pick(dlg106::kConcrete, concrete);
   s.pick(dlg106::kStirrupSteel, 2).pick(dlg106::kStirrupDiameter, 3).set(dlg106::kLegs, 2);
-  return s;
-}
-
-Script opening() {
-  Script s;
-  s.set(dlg127::kB, 250).set(dlg127::kH, 600).set(dlg127::kHole, 200).set(dlg127::kLength, 400);
-  s.set(dlg127::kE, 0).set(dlg127::kA, 40);
-  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2);
-  s.set(dlg127::kSpacing, 100).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150);
-  return s;
-}
-
-Script circular_opening() {
-  Script s;
-  s.set(dlg127::kB, 250).set(dlg127::kH, 700).set(dlg137::kDiameter, 200).set(dlg137::kE, 0).set(dlg127::kA, 40);
-  s.pick(dlg127::kConcrete, 2).pick(dlg127::kSteel, 4).pick(dlg127::kStirrupSteel, 2);
-  s.set(dlg127::kSpacing, 100).set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100);
-  s.set(dlg137::kAv, 120).set(dlg137::kAd, 300);
   return s;
 }
 
@@ -122,8 +103,6 @@ const HostileModule kBeams[] = {
               .set(dlg144::kM, 150)
               .set(dlg144::kV, 200)},
     {119, ""},
-    {1301, opening()},
-    {1302, circular_opening()},
 };
 
 // Every beam module refuses a value that its input data file would keep as zero.

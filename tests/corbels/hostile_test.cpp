@@ -1,12 +1,11 @@
-// The corbel, the embedded parts and the fatigue check under hostile input: the bad
-// values of the shared table in every field of their dialogs, from a worked case that
-// each module calculates.
+// The corbel and the embedded parts under hostile input: the bad values of the shared
+// table in every field of their dialogs, from a worked case that each module calculates.
 #include "support/hostile.h"
 
 namespace zoq::test {
 namespace {
 
-const HostileModule kDetails[] = {
+const HostileModule kCorbels[] = {
     // The corbel's worked case: a 150, a_s 40, b 400, b1 300, C30, 400, β 0.65, Fvk 400, Fv 540.
     {1001,
      "set 1059 150\nset 1042 40\nset 1086 400\nset 1089 300\npick 1035 3\npick 1036 2\nradio 1115 1\n"
@@ -15,13 +14,9 @@ const HostileModule kDetails[] = {
     {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n"},
     {1003, "set 1007 60\n"},
     {1004, ""},
-    // The worked case: b 250, h 500, C30, 335/335, As 1256, M 120/50, V 100/50, φ8 at 150.
-    {1201,
-     "set 1090 250\nset 1120 500\npick 1035 2\npick 1036 3\npick 1037 3\nset 1007 1256\nset 1017 120\n"
-     "set 1019 50\nset 1064 100\nset 1065 50\npick 1054 3\n"},
 };
 
-ZOQ_HOSTILE_INPUT(Details, kDetails);
+ZOQ_HOSTILE_INPUT(Corbels, kCorbels);
 
 }  // namespace
 }  // namespace zoq::test

@@ -1,6 +1,5 @@
-// The joints and the column shear under hostile input: the bad values of the shared
-// table in every field that modules 301-303 leave open on dialog 103 and 501-503 on
-// dialog 131, each from a case of its golden runs.
+// The joints under hostile input: the bad values of the shared table in every field that
+// modules 301-303 leave open on dialog 103, each from a case of its golden runs.
 #include "support/hostile.h"
 
 namespace zoq::test {
@@ -10,8 +9,6 @@ namespace {
 #define JOINT(bc, hc, bb, hb) \
   "set 1089 " #bc "\nset 1119 " #hc "\nset 1090 " #bb "\nset 1120 " #hb \
   "\nset 1042 0\nset 1057 40\nset 1059 40\npick 1035 3\npick 1052 2\npick 1054 3\npick 1039 1\n"
-// Dialog 131: b 400, h 600, a 40, Hn 2.4 m, C30, ties of grade 300, non-seismic, N 500 kN.
-#define COLUMN "set 1059 400\nset 1086 600\nset 1042 40\nset 1007 2.4\npick 1035 3\npick 1036 2\npick 1037 5\nset 1015 500\n"
 
 const HostileModule kJoints[] = {
     // The worked joint of 301: As 1000, A's 1500, Hc 4.0 m.
@@ -21,12 +18,6 @@ const HostileModule kJoints[] = {
     {302, JOINT(0, 500, 250, 500) "set 1086 3\nset 1043 1000\npick 1053 2\nset 1046 900\n"},
     // The worked check of 303: 4 legs at 100, N 1000 kN.
     {303, JOINT(400, 400, 250, 500) "set 1086 4\nset 1043 1000\npick 1097 1\ncheck 1103 0\n"},
-    // 501 in seismic grade 1 (the axial ratio enters the ties): V 300 kN.
-    {501, COLUMN "pick 1037 1\nset 1021 300\n"},
-    // The worked check of 502: 2 legs of 8 mm at 150.
-    {502, COLUMN "pick 1039 3\nset 1057 2\nset 1021 150\n"},
-    // 503 at 45° in seismic grade 2: Vx = Vy = 150 kN.
-    {503, COLUMN "pick 1037 2\nset 1017 150\nset 1021 150\n"},
 };
 
 ZOQ_HOSTILE_INPUT(Joints, kJoints);

@@ -1,5 +1,5 @@
-// Every slab module under hostile input: the bad values of the shared table in every
-// field of its dialog, from a case that each module calculates.
+// Every module of punching and local compression under hostile input: the bad values of
+// the shared table in every field of its dialog, from a case that each module calculates.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,10 +17,8 @@ namespace {
 #define COLUMN_500 "set 1086 500\nset 1089 500\nset 1057 250\npick 1035 3\npick 1039 3\n"
 #define COLUMN_400 "pick 1035 3\nset 1057 200\npick 1039 3\n"
 #define SLAB_200 "pick 1035 3\nset 1057 200\npick 1040 5\n"
-#define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\n"
-#define ALL_FIXED "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n"
 
-const HostileModule kSlabs[] = {
+const HostileModule kPunching[] = {
     // Punching of slabs (dialog 109).
     {701, COLUMN_500 "pick 1040 2\nset 1007 900\n"},
     {702, COLUMN_400},
@@ -43,23 +41,14 @@ const HostileModule kSlabs[] = {
     {711, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n"},
     {712, "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\n"
           "set 1057 5\nset 1119 80\nset 1007 600\n"},
-    // Two-way slabs: elastic tables, yield lines with two edge moments given.
-    {1401, PANEL "set 1007 5\nset 1015 3\n" ALL_FIXED},
-    // In 1402 an edge moment or an α of 0.01 or less is none given, which the file's 0.00
-    // keeps: not a lost value.
-    {1402,
-     PANEL "set 1007 10\nradio 1110 2\nradio 1112 2\nset 1015 -3\nset 1019 -2\n",
-     {{1015, "0.001"}, {1015, "1e-6"}, {1015, "1e-45"}, {1017, "0.001"}, {1017, "1e-6"}, {1017, "1e-45"},
-      {1019, "0.001"}, {1019, "1e-6"}, {1019, "1e-45"}, {1021, "0.001"}, {1021, "1e-6"}, {1021, "1e-45"},
-      {1023, "0.001"}, {1023, "1e-6"}, {1023, "1e-45"}}},
 };
 
 std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
   for (HostileModule& m : modules) m.kept_values = true;
   return modules;
 }
-const std::vector<HostileModule> kSlabModules = kept({std::begin(kSlabs), std::end(kSlabs)});
-ZOQ_HOSTILE_INPUT(Slabs, kSlabModules);
+const std::vector<HostileModule> kPunchingModules = kept({std::begin(kPunching), std::end(kPunching)});
+ZOQ_HOSTILE_INPUT(Punching, kPunchingModules);
 
 // The largest values that each dialog accepts, together: the lines and the book hold
 // every value that they give (no asterisks), whatever the verdict.
@@ -134,24 +123,9 @@ const Limits kLimits[] = {
      "set 1090 9999\nset 1120 9999\nset 1121 9999\nset 1060 999\npick 1035 13\nset 1089 9999\nset 1086 9999\n"
      "set 1042 99\nset 1057 99\nset 1119 999\nset 1007 99999.99\n",
      {"PC筋圆形局压计算.OUT", "zoq0712.tex", "zoq-0712.TXT"}},
-    {"1401 largest", 40243, 1104,
-     "set 1042 9999\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1015 99.999\n"
-     "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n",
-     {"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-1401.TXT"}},
-    {"1401 long", 40243, 1104,
-     "set 1042 5000\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1015 99.999\n",
-     {"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-1401.TXT"}},
-    {"1402 largest", 40212, 1104,
-     "set 1042 9999\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\n"
-     "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n",
-     {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
-    {"1402 long", 40212, 1104,
-     "set 1042 200\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1023 9.99\n"
-     "radio 1110 2\nset 1015 -99999\n",
-     {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
 };
 
-TEST(SlabsLimits, TheLargestValuesLeaveNoAsterisks) {
+TEST(PunchingLimits, TheLargestValuesLeaveNoAsterisks) {
   for (const Limits& c : kLimits) {
     SCOPED_TRACE(c.name);
     const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
