@@ -291,23 +291,28 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     write_group(as_star, e);
     return e;
   }
-  if (overflow == 1) {
-    write_overflow(as_req, e);
-    return e;
-  }
-  brief_report() << " 钢筋不小于, 墙端配" << I(2, e.n) << "φ" << I(2, e.d) << "mm" << endl;
   // Mended: the group was enlarged only up to As*, so that a minimum steel beyond the
   // last row of the ladder was not given; it is enlarged up to max(As*, As,min).
   const float fn = static_cast<float>(e.n);
-  if (fn * 3.1416f * static_cast<float>(e.d * e.d) / 4.0f < as_req) {
+  int d = e.d;
+  if (fn * 3.1416f * static_cast<float>(d * d) / 4.0f < as_req) {
     const float need = std::sqrt(4.0f * as_req / (3.1416f * fn));
-    for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
-      if (static_cast<float>(d) >= need) {
-        e.d = d;
+    d = 0;
+    for (int stocked : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
+      if (static_cast<float>(stocked) >= need) {
+        d = stocked;
         break;
       }
     }
   }
+  // Mended: where even bars of 50 mm fell short, the ladder's smaller group was given as
+  // the design; the steel does not fit into the end, as above the last row of a ladder.
+  if (overflow == 1 || d == 0) {
+    write_overflow(as_req, e);
+    return e;
+  }
+  brief_report() << " 钢筋不小于, 墙端配" << I(2, e.n) << "φ" << I(2, e.d) << "mm" << endl;
+  e.d = d;
   e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
   write_group(as_star, e);
   return e;

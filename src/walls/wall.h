@@ -91,11 +91,14 @@ void ZOQWALL(const WallVars& v);
 
 // What a normal-section routine gives back: α1 of the concrete, the area Asw of the
 // distributed vertical bars within hsw and the end steel As = A's of one end (zero or
-// negative when the concrete and the distributed bars suffice).
+// negative when the concrete and the distributed bars suffice). `settled` is false when
+// the iteration of the small eccentricity reached its cap without a depth: there is no
+// As, and the calculation stops.
 struct WallSection {
   float alpha1 = 0.0f;
   float asw = 0.0f;
   float as = 0.0f;
+  bool settled = true;
 };
 
 // The normal section under M and N >= 0 by the concrete code GB 50010 (6.2.19, with the

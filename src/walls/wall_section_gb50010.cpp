@@ -3,6 +3,7 @@
 // and the flange at the compression end. Large eccentricity closed form, small
 // eccentricity by iteration on the depth x of the compression zone.
 #include <cmath>
+#include <optional>
 
 #include "kernel/materials.h"
 #include "modules/toolkit.h"
@@ -24,6 +25,7 @@ struct CmSection {
   float hsw, h0, omega, asw, fc, fy, fyw, xib, alpha1, beta1;
   float ea, e0, ei, e, ffl;
   int ap;  // a'
+  bool in_flange = false;  // the compression zone lies within the flange: a rectangle b'f wide
 };
 
 // Step 1: the shadow area of a rectangular end and the section's own values.
@@ -46,7 +48,7 @@ void eccentricity_lines(const CmSection& s) {
                  << F(10, 1, s.ea) << " mm" << endl;
   calc_book() << "$e_i=e_0+e_a=" << eccentricity(7, 1, s.e0) << "+" << F(7, 1, s.ea) << "="
               << eccentricity(7, 1, s.ei) << R"(mm$\\[9pt])" << endl;
-  calc_book() << "$e=e_i+h/2-a\"_s=" << eccentricity(7, 1, s.ei) << "+" << I(7, s.v.H) << "/2-" << I(4, s.ap) << "="
+  calc_book() << "$e=e_i+h/2-a_s=" << eccentricity(7, 1, s.ei) << "+" << I(7, s.v.H) << "/2-" << I(4, s.v.IA) << "="
               << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
 }
 
@@ -70,6 +72,34 @@ float relative_depth(const CmSection& s) {
        << F(4, 1, s.fc) << R"(\times)" << I(5, s.v.B) << R"(\times)" << F(7, 0, s.h0) << R"(+\frac{2\times)"
        << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(3, 1, s.beta1) << R"(\times)" << F(5, 3, s.omega)
        << "}}=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+  return xi;
+}
+
+// Step 6 continued: a compression zone within the flange (x <= h'f) takes the section
+// as a rectangle b'f wide, its force and its moment alike (GB 50010 6.2.19 with 6.2.18,
+// as 6.2.11 for flexure). Mended: the flange's whole force (b'f - b) h'f stayed in the
+// equation for ξ while its moment was left out of Mc, so that As came out many times
+// what the section needs; such a depth may also be negative.
+float depth_in_flange(const CmSection& s) {
+  const float gn = wall::factored_force(s.v);
+  const float xi = (gn - (1.0f - 2.0f / s.omega) * s.fyw * s.asw) /
+                   (s.alpha1 * s.fc * s.v.BFB * s.h0 + s.fyw * s.asw / (0.5f * s.beta1 * s.omega));
+  Unit& book = calc_book();
+  book << R"($x\leq h"_f$,\ 按宽度为$b"_f$的矩形截面重新计算$\xi$\\[9pt])" << endl;
+  book << (seismic(s.v) ? R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}})"
+                        : R"($\xi=\frac{\gamma_0N-(1-\frac{2}{\omega})f_{yw}A_{sw}})")
+       << R"({\alpha_1f_cb"_fh_0+\frac{2f_{yw}A_{sw}}{\beta_1 \omega}}$\\[9pt])" << endl;
+  if (seismic(s.v)) {
+    book << R"(\indent$=\frac{0.85\times)";
+  } else {
+    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)";
+  }
+  book << F(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << F(5, 3, s.omega) << R"(})\times)" << F(4, 0, s.fyw)
+       << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
+       << F(5, 0, s.v.BFB) << R"(\times)" << F(7, 0, s.h0) << R"(+\frac{2\times)" << F(4, 0, s.fyw) << R"(\times)"
+       << F(7, 1, s.asw) << "}{" << F(3, 1, s.beta1) << R"(\times)" << F(5, 3, s.omega) << "}}=" << F(5, 3, xi)
+       << R"($\\[9pt])" << endl;
+  brief_report() << " x≤h\"f, 按宽度b\"f的矩形截面重新计算ξ=" << F(5, 3, xi) << endl;
   return xi;
 }
 
@@ -132,7 +162,13 @@ float large_eccentricity(const CmSection& s, float xi) {
        << F(5, 3, s.omega) << R"(})^2]\times)" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << R"(\times)"
        << F(7, 0, s.hsw) << "=" << F(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   float mc = s.alpha1 * s.fc * b * s.h0 * s.h0 * xi * (1.0f - 0.5f * xi);
-  if (!wall::compression_flange(s.v)) {
+  if (s.in_flange) {
+    mc = s.alpha1 * s.fc * s.v.BFB * s.h0 * s.h0 * xi * (1.0f - 0.5f * xi);
+    book << R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b"_fh^2_0$\\[9pt])" << endl;
+    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 3, xi)
+         << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << F(5, 0, s.v.BFB) << R"(\times)" << F(5, 0, s.h0)
+         << "^2=" << F(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else if (!wall::compression_flange(s.v)) {
     report << " Msw=" << F(13, 0, msw) << " N·mm" << endl;
     book << R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])" << endl;
     book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 3, xi)
@@ -142,7 +178,7 @@ float large_eccentricity(const CmSection& s, float xi) {
     mc += s.alpha1 * s.fc * (s.v.BFB - b) * s.v.HFB * (s.h0 - s.v.HFB / 2.0f);
   }
   report << " Msw=" << F(9, 2, msw / 1.0e6f) << "; Mc=" << F(9, 2, mc / 1.0e6f) << " kN-m" << endl;
-  const float gne = wall::factored_moment(s.v, s.ea + static_cast<float>(s.v.H) / 2.0f - static_cast<float>(s.ap));
+  const float gne = wall::factored_moment(s.v, wall::to_tension_steel(s.v, s.ea));
   const float as = (gne - mc - msw) / (s.fy * (s.h0 - static_cast<float>(s.ap)));
   if (seismic(s.v)) {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
@@ -158,9 +194,14 @@ float large_eccentricity(const CmSection& s, float xi) {
   return as;
 }
 
-// Step 10: small eccentricity, by iteration on x until two depths differ by 50 mm at
-// most.
-float small_eccentricity(const CmSection& s, float xi) {
+// The steps of the small-eccentricity iteration, at most.
+constexpr int kMostSteps = 100;
+
+// Step 10: small eccentricity, by iteration on x until two depths differ by less than
+// 0.5 mm. Mended: the iteration stopped once two depths came within 50 mm and took A's
+// of that step, some per cent off that of the settled depth; it goes on until x
+// settles. No A's when the depths do not settle within the cap.
+std::optional<float> small_eccentricity(const CmSection& s, float xi) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float b = static_cast<float>(s.v.B);
@@ -174,11 +215,8 @@ float small_eccentricity(const CmSection& s, float xi) {
   report << " X1=" << F(18, 3, x1) << "; ξ1=" << F(8, 3, xi1) << endl;
   book << "$x_1=(\\xi+\\xi_b)h_0/2=" << F(7, 1, x1) << R"(mm,\ \xi_1=)" << F(6, 3, xi1) << R"($\\[9pt])" << endl;
   const float gn = wall::factored_force(s.v);
-  const float gne = wall::factored_moment(s.v, s.ea + static_cast<float>(s.v.H) / 2.0f - a0);
+  const float gne = wall::factored_moment(s.v, wall::to_tension_steel(s.v, s.ea));
   float asp = 0.0f;
-  // Mended: the iteration had no bound; it stops after 100 steps with the A's of the
-  // last one.
-  constexpr int kMostSteps = 100;
   for (int step = 1;; ++step) {
     const float r = (xi1 - s.beta1) / (s.beta1 * s.omega);
     const float msw = (0.5f - r * r) * s.fyw * s.asw * s.hsw;
@@ -201,18 +239,20 @@ float small_eccentricity(const CmSection& s, float xi) {
            << R"(mm$\\[9pt])" << endl;
     }
     report << " X2=" << F(18, 3, x2) << "; ξ1=" << F(8, 3, xi1) << endl;
-    if (!(std::fabs(x2 - x1) > 50.0f)) {
-      book << R"($x_2$与$x_1$相差不大于50mm,\ 停止迭代\\[9pt])" << endl;
+    if (std::fabs(x2 - x1) < 0.5f) {
+      book << R"($x_2$与$x_1$相差小于0.5mm,\ 停止迭代\\[9pt])" << endl;
       break;
     }
     if (step == kMostSteps) {
-      book << R"(迭代100次后$x_2$与$x_1$仍相差大于50mm,\ 停止迭代,\ 取最后一次的$A"_s$\\[9pt])" << endl;
-      report << " 迭代100次后x2与x1仍相差大于50mm，停止迭代，取最后一次的A\"s" << endl;
-      break;
+      // Mended: after 100 steps the A's of the last one was taken as the design.
+      report << " 迭代" << I(3, kMostSteps) << "次后x2与x1仍相差0.5mm以上，不能求得A\"s，停止计算" << endl;
+      book << "迭代" << I(3, kMostSteps) << R"(次后$x_2$与$x_1$仍相差0.5mm以上,\ 不能求得$A"_s$,\ 停止计算\\[9pt])"
+           << endl;
+      return std::nullopt;
     }
     x1 = x2;
     xi1 = x2 / s.h0;
-    book << R"($x_2$与$x_1$相差大于50mm,\ 取$x_1=x_2$继续迭代\\[9pt])" << endl;
+    book << R"($x_2$与$x_1$相差不小于0.5mm,\ 取$x_1=x_2$继续迭代\\[9pt])" << endl;
   }
   return asp;
 }
@@ -248,7 +288,7 @@ WallSection WALLCM(const WallVars& v, float hsw) {
   s.ea = wall::accidental_eccentricity(v.H);
   s.e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
   s.ei = s.e0 + s.ea;
-  s.e = s.ei + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB);
+  s.e = wall::to_tension_steel(v, s.ei);
   eccentricity_lines(s);
 
   // Mended: a compression flange of exactly 1 mm set no flange force; up to 1 mm there
@@ -257,7 +297,11 @@ WallSection WALLCM(const WallVars& v, float hsw) {
     s.ffl = s.alpha1 * s.fc * (v.BFB - static_cast<float>(v.B)) * v.HFB;
     brief_report() << " α1×Fc(Bf-B)Hf=" << F(10, 0, s.ffl) << endl;
   }
-  const float xi = relative_depth(s);
+  float xi = relative_depth(s);
+  if (wall::compression_flange(v) && v.BFB > static_cast<float>(v.B) && xi * h0 <= v.HFB) {
+    s.in_flange = true;
+    xi = depth_in_flange(s);
+  }
   WallSection out;
   out.alpha1 = s.alpha1;
   out.asw = s.asw;
@@ -266,7 +310,9 @@ WallSection WALLCM(const WallVars& v, float hsw) {
   } else if (xi <= s.xib) {
     out.as = large_eccentricity(s, xi);
   } else {
-    out.as = small_eccentricity(s, xi);
+    const std::optional<float> as = small_eccentricity(s, xi);
+    out.settled = as.has_value();
+    out.as = as.value_or(0.0f);
   }
   return out;
 }

@@ -289,14 +289,14 @@ WallSection WALLHM(const WallVars& v, float asw) {
   const float ea = wall::accidental_eccentricity(v.H);
   const float e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
   const float ei = e0 + ea;
-  s.e = ei + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB);
+  s.e = wall::to_tension_steel(v, ei);
   if (wall::pure_bending(v)) {
     wall::pure_bending_lines(v);
   } else {
     book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0) << "+" << F(7, 1, ea) << "=" << eccentricity(7, 1, ei)
          << R"(mm$\\[9pt])" << endl;
     report << " 偏心距e=" << eccentricity(10, 1, s.e) << "mm; e0=" << eccentricity(10, 1, e0) << " mm" << endl;
-    book << R"($e=e_i+h_w/2-a"_s=)" << eccentricity(7, 1, ei) << "+" << I(7, v.H) << "/2-" << I(4, v.IAB) << "="
+    book << R"($e=e_i+h_w/2-a_s=)" << eccentricity(7, 1, ei) << "+" << I(7, v.H) << "/2-" << I(4, v.IA) << "="
          << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
   }
 
@@ -313,7 +313,7 @@ WallSection WALLHM(const WallVars& v, float asw) {
   out.alpha1 = s.alpha1;
   out.asw = asw;
   // γN e, formed from the moment so that it stays finite in pure bending.
-  const float gne = wall::factored_moment(v, ea + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IAB));
+  const float gne = wall::factored_moment(v, wall::to_tension_steel(v, ea));
   if (xi <= s.xib) {
     out.as = large_eccentricity(s, x, xi, gne);
     return out;

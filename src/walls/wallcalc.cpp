@@ -515,8 +515,14 @@ void ZOQWALL(const WallVars& v) {
                      << endl;
     }
     axial_ratio(w);
-    as = v.KH == 1 ? WALLHM(v, w.asw).as : WALLCM(v, w.hsw).as;
-    as = std::max(as, out_of_plane(w));
+    const WallSection section = v.KH == 1 ? WALLHM(v, w.asw) : WALLCM(v, w.hsw);
+    if (!section.settled) {
+      WDialogPutString(dlg::kResult, fixed("迭代不收敛，不能求得A\"s，请修改截面后再算", 95));
+      WDialogPutString(dlg::kResult2, " ");
+      finish_files();
+      return;
+    }
+    as = std::max(section.as, out_of_plane(w));
   } else {
     ast = eccentric_tension(w);
   }

@@ -70,6 +70,14 @@ inline void pure_bending_lines(const WallVars& v) {
               << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
+// An eccentricity from the wall's axis carried to the tension steel: e + h/2 - a, as
+// e = ei + h/2 - a of GB 50010 6.2.17-3 (JGJ 3-2010 7.2.8: e0 + hw0 - hw/2).
+// Mended: e was taken to the compression steel, ei + h/2 - a', which is the tension
+// steel's only where a = a'.
+inline float to_tension_steel(const WallVars& v, float e) {
+  return e + static_cast<float>(v.H) / 2.0f - static_cast<float>(v.IA);
+}
+
 // The accidental eccentricity ea: h/30, at least 20 mm.
 inline float accidental_eccentricity(int h) { return std::max(20.0f, static_cast<float>(h) / 30.0f); }
 

@@ -218,6 +218,15 @@ const ChoiceCase kChoices[] = {
      "计算得As=A\"s=4000.0mm^2墙端配 8φ28;As=4926.0mm^2"},
     {"more than 30Φ25", 15000, 15000, {480, 6, 12}, 0, 0, 3, 0, 0, 0, true,
      "As=     15000.0,纵筋量太大，截面放不下。"},
+    // The largest bars of the enlargement: 10Φ18 needs √(4 × 19600/(3.1416 × 10)) = 49.96
+    // mm, 10Φ50 of 19635.0 mm².
+    {"10Φ18 raised to 10Φ50", 19600, 19600, {452, 4, 12}, 0, 0, 5, 10, 50, 19635.0f, false,
+     "计算得As=A\"s=19600.0mm^2墙端配10φ50;As=19635.0mm^2"},
+    // Mended: beyond bars of 50 mm the ladder's group was given, far short of the area.
+    {"beyond 10Φ50", 20000, 20000, {452, 4, 12}, 0, 0, 5, 0, 0, 0, true,
+     "As=     20000.0,纵筋量太大，截面放不下。"},
+    {"beyond 8Φ50 of the 8Φ16 group", 16000, 16000, {960, 8, 16}, 0, 1, 1, 0, 0, 0, true,
+     "As=     16000.0,纵筋量太大，截面放不下。"},
     {"flanged end raised to the grade's diameter", 1000, 1000, {960, 8, 16}, 600, 1, 1, 10, 16, 2010.624f, false,
      "计算得As=A\"s=1000.0mm^2墙端配10φ16;As=2010.6mm^2"},
     // Mended: the flange ladder takes the minimum steel too.

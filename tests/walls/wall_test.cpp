@@ -444,6 +444,113 @@ const Case kCases[] = {
                .set(dlg115::kN, "7000")
                .set(dlg115::kV, "300")),
      {"分母第1项为："}},
+    // A flanged wall whose compression zone lies within the flange (C30, 400/300, a = a'
+    // 150, non-seismic; b'f = bf = 800, h'f = hf = 500). Mended: the section is a
+    // rectangle b'f wide for the force and the moment alike. Worked by hand in single
+    // precision: ω 0.842, Asw 1200; the flange equation gives ξ 0.138 (x 392.7 <= h'f),
+    // the rectangle ξ = (5100000 + 1.375 × 270 × 1200)/(14.3 × 800 × 2850 + 961875) =
+    // 0.165, x 470.9; e = 1668.6 + 1500 - 150 = 3018.6; Msw -301.60 kN·m, Mc 14083.62
+    // kN·m; As = (5100000 × 3018.6 - 14083618816 + 301599232)/(360 × 2700) = 1659.4 mm²
+    // (before: Mc of the web alone 2980.02 kN·m and As 13145.6 mm², beyond the flanged
+    // end's bars).
+    {"901-zone-in-flange",
+     typed(Script()
+               .set(dlg115::kH, 3000)
+               .set(dlg115::kBf, "800")
+               .set(dlg115::kHf, "500")
+               .set(dlg115::kBfp, "800")
+               .set(dlg115::kHfp, "500")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "8000")
+               .set(dlg115::kN, "5100")
+               .set(dlg115::kV, "0")),
+     {" x= 470.9 mm; ξ=0.165≤ξb,是大偏心受压", " Msw=  -301.60; Mc= 14083.62 kN-m", " A\"s=      1659.4 mm^2",
+      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1846.0mm^2"}},
+    // The same wall under N 3000 and M 6000: the flange equation gives a negative depth
+    // (ξ -0.093). Mended: the depth of the x < 2a' path is that of the rectangle b'f
+    // wide. Worked by hand: ξ = 3445500/33565875 = 0.103, x 292.5 < 2a' = 300; e' = 2100
+    // - 1500 + 150 = 750, M"sw 327.29 kN·m, As = (3000000 × 750 - 327290624)/(360 ×
+    // 2700) = 1978.1 mm² (unchanged: this path takes no depth).
+    {"901-flange-depth-below-2a",
+     typed(Script()
+               .set(dlg115::kH, 3000)
+               .set(dlg115::kBf, "800")
+               .set(dlg115::kHf, "500")
+               .set(dlg115::kBfp, "800")
+               .set(dlg115::kHfp, "500")
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "6000")
+               .set(dlg115::kN, "3000")
+               .set(dlg115::kV, "0")),
+     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2011.0mm^2"}},
+    // Small eccentricity by the concrete code (b 300, h 2000, a = a' 150, C40, 400/300,
+    // ρ 0.25 %, N 9000, M 2500, non-seismic). Mended: the iteration goes on until two
+    // depths differ by less than 0.5 mm. Worked by hand in single precision: ξ 0.820,
+    // x1 1238.080; the steps give A's 3002.3, 2265.9, 2146.1, 2125.9, 2122.5 mm² and x2
+    // 1378.324, 1405.686, 1410.479, 1411.297, 1411.436; As 2122.5 mm² (before: 2265.9
+    // mm², the A's of the second step, which came within 50 mm).
+    {"901-small-eccentricity-settles",
+     typed(Script()
+               .set(dlg115::kB, 300)
+               .set(dlg115::kH, 2000)
+               .set(dlg115::kA, 150)
+               .set(dlg115::kAp, 150)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "2500")
+               .set(dlg115::kN, "9000")
+               .set(dlg115::kV, "0")),
+     {" X2=          1411.436; ξ1=   0.763", "1025: 计算得As=A\"s=2122.5mm^2墙端配10φ18;As=2544.7mm^2"}},
+    // The tall-building method with a = 200 and a' = 100 (b 200, h 2000, C30, 400/300,
+    // ρ 0.25 %, N 2000, M 2000, non-seismic). Mended: e is taken to the tension steel,
+    // e = ei + h/2 - a. Worked by hand in single precision: Asw 700, x = (2000000 +
+    // 189000)/(2860 + 157.5) = 725.4, e = 1066.7 + 1000 - 200 = 1866.7, Mc 2981992960,
+    // Msw 26603172, As = (2000000 × 1866.7 - 2981992960 + 26603172)/(360 × 1700) = 1271.1
+    // mm² (before: e 1966.7 and As 1597.9 mm²).
+    {"901-hm-e-to-the-tension-steel",
+     typed(Script()
+               .radio(dlg115::kConcreteCode, 2)
+               .set(dlg115::kH, 2000)
+               .set(dlg115::kA, 200)
+               .set(dlg115::kAp, 100)
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kConcrete, 3)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "2000")
+               .set(dlg115::kN, "2000")
+               .set(dlg115::kV, "0")),
+     {"$e=e_i+h_w/2-a_s= 1066.7+   2000/2- 200= 1866.7mm$", "1025: 计算得As=A\"s=1271.1mm^2墙端配 6φ18;As=1526.8mm^2"}},
+    // Eccentric tension beyond ten bars of 50 mm (b 200, h 1000, C25, 300/300, ρ 0.25 %,
+    // N -12000, M 100, non-seismic: the ladder of 4Φ12 ends at 10Φ18). Mended: the group
+    // is not given; the steel does not fit. Worked by hand in single precision: k =
+    // 0.5 + 8.333/800, B -22385.2, C -3380278.0, As = 22535.2 mm², which needs bars of
+    // 53.6 mm (before: 10φ18, 2544.7 mm²).
+    {"901-end-bars-beyond-50",
+     typed(Script()
+               .set(dlg115::kRatio, "0.25")
+               .pick(dlg115::kGrade, 5)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "100")
+               .set(dlg115::kN, "-12000")
+               .set(dlg115::kV, "0")),
+     {"1025: As=     22535.2,纵筋量太大，截面放不下。"}},
     {"901-hm-pure-bending",
      typed(Script()
                .radio(dlg115::kConcreteCode, 2)
@@ -556,6 +663,37 @@ TEST(WallLines, OneValueEach) {
     for (const char* s : c.shows) EXPECT_NE(report.find(s), std::string::npos) << s << "\n" << report;
     for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
   }
+}
+
+// A short wall under a nearly axial force (b 200, h 800, a 100, a' 150, ρ 0.1 %, N 1000,
+// M 20): the depths of the small-eccentricity iteration swing between 683 and 796 mm
+// without settling. Mended: after 100 steps the A's of the last one was the design; the
+// calculation now stops and says so.
+TEST(WallSection, AnIterationThatDoesNotSettleStopsTheCalculation) {
+  ProgramRun run = run_program(typed(Script()
+                                         .set(dlg115::kH, 800)
+                                         .set(dlg115::kAp, 150)
+                                         .set(dlg115::kRatio, "0.1")
+                                         .pick(dlg115::kEndBars, 4)
+                                         .pick(dlg115::kGrade, 5)
+                                         .check(dlg115::kConstrained, false)
+                                         .set(dlg115::kM, "20")
+                                         .set(dlg115::kN, "1000")
+                                         .set(dlg115::kV, "100")
+                                         .button(dlg115::kCalculate)
+                                         .print(dlg::kResult)
+                                         .print(dlg::kResult2)));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("1025: 迭代不收敛，不能求得A\"s，请修改截面后再算\n> print 1026\n1026: \n"),
+            std::string::npos)
+      << run.transcript;
+  const std::vector<std::string> report = read_lines(run.file(kFiles.report));
+  ASSERT_FALSE(report.empty());
+  EXPECT_EQ(report.back(), " 迭代100次后x2与x1仍相差0.5mm以上，不能求得A\"s，停止计算");
+  const std::vector<std::string> book = read_lines(run.file(kFiles.book));
+  ASSERT_GE(book.size(), 2u);
+  EXPECT_EQ(book[book.size() - 2], "迭代100次后$x_2$与$x_1$仍相差0.5mm以上,\\ 不能求得$A\"_s$,\\ 停止计算\\\\[9pt]");
+  EXPECT_EQ(book.back(), "\\end{document}");
 }
 
 TEST(WallDialog, ScriptedRunToTheViewItem) {
