@@ -44,7 +44,9 @@ const Case kCases[] = {
     // ln/h 2.5: 0.15/γRE and the 0.38 formula; grade two; three bars for b 250.
     {"903-grade-two-short", typed(beam(250, 800, 2000, "300", "350").pick(dlg116::kGrade, 3)), {}},
     // ln/h 0.5 and the minimum ratio 0.002/0.45 raising As to ρmin b h; four bars.
-    {"903-deep-minimum", typed(beam(300, 1000, 500, "50", "200").pick(dlg116::kGrade, 4)), {}},
+    // Grade three: Smax = min(150, 8 × 16, 1000/4) = 128 mm (mended, once 150).
+    {"903-deep-minimum", typed(beam(300, 1000, 500, "50", "200").pick(dlg116::kGrade, 4)),
+     {"1028: 箍筋配置2肢直径 8mm钢筋,s=128.mm"}},
     // Non-seismic: 6.2.10-1, no Asv/s lines, 150 mm at most.
     {"903-non-seismic", typed(beam(250, 600, 3600, "150", "120").pick(dlg116::kGrade, 6)), {}},
     // A shear above the limit: no stirrups, 1028 blank.
@@ -56,6 +58,20 @@ const Case kCases[] = {
     // ln/h above 5: the hint; C80 βc 0.80.
     {"903-slender-c80", typed(beam(200, 300, 1800, "30", "40").pick(dlg116::kConcrete, 13).pick(dlg116::kGrade, 5)),
      {"提示！跨高比$l_n/h>5$", "0.80\\times35.9\\times"}},
+    // Non-seismic, deep and narrow: b 200, h 1100, a 35, C30, 400 bars, V 700. Mended: the
+    // section limit of GB 50010 6.3.1 by hw/b. Worked by hand in single precision: hw/b
+    // = 1065/200 = 5.325, 0.35 - 0.025 × 5.325 = 0.216875, [V] = 0.216875 × 14.3 × 200 ×
+    // 1065 = 660.58 kN < 700 kN (before: 0.25 and 761.47 kN, the section passed).
+    {"903-deep-narrow-non-seismic",
+     typed(beam(200, 1100, 3000, "200", "700").pick(dlg116::kConcrete, 3).pick(dlg116::kBars, 4).pick(dlg116::kGrade, 6)),
+     {"1026: 剪力不满足截面限制条件！[V]=660.6kN", "0.2169\\times1.00\\times14.3\\times  200\\times1065.=   660.58kN"}},
+    // Grade four: b 200, h 600, ln 1800, C30, M 80, V 150. Mended: the largest spacing
+    // is bounded by 8d of the longitudinal bars too (GB 50010 Table 11.3.6-2). Worked by
+    // hand in single precision: As = 0.75 × 80e6/(270 × 530) = 419.3 mm², 2φ18; Asv/s =
+    // (127500 - 0.42 × 1.43 × 200 × 565)/(270 × 565) = 0.391, s = 100.53/0.391 = 257 mm;
+    // Smax = min(150, 8 × 18, 600/4) = 144 mm (before: 150).
+    {"903-grade-four-8d", typed(beam(200, 600, 1800, "80", "150").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 5)),
+     {"1025: 配 2φ18,As=509.0mm^2;ρ=0.37%", "1028: 箍筋配置2肢直径 8mm钢筋,s=144.mm"}},
     // Mended: more than two bars of 28 mm fit in a 200 mm width.
     {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
      {"1025: As=", ",纵筋量太大，截面放不下。"}},
@@ -81,6 +97,38 @@ TEST_P(CouplingTest, FromTheMenuToTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Walls, CouplingTest, testing::ValuesIn(kCases), CaseName());
 
 TEST(CouplingBooks, Typeset) { expect_books_typeset("walls", kCases); }
+
+// The section limit of non-seismic design by hw/b = h0/b (GB 50010 6.3.1): 0.25 up to 4
+// with no further line, linear to 0.20 at 6 and 0.20 beyond; b 200, C30: fc b = 2860 N/mm.
+// Worked by hand in single precision.
+TEST(CouplingLimit, NonSeismicByDepthToWidth) {
+  struct LimitCase {
+    const char* name;
+    int h;
+    std::vector<const char*> shows;
+    const char* lacks;
+  };
+  const LimitCase cases[] = {
+      // a 35: h0 765, hw/b 3.825; 0.25 × 2860 × 765 = 546.97 kN.
+      {"hw/b below 4", 800, {" [V]=s×βc×Fc×b×h0=0.25×1.00×14.3×  200× 765.=    547.0kN"}, "hw/b="},
+      // h0 835, hw/b 4.175: 0.35 - 0.104375 = 0.245625; 0.245625 × 2860 × 835 = 586.58 kN.
+      {"hw/b just above 4", 870, {">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2456", "=    586.6kN"}, nullptr},
+      // h0 1365, hw/b 6.825 takes 0.20: 0.20 × 2860 × 1365 = 780.78 kN.
+      {"hw/b above 6", 1400, {" hw/b=h0/b=1365./ 200= 6.82≥6, 按混凝土规范式(6.3.1-2)",
+                              " [V]=s×βc×Fc×b×h0=0.20×1.00×14.3×  200×1365.=    780.8kN"}, nullptr},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run = run_program(
+        typed(beam(200, c.h, 4000, "50", "100").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 6)) +
+        Script().button(dlg116::kCalculate).str());
+    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+    for (const char* line : c.shows) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    if (c.lacks != nullptr) {
+      EXPECT_EQ(report.find(c.lacks), std::string::npos) << report;
+    }
+  }
+}
 
 // ------------------------------------------------------------------ read-back checks
 
