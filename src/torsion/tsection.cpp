@@ -260,6 +260,7 @@ class Tee603 {
   Unit& book_;
   Materials m_;
   int b_ = 0, h_ = 0, bf_ = 0, hf_ = 0, hw_ = 0, n_ = 0;
+  int bft_ = 0;  // the flange width of the torsion design, b'f <= b + 6h'f
   float h0_ = 0, fc_ = 0, ft_ = 0, fy_ = 0, fyv_ = 0;
   float bcor_ = 0, hcor_ = 0, acor_ = 0, ucor_ = 0;
   float bfcor_ = 0, hfcor_ = 0, afcor_ = 0, ufcor_ = 0;
@@ -314,7 +315,10 @@ void Tee603::heads() {
     book_ << "集中荷载下的独立构件，a=" << F(6, 3, v_.AL) << R"($m,\ \lambda=)" << F(5, 2, lambda_) << R"($\\[9pt])"
           << endl;
   }
-  bfcor_ = real(bf_ - b_ - 2 * v_.IC);
+  if (bft_ < bf_) {
+    report_ << " 翼缘宽度b\"f>b+6h\"f, 受扭计算取b\"f=b+6h\"f=" << I(5, bft_) << "mm" << endl;
+  }
+  bfcor_ = real(bft_ - b_ - 2 * v_.IC);
   hfcor_ = real(hf_ - 2 * v_.IC);
   afcor_ = bfcor_ * hfcor_;
   ufcor_ = 2.0f * (bfcor_ + hfcor_);
@@ -342,6 +346,10 @@ void Tee603::minimum_ratios() {
         << endl;
   book_ << R"($A_{cor}=b_{cor}\times h_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=2(b_{cor}+h_{cor})=)"
         << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
+  if (bft_ < bf_) {
+    book_ << R"(翼缘宽度$b"_f>b+6h"_f$,\ 受扭计算取$b"_f=b+6h"_f=)" << I(4, b_) << R"(+6\times)" << I(4, hf_) << "="
+          << I(5, bft_) << R"(mm$\\[9pt])" << endl;
+  }
   book_ << R"($b"_{f,cor}=b"_f-b-2c=)" << F(6, 0, bfcor_) << R"(mm,\ h"_{f,cor}=h"_f-2c=)" << F(6, 0, hfcor_)
         << R"(\ mm$\\[9pt])" << endl;
   book_ << R"($A"_{f,cor}=)" << F(9, 0, afcor_) << R"(\ mm^2;\ u"_{f,cor}=)" << F(9, 0, ufcor_) << R"(\ mm$\\[9pt])"
@@ -353,7 +361,7 @@ void Tee603::minimum_ratios() {
 bool Tee603::plastic_resistance() {
   wtw_ = b_ <= h_ ? real(b_) * real(b_) * (3.0f * real(h_) - real(b_)) / 6.0f
                   : real(h_) * real(h_) * (3.0f * real(b_) - real(h_)) / 6.0f;
-  wtf_ = real(hf_) * real(hf_) * real(bf_ - b_) / 2.0f;
+  wtf_ = real(hf_) * real(hf_) * real(bft_ - b_) / 2.0f;
   wt_ = wtw_ + wtf_;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
@@ -366,7 +374,7 @@ bool Tee603::plastic_resistance() {
   // these fields; they grow instead of showing asterisks.
   book_ << R"($W_{tw}=\frac{b^2}{6}(3h-b)=\frac{)" << I(5, b_) << R"(^2}{6}(3\times)" << I(5, h_) << "-" << I(4, b_)
         << ")=" << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
-  book_ << R"($W"_{tf}=\frac{h"_f^2}{2}(b"_f-b)=\frac{)" << I(5, hf_) << "^2}{2}(" << I(5, bf_) << "-" << I(4, b_)
+  book_ << R"($W"_{tf}=\frac{h"_f^2}{2}(b"_f-b)=\frac{)" << I(5, hf_) << "^2}{2}(" << I(5, bft_) << "-" << I(4, b_)
         << ")=" << widened(7, 3, wtf_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
@@ -680,7 +688,7 @@ bool Tee603::flange() {
   } else {
     // Mended: a flange torque that the concrete covers gave a negative or infinite
     // spacing; the overhangs take the ties of the least tie ratio.
-    sf = real(n_) * ast1_ / (real(bf_ - b_) * rho_sv_min_);
+    sf = real(n_) * ast1_ / (real(bft_ - b_) * rho_sv_min_);
   }
   if (spacing_too_small(sf)) return false;
   sf_ = 10 * static_cast<int>((sf + 0.05f) / 10.0f);
@@ -704,10 +712,10 @@ bool Tee603::flange() {
         << F(8, 0, ufcor_) << "}{" << F(4, 0, fy_) << R"(\times)" << I(4, sf_) << "}=" << F(8, 1, astlf_)
         << R"(mm^2$\\[9pt])" << endl;
   report_ << R"( 翼缘抗扭纵向钢筋截面积A"stL=)" << F(6, 1, astlf_) << "mm^2" << endl;
-  const float least = rho_tl_min_f_ * real(bf_ - b_) * real(hf_);
+  const float least = rho_tl_min_f_ * real(bft_ - b_) * real(hf_);
   book_ << R"(按最小配筋率计算，翼缘不计剪力影响,\ 故\\[9pt])" << endl;
   book_ << R"($A_{stl,min}=\rho_{stl,min}h"_f(b_f-b)=)" << F(7, 5, rho_tl_min_f_) << R"(\times)" << I(4, hf_)
-        << R"(\times()" << I(4, bf_) << "-" << I(4, b_) << ")=" << F(8, 2, least) << R"(mm^2$\\[9pt])" << endl;
+        << R"(\times()" << I(4, bft_) << "-" << I(4, b_) << ")=" << F(8, 2, least) << R"(mm^2$\\[9pt])" << endl;
   if (astlf_ < least) {
     astlf_ = least;
     book_ << R"(翼缘抗扭纵筋按最小配筋要求取$A_{stl}=)" << F(7, 1, astlf_) << R"(mm^2$\\[9pt])" << endl;
@@ -724,8 +732,8 @@ void Tee603::summary() {
   WDialogPutString(1028, squeezed(Line() << "腹板,翼缘AstL,AstLf=" << F(9, 1, astl_) << "," << F(6, 1, astlf_)
                                          << "mm^2;s=" << I(3, s_) << ";sf=" << I(4, sf_) << "mm",
                                   2));
-  const float rho = astlf_ / (real(bf_ - b_) * real(hf_));
-  book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << F(7, 1, astlf_) << "}{" << I(4, bf_ - b_)
+  const float rho = astlf_ / (real(bft_ - b_) * real(hf_));
+  book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << F(7, 1, astlf_) << "}{" << I(4, bft_ - b_)
         << R"(\times)" << I(4, hf_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
   report_ << " ρtL=" << F(6, 3, 100.0f * rho) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_f_) << "%,满足配筋率要求!"
           << endl;
@@ -737,11 +745,11 @@ void Tee603::flange_ties() {
           << "mm; 纵筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
   WDialogPutString(dlg::kResult3,
                    squeezed(Line() << "翼缘箍筋间距s=" << I(4, s_) << "mm; 纵筋面积AstLf=" << F(9, 1, astlf_) << "mm^2", 2));
-  const float rho = real(n_) * ast1_ / (real(s_) * real(bf_ - b_));
+  const float rho = real(n_) * ast1_ / (real(s_) * real(bft_ - b_));
   if (rho <= rho_sv_min_) {
-    const int s = static_cast<int>(real(n_) * ast1_ / (real(bf_ - b_) * rho_sv_min_));
+    const int s = static_cast<int>(real(n_) * ast1_ / (real(bft_ - b_) * rho_sv_min_));
     report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
-    report_ << " =" << I(2, n_) << "×" << F(6, 1, ast1_) << "/[(" << I(4, bf_) << "-" << I(4, b_) << ")×"
+    report_ << " =" << I(2, n_) << "×" << F(6, 1, ast1_) << "/[(" << I(4, bft_) << "-" << I(4, b_) << ")×"
             << F(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
     WDialogPutString(1050, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
   } else {
@@ -753,7 +761,7 @@ void Tee603::flange_ties() {
   }
   if (rho >= rho_sv_min_) {
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
-          << "}{(" << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << F(7, 5, rho)
+          << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << F(7, 5, rho)
           << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
   }
 }
@@ -941,6 +949,11 @@ void Tee603::run() {
   h_ = v_.IH;
   bf_ = v_.IBF;
   hf_ = v_.IHF;
+  // The flange that takes part in the torsion: GB 50010 6.4.3 (its note) counts b'f up to
+  // b + 6h'f in W'tf; the flange's core, ties and torsion bars are those of that width.
+  // Mended: the whole b'f entered, so that a wide thin flange drew too much of the torque
+  // away from the web and raised Wt of the section limit. The bending keeps b'f.
+  bft_ = std::min(bf_, b_ + 6 * hf_);
   hw_ = v_.IH - v_.IA;
   h0_ = real(hw_);
   n_ = v_.JZS;

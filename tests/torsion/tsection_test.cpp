@@ -49,6 +49,15 @@ const Case kCases[] = {
     {"603-first-type", "set 1015 10\nset 1019 100\nset 1021 50\n", {"1049: 弯剪扭构件截面受拉边纵筋面积 Ast="}},
     {"603-second-type", "set 1015 10\nset 1019 100\nset 1021 420\n", {"1025: 翼缘挑出部分承担的弯矩M2=268.3kN·m"}},
     {"603-torsion-and-moment-without-shear", "set 1015 16\nset 1019 0\nset 1021 50\n", {"1026: 腹板箍筋间距s="}},
+    // A wide thin flange, b'f 1500 > b + 6h'f = 850; T 12, V 50. Mended: the torsion
+    // takes b'f up to b + 6h'f (GB 50010 6.4.3). Worked by hand in single precision: Wtf
+    // = 100² × 600/2 = 3.000e6 (before 6.250e6), Wt 16.021e6, Tcr 3.56; Tw 9.75 (before
+    // 8.11), Tf 2.25; βt 1.163 → 1, Ast1/s 0.134, St 211.8 → 210, ρsv short → 170; Astl
+    // 202.1 → 345.7; the flange core 540 × 40, sf 237.5 → 230, Astlf 171.3 → 239.5 (the
+    // least ratio on 600 × 100); the flange ties at 170 short → s 71.
+    {"603-wide-thin-flange", "set 1090 1500\nset 1015 12\nset 1019 50\nset 1021 0\n",
+     {"1026: 满足尺寸条件,T＞0.175FtWt=3.56kN·m, 需计算受扭承载力", "1028: 腹板,翼缘AstL,AstLf=345.7, 239.5mm^2;s=170;sf=230mm",
+      "1050: 按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]= 71mm"}},
 };
 
 class TeeTest : public testing::TestWithParam<Case> {};
@@ -91,6 +100,10 @@ const EdgeCase kEdges[] = {
      {" ξ＞ξb, 改配双筋梁或加大截面", "1049: ξ＞ξb, 改配双筋梁或加大截面", R"(>\alpha_{s,max}=0.410$)"}, {}},
     {"within 6.4.2 a moment is named", "set 1015 3.6\nset 1019 0\nset 1021 50\n",
      {" 受弯承载力请使用ZOQ相应菜单项计算"}, {}},
+    // b'f 1500 counts as b + 6h'f = 850 (mended): Wt 16.021e6 and T 36 give 0.435 + 2.809
+    // = 3.24 N/mm² > 0.25 × 11.9 (with the whole b'f, 2.77 passed).
+    {"a wide thin flange beyond the section limit", "set 1090 1500\nset 1015 36\nset 1019 50\n",
+     {"1025: 错误！不满足截面尺寸限制条件！", "V/(b×h0)+T/(0.8Wt)=  3.24> 0.25βc×Fc"}, {}},
 };
 
 TEST(TeeEdges, EachShowsWhatItMust) {
