@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
+#include "shared/tie_spacing.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -131,9 +132,9 @@ namespace {
 
 constexpr float kPi = 3.1415925f;
 
-// The hoops are spaced at most 300 mm: 15 times the 20-mm bars that the design assumes
-// (GB 50010 9.3.2: at most 400 mm and 15 d).
-constexpr float kMostSpacing = 300.0f;
+// The hoops without a shear demand: 300 mm, 15 times the 20-mm bars that the design
+// assumes.
+constexpr float kDetailingSpacing = 300.0f;
 
 struct Ring {
   float fc = 0, ft = 0, betac = 1, fyv = 0;
@@ -143,6 +144,7 @@ struct Ring {
   float held = 0;    // λ within 1 and 3
   float vn = 0;      // V, newtons
   float cap = 0;     // 0.3 fc A
+  float side = 0;    // 0.88 D2, the side the tie rules take for the ring's least dimension
   bool seismic = false;
 };
 
@@ -187,29 +189,45 @@ float static_demand(const Ring& g, const RingShearVars& v) {
   return 0.0f;
 }
 
-// Step 9: two legs each way, 6 mm (seismic 8 mm) and one step of 2 mm when the spacing
-// comes out below 100 mm; the spacing capped at 300 mm.
+// Step 9: two legs each way, 6 mm (seismic 10 mm) and steps of 2 mm while the spacing
+// comes out below 100 mm; the spacing bounded by the tie rules of the column shear
+// designs.
 void hoops(const Ring& g, float asv_s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << "根据截面尺寸确定箍筋肢数：x向" << I(2, 2) << "肢，y向" << I(2, 2) << R"(肢\\[6pt])" << endl;
   int d = 6;
+  float s_max = 0.0f;
   if (g.seismic) {
-    d = 8;
-    book << R"(抗震设计，初设箍筋直径8mm\\[6pt])" << endl;
+    // Mended: a seismic design got the hoops of the shear alone, without the dense zone
+    // at the column ends (GB 50010 11.4.12). The dialog gives no seismic grade: the rules
+    // of grade 1, which meet every grade, 10 mm at 100 mm at most (and the least side).
+    const TieRule dense = SMAXDENR(1, 20, g.side, g.side, 0.0f);
+    d = dense.d;
+    s_max = std::floor(dense.s);
+    book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[6pt])" << endl;
+    book << "柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于"
+         << F(4, 0, s_max) << R"(mm\\[6pt])" << endl;
+    report << " 柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于"
+           << F(4, 0, s_max) << "mm" << endl;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
+    // 9.3.2: at most 400 mm, the least side and 15 d of the 20-mm bars.
+    s_max = static_cast<float>(SMAXR5(20, g.side, g.side, 0.0f, d));
   }
   report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, 2) << "," << I(3, 2) << endl;
   const auto legs_area = [](int dia) { return 2.0f * static_cast<float>(dia * dia) * 3.1416f / 4.0f; };
   float a_svy = legs_area(d);
   book << "根据箍筋肢数，箍筋直径算出$A_{svy}=" << F(6, 1, a_svy) << R"(mm^2$\\[9pt])" << endl;
-  float s = kMostSpacing;
+  float s = kDetailingSpacing;
   if (asv_s > 0.1f) {
     s = a_svy / asv_s;
     book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, a_svy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s)
          << R"(mm$\\[6pt])" << endl;
-    if (s < 100.0f) {
+    // Mended: after one step of the diameter the spacing was not checked again and could
+    // stay below 100 mm; it is checked after each step, four at most, as the circular
+    // column shear does.
+    for (int step = 1; step <= 4 && s < 100.0f; ++step) {
       d += 2;
       book << "箍筋间距太小，改选箍筋直径=" << I(2, d) << R"(mm\\[9pt])" << endl;
       report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
@@ -221,12 +239,14 @@ void hoops(const Ring& g, float asv_s) {
     }
   }
   report << " 计算得Y向箍筋截面积=" << F(9, 1, a_svy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
-  if (s > kMostSpacing) {
+  if (s > s_max) {
     // Mended: no spacing limit applied, and spacings of up to some 565 mm were shown as
-    // the detailing hoops; GB 50010 9.3.2 allows at most 400 mm and 15 d of the bars.
-    book << R"(箍筋间距$s=)" << F(6, 1, s) << R"(mm>300mm$,\ 取$s=300mm$\\[9pt])" << endl;
-    report << " 箍筋间距s=" << F(6, 1, s) << "mm>300mm, 取s=300mm" << endl;
-    s = kMostSpacing;
+    // the detailing hoops; GB 50010 9.3.2 allows at most 400 mm, the least side and 15 d
+    // of the bars, and 11.4.12 less in the dense zone.
+    const std::string most = std::to_string(static_cast<int>(s_max));
+    book << R"(箍筋间距$s=)" << F(6, 1, s) << "mm>" << most << R"(mm$,\ 取$s=)" << most << R"(mm$\\[9pt])" << endl;
+    report << " 箍筋间距s=" << F(6, 1, s) << "mm>" << most << "mm, 取s=" << most << "mm" << endl;
+    s = s_max;
   }
   report << " Asv/s=" << F(9, 3, asv_s) << "按构造配2肢φ" << I(2, d) << "＠" << F(5, 1, s) << "mm" << endl;
   book << "$A_{sv}/s=" << F(9, 3, asv_s) << "$按构造配2肢φ" << I(2, d) << "$s" << F(5, 1, s) << R"(mm$\\[9pt])" << endl;
@@ -272,6 +292,7 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
   g.held = std::clamp(g.lambda, 1.0f, 3.0f);
   g.vn = 1000.0f * v.V;
   g.cap = 0.3f * g.fc * g.area;
+  g.side = 0.88f * static_cast<float>(v.D2);
   report << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, g.fc) << "; Ft=" << F(5, 2, g.ft) << "MPa; βc=" << F(5, 2, g.betac)
          << "; Fyv=" << F(4, 0, g.fyv) << "MPa" << endl;
   book << R"($bh_0=2.816r_2(r_2-r_1)=2.816\times)" << F(5, 1, g.r2) << R"(\times()" << F(5, 1, g.r2) << "-"

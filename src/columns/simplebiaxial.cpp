@@ -78,12 +78,23 @@ Bars section_bars(int b, int h) {
   return s;
 }
 
+// The largest ratio of the whole section (GB 50010 9.3.1), a fraction.
+constexpr float kMostRatio = 0.05f;
+
 // The end of a calculation that cannot give bars: the section is too small. The ratio
-// shown is the largest the section's arrangement can give, n bars of 50 mm over b h.
+// shown is the largest the section's arrangement can give: n bars of one diameter up to
+// 50 mm over b h, not above 5 %.
 void error_end(int b, int h) {
   const Bars s = section_bars(b, h);
   // Mended: the ratio printed here was never computed by the failing calculation.
-  const float most = 100.0f * real(s.n) * 0.7853981f * 2500.0f / (real(b) * real(h));
+  // Mended: n bars of 50 mm were shown as the largest arrangement whatever their ratio;
+  // beyond 5 % (GB 50010 9.3.1) the program gives none, so the largest diameter within it.
+  float most = 0.0f;
+  for (int d : {50, 40, 36, 32, 28, 25, 22, 20, 18, 16, 14, 12}) {
+    most = real(s.n) * 0.7853981f * real(d) * real(d) / (real(b) * real(h));
+    if (most <= kMostRatio) break;
+  }
+  most *= 100.0f;
   ERRI(2502, " ", 1, 1, 1);
   brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, most) << " %" << endl;
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 2);
@@ -597,6 +608,15 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     report << " Mx2=" << widened(11, 2, c.mx2) << ", Mx1=" << widened(11, 2, c.mx1) << ", My2=" << widened(11, 2, c.my2)
            << ", My1=" << widened(11, 2, c.my1) << "kN·m" << endl;
     moments();
+    // Mended: γRE took the moments alone, so that the section was designed for N with
+    // eccentricities γRE times too small; GB 50010 11.1.6 divides the resistance by γRE,
+    // N and M together, as the uniaxial columns take γRE N e. N is scaled after the
+    // second-order step, which works with the column's own force.
+    c.gamma = gamma;
+    report << " γRE×N=" << widened(4, 2, gamma) << "×" << widened(12, 2, c.n) << "=" << widened(12, 2, gamma * c.n)
+           << "kN" << endl;
+    book << R"($\gamma_{RE}N=)" << widened(4, 2, gamma) << R"(\times)" << widened(12, 2, c.n) << "="
+         << widened(12, 2, gamma * c.n) << R"(kN$\\[9pt])" << endl;
     static_problem_follows();
   }
   const float ix = std::sqrt(real(c.h) * real(c.h) / 12.0f);
@@ -646,6 +666,15 @@ void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
     error_end(c.b, c.h);
     return;
   }
+  if (r.rho > kMostRatio) {
+    // Mended: bars up to 50 mm were given whatever their ratio (up to 17 % of the
+    // section); GB 50010 9.3.1 allows at most 5 %: the section is too small.
+    report << " 全截面配筋率ρ=" << widened(5, 2, 100.0f * r.rho) << "%>5%，不符合GB50010-2010第9.3.1条！" << endl;
+    calc_book() << R"(全截面配筋率$\rho=)" << widened(5, 2, 100.0f * r.rho)
+                << R"(\%>5\%$，不符合GB50010-2010第9.3.1条！\\[9pt])" << endl;
+    error_end(c.b, c.h);
+    return;
+  }
   put_result(
       dlg::kResult2,
       Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
@@ -663,6 +692,8 @@ void RECPJ213(const BgpVars& v) {
   float my2 = c.my2;
   YEQPDELTA(c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc,
             c.n, mx1, mx2, my1, my2);
+  c.n *= c.gamma;
+  c.nn *= c.gamma;
   simplified_biaxial_design(c, mx2, my2);
 }
 

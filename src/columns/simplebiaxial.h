@@ -21,7 +21,8 @@ int KFDNDL(int side);
 float GETGAM(int side);
 
 // What the design works with after the start of a calculation: the section, the
-// strengths, N and the moments as the start left them (γRE applied, kN·m).
+// strengths, N and the moments as the start left them (the moments with γRE applied,
+// kN·m; N as given, scaled by γRE after the second-order step).
 struct Biaxial213 {
   int a = 0, b = 0, h = 0, h0 = 0, b0 = 0;
   int grade = 0, steel = 0;
@@ -36,10 +37,12 @@ struct Biaxial213 {
   float lc = 0;                              // m
   float lambda_x = 0, lambda_y = 0;          // 1000 lc / ix, 1000 lc / iy
   float mx1 = 0, mx2 = 0, my1 = 0, my2 = 0;  // kN·m
+  float gamma = 1;                           // γRE of a seismic design, else 1
 };
 
 // The start of module 213: the header and the inputs of the book, γRE of a seismic
-// design on the four moments, the radii of gyration and the axial ratio. False when the
+// design on the four moments (and its product with N), the radii of gyration and the
+// axial ratio. False when the
 // axial ratio is above 1.1: the calculation has then ended (files closed).
 bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 

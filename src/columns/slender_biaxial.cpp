@@ -180,7 +180,12 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
        << R"($\\[9pt])" << endl;
   const float half = mu_s / 2.0f;
   const float discriminant = half * half - mu_t;
-  const float mu_d = discriminant > 0.001f ? half + std::sqrt(discriminant) : half;
+  // Mended: with a discriminant of 0.001 or less the root was dropped and μd = μS/2,
+  // often below μx or μy: a design moment below the applied first-order one. The
+  // discriminant is (μx + μ2x − μy − μ2y)²/4 + μx μy ≥ 0 and the larger root is never below
+  // μx + μ2x nor μy + μ2y (the quadratic is −μx μy there), so Mdx and Mdy never fall below
+  // the applied moments (GB 50010 6.2.3, 6.2.4); the bounds hold that against rounding.
+  const float mu_d = std::max({half + std::sqrt(std::max(discriminant, 0.0f)), mu_x, mu_y});
   book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << widened(6, 4, mu_s)
        << R"(}{2}+\sqrt{(\frac{)" << widened(6, 4, mu_s) << "}{2})^2-" << widened(6, 4, mu_t) << "}=" << widened(6, 4, mu_d)
        << R"($\\[9pt])" << endl;

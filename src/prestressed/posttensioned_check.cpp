@@ -1,7 +1,7 @@
 // Module 1506, the post-tensioned beam with a circular-arc tendon: the calculation
-// ZOQ1506P. Its values are worked first (the capacity of an existing prestressed beam
-// above C50 needs σp0, which follows from the losses), then written step by step in the
-// order of the book. The dialog is in posttensioned_check_dialog.cpp.
+// ZOQ1506P. Its values are worked first (the balanced depth of the capacity needs σp0,
+// which follows from the losses), then written step by step in the order of the book.
+// The dialog is in posttensioned_check_dialog.cpp.
 #include "prestressed/posttensioned_check.h"
 
 #include <cmath>
@@ -227,12 +227,14 @@ void write_capacity(const Pc6Vars& v, Beam& s) {
   in.Asp = v.ASB;
   in.sigma_p0 = s.sigma_p0;
   in.Ep = v.EP;
-  if (v.ICS > 50 && s.section && s.resultant) {
-    // Above C50 the balanced depth depends on σp0 of the losses worked below.
+  if (s.section && s.resultant) {
+    // The balanced depth of the tendons depends on σp0 of the losses worked below
+    // (6.2.7-2), at every grade.
     book << R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc,p}=)" << R(7, 1, s.sigma_con) << "-"
          << R(6, 2, s.sigma_l) << "+" << R(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_pcp) << "="
          << R(7, 1, s.sigma_p0) << R"(MPa$\\[9pt])" << endl;
     report << " σp0=σcon-σl+αEp×σpc,p=" << R(7, 1, s.sigma_p0) << "MPa" << endl;
+    write_prestressed_xib(v.ICS, s.fpy, s.sigma_p0, v.EP);
   }
   float Mu = 0.0f;
   RBMMU0(in, Mu);

@@ -20,7 +20,7 @@ float real(int v) { return static_cast<float>(v); }
 
 // What both cases work with.
 struct Capacity {
-  float fcu = 0, fc0 = 0, alpha1 = 0, alpha_smax = 0, xib = 0, fpyp = 0;
+  float fcu = 0, fc0 = 0, alpha1 = 0, alpha_smax = 0, xib = 0;
   float a = 0, h0 = 0;
 };
 
@@ -42,7 +42,9 @@ std::string rectangular(const CapacityInput& in, const Capacity& c, float& Mu0) 
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 忽略$A"_p$作用\\[9pt])" << endl;
   // Mended: x counted the tendons alone, while Mu0 took the moment of A's: the force
   // balance of formula 6.2.10-2 takes every steel of the section.
-  float x = (in.fpy * in.Ap + in.fy * in.As - c.fpyp * in.Asp) / (c.alpha1 * c.fc0 * b);
+  // Mended: the compression bars A's took 400 N/mm², the limit f'py of compressed
+  // tendons; they are bars of the grade of As, whose f'y is fy (GB 50010 Table 4.2.3-1).
+  float x = (in.fpy * in.Ap + in.fy * in.As - in.fy * in.Asp) / (c.alpha1 * c.fc0 * b);
   const bool bars = in.As > 0.0f || in.Asp > 0.0f;
   if (c.fcu <= 50.0f) {
     if (!bars) {
@@ -53,11 +55,11 @@ std::string rectangular(const CapacityInput& in, const Capacity& c, float& Mu0) 
              << "×" << I(4, in.b) << ")=" << R(7, 1, x) << "mm" << endl;
     } else {
       book << R"($x=\frac{f_{py}A_p+f_yA_s-f^’_{py}A^’_s}{\alpha_{10}f_{c0}b}=\frac{)" << R(5, 0, in.fpy) << R"(\times)"
-           << R(6, 1, in.Ap) << "+" << R(4, 0, in.fy) << R"(\times)" << R(7, 1, in.As) << "-" << R(4, 0, c.fpyp)
+           << R(6, 1, in.Ap) << "+" << R(4, 0, in.fy) << R"(\times)" << R(7, 1, in.As) << "-" << R(4, 0, in.fy)
            << R"(\times)" << R(7, 1, in.Asp) << R"(}{1\times)" << R(4, 1, c.fc0) << R"(\times)" << I(4, in.b) << "}="
            << R(7, 1, x) << R"(mm$\\[9pt])" << endl;
       report << " x=(fpy×Ap+fy×As-f'py×A's)/(α_{10}×Fc0×b)=(" << R(5, 0, in.fpy) << "×" << R(6, 1, in.Ap) << "+"
-             << R(4, 0, in.fy) << "×" << R(7, 1, in.As) << "-" << R(4, 0, c.fpyp) << "×" << R(7, 1, in.Asp) << ")/(1×"
+             << R(4, 0, in.fy) << "×" << R(7, 1, in.As) << "-" << R(4, 0, in.fy) << "×" << R(7, 1, in.Asp) << ")/(1×"
              << R(4, 1, c.fc0) << "×" << I(4, in.b) << ")=" << R(7, 1, x) << "mm" << endl;
     }
   } else if (!bars) {
@@ -66,7 +68,7 @@ std::string rectangular(const CapacityInput& in, const Capacity& c, float& Mu0) 
          << R(7, 1, x) << R"(mm$\\[9pt])" << endl;
   } else {
     book << R"($x=\frac{f_{py}A_p+f_yA_s-f^’_{py}A^’_s}{\alpha_{10}f_{c0}b}=\frac{)" << R(5, 0, in.fpy) << R"(\times)"
-         << R(6, 1, in.Ap) << "+" << R(4, 0, in.fy) << R"(\times)" << R(7, 1, in.As) << "-" << R(4, 0, c.fpyp)
+         << R(6, 1, in.Ap) << "+" << R(4, 0, in.fy) << R"(\times)" << R(7, 1, in.As) << "-" << R(4, 0, in.fy)
          << R"(\times)" << R(7, 1, in.Asp) << "}{" << R(5, 3, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times)"
          << I(4, in.b) << "}=" << R(7, 1, x) << R"(mm$\\[9pt])" << endl;
   }
@@ -112,13 +114,13 @@ std::string rectangular(const CapacityInput& in, const Capacity& c, float& Mu0) 
     book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
     report << " Mu0=α1×Fc×b×x(h0-x/2)+Fpy×A’p×(h0-a\")" << endl;
     book << R"($M_{u0}=\alpha_{10}f_{c0}bx(h_0-0.5x)+f^’_{py}A^’_p(h_0-a^’)$\\[9pt])" << endl;
-    Mu0 = c.alpha1 * c.fc0 * b * x * (c.h0 - 0.5f * x) + c.fpyp * in.Asp * (c.h0 - real(in.asp));
+    Mu0 = c.alpha1 * c.fc0 * b * x * (c.h0 - 0.5f * x) + in.fy * in.Asp * (c.h0 - real(in.asp));
     report << "=," << R(4, 2, c.alpha1) << "×" << R(4, 1, c.fc0) << "×" << I(4, in.b) << "×" << R(6, 2, x) << "×("
-           << R(6, 1, c.h0) << "-0.5×" << R(7, 2, x) << ")+" << R(5, 0, c.fpyp) << "×" << R(6, 1, in.Asp) << "×("
+           << R(6, 1, c.h0) << "-0.5×" << R(7, 2, x) << ")+" << R(5, 0, in.fy) << "×" << R(6, 1, in.Asp) << "×("
            << R(6, 1, c.h0) << "-" << I(3, in.asp) << ")=" << R(7, 2, Mu0 / 1.0e6f) << "kN·m" << endl;
     book << R"(\indent$=)" << R(4, 2, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times)" << I(4, in.b)
          << R"(\times)" << R(6, 2, x) << R"(\times()" << R(6, 1, c.h0) << R"(-0.5\times)" << R(7, 2, x) << ")+"
-         << R(5, 0, c.fpyp) << R"(\times)" << R(6, 1, in.Asp) << R"(\times()" << R(6, 1, c.h0) << "-" << I(3, in.asp)
+         << R(5, 0, in.fy) << R"(\times)" << R(6, 1, in.Asp) << R"(\times()" << R(6, 1, c.h0) << "-" << I(3, in.asp)
          << R"()$\\[9pt])" << endl;
     book << R"(\indent$=)" << R(7, 2, Mu0 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   }
@@ -161,6 +163,43 @@ void below_twice_cover(const CapacityInput& in, float& Mu0) {
                  << ")=" << R(7, 2, Mu0 / 1.0e6f) << "kN·m" << endl;
 }
 
+// x beyond ξb h0: the lines that cut it there.
+void cut_at_limit(const Capacity& c, float limit) {
+  calc_book() << R"($x>\xi_bh_0=)" << R(5, 3, c.xib) << R"(\times)" << R(6, 1, c.h0) << "=" << R(6, 1, limit)
+              << R"(mm$,\ 取$x=\xi_bh_0=)" << R(6, 1, limit) << R"(mm$\\[9pt])" << endl;
+  brief_report() << " x>ξb×h0=" << R(5, 3, c.xib) << "×" << R(6, 1, c.h0) << "=" << R(6, 1, limit) << "mm,取x="
+                 << R(6, 1, limit) << "mm" << endl;
+}
+
+// The compression zone cut at x = ξb h0 within the flange: the rectangle b'f x with the
+// compression bars (formulas 6.2.10-1 and 6.2.11-1).
+void flange_block(const CapacityInput& in, const Capacity& c, float x, float& Mu0) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float block = c.alpha1 * c.fc0 * real(in.bfp) * x * (c.h0 - 0.5f * x);
+  if (in.Asp <= 0.01f) {
+    Mu0 = block;
+    book << R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])" << endl;
+    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)=" << R(4, 2, c.alpha1) << "×" << R(4, 1, c.fc0) << "×" << I(5, in.bfp) << "×"
+           << R(6, 2, x) << "×(" << R(6, 1, c.h0) << "-0.5×" << R(6, 2, x) << ")=" << R(8, 2, Mu0 / 1.0e6f) << "kN·m"
+           << endl;
+    book << R"(\indent$=)" << R(4, 2, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times)" << I(5, in.bfp)
+         << R"(\times)" << R(6, 2, x) << R"(\times()" << R(6, 1, c.h0) << R"(-0.5\times)" << R(6, 2, x) << ")="
+         << R(8, 2, Mu0 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    return;
+  }
+  Mu0 = block + in.fy * in.Asp * (c.h0 - real(in.asp));
+  book << R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)+f^’_yA^’_s(h_0-a^’_s)$\\[9pt])" << endl;
+  report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+Fy×A\"s(h0-a\")=" << R(4, 2, c.alpha1) << "×" << R(4, 1, c.fc0) << "×"
+         << I(5, in.bfp) << "×" << R(6, 2, x) << "×(" << R(6, 1, c.h0) << "-0.5×" << R(6, 2, x) << ")+"
+         << R(5, 0, in.fy) << "×" << R(7, 1, in.Asp) << "×(" << R(6, 1, c.h0) << "-" << I(4, in.asp)
+         << ")=" << R(8, 2, Mu0 / 1.0e6f) << "kN·m" << endl;
+  book << R"(\indent$=)" << R(4, 2, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times)" << I(5, in.bfp)
+       << R"(\times)" << R(6, 2, x) << R"(\times()" << R(6, 1, c.h0) << R"(-0.5\times)" << R(6, 2, x) << ")+"
+       << R(5, 0, in.fy) << R"(\times)" << R(7, 1, in.Asp) << R"(\times()" << R(6, 1, c.h0) << "-" << I(4, in.asp)
+       << ")=" << R(8, 2, Mu0 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+}
+
 void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -186,6 +225,14 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
       book << R"(且$x<2a"_s=2\times)" << I(4, in.asp) << "=" << I(4, 2 * in.asp) << R"(mm$\\[9pt])" << endl;
       book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
       below_twice_cover(in, Mu0);
+      return;
+    }
+    if (x > c.xib * c.h0) {
+      // Mended: a compression zone within the flange was never held to ξb h0, and an
+      // over-reinforced flanged section kept the moment of its whole depth; GB 50010
+      // 6.2.10 and 6.2.11 ask x ≤ ξb h0 of the flanged section as of the rectangle.
+      cut_at_limit(c, c.xib * c.h0);
+      flange_block(in, c, c.xib * c.h0, Mu0);
       return;
     }
     book << R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])" << endl;
@@ -241,15 +288,18 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
       return;
     }
   } else {
-    book << R"($x>\xi_bh_0=)" << R(5, 3, c.xib) << R"(\times)" << R(6, 1, c.h0) << "=" << R(6, 1, limit)
-         << R"(mm$,\ 取$x=\xi_bh_0=)" << R(6, 1, limit) << R"(mm$\\[9pt])" << endl;
-    report << " x>ξb×h0=" << R(5, 3, c.xib) << "×" << R(6, 1, c.h0) << "=" << R(6, 1, limit) << "mm,取x="
-           << R(6, 1, limit) << "mm" << endl;
+    cut_at_limit(c, limit);
     x = limit;
+    if (limit <= in.hfp) {
+      // Mended: a depth cut to ξb h0 above the flange's underside took the web and the
+      // whole flange, more concrete than the b'f × ξb h0 that the limit leaves (6.2.11).
+      flange_block(in, c, x, Mu0);
+      return;
+    }
     report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
     Mu0 = web_term(in, c, x) + flange_term(in, c);
-    if (in.Asp > 0.01f) Mu0 += c.fpyp * in.Asp * (c.h0 - asp);
+    if (in.Asp > 0.01f) Mu0 += in.fy * in.Asp * (c.h0 - asp);
     if (in.Asp <= 0.01f) {
       book << R"($M_{u}=\alpha_1f_cbx(h_0-0.5x))" << R"(+\alpha_1f_c(b^’_f-b)h^’_f(h_0-0.5h^’_f)$\\[9pt])" << endl;
       web_line(in, c, x);
@@ -264,7 +314,7 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
       book << R"(\indent$+)" << R(5, 3, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times()" << I(5, in.bfp)
            << "-" << I(4, in.b) << R"()\times)" << R(5, 1, in.hfp) << R"(\times()" << R(6, 1, c.h0) << R"(-0.5\times)"
            << R(6, 1, in.hfp) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << R(5, 0, c.fpyp) << R"(\times)" << R(7, 1, in.Asp) << R"(\times()" << R(6, 1, c.h0)
+      book << R"(\indent$+)" << R(5, 0, in.fy) << R"(\times)" << R(7, 1, in.Asp) << R"(\times()" << R(6, 1, c.h0)
            << "-" << I(4, in.asp) << ")=" << R(8, 2, Mu0 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     }
   }
@@ -274,14 +324,27 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
 
 }  // namespace
 
-float prestressed_xib(int grade, float fpy, float sigma_p0, float Ep) {
-  const float fcu = real(grade);
-  if (fcu <= 50.0f) return CKMAX(fcu, 0);
-  // Mended: above C50 the limit was asked of CKMAX for steel grade 0, which has none;
-  // formula 6.2.7-2 of the tendons, with β1 and εcu of 6.2.6.
-  const float beta1 = 0.8f - 0.002f * (std::min(fcu, 80.0f) - 50.0f);
-  const float ecu = 0.0033f - (std::min(fcu, 80.0f) - 50.0f) * 1.0e-5f;
-  return beta1 / (1.0f + 0.002f / ecu + (fpy - sigma_p0) / (Ep * ecu));
+BalancedDepth prestressed_xib(int grade, float fpy, float sigma_p0, float Ep) {
+  // Mended: up to C50 the limit was 0.614 of CKMAX for steel grade 0, that of bars of
+  // 235 N/mm²; tendons without a yield point take formula 6.2.7-2 at every grade (0.3 to
+  // 0.45 for strands), with β1 and εcu of 6.2.6. Above C50 the limit was asked of CKMAX
+  // for steel grade 0, which has none.
+  const float above = std::clamp(real(grade), 50.0f, 80.0f) - 50.0f;
+  BalancedDepth d;
+  d.beta1 = 0.8f - 0.002f * above;
+  d.ecu = 0.0033f - above * 1.0e-5f;
+  d.xib = d.beta1 / (1.0f + 0.002f / d.ecu + (fpy - sigma_p0) / (Ep * d.ecu));
+  return d;
+}
+
+void write_prestressed_xib(int grade, float fpy, float sigma_p0, float Ep) {
+  const BalancedDepth d = prestressed_xib(grade, fpy, sigma_p0, Ep);
+  const Field ecu = grade > 50 ? R(7, 5, d.ecu) : Field{"0.0033"};
+  calc_book() << R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+)"
+              << R"(\frac{f_{py}-\sigma_{p0}}{E_p\varepsilon_{cu}}}=\frac{)" << R(4, 2, d.beta1)
+              << R"(}{1+\frac{0.002}{)" << ecu << R"(}+\frac{)" << R(6, 0, fpy) << "-" << R(7, 1, sigma_p0) << "}{"
+              << R(9, 0, Ep) << R"(\times)" << ecu << "}}=" << R(5, 3, d.xib) << R"($\\[9pt])" << endl;
+  brief_report() << " ξb=β1/[1+0.002/εcu+(fpy-σp0)/(Ep×εcu)]=" << R(5, 3, d.xib) << endl;
 }
 
 std::string RBMMU0(const CapacityInput& in, float& Mu0) {
@@ -291,8 +354,7 @@ std::string RBMMU0(const CapacityInput& in, float& Mu0) {
   c.fc0 = GETFC(c.fcu);
   c.alpha1 = alpha1_of_grade(c.fcu);
   c.alpha_smax = ALFSMAX(c.fcu, 0);
-  c.xib = prestressed_xib(in.grade, in.fpy, in.sigma_p0, in.Ep);
-  c.fpyp = std::min(in.fpy, 400.0f);
+  c.xib = prestressed_xib(in.grade, in.fpy, in.sigma_p0, in.Ep).xib;
 
   const float pull = in.Ap * in.fpy + in.As * in.fy;
   // Without tension steel there is no resultant: its depth is taken at the tendons.

@@ -23,9 +23,9 @@ struct CapacityInput {
   float fy = 0;    // design strength of the bars
   float Ap = 0;
   float As = 0;
-  float Asp = 0;   // A's, the compression steel
-  // Above C50 the balanced depth follows from the tendons' prestress (6.2.7-2): σp0,
-  // the tendons' stress where the concrete around them is at zero stress, and Ep.
+  float Asp = 0;   // A's, the compression bars, of the grade of As (f'y = fy)
+  // The balanced depth follows from the tendons' prestress (6.2.7-2): σp0, the tendons'
+  // stress where the concrete around them is at zero stress, and Ep.
   float sigma_p0 = 0;
   float Ep = 0;
 };
@@ -35,8 +35,14 @@ struct CapacityInput {
 // also returned, empty when none was formed.
 std::string RBMMU0(const CapacityInput& in, float& Mu0);
 
-// The relative balanced depth ξb that RBMMU0 works with: 0.614 up to C50, above it
-// β1 / (1 + 0.002/εcu + (fpy − σp0)/(Ep εcu)) with β1 and εcu of 6.2.6.
-float prestressed_xib(int grade, float fpy, float sigma_p0, float Ep);
+// The relative balanced depth ξb that RBMMU0 works with, formula 6.2.7-2 of the tendons
+// at every grade: β1 / (1 + 0.002/εcu + (fpy − σp0)/(Ep εcu)) with β1 and εcu of 6.2.6.
+struct BalancedDepth {
+  float beta1 = 0, ecu = 0, xib = 0;
+};
+BalancedDepth prestressed_xib(int grade, float fpy, float sigma_p0, float Ep);
+
+// The line of that formula with its values, in the book and in the brief report.
+void write_prestressed_xib(int grade, float fpy, float sigma_p0, float Ep);
 
 }  // namespace zoq

@@ -616,12 +616,29 @@ std::string compacted_result(const std::string& text, int equals, int minus) {
   return line;
 }
 
-float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
+namespace {
+
+// The least area of a strip 1000 mm wide (GB 50010 8.5.1: max(0.2, 45 ft/fy) per cent of
+// the whole section): an area below it is raised to it, with its lines; `where` names the
+// strip (跨中 or 支座).
+float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
   const Materials mat = Materials::concrete(ics).bars(iss);
   const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
   const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
+  if (as >= as_min) return as;
+  calc_book() << "算出的" << dir << "向" << where << R"(配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)"
+              << widened(5, 3, rho_min) << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 算出的" << dir << "向" << where << "配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
+                 << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
+  return as_min;
+}
+
+}  // namespace
+
+float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   float as = 0.0f;
   int ierr = 0;
   PLAS(ics, iss, h0, m, as, ierr);
@@ -631,15 +648,9 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   }
   book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   report << " " << dir << "向跨中配筋计算值As" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
-  if (as < as_min) {
-    // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
-    // of the whole section.
-    book << "算出的" << dir << R"(向跨中配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)" << widened(5, 3, rho_min)
-         << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-    report << " 算出的" << dir << "向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
-           << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
-    as = as_min;
-  }
+  // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
+  // of the whole section.
+  as = at_least_minimum(ics, iss, ih, dir, "跨中", as);
   float reduced = as;
   int id = 0, is = 0;
   FDGANDS(reduced, id, is);
@@ -699,9 +710,10 @@ struct Panel {
   float lookup(Column c) const { return x_shorter ? SOFM(ratio, c) : SM2(ratio, c); }
 };
 
-// The design of a support: its computed area (0 without a support moment), the bars,
-// and φ8@200 where the area is smaller; returns the area adopted, or a negative value
-// when the strip design stopped (the files are closed then).
+// The design of a support: its computed area (0 without a support moment), the minimum
+// of 8.5.1 where it is smaller, the bars, and φ8@200 where the area is still smaller;
+// returns the area adopted, or a negative value when the strip design stopped (the files
+// are closed then).
 float support_design(const Panel& p, const char* dir, bool designed, float h0, float m) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -720,6 +732,9 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   // Mended: an edge without a support moment is not detailed, and the result gives the
   // area adopted: φ8@200 where the computed one is smaller.
   if (!designed) return 0.0f;
+  // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
+  // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
+  as = at_least_minimum(p.v.ICS, p.v.ISS, p.v.IH, dir, "支座", as);
   float reduced = as;
   int id = 0, is = 0;
   FDGANDS(reduced, id, is);
