@@ -30,7 +30,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // The section of the table: b 300 (200 with a flange), h 600, C30, as 40, ap 60,
-// fpy 1320, fy 360.
+// fpy 1320, fy 360, σp0 1000, Ep 195000.
 CapacityInput section(int b, int bfp, float hfp, float Ap, float As, float Asp, int asp = 40) {
   CapacityInput in;
   in.as = 40.0f;
@@ -46,6 +46,8 @@ CapacityInput section(int b, int bfp, float hfp, float Ap, float As, float Asp, 
   in.Ap = Ap;
   in.As = As;
   in.Asp = Asp;
+  in.sigma_p0 = 1000.0f;
+  in.Ep = 195000.0f;
   return in;
 }
 
@@ -56,37 +58,51 @@ struct Row {
   const char* marks;  // a text of the book that shows the case taken
 };
 
-// fc 14.3, ξb 0.614, h0 = 540 with the tendons alone (ξb h0 = 331.56), f'py = 400.
+// Worked by hand (float32): fc 14.3; ξb = 0.8 / (1 + 0.002/0.0033 + 320 / (195000 ×
+// 0.0033)) = 0.38035 (6.2.7-2), with h0 = 540 (the tendons alone) ξb h0 = 205.39; the
+// compression bars take f'y = fy = 360.
 const Row kRows[] = {
-    // x = (264000 − 400 × 1000) / 4290 < 2a': Mu0 = 1320 × 200 × (540 − 40) (6.2.14).
-    {"R, x below 2a'", section(300, 0, 0, 200, 0, 1000), 132.0, "算出的$x= -31.70mm"},
-    // The bars As enter the balance, x = 44000 / 4290 = 10.26 < 2a', and the moment about
+    // x = (264000 − 360 × 1000) / 4290 < 2a': Mu0 = 1320 × 200 × (540 − 40) (6.2.14).
+    {"R, x below 2a'", section(300, 0, 0, 200, 0, 1000), 132.0, "算出的$x= -22.38mm"},
+    // The bars As enter the balance, x = 84000 / 4290 = 19.58 < 2a', and the moment about
     // A's: a = 51.89, Mu0 = (264000 + 180000)(548.11 − 40) = 225.6.
     {"R, x below 2a' with As", section(300, 0, 0, 200, 500, 1000), 225.6, "+f_yA_s(h_0-a^’_p)="},
-    // x = 660000 / 4290 = 153.85 ≤ 331.56: Mu0 = 4290 × 153.85 × (540 − 76.92) = 305.63.
-    {"R, x within the limit", section(300, 0, 0, 500, 0, 0), 305.631, R"($x\leq\xi_bh_0=0.614\times 540.0mm= 331.6mm$)"},
+    // x = 660000 / 4290 = 153.85 ≤ 205.39: Mu0 = 4290 × 153.85 × (540 − 76.92) = 305.63.
+    {"R, x within the limit", section(300, 0, 0, 500, 0, 0), 305.631, R"($x\leq\xi_bh_0=0.380\times 540.0mm= 205.4mm$)"},
     // Without A's the small x = 15.38 is not tested against 2a'.
     {"R, A's 0 and a small x", section(300, 0, 0, 50, 0, 0), 35.132, "(6.2.10-1)"},
-    // x from the whole balance, (660000 + 180000 − 400 × 200) / 4290 = 177.16, a = 55.71:
-    // Mu0 = 4290 × 177.16 × (544.29 − 88.58) + 400 × 200 × 504.29 = 386.68.
-    {"R, As and A's in the balance", section(300, 0, 0, 500, 500, 200), 386.681, "=  177.2mm"},
-    // x = 461.5 > ξb h0: x = 331.56, Mu0 = 4290 × 331.56 × 374.22 = 532.29.
-    {"R, x beyond the limit", section(300, 0, 0, 1500, 0, 0), 532.288, R"(取$x=\xi_bh_0= 331.6mm$)"},
+    // x from the whole balance, (660000 + 180000 − 360 × 200) / 4290 = 179.02 ≤ 0.38035 ×
+    // 544.29 = 207.02, a = 55.71: Mu0 = 4290 × 179.02 × (544.29 − 89.51) + 360 × 200 ×
+    // 504.29 = 385.58.
+    {"R, As and A's in the balance", section(300, 0, 0, 500, 500, 200), 385.576, "=  179.0mm"},
+    // x = 461.5 > ξb h0: x = 205.39, Mu0 = 4290 × 205.39 × 437.31 = 385.32.
+    {"R, x beyond the limit", section(300, 0, 0, 1500, 0, 0), 385.316, R"(取$x=\xi_bh_0= 205.4mm$)"},
     {"T flange as wide as the web", section(300, 300, 100, 500, 0, 0), 305.631, "(6.2.10-2)"},
     // x = 660000 / 8580 = 76.92 ≤ h'f: Mu0 = 8580 × 76.92 × (540 − 38.46) = 331.02.
     {"T, x in the flange", section(200, 600, 120, 500, 0, 0), 331.015, R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$)"},
-    // x = (1584000 − 686400) / 2860 = 313.85: web + flange = 673.32.
-    {"T, x in the web", section(200, 600, 120, 1200, 0, 0), 673.322, R"(\indent$+1.000\times14.3\times(  600- 200)\times 120.0)"},
-    // x = 288.67 ≥ 2a': web + flange + 360 × 200 × 500 = 692.13.
-    {"T, x in the web with A's", section(200, 600, 120, 1200, 0, 200), 692.132, R"(且$x\geq 2a^’_s=2\times  40=  80mm$)"},
+    // x = (1584000 − 686400) / 2860 = 313.85 > 205.39: web + flange at x = 205.39 = 586.35.
+    {"T, x in the web beyond the limit", section(200, 600, 120, 1200, 0, 0), 586.349, R"(\indent$=  586.35kN\bullet m$)"},
+    // x = 288.67 > 205.39: web + flange + 360 × 200 × 500 = 622.35.
+    {"T, x in the web beyond the limit with A's", section(200, 600, 120, 1200, 0, 200), 622.349,
+     R"(\indent$+ 360.\times  200.0\times( 540.0-  40)=  622.35kN\bullet m$)"},
     // h'f 50, a' 100: x = 193.71 < 2a' = 200: Mu0 = 1320 × 800 × (600 − 60 − 100) = 464.64.
     {"T, x below 2a'", section(200, 600, 50, 800, 0, 600, 100), 464.64, R"(M_{u}=f_{py}A_p(h-a_p-a^’_p)+f_yA_s(h-a_s-a^’_p)=1320.)"},
-    // x = 913.8 > ξb h0: x = 331.56, web + flange = 354.86 + 329.47 = 684.33.
-    {"T, x beyond the limit", section(200, 600, 120, 2500, 0, 0), 684.330, R"(\indent$=  684.33kN\bullet m$)"},
-    // The same with A's 200 at f'py = 400 (fpy 1320 capped): + 400 × 200 × 500 = 724.33.
-    {"T, x beyond the limit with A's", section(200, 600, 120, 2500, 0, 200), 724.330, R"(\indent$+ 400.\times  200.0)"},
+    // x = 913.8 > ξb h0: the same 586.35.
+    {"T, x beyond the limit", section(200, 600, 120, 2500, 0, 0), 586.349, R"(\indent$=  586.35kN\bullet m$)"},
+    // The same with A's 200 at f'y = 360: 622.35.
+    {"T, x beyond the limit with A's", section(200, 600, 120, 2500, 0, 200), 622.349, R"(\indent$+ 360.\times  200.0)"},
     // A's outweighs the tendons in the flange, x = −1.40 < 2a': 1320 × 100 × 500 = 66.0.
     {"T, x in the flange below 2a'", section(200, 600, 120, 100, 0, 400), 66.0, "(6.2.14)"},
+    // x = 1980000 / 8580 = 230.77 ≤ h'f 250 but > 205.39: the flange b'f x at x = 205.39,
+    // 8580 × 205.39 × 437.31 = 770.63 (the whole depth gave 840.74).
+    {"T, x in the flange beyond the limit", section(200, 600, 250, 1500, 0, 0), 770.632,
+     R"(\indent$=1.00\times14.3\times  600\times205.39\times( 540.0-0.5\times205.39)=  770.63kN\bullet m$)"},
+    // With A's 200, x = 222.38 > 205.39: 770.63 + 360 × 200 × 500 = 806.63.
+    {"T, x in the flange beyond the limit with A's", section(200, 600, 250, 1500, 0, 200), 806.632,
+     R"(+ 360.\times  200.0\times( 540.0-  40)=  806.63kN\bullet m$)"},
+    // x = 384.6 > h'f 220 in the flange, 713.8 in the web, cut to 205.39 < h'f: the flange
+    // b'f x again, 770.63 (web and whole flange gave 797.99).
+    {"T, x cut to the limit within the flange", section(200, 600, 220, 2500, 0, 0), 770.632, R"(=  770.63kN\bullet m$)"},
 };
 
 TEST_F(Capacity, EachCaseOfTheSection) {
@@ -109,7 +125,7 @@ TEST_F(Capacity, EachCaseOfTheSection) {
 TEST_F(Capacity, ResultTextOfTheRectangle) {
   float mu0 = 0;
   EXPECT_EQ(RBMMU0(section(300, 0, 0, 500, 0, 0), mu0), "x= 153.85 mm; ξ=0.285");
-  EXPECT_EQ(RBMMU0(section(300, 0, 0, 200, 0, 1000), mu0), "算出的x= -31.70mm,取x=2a\"=  80.00mm");
+  EXPECT_EQ(RBMMU0(section(300, 0, 0, 200, 0, 1000), mu0), "算出的x= -22.38mm,取x=2a\"=  80.00mm");
   EXPECT_EQ(RBMMU0(section(300, 0, 0, 1500, 0, 0), mu0), "");
   EXPECT_EQ(RBMMU0(section(200, 600, 120, 500, 0, 0), mu0), "");
   EXPECT_TRUE(any_line_has(report(), " 原梁能承担弯矩 Mu0=    305.6kN·m"));
@@ -132,21 +148,30 @@ TEST_F(Capacity, TheDepthLineAtC50AndC55) {
   EXPECT_FALSE(any_line_has(report(), " x=fpy"));
 }
 
-// Up to C50 ξb is 0.614 whatever the steel; above C50 formula 6.2.7-2 of the tendons:
-// at C60 with σp0 1000 and Ep 195000, β1 = 0.78 and εcu = 0.0032 give
-// ξb = 0.78 / (1 + 0.625 + 320 / 624) = 0.3649.
-TEST_F(Capacity, BalancedDepthAboveC50) {
-  EXPECT_FLOAT_EQ(prestressed_xib(50, 1320.0f, 0.0f, 195000.0f), 0.614f);
-  EXPECT_NEAR(prestressed_xib(60, 1320.0f, 1000.0f, 195000.0f), 0.36486, 1e-5);
+// ξb of the tendons by 6.2.7-2 at every grade, worked by hand: C30 with σp0 1000 and Ep
+// 195000 gives 0.8 / (1 + 0.60606 + 320 / 643.5) = 0.38035 (0.614 of bars before); C60,
+// β1 = 0.78 and εcu = 0.0032, 0.78 / (1 + 0.625 + 320 / 624) = 0.36486.
+TEST_F(Capacity, BalancedDepthOfTheTendons) {
+  EXPECT_NEAR(prestressed_xib(30, 1320.0f, 1000.0f, 195000.0f).xib, 0.38035, 1e-5);
+  EXPECT_NEAR(prestressed_xib(60, 1320.0f, 1000.0f, 195000.0f).xib, 0.36486, 1e-5);
   CapacityInput in = section(300, 0, 0, 1500, 0, 0);
   in.grade = 60;
-  in.sigma_p0 = 1000.0f;
-  in.Ep = 195000.0f;
   float mu0 = 0;
   RBMMU0(in, mu0);
   // x = 1980000 / (0.98 × 27.5 × 300) = 244.9 > 0.365 × 540 = 197.0: x is cut there.
   EXPECT_TRUE(any_line_has(report(), " αsmax= 0.401; ξb= 0.365")) << joined(report());
   EXPECT_TRUE(any_line_has(book(), R"($x>\xi_bh_0=0.365\times 540.0= 197.0mm$)")) << joined(book());
+
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+  write_prestressed_xib(30, 1320.0f, 1000.0f, 195000.0f);
+  write_prestressed_xib(60, 1320.0f, 1000.0f, 195000.0f);
+  EXPECT_EQ(joined(book()),
+            "$\\xi_b=\\frac{\\beta_1}{1+\\frac{0.002}{\\varepsilon_{cu}}+\\frac{f_{py}-\\sigma_{p0}}{E_p\\varepsilon_{cu}}}="
+            "\\frac{0.80}{1+\\frac{0.002}{0.0033}+\\frac{ 1320.- 1000.0}{  195000.\\times0.0033}}=0.380$\\\\[9pt]\n"
+            "$\\xi_b=\\frac{\\beta_1}{1+\\frac{0.002}{\\varepsilon_{cu}}+\\frac{f_{py}-\\sigma_{p0}}{E_p\\varepsilon_{cu}}}="
+            "\\frac{0.78}{1+\\frac{0.002}{0.00320}+\\frac{ 1320.- 1000.0}{  195000.\\times0.00320}}=0.365$\\\\[9pt]\n");
+  EXPECT_TRUE(any_line_has(report(), " ξb=β1/[1+0.002/εcu+(fpy-σp0)/(Ep×εcu)]=0.380")) << joined(report());
 }
 
 // x exactly h'f stays in the flange.
