@@ -35,10 +35,20 @@ struct Case {
 const Case kCases[] = {
     // Item 16 at lx/ly = 1: m'x = m'y = −0.0513 × 8 × 4² = −6.566; the spans
     // 16 × (0.0211 × 6.5 + 0.0442 × 1.5) = 3.255; the span areas 91.5 and 101.9 below the
-    // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 below φ8@200.
+    // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 raised to it as well,
+    // and φ8@210 (239.4) still below φ8@200.
     {"1401-four-fixed", PANEL ALL_FIXED,
      {"1025: mx=3.26;my=3.26;m’x=m\"x=-6.57;m’y=m\"y=-6.57kN·m", "1026: Asx=240.;Asy=240.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2",
-      " x向跨中配筋计算值Asx=   91.5mm^2", " y向支座配筋计算值A\"sy=  208.8mm^2"}},
+      " x向跨中配筋计算值Asx=   91.5mm^2", " y向支座配筋计算值A\"sy=  208.8mm^2",
+      " 算出的y向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  240.0mm^2"}},
+    // The same panel 150 thick, worked by hand (float32): the minimum 0.2 % × 1000 × 150 =
+    // 300 (45 ft/fy = 0.179 %) exceeds φ8@200; the supports, αs = 6.5664e6 / (14.3 × 1000
+    // × 130²) = 0.0272, ξ = 0.0276, A"sx = 142.3 (A"sy = 154.5 at h0 120), are raised to
+    // 300 and take φ8@170 (295.7, 0.985 × 300 = 295.5) where they had φ8@200 (251).
+    {"1401-thick-slab", PANEL ALL_FIXED "set 1059 150\n",
+     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向支座配筋计算值A\"sx=  142.3mm^2",
+      " 算出的x向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  300.0mm^2",
+      " x向支座配φ 8@ 170, 实配Asr= 295.7mm^2", " y向支座配筋计算值A\"sy=  154.5mm^2"}},
     // The interior panel: supports and spans at 80 % before their design.
     {"1401-interior-panel", PANEL ALL_FIXED "check 1060 1\n",
      {"1025: mx=2.60;my=2.60;m’x=m\"x=-5.25;m’y=m\"y=-5.25kN·m", " 中间区格板，弯矩取8折得M\"x=  -5.25 ;M\"y=  -5.25 kN-m"}},
