@@ -40,6 +40,13 @@ const Case kCases[] = {
     // Ms 278.2; 16 mm resists 263.5, 18 mm 295.1 (Mx0 388.4, My0 265.9, β 1.502).
     {"220-worked", 6, 10, "6", 2, 2, "1000", "100", "50", false,
      {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    // A short column under Mx2 100 and My2 5, worked by hand (float32): ν = 0.2914, μx =
+    // 0.04856, μy = 0.00364, μ2x = 0.00557, μ2y = 0.00836, μS = 0.06614, μT = 0.000473, the
+    // discriminant 0.000621 ≤ 0.001: the larger root μd = 0.03307 + 0.02491 = 0.05798 gives
+    // Mdx 119.40 and Mdy 79.60 kN·m, α 33.7°, Ms 143.5 (μS/2 gave Mdx 68.09 below the
+    // applied 100).
+    {"220-one-moment", 6, 10, "3", 2, 2, "1000", "100", "5", false,
+     {" μs,μt=    0.066    0.000 μssud=    0.001 μd=   0.06", " ACTMx,y=Aμd×Fc×Ac×h,b=  119.40   79.60kN·m"}},
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
