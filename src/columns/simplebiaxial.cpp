@@ -610,8 +610,8 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     moments();
     // Mended: γRE took the moments alone, so that the section was designed for N with
     // eccentricities γRE times too small; GB 50010 11.1.6 divides the resistance by γRE,
-    // N and M together, as the uniaxial columns take γRE N e. N is scaled after the
-    // second-order step, which works with the column's own force.
+    // N and M together, as the uniaxial columns take γRE N e. The design scales N after
+    // the second-order step, which works with the column's own force.
     c.gamma = gamma;
     report << " γRE×N=" << widened(4, 2, gamma) << "×" << widened(12, 2, c.n) << "=" << widened(12, 2, gamma * c.n)
            << "kN" << endl;
@@ -635,8 +635,13 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   return true;
 }
 
-void simplified_biaxial_design(const Biaxial213& c, float mx, float my) {
+void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
   Unit& report = brief_report();
+  // The design force γRE N of a seismic design (N alone went through the second-order
+  // step).
+  Biaxial213 c = given;
+  c.n *= c.gamma;
+  c.nn *= c.gamma;
   report << " AN=" << widened(15, 0, c.nn) << " Mx2,My2=" << widened(15, 0, mx) << widened(15, 0, my) << "N·mm" << endl;
   report << " 考虑P-δ效应后Mx,My=" << widened(10, 3, mx / 1.0e6f) << widened(10, 3, my / 1.0e6f) << "kN·m" << endl;
   const Eccentricity g = eccentricities(c, mx, my);
@@ -692,8 +697,6 @@ void RECPJ213(const BgpVars& v) {
   float my2 = c.my2;
   YEQPDELTA(c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc,
             c.n, mx1, mx2, my1, my2);
-  c.n *= c.gamma;
-  c.nn *= c.gamma;
   simplified_biaxial_design(c, mx2, my2);
 }
 

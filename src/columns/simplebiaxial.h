@@ -47,8 +47,9 @@ struct Biaxial213 {
 bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 
 // The design for the moments about x and y after the second-order step (N·mm, as the
-// second-order step leaves them): eccentricities, ψ0, the two iterations, the bars of
-// the sides and the arrangement; fields 1025, 1026 and 1028; closes the files.
+// second-order step leaves them) and for γRE N: eccentricities, ψ0, the two iterations,
+// the bars of the sides and the arrangement; fields 1025, 1026 and 1028; closes the
+// files.
 void simplified_biaxial_design(const Biaxial213& c, float mx, float my);
 
 // The calculation of module 213: the start, the second-order moments of both axes

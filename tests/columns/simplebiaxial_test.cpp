@@ -73,13 +73,32 @@ const GoldenRun kRuns[] = {
       "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
       "1050:  ζx=0.106; ζy=0.159; ψ0=0.546"}},
     // Both axes magnified: lc 8 m, end moments of one sign.
+    // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %: refused.
     {"213-slender",
      {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
-     {"1050:  考虑P-δ效应后Mx,My="}},
-    {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true}, {"γRE=0.80"}},
+     {"1050:  考虑P-δ效应后Mx,My=", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !"}},
+    // γRE 0.80 on N and the moments, worked by hand (float32): N' = 1200000, Mx = 320e6,
+    // My = 160e6 (Cm ηns 1), e0x = 266.67, e0y = 133.33 as without seismic action (e0x =
+    // 213.33 with N alone unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x
+    // iteration 1779.6 → 1407.1 → 1365.9, the y iteration 1716.0 → 1505.4; As1x = 424.6,
+    // As1y = 325.6: ten bars of 25 mm, 4908.7 mm².
+    {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true},
+     {"γRE=0.80", "1050:  γRE×N=0.80×     1500.00=     1200.00kN", " e0x= 266.67; e0y= 133.33",
+      " 截面上、下边纵筋根数NH= 3; As1x=  424.6 mm^2", "1025: 10根25mm直径钢筋，As=4908.7mm^2"}},
+    // Four corner bars of 20 and six of 50 mm: (4 × 314.16 + 6 × 1963.50) / 240000 = 5.43 %
+    // beyond the 5 % of 9.3.1, worked by hand: the section is too small; ten bars of 36 mm
+    // (4.24 %) are the most within 5 % (40 mm gives 5.24 %).
     {"213-corner-bars",
      {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
-     {"1025: 4根20+ 6根50mm"}},
+     {"4根20+ 6根50mm直径钢筋，As=13037.6mm^2", "全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
+      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+    // 300 x 300 under Mx 250 and My 100: eight bars of 50 mm, worked by hand 8 × 1963.50 /
+    // 90000 = 17.45 % beyond 5 %: refused; 25 mm (4.36 %) is the most within 5 % (28 mm
+    // gives 5.47 %).
+    {"213-ratio-above-5",
+     {40, 300, 300, "4.0", 2, 1, 1, "1200", "250", "0", "100", "0", false},
+     {"bars 8D50 As=15708.0", "1050:  全截面配筋率ρ=17.45%>5%，不符合GB50010-2010第9.3.1条！",
+      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.36 %"}},
     {"213-corner-bars-300",
      {40, 300, 600, "4.0", 2, 6, 1, "1000", "300", "0", "100", "0", false},
      {"1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
@@ -95,7 +114,7 @@ const GoldenRun kRuns[] = {
     {"213-side-of-250", {40, 250, 600, "4.0", 2, 1, 1, "800", "200", "0", "50", "0", false}, {"1025:  8根25mm"}},
     {"213-axial-ratio-above-limit",
      {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
-     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=8.18 %"}},
+     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
     {"213-bars-above-50",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "3000", "0", "200", "0", false},
      {"1050:  WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50"}},
@@ -308,8 +327,9 @@ const Case kCases[] = {
      400.0f,
      200.0f,
      {"用户指定的角部纵向钢筋直径是 20mm,截面积$A_{sc}=  314.2mm^2$", "}= 1324.6mm^2$", "}= 1494.5mm^2$",
-      "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", "1025: 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
-      "1026: 配筋率=5.43%, 一侧配筋率=1.08%"}},
+      "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", " 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
+      " 配筋率= 5.43%, 一侧配筋率= 1.08%", " 全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
+      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
     // b 300: (300 − 150) div 200 is 0 middle bars (mended: 1); each side's middle area
     // goes to its own bars (mended).
     {"corner bars on 300 x 600",
@@ -351,8 +371,8 @@ const Case kCases[] = {
      20.0f,
      {" 要求PJMIN,AS1=              2400.0               297.4 mm^2", "1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2",
       "1026: 配筋率=1.04%, 一侧配筋率=0.26%"}},
-    // A bar above 50 mm: IFINDSD's line and the error end with the largest ratio of the
-    // section's ten bars of 50 mm.
+    // A bar above 50 mm: IFINDSD's line and the error end with the largest ratio that the
+    // section's ten bars give within 5 %: 36 mm, 4.24 % (40 mm gives 5.24 %).
     {"bars above 50 mm",
      40,
      400,
@@ -364,8 +384,8 @@ const Case kCases[] = {
      3000.0f,
      200.0f,
      {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50", " >>>$$$<<< error 2502",
-      " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 8.18 %", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
-      "1026: 该截面本软件能配的最大配筋率=8.18 %", "\\end{document}"}},
+      " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 4.24 %", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
+      "1026: 该截面本软件能配的最大配筋率=4.24 %", "\\end{document}"}},
     // The y iteration swings between the small and the large ξ (mended: a cap).
     {"an iteration that does not converge",
      300,
@@ -390,7 +410,7 @@ const Case kCases[] = {
      400.0f,
      200.0f,
      {" 轴压比=  1.107 过大! 软件不能配筋,请修改截面。", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
-      "1026: 该截面本软件能配的最大配筋率=8.18 %"}},
+      "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
     {"steel 500",
      40,
      400,
@@ -425,7 +445,9 @@ TEST_F(SimplifiedBiaxialBooks, Typeset) {
   }
 }
 
-TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMoments) {
+// γRE scales the four moments and N together (11.1.6): N' = 0.80 × 1500 kN, and the
+// eccentricities are those without seismic action.
+TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
   Case c = kCases[0];
   const std::string text = run(c, 1);
   EXPECT_TRUE(has(text, " 抗震设计, n=N/(Fc×A)=     1500.00/( 14.3× 400× 600)= 0.437")) << text;
@@ -433,7 +455,11 @@ TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMoments) {
                   " 抗震设计, n≥0.15, γRE=0.80\r\n 静力方程左端项乘以γRE得到：\r\n Mx2=     320.00, Mx1=       0.00, "
                   "My2=     160.00, My1=       0.00kN·m"))
       << text;
+  EXPECT_TRUE(has(text, " γRE×N=0.80×     1500.00=     1200.00kN")) << text;
+  EXPECT_TRUE(has(text, R"($\gamma_{RE}N=0.80\times     1500.00=     1200.00kN$\\[9pt])")) << text;
   EXPECT_TRUE(has(text, "以下当做静力问题求解")) << text;
+  EXPECT_TRUE(has(text, " AN=       1200000.")) << text;
+  EXPECT_TRUE(has(text, " eix= 286.67; eiy= 153.33mm")) << text;
 }
 
 // Bad values in every field of dialog 101, from the worked case of 213.
