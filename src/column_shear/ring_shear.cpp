@@ -206,10 +206,11 @@ void hoops(const Ring& g, float asv_s) {
     d = dense.d;
     s_max = std::floor(dense.s);
     book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[6pt])" << endl;
-    book << "柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于"
-         << F(4, 0, s_max) << R"(mm\\[6pt])" << endl;
-    report << " 柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于"
-           << F(4, 0, s_max) << "mm" << endl;
+    const std::string most = std::to_string(static_cast<int>(s_max));
+    book << "柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于" << most
+         << R"(mm\\[6pt])" << endl;
+    report << " 柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于" << most
+           << "mm" << endl;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
     // 9.3.2: at most 400 mm, the least side and 15 d of the 20-mm bars.

@@ -51,13 +51,20 @@ const GoldenCase kCases[] = {
       " 满足截面限制条件! [Vy]=       100.5kN",
       " =[    72.00×10^3-1.75× 1.27×  33792.0/(3.00+1)-0.07×  228796.]/(270.× 320.0)", " =  0.431mm^2/mm",
       "1025: Asv/s=0.431按构造配2肢φ 6＠131.3mm"}},
-    // γRE 0.85: V_cN = 1.05 ft bh0 / 4 + 0.056 × 0.3 fc A, hoops of 8 mm.
+    // γRE 0.85: V_cN = 1.05 ft bh0 / 4 + 0.056 × 0.3 fc A. The dense zone of 11.4.12 for
+    // grade 1 (the dialog gives no grade), worked by hand: 10 mm, A_svy = 157.1, s =
+    // 157.08 / 0.42965 = 365.6 above 100 (and 0.88 × 400 = 352): φ10 at 100 (φ8 at 234.0
+    // before).
     {"504-seismic", typed({400, 280, 3000, 1, 2, true, "500", "72"}),
-     {" 0.20βcFcBHo/γRE=     94617.6", "1025: Asv/s=0.430按构造配2肢φ 8＠234.0mm"}},
+     {" 0.20βcFcBHo/γRE=     94617.6", " 箍筋间距s= 365.6mm>100mm, 取s=100mm", "1025: Asv/s=0.430按构造配2肢φ10＠100.0mm"}},
     // λ 3.125 is taken as 3.
     {"504-d600", typed({600, 400, 3000, 1, 2, false, "500", "150"}), {" λy=0.5Hn/h0=   3.13"}},
     // V_N exactly [V] = 209440 N passes; 1 N above stops.
-    {"504-at-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.44"}), {" 满足截面限制条件! [Vy]=       209.4kN"}},
+    // Worked by hand: Asv/s = (209440 − 39116 − 0.07 × 448619.5) / (270 × 400) = 1.2863; 6 mm
+    // at 43.96 and 8 mm at 78.16 are below 100, 10 mm at 122.12 is not (the single step
+    // stopped at 8 mm and 78.2).
+    {"504-at-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.44"}),
+     {" 满足截面限制条件! [Vy]=       209.4kN", " 箍筋间距太小，改选箍筋直径=10 mm", "1025: Asv/s=1.286按构造配2肢φ10＠122.1mm"}},
     {"504-above-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.441"}),
      {"1025: 不满足截面限制条件! [Vy]=209.4kN"}},
     // 6 mm at 74.9 mm: one step to 8 mm.
@@ -66,6 +73,11 @@ const GoldenCase kCases[] = {
     // Asv/s 0.110: 513.8 mm capped at 300.
     {"504-spacing-cap", typed({400, 280, 3000, 1, 2, false, "500", "44.3"}),
      {" 箍筋间距s= 513.8mm>300mm, 取s=300mm", "1025: Asv/s=0.110按构造配2肢φ 6＠300.0mm"}},
+    // A ring of 300: the spacing also within the least side, 0.88 × 300 = 264 (9.3.2), worked
+    // by hand: V_cN = 1.75 × 1.27 × 31680 / 4 + 0.07 × 189261 = 30850 above V 20 kN, the
+    // detailing spacing 300 cut to 264 (300 before).
+    {"504-small-ring", typed({300, 150, 3000, 1, 2, false, "200", "20"}),
+     {" ≤0，取其=0mm^2/mm", " 箍筋间距s= 300.0mm>264mm, 取s=264mm", "1025: Asv/s=0.000按构造配2肢φ 6＠264.0mm"}},
     {"504-concrete-carries", typed({400, 280, 3000, 1, 2, false, "500", "30"}),
      {" ≤0，取其=0mm^2/mm", "1025: Asv/s=0.000按构造配2肢φ 6＠300.0mm"}},
     // Seismic λ exactly 2 takes 0.15, 2.01 takes 0.2.
