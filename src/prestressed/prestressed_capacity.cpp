@@ -299,6 +299,7 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
     report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
     Mu0 = web_term(in, c, x) + flange_term(in, c);
+    // Mended: A's took f'py (400), the bars their own f'y = fy (Table 4.2.3-1).
     if (in.Asp > 0.01f) Mu0 += in.fy * in.Asp * (c.h0 - asp);
     if (in.Asp <= 0.01f) {
       book << R"($M_{u}=\alpha_1f_cbx(h_0-0.5x))" << R"(+\alpha_1f_c(b^’_f-b)h^’_f(h_0-0.5h^’_f)$\\[9pt])" << endl;
