@@ -229,7 +229,7 @@ void write_capacity(const Pc6Vars& v, Beam& s) {
   in.Ep = v.EP;
   if (s.section && s.resultant) {
     // The balanced depth of the tendons depends on σp0 of the losses worked below
-    // (6.2.7-2), at every grade.
+    // (the formula of 6.2.7 for prestressed members), at every grade.
     book << R"($\sigma_{p0}=\sigma_{con}-\sigma_l+\alpha_{Ep}\sigma_{pc,p}=)" << R(7, 1, s.sigma_con) << "-"
          << R(6, 2, s.sigma_l) << "+" << R(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_pcp) << "="
          << R(7, 1, s.sigma_p0) << R"(MPa$\\[9pt])" << endl;

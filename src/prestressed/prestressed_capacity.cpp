@@ -327,9 +327,9 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
 
 BalancedDepth prestressed_xib(int grade, float fpy, float sigma_p0, float Ep) {
   // Mended: up to C50 the limit was 0.614 of CKMAX for steel grade 0, that of bars of
-  // 235 N/mm²; tendons without a yield point take formula 6.2.7-2 at every grade (0.3 to
-  // 0.45 for strands), with β1 and εcu of 6.2.6. Above C50 the limit was asked of CKMAX
-  // for steel grade 0, which has none.
+  // 235 N/mm²; the tendons take the formula of GB 50010 6.2.7 for prestressed members at
+  // every grade (0.3 to 0.45 for strands), with β1 and εcu of 6.2.6. Above C50 the limit
+  // was asked of CKMAX for steel grade 0, which has none.
   const float above = std::clamp(real(grade), 50.0f, 80.0f) - 50.0f;
   BalancedDepth d;
   d.beta1 = 0.8f - 0.002f * above;

@@ -24,7 +24,7 @@ struct CapacityInput {
   float Ap = 0;
   float As = 0;
   float Asp = 0;   // A's, the compression bars, of the grade of As (f'y = fy)
-  // The balanced depth follows from the tendons' prestress (6.2.7-2): σp0, the tendons'
+  // The balanced depth follows from the tendons' prestress (6.2.7): σp0, the tendons'
   // stress where the concrete around them is at zero stress, and Ep.
   float sigma_p0 = 0;
   float Ep = 0;
@@ -35,8 +35,9 @@ struct CapacityInput {
 // also returned, empty when none was formed.
 std::string RBMMU0(const CapacityInput& in, float& Mu0);
 
-// The relative balanced depth ξb that RBMMU0 works with, formula 6.2.7-2 of the tendons
-// at every grade: β1 / (1 + 0.002/εcu + (fpy − σp0)/(Ep εcu)) with β1 and εcu of 6.2.6.
+// The relative balanced depth ξb that RBMMU0 works with, the formula of 6.2.7 for
+// prestressed members at every grade: β1 / (1 + 0.002/εcu + (fpy − σp0)/(Ep εcu)) with
+// β1 and εcu of 6.2.6.
 struct BalancedDepth {
   float beta1 = 0, ecu = 0, xib = 0;
 };

@@ -45,7 +45,7 @@ const GoldenCase kCases[] = {
     // 1116 = 13.95; σpcI = 1006830 / 156417 + 1006830 × 326.8² / 8.21e9 = 19.53 ≤ 20.
     // The capacity, worked by hand (float32): Np = 724985, epn = 322.9, σpc,p = Np/An +
     // Np epn epnI/In = 13.948, σp0 = 1116 − 400.44 + 6.00 × 13.948 = 799.2; ξb = 0.8 / (1 +
-    // 0.002/0.0033 + (1320 − 799.2) / (195000 × 0.0033)) = 0.331 (6.2.7-2; 0.614 before);
+    // 0.002/0.0033 + (1320 − 799.2) / (195000 × 0.0033)) = 0.331 (6.2.7; 0.614 before);
     // x = (1320 × 1112 + 360 × 402) / 3820 = 422.1 > 0.331 × 723.6 = 239.7: Mu0 = 3820 ×
     // 239.67 × (723.59 − 119.83) = 552.76 (826.47 before) ≥ 512.5.
     {"1506-worked", "",
@@ -71,7 +71,7 @@ const GoldenCase kCases[] = {
     {"1506-thick-flange",
      Script().set(dlg150::kBfa, 400).set(dlg150::kHfa, 300).set(dlg150::kAreaP, "1500").set(dlg150::kAp, 150).str(),
      {" x>ξb×h0=0.332× 657.5= 218.1mm,取x= 218.1mm", "=  913.87kN·m"}},
-    // At C60 (Ec 36000, fc 27.5, α1 0.98) the capacity takes ξb of 6.2.7-2 with σp0 from
+    // At C60 (Ec 36000, fc 27.5, α1 0.98) the capacity takes ξb of 6.2.7 with σp0 from
     // the losses: β1 = 0.78, εcu = 0.0032.
     {"1506-c60", Script().pick(dlg150::kConcrete, 7).str(), {"1025: 满足承载力、抗裂和施工阶段三项要求", "}{0.980\\times27.5", "σp0=σcon-σl+αEp×σpc,p="}},
     // No ducts, strand 1570 (code 1577, fptk 1570, fpy 1110, the code echoed) with

@@ -59,7 +59,7 @@ struct Row {
 };
 
 // Worked by hand (float32): fc 14.3; ξb = 0.8 / (1 + 0.002/0.0033 + 320 / (195000 ×
-// 0.0033)) = 0.38035 (6.2.7-2), with h0 = 540 (the tendons alone) ξb h0 = 205.39; the
+// 0.0033)) = 0.38035 (6.2.7), with h0 = 540 (the tendons alone) ξb h0 = 205.39; the
 // compression bars take f'y = fy = 360.
 const Row kRows[] = {
     // x = (264000 − 360 × 1000) / 4290 < 2a': Mu0 = 1320 × 200 × (540 − 40) (6.2.14).
@@ -148,7 +148,7 @@ TEST_F(Capacity, TheDepthLineAtC50AndC55) {
   EXPECT_FALSE(any_line_has(report(), " x=fpy"));
 }
 
-// ξb of the tendons by 6.2.7-2 at every grade, worked by hand: C30 with σp0 1000 and Ep
+// ξb of the tendons by 6.2.7 at every grade, worked by hand: C30 with σp0 1000 and Ep
 // 195000 gives 0.8 / (1 + 0.60606 + 320 / 643.5) = 0.38035 (0.614 of bars before); C60,
 // β1 = 0.78 and εcu = 0.0032, 0.78 / (1 + 0.625 + 320 / 624) = 0.36486.
 TEST_F(Capacity, BalancedDepthOfTheTendons) {
