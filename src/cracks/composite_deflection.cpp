@@ -2,6 +2,8 @@
 // registry row; the dialog and its routine are those of module 806 (composite.cpp).
 #include "cracks/composite_deflection.h"
 
+#include <string>
+
 #include "book/figio.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -88,8 +90,11 @@ float uniform_load_deflection(float m, float l0, float stiffness) {
   return 5.0f * (m * 1.0e6f) * l0 * l0 / (48.0f * stiffness);
 }
 
-// The verdict lines of a stage against l0/300 or l0/200; true when the limit is passed.
-bool beyond_limit(float f, float limit, const char* ratio) {
+// The verdict lines of a stage against l0/n (l0 in m); true when the limit is passed.
+bool beyond_limit(float f, float l0m, int n) {
+  // l0 in m over n/1000: 0.3, 0.25 and 0.2 as single-precision constants.
+  const float limit = l0m / (static_cast<float>(n) / 1000.0f);
+  const std::string ratio = format_i(3, n);
   const bool fails = f > limit;
   if (!fails) {
     brief_report() << " fmax ≤ Lo/" << ratio << "=" << R(7, 3, limit) << "mm，满足要求！" << endl;
@@ -159,14 +164,14 @@ Stage precast_stage(const SpVars& v, float l0m, float l0) {
   book << R"($f_{max}=\frac{5M_{1k}l^2_0}{48B_{s1}}=\frac{5\times)" << R(7, 2, m1k) << R"(\times10^6\times)"
        << R(6, 0, l0) << R"(^2}{48\times)" << R(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f1)
        << R"(mm$\\[9pt])" << endl;
-  s.fails = beyond_limit(f1, l0m / 0.3f, "300");
+  s.fails = beyond_limit(f1, l0m, 300);
   WDialogPutString(dlg::kResult, squeezed(Line() << "均布荷载下预制简支梁跨中挠度fmax=" << R(7, 2, f1) << "mm", 2));
   return s;
 }
 
 // Step 4: the composite beam under Mq = M1Gk + M2Gk + ψq M2Qk, with Bs2 (H.0.10) and the
 // long-term stiffness BL (H.0.9, θ = 2.0).
-bool composite_stage(const SpVars& v, float l0m, float l0, float bs1) {
+bool composite_stage(const SpVars& v, float l0m, float l0, float bs1, int n) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ec = GETEC(real(v.JCS));
@@ -204,17 +209,16 @@ bool composite_stage(const SpVars& v, float l0m, float l0, float bs1) {
   report << " 使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm" << endl;
   book << R"($f_{max}=\frac{5M_{q}l^2_0}{48B_L}=\frac{5\times)" << R(7, 2, mq) << R"(\times10^6\times)" << R(6, 0, l0)
        << R"(^2}{48\times)" << R(7, 3, bl / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f2) << R"(mm$\\[9pt])" << endl;
-  const bool fails = beyond_limit(f2, l0m / 0.2f, "200");
+  const bool fails = beyond_limit(f2, l0m, n);
   WDialogPutString(dlg::kResult2, squeezed(Line() << "使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm", 2));
   return fails;
 }
 
-constexpr const char* kVerdicts[] = {
-    "预制部分满足Lo/300，叠合后满足Lo/200的要求",
-    "预制部分不满足Lo/300，叠合后满足Lo/200的要求",
-    "预制部分满足Lo/300，叠合后不满足Lo/200的要求",
-    "预制部分不满足Lo/300，叠合后不满足Lo/200的要求",
-};
+// The verdict of both stages, the composite one against l0/n.
+std::string verdict(bool precast_fails, bool composite_fails, int n) {
+  return Line() << (precast_fails ? "预制部分不满足Lo/300，" : "预制部分满足Lo/300，")
+                << (composite_fails ? "叠合后不满足Lo/" : "叠合后满足Lo/") << I(3, n) << "的要求";
+}
 
 }  // namespace
 
@@ -235,10 +239,13 @@ void ZOQSPDEF(const SpVars& v) {
     return;
   }
   const Stage precast = precast_stage(v, l0m, l0);
-  const bool composite_fails = composite_stage(v, l0m, l0, precast.Bs);
-  // The verdict code counts from 0 in every calculation.
-  const int code = (precast.fails ? 1 : 0) + (composite_fails ? 2 : 0);
-  WDialogPutString(dlg139::kResult3, fixed(kVerdicts[code], 95));
+  // Mended (GB 50010 Table 3.4.3): the composite beam was held to l0/200 at every span;
+  // the table takes l0/250 from 7 m to 9 m and l0/300 above, and the lines name it. The
+  // simply supported beam has its span as l0.
+  const int n = deflection_limit_ratio(l0m);
+  const bool composite_fails = composite_stage(v, l0m, l0, precast.Bs, n);
+  // The verdict is formed afresh in every calculation.
+  WDialogPutString(dlg139::kResult3, fixed(verdict(precast.fails, composite_fails, n), 95));
   finish_files();
 }
 

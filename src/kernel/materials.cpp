@@ -200,4 +200,10 @@ float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) *
 
 float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
 
+int deflection_limit_ratio(float l0_m) {
+  if (l0_m < 7.0f) return 200;
+  if (l0_m <= 9.0f) return 250;
+  return 300;
+}
+
 }  // namespace zoq

@@ -1,6 +1,7 @@
 #pragma once
 // Material values by grade (GB 50010-2010, clauses 4.1 and 4.2)
-// and the two limits of flexural design that depend on concrete and steel (6.2.7).
+// and the two limits of flexural design that depend on concrete and steel (6.2.7),
+// with the deflection limit of flexural members by span (Table 3.4.3).
 //
 // The concrete lookups take the cube strength fcu in N/mm² (the dialog's grade number
 // as a real, 30.0f for C30) and interpolate linearly between C15 and C80. Outside that
@@ -52,5 +53,10 @@ float alpha1_of(float fcu);
 // The concrete strength factor βc of the section limits (6.3.1): 1.0 up to C50, 0.8 at
 // C80, linear between.
 float betac_of(float fcu);
+
+// The n of the deflection limit l0/n of a flexural member (Table 3.4.3) by the
+// calculation span l0 in metres: 200 below 7 m, 250 from 7 m to 9 m, 300 above 9 m. A
+// cantilever is looked up with twice its length.
+int deflection_limit_ratio(float l0_m);
 
 }  // namespace zoq

@@ -69,11 +69,19 @@ const Case kCases[] = {
     // As 1205.6, M1Qk 56.84: f1 = 20.00 = l0/300 exactly, which passes.
     {"808-precast-at-limit", beam().set(dlg139::kAs, "1205.6").set(dlg139::kM1q, "56.84"),
      {" 均布荷载下预制简支梁跨中挠度fmax=  20.00mm\n1050:  fmax ≤ Lo/300= 20.000mm，满足要求！"}},
-    // A span of 12 m: "Lo=" in six places; ψ = 0.194 is taken as 0.2.
+    // A span of 12 m: "Lo=" in six places; ψ = 0.194 is taken as 0.2; the composite beam
+    // against l0/300 of GB 50010 Table 3.4.3 (worked by hand: f2 = 17.04 ≤ 40.00).
     {"808-span-12m",
      beam().set(dlg139::kDeqL0, "12").set(dlg139::kM1g, "12").set(dlg139::kM1q, "8").set(dlg139::kM2g, "15")
          .set(dlg139::kM2q, "5"),
-     {"; Lo=12000.mm;", " ψ=   0.2000", "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求"}},
+     {"; Lo=12000.mm;", " ψ=   0.2000", "1028: 预制部分满足Lo/300，叠合后满足Lo/300的要求",
+      " fmax ≤ Lo/300= 40.000mm，满足要求！"}},
+    // The beam of the example over 7.46 m, worked by hand: f1 = 14.40 × (7.46 / 6)² =
+    // 22.26 ≤ 7460 / 300 = 24.87; f2 = 5 × 120e6 × 7460² / (48 × 2.0434e13) = 34.04,
+    // within l0/200 = 37.30 but beyond the l0/250 = 29.84 of GB 50010 Table 3.4.3.
+    {"808-span-746-beyond-l0-250", beam().set(dlg139::kDeqL0, "7.46"),
+     {"1025: 均布荷载下预制简支梁跨中挠度fmax=22.26mm", "1026: 使用阶段简支梁跨中挠度Fmax=34.04mm",
+      "1028: 预制部分满足Lo/300，叠合后不满足Lo/250的要求", " fmax > Lo/250= 29.840mm，不满足要求！"}},
     // M2Gk 200: Mq = 260, f2 = 41.21 > 30: code 2.
     {"808-composite-fails", beam().set(dlg139::kM2g, "200"),
      {"1028: 预制部分满足Lo/300，叠合后不满足Lo/200的要求", " fmax > Lo/200= 30.000mm，不满足要求！"}},

@@ -230,5 +230,15 @@ TEST_F(MaterialsTest, PrestressingSteelWithoutAValueIsReportedAndGivesNone) {
   EXPECT_TRUE(kit().wait_log().empty());
 }
 
+// Table 3.4.3 by the span: the two bounds, 7 m and 9 m, belong to l0/250.
+TEST(DeflectionLimit, SpanBandsOfTheTable) {
+  struct Case {
+    float l0_m;
+    int n;
+  };
+  const Case cases[] = {{0.5f, 200}, {6.99f, 200}, {7.0f, 250}, {7.46f, 250}, {9.0f, 250}, {9.01f, 300}, {24.0f, 300}};
+  for (const Case& c : cases) EXPECT_EQ(deflection_limit_ratio(c.l0_m), c.n) << c.l0_m;
+}
+
 }  // namespace
 }  // namespace zoq
