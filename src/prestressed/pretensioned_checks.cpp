@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kernel/compaction.h"
+#include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "prestressed/pretensioned.h"
@@ -134,9 +135,16 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   const float e = ep + mk / s.Np0II;
   book << R"($e=e_p+\frac{M_k}{N_{p0II}}=)" << F(7, 2, ep) << R"(+\frac{)" << F(7, 2, v.XMK) << R"(\times10^6}{)"
        << F(12, 0, s.Np0II) << "}=" << F(7, 2, e) << R"(mm$\\[9pt])" << endl;
-  const float gamma_fp = flange_term(v.IBB, v.IB, v.HFA) / (real(v.IB) * s.h0);
+  // Mended (GB 50010 7.1.4): h'f is taken at most 0.2h0 in γ'f; the whole of a thick
+  // flange lengthened z and gave the width too small.
+  float hfp = v.HFA;
+  if (hfp > 0.2f * s.h0) {
+    hfp = 0.2f * s.h0;
+    book << R"($h"_f>0.2h_0$,\ 取$h"_f=0.2h_0=)" << F(6, 1, hfp) << R"(mm$\\[9pt])" << endl;
+  }
+  const float gamma_fp = flange_term(v.IBB, v.IB, hfp) / (real(v.IB) * s.h0);
   book << R"($\gamma"_f=\frac{(b"_f-b)h"_f}{bh_0}=\frac{()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
-       << F(7, 1, v.HFA) << "}{" << I(6, v.IB) << R"(\times)" << F(6, 1, s.h0) << "}=" << F(6, 3, gamma_fp)
+       << F(7, 1, hfp) << "}{" << I(6, v.IB) << R"(\times)" << F(6, 1, s.h0) << "}=" << F(6, 3, gamma_fp)
        << R"($\\[9pt])" << endl;
   const float ratio = s.h0 / e;
   const float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
@@ -198,8 +206,15 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   float gamma_m = 0.0f;
   FDGAMM(v.IB, v.IBB, v.IBF, v.IH, v.HF, gamma_m);
   book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << F(5, 2, gamma_m) << R"($\\[9pt])" << endl;
-  const float gamma = (0.7f + 120.0f / real(v.IH)) * gamma_m;
-  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, v.IH) << R"()\times)" << F(5, 2, gamma_m) << "="
+  // Mended (GB 50010 7.2.4): h is taken at least 400 mm and at most 1600 mm in γ; a
+  // shallower section had γ, Mcr and the stiffness too high.
+  const int h = std::clamp(v.IH, 400, 1600);
+  if (h != v.IH) {
+    book << "$h=" << I(4, v.IH)
+         << (v.IH < h ? R"(mm<400mm$,\ 取$h=400mm$\\[9pt])" : R"(mm>1600mm$,\ 取$h=1600mm$\\[9pt])") << endl;
+  }
+  const float gamma = (0.7f + 120.0f / real(h)) * gamma_m;
+  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, h) << R"()\times)" << F(5, 2, gamma_m) << "="
        << F(5, 2, gamma) << R"($\\[9pt])" << endl;
   const float mcr = (s.sigma_pcII + gamma * s.ftk) * s.W0;
   book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << F(7, 2, s.sigma_pcII) << "+" << F(5, 2, gamma)
@@ -234,8 +249,8 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   return bs;
 }
 
-// The long-term deflection under Mk and Mq less the camber, against l0/200 (GB 50010
-// 7.2.2, 7.2.5 and table 3.4.3).
+// The long-term deflection under Mk and Mq less the camber, against l0/n of GB 50010
+// table 3.4.3 (7.2.2, 7.2.5).
 void deflection(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
   brief_report() << " 6)使用阶段挠度验算" << endl;
@@ -267,14 +282,18 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   book << R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])" << endl;
   const float f = s.fl - s.fpl;
   book << "$f_l-f_{pl}=" << F(7, 2, s.fl) << "-" << F(7, 2, s.fpl) << "=" << F(7, 2, f) << R"(mm$\\[9pt])" << endl;
-  const float limit = span / 200.0f;
+  // Mended (GB 50010 Table 3.4.3): the limit was l0/200 at every span; the table takes
+  // l0/250 from 7 m to 9 m and l0/300 above (the simply supported beam has its span as
+  // l0), and the lines name it.
+  const int n = deflection_limit_ratio(v.XL);
+  const float limit = span / real(n);
   if (f <= limit) {
-    book << R"($f_l\leq l_0/200=)" << F(7, 0, span) << "/200=" << F(7, 2, limit) << R"(mm$满足变形要求\\[9pt])"
-         << endl;
+    book << R"($f_l\leq l_0/)" << I(3, n) << "=" << F(7, 0, span) << "/" << I(3, n) << "=" << F(7, 2, limit)
+         << R"(mm$满足变形要求\\[9pt])" << endl;
   } else {
     ++s.failures;
-    book << R"($f_l> l_0/200=)" << F(7, 0, span) << "/200=" << F(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])"
-         << endl;
+    book << R"($f_l> l_0/)" << I(3, n) << "=" << F(7, 0, span) << "/" << I(3, n) << "=" << F(7, 2, limit)
+         << R"(mm$不满足变形要求\\[9pt])" << endl;
   }
 }
 
