@@ -87,23 +87,15 @@ float CALZLK(float alpha, float fc_force, float fs_force) {
   return alpha * fc_force * (1.0f - std::sin(pa2) / pa2) + k * fs_force;
 }
 
-bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax) {
+bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float nn = 1000.0f * n;
   const int ri = d / 2;
   const int rsi = ri - a;
-  const float q = static_cast<float>(rsi) / static_cast<float>(ri);
-  book << R"(折减系数$C=0.86/(r_s/r)=0.86/()" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << widened(12, 3, q)
-       << R"($\\[9pt])" << endl;
-  report << " 折减系数C=0.86/(rs/r)=0.86/(" << I(6, rsi) << "/" << I(6, ri) << ")=0.86/" << widened(5, 3, q) << endl;
-  const float given = as;
-  as = as * q / 0.86f;
-  book << R"(折减前纵筋面积$A_s=A_{s0}\times C/0.86=)" << widened(12, 1, given) << R"(\times)" << widened(7, 3, q) << "/0.86="
-       << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " 折减前纵筋面积As=As0×C/0.86=" << widened(12, 1, given) << "×" << widened(7, 3, q) << "/0.86=" << widened(12, 1, as) << "mm^2"
-         << endl;
-
+  // Mended (GB 50010 E.0.4): the bars enter with their own area at their own radius rs;
+  // the area was also scaled by (rs/r)/0.86, which took the moment up to some 5 % too
+  // high where the cover is small and the diameter large.
   const float fs_force = fy * as;
   const float dr = static_cast<float>(d);
   const float ac = dr * kPi * dr * 0.25f;
@@ -230,24 +222,19 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float fy = check_fy(v.JS);
   report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << "MPa, Fy=" << fy_text(fy) << endl;
   const float nn = 1000.0f * v.N;
+  // Mended (GB 50010 11.1.6): γRE divides the resistance, so the section is solved for
+  // γRE N and γRE M together, as a static problem, and the end moment it carries is
+  // divided by γRE again in the verdict. Only M2max was divided by γRE, its N kept
+  // whole: at a low axial force that overstated the capacity.
   if (v.KDZ == 1) {
-    // These lines inform only: γRE is applied to the capacity in the verdict.
-    const float n = nn / (fc * ac);
-    if (n >= 0.15f) {
-      report << " 抗震计算相当于将作用弯矩乘以γRE=0.8(n≥0.15), M=0.8Me=" << widened(9, 2, 0.8f * v.M2) << "kN·m用于计算" << endl;
-      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.8(n\geq 0.15),\ M=0.8M_e=)" << widened(9, 2, 0.8f * v.M2)
-           << R"(kN\bullet m$用于计算\\[9pt])" << endl;
-    } else {
-      report << " 抗震计算相当于将作用弯矩乘以γRE=0.75(n<0.15), M=0.75Me=" << widened(9, 2, 0.75f * v.M2) << "kN·m用于计算"
-             << endl;
-      book << R"(抗震计算相当于将作用弯矩乘以$\gamma_{RE}=0.75(n<0.15),\ M=0.75M_e=)" << widened(9, 2, 0.75f * v.M2)
-           << R"(kN\bullet m$用于计算\\[9pt])" << endl;
-    }
+    report << " 抗震计算将轴力N和弯矩M同乘以γRE=" << widened(4, 2, gamma) << ", γRE×N=" << widened(9, 2, gamma * v.N)
+           << "kN用于计算" << endl;
+    book << R"(抗震计算将轴力$N$和弯矩$M$同乘以$\gamma_{RE}=)" << widened(4, 2, gamma) << R"(,\ \gamma_{RE}N=)"
+         << widened(9, 2, gamma * v.N) << R"(kN$用于计算\\[9pt])" << endl;
   }
 
-  float as = v.As;
   float emax = 0.0f;
-  if (!RCCPJFH(v.a, v.D, fc, fy, v.N, as, emax)) return;
+  if (!RCCPJFH(v.a, v.D, fc, fy, gamma * v.N, v.As, emax)) return;
 
   const float h0 = static_cast<float>(v.D - v.a);
   const float e2 = 1000.0f * v.M2 / v.N;
@@ -289,8 +276,9 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float e2max = (emax - ea) / eta;
   book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
        << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
-  const float m2max = nn * e2max;
-  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << widened(12, 1, nn) << R"(\times)" << widened(9, 1, e2max) << "="
+  // γRE N of the static problem (N without seismic design).
+  const float m2max = gamma * nn * e2max;
+  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << widened(12, 1, gamma * nn) << R"(\times)" << widened(9, 1, e2max) << "="
        << widened(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
 
   const float acting = 1.0e6f * v.M2;

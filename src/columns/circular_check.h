@@ -9,14 +9,14 @@
 namespace zoq {
 
 // The axial resistance Nk(α) of the circular section for the forces Fc = α1 fc Ac and
-// Fs = fy As': α Fc (1 − sin 2πα / 2πα) + (3α − 1.25) Fs up to α = 0.625, α Fs above.
+// Fs = fy As: α Fc (1 − sin 2πα / 2πα) + (3α − 1.25) Fs up to α = 0.625, α Fs above.
 float CALZLK(float alpha, float fc_force, float fs_force);
 
-// The core of the check: As' = As q / 0.86 (written back into `as`), the α at which the
-// resistance meets N to 20 N, the moment capacity there and emax = Mmax / N (mm; 0
-// when the section cannot carry N at all). False when the halving found no α: the stop
-// is written and both files are closed.
-bool RCCPJFH(int a, int d, float fc, float fy, float n, float& as, float& emax);
+// The core of the check (GB 50010 E.0.4, the bars As on their radius rs): the α at
+// which the resistance meets N (kN; γRE N in seismic design) to 20 N, the moment
+// capacity there and emax = Mmax / N (mm; 0 when the section cannot carry N at all).
+// False when the halving found no α: the stop is written and both files are closed.
+bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax);
 
 // Module 215: the check written into the brief report and the book, which the shell
 // has opened; the verdict into field 1025; both files closed. `lc` in metres.

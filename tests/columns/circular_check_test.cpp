@@ -46,15 +46,31 @@ std::string typed(const Input& in) {
 const ModuleFiles kFiles = {"圆形短中长柱复核.OUT", "zoq0215.tex", "zoq-0215.TXT"};
 
 const GoldenCase kCases[] = {
+    // The bars with their own area at their own radius rs = 210 (GB 50010 E.0.4).
     {"215-worked", typed({500, 40, 4000, 2, 2, false, "4000", "1500", "250", "100"}),
-     {" 折减前纵筋面积As=As0×C/0.86=      4000.0×  0.840/0.86=      3907.0mm^2", " 求解得α=    0.4740",
-      " =      317.66kN·m", " Emax(=η×e0+ea)=Mmax/N=       317.7×10^6/    1500000.=    211.8mm",
-      "1025: M2max=258.33kN·m≥M2, 柱承载力足够。"}},
+     {" 求解得α=    0.4734", " =      321.84kN·m", " Emax(=η×e0+ea)=Mmax/N=       321.8×10^6/    1500000.=    214.6mm",
+      "1025: M2max=262.08kN·m≥M2, 柱承载力足够。"}},
     {"215-less-steel", typed({500, 40, 4000, 2, 2, false, "3500", "1500", "250", "100"}),
-     {"1025: M2max=238.71kN·m＜M2, 柱承载力不足！"}},
-    // γRE 0.80 (nE 0.53): the capacity 258.33 / 0.80 against M2.
+     {"1025: M2max=241.97kN·m＜M2, 柱承载力不足！"}},
+    // γRE 0.80 (nE 0.53): the section solved for γRE N = 1200 kN, the end moment it carries
+    // at N, 269.69 kN·m, divided by 0.80 (GB 50010 11.1.6).
     {"215-seismic", typed({500, 40, 4000, 2, 2, true, "4000", "1500", "250", "100"}),
-     {" 抗震设计, n≥0.15, γRE=0.80", "1025: M2maxE=322.91kN·m≥M2, 柱承载力足够。"}},
+     {" 抗震设计, n≥0.15, γRE=0.80", " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算",
+      "1025: M2maxE=337.11kN·m≥M2, 柱承载力足够。"}},
+    // Worked by hand (GB 50010 E.0.4 and 6.2.4), D 800 with the bars at rs = 360, where
+    // (rs/r)/0.86 = 1.047 scaled them up: α = 0.4453, M = 0.667 × 14.3 × 502655 × 400 ×
+    // sin³πα / π + 360 × 6000 × 360 × (sin πα + sin παt) / π = 1051.48, emax = 350.5; ηns =
+    // 1 + 760 × 7.5² / (1300 × (296.67 + 26.67)) = 1.102; e2max = (350.5 − 26.7) / 1.102 =
+    // 293.9, M2max = 881.79 < 890 (901.38 with the scaled bars, which passed).
+    {"215-bars-on-their-radius", typed({800, 40, 6000, 2, 2, false, "6000", "3000", "890", "600"}),
+     {" 求解得α=    0.4453", "1025: M2max=881.79kN·m＜M2, 柱承载力不足！"}},
+    // Worked by hand, a low axial force in seismic design: N 400, nE = 0.142, γRE 0.75; a =
+    // 35 puts the bars at (rs/r) = 0.86, so only γRE differs from before. At γRE N = 300
+    // kN: α = 0.3224, M = 179.38, emax = 597.9; ηns = 1 + 465 × 8² / (1300 × (562.5 + 20))
+    // = 1.039, e2max = 556.1, M2max = 300000 × 556.1 = 166.82, M2maxE = 166.82 / 0.75 =
+    // 222.43 < 225 (233.93 with γRE on M2max alone, which passed).
+    {"215-seismic-low-axial-force", typed({500, 35, 4000, 2, 2, true, "2000", "400", "225", "100"}),
+     {" 抗震设计, 0≤n＜0.15, γRE=0.75", " 求解得α=    0.3224", "1025: M2maxE=222.43kN·m＜M2, 柱承载力不足！"}},
     // N above the resistance at α 0.625: the root in the upper range.
     {"215-upper-range", typed({500, 40, 4000, 2, 2, false, "4000", "3000", "100", "100"}),
      {" 求解得α=    0.6"}},
@@ -99,18 +115,17 @@ class CircularCore : public KitFixture {
   }
 };
 
-// D 401: the integer radii 200 and 160 give q and As'; the moment takes r = 200.5 and
-// r − a = 160.5.
-TEST_F(CircularCore, IntegerRadiiForQRealRadiiForTheMoment) {
-  float as = 3000.0f;
+// D 401: the bars As on the real radius r − a = 160.5 of the moment (GB 50010 E.0.4),
+// with their own area; the lines print the integer radii 200 and 160. Worked by hand:
+// α = 0.5479, emax = 103.03.
+TEST_F(CircularCore, BarsWithTheirOwnAreaOnTheirRadius) {
   float emax = 0.0f;
-  ASSERT_TRUE(RCCPJFH(40, 401, 14.3f, 360.0f, 1500.0f, as, emax));
-  EXPECT_NEAR(as, 2790.7f, 0.05f);
-  // α 0.5525 from the halving; Mmax by 0.667 Fc r s³/π + (r − a) Fs (s + sin παt)/π.
-  EXPECT_NEAR(emax, 98.014f, 0.01f);
+  ASSERT_TRUE(RCCPJFH(40, 401, 14.3f, 360.0f, 1500.0f, 3000.0f, emax));
+  EXPECT_NEAR(emax, 103.03f, 0.01f);
   const std::string r = report();
-  EXPECT_TRUE(has(r, " 折减系数C=0.86/(rs/r)=0.86/(   160/   200)=0.86/0.800\n")) << r;
-  EXPECT_TRUE(has(r, "/0.86=      2790.7mm^2\n")) << r;
+  EXPECT_TRUE(has(r, " 求解得α=    0.5479")) << r;
+  EXPECT_FALSE(has(r, "0.86")) << r;
+  EXPECT_TRUE(has(r, "×   3000.0× 160×[")) << r;
 }
 
 // ------------------------------------------------------------------ read-back
