@@ -118,7 +118,7 @@ void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& 
 }  // namespace
 
 void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, float n_force, float ft, float fyv,
-            float hb0, float vj, float bb, float eta, int& ierr) {
+            float hb0, int ap, float vj, float bb, float eta, int& ierr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   ierr = 0;
@@ -153,7 +153,9 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
   put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
 
   // Step 4: the concrete and the axial force.
-  const float n_used = std::min(std::fabs(n_force), 0.5f * fc * 0.7854f * dia * dia);
+  // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
+  // tension as a compression.
+  const float n_used = std::clamp(n_force, 0.0f, 0.5f * fc * 0.7854f * dia * dia);
   const float vc = 1.5f * eta * ft * aj;
   const float vn = 0.05f * eta * n_used * aj / (dia * dia);
   const float rvjc = vc + vn;
@@ -199,11 +201,16 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
     report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, zs) << endl;
     book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
          << I(2, zs) << R"(\\[9pt])" << endl;
-    float exact = asvj * fyv * (hb0 - 35.0f) / (0.85f * vj - rvjc);
+    // Mended (GB 50010 11.6.4): the lever of the ties is hb0 − a's with the a's given; a
+    // fixed 35 mm left the ties short wherever the top bars lie deeper.
+    const float lever = hb0 - static_cast<float>(ap);
+    const Field a_s{std::to_string(ap)};
+    float exact = asvj * fyv * lever / (0.85f * vj - rvjc);
     book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << F(5, 0, fyv) << R"(\times)"
-         << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << R"(-35)\times(1.57+)" << I(2, zs - 2) << R"()}{0.85\times)"
-         << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])" << endl;
-    report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-35.0)" << F(7, 0, hb0 - 35.0f)
+         << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << "-" << a_s << R"()\times(1.57+)" << I(2, zs - 2)
+         << R"()}{0.85\times)" << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])"
+         << endl;
+    report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-" << a_s << ".0)" << F(7, 0, lever)
            << "(1.57+JZSOFGZ-2.0)" << F(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
     report << " HB0=" << F(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << F(9, 1, exact) << endl;
     if (exact < 1.0f) {

@@ -167,7 +167,9 @@ int joint_core(const JointCore& j, int& ierr) {
   } else {
     report << " 抗震等级=" << I(1, j.grade) << "; Bb,Bj,Hj=" << F(9, 1, j.bb) << F(9, 1, j.bc) << F(9, 1, j.hc)
            << "mm; ec=" << I(5, j.e0) << " mm" << endl;
-    n_used = std::min(std::fabs(j.n), 0.5f * j.fc * j.bc * j.hc);
+    // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
+    // tension as a compression.
+    n_used = std::clamp(j.n, 0.0f, 0.5f * j.fc * j.bc * j.hc);
     report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0="
            << F(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
   }

@@ -124,14 +124,15 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr);
 // section limit and the resistance (11.6.3, 11.6.4).
 void ZOQJPJC(const JointVars& v, int one_side, int& ierr);
 
-// The circular joint core of module 302 (11.6.5, 11.6.8): the legs across a core of
-// diameter D (the hoop counting 2), ρv of a tie set at spacing s (c below 30 raised to 30
-// in the caller's variable), and the design of the core; n receives the legs of a designed
-// core.
+// The circular joint core of module 302 (11.6.4, 11.6.5, 11.6.8): the legs across a core
+// of diameter D (the hoop counting 2), ρv of a tie set at spacing s (c below 30 raised to
+// 30 in the caller's variable), and the design of the core with the ties' lever hb0 − a's
+// (`ap`, mm) and the axial force of the column above (N, compression positive; a tension
+// counts as 0); n receives the legs of a designed core.
 int JCFZSOFGZ(float d);
 float CALRSVC(int d, float diameter, float& c, float s);
 void RNDPJC(int diameter, int d, int& n, int grade, float betac, float fc, float n_force, float ft, float fyv,
-            float hb0, float vj, float bb, float eta, int& ierr);
+            float hb0, int ap, float vj, float bb, float eta, int& ierr);
 
 void register_joints(Registry& r);
 

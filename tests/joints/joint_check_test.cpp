@@ -31,6 +31,7 @@ std::string lines_of(const std::filesystem::path& file) {
 struct Joint {
   int module = 303;
   int bc = 400, hc = 400, bb = 250, hb = 500, e0 = 0;
+  int ap = 40;  // a' of the top beam bars
   int legs = 4;
   int spacing = 1;       // 303: position of 100
   int grade = 3;         // 302: position of the seismic grade
@@ -50,7 +51,7 @@ std::string script(const Joint& j, bool calculate = true) {
       .set(kHb, j.hb)
       .set(kE0, j.e0)
       .set(kA, 40)
-      .set(kAp, 40)
+      .set(kAp, j.ap)
       .pick(kConcrete, 3)
       .pick(kTieGrade, 2)
       .pick(kTieDiameter, j.tie_diameter)
@@ -144,6 +145,33 @@ const Case kCases[] = {
        j.vj = "750";
      })),
      {"不满足混凝土规范表11.6.8"}},
+    // Worked by hand (GB 50010 11.6.4-2): the column above in tension, N = -1000 kN,
+    // counts as 0, and the ties' lever is hb0 - a's = 460 - 60 = 400 mm with the a's
+    // given. Aj = 0.8 × 500² = 200000; RVjc = 1.5 × 1.43 × 200000 = 429000 N (469000 with
+    // |N|); Asvj = 50.3 × (1.57 + 4 - 2) = 179.571; s = 270 × 179.571 × 400 / (0.85 ×
+    // 900000 - 429000) = 57.7 → 58 mm, Asvj/s = 3.111 (69.6 mm and 2.580 with |N| and
+    // 35 mm); ρv = 50.27 × 2734 / (152053 × 58) = 1.558 %.
+    {"302-circular-column-in-tension", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 500;
+       j.legs = 3;
+       j.ap = 60;
+       j.n = "-1000";
+       j.vj = "900";
+     })),
+     {"1026: 计算需配Asvj/s=3.111mm", "$0.05\\eta_jNA_j/D^2=0.05\\times 1.0\\times        0.00\\times",
+      "\\times( 460.-60)\\times(1.57+ 2)"}},
+    // Worked by hand, the rectangle of 302-ties-needed with N = -1000 kN: VN = 0, RVjc =
+    // 1.1 × 1.43 × 400 × 400 = 251680 N; Asvj/s = (0.85 × 700000 - 251680) / (270 × (460 -
+    // 40)) = 3.028 (2.587 with |N|).
+    {"302-rectangle-column-in-tension", script(joint([](Joint& j) {
+       j.module = 302;
+       j.grade = 2;
+       j.n = "-1000";
+       j.vj = "700";
+     })),
+     {"1026: 计算需配Asvj/s=3.028mm", "; 0.05×ηj×N×Bj/BC=         0.0"}},
     {"302-narrow-column", script(joint([](Joint& j) {
        j.module = 302;
        j.bc = 250;
