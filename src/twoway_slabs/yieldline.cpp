@@ -63,8 +63,10 @@ YieldLines equation_of(const TwppVars& v, int ityp) {
   e.w = v.GQ * lx * lx * (3.0f * ly - lx) / 12.0f;
   e.r = e.w * 1.0e-6f;
   // Bent-up bars take a quarter of the span moment out of the yield lines near the
-  // supports; a panel simply supported all round takes the separate-bar terms.
-  if (v.KEY == 1 && ityp != 1) {
+  // supports. Mended: a panel simply supported all round took the separate-bar terms
+  // whatever the bars, and its span moment came out some 20 % low; its bent-up bars do
+  // the same work as in every other type.
+  if (v.KEY == 1) {
     e.span_x = ly - 0.25f * lx;
     e.span_y = 0.75f * e.alpha * lx;
   } else {

@@ -50,6 +50,11 @@ const Case kCases[] = {
      {"1025: mx=3.810;my=3.810;m\"x=   7.619;m\"y=   0.000kN·m", "        106666.664/         28000.000=   3.810kN·m"}},
     // Four simply supported edges: D = 2LY + 2αLX = 16000.
     {"1402-simply-supported", PANEL, {"1025: mx=6.667;my=6.667kN·m", "1026: Asx=240.;Asy=240.mm^2"}},
+    // Worked by hand, the same with bent-up bars: their work terms Mx = (LY − LX/4) mx and
+    // My = 0.75α LX mx as in every other type, D = 2 × 3000 + 1.5 × 4000 = 12000: mx =
+    // 106666.7 / 12000 = 8.889 (6.667 with the separate-bar terms); Asx: αs = 8.889e6 /
+    // (14.3 × 1000 × 100²) = 0.0622, ξ = 0.0642, As = 255.1; Asy with h0 90: 285.8.
+    {"1402-simply-supported-bent", PANEL BENT, {"1025: mx=8.889;my=8.889kN·m", "1026: Asx=255.;Asy=286.mm^2"}},
     // ITYP 2 with the left moment given: N = R − LY|m'x| = 106666.7 − 20000.
     {"1402-left-given", PANEL LEFT "set 1015 -5\n", {"1025: mx=5.417;my=5.417;m’x=  -5.000kN·m"}},
     // ITYP 2 without it: the left edge enters with 2LY mx, D = 24000.
