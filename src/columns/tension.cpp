@@ -46,12 +46,13 @@ float tension_fy(int grade, std::string& line) {
 
 // What the design has found, and how field 1025 names it.
 enum class Shown {
-  SmallPlain,        // 小偏心受拉A"s=…; As=…
-  LargePlain,        // 大偏心受拉A"s=…; As=…
-  SmallGiven,        // As=N×e"/(Fy×(h0-a))=…
-  LargeGivenAbove,   // As=(α1×Fc×B×x+Fy×A"s+N)/Fy=…
-  LargeGivenBelow,   // As=N×e"/(Fy×(h0-a))=…
-  LargeDropped,      // 取A"s=…得As=Ne"/[fy(h"0-a)]=…
+  SmallPlain,           // 小偏心受拉A"s=…; As=…
+  LargePlain,           // 大偏心受拉A"s=…; As=…
+  SmallGiven,           // As=N×e"/(Fy×(h0-a))=…
+  LargeGivenAbove,      // As=(α1×Fc×B×x+Fy×A"s+N)/Fy=…
+  LargeGivenBelow,      // As=N×e"/(Fy×(h0-a))=…
+  LargeDropped,         // 取A"s=…得As=Ne"/[fy(h"0-a)]=…
+  LargeDroppedByForce,  // 取A"s=…得As=(α1×Fc×B×x+Fy×A"s+N)/Fy=…
 };
 
 struct Design {
@@ -99,6 +100,13 @@ void show_result(const Section& s, const Design& d, bool raised) {
       put_result(dlg::kResult,
                  Line() << R"(取A"s=)" << widened(8, 1, d.asp) << R"(得As=Ne"/[fy(h"0-a)]=)" << widened(8, 1, d.as) << "mm^2", 1);
       break;
+    case Shown::LargeDroppedByForce:
+      put_result(dlg::kResult,
+                 Line() << R"(取A"s=)" << widened(8, 1, d.asp)
+                        << (s.seismic ? R"(得As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"(得As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
+                        << widened(8, 1, d.as) << "mm^2",
+                 1);
+      break;
   }
 }
 
@@ -108,6 +116,25 @@ float bars_by_moments(const Section& s, float ep, int e_width) {
   calc_book() << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{0.85\times)" : R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)")
               << widened(9, 0, s.nn) << R"(\times)" << widened(e_width, 1, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
               << "-" << I(3, s.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
+
+// x ≥ 2a': As from the force equation (6.2.23-3) with x of the moment equation
+// (6.2.23-4), and its lines in both files.
+float bars_by_forces(const Section& s, float x, float asp) {
+  Unit& book = calc_book();
+  const int two_a = 2 * s.a;
+  book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
+  const float as = (s.alpha1 * s.fc * real(s.b) * x + s.fy * asp + s.gn) / s.fy;
+  book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+\gamma_{RE}N}{f_y}$\\[9pt])"
+                     : R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+N}{f_y}$\\[9pt])")
+       << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+       << I(4, s.b) << R"(\times)" << widened(6, 1, x) << "+" << widened(4, 0, s.fy) << R"(\times)"
+       << widened(7, 1, asp) << (s.seismic ? R"(+0.85\times)" : "+") << widened(9, 0, s.nn) << "}{"
+       << widened(4, 0, s.fy) << "}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << (s.seismic ? R"( As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
+                 << widened(8, 1, as) << "mm^2" << endl;
   return as;
 }
 
@@ -144,7 +171,8 @@ Design small_with_given(const Section& s, float e0, float given) {
   return d;
 }
 
-// False when the given A's leaves no real compression depth (the stop is written).
+// False when the given A's leaves no real compression depth, or one deeper than ξb h0
+// (the stop is written).
 bool large_with_given(const Section& s, float e0, float given, Design& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -175,23 +203,26 @@ bool large_with_given(const Section& s, float e0, float given, Design& d) {
        << widened(7, 1, given) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")]}{" << widened(5, 3, s.alpha1) << R"(\times)"
        << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h0) << R"(^2}})$\\[9pt])" << endl;
   book << R"(\indent $=)" << widened(7, 1, x) << R"(mm,\ \xi=)" << widened(5, 3, x / h0) << R"($\\[9pt])" << endl;
+  // Mended: GB 50010 6.2.23 holds for x ≤ ξb h0; a given A's that leaves a deeper
+  // compression zone is not enough, and no As is designed from it (as in the
+  // compression design with a given A's).
+  if (x > s.xib * h0) {
+    const std::string line = Line() << "x=" << widened(7, 1, x) << "mm>ξbh0=" << widened(7, 1, s.xib * h0)
+                                    << R"(mm,A"s配置不足，请输入A"s=0再算！)";
+    book << "$x=" << widened(7, 1, x) << R"(mm>\xi_bh_0=)" << widened(7, 1, s.xib * h0)
+         << R"(mm$,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])" << endl;
+    report << " " << line << endl;
+    put_result(dlg::kResult, line, 2);
+    finish_files();
+    return false;
+  }
   book << R"(④计算受拉钢筋面积\\[9pt])" << endl;
   const int two_a = 2 * s.a;
   if (x >= real(two_a)) {
     const std::string line = Line() << "大偏心受拉,x=" << widened(6, 1, x) << R"(mm≥2a")";
     report << " " << line << endl;
     put_result(dlg::kResult, line, 0);
-    book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
-    d.as = (s.alpha1 * s.fc * real(s.b) * x + s.fy * given + s.gn) / s.fy;
-    book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+\gamma_{RE}N}{f_y}$\\[9pt])"
-                       : R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+N}{f_y}$\\[9pt])")
-         << endl;
-    book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-         << R"(\times)" << widened(6, 1, x) << "+" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, given)
-         << (s.seismic ? R"(+0.85\times)" : "+") << widened(9, 0, s.nn) << "}{" << widened(4, 0, s.fy) << "}=" << widened(8, 1, d.as)
-         << R"(mm^2$\\[9pt])" << endl;
-    report << (s.seismic ? R"( As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
-           << widened(8, 1, d.as) << "mm^2" << endl;
+    d.as = bars_by_forces(s, x, given);
     d.shown = Shown::LargeGivenAbove;
     return true;
   }
@@ -237,6 +268,7 @@ Design large_without(const Section& s, float e0, bool dropped) {
        << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(7, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
   const float a2 = s.a2;
+  bool by_force = false;
   if (d.asp < a2) {
     d.asp = a2;
     book << R"(取$A"_s=\rho"_{min}bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << widened(7, 1, a2)
@@ -250,12 +282,18 @@ Design large_without(const Section& s, float e0, bool dropped) {
     book << R"(转换成标准方程式\ $)" << widened(8, 1, aa) << "x^2-" << widened(8, 0, bb) << "x+" << widened(12, 0, cc) << R"(=0$\\[9pt])"
          << endl;
     const float disc = bb * bb - 4.0f * aa * cc;
+    float x = 0.0f;
     if (disc >= 0.0f) {
-      float x = (bb - std::sqrt(disc)) / (2.0f * aa);
+      x = (bb - std::sqrt(disc)) / (2.0f * aa);
       book << R"(解得\ $x=)" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
       if (x < real(2 * s.a)) {
         x = real(2 * s.a);
         book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
+      } else {
+        // Mended: GB 50010 6.2.23 takes As from the force equation (6.2.23-3) with x of
+        // the moment equation where x ≥ 2a'; the moments about A's (6.2.23-2), which
+        // were taken whatever x, hold only where x < 2a' and left As short.
+        by_force = true;
       }
     } else {
       // Mended: without a real root the line printed an undefined x; As does not
@@ -263,10 +301,14 @@ Design large_without(const Section& s, float e0, bool dropped) {
       book << R"(方程无实数解，$A_s$由对$A"_s$取矩求得\\[9pt])" << endl;
       report << " 方程无实数解，As由对A\"s取矩求得" << endl;
     }
-    d.as = bars_by_moments(s, ep, 7);
-    report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << widened(9, 0, s.nn) << "×"
-           << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a) << ")]=" << widened(8, 1, d.as)
-           << "mm^2" << endl;
+    if (by_force) {
+      d.as = bars_by_forces(s, x, d.asp);
+    } else {
+      d.as = bars_by_moments(s, ep, 7);
+      report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << widened(9, 0, s.nn) << "×"
+             << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
+             << ")]=" << widened(8, 1, d.as) << "mm^2" << endl;
+    }
   } else {
     book << R"(按照《混凝土结构设计规范》式(6.2.23-3)\\[9pt])" << endl;
     d.as = (s.alpha1 * s.fc * real(s.b) * s.xib * h0 + s.gn) / s.fy + d.asp;
@@ -282,7 +324,7 @@ Design large_without(const Section& s, float e0, bool dropped) {
   }
   if (dropped) {
     book << R"(大偏心受拉计算,\ 输入A"s小于最小配筋,\ 取输入A"s为最小配筋计算\\[9pt])" << endl;
-    d.shown = Shown::LargeDropped;
+    d.shown = by_force ? Shown::LargeDroppedByForce : Shown::LargeDropped;
   } else {
     d.shown = Shown::LargePlain;
   }

@@ -75,6 +75,23 @@ const GoldenCase kCases[] = {
     // x comes out exactly 2a: the branch x ≥ 2a.
     {"205-given-x-at-2a", typed({400, 600, 50, 3, 2, "300", "460", "550"}),
      {R"(\indent $=  100.0mm,\ \xi=0.182$\\[9pt])", R"($x\geq 2a"_s=2\times 50= 100mm$\\[9pt])"}},
+    // Worked by hand: a deep section with a large moment. e0 4000, e 3290, e' 4710;
+    // A's at ξb comes out negative and is raised to 0.002bh = 900; the moment equation
+    // 2145x² − 6263400x + 2829920000 = 0 gives x = 558.7 ≥ 2a', so As is taken from the
+    // force equation (6.2.23-3): (14.3 × 300 × 558.7 + 360 × 900 + 1000000)/360 =
+    // 10336.0 mm². The moments about A's gave 1000000 × 4710/(360 × 1420) = 9213.6,
+    // 10.9 % short.
+    {"205-large-raised-above-2a", typed({300, 1500, 40, 3, 2, "1000", "4000", "0"}),
+     {" e0=4000.0 mm; e=3290.0 mm; e\"=4710.0 mm", "解得\\ $x=   558.7mm$",
+      R"(\indent$=\frac{1.00\times14.3\times 300\times 558.7+360.\times  900.0+ 1000000.}{360.}= 10336.0mm^2$\\[9pt])",
+      R"(1025: 大偏心受拉A"s=900.0; As= 10336.0mm^2)"}},
+    // Worked by hand: a given A's of 500 (above 0.002bh = 480) under N 1000, M 1100:
+    // e 840, R = 1 − 2(1000000 × 840 − 360 × 500 × 520)/(14.3 × 400 × 560²) = 0.1678,
+    // x = 560(1 − √0.1678) = 330.6 > ξb h0 = 0.518 × 560 = 290.1: the given A's is not
+    // enough, and no As follows from it (it printed As = 8530.8 before).
+    {"205-given-x-above-xib", typed({400, 600, 40, 3, 2, "1000", "1100", "500"}),
+     {R"(1025: x=330.6mm>ξbh0=290.1mm,A"s配置不足，请输入A"s=0再算！)",
+      R"($x=  330.6mm>\xi_bh_0=  290.1mm$,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -111,6 +128,11 @@ const Variant kVariants[] = {
     {"As raised in a given design", {400, 600, 40, 3, 2, "100", "5", "600"},
      {R"(1025: 小偏心受拉A"s=600.0; As=   480.0mm^2)", "算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=  480.0mm^2$"}},
     {"no tension", {400, 600, 40, 3, 2, "0", "100", "0"}, {"1025: 偏心受压要用其他菜单项计算"}},
+    // The deep section of "205-large-raised-above-2a" with a given A's below 0.002bh:
+    // dropped, raised to 900, and As from the force equation as there.
+    {"given A's dropped, x above 2a", {300, 1500, 40, 3, 2, "1000", "4000", "500"},
+     {R"(1025: 取A"s=900.0得As=(α1×Fc×B×x+Fy×A"s+N)/Fy= 10336.0mm^2)", R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy= 10336.0mm^2)"},
+     R"("/[Fy(h"0-a)]=)"},
 };
 
 TEST(TensionVariants, TheLinesTheyChange) {
