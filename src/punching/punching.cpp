@@ -115,7 +115,12 @@ Perimeter rectangle_perimeter(int bt, int ht, float h0) {
   Perimeter p;
   p.bb = static_cast<float>(bt) + 2.0f * h0;
   p.um = 2.0f * (static_cast<float>(bt) + static_cast<float>(ht) + 2.0f * h0);
-  p.beta_s = static_cast<float>(ht) / static_cast<float>(bt);
+  // Mended: GB 50010 6.5.1 takes βs as the long side over the short side; ht/bt gave a
+  // column typed with bt > ht an η1 of 1.0 from a ratio below 1 raised to 2, whatever
+  // the shape, and a capacity too high.
+  p.long_side = std::max(bt, ht);
+  p.short_side = std::min(bt, ht);
+  p.beta_s = static_cast<float>(p.long_side) / static_cast<float>(p.short_side);
   p.beta_s_used = p.beta_s < 2.0f ? 2.0f : p.beta_s;
   return p;
 }
@@ -408,7 +413,7 @@ void design_perimeter(const PunchVars& v, Geometry& g) {
     book << R"($b_b=b_t+2h_0=)" << I(4, v.IB) << R"(+2\times)" << widened(5, 0, g.h0) << "=" << widened(5, 0, g.p.bb)
          << R"(mm$\\[9pt])" << endl;
     um_makeup_lines(v, g);
-    book << R"($\beta_s=h/b=)" << I(5, v.IH) << "/" << I(5, v.IB) << "=" << widened(5, 2, g.p.beta_s)
+    book << R"($\beta_s=h/b=)" << I(5, g.p.long_side) << "/" << I(5, g.p.short_side) << "=" << widened(5, 2, g.p.beta_s)
          << (g.p.beta_s < 2.0f ? R"($,\ 取$\beta_s=2$\\[9pt])" : R"($\\[9pt])") << endl;
     um_makeup_brief(v, g);
     if (l >= 1) {
@@ -657,8 +662,8 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
        << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
   g.um = g.p.um - static_cast<float>(v.LNG);
   if (!g.circle) {
-    book << R"($\beta_s=\frac{)" << I(5, v.IH) << "}{" << I(5, v.IB) << "}=" << widened(5, 3, g.p.beta_s)
-         << R"($\\[9pt])" << endl;
+    book << R"($\beta_s=\frac{)" << I(5, g.p.long_side) << "}{" << I(5, g.p.short_side)
+         << "}=" << widened(5, 3, g.p.beta_s) << R"($\\[9pt])" << endl;
     if (g.p.beta_s < 2.0f) book << R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])" << endl;
     book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
          << widened(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "=" << widened(7, 0, g.um)

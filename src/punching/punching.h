@@ -78,7 +78,8 @@ float punching_beta_h(int h);
 struct Perimeter {
   float bb = 0;      // bt + 2h0 (rectangle)
   float um = 0;      // 2(bt + ht + 2h0), or 3.1416(D + h0)
-  float beta_s = 0;  // ht/bt as computed, before it is raised to 2
+  int long_side = 0, short_side = 0;  // the sides of the rectangle, the longer first
+  float beta_s = 0;                   // long/short as computed, before it is raised to 2
   float beta_s_used = 0;
 };
 Perimeter rectangle_perimeter(int bt, int ht, float h0);

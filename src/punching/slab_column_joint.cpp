@@ -452,7 +452,9 @@ void ZOQPUJ(const PujVars& v) {
   const int h0 = v.IBH - v.IA;
   const float h = static_cast<float>(h0);
   const float bb = static_cast<float>(v.IB) + 2.0f * h;
-  float beta_s = static_cast<float>(v.IH) / static_cast<float>(v.IB);
+  // Mended: βs is the long side over the short side (GB 50010 6.5.1), whichever of bc
+  // and hc is typed the longer.
+  float beta_s = static_cast<float>(std::max(v.IB, v.IH)) / static_cast<float>(std::min(v.IB, v.IH));
   if (beta_s < 2.0f) beta_s = 2.0f;
   // Mended: the critical section of the column's own position and shape (Appendix F),
   // where the square on bc served every column.

@@ -90,6 +90,15 @@ const Case kCases[] = {
      {"1025: Fl=270.3kN≤Flu=270.3kN可不配钢筋."}},
     {"701-load-at-limit", kDesign, "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\nset 1007 463.32\n",
      {"1026: 1.2×Ft×η×Um×h0=463.3kN＞Fl,板厚满足配筋要求。", "Asvu=  1251.3mm^2(如仅配箍筋)"}},
+    // Worked by hand: a column typed wider than long, 800 × 300, h 200, C30, αs 40.
+    // βs = 800/300 = 2.67 (long over short side), η1 = 0.4 + 1.2/2.67 = 0.85 below
+    // η2 = 0.5 + 40 × 170/(4 × 2880) = 1.09: Flu = 0.7 × 1.43 × 0.85 × 2880 × 170 =
+    // 416.6 kN < 450, so steel is needed: Asvu = (450000 − 0.5 × 1.43 × 0.85 × 2880 ×
+    // 170)/(0.8 × 270) = 705.8, Asbu = 705.8/sin 30° = 1411.5. With βs = 300/800 raised
+    // to 2 it gave η 1.0 and Flu 490.1 kN, 17.6 % too high: no steel.
+    {"701-column-wider-than-long", kDesign, "set 1086 800\nset 1089 300\nset 1057 200\npick 1035 3\npick 1039 3\nset 1007 450\n",
+     {"1025: Fl=450.0＞Flu=416.6kN需要配钢筋.", " ho= 170.0mm; bb=  1140.mm; um=  2880.mm; βs= 2.67",
+      " η1=0.4+1.2/βs=0.4+1.2/ 2.67= 0.85", "1028: Asvu=705.8mm^2(如仅配箍筋);Asbu=1411.5mm^2(仅配弯起筋)"}},
     // The deducted length uses up the perimeter.
     {"701-perimeter-used-up", kDesign, "set 1059 5000\n", {"1025: 冲切线长UM不能是零!", "1026: \n"}},
     {"703-perimeter-used-up", kStirrup, "set 1059 2000\n", {"1025: 冲切线长UM不能是零!", " 冲切线长Um不能是零!"}},
@@ -123,6 +132,12 @@ TEST(PunchingQuantities, BetaHBySlabThickness) {
 }
 
 TEST(PunchingQuantities, PerimeterAndEta) {
+  // βs is the long side over the short side, whichever is typed first.
+  for (const Perimeter& p : {rectangle_perimeter(800, 300, 170.0f), rectangle_perimeter(300, 800, 170.0f)}) {
+    EXPECT_NEAR(p.beta_s, 2.6667f, 1e-4f);
+    EXPECT_NEAR(p.beta_s_used, 2.6667f, 1e-4f);
+    EXPECT_FLOAT_EQ(p.um, 2880.0f);
+  }
   const Perimeter square = rectangle_perimeter(400, 400, 170.0f);
   EXPECT_FLOAT_EQ(square.bb, 740.0f);
   EXPECT_FLOAT_EQ(square.um, 2280.0f);

@@ -72,6 +72,13 @@ const Case kCases[] = {
                           "set 1007 463.32\nset 1021 0\n",
      {"1026: Fleq ≤1.2Ft×η×Um×h0=463.3 kN满足配筋的截面条件."}},
     {"706-perimeter-used-up", "set 1059 3000\n", {"1025: 冲切线长UM不能是零!"}},
+    // Worked by hand: an interior column typed wider than long, bc 800, hc 300, no
+    // moment: um = 2(470 + 970) = 2880, βs = 800/300 = 2.67 and η1 = 0.85 below η2 =
+    // 1.09; [Fl] = 0.7 × 1.43 × 0.85 × 2880 × 170 = 416.6 kN < 450 (with βs = 300/800
+    // raised to 2 it was 490.1 kN, no steel); Asvu = (450000 − 297558)/216 = 705.8.
+    {"706-column-wider-than-long", "set 1086 800\nset 1089 300\n" SLAB_200 "pick 1039 3\nset 1007 450\nset 1021 0\n",
+     {" η1=0.850; η2=1.090; η=0.850", "1025: Fleq=450.0 ＞Flu=416.6 kN,需要配钢筋.", "βs= 2.67",
+      " Fyv=270.0; Asvu=   705.8mm^2(仅配箍筋)"}},
 };
 
 class SlabJointTest : public testing::TestWithParam<Case> {};
