@@ -406,8 +406,8 @@ bool ZOQCORB1(const CorbelVars& v, float& height) {
 namespace {
 
 // Step 6 of stage 2: the horizontal stirrups of the upper 2h0/3 (9.3.13), two legs at
-// 100 mm, or at 125 mm where 100 mm gives half as much again as needed. False when
-// 12 mm stirrups at 100 mm are still not enough.
+// 100 mm, or at 125 mm where 100 mm gives half as much again as needed and 125 mm
+// still gives As/2. False when 12 mm stirrups at 100 mm are still not enough.
 bool corbel_stirrups(float h0, float need, float at, float& ash) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -434,9 +434,13 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
   book << "采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数="
        << I(2, n100) << "; 2/3牛腿$h_0$的$A_{sh}=" << F(7, 1, ash) << R"(mm^2$\\[9pt])" << endl;
   std::string text;
-  if (ash > 1.5f * need) {
-    const int n125 = static_cast<int>(zone / 125.0f) + 1;
-    ash = real(n125) * 2.0f * areas[k];
+  // Mended: GB 50010 9.3.13 asks As/2 of the stirrups at the spacing they are laid at;
+  // the bars chosen at 100 mm were spread at 125 mm even where the fewer layers fell
+  // short of As/2. They go to 125 mm only where they still give As/2 there.
+  const int n125 = static_cast<int>(zone / 125.0f) + 1;
+  const float ash125 = real(n125) * 2.0f * areas[k];
+  if (ash > 1.5f * need && ash125 >= need) {
+    ash = ash125;
     report << " 采用2肢直径" << d << "mm箍筋，箍筋间距125mm，箍筋层数=" << I(2, n125) << "; 2/3牛腿h0的Ash="
            << F(8, 1, ash) << (k == 0 ? "mm^2" : " mm^2") << endl;
     // Mended: ten layers or more printed "*" in an i1 field.

@@ -63,6 +63,14 @@ const Case kCases[] = {
     {"1001-horizontal-force-and-bent-bars",
      "set 1059 300\nset 1086 400\nset 1089 300\npick 1035 3\nset 1007 500\nset 1015 100\nset 1017 700\nset 1019 120\n",
      "", {"1028: 箍筋总面积Ash="}},
+    // Worked by hand: a 40, b 600, b1 200, C25, 400, Fvk 60, Fv 80, height 200 (h0 160):
+    // As = 80000 × 0.3/(0.85 × 360) = 78.4 is raised to 0.002 × 600 × 200 = 240, As/2 =
+    // 120. The zone 2h0/3 = 106.7 holds 2 layers at 100 mm: 2φ8 give 201.2 > 1.5 × 120,
+    // but at 125 mm only 1 layer, 100.6 < 120, so the stirrups stay at 100 mm (they were
+    // spread at 125 mm with 100.6). Ash,tot = 201.2 × 1.5 × 200/160 = 377.2.
+    {"1001-stirrups-stay-at-100-mm", "set 1059 40\nset 1086 600\nset 1089 200\nset 1007 60\nset 1017 80\n", "200",
+     {"1026: As=240.0mm^2,箍筋2肢φ8,s=100mm,箍筋层数=2",
+      "1028: 箍筋总面积Ash=377.2mm^2,a/ho=0.25<0.3可不配弯筋."}},
     // A height below the least: a warning, and a bearing failure ends the design.
     {"1001-height-below-the-least-bearing-fails",
      "set 1059 150\nset 1086 300\nset 1089 60\nset 1007 400\nset 1017 540\n", "300",
