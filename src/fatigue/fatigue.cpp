@@ -290,7 +290,7 @@ void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
   WDialogGetReal(kVmax, v.VM2);
   WDialogGetReal(kVmin, v.VM1);
   // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
-  // division by zero, and the smallest moment above the largest a ratio above 1.
+  // division by zero, and the smallest moment or shear above the largest a ratio above 1.
   // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
   // NaN in place of x0; and a smallest moment or shear larger in size than the largest
   // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
@@ -300,6 +300,7 @@ void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
   if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
   if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
   if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
+  if (v.VM1 > v.VM2) refuse("最小剪力Vfmin不能大于最大剪力Vfmax！", ierr);
   if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
   for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
     if (!fits(8, 1, value)) {

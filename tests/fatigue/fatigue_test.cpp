@@ -181,6 +181,11 @@ TEST(FatigueInput, ChecksOfTheReadBack) {
       {"the smallest moment above the largest", worked("set 1019 130\n"),
        {"message: 错误！: 最小弯矩Mfmin不能大于最大弯矩Mfmax！"}, false},
       {"no shear", worked("set 1064 0\n"), {"message: 错误！: 最大剪力Vfmax应大于 0 ！"}, false},
+      // Mended: the smallest shear above the largest gave a shear ratio above 1, beyond the
+      // tables, as the moments already did; equal ones (a constant shear) pass.
+      {"the smallest shear above the largest", worked("set 1065 130\n"),
+       {"message: 错误！: 最小剪力Vfmin不能大于最大剪力Vfmax！"}, false},
+      {"the smallest shear equal to the largest", worked("set 1065 100\n"), {}, true},
       // Mended: a reversal larger than the largest moment or shear (a blank field reads
       // -999) and an As the input data file keeps as 0 are refused; a full reversal is not.
       {"a blank smallest moment", worked("set 1019\n"),
