@@ -86,13 +86,9 @@ void preview(int b, int h) {
 }
 
 // GB 50010 9.2.9: a beam deeper than 800 mm needs stirrups of 8 mm or more (7 is the
-// code of the 6.5 mm bar).
-bool stirrups_thick_enough(int h, int d) {
-  if (h > 800 && d < 8) {
-    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    return false;
-  }
-  return true;
+// code of the 6.5 mm bar). A reminder only: the check goes on with the stirrups given.
+void remind_stirrup_diameter(int h, int d) {
+  if (h > 800 && d < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
 }
 
 }  // namespace
@@ -134,8 +130,7 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
     WDialogPutInteger(kA, v.IA);
     WDialogPutInteger(kSpan, v.LKD);
     WDialogPutInteger(kLegs, v.JZS);
-    // Only a reminder here: the read-back refuses the same values.
-    stirrups_thick_enough(v.IH, v.IDG);
+    remind_stirrup_diameter(v.IH, v.IDG);
     return;
   }
   if (mode != 0) return;
@@ -162,9 +157,10 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
     message_box("箍筋肢数n应为 1 ～ 9 ！", "错误！");
     ++ierr;
   }
-  // Mended: the rule for beams deeper than 800 mm was checked only when a file was
-  // loaded; it is checked for typed values too, and counted.
-  if (!stirrups_thick_enough(v.IH, v.IDG)) ++ierr;
+  // Mended: the rule for beams deeper than 800 mm was recalled only when a file was
+  // loaded; typed values are reminded of it too. A check module reminds and still
+  // checks the beam with the stirrups it has, so the count is not raised.
+  remind_stirrup_diameter(v.IH, v.IDG);
   // Mended: a blank span (-999) gave a negative ratio ln/h, and spans beyond the six
   // digits of the book's line printed asterisks; a is written in three digits.
   if (v.LKD < 50) {

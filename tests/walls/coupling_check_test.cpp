@@ -94,15 +94,15 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
     {"a of zero", typed(Script().set(dlg133::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    // Mended: a blank a, a of the depth, no legs or ten legs, and 6 mm stirrups in a
-    // beam deeper than 800 mm are refused.
+    // Mended: a blank a, a of the depth, no legs or ten legs are refused; 6 mm stirrups
+    // in a beam deeper than 800 mm are reminded of, and the beam is checked all the same.
     {"blank a", typed(Script().blank(dlg133::kA)), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a as deep as the beam", typed(Script().set(dlg133::kA, 600)), {"message: 错误！: h必须大于 a ！"}, false},
     {"no legs", typed(Script().set(dlg133::kLegs, 0)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
     {"ten legs", typed(Script().set(dlg133::kLegs, 10)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
     {"h 900 with 6 mm stirrups", typed(beam(300, 900, 1000)),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"},
-     false},
+     true},
     {"h 800 with 6 mm stirrups", typed(beam(300, 800, 1000)), {}, true},
     // Mended: a blank span gave a negative ln/h; sizes beyond four digits are refused.
     {"blank span", typed(Script().blank(dlg133::kSpan)), {"message: 错误！: 输入的 跨度 不能小于允许值 50 mm！"}, false},
@@ -120,7 +120,7 @@ TEST(LbCheckInput, ChecksOfTheReadBack) {
 
 // ------------------------------------------------------------------ fill mode
 
-TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCalculationRefuses) {
+TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCheckGoesOn) {
   ProgramRun run = run_with_files(
       Script().menu(40235).print(dlg133::kH).print(dlg133::kSpacing).raw("print draw 1003").button(dlg133::kCalculate),
       {{kFiles.input, "    300,    900,     25,    300,     40,      6,    150,      2,      0,   1000\r\n"
@@ -131,7 +131,9 @@ TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCalculationRefuses) {
   EXPECT_LT(first, run.transcript.find("> print 1089"));
   EXPECT_NE(run.transcript.find("1039: 150\n> print draw 1003\ndraw 1003: "), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find(box, first + 1), std::string::npos) << run.transcript;
-  EXPECT_NE(from_gbk(read_bytes(run.file(kFiles.report))).find("输入数据有误"), std::string::npos);
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  EXPECT_EQ(report.find("输入数据有误"), std::string::npos) << report;
+  EXPECT_NE(report.find(" b= 300; h= 900;"), std::string::npos) << report;
 }
 
 TEST(LbCheckDialog, DefaultsWithoutAFileAndNoPreview) {
