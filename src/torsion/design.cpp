@@ -46,6 +46,7 @@ class Design601 {
   bool section_limit();
   bool construction_check();
   void detailing_only();
+  std::string detailing_result() const;
   void beta_t();
   bool ties_without_axial_force();
   bool ties_with_axial_force();
@@ -336,6 +337,12 @@ bool Design601::construction_check() {
   return false;
 }
 
+// The result line of the detailing reinforcement: the least torsion bars and the
+// largest tie spacing (its integer part).
+std::string Design601::detailing_result() const {
+  return Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, static_cast<int>(smax_)) << " mm";
+}
+
 // Step 13a: the detailing reinforcement of a member within 6.4.2: the least torsion
 // bars and the largest tie spacing.
 void Design601::detailing_only() {
@@ -354,9 +361,9 @@ void Design601::detailing_only() {
         << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
   book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
         << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
-  const int s = static_cast<int>(smax_);
-  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
-  WDialogPutString(1050, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
+  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, static_cast<int>(smax_)) << " mm"
+          << endl;
+  WDialogPutString(1050, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
     torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
   }
@@ -794,7 +801,14 @@ void Design601::run() {
   if (construction_check()) {
     detailing_only();
     // Mended: a moment was left without bending steel on this path.
-    if (std::fabs(v_.M) > 0.1f) bending_steel();
+    if (std::fabs(v_.M) > 0.1f) {
+      // Mended: the bending steel took field 1050 from the least torsion bars and the
+      // tie spacing, which only the brief report then showed; with a moment the two
+      // verdicts share field 1028 and the torsion result moves to 1049.
+      WDialogPutString(1028, squeezed("满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
+      WDialogPutString(dlg::kResult3, squeezed(detailing_result(), 0));
+      bending_steel();
+    }
     return finish_files();
   }
   if (v_.V >= 0.1f) {

@@ -61,10 +61,13 @@ const Case kCases[] = {
      "set 1015 20\nset 1019 100\nset 1021 50\npick 1054 3\n",
      {"1025: T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力", "1026: 满足受扭截面尺寸限制条件！",
       "1049: 抗扭纵向钢筋截面积AstL=724.2mm^2", "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
-    // Within 6.4.2 with a moment: the detailing lines, then the bending steel.
+    // Within 6.4.2 with a moment: the detailing lines, then the bending steel. Both show
+    // on screen: Astl,min = 0.6√2 × 1.27/270 × 250 × 500 = 498.9 mm² and the spacing
+    // 2 × 28.3/(250 × 0.28 × 1.27/270) = 171.9 mm in 1049, the bending steel in 1050.
     {"601-detailing-then-bending",
      "set 1015 10\nset 1019 0\nset 1021 50\n",
-     {"1028: 满足砼规6.4.2条,", "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
+     {"1028: 满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", "1049: AstL= 498.9mm^2,箍筋间距s= 171 mm",
+      "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
     // Torsion alone without moment: Step 21 and both verdicts.
     {"601-torsion-alone", "set 1015 20\nset 1019 0\nset 1021 0\n",
      {"1049: ρsv=", "1050: AstL="}},
