@@ -212,9 +212,13 @@ void FiberSection::MQ(int k, float theta, float& a, float step, int L0, float fc
   M_list[k - 1] = M * 1e-6f;
   Mx = Mx * 1e-6f;
   My = My * 1e-6f;
-  // A moment along one axis alone makes the ratio endless: written as a full field of
-  // asterisks, as a value too wide for it.
-  std::string ratio = Mx != 0 ? F(13, 1, My / Mx).text : std::string(13, '*');
+  // Mended: a moment along one axis alone (θ = 0) leaves Mx zero, and every row printed
+  // a field of asterisks for My/Mx; a ratio that has no value, or none that the field
+  // holds, is named so in the width of the field.
+  const std::string ratio_text = Mx != 0 ? F(13, 1, My / Mx).text : std::string();
+  const bool no_ratio = ratio_text.empty() || ratio_text.find('*') != std::string::npos ||
+                        ratio_text.find_first_of("0123456789") == std::string::npos;
+  const std::string ratio = no_ratio ? std::string(7, ' ') + "无比值" : ratio_text;
   out.line(Line() << E(16, 7, M_list[k - 1]) << zoq::X(4) << E(16, 7, N_list[k - 1]) << zoq::X(4)
                   << E(16, 7, Mx) << zoq::X(4) << E(16, 7, My) << zoq::X(4) << ratio);
   if (stopped_at_cap)

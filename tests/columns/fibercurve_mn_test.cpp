@@ -105,6 +105,11 @@ TEST(FiberMnCurve, WorkedSectionFromTheMenuToTheFilesAndTheFigure) {
   // Pure bending of the section, 115.97 kN·m (by hand, the rectangular block gives the
   // same within the search's tolerance).
   EXPECT_NEAR(std::stod(rows[0].substr(0, 16)), 115.97, 0.1159);
+  // At θ = 0 the moment lies along one axis: Mx is zero and My/Mx has no value, which
+  // the last field says in its 13 places instead of a row of asterisks.
+  for (size_t k = 0; k + 1 < rows.size(); ++k) {
+    EXPECT_EQ(rows[k].substr(80), "       无比值\r") << rows[k];
+  }
 
   const auto golden = golden_folder("columns", "225-400-mesh25");
   EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
