@@ -399,26 +399,34 @@ float small_bars(const ISection& s, const Load211& g, float x) {
   return as;
 }
 
-// Compression: γRE on the end moments, the second order, the depth and the bars.
+// Compression: γRE on N and M, the second order, the depth and the bars.
 float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * v.lc)
          << " mm; Fy=" << widened(4, 0, s.fy) << "N/mm^2" << endl;
-  float m1 = v.M1;
-  float m2 = v.M2;
+  // Mended: γRE multiplied the end moments alone, which cut the eccentricity M/N by
+  // γRE; GB 50010 11.1.6 puts it on the load effects N and M together (as the
+  // rectangular and bent-frame columns do): e0 = M/N and the second-order factor of
+  // 6.2.4 are those of the forces themselves, and γRE N enters every equilibrium
+  // formula of the section.
+  float gamma = 1.0f;
   if (v.KDZ == 1) {
-    const float gamma = seismic_factor(n_ratio);
+    gamma = seismic_factor(n_ratio);
     scaled_moments_heading();
-    m1 *= gamma;
-    m2 *= gamma;
-    report << " Mx2=" << widened(11, 2, m2) << ", Mx1=" << widened(11, 2, m1) << "kN·m" << endl;
-    book << "$M_{x2}=" << widened(11, 2, m2) << R"(,\ M_{x1}=)" << widened(11, 2, m1) << R"(kN\bullet m$\\[9pt])"
-         << endl;
+    const float m1 = gamma * v.M1;
+    const float m2 = gamma * v.M2;
+    const float n = gamma * v.N;
+    report << " N=" << widened(11, 2, n) << "kN, Mx2=" << widened(11, 2, m2) << ", Mx1=" << widened(11, 2, m1) << "kN·m"
+           << endl;
+    book << "$N=" << widened(11, 2, n) << R"(kN,\ M_{x2}=)" << widened(11, 2, m2) << R"(,\ M_{x1}=)"
+         << widened(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
     static_problem_follows();
   }
   s.block = column_stress_block(v.CC);
-  const Load211 g = second_order(v, s, m1, m2);
+  Load211 g = second_order(v, s, v.M1, v.M2);
+  g.nn *= gamma;
+  g.m *= gamma;
   s.xib = CKMAX(real(v.CC), v.JS);
   const float alpha1 = s.block.alpha1;
   float x = g.nn / (alpha1 * s.fc * real(s.bf));
