@@ -254,34 +254,37 @@ void ZOQBMVL(BmvlVars& in, int n) {
 
   raise_thin_stirrups(h, idg, asv1);
   report_section(b, h, h0, t, hw, idg);
-  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
-         << "MPa" << endl;
-  report << " 非抗震设计, N=" << F(9, 2, zl) << "kN, V=" << F(9, 2, v / 1000.0f) << "kN, M=" << F(9, 2, xm) << "kN·m"
-         << endl;
+  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa" << endl;
+  report << " 非抗震设计, N=" << widened(9, 2, zl) << "kN, V=" << widened(9, 2, v / 1000.0f)
+         << "kN, M=" << widened(9, 2, xm) << "kN·m" << endl;
   TEXHEADR(118, "zoq0118.pdf", "受轴力梁受剪设计");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
-       << R"(mm,\ t=)" << I(3, t) << R"(mm,\ h_w=)" << I(4, hw) << R"(mm$\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
+       << widened(4, h0) << R"(mm,\ t=)" << widened(3, t) << R"(mm,\ h_w=)" << widened(4, hw) << R"(mm$\\[9pt])"
+       << endl;
   book_stirrups(cs, iss, idg, n);
-  book << R"(非抗震设计,\ $N=)" << F(9, 2, zl) << R"(kN,\ V=)" << F(9, 2, v / 1000.0f) << R"(kN,\ M=)" << F(9, 2, xm)
-       << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv) << "}="
-       << F(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(非抗震设计,\ $N=)" << widened(9, 2, zl) << R"(kN,\ V=)" << widened(9, 2, v / 1000.0f) << R"(kN,\ M=)"
+       << widened(9, 2, xm) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << widened(4, 2, ft) << "}{" << widened(4, 0, fyv)
+       << "}=" << widened(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①验算截面尺寸\\[9pt])" << endl;
 
   // Step 1, the section limit (6.3.1).
   const float beta = DEFVSCALE(b, hw);
   const float vlim = beta * betac * fc * bf * h0f;
-  book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
-       << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vlim / 1000.0f) << "kN$"
-       << endl;
-  report << " hw/b=" << F(7, 2, h0f / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+  book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
+       << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(4, h0) << "=" << widened(7, 2, vlim / 1000.0f) << "kN$" << endl;
+  report << " hw/b=" << widened(7, 2, h0f / bf) << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
   if (v > vlim) {
     book << R"($< V$不满足截面限制条件！\\[9pt])" << endl;
-    report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 2));
+    report << "剪力不满足截面限制条件！[V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
+           << "kN" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 2));
     WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return;
@@ -294,19 +297,20 @@ void ZOQBMVL(BmvlVars& in, int n) {
   const float vkn = v / 1000.0f;
   const float h0m = h0f / 1000.0f;
   float lambda = xm / (vkn * h0m);
-  report << " λ=M/(V×h0)=" << F(12, 2, xm) << "/(" << F(8, 2, vkn) << "×" << F(6, 3, h0m) << ")=" << F(6, 2, lambda)
-         << endl;
+  report << " λ=M/(V×h0)=" << widened(12, 2, xm) << "/(" << widened(8, 2, vkn) << "×" << widened(6, 3, h0m)
+         << ")=" << widened(6, 2, lambda) << endl;
   const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
                                     : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
-  book << R"($\lambda=\frac{M}{Vh_0}=\frac{)" << F(12, 2, xm) << "}{" << F(8, 2, vkn) << R"(\times)" << F(6, 3, h0m)
-       << "}=" << F(6, 2, lambda) << limit << endl;
+  book << R"($\lambda=\frac{M}{Vh_0}=\frac{)" << widened(12, 2, xm) << "}{" << widened(8, 2, vkn) << R"(\times)"
+       << widened(6, 3, h0m) << "}=" << widened(6, 2, lambda) << limit << endl;
   if (lambda < 1.5f) lambda = 1.5f;
   if (lambda > 3.0f) lambda = 3.0f;
   const float vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-  book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
-       << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/(" << F(4, 2, lambda)
-         << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+  book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+       << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "/("
+         << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
   book << R"(③计算配箍\\[9pt])" << endl;
 
   // The share of the axial force: -0.2 N in tension (6.3.14), 0.07 N in compression
@@ -318,9 +322,10 @@ void ZOQBMVL(BmvlVars& in, int n) {
   if (zl >= 0.0f && v > 0.2f * nn) {
     vn = -0.2f * nn;
     vcn = vc + vn;
-    book << R"($V_n=-0.2N=-0.2\times)" << F(10, 0, zl) << "=" << F(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    book << "$V_{cn}=V_c+V_n=" << F(8, 2, vc / 1000.0f) << F(8, 2, vn / 1000.0f) << "=" << F(8, 2, vcn / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"($V_n=-0.2N=-0.2\times)" << widened(10, 0, zl) << "=" << widened(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])"
+         << endl;
+    book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << widened(8, 2, vn / 1000.0f) << "="
+         << widened(8, 2, vcn / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else if (zl > 0.0f) {
     // The tension takes all the concrete share: the stirrups carry V.
     vn = -0.2f * nn;
@@ -328,49 +333,52 @@ void ZOQBMVL(BmvlVars& in, int n) {
     book << R"($V<0.2N$,\ 箍筋须承担全部剪力,\ 按照《混凝土结构设计规范》6.3.14\\[9pt])" << endl;
     book << R"($\frac{A_{sv}}{s}=\frac{V}{f_{yv}h_0}=$)" << endl;
     asv_s = v / (fyv * h0f);
-    book << R"($\frac{)" << F(7, 2, vkn) << R"(\times10^3}{)" << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}="
-         << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=V/(Fyv×h0)=" << F(7, 2, vkn) << "×10^3/(" << F(4, 0, fyv) << "×" << I(4, h0) << ")="
-           << F(6, 3, asv_s) << "mm^2/mm" << endl;
+    book << R"($\frac{)" << widened(7, 2, vkn) << R"(\times10^3}{)" << widened(4, 0, fyv) << R"(\times)"
+         << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=V/(Fyv×h0)=" << widened(7, 2, vkn) << "×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
+           << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
     if (fyv * asv_s * h0f >= 0.36f * ft * bf * h0f) {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
     } else {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
       report << " Fyv×Asv/s×h0<0.36Ft×b×h0, 需增加箍筋至" << endl;
       asv_s = 0.36f * ft * bf / fyv;
-      report << " Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << F(4, 2, ft) << "/" << F(4, 0, fyv) << ")×" << I(4, b) << "="
-             << F(7, 3, asv_s) << "mm^2/mm" << endl;
-      book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv)
-           << R"(}\times)" << I(4, b) << "=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+      report << " Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << widened(4, 2, ft) << "/" << widened(4, 0, fyv) << ")×"
+             << widened(4, b) << "=" << widened(7, 3, asv_s) << "mm^2/mm" << endl;
+      book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
+           << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
+           << endl;
     }
   } else {
     vn = 0.07f * nn;
     vcn = vc + vn;
-    book << R"($V_n=0.07N=0.07\times)" << F(10, 0, zl) << "=" << F(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    book << "$V_{cn}=V_c+V_n=" << F(8, 2, vc / 1000.0f) << "+" << F(8, 2, vn / 1000.0f) << "=" << F(8, 2, vcn / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
-  }
-  report << " λ=" << F(7, 2, lambda) << "; Vc=" << F(7, 1, vc / 1000.0f) << " kN; Vn=" << F(7, 1, vn / 1000.0f) << "kN"
+    book << R"($V_n=0.07N=0.07\times)" << widened(10, 0, zl) << "=" << widened(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
+    book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << "+" << widened(8, 2, vn / 1000.0f) << "="
+         << widened(8, 2, vcn / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+  report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
+         << " kN; Vn=" << widened(7, 1, vn / 1000.0f) << "kN" << endl;
 
   // The verdict of step 2.
   const bool axial_small = 0.2f * nn < v;
   std::string result1;
   if (vcn < v) {
     if (axial_small) book << R"($V_{cn}<V$需要计算配箍\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
+           << "kN" << endl;
     if (axial_small) {
-      result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V＞Vc=" << F(7, 1, vc / 1000.0f)
-                       << "kN";
+      result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                       << "kN; V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
     } else {
-      result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN";
+      result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f) << "kN";
     }
   } else {
     book << R"($V_{cn}\geq V$按构造配箍筋\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f) << "kN"
-           << endl;
-    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
-                     << "kN";
+    report << " 剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+           << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
@@ -385,21 +393,23 @@ void ZOQBMVL(BmvlVars& in, int n) {
     }
     asv_s = (v - vcn) / (fyv * h0f);
     book << R"($\frac{A_{sv}}{s}=\frac{V-V_{cn}}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{()" << F(7, 2, vkn) << "-" << F(7, 2, vcn / 1000.0f) << R"()\times10^3}{)" << F(4, 0, fyv)
-         << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book << R"($\frac{()" << widened(7, 2, vkn) << "-" << widened(7, 2, vcn / 1000.0f) << R"()\times10^3}{)"
+         << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
+         << endl;
     if (zl >= 0.0f) {
       // In tension the stirrup term is at least 0.36 ft b h0.
       const float term = fyv * asv_s * h0f;
       const float least = 0.36f * ft * bf * h0f;
-      book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << F(4, 0, fyv) << R"(\times)" << F(6, 3, asv_s) << R"(\times)"
-           << I(4, h0) << "=" << F(12, 0, term) << R"(N$\\[9pt])" << endl;
-      book << R"($0.36f_tbh_0=0.36\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-           << F(12, 0, least) << R"(N$\\[9pt])" << endl;
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 3, asv_s)
+           << R"(\times)" << widened(4, h0) << "=" << widened(12, 0, term) << R"(N$\\[9pt])" << endl;
+      book << R"($0.36f_tbh_0=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(12, 0, least) << R"(N$\\[9pt])" << endl;
       if (term < least) {
         book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
         asv_s = 0.36f * ft * bf / fyv;
-        book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv)
-             << R"(}\times)" << I(4, b) << "=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+        book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
+             << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s)
+             << R"(mm^2/mm$\\[9pt])" << endl;
       } else {
         book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
       }
@@ -416,20 +426,22 @@ void ZOQBMVL(BmvlVars& in, int n) {
   std::string result2;
   bool spaced = true;
   if (n <= 0) {
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍" << endl;
-    result2 = Line() << " Asv/s=" << F(9, 3, asv_s) << "mm^2/mm; 按构造配箍";
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
+           << endl;
+    result2 = Line() << " Asv/s=" << widened(9, 3, asv_s) << "mm^2/mm; 按构造配箍";
     spaced = false;
   } else if (bounded && s <= s_rho) {
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(5, 0, s) << " mm"
-           << endl;
-    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << ";s=" << F(5, 0, s) << "mm";
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+           << "mm^2/mm; s=" << widened(5, 0, s) << " mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+                     << ";s=" << widened(5, 0, s) << "mm";
   } else {
     // The minimum ratio governs the spacing.
     s = s_rho;
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s=" << F(6, 0, s)
-           << "mm" << endl;
-    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << ";Asv/s=" << F(7, 3, asv_s) << ";最小配箍率定的s="
-                     << F(6, 0, s) << "mm";
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+           << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
+                     << ";最小配箍率定的s=" << widened(6, 0, s) << "mm";
   }
 
   // The largest spacing of the detailing rules.
@@ -440,7 +452,7 @@ void ZOQBMVL(BmvlVars& in, int n) {
     result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho, "");
   }
   WDialogPutString(dlg::kResult2, squeezed(result2, 2));
-  report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
   finish_files();
 }
 
@@ -482,7 +494,7 @@ void register_axial_shear_beams(Registry& r) {
     BmvlVars& v = s.calc_vars<BmvlVars>();
     ZOQBMVL(v, s.JZS);
   };
-  r.add(refusing_overflow(m));
+  r.add(m);
 }
 
 }  // namespace zoq

@@ -324,36 +324,40 @@ void ZOQDBM(const DbmVars& in) {
   TEXFIGDB();
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   if (kdz == 1) {
-    report << " L0=" << F(7, 1, l0) << "; b=" << F(7, 1, b) << "; h=" << F(7, 1, h) << "; 支座h0=" << F(7, 1, h0) << "mm"
-           << endl;
-    book << "$l_0=" << F(7, 0, l0) << R"(,\ b=)" << F(6, 0, b) << R"(mm,\ h=)" << F(6, 0, h) << R"(mm$,\ 支座$h_0=0.8h=)"
-         << F(6, 0, h0) << R"(mm$\\[9pt])" << endl;
+    report << " L0=" << widened(7, 1, l0) << "; b=" << widened(7, 1, b) << "; h=" << widened(7, 1, h)
+           << "; 支座h0=" << widened(7, 1, h0) << "mm" << endl;
+    book << "$l_0=" << widened(7, 0, l0) << R"(,\ b=)" << widened(6, 0, b) << R"(mm,\ h=)" << widened(6, 0, h)
+         << R"(mm$,\ 支座$h_0=0.8h=)" << widened(6, 0, h0) << R"(mm$\\[9pt])" << endl;
   } else {
-    report << " L0=" << F(9, 1, l0) << "; b=" << F(9, 1, b) << "; h=" << F(9, 1, h) << "; 跨中h0=" << F(9, 1, h0) << "mm"
-           << endl;
-    book << "$l_0=" << F(9, 0, l0) << R"(,\ b=)" << F(9, 0, b) << R"(mm,\ h=)" << F(9, 0, h)
-         << R"(mm$,\ 跨中$h_{0c}=0.9h=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+    report << " L0=" << widened(9, 1, l0) << "; b=" << widened(9, 1, b) << "; h=" << widened(9, 1, h)
+           << "; 跨中h0=" << widened(9, 1, h0) << "mm" << endl;
+    book << "$l_0=" << widened(9, 0, l0) << R"(,\ b=)" << widened(9, 0, b) << R"(mm,\ h=)" << widened(9, 0, h)
+         << R"(mm$,\ 跨中$h_{0c}=0.9h=)" << widened(9, 0, h0) << R"(mm$\\[9pt])" << endl;
   }
-  report << " C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "MPa; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "MPa; Fyv=" << F(4, 0, fyh) << "MPa" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 纵筋)" << I(3, fy_grade) << R"(MPa,\ 分布筋)" << I(3, fyv_grade)
-       << R"(MPa,\ $M=)" << F(8, 1, m) << R"(kN\bullet m,\ V=)" << F(8, 1, v) << R"(kN$\\[9pt])" << endl;
+  report << " C" << widened(2, cc) << "; Fc=" << widened(5, 1, fc) << "MPa; α1=" << widened(5, 3, alpha1)
+         << "; Fy=" << widened(4, 0, fy) << "MPa; Fyv=" << widened(4, 0, fyh) << "MPa" << endl;
+  book << "混凝土C" << widened(2, cc) << R"(,\ 纵筋)" << widened(3, fy_grade) << R"(MPa,\ 分布筋)"
+       << widened(3, fyv_grade) << R"(MPa,\ $M=)" << widened(8, 1, m) << R"(kN\bullet m,\ V=)" << widened(8, 1, v)
+       << R"(kN$\\[9pt])" << endl;
   if (jizong >= 1) {
-    book << "集中力为主,$a=" << F(9, 0, a) << R"(mm$\\[9pt])" << endl;
-    report << " 弯矩设计值M=" << F(9, 2, m) << " kN-m;剪力设计值V=" << F(9, 2, v) << " kN;集中力为主" << endl;
+    book << "集中力为主,$a=" << widened(9, 0, a) << R"(mm$\\[9pt])" << endl;
+    report << " 弯矩设计值M=" << widened(9, 2, m) << " kN-m;剪力设计值V=" << widened(9, 2, v) << " kN;集中力为主"
+           << endl;
   } else {
     book << R"(不是集中力为主\\[9pt])" << endl;
-    report << " 弯矩设计值M=" << F(9, 2, m) << " kN-m;剪力设计值V=" << F(9, 2, v) << " kN;不是集中力为主" << endl;
+    report << " 弯矩设计值M=" << widened(9, 2, m) << " kN-m;剪力设计值V=" << widened(9, 2, v) << " kN;不是集中力为主"
+           << endl;
   }
-  book << R"($\rho_{min}=)" << F(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
 
   // Section resistance coefficient of the flexure.
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   const float alphas = m * 1.0e6f / (alpha1 * fc * b * h0 * h0);
-  const std::string factor = cc <= 50 ? std::string(R"(1\times)") : Line() << F(5, 3, alpha1) << R"(\times)";
+  const std::string factor = cc <= 50 ? std::string(R"(1\times)") : Line() << widened(5, 3, alpha1) << R"(\times)";
   book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-  book << R"($=\frac{)" << F(9, 1, m) << R"(\times10^6}{)" << factor << F(4, 1, fc) << R"(\times)" << F(6, 0, b)
-       << R"(\times)" << F(9, 0, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(9, 1, m) << R"(\times10^6}{)" << factor << widened(4, 1, fc) << R"(\times)"
+       << widened(6, 0, b) << R"(\times)" << widened(9, 0, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+       << endl;
 
   // The compression zone must stay within the balanced depth (6.2.10-3); without a
   // real root of 1 - 2αs it would pass even the whole effective height.
@@ -361,14 +365,15 @@ void ZOQDBM(const DbmVars& in) {
   const float xi_found = root >= 0.0f ? 1.0f - std::sqrt(root) : 0.0f;
   if (root < 0.0f || xi_found > xib) {
     if (root < 0.0f) {
-      book << R"($1-2\alpha_s<0$,\ $\xi>\xi_b=)" << F(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
+      book << R"($1-2\alpha_s<0$,\ $\xi>\xi_b=)" << widened(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
     } else {
-      book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi_found) << R"(>\xi_b=)" << F(5, 3, xib)
-           << R"($,\ 须加大截面\\[9pt])" << endl;
+      book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi_found) << R"(>\xi_b=)"
+           << widened(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
     }
-    report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
-    report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
-    put_line(dlg::kResult, Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面");
+    report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
+           << endl;
+    report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
+    put_line(dlg::kResult, Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg107::kShearResult, " ");
     WDialogPutString(dlg::kResult3, " ");
@@ -376,110 +381,116 @@ void ZOQDBM(const DbmVars& in) {
     return;
   }
   float xi = xi_found;
-  book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+  book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)" << widened(5, 3, xib)
        << R"($\\[9pt])" << endl;
-  put_line(dlg::kResult, Line() << "αs=" << F(6, 3, alphas) << "; ξ=" << F(6, 3, xi) << "; αsmax=" << F(6, 3, alpha_max)
-                        << "; ξb=" << F(6, 3, xib));
-  report << " αs=" << F(6, 3, alphas) << "; ξ=" << F(5, 3, xi) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb="
-         << F(6, 3, xib) << endl;
+  put_line(dlg::kResult, Line() << "αs=" << widened(6, 3, alphas) << "; ξ=" << widened(6, 3, xi)
+                                << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib));
+  report << " αs=" << widened(6, 3, alphas) << "; ξ=" << widened(5, 3, xi) << "; αsmax=" << widened(6, 3, alpha_max)
+         << "; ξb=" << widened(6, 3, xib) << endl;
 
   // Clause G.0.2: x is taken at least 0.2 h0.
   if (xi < 0.2f) {
     xi = 0.2f;
-    book << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << F(9, 0, h0) << "=" << F(9, 0, 0.2f * h0) << R"(mm$\\[9pt])"
-         << endl;
-    report << " ξ≤0.2, 取x=0.2h0=0.2×" << F(9, 0, h0) << "=" << F(9, 0, 0.2f * h0) << "mm" << endl;
+    book << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0)
+         << R"(mm$\\[9pt])" << endl;
+    report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << "mm" << endl;
   }
   const float x = xi * h0;
   float z = 0.0f;
   if (l0 <= h) {
     z = 0.6f * l0;
-    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << F(9, 0, l0) << "=" << F(7, 0, z) << R"($\\[9pt])" << endl;
-    report << " z=0.6×l0=0.6×" << F(7, 0, l0) << "=" << F(7, 0, z) << "mm" << endl;
+    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, l0) << "=" << widened(7, 0, z) << R"($\\[9pt])"
+         << endl;
+    report << " z=0.6×l0=0.6×" << widened(7, 0, l0) << "=" << widened(7, 0, z) << "mm" << endl;
   } else {
     const float alphad = 0.8f + 0.04f * l0 / h;
     z = alphad * (h0 - 0.5f * x);
-    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad) << endl;
-    book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << F(9, 0, l0) << "/" << F(9, 0, h) << "="
-         << F(6, 4, alphad) << R"($\\[9pt])" << endl;
-    book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << F(6, 4, alphad) << R"(\times()" << F(7, 0, h0) << R"(-0.5\times)"
-         << F(9, 0, x) << ")=" << F(9, 0, z) << R"(mm$\\[9pt])" << endl;
-    report << " z=αd(h0-0.5x)=" << F(6, 4, alphad) << "×(" << F(7, 0, h0) << "-0.5×" << F(9, 0, x) << ")=" << F(9, 0, z)
-           << "mm" << endl;
+    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
+           << widened(6, 4, alphad) << endl;
+    book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, l0) << "/" << widened(9, 0, h)
+         << "=" << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
+    book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
+         << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(9, 0, z) << R"(mm$\\[9pt])" << endl;
+    report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
+           << ")=" << widened(9, 0, z) << "mm" << endl;
   }
-  report << " z=" << F(7, 0, z) << "; x=" << F(9, 1, x) << "mm" << endl;
+  report << " z=" << widened(7, 0, z) << "; x=" << widened(9, 1, x) << "mm" << endl;
 
   // The bottom bars and their ratio.
   float as = m * 1.0e6f / (fy * z);
   const float rho = as / (b * h0);
-  report << " As=M/(fy×z)=" << F(9, 2, m) << "×10^6/(" << F(4, 0, fy) << "×" << F(9, 1, z) << ")=" << F(9, 1, as)
-         << "mm^2" << endl;
-  book << R"($A_s=\frac{M}{f_yz}=\frac{)" << F(7, 0, m) << R"(\times10^6}{)" << F(4, 0, fy) << R"(\times)" << F(9, 1, z)
-       << "}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << F(11, 1, as) << "}{" << F(6, 0, b) << R"(\times)" << F(9, 0, h0)
-       << "}=" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " As=" << F(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << F(5, 3, 100.0f * rho) << "%" << endl;
+  report << " As=M/(fy×z)=" << widened(9, 2, m) << "×10^6/(" << widened(4, 0, fy) << "×" << widened(9, 1, z)
+         << ")=" << widened(9, 1, as) << "mm^2" << endl;
+  book << R"($A_s=\frac{M}{f_yz}=\frac{)" << widened(7, 0, m) << R"(\times10^6}{)" << widened(4, 0, fy) << R"(\times)"
+       << widened(9, 1, z) << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(11, 1, as) << "}{" << widened(6, 0, b)
+       << R"(\times)" << widened(9, 0, h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " As=" << widened(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << widened(5, 3, 100.0f * rho) << "%" << endl;
   if (rho >= rho_min) {
     book << R"($\rho\geq\rho_{min}$\\[9pt])" << endl;
-    put_line(dlg::kResult2, Line() << "底部纵筋As=" << F(12, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%");
+    put_line(dlg::kResult2,
+             Line() << "底部纵筋As=" << widened(12, 1, as) << "mm^2;ρ=" << widened(4, 2, 100.0f * rho) << "%");
   } else {
     // The minimum ratio of a deep member applies to the whole height.
     as = rho_min * b * h;
-    book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << F(7, 4, rho_min) << R"(\times)" << F(6, 0, b) << R"(\times)"
-         << F(9, 0, h) << "=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << " 取As=" << F(12, 1, as) << "mm^2; ρ=ρmin=" << F(5, 3, 100.0f * rho_min) << "%" << endl;
-    put_line(dlg::kResult2, Line() << "底部纵筋As取" << F(12, 1, as) << "mm^2;ρ=ρmin=" << F(4, 2, 100.0f * rho_min) << "%");
+    book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << widened(7, 4, rho_min) << R"(\times)" << widened(6, 0, b)
+         << R"(\times)" << widened(9, 0, h) << "=" << widened(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " 取As=" << widened(12, 1, as) << "mm^2; ρ=ρmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
+    put_line(dlg::kResult2, Line() << "底部纵筋As取" << widened(12, 1, as)
+                                   << "mm^2;ρ=ρmin=" << widened(4, 2, 100.0f * rho_min) << "%");
   }
 
   // Section limit of the shear (G.0.3), with the support's effective height.
   float r = l0 / h;
   const float r_found = r;
-  book << "$l_0/h=" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(7, 3, r) << R"($\\[9pt])" << endl;
+  book << "$l_0/h=" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "=" << widened(7, 3, r) << R"($\\[9pt])" << endl;
   if (r < 2.0f) {
     r = 2.0f;
     book << R"($l_0/h<2$,\ 取$l_0/h=2$\\[9pt])" << endl;
   }
   h0 = 0.8f * h;
-  book << R"(截面限制条件,\ 支座截面有效高度$h_0=0.8h=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  book << R"(截面限制条件,\ 支座截面有效高度$h_0=0.8h=)" << widened(9, 0, h0) << R"(mm$\\[9pt])" << endl;
   const float hwb = h0 / b;
   float vmax = 0.0f;
   if (hwb < 4.0f) {
     vmax = (10.0f + r) * betac * fc * b * h0 / 60.0f;
     book << R"($h_0/b<4$\\[9pt])" << endl;
-    book << R"($[V]=\frac{1}{60}(10+l_0/h)\beta_cf_cbh_0=\frac{1}{60}\times(10+)" << F(4, 2, r) << R"()\times)"
-         << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << R"(\times)" << F(7, 1, h0) << "="
-         << F(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"($[V]=\frac{1}{60}(10+l_0/h)\beta_cf_cbh_0=\frac{1}{60}\times(10+)" << widened(4, 2, r) << R"()\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, b) << R"(\times)"
+         << widened(7, 1, h0) << "=" << widened(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else if (hwb <= 6.0f) {
     vmax = (10.0f - 1.5f * (hwb - 4.0f) + r) * betac * fc * b * h0 / 60.0f;
     book << R"($4\leq h_0/b\leq6$\\[9pt])" << endl;
     book << R"($[V]=\frac{1}{60}[10-1.5(h_0/b-4)+l_0/h]\beta_cf_cbh_0$\\[9pt])" << endl;
-    book << R"($=\frac{1}{60}[10-1.5()" << F(4, 2, hwb) << "-4)+" << F(4, 2, r) << R"(]\times)" << F(4, 2, betac)
-         << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << R"(\times)" << F(7, 1, h0) << "="
-         << F(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"($=\frac{1}{60}[10-1.5()" << widened(4, 2, hwb) << "-4)+" << widened(4, 2, r) << R"(]\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, b) << R"(\times)"
+         << widened(7, 1, h0) << "=" << widened(9, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
     vmax = (7.0f + r) * betac * fc * b * h0 / 60.0f;
     book << R"($h_0/b>6$\\[9pt])" << endl;
     book << R"($[V]=\frac{1}{60}(7+l_0/h)\beta_cf_cbh_0$\\[9pt])" << endl;
-    book << R"($=\frac{1}{60}\times(7+)" << F(4, 2, r) << R"()\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
-         << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 1, h0) << "=" << F(12, 1, vmax / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << R"($=\frac{1}{60}\times(7+)" << widened(4, 2, r) << R"()\times)" << widened(4, 2, betac) << R"(\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(9, 0, b) << R"(\times)" << widened(9, 1, h0) << "="
+         << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  report << " 支座h0=" << F(9, 0, h0) << "; hw/b=" << F(7, 2, hwb) << " L0/h=" << F(7, 2, r_found) << "; [V]="
-         << F(12, 1, vmax / 1000.0f) << "kN" << endl;
+  report << " 支座h0=" << widened(9, 0, h0) << "; hw/b=" << widened(7, 2, hwb) << " L0/h=" << widened(7, 2, r_found)
+         << "; [V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << endl;
   if (v * 1000.0f <= vmax) {
-    book << "梁端剪力满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(dlg107::kShearResult, squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
-  } else {
-    book << "梁端剪力不满足截面限制条件！$[V]=" << F(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "梁端剪力满足截面限制条件！$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
     WDialogPutString(dlg107::kShearResult,
-                     squeezed(Line() << "梁端剪力不满足截面限制条件！[V]=" << F(12, 1, vmax / 1000.0f) << "kN", 2));
+                     squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
+  } else {
+    book << "梁端剪力不满足截面限制条件！$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    WDialogPutString(
+        dlg107::kShearResult,
+        squeezed(Line() << "梁端剪力不满足截面限制条件！[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
   }
 
   // Shear span ratio of a concentrated load: l0/h is at most 2 here.
   const float lambda = 0.25f;
   if (jizong >= 1) {
     book << R"($l_0/h\leq2$,\ 取$\lambda=0.25$\\[9pt])" << endl;
-    report << " L0/h≤2; λ=" << F(4, 2, lambda) << endl;
+    report << " L0/h≤2; λ=" << widened(4, 2, lambda) << endl;
   }
 
   // Distribution bars (G.0.4).
@@ -487,39 +498,40 @@ void ZOQDBM(const DbmVars& in) {
   float vc = 0.0f;
   if (jizong >= 1) {
     vc = 1.75f * ft * b * h0 / (lambda + 1.0f);
-    book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0=)" << R"(\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
-         << F(4, 2, ft) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "=" << F(15, 0, vc) << R"(N$\\[9pt])"
-         << endl;
+    book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0=)"
+         << R"(\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(9, 0, b) << R"(\times)" << widened(9, 0, h0) << "=" << widened(15, 0, vc) << R"(N$\\[9pt])" << endl;
   } else {
     vc = 0.7f * (8.0f - r) * ft * b * h0 / 3.0f;
-    book << R"($V_c=0.7\frac{(8-l_0/h)}{3}f_tbh_0=)" << F(15, 0, vc) << R"(N$\\[9pt])" << endl;
+    book << R"($V_c=0.7\frac{(8-l_0/h)}{3}f_tbh_0=)" << widened(15, 0, vc) << R"(N$\\[9pt])" << endl;
   }
   // The vertical distribution bars take shear only where l0/h exceeds 2.
   const float vsv = 0.0f;
   book << R"($l_0/h\leq2$,\ 竖向分布钢筋不承担剪力，$V_{sv}=0$\\[9pt])" << endl;
   const float c = (5.0f - r) / 6.0f;
-  book << R"(系数$c=\frac{(5.0-l_0/h)}{6}=)" << F(5, 3, c) << R"($\\[9pt])" << endl;
+  book << R"(系数$c=\frac{(5.0-l_0/h)}{6}=)" << widened(5, 3, c) << R"($\\[9pt])" << endl;
   const float ash = (v * 1000.0f - vc - vsv) / (c * fyh * h0);
-  book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)" << R"(\frac{)" << F(12, 0, v * 1000.0f) << "-"
-       << F(15, 0, vc) << "-" << F(9, 0, vsv) << "}{" << F(5, 3, c) << R"(\times)" << F(4, 0, fyh) << R"(\times)"
-       << F(9, 0, h0) << "}=" << F(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
+  book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)"
+       << R"(\frac{)" << widened(12, 0, v * 1000.0f) << "-" << widened(15, 0, vc) << "-" << widened(9, 0, vsv) << "}{"
+       << widened(5, 3, c) << R"(\times)" << widened(4, 0, fyh) << R"(\times)" << widened(9, 0, h0)
+       << "}=" << widened(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
   WDialogPutString(dlg::kResult3, " ");
   if (ash <= 0.0f) {
     book << R"(计算得$\frac{A_{sh}}{s_v}<0$,\ )" << R"(按规范构造要求配横向分布钢筋。\\[9pt])" << endl;
     report << " 计算得Ash/s<0，按规范构造要求配横向分布钢筋。" << endl;
     put_line(dlg::kResult3, "计算得Ash/s<0，按规范构造要求配横向分布钢筋。");
   } else {
-    report << " 计算得Ash/s=" << F(9, 3, ash) << endl;
-    book << "计算得$Ash/s=" << F(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "计算得Ash/s=" << F(6, 3, ash) << "mm^2/mm", 2));
+    report << " 计算得Ash/s=" << widened(9, 3, ash) << endl;
+    book << "计算得$Ash/s=" << widened(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "计算得Ash/s=" << widened(6, 3, ash) << "mm^2/mm", 2));
   }
 
   // Clause G.0.5: no inclined cracks in general under 0.5 ftk b h0.
   const float vlim = 0.5f * ftk * b * h0;
-  book << R"($0.5f_{tk}bh_0=0.5\times)" << F(4, 2, ftk) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "="
-       << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " 0.5×Ftk×b×h0=0.5×" << F(4, 2, ftk) << "×" << F(9, 0, b) << "×" << F(9, 0, h0) << "="
-         << F(12, 2, vlim / 1000.0f) << "kN" << endl;
+  book << R"($0.5f_{tk}bh_0=0.5\times)" << widened(4, 2, ftk) << R"(\times)" << widened(9, 0, b) << R"(\times)"
+       << widened(9, 0, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 0.5×Ftk×b×h0=0.5×" << widened(4, 2, ftk) << "×" << widened(9, 0, b) << "×" << widened(9, 0, h0) << "="
+         << widened(12, 2, vlim / 1000.0f) << "kN" << endl;
   if (v * 1000.0f <= vlim) {
     book << R"($V\leq 0.5f_{tk}bh_0$\\[9pt])" << endl;
     book << R"(满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
@@ -560,30 +572,30 @@ void ZOQDBMC(const DbmVars& in) {
   const float l0 = lo * 1000.0f;
   const float h0 = kdz == 1 ? 0.8f * h : 0.9f * h;
   if (kdz == 1) {
-    report << " L0=" << F(7, 1, l0) << "; b=" << F(7, 1, b) << "; h=" << F(7, 1, h) << "; 支座h0=" << F(7, 1, h0) << "mm"
-           << endl;
+    report << " L0=" << widened(7, 1, l0) << "; b=" << widened(7, 1, b) << "; h=" << widened(7, 1, h)
+           << "; 支座h0=" << widened(7, 1, h0) << "mm" << endl;
   } else {
-    report << " L0=" << F(9, 1, l0) << "; b=" << F(9, 1, b) << "; h=" << F(9, 1, h) << "; 跨中h0=" << F(9, 1, h0) << "mm"
-           << endl;
+    report << " L0=" << widened(9, 1, l0) << "; b=" << widened(9, 1, b) << "; h=" << widened(9, 1, h)
+           << "; 跨中h0=" << widened(9, 1, h0) << "mm" << endl;
   }
-  report << " As=" << F(8, 1, as) << "mm^2; C" << I(2, cc) << "; Fc=" << F(5, 1, fc) << "MPa; α1=" << F(5, 3, alpha1)
-         << "; Fy=" << F(6, 0, fy) << "MPa" << endl;
+  report << " As=" << widened(8, 1, as) << "mm^2; C" << widened(2, cc) << "; Fc=" << widened(5, 1, fc)
+         << "MPa; α1=" << widened(5, 3, alpha1) << "; Fy=" << widened(6, 0, fy) << "MPa" << endl;
 
   TEXHEADR(113, "zoq0113.pdf", "深受弯构件的受弯承载力复核");
   TEXFIGDB();
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$l_0=" << F(7, 0, l0) << R"(,\ b=)" << F(6, 0, b) << R"(mm,\ h=)" << F(6, 0, h) << R"(mm,\ h_0=)" << F(6, 0, h0)
-       << R"(mm$\\[9pt])" << endl;
-  book << "$A_s=" << F(8, 1, as) << R"(mm^2$,\ 混凝土C)" << I(2, cc) << R"(,\ 纵筋)" << I(3, fy_grade) << R"(MPa\\[9pt])"
-       << endl;
+  book << "$l_0=" << widened(7, 0, l0) << R"(,\ b=)" << widened(6, 0, b) << R"(mm,\ h=)" << widened(6, 0, h)
+       << R"(mm,\ h_0=)" << widened(6, 0, h0) << R"(mm$\\[9pt])" << endl;
+  book << "$A_s=" << widened(8, 1, as) << R"(mm^2$,\ 混凝土C)" << widened(2, cc) << R"(,\ 纵筋)" << widened(3, fy_grade)
+       << R"(MPa\\[9pt])" << endl;
   if (jizong <= 0) {
     book << R"(不是集中力为主\\[9pt])" << endl;
     report << " 不是集中力为主" << endl;
   } else {
-    book << "集中力为主,$a=" << F(9, 0, a) << R"(mm$\\[9pt])" << endl;
-    report << " 集中力为主,a=" << F(9, 0, a) << " mm" << endl;
+    book << "集中力为主,$a=" << widened(9, 0, a) << R"(mm$\\[9pt])" << endl;
+    report << " 集中力为主,a=" << widened(9, 0, a) << " mm" << endl;
   }
-  book << R"($\rho_{min}=)" << F(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
 
   // The failure mode: diagonal compression of the web from the balanced ratio ρbm on.
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -591,17 +603,17 @@ void ZOQDBMC(const DbmVars& in) {
   float lambda = 0.0f;
   if (jizong <= 0) {
     lambda = 0.25f * l0 / h;
-    book << R"(剪跨比：$\lambda=\frac{0.25l_0}{h}=\frac{0.25\times)" << F(7, 2, lo) << "}{" << F(7, 2, hb) << "}="
-         << F(6, 3, lambda) << R"($\\[9pt])" << endl;
+    book << R"(剪跨比：$\lambda=\frac{0.25l_0}{h}=\frac{0.25\times)" << widened(7, 2, lo) << "}{" << widened(7, 2, hb)
+         << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
   } else {
     lambda = a / h;
-    book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << F(7, 2, adis) << "}{" << F(7, 2, hb) << "}=" << F(6, 3, lambda)
-         << R"($\\[9pt])" << endl;
+    book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << widened(7, 2, adis) << "}{" << widened(7, 2, hb)
+         << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
   }
   const float rho = as / (b * h0);
-  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << F(7, 1, as) << "}{" << F(6, 0, b) << R"(\times)" << F(6, 0, h0) << "}="
-       << F(5, 3, 100.0f * rho) << R"(\%$)" << endl;
-  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
+  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, b) << R"(\times)"
+       << widened(6, 0, h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$)" << endl;
+  report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
   if (rho < rho_min) {
     book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
     put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
@@ -615,59 +627,64 @@ void ZOQDBMC(const DbmVars& in) {
   put_line(dlg::kResult, "ρ≥ρmin,满足最小配筋率要求！");
   const float rho_bm = 0.19f * lambda * fc / fy;
   if (rho >= rho_bm) {
-    book << R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc)
-         << "}{" << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
+    book << R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << widened(5, 3, lambda) << R"(\frac{)"
+         << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])"
+         << endl;
     book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
     put_line(dlg::kResult2, "为深梁腹板斜压破坏");
     WDialogPutString(dlg107::kShearResult, " ");
     WDialogPutString(dlg::kResult3, " ");
   } else {
-    book << R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << F(5, 3, lambda) << R"(\frac{)" << F(4, 1, fc) << "}{"
-         << F(4, 0, fy) << "}=" << F(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
+    book << R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << widened(5, 3, lambda) << R"(\frac{)"
+         << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])"
+         << endl;
     book << R"(故为弯曲破坏\\[9pt])" << endl;
     put_line(dlg::kResult2, "为弯曲破坏");
 
     // Capacity in bending (G.0.2), x at least 0.2 h0.
     float x = fy * as / (alpha1 * fc * b);
-    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as) << "}{"
-         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}=" << F(6, 1, x)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << "}{"
+         << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, b)
+         << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
     if (x < 0.2f * h0) {
       x = 0.2f * h0;
-      book << R"($x<0.2h_0=0.2\times)" << F(8, 0, h0) << "=" << F(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)" << F(9, 0, x)
-           << R"(mm$\\[9pt])" << endl;
-      report << " ξ≤0.2, 取x=0.2h0=0.2×" << F(9, 0, h0) << "=" << F(9, 0, x) << "mm" << endl;
+      book << R"($x<0.2h_0=0.2\times)" << widened(8, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)"
+           << widened(9, 0, x) << R"(mm$\\[9pt])" << endl;
+      report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, x) << "mm" << endl;
     }
     float z = 0.0f;
     if (l0 > h) {
       const float alphad = 0.8f + 0.04f * l0 / h;
       z = alphad * (h0 - 0.5f * x);
-      report << " αd=0.8+0.04×l0/h=0.8+0.04×" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad) << endl;
-      book << R"($\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << F(9, 0, l0) << "/" << F(9, 0, h) << "=" << F(6, 4, alphad)
-           << R"($\\[9pt])" << endl;
-      book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << F(6, 4, alphad) << R"(\times()" << F(7, 0, h0) << R"(-0.5\times)"
-           << F(9, 0, x) << ")=" << F(7, 1, z) << R"(mm$\\[9pt])" << endl;
-      report << " z=αd(h0-0.5x)=" << F(6, 4, alphad) << "×(" << F(7, 0, h0) << "-0.5×" << F(9, 0, x) << ")="
-             << F(9, 0, z) << "mm" << endl;
+      report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
+             << widened(6, 4, alphad) << endl;
+      book << R"($\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
+           << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
+      book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
+           << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(7, 1, z) << R"(mm$\\[9pt])" << endl;
+      report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
+             << ")=" << widened(9, 0, z) << "mm" << endl;
     } else {
       z = 0.6f * l0;
-      book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << F(6, 0, l0) << "=" << F(7, 0, z) << R"($\\[9pt])" << endl;
-      report << " z=0.6×l0=0.6×" << F(7, 0, l0) << "=" << F(7, 0, z) << "mm" << endl;
+      book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(6, 0, l0) << "=" << widened(7, 0, z)
+           << R"($\\[9pt])" << endl;
+      report << " z=0.6×l0=0.6×" << widened(7, 0, l0) << "=" << widened(7, 0, z) << "mm" << endl;
     }
-    WDialogPutString(dlg107::kShearResult, squeezed(Line() << "x=" << F(6, 0, x) << "mm, 内力臂Z=" << F(7, 0, z) << "mm", 2));
+    WDialogPutString(dlg107::kShearResult,
+                     squeezed(Line() << "x=" << widened(6, 0, x) << "mm, 内力臂Z=" << widened(7, 0, z) << "mm", 2));
     const float mu = fy * as * z;
-    book << R"($M_u=f_yA_sz=)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as) << R"(\times)" << F(7, 1, z) << "="
-         << F(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << F(8, 0, mu / 1.0e6f) << "kN·m", 2));
+    book << R"($M_u=f_yA_sz=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << R"(\times)"
+         << widened(7, 1, z) << "=" << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m", 2));
   }
 
   // Clause G.0.5; V is not an input of the check.
   const float vlim = 0.5f * ftk * b * h0;
-  book << R"($0.5f_{tk}bh_0=0.5\times)" << F(4, 2, ftk) << R"(\times)" << F(9, 0, b) << R"(\times)" << F(9, 0, h0) << "="
-       << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " 0.5×Ftk×b×h0=0.5×" << F(4, 2, ftk) << "×" << F(9, 0, b) << "×" << F(9, 0, h0) << "="
-         << F(12, 2, vlim / 1000.0f) << "kN" << endl;
+  book << R"($0.5f_{tk}bh_0=0.5\times)" << widened(4, 2, ftk) << R"(\times)" << widened(9, 0, b) << R"(\times)"
+       << widened(9, 0, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 0.5×Ftk×b×h0=0.5×" << widened(4, 2, ftk) << "×" << widened(9, 0, b) << "×" << widened(9, 0, h0) << "="
+         << widened(12, 2, vlim / 1000.0f) << "kN" << endl;
   finish_files();
 }
 
@@ -715,7 +732,7 @@ void register_deep_beams(Registry& r) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     ZOQDBM(v);
   };
-  r.add(refusing_overflow(design));
+  r.add(design);
 
   ModuleRow check = row(113);
   check.report = "深受弯构件的复核.OUT";
@@ -729,7 +746,7 @@ void register_deep_beams(Registry& r) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     ZOQDBMC(v);
   };
-  r.add(refusing_overflow(check));
+  r.add(check);
 }
 
 }  // namespace zoq

@@ -83,8 +83,10 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     STCOMBGJ(v.ISS, dlg129::kSteel, kSteelGradeList);
     STCOMBGJ(v.JSB, dlg129::kSteelP, kSteelGradeList);
     STCOMBDZ(v.KDZ, dlg129::kSeismicGrade, kSeismicGradeList);
-    WDialogPutReal(dlg129::kM, v.XM2, "(F11.2)");
-    WDialogPutReal(dlg129::kAsp, v.ASB, "(F9.1)");
+    // Mended: an M or A's that the input data file keeps but these formats do not came
+    // back as asterisks and was lost; the format widens for it.
+    WDialogPutReal(dlg129::kM, v.XM2, shown_format(11, 2, v.XM2));
+    WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB));
     WDialogPutInteger(dlg129::kA, v.IA);
     WDialogPutInteger(dlg129::kAp, v.IAB);
     return;
@@ -203,24 +205,26 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   const float fy = GETFY(iss);
   const float fyb = GETFY(jsb);
 
-  report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << " mm; A\"s=" << F(7, 1, asb) << "mm^2"
-         << endl;
+  report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
+         << " mm; A\"s=" << widened(7, 1, asb) << "mm^2" << endl;
   TEXHEADR(103, "zoq0103.pdf", "双筋矩形梁正截面设计");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ab)
-       << R"(mm$,\ 混凝土C)" << I(2, cs) << R"(,\ 受拉纵筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)"
+       << widened(3, ab) << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, iss)
+       << R"(MPa\\[9pt])" << endl;
   if (kdz == 5) {
-    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asb)
-         << R"(mm^2$，非抗震设计\\[9pt])" << endl;
-    report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(4, 0, fy)
-           << "; F\"y=" << F(4, 0, fyb) << "MPa; 弯矩设计值M=" << F(9, 2, m) << " kN-m,非抗震设计" << endl;
+    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
+         << widened(9, 1, asb) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
+    report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+           << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; 弯矩设计值M=" << widened(9, 2, m)
+           << " kN-m,非抗震设计" << endl;
   } else {
-    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asb)
-         << R"(mm^2$，抗震设计,\ 抗震等级为：)" << I(1, kdz) << R"(级\\[9pt])" << endl;
-    report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(4, 0, fy)
-           << "; F\"y=" << F(4, 0, fyb) << "MPa; 弯矩设计值M=" << F(9, 2, m) << " kN-m,抗震设计,抗震等级为："
-           << I(1, kdz) << "级" << endl;
+    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
+         << widened(9, 1, asb) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, kdz) << R"(级\\[9pt])" << endl;
+    report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+           << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; 弯矩设计值M=" << widened(9, 2, m)
+           << " kN-m,抗震设计,抗震等级为：" << widened(1, kdz) << "级" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -231,19 +235,19 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   if (kdz == 1) {
     xib = 0.25f;
     alpha_max = 0.21875f;
-    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.25,\ \alpha_{max}=)" << F(5, 3, alpha_max)
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.25,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
          << R"($\\[9pt])" << endl;
   } else if (kdz == 2 || kdz == 3) {
     xib = 0.35f;
     alpha_max = 0.28875f;
-    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.35,\ \alpha_{max}=)" << F(5, 3, alpha_max)
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.35,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
          << R"($\\[9pt])" << endl;
   }
   // In seismic design the moment is taken with γRE = 0.75 (11.1.6).
   if (kdz >= 1 && kdz <= 4) {
     m = 0.75f * m;
-    book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ 取$M=0.75M=)" << F(7, 2, m) << R"(kN\bullet m$\\[9pt])"
-         << endl;
+    book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ 取$M=0.75M=)" << widened(7, 2, m)
+         << R"(kN\bullet m$\\[9pt])" << endl;
   }
 
   float as = 0.0f;
@@ -251,30 +255,33 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
     // The given compression steel carries M2 with the tension steel; the concrete the rest.
     const float m2 = fyb * asb * (h0 - fab);
     const float m1 = m * 1.0e6f - m2;
-    report << " M2=F\"yA\"s(h0-a\"s)=" << F(4, 0, fyb) << "×" << F(6, 1, asb) << "×(" << I(5, ih0) << "-" << I(3, ab)
-           << ")=" << F(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
-    book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << F(4, 0, fyb) << R"(\times)" << F(6, 1, asb) << R"(\times()" << I(5, ih0)
-         << "-" << I(3, ab) << ")=" << F(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " M1=M-M2=" << F(9, 2, m) << "-" << F(9, 2, m2 / 1.0e6f) << "=" << F(9, 1, m1 / 1.0e6f) << "kN·m" << endl;
-    book << "$M_1=M-M_2=" << F(9, 2, m) << "-" << F(9, 2, m2 / 1.0e6f) << "=" << F(9, 2, m1 / 1.0e6f)
+    report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
+           << "-" << widened(3, ab) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
+    book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
+         << widened(5, ih0) << "-" << widened(3, ab) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+    report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
+           << "kN·m" << endl;
+    book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
 
     const float alphas = m1 / (alpha1 * fc * fb * h0 * h0);
-    report << " αs=M1/(α1×Fc×b×h0^2)=" << F(9, 2, m1 / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc)
-           << "×" << I(4, b) << "×" << I(4, ih0) << "^2)=" << F(7, 3, alphas) << endl;
+    report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
+           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, ih0) << "^2)=" << widened(7, 3, alphas)
+           << endl;
     if (cs <= 50) {
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(9, 2, m1 / 1.0e6f) << R"(\times10^6}{1\times)"
-           << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}=" << F(7, 3, alphas)
-           << R"($\\[9pt])" << endl;
+      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f)
+           << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
     } else {
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << F(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
-           << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0)
-           << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
+           << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
     }
     if (alphas > alpha_smax + 0.001f) {
       // Even with the given A's the compression zone passes the balanced depth.
-      report << " αs>αs_{max}=" << F(5, 3, alpha_smax) << endl;
-      book << R"($\alpha_s>\alpha_{max}=)" << F(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
+      report << " αs>αs_{max}=" << widened(5, 3, alpha_smax) << endl;
+      book << R"($\alpha_s>\alpha_{max}=)" << widened(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
       book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
       report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
       WDialogPutString(dlg::kResult, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
@@ -283,102 +290,114 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
       finish_files();
       return;
     }
-    book << R"($\alpha_s\leq\alpha_{max}=)" << F(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
-    book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << F(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << F(9, 1, m) << "kN·m", 2));
+    book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
+    book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << widened(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m", 2));
 
     // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
     const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-    book << R"(\indent $=)" << I(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << F(9, 2, m) << R"(\times10^6-)"
-         << F(4, 0, fyb) << R"(\times)" << F(7, 1, asb) << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")]}{"
-         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0)
-         << R"(^2}})$\\[9pt])" << endl;
-    book << R"(\indent $=)" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << " x=" << F(7, 1, x) << "mm" << endl;
+    book << R"(\indent $=)" << widened(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
+         << R"(\times10^6-)" << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
+         << widened(4, ih0) << "-" << widened(3, ab) << ")]}{" << widened(5, 3, alpha1) << R"(\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(^2}})$\\[9pt])"
+         << endl;
+    book << R"(\indent $=)" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(7, 1, x) << "mm" << endl;
     const float xb = xib * h0;
     if (x > xb + 0.1f) {
-      report << " x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(7, 1, xb) << "mm,已知的A\"s偏少！" << endl;
-      book << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(9, 1, xb)
+      report << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb)
+             << "mm,已知的A\"s偏少！" << endl;
+      book << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(9, 1, xb)
            << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(9, 1, xb)
-                                             << "mm, 已知的A\"s偏少！",
-                                      2));
+      WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0)
+                                                     << "=" << widened(9, 1, xb) << "mm, 已知的A\"s偏少！",
+                                              2));
       book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
       report << " 不满足要求，须增加A\"s再算！" << endl;
       WDialogPutString(dlg::kResult2, fixed("不满足要求，须增加A\"s再算！", 95));
       finish_files();
       return;
     }
-    book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "=" << F(7, 1, xb) << R"(mm\ $)"
-         << endl;
+    book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(7, 1, xb)
+         << R"(mm\ $)" << endl;
     if (x <= 2.0f * fab) {
       // The compression steel is not reached by its strength: moments about it (6.2.14).
       as = m * 1.0e6f / (fy * (h0 - fab));
       book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
-      report << " As=M/[Fy(h0-a\"s)]=" << F(9, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, ih0) << "-" << I(3, ab)
-             << ")]=" << F(7, 1, as) << "mm^2" << endl;
-      book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
-           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×(" << widened(4, ih0)
+             << "-" << widened(3, ab) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+      book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
+           << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab) << ")}=" << widened(9, 1, as)
+           << R"(mm^2$\\[9pt])" << endl;
     } else {
       as = (alpha1 * fc * fb * x + fyb * asb) / fy;
       book << R"(且$x>2a"_s$\\[9pt])" << endl;
-      book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << F(7, 2, x) << "+" << F(4, 0, fyb) << R"(\times)" << F(7, 1, asb)
-           << "}{" << F(4, 0, fy) << "}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, alpha1) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(7, 2, x) << "+"
+           << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << "}{" << widened(4, 0, fy)
+           << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
     }
-    report << " 双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+    report << " 双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
   } else {
     // A's to be found: first whether the concrete alone carries M.
     const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
     book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-    book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-         << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0)
+         << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     if (alphas <= alpha_max) {
-      book << R"($\alpha_s\leq \alpha_{s,max}=)" << F(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+      book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
       book << R"(单筋截面梁就可承担给定的弯矩\\[9pt])" << endl;
       book << R"(②按单筋梁计算：\\[9pt])" << endl;
       const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-      book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+      book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
       const float x = xi * h0;
-      report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max)
-             << "; ξb=" << F(6, 3, xib) << endl;
+      report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas)
+             << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib) << endl;
       as = alpha1 * xi * fc * fb * h0 / fy;
       if (cs <= 50) {
-        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << F(5, 3, xi);
+        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << widened(5, 3, xi);
       } else {
-        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xi);
+        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
       }
-      book << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "/" << F(5, 0, fy)
-           << "=" << F(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
+      book << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "/"
+           << widened(5, 0, fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
       WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
     } else {
-      book << R"($\alpha_s>\alpha_{s,max}=)" << F(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
-      report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
+      book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
+      report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max)
+             << "; ξb=" << widened(6, 3, xib) << endl;
       // The concrete takes the largest moment of a singly reinforced section, the
       // compression steel the rest.
       const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
-      report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << F(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << F(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+      report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+      WDialogPutString(dlg::kResult,
+                       squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
       book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
       book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
       const float as1 = alpha1 * xib * fc * fb * h0 / fy;
-      report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << F(9, 1, as1) << " mm^2" << endl;
+      report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
       asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
-      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << F(12, 0, m * 1.0e6f) << "-" << F(12, 0, m1) << ")/[" << F(4, 0, fyb)
-             << "×(" << I(4, ih0) << "-" << I(3, ab) << ")]=" << F(7, 1, asb) << "mm^2" << endl;
+      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
+             << widened(4, 0, fyb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << ")]=" << widened(7, 1, asb)
+             << "mm^2" << endl;
       book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
       if (cs <= 50) {
-        book << R"(\indent$=\frac{)" << F(9, 2, m) << R"(\times10^6-)" << F(5, 3, alpha_max) << R"(\times1\times)";
+        book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max)
+             << R"(\times1\times)";
       } else {
-        book << R"(\indent$=\frac{)" << F(9, 2, m) << R"(\times10^6-)" << F(5, 3, alpha_max) << R"(\times)"
-             << F(5, 3, alpha1) << R"(\times)";
+        book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max) << R"(\times)"
+             << widened(5, 3, alpha1) << R"(\times)";
       }
-      book << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << "^2}{" << F(5, 0, fyb)
-           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}=" << F(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
+      book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "^2}{"
+           << widened(5, 0, fyb) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+           << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
 
       const float as2 = fyb * asb / fy;
       as = as1 + as2;
@@ -386,20 +405,22 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
       book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
       report << " As=α1×ξb×b×h0×Fc/Fy+F\"y×A\"s/Fy" << endl;
       if (cs <= 50) {
-        book << R"(\indent$=1\times)" << F(5, 3, xib);
-        report << " =1×" << F(5, 3, xib);
+        book << R"(\indent$=1\times)" << widened(5, 3, xib);
+        report << " =1×" << widened(5, 3, xib);
       } else {
-        book << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xib);
-        report << " =" << F(5, 3, alpha1) << "×" << F(5, 3, xib);
+        book << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xib);
+        report << " =" << widened(5, 3, alpha1) << "×" << widened(5, 3, xib);
       }
-      book << R"(\times)" << I(4, b) << R"(\times)" << I(4, ih0) << R"(\times)" << F(4, 1, fc) << "/" << F(6, 0, fy)
-           << "+" << F(4, 0, fyb) << R"(\times)" << F(6, 1, asb) << "/" << F(4, 0, fy) << R"($\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(7, 1, as1) << "+" << F(6, 1, as2) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << "×" << I(4, b) << "×" << I(4, ih0) << "×" << F(4, 1, fc) << "/" << F(6, 0, fy) << "+" << F(4, 0, fyb)
-             << "×" << F(6, 1, asb) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "+" << F(6, 1, as2) << "="
-             << F(7, 1, as) << "mm^2" << endl;
-      report << " 受压钢筋截面积A’s=" << F(9, 1, asb) << " mm^2" << endl;
-      report << " 双筋截面总受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+      book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, fc) << "/"
+           << widened(6, 0, fy) << "+" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << "/"
+           << widened(4, 0, fy) << R"($\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
+           << R"(mm^2$\\[9pt])" << endl;
+      report << "×" << widened(4, b) << "×" << widened(4, ih0) << "×" << widened(4, 1, fc) << "/" << widened(6, 0, fy)
+             << "+" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "/" << widened(4, 0, fy) << "="
+             << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as) << "mm^2" << endl;
+      report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
+      report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
     }
   }
 
@@ -411,10 +432,10 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
     return;
   }
   const float rho = 100.0f * as / (fb * h0);
-  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(6, 3, rho) << "%" << endl;
-  WDialogPutString(
-      dlg::kResult2,
-      squeezed(Line() << "As=" << F(7, 1, as) << ";A\"s=" << F(7, 1, asb) << "mm^2;ρ=" << F(6, 2, rho) << "%", 4));
+  report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(6, 3, rho) << "%" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << widened(7, 1, as) << ";A\"s=" << widened(7, 1, asb)
+                                                  << "mm^2;ρ=" << widened(6, 2, rho) << "%",
+                                           4));
   finish_files();
 }
 
@@ -456,20 +477,23 @@ void ZOQBM2C(const Bm2Vars& v) {
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ab)
-       << R"(mm$,\ 混凝土C)" << I(2, cs) << R"(,\ 受拉钢筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)"
+       << widened(3, ab) << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉钢筋)" << widened(3, iss)
+       << R"(MPa\\[9pt])" << endl;
   if (seismic) {
-    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"_s=)" << F(7, 1, asb)
-         << R"(mm^2$，抗震设计,\ 抗震等级为：)" << I(1, kdz) << R"(级\\[9pt])" << endl;
-    report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << "mm,抗震设计,抗震等级为：" << I(2, kdz)
-           << "级" << endl;
+    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
+         << widened(7, 1, asb) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, kdz) << R"(级\\[9pt])" << endl;
+    report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
+           << "mm,抗震设计,抗震等级为：" << widened(2, kdz) << "级" << endl;
   } else {
-    book << "受压纵筋" << I(3, jsb) << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"_s=)" << F(7, 1, asb)
-         << R"(mm^2$，非抗震设计\\[9pt])" << endl;
-    report << " b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0) << "mm,非抗震设计" << endl;
+    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
+         << widened(7, 1, asb) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
+    report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0) << "mm,非抗震设计"
+           << endl;
   }
-  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-         << "; F\"y=" << F(4, 0, fyb) << "MPa; As=" << F(9, 2, as) << "; A\"s=" << F(9, 2, asb) << " mm^2" << endl;
+  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
+         << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; As=" << widened(9, 2, as)
+         << "; A\"s=" << widened(9, 2, asb) << " mm^2" << endl;
   book << R"(\indent\heiti【解】\songti受压区高度\\[9pt])" << endl;
 
   // Below the minimum ratio the section counts as plain concrete.
@@ -478,55 +502,58 @@ void ZOQBM2C(const Bm2Vars& v) {
   // Depth of the compression zone, formula 6.2.10-2.
   float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << F(5, 0, fy) << R"(\times)" << F(9, 1, as) << "-"
-       << F(5, 0, fyb) << R"(\times)" << F(9, 1, asb);
-  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << F(5, 0, fy) << "×" << F(9, 1, as) << "-" << F(5, 0, fyb) << "×"
-         << F(7, 1, asb);
+  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, fy) << R"(\times)"
+       << widened(9, 1, as) << "-" << widened(5, 0, fyb) << R"(\times)" << widened(9, 1, asb);
+  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << widened(5, 0, fy) << "×" << widened(9, 1, as) << "-"
+         << widened(5, 0, fyb) << "×" << widened(7, 1, asb);
   if (cs <= 50) {
     book << R"(}{1\times)";
     report << ")/(1×";
   } else {
-    book << "}{" << F(5, 3, alpha1) << R"(\times)";
-    report << ")/(" << F(5, 3, alpha1) << "×";
+    book << "}{" << widened(5, 3, alpha1) << R"(\times)";
+    report << ")/(" << widened(5, 3, alpha1) << "×";
   }
-  book << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(8, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << F(4, 1, fc) << "×" << I(4, b) << ")=" << F(8, 1, x) << "mm" << endl;
+  book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << widened(4, 1, fc) << "×" << widened(4, b) << ")=" << widened(8, 1, x) << "mm" << endl;
 
   std::string result1;
   float mu = 0.0f;
   if (x < 2.0f * fab) {
     // The compression steel does not reach its strength: moments about it (6.2.14).
-    report << " 算出的x=" << F(7, 1, x) << "mm, 取x=2a\"=" << F(7, 2, 2.0f * fab) << "mm" << endl;
-    result1 = Line() << "算出的x=" << F(7, 1, x) << "mm,取x=2a\"=" << F(7, 1, 2.0f * fab) << "mm";
-    book << "算出的$x=" << F(7, 2, x) << R"(mm,\ $取$x=2a"=)" << F(7, 1, 2.0f * fab) << R"(mm$\\[9pt])" << endl;
+    report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * fab) << "mm" << endl;
+    result1 = Line() << "算出的x=" << widened(7, 1, x) << "mm,取x=2a\"=" << widened(7, 1, 2.0f * fab) << "mm";
+    book << "算出的$x=" << widened(7, 2, x) << R"(mm,\ $取$x=2a"=)" << widened(7, 1, 2.0f * fab) << R"(mm$\\[9pt])"
+         << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
     if (seismic) {
       mu = fy * as * (h0 - fab) / 0.75f;
       report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
-      book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as)
-           << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << ")}{0.75}=" << F(7, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
+      book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, fy) << R"(\times)"
+           << widened(7, 1, as) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+           << ")}{0.75}=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     } else {
       mu = fy * as * (h0 - fab);
       report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(6, 1, as) << R"(\times()" << I(4, ih0)
-           << "-" << I(3, ab) << ")=" << F(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(6, 1, as) << R"(\times()"
+           << widened(4, ih0) << "-" << widened(3, ab) << ")=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+           << endl;
     }
   } else {
     if (kdz == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
     if (kdz == 2 || kdz == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
     const float xb = xib * h0;
     if (x <= xb) {
-      book << R"($x\leq\xi_bh_b=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "mm=" << F(6, 1, xb)
+      book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
            << R"(mm$\\[9pt])" << endl;
-      report << " x=" << F(7, 2, x) << " mm; ξ=" << F(5, 3, x / h0) << endl;
-      result1 = Line() << "x=" << F(7, 2, x) << "mm;ξ=" << F(5, 3, x / h0);
+      report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / h0) << endl;
+      result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / h0);
     } else {
-      book << R"($x>\xi_bh_b=)" << F(5, 3, xib) << R"(\times)" << I(4, ih0) << "mm=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-           << endl;
-      book << R"(取$x=\xi_bh_0=)" << F(7, 1, xb) << R"(mm$\\[9pt])" << endl;
-      report << "取x=ξb×h0=" << F(5, 3, xib) << "×" << I(4, ih0) << "=" << F(7, 1, xb) << "mm" << endl;
-      result1 = Line() << "算得x=" << F(7, 1, x) << "mm,取x=ξb×h0=" << F(7, 1, xb) << "mm";
+      book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
+           << R"(mm$\\[9pt])" << endl;
+      book << R"(取$x=\xi_bh_0=)" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+      report << "取x=ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb) << "mm"
+             << endl;
+      result1 = Line() << "算得x=" << widened(7, 1, x) << "mm,取x=ξb×h0=" << widened(7, 1, xb) << "mm";
       x = xb;
     }
     // Formula 6.2.10-1.
@@ -539,31 +566,36 @@ void ZOQBM2C(const Bm2Vars& v) {
       report << " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")" << endl;
       report << " =";
     }
-    report << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << F(8, 2, x) << "×(" << I(4, ih0)
-           << "-0.5×" << F(8, 2, x) << ")+" << F(5, 0, fyb) << "×" << F(6, 1, asb) << "×(" << I(4, ih0) << "-"
-           << I(3, ab) << (seismic ? ")]/0.75" : ")") << endl;
+    report << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(8, 2, x)
+           << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, fyb) << "×"
+           << widened(6, 1, asb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << (seismic ? ")]/0.75" : ")")
+           << endl;
     book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-         << F(8, 2, x) << R"(\times()" << I(4, ih0) << R"(-0.5\times)" << F(8, 2, x) << ")+" << F(5, 0, fyb)
-         << R"(\times)" << F(6, 1, asb) << R"(\times()" << I(4, ih0) << "-" << I(3, ab) << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =" << F(12, 2, mu / 1.0e6f) << "kN·m" << endl;
+    book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+         << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)" << widened(8, 2, x)
+         << ")+" << widened(5, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()" << widened(4, ih0) << "-"
+         << widened(3, ab) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << widened(12, 2, mu / 1.0e6f) << "kN·m" << endl;
     if (seismic) {
       // γRE = 0.75 (11.1.6).
       mu = mu / 0.75f;
-      book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ $M_u=M_u/0.75=)" << F(12, 2, mu / 1.0e6f)
+      book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ $M_u=M_u/0.75=)" << widened(12, 2, mu / 1.0e6f)
            << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 由《混凝土结构设计规范》11.1.6条, Mu=Mu/0.75=" << F(12, 2, mu / 1.0e6f) << "kN·m" << endl;
+      report << " 抗震设计, 由《混凝土结构设计规范》11.1.6条, Mu=Mu/0.75=" << widened(12, 2, mu / 1.0e6f) << "kN·m"
+             << endl;
     }
   }
 
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {
-    report << " 抗震设计双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+    report << " 抗震设计双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(dlg::kResult2,
+                     squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << widened(12, 2, mu / 1.0e6f) << "kN·m", 1));
   } else {
-    report << " 双筋梁能承担弯矩 Mu=" << F(12, 2, mu / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁能承担弯矩Mu=" << F(12, 2, mu / 1.0e6f) << "kN·m", 1));
+    report << " 双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(dlg::kResult2,
+                     squeezed(Line() << "双筋梁能承担弯矩Mu=" << widened(12, 2, mu / 1.0e6f) << "kN·m", 1));
   }
   finish_files();
 }
@@ -611,7 +643,7 @@ void register_doubly_beams(Registry& r) {
     Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2(v, v.ASB, s.ierr);
   };
-  r.add(refusing_overflow(design));
+  r.add(design);
 
   ModuleRow check = row(104);
   check.report = "双筋梁正截面复核.OUT";
@@ -622,7 +654,7 @@ void register_doubly_beams(Registry& r) {
     const Bm2Vars& v = s.calc_vars<Bm2Vars>();
     ZOQBM2C(v);
   };
-  r.add(refusing_overflow(check));
+  r.add(check);
 }
 
 }  // namespace zoq

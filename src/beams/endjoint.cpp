@@ -417,7 +417,8 @@ using book_lines::ifix;
 
 // "\put(x,y){\line(dir){len}}" with every number three wide.
 void put_line(int x, int y, const char* dir, int len) {
-  unit(9) << "\\put(" << I(3, x) << "," << I(3, y) << "){\\line(" << dir << "){" << I(3, len) << "}}" << endl;
+  unit(9) << "\\put(" << widened(3, x) << "," << widened(3, y) << "){\\line(" << dir << "){" << widened(3, len) << "}}"
+          << endl;
 }
 
 }  // namespace
@@ -511,69 +512,72 @@ void KUVBMD(const BmdVars& v) {
   // Areas are formed in 64 bits; the dialog keeps every size within six digits.
   const long long ac1_mm2 = static_cast<long long>(b) * h2;
   const float ac1 = static_cast<float>(ac1_mm2);
-  report << " 叠合梁端剪切复核.out; b=" << I(5, b) << "; h=" << I(5, static_cast<long long>(h1) + h2)
-         << "mm; Ac1=b×h2=" << F(9, 0, ac1) << "mm^2" << endl;
+  report << " 叠合梁端剪切复核.out; b=" << widened(5, b) << "; h=" << widened(5, static_cast<long long>(h1) + h2)
+         << "mm; Ac1=b×h2=" << widened(9, 0, ac1) << "mm^2" << endl;
 
   TEXHEADR(117, "zoq0117.pdf", "叠合梁端剪切复核");
   TEXFIGBMD(b, h1, h2, b1, a, c, d, e);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h_1=)" << I(5, h1) << R"(mm$,\ $h_2=)" << I(5, h2) << R"(mm$,\ 混凝土C)"
-       << I(2, cs) << R"(,\ 钢筋HRB)" << I(3, js) << R"(,\ $A_{sd}=)" << F(6, 1, asd) << R"(mm^2$\\[9pt])" << endl;
-  book << "$b_1=" << I(5, b1) << R"(mm,\ a=)" << I(5, a) << R"(mm,\ c=)" << I(5, c) << R"(mm,\ d=)" << I(5, d)
-       << R"(mm,\ e=)" << I(5, e) << "mm$" << endl;
-  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(5, 0, fy) << "; Asd=" << F(7, 1, asd)
-         << (kdz == 1 ? "mm^2; 抗震设计" : "mm^2; 非抗震设计") << endl;
+  book << "$b=" << widened(5, b) << R"(mm$,\ $h_1=)" << widened(5, h1) << R"(mm$,\ $h_2=)" << widened(5, h2)
+       << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 钢筋HRB)" << widened(3, js) << R"(,\ $A_{sd}=)"
+       << widened(6, 1, asd) << R"(mm^2$\\[9pt])" << endl;
+  book << "$b_1=" << widened(5, b1) << R"(mm,\ a=)" << widened(5, a) << R"(mm,\ c=)" << widened(5, c) << R"(mm,\ d=)"
+       << widened(5, d) << R"(mm,\ e=)" << widened(5, e) << "mm$" << endl;
+  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; Fy=" << widened(5, 0, fy)
+         << "; Asd=" << widened(7, 1, asd) << (kdz == 1 ? "mm^2; 抗震设计" : "mm^2; 非抗震设计") << endl;
   book << (kdz == 1 ? R"(,\ 抗震设计\\[9pt])" : R"(,\ 非抗震设计\\[9pt])") << endl;
 
   book << R"(\indent\heiti【解】①基本参数\songti\\[9pt])" << endl;
-  book << R"(叠合梁端截面后浇混凝土叠合层截面面积：$A_{c1}=bh_2=)" << I(4, b) << R"(\times)" << I(4, h2) << "="
-       << I(9, ac1_mm2) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(叠合梁端截面后浇混凝土叠合层截面面积：$A_{c1}=bh_2=)" << widened(4, b) << R"(\times)" << widened(4, h2)
+       << "=" << widened(9, ac1_mm2) << R"(mm^2$\\[9pt])" << endl;
 
   // Root area of the precast keys and of the cast-in-place keys; the smaller governs.
   const long long two_c = 2LL * c;
   const long long ak1 = (static_cast<long long>(a) + c + e + two_c) * b1;
   book << R"(预制键槽根部截面面积：\\[9pt])" << endl;
-  book << R"(\indent$A_{k1}=(a+c+e+2c)b_1=()" << I(3, a) << "+" << I(3, c) << "+" << I(3, e) << "+" << I(3, two_c)
-       << R"()\times)" << I(4, b1) << "=" << I(9, ak1) << R"(mm^2$\\[9pt])" << endl;
-  report << " 预制键槽根部截面面积：" << I(9, ak1) << "mm^2" << endl;
+  book << R"(\indent$A_{k1}=(a+c+e+2c)b_1=()" << widened(3, a) << "+" << widened(3, c) << "+" << widened(3, e) << "+"
+       << widened(3, two_c) << R"()\times)" << widened(4, b1) << "=" << widened(9, ak1) << R"(mm^2$\\[9pt])" << endl;
+  report << " 预制键槽根部截面面积：" << widened(9, ak1) << "mm^2" << endl;
 
   long long ak2 = 0;
   book << R"(后浇键槽根部截面面积：\\[9pt])" << endl;
   if (b1 < b) {
     ak2 = 2 * (d + two_c) * (b1 + two_c);
-    book << R"(\indent$A_{k2}=2(d+2c)(b_1+2c)=2\times()" << I(3, d) << "+" << I(3, two_c) << R"()\times()" << I(4, b1)
-         << "+" << I(3, two_c) << ")=" << I(9, ak2) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$A_{k2}=2(d+2c)(b_1+2c)=2\times()" << widened(3, d) << "+" << widened(3, two_c) << R"()\times()"
+         << widened(4, b1) << "+" << widened(3, two_c) << ")=" << widened(9, ak2) << R"(mm^2$\\[9pt])" << endl;
   } else {
     ak2 = 2 * (d + two_c) * b1;
-    book << R"(\indent$A_{k2}=2(d+2c)b_1=2\times()" << I(3, d) << "+" << I(3, two_c) << R"()\times)" << I(4, b1)
-         << "=" << I(9, ak2) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$A_{k2}=2(d+2c)b_1=2\times()" << widened(3, d) << "+" << widened(3, two_c) << R"()\times)"
+         << widened(4, b1) << "=" << widened(9, ak2) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " 后浇键槽根部截面面积：" << I(9, ak2) << "mm^2" << endl;
+  report << " 后浇键槽根部截面面积：" << widened(9, ak2) << "mm^2" << endl;
 
   const float ak = static_cast<float>(ak1 <= ak2 ? ak1 : ak2);
-  book << R"(各键槽的根部截面面积之和，取上述二者较小值：$A_{k}=)" << F(10, 0, ak) << R"(mm^2$\\[9pt])" << endl;
-  report << " 各键槽的根部截面面积之和，取上述二者较小值：Ak=" << F(10, 0, ak) << "mm^2" << endl;
+  book << R"(各键槽的根部截面面积之和，取上述二者较小值：$A_{k}=)" << widened(10, 0, ak) << R"(mm^2$\\[9pt])" << endl;
+  report << " 各键槽的根部截面面积之和，取上述二者较小值：Ak=" << widened(10, 0, ak) << "mm^2" << endl;
 
   book << R"(②叠合梁端竖向接缝的受剪承载力计算\\[9pt])" << endl;
   float vu = 0.0f;
   if (kdz == 1) {
     vu = 0.04f * fc * ac1 + 0.06f * fc * ak + 1.65f * asd * std::sqrt(fc * fy);
     book << R"($V_{uE}=0.04f_cA_{c1}+0.06f_cA_k+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
-    book << R"(\indent$=0.04\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, ac1) << R"(+0.06\times)" << F(4, 1, fc)
-         << R"(\times)" << F(9, 0, ak) << R"(+1.65\times)" << F(8, 1, asd) << R"(\times\sqrt{)" << F(4, 1, fc)
-         << R"(\times)" << F(4, 0, fy) << R"(}$\\[9pt])" << endl;
-    report << " Vu=0.04Fc×Ac1+0.06Fc×Ak+1.65Asd√(Fc×Fy)=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=0.04\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, ac1) << R"(+0.06\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(9, 0, ak) << R"(+1.65\times)" << widened(8, 1, asd)
+         << R"(\times\sqrt{)" << widened(4, 1, fc) << R"(\times)" << widened(4, 0, fy) << R"(}$\\[9pt])" << endl;
+    report << " Vu=0.04Fc×Ac1+0.06Fc×Ak+1.65Asd√(Fc×Fy)=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
   } else {
     vu = 0.07f * fc * ac1 + 0.10f * fc * ak + 1.65f * asd * std::sqrt(fc * fy);
     book << R"($V_u=0.07f_cA_{c1}+0.1f_cA_k+1.65A_{sd}\sqrt{f_cf_y}$\\[9pt])" << endl;
-    book << R"(\indent$=0.07\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, ac1) << R"(+0.1\times)" << F(4, 1, fc)
-         << R"(\times)" << F(9, 0, ak) << R"(+1.65\times)" << F(8, 1, asd) << R"(\times\sqrt{)" << F(4, 1, fc)
-         << R"(\times)" << F(4, 0, fy) << R"(}$\\[9pt])" << endl;
-    report << " Vu=0.07Fc×Ac1+0.1Fc×Ak+1.65Asd√(Fc×Fy)=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=0.07\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, ac1) << R"(+0.1\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(9, 0, ak) << R"(+1.65\times)" << widened(8, 1, asd)
+         << R"(\times\sqrt{)" << widened(4, 1, fc) << R"(\times)" << widened(4, 0, fy) << R"(}$\\[9pt])" << endl;
+    report << " Vu=0.07Fc×Ac1+0.1Fc×Ak+1.65Asd√(Fc×Fy)=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
   }
-  book << R"(\indent$=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   // Ac1 in F10.1: ordinary layers (500 × 200 mm and up) need more than seven places.
-  WDialogPutString(dlg::kResult, fixed(Line() << "Ac1=" << F(10, 1, ac1) << "mm^2,Vu=" << F(7, 2, vu / 1000.0f) << "kN", 95));
+  WDialogPutString(
+      dlg::kResult,
+      fixed(Line() << "Ac1=" << widened(10, 1, ac1) << "mm^2,Vu=" << widened(7, 2, vu / 1000.0f) << "kN", 95));
   finish_files();
 }
 
@@ -618,7 +622,7 @@ void register_endjoint_beams(Registry& r) {
     const BmdVars& v = s.calc_vars<BmdVars>();
     KUVBMD(v);
   };
-  r.add(refusing_overflow(m));
+  r.add(m);
 }
 
 }  // namespace zoq

@@ -311,24 +311,25 @@ void slab_bar_lines(int top, int bottom, int top_spacing, int bottom_spacing) {
   Unit& report = unit(8);
   Unit& book = unit(9);
   if (top == 7 && bottom == 7) {
-    report << " 楼板内上、下钢筋直径=6.5,6.5; 间距=" << I(3, top_spacing) << "," << I(3, bottom_spacing) << endl;
-    book << R"(楼板内上、下钢筋直径=6.5,6.5mm;\ 间距=)" << I(3, top_spacing) << "," << I(3, bottom_spacing)
+    report << " 楼板内上、下钢筋直径=6.5,6.5; 间距=" << widened(3, top_spacing) << "," << widened(3, bottom_spacing)
+           << endl;
+    book << R"(楼板内上、下钢筋直径=6.5,6.5mm;\ 间距=)" << widened(3, top_spacing) << "," << widened(3, bottom_spacing)
          << R"(mm\\[9pt])" << endl;
   } else if (top == 7) {
-    report << " 楼板内上、下钢筋直径=6.5," << I(2, bottom) << "; 间距=" << I(3, top_spacing) << ","
-           << I(3, bottom_spacing) << endl;
-    book << "楼板内上、下钢筋直径=6.5," << I(2, bottom) << R"(mm;\ 间距=)" << I(3, top_spacing) << ","
-         << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+    report << " 楼板内上、下钢筋直径=6.5," << widened(2, bottom) << "; 间距=" << widened(3, top_spacing) << ","
+           << widened(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=6.5," << widened(2, bottom) << R"(mm;\ 间距=)" << widened(3, top_spacing) << ","
+         << widened(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
   } else if (bottom == 7) {
-    report << " 楼板内上、下钢筋直径=" << I(2, top) << ",6.5; 间距=" << I(3, top_spacing) << ","
-           << I(3, bottom_spacing) << endl;
-    book << "楼板内上、下钢筋直径=" << I(2, top) << R"(,6.5mm;\ 间距=)" << I(3, top_spacing) << ","
-         << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+    report << " 楼板内上、下钢筋直径=" << widened(2, top) << ",6.5; 间距=" << widened(3, top_spacing) << ","
+           << widened(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=" << widened(2, top) << R"(,6.5mm;\ 间距=)" << widened(3, top_spacing) << ","
+         << widened(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
   } else {
-    report << " 楼板内上、下钢筋直径=" << I(2, top) << "," << I(2, bottom) << "; 间距=" << I(3, top_spacing) << ","
-           << I(3, bottom_spacing) << endl;
-    book << "楼板内上、下钢筋直径=" << I(2, top) << "," << I(2, bottom) << R"(mm;\ 间距=)" << I(3, top_spacing)
-         << "," << I(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
+    report << " 楼板内上、下钢筋直径=" << widened(2, top) << "," << widened(2, bottom)
+           << "; 间距=" << widened(3, top_spacing) << "," << widened(3, bottom_spacing) << endl;
+    book << "楼板内上、下钢筋直径=" << widened(2, top) << "," << widened(2, bottom) << R"(mm;\ 间距=)"
+         << widened(3, top_spacing) << "," << widened(3, bottom_spacing) << R"(mm\\[9pt])" << endl;
   }
 }
 
@@ -379,15 +380,16 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   const float fh0v = static_cast<float>(h0v);
   const bool slab = v.IHF >= 1;
 
-  report << " b=" << F(7, 0, b) << "; h=" << F(7, 0, h) << "; h0=" << F(7, 1, h0) << "; h0\"=" << F(7, 1, h0b)
-         << " mm" << endl;
-  report << " a=" << I(4, a) << "; a\"=" << I(4, ab) << "mm" << endl;
+  report << " b=" << widened(7, 0, b) << "; h=" << widened(7, 0, h) << "; h0=" << widened(7, 1, h0)
+         << "; h0\"=" << widened(7, 1, h0b) << " mm" << endl;
+  report << " a=" << widened(4, a) << "; a\"=" << widened(4, ab) << "mm" << endl;
 
   TEXHEADR(115, "zoq0115.pdf", "实配纵筋梁斜截面配筋计算");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, v.ASB > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << "mm$,$h=" << I(5, h) << "mm$,$a=" << I(3, a) << "mm$,混凝土C" << I(2, v.ICS) << ",钢筋"
-       << I(3, v.ISS) << "MPa,$A_s=" << F(8, 1, v.AS) << R"(mm^2$\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
+       << widened(2, v.ICS) << ",钢筋" << widened(3, v.ISS) << "MPa,$A_s=" << widened(8, 1, v.AS) << R"(mm^2$\\[9pt])"
+       << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // The slab bars within the effective width, 12 t or 6 t beside a one-sided slab.
@@ -398,14 +400,14 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
     const int w = v.JIZONG == 1 ? 6 * v.IHF : 12 * v.IHF;
     asu = a1top * static_cast<float>(w) / static_cast<float>(v.JSU);
     asd = a1bot * static_cast<float>(w) / static_cast<float>(v.JSD);
-    report << " 有效宽度楼板内上、下钢筋截面积=" << F(7, 1, asu) << "," << F(7, 1, asd) << endl;
-    book << "有效宽度楼板内上、下钢筋截面积$A^u_s=" << F(7, 1, asu) << R"(mm^2,\ A^d_s=)" << F(7, 1, asd)
+    report << " 有效宽度楼板内上、下钢筋截面积=" << widened(7, 1, asu) << "," << widened(7, 1, asd) << endl;
+    book << "有效宽度楼板内上、下钢筋截面积$A^u_s=" << widened(7, 1, asu) << R"(mm^2,\ A^d_s=)" << widened(7, 1, asd)
          << R"(mm^2$\\[9pt])" << endl;
   }
 
-  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fyv=" << F(6, 0, fyv)
-         << ";重力荷载代表值产生的梁端剪力=" << F(9, 2, v.VB) << "kN" << endl;
-  book << "①重力荷载代表值产生的梁端剪力$V=" << F(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
+  report << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
+         << "; Fyv=" << widened(6, 0, fyv) << ";重力荷载代表值产生的梁端剪力=" << widened(9, 2, v.VB) << "kN" << endl;
+  book << "①重力荷载代表值产生的梁端剪力$V=" << widened(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
 
   // Flexural capacities of the two ends with the actual bars, γRE = 0.75: the left end
   // with the top bars (and the slab bars) in tension, the right end with the bottom
@@ -414,72 +416,79 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   float mleft = fyk * v.ASB * arm / 0.75f;
   book << R"($M^l_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
   if (!slab) {
-    book << R"(=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << I(4, h0)
-         << "-" << I(3, ab) << ")}{0.75}=" << F(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    report << " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=" << F(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
+    book << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()" << widened(4, h0)
+         << "-" << widened(3, ab) << ")}{0.75}=" << widened(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])"
+         << endl;
+    report << " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=" << widened(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
   } else {
     const float mslab = fpyk * (asu + asd) * arm / 0.75f;
     mleft += mslab;
     book << R"(+\frac{f^p_{yk}(A^u_s+A^d_s)(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << I(4, h0) << "-"
-         << I(3, ab) << ")}{0.75}+" << R"(\frac{)" << I(3, v.JSP) << R"(\times()" << F(6, 1, asu) << "+"
-         << F(6, 1, asd) << R"()\times()" << I(4, h0) << "-" << I(3, ab) << R"()}{0.75}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    report << "JSP=" << I(4, v.JSP) << "MPa, (ASU+ASD)=" << F(7, 1, asu + asd) << "mm^2, (H0b-a)=" << F(9, 1, arm)
-           << "mm" << endl;
-    report << "JSP×(ASU+ASD)×(H0b-a)/0.75=" << F(9, 2, mslab / 1.0e6f) << endl;
-    report << " MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=" << F(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()"
+         << widened(4, h0) << "-" << widened(3, ab) << ")}{0.75}+"
+         << R"(\frac{)" << widened(3, v.JSP) << R"(\times()" << widened(6, 1, asu) << "+" << widened(6, 1, asd)
+         << R"()\times()" << widened(4, h0) << "-" << widened(3, ab) << R"()}{0.75}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    report << "JSP=" << widened(4, v.JSP) << "MPa, (ASU+ASD)=" << widened(7, 1, asu + asd)
+           << "mm^2, (H0b-a)=" << widened(9, 1, arm) << "mm" << endl;
+    report << "JSP×(ASU+ASD)×(H0b-a)/0.75=" << widened(9, 2, mslab / 1.0e6f) << endl;
+    report << " MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=" << widened(9, 1, mleft / 1.0e6f) << "kN·m"
+           << endl;
   }
   const float mright = fyk * v.AS * static_cast<float>(h0 - ab) / 0.75f;
   book << R"($M^r_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
-  book << R"(=\frac{)" << I(4, v.ISS) << R"(\times)" << F(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << I(3, ab)
-       << ")}{0.75}=" << F(12, 1, mright / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-  report << " MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=" << F(9, 1, mright / 1.0e6f) << "kN·m" << endl;
+  book << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.AS) << R"(\times()" << widened(4, h0)
+       << "-" << widened(3, ab) << ")}{0.75}=" << widened(12, 1, mright / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])"
+       << endl;
+  report << " MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=" << widened(9, 1, mright / 1.0e6f) << "kN·m" << endl;
 
   // Design shear of the beam end, formula 11.3.2-1.
   const float vb = 1.1f * (mleft + mright) / static_cast<float>(v.LJL) + vgb;
   book << R"(按照《混凝土结构设计规范》式(11.3.2-1)\\[9pt])" << endl;
-  report << " 剪力Vb=1.1×(MbuaL+MbuaR)/L+Vgb=1.1×(" << F(9, 1, mleft / 1.0e6f) << "+" << F(9, 1, mright / 1.0e6f)
-         << ")/" << F(8, 3, static_cast<float>(v.LJL) / 1000.0f) << "+" << F(9, 2, v.VB) << "=" << F(9, 1, vb / 1000.0f)
-         << "kN" << endl;
-  book << R"($V_b=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{()" << F(7, 1, mleft / 1.0e6f) << "+"
-       << F(7, 1, mright / 1.0e6f) << R"()\times10^6}{)" << I(6, v.LJL) << "}+" << F(7, 0, vgb) << "=" << F(8, 0, vb)
-       << R"(N$\\[9pt])" << endl;
+  report << " 剪力Vb=1.1×(MbuaL+MbuaR)/L+Vgb=1.1×(" << widened(9, 1, mleft / 1.0e6f) << "+"
+         << widened(9, 1, mright / 1.0e6f) << ")/" << widened(8, 3, static_cast<float>(v.LJL) / 1000.0f) << "+"
+         << widened(9, 2, v.VB) << "=" << widened(9, 1, vb / 1000.0f) << "kN" << endl;
+  book << R"($V_b=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{()" << widened(7, 1, mleft / 1.0e6f) << "+"
+       << widened(7, 1, mright / 1.0e6f) << R"()\times10^6}{)" << widened(6, v.LJL) << "}+" << widened(7, 0, vgb) << "="
+       << widened(8, 0, vb) << R"(N$\\[9pt])" << endl;
 
   // Section limit (11.3.3): 0.20 βc fc b h0 / γRE, 0.15 for a span ratio up to 2.5.
   report << " ②梁端截面抗震受剪承载力验算" << endl;
   book << R"(②梁端截面抗震受剪承载力验算\\[9pt])" << endl;
   const float lambda = static_cast<float>(v.LJL) / static_cast<float>(h);
-  report << " 梁跨高比 ln/hb=" << I(7, v.LJL) << "/" << I(4, h) << "=" << F(6, 2, lambda) << endl;
-  book << "梁跨高比$l_n/h_b=" << I(7, v.LJL) << "/" << I(4, h) << "=" << F(6, 2, lambda) << endl;
+  report << " 梁跨高比 ln/hb=" << widened(7, v.LJL) << "/" << widened(4, h) << "=" << widened(6, 2, lambda) << endl;
+  book << "梁跨高比$l_n/h_b=" << widened(7, v.LJL) << "/" << widened(4, h) << "=" << widened(6, 2, lambda) << endl;
   const bool slender = lambda > 2.5f;
   book << (slender ? R"(>2.5$\\[9pt])" : R"(\leq 2.5$\\[9pt])") << endl;
   const float coef = slender ? 0.20f : 0.15f;
   const float vlimit = coef * betac * fc * fb * fh0v / 0.85f;
-  report << " [V]=(" << F(4, 2, coef) << "βc×Fc×b×h0)/γRE=(" << F(4, 2, coef) << "×" << F(4, 2, betac) << "×"
-         << F(4, 1, fc) << "×" << I(4, b) << "×" << I(4, h0v) << ")/0.85=" << F(9, 0, vlimit) << "N" << endl;
-  book << R"($[V]=\frac{)" << F(4, 2, coef) << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << F(4, 2, coef) << R"(\times)"
-       << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0v)
-       << "}{0.85}=" << F(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
+  report << " [V]=(" << widened(4, 2, coef) << "βc×Fc×b×h0)/γRE=(" << widened(4, 2, coef) << "×" << widened(4, 2, betac)
+         << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0v)
+         << ")/0.85=" << widened(9, 0, vlimit) << "N" << endl;
+  book << R"($[V]=\frac{)" << widened(4, 2, coef) << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << widened(4, 2, coef)
+       << R"(\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+       << R"(\times)" << widened(4, h0v) << "}{0.85}=" << widened(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
 
   if (vb > vlimit) {
     book << R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])" << endl;
-    report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
-           << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "不满足截面限制条件！Vsize="
-                                           << F(9, 1, vlimit / 1000.0f) << "kN",
-                                    2));
+    report << " 剪力Vb=" << widened(9, 1, vb / 1000.0f)
+           << "不满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "剪力Vb=" << widened(9, 1, vb / 1000.0f)
+                                     << "不满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN",
+                              2));
     WDialogPutString(dlg::kResult2, " ");
     flag = 1;
     finish_files();
     return;
   }
   book << R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" << endl;
-  report << " 剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize=" << F(9, 1, vlimit / 1000.0f) << "kN"
-         << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "剪力Vb=" << F(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize="
-                                         << F(9, 1, vlimit / 1000.0f) << "kN",
-                                  2));
+  report << " 剪力Vb=" << widened(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f)
+         << "kN" << endl;
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "剪力Vb=" << widened(9, 1, vb / 1000.0f)
+                                   << "满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN",
+                            2));
 
   // Concrete term and stirrups (11.3.4; coupling beams with a span ratio up to 2.5,
   // 11.7.9). Vc carries the division by γRE; the book shows the term as the code
@@ -489,18 +498,19 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   const float vc = kc * ft * fb * fh0v / 0.85f;
   const float asvs = deep_coupling ? 0.85f * (vb - vc) / (0.9f * fyv * fh0v) : 0.85f * (vb - vc) / (fyv * fh0v);
   const float vc_shown = 0.85f * vc;
-  book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)" : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
-       << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0v) << "=" << F(9, 0, vc_shown)
-       << R"(N$\\[9pt])" << endl;
+  book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)"
+                         : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
+       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0v) << "="
+       << widened(9, 0, vc_shown) << R"(N$\\[9pt])" << endl;
   book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)" << endl;
-  book << R"($=\frac{0.85\times)" << F(9, 0, vb) << "-" << F(9, 0, vc_shown) << "}{" << F(4, 0, fyv) << R"(\times)"
-       << I(4, h0v) << "}=" << F(6, 3, asvs) << R"($\\[9pt])" << endl;
+  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{" << widened(4, 0, fyv)
+       << R"(\times)" << widened(4, h0v) << "}=" << widened(6, 3, asvs) << R"($\\[9pt])" << endl;
 
   const EndZoneStirrups st = end_zone_stirrups(v.NH, b);
   const float asv1 = FASGJ(st.d);
   const float rho_min = st.ratio * ft / fyv;
-  book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << I(1, st.legs) << R"(,\ 直径=)" << I(2, st.d)
-       << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << F(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
+       << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
 
   std::string result2;
   if (vc < vb) {
@@ -509,26 +519,28 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
     if (s > 100.0f) s = 100.0f;
     if (s > static_cast<float>(h / 4)) s = static_cast<float>(h / 4);
     float rho = nasv1 / (fb * s);
-    book << R"(按计算配箍,\ 取箍筋间距$s=)" << F(4, 0, s) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)" << F(7, 5, rho)
-         << R"($\\[9pt])" << endl;
-    report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN" << endl;
-    report << " Asv/s=" << F(9, 3, asvs) << " 按计算配箍s=" << F(5, 0, s) << "mm; ρsv=" << F(5, 3, 100.0f * rho)
-           << "%,ρsvmin=" << F(5, 3, 100.0f * rho_min) << "%" << endl;
+    book << R"(按计算配箍,\ 取箍筋间距$s=)" << widened(4, 0, s) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)"
+         << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+    report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
+    report << " Asv/s=" << widened(9, 3, asvs) << " 按计算配箍s=" << widened(5, 0, s)
+           << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%"
+           << endl;
     if (100.0f * rho < 100.0f * rho_min) {
       report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
       s = nasv1 / (fb * rho_min);
       rho = rho_min;
-      book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << F(4, 0, s) << R"(mm,\ \rho_{sv}=)"
-           << F(7, 5, rho) << R"($\\[9pt])" << endl;
+      book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, s) << R"(mm,\ \rho_{sv}=)"
+           << widened(7, 5, rho) << R"($\\[9pt])" << endl;
     }
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asvs) << "mm^2/mm; s=" << F(4, 0, s) << "mm"
-           << endl;
-    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;箍筋φ" << I(2, st.d) << ";肢数=" << I(1, st.legs)
-                     << ";s=" << F(4, 0, s) << ";ρsv=" << F(5, 3, 100.0f * rho) << "%";
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asvs)
+           << "mm^2/mm; s=" << widened(4, 0, s) << "mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;箍筋φ" << widened(2, st.d)
+                     << ";肢数=" << widened(1, st.legs) << ";s=" << widened(4, 0, s)
+                     << ";ρsv=" << widened(5, 3, 100.0f * rho) << "%";
   } else {
     book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
-    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN, 按构造配箍" << endl;
-    result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << F(7, 1, vc / 1000.0f) << "kN,按构造配箍";
+    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN, 按构造配箍" << endl;
+    result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN,按构造配箍";
   }
   WDialogPutString(dlg::kResult2, squeezed(result2, 2));
   finish_files();
@@ -565,7 +577,7 @@ void register_end_shear(Registry& r) {
     BPUTFIG1(1, 4, v.IB, v.IH, 0);
   }};
   q.calc = [](Shell& s) { ZOQBMV9(s.calc_vars<Bmv9Vars>(), s.ierr); };
-  r.add(refusing_overflow(row));
+  r.add(row);
 }
 
 }  // namespace zoq

@@ -212,16 +212,16 @@ void TEXFIGZBM(int h) {
   const int v = static_cast<int>(static_cast<float>(h) * k);
   book << R"(\begin{picture}(120,100)(0,0))" << endl;
   book << R"(\put(60,90){\line(5,-2){60}})" << endl;
-  book << R"(\put(60,)" << I(3, 90 - v) << R"(){\line(5,-2){38}})" << endl;
+  book << R"(\put(60,)" << widened(3, 90 - v) << R"(){\line(5,-2){38}})" << endl;
   book << R"(\put(60,90){\line(-5,-2){60}})" << endl;
-  book << R"(\put(60,)" << I(3, 90 - v) << R"(){\line(-5,-2){38}})" << endl;
+  book << R"(\put(60,)" << widened(3, 90 - v) << R"(){\line(-5,-2){38}})" << endl;
   book << R"(\put(120,75){\line(-2,-5){27}})" << endl;
   book << R"(\put(0,75){\line(2,-5){27}})" << endl;
   book << R"(\thicklines)" << endl;
   book << R"(\put(60,83){\line(5,-2){58}})" << endl;
-  book << R"(\put(40,)" << I(3, 105 - v) << R"(){\line(5,-2){60}})" << endl;
+  book << R"(\put(40,)" << widened(3, 105 - v) << R"(){\line(5,-2){60}})" << endl;
   book << R"(\put(60,83){\line(-5,-2){58}})" << endl;
-  book << R"(\put(80,)" << I(3, 105 - v) << R"(){\line(-5,-2){60}})" << endl;
+  book << R"(\put(80,)" << widened(3, 105 - v) << R"(){\line(-5,-2){60}})" << endl;
   book << R"(\end{picture})" << endl;
   book << R"(\ \\[9pt])" << endl;
 }
@@ -245,74 +245,79 @@ void ZOQFOLDER(const FoldVars& v, int& flag) {
   const int alpha2 = alpha / 2;
   const int alpha38 = 3 * alpha / 8;
 
-  report << " H=" << F(7, 0, v.IH) << "mm; α=" << I(3, alpha) << "°,纵筋强度=" << I(3, v.JSS) << "MPa,箍筋强度="
-         << I(3, v.ISS) << "MPa" << endl;
-  report << " 纵向受拉钢筋直径=" << I(2, v.IDG) << "mm,全部受拉钢筋根数=" << I(2, v.ISL) << ",未在受压区锚固的钢筋根数="
-         << I(2, v.ISY) << endl;
+  report << " H=" << widened(7, 0, v.IH) << "mm; α=" << widened(3, alpha) << "°,纵筋强度=" << widened(3, v.JSS)
+         << "MPa,箍筋强度=" << widened(3, v.ISS) << "MPa" << endl;
+  report << " 纵向受拉钢筋直径=" << widened(2, v.IDG) << "mm,全部受拉钢筋根数=" << widened(2, v.ISL)
+         << ",未在受压区锚固的钢筋根数=" << widened(2, v.ISY) << endl;
 
   TEXHEADR(116, "zoq0116.pdf", "折梁附加箍筋计算");
   TEXFIGZBM(v.IH);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$H=" << I(5, v.IH) << R"(mm,\ \alpha=)" << I(3, alpha) << R"(^\circ$,\ 纵筋)" << I(3, v.JSS)
-       << R"(MPa,\ 箍筋)" << I(3, v.ISS) << R"(MPa\\[9pt])" << endl;
-  book << "纵向受拉钢筋直径=" << I(2, v.IDG) << R"(mm,\ 伸入受拉区根数=)" << I(2, v.ISL) << R"(,\ 伸入受压区根数=)"
-       << I(2, v.ISY) << R"(\\[9pt])" << endl;
+  book << "$H=" << widened(5, v.IH) << R"(mm,\ \alpha=)" << widened(3, alpha) << R"(^\circ$,\ 纵筋)"
+       << widened(3, v.JSS) << R"(MPa,\ 箍筋)" << widened(3, v.ISS) << R"(MPa\\[9pt])" << endl;
+  book << "纵向受拉钢筋直径=" << widened(2, v.IDG) << R"(mm,\ 伸入受拉区根数=)" << widened(2, v.ISL)
+       << R"(,\ 伸入受压区根数=)" << widened(2, v.ISY) << R"(\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(9.2.12)\\[9pt])" << endl;
 
   const float as = static_cast<float>(v.ISL) * a1;
   const float as1 = static_cast<float>(v.ISY) * a1;
-  book << "全部纵向受拉钢筋截面面积$A_s=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  book << "伸入受压区纵向受拉钢筋截面面积$A_{s1}=" << F(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+  book << "全部纵向受拉钢筋截面面积$A_s=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "伸入受压区纵向受拉钢筋截面面积$A_{s1}=" << widened(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
 
   // Formula 9.2.12-1: the bars not anchored in the compression zone.
   const float ns1 = 2.0f * fy * as1 * std::cos(half);
-  report << " Ns1=2Fy×As1×cos(α/2)=2×" << F(4, 0, fy) << "×" << F(8, 1, as1) << "×cos" << I(3, alpha2) << "°="
-         << F(9, 0, ns1) << "N" << endl;
-  book << R"($N_{s1}=2f_yA_{s1}cos\frac{\alpha}{2}=2\times)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as1)
-       << R"(\times cos)" << I(3, alpha2) << R"(^\circ=)" << F(9, 0, ns1) << R"(N$\\[9pt])" << endl;
+  report << " Ns1=2Fy×As1×cos(α/2)=2×" << widened(4, 0, fy) << "×" << widened(8, 1, as1) << "×cos" << widened(3, alpha2)
+         << "°=" << widened(9, 0, ns1) << "N" << endl;
+  book << R"($N_{s1}=2f_yA_{s1}cos\frac{\alpha}{2}=2\times)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as1)
+       << R"(\times cos)" << widened(3, alpha2) << R"(^\circ=)" << widened(9, 0, ns1) << R"(N$\\[9pt])" << endl;
   // Formula 9.2.12-2: all tension bars.
   const float ns2 = 0.7f * fy * as * std::cos(half);
-  report << " Ns2=0.7Fy×As×cos(α/2)=0.7×" << F(4, 0, fy) << "×" << F(8, 1, as) << "×cos" << I(3, alpha2) << "°="
-         << F(9, 0, ns2) << "N" << endl;
-  book << R"($N_{s2}=0.7f_yA_scos\frac{\alpha}{2}=0.7\times)" << F(4, 0, fy) << R"(\times)" << F(8, 1, as)
-       << R"(\times cos)" << I(3, alpha2) << R"(^\circ=)" << F(9, 0, ns2) << R"(N$\\[9pt])" << endl;
+  report << " Ns2=0.7Fy×As×cos(α/2)=0.7×" << widened(4, 0, fy) << "×" << widened(8, 1, as) << "×cos"
+         << widened(3, alpha2) << "°=" << widened(9, 0, ns2) << "N" << endl;
+  book << R"($N_{s2}=0.7f_yA_scos\frac{\alpha}{2}=0.7\times)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as)
+       << R"(\times cos)" << widened(3, alpha2) << R"(^\circ=)" << widened(9, 0, ns2) << R"(N$\\[9pt])" << endl;
   const float ns = ns1 >= ns2 ? ns1 : ns2;
-  report << " Ns=max{Ns1,Ns2}=" << F(9, 0, ns) << "N" << endl;
-  book << R"($N_s=max\{N_{s1},N_{s2}\}=)" << F(9, 0, ns) << R"(N$\\[9pt])" << endl;
+  report << " Ns=max{Ns1,Ns2}=" << widened(9, 0, ns) << "N" << endl;
+  book << R"($N_s=max\{N_{s1},N_{s2}\}=)" << widened(9, 0, ns) << R"(N$\\[9pt])" << endl;
 
   const float sin_half = std::sin(half);
   const float asv = ns / (fyv * sin_half);
-  report << " Asv=(Ns/Fyv)×sin(α/2)=(" << F(9, 0, ns) << "/" << F(4, 0, fyv) << ")×" << F(6, 3, sin_half) << "="
-         << F(8, 1, asv) << "mm^2" << endl;
-  book << R"($A_{sv}=\frac{N_s}{f_{yv}sin(\alpha/2)}=\frac{)" << F(9, 0, ns) << "}{" << F(4, 0, fyv) << R"(\times)"
-       << F(6, 3, sin_half) << "}=" << F(8, 1, asv) << R"(mm^2$\\[9pt])" << endl;
-  report << " As=" << F(8, 1, as) << "mm^2,As1=" << F(8, 1, as1) << "mm^2, Asv=" << F(8, 1, asv) << "mm^2" << endl;
+  report << " Asv=(Ns/Fyv)×sin(α/2)=(" << widened(9, 0, ns) << "/" << widened(4, 0, fyv) << ")×"
+         << widened(6, 3, sin_half) << "=" << widened(8, 1, asv) << "mm^2" << endl;
+  book << R"($A_{sv}=\frac{N_s}{f_{yv}sin(\alpha/2)}=\frac{)" << widened(9, 0, ns) << "}{" << widened(4, 0, fyv)
+       << R"(\times)" << widened(6, 3, sin_half) << "}=" << widened(8, 1, asv) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=" << widened(8, 1, as) << "mm^2,As1=" << widened(8, 1, as1) << "mm^2, Asv=" << widened(8, 1, asv)
+         << "mm^2" << endl;
 
   // The range s of the added stirrups and its length along the member axis.
   const float hh = static_cast<float>(v.IH) / sin_half;
-  report << " h=H/sin(α/2)=" << I(4, v.IH) << "/sin" << I(2, alpha2) << "°=" << F(8, 1, hh) << "mm" << endl;
-  book << R"($h=\frac{H}{sin(\alpha/2)}=\frac{)" << I(4, v.IH) << "}{sin" << I(2, alpha2) << R"(^\circ}=)"
-       << F(8, 1, hh) << R"(mm$\\[9pt])" << endl;
+  report << " h=H/sin(α/2)=" << widened(4, v.IH) << "/sin" << widened(2, alpha2) << "°=" << widened(8, 1, hh) << "mm"
+         << endl;
+  book << R"($h=\frac{H}{sin(\alpha/2)}=\frac{)" << widened(4, v.IH) << "}{sin" << widened(2, alpha2) << R"(^\circ}=)"
+       << widened(8, 1, hh) << R"(mm$\\[9pt])" << endl;
   const float s = hh * std::tan(three_eighths);
-  report << " s=h×tan(3×α/8)=" << F(7, 1, hh) << "×tan" << F(4, 1, alpha38) << "°=" << F(8, 1, s) << "mm" << endl;
-  book << R"($s=h\times tan(\frac{3\alpha}{8})=)" << F(7, 1, hh) << R"(\times tan)" << F(4, 1, alpha38)
-       << R"(^\circ=)" << F(8, 1, s) << R"(mm$\\[9pt])" << endl;
+  report << " s=h×tan(3×α/8)=" << widened(7, 1, hh) << "×tan" << widened(4, 1, alpha38) << "°=" << widened(8, 1, s)
+         << "mm" << endl;
+  book << R"($s=h\times tan(\frac{3\alpha}{8})=)" << widened(7, 1, hh) << R"(\times tan)" << widened(4, 1, alpha38)
+       << R"(^\circ=)" << widened(8, 1, s) << R"(mm$\\[9pt])" << endl;
   const float length = s * std::cos(supplement) / (2.0f * std::sin(three_eighths));
   const float deg_supplement = 180.0f - 0.875f * fa;
   const float deg_three_eighths = 0.375f * fa;
   report << " 沿构件轴线布置附加箍筋长度" << endl;
-  report << " L=[s×cos(180^\\circ-7α/8)]/[2×sin(3α/8)]=[" << F(7, 1, s) << "×cos" << F(4, 1, deg_supplement)
-         << "°]/[2×sin" << F(4, 1, deg_three_eighths) << "°]=" << F(7, 1, length) << "mm" << endl;
+  report << " L=[s×cos(180^\\circ-7α/8)]/[2×sin(3α/8)]=[" << widened(7, 1, s) << "×cos" << widened(4, 1, deg_supplement)
+         << "°]/[2×sin" << widened(4, 1, deg_three_eighths) << "°]=" << widened(7, 1, length) << "mm" << endl;
   book << R"(沿构件轴线布置附加箍筋长度\\[9pt])" << endl;
-  book << R"($L=\frac{s\times cos(180^\circ-7\alpha/8)}{2\times sin(3\alpha/8)})" << R"(=\frac{)" << F(7, 1, s)
-       << R"(\times cos)" << F(4, 1, deg_supplement) << R"(^\circ}{2\times sin)" << F(4, 1, deg_three_eighths)
-       << R"(^\circ}=)" << F(7, 1, length) << R"(mm$\\[9pt])" << endl;
-  report << " 沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm" << endl;
+  book << R"($L=\frac{s\times cos(180^\circ-7\alpha/8)}{2\times sin(3\alpha/8)})"
+       << R"(=\frac{)" << widened(7, 1, s) << R"(\times cos)" << widened(4, 1, deg_supplement)
+       << R"(^\circ}{2\times sin)" << widened(4, 1, deg_three_eighths) << R"(^\circ}=)" << widened(7, 1, length)
+       << R"(mm$\\[9pt])" << endl;
+  report << " 沿构件轴线总布箍长度=" << widened(6, 0, 2.0f * length) << "mm" << endl;
 
-  WDialogPutString(dlg::kResult, squeezed(Line() << "Ns=" << F(7, 2, ns / 1000.0f) << "kN;Asv=" << F(8, 1, asv)
-                                         << "mm^2,沿构件轴线总布箍长度=" << F(6, 0, 2.0f * length) << "mm",
-                                  3));
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "Ns=" << widened(7, 2, ns / 1000.0f) << "kN;Asv=" << widened(8, 1, asv)
+                                   << "mm^2,沿构件轴线总布箍长度=" << widened(6, 0, 2.0f * length) << "mm",
+                            3));
   finish_files();
 }
 
@@ -340,7 +345,7 @@ void register_folded_beams(Registry& r) {
   q.figures = {[](Shell&) { FIGFOLDER(); }};
   q.calc = [](Shell& s) { ZOQFOLDER(s.calc_vars<FoldVars>(), s.ierr); };
   q.report_field = dlg138::kReport;
-  r.add(refusing_overflow(row));
+  r.add(row);
 }
 
 }  // namespace zoq

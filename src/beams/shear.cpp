@@ -137,8 +137,8 @@ float fyb_of(int grade) {
 float limited_lambda(float ldis, int h0, float lambda) {
   const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
                                     : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
-  unit(9) << R"($\lambda=\frac{a}{h_0}=\frac{)" << F(9, 0, ldis) << "}{" << I(4, h0) << "}=" << F(6, 2, lambda) << limit
-          << endl;
+  unit(9) << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, ldis) << "}{" << widened(4, h0)
+          << "}=" << widened(6, 2, lambda) << limit << endl;
   if (lambda < 1.5f) return 1.5f;
   if (lambda > 3.0f) return 3.0f;
   return lambda;
@@ -378,28 +378,29 @@ void ZOQBMV(BmvVars& in, int n) {
 
   raise_thin_stirrups(h, idg, asv1);
   report_section(b, h, h0, t, hw, idg);
-  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
-         << "MPa;剪力设计值V=" << F(11, 2, v / 1000.0f) << "kN" << endl;
+  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa;剪力设计值V=" << widened(11, 2, v / 1000.0f) << "kN" << endl;
   TEXHEADR(109, "zoq0109.pdf", "矩形梁斜截面设计");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
 
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
-       << R"(mm,\ t=)" << I(3, t) << R"(mm,\ h_w=)" << I(4, hw) << R"(mm$\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
+       << widened(4, h0) << R"(mm,\ t=)" << widened(3, t) << R"(mm,\ h_w=)" << widened(4, hw) << R"(mm$\\[9pt])"
+       << endl;
   book_stirrups(cs, iss, idg, n);
-  book << "弯起筋：根数=" << I(1, mzs) << R"(,\ 直径=)" << I(2, mdg) << R"(mm;\ 倾斜角度=)" << I(2, mag)
-       << R"(°,\ 强度等级=)" << I(3, mss) << R"(MPa\\[9pt])" << endl;
+  book << "弯起筋：根数=" << widened(1, mzs) << R"(,\ 直径=)" << widened(2, mdg) << R"(mm;\ 倾斜角度=)"
+       << widened(2, mag) << R"(°,\ 强度等级=)" << widened(3, mss) << R"(MPa\\[9pt])" << endl;
   if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << F(5, 0, ldis)
-         << R"(mm,\ V=)" << F(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
+         << R"(mm,\ V=)" << widened(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else if (!seismic) {
-    book << R"(非抗震设计,\ 一般荷载梁,$V=)" << F(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"(非抗震设计,\ 一般荷载梁,$V=)" << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
     book << (kgb == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
-         << F(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << F(4, 2, ft) << "}{" << F(4, 0, fyv) << "}="
-       << F(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << widened(4, 2, ft) << "}{" << widened(4, 0, fyv)
+       << "}=" << widened(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①验算截面尺寸\\[9pt])" << endl;
 
@@ -409,17 +410,18 @@ void ZOQBMV(BmvVars& in, int n) {
   if (!seismic) {
     beta = DEFVSCALE(b, hw);
     vlim = beta * betac * fc * bf * h0f;
-    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(12, 2, vlim / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
     beta = kgb == 1 ? 0.20f : 0.15f;
     vlim = beta * betac * fc * bf * h0f / 0.85f;
-    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac)
-         << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "/0.85="
-         << F(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << widened(4, 2, beta) << R"(\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "/0.85=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  report << " hw/b=" << F(7, 2, static_cast<float>(hw) / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
+  report << " hw/b=" << widened(7, 2, static_cast<float>(hw) / bf) << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN"
+         << endl;
 
   // Depth factor βh of members without web reinforcement (6.3.3).
   const bool bare = mzs <= 0 && n <= 0;
@@ -429,8 +431,10 @@ void ZOQBMV(BmvVars& in, int n) {
 
   if (v > vlim) {
     book << R"($[V]< V$不满足截面限制条件！\\[9pt])" << endl;
-    report << "剪力不满足截面限制条件！[V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 95));
+    report << "剪力不满足截面限制条件！[V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
+           << "kN" << endl;
+    WDialogPutString(dlg::kResult,
+                     fixed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 95));
     WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return;
@@ -448,95 +452,100 @@ void ZOQBMV(BmvVars& in, int n) {
   float vc = 0.0f;
   if (concentrated) {
     lambda = ldis / h0f;
-    report << " λ=a/h0=" << F(7, 0, ldis) << "/" << I(4, h0) << "=" << F(6, 2, lambda) << endl;
+    report << " λ=a/h0=" << widened(7, 0, ldis) << "/" << widened(4, h0) << "=" << widened(6, 2, lambda) << endl;
     lambda = limited_lambda(ldis, h0, lambda);
     if (!seismic) {
       vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
-      report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
-             << F(4, 2, lambda) << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << "$" << endl;
+      report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
     } else {
       vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << F(4, 2, lambda) << R"(+1}\times)"
-           << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$"
-           << endl;
-      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
-             << F(4, 2, lambda) << "+1)=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+      book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << "$" << endl;
+      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
     }
-    report << " λ=" << F(7, 2, lambda) << "; Vc=" << F(7, 1, vc / 1000.0f) << " kN; Vb=" << F(7, 1, vb / 1000.0f)
-           << "kN" << endl;
+    report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
+           << " kN; Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
   } else {
     if (!seismic) {
       vc = 0.7f * beta_h * ft * bf * h0f;
       if (bare) {
-        book << R"($0.7\beta_hf_tbh_0=0.7\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
-             << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.7βh×Ft×b×h0=0.7×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
-               << "=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($0.7\beta_hf_tbh_0=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
+             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << "$" << endl;
+        report << " Vc=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×" << widened(4, b)
+               << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       } else {
-        book << R"($0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-             << F(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.7Ft×b×h0=0.7×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "="
-               << F(7, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.7Ft×b×h0=0.7×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       }
     } else {
       vc = 0.42f * beta_h * ft * bf * h0f;
       if (bare) {
-        book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
-             << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.42βh×Ft×b×h0=0.42×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×"
-               << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
+             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << "$" << endl;
+        report << " Vc=0.42βh×Ft×b×h0=0.42×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×"
+               << widened(4, b) << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       } else {
-        book << R"($V_c=0.42f_tbh_0=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-             << "=" << F(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.42Ft×b×h0=0.42×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "="
-               << F(7, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.42Ft×b×h0=0.42×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       }
     }
-    report << " Vb=" << F(7, 1, vb / 1000.0f) << "kN" << endl;
+    report << " Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
   }
 
   std::string result1;
   if (v > vc) {
     book << R"($<V$需要计算配箍\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(9, 1, vlim / 1000.0f) << "kN" << endl;
-    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V＞Vc=" << F(7, 1, vc / 1000.0f)
-                     << "kN";
+    report << " 剪力满足截面限制条件！Vsize=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
+           << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN; V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
   } else {
     book << R"($\geq V$按构造配箍筋\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f) << "kN"
-           << endl;
-    result1 = Line() << "剪力满足截面限制条件！Vsize=" << F(9, 1, vlim / 1000.0f) << "kN; V≤Vc=" << F(7, 1, vc / 1000.0f)
-                     << "kN";
+    report << " 剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+           << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
   if (mzs > 0) {
-    book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << F(4, 0, fyb) << R"(\times)" << I(1, mzs) << R"(\times)"
-         << F(6, 1, bar_area) << R"(\times)" << F(5, 3, sin_a) << "=" << F(7, 2, vb / 1000.0f) << R"(kN$\\[9pt])"
-         << endl;
-    report << I(2, mzs) << "根弯起筋; 直径=" << I(2, mdg) << "mm; Asb=" << F(9, 1, static_cast<float>(mzs) * bar_area)
-           << "mm^2; 弯起筋Fyv=" << F(6, 0, fyb) << "MPa; 弯起角度=" << I(2, mag) << "°" << endl;
+    book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << widened(4, 0, fyb) << R"(\times)" << widened(1, mzs)
+         << R"(\times)" << widened(6, 1, bar_area) << R"(\times)" << widened(5, 3, sin_a) << "="
+         << widened(7, 2, vb / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << widened(2, mzs) << "根弯起筋; 直径=" << widened(2, mdg)
+           << "mm; Asb=" << widened(9, 1, static_cast<float>(mzs) * bar_area)
+           << "mm^2; 弯起筋Fyv=" << widened(6, 0, fyb) << "MPa; 弯起角度=" << widened(2, mag) << "°" << endl;
   }
 
   // Detailing alone where the concrete (with the bent bars) carries V. The test takes
   // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
   if (v <= vc) {
     if (concentrated) {
-      report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << " mm]"
-             << endl;
-      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
-                                          << F(4, 0, dt.smax_low) << " mm]",
-                                   95));
+      report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
+             << " mm]" << endl;
+      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
+                                                   << "mm;最大间距=" << widened(4, 0, dt.smax_low) << " mm]",
+                                            95));
     } else {
-      book << "③按构造配箍[箍筋最小直径d=" << I(2, dt.dmin) << "mm; 最大间距s=" << F(4, 0, dt.smax_low)
+      book << "③按构造配箍[箍筋最小直径d=" << widened(2, dt.dmin) << "mm; 最大间距s=" << widened(4, 0, dt.smax_low)
            << R"(mm]\\[9pt])" << endl;
-      report << " V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距=" << F(4, 0, dt.smax_low) << "mm]"
-             << endl;
-      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << I(2, dt.dmin) << "mm;最大间距="
-                                          << F(4, 0, dt.smax_low) << "mm]",
-                                   95));
+      report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
+             << "mm]" << endl;
+      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
+                                                   << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]",
+                                            95));
     }
     finish_files();
     return;
@@ -549,40 +558,42 @@ void ZOQBMV(BmvVars& in, int n) {
     book << R"(按照《混凝土结构设计规范》式(6.3.4-2)\\[9pt])" << endl;
     if (concentrated) {
       vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])"
-           << endl;
+      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     } else {
       vc = 0.7f * ft * bf * h0f;
-      book << R"($V_c=0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-           << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     }
     asv_s = (v - vc - vb) / (fyv * h0f);
     book << R"($\frac{A_{sv}}{s}=\frac{V-V_c-V_b}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{()" << F(11, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << "-" << F(7, 2, vb / 1000.0f)
-         << R"()\times10^3}{)" << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s)
-         << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << F(11, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << "-"
-           << F(7, 2, vb / 1000.0f) << ")×10^3/(" << F(4, 0, fyv) << "×" << I(4, h0) << ")=" << F(6, 3, asv_s)
-           << "mm^2/mm" << endl;
+    book << R"($\frac{()" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
+         << widened(7, 2, vb / 1000.0f) << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0)
+         << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
+           << widened(7, 2, vb / 1000.0f) << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
+           << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
   } else {
     book << R"(按照《混凝土结构设计规范》式(11.3.4)\\[9pt])" << endl;
     if (concentrated) {
       vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << F(4, 2, lambda) << R"(+1}\times)"
-           << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f)
-           << R"(kN$\\[9pt])" << endl;
+      book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda)
+           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     } else {
       vc = 0.42f * ft * bf * h0f;
-      book << R"($V_c=0.42f_tbh_0=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-           << F(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     }
     asv_s = (0.85f * v - vc) / (fyv * h0f);
     book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_c}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{(0.85\times)" << F(7, 2, v / 1000.0f) << "-" << F(6, 2, vc / 1000.0f) << R"()\times10^3}{)"
-         << F(4, 0, fyv) << R"(\times)" << I(4, h0) << "}=" << F(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << F(7, 2, v / 1000.0f) << "-" << F(7, 2, vc / 1000.0f) << ")×10^3/("
-           << F(4, 0, fyv) << "×" << I(4, h0) << ")=" << F(6, 3, asv_s) << "mm^2/mm" << endl;
+    book << R"($\frac{(0.85\times)" << widened(7, 2, v / 1000.0f) << "-" << widened(6, 2, vc / 1000.0f)
+         << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s)
+         << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << widened(7, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f)
+           << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0) << ")=" << widened(6, 3, asv_s) << "mm^2/mm"
+           << endl;
   }
   if (asv_s < 0.0f) {
     book << R"(按构造配箍\\[9pt])" << endl;
@@ -601,31 +612,33 @@ void ZOQBMV(BmvVars& in, int n) {
   std::string result2;
   bool spaced = true;
   if (n <= 0) {
-    report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍" << endl;
-    result2 = Line() << " Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 按构造配箍";
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
+           << endl;
+    result2 = Line() << " Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍";
     spaced = false;
   } else if (bounded && s <= s_rho) {
     if (concentrated) {
-      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(5, 0, s)
-             << " mm" << endl;
+      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+             << "mm^2/mm; s=" << widened(5, 0, s) << " mm" << endl;
     } else {
-      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; s=" << F(6, 0, s)
-             << " mm" << endl;
+      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+             << "mm^2/mm; s=" << widened(6, 0, s) << " mm" << endl;
     }
-    result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << ";s=" << F(5, 0, s) << "mm";
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+                     << ";s=" << widened(5, 0, s) << "mm";
   } else {
     // The minimum ratio governs the spacing.
     s = s_rho;
     if (concentrated) {
-      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s=" << F(6, 0, s)
-             << "mm" << endl;
-      result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << ";Asv/s=" << F(7, 3, asv_s) << ";最小配箍率定的s="
-                       << F(6, 0, s) << "mm";
+      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+             << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
+      result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
+                       << ";最小配箍率定的s=" << widened(6, 0, s) << "mm";
     } else {
-      report << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s) << "; 最小配箍率定的s="
-             << F(6, 0, s) << "mm" << endl;
-      result2 = Line() << "V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN;Asv/s=" << F(7, 3, asv_s) << "; s(据ρsv,min)="
-                       << F(6, 0, s) << "mm";
+      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+             << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
+      result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+                       << "; s(据ρsv,min)=" << widened(6, 0, s) << "mm";
     }
   }
 
@@ -635,10 +648,10 @@ void ZOQBMV(BmvVars& in, int n) {
     book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
   } else {
     result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho,
-                                    Line() << "算出Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; ");
+                                    Line() << "算出Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; ");
   }
   WDialogPutString(dlg::kResult2, squeezed(result2, 2));
-  report << " 按以上配ρsv=" << F(5, 3, rho) << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+  report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
   finish_files();
 }
 
@@ -683,24 +696,25 @@ void ZOQBMVC(BmvVars& in, int n) {
 
   if (n > 0) raise_thin_stirrups(h, idg, asv1);
   report_section(b, h, h0, t, hw, idg);
-  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv)
-         << "MPa; s=" << F(9, 2, s) << " mm" << endl;
+  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa; s=" << widened(9, 2, s) << " mm" << endl;
   TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
   book << R"( zoq0110.pdf; 矩形梁斜截面复核\\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a_s=)" << I(3, a) << R"(mm,\ $)" << endl;
-  book << "混凝土C" << I(2, cs) << R"(,\ 钢筋)" << I(3, iss) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a_s=)" << widened(3, a) << R"(mm,\ $)"
+       << endl;
+  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa\\[9pt])" << endl;
   if (idg == 7) {
-    book << "箍筋：直径=6.5 mm,肢数=" << I(1, n) << R"(,\ 间距s=)" << F(4, 0, s) << R"(mm\\[9pt])" << endl;
+    book << "箍筋：直径=6.5 mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s) << R"(mm\\[9pt])" << endl;
   } else {
-    book << "箍筋：直径=" << I(2, idg) << " mm,肢数=" << I(1, n) << R"(,\ 间距s=)" << F(4, 0, s) << R"(mm\\[9pt])"
-         << endl;
+    book << "箍筋：直径=" << widened(2, idg) << " mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s)
+         << R"(mm\\[9pt])" << endl;
   }
-  book << "弯起筋：根数=" << I(1, mzs) << R"(,\ 直径=)" << I(2, mdg) << R"(mm;\ 倾斜角度=)" << I(2, mag)
-       << R"(°,\ 强度等级=)" << I(3, mss) << R"(MPa\\[9pt])" << endl;
+  book << "弯起筋：根数=" << widened(1, mzs) << R"(,\ 直径=)" << widened(2, mdg) << R"(mm;\ 倾斜角度=)"
+       << widened(2, mag) << R"(°,\ 强度等级=)" << widened(3, mss) << R"(MPa\\[9pt])" << endl;
   if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << F(5, 0, ldis)
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
          << R"(mm$\\[9pt])" << endl;
   } else if (!seismic) {
     book << R"(非抗震设计,\ 一般荷载梁\\[9pt])" << endl;
@@ -713,10 +727,11 @@ void ZOQBMVC(BmvVars& in, int n) {
   // The stirrup ratio (6.3.4, 9.2.9); a member without any web bars is not held to it.
   const float asv = static_cast<float>(n) * asv1;
   const float rho = asv / (bf * s) * 100.0f;
-  report << " 配箍率ρsv=" << F(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << F(7, 3, rho_min) << "%" << endl;
-  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << F(6, 1, asv) << "}{" << I(4, b) << R"(\times)" << F(5, 0, s)
-       << "}=" << F(7, 3, rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << F(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  report << " 配箍率ρsv=" << widened(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << widened(7, 3, rho_min) << "%"
+         << endl;
+  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, b) << R"(\times)"
+       << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
   if ((n > 0 || mzs > 0) && rho < rho_min) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
@@ -732,23 +747,24 @@ void ZOQBMVC(BmvVars& in, int n) {
   float vlim = 0.0f;
   if (!seismic) {
     vlim = beta * betac * fc * bf * h0f;
-    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(9, 2, vlim / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
-    report << " h0=" << F(6, 0, h0f) << "; hw/b=" << F(7, 2, static_cast<float>(hw) / bf) << endl;
-    report << " [V]=" << F(4, 2, beta) << "βc×Fc×b×h0=" << F(4, 2, beta) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc)
-           << "×" << I(4, b) << "×" << I(4, h0) << "=" << F(9, 2, vlim / 1000.0f) << "kN" << endl;
+    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " h0=" << widened(6, 0, h0f) << "; hw/b=" << widened(7, 2, static_cast<float>(hw) / bf) << endl;
+    report << " [V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(4, 2, beta) << "×" << widened(4, 2, betac)
+           << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+           << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   } else {
     beta = kgb == 1 ? 0.20f : 0.15f;
     vlim = beta * betac * fc * bf * h0f / 0.85f;
-    book << "$" << F(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << F(4, 2, beta) << R"(\times)" << F(4, 2, betac)
-         << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "/0.85="
-         << F(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=") << F(4, 2, beta)
-           << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, b) << "×" << I(4, h0) << "="
-           << F(9, 2, vlim / 1000.0f) << "kN" << endl;
+    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << widened(4, 2, beta) << R"(\times)"
+         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "/0.85=" << widened(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=")
+           << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, b)
+           << "×" << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   }
-  WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << F(9, 1, vlim / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 1));
 
   // The inclined section.
   float capacity = 0.0f;
@@ -759,104 +775,112 @@ void ZOQBMVC(BmvVars& in, int n) {
     float beta_h = 1.0f;
     if (h0 > 800 && h0 < 2000) {
       beta_h = std::pow(800.0f / h0f, 0.25f);
-      book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << I(4, h0) << "})^{1/4}=" << F(5, 3, beta_h)
-           << R"($\\[9pt])" << endl;
+      book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << widened(4, h0)
+           << "})^{1/4}=" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
     } else if (h0 >= 2000) {
       beta_h = 0.795271f;
-      book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << F(5, 3, beta_h) << R"($\\[9pt])" << endl;
+      book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
     }
     if (!concentrated) {
       capacity = 0.7f * beta_h * ft * bf * h0f;
       book << R"($V_u=0.7\beta_hf_tbh_0$\\[9pt])" << endl;
-      book << R"($=0.7\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)"
-           << I(4, h0) << "=" << F(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vu=0.7×βh×Ft×b×h0=" << F(7, 1, capacity / 1000.0f) << "; Vb=" << F(7, 2, 0.0f)
-             << "; Vs=" << F(9, 2, 0.0f) << "kN" << endl;
+      book << R"($=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+           << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f)
+           << R"(kN$\\[9pt])" << endl;
+      report << " Vu=0.7×βh×Ft×b×h0=" << widened(7, 1, capacity / 1000.0f) << "; Vb=" << widened(7, 2, 0.0f)
+             << "; Vs=" << widened(9, 2, 0.0f) << "kN" << endl;
     } else {
       const float lambda0 = ldis / h0f;
       const float lambda = limited_lambda(ldis, h0, lambda0);
       capacity = 1.75f * beta_h * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
-           << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-           << F(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
-      report << " λ=" << F(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << F(9, 2, capacity / 1000.0f) << "kN"
-             << endl;
+      book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
+      report << " λ=" << widened(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << widened(9, 2, capacity / 1000.0f)
+             << "kN" << endl;
     }
-    result1 = Line() << "截面限制条件[V]=" << F(9, 1, vlim / 1000.0f) << "kN, Vu=" << F(7, 1, capacity / 1000.0f) << "kN";
+    result1 = Line() << "截面限制条件[V]=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN, Vu=" << widened(7, 1, capacity / 1000.0f) << "kN";
   } else {
     book << R"(②混凝土、箍筋、弯起筋承担和剪力\\[9pt])" << endl;
     float vb = 0.0f;
     if (mzs > 0) {
       const float bar_area = 3.1416f * static_cast<float>(mdg * mdg) / 4.0f;
       vb = fyb * static_cast<float>(mzs) * (2.51328f * static_cast<float>(mdg * mdg) / 4.0f) * sin_a;
-      book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << F(4, 0, fyb) << R"(\times)" << I(1, mzs) << R"(\times)"
-           << F(6, 1, bar_area) << R"(\times)" << F(5, 3, sin_a) << "=" << F(9, 2, vb / 1000.0f) << R"(kN$\\[9pt])"
-           << endl;
-      report << I(2, mzs) << "根弯起筋; 直径=" << I(2, mdg) << "mm; Asb=" << F(9, 1, static_cast<float>(mzs) * bar_area)
-             << "mm^2; 弯起筋Fyv=" << F(6, 0, fyb) << "MPa; 弯起角度=" << I(2, mag) << "°" << endl;
+      book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << widened(4, 0, fyb) << R"(\times)" << widened(1, mzs)
+           << R"(\times)" << widened(6, 1, bar_area) << R"(\times)" << widened(5, 3, sin_a) << "="
+           << widened(9, 2, vb / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << widened(2, mzs) << "根弯起筋; 直径=" << widened(2, mdg)
+             << "mm; Asb=" << widened(9, 1, static_cast<float>(mzs) * bar_area)
+             << "mm^2; 弯起筋Fyv=" << widened(6, 0, fyb) << "MPa; 弯起角度=" << widened(2, mag) << "°" << endl;
     }
     // The stirrup share fyv Asv h0 / s.
     const float vs = fyv * asv * h0f / s;
     float vc = 0.0f;
     if (!concentrated && !seismic) {
       vc = 0.7f * ft * bf * h0f;
-      book << R"($V_c=0.7f_tbh_0=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-           << F(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vc=0.7×Ft×b×h0=" << F(7, 1, vc / 1000.0f) << "; Vb=" << F(7, 2, vb / 1000.0f)
-             << "; Vs=" << F(9, 2, vs / 1000.0f) << "kN" << endl;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vc=0.7×Ft×b×h0=" << widened(7, 1, vc / 1000.0f) << "; Vb=" << widened(7, 2, vb / 1000.0f)
+             << "; Vs=" << widened(9, 2, vs / 1000.0f) << "kN" << endl;
     } else if (!concentrated) {
       vc = 0.42f * ft * bf * h0f / 0.85f;
-      book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-           << "/0.85=" << F(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vc=0.42×Ft×B×H0/0.85=" << F(7, 1, vc / 1000.0f) << "; Vs=" << F(9, 2, vs / 1000.0f) << "kN" << endl;
+      book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "/0.85=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vc=0.42×Ft×B×H0/0.85=" << widened(7, 1, vc / 1000.0f) << "; Vs=" << widened(9, 2, vs / 1000.0f)
+             << "kN" << endl;
     } else {
       const float lambda0 = ldis / h0f;
       const float lambda = limited_lambda(ldis, h0, lambda0);
       if (!seismic) {
         vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-        book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)"
-             << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(7, 2, vc / 1000.0f)
-             << R"($\\[9pt])" << endl;
-        report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "/("
-               << F(4, 2, lambda) << "+1)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+             << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+             << widened(7, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+        report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+               << "/(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
       } else {
         vc = 1.05f * ft * bf * h0f / (0.85f * (lambda + 1.0f));
-        book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << F(4, 2, lambda)
-             << R"(+1}\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "="
-             << F(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
-        report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
-               << "/[0.85(" << F(4, 2, lambda) << "+1)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << widened(4, 2, lambda)
+             << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+             << "=" << widened(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+        report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << widened(4, 2, ft) << "×" << widened(4, b) << "×"
+               << widened(4, h0) << "/[0.85(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN"
+               << endl;
       }
-      report << " λ=" << F(7, 2, lambda0) << "; Vc=" << F(7, 1, vc / 1000.0f) << "kN" << endl;
+      report << " λ=" << widened(7, 2, lambda0) << "; Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
     }
     if (!seismic) {
       capacity = vc + vb + vs;
       book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
-      book << "$=" << F(7, 2, vc / 1000.0f) << "+" << F(7, 2, vb / 1000.0f) << "+" << F(4, 0, fyv) << R"(\times)"
-           << F(7, 1, asv) << R"(\times)" << I(4, h0) << "/" << F(4, 0, s) << "=" << F(9, 2, capacity / 1000.0f)
-           << R"(kN$\\[9pt])" << endl;
-      report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << F(7, 2, vc / 1000.0f) << "+" << F(7, 2, vb / 1000.0f) << "+"
-             << F(4, 0, fyv) << "×" << F(7, 1, asv) << "×" << I(4, h0) << "/" << F(4, 0, s) << "="
-             << F(9, 2, capacity / 1000.0f) << "kN" << endl;
+      book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+" << widened(4, 0, fyv)
+           << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << "/" << widened(4, 0, s) << "="
+           << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+"
+             << widened(4, 0, fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, h0) << "/" << widened(4, 0, s)
+             << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
     } else {
       // Bent bars are not used in seismic design.
       capacity = vc + fyv * asv * h0f / (0.85f * s);
-      book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << F(7, 2, vc / 1000.0f) << "+" << F(4, 0, fyv) << R"(\times)"
-           << F(7, 1, asv) << R"(\times)" << I(4, h0) << R"(/(0.85\times)" << F(4, 0, s) << ")="
-           << F(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << F(7, 2, vc / 1000.0f) << "+" << F(4, 0, fyv) << "×" << F(7, 1, asv)
-             << "×" << I(4, h0) << "/(0.85×" << F(4, 0, s) << ")=" << F(9, 2, capacity / 1000.0f) << "kN" << endl;
+      book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv)
+           << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << R"(/(0.85\times)"
+           << widened(4, 0, s) << ")=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv) << "×"
+             << widened(7, 1, asv) << "×" << widened(4, h0) << "/(0.85×" << widened(4, 0, s)
+             << ")=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
     }
-    result1 = Line() << "截面限制条件[V]=" << F(9, 1, vlim / 1000.0f) << "kN, Vcs=" << F(9, 1, capacity / 1000.0f)
-                     << "kN";
+    result1 = Line() << "截面限制条件[V]=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN, Vcs=" << widened(9, 1, capacity / 1000.0f) << "kN";
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
 
   // The capacity: the smaller of the inclined section and the section limit.
   const float vu = capacity < vlim ? capacity : vlim;
-  book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << F(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << F(11, 2, vu / 1000.0f) << "kN", 1));
+  book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << widened(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
+       << endl;
+  report << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult2,
+                   squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN", 1));
   finish_files();
 }
 
@@ -878,62 +902,67 @@ void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float 
   const float asv = static_cast<float>(n) * FASGJ(idg);
   const float rho = asv / (bf * s);
 
-  report << " b=" << F(7, 0, bf) << "; h=" << F(7, 0, static_cast<float>(h)) << "; h0=" << F(7, 1, h0f) << "mm" << endl;
-  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; 箍筋Fyv=" << F(6, 0, fyv) << "MPa; 箍筋S=" << F(9, 0, s)
-         << "mm" << endl;
+  report << " b=" << widened(7, 0, bf) << "; h=" << widened(7, 0, static_cast<float>(h))
+         << "; h0=" << widened(7, 1, h0f) << "mm" << endl;
+  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; 箍筋Fyv=" << widened(6, 0, fyv)
+         << "MPa; 箍筋S=" << widened(9, 0, s) << "mm" << endl;
   TEXHEADR(111, "zoq0111.pdf", "叠合梁叠合面受剪");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
   book << R"( zoq0111.pdf; 叠合梁叠合面受剪\\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   if (idg == 7) {
-    book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
-         << R"(mm$,\ 箍筋直径6.5mm,\ 肢数=)" << I(2, n) << R"(\\[9pt])" << endl;
+    book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
+         << widened(4, h0) << R"(mm$,\ 箍筋直径6.5mm,\ 肢数=)" << widened(2, n) << R"(\\[9pt])" << endl;
   } else {
-    book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_0=)" << I(4, h0)
-         << R"(mm$,\ 箍筋直径)" << I(2, idg) << R"(mm,\ 肢数=)" << I(2, n) << R"(\\[9pt])" << endl;
+    book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
+         << widened(4, h0) << R"(mm$,\ 箍筋直径)" << widened(2, idg) << R"(mm,\ 肢数=)" << widened(2, n) << R"(\\[9pt])"
+         << endl;
   }
-  book << "混凝土C" << I(2, cs) << R"(,\ 钢筋)" << I(3, iss) << R"(MPa,\ 箍筋间距$s=)" << F(7, 2, s) << R"(mm$\\[9pt])"
-       << endl;
+  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa,\ 箍筋间距$s=)" << widened(7, 2, s)
+       << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"($\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)" << F(4, 2, ft) << "/" << F(4, 0, fyv) << "="
-       << F(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"($\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fyv) << "="
+       << widened(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
 
   // The section limit (6.3.1); the interface has no seismic variant.
   const float beta = DEFVSCALE(b, hw);
   const float vlim = beta * betac * fc * bf * h0f;
-  report << " h0=" << F(6, 0, h0f) << "; hw/b=" << F(7, 2, h0f / bf) << "; [V]=" << F(9, 1, vlim / 1000.0f) << "kN"
-         << endl;
+  report << " h0=" << widened(6, 0, h0f) << "; hw/b=" << widened(7, 2, h0f / bf)
+         << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
 
   // Shear capacity of the interface (clause H.0.4).
   const float vcap = 1.2f * ft * bf * h0f + 0.85f * fyv * asv * h0f / s;
   book << R"(由$V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])" << endl;
-  book << R"($V=1.2\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(+0.85\times)"
-       << F(4, 0, fyv) << R"(\times\frac{)" << F(6, 1, asv) << "}{" << F(5, 0, s) << R"(}\times)" << I(4, h0) << "="
-       << F(8, 2, vcap / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"($V=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+       << R"(+0.85\times)" << widened(4, 0, fyv) << R"(\times\frac{)" << widened(6, 1, asv) << "}{" << widened(5, 0, s)
+       << R"(}\times)" << widened(4, h0) << "=" << widened(8, 2, vcap / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S" << endl;
-  report << " =1.2×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0) << "+0.85×" << F(4, 0, fyv) << "×" << I(4, h0)
-         << "×" << F(6, 1, asv) << "/" << F(5, 0, s) << "=" << F(8, 2, vcap / 1000.0f) << "kN" << endl;
+  report << " =1.2×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "+0.85×"
+         << widened(4, 0, fyv) << "×" << widened(4, h0) << "×" << widened(6, 1, asv) << "/" << widened(5, 0, s) << "="
+         << widened(8, 2, vcap / 1000.0f) << "kN" << endl;
 
   const float vu = vcap <= vlim ? vcap : vlim;
-  book << R"($V_u$取截面限制条件和受剪承载力二者较小值=)" << F(8, 2, vu / 1000.0f) << R"($kN, \rho_{sv}=)"
-       << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN,ρsv=" << F(5, 3, 100.0f * rho) << "%"
-         << endl;
-  WDialogPutString(dlg::kResult, fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << F(8, 2, vu / 1000.0f) << "kN", 95));
+  book << R"($V_u$取截面限制条件和受剪承载力二者较小值=)" << widened(8, 2, vu / 1000.0f) << R"($kN, \rho_{sv}=)"
+       << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " Vu取截面限制条件和受剪承载力二者较小值=" << widened(8, 2, vu / 1000.0f)
+         << "kN,ρsv=" << widened(5, 3, 100.0f * rho) << "%" << endl;
+  WDialogPutString(
+      dlg::kResult,
+      fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << widened(8, 2, vu / 1000.0f) << "kN", 95));
 
   // The stirrup ratio against 0.24 ft / fyv; a ratio below it is said in all three places.
   if (rho < rho_min) {
-    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
-                                        << F(5, 3, 100.0f * rho_min) << "%不满足要求",
-                                 95));
-    report << " ρsv=" << F(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv=" << F(5, 3, 100.0f * rho_min) << "%不满足要求"
-           << endl;
-    book << R"($\rho_{sv}=)" << F(5, 3, 100.0f * rho) << R"(\%<\rho_{sv,min}=0.24f_t/f_{yv}=)"
-         << F(5, 3, 100.0f * rho_min) << R"(\%$不满足要求\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
+                                                 << widened(5, 3, 100.0f * rho_min) << "%不满足要求",
+                                          95));
+    report << " ρsv=" << widened(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv=" << widened(5, 3, 100.0f * rho_min)
+           << "%不满足要求" << endl;
+    book << R"($\rho_{sv}=)" << widened(5, 3, 100.0f * rho) << R"(\%<\rho_{sv,min}=0.24f_t/f_{yv}=)"
+         << widened(5, 3, 100.0f * rho_min) << R"(\%$不满足要求\\[9pt])" << endl;
   } else {
-    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%≥ρsv,min=0.24Ft/Fyv="
-                                        << F(5, 3, 100.0f * rho_min) << "%",
-                                 95));
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho)
+                                                 << "%≥ρsv,min=0.24Ft/Fyv=" << widened(5, 3, 100.0f * rho_min) << "%",
+                                          95));
   }
   finish_files();
 }
@@ -984,7 +1013,7 @@ void register_shear_beams(Registry& r) {
     BmvVars& v = s.calc_vars<BmvVars>();
     ZOQBMV(v, s.JZS);
   };
-  r.add(refusing_overflow(design));
+  r.add(design);
 
   ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
   check.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"}};
@@ -992,7 +1021,7 @@ void register_shear_beams(Registry& r) {
     BmvVars& v = s.calc_vars<BmvVars>();
     ZOQBMVC(v, s.JZS);
   };
-  r.add(refusing_overflow(check));
+  r.add(check);
 
   ModuleRow composite = row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
   composite.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"},
@@ -1015,7 +1044,7 @@ void register_shear_beams(Registry& r) {
     const BmvVars& v = s.calc_vars<BmvVars>();
     SPOSEDV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.V);
   };
-  r.add(refusing_overflow(composite));
+  r.add(composite);
 }
 
 }  // namespace zoq

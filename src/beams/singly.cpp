@@ -134,14 +134,15 @@ void ZOQBM1(const Bm1Vars& v) {
   TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm$,\ $h=)" << I(5, h) << R"(mm$,\ $a=)" << I(3, a) << R"(mm$,\ 混凝土C)" << I(2, cs)
-       << R"(,\ 受拉纵筋)" << I(3, js) << R"(MPa\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << F(12, 2, m) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm$,\ $h=)" << widened(5, h) << R"(mm$,\ $a=)" << widened(3, a)
+       << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
+  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << widened(12, 2, m) << R"(kN\bullet m$\\[9pt])"
+       << endl;
 
-  report << " 单筋梁正截面设计.out;b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0)
+  report << " 单筋梁正截面设计.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
          << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << I(2, cs) << "; α1=" << F(5, 3, alpha1) << "; Fc=" << F(5, 1, fc) << "; Fy=" << F(6, 0, fy)
-         << "MPa; 弯矩设计值M=" << F(9, 2, m) << "kN·m" << endl;
+  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+         << "; Fy=" << widened(6, 0, fy) << "MPa; 弯矩设计值M=" << widened(9, 2, m) << "kN·m" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Section resistance coefficient; in seismic design M is taken with 0.75 (11.1.6).
@@ -150,59 +151,68 @@ void ZOQBM1(const Bm1Vars& v) {
   if (kdz == 1) {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{0.75M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (cs <= 50) {
-      book << R"($=\frac{0.75\times)" << F(9, 2, m) << R"(\times10^6}{1\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
-           << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+      book << R"($=\frac{0.75\times)" << widened(9, 2, m) << R"(\times10^6}{1\times)" << widened(4, 1, fc)
+           << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+           << R"($\\[9pt])" << endl;
     } else {
-      book << R"($=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+      book << R"($=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
-    report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << F(7, 2, m) << "×10^6/(" << F(5, 3, alpha1) << "×" << F(4, 1, fc)
-           << "×" << I(4, b) << "×" << I(4, h0) << "^2}=" << F(8, 3, alphas) << endl;
+    report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, m) << "×10^6/(" << widened(5, 3, alpha1) << "×"
+           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+           << endl;
   } else {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (cs <= 50) {
-      book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{1\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
-           << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+      book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)"
+           << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+           << endl;
     } else {
-      book << R"($=\frac{)" << F(9, 2, m) << R"(\times10^6}{)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}=" << F(8, 3, alphas) << R"($\\[9pt])" << endl;
+      book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
-    report << " αs=M/(α1×Fc×b×h0^2)=" << F(9, 2, m) << "×10^6/(" << F(5, 3, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(4, b) << "×" << I(4, h0) << "^2}=" << F(8, 3, alphas) << endl;
+    report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, m) << "×10^6/(" << widened(5, 3, alpha1) << "×"
+           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+           << endl;
   }
 
   const float alpha_max = ALFSMAX(fcu, js);
   const float xib = CKMAX(fcu, js);
-  report << " αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, alpha_max) << "; ξb=" << F(6, 3, xib) << endl;
+  report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
+         << endl;
 
   if (alphas > alpha_max) {
     // The compression zone would pass the balanced depth: the section is too small.
-    book << R"($\alpha_s>\alpha_{s,\ max1}=)" << F(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+    book << R"($\alpha_s>\alpha_{s,\ max1}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面", 95));
+    report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面", 95));
     WDialogPutString(dlg::kResult2, " ");
   } else {
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
     const float x = xi * static_cast<float>(h0);
     float as = alpha1 * xi * fc * static_cast<float>(b) * static_cast<float>(h0) / fy;
     float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
-    book << "$x=" << F(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi)
-         << R"(<\xi_b=)" << F(5, 3, xib) << R"($\\[9pt])" << endl;
+    book << "$x=" << widened(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi)
+         << R"(<\xi_b=)" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 受拉钢筋截面积\\[9pt])" << endl;
     if (cs <= 50) {
-      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi);
+      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi);
     } else {
-      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, alpha1) << R"(\times)" << F(5, 3, xi);
+      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
     }
-    book << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(\times)" << F(4, 1, fc) << "/" << F(4, 0, fy) << "="
-         << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << " As=α1×ξ×b×h0×Fc/Fy=" << F(5, 3, alpha1) << "×" << F(5, 3, xi) << "×" << I(4, b) << "×" << I(4, h0) << "×"
-           << F(4, 1, fc) << "/" << F(4, 0, fy) << "=" << F(7, 1, as) << "mm^2" << endl;
-    report << " x=" << F(9, 2, x) << "mm;ξ=" << F(6, 3, xi) << ";ρ=" << F(5, 3, 100.0f * rho0) << "%" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << F(9, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
-                                           << F(5, 3, 100.0f * rho0) << "%",
-                                    2));
+    book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(4, 1, fc) << "/"
+         << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " As=α1×ξ×b×h0×Fc/Fy=" << widened(5, 3, alpha1) << "×" << widened(5, 3, xi) << "×" << widened(4, b) << "×"
+           << widened(4, h0) << "×" << widened(4, 1, fc) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as)
+           << "mm^2" << endl;
+    report << " x=" << widened(9, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%"
+           << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << widened(9, 1, as) << "mm^2;ξ=" << widened(5, 3, xi)
+                                                   << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%",
+                                            2));
 
     // Minimum ratio (8.5.1): 0.2% and 45ft/fy %, the larger; 0.15% for slabs with
     // 500 MPa bars.
@@ -210,26 +220,28 @@ void ZOQBM1(const Bm1Vars& v) {
     const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
     const bool ft_governs = ftfy >= base;
     const float rho_min = std::max(base, ftfy);
-    book << R"($0.45\times f_t/f_y=0.45\times)" << F(4, 2, ft) << "/" << F(4, 0, fy) << "=" << F(7, 5, ftfy)
-         << R"($\\[9pt])" << endl;
+    book << R"($0.45\times f_t/f_y=0.45\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fy) << "="
+         << widened(7, 5, ftfy) << R"($\\[9pt])" << endl;
     if (slab && fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
-    report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, rho_min) << endl;
+    report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
+           << endl;
 
     std::string result2;
     const float rho = as / (static_cast<float>(b) * static_cast<float>(h));
     if (rho < rho_min) {
       const float as_min = rho_min * static_cast<float>(b) * static_cast<float>(h);
-      report << " 计算出As=" << F(7, 1, as) << "<最小配筋，取As=" << F(7, 5, rho_min) << "×" << I(4, b) << "×" << I(4, h)
-             << "=" << F(7, 1, as_min) << "mm^2" << endl;
-      book << "计算出$As=" << F(7, 1, as) << "<$最小配筋，取$A_s=" << F(7, 5, rho_min) << R"(\times)" << I(4, b)
-           << R"(\times)" << I(4, h) << "=" << F(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << F(7, 1, as) << "<最小配筋,取As=" << F(7, 1, as_min)
-                                             << "mm^2",
-                                      2));
+      report << " 计算出As=" << widened(7, 1, as) << "<最小配筋，取As=" << widened(7, 5, rho_min) << "×"
+             << widened(4, b) << "×" << widened(4, h) << "=" << widened(7, 1, as_min) << "mm^2" << endl;
+      book << "计算出$As=" << widened(7, 1, as) << "<$最小配筋，取$A_s=" << widened(7, 5, rho_min) << R"(\times)"
+           << widened(4, b) << R"(\times)" << widened(4, h) << "=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+           << endl;
+      WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << widened(7, 1, as)
+                                                     << "<最小配筋,取As=" << widened(7, 1, as_min) << "mm^2",
+                                              2));
       as = as_min;
       rho0 = as_min / (static_cast<float>(b) * static_cast<float>(h0));
-      std::string line = Line() << "ρ=" << F(5, 3, 100.0f * rho0) << "%,ρmin=" << F(5, 3, 100.0f * rho_min)
-                                << "%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+      std::string line = Line() << "ρ=" << widened(5, 3, 100.0f * rho0) << "%,ρmin=" << widened(5, 3, 100.0f * rho_min)
+                                << "%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
       report << " " << line << endl;
       result2 = line;
     } else {
@@ -239,24 +251,24 @@ void ZOQBM1(const Bm1Vars& v) {
       if (ft_governs) {
         report_end = slab && fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
         book_end = slab && fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
-        result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << F(5, 3, 45.0f * ft / fy) << "%";
+        result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << widened(5, 3, 45.0f * ft / fy) << "%";
       } else if (base == 0.002f) {
         report_end = "%＞0.2%,满足要求。";
         book_end = R"(\%>0.2\%,\ $满足要求。\\[9pt])";
-        result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+        result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
       } else {
         report_end = "%＞0.15%,满足要求。";
         book_end = R"(\%>0.15\%,\ $满足要求。\\[9pt])";
-        result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << F(5, 3, 45.0f * ft / fy) << "%";
+        result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
       }
-      report << " 检验最小配筋率，" << F(7, 1, as) << "/(" << I(4, b) << "×" << I(4, h) << ")=" << F(5, 3, 100.0f * rho)
-             << report_end << endl;
-      book << R"(检验最小配筋率，$\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h) << "}="
-           << F(5, 3, 100.0f * rho) << book_end << endl;
+      report << " 检验最小配筋率，" << widened(7, 1, as) << "/(" << widened(4, b) << "×" << widened(4, h)
+             << ")=" << widened(5, 3, 100.0f * rho) << report_end << endl;
+      book << R"(检验最小配筋率，$\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h)
+           << "}=" << widened(5, 3, 100.0f * rho) << book_end << endl;
     }
     WDialogPutString(dlg::kResult2, fixed(result2, 95));
-    book << R"(配筋率，$\rho=\frac{)" << F(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0) << "}="
-         << F(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
+    book << R"(配筋率，$\rho=\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h0)
+         << "}=" << widened(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
   }
   finish_files();
 }
@@ -287,11 +299,12 @@ void ZOQBM1C(const Bm1Vars& v) {
   TEXHEADR(102, "zoq0102.pdf", "单筋矩形梁正截面复核");
   TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << "mm$,$h=" << I(5, h) << "mm$,$a=" << I(3, a) << "mm$,混凝土C" << I(2, cs) << R"(,\ 受拉纵筋)"
-       << I(3, js) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
+       << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " 单筋梁正截面复核.out;b=" << I(5, b) << "; h=" << I(5, h) << "; h0=" << F(7, 1, h0)
+  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << widened(8, 1, as) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " 单筋梁正截面复核.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
          << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
 
   // Minimum ratio (8.5.1); the text of the book says min where the larger is taken.
@@ -301,22 +314,23 @@ void ZOQBM1C(const Bm1Vars& v) {
   if (slab) {
     if (fy >= 430.0f) {
       book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
-      book << R"($\rho_{min}=max(0.0015;\ 0.45f_t/f_y)=max(0.0015;\ )" << F(7, 5, ftfy) << ")=" << F(7, 5, rho_min)
-           << R"($\\[9pt])" << endl;
+      book << R"($\rho_{min}=max(0.0015;\ 0.45f_t/f_y)=max(0.0015;\ )" << widened(7, 5, ftfy)
+           << ")=" << widened(7, 5, rho_min) << R"($\\[9pt])" << endl;
     } else {
-      book << R"($\rho_{min}=max(0.002;\ 0.45f_t/f_y)=max(0.002;\ )" << F(7, 5, ftfy) << ")=" << F(7, 5, rho_min)
-           << R"($\\[9pt])" << endl;
+      book << R"($\rho_{min}=max(0.002;\ 0.45f_t/f_y)=max(0.002;\ )" << widened(7, 5, ftfy)
+           << ")=" << widened(7, 5, rho_min) << R"($\\[9pt])" << endl;
     }
   }
-  report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, rho_min) << endl;
-  report << " C" << I(2, cs) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(6, 0, fy)
-         << "MPa; As=" << F(9, 2, as) << " mm^2" << endl;
+  report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
+         << endl;
+  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
+         << "; Fy=" << widened(6, 0, fy) << "MPa; As=" << widened(9, 2, as) << " mm^2" << endl;
 
   const float rho = as / (static_cast<float>(b) * static_cast<float>(h0));
   const float threshold = rho_min * static_cast<float>(h) / static_cast<float>(h0);
   const bool passes = rho >= threshold;
-  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << F(8, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h0)
-       << "}=" << F(8, 3, 100.0f * rho) << endl;
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(8, 1, as) << "}{" << widened(4, b) << R"(\times)"
+       << widened(4, h0) << "}=" << widened(8, 3, 100.0f * rho) << endl;
   const char* rule;
   const char* report_rule;
   if (ftfy > base) {
@@ -330,21 +344,24 @@ void ZOQBM1C(const Bm1Vars& v) {
     report_rule = " ρmin=0.15%";
   }
   book << (passes ? R"(\%\ge \rho_{min}\frac{h}{h_0}=)" : R"(\%<\rho_{min}\frac{h}{h_0}=)") << rule
-       << F(5, 3, 100.0f * threshold) << (passes ? R"(\%$符合要求。\\[9pt])" : R"(\%$不符合要求。\\[9pt])") << endl;
+       << widened(5, 3, 100.0f * threshold) << (passes ? R"(\%$符合要求。\\[9pt])" : R"(\%$不符合要求。\\[9pt])")
+       << endl;
   if (ftfy > base) {
-    report << report_rule << F(5, 3, 100.0f * threshold) << "%" << endl;
+    report << report_rule << widened(5, 3, 100.0f * threshold) << "%" << endl;
   } else {
     report << report_rule << endl;
   }
 
   if (!passes) {
     book << R"(此梁不可用！\\[9pt])" << endl;
-    report << " 配筋率ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0=" << F(5, 3, 100.0f * threshold) << "%此梁不可用！"
-           << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "0.45×Ft/Fy=" << F(7, 5, ftfy) << ", ρmin=" << F(7, 5, threshold), 95));
-    WDialogPutString(dlg::kResult2, fixed(Line() << "ρ=" << F(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
-                                        << F(5, 3, 100.0f * threshold) << "%此梁不可用！",
-                                 95));
+    report << " 配筋率ρ=" << widened(5, 3, 100.0f * rho) << "%<ρmin*h/h0=" << widened(5, 3, 100.0f * threshold)
+           << "%此梁不可用！" << endl;
+    WDialogPutString(
+        dlg::kResult,
+        fixed(Line() << "0.45×Ft/Fy=" << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, threshold), 95));
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρ=" << widened(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
+                                                 << widened(5, 3, 100.0f * threshold) << "%此梁不可用！",
+                                          95));
     finish_files();
     return;
   }
@@ -353,25 +370,28 @@ void ZOQBM1C(const Bm1Vars& v) {
   float x = fy * as / (alpha1 * fc * static_cast<float>(b));
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
   if (cs <= 50) {
-    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << I(3, ify) << R"(\times)" << F(7, 1, as) << R"(}{1\times)"
-         << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(7, 2, x) << "$";
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, as)
+         << R"(}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(7, 2, x) << "$";
   } else {
-    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << I(3, ify) << R"(\times)" << F(7, 1, as) << "}{,"
-         << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(7, 2, x) << "$";
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, as)
+         << "}{," << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+         << "}=" << widened(7, 2, x) << "$";
   }
   const float xb = xib * static_cast<float>(h0);
   const float xi = x / static_cast<float>(h0);
   std::string result1;
   if (x <= xb) {
-    book << R"($mm<\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 0, h0) << R"($\\[9pt])" << endl;
-    report << " x=" << F(8, 2, x) << "mm; ξ=" << F(6, 3, xi) << "; ξb=" << F(6, 3, xib) << endl;
-    result1 = Line() << "x=" << F(8, 2, x) << "mm;ξ=" << F(6, 3, xi) << ";ξb=" << F(5, 3, xib);
+    book << R"($mm<\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 0, h0) << R"($\\[9pt])" << endl;
+    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, xib) << endl;
+    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ξb=" << widened(5, 3, xib);
   } else {
-    book << R"($mm>\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 1, h0) << R"($\\[9pt])" << endl;
-    book << R"(取$x=\xi_{b}h_0=)" << F(5, 3, xib) << R"(\times)" << F(6, 1, h0) << "=" << F(7, 2, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x=" << F(8, 2, x) << "mm; ξ=" << F(6, 3, xi) << "＞ξb=" << F(6, 3, xib) << ";取ξ=ξb" << endl;
-    result1 = Line() << "x=" << F(8, 2, x) << "mm;ξ=" << F(6, 3, xi) << "＞ξb=" << F(5, 3, xib) << ";取ξ=ξb";
+    book << R"($mm>\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 1, h0) << R"($\\[9pt])" << endl;
+    book << R"(取$x=\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 1, h0) << "=" << widened(7, 2, xb)
+         << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, xib) << ";取ξ=ξb"
+           << endl;
+    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, xib)
+                     << ";取ξ=ξb";
     x = xb;
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 3));
@@ -386,14 +406,16 @@ void ZOQBM1C(const Bm1Vars& v) {
     book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)$\\[9pt])" << endl;
   }
   const char* close = kdz == 1 ? ")/0.75=" : ")=";
-  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(7, 2, x) << close << F(7, 1, mu)
-       << R"(kN\bullet m$\\[9pt])" << endl;
-  report << (kdz == 1 ? " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=" : " Mu=α1×Fc×b×x×(h0-0.5x)=") << F(4, 2, alpha1) << "×"
-         << F(4, 1, fc) << "×" << I(4, b) << "×" << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(7, 2, x) << close
-         << F(7, 1, mu) << "kN·m" << endl;
-  report << " ρ=" << F(7, 3, 100.0f * rho) << "%" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu) << "kN·m;ρ=" << F(7, 3, 100.0f * rho) << "%", 2));
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+       << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)" << widened(7, 2, x)
+       << close << widened(7, 1, mu) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << (kdz == 1 ? " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=" : " Mu=α1×Fc×b×x×(h0-0.5x)=") << widened(4, 2, alpha1) << "×"
+         << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(6, 2, x) << "×(" << widened(4, h0) << "-0.5×"
+         << widened(7, 2, x) << close << widened(7, 1, mu) << "kN·m" << endl;
+  report << " ρ=" << widened(7, 3, 100.0f * rho) << "%" << endl;
+  WDialogPutString(
+      dlg::kResult2,
+      squeezed(Line() << "Mu=" << widened(8, 2, mu) << "kN·m;ρ=" << widened(7, 3, 100.0f * rho) << "%", 2));
   finish_files();
 }
 
@@ -454,7 +476,7 @@ void register_singly_beams(Registry& r) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
     ZOQBM1(v);
   };
-  r.add(refusing_overflow(design));
+  r.add(design);
 
   ModuleRow check = row(102);
   check.report = "单筋梁正截面复核.OUT";
@@ -477,7 +499,7 @@ void register_singly_beams(Registry& r) {
     const Bm1Vars& v = s.calc_vars<Bm1Vars>();
     ZOQBM1C(v);
   };
-  r.add(refusing_overflow(check));
+  r.add(check);
 }
 
 }  // namespace zoq

@@ -312,15 +312,18 @@ void CALBMY(const BmyVars& v) {
   const float hp0 = static_cast<float>(h - ap);
   const bool slab = wp > 0 && hf > 0;
 
-  report << " fc，fy，板fy=" << F(12, 1, fc) << "," << F(12, 1, fy) << "," << F(12, 1, fyp) << endl;
-  report << R"( As，a，A"s，a"=)" << F(12, 1, as) << "," << F(12, 1, a) << "," << F(12, 1, asp) << "," << F(12, 1, ap)
-         << endl;
-  report << " 梁截面宽，高，板厚，净板宽/mm=" << F(12, 0, b) << F(12, 0, h) << F(12, 0, hf) << F(12, 0, wp) << endl;
+  report << " fc，fy，板fy=" << widened(12, 1, fc) << "," << widened(12, 1, fy) << "," << widened(12, 1, fyp) << endl;
+  report << R"( As，a，A"s，a"=)" << widened(12, 1, as) << "," << widened(12, 1, a) << "," << widened(12, 1, asp) << ","
+         << widened(12, 1, ap) << endl;
+  report << " 梁截面宽，高，板厚，净板宽/mm=" << widened(12, 0, b) << widened(12, 0, h) << widened(12, 0, hf)
+         << widened(12, 0, wp) << endl;
   if (slab) {
-    report << " 板上筋直径=" << I(2, kdpu) << "; 间距=" << I(3, kspu) << "; 板上筋面积=" << F(8, 2, atop)
-           << " mm^2, 配筋率=" << F(7, 4, 100.0f * atop / (fhf * fwp)) << " %" << endl;
-    report << " 板下筋直径=" << I(2, kdpd) << "; 间距=" << I(3, kspd) << "; 板下筋面积=" << F(8, 2, abot)
-           << " mm^2, 配筋率=" << F(7, 4, 100.0f * abot / (fhf * fwp)) << " %" << endl;
+    report << " 板上筋直径=" << widened(2, kdpu) << "; 间距=" << widened(3, kspu)
+           << "; 板上筋面积=" << widened(8, 2, atop) << " mm^2, 配筋率=" << widened(7, 4, 100.0f * atop / (fhf * fwp))
+           << " %" << endl;
+    report << " 板下筋直径=" << widened(2, kdpd) << "; 间距=" << widened(3, kspd)
+           << "; 板下筋面积=" << widened(8, 2, abot) << " mm^2, 配筋率=" << widened(7, 4, 100.0f * abot / (fhf * fwp))
+           << " %" << endl;
   } else {
     report << " 无板上筋，无板下筋" << endl;
   }
@@ -328,14 +331,15 @@ void CALBMY(const BmyVars& v) {
   TEXHEADR(114, "zoq0114.pdf", "实配钢筋梁Mu计算");
   TEXFIG0101(2, b, h, wp, hf, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << F(5, 0, wp) << R"(mm,\ h"_f=)" << F(6, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土$f_c=" << F(5, 2, fc) << R"(MPa$,\ 梁钢筋$f_y=)" << F(5, 0, fy) << R"(MPa$,\ 板钢筋$f_{py}=)"
-       << F(5, 0, fyp) << R"(MPa$\\[9pt])" << endl;
-  book << "$A_s=" << F(6, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$,\ )" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ b"_f=)" << widened(5, 0, wp)
+       << R"(mm,\ h"_f=)" << widened(6, 1, hf) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)" << widened(3, ap)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土$f_c=" << widened(5, 2, fc) << R"(MPa$,\ 梁钢筋$f_y=)" << widened(5, 0, fy)
+       << R"(MPa$,\ 板钢筋$f_{py}=)" << widened(5, 0, fyp) << R"(MPa$\\[9pt])" << endl;
+  book << "$A_s=" << widened(6, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp) << R"(mm^2$,\ )" << endl;
   if (slab) {
-    book << R"(板上筋$\phi)" << I(2, kdpu) << "$＠" << I(3, kspu) << R"(,\ 板下筋$\phi)" << I(2, kdpd) << "$＠"
-         << I(3, kspd) << R"(\\[9pt])" << endl;
+    book << R"(板上筋$\phi)" << widened(2, kdpu) << "$＠" << widened(3, kspu) << R"(,\ 板下筋$\phi)" << widened(2, kdpd)
+         << "$＠" << widened(3, kspd) << R"(\\[9pt])" << endl;
   } else {
     book << R"(无板上筋，无板下筋\\[9pt])" << endl;
   }
@@ -346,60 +350,63 @@ void CALBMY(const BmyVars& v) {
   if (wp < 1) {
     // A doubly reinforced rectangle; +Mu first.
     const float x = fy * (as - asp) / (fc * fb);
-    book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-"
-         << F(7, 1, asp) << ")}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}="
-         << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << F(12, 2, x) << endl;
+    book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as)
+         << "-" << widened(7, 1, asp) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(5, 0, b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << widened(12, 2, x) << endl;
     if (x > xib * h0) {
       mu_pos = xib * (1.0f - 0.5f * xib) * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
-      report << " +Mu=" << F(22, 2, mu_pos) << "N·mm" << endl;
+      report << " +Mu=" << widened(22, 2, mu_pos) << "N·mm" << endl;
     } else if (x < static_cast<float>(2 * ap)) {
-      report << R"( x<2a"s, 取x=2a"s=)" << I(3, 2 * ap) << "mm" << endl;
-      book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << I(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
+      report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * ap) << "mm" << endl;
+      book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
       mu_pos = fy * as * (h0 - static_cast<float>(ap));
-      book << R"($+M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << F(7, 0, h0)
-           << "-" << I(3, ap) << ")=" << F(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 受压区高度x=" << F(7, 1, x) << "mm; 取x=" << F(7, 1, 2 * ap) << " mm; +Mu=" << F(18, 2, mu_pos)
-             << "N·mm" << endl;
+      book << R"($+M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
+           << widened(7, 0, h0) << "-" << widened(3, ap) << ")=" << widened(11, 2, mu_pos / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " 受压区高度x=" << widened(7, 1, x) << "mm; 取x=" << widened(7, 1, 2 * ap)
+             << " mm; +Mu=" << widened(18, 2, mu_pos) << "N·mm" << endl;
     } else {
       const float xi = x / h0;
       const float alphas = xi * (1.0f - 0.5f * xi);
       mu_pos = alphas * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
-      book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << F(4, 2, alphas) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << F(6, 1, b) << R"(\times)" << F(6, 1, h0) << "^2+" << F(4, 0, fy) << R"(\times)"
-           << F(7, 1, asp) << R"(\times()" << F(7, 1, h0) << "-" << F(5, 1, ap) << ")=" << F(11, 2, mu_pos / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << R"( +Mu=αs×Fc×b×h0^2+Fy×A"s×(h0-a"s)=)" << F(11, 2, mu_pos / 1.0e6f) << "kN·m" << endl;
+      book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << widened(4, 2, alphas) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(6, 1, b) << R"(\times)" << widened(6, 1, h0) << "^2+"
+           << widened(4, 0, fy) << R"(\times)" << widened(7, 1, asp) << R"(\times()" << widened(7, 1, h0) << "-"
+           << widened(5, 1, ap) << ")=" << widened(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << R"( +Mu=αs×Fc×b×h0^2+Fy×A"s×(h0-a"s)=)" << widened(11, 2, mu_pos / 1.0e6f) << "kN·m" << endl;
     }
 
     // -Mu: the top bars in tension.
     const float xp = fy * (asp - as) / (fc * fb);
-    book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, asp) << "-"
-         << F(7, 1, as) << ")}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(5, 0, b) << "}="
-         << F(6, 1, xp) << R"(mm$\\[9pt])" << endl;
-    report << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << F(12, 2, xp) << endl;
+    book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, asp)
+         << "-" << widened(7, 1, as) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(5, 0, b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+    report << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << widened(12, 2, xp) << endl;
     if (xp > xib * hp0) {
       mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
     } else if (xp < static_cast<float>(2 * a)) {
-      report << " x<2as, 取x=2as=" << I(3, 2 * a) << "mm" << endl;
-      book << R"($x<2a_s$,\ 取$x=2a_s=)" << I(3, 2 * a) << R"(mm$\\[9pt])" << endl;
+      report << " x<2as, 取x=2as=" << widened(3, 2 * a) << "mm" << endl;
+      book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * a) << R"(mm$\\[9pt])" << endl;
       mu_neg = fy * asp * (hp0 - static_cast<float>(a));
-      book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, asp) << R"(\times()" << F(7, 0, hp0)
-           << "-" << I(3, a) << ")=" << F(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, asp) << R"(\times()"
+           << widened(7, 0, hp0) << "-" << widened(3, a) << ")=" << widened(11, 2, mu_neg / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
     } else {
       const float xi = xp / hp0;
       mu_neg = xi * (1.0f - 0.5f * xi) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
     }
-    report << " -Mu=" << F(22, 2, mu_neg) << endl;
+    report << " -Mu=" << widened(22, 2, mu_neg) << endl;
   } else {
     // The slab widens the compression zone for +Mu.
     float x = (fy * (as - asp) - fs - fc * fwp * fhf) / (fc * fb);
     book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-f_cw_ph"_f})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-" << F(7, 1, asp) << ")-"
-         << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")-" << F(4, 1, fc) << R"(\times)"
-         << F(7, 1, wp) << R"(\times)" << I(4, hf) << "}{" << F(4, 2, 1.0f) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << F(6, 1, x) << "mm" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as) << "-" << widened(7, 1, asp)
+         << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+" << widened(7, 1, abot) << ")-"
+         << widened(4, 1, fc) << R"(\times)" << widened(7, 1, wp) << R"(\times)" << widened(4, hf) << "}{"
+         << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+         << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << widened(6, 1, x) << "mm" << endl;
     if (x > fhf) {
       // The zone reaches below the slab: the steel balanced by the slab and the top
       // bars, the rest by the web.
@@ -413,11 +420,11 @@ void CALBMY(const BmyVars& v) {
       book << R"($x\leq h"_f$,\ 重新计算$x$\\[9pt])" << endl;
       book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})})" << R"({\alpha_af_c(b+w_p)}$\\[9pt])" << endl;
       x = (fy * (as - asp) - fs) / (fc * (fb + fwp));
-      book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, as) << "-" << F(7, 1, asp) << ")-"
-           << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")}{" << F(4, 2, 1.0f)
-           << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "+" << F(5, 0, wp) << ")}=" << F(6, 1, x)
-           << R"(mm$\\[9pt])" << endl;
-      report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << F(6, 1, x) << "mm" << endl;
+      book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as) << "-"
+           << widened(7, 1, asp) << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+"
+           << widened(7, 1, abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times()"
+           << widened(4, b) << "+" << widened(5, 0, wp) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+      report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << widened(6, 1, x) << "mm" << endl;
       float xu = x;
       if (x <= fhf - 20.0f) {
         // The slab's bottom bars, 20 mm above its underside, are then in tension.
@@ -426,15 +433,16 @@ void CALBMY(const BmyVars& v) {
           xu = x2;
         } else {
           xu = static_cast<float>(2 * ap);
-          report << R"( x<2a"s, 取x=2a"s=)" << I(3, 2 * ap) << "mm" << endl;
-          book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << I(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
+          report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * ap) << "mm" << endl;
+          book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
         }
       }
       mu_pos = fy * as * (h0 - 0.5f * xu);
-      book << "$+M_u=f_yA_s(h_0-0.5x)=" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << F(6, 1, h0)
-           << R"(-0.5\times)" << F(5, 1, xu) << ")=" << F(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      book << "$+M_u=f_yA_s(h_0-0.5x)=" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
+           << widened(6, 1, h0) << R"(-0.5\times)" << widened(5, 1, xu) << ")=" << widened(11, 2, mu_pos / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
       report << " +Mu=Fy×As×(h0-0.5x)" << endl;
-      report << " 受压区高度x=" << F(8, 1, xu) << " mm; +Mu=" << F(18, 2, mu_pos) << "N·mm" << endl;
+      report << " 受压区高度x=" << widened(8, 1, xu) << " mm; +Mu=" << widened(18, 2, mu_pos) << "N·mm" << endl;
     }
 
     // -Mu: the top bars and the slab bars in tension.
@@ -442,50 +450,54 @@ void CALBMY(const BmyVars& v) {
     report << " 以下求T形梁负弯矩" << endl;
     const float xp = (fy * (asp - as) + fs) / (fc * fb);
     book << R"($x=\frac{f_y(A"_s-A_s)+f_{py}(A"_{sp}+A_{sp})})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times()" << F(8, 1, asp) << "-" << F(7, 1, as) << ")+"
-         << F(4, 0, fyp) << R"(\times()" << F(8, 1, atop) << "+" << F(7, 1, abot) << ")}{" << F(4, 2, 1.0f) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(4, b) << "}=" << F(6, 1, xp) << R"(mm$\\[9pt])" << endl;
-    report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << F(6, 1, xp) << "mm" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, asp) << "-" << widened(7, 1, as)
+         << ")+" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+" << widened(7, 1, abot) << ")}{"
+         << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+         << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+    report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << widened(6, 1, xp) << "mm" << endl;
     if (xp <= static_cast<float>(2 * a)) {
       // Moments about the compression resultant at x/2 with x = 2a: the top bars, the
       // slab's top bars 20 mm below the top and its bottom bars 20 mm above the slab's
       // underside.
       const float x2a = static_cast<float>(2 * a);
-      report << " x<2as, 取x=2as=" << I(3, 2 * a) << "mm" << endl;
-      book << R"($x<2a_s$,\ 取$x=2a_s=)" << I(3, 2 * a) << R"(mm$\\[9pt])" << endl;
+      report << " x<2as, 取x=2as=" << widened(3, 2 * a) << "mm" << endl;
+      book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * a) << R"(mm$\\[9pt])" << endl;
       mu_neg = fy * asp * (hp0 - 0.5f * x2a) + fyp * atop * (static_cast<float>(h) - 20.0f - 0.5f * x2a) +
                fyp * abot * (static_cast<float>(h - hf) + 20.0f - 0.5f * x2a);
       report << R"( -Mu=Fy×A"s(h"0-0.5x)+Fpy×A"sp(h-20-0.5x)+Fpy×Asp(h-h"f+20-0.5x))" << endl;
       book << R"($-M_u=f_yA"_s(h"_0-0.5x)+f_{py}A"_{sp}(h-20-0.5x)+f_{py}A_{sp}(h-h"_f+20-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(4, 0, fy) << R"(\times)" << F(8, 1, asp) << R"(\times()" << F(8, 1, hp0)
-           << R"(-0.5\times)" << F(7, 0, x2a) << ")+" << F(4, 0, fyp) << R"(\times)" << F(8, 1, atop) << R"(\times()"
-           << I(6, h) << R"(-20-0.5\times)" << F(7, 1, x2a) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << F(4, 0, fyp) << R"(\times)" << F(7, 1, abot) << R"(\times()" << I(4, h) << "-"
-           << I(3, hf) << R"(+20-0.5\times)" << F(7, 1, x2a) << ")=" << F(11, 2, mu_neg / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " -受压区高度x=" << F(6, 1, xp) << " mm，取x=" << F(6, 0, x2a) << " mm; -Mu=" << F(16, 1, mu_neg) << "N·mm"
-             << endl;
+      book << R"(\indent$=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, asp) << R"(\times()"
+           << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, x2a) << ")+" << widened(4, 0, fyp) << R"(\times)"
+           << widened(8, 1, atop) << R"(\times()" << widened(6, h) << R"(-20-0.5\times)" << widened(7, 1, x2a)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$+)" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, abot) << R"(\times()"
+           << widened(4, h) << "-" << widened(3, hf) << R"(+20-0.5\times)" << widened(7, 1, x2a)
+           << ")=" << widened(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, x2a)
+             << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
     } else if (xp < xib * hp0) {
       mu_neg = fc * fb * xp * (hp0 - 0.5f * xp) + fy * as * (hp0 - static_cast<float>(a));
       book << R"($-M_u=f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(4, 1, fc) << R"(\times)" << F(6, 1, b) << R"(\times)" << F(7, 1, xp) << R"(\times()"
-           << F(8, 1, hp0) << R"(-0.5\times)" << F(7, 0, xp) << ")+" << F(4, 0, fy) << R"(\times)" << F(8, 1, as)
-           << R"(\times()" << F(6, 1, hp0) << "-" << F(7, 1, a) << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << F(11, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
-      report << " -受压区高度x=" << F(9, 1, xp) << " mm; -Mu=" << F(16, 1, mu_neg) << "N·mm" << endl;
+      book << R"(\indent$=)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, b) << R"(\times)" << widened(7, 1, xp)
+           << R"(\times()" << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, xp) << ")+" << widened(4, 0, fy)
+           << R"(\times)" << widened(8, 1, as) << R"(\times()" << widened(6, 1, hp0) << "-" << widened(7, 1, a)
+           << R"()$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << widened(11, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
+      report << " -受压区高度x=" << widened(9, 1, xp) << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
     } else {
       mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
-      report << " -受压区高度x=" << F(6, 1, xp) << " mm，取x=" << F(6, 0, xib * hp0) << " mm; -Mu=" << F(16, 1, mu_neg)
-             << "N·mm" << endl;
+      report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, xib * hp0)
+             << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
     }
   }
 
   // Both capacities in one line, squeezed after each "=".
-  const std::string both = Line() << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m";
+  const std::string both = Line() << "Mu=" << widened(9, 2, mu_pos / 1.0e6f)
+                                  << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m";
   WDialogPutString(dlg::kResult, squeezed(both, 1));
   WDialogPutString(dlg::kResult, squeezed(both, 2));
-  report << "Mu=" << F(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << F(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
+  report << "Mu=" << widened(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
 
@@ -525,7 +537,7 @@ void register_slab_beams(Registry& r) {
     CALBMY(v);
   };
   q.report_field = dlg112::kReport;
-  r.add(refusing_overflow(m));
+  r.add(m);
 }
 
 }  // namespace zoq

@@ -126,12 +126,14 @@ void ZOQTKPL(const TkpVars& v) {
   const int icc = v.ICC;
   const float ft = Materials::concrete(icc).ft;
   const int b = 1000;
-  report << " b=" << I(4, b) << "; h0=" << I(4, h0) << " mm, C" << I(2, icc) << ", 非抗震设计" << endl;
+  report << " b=" << widened(4, b) << "; h0=" << widened(4, h0) << " mm, C" << widened(2, icc) << ", 非抗震设计"
+         << endl;
 
   TEXHEADR(119, "zoq0119.pdf", "无腹筋板受剪设计");
   TEXFIG0101(2, 1000, h0, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h_0=)" << I(5, h0) << R"(mm$,\ 混凝土C)" << I(2, icc) << R"(\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h_0=)" << widened(5, h0) << R"(mm$,\ 混凝土C)" << widened(2, icc)
+       << R"(\\[9pt])" << endl;
   book << R"(非抗震设计\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -143,21 +145,22 @@ void ZOQTKPL(const TkpVars& v) {
     report << " h0<=800, βh=1.0" << endl;
   } else if (h0 <= 2000) {
     beta_h = std::pow(800.0f / static_cast<float>(h0), 0.25f);
-    book << R"($800 < h_0 < 2000,\ \beta_h=(\frac{800}{)" << I(4, h0) << "})^{1/4}=" << F(5, 3, beta_h) << R"($\\[9pt])"
-         << endl;
-    report << " 800<h0<2000, βh=(800/" << I(4, h0) << ")^(1/4)=" << F(5, 3, beta_h) << endl;
+    book << R"($800 < h_0 < 2000,\ \beta_h=(\frac{800}{)" << widened(4, h0) << "})^{1/4}=" << widened(5, 3, beta_h)
+         << R"($\\[9pt])" << endl;
+    report << " 800<h0<2000, βh=(800/" << widened(4, h0) << ")^(1/4)=" << widened(5, 3, beta_h) << endl;
   } else {
     beta_h = 0.79527f;
-    book << R"($h_0> 2000,\ \beta_h=(\frac{800}{2000})^{1/4}=)" << F(5, 3, beta_h) << R"($\\[9pt])" << endl;
-    report << " h0>2000, βh=(800/2000)^(1/4)=" << F(5, 3, beta_h) << endl;
+    book << R"($h_0> 2000,\ \beta_h=(\frac{800}{2000})^{1/4}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
+    report << " h0>2000, βh=(800/2000)^(1/4)=" << widened(5, 3, beta_h) << endl;
   }
 
   const float vu = 0.7f * beta_h * ft * static_cast<float>(b) * static_cast<float>(h0);
-  book << R"($V_u=0.7\beta_hf_tbh_0=0.7\times)" << F(5, 3, beta_h) << R"(\times)" << F(4, 2, ft) << R"(\times)"
-       << I(4, b) << R"(\times)" << I(4, h0) << "=" << F(9, 2, vu / 1000.0f) << "kN$" << endl;
-  report << " [V]=0.7βh×Ft×b×h0=0.7×" << F(5, 3, beta_h) << "×" << F(4, 2, ft) << "×" << I(4, b) << "×" << I(4, h0)
-         << "=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-  const std::string result = fixed(Line() << "[V]=0.7βh×Ft×b×h0=" << F(9, 2, vu / 1000.0f) << "kN", 95);
+  book << R"($V_u=0.7\beta_hf_tbh_0=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
+       << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(9, 2, vu / 1000.0f) << "kN$"
+       << endl;
+  report << " [V]=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×" << widened(4, b)
+         << "×" << widened(4, h0) << "=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
+  const std::string result = fixed(Line() << "[V]=0.7βh×Ft×b×h0=" << widened(9, 2, vu / 1000.0f) << "kN", 95);
   WDialogPutString(dlg::kResult, result);
   finish_files();
 }
@@ -186,7 +189,7 @@ void register_slab_shear(Registry& r) {
   q.read = [](Shell& s) { TKPGPDLG(0, s.lpath, s.path, 119, s.calc_vars<TkpVars>(), s.ierr); };
   q.figures = {[](Shell& s) { BPUTFIG1(1, 4, 1000, s.calc_vars<TkpVars>().IH0, 0); }};
   q.calc = [](Shell& s) { ZOQTKPL(s.calc_vars<TkpVars>()); };
-  r.add(refusing_overflow(m));
+  r.add(m);
 }
 
 }  // namespace zoq

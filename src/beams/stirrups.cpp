@@ -4,6 +4,7 @@
 #include "kernel/compaction.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/beam_rules.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -34,31 +35,32 @@ void raise_thin_stirrups(int h, int& idg, float& asv1) {
 void report_section(int b, int h, int h0, int t, int hw, int idg) {
   Unit& report = unit(8);
   if (idg == 7) {
-    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
-           << "; 箍筋直径=6.5 mm" << endl;
+    report << " b=" << widened(4, b) << "; h=" << widened(4, h) << "; h0=" << widened(4, h0) << "; t=" << widened(4, t)
+           << "; hw=" << widened(4, hw) << "; 箍筋直径=6.5 mm" << endl;
   } else {
-    report << " b=" << I(4, b) << "; h=" << I(4, h) << "; h0=" << I(4, h0) << "; t=" << I(4, t) << "; hw=" << I(4, hw)
-           << "; 箍筋直径=" << I(2, idg) << " mm" << endl;
+    report << " b=" << widened(4, b) << "; h=" << widened(4, h) << "; h0=" << widened(4, h0) << "; t=" << widened(4, t)
+           << "; hw=" << widened(4, hw) << "; 箍筋直径=" << widened(2, idg) << " mm" << endl;
   }
 }
 
 void book_stirrups(int cs, int iss, int idg, int n) {
   Unit& book = unit(9);
   if (idg == 7) {
-    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=6.5 mm,肢数=" << I(1, n) << R"(\\[9pt])"
-         << endl;
-  } else {
-    book << "混凝土C" << I(2, cs) << R"(,\ 箍筋)" << I(3, iss) << "MPa; 直径=" << I(2, idg) << " mm,肢数=" << I(1, n)
+    book << "混凝土C" << widened(2, cs) << R"(,\ 箍筋)" << widened(3, iss) << "MPa; 直径=6.5 mm,肢数=" << widened(1, n)
          << R"(\\[9pt])" << endl;
+  } else {
+    book << "混凝土C" << widened(2, cs) << R"(,\ 箍筋)" << widened(3, iss) << "MPa; 直径=" << widened(2, idg)
+         << " mm,肢数=" << widened(1, n) << R"(\\[9pt])" << endl;
   }
 }
 
 bool stopped_without_legs(int n, float asv_s, float vc) {
   if (!(n <= 0 && asv_s > 0.0f)) return false;
   unit(9) << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
-  unit(8) << " V＞Vc=" << F(7, 1, vc / 1000.0f) << "kN; Asv/s=" << F(7, 3, asv_s)
+  unit(8) << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
-  WDialogPutString(1026, squeezed(Line() << "Asv/s=" << F(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
+  WDialogPutString(
+      1026, squeezed(Line() << "Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
   finish_files();
   return true;
 }
@@ -69,15 +71,16 @@ Spacing stirrup_spacing(int n, float asv1, float asv_s, int b) {
   Spacing sp{asv_s > 0.0f, 0.0f, 0.0f};
   if (sp.bounded) {
     sp.s = static_cast<float>(n) * asv1 / asv_s;
-    book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << F(6, 3, asv_s)
-         << "}=" << F(6, 1, sp.s) << R"(mm$\\[9pt])" << endl;
+    book << R"($s=\frac{nA_{sv1}}{A_{sv}/s}=\frac{)" << widened(2, n) << R"(\times)" << widened(5, 1, asv1) << "}{"
+         << widened(6, 3, asv_s) << "}=" << widened(6, 1, sp.s) << R"(mm$\\[9pt])" << endl;
   }
   if (!sp.bounded) book << R"($\frac{A_{sv}}{s}=0$,\ 箍筋间距由最小配箍率和构造要求确定\\[9pt])" << endl;
   book << R"(④验算配箍率\\[9pt])" << endl;
   sp.rho = asv_s / bf * 100.0f;
   if (sp.bounded) {
-    book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << I(2, n) << R"(\times)" << F(5, 1, asv1) << "}{" << I(4, b)
-         << R"(\times)" << F(6, 1, sp.s) << "}=" << F(6, 3, sp.rho) << R"(\%$\\[9pt])" << endl;
+    book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(2, n) << R"(\times)" << widened(5, 1, asv1) << "}{"
+         << widened(4, b) << R"(\times)" << widened(6, 1, sp.s) << "}=" << widened(6, 3, sp.rho) << R"(\%$\\[9pt])"
+         << endl;
   }
   return sp;
 }
@@ -87,15 +90,16 @@ std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, 
   std::string result;
   if (idg < dmin) {
     idg = dmin;
-    report << " 按构造配箍, 箍筋直径=" << I(2, idg) << " mm;间距=" << F(4, 0, smax) << " mm" << endl;
-    result = Line() << lead << "按构造配箍, 箍筋直径=" << I(2, idg) << "mm;间距=" << F(4, 0, smax) << " mm";
+    report << " 按构造配箍, 箍筋直径=" << widened(2, idg) << " mm;间距=" << widened(4, 0, smax) << " mm" << endl;
+    result = Line() << lead << "按构造配箍, 箍筋直径=" << widened(2, idg) << "mm;间距=" << widened(4, 0, smax) << " mm";
   } else {
-    report << " 按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm" << endl;
-    result = Line() << lead << "按构造配箍, 箍筋间距=" << F(4, 0, smax) << " mm";
+    report << " 按构造配箍, 箍筋间距=" << widened(4, 0, smax) << " mm" << endl;
+    result = Line() << lead << "按构造配箍, 箍筋间距=" << widened(4, 0, smax) << " mm";
   }
   rho = static_cast<float>(n) * (3.1416f * static_cast<float>(idg * idg) / 4.0f) / (static_cast<float>(b) * smax) *
         100.0f;
-  unit(9) << "按构造配箍$s=" << F(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << F(6, 3, rho) << R"(\%$\\[9pt])" << endl;
+  unit(9) << "按构造配箍$s=" << widened(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << widened(6, 3, rho) << R"(\%$\\[9pt])"
+          << endl;
   return result;
 }
 

@@ -84,33 +84,37 @@ float top_moment(const TopPart& t, bool seismic, const char* part) {
   float mf = t.alpha1 * t.fc * real(t.bf) * t.hf * (h0r - 0.5f * t.hf);
   if (t.asp <= 0.01f) {
     book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
-         << R"(\times)" << F(6, 1, t.hf) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(5, 1, t.hf)
-         << ")=" << F(7, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
+         << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << R"(\times()" << widened(4, t.h0)
+         << R"(-0.5\times)" << widened(5, 1, t.hf) << ")=" << widened(7, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
     report << " A\"s=0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)" << endl;
-    report << " =" << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 1, t.hf) << "×("
-           << I(4, t.h0) << "-0.5×" << F(5, 1, t.hf) << ")=" << F(7, 2, mf / 1.0e6f) << "kN·m" << endl;
+    report << " =" << widened(4, 2, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(6, t.bf) << "×"
+           << widened(6, 1, t.hf) << "×(" << widened(4, t.h0) << "-0.5×" << widened(5, 1, t.hf)
+           << ")=" << widened(7, 2, mf / 1.0e6f) << "kN·m" << endl;
   } else {
     mf = mf + t.fyp * t.asp * (h0r - real(t.ap));
     report << " A\"s>0, Mf=α1×Fc×b\"f×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\")" << endl;
     book << R"($A"_s>0$\\[9pt])" << endl;
     book << R"($M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
-         << R"(\times)" << F(6, 1, t.hf) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(5, 1, t.hf) << ")+"
-         << F(4, 0, t.fyp) << R"(\times)" << F(12, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-" << I(3, t.ap)
-         << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =" << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 1, t.hf) << "×("
-           << I(4, t.h0) << "-0.5×" << F(5, 1, t.hf) << ")+" << F(4, 0, t.fyp) << "×" << F(12, 1, t.asp) << "×("
-           << I(4, t.h0) << "-" << I(3, t.ap) << ")=" << F(12, 2, mf / 1.0e6f) << "kN·m" << endl;
+    book << R"(\indent$=)" << widened(4, 2, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
+         << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << R"(\times()" << widened(4, t.h0)
+         << R"(-0.5\times)" << widened(5, 1, t.hf) << ")+" << widened(4, 0, t.fyp) << R"(\times)"
+         << widened(12, 1, t.asp) << R"(\times()" << widened(4, t.h0) << "-" << widened(3, t.ap) << R"()$\\[9pt])"
+         << endl;
+    book << R"(\indent$=)" << widened(12, 2, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " =" << widened(4, 2, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(6, t.bf) << "×"
+           << widened(6, 1, t.hf) << "×(" << widened(4, t.h0) << "-0.5×" << widened(5, 1, t.hf) << ")+"
+           << widened(4, 0, t.fyp) << "×" << widened(12, 1, t.asp) << "×(" << widened(4, t.h0) << "-"
+           << widened(3, t.ap) << ")=" << widened(12, 2, mf / 1.0e6f) << "kN·m" << endl;
   }
   if (seismic) {
-    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << F(12, 0, mf) << "}{0.75}=" << F(12, 2, mf / 0.75f / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << widened(12, 0, mf)
+         << "}{0.75}=" << widened(12, 2, mf / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     mf = mf / 0.75f;
-    report << " " << part << ", 取Mfe=Mf/0.75=" << F(9, 2, mf / 1.0e6f) << "kN·m" << endl;
+    report << " " << part << ", 取Mfe=Mf/0.75=" << widened(9, 2, mf / 1.0e6f) << "kN·m" << endl;
   } else {
-    report << " " << part << " Mf=" << F(9, 2, mf / 1.0e6f) << " kN-m" << endl;
+    report << " " << part << " Mf=" << widened(9, 2, mf / 1.0e6f) << " kN-m" << endl;
   }
   return mf;
 }
@@ -122,17 +126,18 @@ float top_force(const TopPart& t) {
   Unit& book = unit(9);
   float ff = t.alpha1 * t.fc * real(t.bf) * t.hf;
   if (t.asp <= 0.01f) {
-    book << R"($\alpha_1f_cb"_fh"_f=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf)
-         << R"(\times)" << F(6, 1, t.hf) << "=" << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+    book << R"($\alpha_1f_cb"_fh"_f=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
+         << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << "=" << widened(9, 0, ff) << R"(N$\\[9pt])"
+         << endl;
   } else {
     ff = ff + t.fyp * t.asp;
-    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)"
-         << I(6, t.bf) << R"(\times)" << F(6, 1, t.hf) << "+" << F(6, 1, t.fyp) << R"(\times)" << F(7, 1, t.asp) << "="
-         << F(9, 0, ff) << R"(N$\\[9pt])" << endl;
+    book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc)
+         << R"(\times)" << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << "+" << widened(6, 1, t.fyp)
+         << R"(\times)" << widened(7, 1, t.asp) << "=" << widened(9, 0, ff) << R"(N$\\[9pt])" << endl;
   }
-  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×"
-         << F(6, 1, t.hf) << "+" << F(6, 1, t.fyp) << "×" << F(7, 1, t.asp) << "=" << F(9, 2, ff / 1000.0f) << "kN"
-         << endl;
+  report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×"
+         << widened(6, t.bf) << "×" << widened(6, 1, t.hf) << "+" << widened(6, 1, t.fyp) << "×" << widened(7, 1, t.asp)
+         << "=" << widened(9, 2, ff / 1000.0f) << "kN" << endl;
   return ff;
 }
 
@@ -144,16 +149,17 @@ float depth_in_top(const TopPart& t, float fy, float as) {
   float x = 0.0f;
   if (t.asp <= 0.01f) {
     x = fs / (t.alpha1 * t.fc * real(t.bf));
-    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "}{"
-         << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf) << "}=" << F(7, 2, x)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb"_f}=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as)
+         << "}{" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)" << widened(6, t.bf)
+         << "}=" << widened(7, 2, x) << R"(mm$\\[9pt])" << endl;
   } else {
     x = (fs - t.fyp * t.asp) / (t.alpha1 * t.fc * real(t.bf));
-    book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-"
-         << F(4, 0, t.fyp) << R"(\times)" << F(7, 1, t.asp) << "}{" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc)
-         << R"(\times)" << I(6, t.bf) << "}=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+    book << R"($x=\frac{f_yA_s-f"_yA"_s}{\alpha_1f_cb"_f}=\frac{)" << widened(4, 0, fy) << R"(\times)"
+         << widened(7, 1, as) << "-" << widened(4, 0, t.fyp) << R"(\times)" << widened(7, 1, t.asp) << "}{"
+         << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)" << widened(6, t.bf)
+         << "}=" << widened(7, 2, x) << R"(mm$\\[9pt])" << endl;
   }
-  unit(8) << " x=" << F(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+  unit(8) << " x=" << widened(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
   return x;
 }
 
@@ -164,15 +170,16 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
   const float lever = static_cast<float>(h0) - real(ap);
   if (!seismic) {
     const float as = m * 1.0e6f / (fy * lever);
-    unit(9) << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, m) << R"(\times10^6}{)" << F(4, 0, fy)
-            << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    unit(9) << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
+            << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(9, 1, as)
+            << R"(mm^2$\\[9pt])" << endl;
     return as;
   }
   const float as = 0.75f * m * 1.0e6f / (fy * lever);
-  unit(8) << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << F(7, 2, m) << "×10^6/[" << F(4, 0, fy) << "×(" << I(4, h0) << "-"
-          << I(3, ap) << ")]=" << F(7, 1, as) << "mm^2" << endl;
-  unit(9) << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << F(7, 2, m) << R"(\times10^6}{)"
-          << F(4, 0, fy) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(7, 1, as)
+  unit(8) << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << widened(7, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×("
+          << widened(4, h0) << "-" << widened(3, ap) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+  unit(9) << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)"
+          << widened(4, 0, fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(7, 1, as)
           << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
@@ -190,35 +197,37 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
   const float h0r = real(h0);
   float as = 0.0f;
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-  report << " ξ=1-√(1-2αs)=1-√(1-2×" << F(9, 3, alphas) << ")=" << F(5, 3, xi) << endl;
-  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << F(9, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
+  report << " ξ=1-√(1-2αs)=1-√(1-2×" << widened(9, 3, alphas) << ")=" << widened(5, 3, xi) << endl;
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(9, 3, xi) << R"(<\xi_b=)" << widened(5, 3, xib)
        << R"($\\[9pt])" << endl;
   const float x = xi * h0r;
-  report << " x=" << F(7, 2, x) << "mm; αs=" << F(6, 3, alphas) << "; αsmax=" << F(6, 3, asmax) << "; ξb="
-         << F(6, 3, xib) << endl;
+  report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, asmax)
+         << "; ξb=" << widened(6, 3, xib) << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
-  report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << F(7, 3, xi) << "×" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-         << I(5, bf) << "×" << I(4, h0) << "/" << F(4, 0, fy) << "=" << F(7, 1, as1) << "mm^2" << endl;
+  report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << widened(7, 3, xi) << "×" << widened(4, 2, alpha1) << "×" << widened(4, 1, fc)
+         << "×" << widened(5, bf) << "×" << widened(4, h0) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as1)
+         << "mm^2" << endl;
   if (asp <= 0.0f) {
     as = as1;
-    book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "="
-         << (seismic ? F(7, 1, as) : F(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
-    report << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+    book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << widened(4, 2, alpha1) << R"(\times)" << widened(5, 3, xi)
+         << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0) << "/"
+         << widened(4, 0, fy) << "=" << (seismic ? widened(7, 1, as) : widened(9, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+    report << " T形截面受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
   } else {
     if (x >= 2.0f * real(ap)) {
       as = as1 + fyp * asp / fy;
       book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-      book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "/" << F(4, 0, fy) << "+" << F(4, 0, fyp)
-           << R"(\times)" << F(7, 1, asp) << "/" << F(4, 0, fy) << "="
-           << (wide && !seismic ? F(9, 1, as) : F(7, 1, as)) << R"(mm^2$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(5, 3, xi) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0) << "/"
+           << widened(4, 0, fy) << "+" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, asp) << "/"
+           << widened(4, 0, fy) << "=" << (wide && !seismic ? widened(9, 1, as) : widened(7, 1, as))
+           << R"(mm^2$\\[9pt])" << endl;
     } else {
       as = as_about_compression_bars(seismic, m, fy, h0, ap);
     }
-    report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << F(9, 1, as)
+    report << (seismic ? " 抗震设计双筋T形截面受拉钢筋面积 As=" : " 双筋T形截面受拉钢筋面积 As=") << widened(9, 1, as)
            << " mm^2" << endl;
   }
   return as;
@@ -230,12 +239,13 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
 float rectangle_moment(const TopPart& t, float x) {
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
-  unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-          << F(6, 2, x) << "×(" << I(4, h0) << "-0.5×" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(6, bf)
+          << "×" << widened(6, 2, x) << "×(" << widened(4, h0) << "-0.5×" << widened(6, 2, x)
+          << ")=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   unit(9) << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-  unit(9) << R"(\indent$=)" << F(5, 3, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)"
-          << F(6, 2, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(6, 2, x) << ")=" << F(8, 2, mu / 1.0e6f)
-          << R"(kN\bullet m$\\[9pt])" << endl;
+  unit(9) << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+          << widened(6, bf) << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)"
+          << widened(6, 2, x) << ")=" << widened(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   return mu;
 }
 
@@ -243,10 +253,11 @@ float rectangle_moment(const TopPart& t, float x) {
 // (6.2.14), in N·mm.
 float moment_about_compression_bars(float fy, float as, int h0, int ap) {
   const float mu = fy * as * (real(h0) - real(ap));
-  unit(8) << " x<2a\"s; Mu=fy×As(h0-a\")=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, h0) << "-"
-          << I(3, ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()"
-          << I(4, h0) << "-" << I(3, ap) << ")=" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  unit(8) << " x<2a\"s; Mu=fy×As(h0-a\")=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "×(" << widened(4, h0)
+          << "-" << widened(3, ap) << ")=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as)
+          << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")=" << widened(11, 2, mu / 1.0e6f)
+          << R"(kN\bullet m$\\[9pt])" << endl;
   return mu;
 }
 
@@ -314,9 +325,9 @@ constexpr Kind kNarrowTop{.narrow = true,
 // second h'f.
 void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int b, int hf_width) {
   const char* times = tex ? R"(\times)" : "×";
-  u << (corners ? "-" : "+") << F(5, 3, t.alpha1) << times << F(4, 1, t.fc) << times << "(" << I(6, corners ? b : t.bf)
-    << "-" << I(4, corners ? t.bf : b) << ")" << times << F(6, 1, t.hf) << times << "(" << I(4, t.h0) << "-0.5"
-    << times << F(hf_width, 1, t.hf) << ")";
+  u << (corners ? "-" : "+") << widened(5, 3, t.alpha1) << times << widened(4, 1, t.fc) << times << "("
+    << widened(6, corners ? b : t.bf) << "-" << widened(4, corners ? t.bf : b) << ")" << times << widened(6, 1, t.hf)
+    << times << "(" << widened(4, t.h0) << "-0.5" << times << widened(hf_width, 1, t.hf) << ")";
 }
 
 // Step ① of the checks: the tension steel's fy As against what the top part and the
@@ -324,8 +335,9 @@ void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int
 float tension_force(float fy, float as) {
   const float fs = fy * as;
   unit(9) << R"(①判别类型：\\[9pt])" << endl;
-  unit(9) << R"($f_yA_s=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "=" << F(9, 0, fs) << R"(N$\\[9pt])" << endl;
-  unit(8) << " Fy×As=" << F(4, 0, fy) << "×" << F(7, 1, as) << "=" << F(9, 0, fs) << "N" << endl;
+  unit(9) << R"($f_yA_s=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "=" << widened(9, 0, fs)
+          << R"(N$\\[9pt])" << endl;
+  unit(8) << " Fy×As=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "=" << widened(9, 0, fs) << "N" << endl;
   return fs;
 }
 
@@ -343,17 +355,19 @@ float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
     report << " Mu=α1×Fc×b\"f×x(h0-0.5x)+F\"y×A\"s×(h0-a\")" << endl << " =";
     book << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
   }
-  report << F(4, 2, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(6, t.bf) << "×" << F(6, 2, x) << "×(" << I(4, t.h0)
-         << "-0.5×" << F(6, 2, x) << ")+" << F(4, 0, t.fyp) << "×" << F(asp_width, 1, t.asp) << "×(" << I(4, t.h0)
-         << "-" << I(3, t.ap) << ")=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(6, t.bf) << R"(\times)"
-       << F(6, 2, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 2, x) << ")+" << F(4, 0, t.fyp)
-       << R"(\times)" << F(asp_width, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-" << I(3, t.ap);
+  report << widened(4, 2, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(6, t.bf) << "×" << widened(6, 2, x)
+         << "×(" << widened(4, t.h0) << "-0.5×" << widened(6, 2, x) << ")+" << widened(4, 0, t.fyp) << "×"
+         << widened(asp_width, 1, t.asp) << "×(" << widened(4, t.h0) << "-" << widened(3, t.ap)
+         << ")=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  book << R"(\indent$=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
+       << widened(6, t.bf) << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, t.h0) << R"(-0.5\times)"
+       << widened(6, 2, x) << ")+" << widened(4, 0, t.fyp) << R"(\times)" << widened(asp_width, 1, t.asp)
+       << R"(\times()" << widened(4, t.h0) << "-" << widened(3, t.ap);
   if (k.narrow) {
-    book << ")=" << F(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << ")=" << widened(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
     book << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   }
   return mu;
 }
@@ -383,12 +397,13 @@ void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool 
   }
   if (seismic) {
     mu = mu / 0.75f;
-    book << R"(抗震设计,\ 取$)" << k.mu_e << "=M_u/0.75=" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << F(7, 2, mu / 1.0e6f) << "kN·m", 2));
+    book << R"(抗震设计,\ 取$)" << k.mu_e << "=M_u/0.75=" << widened(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+    report << " Mue=Mu/0.75=" << widened(7, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mue=Mu/0.75=" << widened(7, 2, mu / 1.0e6f) << "kN·m", 2));
   } else {
-    report << " Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
+    report << " Mu=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << widened(8, 2, mu / 1.0e6f) << "kN·m", 2));
   }
   finish_files();
 }
@@ -416,14 +431,16 @@ float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
   book << (k.narrow ? R"($x=\frac{f_yA_s-f"_yA"_s+\alpha_1f_c(b-b"_f)h"_f}{\alpha_1f_cb}$\\[9pt])"
                     : R"($x=\frac{f_yA_s-f"_yA"_s-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])")
        << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << R"(\times)"
-       << F(7, 1, t.asp) << sign << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times()" << I(6, first) << "-"
-       << I(4, second) << R"()\times)" << F(6, 1, t.hf) << "}{" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc)
-       << R"(\times)" << I(4, b) << "}=" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "-" << widened(4, 0, t.fyp)
+       << R"(\times)" << widened(7, 1, t.asp) << sign << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc)
+       << R"(\times()" << widened(6, first) << "-" << widened(4, second) << R"()\times)" << widened(6, 1, t.hf) << "}{"
+       << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)" << widened(4, b)
+       << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
-  report << " =[" << F(4, 0, fy) << "×" << F(7, 1, as) << "-" << F(4, 0, t.fyp) << "×" << F(7, 1, t.asp) << sign
-         << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×(" << I(6, first) << "-" << I(4, second) << ")×"
-         << F(6, 1, t.hf) << "]/(" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << ")=" << F(6, 1, x)
+  report << " =[" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "-" << widened(4, 0, t.fyp) << "×"
+         << widened(7, 1, t.asp) << sign << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×("
+         << widened(6, first) << "-" << widened(4, second) << ")×" << widened(6, 1, t.hf) << "]/("
+         << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(4, b) << ")=" << widened(6, 1, x)
          << "mm" << endl;
   return x;
 }
@@ -436,17 +453,19 @@ void web_moment_lines(const Kind& k, const TopPart& t, int b, float x, float mu,
   book << (k.narrow ? R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f))"
                     : R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f))")
        << (bars ? R"(+f"_yA"_s(h_0-a"_s)$\\[9pt])" : R"($\\[9pt])") << endl;
-  book << R"(\indent$=)" << F(5, 3, t.alpha1) << R"(\times)" << F(4, 1, t.fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(6, 1, x) << R"(\times()" << I(4, t.h0) << R"(-0.5\times)" << F(6, 1, x) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
+       << widened(4, b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, t.h0) << R"(-0.5\times)"
+       << widened(6, 1, x) << R"()$\\[9pt])" << endl;
   book << R"(\indent$)";
   strip_moment_figures(book, true, k.narrow, t, b, hf_width);
   if (!bars) {
-    book << "=" << F(mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << "=" << widened(mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     return;
   }
   book << R"($\\[9pt])" << endl;
-  book << R"(\indent$+)" << F(5, 0, t.fyp) << R"(\times)" << F(7, 1, t.asp) << R"(\times()" << I(4, t.h0) << "-"
-       << I(4, t.ap) << ")=" << F(k.mu_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(\indent$+)" << widened(5, 0, t.fyp) << R"(\times)" << widened(7, 1, t.asp) << R"(\times()"
+       << widened(4, t.h0) << "-" << widened(4, t.ap) << ")=" << widened(k.mu_width, 2, mu / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 // The brief report's lines of the second type's Mu without compression bars: the
@@ -456,10 +475,10 @@ void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu)
   report << (corners ? " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)"
                      : " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)")
          << endl;
-  report << " =" << F(5, 3, t.alpha1) << "×" << F(4, 1, t.fc) << "×" << I(4, b) << "×" << F(6, 1, x) << "×("
-         << I(4, t.h0) << "-0.5×" << F(6, 1, x) << ")";
+  report << " =" << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(4, b) << "×"
+         << widened(6, 1, x) << "×(" << widened(4, t.h0) << "-0.5×" << widened(6, 1, x) << ")";
   strip_moment_figures(report, false, corners, t, b, 5);
-  report << "=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  report << "=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
 }
 
 // Step ② of the checks, second type, continued: Mu with x ≤ ξb h0 (6.2.11-2, or moments
@@ -481,34 +500,35 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
   const char* with_bars_tee = " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=";
   float mu = 0.0f;
   if (x <= xb) {
-    book << R"($x\leq\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, t.h0) << "=" << F(6, 1, xb) << R"(mm$\\[9pt])"
-         << endl;
-    report << " x≤ξb×h0=" << F(5, 3, xib) << "×" << I(4, t.h0) << "=" << F(6, 1, xb) << "mm" << endl;
+    book << R"($x\leq\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, t.h0) << "=" << widened(6, 1, xb)
+         << R"(mm$\\[9pt])" << endl;
+    report << " x≤ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, t.h0) << "=" << widened(6, 1, xb) << "mm" << endl;
     if (t.asp < 0.1f) {
       mu = concrete();
       web_moment_lines(k, t, b, x, mu, false, 6, 11);
       web_moment_report(false, t, b, x, mu);
     } else if (x >= 2.0f * real(t.ap)) {
-      book << R"(且$x\geq 2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      book << R"(且$x\geq 2a"_s=2\times)" << widened(4, t.ap) << "=" << widened(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
       report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
       book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
       mu = concrete() + bars;
       web_moment_lines(k, t, b, x, mu, true, 6, 0);
-      report << with_bars_tee << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+      report << with_bars_tee << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
     } else {
-      report << " 且$x<2a\"s=2×" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << "mm" << endl;
-      book << R"(且$x<2a"_s=2\times)" << I(4, t.ap) << "=" << I(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
+      report << " 且$x<2a\"s=2×" << widened(4, t.ap) << "=" << widened(4, 2 * t.ap) << "mm" << endl;
+      book << R"(且$x<2a"_s=2\times)" << widened(4, t.ap) << "=" << widened(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
       mu = fy * as * (h0r - real(t.ap));
-      report << " Mu=fy×As×(h0-a\"s)=" << F(4, 0, fy) << "×" << F(7, 1, as) << "×(" << I(4, t.h0) << "-" << I(3, t.ap)
-             << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << "kN·m" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << F(4, 0, fy) << R"(\times)" << F(7, 1, as) << R"(\times()" << I(4, t.h0)
-           << "-" << I(3, t.ap) << ")=" << F(k.mu_lever_width, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+      report << " Mu=fy×As×(h0-a\"s)=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "×(" << widened(4, t.h0)
+             << "-" << widened(3, t.ap) << ")=" << widened(k.mu_lever_width, 2, mu / 1.0e6f) << "kN·m" << endl;
+      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
+           << widened(4, t.h0) << "-" << widened(3, t.ap) << ")=" << widened(k.mu_lever_width, 2, mu / 1.0e6f)
+           << R"(kN\bullet m$\\[9pt])" << endl;
     }
     return mu;
   }
   // The compression zone is limited to ξb h0.
   x = xb;
-  book << R"($\xi>\xi_b$，取$x=x_b=)" << F(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
+  book << R"($\xi>\xi_b$，取$x=x_b=)" << widened(7, 2, xb) << R"(\ mm$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
   if (t.asp <= 0.01f) {
@@ -519,7 +539,7 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
     mu = concrete() + bars;
     web_moment_lines(k, t, b, x, mu, true, 5, 0);
     report << (k.narrow ? " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" : with_bars_tee)
-           << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+           << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
   return mu;
 }
@@ -529,24 +549,25 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
 void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
   Unit& report = unit(8);
   if (seismic) {
-    unit(9) << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << F(12, 0, mu) << "}{0.75}="
-            << F(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    unit(9) << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << widened(12, 0, mu)
+            << "}{0.75}=" << widened(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     mu = mu / 0.75f;
-    report << " Mue=Mu/0.75=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+    report << " Mue=Mu/0.75=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m", 2));
-  report << " x=" << F(7, 1, x) << "mm;Mu=" << F(8, 2, mu / 1.0e6f) << "kN·m" << endl;
+  WDialogPutString(dlg::kResult2,
+                   squeezed(Line() << "x=" << widened(7, 1, x) << "mm;Mu=" << widened(8, 2, mu / 1.0e6f) << "kN·m", 2));
+  report << " x=" << widened(7, 1, x) << "mm;Mu=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
   finish_files();
 }
 
 // The checks' echo of the input in the brief report.
 void check_input_report(const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp, bool seismic) {
-  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; Bf=" << I(6, v.bf)
-          << ";Hf=" << F(7, 1, v.hf) << ";a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
-          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  unit(8) << " C" << I(2, v.CC) << ";Fc=" << F(5, 1, fc) << ";α1=" << F(4, 2, alpha1) << ";Fy=" << F(4, 0, fy)
-          << ";F\"y=" << F(4, 0, fyp) << ";纵筋截面积As,A\"s=" << F(7, 1, v.M) << "," << F(7, 1, v.Asp) << " mm^2"
-          << endl;
+  unit(8) << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
+          << "; Bf=" << widened(6, v.bf) << ";Hf=" << widened(7, 1, v.hf) << ";a,a\"=" << widened(3, v.a) << ","
+          << widened(3, v.ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << widened(2, v.CC) << ";Fc=" << widened(5, 1, fc) << ";α1=" << widened(4, 2, alpha1)
+          << ";Fy=" << widened(4, 0, fy) << ";F\"y=" << widened(4, 0, fyp)
+          << ";纵筋截面积As,A\"s=" << widened(7, 1, v.M) << "," << widened(7, 1, v.Asp) << " mm^2" << endl;
 }
 
 // The checks' minimum ratio (8.5.1): 0.2%, or 45ft/fy % if larger, on the section's own
@@ -568,8 +589,9 @@ void design_verdict(const Kind& k, std::string_view text) {
 // The designs stop where αs reaches αs,max: the compression zone would pass ξb h0 and
 // the section must grow. Closes the files.
 void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib) {
-  const std::string too_small = Line() << "ξ＞ξb=" << F(5, 3, xib) << "; 须加大截面";
-  unit(9) << R"($\alpha_s=)" << F(5, 3, alphas) << R"(>\alpha_{s,max}=)" << F(5, 3, asmax) << R"($\\[9pt])" << endl;
+  const std::string too_small = Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面";
+  unit(9) << R"($\alpha_s=)" << widened(5, 3, alphas) << R"(>\alpha_{s,max}=)" << widened(5, 3, asmax) << R"($\\[9pt])"
+          << endl;
   unit(9) << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
   unit(8) << " " << too_small << endl;
   design_verdict(k, too_small);
@@ -581,7 +603,7 @@ void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib)
 // The designs stop where x = h0 (1 - √t) has no positive t under its root: the given
 // compression bars and the flange cannot make up the moment. Closes the files.
 void stop_negative_root(float t) {
-  const std::string fail = Line() << "根号下小于零(=" << F(12, 3, t) << ")，求解失败！";
+  const std::string fail = Line() << "根号下小于零(=" << widened(12, 3, t) << ")，求解失败！";
   unit(9) << fail << R"(\\[9pt])" << endl;
   unit(8) << " " << fail << endl;
   WDialogPutString(dlg::kResult2, squeezed(fail, 2));
@@ -602,28 +624,28 @@ void design_second_type_heading(const Kind& k) {
 // The designs' second type where x passes ξb h0: x = ξb h0, and compression bars are
 // designed for the rest of the moment.
 void compression_bars_designed_heading(const Kind& k, float xib, int h0, float xb) {
-  unit(9) << R"($x>\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb) << R"(mm$,\ 以下按双筋)"
-          << k.beam << R"(配筋,\ 取$x=)" << F(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-  unit(8) << " x>ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋" << k.beam << "配筋！"
-          << endl;
+  unit(9) << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, h0) << "=" << widened(6, 1, xb)
+          << R"(mm$,\ 以下按双筋)" << k.beam << R"(配筋,\ 取$x=)" << widened(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+  unit(8) << " x>ξb×ho=" << widened(5, 3, xib) << "×" << widened(4, h0) << "=" << widened(6, 1, xb) << "mm, 以下按双筋"
+          << k.beam << "配筋！" << endl;
 }
 
 // The designs' echo of the input in the brief report.
 void design_input_report(const Kind& k, const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp,
                          bool seismic) {
-  unit(8) << " b=" << I(5, v.Bb) << "; h=" << I(5, v.Hb) << "; h0=" << F(7, 1, real(h0)) << "; b\"f=" << I(6, v.bf)
-          << "; h\"f=" << F(7, 1, v.hf) << " a,a\"=" << I(3, v.a) << "," << I(3, v.ap)
-          << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  unit(8) << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, fc) << "; α1=" << F(5, 3, alpha1) << "; Fy=" << F(4, 0, fy)
-          << "; F\"y=" << F(4, 0, fyp) << "MPa; A\"s=" << F(7, 1, v.Asp) << "mm^2; 弯矩设计值" << (seismic ? k.m_e : "M")
-          << "=" << F(9, 2, v.M) << " kN-m" << endl;
+  unit(8) << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
+          << "; b\"f=" << widened(6, v.bf) << "; h\"f=" << widened(7, 1, v.hf) << " a,a\"=" << widened(3, v.a) << ","
+          << widened(3, v.ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  unit(8) << " C" << widened(2, v.CC) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
+          << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyp) << "MPa; A\"s=" << widened(7, 1, v.Asp)
+          << "mm^2; 弯矩设计值" << (seismic ? k.m_e : "M") << "=" << widened(9, 2, v.M) << " kN-m" << endl;
 }
 
 // The designs' sizes in the book.
 void design_input_book(const BmtVars& v) {
   unit(9) << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  unit(9) << "$b=" << I(5, v.Bb) << R"(mm$,\ $h=)" << I(5, v.Hb) << R"(mm,\ b"_f=)" << I(6, v.bf) << R"(mm,\ h"_f=)"
-          << F(5, 1, v.hf) << R"(mm,\ a=)" << I(3, v.a) << R"(mm$\\[9pt])" << endl;
+  unit(9) << "$b=" << widened(5, v.Bb) << R"(mm$,\ $h=)" << widened(5, v.Hb) << R"(mm,\ b"_f=)" << widened(6, v.bf)
+          << R"(mm,\ h"_f=)" << widened(5, 1, v.hf) << R"(mm,\ a=)" << widened(3, v.a) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step ② of the designs, first type (M ≤ Mf): the top part carries M, a rectangle b'f
@@ -638,8 +660,8 @@ float design_first_type_heading(const Kind& k, float m, bool seismic) {
   if (seismic) {
     md = 0.75f * m * 1.0e6f;
     const float shown = k.narrow ? md / 1.0e6f : 0.75f * m;
-    book << R"(抗震设计,\ 取$M=0.75)" << k.m_e_tex << "=" << F(9, 2, shown) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " 抗震设计, 取M=0.75" << k.m_e << "=" << F(9, 2, shown) << "kN·m" << endl;
+    book << R"(抗震设计,\ 取$M=0.75)" << k.m_e_tex << "=" << widened(9, 2, shown) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计, 取M=0.75" << k.m_e << "=" << widened(9, 2, shown) << "kN·m" << endl;
   }
   report << " ②受拉钢筋截面积：" << endl;
   book << "②受拉钢筋截面积：" << k.step_space << endl;
@@ -663,42 +685,42 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
     report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5h\"f)" << endl;
     book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
     book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-    book << "$=" << F(5, 2, alpha1) << R"(\times)" << F(5, 1, fc) << R"(\times()" << I(5, bf) << "-" << I(4, b)
-         << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 0, m2)
-         << R"(N\bullet mm$\\[9pt])" << endl;
+    book << "$=" << widened(5, 2, alpha1) << R"(\times)" << widened(5, 1, fc) << R"(\times()" << widened(5, bf) << "-"
+         << widened(4, b) << R"()\times)" << widened(5, 1, hf) << R"(\times()" << widened(4, h0) << "-"
+         << widened(5, 1, hf) << "/2)=" << widened(12, 0, m2) << R"(N\bullet mm$\\[9pt])" << endl;
     const float m1 = md - m2;
-    report << " M1=(M-M2)=" << F(12, 0, m1) << "N·mm" << endl;
-    book << "$M_1=M-M_2=" << F(12, 0, md) << "-" << F(12, 0, m2) << "=" << F(12, 0, m1) << R"(N\bullet mm$\\[9pt])"
-         << endl;
+    report << " M1=(M-M2)=" << widened(12, 0, m1) << "N·mm" << endl;
+    book << "$M_1=M-M_2=" << widened(12, 0, md) << "-" << widened(12, 0, m2) << "=" << widened(12, 0, m1)
+         << R"(N\bullet mm$\\[9pt])" << endl;
     const float alphas = m1 / web;
-    report << " αs=M1/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 0, m1) << "}{" << F(4, 1, alpha1)
-         << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}="
-         << F(5, 3, alphas) << R"($\\[9pt])" << endl;
+    report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(5, 3, alphas) << endl;
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 0, m1) << "}{" << widened(4, 1, alpha1)
+         << R"(\times)" << widened(5, 0, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+         << "^2}=" << widened(5, 3, alphas) << R"($\\[9pt])" << endl;
     if (!(alphas < asmax - 0.001f)) {
       stop_section_too_small(kTee, alphas, asmax, xib);
       return std::nullopt;
     }
     x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << widened(7, 1, x) << "mm" << endl;
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
          << endl;
-    book << "$=" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << F(9, 2, md / 1.0e6f) << R"(\times10^6-)"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-" << I(4, b)
-         << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << "-" << F(6, 0, hf) << "/2)]}{"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-         << R"(^2}})$\\[9pt])" << endl;
-    book << "$=" << F(7, 2, x) << R"(mm$\\[9pt])" << endl;
+    book << "$=" << widened(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << widened(9, 2, md / 1.0e6f) << R"(\times10^6-)"
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(6, bf) << "-"
+         << widened(4, b) << R"()\times)" << widened(5, 0, hf) << R"(\times()" << widened(4, h0) << "-"
+         << widened(6, 0, hf) << "/2)]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << widened(7, 2, x) << R"(mm$\\[9pt])" << endl;
   } else {
     m2 = m2 + fyp * asp * (h0r - real(ap));
     report << " 翼缘挑出部分承担的弯矩M2=α1×Fc(b\"f-b)h\"f(h0-0.5H\"f)+F\"y×A\"s(h0-a\"s)" << endl;
     book << R"(翼缘挑出部分承担的弯矩\\[9pt])" << endl;
     book << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)+f"_yA"_s(h_0-a"_s)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(6, bf) << "-"
-         << I(4, b) << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf)
-         << ")+" << F(4, 0, fyp) << R"(\times)" << F(6, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ap)
-         << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()"
+         << widened(6, bf) << "-" << widened(4, b) << R"()\times)" << widened(5, 0, hf) << R"(\times()"
+         << widened(4, h0) << R"(-0.5\times)" << widened(5, 0, hf) << ")+" << widened(4, 0, fyp) << R"(\times)"
+         << widened(6, 1, asp) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     const float under_root = 1.0f - 2.0f * (md - m2) / web;
     book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
                      : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
@@ -709,15 +731,15 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
     }
     x = h0r * (1.0f - std::sqrt(under_root));
     if (seismic) {
-      book << R"(\indent$=)" << I(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << F(9, 2, m) << "-"
-           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-           << endl;
+      book << R"(\indent$=)" << widened(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << widened(9, 2, m) << "-"
+           << widened(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << widened(4, 2, alpha1) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "^2}})=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
     } else {
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << F(9, 2, m) << "-"
-           << F(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "^2}})=" << F(7, 1, x) << R"(mm$\\[9pt])"
-           << endl;
+      book << R"(\indent$=)" << widened(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times()" << widened(9, 2, m) << "-"
+           << widened(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << widened(4, 2, alpha1) << R"(\times)"
+           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "^2}})=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
     }
   }
   return x;
@@ -732,30 +754,30 @@ void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy
   const float h0r = real(t.h0);
   const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
   book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
-  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, bf) << "-" << I(4, b)
-       << R"()\times)" << F(5, 1, hf) << R"(\times()" << I(4, h0) << "-" << F(5, 1, hf) << "/2)=" << F(12, 1, mfl)
-       << R"($\\[9pt])" << endl;
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, bf) << "-"
+       << widened(4, b) << R"()\times)" << widened(5, 1, hf) << R"(\times()" << widened(4, h0) << "-"
+       << widened(5, 1, hf) << "/2)=" << widened(12, 1, mfl) << R"($\\[9pt])" << endl;
   const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
   book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
-  book << "$=" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(6, 1, h0r) << R"(^2\times)" << F(5, 3, xib) << R"(\times(1-)" << F(5, 3, xib) << "/2)="
-       << F(12, 1, mw) << R"($\\[9pt])" << endl;
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+       << R"(\times)" << widened(6, 1, h0r) << R"(^2\times)" << widened(5, 3, xib) << R"(\times(1-)"
+       << widened(5, 3, xib) << "/2)=" << widened(12, 1, mw) << R"($\\[9pt])" << endl;
   const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
   book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
        << endl;
-  book << R"($=\frac{)" << F(15, 2, md / 1.0e6f) << R"(\times10^6-)" << F(12, 1, mfl) << "-" << F(12, 1, mw) << "}{"
-       << F(5, 0, fyp) << R"(\times()" << F(6, 0, h0r) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(15, 2, md / 1.0e6f) << R"(\times10^6-)" << widened(12, 1, mfl) << "-"
+       << widened(12, 1, mw) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(6, 0, h0r) << "-"
+       << widened(3, ap) << ")}=" << widened(9, 1, asp2) << R"(mm^2$\\[9pt])" << endl;
   const float as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
   book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "+" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-       << R"(\times()" << I(4, bf) << "-" << I(4, b) << R"()\times)" << F(5, 1, hf) << "+" << F(5, 0, fyp)
-       << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  const std::string doubly = squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                             << "mm^2",
-                                      2);
+  book << R"($=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+       << R"(\times)" << widened(5, 3, xib) << R"(\times)" << widened(7, 1, h0r) << "+" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, bf) << "-" << widened(4, b) << R"()\times)"
+       << widened(5, 1, hf) << "+" << widened(5, 0, fyp) << R"(\times)" << widened(8, 1, asp2) << "}{"
+       << widened(5, 0, fy) << R"(}$\\[9pt])" << endl;
+  book << "$=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  const std::string doubly =
+      squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << widened(7, 1, asp2) << "mm^2,As=" << widened(7, 1, as) << "mm^2", 2);
   WDialogPutString(dlg::kResult2, doubly);
   WDialogPutString(dlg::kResult2, doubly);
   finish_files();
@@ -772,26 +794,27 @@ float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool se
   float as = 0.0f;
   if (asp < 0.5f) {
     as = alpha1 * fc * (real(b) * x + real(bf - b) * hf) / fy;
-    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy=" << widened(7, 1, as) << "mm^2" << endl;
     book << R"($A_{s}=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]}{f_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]}{"
-         << F(4, 0, fy) << "}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times[)"
+         << widened(4, b) << R"(\times)" << widened(6, 1, x) << "+(" << widened(6, bf) << "-" << widened(4, b)
+         << R"()\times)" << widened(5, 0, hf) << "]}{" << widened(4, 0, fy) << "}=" << widened(7, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
   } else if (x < 2.0f * real(ap)) {
     // Mended: the given compression bars do not reach f'y; moments about them (6.2.14),
     // as in the first type.
     book << R"($x<2a"_s$\\[9pt])" << endl;
     report << " x<2a\"s" << endl;
     as = as_about_compression_bars(seismic, m, fy, h0, ap);
-    if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << F(7, 1, as) << "mm^2" << endl;
+    if (!seismic) report << " As=M/[Fy(h0-a\"s)]=" << widened(7, 1, as) << "mm^2" << endl;
   } else {
     as = (alpha1 * fc * (real(b) * x + real(bf - b) * hf) + fyp * asp) / fy;
-    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << F(7, 1, as) << "mm^2" << endl;
+    report << " As=α1×Fc[b×x+(b\"f-b)h\"f]/Fy+F\"y×A\"s/Fy=" << widened(7, 1, as) << "mm^2" << endl;
     book << R"($A_s=\frac{\alpha_1f_c[bx+(b"_f-b)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b)
-         << R"(\times)" << F(6, 1, x) << "+(" << I(6, bf) << "-" << I(4, b) << R"()\times)" << F(5, 0, hf) << "]+"
-         << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times[)"
+         << widened(4, b) << R"(\times)" << widened(6, 1, x) << "+(" << widened(6, bf) << "-" << widened(4, b)
+         << R"()\times)" << widened(5, 0, hf) << "]+" << widened(4, 0, fyp) << R"(\times)" << widened(8, 1, asp) << "}{"
+         << widened(4, 0, fy) << "}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   return as;
 }
@@ -809,52 +832,54 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
   const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
   book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
   book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times()" << I(4, b) << "-" << I(4, bf)
-       << R"()\times)" << F(5, 0, hf) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << F(5, 0, hf) << ")="
-       << F(12, 0, mao) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, b)
+       << "-" << widened(4, bf) << R"()\times)" << widened(5, 0, hf) << R"(\times()" << widened(4, h0)
+       << R"(-0.5\times)" << widened(5, 0, hf) << ")=" << widened(12, 0, mao) << R"($\\[9pt])" << endl;
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   float x = 0.0f;
   if (asp < 0.1f) {
     const float alphas = (m * 1.0e6f + mao) / web;
-    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << F(5, 3, alphas) << endl;
-    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << F(12, 2, m) << R"(\times10^6+)"
-         << F(12, 0, mao) << "}{" << F(4, 1, alpha1) << R"(\times)" << F(5, 0, fc) << R"(\times)" << I(4, b)
-         << R"(\times)" << I(4, h0) << "^2}=" << F(6, 3, alphas) << R"($\\[9pt])" << endl;
+    report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << widened(5, 3, alphas) << endl;
+    book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 2, m) << R"(\times10^6+)"
+         << widened(12, 0, mao) << "}{" << widened(4, 1, alpha1) << R"(\times)" << widened(5, 0, fc) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(6, 3, alphas) << R"($\\[9pt])" << endl;
     if (!(alphas < asmax - 0.001f)) {
       stop_section_too_small(kNarrowTop, alphas, asmax, xib);
       return std::nullopt;
     }
     x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << F(7, 1, x) << "mm" << endl;
+    report << " x=ξh0=[1-√(1-2αs)]h0=" << widened(7, 1, x) << "mm" << endl;
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-    book << "$=" << I(4, h0) << R"((1-\sqrt{1-\frac{2[)" << F(9, 2, m) << R"(\times10^6+)" << F(12, 2, mao) << "]}{"
-         << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0)
-         << R"(^2}})$\\[9pt])" << endl;
-    book << "$=" << F(9, 2, x) << R"(mm$\\[9pt])" << endl;
+    book << "$=" << widened(4, h0) << R"((1-\sqrt{1-\frac{2[)" << widened(9, 2, m) << R"(\times10^6+)"
+         << widened(12, 2, mao) << "]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
+    book << "$=" << widened(9, 2, x) << R"(mm$\\[9pt])" << endl;
   } else {
     const float under_root = 1.0f - 2.0f * (mdx + mao - fyp * asp * (h0r - real(ap))) / web;
     if (seismic) {
       book << R"($x=h_0(1-\sqrt{1-\frac{2[\gamma_{RE}M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
            << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[(0.75\times)" << widened(9, 2, m)
+           << "+" << widened(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << widened(4, 0, fyp) << R"(\times)"
+           << widened(8, 1, asp) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")]}{"
+           << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
     } else {
       book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-      book << R"(\indent$=)" << I(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << F(9, 2, m) << "+"
-           << F(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp)
-           << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")]}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc)
-           << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(^2}})$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(4, h0) << R"(\times(1-\sqrt{1-\frac{2\times[()" << widened(9, 2, m) << "+"
+           << widened(9, 2, mao / 1.0e6f) << R"()\times10^6-)" << widened(4, 0, fyp) << R"(\times)"
+           << widened(8, 1, asp) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")]}{"
+           << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
     }
     if (!(under_root > 0.0f)) {
       stop_negative_root(under_root);
       return std::nullopt;
     }
     x = h0r * (1.0f - std::sqrt(under_root));
-    book << R"(\indent$=)" << F(9, 1, x) << R"(mm$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   }
-  report << " x=" << F(7, 1, x) << "mm" << endl;
+  report << " x=" << widened(7, 1, x) << "mm" << endl;
   return x;
 }
 
@@ -875,20 +900,20 @@ void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, 
                ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
                : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
-  book << R"($=\frac{)" << F(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << F(12, 0, mao) << "-" << F(12, 0, mxb) << "}{"
-       << F(5, 0, fyp) << R"(\times()" << I(4, h0) << "-" << I(3, ap) << ")}=" << F(9, 1, asp2) << R"(mm^2$\\[9pt])"
-       << endl;
-  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << F(9, 1, asp2) << "mm^2" << endl;
+  book << R"($=\frac{)" << widened(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << widened(12, 0, mao) << "-"
+       << widened(12, 0, mxb) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap)
+       << ")}=" << widened(9, 1, asp2) << R"(mm^2$\\[9pt])" << endl;
+  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << widened(9, 1, asp2) << "mm^2" << endl;
   const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
   book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-  book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-       << F(5, 3, xib) << R"(\times)" << F(7, 1, h0r) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)"
-       << I(4, hfi) << "]+" << F(5, 0, fyp) << R"(\times)" << F(8, 1, asp2) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])"
-       << endl;
-  book << "$=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << F(7, 1, asp2) << "mm^2,As=" << F(7, 1, as)
-                                         << "mm^2",
-                                  2));
+  book << R"($=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times[)" << widened(4, b)
+       << R"(\times)" << widened(5, 3, xib) << R"(\times)" << widened(7, 1, h0r) << "-(" << widened(4, b) << "-"
+       << widened(4, bf) << R"()\times)" << widened(4, hfi) << "]+" << widened(5, 0, fyp) << R"(\times)"
+       << widened(8, 1, asp2) << "}{" << widened(5, 0, fy) << R"(}$\\[9pt])" << endl;
+  book << "$=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(
+      dlg::kResult2,
+      squeezed(Line() << "双筋梁x=ξbh0,A\"s=" << widened(7, 1, asp2) << "mm^2,As=" << widened(7, 1, as) << "mm^2", 2));
   finish_files();
 }
 
@@ -900,10 +925,10 @@ float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, 
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const int hfi = cut(t.hf);
   const float xb = xib * real(t.h0);
-  book << R"($x\leq \xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << I(4, h0) << "=" << F(6, 1, xb)
+  book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, h0) << "=" << widened(6, 1, xb)
        << R"(mm$,\ 以下按双筋凹凸形梁配筋\\[9pt])" << endl;
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm, 以下按双筋凹凸形梁配筋！"
-         << endl;
+  report << " x≤ξb×ho=" << widened(5, 3, xib) << "×" << widened(4, h0) << "=" << widened(6, 1, xb)
+         << "mm, 以下按双筋凹凸形梁配筋！" << endl;
   float as = 0.0f;
   if (asp >= 0.1f && x < 2.0f * real(ap)) {
     // Mended: the given compression bars do not reach f'y; moments about them (6.2.14).
@@ -912,13 +937,14 @@ float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, 
   } else {
     as = (alpha1 * fc * (real(b) * x - real(b - bf) * real(hfi)) + fyp * asp) / fy;
     book << R"($A_s=\frac{\alpha_1f_c[bx-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(9, 2, x) << "-(" << I(4, b) << "-" << I(4, bf) << R"()\times)" << I(4, hfi) << "]+" << F(5, 0, fyp)
-         << R"(\times)" << F(9, 1, asp) << "}{" << F(5, 0, fy) << R"(}$\\[9pt])" << endl;
-    book << "$=" << F(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times[)" << widened(4, b)
+         << R"(\times)" << widened(9, 2, x) << "-(" << widened(4, b) << "-" << widened(4, bf) << R"()\times)"
+         << widened(4, hfi) << "]+" << widened(5, 0, fyp) << R"(\times)" << widened(9, 1, asp) << "}{"
+         << widened(5, 0, fy) << R"(}$\\[9pt])" << endl;
+    book << "$=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " x≤ξb×ho=" << F(5, 3, xib) << "×" << I(4, h0) << "=" << F(6, 1, xb) << "mm,As=" << F(9, 1, as) << "mm^2"
-         << endl;
+  report << " x≤ξb×ho=" << widened(5, 3, xib) << "×" << widened(4, h0) << "=" << widened(6, 1, xb)
+         << "mm,As=" << widened(9, 1, as) << "mm^2" << endl;
   return as;
 }
 
@@ -932,20 +958,23 @@ float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
   const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
   const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
   if (k.narrow || asp <= 0.01f) {
-    report << k.alpha_s << F(12, 2, malpha / 1.0e6f) << "×10^6/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×"
-           << I(6, bf) << "×" << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-    book << k.alpha_s_tex << F(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << F(4, 2, alpha1) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(6, bf) << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas)
-         << R"($\\[9pt])" << endl;
+    report << k.alpha_s << widened(12, 2, malpha / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
+           << endl;
+    book << k.alpha_s_tex << widened(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << widened(4, 2, alpha1)
+         << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
+         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   } else {
     report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
-    report << " =[" << F(12, 2, md / 1.0e6f) << "×10^6-" << F(4, 0, fyp) << "×" << F(8, 1, asp) << "×(" << I(4, h0)
-           << "-" << I(3, ap) << ")]/(" << F(4, 2, alpha1) << "×" << F(4, 1, fc) << "×" << I(6, bf) << "×"
-           << I(4, h0) << "^2)=" << F(7, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << F(11, 2, md / 1.0e6f)
-         << R"(\times10^6-)" << F(4, 0, fyp) << R"(\times)" << F(8, 1, asp) << R"(\times()" << I(4, h0) << "-"
-         << I(3, ap) << ")}{" << F(4, 2, alpha1) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(6, bf)
-         << R"(\times)" << I(4, h0) << "^2}=" << F(7, 3, alphas) << R"($\\[9pt])" << endl;
+    report << " =[" << widened(12, 2, md / 1.0e6f) << "×10^6-" << widened(4, 0, fyp) << "×" << widened(8, 1, asp)
+           << "×(" << widened(4, h0) << "-" << widened(3, ap) << ")]/(" << widened(4, 2, alpha1) << "×"
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
+           << endl;
+    book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, md / 1.0e6f)
+         << R"(\times10^6-)" << widened(4, 0, fyp) << R"(\times)" << widened(8, 1, asp) << R"(\times()"
+         << widened(4, h0) << "-" << widened(3, ap) << ")}{" << widened(4, 2, alpha1) << R"(\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
+         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   }
   return alphas;
 }
@@ -1158,9 +1187,9 @@ void ZOQBMT(int module, const BmtVars& v) {
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   design_input_book(v);
   book << (seismic ? R"(双筋T形梁,\ 抗震设计\\[9pt])" : R"(双筋T形梁,\ 非抗震设计\\[9pt])") << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
-       << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, cc) << R"(,\ 受拉纵筋)" << widened(3, fy_grade) << R"(,\ 受压纵筋)"
+       << widened(3, fyp_grade) << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << widened(9, 2, m)
+       << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1209,9 +1238,11 @@ void ZOQBMT(int module, const BmtVars& v) {
   }
   // Reinforcement ratio on the web b h0.
   const float rho = as / (real(b) * h0r);
-  report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, 100.0f * rho) << "%" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, 100.0f * rho) << "%", 2));
-  book << R"(配筋率$\ \rho=)" << F(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
+  WDialogPutString(
+      dlg::kResult2,
+      squeezed(Line() << "As=" << widened(7, 1, as) << "mm^2;ρ=" << widened(4, 2, 100.0f * rho) << "%", 2));
+  book << R"(配筋率$\ \rho=)" << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   finish_files();
 }
 
@@ -1235,10 +1266,12 @@ void ZOQBMTC(int module, const BmtVars& v) {
   TEXHEADR(module, "zoq0106.pdf", "T形梁正截面复核");
   TEXFIG0101(2, b, h, bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
-       << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ b"_f=)" << widened(6, bf)
+       << R"(mm,\ h"_f=)" << widened(5, 1, hf) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)" << widened(3, ap)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, cc) << R"(,\ 受拉纵筋)" << widened(3, fy_grade) << R"(,\ 受压纵筋)"
+       << widened(3, fyp_grade) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp)
+       << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -1282,8 +1315,9 @@ void ZOQBMT7(int module, const BmtVars& v) {
   TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
   TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   design_input_book(v);
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉纵筋)" << I(3, fy_grade) << R"(,\ 受压纵筋)" << I(3, fyp_grade)
-       << R"(MPa,\ $M=)" << F(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, cc) << R"(,\ 受拉纵筋)" << widened(3, fy_grade) << R"(,\ 受压纵筋)"
+       << widened(3, fyp_grade) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp)
+       << R"(mm^2$\\[9pt])" << endl;
   if (seismic) {
     book << (asp < 0.1f ? R"(单筋梁,\ 抗震设计\\[9pt])" : R"(双筋梁,\ 抗震设计\\[9pt])") << endl;
   } else {
@@ -1318,9 +1352,10 @@ void ZOQBMT7(int module, const BmtVars& v) {
     }
     // Reinforcement ratio on the web b h0.
     const float rho = 100.0f * as / (real(b) * h0r);
-    report << " As=" << F(7, 1, as) << "mm^2; ρ=" << F(5, 3, rho) << "%" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << F(7, 1, as) << "mm^2;ρ=" << F(4, 2, rho) << "%", 2));
-    book << R"(配筋率$\ \rho=)" << F(5, 3, rho) << R"(\%$\\[9pt])" << endl;
+    report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, rho) << "%" << endl;
+    WDialogPutString(dlg::kResult2,
+                     squeezed(Line() << "As=" << widened(7, 1, as) << "mm^2;ρ=" << widened(4, 2, rho) << "%", 2));
+    book << R"(配筋率$\ \rho=)" << widened(5, 3, rho) << R"(\%$\\[9pt])" << endl;
     finish_files();
     return;
   }
@@ -1351,7 +1386,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
     finish_files();
     return;
   }
-  const std::string result = Line() << "x≤ξbh0，As=" << F(9, 1, as) << "mm^2";
+  const std::string result = Line() << "x≤ξbh0，As=" << widened(9, 1, as) << "mm^2";
   WDialogPutString(dlg::kResult2, fixed(result, 95));
   WDialogPutString(dlg::kResult2, squeezed(result, 2));
   finish_files();
@@ -1378,10 +1413,11 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
   TEXFIG0101(2, b, h, b - bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(6, bf) << R"(mm,\ h"_f=)" << F(5, 1, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ a"=)" << I(3, ap) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, cc) << R"(,\ 受拉钢筋)" << I(3, fy_grade) << R"(,\ 受压钢筋)" << I(3, fyp_grade)
-       << R"(MPa,\ $A_s=)" << F(7, 1, as) << R"(mm^2,\ A"s=)" << F(6, 1, asp)
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ b"_f=)" << widened(6, bf)
+       << R"(mm,\ h"_f=)" << widened(5, 1, hf) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)" << widened(3, ap)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, cc) << R"(,\ 受拉钢筋)" << widened(3, fy_grade) << R"(,\ 受压钢筋)"
+       << widened(3, fyp_grade) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp)
        << (seismic ? R"(mm^2$,\ 抗震设计\\[9pt])" : R"(mm^2$,\ 非抗震设计\\[9pt])") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
@@ -1448,28 +1484,28 @@ void register_flanged_beams(Registry& r) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT(105, v);
   };
-  r.add(refusing_overflow(t_design));
+  r.add(t_design);
 
   ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
   t_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC(106, v);
   };
-  r.add(refusing_overflow(t_check));
+  r.add(t_check);
 
   ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
   n_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT7(107, v);
   };
-  r.add(refusing_overflow(n_design));
+  r.add(n_design);
 
   ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
   n_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC8(108, v);
   };
-  r.add(refusing_overflow(n_check));
+  r.add(n_check);
 }
 
 }  // namespace zoq

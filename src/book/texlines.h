@@ -23,6 +23,14 @@ inline void segment5(int x, int y, const char* dir, int len) {
   unit(9) << "\\put(" << I(5, x) << "," << I(5, y) << "){\\line(" << dir << "){" << I(5, len) << "}}" << endl;
 }
 
+// A size label of a picture in I4, or as wide as the size needs: a size of 10 m and
+// more prints whole instead of as asterisks.
+inline Field size_label(int v) {
+  int w = 4;
+  while (w < 20 && I(w, v).text.find('*') != std::string::npos) ++w;
+  return I(w, v);
+}
+
 // The last two lines of every picture: its end and a line break with 9 pt of space.
 inline void end_picture() {
   unit(9) << "\\end{picture}" << endl;

@@ -92,7 +92,8 @@ namespace {
 
 // A number label of the web-opening picture.
 void opening_label(int x, int y, int value) {
-  unit(9) << "\\put(" << I(4, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
+  unit(9) << "\\put(" << I(4, x) << "," << I(3, y) << "){\\shortstack{" << book_lines::size_label(value) << "}}"
+          << endl;
 }
 
 }  // namespace

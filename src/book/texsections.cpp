@@ -12,6 +12,7 @@ namespace zoq {
 using book_lines::end_picture;
 using book_lines::ifix;
 using book_lines::segment;
+using book_lines::size_label;
 
 void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, int label_flag, float code) {
   // Up to 800 mm a tenth of a unit per millimetre; the constant is the single-precision
@@ -70,7 +71,7 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     }
   }
   if (label_flag > 0) {
-    book << "\\put(40,0){" << I(4, b) << "}" << endl;
+    book << "\\put(40,0){" << size_label(b) << "}" << endl;
     book << "\\thinlines" << endl;
     segment(45 - c, -5, "1,0", bs + 10);
     segment(50 - c, -8, "0,1", 10);
@@ -79,11 +80,11 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     if (slab_strip) {
       segment(90, y0, "1,0", 12);
       segment(90, yt, "1,0", 12);
-      book << "\\put(105,50){" << I(4, h) << "}" << endl;
+      book << "\\put(105,50){" << size_label(h) << "}" << endl;
     } else {
       segment(75, y0, "1,0", 28);
       segment(75, yt, "1,0", 28);
-      book << "\\put(85,50){" << I(4, h) << "}" << endl;
+      book << "\\put(85,50){" << size_label(h) << "}" << endl;
     }
     book << "\\thicklines" << endl;
   }
@@ -227,8 +228,8 @@ void TEXFIGIO(int /*first*/, int bar_flag, int b, int h, float bottom_width, flo
   }
   const int yl = y0 + (hs - 2 * c40) / 2;
   const int added = ifix(h2 + 0.5 - h);  // the added height, to the nearest millimetre
-  book << "\\put(43,-3){\\shortstack{" << I(4, b) << "}}" << endl;
-  book << "\\put(90," << I(3, yl) << "){\\shortstack{" << I(4, h) << "}}" << endl;
+  book << "\\put(43,-3){\\shortstack{" << size_label(b) << "}}" << endl;
+  book << "\\put(90," << I(3, yl) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   book << "\\put(90," << I(3, yl + h2s - hs + 2 * c40 + 5) << "){\\shortstack{" << I(4, added) << "}}" << endl;
   end_picture();
   h2 = added;
@@ -281,11 +282,11 @@ void TEXFIGI(int /*itype*/, int b, int h, int bf, int hf, int bft, int hft) {
   segment(xwl, -2, "0,1", 18);
   segment(xwr, -2, "0,1", 18);
   segment(45 - d / 2, 2, "1,0", d + 10);
-  book << "\\put(" << I(3, 43) << "," << I(3, 6) << "){\\shortstack{" << I(4, b) << "}}" << endl;
+  book << "\\put(" << I(3, 43) << "," << I(3, 6) << "){\\shortstack{" << size_label(b) << "}}" << endl;
   segment(w + 88, y_top, "1,0", 30);
   segment(w + 88, y0, "1,0", 30);
   segment(w + 106, y0 - 5, "0,1", e + 10);
-  book << "\\put(" << I(3, w + 80) << "," << I(3, y0 + e / 2 - 5) << "){\\shortstack{" << I(4, h) << "}}" << endl;
+  book << "\\put(" << I(3, w + 80) << "," << I(3, y0 + e / 2 - 5) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   end_picture();
 }
 
@@ -359,8 +360,8 @@ void TEXFIGST(int b, int h, int nlb, int nlh) {
     for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", bs - 6);
   }
   book << "\\color{black}" << endl;
-  book << "\\put(" << I(4, v) << ",-4){" << I(4, b) << "}" << endl;
-  book << "\\put(" << I(4, 2 * v + 17) << ",50){" << I(4, h) << "}" << endl;
+  book << "\\put(" << I(4, v) << ",-4){" << size_label(b) << "}" << endl;
+  book << "\\put(" << I(4, 2 * v + 17) << ",50){" << size_label(h) << "}" << endl;
   book << "\\thinlines" << endl;
   segment(5, -5, "1,0", bs + 10);
   segment(10, -8, "0,1", 10);

@@ -442,7 +442,7 @@ namespace {
 // the concrete alone suffices, and the bars follow the detailing rules.
 Field area_or_detailing(float as) {
   if (as < 0.0f) return {"按构造"};
-  return F(6, 1, as);
+  return widened(6, 1, as);
 }
 
 }  // namespace
@@ -472,10 +472,11 @@ void ZOQBMHR(const HrVars& in) {
   const float fyv = GETFY(mss);
   const float fb = static_cast<float>(b);
   const float fa = static_cast<float>(a);
-  report << " B=" << I(4, b) << "; H=" << I(5, h) << "; a=" << I(3, a) << "; Hh=" << I(4, hh) << "; Lh=" << I(4, l)
-         << "mm; C" << I(2, cs) << "; Fyd=" << F(5, 0, fy) << "; Fyv=" << F(5, 0, fyv) << endl;
-  report << " e0=" << I(3, e) << "mm; V1=" << F(7, 2, v1) << "; V=" << F(7, 2, v) << " kN; M=" << F(7, 2, m)
-         << " kN-m" << endl;
+  report << " B=" << widened(4, b) << "; H=" << widened(5, h) << "; a=" << widened(3, a) << "; Hh=" << widened(4, hh)
+         << "; Lh=" << widened(4, l) << "mm; C" << widened(2, cs) << "; Fyd=" << widened(5, 0, fy)
+         << "; Fyv=" << widened(5, 0, fyv) << endl;
+  report << " e0=" << widened(3, e) << "mm; V1=" << widened(7, 2, v1) << "; V=" << widened(7, 2, v)
+         << " kN; M=" << widened(7, 2, m) << " kN-m" << endl;
   const float xib = CKMAX(fcu, ss);
   // The compression chord above the opening and the tension chord below it.
   const float hc = static_cast<float>(h - hh) / 2.0f + static_cast<float>(e);
@@ -484,14 +485,15 @@ void ZOQBMHR(const HrVars& in) {
   TEXHEADR(1301, "zoq1301.pdf", "有矩形孔洞梁配筋计算");
   TEXFIGBHOLE(b, h, hh, l, e);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ h_h=)" << I(6, hh)
-       << R"(mm,\ l_h=)" << I(6, l) << R"(mm,\ e_0=)" << I(7, e) << R"(mm$\\[9pt])" << endl;
-  book << "$h_c=(h-h_h)/2+e_0=" << F(5, 0, hc) << R"(mm,\ h_t=)" << F(5, 0, ht) << R"(mm$,\ 混凝土C)" << I(2, cs)
-       << R"(,\ 纵筋)" << I(3, ss) << R"($MPa$\\[9pt])" << endl;
-  book << "箍筋" << I(3, mss) << R"(MPa,\ 箍筋间距$s_t=s_c=)" << I(3, sc) << R"($mm,\ 孔洞边缘处较大的剪力$V_1=)"
-       << F(7, 2, v1) << R"(kN$\\[9pt])" << endl;
-  book << "孔洞中心处剪力$V=" << F(7, 2, v) << R"(kN$,\ 孔洞中心处弯矩$M=)" << F(11, 2, m) << R"(kN\bullet m$\\[9pt])"
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_h=)"
+       << widened(6, hh) << R"(mm,\ l_h=)" << widened(6, l) << R"(mm,\ e_0=)" << widened(7, e) << R"(mm$\\[9pt])"
        << endl;
+  book << "$h_c=(h-h_h)/2+e_0=" << widened(5, 0, hc) << R"(mm,\ h_t=)" << widened(5, 0, ht) << R"(mm$,\ 混凝土C)"
+       << widened(2, cs) << R"(,\ 纵筋)" << widened(3, ss) << R"($MPa$\\[9pt])" << endl;
+  book << "箍筋" << widened(3, mss) << R"(MPa,\ 箍筋间距$s_t=s_c=)" << widened(3, sc)
+       << R"($mm,\ 孔洞边缘处较大的剪力$V_1=)" << widened(7, 2, v1) << R"(kN$\\[9pt])" << endl;
+  book << "孔洞中心处剪力$V=" << widened(7, 2, v) << R"(kN$,\ 孔洞中心处弯矩$M=)" << widened(11, 2, m)
+       << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Every path ends here: the second result line (blank after an early stop), the end
@@ -505,8 +507,9 @@ void ZOQBMHR(const HrVars& in) {
   const float fh = static_cast<float>(h);
   const float e_h = static_cast<float>(e) / fh;
   const float l_hh = static_cast<float>(l) / static_cast<float>(hh);
-  book << R"(①检验孔洞尺寸,\ $e_0/h=)" << F(6, 3, e_h) << R"(,\ l_h/h_h=)" << F(6, 2, l_hh) << R"($\\[9pt])" << endl;
-  report << " 1.检验孔洞尺寸,Hc=" << F(6, 1, hc) << "; Ht=" << F(6, 1, ht) << " mm" << endl;
+  book << R"(①检验孔洞尺寸,\ $e_0/h=)" << widened(6, 3, e_h) << R"(,\ l_h/h_h=)" << widened(6, 2, l_hh) << R"($\\[9pt])"
+       << endl;
+  report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, hc) << "; Ht=" << widened(6, 1, ht) << " mm" << endl;
   int count = 0;
   if (std::fabs(e_h) > 0.05f) {
     report << " 孔洞偏心不宜大于0.05h！" << endl;
@@ -516,9 +519,9 @@ void ZOQBMHR(const HrVars& in) {
   const float hh_h = static_cast<float>(hh) / fh;
   const float l_h = static_cast<float>(l) / fh;
   const float hc_h = hc / fh;
-  book << "$h_h/h=" << I(4, hh) << "/" << I(4, h) << "=" << F(5, 2, hh_h) << R"(,\ l_h/h=)" << I(4, l) << "/"
-       << I(4, h) << "=" << F(6, 3, l_h) << R"(,\ h_c/h=)" << F(5, 0, hc) << "/" << I(4, h) << "=" << F(5, 2, hc_h)
-       << R"($\\[9pt])" << endl;
+  book << "$h_h/h=" << widened(4, hh) << "/" << widened(4, h) << "=" << widened(5, 2, hh_h) << R"(,\ l_h/h=)"
+       << widened(4, l) << "/" << widened(4, h) << "=" << widened(6, 3, l_h) << R"(,\ h_c/h=)" << widened(5, 0, hc)
+       << "/" << widened(4, h) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
   if (hc < 150.0f) {
     report << " 孔洞上受压肢高不应小于150mm！" << endl;
     book << R"( 孔洞上受压肢高不应小于150mm！\\[9pt])" << endl;
@@ -545,44 +548,47 @@ void ZOQBMHR(const HrVars& in) {
   report << " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad" << endl;
   book << R"(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])" << endl;
   const float av = 540.0f * v1 / fyv;
-  book << R"($A_v=0.54V_1/f_{yv}=0.54\times)" << F(10, 0, 1000.0f * v1) << "/" << F(4, 0, fyv) << "=" << F(7, 1, av)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_v=0.54V_1/f_{yv}=0.54\times)" << widened(10, 0, 1000.0f * v1) << "/" << widened(4, 0, fyv) << "="
+       << widened(7, 1, av) << R"(mm^2$\\[9pt])" << endl;
   const float ad = 760.0f * v1 / (0.7071f * fy);
-  book << R"($A_d=0.76V_1/(0.7071f_y)=0.76\times)" << F(10, 0, 1000.0f * v1) << R"(/(0.7071\times)" << F(4, 0, fy)
-       << ")=" << F(7, 1, ad) << R"(mm^2$\\[9pt])" << endl;
-  report << " Av=" << F(7, 1, av) << "; Ad=" << F(7, 1, ad) << " mm^2" << endl;
+  book << R"($A_d=0.76V_1/(0.7071f_y)=0.76\times)" << widened(10, 0, 1000.0f * v1) << R"(/(0.7071\times)"
+       << widened(4, 0, fy) << ")=" << widened(7, 1, ad) << R"(mm^2$\\[9pt])" << endl;
+  report << " Av=" << widened(7, 1, av) << "; Ad=" << widened(7, 1, ad) << " mm^2" << endl;
 
   // ③ Stirrups of the two chords.
   report << " 3.受压弦杆箍筋AsvC和受拉弦杆钢筋AsvT" << endl;
   book << R"(③受压弦杆箍筋$A^c_{sv}$和受拉弦杆钢筋$A^t_{sv}$\\[9pt])" << endl;
   const float vc = 900.0f * v;
-  book << R"($V_c=\beta V=0.9V=0.9\times)" << F(10, 0, 1000.0f * v) << "=" << F(10, 0, vc) << R"(N$\\[9pt])" << endl;
+  book << R"($V_c=\beta V=0.9V=0.9\times)" << widened(10, 0, 1000.0f * v) << "=" << widened(10, 0, vc) << R"(N$\\[9pt])"
+       << endl;
   const float vt = 1200.0f * v - vc;
-  book << R"($V_t=1.2V-V_c=1.2\times)" << F(10, 0, 1000.0f * v) << "-" << F(10, 0, vc) << "=" << F(10, 0, vt)
-       << R"(N$\\[9pt])" << endl;
-  report << " Vc=" << F(10, 1, vc) << "; Vt=" << F(10, 1, vt) << " N" << endl;
+  book << R"($V_t=1.2V-V_c=1.2\times)" << widened(10, 0, 1000.0f * v) << "-" << widened(10, 0, vc) << "="
+       << widened(10, 0, vt) << R"(N$\\[9pt])" << endl;
+  report << " Vc=" << widened(10, 1, vc) << "; Vt=" << widened(10, 1, vt) << " N" << endl;
   book << R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])" << endl;
   // The moment at the opening as a pair of chord forces (P.0.4-3).
   const float nc = 1.0e6f * m / (static_cast<float>(hh) + 0.5f * hc + 0.55f * ht);
-  book << R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)" << F(10, 2, m) << R"(\times10^6}{0.5\times)" << F(5, 0, hc)
-       << "+" << I(4, hh) << R"(+0.55\times)" << F(5, 0, ht) << "}=" << F(10, 0, nc) << R"(N$\\[9pt])" << endl;
-  report << " Nc=" << F(10, 1, nc) << "; Nt=" << F(10, 1, nc) << " N" << endl;
+  book << R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)" << widened(10, 2, m) << R"(\times10^6}{0.5\times)"
+       << widened(5, 0, hc) << "+" << widened(4, hh) << R"(+0.55\times)" << widened(5, 0, ht)
+       << "}=" << widened(10, 0, nc) << R"(N$\\[9pt])" << endl;
+  report << " Nc=" << widened(10, 1, nc) << "; Nt=" << widened(10, 1, nc) << " N" << endl;
   const float hc0 = hc - fa;
   const float ht0 = ht - fa;
-  book << R"($h_{c0}=h_c-a=)" << F(6, 1, hc0) << R"(,\ h_{t0}=h_t-a=)" << F(6, 1, ht0) << R"(mm$\\[9pt])" << endl;
-  report << " Hc0=" << F(6, 1, hc0) << "; Ht0=" << F(6, 1, ht0) << " mm" << endl;
+  book << R"($h_{c0}=h_c-a=)" << widened(6, 1, hc0) << R"(,\ h_{t0}=h_t-a=)" << widened(6, 1, ht0) << R"(mm$\\[9pt])"
+       << endl;
+  report << " Hc0=" << widened(6, 1, hc0) << "; Ht0=" << widened(6, 1, ht0) << " mm" << endl;
   book << R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-4)\\[9pt])" << endl;
   const float vc_limit = 0.25f * fc * fb * hc0;
   if (vc > vc_limit) {
-    book << R"($V_c>0.25f_cbh_{c0}=0.25\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0)
-         << "=" << F(10, 0, vc_limit) << R"(N$受压弦杆尺寸不符合要求！\\[9pt])" << endl;
+    book << R"($V_c>0.25f_cbh_{c0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(5, 0, hc0) << "=" << widened(10, 0, vc_limit) << R"(N$受压弦杆尺寸不符合要求！\\[9pt])" << endl;
     report << " 受压弦杆尺寸不符合要求！" << endl;
     WDialogPutString(dlg::kResult, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
     finish(" ");
     return;
   }
-  book << R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(5, 0, hc0) << "=" << F(10, 0, vc_limit) << R"(N$受压弦杆尺寸符合要求！\\[9pt])" << endl;
+  book << R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(5, 0, hc0) << "=" << widened(10, 0, vc_limit) << R"(N$受压弦杆尺寸符合要求！\\[9pt])" << endl;
   report << " 受压弦杆尺寸符合要求！" << endl;
   const float vt_limit = 0.25f * fc * fb * ht0;
   if (vt > vt_limit) {
@@ -592,103 +598,108 @@ void ZOQBMHR(const HrVars& in) {
     finish(" ");
     return;
   }
-  book << R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)"
-       << F(5, 0, ht0) << "=" << F(10, 0, vt_limit) << R"(N$受拉弦杆尺寸符合要求！\\[9pt])" << endl;
+  book << R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(5, 0, ht0) << "=" << widened(10, 0, vt_limit) << R"(N$受拉弦杆尺寸符合要求！\\[9pt])" << endl;
   report << " 受拉弦杆尺寸符合要求！" << endl;
 
   // Shear span ratios of the chords, taken between 1 and 3.
   float lambda_c = 0.5f * static_cast<float>(l) / hc0;
-  book << R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)" << I(4, l) << "/" << F(5, 1, hc0) << "="
-       << F(7, 3, lambda_c) << R"($\\[9pt])" << endl;
+  book << R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)" << widened(4, l) << "/" << widened(5, 1, hc0) << "="
+       << widened(7, 3, lambda_c) << R"($\\[9pt])" << endl;
   lambda_c = std::clamp(lambda_c, 1.0f, 3.0f);
   float lambda_t = 0.75f * static_cast<float>(l) / ht0;
-  book << R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)" << I(4, l) << "/" << F(5, 1, ht0) << "="
-       << F(7, 3, lambda_t) << R"($\\[9pt])" << endl;
+  book << R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)" << widened(4, l) << "/" << widened(5, 1, ht0)
+       << "=" << widened(7, 3, lambda_t) << R"($\\[9pt])" << endl;
   lambda_t = std::clamp(lambda_t, 1.0f, 3.0f);
-  report << " λc=" << F(7, 3, lambda_c) << "; λt=" << F(7, 3, lambda_t) << endl;
+  report << " λc=" << widened(7, 3, lambda_c) << "; λt=" << widened(7, 3, lambda_t) << endl;
 
   // The axial force that the compression chord's stirrups may count on.
   const float n3 = 0.3f * fc * fb * hc;
-  report << " 0.3B×HC×FC=" << F(9, 1, n3) << endl;
-  book << R"($0.3f_cbh_c=0.3\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc) << "="
-       << F(10, 0, n3) << R"(N$\\[9pt])" << endl;
+  report << " 0.3B×HC×FC=" << widened(9, 1, n3) << endl;
+  book << R"($0.3f_cbh_c=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(5, 0, hc) << "=" << widened(10, 0, n3) << R"(N$\\[9pt])" << endl;
   float n = nc;
   if (n3 < nc) {
     n = n3;
-    book << R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)" << F(10, 0, n3) << R"(N$\\[9pt])" << endl;
+    book << R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)" << widened(10, 0, n3) << R"(N$\\[9pt])" << endl;
   }
   const float fsc = static_cast<float>(sc);
   book << R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])" << endl;
   const float asv_c = (vc - 1.75f * ft * fb * hc0 / (lambda_c + 1.0f) - 0.07f * n) * fsc / (fyv * hc0);
-  book << R"(\indent$=()" << F(9, 0, vc) << R"(-\frac{1.75}{)" << F(5, 2, lambda_c) << R"(+1}\times)" << F(4, 2, ft)
-       << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0) << R"(-0.07\times)" << F(9, 0, n) << R"()\frac{)"
-       << I(3, sc) << "}{" << F(4, 0, fyv) << R"(\times)" << F(5, 0, hc0) << "}=" << F(6, 1, asv_c)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"(\indent$=()" << widened(9, 0, vc) << R"(-\frac{1.75}{)" << widened(5, 2, lambda_c) << R"(+1}\times)"
+       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(5, 0, hc0) << R"(-0.07\times)"
+       << widened(9, 0, n) << R"()\frac{)" << widened(3, sc) << "}{" << widened(4, 0, fyv) << R"(\times)"
+       << widened(5, 0, hc0) << "}=" << widened(6, 1, asv_c) << R"(mm^2$\\[9pt])" << endl;
   book << R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
   const float a1 = (vt - 1.75f * ft * fb * ht0 / (lambda_t + 1.0f) + 0.2f * nc) * fsc / (fyv * ht0);
-  report << " AsvC=" << F(7, 1, asv_c) << "; AsvT=" << F(7, 1, a1) << " mm^2" << endl;
-  book << R"(\indent$=()" << F(9, 0, vt) << R"(-\frac{1.75}{)" << F(5, 2, lambda_t) << R"(+1}\times)" << F(4, 2, ft)
-       << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, ht0) << R"(+0.2\times)" << F(9, 0, nc) << R"()\frac{)"
-       << I(3, sc) << "}{" << F(4, 0, fyv) << R"(\times)" << F(5, 0, ht0) << "}=" << F(6, 1, a1) << R"(mm^2$\\[9pt])"
-       << endl;
+  report << " AsvC=" << widened(7, 1, asv_c) << "; AsvT=" << widened(7, 1, a1) << " mm^2" << endl;
+  book << R"(\indent$=()" << widened(9, 0, vt) << R"(-\frac{1.75}{)" << widened(5, 2, lambda_t) << R"(+1}\times)"
+       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(5, 0, ht0) << R"(+0.2\times)"
+       << widened(9, 0, nc) << R"()\frac{)" << widened(3, sc) << "}{" << widened(4, 0, fyv) << R"(\times)"
+       << widened(5, 0, ht0) << "}=" << widened(6, 1, a1) << R"(mm^2$\\[9pt])" << endl;
   // The stirrups of the tension chord carry at least 0.36 ft b ht0.
   float vs = fyv * a1 * ht0 / fsc;
-  book << R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)" << F(4, 0, fyv) << R"(\times)" << F(6, 1, a1) << R"(\times)"
-       << F(6, 0, ht0) << "/" << I(3, sc) << "=" << F(9, 0, vs) << R"(N$\\[9pt])" << endl;
+  book << R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 1, a1)
+       << R"(\times)" << widened(6, 0, ht0) << "/" << widened(3, sc) << "=" << widened(9, 0, vs) << R"(N$\\[9pt])"
+       << endl;
   const float vmin = 0.36f * ft * fb * ht0;
   if (vs < vmin) {
     vs = vmin;
-    book << R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)"
-         << F(6, 0, ht0) << "=" << F(9, 0, vmin) << R"(N$取$V^t_{sv}=)" << F(9, 0, vs) << R"(N$\\[9pt])" << endl;
+    book << R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(6, 0, ht0) << "=" << widened(9, 0, vmin) << R"(N$取$V^t_{sv}=)" << widened(9, 0, vs)
+         << R"(N$\\[9pt])" << endl;
   }
-  report << " Vts=" << F(9, 1, vs) << endl;
-  book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << F(4, 0, fyv) << R"(\times)" << F(6, 1, a1) << R"(\times)"
-       << F(6, 0, ht0) << "/" << I(3, sc) << "=" << F(9, 0, vs) << R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])" << endl;
+  report << " Vts=" << widened(9, 1, vs) << endl;
+  book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 1, a1) << R"(\times)"
+       << widened(6, 0, ht0) << "/" << widened(3, sc) << "=" << widened(9, 0, vs)
+       << R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])" << endl;
   // The stirrup shear Vs is already net of the concrete and the axial force, so the
   // final area is Vs st / (fyv ht0): the first area or the minimum, the larger.
   const float asv_t = std::max(a1, 0.36f * ft * fb * fsc / fyv);
   book << R"($A^t_{sv}=V^t_{sv}\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(9, 0, vs) << R"(\frac{)" << I(3, sc) << "}{" << F(4, 0, fyv) << R"(\times)"
-       << F(5, 0, ht0) << "}=" << F(6, 1, asv_t) << R"(mm^2$\\[9pt])" << endl;
-  book << R"($0.36f_tbh_{t0}=0.36\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << F(6, 0, ht0)
-       << "=" << F(9, 0, vmin) << R"(N$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(9, 0, vs) << R"(\frac{)" << widened(3, sc) << "}{" << widened(4, 0, fyv)
+       << R"(\times)" << widened(5, 0, ht0) << "}=" << widened(6, 1, asv_t) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($0.36f_tbh_{t0}=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(6, 0, ht0) << "=" << widened(9, 0, vmin) << R"(N$\\[9pt])" << endl;
   book << R"($f_{yv}A^t_{sv}h_{t0}/s_t\geq 0.36f_tbh_{t0}$\\[9pt])" << endl;
 
   // ④ Longitudinal bars of the compression chord, an eccentrically compressed member.
   book << R"(④孔洞受压弦杆纵向钢筋$A_{s2}$\\[9pt])" << endl;
   const float mc = 0.5f * vc * static_cast<float>(l);
-  book << R"($M_c=V_cl_h/2=)" << F(9, 0, vc) << R"(\times)" << I(4, l) << "/2=" << F(12, 0, mc)
+  book << R"($M_c=V_cl_h/2=)" << widened(9, 0, vc) << R"(\times)" << widened(4, l) << "/2=" << widened(12, 0, mc)
        << R"(N\bullet mm$\\[9pt])" << endl;
   const float e0c = mc / nc;
-  book << R"($e^c_0=M_c/N_c=)" << F(12, 0, mc) << "/" << F(9, 0, nc) << "=" << F(8, 2, e0c) << R"(mm$\\[9pt])" << endl;
+  book << R"($e^c_0=M_c/N_c=)" << widened(12, 0, mc) << "/" << widened(9, 0, nc) << "=" << widened(8, 2, e0c)
+       << R"(mm$\\[9pt])" << endl;
   const float ea = std::max(20.0f, hc / 30.0f);
   const float ee = e0c + ea + 0.5f * hc - fa;
-  book << R"($e=e^c_0+e_a+0.5h_c-a=)" << F(6, 2, e0c) << "+" << F(9, 2, ea) << R"(+0.5\times)" << F(5, 0, hc) << "-"
-       << I(3, a) << "=" << F(8, 2, ee) << R"(mm$\\[9pt])" << endl;
+  book << R"($e=e^c_0+e_a+0.5h_c-a=)" << widened(6, 2, e0c) << "+" << widened(9, 2, ea) << R"(+0.5\times)"
+       << widened(5, 0, hc) << "-" << widened(3, a) << "=" << widened(8, 2, ee) << R"(mm$\\[9pt])" << endl;
   float xi = nc / (fc * fb * hc0);
-  book << R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)" << F(9, 0, nc) << "}{" << F(4, 1, fc) << R"(\times)" << I(4, b)
-       << R"(\times)" << F(5, 0, hc0) << "}=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
-  report << " AsvT=" << F(7, 1, asv_t) << "; Mc=" << F(15, 0, mc) << "; E0c=" << F(7, 1, e0c) << "; E=" << F(7, 1, ee)
-         << " mm; ξ=" << F(5, 3, xi) << endl;
+  book << R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)" << widened(9, 0, nc) << "}{" << widened(4, 1, fc) << R"(\times)"
+       << widened(4, b) << R"(\times)" << widened(5, 0, hc0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " AsvT=" << widened(7, 1, asv_t) << "; Mc=" << widened(15, 0, mc) << "; E0c=" << widened(7, 1, e0c)
+         << "; E=" << widened(7, 1, ee) << " mm; ξ=" << widened(5, 3, xi) << endl;
   float as2 = 0.0f;
   if (xi <= xib) {
-    book << R"($\xi\leq\xi_b=)" << F(5, 3, xib) << R"($,\ 为大偏心受压\\[9pt])" << endl;
+    book << R"($\xi\leq\xi_b=)" << widened(5, 3, xib) << R"($,\ 为大偏心受压\\[9pt])" << endl;
     book << R"($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])" << endl;
     as2 = (nc * ee - fc * fb * hc0 * hc0 * xi * (1.0f - 0.5f * xi)) / (fy * (hc0 - fa));
-    book << R"(\indent$=\frac{)" << F(9, 0, nc) << R"(\times)" << F(7, 2, ee) << "-" << F(4, 1, fc) << R"(\times)"
-         << I(4, b) << R"(\times)" << F(5, 0, hc0) << R"(^2\times)" << F(5, 3, xi) << R"(\times(1-0.5\times)"
-         << F(5, 3, xi) << ")}{" << F(4, 0, fy) << R"(\times()" << F(5, 0, hc0) << "-" << I(3, a) << ")}="
-         << F(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(7, 2, ee) << "-" << widened(4, 1, fc)
+         << R"(\times)" << widened(4, b) << R"(\times)" << widened(5, 0, hc0) << R"(^2\times)" << widened(5, 3, xi)
+         << R"(\times(1-0.5\times)" << widened(5, 3, xi) << ")}{" << widened(4, 0, fy) << R"(\times()"
+         << widened(5, 0, hc0) << "-" << widened(3, a) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
   } else {
     // Small eccentricity, β1 = 0.8 and α1 = 1.
-    book << R"($\xi>\xi_b=)" << F(5, 3, xib) << R"($,\ 为小偏心受压\\[9pt])" << endl;
+    book << R"($\xi>\xi_b=)" << widened(5, 3, xib) << R"($,\ 为小偏心受压\\[9pt])" << endl;
     book << R"($\xi=\frac{N_c-\xi_bf_cbh_{c0}}{\frac{N_ce-0.43f_cbh^2_{c0}})"
          << R"({(\beta_1-\xi_b)(h_{c0}-a")}+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(9, 0, nc) << "-" << F(5, 3, xib) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, b)
-         << R"(\times)" << F(5, 0, hc0) << R"(}{\frac{)" << F(9, 0, nc) << R"(\times)" << F(6, 1, ee)
-         << R"(-0.43\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0)
-         << R"(^2}{(0.8-)" << F(5, 3, xib) << ")(" << F(5, 0, hc0) << "-" << I(3, a) << R"()}+1\times)" << F(4, 1, fc)
-         << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0) << "}+" << F(5, 3, xib) << R"($\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(9, 0, nc) << "-" << widened(5, 3, xib) << R"(\times)" << widened(4, 1, fc)
+         << R"(\times)" << widened(4, b) << R"(\times)" << widened(5, 0, hc0) << R"(}{\frac{)" << widened(9, 0, nc)
+         << R"(\times)" << widened(6, 1, ee) << R"(-0.43\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+         << R"(\times)" << widened(5, 0, hc0) << R"(^2}{(0.8-)" << widened(5, 3, xib) << ")(" << widened(5, 0, hc0)
+         << "-" << widened(3, a) << R"()}+1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(5, 0, hc0) << "}+" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
     xi = (nc - xib * fc * fb * hc0) /
              ((nc * ee - 0.43f * fc * fb * hc0 * hc0) / ((0.8f - xib) * (hc0 - fa)) + fc * fb * hc0) +
          xib;
@@ -702,13 +713,13 @@ void ZOQBMHR(const HrVars& in) {
       finish(" ");
       return;
     }
-    book << "$=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+    book << "$=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
     book << R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}})" << R"({f"_y(h"_{c0}-a)}$\\[9pt])"
          << endl;
-    book << R"($=\frac{)" << F(9, 0, nc) << R"(\times)" << F(6, 1, ee) << "-" << F(5, 3, xi) << R"(\times(1-0.5\times)"
-         << F(5, 3, xi) << R"()\times1\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0)
-         << "^2}{" << F(4, 0, fy) << R"(\times()" << F(5, 0, hc0) << "-" << I(3, a) << ")}=" << F(7, 1, as2)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(6, 1, ee) << "-" << widened(5, 3, xi)
+         << R"(\times(1-0.5\times)" << widened(5, 3, xi) << R"()\times1\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(5, 0, hc0) << "^2}{" << widened(4, 0, fy) << R"(\times()"
+         << widened(5, 0, hc0) << "-" << widened(3, a) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
   }
   if (as2 < 0.0f) book << R"($A_{s2}<0$,\ 按构造配筋\\[9pt])" << endl;
 
@@ -716,48 +727,50 @@ void ZOQBMHR(const HrVars& in) {
   book << R"(⑤孔洞受拉弦杆纵向钢筋$A_{s3},\ A_{s4}$\\[9pt])" << endl;
   const float fl = static_cast<float>(l);
   const float mt1 = 0.25f * vt * fl;
-  book << R"($M_{t1}=0.25V_tl_h=0.25\times)" << F(9, 0, vt) << R"(\times)" << I(4, l) << "=" << F(12, 0, mt1)
-       << R"(N\bullet mm$\\[9pt])" << endl;
+  book << R"($M_{t1}=0.25V_tl_h=0.25\times)" << widened(9, 0, vt) << R"(\times)" << widened(4, l) << "="
+       << widened(12, 0, mt1) << R"(N\bullet mm$\\[9pt])" << endl;
   const float e01 = mt1 / nc;
-  book << R"($e_0=M_{t1}/N_t=)" << F(12, 0, mt1) << "/" << F(9, 0, nc) << "=" << F(8, 1, e01) << R"(mm$\\[9pt])"
-       << endl;
+  book << R"($e_0=M_{t1}/N_t=)" << widened(12, 0, mt1) << "/" << widened(9, 0, nc) << "=" << widened(8, 1, e01)
+       << R"(mm$\\[9pt])" << endl;
   const float e3 = 0.45f * ht - fa + e01;
-  book << R"($e"=0.45h_t-a"+e_0=0.45\times)" << F(6, 1, ht) << "-" << I(4, a) << "+" << F(6, 1, e01) << "="
-       << F(8, 1, e3) << R"(mm$\\[9pt])" << endl;
-  report << " Mt1=" << F(15, 0, mt1) << "; e0=" << F(7, 2, e01) << "; e\"=" << F(7, 2, e3) << " mm" << endl;
+  book << R"($e"=0.45h_t-a"+e_0=0.45\times)" << widened(6, 1, ht) << "-" << widened(4, a) << "+" << widened(6, 1, e01)
+       << "=" << widened(8, 1, e3) << R"(mm$\\[9pt])" << endl;
+  report << " Mt1=" << widened(15, 0, mt1) << "; e0=" << widened(7, 2, e01) << "; e\"=" << widened(7, 2, e3) << " mm"
+         << endl;
   const float lever = ht - 2.0f * fa;
   float as3 = nc * e3 / (fy * lever);
-  book << R"($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)" << F(9, 0, nc) << R"(\times)" << F(7, 1, e3) << "}{"
-       << F(4, 0, fy) << R"(\times()" << F(5, 0, ht) << "-" << I(3, a) << "-" << I(3, a) << ")}=" << F(6, 1, as3)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_{s3}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(7, 1, e3)
+       << "}{" << widened(4, 0, fy) << R"(\times()" << widened(5, 0, ht) << "-" << widened(3, a) << "-" << widened(3, a)
+       << ")}=" << widened(6, 1, as3) << R"(mm^2$\\[9pt])" << endl;
   if (as3 < 0.0f) book << R"($A_{s3}<0$,\ 按构造配筋\\[9pt])" << endl;
   const float mt2 = 0.75f * vt * fl;
-  book << R"($M_{t2}=0.75V_tl_h=0.75\times)" << F(9, 0, vt) << R"(\times)" << I(4, l) << "=" << F(12, 0, mt2)
-       << R"(N\bullet mm$\\[9pt])" << endl;
+  book << R"($M_{t2}=0.75V_tl_h=0.75\times)" << widened(9, 0, vt) << R"(\times)" << widened(4, l) << "="
+       << widened(12, 0, mt2) << R"(N\bullet mm$\\[9pt])" << endl;
   const float e02 = mt2 / nc;
-  book << R"($e_0=M_{t2}/N_t=)" << F(12, 0, mt2) << "/" << F(9, 0, nc) << "=" << F(8, 1, e02) << R"(mm$\\[9pt])"
-       << endl;
+  book << R"($e_0=M_{t2}/N_t=)" << widened(12, 0, mt2) << "/" << widened(9, 0, nc) << "=" << widened(8, 1, e02)
+       << R"(mm$\\[9pt])" << endl;
   const float e4 = 0.45f * ht - fa - e02;
-  book << R"($e"=0.45h_t-a"-e_0=0.45\times)" << F(6, 1, ht) << "-" << I(4, a) << "-" << F(6, 1, e02) << "="
-       << F(8, 1, e4) << R"(mm$\\[9pt])" << endl;
-  report << " Mt2=" << F(15, 0, mt2) << "; e0=" << F(7, 2, e02) << "; e\"=" << F(7, 2, e4) << " mm" << endl;
+  book << R"($e"=0.45h_t-a"-e_0=0.45\times)" << widened(6, 1, ht) << "-" << widened(4, a) << "-" << widened(6, 1, e02)
+       << "=" << widened(8, 1, e4) << R"(mm$\\[9pt])" << endl;
+  report << " Mt2=" << widened(15, 0, mt2) << "; e0=" << widened(7, 2, e02) << "; e\"=" << widened(7, 2, e4) << " mm"
+         << endl;
   const float limit = 0.5f * lever;
   float as4 = 0.0f;
   const bool large_tension = e4 > limit;
   if (!large_tension) {
-    book << R"($e"\leq 0.5(h_t-a-a")=0.5\times()" << F(6, 1, ht) << "-" << I(4, a) << "-" << I(4, a) << ")="
-         << F(8, 1, limit) << R"(mm$,\ 属于小偏心受拉\\[9pt])" << endl;
+    book << R"($e"\leq 0.5(h_t-a-a")=0.5\times()" << widened(6, 1, ht) << "-" << widened(4, a) << "-" << widened(4, a)
+         << ")=" << widened(8, 1, limit) << R"(mm$,\ 属于小偏心受拉\\[9pt])" << endl;
     const float e5 = 0.55f * ht - fa + e02;
-    book << R"($e"=0.55h_t-a"+e_0=0.55\times)" << F(6, 1, ht) << "-" << I(4, a) << "+" << F(6, 1, e02) << "="
-         << F(8, 1, e5) << R"(mm$\\[9pt])" << endl;
+    book << R"($e"=0.55h_t-a"+e_0=0.55\times)" << widened(6, 1, ht) << "-" << widened(4, a) << "+" << widened(6, 1, e02)
+         << "=" << widened(8, 1, e5) << R"(mm$\\[9pt])" << endl;
     as4 = nc * e5 / (fy * lever);
-    book << R"($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)" << F(9, 0, nc) << R"(\times)" << F(7, 1, e5) << "}{"
-         << F(4, 0, fy) << R"(\times()" << F(5, 0, ht) << "-" << I(3, a) << "-" << I(3, a) << ")}=" << F(6, 1, as4)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_{s4}=\frac{N_te"}{f_y(h_t-a-a")}=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(7, 1, e5)
+         << "}{" << widened(4, 0, fy) << R"(\times()" << widened(5, 0, ht) << "-" << widened(3, a) << "-"
+         << widened(3, a) << ")}=" << widened(6, 1, as4) << R"(mm^2$\\[9pt])" << endl;
     if (as4 < 0.0f) book << R"($A_{s4}<0$,\ 按构造配筋\\[9pt])" << endl;
   } else {
-    book << R"($e">0.5(h_t-a-a")=0.5\times()" << F(6, 1, ht) << "-" << I(4, a) << "-" << I(4, a) << ")="
-         << F(8, 1, limit) << R"(mm$,\ 属于大偏心受拉\\[9pt])" << endl;
+    book << R"($e">0.5(h_t-a-a")=0.5\times()" << widened(6, 1, ht) << "-" << widened(4, a) << "-" << widened(4, a)
+         << ")=" << widened(8, 1, limit) << R"(mm$,\ 属于大偏心受拉\\[9pt])" << endl;
     book << R"( 拉杆为大偏心受拉，软件还不能算！\\[9pt])" << endl;
     report << " 拉杆为大偏心受拉，软件还不能算！" << endl;
     as3 = 0.0f;
@@ -773,8 +786,8 @@ void ZOQBMHR(const HrVars& in) {
 
   // Result lines.
   Line line1;
-  line1 << "箍Av=" << F(7, 1, av) << ";AsvC,AsvT=" << F(5, 1, asv_c) << "," << F(5, 1, asv_t) << ";斜筋Ad="
-        << (ad < 1000.0f ? F(5, 1, ad) : F(5, 0, ad)) << " mm^2";
+  line1 << "箍Av=" << widened(7, 1, av) << ";AsvC,AsvT=" << widened(5, 1, asv_c) << "," << widened(5, 1, asv_t)
+        << ";斜筋Ad=" << (ad < 1000.0f ? widened(5, 1, ad) : widened(5, 0, ad)) << " mm^2";
   WDialogPutString(dlg::kResult, squeezed(line1, 2));
   Line line2;
   if (large_tension) {
@@ -829,25 +842,29 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   TEXHEADR(1302, "zoq1302.pdf", "有圆形孔洞梁配筋计算");
   TEXFIGBHOLC(b, h, d, hf, bf, e);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ b"_f=)" << I(4, bf) << R"(mm,\ h"_f=)" << I(3, hf)
-       << R"(mm,\ a=)" << I(3, a) << R"(mm,\ d_0=)" << I(6, d) << R"(mm$\\[9pt])" << endl;
-  book << "$e_0=" << I(4, e) << R"(mm,\ h_c=(h-d_0)/2+e_0=)" << F(5, 0, hc) << R"(mm,\ h_t=)" << F(5, 0, ht)
-       << R"(mm$,\ 混凝土C)" << I(2, cs) << R"(,\ 纵筋)" << I(3, ss) << R"($MPa$\\[9pt])" << endl;
-  book << "箍筋" << I(3, mss) << R"(MPa,\ 箍筋间距$s_t=s_c=)" << I(3, sc) << R"($mm,\ 梁剪跨比$\lambda=)"
-       << F(7, 2, lambda) << R"($\\[9pt])" << endl;
-  book << "孔洞中心处剪力$V=" << F(7, 2, v) << R"(kN$,\ 孔洞中心处弯矩$M=)" << F(11, 2, m) << R"(kN\bullet m$\\[9pt])"
-       << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ b"_f=)" << widened(4, bf)
+       << R"(mm,\ h"_f=)" << widened(3, hf) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ d_0=)" << widened(6, d)
+       << R"(mm$\\[9pt])" << endl;
+  book << "$e_0=" << widened(4, e) << R"(mm,\ h_c=(h-d_0)/2+e_0=)" << widened(5, 0, hc) << R"(mm,\ h_t=)"
+       << widened(5, 0, ht) << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 纵筋)" << widened(3, ss)
+       << R"($MPa$\\[9pt])" << endl;
+  book << "箍筋" << widened(3, mss) << R"(MPa,\ 箍筋间距$s_t=s_c=)" << widened(3, sc) << R"($mm,\ 梁剪跨比$\lambda=)"
+       << widened(7, 2, lambda) << R"($\\[9pt])" << endl;
+  book << "孔洞中心处剪力$V=" << widened(7, 2, v) << R"(kN$,\ 孔洞中心处弯矩$M=)" << widened(11, 2, m)
+       << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①检验孔洞尺寸,\ $h_c=)" << F(6, 1, hc) << R"(,\ h_t=)" << F(6, 1, ht) << R"(mm$\\[9pt])" << endl;
+  book << R"(①检验孔洞尺寸,\ $h_c=)" << widened(6, 1, hc) << R"(,\ h_t=)" << widened(6, 1, ht) << R"(mm$\\[9pt])"
+       << endl;
   const float d_h = fd / fh;
   const float hc_h = hc / fh;
-  book << "$d_0/h=" << I(4, d) << "/" << I(4, h) << "=" << F(5, 2, d_h) << R"(,\ h_c/h=)" << F(5, 0, hc) << "/"
-       << I(4, h) << "=" << F(5, 2, hc_h) << R"($\\[9pt])" << endl;
-  report << " b=" << I(4, b) << "; h=" << I(5, h) << "; a=" << I(3, a) << "; d0=" << I(4, d) << "mm; C" << I(2, cs)
-         << "; Fyd=" << F(5, 0, fy) << "; Fyv=" << F(5, 0, fyv) << endl;
-  report << " T形截面梁，翼缘宽=" << I(5, bf) << "; 翼缘厚=" << I(4, hf) << " mm" << endl;
-  report << " λ=" << F(7, 2, lambda) << "; V=" << F(7, 2, v) << " kN; M=" << F(7, 2, m) << " kN-m" << endl;
-  report << " 1.检验孔洞尺寸,Hc=" << F(6, 1, hc) << "; Ht=" << F(6, 1, ht) << " mm" << endl;
+  book << "$d_0/h=" << widened(4, d) << "/" << widened(4, h) << "=" << widened(5, 2, d_h) << R"(,\ h_c/h=)"
+       << widened(5, 0, hc) << "/" << widened(4, h) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
+  report << " b=" << widened(4, b) << "; h=" << widened(5, h) << "; a=" << widened(3, a) << "; d0=" << widened(4, d)
+         << "mm; C" << widened(2, cs) << "; Fyd=" << widened(5, 0, fy) << "; Fyv=" << widened(5, 0, fyv) << endl;
+  report << " T形截面梁，翼缘宽=" << widened(5, bf) << "; 翼缘厚=" << widened(4, hf) << " mm" << endl;
+  report << " λ=" << widened(7, 2, lambda) << "; V=" << widened(7, 2, v) << " kN; M=" << widened(7, 2, m) << " kN-m"
+         << endl;
+  report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, hc) << "; Ht=" << widened(6, 1, ht) << " mm" << endl;
 
   // The pass: 0 gives the least Av, 1 the least Ad for the Av given, 2 the result for
   // both. The pass that the last press asked for is kept while the dialog is open.
@@ -873,11 +890,11 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
     ++count;
   }
   if (d_h > 0.35f) {
-    report << " Hh/H=" << F(5, 3, d_h) << "＞0.35" << endl;
+    report << " Hh/H=" << widened(5, 3, d_h) << "＞0.35" << endl;
     ++count;
   }
   if (hc_h < 0.35f) {
-    report << " Hc/H=" << F(5, 3, hc_h) << "＜0.35" << endl;
+    report << " Hc/H=" << widened(5, 3, hc_h) << "＜0.35" << endl;
     ++count;
   }
   if (count > 0) {
@@ -887,8 +904,10 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
     finish_files();
     return;
   }
-  book << " Hh/H=" << F(5, 3, d_h) << "≤0.35; Hc/H=" << F(5, 3, hc_h) << R"(≥0.35,孔洞尺寸符合要求！\\[9pt])" << endl;
-  report << " Hh/H=" << F(5, 3, d_h) << "≤0.35; Hc/H=" << F(5, 3, hc_h) << "≥0.35,孔洞尺寸符合要求！" << endl;
+  book << " Hh/H=" << widened(5, 3, d_h) << "≤0.35; Hc/H=" << widened(5, 3, hc_h)
+       << R"(≥0.35,孔洞尺寸符合要求！\\[9pt])" << endl;
+  report << " Hh/H=" << widened(5, 3, d_h) << "≤0.35; Hc/H=" << widened(5, 3, hc_h) << "≥0.35,孔洞尺寸符合要求！"
+         << endl;
   book << R"(②孔洞两侧的垂直箍筋$A_v$和倾斜钢筋$A_d$\\[9pt])" << endl;
   report << " 2.孔洞两侧的垂直箍筋Av和倾斜钢筋Ad" << endl;
 
@@ -897,18 +916,19 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   auto concrete_by_lambda = [&] {
     lambda = std::clamp(lambda, 1.0f, 3.0f);
     const float vc = 1.75f / (lambda + 1.0f) * ft * fb * fh0 * opening;
-    book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{)" << F(5, 2, lambda) << R"(+1}\times)"
-         << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << R"(\times(1-1.61\times)" << I(3, d)
-         << "/" << I(4, h) << ")=" << F(9, 0, vc) << R"(N$\\[9pt])" << endl;
+    book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0(1-1.61d_0/h)=\frac{1.75}{)" << widened(5, 2, lambda) << R"(+1}\times)"
+         << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+         << R"(\times(1-1.61\times)" << widened(3, d) << "/" << widened(4, h) << ")=" << widened(9, 0, vc)
+         << R"(N$\\[9pt])" << endl;
     return vc;
   };
   // The same for the least Av of the actual stirrups: a T section takes 0.7 ft b h0.
   auto concrete_for_av = [&] {
     if (!flanged) return concrete_by_lambda();
     const float vc = 0.7f * ft * fb * fh0 * opening;
-    book << R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)"
-         << I(4, h0) << R"(\times(1-1.61\times)" << I(3, d) << "/" << I(4, h) << ")=" << F(9, 0, vc) << R"(N$\\[9pt])"
-         << endl;
+    book << R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b)
+         << R"(\times)" << widened(4, h0) << R"(\times(1-1.61\times)" << widened(3, d) << "/" << widened(4, h)
+         << ")=" << widened(9, 0, vc) << R"(N$\\[9pt])" << endl;
     return vc;
   };
   // The vertical stirrups on both sides at 45° to the crack: 2 × 2.414 fyv Av.
@@ -917,24 +937,24 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
     const float avmin = least_av(vc);
     if (av < avmin) {
       message_box("输入的Av小于需要的最小值，请重新输入！", "提示！");
-      report << " 输入的Av小于需要的最小值Avmin=" << F(6, 1, avmin) << " mm^2！" << endl;
-      book << R"(输入的$A_v$小于需要的最小值$A_{v,min}=)" << F(6, 1, avmin) << R"(mm^2$！\\[9pt])" << endl;
+      report << " 输入的Av小于需要的最小值Avmin=" << widened(6, 1, avmin) << " mm^2！" << endl;
+      book << R"(输入的$A_v$小于需要的最小值$A_{v,min}=)" << widened(6, 1, avmin) << R"(mm^2$！\\[9pt])" << endl;
     }
   };
   auto least_ad = [&] {
     const float admin = 2.0f * fyv * av / fy;
-    book << R"($A_d=2f_{yv}A_v/f_y=2\times)" << F(4, 0, fyv) << R"(\times)" << F(7, 1, av) << "/" << F(4, 0, fy) << "="
-         << F(6, 1, admin) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_d=2f_{yv}A_v/f_y=2\times)" << widened(4, 0, fyv) << R"(\times)" << widened(7, 1, av) << "/"
+         << widened(4, 0, fy) << "=" << widened(6, 1, admin) << R"(mm^2$\\[9pt])" << endl;
     return admin;
   };
 
   if (pass == 0) {
     const float vc = concrete_by_lambda();
     const float avmin = least_av(vc);
-    WDialogPutString(dlg::kResult, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << "mm^2", 95));
+    WDialogPutString(dlg::kResult, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << "mm^2", 95));
     passes.Avr = avmin;
     // With Av not given (the pass is 0 only then) the user is asked for the actual Av.
-    report << " 垂直箍筋截面积至少为Avmin=" << F(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
+    report << " 垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
     message_box("请输入实配垂直钢筋截面积Av，再计算...！", "提示！");
     passes.pass = 1;
     finish_files();
@@ -943,11 +963,11 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   if (pass == 1) {
     const float vc = concrete_for_av();
     check_av(vc);
-    report << " 输入的实配垂直钢筋截面积Avr=" << F(6, 1, av) << " mm^2" << endl;
+    report << " 输入的实配垂直钢筋截面积Avr=" << widened(6, 1, av) << " mm^2" << endl;
     const float admin = least_ad();
-    report << " Vc=" << F(8, 2, vc / 1000.0f) << " kN; Admin=" << F(7, 1, admin) << " mm^2,请输入实配倾斜钢筋截面积Ad"
-           << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << F(6, 1, admin) << "mm^2", 95));
+    report << " Vc=" << widened(8, 2, vc / 1000.0f) << " kN; Admin=" << widened(7, 1, admin)
+           << " mm^2,请输入实配倾斜钢筋截面积Ad" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << widened(6, 1, admin) << "mm^2", 95));
     // Ad is not given at this pass (else it would be pass 2): the user is asked for it.
     message_box("请输入实配倾斜钢筋截面积Ad，再计算...！", "提示！");
     passes.pass = 2;
@@ -959,22 +979,22 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   const float admin = least_ad();
   if (ad < admin) {
     message_box("输入的Ad小于需要的最小值，请重新输入！", "提示！");
-    report << " 输入的Ad小于需要的最小值Admin=" << F(6, 1, admin) << " mm^2！" << endl;
-    book << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << F(6, 1, admin) << R"(mm^2$！\\[9pt])" << endl;
+    report << " 输入的Ad小于需要的最小值Admin=" << widened(6, 1, admin) << " mm^2！" << endl;
+    book << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << widened(6, 1, admin) << R"(mm^2$！\\[9pt])" << endl;
   }
-  report << " 输入的实配倾斜钢筋截面积Adr=" << F(6, 1, ad) << " mm^2" << endl;
+  report << " 输入的实配倾斜钢筋截面积Adr=" << widened(6, 1, ad) << " mm^2" << endl;
 
   // The section at the opening.
   const float v_limit = (flanged ? 0.30f : 0.25f) * fc * fb * (fh0 - fd);
-  book << (flanged ? R"($[V]=0.30f_cb(h_0-d_0)=0.30\times)" : R"($[V]=0.25f_cb(h_0-d_0)=0.25\times)") << F(4, 1, fc)
-       << R"(\times)" << I(4, b) << R"(\times()" << I(4, h0) << "-" << I(4, d) << ")=" << F(9, 0, v_limit)
-       << R"(N$\\[9pt])" << endl;
+  book << (flanged ? R"($[V]=0.30f_cb(h_0-d_0)=0.30\times)" : R"($[V]=0.25f_cb(h_0-d_0)=0.25\times)")
+       << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times()" << widened(4, h0) << "-" << widened(4, d)
+       << ")=" << widened(9, 0, v_limit) << R"(N$\\[9pt])" << endl;
   const bool section_ok = 1000.0f * v <= v_limit;
   if (section_ok) {
-    report << " V≤[V]满足截面尺寸要求！[V]=" << F(9, 0, v_limit) << endl;
+    report << " V≤[V]满足截面尺寸要求！[V]=" << widened(9, 0, v_limit) << endl;
     book << R"($V\leq [V]$,\ 满足截面尺寸要求！\\[9pt])" << endl;
   } else {
-    report << " V>[V],不满足截面尺寸要求！[V]=" << F(9, 0, v_limit) << endl;
+    report << " V>[V],不满足截面尺寸要求！[V]=" << widened(9, 0, v_limit) << endl;
     book << R"($V>[V]$,\ 不满足截面尺寸要求！\\[9pt])" << endl;
   }
 
@@ -983,42 +1003,46 @@ void ZOQBMHC(HcPasses& passes, HrVars& in) {
   report << " 3.受压弦杆箍筋AsvC" << endl;
   book << R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])" << endl;
   const float nc = 1.0e6f * m / (0.5f * hc + fd + 0.55f * ht);
-  book << R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)" << F(10, 2, m) << R"(\times10^6}{0.5\times)" << F(5, 0, hc)
-       << "+" << I(4, d) << R"(+0.55\times)" << F(5, 0, ht) << "}=" << F(10, 0, nc) << R"(N$\\[9pt])" << endl;
-  report << " Vc=" << F(12, 0, 800.0f * v) << " N; Nc=" << F(10, 1, nc) << " N; Hc0=" << F(6, 1, hc0) << " mm" << endl;
+  book << R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)" << widened(10, 2, m) << R"(\times10^6}{0.5\times)"
+       << widened(5, 0, hc) << "+" << widened(4, d) << R"(+0.55\times)" << widened(5, 0, ht)
+       << "}=" << widened(10, 0, nc) << R"(N$\\[9pt])" << endl;
+  report << " Vc=" << widened(12, 0, 800.0f * v) << " N; Nc=" << widened(10, 1, nc) << " N; Hc0=" << widened(6, 1, hc0)
+         << " mm" << endl;
   const float n3 = 0.3f * fc * fb * hc;
-  book << R"($0.3f_cbh_c=0.3\times)" << F(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc) << "="
-       << F(10, 0, n3) << R"(N$\\[9pt])" << endl;
-  report << " 0.3*B*HC*FC=" << F(9, 1, n3) << endl;
+  book << R"($0.3f_cbh_c=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+       << widened(5, 0, hc) << "=" << widened(10, 0, n3) << R"(N$\\[9pt])" << endl;
+  report << " 0.3*B*HC*FC=" << widened(9, 1, n3) << endl;
   float n = nc;
   if (n3 < nc) {
     n = n3;
-    book << R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)" << F(10, 0, n3) << R"(N$\\[9pt])" << endl;
+    book << R"($N_c>0.3f_cbh_c$取$N_c=0.3f_cbh_c=)" << widened(10, 0, n3) << R"(N$\\[9pt])" << endl;
   }
   float vcc = 0.0f;
   if (flanged) {
     vcc = 0.9f * ft * (fb * hc0 + static_cast<float>(hf) * static_cast<float>(bf - b));
-    book << R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)" << F(4, 2, ft) << R"(\times[)" << I(4, b) << R"(\times)"
-         << F(5, 0, hc0) << "+" << I(3, hf) << R"(\times()" << I(4, bf) << "-" << I(4, b) << ")]=" << F(9, 0, vcc)
-         << R"(N$\\[9pt])" << endl;
+    book << R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)" << widened(4, 2, ft) << R"(\times[)" << widened(4, b)
+         << R"(\times)" << widened(5, 0, hc0) << "+" << widened(3, hf) << R"(\times()" << widened(4, bf) << "-"
+         << widened(4, b) << ")]=" << widened(9, 0, vcc) << R"(N$\\[9pt])" << endl;
   } else {
     vcc = 0.9f * ft * fb * hc0;
-    book << R"($V_c=0.9f_tbh_{c0}=0.9\times)" << F(4, 2, ft) << R"(\times)" << I(4, b) << R"(\times)" << F(5, 0, hc0)
-         << "=" << F(9, 0, vcc) << R"(N$\\[9pt])" << endl;
+    book << R"($V_c=0.9f_tbh_{c0}=0.9\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(5, 0, hc0) << "=" << widened(9, 0, vcc) << R"(N$\\[9pt])" << endl;
   }
   book << R"($\frac{A^c_{sv}}{s_c}=\frac{0.8V-V_c-f_{yd}A_dsin\alpha-0.07N_c}{f_{yv}h_{c0}}$\\[9pt])" << endl;
   const float asv_c = static_cast<float>(sc) * (800.0f * v - vcc - 0.7071f * fy * ad - 0.07f * n) / (fyv * hc0);
-  book << R"(\indent$=\frac{)" << F(9, 0, 800.0f * v) << "-" << F(9, 0, vcc) << R"(-0.7071\times)" << F(4, 0, fy)
-       << R"(\times)" << F(6, 1, ad) << R"(-0.07\times)" << F(9, 0, n) << "}{" << F(4, 0, fyv) << R"(\times)"
-       << F(5, 0, hc0) << "}=" << F(5, 2, asv_c / static_cast<float>(sc)) << R"(mm^2/mm$\\[9pt])" << endl;
-  report << " AsvC=" << F(7, 1, asv_c) << " mm^2" << endl;
+  book << R"(\indent$=\frac{)" << widened(9, 0, 800.0f * v) << "-" << widened(9, 0, vcc) << R"(-0.7071\times)"
+       << widened(4, 0, fy) << R"(\times)" << widened(6, 1, ad) << R"(-0.07\times)" << widened(9, 0, n) << "}{"
+       << widened(4, 0, fyv) << R"(\times)" << widened(5, 0, hc0)
+       << "}=" << widened(5, 2, asv_c / static_cast<float>(sc)) << R"(mm^2/mm$\\[9pt])" << endl;
+  report << " AsvC=" << widened(7, 1, asv_c) << " mm^2" << endl;
   // One leg of a two-leg stirrup.
   const int dia = IFINDSD(asv_c / 2.0f);
   std::string result;
   if (dia <= 50) {
-    book << "$A^c_{sv}=" << F(7, 1, asv_c) << R"(mm^2$,\ 箍筋直径可选用)" << I(2, dia) << R"($mm$\\[9pt])" << endl;
-    result = Line() << "孔侧垂直箍Av=" << F(5, 1, av) << ";斜筋Ad=" << F(5, 1, ad) << ";AsvC=" << F(5, 1, asv_c)
-                    << ",可配二肢箍φ" << I(2, dia);
+    book << "$A^c_{sv}=" << widened(7, 1, asv_c) << R"(mm^2$,\ 箍筋直径可选用)" << widened(2, dia) << R"($mm$\\[9pt])"
+         << endl;
+    result = Line() << "孔侧垂直箍Av=" << widened(5, 1, av) << ";斜筋Ad=" << widened(5, 1, ad)
+                    << ";AsvC=" << widened(5, 1, asv_c) << ",可配二肢箍φ" << widened(2, dia);
     report << " " << result << endl;
   } else {
     book << R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！\\[9pt])" << endl;
@@ -1062,12 +1086,16 @@ void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
 
   Unit& book = unit(9);
   auto label = [&](int x, int y, int value, int wx) {
-    book << "\\put(" << I(wx, x) << "," << I(3, y) << "){\\shortstack{" << I(4, value) << "}}" << endl;
+    book << "\\put(" << widened(wx, x) << "," << widened(3, y) << "){\\shortstack{" << widened(4, value) << "}}"
+         << endl;
   };
   auto axis = [&](int x, int y, int count) {
-    book << "\\multiput(" << I(3, x) << "," << I(3, y) << ")(3,0){" << I(3, count) << "}{\\line(1,0){2}}" << endl;
+    book << "\\multiput(" << widened(3, x) << "," << widened(3, y) << ")(3,0){" << widened(3, count)
+         << "}{\\line(1,0){2}}" << endl;
   };
-  auto bar = [&](int x, int y) { book << "\\put(" << I(5, x) << "," << I(5, y) << "){\\circle*{3}}" << endl; };
+  auto bar = [&](int x, int y) {
+    book << "\\put(" << widened(5, x) << "," << widened(5, y) << "){\\circle*{3}}" << endl;
+  };
 
   book << R"(\begin{picture}(220,120)(0,0))" << endl;
   book << R"(\thicklines)" << endl;
@@ -1086,20 +1114,22 @@ void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
   segment(65 - l2, 92, "1,0", ls + 10);
   segment(70 - l2, 87, "0,1", 11);
   segment(70 + l2, 87, "0,1", 11);
-  book << R"(\put(63,99){\shortstack{)" << I(4, l) << "}}" << endl;
+  book << R"(\put(63,99){\shortstack{)" << widened(4, l) << "}}" << endl;
   segment(165 - b2, 92, "1,0", bs + 10);
   segment(170 - b2, 87, "0,1", 11);
   segment(170 + b2, 87, "0,1", 11);
-  book << R"(\put(163,99){\shortstack{)" << I(4, b) << "}}" << endl;
+  book << R"(\put(163,99){\shortstack{)" << widened(4, b) << "}}" << endl;
   for (int y : {50 - h2, op_b, op_t, 50 + h2}) segment(135, y, "1,0", 15);
   segment(145, 45 - h2, "0,1", hs + 10);
-  book << R"(\put(141,)" << I(3, 47 - es) << R"(){\shortstack{)" << I(4, hh) << "}}" << endl;
-  book << R"(\put(141,)" << I(3, (hs - ups) / 2 - e2 + 47) << R"(){\shortstack{)" << I(4, upper) << "}}" << endl;
-  book << R"(\put(141,)" << I(3, 47 - ((hs - ups) / 2 + e2)) << R"(){\shortstack{)" << I(4, lower) << "}}" << endl;
+  book << R"(\put(141,)" << widened(3, 47 - es) << R"(){\shortstack{)" << widened(4, hh) << "}}" << endl;
+  book << R"(\put(141,)" << widened(3, (hs - ups) / 2 - e2 + 47) << R"(){\shortstack{)" << widened(4, upper) << "}}"
+       << endl;
+  book << R"(\put(141,)" << widened(3, 47 - ((hs - ups) / 2 + e2)) << R"(){\shortstack{)" << widened(4, lower) << "}}"
+       << endl;
   segment(187, 50 - h2, "1,0", 11);
   segment(187, 50 + h2, "1,0", 11);
   segment(196, 45 - h2, "0,1", hs + 10);
-  book << R"(\put(198,)" << I(3, 48) << R"(){\shortstack{)" << I(4, h) << "}}" << endl;
+  book << R"(\put(198,)" << widened(3, 48) << R"(){\shortstack{)" << widened(4, h) << "}}" << endl;
   axis(0, 50, 47);
   if (e != 0) {
     // The axis of an eccentric opening and its offset.
@@ -1569,8 +1599,8 @@ ModuleRow opening_row(int code) {
 void register_opening_beams(Registry& r) {
   r.add_dialog(dialog127());
   r.add_dialog(dialog137());
-  r.add(refusing_overflow(opening_row(1301)));
-  r.add(refusing_overflow(opening_row(1302)));
+  r.add(opening_row(1301));
+  r.add(opening_row(1302));
 }
 
 }  // namespace zoq

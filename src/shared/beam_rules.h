@@ -27,10 +27,19 @@ float beam_minimum_ratio(float ft, float fy);
 // otherwise As comes back as it was and nothing is written.
 float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf = 0, float hf = 0.0f);
 
-// The row of a beam module with its calculation guarded: a result that one of the
-// formats of the result lines, the brief report or the book cannot hold (asterisks), or
-// that is not finite, is refused with a message, and both files are rewritten as the input-error report, so
-// that no accepted input leaves asterisks where a number belongs.
-ModuleRow refusing_overflow(ModuleRow row);
+// A value that a beam calculation works out in double precision, in Fw.d or in the
+// narrowest wider field (up to 20) that holds it, as `widened` does for a REAL: a
+// result beyond the usual widens its field instead of showing asterisks, and a value
+// that fits keeps the bytes of its Fw.d.
+Field widened(int w, int d, double v);
+// The same for a whole number printed in Fw.d (a size in mm as F7.0).
+inline Field widened(int w, int d, int v) { return widened(w, d, static_cast<double>(v)); }
+// A whole number in Iw, or in the narrowest wider field (up to 20) that holds it: a size
+// of 10 m and more, which the input data file keeps, prints whole in an I4 of the lines.
+Field widened(int w, long long v);
+
+// The display format "(Fw.d)" of a dialog field, or a wider one that shows the value
+// whole, so that a value that the input data file keeps comes back into its field.
+std::string shown_format(int w, int d, double v);
 
 }  // namespace zoq

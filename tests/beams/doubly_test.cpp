@@ -247,9 +247,10 @@ const ReadBackCase kInputCases[] = {
      Script().set(dlg129::kM, 1000).set(dlg129::kAsp, 300).set(dlg129::kAp, 470),
      {"message: 错误！: a's必须小于 h-a ！"},
      false},
-    // h0 - a' = 1 mm: As beyond its format, the result refused.
+    // h0 - a' = 1 mm: As = 100×10^6/(270 × 1) = 370370.4 mm² is beyond its F7.1; the
+    // field widens and the result is shown, no longer refused.
     {"a' just below h - a", 40027, Script().set(dlg129::kM, 100).set(dlg129::kAsp, 100).set(dlg129::kAp, 459),
-     {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+     {}, true},
     {"a' well below h - a", 40027, Script().set(dlg129::kM, 100).set(dlg129::kAsp, 100).set(dlg129::kAp, 400),
      {}, true},
     {"blank A's in module 103",

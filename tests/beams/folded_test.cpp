@@ -55,9 +55,9 @@ const ReadBackCase kInputCases[] = {
     {"section too high for the file", Script().set(dlg138::kH, 100000),
      {"message: 错误！: 输入的 h 不能大于允许值 99999 mm！"}, false},
     {"right angle", Script().set(dlg138::kAngle, 90), {"message: 错误！: 内折角必须大于 90 度！"}, false},
-    // cos(180° - 7α/8) of 100.4° is too wide for its F4.1: the result is refused.
-    {"91 degrees: an angle too wide for its format", Script().set(dlg138::kAngle, 91),
-     {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    // The angle 180° - 7α/8 of 100.4° is too wide for its F4.1: the field widens and
+    // the result is shown, as for 92°, no longer refused.
+    {"91 degrees: an angle wider than its format", Script().set(dlg138::kAngle, 91), {}, true},
     {"92 degrees pass", Script().set(dlg138::kAngle, 92), {}, true},
     {"179 degrees pass", Script().set(dlg138::kAngle, 179), {}, true},
     {"straight beam", Script().set(dlg138::kAngle, 180), {"message: 错误！: 内折角必须小于 180 度！"}, false},

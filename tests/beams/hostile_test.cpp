@@ -1,6 +1,10 @@
 // Every beam module under hostile input: the bad values of the shared table in every
-// field of its dialog, from a case that each module calculates.
+// field of its dialog, from a case that each module calculates. Then valid designs whose
+// results are wider than the usual fields: calculated and shown whole.
+#include <gtest/gtest.h>
+
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "beams/axialshear.h"
@@ -12,7 +16,9 @@
 #include "beams/shear.h"
 #include "beams/slabbeam.h"
 #include "support/hostile.h"
+#include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test {
 namespace {
@@ -113,6 +119,82 @@ std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
 const std::vector<HostileModule> kBeamModules = kept({std::begin(kBeams), std::end(kBeams)});
 
 ZOQ_HOSTILE_INPUT(Beams, kBeamModules);
+
+// ------------------------------------------------------------------ results beyond the usual
+
+struct WideCase {
+  const char* name;
+  int menu;
+  std::string fields;
+  const char* report;  // the brief report and the book
+  const char* book;
+  std::vector<const char*> expect;  // in the transcript, the brief report or the book
+};
+
+// Valid designs that a field of the usual width cannot hold: the field widens and the
+// design is shown, where the whole calculation used to be refused. Worked by hand.
+const WideCase kWideCases[] = {
+    // 109, V a few kN above Vc: Vc = 0.7 × 1.89 × 310 × 740 = 303.50 kN, Asv/s =
+    // (304530 − 303496)/(270 × 740) = 0.00517, s = 2 × 28.3/0.00517 = 10938.8 mm; the
+    // minimum ratio governs, s = 2 × 28.3 × 270/(0.24 × 1.89 × 310) = 108.7 mm.
+    {"109 with V just above Vc", 40033,
+     Script()
+         .set(dlg106::kB, 310)
+         .set(dlg106::kH, 800)
+         .set(dlg106::kA, 60)
+         .pick(dlg106::kConcrete, 7)
+         .pick(dlg106::kStirrupSteel, 2)
+         .pick(dlg106::kStirrupDiameter, 1)
+         .set(dlg106::kLegs, 2)
+         .set(dlg106::kV, "304.53"),
+     "矩形梁斜截面设计.OUT", "zoq0109.tex",
+     {R"(=\frac{ 2\times 28.3}{ 0.005}=10938.8mm$)", "1026: V＞Vc=303.5kN;Asv/s=0.005; s(据ρsv,min)=  109.mm"}},
+    // 103 without A's, a single section: αs = 5000×10^6/(14.3 × 600 × 1440²) = 0.281,
+    // ξ = 0.338, As = 0.338 × 14.3 × 600 × 1440/360 = 11608.2 mm².
+    {"103 with As of 10000 mm² and more", 40027,
+     Script()
+         .set(dlg129::kB, 600)
+         .set(dlg129::kH, 1500)
+         .set(dlg129::kA, 60)
+         .set(dlg129::kAp, 40)
+         .pick(dlg129::kConcrete, 3)
+         .pick(dlg129::kSteel, 4)
+         .pick(dlg129::kSteelP, 4)
+         .set(dlg129::kM, 5000)
+         .set(dlg129::kAsp, 0),
+     "双筋梁正截面设计.OUT", "zoq0103.tex",
+     {R"(\times1440/ 360.=11608.2mm^2$)", "1026: As=11608.2;A\"s=0.0mm^2;ρ=1.34%"}},
+    // 105 with a wide flange: Mf = 14.3 × 3000 × 300 × (1540 − 150) = 17889.30 kN·m; the
+    // first type, αs = 0.0098, As = 1812.7 mm².
+    {"105 with Mf of 10000 kN·m and more", 40099,
+     Script()
+         .set(dlg105::kB, 300)
+         .set(dlg105::kH, 1600)
+         .set(dlg105::kA, 60)
+         .set(dlg105::kAp, 0)
+         .set(dlg105::kBf, 3000)
+         .set(dlg105::kHf, 300)
+         .pick(dlg105::kConcrete, 3)
+         .pick(dlg105::kSteel, 4)
+         .pick(dlg105::kSteelP, 4)
+         .set(dlg105::kAsp, 0)
+         .set(dlg105::kM, 1000),
+     "Ｔ形梁正截面设计.OUT", "zoq0105.tex",
+     {R"(\times(1540-0.5\times300.0)=17889.30kN\bullet m$)", "1026: As=1812.7mm^2;ρ=0.39%"}},
+};
+
+TEST(BeamsWideResults, AreShownWhole) {
+  for (const WideCase& c : kWideCases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                          "button 1104\nprint 1025\nprint 1026\n");
+    const std::string all = run.transcript + from_gbk(read_bytes(run.file(c.report))) +
+                            from_gbk(read_bytes(run.file(c.book)));
+    expect_shows(all, c.expect);
+    EXPECT_EQ(asterisk_lines(all), "");
+    EXPECT_EQ(all.find("输入数据有误"), std::string::npos) << all;
+  }
+}
 
 }  // namespace
 }  // namespace zoq::test

@@ -150,9 +150,9 @@ const ReadBackCase kInputCases[] = {
     // 2a = 200 leaves no lever arm in a chord 200 high.
     {"1301 a of half the chord", 40196, rect_with_forces().set(dlg127::kA, 100),
      {"message: 错误！: 钢筋中心至混凝土近边距离a应小于弦杆高度的一半！"}, false},
-    // ht - a - a' = 2 mm: the chord bars beyond their format, the result refused.
-    {"1301 a just below half the chord", 40196, rect_with_forces().set(dlg127::kA, 99),
-     {"message: 错误！: 计算结果超出输出格式的范围，请检查输入数据！"}, false},
+    // ht - a - a' = 2 mm: the chord bars beyond their format; the fields widen and the
+    // result is shown, no longer refused.
+    {"1301 a just below half the chord", 40196, rect_with_forces().set(dlg127::kA, 99), {}, true},
     {"1301 a well below half the chord", 40196, rect_with_forces().set(dlg127::kA, 80), {}, true},
     {"1301 opening of no height", 40196, rect_with_forces().set(dlg127::kHole, 0),
      {"message: 错误！: 孔洞高必须大于 0 ！"}, false},
