@@ -18,7 +18,8 @@ void check_bar_distance(int ia, int ih, bool h_ok, int& ierr) {
 
 void check_ties(int legs, int ih, int idg, int& ierr) {
   if (legs < 1) {
-    // The ties of one leg are the ties per unit length divided by the legs.
+    // Mended: a non-finite value: the ties of one leg are the ties per unit length
+    // divided by the legs.
     message_box("箍筋肢数不能小于 1 ！", "错误！");
     ++ierr;
   } else if (legs > 9) {

@@ -202,9 +202,10 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
     } else if (!fits(7, 2, v.AL)) {
       message_box("输入的集中力距支座的距离太大！", "错误！");
       ierr = 1;
-    } else if (v.KJZ == 1 && v.AL <= 0.0f) {
-      // The shear span ratio λ = a/h0 of a concentrated load needs the distance.
-      message_box("集中荷载为主时，集中力距支座的距离必须大于 0 ！", "错误！");
+    } else if (v.KJZ == 1 && v.AL < 0.0f) {
+      // A load at the support itself (a = 0) gives λ = 0, which the calculation raises
+      // to 1.5 as formula 6.3.4-2 does; a distance below 0 is none.
+      message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
       ierr = 1;
     }
   } else if (module == 602) {
@@ -254,7 +255,8 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
   const bool h_ok = size_accepted("h", v.IH, 9999);
   if (!h_ok) ++ierr;
   if (module == 604 && b_ok && h_ok && v.JTS >= 50 && 2LL * v.JTS >= std::min(v.IB, v.IH)) {
-    // The void of the box, (b - 2t) x (h - 2t), would vanish.
+    // Mended: outside the method: the void of the box, (b - 2t) x (h - 2t), would vanish
+    // and the section would be no box.
     message_box("壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！", "错误！");
     ++ierr;
   }
@@ -278,8 +280,9 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
     message_box("保护层厚度不能小于 0 ！", "错误！");
     ++ierr;
   } else if (b_ok && h_ok && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
-    // The core (b - 2c) x (h - 2c) that the ties enclose would vanish. Mended: compared
-    // in 64 bits, so that a cover of 2^31 - 1 mm is refused instead of overflowing.
+    // Mended: a non-finite value: the core (b - 2c) x (h - 2c) that the ties enclose would
+    // vanish, and Acor and ucor divide; compared in 64 bits, so that a cover of
+    // 2^31 - 1 mm is refused instead of overflowing.
     message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
     ++ierr;
   }

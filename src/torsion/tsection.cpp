@@ -184,8 +184,10 @@ void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v) {
   } else if (!fits(7, 3, v.AL)) {
     message_box("输入的集中力距支座的距离太大！", "错误！");
     ++ierr;
-  } else if (v.KZJ == 1 && v.AL <= 0.0f) {
-    message_box("集中荷载为主时，集中力距支座的距离必须大于 0 ！", "错误！");
+  } else if (v.KZJ == 1 && v.AL < 0.0f) {
+    // A load at the support itself (a = 0) gives λ = 0, raised to 1.5; a distance below
+    // 0 is none.
+    message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
     ++ierr;
   }
   GTCOMBZT(kZeta, kZetaList, v.ZETA);
@@ -202,10 +204,13 @@ void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v) {
     message_box("保护层厚度不能大于 999 mm！", "错误！");
     ++ierr;
   } else if (b_ok && h_ok && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
+    // Mended: a non-finite value: the core (b - 2c) x (h - 2c) would vanish, and Acor
+    // and ucor divide.
     message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
     ++ierr;
   } else if (v.IBF > v.IB && v.IHF > 0 && (v.IBF - v.IB <= 2 * v.IC || v.IHF <= 2 * v.IC)) {
-    // The core of the flange overhangs, (b'f - b - 2c) x (h'f - 2c), would vanish.
+    // Mended: a non-finite value: the core of the flange overhangs,
+    // (b'f - b - 2c) x (h'f - 2c), would vanish, and the flange's ties divide by it.
     message_box("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！", "错误！");
     ++ierr;
   }

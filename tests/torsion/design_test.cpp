@@ -143,6 +143,9 @@ const EdgeCase kEdges[] = {
      {" M<0, 截面上侧受拉", "1050: 抗弯纵筋As=420.0mm^2"}, {}},
     {"a torque that the concrete covers takes the least ties", "set 1015 2.95\nset 1017 -50\nset 1019 0\n",
      {"扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s="}, {}},
+    // a = 0: λ = 0, raised to 1.5 as any λ below it (formerly refused at read-back).
+    {"a concentrated load at the support holds λ at 1.5", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 0\n",
+     {"}{ 460}=  0.00\n<1.5$,\\ 取$\\lambda=1.5$\\\\[9pt]", "1049: ρsv="}, {}},
     {"a concentrated load far from the support holds λ at 3", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 2\n",
      {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
 };
@@ -175,8 +178,9 @@ const InputCase kInputCases[] = {
     {"blank shear", "set 1015 20\nset 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
     {"negative shear", "set 1015 20\nset 1019 -5\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
     {"blank moment", "set 1015 20\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
-    {"a concentrated load without its distance", "set 1015 20\ncheck 1060 1\nset 1046 0\n",
-     {"message: 错误！: 集中荷载为主时，集中力距支座的距离必须大于 0 ！"}, false},
+    {"a concentrated load at a distance below 0", "set 1015 20\ncheck 1060 1\nset 1046 -0.5\n",
+     {"message: 错误！: 集中荷载为主时，集中力距支座的距离不能小于 0 ！"}, false},
+    {"a concentrated load at the support", "set 1015 20\ncheck 1060 1\nset 1046 0\n", {}, true},
     {"a torque too wide for the report", "set 1015 1000000\n", {"message: 错误！: 输入的扭矩T值太大！"}, false},
     {"b and h of 40", "set 1015 20\nset 1089 40\nset 1119 40\n",
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},

@@ -141,6 +141,10 @@ TEST(TeeInput, ChecksOfTheReadBack) {
       {"blank moment", "set 1015 10\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
       {"blank distance", "set 1015 10\nset 1046\n", {"message: 错误！: 集中力距支座的距离不能空白，无集中力时输入 0 ！"},
        false},
+      // λ = 0 is raised to 1.5 in the calculation.
+      {"a concentrated load at the support", "set 1015 10\ncheck 1060 1\nset 1046 0\n", {}, true},
+      {"a concentrated load at a distance below 0", "set 1015 10\ncheck 1060 1\nset 1046 -1\n",
+       {"message: 错误！: 集中荷载为主时，集中力距支座的距离不能小于 0 ！"}, false},
   };
   for (const InputCase& c : cases) {
     SCOPED_TRACE(c.name);
