@@ -152,9 +152,11 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
   check_coupling_a(v.IA, v.IH, ierr);
   WDialogGetInteger(kSpan, v.LKD);
   WDialogGetInteger(kLegs, v.JZS);
-  // Mended: a stirrup without legs carries nothing, and the count is echoed in one digit.
-  if (v.JZS < 1 || v.JZS > 9) {
-    message_box("箍筋肢数n应为 1 ～ 9 ！", "错误！");
+  // Mended: asterisks: the count is echoed in one digit (i1), so ten legs and more are
+  // refused, as is a count below 0 (a blank field reads -999). No legs is the field's own
+  // initial value and checks the beam on its concrete alone.
+  if (v.JZS < 0 || v.JZS > 9) {
+    message_box("箍筋肢数n应为 0 ～ 9 ！", "错误！");
     ++ierr;
   }
   // Mended: the rule for beams deeper than 800 mm was recalled only when a file was

@@ -173,15 +173,17 @@ void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr) {
     ++ierr;
   }
   WDialogGetReal(kAngle, v.ALF);
-  // Mended: a diagonal group without bars divides η by 0, and an angle of 0 (the
-  // field's initial text) or of 90 degrees and more is no diagonal; the stirrup legs
-  // keep to the one digit of the files.
+  // Mended: a non-finite value: a diagonal group without bars divides η by 0; outside
+  // the method: an angle of 0 (the field's initial text) or of 90 degrees and more is no
+  // diagonal; asterisks: the bars and the stirrup legs are echoed in one digit (a blank
+  // field reads -999). No stirrup legs, the field's initial value, checks the beam on its
+  // diagonals and concrete alone.
   if (v.LKD < 1 || v.LKD > 9) {
     message_box("斜筋根数m应为 1 ～ 9 ！", "错误！");
     ++ierr;
   }
-  if (v.JZS < 1 || v.JZS > 9) {
-    message_box("箍筋肢数n应为 1 ～ 9 ！", "错误！");
+  if (v.JZS < 0 || v.JZS > 9) {
+    message_box("箍筋肢数n应为 0 ～ 9 ！", "错误！");
     ++ierr;
   }
   if (!(v.ALF > 0.0f && v.ALF < 90.0f)) {

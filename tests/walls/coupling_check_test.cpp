@@ -94,12 +94,13 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
     {"a of zero", typed(Script().set(dlg133::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    // Mended: a blank a, a of the depth, no legs or ten legs are refused; 6 mm stirrups
-    // in a beam deeper than 800 mm are reminded of, and the beam is checked all the same.
+    // Mended: a blank a, a of the depth or ten legs are refused; no legs (the field's
+    // initial value) checks the beam on its concrete; 6 mm stirrups in a beam deeper
+    // than 800 mm are reminded of, and the beam is checked all the same.
     {"blank a", typed(Script().blank(dlg133::kA)), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a as deep as the beam", typed(Script().set(dlg133::kA, 600)), {"message: 错误！: h必须大于 a ！"}, false},
-    {"no legs", typed(Script().set(dlg133::kLegs, 0)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
-    {"ten legs", typed(Script().set(dlg133::kLegs, 10)), {"message: 错误！: 箍筋肢数n应为 1 ～ 9 ！"}, false},
+    {"no legs", typed(Script().set(dlg133::kLegs, 0)), {}, true},
+    {"ten legs", typed(Script().set(dlg133::kLegs, 10)), {"message: 错误！: 箍筋肢数n应为 0 ～ 9 ！"}, false},
     {"h 900 with 6 mm stirrups", typed(beam(300, 900, 1000)),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"},
      true},

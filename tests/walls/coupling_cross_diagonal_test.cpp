@@ -101,6 +101,11 @@ const InputCase kInputCases[] = {
      false},
     {"angle of 0", typed(Script().set(dlg134::kSpan, 1000)), {"message: 错误！: 斜筋倾角α应大于 0 且小于 90° ！"}, false},
     {"angle of 90", typed(beam(1000, "90")), {"message: 错误！: 斜筋倾角α应大于 0 且小于 90° ！"}, false},
+    // No stirrup legs, the field's initial value: η = 0 is raised to 0.6 and the beam is
+    // checked on its diagonals and concrete; ten legs overflow the one digit of the files.
+    {"no stirrup legs", typed(beam(1000, "30").set(dlg134::kLegs, 0)), {}, true},
+    {"ten stirrup legs", typed(beam(1000, "30").set(dlg134::kLegs, 10)), {"message: 错误！: 箍筋肢数n应为 0 ～ 9 ！"},
+     false},
 };
 
 TEST(LbccInput, ChecksOfTheReadBack) {
