@@ -279,11 +279,12 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
   if (module == 502) {
     GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
     WDialogGetInteger(kLegs, v.JZS);
-    // Mended: no legs only informed and a spacing of 0 or less divided the tie term; a
-    // tie has two legs at least, and the spacing must be there. Both are counted.
+    // No legs informs only, and the section is checked on its concrete alone. Legs
+    // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
+    // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
+    // spacing must be there.
     if (v.JZS == 0) {
       message_box("箍筋肢数不能是 0！", "错误！");
-      ++ierr;
     } else if (v.JZS < 2 || v.JZS > 9) {
       message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
       ++ierr;
