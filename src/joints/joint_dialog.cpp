@@ -483,9 +483,10 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
     GTCOMBJJ(kSpacing, kStirrupSpacingList, v.JS);
     show_legs(true);
     WDialogGetInteger(kLegs, v.JZS);
-    // A tie set has two legs at least; a blank count read -999.
-    if (v.JZS < 2) {
-      message_box("箍筋肢数不能小于 2 ！", "错误！");
+    // A blank count reads -999. No legs or one leg is checked as given: Asvj = n Asv2/2
+    // takes the concrete alone or the one leg.
+    if (v.JZS < 0) {
+      message_box("箍筋肢数不能小于 0 ！", "错误！");
       ++ierr;
     }
     // Mended: the report and the book write the legs in I2.
@@ -527,7 +528,8 @@ void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, Join
     message_box("a's不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
-    // The lever hb0 - a' of the ties divides the required Asvj/s.
+    // Mended: a non-finite value: the lever hb0 - a' of the ties divides the required
+    // Asvj/s.
     message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
     ++ierr;
   }

@@ -306,8 +306,11 @@ const InputCase kInputCases[] = {
                                         }),
                                                false),
      {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！"}, true, "zoq-0302.TXT"},
-    {"303 blank legs", script(Joint{}, false) + "set 1086\n", {"message: 错误！: 箍筋肢数不能小于 2 ！"}, false,
+    {"303 blank legs", script(Joint{}, false) + "set 1086\n", {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false,
      "zoq-0303.TXT"},
+    // No legs or one leg: the joint is checked with the ties it has (formerly refused).
+    {"303 no legs", script(Joint{}, false) + "set 1086 0\n", {}, true, "zoq-0303.TXT"},
+    {"303 one leg", script(Joint{}, false) + "set 1086 1\n", {}, true, "zoq-0303.TXT"},
     // Mended: the lines write the legs in I2 and the sizes in I4.
     {"303 N of a million kN", script(Joint{}, false) + "set 1043 1000000\n", {"message: 错误！: 轴力 N 太大 ！"}, false,
      "zoq-0303.TXT"},
