@@ -314,19 +314,17 @@ void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
   get_edges(v.KL, v.KU, v.KR, v.KD);
   WDialogGetCheckBox(kInterior, v.KZ);
   check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
-  // Mended: a blank load (-999) was designed as a positive one through |M|, and no load
-  // at all left nothing to design.
+  // Mended: a blank load (-999) was designed as a positive one through |M|. A panel
+  // without load is designed: its moments are nothing, and the spans take the least
+  // steel.
   WDialogGetReal(kLoad, v.G);
   WDialogGetReal(kLive, v.Q);
   check_load(v.G, "恒荷载设计值g", ierr);
   check_load(v.Q, "活荷载设计值q", ierr);
-  if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
-    message_box("荷载设计值g+q不能是 0 ！", "错误！");
-    ierr = 1;
-  }
   check_grades(v.ICS, v.ISS, ierr);
   check_spans(v.LX, v.LY, ierr);
-  // Mended: the tables end at a span ratio of 0.5; a longer panel has no coefficient.
+  // Mended: outside the method: the coefficient tables end at a span ratio of 0.5; a
+  // longer panel has no coefficient.
   if (v.LX >= 200 && v.LY >= 200 && 2 * std::min(v.LX, v.LY) < std::max(v.LX, v.LY)) {
     message_box("短跨与长跨之比不能小于0.5 ！", "错误！");
     ierr = 1;
@@ -443,7 +441,9 @@ void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v) {
   }
   WDialogGetCheckBox(kInterior, v.KZ);
   check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
-  // Mended: a blank load (-999) was designed through |M| as a positive one.
+  // Mended: a blank load (-999) was designed through |M| as a positive one. Outside the
+  // method: without load the yield-line equation gives mx = 0, which the calculation
+  // would stop on as if the given support moments carried the whole load.
   WDialogGetReal(kLoad, v.GQ);
   if (v.GQ < 0.001f) {
     message_box("荷载设计值q不能≤ 0 ！", "错误！");

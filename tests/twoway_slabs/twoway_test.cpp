@@ -234,7 +234,7 @@ const InputCase kInputCases[] = {
     {"x span of 199", PANEL "set 1042 199\n", {"message: 错误！: x向跨度不能小于200mm ！"}, false},
     {"blank g", PANEL "set 1007\n", {"message: 错误！: 恒荷载设计值g不能小于 0 ！"}, false},
     {"negative q", PANEL "set 1015 -1\n", {"message: 错误！: 活荷载设计值q不能小于 0 ！"}, false},
-    {"no load", PANEL "set 1007 0\nset 1015 0\n", {"message: 错误！: 荷载设计值g+q不能是 0 ！"}, false},
+    // No load is designed (formerly refused): see TwoWayEdges.
     // The book writes g and q in F6.3, the spans in four digits, h in three and a in two.
     {"g of 100", PANEL "set 1007 100\n", {"message: 错误！: 恒荷载设计值g不能大于 99.999 ！"}, false},
     {"q of 100", PANEL "set 1015 100\n", {"message: 错误！: 活荷载设计值q不能大于 99.999 ！"}, false},
@@ -254,6 +254,23 @@ TEST(TwoWayInput, ChecksOfTheReadBack) {
     ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
     expect_read_back(run, c.messages, c.calculated, kFiles.input);
   }
+}
+
+// A panel without load (formerly refused at read-back): every moment is nothing and
+// the spans take the least steel, ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of
+// 1000 × 120, As,min = 240.0 mm² (C30, grade 400).
+TEST(TwoWayEdges, APanelWithoutLoadTakesTheLeastSteel) {
+  ProgramRun run = run_program(
+      Script().menu(kElastic).raw(PANEL "set 1007 0\nset 1015 0\n").button(dlg130::kCalculate).print(dlg::kResult));
+  expect_read_back(run, {}, true, kFiles.input);
+  std::string all = run.transcript;
+  for (const std::string& name : {kFiles.report, kFiles.book}) {
+    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
+  }
+  expect_shows(all, {"%改配As,min=ρmin×b×h=  240.0mm^2"});
+  EXPECT_EQ(all.find("NaN"), std::string::npos);
+  EXPECT_EQ(all.find("Inf"), std::string::npos);
+  EXPECT_EQ(all.find("***"), std::string::npos);
 }
 
 // ------------------------------------------------------------------ the dialog
