@@ -159,8 +159,9 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     message_box("输入的 a' 不能大于允许值 999 mm！", "错误！");
     ierr = 1;
   } else if (v.IH > v.IA && v.IAB >= v.IH - v.IA) {
-    // The lever arm h0 - a' of the compression steel must be positive: A's and As
-    // are divided by it, and the capacity of the steel couple is taken over it.
+    // Mended: a non-finite value: the lever arm h0 - a' of the compression steel must be
+    // positive: A's and As are divided by it, and the capacity of the steel couple is
+    // taken over it.
     message_box("a's必须小于 h-a ！", "错误！");
     ierr = 1;
   }

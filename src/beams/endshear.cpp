@@ -283,7 +283,8 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
     ++ierr;
   }
   if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && static_cast<long long>(v.IA) + v.IAB >= v.IH) {
-    // The two bar layers would meet: no lever arm is left for the flexural capacities.
+    // Mended: outside the method: the two bar layers would meet, and the flexural
+    // capacities taken over the lever arm h0 - a' would be zero or negative.
     message_box("h必须大于 a+a' ！", "错误！");
     ++ierr;
   }

@@ -115,9 +115,10 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
   GTCOMBGJ(dlg138::kStirrupSteel, kSteelGradeList, v.ISS);
   GTCOMBGJ(dlg138::kSteel, kSteelGradeList, v.JSS);
   GTCOMDIA(dlg138::kDiameter, kBarDiameterList, v.IDG);
-  // The inner angle of a folded beam lies between a right angle and a straight line:
-  // from 180° on, cos(α/2) turns the bar forces negative, and at 360° sin(α/2), which
-  // divides Asv and h, vanishes.
+  // The inner angle of a folded beam lies between a right angle and a straight line.
+  // Mended: outside the method: from 180° on (a straight beam has no inner corner),
+  // cos(α/2) turns the bar forces of 9.2.12 negative, and at 360° sin(α/2), which
+  // divides Asv and h, vanishes (a non-finite value).
   WDialogGetInteger(dlg138::kAngle, v.IA);
   if (v.IA < 91) {
     message_box("内折角必须大于 90 度！", "错误！");
@@ -140,7 +141,9 @@ void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
     message_box("未在受压区锚固根数不能小于 0 ！", "错误！");
     ++ierr;
   } else if (v.ISY > v.ISL) {
-    // The bars not anchored in the compression zone are some of all tension bars.
+    // Mended: outside the method: the bars not anchored in the compression zone (As1 of
+    // 9.2.12) are some of all tension bars (As); more of them than there are bars is no
+    // section.
     message_box("未在受压区锚固根数不能大于全部受拉钢筋根数！", "错误！");
     ++ierr;
   }

@@ -248,7 +248,7 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
     message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
     ierr = 1;
   } else if (v.ap >= v.h) {
-    // h'0 = h - a' would leave no lever arm for -Mu.
+    // Mended: outside the method: h'0 = h - a' would leave no lever arm for -Mu.
     message_box("h必须大于 a' ！", "错误！");
     ierr = 1;
   }

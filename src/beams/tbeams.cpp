@@ -1097,8 +1097,9 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     v.bf = v.Bb;
   }
   if (narrow_top(module) && v.bf == 0 && v.Asp > 0.01f) {
-    // With compression bars the top part alone may take the load, and the first type
-    // is a rectangle of width b'f: a top part of no width would divide by zero.
+    // Mended: a non-finite value: with compression bars the top part alone may take the
+    // load, and the first type is a rectangle of width b'f: a top part of no width would
+    // divide by zero.
     // Without them a section with no top part is always of the second type.
     message_box("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
@@ -1135,8 +1136,8 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
       message_box("A's＞0，a's不能大于 999 mm！", "错误！");
       ierr = 1;
     } else if (v.Hb > v.a && static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
-      // Compression bars at or below the tension bars: the lever arm h0 - a' would
-      // be zero or negative.
+      // Mended: a non-finite value: compression bars at or below the tension bars leave
+      // a lever arm h0 - a' of zero (which divides) or below.
       message_box("A's＞0，a's必须小于 h-a ！", "错误！");
       ierr = 1;
     }

@@ -133,6 +133,8 @@ void read_section(CircleVars& v, int& ierr) {
   if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.D >= 300 && 2LL * v.a >= v.D) {
+    // Mended: outside the method: the circle of the bars, of radius D/2 - a, would have
+    // no radius or a negative one.
     refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
   }
   // Mended: a cover of a metre and more passed within a large circle, but the brief

@@ -762,8 +762,9 @@ void two_stages(Shell& s, int button) {
   if (button != dlg120::kConfirm) return;
   float height = 0.0f;
   WDialogGetReal(dlg120::kHeight, height);
-  // A chosen height that leaves no effective depth cannot be calculated; the dialog
-  // stays for another value.
+  // Mended: a non-finite value: a chosen height that leaves no effective depth divides
+  // by h0 = 0 or less; asterisks: a height beyond F7.1. The dialog stays for another
+  // value.
   if (!(height > static_cast<float>(v.IAS) + 1.0f) || !fits(7, 1, height)) {
     message_box("选定牛腿高度h必须大于as ！", "错误！");
     return;

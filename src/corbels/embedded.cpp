@@ -244,8 +244,9 @@ void GPDLGEMB(int mode, int lpath, WorkingPath& path, int module, int& ierr, Emb
   if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
   WDialogGetInteger(kLayers, v.LAYERS);
   WDialogGetInteger(kRows, v.ROWS);
-  // The layers and rows of the dialog's spin boxes; outside them the pictures and the
-  // bar counts have no meaning.
+  // Mended: outside the method: the layers and rows of the dialog's spin boxes (2 to 5,
+  // 2 to 4) are those that the layer factor αr of 9.7.2 and the pictures know; outside
+  // them the bar counts have no meaning.
   if (v.LAYERS < 2 || v.LAYERS > 5) {
     message_box("锚筋层数应为2～5层！", "错误！");
     ++ierr;
@@ -268,7 +269,7 @@ void GPDLGEMB(int mode, int lpath, WorkingPath& path, int module, int& ierr, Emb
       message_box("锚板层厚度不能小于1！", "错误！");
       ++ierr;
     } else if (v.T > 99) {
-      // t is written in i2.
+      // Mended: asterisks: t is written in i2.
       message_box("锚板厚度不能大于99mm！", "错误！");
       ++ierr;
     }

@@ -265,8 +265,9 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
   WDialogGetInteger(dlg127::kA, v.IA);
   if (!cover_accepted(v.IA)) ierr = 1;
   WDialogGetInteger(dlg127::kHole, v.IHH);
-  // The calculation divides the opening's length by its height; a blank field reads
-  // -999. A circular opening of no diameter is merely no opening.
+  // Mended: a non-finite value: the calculation divides the opening's length by its
+  // height; a blank field reads -999. A circular opening of no diameter is merely no
+  // opening.
   if (!circular && v.IHH <= 0) {
     message_box("孔洞高必须大于 0 ！", "错误！");
     ++ierr;
@@ -327,9 +328,10 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     WDialogGetReal(dlg137::kAv, v.AVR);
     WDialogGetReal(dlg137::kAd, v.ADR);
   }
-  // The chords hold a layer of bars at a from each face: a rectangular opening's chords
-  // are designed with h0 - a between the layers, a circular opening's compression chord
-  // with hc0 = hc - a, so these must stay positive.
+  // Mended: a non-finite value: the chords hold a layer of bars at a from each face: a
+  // rectangular opening's chords are designed with h0 - a between the layers, a circular
+  // opening's compression chord with hc0 = hc - a, and both divide, so these must stay
+  // positive.
   if (chords_pass && v.IA > 0) {
     const float half = 0.5f * (static_cast<float>(v.IH) - static_cast<float>(v.IHH));
     const float hc = half + static_cast<float>(v.IE0);
