@@ -1,0 +1,173 @@
+// The capacity of circular and annular sections by GB 50010 Appendix E, and the check of
+// the bars chosen by their designs.
+#include "columns/circle_capacity.h"
+
+#include <cmath>
+
+#include "modules/toolkit.h"
+#include "text/fortran.h"
+
+namespace zoq {
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+// The force equation: E.0.4-1, α α1 fc A (1 − sin 2πα / 2πα) + (α − αt) fy As with
+// αt = 1.25 − 2α (0 above α = 0.625); E.0.3-1, α α1 fc A + (α − αt) fy As with
+// αt = 1 − 1.5α (0 above α = 2/3). Both grow with α.
+float force(const CircleSection& s, float as, float alpha) {
+  const float concrete = s.alpha1 * s.fc * s.area;
+  if (s.ring) {
+    const float at = alpha <= 2.0f / 3.0f ? 1.0f - 1.5f * alpha : 0.0f;
+    return alpha * concrete + (alpha - at) * s.fy * as;
+  }
+  const float at = alpha <= 0.625f ? 1.25f - 2.0f * alpha : 0.0f;
+  return concrete * (alpha - std::sin(2.0f * kPi * alpha) / (2.0f * kPi)) + (alpha - at) * s.fy * as;
+}
+
+// The moment equation: E.0.4-2, (2/3) α1 fc A r sin³πα / π + fy As rs (sin πα + sin παt) / π;
+// E.0.3-2, α1 fc A (r1 + r2) sin πα / (2π) + fy As rs (sin πα + sin παt) / π.
+float moment(const CircleSection& s, float as, float alpha) {
+  const float concrete = s.alpha1 * s.fc * s.area;
+  const float sa = std::sin(kPi * alpha);
+  if (s.ring) {
+    const float at = alpha <= 2.0f / 3.0f ? 1.0f - 1.5f * alpha : 0.0f;
+    return concrete * (s.r1 + s.r) * sa / (2.0f * kPi) + s.fy * as * s.rs * (sa + std::sin(kPi * at)) / kPi;
+  }
+  const float at = alpha <= 0.625f ? 1.25f - 2.0f * alpha : 0.0f;
+  return 2.0f / 3.0f * concrete * s.r * sa * sa * sa / kPi + s.fy * as * s.rs * (sa + std::sin(kPi * at)) / kPi;
+}
+
+// The halving of α stops after this many steps (float has reached its last digit well
+// before).
+constexpr int kMostHalvings = 60;
+
+// The next arrangement of the bar rules within `most` (mm²): the next listed bar at the
+// same count; past the largest bar, or where that one would pass `most`, two bars more of
+// the smallest listed bar that gives more steel. False when neither stays within `most`.
+bool next_arrangement(CircleBars& bars, std::span<const float> areas, float most) {
+  const auto total = [&](const CircleBars& b) { return static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)]; };
+  CircleBars larger = bars;
+  if (bars.index + 1 < static_cast<int>(areas.size())) {
+    ++larger.index;
+    if (!(total(larger) > most)) {
+      bars = larger;
+      return true;
+    }
+  }
+  CircleBars more{bars.count + 2, static_cast<int>(areas.size()) - 1};
+  for (size_t j = 0; j < areas.size(); ++j) {
+    if (static_cast<float>(more.count) * areas[j] > total(bars)) {
+      more.index = static_cast<int>(j);
+      break;
+    }
+  }
+  if (total(more) > most) return false;
+  bars = more;
+  return true;
+}
+
+// The arrangements tried at most (the ratio of 5 % stops the walk long before).
+constexpr int kMostArrangements = 10000;
+
+const char* appendix(const CircleSection& s) { return s.ring ? "E.0.3" : "E.0.4"; }
+
+// The lines of one arrangement and whether it carries N e_i.
+bool carries(const CircleSection& s, const CircleDemand& m, const CircleBars& bars, std::span<const int> diameters,
+             std::span<const float> areas) {
+  const float as = static_cast<float>(bars.count) * areas[static_cast<size_t>(bars.index)];
+  const int d = diameters[static_cast<size_t>(bars.index)];
+  const CircleCapacity c = circle_capacity(s, as, m.nn);
+  const float demand = m.factor * m.m2 + m.nn * m.ea;
+  if (!c.held) {
+    calc_book() << widened_int(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as)
+                << R"(mm^2$,\ $N>\alpha_1f_cA+f_yA_s$,\ 不满足\\[9pt])" << endl;
+    brief_report() << " " << widened_int(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " N>α1fcA+fyAs 不满足"
+                   << endl;
+    return false;
+  }
+  const bool enough = !(c.mu < demand);
+  calc_book() << widened_int(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \alpha=)"
+              << widened(6, 4, c.alpha) << R"(,\ M_u=)" << widened(10, 2, c.mu / 1.0e6f) << R"(kN\bullet m)"
+              << (enough ? R"(\geq Ne_i$,\ 满足\\[9pt])" : R"(<Ne_i$,\ 不满足\\[9pt])") << endl;
+  brief_report() << " " << widened_int(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " α=" << widened(6, 4, c.alpha)
+                 << " Mu=" << widened(10, 2, c.mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
+  return enough;
+}
+
+void heading(const CircleSection& s, const CircleDemand& m) {
+  const float ei = m.factor * m.m2 / m.nn + m.ea;
+  const float demand = m.factor * m.m2 + m.nn * m.ea;
+  calc_book() << "按附录" << appendix(s) << R"(验算所配纵筋：$e_i=C_m\eta_{ns}M_2/N+e_a=)" << widened(5, 3, m.factor)
+              << R"(\times)" << widened(10, 2, m.m2 / 1.0e6f) << R"(\times10^3/)" << widened(10, 2, m.nn / 1000.0f) << "+"
+              << widened(5, 1, m.ea) << "=" << widened(8, 1, ei) << R"(mm,\ Ne_i=)" << widened(10, 2, demand / 1.0e6f)
+              << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " 按附录" << appendix(s) << "验算: ei=CmηnsM2/N+ea=" << widened(5, 3, m.factor) << "×" << widened(10, 2, m.m2 / 1.0e6f)
+                 << "×10^3/" << widened(10, 2, m.nn / 1000.0f) << "+" << widened(5, 1, m.ea) << "=" << widened(8, 1, ei)
+                 << "mm, N×ei=" << widened(10, 2, demand / 1.0e6f) << "kN·m" << endl;
+}
+
+}  // namespace
+
+CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {
+  CircleCapacity c;
+  if (force(s, as, 1.0f) < nn) return c;
+  c.held = true;
+  float lo = 0.0f;
+  float hi = 1.0f;
+  for (int k = 0; k < kMostHalvings; ++k) {
+    const float mid = 0.5f * (lo + hi);
+    if (mid == lo || mid == hi) break;
+    if (force(s, as, mid) < nn) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  c.alpha = hi;
+  c.mu = moment(s, as, c.alpha);
+  return c;
+}
+
+bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars& bars,
+                       std::span<const int> diameters, std::span<const float> areas, bool tell,
+                       const std::function<void()>& explain) {
+  const auto enough = [&](const CircleBars& b) {
+    const CircleCapacity c = circle_capacity(s, static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)], m.nn);
+    return c.held && !(c.mu < m.factor * m.m2 + m.nn * m.ea);
+  };
+  const bool given_enough = enough(bars);
+  if (!tell && given_enough) return true;
+
+  if (explain) explain();
+  heading(s, m);
+  carries(s, m, bars, diameters, areas);
+  if (given_enough) return true;
+  // The walk: only the arrangement that carries the load (or the last within 5 %) is
+  // written.
+  for (int k = 0; k < kMostArrangements; ++k) {
+    CircleBars next = bars;
+    if (!next_arrangement(next, areas, 0.05f * s.area)) {
+      if (k > 0) carries(s, m, bars, diameters, areas);
+      calc_book() << R"(配筋率达5\%仍不满足附录)" << appendix(s) << R"(，请加大截面再算\\[9pt])" << endl;
+      brief_report() << " 配筋率达5%仍不满足附录" << appendix(s) << "，请加大截面再算" << endl;
+      return false;
+    }
+    bars = next;
+    if (enough(bars)) {
+      carries(s, m, bars, diameters, areas);
+      const int d = diameters[static_cast<size_t>(bars.index)];
+      calc_book() << "所配纵筋不满足附录" << appendix(s) << "，增配为" << widened_int(2, bars.count) << "根" << I(2, d)
+                  << R"(mm直径钢筋\\[9pt])" << endl;
+      brief_report() << " 所配纵筋不满足附录" << appendix(s) << "，增配为" << widened_int(2, bars.count) << "根" << I(2, d)
+                     << "mm直径钢筋" << endl;
+      return true;
+    }
+  }
+  calc_book() << "增配钢筋试算" << I(5, kMostArrangements) << R"(次仍不满足附录)" << appendix(s) << R"(，请加大截面再算\\[9pt])"
+              << endl;
+  brief_report() << " 增配钢筋试算" << I(5, kMostArrangements) << "次仍不满足附录" << appendix(s) << "，请加大截面再算" << endl;
+  return false;
+}
+
+}  // namespace zoq

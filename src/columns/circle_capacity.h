@@ -1,0 +1,59 @@
+#pragma once
+// The capacity of a column section whose bars lie evenly on a circle, by GB 50010
+// Appendix E (E.0.4 a solid circle, E.0.3 a ring), and the check of the bars that a
+// design has chosen against the axial force at its eccentricity e_i = e0 + ea (6.2.17):
+// while the bars fall short, the next arrangement of the bar rules is taken (the next
+// listed bar at the same count; past the largest bar, or where it would pass 5 %, two
+// bars more), within the largest ratio of 5 % (9.3.1). The designs of modules 214, 221 and 216 use it.
+#include <functional>
+#include <span>
+
+namespace zoq {
+
+// The section as the formulas of Appendix E take it.
+struct CircleSection {
+  bool ring = false;    // E.0.3 with the inner radius r1; else E.0.4
+  float r = 0.0f;       // the outer radius (r2 of a ring), mm
+  float r1 = 0.0f;      // the inner radius of a ring, mm
+  float rs = 0.0f;      // the radius of the bar circle, mm
+  float area = 0.0f;    // the area A of the concrete, mm²
+  float alpha1 = 1.0f;  // α1 of the stress block
+  float fc = 0.0f;      // N/mm²
+  float fy = 0.0f;      // N/mm², f'y alike
+};
+
+// What the section gives for the bars `as` (mm²) under the force nn (N).
+struct CircleCapacity {
+  bool held = false;   // nn within α1 fc A + fy As, the force at α = 1
+  float alpha = 0.0f;  // the relative angle of the compression zone
+  float mu = 0.0f;     // the moment that the section takes with nn, N·mm
+};
+
+// α from the force equation (E.0.4-1 or E.0.3-1, by halving, at most 60 times) and the
+// moment of E.0.4-2 or E.0.3-2 at that α.
+CircleCapacity circle_capacity(const CircleSection& s, float as, float nn);
+
+// The load of the check: N and e_i = Cm ηns M2 / N + ea.
+struct CircleDemand {
+  float nn = 0.0f;      // N, compression
+  float factor = 1.0f;  // Cm ηns of 6.2.4, not below 1.0
+  float m2 = 0.0f;      // the end moment M2, N·mm
+  float ea = 0.0f;      // the accidental eccentricity of 6.2.5, mm
+};
+
+// The bars: `count` bars of the listed diameter at `index` of the bar tables.
+struct CircleBars {
+  int count = 0;
+  int index = 0;
+};
+
+// The check of the bars, with their next arrangements while they fall short. The lines
+// (both files) are written when the bars given fall short or when `tell` asks for them,
+// after those of `explain` (how the caller formed the load, where the caller's own lines
+// do not say it); bars given that carry the load write nothing. False, with its line,
+// when no arrangement within 5 % carries the load; the bars are then the last ones tried.
+bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars& bars,
+                       std::span<const int> diameters, std::span<const float> areas, bool tell,
+                       const std::function<void()>& explain = {});
+
+}  // namespace zoq
