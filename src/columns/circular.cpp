@@ -2,12 +2,15 @@
 // mechanical reinforcement ratio, the bars on the circle, and the registry rows.
 #include "columns/circular.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/circle_capacity.h"
 #include "columns/circlebars.h"
 #include "columns/common.h"
 #include "columns/secondorder.h"
@@ -101,7 +104,8 @@ void seismic_moments(float ne, float& m1, float& m2) {
 // ------------------------------------------------------------------ the relative eccentricity
 
 // Module 214: ηns from Cm ηns of the column, e0 = M2/N and ea; X = (ηns e0 + ea)/rs.
-float eccentricity_214(const Section& s, float i, float n_kn) {
+// `load` gets the load of the check by Appendix E.0.4: Cm ηns M2 and ea.
+float eccentricity_214(const Section& s, float i, float n_kn, CircleDemand& load) {
   Unit& book = calc_book();
   const SecondOrder so = SCPDELTA(s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i, n_kn, s.m1, s.m2);
   const float e0 = 1000.0f * s.m2 / n_kn;
@@ -111,6 +115,7 @@ float eccentricity_214(const Section& s, float i, float n_kn) {
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
   book << "$e_i=e_0+e_a=" << widened(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << widened(7, 1, e0 + ea) << R"(mm$\\[9pt])" << endl;
+  load = {s.nn, so.factor, s.m, ea};
   const float x = (so.eta_ns * e0 + ea) / s.rs;
   book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
        << ")/" << widened(7, 1, s.rs) << "=" << widened(7, 3, x) << R"($\\[9pt])" << endl;
@@ -270,39 +275,73 @@ float steel_area(const Section& s, float sr) {
 
 // ------------------------------------------------------------------ the bars and the results
 
-void bars_and_results(const Section& s, const CircleVars& v, float as) {
+// The section as Appendix E.0.4 takes it.
+CircleSection appendix_section(const Section& s) {
+  CircleSection c;
+  c.r = s.r;
+  c.rs = s.rs;
+  c.area = s.ac;
+  c.fc = s.fc;
+  c.fy = s.fy;
+  return c;
+}
+
+// The bars for the area `as` (0 or more): the count of the circle, the first listed bar
+// that gives the area per bar, then the target ratio. False when no bar can be chosen
+// (its lines and the result written, both files closed).
+// Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
+// count widen just enough.
+bool choose_bars(const Section& s, const CircleVars& v, float as, CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
   int nbar = IFDNBAR(s.d, 40.0f);
-  book << "试配的纵筋根数Nbar=" << I(2, nbar) << R"(\\[9pt])" << endl;
-  report << " 试配的纵筋根数 NBAR=" << I(2, nbar) << endl;
+  book << "试配的纵筋根数Nbar=" << widened_int(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << widened_int(2, nbar) << endl;
   float per_bar = required / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
   bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
-  float rho = provided / s.ac;
+  const float rho = provided / s.ac;
   const float rho_min = 0.01f * v.ratio;
   if (chosen && rho < rho_min) {
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = s.ac * rho_min / static_cast<float>(nbar);
     chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
-    rho = provided / s.ac;
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
     put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
     put_result(dlg::kResult2, " ", 0);
     finish_files();
-    return;
+    return false;
   }
-  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+  bars.count = nbar;
+  bars.index = static_cast<int>(std::find(std::begin(kDiameters), std::end(kDiameters), d) - std::begin(kDiameters));
+  return true;
+}
+
+// No arrangement within 5 % carries the load of the check (its lines are written).
+void no_arrangement() {
+  put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.4，请加大截面再算", 2);
+  put_result(dlg::kResult2, " ", 0);
+  finish_files();
+}
+
+void write_results(const Section& s, const CircleVars& v, const CircleBars& bars) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int nbar = bars.count;
+  const int d = kDiameters[bars.index];
+  const float provided = static_cast<float>(nbar) * kAreas[bars.index];
+  const float rho = provided / s.ac;
+  book << " 配筋结果：" << widened_int(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << widened_int(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
   put_result(dlg::kResult,
-             Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
+             Line() << widened_int(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
                     << widened(5, 2, 100.0f * rho) << "%",
              2);
   std::string second;
@@ -349,6 +388,26 @@ void too_small(const Section& s, float sr, float alpha) {
   finish_files();
 }
 
+// Module 221: the load of the check by Appendix E.0.4 with the clauses 6.2.3 to 6.2.5:
+// the vector moment M as M2, and as no other end moment is given, M1 = M2, so Cm = 1.0
+// and ηns = 1 + (lc/D)² ζc h0 / (1300 (M/N + ea)) with h0 = D − a = r + rs; ea = D/30, at
+// least 20 mm. `explain` writes how, for the lines of the check.
+CircleDemand load_221(const Section& s, std::function<void()>& explain) {
+  float ea = static_cast<float>(s.d) / 30.0f;
+  if (ea < 20.0f) ea = 20.0f;
+  const float zeta = std::min(0.5f * s.fc * s.ac / s.nn, 1.0f);
+  const float slender = s.lcmm / static_cast<float>(s.d);
+  const float h0 = static_cast<float>(s.d - s.a);
+  const float eta = 1.0f + slender * slender * zeta * h0 / (1300.0f * (s.m / s.nn + ea));
+  explain = [zeta, eta]() {
+    calc_book() << R"(验算取矢量弯矩为$M_2$，$M_1=M_2,\ C_m=1.0,\ \zeta_c=)" << widened(5, 3, zeta)
+                << R"(,\ \eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{D})^2\zeta_c=)" << widened(6, 3, eta)
+                << R"($\\[9pt])" << endl;
+    brief_report() << " 验算取矢量弯矩为M2, M1=M2, Cm=1.0, ζc=" << widened(5, 3, zeta) << ", ηns=" << widened(6, 3, eta) << endl;
+  };
+  return {s.nn, std::max(eta, 1.0f), s.m, ea};
+}
+
 // Mended: with n outside the resistances of the two ends of the search, the bisection
 // ran its 1000 steps towards one end and the design went on with an α that does not
 // satisfy the equilibrium; the search now ends where the depth stops moving, and the
@@ -360,6 +419,16 @@ void no_equilibrium(const Section& s, float nk) {
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
   put_result(dlg::kResult2, " ", 0);
   finish_files();
+}
+
+// Mended (GB 50010 E.0.4): module 214 stopped where its search found no α, at a low axial
+// ratio with a large e0, where E.0.4 needs no steel; the design goes on from the least
+// bars of the bar rules, which the check below raises until they carry the load.
+void least_bars_instead(const Section& s, float nk) {
+  brief_report() << " 迭代后n=" << widened(6, 3, s.n) << ",抗力n=" << widened(6, 3, nk) << ",不能求得α，由最小配筋起按附录E.0.4配筋"
+                 << endl;
+  calc_book() << R"(迭代后$n=)" << widened(6, 3, s.n) << R"(,\ n_k=)" << widened(6, 3, nk)
+              << R"($,\ 不能求得$\alpha$，由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
 }
 
 }  // namespace
@@ -476,7 +545,8 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
       report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
     }
-    bars_and_results(s, v, as);
+    CircleBars bars;
+    if (choose_bars(s, v, as, bars)) write_results(s, v, bars);
     return;
   }
 
@@ -485,24 +555,43 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
 
   float x = 0.0f;
+  CircleDemand load;
+  std::function<void()> explain;
   if (flag == 0) {
-    x = eccentricity_214(s, i, v.N);
+    x = eccentricity_214(s, i, v.N, load);
   } else {
     x = eccentricity_221(s, kappa);
+    load = load_221(s, explain);
   }
 
   const Search found = search_alpha(s, x);
+  bool least = false;
   if (!found.found) {
-    no_equilibrium(s, found.nk);
+    if (flag == 1) {
+      no_equilibrium(s, found.nk);
+      return;
+    }
+    least_bars_instead(s, found.nk);
+    least = true;
+  } else {
+    const float sr = mechanical_ratio(s, found.alpha, found.nk, x);
+    if (sr > 1.0f) {
+      too_small(s, sr, found.alpha);
+      return;
+    }
+    as = steel_area(s, sr);
+  }
+  CircleBars bars;
+  if (!choose_bars(s, v, as, bars)) return;
+  // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
+  // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
+  // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the
+  // next arrangement of the bar rules is taken.
+  if (!check_circle_bars(appendix_section(s), load, bars, kDiameters, kAreas, least, explain)) {
+    no_arrangement();
     return;
   }
-  const float sr = mechanical_ratio(s, found.alpha, found.nk, x);
-  if (sr > 1.0f) {
-    too_small(s, sr, found.alpha);
-    return;
-  }
-  as = steel_area(s, sr);
-  bars_and_results(s, v, as);
+  write_results(s, v, bars);
 }
 
 // ------------------------------------------------------------------ registry rows

@@ -4,7 +4,9 @@
 // medium-length column under eccentric compression (second order by Cm ηns of
 // columns/secondorder.h) or tension; 221 a slender column under moments about two axes
 // (second order by the curvature of a model column). Both find the relative angle α of
-// the compression zone by the equilibrium of the circular section (GB 50010 E.0.4).
+// the compression zone by the equilibrium of the circular section (GB 50010 E.0.4), and
+// check the bars they choose under compression by E.0.4 itself
+// (columns/circle_capacity.h), adding bars while they fall short.
 #include "columns/circular_dialog.h"
 #include "shell/registry.h"
 

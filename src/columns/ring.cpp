@@ -2,11 +2,13 @@
 // factor, the α search of the ring, the bars on the circle, and the registry row.
 #include "columns/ring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/circle_capacity.h"
 #include "columns/circlebars.h"
 #include "columns/common.h"
 #include "kernel/file_names.h"
@@ -239,15 +241,6 @@ void seismic_moments(float ne, Ring& g) {
   static_problem_follows();
 }
 
-// The stop of step 14 and of the search: a brief line, a book line and the text of
-// field 1025; both files closed.
-void stop(const std::string& brief, const std::string& book, const std::string& result) {
-  brief_report() << brief << endl;
-  calc_book() << book << endl;
-  put_result(dlg::kResult, result, 2);
-  finish_files();
-}
-
 struct Search {
   bool found = false;
   float alpha = 0;
@@ -312,7 +305,8 @@ float mechanical_ratio(float alpha, float x) {
   return s1;
 }
 
-void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
+// The area of the bars from s1 (step 17), raised to the target ratio.
+float steel_area(const Ring& g, const RingVars& v, float alpha, float s1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = s1 * g.fc * g.area / g.fy;
@@ -328,33 +322,55 @@ void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
          << endl;
     report << " α=" << widened(5, 3, alpha) << ",按最小配筋率取As=" << widened(9, 1, as) << "mm^2" << endl;
   }
+  return as;
+}
 
+// The bars for the area `as` (0 or more): the count of the circle, the first listed bar
+// that gives the area per bar, then the target ratio. False when no bar can be chosen
+// (its lines and the result written, both files closed).
+// Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
+// count widen just enough.
+bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float rho_min = 0.01f * v.ratio;
+  const float a_min = g.area * rho_min;
   int nbar = IFDNBAR(v.D2, 40.0f);
-  book << "试配的纵筋根数Nbar=" << I(2, nbar) << R"(\\[9pt])" << endl;
-  report << " 试配的纵筋根数 NBAR=" << I(2, nbar) << endl;
+  book << "试配的纵筋根数Nbar=" << widened_int(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << widened_int(2, nbar) << endl;
   float per_bar = as / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
   bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
-  float rho = provided / g.area;
-  if (chosen && rho < rho_min) {
+  if (chosen && provided / g.area < rho_min) {
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = a_min / static_cast<float>(nbar);
     chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
-    rho = provided / g.area;
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
     put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
     finish_files();
-    return;
+    return false;
   }
-  book << " 配筋结果：" << I(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+  bars.count = nbar;
+  bars.index = static_cast<int>(std::find(std::begin(kDiameters), std::end(kDiameters), d) - std::begin(kDiameters));
+  return true;
+}
+
+void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int nbar = bars.count;
+  const int d = kDiameters[bars.index];
+  const float provided = static_cast<float>(nbar) * kAreas[bars.index];
+  const float rho = provided / g.area;
+  book << " 配筋结果：" << widened_int(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, g.m2) << " bars" << I(2, nbar) << "D" << I(2, d)
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, g.m2) << " bars" << widened_int(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
-  std::string result = Line() << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided)
+  std::string result = Line() << widened_int(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided)
                               << "mm^2,ρ=" << widened(5, 2, 100.0f * rho) << "%";
   if (rho > 0.05f) {
     // Mended: the ring had no check of the largest ratio; above 5 % (GB 50010 9.3.1) the
@@ -365,6 +381,20 @@ void bars_and_results(const Ring& g, const RingVars& v, float alpha, float s1) {
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
+}
+
+// The section as Appendix E.0.3 takes it.
+CircleSection appendix_section(const Ring& g) {
+  CircleSection c;
+  c.ring = true;
+  c.r = g.r2;
+  c.r1 = g.r1;
+  c.rs = g.rs;
+  c.area = g.area;
+  c.alpha1 = g.alpha1;
+  c.fc = g.fc;
+  c.fy = g.fy;
+  return c;
 }
 
 }  // namespace
@@ -532,26 +562,51 @@ void RCRINGPJ(const RingVars& v, float lc) {
   GETRN1(0.1f, x);
   const float rn2 = GETRN1(0.55f, x);
   report << " α = 0.5500，RN2=" << widened(16, 4, rn2) << endl;
+  // Mended (GB 50010 E.0.3): the two stops below ended the design where the relation of
+  // n1 to α of this method finds no α, although E.0.3 designs such rings (a high force
+  // beyond α = 0.55, or a low one with a large eccentricity, where no steel is needed);
+  // the design goes on from the least bars of the bar rules, which the check raises
+  // until they carry the load. Only a ring that no arrangement within 5 % carries is
+  // refused.
+  float as = 0.0f;
+  bool least = false;
   if (rn2 < n1b) {
-    stop(" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。",
-         R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])",
-         "α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。");
-    return;
+    report << " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。" << endl;
+    book << R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])" << endl;
+    least = true;
+  } else {
+    const Search found = search_alpha(x, n1b);
+    if (!found.found) {
+      report << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
+             << " RN1B=" << widened(9, 3, n1b) << ",不能求得α" << endl;
+      book << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << widened(6, 4, found.alpha) << R"(,\ n_1=)"
+           << widened(9, 3, found.rn) << R"(,\ n_{1b}=)" << widened(9, 3, n1b) << R"($,\ 不能求得$\alpha$\\[9pt])" << endl;
+      least = true;
+    } else {
+      report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b)
+             << endl;
+      const float s1 = mechanical_ratio(found.alpha, x);
+      as = steel_area(g, v, found.alpha, s1);
+    }
+  }
+  if (least) {
+    report << " 由最小配筋起按附录E.0.3配筋" << endl;
+    book << R"(由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
   }
 
-  const Search found = search_alpha(x, n1b);
-  if (!found.found) {
-    stop(Line() << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
-                << " RN1B=" << widened(9, 3, n1b) << ",不能求得α，请修改截面后再算",
-         Line() << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << widened(6, 4, found.alpha) << R"(,\ n_1=)"
-                << widened(9, 3, found.rn) << R"(,\ n_{1b}=)" << widened(9, 3, n1b) << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])",
-         "迭代不收敛，不能求得α，请修改截面后再算");
+  CircleBars bars;
+  if (!choose_bars(g, v, as, bars)) return;
+  // Mended (GB 50010 E.0.3, 6.2.3-6.2.5, 6.2.17): s1 of the method above takes rs as the
+  // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
+  // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
+  // and while short the next arrangement of the bar rules is taken.
+  const CircleDemand load{g.nn, so.cm_eta, m, ea};
+  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least)) {
+    put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
+    finish_files();
     return;
   }
-  report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b) << endl;
-
-  const float s1 = mechanical_ratio(found.alpha, x);
-  bars_and_results(g, v, found.alpha, s1);
+  write_results(g, v, bars);
 }
 
 // ------------------------------------------------------------------ registry row

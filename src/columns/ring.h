@@ -3,7 +3,8 @@
 // circular) column under eccentric compression, spread evenly on a circle of radius
 // rs, from dialog 155 (shared/ring_dialog.h). The second-order factor comes from the
 // column's own RCPDELTA, the relative angle α of the compression zone from the
-// equilibrium of the ring (GB 50010 E.0.3).
+// equilibrium of the ring (GB 50010 E.0.3); the bars chosen are checked by E.0.3 itself
+// (columns/circle_capacity.h), and added while they fall short.
 #include "shared/ring_dialog.h"
 #include "shell/registry.h"
 #include "text/paths.h"

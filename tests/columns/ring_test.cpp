@@ -53,9 +53,31 @@ const GoldenCase kCases[] = {
       " e_i=ηns×e_0+e_a=1.000×    144.0+  20.0=    164.0mm", " e_i/r_s=    164.0/    170.0=    0.965",
       " RN1B=n_{1b}=N/(α1×Fc×A)= 500000.0/(  1.00× 11.9×  64088.5)=   0.6556", " α = 0.5500，RN2=          1.2316",
       " 解出α=0.504 抗力=    0.655 RN1B=    0.656", "1025:  6根18mm直径钢筋,As=1527.0mm^2,ρ=2.38%"}},
-    // X of 6: the ring cannot hold the force at α 0.55 whatever it is.
+    // X of 6: the method cannot hold the force at α 0.55 whatever it is; E.0.3 worked by
+    // hand from the least bars: N ei = 100 × (1000 + 20) = 102.00 kN·m, 6 of 12 take 50.84,
+    // 6 of 20 102.02 (α 0.3166).
     {"216-upper-end", typed({400, 280, 30, 3000, 1, 2, 1, false, "100", "100", "0"}),
-     {" α = 0.5500，RN2=         -0.0828", "1025: α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。"}},
+     {" α = 0.5500，RN2=         -0.0828", "  6根20mm As=  1885.2 α=0.3166 Mu=    102.02kN·m 满足",
+      "1025:  6根20mm直径钢筋,As=1885.2mm^2,ρ=2.94%"}},
+    // The method stops at α 0.55 (n1b 0.289 above RN2); E.0.3 worked by hand: Cm ηns 0.935
+    // taken as 1.0, N ei = 150 + 520 × 0.020 = 160.40 kN·m; 7 of 16 take 153.57, 7 of 18
+    // 169.67 (α 0.3365).
+    {"216-beyond-55-hundredths", typed({500, 300, 30, 6000, 2, 1, 1, false, "520", "150", "50"}),
+     {" α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。", " 由最小配筋起按附录E.0.3配筋",
+      "  7根18mm As=  1781.5 α=0.3365 Mu=    169.67kN·m 满足", "1025:  7根18mm直径钢筋,As=1781.5mm^2,ρ=1.42%"}},
+    // No arrangement within 5 % (4382.5 mm² of A 87650) carries it, worked by hand: Cm ηns
+    // = 0.975 × 1.169 = 1.140, N ei = 1.140 × 240 + 1100 × 0.020 = 295.60 kN·m; past 6 of
+    // 28 (6 of 32 would pass 5 %) two bars more, 8 of 25 (3927.2 mm²), take 164.82: the
+    // refusal stays.
+    {"216-beyond-5pct", typed({400, 220, 50, 6000, 3, 1, 1, false, "1100", "240", "220"}),
+     {"  8根25mm As=  3927.2 α=0.5167 Mu=    164.82kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.3，请加大截面再算"}},
+    // The method asks for 9 bars of 18 mm; E.0.3 worked by hand: no second order, N ei =
+    // 370 + 2200 × 0.020 = 414.00 kN·m; 9 of 18 take 389.22 (α 0.5299), 9 of 20 426.75
+    // (α 0.5184).
+    {"216-short-of-e03", typed({600, 300, 30, 3000, 3, 3, 1, false, "2200", "370", "0"}),
+     {" 按附录E.0.3验算: ei=CmηnsM2/N+ea=1.000×    370.00×10^3/   2200.00+ 20.0=   188.2mm, N×ei=    414.00kN·m",
+      "  9根18mm As=  2290.5 α=0.5299 Mu=    389.22kN·m 不满足", "  9根20mm As=  2827.8 α=0.5184 Mu=    426.75kN·m 满足",
+      " 所配纵筋不满足附录E.0.3，增配为 9根20mm直径钢筋", "1025:  9根20mm直径钢筋,As=2827.8mm^2,ρ=1.33%"}},
     // D2 900: ea = 30 in both places; M1 = M2 brings in the second-order effect.
     {"216-second-order", typed({900, 600, 40, 9000, 1, 2, 1, false, "1000", "300", "300"}),
      {" e_i=ηns×e_0+e_a=1.200×    300.0+  30.0=    390.1mm"}},
@@ -68,9 +90,10 @@ const GoldenCase kCases[] = {
      {",按最小配筋率取As=    320.4mm^2"}},
     {"216-above-5pct", typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}),
      {"1025: 配筋率ρ=5.77%,超过最大配筋率了！"}},
-    // A light force: the root lies below α 0.1, the search stops.
+    // A light force: the root lies below α 0.1, the search finds none; E.0.3 worked by hand
+    // from the least bars: N ei = 30 × (100 + 20) = 3.60 kN·m, 6 of 12 take 42.67.
     {"216-no-root", typed({400, 280, 30, 3000, 1, 2, 1, false, "30", "3", "0"}),
-     {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
+     {"1025:  6根12mm直径钢筋,As=678.6mm^2,ρ=1.06%"}},
 };
 
 void golden_run(const GoldenCase& c) {
