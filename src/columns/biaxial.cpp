@@ -56,17 +56,41 @@ void failure_block(const RecordStore& bank, int key) {
   put_result(dlg153::kResult3, " ", 0);
 }
 
+// Mended: the capacity database refused a lookup (a section that the tables of the steel
+// class do not hold, such as 450 x 900 with bars of 335): the result showed the section
+// as too small, with the largest ratio the program gives it, while the brief report had
+// the real reason. The real reason now stands in the book and in field 1025.
+void refused_result(int key, int steel, int grade) {
+  std::string text = "错误信息 ! 双偏压数据库只有C25至C50混凝土的数据 !";
+  if (grade > 24 && grade < 51) text = Line() << "错误信息 ! 双偏压数据库没有此截面配" << I(3, steel) << "级钢筋的数据 !";
+  brief_report() << " " << text << endl;
+  calc_book() << "截面 KSSCH=" << I(10, key) << " " << text << R"(\\[9pt])" << endl;
+  put_result(dlg::kResult, text, 0);
+  put_result(dlg::kResult2, " ", 0);
+  put_result(dlg153::kResult3, " ", 0);
+}
+
 // The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
 constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
 constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
 
-// The core of the design (YEQPJ1): lc in mm, the minimum ratio in per cent, N in kN and
-// the moments in kN·m.
-Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc, float rho_min, int as, int grade,
-               int kss, int key, float b, float h, float n_kn, float& mx1, float& mx2, float& my1, float& my2,
-               int seismic, BiaxialBars& bars) {
+// The core of the design (YEQPJ1) of a column of the bar-layout table: bars 40 mm in from
+// the faces; the moments of `c` become the design moments (N·mm) under compression.
+Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, int kss, int key,
+               BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
+  const float lc = 1000.0f * c.lc;
+  const float rho_min = c.rho_min;
+  const int as = 40;
+  const int grade = c.grade;
+  const float b = static_cast<float>(c.b);
+  const float h = static_cast<float>(c.h);
+  const float n_kn = c.n;
+  float& mx1 = c.mx1;
+  float& mx2 = c.mx2;
+  float& my1 = c.my1;
+  float& my2 = c.my2;
   const float area = b * h;
   const float ix2 = b * h * h * h / 12.0f;
   const float iy2 = h * b * b * b / 12.0f;
@@ -109,6 +133,10 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
   }
   if (n >= 0.0f) {
     YEQPDELTA(as, area, b, h, lambda_x, lambda_y, fc, lc, n_kn, mx1, mx2, my1, my2);
+    // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
+    // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
+    // of the moment with e_i = e0 + ea.
+    if (c.accidental) accidental_eccentricity(b, h, nn, mx2, my2);
     brief << " AN=" << widened(15, 0, nn) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
     float alpha = 0.0f;
     if (std::fabs(mx2) < 0.01f) {
@@ -145,6 +173,10 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
       biaxial_no_data_result(key, kss, s.layout_tried, s.tried);
       return Outcome::no_data;
     }
+    if (s.refused) {
+      refused_result(key, c.steel, c.grade);
+      return Outcome::failed;
+    }
     if (s.err > 0) {
       // The count is what the search left: the bars of the top arrangement.
       bars.count = s.count;
@@ -160,8 +192,12 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, float lc
     const float mx = std::fabs(mx2) * 1.0e6f;
     const float my = std::fabs(my2) * 1.0e6f;
     const TensionDesign t =
-        BPJRT02(bank, database, kss, key, static_cast<float>(grade), start, b, h, -nn, mx, my, seismic > 0);
+        BPJRT02(bank, database, kss, key, static_cast<float>(grade), start, b, h, -nn, mx, my, c.seismic > 0);
     if (t.err == kBiaxialNoData) return Outcome::no_data;
+    if (t.refused) {
+      refused_result(key, c.steel, c.grade);
+      return Outcome::failed;
+    }
     if (t.err > 0) return Outcome::failed;
     layout = t.layout;
     d = t.d;
@@ -297,8 +333,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     if (grade <= 24.0f || grade >= 51.0f) {
       brief << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
       // Mended: the design stopped with "计算中。。。" in the result field.
-      failure_block(bank, key);
       t.err = 1;
+      t.refused = true;
       return t;
     }
     int err = 0;
@@ -310,8 +346,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
       return t;
     }
     if (err > 0) {
-      failure_block(bank, key);
       t.err = err;
+      t.refused = true;
       return t;
     }
     mx0 *= 1.0e6f;
@@ -413,11 +449,8 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     static_problem_follows();
   }
   const int kss = steel_class(c.steel);
-  const float lc_mm = 1000.0f * c.lc;
   if (listed) {
-    const Outcome outcome =
-        design(bank, database, lc_mm, c.rho_min, 40, c.grade, kss, key, static_cast<float>(c.b),
-               static_cast<float>(c.h), c.n, c.mx1, c.mx2, c.my1, c.my2, c.seismic, bars);
+    const Outcome outcome = design(bank, database, c, kss, key, bars);
     // Mended: every failure raises the error flag (only an absent section did), which
     // the joint design of module 401 relies on.
     if (outcome != Outcome::designed) ierr = 1;
@@ -480,7 +513,7 @@ void register_biaxial_columns(Registry& r) {
   dialog153_steps(q, 212, "ZOQ-212矩形截面柱双向偏心压（拉）计算");
   q.calc = [](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    BiaxialColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX1, v.MX2, v.MY1, v.MY2};
+    BiaxialColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX1, v.MX2, v.MY1, v.MY2, true};
     int ierr = s.ierr;
     BiaxialBars bars;
     YEQPJ(s.bank, 212, c, ierr, bars);

@@ -28,12 +28,14 @@ void YEQPJ(const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, Bia
 // The tension design (BPJRT02): walks the arrangements from the start index upward to
 // the first whose resistance 1 / (1/Nu0 + e0/Mu) reaches nt (N); mx and my in N·mm.
 // The answer's layout and diameter, err 0; 1 when none can be given (the lines of the
-// largest arrangement, its ratio in fields 1025 and 1026 when it is too weak); 2 data
-// missing from the database.
+// largest arrangement, its ratio in fields 1025 and 1026 when it is too weak; or a
+// lookup that the database refused, left to the caller to tell); 2 data missing from
+// the database.
 struct TensionDesign {
   int layout = 1;
   int d = 0;
   int err = 0;
+  bool refused = false;  // err 1 as the database refused a lookup (its line written, nothing else)
 };
 TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
                       int start, float b, float h, float nt, float mx, float my, bool seismic);

@@ -231,4 +231,16 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
   }
 }
 
+void accidental_eccentricity(float b, float h, float nn, float& mx, float& my) {
+  const float eax = std::fabs(mx) > 0.01f ? std::max(h / 30.0f, 20.0f) : 0.0f;
+  const float eay = std::fabs(my) > 0.01f ? std::max(b / 30.0f, 20.0f) : 0.0f;
+  mx = std::copysign(std::fabs(mx) + nn * eax, mx);
+  my = std::copysign(std::fabs(my) + nn * eay, my);
+  calc_book() << R"(计入附加偏心距$e_{ax}=)" << widened(6, 1, eax) << R"(mm,\ e_{ay}=)" << widened(6, 1, eay)
+              << R"(mm$:\ $M_x+Ne_{ax}=)" << widened(10, 3, mx / 1.0e6f) << R"(,\ M_y+Ne_{ay}=)" << widened(10, 3, my / 1.0e6f)
+              << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " eax,eay=" << widened(6, 1, eax) << widened(6, 1, eay) << " mm, 计入附加偏心距后Mx,My=" << widened(10, 3, mx / 1.0e6f)
+                 << widened(10, 3, my / 1.0e6f) << "kN·m" << endl;
+}
+
 }  // namespace zoq

@@ -19,4 +19,12 @@ namespace zoq {
 void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambda_y, float fc, float lc, float n,
                float& mx1, float& mx2, float& my1, float& my2);
 
+// The accidental eccentricity of GB 50010 6.2.5 in the design moments of a column in
+// compression: e_i = e0 + ea about each axis that bends (6.2.17, 6.2.21), so the moment
+// about x grows by N eax with eax = h/30 and the one about y by N eay with eay = b/30,
+// each at least 20 mm. An axis without a moment (0.01 N·mm or less) has no eccentric
+// direction and takes none. b, h in mm; nn the axial force in N; mx, my the design
+// moments in N·mm, in place (their signs kept). Writes one book line and one brief line.
+void accidental_eccentricity(float b, float h, float nn, float& mx, float& my);
+
 }  // namespace zoq

@@ -144,6 +144,7 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
   const int top = n2 > 0 ? m1 + 1 : m1;
   const float ms = std::sqrt(s.mx * s.mx + s.my * s.my);
   s.err = 0;
+  s.refused = false;
   if (s.b <= 0.0001f) {
     // Mended: the search stops here (it went on to divide by b h).
     brief_report() << " BC=0 in SSCPJR" << endl;
@@ -180,6 +181,7 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
       brief_report() << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
       brief_report() << " ERROR in GETMXYR !" << endl;
       s.err = 1;
+      s.refused = true;
       break;
     }
     int err = 0;
@@ -189,6 +191,7 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
     database.lookup(d, layout, s.kss, s.key, i, err, s.grade, s.n, beta, mx0, my0);
     if (err > 0) {
       s.err = err;
+      s.refused = err == kBiaxialRefused;
       return;
     }
     rr = resisting_radius(mx0, my0, beta, s.alpha);

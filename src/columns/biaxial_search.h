@@ -69,6 +69,10 @@ struct ArrangementSearch {
   // The index and layout of the last lookup (the one that found no data, on err 2).
   int tried = 0;
   int layout_tried = 1;
+  // err 1 because the database refused a lookup (a section or arrangement that the
+  // steel class does not hold, a grade outside C25-C50): its line is written, and the
+  // section is not shown too small.
+  bool refused = false;
 };
 
 // The walk from the top index down to the start index: the answer is the smallest index

@@ -11,6 +11,7 @@
 #include "book/texsections.h"
 #include "columns/biaxial.h"
 #include "columns/biaxial_dialog.h"
+#include "columns/biaxial_moments.h"
 #include "columns/common.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
@@ -132,9 +133,12 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
 
   const float nn = 1000.0f * c.n;
   const float nu = nn / (fc * area);
-  const float mx = 1.0e6f * c.mx2;
-  const float my = 1.0e6f * c.my2;
+  float mx = 1.0e6f * c.mx2;
+  float my = 1.0e6f * c.my2;
   brief << " AMX0,AMY0=" << E(12, 3, mx) << E(12, 3, my) << "N·mm" << endl;
+  // Mended (GB 50010 6.2.5 and 6.2.17): the first-order moments of the model column take
+  // N·ea about each axis that bends (e_i = e0 + ea); they were the end moments alone.
+  if (nn > 0.0f) accidental_eccentricity(b, h, nn, mx, my);
   const float mu_x = std::fabs(mx) / (fc * area * h);
   const float mu_y = std::fabs(my) / (fc * area * b);
   if (nu > 0.5f) curvature = curvature / (2.0f * nu);

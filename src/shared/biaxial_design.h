@@ -26,6 +26,9 @@ struct BiaxialColumn {
   float mx2 = 0.0f;
   float my1 = 0.0f;
   float my2 = 0.0f;
+  // Under compression the design moments take N·ea about each axis that bends (GB 50010
+  // 6.2.5): module 212 asks for it.
+  bool accidental = false;
 };
 
 // The bars found: count bars of diameter d (mm).

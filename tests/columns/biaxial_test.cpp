@@ -90,9 +90,21 @@ const Case kCases[] = {
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
     {"212-seismic-n010", {6, 10, "3.0", 2, 2, "343.2", "200", "0", "50", "0", true}, {}},
     {"212-seismic-n015", {6, 10, "3.0", 2, 2, "514.8", "200", "0", "50", "0", true}, {}},
-    // Along 90° the radius is 0.99 My0: 14 mm resists 88.4 < 100 kN·m, 16 mm 102.8.
+    // Along 90° the radius is 0.99 My0; with N eay = 500 × 0.020 the moment is 110 kN·m
+    // (worked by hand): 16 mm resists 102.8, 18 mm 117.2.
     {"212-weak-axis-only", {4, 6, "3.0", 2, 2, "500", "0", "0", "100", "0", false},
-     {"1025:  8根16mm直径钢筋，As=1608.5mm^2"}},
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
+    // Worked by hand: ηnsx = 1 + 10² × 560 / (1300 × 250) = 1.172, Cmx ηnsx = 0.996 → 1.0,
+    // Mx 230; ηnsy = 1 + 15² × 360 / (1300 × 100) = 1.623, Cmy ηnsy = 1.380, My 110.37. With
+    // N ea (20 mm about each axis) Mx 250, My 130.37: Ms 281.95 along 27.54°, where 16 mm
+    // resists 275.8 (Mx0 344.8, My0 234.8, β 1.529) and 18 mm 308.9; without ea Ms 255.11
+    // along 25.63° was within the 280.1 of 16 mm.
+    {"212-accidental-eccentricity", {6, 10, "6.0", 2, 2, "1000", "230", "115", "80", "40", false},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    // 450 x 900 with bars of 335: the tables of that steel do not hold the section; the
+    // result says so, not that the section is too small.
+    {"212-335-not-in-tables", {7, 16, "3.0", 2, 1, "1000", "300", "0", "100", "0", false},
+     {"1025: 错误信息 ! 双偏压数据库没有此截面配335级钢筋的数据 !", "1026: "}},
 };
 
 void golden_run(const Case& c) {
@@ -346,6 +358,39 @@ TEST_F(BiaxialDesignTest, MissingDataIsNotASectionTooSmall) {
     EXPECT_FALSE(mentions(brief, "柱截面太小"));
     EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 钢筋类别 3 摆法1 序号  8 双偏压数据库暂无数据!"));
   }
+}
+
+// A lookup that the database refuses (a section that the tables of the steel class do
+// not hold) ends the design with that reason, never as a section too small, in
+// compression and in tension; the error flag is raised.
+TEST_F(BiaxialDesignTest, ARefusedLookupSaysWhy) {
+  FakeDatabase db;
+  db.answers[8] = {0.0f, 0.0f, 0.0f, kBiaxialRefused};
+  for (float n : {1000.0f, -3500.0f}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(design(column(n, 100.0f, 50.0f), db), 1);
+    EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !");
+    EXPECT_EQ(field(dlg::kResult2), "");
+    EXPECT_FALSE(mentions(report(), "柱截面太小"));
+    EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !\\\\[9pt]"));
+  }
+}
+
+// N ea enters the design moments where the caller asks (module 212), about the axis that
+// bends (Mx 100 kN·m, no second order at lc/ix 17.3: 100 + 1000 × 0.020 = 120); under
+// tension none.
+TEST_F(BiaxialDesignTest, AccidentalEccentricityWhereAsked) {
+  const FakeDatabase strong;
+  BiaxialColumn c = column(1000.0f, 100.0f);
+  design(c, strong);
+  EXPECT_FALSE(mentions(report(), "eax,eay"));
+  c.accidental = true;
+  design(c, strong);
+  EXPECT_TRUE(mentions(report(), " eax,eay=  20.0   0.0 mm, 计入附加偏心距后Mx,My=   120.000     0.000kN·m"));
+  c = column(-1000.0f, 100.0f, 50.0f);
+  c.accidental = true;
+  design(c, strong);
+  EXPECT_FALSE(mentions(report(), "eax,eay"));
 }
 
 }  // namespace

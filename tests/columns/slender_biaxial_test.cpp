@@ -36,22 +36,31 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // 1/r = 0.0051 / 400 = 1.275E-5, ν = 0.291, μd = 0.1124: Mdx 231.5, Mdy 154.3, α 33.7°,
-    // Ms 278.2; 16 mm resists 263.5, 18 mm 295.1 (Mx0 388.4, My0 265.9, β 1.502).
+    // 1/r = 0.0051 / 400 = 1.275E-5, ν = 0.291; with N ea (20 mm about each axis), worked by
+    // hand: μx = 120E6 / (14.3 × 240000 × 600) = 0.05828, μy = 70E6 / (14.3 × 240000 × 400) =
+    // 0.05099, μ2x 0.0223, μ2y 0.0334, μd = 0.1370: Mdx 282.2, Mdy 188.1, α 33.7°, Ms 339.2;
+    // 20 mm resists 328.9, 22 mm 362.8. Without ea μd 0.1124 and Ms 278.2 took 18 mm.
     {"220-worked", 6, 10, "6", 2, 2, "1000", "100", "50", false,
-     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
-    // A short column under Mx2 100 and My2 5, worked by hand (float32): ν = 0.2914, μx =
-    // 0.04856, μy = 0.00364, μ2x = 0.00557, μ2y = 0.00836, μS = 0.06614, μT = 0.000473, the
-    // discriminant 0.000621 ≤ 0.001: the larger root μd = 0.03307 + 0.02491 = 0.05798 gives
-    // Mdx 119.40 and Mdy 79.60 kN·m, α 33.7°, Ms 143.5 (μS/2 gave Mdx 68.09 below the
-    // applied 100).
+     {" V= 0.291 μx,μy=  0.05828  0.05099 1/r= 0.127E-04", "1025: 10根22mm直径钢筋，As=3801.3mm^2"}},
+    // A short column under Mx2 100 and My2 5 with N ea (20 mm about each axis), worked by
+    // hand: ν = 0.2914, μx = 120E6 / 2.0592E9 = 0.05828, μy = 25E6 / 1.3728E9 = 0.01821,
+    // μ2x = 0.00557, μ2y = 0.00836, μS = 0.09042, μT = 0.000635, the discriminant 0.00141:
+    // μd = 0.04521 + 0.03753 = 0.08274 gives Mdx 170.38 and Mdy 113.59 kN·m, Ms 204.8.
     {"220-one-moment", 6, 10, "3", 2, 2, "1000", "100", "5", false,
-     {" μs,μt=    0.066    0.000 μssud=    0.001 μd=   0.06", " ACTMx,y=Aμd×Fc×Ac×h,b=  119.40   79.60kN·m"}},
+     {" μs,μt=    0.090    0.001 μssud=    0.001 μd=   0.08", " ACTMx,y=Aμd×Fc×Ac×h,b=  170.38  113.59kN·m"}},
+    // Mx2 60 and My2 5: with N ea μx = 80E6 / 2.0592E9 = 0.03885, μy 0.01821, μS = 0.07099,
+    // μT = 0.000473, the discriminant 0.000787 ≤ 0.001 (worked by hand): the larger root
+    // μd = 0.03550 + 0.02806 = 0.06355 gives Mdx 130.87 and Mdy 87.25 kN·m (μS/2 gave Mdx
+    // 73.09, below the 80 of Mx2 + N ea).
+    {"220-small-discriminant", 6, 10, "3", 2, 2, "1000", "60", "5", false,
+     {" μs,μt=    0.071    0.000 μssud=    0.001 μd=   0.06", " ACTMx,y=Aμd×Fc×Ac×h,b=  130.87   87.25kN·m"}},
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
-    // γRE 0.80: μd = 0.0955, Ms 236.4 within the 263.5 of 16 mm.
-    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    // γRE 0.80 on the moments, then N ea: μx = (80E6 + 20E6) / 2.0592E9 = 0.04856, μy =
+    // (40E6 + 20E6) / 1.3728E9 = 0.04371, μd 0.1202 (worked by hand): Ms 297.4, beyond the
+    // 295.1 of 18 mm, within the 328.9 of 20 mm.
+    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {"1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
 };
 
 void golden_run(const Case& c) {
@@ -149,7 +158,9 @@ TEST_F(SlenderDesignTest, AxialRatio1Point1IsRefused) {
 }
 
 // The curvature 0.0051 / 400 = 1.275E-5 (1.2749999E-5 in single precision) is kept at ν = 0.5 and divided by 2ν = 1.2 at
-// ν = 0.6; grade-500 bars take fy 435: (0.0033 + 0.002175) / 400 = 1.369E-5.
+// ν = 0.6; grade-500 bars take fy 435: (0.0033 + 0.002175) / 400 = 1.369E-5. The relative
+// moments take N ea (eax = eay = 20 mm): μx = (100E6 + 20 N) / (14.3 × 240000 × 600) and
+// μy = (50E6 + 20 N) / (14.3 × 240000 × 400), worked by hand.
 TEST_F(SlenderDesignTest, Curvature) {
   struct Row {
     float n;
@@ -158,15 +169,15 @@ TEST_F(SlenderDesignTest, Curvature) {
     const char* curvature;
   };
   const Row rows[] = {
-      {1715.0f, 400, " V= 0.500", " 1/r= 0.127E-04"},
-      {2059.2f, 400, " V= 0.600", " 1/r= 0.106E-04"},
-      {1000.0f, 500, " V= 0.291", " 1/r= 0.137E-04"},
+      {1715.0f, 400, " V= 0.500 μx,μy=  0.06522  0.06141", " 1/r= 0.127E-04"},
+      {2059.2f, 400, " V= 0.600 μx,μy=  0.06856  0.06642", " 1/r= 0.106E-04"},
+      {1000.0f, 500, " V= 0.291 μx,μy=  0.05828  0.05099", " 1/r= 0.137E-04"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.ratio);
     design(column(r.n, r.steel));
     const auto brief = report();
-    EXPECT_TRUE(mentions(brief, std::string(r.ratio) + " μx,μy=  0.04856  0.03642"));
+    EXPECT_TRUE(mentions(brief, r.ratio));
     EXPECT_TRUE(mentions(brief, r.curvature));
   }
   EXPECT_TRUE(mentions(report(), " Fy= 435."));
