@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 
 namespace zoq {
@@ -80,17 +81,17 @@ bool carries(const CircleSection& s, const CircleDemand& m, const CircleBars& ba
   const CircleCapacity c = circle_capacity(s, as, m.nn);
   const float demand = m.factor * m.m2 + m.nn * m.ea;
   if (!c.held) {
-    calc_book() << widened_int(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as)
+    calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as)
                 << R"(mm^2$,\ $N>\alpha_1f_cA+f_yA_s$,\ 不满足\\[9pt])" << endl;
-    brief_report() << " " << widened_int(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " N>α1fcA+fyAs 不满足"
+    brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " N>α1fcA+fyAs 不满足"
                    << endl;
     return false;
   }
   const bool enough = !(c.mu < demand);
-  calc_book() << widened_int(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \alpha=)"
+  calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \alpha=)"
               << widened(6, 4, c.alpha) << R"(,\ M_u=)" << widened(10, 2, c.mu / 1.0e6f) << R"(kN\bullet m)"
               << (enough ? R"(\geq Ne_i$,\ 满足\\[9pt])" : R"(<Ne_i$,\ 不满足\\[9pt])") << endl;
-  brief_report() << " " << widened_int(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " α=" << widened(6, 4, c.alpha)
+  brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " α=" << widened(6, 4, c.alpha)
                  << " Mu=" << widened(10, 2, c.mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
   return enough;
 }
@@ -157,9 +158,9 @@ bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars
     if (enough(bars)) {
       carries(s, m, bars, diameters, areas);
       const int d = diameters[static_cast<size_t>(bars.index)];
-      calc_book() << "所配纵筋不满足附录" << appendix(s) << "，增配为" << widened_int(2, bars.count) << "根" << I(2, d)
+      calc_book() << "所配纵筋不满足附录" << appendix(s) << "，增配为" << N(2, bars.count) << "根" << I(2, d)
                   << R"(mm直径钢筋\\[9pt])" << endl;
-      brief_report() << " 所配纵筋不满足附录" << appendix(s) << "，增配为" << widened_int(2, bars.count) << "根" << I(2, d)
+      brief_report() << " 所配纵筋不满足附录" << appendix(s) << "，增配为" << N(2, bars.count) << "根" << I(2, d)
                      << "mm直径钢筋" << endl;
       return true;
     }

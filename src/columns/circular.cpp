@@ -17,6 +17,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -296,8 +297,8 @@ bool choose_bars(const Section& s, const CircleVars& v, float as, CircleBars& ba
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
   int nbar = IFDNBAR(s.d, 40.0f);
-  book << "试配的纵筋根数Nbar=" << widened_int(2, nbar) << R"(\\[9pt])" << endl;
-  report << " 试配的纵筋根数 NBAR=" << widened_int(2, nbar) << endl;
+  book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << N(2, nbar) << endl;
   float per_bar = required / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
@@ -336,12 +337,12 @@ void write_results(const Section& s, const CircleVars& v, const CircleBars& bars
   const int d = kDiameters[bars.index];
   const float provided = static_cast<float>(nbar) * kAreas[bars.index];
   const float rho = provided / s.ac;
-  book << " 配筋结果：" << widened_int(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+  book << " 配筋结果：" << N(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << widened_int(2, nbar) << "D" << I(2, d)
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << N(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
   put_result(dlg::kResult,
-             Line() << widened_int(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
+             Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
                     << widened(5, 2, 100.0f * rho) << "%",
              2);
   std::string second;

@@ -16,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -336,8 +337,8 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
   const float rho_min = 0.01f * v.ratio;
   const float a_min = g.area * rho_min;
   int nbar = IFDNBAR(v.D2, 40.0f);
-  book << "试配的纵筋根数Nbar=" << widened_int(2, nbar) << R"(\\[9pt])" << endl;
-  report << " 试配的纵筋根数 NBAR=" << widened_int(2, nbar) << endl;
+  book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
+  report << " 试配的纵筋根数 NBAR=" << N(2, nbar) << endl;
   float per_bar = as / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
@@ -366,11 +367,11 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
   const int d = kDiameters[bars.index];
   const float provided = static_cast<float>(nbar) * kAreas[bars.index];
   const float rho = provided / g.area;
-  book << " 配筋结果：" << widened_int(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
+  book << " 配筋结果：" << N(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, g.m2) << " bars" << widened_int(2, nbar) << "D" << I(2, d)
+  report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, g.m2) << " bars" << N(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
-  std::string result = Line() << widened_int(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided)
+  std::string result = Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided)
                               << "mm^2,ρ=" << widened(5, 2, 100.0f * rho) << "%";
   if (rho > 0.05f) {
     // Mended: the ring had no check of the largest ratio; above 5 % (GB 50010 9.3.1) the

@@ -89,11 +89,6 @@ Field widened(int w, int d, float v) {
   return F(w, d, v);
 }
 
-Field widened_int(int w, long long v) {
-  while (!fits_int(w, v) && w < 20) ++w;
-  return I(w, v);
-}
-
 // ------------------------------------------------------------------ preview
 
 void rectangle_preview(int b, int h) {

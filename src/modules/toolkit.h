@@ -86,9 +86,6 @@ bool fits_int(int w, long long v);
 // shows as asterisks, and a value that fits keeps the bytes of its Fw.d.
 Field widened(int w, int d, float v);
 
-// An integer in Iw, or in the narrowest wider field (up to 20) that holds it.
-Field widened_int(int w, long long v);
-
 // Whether an Fw.d field of the input data file keeps a value that is not zero: a value
 // of less than half its last digit (1e-6 in F10.1) is written as zero and would read
 // back as another value than the one calculated.
