@@ -1,6 +1,6 @@
 #pragma once
-// A number field of the lines of the crack widths and deflections and of the
-// post-tensioned beams: Fw.d as the line gives it, and, for a value that does not fit, as
+// A number field of the lines of the crack widths and deflections, of the
+// post-tensioned beams and of the bar checks of circular and annular columns: Fw.d as the line gives it, and, for a value that does not fit, as
 // many places wider as it needs (up to 40, beyond the toolkit's `widened`), so that a
 // calculated value is never written as a row of asterisks.
 #include <string>
