@@ -348,12 +348,13 @@ void write_results(const Section& s, const CircleVars& v, const CircleBars& bars
   std::string second;
   if (rho > 0.05f) {
     second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
-    // Mended: a ratio above 5 % (GB 50010 9.3.1) was said in the second result line only,
-    // while the first showed the bars as a design; it now stands in the first line, the
-    // brief report and the book as well.
+    // Mended: a ratio above 5 % (GB 50010 9.3.1) was said in the second result line only;
+    // it now stands in the brief report and the book as well, and for 214, whose first
+    // line showed the bars as a design, in the first line too. The model column (221)
+    // keeps its bars in field 1025 beside the message in 1026.
     report << " " << second << endl;
     book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
-    put_result(dlg::kResult, second, 2);
+    if (s.flag == 0) put_result(dlg::kResult, second, 2);
   } else if (s.flag == 1) {
     report << " 配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %" << endl;
     second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %";
@@ -409,22 +410,10 @@ CircleDemand load_221(const Section& s, std::function<void()>& explain) {
   return {s.nn, std::max(eta, 1.0f), s.m, ea};
 }
 
-// Mended: with n outside the resistances of the two ends of the search, the bisection
-// ran its 1000 steps towards one end and the design went on with an α that does not
-// satisfy the equilibrium; the search now ends where the depth stops moving, and the
-// design stops here.
-void no_equilibrium(const Section& s, float nk) {
-  brief_report() << " 迭代后n=" << widened(6, 3, s.n) << ",抗力n=" << widened(6, 3, nk) << ",不能求得α，请修改截面后再算" << endl;
-  calc_book() << R"(迭代后$n=)" << widened(6, 3, s.n) << R"(,\ n_k=)" << widened(6, 3, nk)
-              << R"($,\ 不能求得$\alpha$，请修改截面后再算\\[9pt])" << endl;
-  put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
-  put_result(dlg::kResult2, " ", 0);
-  finish_files();
-}
-
-// Mended (GB 50010 E.0.4): module 214 stopped where its search found no α, at a low axial
-// ratio with a large e0, where E.0.4 needs no steel; the design goes on from the least
-// bars of the bar rules, which the check below raises until they carry the load.
+// Mended (GB 50010 E.0.4): modules 214 and 221 stopped where their search found no α (its
+// bisection ended at one end of its trial depths), at a low axial ratio with a large e0,
+// where E.0.4 needs no steel; the design goes on from the least bars of the bar rules,
+// which the check below raises until they carry the load.
 void least_bars_instead(const Section& s, float nk) {
   brief_report() << " 迭代后n=" << widened(6, 3, s.n) << ",抗力n=" << widened(6, 3, nk) << ",不能求得α，由最小配筋起按附录E.0.4配筋"
                  << endl;
@@ -568,10 +557,6 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   const Search found = search_alpha(s, x);
   bool least = false;
   if (!found.found) {
-    if (flag == 1) {
-      no_equilibrium(s, found.nk);
-      return;
-    }
     least_bars_instead(s, found.nk);
     least = true;
   } else {
