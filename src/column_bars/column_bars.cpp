@@ -72,7 +72,7 @@ float slab_moment(bool top, int t, int d_top, int d_bottom, int s_top, int s_bot
   return mp;
 }
 
-// The capacity of the beam end at real bars, f_yb A's (h0 − a') / 0.75, with its lines.
+// The capacity of the beam end at real bars, f_yb As (h0 − a') / 0.75, with its lines.
 float beam_moment(bool top, float fyb, float asb, int h0, int ab) {
   const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
   calc_book() << (top ? "柱上左侧梁端实配钢筋抗震受弯承载力" : "柱下左侧梁端实配钢筋抗震受弯承载力") << R"(\\[9pt])" << endl;
@@ -80,6 +80,31 @@ float beam_moment(bool top, float fyb, float asb, int h0, int ab) {
               << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
               << endl;
   return m;
+}
+
+// The sagging capacity of a beam end at the column top from its bottom bars,
+// f_yb A's (h0 − a') / 0.75, with its lines.
+float sagging_moment(float fyb, float asb, int h0, int ab) {
+  const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
+  calc_book() << R"(柱上梁端实配底筋抗震受弯承载力（梁端正弯矩）\\[9pt])" << endl;
+  calc_book() << R"($M'_{bua}=f_yA'_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << F(9, 1, asb)
+              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+              << endl;
+  brief_report() << " 柱上梁端底筋M'bua=" << F(9, 1, m / 1.0e6f) << " kN-m" << endl;
+  return m;
+}
+
+// The least ratio of all longitudinal bars of a column of a grade-1 frame (GB 50010
+// 11.4.12, Table 11.4.12-1), in per cent: 1.0 for a column of a frame, 1.1 for a corner
+// column, raised by 0.1 for bars of 335 and by 0.05 for bars of 400.
+float least_ratio_grade1(int steel, bool corner) {
+  float rho = corner ? 1.1f : 1.0f;
+  if (steel <= 335) {
+    rho += 0.1f;
+  } else if (steel <= 400) {
+    rho += 0.05f;
+  }
+  return rho;
 }
 
 float with_slab(float m, float mp) {
@@ -152,13 +177,21 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   const int h0u = v.IHU - v.AU;
   float mp_top = 0.0f;
   if (v.ITU > 1) mp_top = slab_moment(true, v.ITU, v.IDUT, v.IDUB, v.ISUT, v.ISUB, v.ITS, fykp, h0u, v.AUB);
-  const float mbua = beam_moment(true, fyb, v.ASUB, h0u, v.AUB);
+  // Mended (GB 50010 11.4.1, ΣMbua of the beam ends at their real bars, clockwise or
+  // anticlockwise): the sum took the bottom bars A's of both beams with the slab bars on
+  // each, and never the top bars As. One beam end now hogs, with its top bars As and the
+  // slab bars within the flange, and the other sags, with its bottom bars A's; a single
+  // beam takes the larger of its two capacities.
+  const float mbua = beam_moment(true, fyb, v.ASU, h0u, v.AUB);
   const float mtop = v.ITU > 1 ? with_slab(mbua, mp_top) : mbua;
-  float sum_top = mtop;
+  const float msag = sagging_moment(fyb, v.ASUB, h0u, v.AUB);
+  float sum_top = mtop + msag;
   if (v.ITR == 1) {
-    brief << " 只一侧有梁，Mbua=" << F(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
+    sum_top = std::max(mtop, msag);
+    book << R"(只一侧有梁，取梁端负、正弯矩承载力的较大者$\Sigma M_{bua}=)" << F(9, 1, sum_top / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 只一侧有梁，Mbua=" << F(9, 1, sum_top / 1.0e6f) << " kN-m" << endl;
   } else {
-    sum_top = 2.0f * mtop;
     book << R"(两侧有梁，$\Sigma M_{bua}=)" << F(9, 1, sum_top / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     brief << " 两侧有梁，Mbua=" << F(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
   }
@@ -247,7 +280,13 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   column.steel = v.ISS;
   column.seismic = 0;
   column.lc = v.HFL;
-  column.rho_min = 0.0f;
+  // Mended (GB 50010 11.4.12): the column of a grade-1 frame was designed with a least
+  // ratio of 0; it takes the least ratio of all its bars.
+  column.rho_min = least_ratio_grade1(v.ISS, v.KJZ == 1);
+  book << R"(一级抗震等级框架柱全部纵向钢筋最小配筋率$\rho_{min}=)" << F(4, 2, column.rho_min) << R"(\%$\\[9pt])" << endl;
+  brief << " 一级框架柱全部纵筋最小配筋率ρmin=" << F(4, 2, column.rho_min) << "%" << endl;
+  // Mended (GB 50010 6.2.5): the design moments take N·ea about each axis that bends.
+  column.accidental = true;
   column.n = v.N;
   if (v.IB <= v.IH) {
     column.b = v.IB;

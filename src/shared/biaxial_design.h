@@ -27,7 +27,7 @@ struct BiaxialColumn {
   float my1 = 0.0f;
   float my2 = 0.0f;
   // Under compression the design moments take N·ea about each axis that bends (GB 50010
-  // 6.2.5): module 212 asks for it.
+  // 6.2.5): modules 212 and 401 ask for it.
   bool accidental = false;
 };
 

@@ -52,27 +52,39 @@ std::string calculate(const std::string& fields) {
 }
 
 // The worked values are in the golden brief reports and books. The bars of 400 x 400
-// at n 0.350 along the x axis: Rr = 0.99 Mx0 is 125.2, 147.7, 170.2 kN·m for 12, 14 and
-// 16 mm; the ties of grade 1 at 6 d.
+// at n 0.350 along the x axis: Rr = 0.99 Mx0 is 125.2, 147.7, 170.2, 192.7, 215.3 kN·m for
+// 12 to 20 mm; the least ratio of a grade-1 frame column with bars of 400, 1.05 % (1.15 %
+// at a corner), starts the search at 18 mm (8 of 18 = 2035.8 mm² ≥ 1680 mm²); N ea =
+// 800 × 0.020 = 16.0 kN·m in the design moment; the ties of grade 1 at 6 d, at most 100.
 const GoldenCase kCases[] = {
     // A_sp = 12 × 120 × (78.54/200 + 78.54/200) = 1131.0 mm²; Mp = 235 × 1131 × 170 / 0.75 =
-    // 60.2; Mbua = 400 × 1000 × 170 / 0.75 = 90.7; two sides 2 × 150.9, × 1.2 = 362.18, the
-    // share 0.5: 181.09. Bottom (slab 100 with 6 mm at 100: 678.6 mm², 36.1): 90.7 + 36.1 +
-    // 90.7 = 217.5, × 1.2 once = 260.98, 130.49; M2 = 181.09, M1 = −130.49.
-    // Mx2 = 0.8 × 181.09 = 144.87 takes 14 mm; Mcua = 115.02 + 75.28, Vc = 2.4 × 190.29 /
-    // 2.75 = 166.08 kN.
+    // 60.2; one end hogs, 400 × 1000 × 170 / 0.75 + 60.2 = 150.9, the other sags, 90.7:
+    // 241.6, × 1.2 = 289.89, the share 0.5: 144.95. Bottom (slab 100 with 6 mm at 100:
+    // 678.6 mm², 36.1): 90.7 + 36.1 + 90.7 = 217.5, × 1.2 once = 260.98, 130.49; M2 =
+    // 144.95, M1 = −130.49. Mx2 = 0.8 × 144.95 + 16.0 = 131.96 within 18 mm; Mcua = 115.02 +
+    // 122.91 (Ass 763.4, a_s 39), Vc = 2.4 × 237.93 / 2.75 = 207.65 kN; Asv/s = (0.85 ×
+    // 207650 − 54204.1 − 0.056 × 600000) / (210 × 361) = 1.170; s 100, ρv = 78.54 × 2376 /
+    // (340² × 100) = 1.61 %, λv = 0.0161 × 210 / 16.7 = 0.20, outside min(200, 201.3, 180).
     {"401-beams-and-slab", kColumn + kSlab,
-     {"1025:  8根14mm直径钢筋，As=1231.5mm^2", "1049: 箍筋 3肢,d=10mm,s=  84./140.;λv= 0.24;ρv=1.92%"}},
-    // One beam at the top, no slabs: ΣMbua = 90.67.
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2", "1049: 箍筋 3肢,d=10mm,s= 100./180.;λv= 0.20;ρv=1.61%"}},
+    // One beam at the top, no slabs: ΣMbua = max(90.67, 90.67); below 1.05 % before.
     {"401-one-beam-no-slab",
      kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").check(dlg104::kOneBeamTop, true).str(),
-     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
     // On its base (H_D 0) with the base moment −80: M2 = Mcu, M1 = −80 with its sign.
     {"401-base-moment", kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kHD, "0").set(dlg104::kAsD, "-80").str(),
-     {"1025:  8根12mm直径钢筋，As=904.8mm^2"}},
-    // A corner column: 0.88 of the moments, 159.36 takes 16 mm.
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
+    // A corner column: 0.88 of the moments, 127.55 + 16.0 = 143.55, and 1.15 %.
     {"401-corner", kColumn + kSlab + Script().check(dlg104::kCorner, true).str(),
-     {"1025:  8根16mm直径钢筋，As=1608.5mm^2"}},
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
+    // The top joint by GB 50010 11.4.1 with top bars of 3400 mm², worked by hand (z = 170):
+    // one end hogs, 400 × 3400 × 170 / 0.75 = 308.27, the other sags, 90.67; ΣMc = 1.2 ×
+    // 398.93 = 478.72, Mcu = 239.36 (both ends sagging gave 108.80, and the bottom's 108.80
+    // was M2). Mx2 = 0.8 × 239.36 = 191.49 with N ea = 800 × 0.020 = 16.0: 207.49 passes
+    // 16 and 18 mm (Rr 170.2, 192.7) and takes 20 mm (215.3); without ea 18 mm would pass.
+    {"401-top-hogging",
+     kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").set(dlg104::kAsU, "3400").str(),
+     {"1025:  8根20mm直径钢筋，As=2513.3mm^2"}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
@@ -240,6 +252,50 @@ TEST_F(ColumnBarsDesignTest, CapacityAndShearOfTheColumn) {
 
 // A shear above the limit (H_L 2.5 m: Hn 2000, Hn/h0 3.57, Vc 2.4 × 744.39 / 2 = 893.27 kN
 // above 0.15 × 14.3 × 400 × 560 / 0.85 = 565.27 kN) ends with the 1049 message.
+// The column top by GB 50010 11.4.1, worked by hand with z = 500 − 40 − 40 = 420 mm: a
+// beam end hogs with its top bars, 400 × As × 420 / 0.75, and the other sags with its
+// bottom bars A's; a single beam takes the larger of the two. Beside it the least ratio
+// of a grade-1 frame column (11.4.12): 1.0 %, 1.1 % at a corner, 0.1 more for bars of 335
+// and 0.05 for 400; and N·ea asked of the design.
+TEST_F(ColumnBarsDesignTest, TopJointOneEndHoggingTheOtherSagging) {
+  struct Row {
+    const char* what;
+    int beams_on_one_side;  // ITR
+    float as, as_bottom;
+    const char* sum;  // 1.2 ΣMbua
+  };
+  const Row rows[] = {
+      // 403.2 + 201.6 = 604.8, × 1.2
+      {"two beams", 0, 1800.0f, 900.0f, "柱上端ΣMc=    725.76 kN-m"},
+      // max(403.2, 201.6)
+      {"one beam hogging", 1, 1800.0f, 900.0f, "柱上端ΣMc=    483.84 kN-m"},
+      // max(134.4, 201.6)
+      {"one beam sagging", 1, 600.0f, 900.0f, "柱上端ΣMc=    241.92 kN-m"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    J9sVars v = column();
+    v.ITR = r.beams_on_one_side;
+    v.ASU = r.as;
+    v.ASUB = r.as_bottom;
+    EXPECT_EQ(run(v), 0);
+    EXPECT_TRUE(mentions(report(), r.sum));
+    EXPECT_TRUE(asked_.accidental);
+  }
+  struct Least {
+    int steel, corner;
+    float rho;
+  };
+  for (const Least& l : {Least{335, 0, 1.1f}, Least{400, 0, 1.05f}, Least{500, 0, 1.0f}, Least{400, 1, 1.15f},
+                         Least{335, 1, 1.2f}}) {
+    J9sVars v = column();
+    v.ISS = l.steel;
+    v.KJZ = l.corner;
+    run(v);  // bars of 500 take the shear past the section limit, after the design
+    EXPECT_FLOAT_EQ(asked_.rho_min, l.rho) << l.steel << " " << l.corner;
+  }
+}
+
 TEST_F(ColumnBarsDesignTest, ShearAboveTheSectionLimit) {
   J9sVars v = column();
   v.HFL = 2.5f;
