@@ -1,6 +1,7 @@
 #include "shell/registry.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -41,7 +42,18 @@ bool Registry::is_calculate_button(int id) const {
   });
 }
 
-void Registry::add_dialog(DialogResource r) { dialogs_.push_back(std::move(r)); }
+void Registry::add_dialog(DialogResource r) {
+  // A field is found by its id: a second control with the same id could never be
+  // filled, read or drawn into.
+  std::set<int> ids;
+  for (const Control& c : r.controls) {
+    if (!ids.insert(c.id).second) {
+      throw std::invalid_argument("dialog " + std::to_string(r.id) + ": control id " + std::to_string(c.id) +
+                                  " is used twice");
+    }
+  }
+  dialogs_.push_back(std::move(r));
+}
 
 void Registry::add_menu_item(int id, ShellStep step) { menu_items_[id] = std::move(step); }
 

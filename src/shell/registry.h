@@ -102,6 +102,8 @@ class Registry {
   // Takes the row of a module. A row whose calculate order names a step that the
   // interpreter does not know is a programming error: it throws std::invalid_argument.
   void add(ModuleRow row);
+  // Takes a dialog resource; one that gives two controls the same id is a programming
+  // error: it throws std::invalid_argument.
   void add_dialog(DialogResource r);
   const ModuleRow* find(int code) const;
   // Whether a push button is the calculate button of some module's row.

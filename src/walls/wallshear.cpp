@@ -38,8 +38,10 @@ DialogResource dialog136() {
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 120, 3, 100, 110);
   const int sizes[] = {kA, kB, kH, kBfp, kHfp, kBf, kHf};
   const char* labels[] = {"a=a'", "bw", "hw", "b'f", "h'f", "bf", "hf"};
+  // The labels keep clear of the ids of the preview (1003) and of M (1007).
+  const int label_ids[] = {1002, 1004, 1005, 1006, 1008, 1023, 1027};
   for (int i = 0; i < 7; ++i) {
-    d.add(1002 + i, ControlKind::Label, labels[i], 125, 17 + 14 * i, 30, 10);
+    d.add(label_ids[i], ControlKind::Label, labels[i], 125, 17 + 14 * i, 30, 10);
     d.add(sizes[i], i == 0 ? ControlKind::Spin : ControlKind::Integer, "0", 156, 15 + 14 * i, 58, 12);
   }
 
@@ -58,14 +60,14 @@ DialogResource dialog136() {
   d.add(kBars, ControlKind::Spin, "2", 274, 90, 44, 12);
 
   d.add(1018, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 110);
-  d.add(1019, ControlKind::Label, "N/kN(负为拉)", 333, 17, 40, 10);
-  d.add(kN, ControlKind::Real, "0.00", 374, 15, 46, 12);
-  d.add(1020, ControlKind::Label, "V/kN", 333, 31, 40, 10);
-  d.add(kV, ControlKind::Real, "0.00", 374, 29, 46, 12);
-  d.add(1021, ControlKind::Label, "M/kN·m", 333, 45, 40, 10);
-  d.add(kM, ControlKind::Real, "0.00", 374, 43, 46, 12);
-  d.add(1022, ControlKind::Label, "强剪系数", 333, 59, 40, 10);
-  d.add(kShearFactor, ControlKind::Menu, "", 374, 57, 46, 12);
+  d.add(1019, ControlKind::Label, "N/kN(负为拉)", 332, 17, 43, 10);
+  d.add(kN, ControlKind::Real, "0.00", 376, 15, 44, 12);
+  d.add(1020, ControlKind::Label, "V/kN", 332, 31, 43, 10);
+  d.add(kV, ControlKind::Real, "0.00", 376, 29, 44, 12);
+  d.add(1021, ControlKind::Label, "M/kN·m", 332, 45, 43, 10);
+  d.add(kM, ControlKind::Real, "0.00", 376, 43, 44, 12);
+  d.add(1022, ControlKind::Label, "强剪系数", 332, 59, 43, 10);
+  d.add(kShearFactor, ControlKind::Menu, "", 376, 57, 44, 12);
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 333, 75, 80, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 115, 420, 48);

@@ -60,7 +60,7 @@ std::string describe(const DrawOp& op) {
 
 void HeadlessFrontend::wait_event(Kit& kit) {
   while (!kit.has_event()) {
-    if (script_ == nullptr || !run_line(kit)) {
+    if (!player_ || !player_->step(kit)) {
       // The end of the script: close the newest child window, else the main window.
       if (!kit.children().empty()) {
         kit.post({kCloseRequest, {kit.children().rbegin()->first, 0, 0}});
@@ -89,11 +89,11 @@ void HeadlessFrontend::changed(Kit& kit, Change what, int id, int) {
   }
 }
 
-void HeadlessFrontend::refuse(const std::string& why) {
+void ScriptPlayer::refuse(const std::string& why) {
   if (out_ != nullptr) *out_ << "refused: " << why << "\n";
 }
 
-bool HeadlessFrontend::run_line(Kit& kit) {
+bool ScriptPlayer::step(Kit& kit) {
   std::string line;
   if (!std::getline(*script_, line)) return false;
   ++line_no_;
@@ -214,7 +214,7 @@ bool HeadlessFrontend::run_line(Kit& kit) {
   return true;
 }
 
-void HeadlessFrontend::print(Kit& kit, const std::string& what, const std::string& arg) {
+void ScriptPlayer::print(Kit& kit, const std::string& what, const std::string& arg) {
   if (out_ == nullptr) return;
   std::ostream& out = *out_;
   Dialog* d = kit.current_dialog();

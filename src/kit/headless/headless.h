@@ -23,29 +23,27 @@
 // Each command is echoed with "> "; each message box prints "message: TITLE: TEXT".
 // The end of the script closes the open child windows, then the main window.
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "kit/kit.h"
 
 namespace zoq {
 
-class HeadlessFrontend : public Frontend {
+// Plays a script on a kit, a line at a time: the commands above, each acting on the
+// kit's model as the user's action would. The headless frontend plays its script with
+// one; a test of another frontend can play a scripted run on that frontend.
+class ScriptPlayer {
  public:
-  // Without a script every wait ends with a close request.
-  HeadlessFrontend() = default;
-  HeadlessFrontend(std::istream& script, std::ostream& out) : script_(&script), out_(&out) {}
+  // `out` takes the transcript (none: the commands run unprinted).
+  ScriptPlayer(std::istream& script, std::ostream* out) : script_(&script), out_(out) {}
 
-  void wait_event(Kit& kit) override;
-  void message_box(Kit& kit, const std::string& title, const std::string& text) override;
-  void wait(Kit& kit, int hundredths) override;
-  void changed(Kit& kit, Change what, int id, int id2) override;
-
+  // Runs one line of the script; false at its end.
+  bool step(Kit& kit);
   // True when a line of the script could not be understood.
   bool malformed() const { return malformed_; }
 
  private:
-  // Runs one script line; false at the end of the script.
-  bool run_line(Kit& kit);
   void print(Kit& kit, const std::string& what, const std::string& arg);
   void refuse(const std::string& why);
 
@@ -53,6 +51,25 @@ class HeadlessFrontend : public Frontend {
   std::ostream* out_ = nullptr;
   int line_no_ = 0;
   bool malformed_ = false;
+};
+
+class HeadlessFrontend : public Frontend {
+ public:
+  // Without a script every wait ends with a close request.
+  HeadlessFrontend() = default;
+  HeadlessFrontend(std::istream& script, std::ostream& out) : player_(std::in_place, script, &out), out_(&out) {}
+
+  void wait_event(Kit& kit) override;
+  void message_box(Kit& kit, const std::string& title, const std::string& text) override;
+  void wait(Kit& kit, int hundredths) override;
+  void changed(Kit& kit, Change what, int id, int id2) override;
+
+  // True when a line of the script could not be understood.
+  bool malformed() const { return player_ && player_->malformed(); }
+
+ private:
+  std::optional<ScriptPlayer> player_;
+  std::ostream* out_ = nullptr;
 };
 
 // One line per primitive of a display list, for transcripts and test messages.
