@@ -8,7 +8,7 @@ namespace zoq {
 // them; the brief report fills the pane below the closed height of 135.
 DialogResource dialog129() {
   DialogBuilder d(129, "ZOQ-103双筋矩形截面梁正截面配筋计算", 430, 300, dlg129::kClose);
-  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 115);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 85);
 
   d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
   d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);

@@ -75,20 +75,20 @@ DialogResource dialog117() {
   d.add(1032, ControlKind::Label, "＠", 340, 104, 12, 10);
   d.add(dlg117::kBottomSpacing, ControlKind::Menu, "", 354, 102, 50, 12);
 
-  d.add(1024, ControlKind::GroupBox, "其他输入(剪力单位：kN)", 5, 120, 430, 36);
-  d.add(1033, ControlKind::Label, "重力荷载代表值梁端剪力", 10, 131, 100, 10);
-  d.add(dlg117::kGravityShear, ControlKind::Real, "0.00", 112, 129, 60, 12);
-  d.add(1034, ControlKind::Label, "构造抗震等级", 185, 131, 56, 10);
-  d.add(dlg117::kDetailGrade, ControlKind::Menu, "", 243, 129, 50, 12);
-  d.add(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板", 10, 143, 100, 11);
-  d.add(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁", 185, 143, 110, 11);
+  d.add(1024, ControlKind::GroupBox, "其他输入(剪力单位：kN)", 5, 118, 430, 35);
+  d.add(1033, ControlKind::Label, "重力荷载代表值梁端剪力", 10, 129, 100, 10);
+  d.add(dlg117::kGravityShear, ControlKind::Real, "0.00", 112, 127, 60, 12);
+  d.add(1034, ControlKind::Label, "构造抗震等级", 185, 129, 56, 10);
+  d.add(dlg117::kDetailGrade, ControlKind::Menu, "", 243, 127, 50, 12);
+  d.add(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板", 10, 141, 100, 11);
+  d.add(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁", 185, 141, 110, 11);
 
-  d.add(1038, ControlKind::GroupBox, "输出结果", 5, 157, 430, 30);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 161, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 174, 300, 11);
-  d.add(dlg117::kCalculate, ControlKind::PushButton, "计算", 315, 160, 55, 12);
-  d.add(dlg117::kClose, ControlKind::PushButton, "关闭", 375, 160, 55, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 173, 115, 12);
+  d.add(1038, ControlKind::GroupBox, "输出结果", 5, 154, 430, 33);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 162, 300, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 175, 300, 11);
+  d.add(dlg117::kCalculate, ControlKind::PushButton, "计算", 315, 161, 55, 12);
+  d.add(dlg117::kClose, ControlKind::PushButton, "关闭", 375, 161, 55, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 174, 115, 12);
   d.add(dlg117::kReport, ControlKind::Report, "等待计算", 5, 191, 430, 115);
 
   for (int id : {dlg117::kB, dlg117::kH, dlg117::kA, dlg117::kAp, dlg117::kSpan, dlg117::kSlab}) {

@@ -19,7 +19,7 @@ namespace zoq {
 DialogResource dialog104() {
   using namespace dlg104;
   DialogBuilder d(104, "ZOQ-401按单向梁实配钢筋计算柱配筋", 520, 285, kClose);
-  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 220);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 205);
 
   d.add(1001, ControlKind::GroupBox, "柱信息/mm、MPa（输入）", 120, 3, 395, 56);
   d.add(1002, ControlKind::Label, "b", 125, 16, 10, 10);
@@ -39,21 +39,21 @@ DialogResource dialog104() {
   d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 44, 150, 12);
   d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 46, 180, 10);
 
-  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 61, 130, 30);
-  d.add(1067, ControlKind::Label, "上层", 124, 74, 18, 10);
-  d.add(kHU, ControlKind::Real, "3.000", 142, 72, 30, 12);
-  d.add(1068, ControlKind::Label, "本层", 174, 74, 18, 10);
-  d.add(kHL, ControlKind::Real, "3.000", 192, 72, 30, 12);
-  d.add(1071, ControlKind::Label, "下层", 124, 88, 18, 10);
-  d.add(kHD, ControlKind::Real, "3.000", 224, 72, 24, 12);
+  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 61, 142, 30);
+  d.add(1067, ControlKind::Label, "上层", 124, 74, 16, 10);
+  d.add(kHU, ControlKind::Real, "3.000", 140, 72, 28, 12);
+  d.add(1068, ControlKind::Label, "本层", 170, 74, 16, 10);
+  d.add(kHL, ControlKind::Real, "3.000", 186, 72, 28, 12);
+  d.add(1071, ControlKind::Label, "下层", 216, 74, 16, 10);
+  d.add(kHD, ControlKind::Real, "3.000", 232, 72, 28, 12);
 
-  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 255, 61, 260, 30);
-  d.add(1011, ControlKind::Label, "混凝土", 260, 74, 30, 10);
-  d.add(kBeamConcrete, ControlKind::Menu, "", 290, 72, 40, 12);
-  d.add(1012, ControlKind::Label, "纵筋强度", 335, 74, 35, 10);
-  d.add(kBeamSteel, ControlKind::Menu, "", 370, 72, 40, 12);
-  d.add(1013, ControlKind::Label, "板筋强度", 415, 74, 35, 10);
-  d.add(kSlabSteel, ControlKind::Menu, "", 450, 72, 55, 12);
+  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 266, 61, 249, 30);
+  d.add(1011, ControlKind::Label, "混凝土", 270, 74, 28, 10);
+  d.add(kBeamConcrete, ControlKind::Menu, "", 298, 72, 40, 12);
+  d.add(1012, ControlKind::Label, "纵筋强度", 341, 74, 35, 10);
+  d.add(kBeamSteel, ControlKind::Menu, "", 376, 72, 40, 12);
+  d.add(1013, ControlKind::Label, "板筋强度", 419, 74, 33, 10);
+  d.add(kSlabSteel, ControlKind::Menu, "", 452, 72, 55, 12);
 
   // The beam and slab at the column top, then at the column bottom.
   struct Row {

@@ -34,16 +34,16 @@ DialogResource dialog102() {
   d.add(dlg102::kL0, ControlKind::Integer, "0", 152, 43, 46, 12);
   d.add(1018, ControlKind::Label, "b填0是圆截面柱", 125, 64, 78, 10);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 207, 3, 74, 44);
+  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 207, 3, 72, 44);
   d.add(1010, ControlKind::Label, "混凝土", 211, 17, 28, 10);
-  d.add(dlg102::kConcrete, ControlKind::Menu, "", 240, 15, 36, 12);
+  d.add(dlg102::kConcrete, ControlKind::Menu, "", 240, 15, 34, 12);
   d.add(1011, ControlKind::Label, "纵筋", 211, 31, 28, 10);
-  d.add(dlg102::kSteel, ControlKind::Menu, "", 240, 29, 36, 12);
+  d.add(dlg102::kSteel, ControlKind::Menu, "", 240, 29, 34, 12);
 
-  d.add(1012, ControlKind::GroupBox, "最小配筋率", 285, 3, 75, 44);
-  d.add(dlg102::kRatio, ControlKind::Menu, "", 290, 15, 40, 12);
-  d.add(dlg102::kRatioOut, ControlKind::Real, "", 290, 29, 40, 12);
-  d.add(dlg102::kRatioLabel, ControlKind::Label, "%（输入）", 332, 17, 26, 10);
+  d.add(1012, ControlKind::GroupBox, "最小配筋率", 283, 3, 79, 44);
+  d.add(dlg102::kRatio, ControlKind::Menu, "", 287, 15, 36, 12);
+  d.add(dlg102::kRatioOut, ControlKind::Real, "", 287, 29, 36, 12);
+  d.add(dlg102::kRatioLabel, ControlKind::Label, "%（输入）", 325, 17, 36, 10);
 
   d.add(1013, ControlKind::GroupBox, "输入参数", 207, 49, 153, 28);
   d.add(dlg102::kForceLabel, ControlKind::Label, "轴压(拉填负值)力/kN", 211, 62, 84, 10);

@@ -23,44 +23,44 @@ namespace zoq {
 // the closed height of 120.
 DialogResource dialog154() {
   DialogBuilder d(154, "ZOQ-214短或中长圆柱偏心受压设计", 360, dlg154::kOpenHeight, dlg154::kClose);
-  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 98, 110);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 110, 3, 80, 58);
-  d.add(1002, ControlKind::Label, "直径D", 114, 16, 30, 10);
-  d.add(dlg154::kD, ControlKind::Integer, "0", 146, 14, 40, 12);
-  d.add(1016, ControlKind::Label, "a", 114, 30, 6, 10);
-  d.add(1041, ControlKind::Label, "s", 120, 33, 6, 8);
-  d.add(dlg154::kA, ControlKind::Spin, "40", 146, 28, 40, 12);
-  d.add(1005, ControlKind::Label, "长l", 114, 44, 14, 10);
-  d.add(1012, ControlKind::Label, "c", 128, 47, 6, 8);
-  d.add(dlg154::kLc, ControlKind::Integer, "0", 146, 42, 40, 12);
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 107, 3, 76, 58);
+  d.add(1002, ControlKind::Label, "直径D", 111, 16, 31, 10);
+  d.add(dlg154::kD, ControlKind::Integer, "0", 143, 14, 36, 12);
+  d.add(1016, ControlKind::Label, "a", 111, 30, 6, 10);
+  d.add(1041, ControlKind::Label, "s", 117, 33, 6, 8);
+  d.add(dlg154::kA, ControlKind::Spin, "40", 143, 28, 36, 12);
+  d.add(1005, ControlKind::Label, "长l", 111, 44, 14, 10);
+  d.add(1012, ControlKind::Label, "c", 125, 47, 6, 8);
+  d.add(dlg154::kLc, ControlKind::Integer, "0", 143, 42, 36, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 195, 3, 70, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 199, 16, 28, 10);
-  d.add(dlg154::kConcrete, ControlKind::Menu, "", 228, 14, 33, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 199, 30, 28, 10);
-  d.add(dlg154::kSteel, ControlKind::Menu, "", 228, 28, 33, 12);
+  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 187, 3, 70, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 191, 16, 28, 10);
+  d.add(dlg154::kConcrete, ControlKind::Menu, "", 220, 14, 33, 12);
+  d.add(1011, ControlKind::Label, "纵筋", 191, 30, 28, 10);
+  d.add(dlg154::kSteel, ControlKind::Menu, "", 220, 28, 33, 12);
 
-  d.add(dlg154::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 195, 49, 70, 26);
-  d.add(dlg154::kRatio, ControlKind::Menu, "", 199, 60, 40, 12);
-  d.add(1006, ControlKind::Label, "/%", 242, 62, 18, 10);
-  d.add(dlg154::kAs, ControlKind::Real, "0.0", 199, 60, 58, 12);
+  d.add(dlg154::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 187, 49, 70, 26);
+  d.add(dlg154::kRatio, ControlKind::Menu, "", 191, 60, 40, 12);
+  d.add(1006, ControlKind::Label, "/%", 234, 62, 18, 10);
+  d.add(dlg154::kAs, ControlKind::Real, "0.0", 191, 60, 58, 12);
 
-  d.add(1013, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 270, 3, 85, 72);
-  d.add(1014, ControlKind::Label, "N(压为正)", 274, 16, 36, 10);
-  d.add(dlg154::kN, ControlKind::Real, "0.00", 311, 14, 40, 12);
-  d.add(dlg154::kM2Label, ControlKind::Label, "M2", 274, 30, 36, 10);
-  d.add(dlg154::kM2, ControlKind::Real, "0.00", 311, 28, 40, 12);
-  d.add(dlg154::kM1Label, ControlKind::Label, "M1", 274, 44, 36, 10);
-  d.add(dlg154::kM1, ControlKind::Real, "0.00", 311, 42, 40, 12);
-  d.add(dlg154::kSeismic, ControlKind::CheckBox, "抗震设计", 274, 59, 76, 12);
+  d.add(1013, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 261, 3, 94, 72);
+  d.add(1014, ControlKind::Label, "N(压为正)", 265, 16, 38, 10);
+  d.add(dlg154::kN, ControlKind::Real, "0.00", 305, 14, 46, 12);
+  d.add(dlg154::kM2Label, ControlKind::Label, "M2", 265, 30, 38, 10);
+  d.add(dlg154::kM2, ControlKind::Real, "0.00", 305, 28, 46, 12);
+  d.add(dlg154::kM1Label, ControlKind::Label, "M1", 265, 44, 38, 10);
+  d.add(dlg154::kM1, ControlKind::Real, "0.00", 305, 42, 46, 12);
+  d.add(dlg154::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 77, 245, 41);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 114, 86, 237, 10);
-  d.add(dlg::kResult2, ControlKind::Result, "", 114, 96, 237, 10);
-  d.add(dlg154::kCalculate, ControlKind::PushButton, "计算", 114, 106, 75, 11);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 194, 106, 75, 11);
-  d.add(dlg154::kClose, ControlKind::PushButton, "关闭", 274, 106, 77, 11);
+  d.add(1024, ControlKind::GroupBox, "输出结果", 107, 77, 248, 41);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 111, 86, 240, 10);
+  d.add(dlg::kResult2, ControlKind::Result, "", 111, 96, 240, 10);
+  d.add(dlg154::kCalculate, ControlKind::PushButton, "计算", 111, 106, 76, 11);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 192, 106, 76, 11);
+  d.add(dlg154::kClose, ControlKind::PushButton, "关闭", 273, 106, 78, 11);
   d.add(dlg154::kReport, ControlKind::Report, "", 5, 124, 350, 172);
 
   for (int id : {dlg154::kD, dlg154::kA, dlg154::kLc}) {

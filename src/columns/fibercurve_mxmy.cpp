@@ -345,7 +345,8 @@ void MXMYFIGJSE(float n, const MxMyTable& table) {
   }
   WGrTextString(600, 850, "max My=");
   WGrTextReal(780, 850, AMAX, "(F9.1)");
-  WGrTextString(880, 850, "kN·m");
+  // The unit stands clear of the value before it.
+  WGrTextString(910, 850, "kN·m");
   WGrTextString(750, 750, "轴压比=");
   WGrTextReal(880, 750, n, "(F3.1)");
   WGrTextFont(102, 1, 0.03, 0.08);

@@ -42,15 +42,15 @@ DialogResource dialog121() {
   d.add(1005, ControlKind::Label, "纵筋保护层厚c/mm", 135, 58, 85, 10);
   d.add(kCover, ControlKind::Spin, "", 220, 56, 55, 12);
 
-  d.add(1012, ControlKind::GroupBox, "箍筋信息(输入)", 130, 77, 150, 72);
-  d.add(1006, ControlKind::Label, "箍筋直径d/mm", 135, 89, 80, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 220, 87, 55, 12);
-  d.add(1007, ControlKind::Label, "箍筋间距s/mm", 135, 103, 80, 10);
-  d.add(kSpacing, ControlKind::Spin, "", 220, 101, 55, 12);
-  d.add(1008, ControlKind::Label, "宽度b内箍筋肢数", 135, 117, 80, 10);
-  d.add(kLegsB, ControlKind::Spin, "", 220, 115, 55, 12);
-  d.add(1010, ControlKind::Label, "高度h内箍筋肢数", 135, 131, 80, 10);
-  d.add(kLegsH, ControlKind::Spin, "", 220, 129, 55, 12);
+  d.add(1012, ControlKind::GroupBox, "箍筋信息(输入)", 130, 75, 150, 69);
+  d.add(1006, ControlKind::Label, "箍筋直径d/mm", 135, 86, 80, 10);
+  d.add(kDiameter, ControlKind::Menu, "", 220, 84, 55, 12);
+  d.add(1007, ControlKind::Label, "箍筋间距s/mm", 135, 100, 80, 10);
+  d.add(kSpacing, ControlKind::Spin, "", 220, 98, 55, 12);
+  d.add(1008, ControlKind::Label, "宽度b内箍筋肢数", 135, 114, 80, 10);
+  d.add(kLegsB, ControlKind::Spin, "", 220, 112, 55, 12);
+  d.add(1010, ControlKind::Label, "高度h内箍筋肢数", 135, 128, 80, 10);
+  d.add(kLegsH, ControlKind::Spin, "", 220, 126, 55, 12);
 
   d.add(1063, ControlKind::GroupBox, "强度等级(输入)", 285, 3, 150, 44);
   d.add(1011, ControlKind::Label, "混凝土", 290, 15, 50, 10);
@@ -58,8 +58,8 @@ DialogResource dialog121() {
   d.add(1013, ControlKind::Label, "箍筋", 290, 30, 50, 10);
   d.add(kSteel, ControlKind::Menu, "", 350, 28, 80, 12);
 
-  d.add(1009, ControlKind::GroupBox, "输出信息", 5, 150, 430, 14);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 152, 270, 10);
+  d.add(1009, ControlKind::GroupBox, "输出信息", 5, 145, 430, 20);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 153, 270, 10);
   d.add(kCalculate, ControlKind::PushButton, "计算", 285, 55, 150, 14);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 285, 75, 150, 14);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 285, 95, 150, 14);

@@ -67,14 +67,14 @@ DialogResource dialog139() {
   d.add(dlg139::kEs, ControlKind::Menu, "", 386, 57, 48, 12);
 
   d.add(1020, ControlKind::GroupBox, "弯矩标准值(输入)", 130, 91, 308, 42);
-  d.add(1027, ControlKind::Label, "M1gk/kN·m", 135, 105, 40, 10);
-  d.add(dlg139::kM1g, ControlKind::Real, "0.00", 176, 103, 50, 12);
-  d.add(dlg139::kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 40, 10);
-  d.add(dlg139::kM1q, ControlKind::Real, "0.00", 176, 117, 50, 12);
-  d.add(1029, ControlKind::Label, "M2gk/kN·m", 232, 105, 40, 10);
-  d.add(dlg139::kM2g, ControlKind::Real, "0.00", 273, 103, 50, 12);
-  d.add(1030, ControlKind::Label, "M2qk/kN·m", 232, 119, 40, 10);
-  d.add(dlg139::kM2q, ControlKind::Real, "0.00", 273, 117, 50, 12);
+  d.add(1027, ControlKind::Label, "M1gk/kN·m", 135, 105, 43, 10);
+  d.add(dlg139::kM1g, ControlKind::Real, "0.00", 179, 103, 47, 12);
+  d.add(dlg139::kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 43, 10);
+  d.add(dlg139::kM1q, ControlKind::Real, "0.00", 179, 117, 47, 12);
+  d.add(1029, ControlKind::Label, "M2gk/kN·m", 232, 105, 43, 10);
+  d.add(dlg139::kM2g, ControlKind::Real, "0.00", 276, 103, 47, 12);
+  d.add(1030, ControlKind::Label, "M2qk/kN·m", 232, 119, 43, 10);
+  d.add(dlg139::kM2q, ControlKind::Real, "0.00", 276, 117, 47, 12);
   d.add(1031, ControlKind::Label, "ψq", 330, 105, 30, 10);
   d.add(dlg139::kPsi, ControlKind::Real, "0.00", 362, 103, 50, 12);
 

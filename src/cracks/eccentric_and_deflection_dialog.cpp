@@ -53,11 +53,11 @@ DialogResource dialog114() {
   d.add(dlg114::kEs, ControlKind::Menu, "", 375, 29, 50, 12);
 
   d.add(1012, ControlKind::GroupBox, "荷载准永久组合值(输入)", 338, 49, 92, 44);
-  d.add(1044, ControlKind::Label, "Mq/kN·m", 343, 63, 32, 10);
-  d.add(dlg114::kMq, ControlKind::Real, "0.000", 375, 61, 50, 12);
+  d.add(1044, ControlKind::Label, "Mq/kN·m", 343, 63, 36, 10);
+  d.add(dlg114::kMq, ControlKind::Real, "0.000", 380, 61, 45, 12);
   d.add(dlg114::kNqLabel, ControlKind::Label, "Nq", 343, 77, 14, 10);
   d.add(dlg114::kNqUnit, ControlKind::Label, "/kN", 357, 77, 18, 10);
-  d.add(dlg114::kNq, ControlKind::Real, "0.00", 375, 75, 50, 12);
+  d.add(dlg114::kNq, ControlKind::Real, "0.00", 380, 75, 45, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 137, 300, 38);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 148, 190, 12);

@@ -29,6 +29,12 @@ DialogBuilder& DialogBuilder::column(int x, int y, int width) {
   x_ = x;
   y_ = y;
   width_ = width;
+  label_width_ = 0;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::labels(int width) {
+  label_width_ = width;
   return *this;
 }
 
@@ -56,7 +62,7 @@ DialogBuilder& DialogBuilder::end_group() {
 
 DialogBuilder& DialogBuilder::field(int label_id, std::string label, int field_id, ControlKind kind, double lo,
                                     double hi, std::string format) {
-  int lw = width_ * 11 / 20;
+  int lw = label_width_ > 0 ? label_width_ + 2 : width_ * 11 / 20;
   add(label_id, ControlKind::Label, std::move(label), x_, y_ + 2, lw - 2, 10);
   Control c;
   c.id = field_id;

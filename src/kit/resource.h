@@ -56,8 +56,12 @@ class DialogBuilder {
  public:
   DialogBuilder(int id, std::string caption, int width, int height, int close_button = 2);
 
-  // Places the cursor: a column at x, starting at y, `width` wide.
+  // Places the cursor: a column at x, starting at y, `width` wide. Its labels take the
+  // usual share of a row (11/20) until labels() says otherwise.
   DialogBuilder& column(int x, int y, int width);
+  // The rows of the column that follow give their labels `width` units (0: the usual
+  // share), their fields the rest of the row.
+  DialogBuilder& labels(int width);
   // A group box around the rows that follow, up to end_group().
   DialogBuilder& group(int id, std::string caption);
   DialogBuilder& end_group();
@@ -84,6 +88,7 @@ class DialogBuilder {
  private:
   DialogResource res_;
   int x_ = 0, y_ = 0, width_ = 100;
+  int label_width_ = 0;
   int group_index_ = -1;
   int group_top_ = 0;
 };

@@ -41,7 +41,7 @@ DialogResource dialog150() {
   d.field(1210, "a's", dlg150::kAsp, ControlKind::Spin, 0, kInt);
   d.end_group();
 
-  d.column(235, 3, 150).group(1302, "材料(输入)");
+  d.column(235, 3, 150).labels(60).group(1302, "材料(输入)");
   d.field(1211, "混凝土", dlg150::kConcrete, ControlKind::Menu);
   d.field(1212, "普通钢筋", dlg150::kBars, ControlKind::Menu);
   d.field(1213, "预应力筋", dlg150::kTendon, ControlKind::Menu);

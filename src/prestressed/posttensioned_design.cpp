@@ -35,7 +35,7 @@ DialogResource dialog152() {
   DialogBuilder d(152, "ZOQ-1505后张法预应力混凝土梁预应力钢筋计算", 600, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 125, 125);
 
-  d.column(135, 3, 105).group(1301, "截面尺寸/mm(输入)");
+  d.column(135, 3, 130).labels(80).group(1301, "截面尺寸/mm(输入)");
   d.field(1201, "b", dlg152::kB, ControlKind::Integer, 0, kInt);
   d.field(1202, "h", dlg152::kH, ControlKind::Integer, 0, kInt);
   d.field(1203, "b'f", dlg152::kBfa, ControlKind::Integer, 0, kInt);
@@ -46,7 +46,7 @@ DialogResource dialog152() {
   d.field(1208, "跨中Ap距截面重心ep/mm", dlg152::kEp, ControlKind::Integer, 0, kInt);
   d.end_group();
 
-  d.column(245, 3, 130).group(1302, "强度,弹模/MPa(输入)");
+  d.column(270, 3, 105).labels(42).group(1302, "强度,弹模/MPa(输入)");
   d.field(1209, "混凝土", dlg152::kConcrete, ControlKind::Menu);
   d.field(1210, "预应力筋", dlg152::kTendon, ControlKind::Menu);
   d.field(1211, "预应力筋Ep", dlg152::kModulus, ControlKind::Menu);
@@ -61,11 +61,11 @@ DialogResource dialog152() {
   d.field(1217, "qk", dlg152::kQk, ControlKind::Real, 0, kReal, "(F8.2)");
   d.end_group();
 
-  d.add(1304, ControlKind::GroupBox, "输出结果", 245, 86, 350, 44);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 250, 98, 340, 12);
-  d.add(dlg152::kCalculate, ControlKind::PushButton, "计算", 250, 113, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 113, 70, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 410, 113, 70, 13);
+  d.add(1304, ControlKind::GroupBox, "输出结果", 270, 86, 325, 44);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 275, 98, 315, 12);
+  d.add(dlg152::kCalculate, ControlKind::PushButton, "计算", 275, 113, 70, 13);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 355, 113, 70, 13);
+  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 435, 113, 70, 13);
   d.add(dlg152::kReport, ControlKind::Report, "等待计算", 5, 138, 590, 158);
 
   for (int id : {dlg152::kB, dlg152::kBfa, dlg152::kBf, dlg152::kH, dlg152::kHfa, dlg152::kHf, dlg152::kEp}) {

@@ -51,7 +51,7 @@ DialogResource dialog148() {
   d.field(1022, "Ap", kAp, ControlKind::Real, 0, kReal, "(F9.2)");
   d.end_group();
 
-  d.column(245, 3, 115).group(1009, "材料/MPa(输入)");
+  d.column(245, 3, 100).labels(36).group(1009, "材料/MPa(输入)");
   d.field(1008, "混凝土", kConcrete, ControlKind::Menu);
   d.field(1010, "纵筋", kBars, ControlKind::Menu);
   d.field(1011, "预应力筋", kTendon, ControlKind::Menu);
@@ -62,7 +62,7 @@ DialogResource dialog148() {
   d.row(kLow, ControlKind::Radio, "低松弛", kOrdinary);
   d.end_group();
 
-  d.column(365, 3, 120).group(kCoefficients, "系数、长度等/mm(输入)");
+  d.column(350, 3, 140).labels(95).group(kCoefficients, "系数、长度等/mm(输入)");
   d.field(1014, "张拉系数 ψ", kPsi, ControlKind::Real, 0, kReal, "(F4.2)");
   d.field(1016, "构件长/mm", kLength, ControlKind::Integer, 0, kInt);
   d.field(1018, "锚具变形和预应力筋内缩a/mm", kDrawIn, ControlKind::Spin, 0, kInt);
@@ -73,7 +73,7 @@ DialogResource dialog148() {
   d.field(kMuLabel, "摩擦系数μ", kMu, ControlKind::Real, 0, kReal, "(F4.2)");
   d.end_group();
 
-  d.column(490, 3, 105).group(kLoadGroup, "N/kN(输入)");
+  d.column(495, 3, 100).group(kLoadGroup, "N/kN(输入)");
   d.field(kNLabel, "N", kN, ControlKind::Real, 0, kReal, "(F7.1)");
   d.field(kNkLabel, "Nk", kNk, ControlKind::Real, 0, kReal, "(F7.1)");
   d.row(kImportance, ControlKind::CheckBox, "γo=1.1");

@@ -63,7 +63,7 @@ DialogResource dialog149() {
   d.field_unit(1223, "deq", dlg149::kDeq, ControlKind::Real, 1224, "/mm", 0, kReal, "(F7.2)");
   d.field_unit(1225, "cs", dlg149::kCs, ControlKind::Integer, 1226, "/mm", 15, 99);
 
-  d.column(495, 3, 120).group(1305, "系数(输入)");
+  d.column(495, 3, 120).labels(67).group(1305, "系数(输入)");
   d.field(1227, "预应力筋张拉系数 ψ", dlg149::kPsi, ControlKind::Real, 0, kReal, "(F7.2)");
   d.field(1228, "预应力筋内缩a/mm", dlg149::kDrawIn, ControlKind::Spin, 0, kInt);
   d.field(1229, "应力松弛系数ζ", dlg149::kZeta, ControlKind::Real, 0, kReal, "(F7.4)");

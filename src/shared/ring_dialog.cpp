@@ -12,45 +12,45 @@ namespace zoq {
 // closed height of 130.
 DialogResource dialog155() {
   DialogBuilder d(155, "ZOQ-216环形截面短或中长柱偏心受压设计", 360, dlg155::kOpenHeight, dlg155::kClose);
-  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 120);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 98, 120);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 110, 3, 80, 72);
-  d.add(dlg155::kD2Label, ControlKind::Label, "外直径D2", 114, 16, 32, 10);
-  d.add(dlg155::kD2, ControlKind::Integer, "0", 146, 14, 40, 12);
-  d.add(dlg155::kD1Label, ControlKind::Label, "内直径D1", 114, 30, 32, 10);
-  d.add(dlg155::kD1, ControlKind::Integer, "0", 146, 28, 40, 12);
-  d.add(dlg155::kALabel, ControlKind::Label, "a", 114, 44, 6, 10);
-  d.add(dlg155::kASubscript, ControlKind::Label, "s", 120, 47, 6, 8);
-  d.add(dlg155::kA, ControlKind::Spin, "40", 146, 42, 40, 12);
-  d.add(dlg155::kLcLabel, ControlKind::Label, "柱长l", 114, 58, 20, 10);
-  d.add(dlg155::kLcSubscript, ControlKind::Label, "c", 134, 61, 6, 8);
-  d.add(dlg155::kLc, ControlKind::Integer, "0", 146, 56, 40, 12);
+  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 107, 3, 76, 72);
+  d.add(dlg155::kD2Label, ControlKind::Label, "外直径D2", 111, 16, 31, 10);
+  d.add(dlg155::kD2, ControlKind::Integer, "0", 143, 14, 36, 12);
+  d.add(dlg155::kD1Label, ControlKind::Label, "内直径D1", 111, 30, 31, 10);
+  d.add(dlg155::kD1, ControlKind::Integer, "0", 143, 28, 36, 12);
+  d.add(dlg155::kALabel, ControlKind::Label, "a", 111, 44, 6, 10);
+  d.add(dlg155::kASubscript, ControlKind::Label, "s", 117, 47, 6, 8);
+  d.add(dlg155::kA, ControlKind::Spin, "40", 143, 42, 36, 12);
+  d.add(dlg155::kLcLabel, ControlKind::Label, "柱长l", 111, 58, 22, 10);
+  d.add(dlg155::kLcSubscript, ControlKind::Label, "c", 133, 61, 6, 8);
+  d.add(dlg155::kLc, ControlKind::Integer, "0", 143, 56, 36, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 195, 3, 70, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 199, 16, 28, 10);
-  d.add(dlg155::kConcrete, ControlKind::Menu, "", 228, 14, 33, 12);
-  d.add(dlg155::kSteelLabel, ControlKind::Label, "纵筋", 199, 30, 28, 10);
-  d.add(dlg155::kSteel, ControlKind::Menu, "", 228, 28, 33, 12);
+  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 187, 3, 70, 44);
+  d.add(1010, ControlKind::Label, "混凝土", 191, 16, 28, 10);
+  d.add(dlg155::kConcrete, ControlKind::Menu, "", 220, 14, 33, 12);
+  d.add(dlg155::kSteelLabel, ControlKind::Label, "纵筋", 191, 30, 28, 10);
+  d.add(dlg155::kSteel, ControlKind::Menu, "", 220, 28, 33, 12);
 
-  d.add(dlg155::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 195, 49, 70, 26);
-  d.add(dlg155::kRatio, ControlKind::Menu, "", 199, 60, 40, 12);
-  d.add(dlg155::kRatioUnit, ControlKind::Label, "/%", 242, 62, 18, 10);
-  d.add(dlg155::kM1Check, ControlKind::Real, "0.0", 199, 60, 58, 12);
+  d.add(dlg155::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 187, 49, 70, 26);
+  d.add(dlg155::kRatio, ControlKind::Menu, "", 191, 60, 40, 12);
+  d.add(dlg155::kRatioUnit, ControlKind::Label, "/%", 234, 62, 18, 10);
+  d.add(dlg155::kM1Check, ControlKind::Real, "0.0", 191, 60, 58, 12);
 
-  d.add(dlg155::kForceGroup, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 270, 3, 85, 72);
-  d.add(1014, ControlKind::Label, "N(压为正)", 274, 16, 36, 10);
-  d.add(dlg155::kN, ControlKind::Real, "0.00", 311, 14, 40, 12);
-  d.add(dlg155::kM2Label, ControlKind::Label, "M2", 274, 30, 36, 10);
-  d.add(dlg155::kM2, ControlKind::Real, "0.00", 311, 28, 40, 12);
-  d.add(dlg155::kM1Label, ControlKind::Label, "M1", 274, 44, 36, 10);
-  d.add(dlg155::kM1, ControlKind::Real, "0.00", 311, 42, 40, 12);
-  d.add(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计", 274, 59, 76, 12);
+  d.add(dlg155::kForceGroup, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 261, 3, 94, 72);
+  d.add(1014, ControlKind::Label, "N(压为正)", 265, 16, 38, 10);
+  d.add(dlg155::kN, ControlKind::Real, "0.00", 305, 14, 46, 12);
+  d.add(dlg155::kM2Label, ControlKind::Label, "M2", 265, 30, 38, 10);
+  d.add(dlg155::kM2, ControlKind::Real, "0.00", 305, 28, 46, 12);
+  d.add(dlg155::kM1Label, ControlKind::Label, "M1", 265, 44, 38, 10);
+  d.add(dlg155::kM1, ControlKind::Real, "0.00", 305, 42, 46, 12);
+  d.add(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 78, 245, 48);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 114, 90, 237, 10);
-  d.add(dlg155::kCalculate, ControlKind::PushButton, "计算", 114, 108, 75, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 194, 108, 75, 12);
-  d.add(dlg155::kClose, ControlKind::PushButton, "关闭", 274, 108, 77, 12);
+  d.add(1024, ControlKind::GroupBox, "输出结果", 107, 78, 248, 48);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 111, 90, 240, 10);
+  d.add(dlg155::kCalculate, ControlKind::PushButton, "计算", 111, 108, 76, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 192, 108, 76, 12);
+  d.add(dlg155::kClose, ControlKind::PushButton, "关闭", 273, 108, 78, 12);
   d.add(dlg155::kReport, ControlKind::Report, "等待计算", 5, 134, 350, 162);
 
   for (int id : {dlg155::kD2, dlg155::kD1, dlg155::kA, dlg155::kLc}) {

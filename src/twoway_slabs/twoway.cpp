@@ -36,12 +36,12 @@ namespace zoq {
 
 namespace {
 
-// The part the two dialogs share: the preview, the spans and the section, the
-// strengths, the four edge groups and the interior box, the results and the buttons.
-// The report pane opens below the closed height of 140.
+// The part the two dialogs share: the preview with the interior box under it, the spans
+// and the section, the strengths, the four edge groups (a support kind a line), the
+// results and the buttons. The report pane opens below the closed height of 140.
 void panel_controls(DialogBuilder& d) {
   using namespace dlg130;
-  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 130);
+  d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 93);
   d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 140, 3, 95, 72);
   d.add(1002, ControlKind::Label, "Lx", 145, 15, 42, 10);
   d.add(kLx, ControlKind::Integer, "", 190, 13, 40, 12);
@@ -68,18 +68,18 @@ void panel_controls(DialogBuilder& d) {
                         Edge{1041, "上边", kTopSimple, kTopFixed, "固支m’y", 212},
                         Edge{1043, "右边", kRightSimple, kRightFixed, "固支m\"x", 284},
                         Edge{1044, "下边", kBottomSimple, kBottomFixed, "固支m\"y", 356}}) {
-    d.add(e.box, ControlKind::GroupBox, e.caption, e.x, 77, 69, 24);
-    d.add(e.simple, ControlKind::Radio, "简支", e.x + 3, 87, 28, 11);
-    d.add(e.fixed, ControlKind::Radio, e.fixed_text, e.x + 31, 87, 36, 11);
+    d.add(e.box, ControlKind::GroupBox, e.caption, e.x, 77, 69, 34);
+    d.add(e.simple, ControlKind::Radio, "简支", e.x + 3, 85, 64, 11);
+    d.add(e.fixed, ControlKind::Radio, e.fixed_text, e.x + 3, 97, 64, 11);
     d.control(e.simple).checked = true;
     d.control(e.fixed).group = e.simple;
   }
-  d.add(kInterior, ControlKind::CheckBox, "中间区格板", 140, 103, 80, 11);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 140, 116, 200, 10);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 140, 127, 200, 10);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 345, 103, 40, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 388, 103, 37, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 117, 80, 12);
+  d.add(kInterior, ControlKind::CheckBox, "中间区格板", 5, 100, 80, 11);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 140, 114, 200, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 140, 126, 200, 11);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 345, 113, 40, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", 388, 113, 37, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 127, 80, 12);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 142, 420, 185);
   for (int id : {kLx, kLy, kThickness, kCover}) {
     d.control(id).lo = 0;
@@ -130,10 +130,10 @@ DialogResource dialog135() {
   d.add(kTopMoment, ControlKind::Real, "0.00", 372, 41, 48, 12);
   d.add(1032, ControlKind::Label, "m\"y", 340, 57, 30, 10);
   d.add(kBottomMoment, ControlKind::Real, "0.00", 372, 55, 48, 12);
-  d.add(1034, ControlKind::Label, "α=my/mx", 222, 104, 34, 10);
-  d.add(kRatio, ControlKind::Real, "0.00", 258, 102, 30, 12);
-  d.add(kSeparate, ControlKind::Radio, "分离式配筋", 290, 103, 27, 11);
-  d.add(kBentUp, ControlKind::Radio, "弯起式配筋", 318, 103, 27, 11);
+  d.add(1034, ControlKind::Label, "α=my/mx", 5, 114, 34, 10);
+  d.add(kRatio, ControlKind::Real, "0.00", 41, 112, 30, 12);
+  d.add(kSeparate, ControlKind::Radio, "分离式配筋", 5, 126, 64, 11);
+  d.add(kBentUp, ControlKind::Radio, "弯起式配筋", 71, 126, 64, 11);
   d.control(kSeparate).checked = true;
   d.control(kBentUp).group = kSeparate;
   real_range(d, kLoad, "(F8.3)");

@@ -14,15 +14,16 @@
 namespace zoq {
 namespace {
 
-// One application for the whole run. Offscreen, the screen is made 1920 x 1080 so
-// that the main window has its full width.
+// One application for the whole run. Offscreen, the screen is the smallest that the
+// dialogs are laid out for, 1366 x 768.
 class QtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform != nullptr && std::string(platform) == "offscreen") {
-      std::filesystem::path config = std::filesystem::temp_directory_path() / "zoq-offscreen-screen.json";
-      std::ofstream(config) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+      std::filesystem::path config = std::filesystem::temp_directory_path() / "zoq-offscreen-1366x768.json";
+      std::ofstream(config) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )" << kLeastScreen.width()
+                            << R"(, "height": )" << kLeastScreen.height() << R"(,)"
                             << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
       setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
     }

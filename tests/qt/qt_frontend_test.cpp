@@ -646,11 +646,16 @@ TEST_F(QtKit, PictureFieldPaintsUserUnitsUpwardsWithFillStyles) {
   IGrCircle(750, 250, 100);  // filled circle, lower right
   auto* pic = fe_->field_widget(kDialog, 1003);
   QImage img = pic->grab().toImage();
-  QRect area = static_cast<QFrame*>(pic)->contentsRect();
-  auto at = [&](double ux, double uy) {
-    return img.pixelColor(area.left() + static_cast<int>(ux / 1000 * area.width()),
-                          area.top() + static_cast<int>((1 - uy / 1000) * area.height()));
+  // The field is wider than high: the drawing keeps its proportions, the square of the
+  // user units centred in it.
+  QRectF area = static_cast<QFrame*>(pic)->contentsRect();
+  ASSERT_GT(area.width(), area.height() * 1.3);
+  const double side = area.height();
+  const QPointF corner(area.center().x() - side / 2, area.top());
+  auto pixel = [&](double ux, double uy) {
+    return QPoint(static_cast<int>(corner.x() + ux / 1000 * side), static_cast<int>(corner.y() + (1 - uy / 1000) * side));
   };
+  auto at = [&](double ux, double uy) { return img.pixelColor(pixel(ux, uy)); };
   EXPECT_EQ(at(250, 250), QColor(0, 0, 131));
   EXPECT_EQ(at(250, 750), QColor(Qt::white));
   EXPECT_EQ(at(750, 750), QColor(Qt::white));  // inside the outline
@@ -658,6 +663,19 @@ TEST_F(QtKit, PictureFieldPaintsUserUnitsUpwardsWithFillStyles) {
   int border = 0;
   for (int uy = 650; uy < 850; uy += 10) border += at(600, uy) != QColor(Qt::white) ? 1 : 0;
   EXPECT_GT(border, 15);
+  // The circle is round: as wide as it is high.
+  auto run = [&](QPoint from, QPoint step) {
+    int n = 0;
+    for (QPoint q = from; img.rect().contains(q) && img.pixelColor(q) == QColor(211, 0, 0); q += step) ++n;
+    for (QPoint q = from - step; img.rect().contains(q) && img.pixelColor(q) == QColor(211, 0, 0); q -= step) ++n;
+    return n;
+  };
+  QPoint centre = pixel(750, 250);
+  EXPECT_NEAR(run(centre, QPoint(1, 0)), run(centre, QPoint(0, 1)), 2);
+  EXPECT_NEAR(run(centre, QPoint(1, 0)), 0.2 * side, 3);
+  // Nothing is drawn beside the square.
+  EXPECT_EQ(img.pixelColor(QPoint(static_cast<int>(area.left()) + 2, static_cast<int>(area.center().y()))),
+            QColor(Qt::white));
 
   // Line types 2 and 3 are dashed, 0 solid: count the gaps along a horizontal line.
   for (int type : {0, 2, 3}) {

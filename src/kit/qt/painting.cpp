@@ -61,12 +61,26 @@ void GbkColumns::highlightBlock(const QString& text) {
 
 namespace {
 
-// User units of one primitive to pixels of the area.
+// User units of one primitive to pixels of the area. A drawing to scale keeps its
+// proportions: where the area is not of the shape of its user units, the drawing is
+// the largest of that shape the area holds, centred in it, as if the area had that
+// shape (its texts sized to it as well).
 class Mapper {
  public:
-  Mapper(const QRectF& area, const GraphicsState& g) : area_(area), g_(g) {}
+  Mapper(const QRectF& area, const GraphicsState& g, bool to_scale) : area_(area), g_(g) {
+    if (!to_scale || !valid()) return;
+    double pw = std::abs(g.px2 - g.px1) * area.width(), ph = std::abs(g.py2 - g.py1) * area.height();
+    double uw = std::abs(g.ux2 - g.ux1), uh = std::abs(g.uy2 - g.uy1);
+    if (pw <= 0 || ph <= 0) return;
+    double s = std::min(pw / uw, ph / uh);
+    double w = area.width() * (uw * s / pw), h = area.height() * (uh * s / ph);
+    area_ = QRectF(area.center().x() - w / 2, area.center().y() - h / 2, w, h);
+  }
 
   bool valid() const { return g_.ux2 != g_.ux1 && g_.uy2 != g_.uy1; }
+
+  // The area that the drawing takes.
+  const QRectF& area() const { return area_; }
 
   QPointF at(double x, double y) const {
     double fx = g_.px1 + (x - g_.ux1) / (g_.ux2 - g_.ux1) * (g_.px2 - g_.px1);
@@ -104,7 +118,8 @@ QBrush brush_of(const GraphicsState& g) {
   }
 }
 
-void paint_arrow(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp& op) {
+void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
+  const QRectF& area = m.area();
   QPointF a = m.at(op.v[0], op.v[1]);
   QPointF b = m.at(op.v[2], op.v[3]);
   p.drawLine(a, b);
@@ -128,20 +143,28 @@ void paint_arrow(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp&
   p.restore();
 }
 
-void paint_text(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp& op) {
+void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
   const GraphicsState& g = op.gs;
+  const QRectF& area = m.area();
   double h = g.char_height * area.height();
   double w = g.char_width * area.width();
   if (h < 1.0 || op.text.empty()) return;
   QFont f = ui_font();
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(h))));
   f.setBold(g.font_style == 1);
+  // The character height is the height of the character cell, the font's line from
+  // the top of its ascent to the bottom of its descent.
+  f.setPixelSize(100);
+  double cell = QFontMetricsF(f).height() / 100.0;
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(h / cell))));
   QFontMetricsF fm(f);
-  // The character width sets the width of a digit; Chinese characters keep their
-  // proportion to it.
+  // A text keeps the font's proportions; the character width only narrows it, where a
+  // digit would be wider than it.
   double digit = fm.horizontalAdvance(QLatin1Char('0'));
-  double stretch = digit > 0 ? std::clamp(w / digit, 0.5, 2.0) : 1.0;
+  double stretch = digit > 0 ? std::clamp(w / digit, 0.5, 1.0) : 1.0;
   QString s = QString::fromStdString(op.text);
+  // A number stands where its digits are: the blanks that pad it to the width of its
+  // field take no room, so that it keeps clear of the texts beside it.
+  if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText) s = s.trimmed();
   double tw = fm.horizontalAdvance(s);
   // Alignment 0 left, 1 centred, 2 right; vertical 0 on the base line, 1 centred, 2 top.
   double x = g.text_align == 1 ? -tw / 2 : g.text_align == 2 ? -tw : 0.0;
@@ -150,14 +173,19 @@ void paint_text(QPainter& p, const Mapper& m, const QRectF& area, const DrawOp& 
   p.translate(m.at(op.v[0], op.v[1]));
   p.rotate(-g.text_angle);
   p.scale(stretch, 1.0);
-  p.setFont(f);
-  p.setPen(palette_colour(g.colour));
-  p.drawText(QPointF(x, y), s);
+  // A white rim round the letters keeps a text readable where it stands on the lines
+  // or the hatching of the drawing.
+  QPainterPath path;
+  path.addText(QPointF(x, y), f, s);
+  QPen rim(Qt::white, std::max(2.0, 0.25 * fm.height()));
+  rim.setJoinStyle(Qt::RoundJoin);
+  p.strokePath(path, rim);
+  p.fillPath(path, palette_colour(g.colour));
   p.restore();
 }
 
-void paint_op(QPainter& p, const QRectF& area, const DrawOp& op) {
-  Mapper m(area, op.gs);
+void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale) {
+  Mapper m(area, op.gs, to_scale);
   if (!m.valid()) return;
   const std::vector<double>& v = op.v;
   p.setPen(pen_of(op.gs));
@@ -199,26 +227,26 @@ void paint_op(QPainter& p, const QRectF& area, const DrawOp& op) {
     }
     case DrawKind::Arrow:
       if (v.size() < 4) return;
-      paint_arrow(p, m, area, op);
+      paint_arrow(p, m, op);
       break;
     case DrawKind::Text:
     case DrawKind::IntegerText:
     case DrawKind::RealText:
       if (v.size() < 2) return;
-      paint_text(p, m, area, op);
+      paint_text(p, m, op);
       break;
   }
 }
 
 }  // namespace
 
-void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list) {
+void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list, bool to_scale) {
   p.save();
   p.setClipRect(area);
   p.fillRect(area, Qt::white);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  for (const DrawOp& op : list) paint_op(p, area, op);
+  for (const DrawOp& op : list) paint_op(p, area, op, to_scale);
   p.restore();
 }
 

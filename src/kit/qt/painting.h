@@ -36,7 +36,9 @@ class GbkColumns : public QSyntaxHighlighter {
 };
 
 // Paints a display list into `area` (white background first): user units of each
-// primitive's graphics state map to its plot area, y upwards.
-void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list);
+// primitive's graphics state map to its plot area, y upwards. `to_scale`: a unit
+// across is as long as a unit upwards (the previews of the dialogs, whose circles
+// stay round); otherwise the user units fill the area (the main window's title).
+void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list, bool to_scale);
 
 }  // namespace zoq

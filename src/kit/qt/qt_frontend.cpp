@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QStatusBar>
+#include <QStyleOptionGroupBox>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -188,7 +190,74 @@ class SpinField : public QWidget {
   QToolButton* down_ = nullptr;
 };
 
+// The room that a frame's title takes at the top of its box: the ink of a Chinese
+// character from a pixel below the box's top, the text from 7 pixels in.
+QRect frame_title(const QFontMetrics& fm, const QString& title) {
+  int baseline = 1 - fm.tightBoundingRect(QStringLiteral("国")).top();
+  return {7, baseline - fm.ascent(), title.isEmpty() ? 0 : fm.horizontalAdvance(title), fm.height()};
+}
+
+// The Fusion look, with the frames drawn as the dialogs were laid out for: the title
+// stands on the frame's top line, which runs through its middle and leaves a gap for
+// it, so that the first row inside needs no more than the height of the title's ink
+// below the frame's top.
+class DialogStyle : public QProxyStyle {
+ public:
+  explicit DialogStyle(QStyle* base) : QProxyStyle(base) {}
+
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+    if (cc != CC_GroupBox || g == nullptr) return QProxyStyle::subControlRect(cc, opt, sc, w);
+    QRect title = frame_title(g->fontMetrics, g->text);
+    int line = title.center().y();
+    switch (sc) {
+      case SC_GroupBoxLabel: return title;
+      case SC_GroupBoxFrame: return opt->rect.adjusted(0, line, 0, 0);
+      case SC_GroupBoxContents: return opt->rect.adjusted(3, title.bottom() + 1, -3, -3);
+      default: return QProxyStyle::subControlRect(cc, opt, sc, w);
+    }
+  }
+
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+    if (cc != CC_GroupBox || g == nullptr) return QProxyStyle::drawComplexControl(cc, opt, p, w);
+    QRect title = subControlRect(cc, opt, SC_GroupBoxLabel, w);
+    // The frame in the colours of Fusion's own: a dark line with a light one inside.
+    QRectF frame = QRectF(subControlRect(cc, opt, SC_GroupBoxFrame, w)).adjusted(0.5, 0.5, -1.5, -1.5);
+    QColor window = opt->palette.color(QPalette::Window);
+    p->save();
+    if (!g->text.isEmpty()) {
+      QRegion outside(opt->rect);
+      p->setClipRegion(outside.subtracted(QRegion(title.adjusted(-3, 0, 3, 0))));
+    }
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(window.lighter(108), 1));
+    p->drawRoundedRect(frame.translated(1, 1), 2, 2);
+    p->setPen(QPen(window.darker(140), 1));
+    p->drawRoundedRect(frame, 2, 2);
+    p->restore();
+    if (!g->text.isEmpty()) {
+      p->save();
+      p->setPen(QPen(opt->palette.windowText(), 1));
+      proxy()->drawItemText(p, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, g->palette,
+                            (g->state & State_Enabled) != 0, g->text, QPalette::WindowText);
+      p->restore();
+    }
+  }
+};
+
 }  // namespace
+
+QSize dialog_room(const QScreen* screen) {
+  if (screen == nullptr) return {kLeastScreen.width(), kLeastScreen.height() - kTaskBar - kTitleBar};
+  QRect avail = screen->availableGeometry();
+  // A desktop that does not say what its task bar takes is given one.
+  int bar = avail.height() == screen->geometry().height() ? kTaskBar : 0;
+  return {avail.width(), avail.height() - bar - kTitleBar};
+}
 
 // ---------------------------------------------------------------- graphics area
 
@@ -206,7 +275,7 @@ class GraphicsArea : public QFrame {
     QPainter p(this);
     static const DisplayList none;
     const DisplayList& list = fe_.kit() != nullptr ? fe_.kit()->display_list(dialog_, field_) : none;
-    paint_display_list(p, contentsRect(), list);
+    paint_display_list(p, contentsRect(), list, dialog_ != 0);
     drawFrame(&p);
   }
 
@@ -366,15 +435,37 @@ class DialogView : public QWidget {
     return it == fields_.end() ? nullptr : it->second;
   }
 
+  // The size the program gives, in dialog units. A dialog taller than the room the
+  // screen leaves it (its report pane open on a small screen) gives up the lower part
+  // of its report pane, which scrolls; every other control stays where its resource
+  // puts it.
   void apply_size(const Dialog& d) {
-    setFixedSize(std::max(1, px(d.width)), std::max(1, px(d.height)));
+    int height = std::max(1, px(d.height));
+    int excess = std::max(0, height - dialog_room(screen_of()).height());
+    int given = 0;
+    for (const Control& c : d.res->controls) {
+      QWidget* w = field(c.id);
+      if (w == nullptr) continue;
+      int h = std::max(1, px(c.h));
+      if (c.kind == ControlKind::Report && d.visible(c.id) && excess > 0) {
+        int cut = std::clamp(excess, 0, std::max(0, h - kLeastReportHeight));
+        h -= cut;
+        given = std::max(given, cut);
+      }
+      if (w->height() != h) w->resize(w->width(), h);
+    }
+    setFixedSize(std::max(1, px(d.width)), height - given);
     for (auto& [fid, w] : fields_) w->setVisible(d.visible(fid));
+  }
+
+  QScreen* screen_of() const {
+    return parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   }
 
   // Places the dialog in the kit's screen units (0 to 9999 of the screen; -1 the
   // default, centred) and shows it.
   void show_at(int x, int y) {
-    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screen_of();
     QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     int left = x < 0 ? avail.x() + (avail.width() - width()) / 2 : avail.x() + x * avail.width() / 10000;
     int top = y < 0 ? avail.y() + (avail.height() - height()) / 2 : avail.y() + y * avail.height() / 10000;
@@ -486,6 +577,8 @@ class DialogView : public QWidget {
         auto* l = new QLabel(this);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A caption wider than its box goes on in the lines that the box's height holds.
+        l->setWordWrap(true);
         return l;
       }
       case ControlKind::GroupBox: return new QGroupBox(this);
@@ -895,7 +988,7 @@ void prepare_application(QApplication& app) {
   std::setlocale(LC_ALL, "C");
   std::locale::global(std::locale::classic());
   QLocale::setDefault(QLocale::c());
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(new DialogStyle(fusion));
   app.setFont(ui_font());
   // The program ends when it says so, not when a window happens to close.
   app.setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 // events; the program itself runs in the one thread and waits in the Qt event loop
 // whenever it asks the kit for the next event.
 #include <QPointer>
+#include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@ class QLabel;
 class QMainWindow;
 class QMessageBox;
 class QObject;
+class QScreen;
 class QWidget;
 
 namespace zoq {
@@ -31,6 +33,18 @@ class ChildView;
 
 // Pixels of one dialog unit.
 inline constexpr double kDialogUnit = 1.75;
+
+// The smallest screen the dialogs are laid out for, the pixels that a task bar and a
+// window's title bar and frame take of its height, and the least height in pixels that
+// a report pane keeps when a dialog gives up part of it to fit the screen.
+inline constexpr QSize kLeastScreen{1366, 768};
+inline constexpr int kTaskBar = 40;
+inline constexpr int kTitleBar = 30;
+inline constexpr int kLeastReportHeight = 120;
+
+// The room for a dialog's client area on a screen: its available area less a title bar
+// and, where the desktop does not say what its task bar takes, a task bar.
+QSize dialog_room(const QScreen* screen);
 
 class QtFrontend : public Frontend {
  public:

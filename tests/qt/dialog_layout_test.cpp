@@ -1,0 +1,434 @@
+// Every dialog of the program as the desktop builds it, measured with the desktop's own
+// font and scale: each caption readable in full in its box, no frame title or caption
+// covered by another control, each dialog on a 1366 x 768 screen with its report pane
+// open. Then one golden case of every module played on the real windows, the dialog
+// measured again with the texts its routine put in, and photographed after the
+// calculation with its pane open.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/headless/headless.h"
+#include "kit/kit.h"
+#include "kit/qt/qt_frontend.h"
+#include "shell/app/program.h"
+#include "shell/menu.h"
+#include "shell/registry.h"
+#include "support/test_support.h"
+#include "text/units.h"
+
+namespace zoq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------ measures
+
+// The room a caption takes in its widget and the room the widget gives it. A line of
+// text needs the width of its advance and the height of its ink (the font's line
+// spacing holds a margin above and below it); each further line of a wrapped caption
+// adds the line spacing.
+struct Room {
+  QSize need, have;
+  QRect ink;  // where the text stands, in the widget's coordinates
+};
+
+Room caption_room(QWidget* w) {
+  QFontMetrics fm(w->font());
+  // The ink of a line of text centred upright in `box`, from the left.
+  auto ink_in = [&](const QString& t, const QRect& box) {
+    int baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+    QRect tight = fm.tightBoundingRect(t);
+    return QRect(box.left(), baseline + tight.top(), fm.horizontalAdvance(t), tight.height());
+  };
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    QRect box = l->contentsRect();
+    const QString t = l->text();
+    if (t.trimmed().isEmpty()) return {};
+    QRect ink = ink_in(t, box);
+    QSize need = ink.size();
+    if (l->wordWrap()) {
+      QRect r = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, t);
+      int lines = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+      need = QSize(r.width(), (lines - 1) * fm.lineSpacing() + ink.height());
+      ink = QRect(box.left(), box.top() + (box.height() - need.height()) / 2, need.width(), need.height());
+    }
+    return {need, box.size(), ink & box};
+  }
+  if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) {
+    auto* a = static_cast<QAbstractButton*>(w);
+    if (a->text().trimmed().isEmpty()) return {};
+    QStyleOptionButton opt;
+    opt.initFrom(a);
+    opt.text = a->text();
+    bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+    QRect contents = a->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                &opt, a);
+    QRect ink = ink_in(a->text(), contents);
+    return {QSize(a->sizeHint().width(), ink.height()), a->size(), ink & a->rect()};
+  }
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    if (b->text().trimmed().isEmpty()) return {};
+    return {QSize(fm.horizontalAdvance(b->text()) + 8, fm.tightBoundingRect(b->text()).height()), b->size(), QRect()};
+  }
+  if (auto* c = qobject_cast<QComboBox*>(w)) {
+    // A list shows each of its items whole, beside its arrow.
+    int widest = 0;
+    for (int i = 0; i < c->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(c->itemText(i).trimmed()));
+    if (widest == 0) return {};
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    QSize need = c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), c);
+    return {QSize(need.width(), fm.height()), QSize(c->width(), std::max(c->height(), fm.height())), QRect()};
+  }
+  if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    if (g->title().trimmed().isEmpty()) return {};
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    QRect ink = ink_in(g->title(), label);
+    return {QSize(label.right() + 1, ink.height()), g->size(), ink};
+  }
+  return {};
+}
+
+// The faults of a dialog as shown: captions that do not fit their box, and captions or
+// frame titles that another control covers. Only what is on screen counts.
+std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r, QtFrontend& fe) {
+  std::vector<std::string> faults;
+  std::vector<std::pair<const Control*, QWidget*>> shown;
+  for (const Control& c : r.controls) {
+    QWidget* w = fe.field_widget(r.id, c.id);
+    if (w != nullptr && w->isVisibleTo(dialog)) shown.emplace_back(&c, w);
+  }
+  auto name = [&](const Control& c, QWidget* w) {
+    QString text = w->property("text").toString();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    return "dialog " + std::to_string(r.id) + " control " + std::to_string(c.id) + " \"" + text.toStdString() + "\"";
+  };
+  for (auto [c, w] : shown) {
+    Room room = caption_room(w);
+    if (room.need.isEmpty()) continue;
+    if (room.need.width() > room.have.width() || room.need.height() > room.have.height()) {
+      std::ostringstream os;
+      os << name(*c, w) << ": needs " << room.need.width() << " x " << room.need.height() << " px, has "
+         << room.have.width() << " x " << room.have.height();
+      faults.push_back(os.str());
+    }
+    if (room.ink.isEmpty()) continue;
+    // The caption's text against what every other control shows: the text of a label,
+    // the box and text of a check box or radio button, the whole of a field. A frame
+    // shows its lines behind everything, and its title, which is measured as a caption.
+    // A field laid wholly over a caption after it is the resource's way of showing the
+    // one or the other.
+    QRect ink = room.ink.translated(w->pos());
+    bool after = false;
+    for (auto [c2, w2] : shown) {
+      after = after || w2 == w;
+      if (w2 == w || qobject_cast<QGroupBox*>(w2) != nullptr) continue;
+      QRect other = w2->geometry();
+      bool field = true;
+      if (qobject_cast<QLabel*>(w2) != nullptr) {
+        other = caption_room(w2).ink.translated(w2->pos());
+        field = false;
+      } else if (qobject_cast<QCheckBox*>(w2) != nullptr || qobject_cast<QRadioButton*>(w2) != nullptr) {
+        other.setWidth(std::min(other.width(), w2->sizeHint().width()));
+        field = false;
+      }
+      if (field && after && other.contains(ink)) continue;
+      if (ink.intersects(other)) faults.push_back(name(*c, w) + ": its text lies under " + name(*c2, w2));
+    }
+  }
+  return faults;
+}
+
+std::string lines(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& l : v) s += l + "\n";
+  return s;
+}
+
+// Keeps a picture in $ZOQ_ARTIFACTS for a person to look at (not compared).
+void save_artifact(const QImage& img, const std::string& name) {
+  EXPECT_FALSE(img.isNull()) << name;
+  const char* dir = std::getenv("ZOQ_ARTIFACTS");
+  if (dir == nullptr || *dir == '\0') return;
+  QDir().mkpath(QString::fromUtf8(dir));
+  QString path = QString::fromUtf8(dir) + "/" + QString::fromStdString(name);
+  EXPECT_TRUE(img.save(path)) << path.toStdString();
+}
+
+// ------------------------------------------------------------------ every resource
+
+class DialogLayout : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::fresh_drives();
+    auto f = std::make_unique<QtFrontend>();
+    fe_ = f.get();
+    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    register_all_modules(registry_);
+    for (const DialogResource& d : registry_.dialogs()) {
+      if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
+    }
+  }
+  void TearDown() override {
+    install_kit(nullptr);
+    QCoreApplication::processEvents();
+  }
+
+  Registry registry_;
+  QtFrontend* fe_ = nullptr;
+};
+
+TEST_F(DialogLayout, EveryCaptionFitsItsBoxAndNoControlCoversAnother) {
+  std::vector<std::string> faults;
+  std::set<int> seen;
+  for (const DialogResource& r : registry_.dialogs()) {
+    if (!seen.insert(r.id).second) continue;
+    WDialogLoad(r.id);
+    QWidget* w = fe_->dialog_window(r.id);
+    ASSERT_NE(w, nullptr) << r.id;
+    for (const std::string& f : layout_faults(w, r, *fe_)) faults.push_back(f);
+    // The whole resource, every control with its own text, before any module fills it.
+    save_artifact(w->grab().toImage(), "resource-" + std::to_string(r.id) + ".png");
+    WDialogUnload();
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << lines(faults);
+}
+
+// Every dialog at every height a module gives it (the resource's, the closed and the
+// open report pane) fits the room a 1366 x 768 screen leaves it, with every control it
+// shows inside it.
+TEST_F(DialogLayout, EveryDialogWithItsPaneFitsTheLeastScreen) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->geometry().size(), kLeastScreen);
+  const QSize room = dialog_room(screen);
+  EXPECT_EQ(room, QSize(1366, 768 - kTaskBar - kTitleBar));
+  std::vector<std::string> faults;
+  for (const auto& [code, row] : registry_.rows()) {
+    const DialogResource* r = kit().dialog_resource(row.item.dialog);
+    if (r == nullptr) continue;
+    WDialogLoad(r->id);
+    QWidget* w = fe_->dialog_window(r->id);
+    ASSERT_NE(w, nullptr);
+    for (int height : {r->height, row.pane_open, row.item.height}) {
+      if (height <= 0) continue;
+      WDialogSize(-1, height);
+      std::string where = "module " + std::to_string(code) + " dialog " + std::to_string(r->id) + " at " +
+                          std::to_string(height) + " units";
+      if (w->width() > room.width() || w->height() > room.height()) {
+        faults.push_back(where + ": " + std::to_string(w->width()) + " x " + std::to_string(w->height()) + " px");
+      }
+      for (const Control& c : r->controls) {
+        QWidget* f = fe_->field_widget(r->id, c.id);
+        if (f != nullptr && f->isVisibleTo(w) && !w->rect().contains(f->geometry())) {
+          faults.push_back(where + ": control " + std::to_string(c.id) + " reaches beyond the dialog");
+        }
+      }
+    }
+    WDialogUnload();
+  }
+  EXPECT_TRUE(faults.empty()) << lines(faults);
+}
+
+// ------------------------------------------------------------------ every module played
+
+// A golden case of a module, played on the Qt frontend.
+struct PlayedCase {
+  int module = 0;
+  int dialog = 0;
+  std::string name;    // the golden case
+  std::string script;  // its commands
+};
+
+void PrintTo(const PlayedCase& c, std::ostream* os) { *os << c.name; }
+
+// For every module with a dialog, its first golden case by name that calculates
+// without a message box (or with one, where every case of the module shows one); the
+// commands are those of the case's transcript up to the dialog's close.
+std::vector<PlayedCase> played_cases() {
+  Registry registry;
+  register_all_modules(registry);
+  std::vector<fs::path> transcripts;
+  for (const fs::directory_entry& family : fs::directory_iterator(test::test_dir())) {
+    fs::path golden = family.path() / "golden";
+    if (!fs::is_directory(golden)) continue;
+    for (const fs::directory_entry& c : fs::directory_iterator(golden)) {
+      if (fs::exists(c.path() / "transcript.txt")) transcripts.push_back(c.path() / "transcript.txt");
+    }
+  }
+  std::sort(transcripts.begin(), transcripts.end());
+  std::map<int, PlayedCase> by_module;
+  std::set<int> boxed_only;
+  for (const fs::path& t : transcripts) {
+    std::ifstream in(t);
+    std::string line, script;
+    bool calculated = false, boxed = false;
+    const ModuleRow* row = nullptr;
+    // The commands up to the dialog's close or the next menu item.
+    while (std::getline(in, line)) {
+      if (line.rfind("message:", 0) == 0) boxed = true;
+      if (line.rfind("> ", 0) != 0) continue;
+      std::istringstream cmd(line.substr(2));
+      std::string verb;
+      int id = 0;
+      cmd >> verb >> id;
+      if (verb == "close" || (verb == "menu" && row != nullptr)) break;
+      if (verb == "menu") {
+        const MenuModule* m = module_by_input(id);
+        if (m == nullptr) break;
+        row = registry.find(m->code);
+        if (row == nullptr) break;
+      }
+      if (verb == "button" && (id == 2 || id == 1105)) break;
+      if (verb == "button" && registry.is_calculate_button(id)) calculated = true;
+      script += line.substr(2) + "\n";
+    }
+    if (row == nullptr || row->item.dialog == 0 || !calculated) continue;
+    if (by_module.count(row->code) != 0 && (boxed || boxed_only.count(row->code) == 0)) continue;
+    by_module[row->code] = {row->code, row->item.dialog, t.parent_path().filename().string(), script};
+    if (boxed) {
+      boxed_only.insert(row->code);
+    } else {
+      boxed_only.erase(row->code);
+    }
+  }
+  std::vector<PlayedCase> cases;
+  for (auto& [code, c] : by_module) cases.push_back(c);
+  return cases;
+}
+
+// Plays the case's commands on the real windows, then opens the report pane, checks
+// the dialog as it now stands and photographs it.
+class PlayedModule : public testing::TestWithParam<PlayedCase> {
+ protected:
+  void SetUp() override {
+    test::fresh_drives();
+    auto f = std::make_unique<QtFrontend>();
+    fe_ = f.get();
+    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+  }
+  void TearDown() override {
+    close_all_units();
+    install_kit(nullptr);
+    QCoreApplication::processEvents();
+  }
+
+  QtFrontend* fe_ = nullptr;
+};
+
+TEST_P(PlayedModule, DialogAfterTheCalculationWithItsPane) {
+  const PlayedCase& c = GetParam();
+  std::istringstream script(c.script);
+  std::ostringstream transcript;
+  ScriptPlayer player(script, &transcript);
+  Registry registry;
+  register_all_modules(registry);
+  const DialogResource* res = nullptr;
+  for (const DialogResource& d : registry.dialogs()) {
+    if (d.id == c.dialog) res = &d;
+  }
+  ASSERT_NE(res, nullptr);
+  enum { Playing, Pane, Look, Done } stage = Playing;
+  fe_->set_message_box_hook([](QMessageBox&) {});
+  // A program that hangs is ended rather than waited for.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the program did not end\n" << transcript.str();
+    stage = Done;
+    fe_->post({kCloseRequest, {kMainWindow, 0, 0}});
+  });
+  watchdog.start(60000);
+  // The commands run as the program waits for the user. At the end of the script the
+  // windows the case opened are closed, the pane is opened, and at the next wait the
+  // dialog is looked at; then the program is closed.
+  fe_->set_idle_hook([&] {
+    while (stage == Playing && !kit().has_event()) {
+      if (!player.step(kit())) stage = Pane;
+    }
+    if (kit().has_event()) return;
+    if (!kit().children().empty()) {
+      kit().post({kCloseRequest, {kit().children().rbegin()->first, 0, 0}});
+      return;
+    }
+    Dialog* d = kit().dialog(c.dialog);
+    if (stage == Pane) {
+      stage = Look;
+      auto pane = d != nullptr ? d->fields.find(1124) : std::map<int, FieldValue>::iterator();
+      if (d != nullptr && d->visible(1124) && pane->second.text == "打开简报") {
+        kit().WDialogSelect(c.dialog);
+        kit().post({kPushButton, {kDialogWindowBase + c.dialog, 1124, 0}});
+        return;
+      }
+    }
+    if (stage == Look) {
+      stage = Done;
+      QCoreApplication::processEvents();
+      QWidget* w = fe_->dialog_window(c.dialog);
+      if (d == nullptr || w == nullptr || !w->isVisible()) {
+        ADD_FAILURE() << "the dialog is not on screen\n" << transcript.str();
+      } else {
+        std::vector<std::string> faults = layout_faults(w, *res, *fe_);
+        EXPECT_TRUE(faults.empty()) << lines(faults);
+        save_artifact(w->grab().toImage(),
+                      "dialog-" + std::to_string(c.dialog) + "-module-" + std::to_string(c.module) + ".png");
+      }
+    }
+    kit().post({kCloseRequest, {kMainWindow, 0, 0}});
+  });
+  EXPECT_EQ(ZOQ(), 0);
+  EXPECT_EQ(stage, Done) << transcript.str();
+  EXPECT_FALSE(player.malformed());
+}
+
+// Every dialog is looked at: every module that opens one has a golden case to play.
+TEST(PlayedModules, EveryModuleWithADialogHasACase) {
+  Registry registry;
+  register_all_modules(registry);
+  std::set<int> played;
+  for (const PlayedCase& c : played_cases()) played.insert(c.module);
+  std::vector<int> missing;
+  for (const auto& [code, row] : registry.rows()) {
+    if (row.item.dialog != 0 && played.count(code) == 0) missing.push_back(code);
+  }
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenCases, PlayedModule, testing::ValuesIn(played_cases()),
+                         [](const testing::TestParamInfo<PlayedCase>& info) {
+                           return "module_" + std::to_string(info.param.module);
+                         });
+
+}  // namespace
+}  // namespace zoq
