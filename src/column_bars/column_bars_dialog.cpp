@@ -21,39 +21,40 @@ DialogResource dialog104() {
   DialogBuilder d(104, "ZOQ-401按单向梁实配钢筋计算柱配筋", 520, 285, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 205);
 
-  d.add(1001, ControlKind::GroupBox, "柱信息/mm、MPa（输入）", 120, 3, 395, 56);
-  d.add(1002, ControlKind::Label, "b", 125, 16, 10, 10);
-  d.add(kB, ControlKind::Integer, "400", 137, 14, 40, 12);
-  d.add(1005, ControlKind::Label, "h", 180, 16, 10, 10);
-  d.add(kH, ControlKind::Integer, "400", 192, 14, 40, 12);
-  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 4, 270, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 240, 14, 60, 12);
-  d.add(kSteel, ControlKind::Menu, "", 305, 14, 60, 12);
-  d.add(kTieGrade, ControlKind::Menu, "", 370, 14, 60, 12);
-  d.add(kTieD, ControlKind::Menu, "", 435, 14, 60, 12);
-  d.add(1014, ControlKind::Label, "轴力N(压为正) (kN)", 125, 30, 80, 10);
-  d.add(kN, ControlKind::Real, "0.00", 205, 28, 50, 12);
-  d.add(1016, ControlKind::Label, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", 260, 30, 195, 10);
-  d.add(kNG, ControlKind::Real, "0.00", 458, 28, 50, 12);
-  d.add(kCorner, ControlKind::CheckBox, "角柱", 125, 44, 40, 12);
-  d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 44, 150, 12);
-  d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 46, 180, 10);
+  // The header of the four lists stands inside the frame, clear of its top line.
+  d.add(1001, ControlKind::GroupBox, "柱信息/mm、MPa（输入）", 120, 3, 395, 59);
+  d.add(1002, ControlKind::Label, "b", 125, 21, 10, 10);
+  d.add(kB, ControlKind::Integer, "400", 137, 19, 40, 12);
+  d.add(1005, ControlKind::Label, "h", 180, 21, 10, 10);
+  d.add(kH, ControlKind::Integer, "400", 192, 19, 40, 12);
+  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 10, 270, 9);
+  d.add(kConcrete, ControlKind::Menu, "", 240, 19, 60, 12);
+  d.add(kSteel, ControlKind::Menu, "", 305, 19, 60, 12);
+  d.add(kTieGrade, ControlKind::Menu, "", 370, 19, 60, 12);
+  d.add(kTieD, ControlKind::Menu, "", 435, 19, 60, 12);
+  d.add(1014, ControlKind::Label, "轴力N(压为正) (kN)", 125, 34, 80, 10);
+  d.add(kN, ControlKind::Real, "0.00", 205, 32, 50, 12);
+  d.add(1016, ControlKind::Label, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", 260, 34, 195, 10);
+  d.add(kNG, ControlKind::Real, "0.00", 458, 32, 50, 12);
+  d.add(kCorner, ControlKind::CheckBox, "角柱", 125, 46, 40, 12);
+  d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 46, 150, 12);
+  d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 48, 180, 10);
 
-  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 61, 142, 30);
-  d.add(1067, ControlKind::Label, "上层", 124, 74, 16, 10);
-  d.add(kHU, ControlKind::Real, "3.000", 140, 72, 28, 12);
-  d.add(1068, ControlKind::Label, "本层", 170, 74, 16, 10);
-  d.add(kHL, ControlKind::Real, "3.000", 186, 72, 28, 12);
-  d.add(1071, ControlKind::Label, "下层", 216, 74, 16, 10);
-  d.add(kHD, ControlKind::Real, "3.000", 232, 72, 28, 12);
+  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 64, 142, 30);
+  d.add(1067, ControlKind::Label, "上层", 124, 77, 16, 10);
+  d.add(kHU, ControlKind::Real, "3.000", 140, 75, 28, 12);
+  d.add(1068, ControlKind::Label, "本层", 170, 77, 16, 10);
+  d.add(kHL, ControlKind::Real, "3.000", 186, 75, 28, 12);
+  d.add(1071, ControlKind::Label, "下层", 216, 77, 16, 10);
+  d.add(kHD, ControlKind::Real, "3.000", 232, 75, 28, 12);
 
-  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 266, 61, 249, 30);
-  d.add(1011, ControlKind::Label, "混凝土", 270, 74, 28, 10);
-  d.add(kBeamConcrete, ControlKind::Menu, "", 298, 72, 40, 12);
-  d.add(1012, ControlKind::Label, "纵筋强度", 341, 74, 35, 10);
-  d.add(kBeamSteel, ControlKind::Menu, "", 376, 72, 40, 12);
-  d.add(1013, ControlKind::Label, "板筋强度", 419, 74, 33, 10);
-  d.add(kSlabSteel, ControlKind::Menu, "", 452, 72, 55, 12);
+  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 266, 64, 249, 30);
+  d.add(1011, ControlKind::Label, "混凝土", 270, 77, 28, 10);
+  d.add(kBeamConcrete, ControlKind::Menu, "", 298, 75, 40, 12);
+  d.add(1012, ControlKind::Label, "纵筋强度", 341, 77, 35, 10);
+  d.add(kBeamSteel, ControlKind::Menu, "", 376, 75, 40, 12);
+  d.add(1013, ControlKind::Label, "板筋强度", 419, 77, 33, 10);
+  d.add(kSlabSteel, ControlKind::Menu, "", 452, 75, 55, 12);
 
   // The beam and slab at the column top, then at the column bottom.
   struct Row {
@@ -63,14 +64,14 @@ DialogResource dialog104() {
     int bw, bh, as, asb, a, ab, t, dt, st, db, sb, one_beam, one_slab;
   };
   const Row rows[] = {
-      {1077, "本层顶梁、板/mm(输入)", 93, kBu, kHu, kAsU, kAsUB, kAU, kAUB, kTu, kDut, kSut, kDub, kSub, kOneBeamTop,
+      {1077, "本层顶梁、板/mm(输入)", 96, kBu, kHu, kAsU, kAsUB, kAU, kAUB, kTu, kDut, kSut, kDub, kSub, kOneBeamTop,
        kOneSlabTop},
-      {1078, "本层底梁、板/mm（输入）", 153, kBd, kHd, kAsD, kAsDB, kAD, kADB, kTd, kDdt, kSdt, kDdb, kSdb,
+      {1078, "本层底梁、板/mm（输入）", 154, kBd, kHd, kAsD, kAsDB, kAD, kADB, kTd, kDdt, kSdt, kDdb, kSdb,
        kOneBeamBottom, kOneSlabBottom},
   };
   int label = 1130;
   for (const Row& r : rows) {
-    d.add(r.group, ControlKind::GroupBox, r.caption, 120, r.y, 395, 58);
+    d.add(r.group, ControlKind::GroupBox, r.caption, 120, r.y, 395, 56);
     d.add(label++, ControlKind::Label, "b", 125, r.y + 12, 10, 10);
     d.add(r.bw, ControlKind::Menu, "", 135, r.y + 10, 40, 12);
     d.add(label++, ControlKind::Label, "h", 178, r.y + 12, 10, 10);

@@ -748,7 +748,14 @@ void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, i
   IGrColourN(223);
   IGrFillPattern(3, 2, 2);
   WGrTextOrientation(1, 0.0, 0, 1);
-  WGrTextInteger(500.0, 500.0 - bs / 2.0 - eds + 65.0, b, 5);
+  // The width stands between the outline and the loaded area where the edge distance
+  // leaves room for its digits (some 30 units each side of its line), else under the
+  // outline: written over the loaded area it could not be read.
+  const double loaded = 500.0 - (circle ? bs : hs) / 2.0;
+  const double outline = loaded - eds;
+  double width_at = 500.0 - bs / 2.0 - eds + 65.0;
+  if (width_at - 30.0 < outline || width_at + 30.0 > loaded) width_at = std::max(30.0, outline - 40.0);
+  WGrTextInteger(500.0, width_at, b, 5);
   WGrTextOrientation(1, 90.0, 0, 1);
   if (n2 > 0) WGrTextInteger(std::min(500.0 + 0.7 * xs, 900.0), 500.0, h, 5);
   WGrTextOrientation(1, 0.0, 0, 1);

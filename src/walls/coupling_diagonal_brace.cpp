@@ -58,15 +58,16 @@ DialogResource dialog132() {
   d.add(1012, ControlKind::Label, "抗震等级", 234, 45, 30, 10);
   d.add(kGrade, ControlKind::Menu, "", 265, 43, 48, 12);
 
-  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 323, 3, 102, 72);
+  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 323, 3, 102, 58);
   d.add(1014, ControlKind::Label, "Mlb/kN·m", 328, 17, 42, 10);
   d.add(kMl, ControlKind::Real, "0.0", 371, 15, 48, 12);
   d.add(1016, ControlKind::Label, "Mrb/kN·m", 328, 31, 42, 10);
   d.add(kMr, ControlKind::Real, "0.0", 371, 29, 48, 12);
   d.add(1018, ControlKind::Label, "VGb/kN", 328, 45, 42, 10);
   d.add(kVg, ControlKind::Real, "0.0", 371, 43, 48, 12);
-  d.add(1020, ControlKind::Label, "斜筋倾斜角度α(°)", 229, 63, 90, 10);
-  d.add(kAngle, ControlKind::Real, "10.0", 371, 57, 48, 12);
+  // The angle of the bars stands with its label under the strengths.
+  d.add(1020, ControlKind::Label, "斜筋倾斜角度α(°)", 229, 66, 60, 10);
+  d.add(kAngle, ControlKind::Real, "10.0", 290, 64, 30, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 84, 420, 44);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 95, 300, 11);

@@ -166,6 +166,27 @@ std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r,
       if (field && after && other.contains(ink)) continue;
       if (ink.intersects(other)) faults.push_back(name(*c, w) + ": its text lies under " + name(*c2, w2));
     }
+    // No line of a frame runs through the text.
+    for (auto [c2, w2] : shown) {
+      auto* g = qobject_cast<QGroupBox*>(w2);
+      if (g == nullptr || w2 == w) continue;
+      QStyleOptionGroupBox opt;
+      opt.initFrom(g);
+      opt.text = g->title();
+      opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      QRect f = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g).translated(g->pos());
+      QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g).translated(g->pos());
+      const QRect lines[] = {QRect(f.left(), f.top(), std::max(0, title.left() - 3 - f.left()), 1),
+                             QRect(title.right() + 4, f.top(), std::max(0, f.right() - title.right() - 3), 1),
+                             QRect(f.left(), f.bottom(), f.width(), 1), QRect(f.left(), f.top(), 1, f.height()),
+                             QRect(f.right(), f.top(), 1, f.height())};
+      for (const QRect& l : lines) {
+        if (!l.isEmpty() && ink.intersects(l)) {
+          faults.push_back(name(*c, w) + ": a line of " + name(*c2, w2) + " runs through its text");
+          break;
+        }
+      }
+    }
   }
   return faults;
 }

@@ -61,6 +61,9 @@ void GbkColumns::highlightBlock(const QString& text) {
 
 namespace {
 
+// The least size of a text in a picture, in pixels of its em.
+constexpr int kLeastTextPixels = 10;
+
 // User units of one primitive to pixels of the area. A drawing to scale keeps its
 // proportions: where the area is not of the shape of its user units, the drawing is
 // the largest of that shape the area holds, centred in it, as if the area had that
@@ -152,10 +155,11 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
   QFont f = ui_font();
   f.setBold(g.font_style == 1);
   // The character height is the height of the character cell, the font's line from
-  // the top of its ascent to the bottom of its descent.
+  // the top of its ascent to the bottom of its descent; in a small picture a text keeps
+  // the size that can still be read.
   f.setPixelSize(100);
   double cell = QFontMetricsF(f).height() / 100.0;
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(h / cell))));
+  f.setPixelSize(std::max(kLeastTextPixels, static_cast<int>(std::lround(h / cell))));
   QFontMetricsF fm(f);
   // A text keeps the font's proportions; the character width only narrows it, where a
   // digit would be wider than it.
