@@ -37,7 +37,7 @@
 #include "kit/headless/headless.h"
 #include "kit/kit.h"
 #include "kit/qt/qt_frontend.h"
-#include "shell/app/program.h"
+#include "app/program.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/test_support.h"
