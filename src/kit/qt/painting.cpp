@@ -62,7 +62,7 @@ void GbkColumns::highlightBlock(const QString& text) {
 namespace {
 
 // The least size of a text in a picture, in pixels of its em.
-constexpr int kLeastTextPixels = 10;
+constexpr int kLeastTextPixels = 12;
 
 // User units of one primitive to pixels of the area. A drawing to scale keeps its
 // proportions: where the area is not of the shape of its user units, the drawing is
@@ -70,7 +70,7 @@ constexpr int kLeastTextPixels = 10;
 // shape (its texts sized to it as well).
 class Mapper {
  public:
-  Mapper(const QRectF& area, const GraphicsState& g, bool to_scale) : area_(area), g_(g) {
+  Mapper(const QRectF& area, const GraphicsState& g, bool to_scale) : area_(area), g_(g), to_scale_(to_scale) {
     if (!to_scale || !valid()) return;
     double pw = std::abs(g.px2 - g.px1) * area.width(), ph = std::abs(g.py2 - g.py1) * area.height();
     double uw = std::abs(g.ux2 - g.ux1), uh = std::abs(g.uy2 - g.uy1);
@@ -84,6 +84,8 @@ class Mapper {
 
   // The area that the drawing takes.
   const QRectF& area() const { return area_; }
+  // True for a drawing to scale (a preview of a dialog).
+  bool to_scale() const { return to_scale_; }
 
   QPointF at(double x, double y) const {
     double fx = g_.px1 + (x - g_.ux1) / (g_.ux2 - g_.ux1) * (g_.px2 - g_.px1);
@@ -97,6 +99,7 @@ class Mapper {
  private:
   QRectF area_;
   const GraphicsState& g_;
+  bool to_scale_ = false;
 };
 
 QPen pen_of(const GraphicsState& g) {
@@ -159,12 +162,15 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
   // the size that can still be read.
   f.setPixelSize(100);
   double cell = QFontMetricsF(f).height() / 100.0;
-  f.setPixelSize(std::max(kLeastTextPixels, static_cast<int>(std::lround(h / cell))));
+  const int pixels = std::max(kLeastTextPixels, static_cast<int>(std::lround(h / cell)));
+  f.setPixelSize(pixels);
   QFontMetricsF fm(f);
   // A text keeps the font's proportions; the character width only narrows it, where a
-  // digit would be wider than it.
+  // digit would be wider than it. A text raised to the least readable size is widened
+  // in the same measure, so that its letters are not squeezed together.
   double digit = fm.horizontalAdvance(QLatin1Char('0'));
-  double stretch = digit > 0 ? std::clamp(w / digit, 0.5, 1.0) : 1.0;
+  double raised = std::max(1.0, pixels * cell / h);
+  double stretch = digit > 0 ? std::clamp(w * raised / digit, 0.5, 1.0) : 1.0;
   QString s = QString::fromStdString(op.text);
   // A number stands where its digits are: the blanks that pad it to the width of its
   // field take no room, so that it keeps clear of the texts beside it.
@@ -178,12 +184,21 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
   p.rotate(-g.text_angle);
   p.scale(stretch, 1.0);
   // A white rim round the letters keeps a text readable where it stands on the lines
-  // or the hatching of the drawing.
+  // or the hatching of the drawing. A number of a preview stands on a white plate as
+  // large as its ink with that rim, so that no line runs through its digits either (a
+  // size written on the edge of a section breaks the edge, as on a drawing); a word
+  // keeps the rim alone and leaves the bars and lines beside it in sight.
   QPainterPath path;
   path.addText(QPointF(x, y), f, s);
-  QPen rim(Qt::white, std::max(2.0, 0.25 * fm.height()));
-  rim.setJoinStyle(Qt::RoundJoin);
-  p.strokePath(path, rim);
+  const double rim_width = std::max(2.0, 0.25 * fm.height());
+  if (m.to_scale() && op.kind != DrawKind::Text) {
+    const double r = rim_width / 2;
+    p.fillRect(path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
+  } else {
+    QPen rim(Qt::white, rim_width);
+    rim.setJoinStyle(Qt::RoundJoin);
+    p.strokePath(path, rim);
+  }
   p.fillPath(path, palette_colour(g.colour));
   p.restore();
 }
