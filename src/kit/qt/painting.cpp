@@ -265,7 +265,27 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
   p.fillRect(area, Qt::white);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
-  for (const DrawOp& op : list) paint_op(p, area, op, to_scale);
+  if (!to_scale) {
+    for (const DrawOp& op : list) paint_op(p, area, op, to_scale);
+  } else {
+    // In a preview the texts stand over the drawing: between two clearings of the
+    // area, the lines and fills first, then the texts, so that a line drawn after a
+    // size (a centre line through a column of sizes) does not run through it.
+    auto is_text = [](const DrawOp& op) {
+      return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
+    };
+    auto from = list.begin();
+    while (from != list.end()) {
+      auto to = std::find_if(std::next(from), list.end(), [](const DrawOp& op) { return op.kind == DrawKind::Clear; });
+      for (auto it = from; it != to; ++it) {
+        if (!is_text(*it)) paint_op(p, area, *it, to_scale);
+      }
+      for (auto it = from; it != to; ++it) {
+        if (is_text(*it)) paint_op(p, area, *it, to_scale);
+      }
+      from = to;
+    }
+  }
   p.restore();
 }
 
