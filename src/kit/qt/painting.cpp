@@ -149,7 +149,12 @@ void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
   p.restore();
 }
 
-void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
+// What of a text to paint: the white ground under it (its rim or plate), its letters, or
+// both. The texts of a preview paint their grounds first and their letters after, so
+// that the ground of a text never hides the letters of a text beside it.
+enum class TextLayer { Both, Ground, Letters };
+
+void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer) {
   const GraphicsState& g = op.gs;
   const QRectF& area = m.area();
   double h = g.char_height * area.height();
@@ -187,23 +192,26 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op) {
   // or the hatching of the drawing. A number of a preview stands on a white plate as
   // large as its ink with that rim, so that no line runs through its digits either (a
   // size written on the edge of a section breaks the edge, as on a drawing); a word
-  // keeps the rim alone and leaves the bars and lines beside it in sight.
+  // keeps the rim alone and leaves the bars beside it in sight.
   QPainterPath path;
   path.addText(QPointF(x, y), f, s);
   const double rim_width = std::max(2.0, 0.25 * fm.height());
-  if (m.to_scale() && op.kind != DrawKind::Text) {
-    const double r = rim_width / 2;
-    p.fillRect(path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
-  } else {
-    QPen rim(Qt::white, rim_width);
-    rim.setJoinStyle(Qt::RoundJoin);
-    p.strokePath(path, rim);
+  if (layer != TextLayer::Letters) {
+    if (m.to_scale() && op.kind != DrawKind::Text) {
+      const double r = rim_width / 2;
+      p.fillRect(path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
+    } else {
+      QPen rim(Qt::white, rim_width);
+      rim.setJoinStyle(Qt::RoundJoin);
+      p.strokePath(path, rim);
+    }
   }
-  p.fillPath(path, palette_colour(g.colour));
+  if (layer != TextLayer::Ground) p.fillPath(path, palette_colour(g.colour));
   p.restore();
 }
 
-void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale) {
+void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale,
+              TextLayer layer = TextLayer::Both) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid()) return;
   const std::vector<double>& v = op.v;
@@ -252,7 +260,7 @@ void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale) 
     case DrawKind::IntegerText:
     case DrawKind::RealText:
       if (v.size() < 2) return;
-      paint_text(p, m, op);
+      paint_text(p, m, op, layer);
       break;
   }
 }
@@ -270,7 +278,8 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
   } else {
     // In a preview the texts stand over the drawing: between two clearings of the
     // area, the lines and fills first, then the texts, so that a line drawn after a
-    // size (a centre line through a column of sizes) does not run through it.
+    // size (a centre line through a column of sizes) does not run through it; the
+    // grounds of all texts before their letters.
     auto is_text = [](const DrawOp& op) {
       return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
     };
@@ -280,8 +289,10 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
       for (auto it = from; it != to; ++it) {
         if (!is_text(*it)) paint_op(p, area, *it, to_scale);
       }
-      for (auto it = from; it != to; ++it) {
-        if (is_text(*it)) paint_op(p, area, *it, to_scale);
+      for (TextLayer layer : {TextLayer::Ground, TextLayer::Letters}) {
+        for (auto it = from; it != to; ++it) {
+          if (is_text(*it)) paint_op(p, area, *it, to_scale, layer);
+        }
       }
       from = to;
     }
