@@ -727,6 +727,30 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
   EXPECT_GT(right, img.width() / 2);
   EXPECT_LT(top, img.height() / 2);
   EXPECT_GT(bottom, img.height() / 2);
+
+  // A line drawn after the number, through its middle (a centre line through a column
+  // of sizes), and a hatched section under it leave its digits clear: no pixel of the
+  // line or the hatching between its first and its last digit.
+  IGrAreaClear();
+  IGrColourN(48);
+  IGrFillPattern(1, 2, 1);
+  IGrRectangle(300, 300, 700, 700);
+  IGrColourN(32);
+  WGrTextInteger(500, 500, 250, 5);
+  IGrColourN(160);
+  IGrLineWidth(2);
+  IGrJoin(0, 500, 1000, 500);
+  img = pic->grab().toImage();
+  int foreign = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      QColor c = img.pixelColor(x, y);
+      bool red = c.red() > c.blue() && c.red() > c.green();
+      bool white = c.red() > 240 && c.green() > 240 && c.blue() > 240;
+      if (!red && !white) ++foreign;
+    }
+  }
+  EXPECT_EQ(foreign, 0);
 }
 
 // ---------------------------------------------------------------- report viewer
