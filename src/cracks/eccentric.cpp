@@ -173,8 +173,11 @@ void book_inputs(const EcpVars& v) {
   TEXFIGI(4, v.IB, v.IH, static_cast<int>(v.BF), static_cast<int>(v.HF), static_cast<int>(v.BFA),
           static_cast<int>(v.HFA));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  // Mended: the effective length was written "\l_0", the command of the Polish letter ł,
+  // which TeX refuses inside a formula (the book showed no l0); it is "l_0", as in the
+  // other lines of the books.
   book << "$b=" << I(4, v.IB) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm,\ c_s=)" << I(3, v.Ic) << R"(mm,\ d_{eq}=)"
-       << R(5, 2, v.DEQ) << R"(mm,\ \l_0=)" << N(6, v.LH0) << R"(mm$\\[9pt])" << endl;
+       << R(5, 2, v.DEQ) << R"(mm,\ l_0=)" << N(6, v.LH0) << R"(mm$\\[9pt])" << endl;
   book << "$b_f=" << R(6, 1, v.BF) << R"(mm,\ h_f=)" << R(6, 1, v.HF) << R"(mm,\ b"_f=)" << R(6, 1, v.BFA)
        << R"(mm,\ h"_f=)" << R(5, 1, v.HFA) << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ $E_s=)" << R(8, 0, v.ES) << R"(MPa,\ A_s=)" << R(6, 1, v.AS)
