@@ -1,7 +1,11 @@
 // Books made of the header, one picture and "\end{document}" typeset under xelatex.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "book/book_fixture.h"
 #include "book/texheader.h"
@@ -10,11 +14,16 @@
 #include "book/texsections.h"
 #include "book/texwall.h"
 #include "support/latex.h"
+#include "support/test_support.h"
+#include "text/gbk.h"
+#include "text/units.h"
 
 namespace zoq {
 namespace {
 
-TEST(ForXelatex, BlankAfterControlWordsBeforeChinese) {
+// The preparation for xelatex that the user's command and the tests share
+// (scripts/typeset-book --prepare): the lines of a book and the lines xelatex gets.
+TEST(BookPreparation, BlankAfterControlWordsBeforeChinese) {
   struct Case {
     const char* name;
     const char* in;
@@ -26,25 +35,112 @@ TEST(ForXelatex, BlankAfterControlWordsBeforeChinese) {
       {"full-width bracket counts too", "\\indent\\heiti【输入信息】\\songti\\\\[9pt]",
        "\\indent\\heiti 【输入信息】\\songti\\\\[9pt]"},
       {"control symbols stay as they are", "\\\\中\\ 文", "\\\\中\\ 文"},
+      {"letters after a line break are text", "\\\\abc中", "\\\\abc中"},
       {"an argument brace ends the word", "\\CJKunderdblline{混凝土}\\\\", "\\CJKunderdblline{混凝土}\\\\"},
       {"a blank already there", "\\zihao{5} \\songti", "\\zihao{5} \\songti"},
       {"a word at the end", "\\large \\kaishu", "\\large \\kaishu"},
+      {"a formula", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①"},
   };
-  for (const Case& c : cases) EXPECT_EQ(test::for_xelatex(c.in), c.out) << c.name;
+  std::string book;
+  for (const Case& c : cases) book += std::string(c.in) + "\r\n";
+  const std::filesystem::path file = test::fresh_drives() / "prepare.tex";
+  test::write_bytes(file, to_gbk(book));
+  const test::ScriptRun run = test::typeset_book({"--prepare", file.string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::istringstream out(run.output);
+  for (const Case& c : cases) {
+    std::string line;
+    std::getline(out, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_EQ(line, c.out) << c.name;
+  }
+}
+
+class Preparation : public test::BookTest {};
+
+// The settings for xelatex go on the line of "\begin{document}", so that TeX's line
+// numbers in an error are those of the book; the book's own lines stay as they are.
+TEST_F(Preparation, KeepsTheLinesOfTheBook) {
+  const std::vector<std::string> lines = book([] {
+    TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+    unit(9) << "\\end{document}" << endl;
+  });
+  const test::ScriptRun run = test::typeset_book({"--prepare", book_file().string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> prepared;
+  std::istringstream out(run.output);
+  for (std::string line; std::getline(out, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    prepared.push_back(line);
+  }
+  ASSERT_EQ(prepared.size(), lines.size());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (lines[n] == "\\begin{document}") {
+      EXPECT_NE(prepared[n], lines[n]);
+      EXPECT_TRUE(prepared[n].ends_with("\\begin{document}")) << prepared[n];
+    } else if (lines[n].find("\\indent") == std::string::npos) {
+      EXPECT_EQ(prepared[n], lines[n]) << "line " << n + 1;
+    }
+  }
 }
 
 class TypesetHelper : public test::BookTest {};
 
-TEST_F(TypesetHelper, ReportsAnError) {
+// A book fails on TeX's first error and on a character that no font of the book has
+// (xelatex only logs it), and the failure says which.
+TEST_F(TypesetHelper, ReportsTheFault) {
   if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* name;
+    const char* line;
+    std::vector<const char*> message;
+  };
+  const Case cases[] = {
+      {"an undefined command", "\\nosuchcommand", {"! Undefined control sequence.", "l.25 \\nosuchcommand"}},
+      {"a character outside the Chinese font", "丂", {"Missing character: There is no 丂 (U+4E02)"}},
+      {"the Polish l in a formula", "$\\l_0=1$", {"Missing character: There is no ł"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    book([&] {
+      TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+      unit(9) << c.line << endl;
+      unit(9) << "\\end{document}" << endl;
+    });
+    const testing::AssertionResult result = test::typesets(book_file());
+    EXPECT_FALSE(result);
+    for (const char* m : c.message) EXPECT_NE(std::string(result.message()).find(m), std::string::npos) << result.message();
+  }
+}
+
+// The user's command: the PDF beside the book, the book byte for byte as the program
+// wrote it and nothing else left in its folder; a book that does not typeset gives
+// TeX's first error, a status that is not 0 and no PDF.
+TEST_F(TypesetHelper, WritesThePdfBesideTheBook) {
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path folder = test::fresh_drives() / "project";
+  const std::filesystem::path good = folder / "zoq1302.tex";
+  const std::string bytes = test::read_bytes(test::test_dir() / "openings/golden/1302-three-passes/book.tex");
+  test::write_bytes(good, bytes);
+  test::ScriptRun run = test::typeset_book({good.string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(test::read_bytes(good), bytes);
+  EXPECT_TRUE(test::read_bytes(folder / "zoq1302.pdf").starts_with("%PDF"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+
+  const std::filesystem::path bad = folder / "zoq0101.tex";
   book([] {
     TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
-    unit(9) << "\\nosuchcommand" << endl;
+    unit(9) << "$x=\\frac{1}{2$" << endl;
     unit(9) << "\\end{document}" << endl;
   });
-  const testing::AssertionResult result = test::typesets(book_file());
-  EXPECT_FALSE(result);
-  EXPECT_NE(std::string(result.message()).find("Undefined control sequence"), std::string::npos) << result.message();
+  const std::string bad_bytes = test::read_bytes(book_file());
+  test::write_bytes(bad, bad_bytes);
+  run = test::typeset_book({bad.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("zoq0101.tex: does not typeset:\n  ! "), std::string::npos) << run.output;
+  EXPECT_EQ(test::read_bytes(bad), bad_bytes);
+  EXPECT_FALSE(std::filesystem::exists(folder / "zoq0101.pdf"));
 }
 
 struct Picture {
