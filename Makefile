@@ -1,23 +1,29 @@
 # The two commands of the README.
-#   make run   install what is missing, build, start the desktop program
+#   make run   install what is missing, build the program, start it
 #   make test  install what is missing, build with sanitizers, run every test
+# (A fresh machine without make: scripts/install-deps.sh first, as the README says.)
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-run build-test clean
+.PHONY: run test deps deps-test build-run build-test clean
 
 deps:
 	@scripts/install-deps.sh
 
+deps-test:
+	@scripts/install-deps.sh test
+
+# The program alone: the executable and its window (the Qt frontend, loaded when a
+# window opens), not the test programs.
 build-run: deps
 	@cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build/run -j $(JOBS)
+	@cmake --build build/run -j $(JOBS) --target zoq_program
 
 run: build-run
 	./build/run/zoq
 
-build-test: deps
-	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOQ_SANITIZE=ON -DZOQ_WERROR=ON >/dev/null
+build-test: deps-test
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOQ_SANITIZE=ON -DZOQ_WERROR=ON -DZOQ_TESTS=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 test: build-test

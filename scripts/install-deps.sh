@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, what building and testing the program needs.
-# Quiet and quick when everything is present; uses sudo when not run as root.
+# Installs, from Debian's packages, what the program and its tests need. It needs only
+# bash and apt, so that it can be the first command on a fresh Debian or Ubuntu.
+#
+#   scripts/install-deps.sh        the program: make, g++, cmake, ninja, Qt 6, a CJK font
+#   scripts/install-deps.sh test   the program and its tests: also GoogleTest, xvfb and
+#                                  TeX (xelatex, ctex) for the typesetting checks
+#   scripts/install-deps.sh tex    TeX alone, for scripts/typeset-book
+#
+# Quiet and quick when everything is present. As root it installs with apt-get, else
+# through sudo; a user who has neither is told in one sentence what to install, and
+# nothing is done.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build make libgtest-dev qt6-base-dev fonts-noto-cjk xvfb xauth)
-# The typesetting checks of the tests need TeX and skip without it; installed only when
-# asked for: scripts/install-deps.sh --tex
-if [ "${1:-}" = "--tex" ]; then
-  packages+=(texlive-xetex texlive-lang-chinese texlive-plain-generic)
-fi
+program=(make g++ cmake ninja-build qt6-base-dev fonts-noto-cjk)
+tex=(texlive-xetex texlive-lang-chinese texlive-plain-generic)
+case "${1:-}" in
+  "") packages=("${program[@]}") ;;
+  test) packages=("${program[@]}" libgtest-dev xvfb xauth "${tex[@]}") ;;
+  tex) packages=("${tex[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [test|tex]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2> /dev/null | grep -q '^install ok installed$'; then
     missing+=("$p")
   fi
 done
@@ -20,9 +34,12 @@ done
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo > /dev/null 2>&1; then
+    echo "Missing Debian packages, which only root can install (there is no sudo here): as root, run apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null

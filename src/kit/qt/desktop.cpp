@@ -19,3 +19,7 @@ int run_desktop(int argc, char** argv, int (*main_program)()) {
 }
 
 }  // namespace zoq
+
+extern "C" int zoq_run_desktop(int argc, char** argv, int (*main_program)()) {
+  return zoq::run_desktop(argc, argv, main_program);
+}

@@ -8,3 +8,6 @@ namespace zoq {
 int run_desktop(int argc, char** argv, int (*main_program)());
 
 }  // namespace zoq
+
+// The same, as the entry that the program finds in the frontend's module.
+extern "C" int zoq_run_desktop(int argc, char** argv, int (*main_program)());
