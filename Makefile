@@ -13,11 +13,11 @@ deps:
 deps-test:
 	@scripts/install-deps.sh test
 
-# The program alone: the executable and its window (the Qt frontend, loaded when a
-# window opens), not the test programs.
+# The program alone: the executable and its window module (the Qt frontend, loaded
+# when a window opens), not the test programs.
 build-run: deps
 	@cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build/run -j $(JOBS) --target zoq_program
+	@cmake --build build/run -j $(JOBS) --target zoq
 
 run: build-run
 	./build/run/zoq
