@@ -148,18 +148,6 @@ struct Picture {
   std::function<void()> write;
 };
 
-class Typeset : public test::BookTest, public testing::WithParamInterface<Picture> {};
-
-TEST_P(Typeset, HeaderPictureAndEnd) {
-  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
-  book([] {
-    TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
-    GetParam().write();
-    unit(9) << "\\end{document}" << endl;
-  });
-  EXPECT_TRUE(test::typesets(book_file()));
-}
-
 const Picture kPictures[] = {
     {"header_alone", [] {}},
     {"rectangular_beam", [] { TEXFIG0101(2, 200, 500, 0, 0, 0, 1, 0.0f); }},
@@ -193,6 +181,44 @@ const Picture kPictures[] = {
     {"confined_column_legs", [] { TEXFIGST(500, 600, 4, 3); }},
     {"confined_column_diamond", [] { TEXFIGST(300, 300, 4, 4); }},
 };
+
+class Typeset : public test::BookTest, public testing::WithParamInterface<Picture> {
+ protected:
+  // The book of a picture: the header, the picture and the end.
+  void picture_book(const Picture& p) {
+    book([&] {
+      TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+      p.write();
+      unit(9) << "\\end{document}" << endl;
+    });
+  }
+
+  // The books of all the pictures, typeset together in one run of xelatex the first
+  // time a picture is checked in this process (a run costs about as much to start as a
+  // hundred books cost to typeset); each check then takes its own book's verdict from
+  // that run, as the checks of the golden books do.
+  void typeset_all_pictures_once() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const std::filesystem::path folder = test::fresh_drives() / "pictures";
+    std::vector<std::string> args{"--record", ZOQ_TYPESET_VERDICTS};
+    for (const Picture& p : kPictures) {
+      picture_book(p);
+      const std::filesystem::path copy = folder / p.name / "zoq0101.tex";
+      test::write_bytes(copy, test::read_bytes(book_file()));
+      args.push_back(copy.string());
+    }
+    test::typeset_book(args);
+  }
+};
+
+TEST_P(Typeset, HeaderPictureAndEnd) {
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  typeset_all_pictures_once();
+  picture_book(GetParam());
+  EXPECT_TRUE(test::typesets(book_file()));
+}
 
 INSTANTIATE_TEST_SUITE_P(Books, Typeset, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
