@@ -21,6 +21,22 @@ std::string test_name(std::string name) {
   return name;
 }
 
+std::string words_test_name(const std::string& name) {
+  std::string out;
+  bool gap = false;
+  for (const char ch : name) {
+    const bool word = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    if (!word) {
+      gap = true;
+      continue;
+    }
+    if (gap && !out.empty()) out += '_';
+    gap = false;
+    out += ch;
+  }
+  return out.empty() ? "case" : out;
+}
+
 // ------------------------------------------------------------------ runs
 
 ProgramRun run_with_files(const std::string& script, const std::vector<std::pair<std::string, std::string>>& files) {

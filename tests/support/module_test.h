@@ -19,21 +19,22 @@
 //   const ReadBackCase kInputCases[] = {
 //       {"h0 below the least", "set 1057 49\n", {"message: 错误！: 输入的 h0 不能小于允许值 50 mm！"}, false},
 //   };
-//   TEST(SlabShearInput, ChecksOfTheReadBack) {
-//     for_each_case(kInputCases, [](const ReadBackCase& c) {
-//       const ProgramRun run = run_in_process("menu 40286\n" + c.fields + "button 1104\nprint 1025\n");
-//       expect_read_back(run, c, kFiles.input);
-//     });
+//   void read_back(const ReadBackCase& c) {
+//     const ProgramRun run = run_in_process("menu 40286\n" + c.fields + "button 1104\nprint 1025\n");
+//     expect_read_back(run, c, kFiles.input);
 //   }
+//   ZOQ_READ_BACK_CASES(SlabShear, kInputCases, read_back);
 //
 // ZOQ_GOLDEN_CASES makes one test per case that runs the program as a process
 // (SlabShearTest.FromTheMenuToTheFiles/119_h0_800) and one that typesets the case's
-// golden book (SlabShearBooks.Typeset/119_h0_800, the ctest label "typeset"). The
-// read-back cases of a module run one after another in one test, each in this process
-// from a fresh project folder.
+// golden book (SlabShearBooks.Typeset/119_h0_800, the ctest label "typeset").
+// ZOQ_READ_BACK_CASES makes one test per read-back case
+// (SlabShearReadBack.ChecksOfTheReadBack/h0_below_the_least), each run in this process
+// from a fresh project folder; ctest spreads both kinds over the cores.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,22 @@ struct CaseName {
   }
 };
 
+// The test name of a case named in words ("a' of zero"): its ASCII letters and digits,
+// every other run of characters written '_'.
+std::string words_test_name(const std::string& name);
+
+// The test name of case `index` of a table: its words_test_name, and where an earlier
+// case of the table gives the same, the number of its kind ("_2", "_3" …).
+template <class Cases>
+std::string unique_test_name(const Cases& cases, std::size_t index) {
+  const std::string name = words_test_name(std::begin(cases)[index].name);
+  int same = 1;
+  for (std::size_t i = 0; i < index; ++i) {
+    if (words_test_name(std::begin(cases)[i].name) == name) ++same;
+  }
+  return same == 1 ? name : name + "_" + std::to_string(same);
+}
+
 // One test per golden case, `run(c)` checking the case (Prefix##Test.FromTheMenuToTheFiles),
 // and one per golden book, which typesets (Prefix##Books.Typeset). `cases` is an array of
 // a case type with `name`; `family` the folder of the golden files ("beams").
@@ -115,6 +132,19 @@ struct CaseName {
   class Prefix##Books : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};        \
   TEST_P(Prefix##Books, Typeset) { ::zoq::test::expect_book_typesets(family, GetParam().name); }            \
   INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Books, testing::ValuesIn(cases), ::zoq::test::CaseName())
+
+// One test per case of a table, `check(c)` checking the case (Suite.Name/<name in
+// words>), so that ctest spreads the cases over the cores. `cases` is an array or a
+// vector of a case type with `name`.
+#define ZOQ_CASE_TESTS(Suite, Name, cases, check)                                                          \
+  class Suite : public testing::TestWithParam<std::remove_cvref_t<decltype(*std::begin(cases))>> {};        \
+  TEST_P(Suite, Name) { check(GetParam()); }                                                              \
+  INSTANTIATE_TEST_SUITE_P(Cases, Suite, testing::ValuesIn(cases),                                        \
+                           [](const auto& info) { return ::zoq::test::unique_test_name(cases, info.index); })
+
+// One test per read-back case (Prefix##ReadBack.ChecksOfTheReadBack/<name in words>);
+// the cases are as a rule ReadBackCase.
+#define ZOQ_READ_BACK_CASES(Prefix, cases, check) ZOQ_CASE_TESTS(Prefix##ReadBack, ChecksOfTheReadBack, cases, check)
 
 // ------------------------------------------------------------------ runs
 
