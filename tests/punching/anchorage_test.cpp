@@ -22,17 +22,10 @@ ModuleFiles files_of(int menu) {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The defaults: 200, 200, 300, two ducts of 50, C25, steel 300, φ6.5, mesh 200 × 300
 // with 8 upright and 6 level bars, s 100, F 10. Concrete C30 3, C40 5, C80 13; steel
 // 400 4; diameters 6.5 2, 8 3.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // Al 40000, Ab 60000, βl 1.2247, Aln 36073, [F] 852.9; ρv = 2400 × 33.2/4×10⁶ =
     // 0.01992, βcor 1.0, Fu 917.8.
     {"711-example", kRectangular, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n",
@@ -63,30 +56,16 @@ const Case kCases[] = {
     {"711-beyond-limit", kRectangular, "pick 1035 3\nset 1007 2000\n", {"1025: Fl>[F]不满足截面限制条件要求"}},
 };
 
-class AnchorageTest : public testing::TestWithParam<Case> {};
-
-TEST_P(AnchorageTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg145::kCalculate).print(dlg::kResult)
                                    .print(dlg145::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("punching", c.name), files_of(c.menu));
 }
+ZOQ_GOLDEN_CASES(Anchorage, "punching", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Slabs, AnchorageTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(AnchorageBooks, Typeset) { expect_books_typeset("punching", kCases); }
-
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // Mended defaults: a fresh dialog calculates (C25 only informs).
     {"the defaults", kRectangular, "", {"message: 错误！: 预应力混凝土结构构件，混凝土强度等级不能低于C30 ！"}, true},
     {"three ducts", kRectangular, "set 1059 3\n", {"message: 错误！: 预应力筋孔数大于2 ！"}, false},
@@ -113,14 +92,12 @@ const InputCase kInputCases[] = {
     {"steel 500 in C25", kRectangular, "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
 };
 
-TEST(AnchorageInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg145::kCalculate).print(dlg::kResult));
-    // The C30 notice comes with every case on C25; it only informs.
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, 0, "message: 错误！: 输入");
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg145::kCalculate).print(dlg::kResult));
+  // The C30 notice comes with every case on C25; it only informs.
+  expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, 0, "message: 错误！: 输入");
 }
+ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 
 // FL exactly at a limit passes it; the next float above fails. The single-precision
 // values: [F] of the 711 example 852.899231 kN; Fu of the C80 case 1495.83337 kN (below

@@ -31,16 +31,9 @@ ModuleFiles files_of(int menu) {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // Distance list positions: 0 1, 20 2, 40 3, 50 4, 100 7, 200 13, 300 17, 400 19, 500 21.
 // Concrete C25 2, C30 3, C60 9; steel 300 2; bar diameters 6.5 2, 8 3.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // b 300, h 200 at 400/100/50/500: Ab = 700 × 300 = 210000, βl = √3.5 = 1.8708,
     // Fu = 1.8708 × 0.85 × 14.3 × 60000 = 1364.4 kN.
     {"709-example", kPlainRect,
@@ -78,20 +71,14 @@ const Case kCases[] = {
      {" Ab=π(3d)^2/4=π×(3× 300)^2/4=  636174.mm^2"}},
 };
 
-class LocalCompressionTest : public testing::TestWithParam<Case> {};
-
-TEST_P(LocalCompressionTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg126::kCalculate).print(dlg::kResult)
                                    .print(dlg126::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("punching", c.name), files_of(c.menu));
 }
-
-INSTANTIATE_TEST_SUITE_P(Slabs, LocalCompressionTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(LocalCompressionBooks, Typeset) { expect_books_typeset("punching", kCases); }
+ZOQ_GOLDEN_CASES(LocalCompression, "punching", kCases, golden_run);
 
 // ------------------------------------------------------------------ areas and ratios
 
@@ -141,15 +128,7 @@ TEST_F(EdgeDistanceList, WithinOneMillimetreOrTheFirstItem) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b of zero", kMesh, "set 1090 0\n", {"message: 错误！: b 不能是 0 ！"}, false},
     {"b of 30", kMesh, "set 1090 30\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"h of 40", kMesh, "set 1120 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
@@ -177,13 +156,11 @@ const InputCase kInputCases[] = {
     {"710 without a file shows d 0", kPlainCircle, "", {"message: 错误！: 输入的 d 不能小于允许值 50 mm！"}, false},
 };
 
-TEST(LocalCompressionInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg126::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg126::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
 }
+ZOQ_READ_BACK_CASES(LocalCompression, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

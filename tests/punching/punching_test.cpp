@@ -29,20 +29,13 @@ ModuleFiles files_of(int menu) {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;    // also the folder of the golden files
-  int menu;            // the input item
-  const char* fields;  // the script lines that change the default dialog
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
-
 // The defaults: B = L = 400, h 100, a 30, C25, grades 300/300, αs 20, α 30°, F 10,
 // L 0, a floor slab on its column, not seismic. List positions: concrete C25 2,
 // C30 3; steel 300 2, 400 4; αs 20 1, 30 2, 40 3, 非柱 4; angle 30° 1, 45° 2, 60° 3.
 #define COLUMN_500 "set 1086 500\nset 1089 500\nset 1057 250\npick 1035 3\npick 1039 3\n"
 #define COLUMN_400 "pick 1035 3\nset 1057 200\npick 1039 3\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked check: h0 170, um 2280, βs 1 raised to 2, η1 1.0, η2 1.246, Ac 0.16 m².
     {"702-example", kPlain, COLUMN_400,
      {"1025: h0= 170.0mm;βh=1.000;βs=2.000;η=1.000", "1026: Um=2280.0mm", "1028: Flu=387.99kN;Qmax=Flu/Ac=2424.9kN/m^2",
@@ -104,20 +97,14 @@ const Case kCases[] = {
     {"703-perimeter-used-up", kStirrup, "set 1059 2000\n", {"1025: 冲切线长UM不能是零!", " 冲切线长Um不能是零!"}},
 };
 
-class PunchingTest : public testing::TestWithParam<Case> {};
-
-TEST_P(PunchingTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult)
                                    .print(dlg::kResult2).print(dlg109::kResult3).print(dlg109::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("punching", c.name), files_of(c.menu));
 }
-
-INSTANTIATE_TEST_SUITE_P(Slabs, PunchingTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(PunchingBooks, Typeset) { expect_books_typeset("punching", kCases); }
+ZOQ_GOLDEN_CASES(Punching, "punching", kCases, golden_run);
 
 // ------------------------------------------------------------------ shared quantities
 
@@ -159,15 +146,7 @@ TEST(PunchingQuantities, PerimeterAndEta) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"load of zero", kDesign, "set 1007 0\n", {"message: 错误！: 力设计值不能是 0 ！"}, false},
     {"blank load", kDesign, "set 1007\n", {"message: 错误！: 力设计值不能是 0 ！"}, false},
     {"load too wide for the file", kDesign, "set 1007 100000\n", {"message: 错误！: 力设计值不能大于 99999.99 ！"}, false},
@@ -202,13 +181,11 @@ const InputCase kInputCases[] = {
     {"a above h", kPlain, "set 1042 120\n", {"message: 错误！: h不能小于 a ！"}, false},
 };
 
-TEST(PunchingInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(c.menu).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
 }
+ZOQ_READ_BACK_CASES(Punching, kInputCases, check_read_back);
 
 // Hidden lists and a hidden load that the module does not use block nothing: 702 with
 // a load of 0, bent-up bars of 600 and stirrups of 500 on C25; 703 with bent-up bars

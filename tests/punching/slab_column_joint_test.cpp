@@ -20,19 +20,13 @@ const ModuleFiles kFiles{"板柱节点冲切计算.out", "zoq0706.tex", "zoq-070
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The defaults: 400 × 400, h 100, a 30, C25, stirrups 300, αs 20, grade 1, F 10, M 10,
 // L 0. List positions: C30 3; αs 20 1 (corner), 30 2 (edge), 40 3 (interior); seismic
 // grades 1-4 at 1-4, non-seismic 5. Radio 1110 position 1: the moment's plane
 // perpendicular to the free edge, position 2 parallel to it.
 #define SLAB_200 "pick 1035 3\nset 1057 200\npick 1040 5\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // h0 170, at 570, aAB 285, um 2280, α0 0.40, Ic 20.99×10⁹: ΔF = 0.4 × 20×10⁶ × 285 ×
     // 2280 × 170/Ic = 42105 N; [Fl] = 0.7 × 1.43 × 2280 × 170 = 388.0 kN.
     {"706-interior-example", SLAB_200 "pick 1039 3\nset 1007 300\nset 1021 20\n",
@@ -81,31 +75,18 @@ const Case kCases[] = {
       " Fyv=270.0; Asvu=   705.8mm^2(仅配箍筋)"}},
 };
 
-class SlabJointTest : public testing::TestWithParam<Case> {};
-
-TEST_P(SlabJointTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(kJoint).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult)
                                    .print(dlg::kResult2).print(dlg109::kResult3).print(dlg109::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("punching", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Slabs, SlabJointTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(SlabJointBooks, Typeset) { expect_books_typeset("punching", kCases); }
+ZOQ_GOLDEN_CASES(SlabJoint, "punching", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"load of zero", "set 1007 0\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
     {"slab of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤ 50mm ！"}, false},
     {"slab of 50", "set 1057 50\n", {}, true},
@@ -124,13 +105,11 @@ const InputCase kInputCases[] = {
     {"a equal to h", "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
 };
 
-TEST(SlabJointInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(kJoint).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(kJoint).raw(c.fields).button(dlg109::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(SlabJoint, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

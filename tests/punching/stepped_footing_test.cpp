@@ -18,14 +18,8 @@ const ModuleFiles kFiles{"矩形柱基础受冲切.out", "zoq0705.tex", "zoq-070
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The defaults: at = bt = 300, a = b = 600, h 100, as 30, C25, N 10 kN on the top, M 0.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // h0 70, bb 440, bm 370, A = 80 × 600 − 80² = 41600, ps = 10000/360000 N/mm²,
     // [Flu] = 0.7 × 1.27 × 370 × 70 = 23.0 kN.
     {"705-default", "", {"1025: Fl=1.2kN≤[Flu]=23.0kN", "1026: 满足要求。", " e0=    0.; ps=   0.0278"}},
@@ -48,20 +42,14 @@ const Case kCases[] = {
     {"705-cone-outside", "set 1089 500\n", {"1025: 冲切破坏锥体落在基础底面以外，不需验算冲切。"}},
 };
 
-class FootingTest : public testing::TestWithParam<Case> {};
-
-TEST_P(FootingTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(kFooting).raw(c.fields).button(dlg110::kCalculate).print(dlg::kResult)
                                    .print(dlg::kResult2).print(dlg110::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("punching", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Slabs, FootingTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(FootingBooks, Typeset) { expect_books_typeset("punching", kCases); }
+ZOQ_GOLDEN_CASES(Footing, "punching", kCases, golden_run);
 
 TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
   // b = bt + 2h0 = 440 takes the case b ≥ bb: A = 80 × 440 − 0².
@@ -85,14 +73,7 @@ TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"load of 0.01 passes", "set 1007 0.01\n", {}, true},
     {"load that the file keeps as 0.00", "set 1007 0.001\n", {"message: 错误！: 力设计值太小 ！"}, false},
     {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 基础顶弯矩M太小 ！"}, false},
@@ -114,13 +95,11 @@ const InputCase kInputCases[] = {
     {"a above h", "set 1042 150\n", {"message: 错误！: h不能小于 a ！"}, false},
 };
 
-TEST(FootingInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(kFooting).raw(c.fields).button(dlg110::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(kFooting).raw(c.fields).button(dlg110::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Footing, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

@@ -33,16 +33,9 @@ std::string everything(const ProgramRun& run, const ModuleFiles& files) {
   return all;
 }
 
-struct Case {
-  const char* name;
-  int menu;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // 602: φ8 ties (list position 3) at 100 mm; 604: the box 400 x 600 with walls of 80 mm
 // (αh 0.5, hw 440, Wt 26.965e6, Vc 39.83 kN, checked by hand).
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     {"602-pure-torsion", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 0\n",
      {"1028: 0.6≤ζ=0.95≤1.7满足要求", "1049: Tu=19.044kN·m,且满足受扭截面尺寸限制条件！"}},
     {"602-torsion-with-shear", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 60\n", {"1049: Tu="}},
@@ -61,19 +54,13 @@ const Case kCases[] = {
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
 };
 
-class CheckTest : public testing::TestWithParam<Case> {};
-
-TEST_P(CheckTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(calculation(c.menu, c.fields));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("torsion", c.name), c.menu == 40152 ? kCheckFiles : kBoxFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Torsion, CheckTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(CheckBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+ZOQ_GOLDEN_CASES(Check, "torsion", kCases, golden_run);
 
 struct EdgeCase {
   const char* name;
@@ -103,43 +90,33 @@ const EdgeCase kEdges[] = {
      {R"(\alpha_h=1.000)"}},
 };
 
-TEST(CheckEdges, EachShowsWhatItMust) {
-  for (const EdgeCase& c : kEdges) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.menu, c.fields));
-    const std::string all = everything(run, c.menu == 40152 ? kCheckFiles : kBoxFiles);
-    expect_shows(all, c.expect);
-    EXPECT_EQ(all.find("NaN"), std::string::npos);
-  }
+void check_edge(const EdgeCase& c) {
+  ProgramRun run = run_program(calculation(c.menu, c.fields));
+  const std::string all = everything(run, c.menu == 40152 ? kCheckFiles : kBoxFiles);
+  expect_shows(all, c.expect);
+  EXPECT_EQ(all.find("NaN"), std::string::npos);
 }
+ZOQ_CASE_TESTS(CheckEdges, EachShowsWhatItMust, kEdges, check_edge);
 
-TEST(CheckInput, ChecksOfTheReadBack) {
-  struct InputCase {
-    const char* name;
-    int menu;
-    const char* fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  };
-  const InputCase cases[] = {
-      {"602 blank shear", 40152, "set 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
-      {"602 negative shear", 40152, "set 1019 -1\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
-      {"602 no torsion bars", 40152, "set 1046 0\n", {"message: 错误！: AstL不能≤ 0 ！"}, false},
-      {"602 no spacing", 40152, "set 1046 600\nset 1086 0\n", {"message: 错误！: 箍筋间距s不能≤ 0 ！"}, false},
-      {"604 wall of 49", 40222, "set 1015 20\nset 1120 49\n", {"message: 错误！: 壁厚t不能＜50mm ！"}, false},
-      {"604 wall that fills the box", 40222, "set 1015 20\nset 1120 250\n",
-       {"message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"}, false},
-      {"604 wall of 2^31 - 1", 40222, "set 1015 20\nset 1120 2147483647\n",
-       {"message: 错误！: 壁厚t不能大于 999 mm！", "message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"},
-       false},
-      {"604 no torque", 40222, "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
-  };
-  for (const InputCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.menu, c.fields));
-    expect_read_back(run, c.messages, c.calculated, c.menu == 40152 ? kCheckFiles.input : kBoxFiles.input);
-  }
+const ReadBackCase kInputCases[] = {
+    {"602 blank shear", 40152, "set 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
+    {"602 negative shear", 40152, "set 1019 -1\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
+    {"602 no torsion bars", 40152, "set 1046 0\n", {"message: 错误！: AstL不能≤ 0 ！"}, false},
+    {"602 no spacing", 40152, "set 1046 600\nset 1086 0\n", {"message: 错误！: 箍筋间距s不能≤ 0 ！"}, false},
+    {"604 wall of 49", 40222, "set 1015 20\nset 1120 49\n", {"message: 错误！: 壁厚t不能＜50mm ！"}, false},
+    {"604 wall that fills the box", 40222, "set 1015 20\nset 1120 250\n",
+     {"message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"}, false},
+    {"604 wall of 2^31 - 1", 40222, "set 1015 20\nset 1120 2147483647\n",
+     {"message: 错误！: 壁厚t不能大于 999 mm！", "message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"},
+     false},
+    {"604 no torque", 40222, "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+};
+
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(calculation(c.menu, c.fields));
+  expect_read_back(run, c.messages, c.calculated, c.menu == 40152 ? kCheckFiles.input : kBoxFiles.input);
 }
+ZOQ_READ_BACK_CASES(Check, kInputCases, check_read_back);
 
 // A moment typed into 601 does not reach the box design.
 TEST(CheckDialog, AMomentOf601DoesNotReachTheBox) {

@@ -46,14 +46,8 @@ std::string everything(const ProgramRun& run) {
   return all;
 }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The tie diameter list: φ6 1, φ6.5 2, φ8 3, φ10 4.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: T 20, V 100, M 50 (checked by hand in single precision: Wt
     // 13.021e6, Tcr 2.894, βt 1.169 → 1.0, Asv/s 0.394, Ast1/s 0.479, Σ 1.352, sv 41.9,
     // st 59.1, Astl 724.2 ≥ 315.5, αs 0.079, ξ 0.083, As 420.0, share 0.221, 580.0).
@@ -87,19 +81,13 @@ const Case kCases[] = {
      {"1026: V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc", "1028: 错误！不满足截面尺寸限制条件！", "1049: \n"}},
 };
 
-class DesignTest : public testing::TestWithParam<Case> {};
-
-TEST_P(DesignTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(calculation(c.fields));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("torsion", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Torsion, DesignTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(DesignBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+ZOQ_GOLDEN_CASES(Design, "torsion", kCases, golden_run);
 
 // Edge cases of the design, each searched in the transcript, the report and the book.
 struct EdgeCase {
@@ -150,28 +138,19 @@ const EdgeCase kEdges[] = {
      {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
 };
 
-TEST(DesignEdges, EachShowsWhatItMust) {
-  for (const EdgeCase& c : kEdges) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.fields));
-    const std::string all = everything(run);
-    expect_shows(all, c.expect);
-    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
-    EXPECT_EQ(all.find("NaN"), std::string::npos);
-    EXPECT_EQ(all.find("Inf"), std::string::npos);
-  }
+void check_edge(const EdgeCase& c) {
+  ProgramRun run = run_program(calculation(c.fields));
+  const std::string all = everything(run);
+  expect_shows(all, c.expect);
+  for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+  EXPECT_EQ(all.find("NaN"), std::string::npos);
+  EXPECT_EQ(all.find("Inf"), std::string::npos);
 }
+ZOQ_CASE_TESTS(DesignEdges, EachShowsWhatItMust, kEdges, check_edge);
 
 // ------------------------------------------------------------------ read-back
 
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"blank torque", "set 1015\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
     {"zero torque", "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
     {"blank axial force", "set 1015 20\nset 1017\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
@@ -203,13 +182,11 @@ const InputCase kInputCases[] = {
     {"a deep beam with 8 mm ties", "set 1015 20\nset 1119 900\npick 1054 3\n", {}, true},
 };
 
-TEST(DesignInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.fields));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(calculation(c.fields));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Design, kInputCases, check_read_back);
 
 TEST(DesignInput, TheFileKeepsARefusedValueAndTheNextFillShowsIt) {
   ProgramRun run = run_program(calculation("set 1015 20\nset 1089 40\n") +

@@ -31,18 +31,12 @@ std::string everything(const ProgramRun& run) {
   return all;
 }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The defaults: b 250, h 500, b'f 800, h'f 100, C25, 300/300, φ6, 2 legs, ζ = ζf = 1.2,
 // c 30, a 40. Checked by hand in single precision: Wtw 13.021e6, Wtf 2.750e6, Wt
 // 15.771e6, Tcr 3.51; T 10, V 50: Tw 8.26, Tf 1.74, βt 1.117 → 1, Ast1/s 0.083, St 340.2,
 // no shear ties, ρsv short → s 170, Astl 125.8 → 315.5; sf 377.6 → 370, Astlf 97.3 →
 // 219.5; the flange ties at 170 short → s 78.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     {"603-web-shear-torsion", "set 1015 10\nset 1019 50\nset 1021 0\n",
      {"1025: 满足受扭截面尺寸限制条件！", "1026: 满足尺寸条件,T＞0.175FtWt=3.51kN·m, 需计算受扭承载力",
       "1028: 腹板,翼缘AstL,AstLf=315.5, 219.5mm^2;s=170;sf=370mm"}},
@@ -60,19 +54,13 @@ const Case kCases[] = {
       "1050: 按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]= 71mm"}},
 };
 
-class TeeTest : public testing::TestWithParam<Case> {};
-
-TEST_P(TeeTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(calculation(c.fields));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("torsion", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Torsion, TeeTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(TeeBooks, Typeset) { expect_books_typeset("torsion", kCases); }
+ZOQ_GOLDEN_CASES(Tee, "torsion", kCases, golden_run);
 
 struct EdgeCase {
   const char* name;
@@ -106,52 +94,43 @@ const EdgeCase kEdges[] = {
      {"1025: 错误！不满足截面尺寸限制条件！", "V/(b×h0)+T/(0.8Wt)=  3.24> 0.25βc×Fc"}, {}},
 };
 
-TEST(TeeEdges, EachShowsWhatItMust) {
-  for (const EdgeCase& c : kEdges) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.fields));
-    const std::string all = everything(run);
-    expect_shows(all, c.expect);
-    for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
-    EXPECT_EQ(all.find("NaN"), std::string::npos);
-  }
+void check_edge(const EdgeCase& c) {
+  ProgramRun run = run_program(calculation(c.fields));
+  const std::string all = everything(run);
+  expect_shows(all, c.expect);
+  for (const char* a : c.absent) EXPECT_EQ(all.find(a), std::string::npos) << a;
+  EXPECT_EQ(all.find("NaN"), std::string::npos);
 }
+ZOQ_CASE_TESTS(TeeEdges, EachShowsWhatItMust, kEdges, check_edge);
 
-TEST(TeeInput, ChecksOfTheReadBack) {
-  struct InputCase {
-    const char* name;
-    const char* fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  };
-  const InputCase cases[] = {
-      {"no torque", "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
-      {"a negative torque", "set 1015 -5\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
-      {"b'f equal to b", "set 1015 10\nset 1090 250\n", {"message: 错误！: b'f不应小于b！"}, false},
-      {"no flange", "set 1015 10\nset 1090 0\nset 1120 0\n",
-       {"message: 错误！: T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！"}, false},
-      {"a flange without thickness", "set 1015 10\nset 1120 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
-      {"a flange thinner than its covers", "set 1015 10\nset 1120 60\n",
-       {"message: 错误！: 翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！"}, false},
-      {"a flange as high as the section", "set 1015 10\nset 1120 500\n", {"message: 错误！: h’f不能大于h！"}, false},
-      {"C25 with 500 ties", "set 1015 10\npick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
-       false},
-      {"C20 informs only", "set 1015 10\npick 1035 1\n",
-       {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-      {"blank moment", "set 1015 10\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
-      {"blank distance", "set 1015 10\nset 1046\n", {"message: 错误！: 集中力距支座的距离不能空白，无集中力时输入 0 ！"},
-       false},
-      // λ = 0 is raised to 1.5 in the calculation.
-      {"a concentrated load at the support", "set 1015 10\ncheck 1060 1\nset 1046 0\n", {}, true},
-      {"a concentrated load at a distance below 0", "set 1015 10\ncheck 1060 1\nset 1046 -1\n",
-       {"message: 错误！: 集中荷载为主时，集中力距支座的距离不能小于 0 ！"}, false},
-  };
-  for (const InputCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.fields));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+const ReadBackCase kInputCases[] = {
+    {"no torque", "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+    {"a negative torque", "set 1015 -5\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
+    {"b'f equal to b", "set 1015 10\nset 1090 250\n", {"message: 错误！: b'f不应小于b！"}, false},
+    {"no flange", "set 1015 10\nset 1090 0\nset 1120 0\n",
+     {"message: 错误！: T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！"}, false},
+    {"a flange without thickness", "set 1015 10\nset 1120 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"a flange thinner than its covers", "set 1015 10\nset 1120 60\n",
+     {"message: 错误！: 翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！"}, false},
+    {"a flange as high as the section", "set 1015 10\nset 1120 500\n", {"message: 错误！: h’f不能大于h！"}, false},
+    {"C25 with 500 ties", "set 1015 10\npick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"C20 informs only", "set 1015 10\npick 1035 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"blank moment", "set 1015 10\nset 1021\n", {"message: 错误！: 弯矩M不能空白，无此内力时输入 0 ！"}, false},
+    {"blank distance", "set 1015 10\nset 1046\n", {"message: 错误！: 集中力距支座的距离不能空白，无集中力时输入 0 ！"},
+     false},
+    // λ = 0 is raised to 1.5 in the calculation.
+    {"a concentrated load at the support", "set 1015 10\ncheck 1060 1\nset 1046 0\n", {}, true},
+    {"a concentrated load at a distance below 0", "set 1015 10\ncheck 1060 1\nset 1046 -1\n",
+     {"message: 错误！: 集中荷载为主时，集中力距支座的距离不能小于 0 ！"}, false},
+};
+
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(calculation(c.fields));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Tee, kInputCases, check_read_back);
 
 TEST(TeeDialog, DefaultsTheFileAndTheViewItem) {
   ProgramRun run = run_program(

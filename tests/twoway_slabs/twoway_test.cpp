@@ -21,18 +21,12 @@ const ModuleFiles kFiles{"线弹性双向板设计.OUT", "zoq1401.tex", "zoq-140
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // The panel of the worked example: LX = LY = 4000, h 120, a 20, C30 (position 3),
 // steel 400 (the default), G 5, Q 3. Radio position 2 fixes an edge.
 #define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 5\nset 1015 3\n"
 #define ALL_FIXED "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // Item 16 at lx/ly = 1: m'x = m'y = −0.0513 × 8 × 4² = −6.566; the spans
     // 16 × (0.0211 × 6.5 + 0.0442 × 1.5) = 3.255; the span areas 91.5 and 101.9 below the
     // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 raised to it as well,
@@ -79,20 +73,14 @@ const Case kCases[] = {
      {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
 };
 
-class TwoWayTest : public testing::TestWithParam<Case> {};
-
-TEST_P(TwoWayTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult)
                                    .print(dlg::kResult2).print(dlg130::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Slabs, TwoWayTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(TwoWayBooks, Typeset) { expect_books_typeset("twoway_slabs", kCases); }
+ZOQ_GOLDEN_CASES(TwoWay, "twoway_slabs", kCases, golden_run);
 
 // ------------------------------------------------------------------ shared routines
 
@@ -216,14 +204,7 @@ TEST_F(TwoWayDialog, TheYieldLineDialogTakesGivenMomentsOnFixedEdgesOnly) {
 
 // ------------------------------------------------------------------ read-back checks of 1401
 
-struct InputCase {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"top fixed alone is a type of 1401", PANEL "radio 1112 2\n", {}, true},
     {"interior panel without four fixed edges", PANEL "check 1060 1\n",
      {"message: 错误！: 非四周固支板，不能是“中间区格板” ！"}, false},
@@ -248,13 +229,11 @@ const InputCase kInputCases[] = {
     {"no depth left for the longer span", PANEL "set 1059 100\nset 1089 90\n", {"message: 错误！: 板厚h减a须大于10mm ！"}, false},
 };
 
-TEST(TwoWayInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(kElastic).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(TwoWay, kInputCases, check_read_back);
 
 // A panel without load (formerly refused at read-back): every moment is nothing and
 // the spans take the least steel, ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of

@@ -19,12 +19,6 @@ const ModuleFiles kFiles{"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-140
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-struct Case {
-  const char* name;
-  const char* fields;
-  std::vector<const char*> expect;
-};
-
 // LX = LY = 4000, h 120, a 20, C30, steel 400 (the default), q 10. Radio position 2
 // fixes an edge: left 1110, top 1112, right 1116, bottom 1121; KEY 1122 (2: bent-up).
 #define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 10\n"
@@ -34,7 +28,7 @@ struct Case {
 #define BOTTOM "radio 1121 2\n"
 #define BENT "radio 1122 2\n"
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // α 1, D = 6(LY + αLX) = 12 LY: mx = q lx²(3ly − lx)/12/D = 106666.7/48000 = 2.222.
     {"1402-four-fixed", PANEL LEFT TOP RIGHT BOTTOM,
      {"1025: mx=2.22;my=2.22;m’x=m\"x=-4.44;m’y=m\"y=-4.44kN·m", " 四边固支板mx=           2.222 kN-m"}},
@@ -88,49 +82,36 @@ const Case kCases[] = {
      {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
 };
 
-class YieldLineTest : public testing::TestWithParam<Case> {};
-
-TEST_P(YieldLineTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult)
                                    .print(dlg::kResult2).print(dlg130::kReport));
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, c.expect);
   expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
 }
+ZOQ_GOLDEN_CASES(YieldLine, "twoway_slabs", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Slabs, YieldLineTest, testing::ValuesIn(kCases), CaseName());
+const ReadBackCase kInputCases[] = {
+    {"top fixed alone has no equation", PANEL TOP, {"message: 提示！: 功能待开发 ！"}, false},
+    {"left simply supported, the others fixed", PANEL TOP RIGHT BOTTOM, {"message: 提示！: 功能待开发 ！"}, false},
+    {"Lx longer than Ly", PANEL "set 1042 5000\n", {"message: 错误！: Lx 不能大于 Ly ！"}, false},
+    {"no load", PANEL "set 1007 0\n", {"message: 错误！: 荷载设计值q不能≤ 0 ！"}, false},
+    // The book writes q in F6.3, the spans in four digits and the lines α in F4.2.
+    {"q of 100", PANEL "set 1007 100\n", {"message: 错误！: 荷载设计值q不能大于 99.999 ！"}, false},
+    {"q of 99.999", PANEL "set 1007 99.999\n", {}, true},
+    {"Ly of 10 m", PANEL "set 1057 10000\n", {"message: 错误！: y向跨度不能大于9999mm ！"}, false},
+    {"α of 10", PANEL "set 1023 10\n", {"message: 错误！: α不能大于 9.99 ！"}, false},
+    {"negative α", PANEL "set 1023 -1\n", {"message: 错误！: α不能小于 0 ！"}, false},
+    {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
+    {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
+    {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+};
 
-TEST(YieldLineBooks, Typeset) { expect_books_typeset("twoway_slabs", kCases); }
-
-TEST(YieldLineInput, ChecksOfTheReadBack) {
-  struct InputCase {
-    const char* name;
-    const char* fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  };
-  const InputCase cases[] = {
-      {"top fixed alone has no equation", PANEL TOP, {"message: 提示！: 功能待开发 ！"}, false},
-      {"left simply supported, the others fixed", PANEL TOP RIGHT BOTTOM, {"message: 提示！: 功能待开发 ！"}, false},
-      {"Lx longer than Ly", PANEL "set 1042 5000\n", {"message: 错误！: Lx 不能大于 Ly ！"}, false},
-      {"no load", PANEL "set 1007 0\n", {"message: 错误！: 荷载设计值q不能≤ 0 ！"}, false},
-      // The book writes q in F6.3, the spans in four digits and the lines α in F4.2.
-      {"q of 100", PANEL "set 1007 100\n", {"message: 错误！: 荷载设计值q不能大于 99.999 ！"}, false},
-      {"q of 99.999", PANEL "set 1007 99.999\n", {}, true},
-      {"Ly of 10 m", PANEL "set 1057 10000\n", {"message: 错误！: y向跨度不能大于9999mm ！"}, false},
-      {"α of 10", PANEL "set 1023 10\n", {"message: 错误！: α不能大于 9.99 ！"}, false},
-      {"negative α", PANEL "set 1023 -1\n", {"message: 错误！: α不能小于 0 ！"}, false},
-      {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
-      {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
-      {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-  };
-  for (const InputCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult));
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(YieldLine, kInputCases, check_read_back);
 
 TEST(YieldLineDialog, TheEnteredMomentsComeBackAndTheViewItemShowsTheReport) {
   ProgramRun run = run_program(Script()

@@ -21,15 +21,9 @@ const ModuleFiles kFiles{"墙施工缝滑移复核.OUT", "zoq0907.tex", "zoq-090
 // The menu item, then `more`.
 std::string typed(const Script& more) { return "menu 40249\n" + more.str(); }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
 // List positions: steel 300 2, 400 4, 500 5, 600 6; bar diameter 36 10; distributed
 // diameter 6 1, 6.5 2.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: the defaults (300 end bars of 36 mm, 400 distributed bars of 6 mm,
     // 2 rows of 20, N 2000) with 4 end bars.
     {"907-defaults", typed(Script().set(dlg141::kEndBars, 4)),
@@ -52,10 +46,7 @@ const Case kCases[] = {
      {"1025: 轴拉力过大，抗滑移承载力取0"}},
 };
 
-class SlideTest : public testing::TestWithParam<Case> {};
-
-TEST_P(SlideTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run =
       run_program(c.fields + Script().button(dlg141::kCalculate).print(dlg::kResult).print(dlg141::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -63,19 +54,9 @@ TEST_P(SlideTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.report))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
+ZOQ_GOLDEN_CASES(ConstructionJoint, "walls", kCases, golden_run);
 
-INSTANTIATE_TEST_SUITE_P(Walls, SlideTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(SlideBooks, Typeset) { expect_books_typeset("walls", kCases); }
-
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // Mended: negative counts and a blank force are refused.
     {"negative count", typed(Script().set(dlg141::kRows, -2)), {"message: 错误！: 钢筋根数或排数不能小于 0 ！"}, false},
     {"blank force", typed(Script().blank(dlg141::kN)), {"message: 错误！: 轴力设计值不能空缺！"}, false},
@@ -90,16 +71,14 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(SlideInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg141::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg141::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(ConstructionJoint, kInputCases, check_read_back);
 
-TEST(SlideDialog, DefaultsWithoutAFileAndThePreviewOnEveryChange) {
+TEST(ConstructionJointDialog, DefaultsWithoutAFileAndThePreviewOnEveryChange) {
   ProgramRun run = run_program(Script()
                                    .menu(40249)
                                    .print(dlg141::kEndBars)
@@ -117,9 +96,9 @@ TEST(SlideDialog, DefaultsWithoutAFileAndThePreviewOnEveryChange) {
   EXPECT_NE(run.transcript.find("rectangle 452.38 23.81 547.62 976.19"), std::string::npos) << run.transcript;
 }
 
-using SlidePreview = PreviewTest;
+using ConstructionJointPreview = PreviewTest;
 
-TEST_F(SlidePreview, TheWallAndItsEightBars) {
+TEST_F(ConstructionJointPreview, TheWallAndItsEightBars) {
   FIGSLIDE(200, 2000);
   const auto rects = of_kind(DrawKind::Rectangle);
   ASSERT_EQ(rects.size(), 1u);

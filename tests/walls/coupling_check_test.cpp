@@ -28,13 +28,7 @@ Script beam(int b, int h, int ln) {
   return s;
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: the no-file defaults (b 300, h 600, a 40, ln 1000, C25, 300,
     // 2Φ6 at 100, non-seismic).
     {"904-defaults", typed(Script()),
@@ -58,10 +52,7 @@ const Case kCases[] = {
      {"提示！跨高比$l_n/h>5$", "1026: 取截面限制和计算的承载力较小值Vu=300.3kN"}},
 };
 
-class LbCheckTest : public testing::TestWithParam<Case> {};
-
-TEST_P(LbCheckTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(
       c.fields + Script().button(dlg133::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg133::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -69,21 +60,11 @@ TEST_P(LbCheckTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, LbCheckTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(LbCheckBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(CouplingCheck, "walls", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b and h of 50", typed(beam(50, 50, 1000).set(dlg133::kA, 20)), {}, true},
     {"b of 49", typed(beam(49, 600, 1000)), {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"h of 49", typed(beam(300, 49, 1000).set(dlg133::kA, 20)), {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
@@ -110,18 +91,16 @@ const InputCase kInputCases[] = {
     {"b of 10 m", typed(beam(10000, 600, 1000)), {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
 };
 
-TEST(LbCheckInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg133::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg133::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(CouplingCheck, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ fill mode
 
-TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCheckGoesOn) {
+TEST(CouplingCheckDialog, AFileWithADeepBeamRemindsAndTheCheckGoesOn) {
   ProgramRun run = run_with_files(
       Script().menu(40235).print(dlg133::kH).print(dlg133::kSpacing).raw("print draw 1003").button(dlg133::kCalculate),
       {{kFiles.input, "    300,    900,     25,    300,     40,      6,    150,      2,      0,   1000\r\n"
@@ -137,7 +116,7 @@ TEST(LbCheckDialog, AFileWithADeepBeamRemindsAndTheCheckGoesOn) {
   EXPECT_NE(report.find(" b= 300; h= 900;"), std::string::npos) << report;
 }
 
-TEST(LbCheckDialog, DefaultsWithoutAFileAndNoPreview) {
+TEST(CouplingCheckDialog, DefaultsWithoutAFileAndNoPreview) {
   ProgramRun run = run_program(Script()
                                    .menu(40235)
                                    .print(dlg133::kB)

@@ -30,15 +30,9 @@ Script beam(int ln, const char* alpha) {
   return s;
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
 // List positions: stirrup diameter 6 1, 6.5 2, 8 3, 10 4; diagonal diameter 12 1,
 // 16 3, 25 7; stirrup steel 235 1, 300 2; spacing 100 1, 200 12.
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: the defaults with ln 1000 and α 30.
     {"905-defaults", typed(beam(1000, "30")),
      {"1025: [V]=0.25βc×Fc×b×h0/γRE=588.0kN;V=219.2kN", "1026: 取截面限制和计算的承载力较小值Vu=219.2kN",
@@ -56,10 +50,7 @@ const Case kCases[] = {
      {"1025:  Ln/H= 2.51", "1026: Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！", "$L_n/h>2.5$,\\ 不符合"}},
 };
 
-class LbccTest : public testing::TestWithParam<Case> {};
-
-TEST_P(LbccTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(
       c.fields + Script().button(dlg134::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg134::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -67,21 +58,11 @@ TEST_P(LbccTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, LbccTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(LbccBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(CrossDiagonal, "walls", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b and span of 250", typed(beam(250, "30").set(dlg134::kB, 250)), {}, true},
     {"b of 249", typed(beam(1000, "30").set(dlg134::kB, 249)), {"message: 错误！: 交叉斜筋连梁宽不能< 250mm ！"}, false},
     {"span of 249", typed(beam(249, "30")), {"message: 错误！: 输入的 跨度 不能小于允许值 250mm ！"}, false},
@@ -108,16 +89,14 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(LbccInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg134::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg134::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(CrossDiagonal, kInputCases, check_read_back);
 
-TEST(LbccDialog, DefaultsWithoutAFileAndTheAngleFromItsField) {
+TEST(CrossDiagonalDialog, DefaultsWithoutAFileAndTheAngleFromItsField) {
   ProgramRun run = run_program(Script()
                                    .menu(40238)
                                    .print(dlg134::kB)
@@ -149,13 +128,13 @@ std::vector<std::vector<double>> lines_of(const std::vector<DrawOp>& ops) {
 }
 
 TEST_F(CouplingPreview, TheBeamTakesTheScaleOfItsSpan) {
-  struct Case {
+  struct GoldenCase {
     int ln;
     double yb, yt;
   };
   // h 600: ln 500 gives s 1; ln 2000 s 0.25; ln 0 and (mended) ln 1 s 1.
-  const Case cases[] = {{500, 200, 800}, {2000, 425, 575}, {0, 200, 800}, {1, 200, 800}};
-  for (const Case& c : cases) {
+  const GoldenCase cases[] = {{500, 200, 800}, {2000, 425, 575}, {0, 200, 800}, {1, 200, 800}};
+  for (const GoldenCase& c : cases) {
     SCOPED_TRACE(c.ln);
     FIGLBX0(600, 30.0f, c.ln);
     const auto l = lines_of(of_kind(DrawKind::Line));

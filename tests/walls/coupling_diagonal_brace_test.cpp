@@ -28,13 +28,7 @@ Script beam(int b, int ln, const char* ml, const char* mr, const char* vg) {
   return s;
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked cases: b 400, h 600, a 35, ln 1000, C25, 300, α 27.5, Ml 300, Mr -200, Vg 50.
     {"906-non-seismic", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kGrade, 6)),
      {"=    550.0kN", "1026: 集中对角斜筋截面积Asb=2205.8mm^2可配4直径28mm"}},
@@ -61,10 +55,7 @@ const Case kCases[] = {
      {"1026: 需配4根直径大于50mm钢筋，实配面积=", " WRONG for FINDSD"}},
 };
 
-class LbxTest : public testing::TestWithParam<Case> {};
-
-TEST_P(LbxTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(
       c.fields + Script().button(dlg132::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg132::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
@@ -74,21 +65,11 @@ TEST_P(LbxTest, FromTheMenuToTheFiles) {
                c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, LbxTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(LbxBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(DiagonalBrace, "walls", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b 400 and span 201", typed(beam(400, 201, "10", "-10", "5")), {}, true},
     {"b of 399", typed(beam(399, 1000, "300", "-200", "50")), {"message: 错误！: 配集中对角斜筋连梁宽不能< 400mm ！"}, false},
     {"span of 200", typed(beam(400, 200, "300", "-200", "50")), {"message: 错误！: 跨度不能≤ 200mm ！"}, false},
@@ -117,16 +98,14 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(LbxInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg132::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input, 0, c.calculated ? "message: 错误" : "message:");
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg132::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input, 0, c.calculated ? "message: 错误" : "message:");
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(DiagonalBrace, kInputCases, check_read_back);
 
-TEST(LbxDialog, DefaultsWithoutAFileAndTheFileOfARun) {
+TEST(DiagonalBraceDialog, DefaultsWithoutAFileAndTheFileOfARun) {
   ProgramRun run = run_program(Script()
                                    .menu(40232)
                                    .print(dlg132::kH)

@@ -24,11 +24,6 @@ std::string typed(const Script& more) { return "menu 40086\n" + more.str(); }
 
 // List positions: concrete C20 1, C25 2, C50 7, C80 13; steel 235 1, 300 2, 400 4;
 // grades "9度1级" 1, "一级" 2, "二级" 3, "三级" 4, "四级" 5, "非抗震" 6.
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;  // worked values the transcript must show
-};
 
 Script beam(int b, int h, int ln, const char* m, const char* v) {
   Script s;
@@ -36,7 +31,7 @@ Script beam(int b, int h, int ln, const char* m, const char* v) {
   return s;
 }
 
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: b 200, h 400, ln 2000, a 35, C25, 300/300, grade one, M 100, V 150.
     {"903-grade-one", typed(beam(200, 400, 2000, "100", "150")),
      {"1025: 配 2φ25,As=981.8mm^2;ρ=1.15%", "1026: 剪力满足截面限制条件！[V]=204.4kN",
@@ -77,10 +72,7 @@ const Case kCases[] = {
      {"1025: As=", ",纵筋量太大，截面放不下。"}},
 };
 
-class CouplingTest : public testing::TestWithParam<Case> {};
-
-TEST_P(CouplingTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(c.fields + Script()
                                               .button(dlg116::kCalculate)
                                               .print(dlg::kResult)
@@ -93,10 +85,7 @@ TEST_P(CouplingTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, CouplingTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(CouplingBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(Coupling, "walls", kCases, golden_run);
 
 // The section limit of non-seismic design by hw/b = h0/b (GB 50010 6.3.1): 0.25 up to 4
 // with no further line, linear to 0.20 at 6 and 0.20 beyond; b 200, C30: fc b = 2860 N/mm.
@@ -132,14 +121,7 @@ TEST(CouplingLimit, NonSeismicByDepthToWidth) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b of 50", typed(beam(50, 400, 2000, "100", "150")), {"message: 错误！: 厚度不能≤ 50 mm ！"}, false},
     {"b of 51", typed(beam(51, 400, 2000, "10", "15")), {}, true},
     {"span of 50 and h of 50", typed(beam(200, 50, 50, "1", "1").set(dlg116::kA, 20)), {}, true},
@@ -176,14 +158,12 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(CouplingInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg116::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg116::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Coupling, kInputCases, check_read_back);
 
 TEST(CouplingInput, GradeOneAtIntensityNineIsSavedAsGradeOne) {
   ProgramRun run = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1))

@@ -3,6 +3,11 @@
 // preview, and the calculation with its golden files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,17 +33,10 @@ std::string input_file(const std::string& line1, const std::string& line2) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                // typed after the defaults and a wall height of 3 m
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                   // false: the input-error book
-};
-
 // The menu item and a wall height of 3 m, then `more`.
 std::string typed(const Script& more) { return "menu 40080\nset 1048 3\n" + more.str(); }
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"flange as wide as the web",
      typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kB, 300).set(dlg115::kBfp, "300").set(dlg115::kHfp, "200")),
      {"message: 错误！: b'f不应小于b！"},
@@ -109,15 +107,13 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(WallInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg115::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    // One box for each refused value; the informing C20 box stands alone.
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg115::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  // One box for each refused value; the informing C20 box stands alone.
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Wall, kInputCases, check_read_back);
 
 // Loads as large as the input data file keeps them (F12.2): the echo of M, N and V in the
 // brief report and the book grows with them instead of printing asterisks (seismic grade
@@ -247,123 +243,134 @@ TEST(WallDialog, SpacingOf1000IsSavedAndRestored) {
 
 // List positions: concrete C20 1, C25 2, C30 3, ..., C60 9, C80 13; steel 235 1, 300 2,
 // 335 3, 400 4; grades "一级" 1 ... "非抗震" 5; γ0 1.0 1, 1.1 2; shear factor 1.0 1, 1.2 2.
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;  // worked values the transcript must show
+
+// The fields of dialog 115 in the order that the golden runs type them, as a user fills
+// the dialog.
+const int kFieldOrder[] = {
+    dlg115::kConcreteCode, dlg115::kB,       dlg115::kH,       dlg115::kBf,          dlg115::kHf,
+    dlg115::kBfp,          dlg115::kHfp,     dlg115::kA,       dlg115::kAp,          dlg115::kRatio,
+    dlg115::kConcrete,     dlg115::kEndBars, dlg115::kWebBars, dlg115::kGrade,       dlg115::kImportance,
+    dlg115::kConstrained,  dlg115::kStrengthened, dlg115::kFirstStorey, dlg115::kShearFactor, dlg115::kHeight,
+    dlg115::kM,            dlg115::kN,       dlg115::kN0,      dlg115::kV,
 };
 
-const Case kCases[] = {
+// The pier that most golden runs start from: a = a' = 150 mm, distributed bars of 0.25 %,
+// C30, end bars of grade 400; `more` gives what a run changes or adds. Each field is typed
+// once, in the order of kFieldOrder, with its last value.
+std::string pier(const Script& more) {
+  const std::string base = Script()
+                               .set(dlg115::kA, 150)
+                               .set(dlg115::kAp, 150)
+                               .set(dlg115::kRatio, "0.25")
+                               .pick(dlg115::kConcrete, 3)
+                               .pick(dlg115::kEndBars, 4);
+  std::map<int, std::string> lines;
+  std::istringstream in(base + more.str());
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string command;
+    int id = 0;
+    words >> command >> id;
+    if (std::find(std::begin(kFieldOrder), std::end(kFieldOrder), id) == std::end(kFieldOrder))
+      throw std::logic_error("field " + std::to_string(id) + " has no place in kFieldOrder");
+    lines[id] = line;
+  }
+  std::string typed_lines;
+  for (const int id : kFieldOrder) {
+    if (const auto it = lines.find(id); it != lines.end()) typed_lines += it->second + "\n";
+  }
+  return typed(Script()) + typed_lines;
+}
+
+const GoldenCase kCases[] = {
     // The defaults: grade one outside the strengthened part, a constrained end, no shear.
     {"901-constructional",
      typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "0")),
      {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
     // Grade two, strengthened and first storey, shear factor 1.2: bars from the shear.
     {"901-seismic-designed-bars",
-     typed(Script()
-               .set(dlg115::kB, 250)
-               .set(dlg115::kH, 2500)
-               .set(dlg115::kA, 200)
-               .set(dlg115::kAp, 200)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 2)
-               .check(dlg115::kStrengthened, true)
-               .check(dlg115::kFirstStorey, true)
-               .pick(dlg115::kShearFactor, 2)
-               .set(dlg115::kM, "3000")
-               .set(dlg115::kN, "4000")
-               .set(dlg115::kN0, "3000")
-               .set(dlg115::kV, "800")),
+     pier(Script()
+              .set(dlg115::kB, 250)
+              .set(dlg115::kH, 2500)
+              .set(dlg115::kA, 200)
+              .set(dlg115::kAp, 200)
+              .pick(dlg115::kGrade, 2)
+              .check(dlg115::kStrengthened, true)
+              .check(dlg115::kFirstStorey, true)
+              .pick(dlg115::kShearFactor, 2)
+              .set(dlg115::kM, "3000")
+              .set(dlg115::kN, "4000")
+              .set(dlg115::kN0, "3000")
+              .set(dlg115::kV, "800")),
      {}},
     // Non-seismic with γ0 1.1, a constructional end, a large axial force.
     {"901-small-eccentricity",
-     typed(Script()
-               .set(dlg115::kB, 300)
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.3")
-               .pick(dlg115::kConcrete, 5)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .pick(dlg115::kImportance, 2)
-               .check(dlg115::kConstrained, false)
-               .check(dlg115::kStrengthened, true)
-               .set(dlg115::kHeight, "4")
-               .set(dlg115::kM, "600")
-               .set(dlg115::kN, "9000")
-               .set(dlg115::kV, "300")),
+     pier(Script()
+              .set(dlg115::kB, 300)
+              .set(dlg115::kH, 1500)
+              .set(dlg115::kRatio, "0.3")
+              .pick(dlg115::kConcrete, 5)
+              .pick(dlg115::kGrade, 5)
+              .pick(dlg115::kImportance, 2)
+              .check(dlg115::kConstrained, false)
+              .check(dlg115::kStrengthened, true)
+              .set(dlg115::kHeight, "4")
+              .set(dlg115::kM, "600")
+              .set(dlg115::kN, "9000")
+              .set(dlg115::kV, "300")),
      {}},
     {"901-tension",
-     typed(Script()
-               .set(dlg115::kH, 2000)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 3)
-               .set(dlg115::kM, "800")
-               .set(dlg115::kN, "-800")
-               .set(dlg115::kV, "300")),
+     pier(Script()
+              .set(dlg115::kH, 2000)
+              .pick(dlg115::kGrade, 3)
+              .set(dlg115::kM, "800")
+              .set(dlg115::kN, "-800")
+              .set(dlg115::kV, "300")),
      {"1025: 计算得As=A\"s="}},
     // Mended: pure bending is calculated with N e0 = |M|, which its lines say in place of
     // the eccentricities (once a row of asterisks).
     {"901-pure-bending",
-     typed(Script()
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 4)
-               .set(dlg115::kM, "600")
-               .set(dlg115::kN, "0")
-               .set(dlg115::kV, "200")),
+     pier(Script()
+              .set(dlg115::kH, 1500)
+              .pick(dlg115::kGrade, 4)
+              .set(dlg115::kM, "600")
+              .set(dlg115::kN, "0")
+              .set(dlg115::kV, "200")),
      {" N=0, 纯弯: e0=M/N为无穷大, 取N×e=|M|=    600.00kN-m", "=\\frac{0.85\\times      600000000.+    6834362.}"}},
     {"901-shear-above-limit",
      typed(Script().set(dlg115::kM, "500").set(dlg115::kN, "1000").set(dlg115::kV, "2000")),
      {"1026: 剪力不满足截面限制条件！[V]=αβc×Fc×b×h0/0.85=378.0kN"}},
     // Equal flanges at both ends by the concrete code: the flange ladder.
     {"901-flanges",
-     typed(Script()
-               .set(dlg115::kH, 3000)
-               .set(dlg115::kBf, "600")
-               .set(dlg115::kHf, "300")
-               .set(dlg115::kBfp, "600")
-               .set(dlg115::kHfp, "300")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 4)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 2)
-               .set(dlg115::kHeight, "3.5")
-               .set(dlg115::kM, "5000")
-               .set(dlg115::kN, "3000")
-               .set(dlg115::kN0, "2500")
-               .set(dlg115::kV, "600")),
+     pier(Script()
+              .set(dlg115::kH, 3000)
+              .set(dlg115::kBf, "600")
+              .set(dlg115::kHf, "300")
+              .set(dlg115::kBfp, "600")
+              .set(dlg115::kHfp, "300")
+              .pick(dlg115::kConcrete, 4)
+              .pick(dlg115::kGrade, 2)
+              .set(dlg115::kHeight, "3.5")
+              .set(dlg115::kM, "5000")
+              .set(dlg115::kN, "3000")
+              .set(dlg115::kN0, "2500")
+              .set(dlg115::kV, "600")),
      {}},
     // A compression zone shallower than 2a' with a negative M"sw; a stocky first-storey
     // wall (l0/b 7.5: φ 1.0, mended).
     {"901-shallow-zone",
-     typed(Script()
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kA, 100)
-               .set(dlg115::kAp, 300)
-               .set(dlg115::kRatio, "1.0")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kWebBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .check(dlg115::kFirstStorey, true)
-               .set(dlg115::kHeight, "1.5")
-               .set(dlg115::kM, "200")
-               .set(dlg115::kN, "100")
-               .set(dlg115::kV, "100")),
+     pier(Script()
+              .set(dlg115::kH, 1500)
+              .set(dlg115::kA, 100)
+              .set(dlg115::kAp, 300)
+              .set(dlg115::kRatio, "1.0")
+              .pick(dlg115::kWebBars, 4)
+              .pick(dlg115::kGrade, 5)
+              .check(dlg115::kFirstStorey, true)
+              .set(dlg115::kHeight, "1.5")
+              .set(dlg115::kM, "200")
+              .set(dlg115::kN, "100")
+              .set(dlg115::kV, "100")),
      {"\\frac{l_0}{b_w}=\\frac{   1500.}{ 200.}\\leq 8,\\ \\varphi=1.0$"}},
     // The tall-building method: unequal flanges, the first one only in A and Be.
     {"901-hm-unequal-flanges",
@@ -377,72 +384,56 @@ const Case kCases[] = {
      {"1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
     // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
     {"901-hm-zone-in-flange",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kH, 3000)
-               .set(dlg115::kBfp, "800")
-               .set(dlg115::kHfp, "400")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .pick(dlg115::kImportance, 2)
-               .set(dlg115::kM, "4000")
-               .set(dlg115::kN, "1500")
-               .set(dlg115::kV, "400")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kH, 3000)
+              .set(dlg115::kBfp, "800")
+              .set(dlg115::kHfp, "400")
+              .pick(dlg115::kGrade, 5)
+              .pick(dlg115::kImportance, 2)
+              .set(dlg115::kM, "4000")
+              .set(dlg115::kN, "1500")
+              .set(dlg115::kV, "400")),
      {}},
     // x above h'f: the second depth and Mc by 7.2.8-4; grade three.
     {"901-hm-zone-below-flange",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kH, 3000)
-               .set(dlg115::kBf, "500")
-               .set(dlg115::kHf, "200")
-               .set(dlg115::kBfp, "500")
-               .set(dlg115::kHfp, "200")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 3)
-               .set(dlg115::kM, "6000")
-               .set(dlg115::kN, "4000")
-               .set(dlg115::kN0, "3000")
-               .set(dlg115::kV, "500")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kH, 3000)
+              .set(dlg115::kBf, "500")
+              .set(dlg115::kHf, "200")
+              .set(dlg115::kBfp, "500")
+              .set(dlg115::kHfp, "200")
+              .pick(dlg115::kGrade, 3)
+              .set(dlg115::kM, "6000")
+              .set(dlg115::kN, "4000")
+              .set(dlg115::kN0, "3000")
+              .set(dlg115::kV, "500")),
      {}},
     {"901-hm-small-eccentricity",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kB, 250)
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.3")
-               .pick(dlg115::kConcrete, 5)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 3)
-               .set(dlg115::kM, "500")
-               .set(dlg115::kN, "7000")
-               .set(dlg115::kV, "300")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kB, 250)
+              .set(dlg115::kH, 1500)
+              .set(dlg115::kRatio, "0.3")
+              .pick(dlg115::kConcrete, 5)
+              .pick(dlg115::kGrade, 3)
+              .set(dlg115::kM, "500")
+              .set(dlg115::kN, "7000")
+              .set(dlg115::kV, "300")),
      {"; FZ="}},
     {"901-hm-small-eccentricity-flange",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kBfp, "500")
-               .set(dlg115::kHfp, "250")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.3")
-               .pick(dlg115::kConcrete, 5)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .set(dlg115::kM, "300")
-               .set(dlg115::kN, "7000")
-               .set(dlg115::kV, "300")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kH, 1500)
+              .set(dlg115::kBfp, "500")
+              .set(dlg115::kHfp, "250")
+              .set(dlg115::kRatio, "0.3")
+              .pick(dlg115::kConcrete, 5)
+              .pick(dlg115::kGrade, 5)
+              .set(dlg115::kM, "300")
+              .set(dlg115::kN, "7000")
+              .set(dlg115::kV, "300")),
      {"分母第1项为："}},
     // A flanged wall whose compression zone lies within the flange (C30, 400/300, a = a'
     // 150, non-seismic; b'f = bf = 800, h'f = hf = 500). Mended: the section is a
@@ -552,26 +543,18 @@ const Case kCases[] = {
                .set(dlg115::kV, "0")),
      {"1025: As=     22535.2,纵筋量太大，截面放不下。"}},
     {"901-hm-pure-bending",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kH, 1500)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 4)
-               .set(dlg115::kM, "600")
-               .set(dlg115::kN, "0")
-               .set(dlg115::kV, "200")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kH, 1500)
+              .pick(dlg115::kGrade, 4)
+              .set(dlg115::kM, "600")
+              .set(dlg115::kN, "0")
+              .set(dlg115::kV, "200")),
      {"$N=0$,\\ 纯弯:\\ $e_0=M/N$为无穷大,\\ 取$Ne=|M|=    600.00kN\\bullet m$",
       "=\\frac{0.85\\times      600000000.+    74785680.-   154278144.}"}},
 };
 
-class WallTest : public testing::TestWithParam<Case> {};
-
-TEST_P(WallTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(c.fields + Script()
                                               .button(dlg115::kCalculate)
                                               .print(dlg::kResult)
@@ -583,10 +566,7 @@ TEST_P(WallTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, WallTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(WallBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(Wall, "walls", kCases, golden_run);
 
 // Lines that depend on one value each: the axial compression ratio, the shear span
 // ratio, the constructional bars of a thin wall. Each case names the lines its brief
@@ -655,15 +635,13 @@ const LineCase kLineCases[] = {
      {"按构造配水平分布钢筋"}},
 };
 
-TEST(WallLines, OneValueEach) {
-  for (const LineCase& c : kLineCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg115::kCalculate).str());
-    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
-    for (const char* s : c.shows) EXPECT_NE(report.find(s), std::string::npos) << s << "\n" << report;
-    for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
-  }
+void check_lines(const LineCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg115::kCalculate).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  for (const char* s : c.shows) EXPECT_NE(report.find(s), std::string::npos) << s << "\n" << report;
+  for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
 }
+ZOQ_CASE_TESTS(WallLines, OneValueEach, kLineCases, check_lines);
 
 // A short wall under a nearly axial force (b 200, h 800, a 100, a' 150, ρ 0.1 %, N 1000,
 // M 20): the depths of the small-eccentricity iteration swing between 683 and 796 mm

@@ -29,13 +29,7 @@ Script wall(int b, int h, int a, const char* n, const char* v, const char* m) {
   return s;
 }
 
-struct Case {
-  const char* name;  // also the folder of the golden files
-  std::string fields;
-  std::vector<const char*> expect;
-};
-
-const Case kCases[] = {
+const GoldenCase kCases[] = {
     // The worked case: bw 200, hw 3000, a 100, C30, 300, 2Φ8 at 200, non-seismic, N 0.
     {"902-worked",
      typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)),
@@ -80,10 +74,7 @@ const Case kCases[] = {
      {" [V]=0.20βcf_cb_wh_w0/γ_RE=0.20×0.80×35.9×", ";取λ=2.2"}},
 };
 
-class WallShearTest : public testing::TestWithParam<Case> {};
-
-TEST_P(WallShearTest, FromTheMenuToTheFiles) {
-  const Case& c = GetParam();
+void golden_run(const GoldenCase& c) {
   ProgramRun run = run_program(c.fields + Script()
                                               .button(dlg136::kCalculate)
                                               .print(dlg::kResult)
@@ -95,21 +86,11 @@ TEST_P(WallShearTest, FromTheMenuToTheFiles) {
   expect_shows(run.transcript + from_gbk(read_bytes(run.file(kFiles.book))), c.expect);
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
-
-INSTANTIATE_TEST_SUITE_P(Walls, WallShearTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(WallShearBooks, Typeset) { expect_books_typeset("walls", kCases); }
+ZOQ_GOLDEN_CASES(WallShear, "walls", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;
-  std::vector<const char*> messages;
-  bool calculated;
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // The message says "≤ 50" while 50 itself is accepted (kept as it stands).
     {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {}, true},
     {"wall 49 thick", typed(wall(49, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
@@ -154,14 +135,12 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(WallShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + Script().button(dlg136::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + Script().button(dlg136::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(WallShear, kInputCases, check_read_back);
 
 TEST(WallShearInput, AFlangePairRefusalWithdrawsTheResults) {
   ProgramRun run = run_program(typed(wall(200, 3000, 100, "0", "300", "600").set(dlg136::kBf, 500)) +
