@@ -100,13 +100,12 @@ const ReadBackCase kInputCases[] = {
      false},
 };
 
-TEST(AxialShearInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu 40261\n" + c.fields + Script().button(dlg144::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run =
+      run_in_process("menu 40261\n" + c.fields + Script().button(dlg144::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(AxialShear, kInputCases, check_read_back);
 
 TEST(AxialShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
   ProgramRun run = run_program(Script()

@@ -153,13 +153,12 @@ const ReadBackCase kInputCases[] = {
      false},
 };
 
-TEST(DeepInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +
-                                          Script().button(dlg107::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, files_of(c.menu).input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +
+                                        Script().button(dlg107::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, files_of(c.menu).input);
 }
+ZOQ_READ_BACK_CASES(Deep, kInputCases, check_read_back);
 
 // Module 113 has no distribution bars: a grade that module 112 refuses, kept in the
 // input data file of 113, is shown in the hidden list and neither refused nor lost.

@@ -292,15 +292,14 @@ const ReadBackCase kInputCases[] = {
      false},
 };
 
-TEST(DoublyInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
-                                          Script().button(dlg129::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, files_of(c.menu).input);
-    // This dialog routine has no closing box: the count alone decides.
-    EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(dlg129::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, files_of(c.menu).input);
+  // This dialog routine has no closing box: the count alone decides.
+  EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Doubly, kInputCases, check_read_back);
 
 TEST(DoublyDialog, DefaultsThenTheValuesOfTheInputDataFile) {
   ProgramRun run = run_program(Script()

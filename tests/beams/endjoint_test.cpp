@@ -88,14 +88,13 @@ const ReadBackCase kInputCases[] = {
     {"keys do not fit the precast part", Script().set(dlg142::kH1, 385), {"message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
 };
 
-TEST(EndJointInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu 40263\n" + c.fields + Script().button(dlg142::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run =
+      run_in_process("menu 40263\n" + c.fields + Script().button(dlg142::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(has(run.transcript, "1025: Ac1="), c.calculated) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(EndJoint, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ dialog
 

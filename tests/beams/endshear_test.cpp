@@ -126,15 +126,14 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的板厚不能大于允许值 99999 mm！"}, false},
 };
 
-TEST(EndShearInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(
-        Script().menu(40095).set(dlg117::kAs, 1000).set(dlg117::kGravityShear, 50).set(dlg117::kAp, 0).str() +
-        c.fields + Script().button(dlg117::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(
+      Script().menu(40095).set(dlg117::kAs, 1000).set(dlg117::kGravityShear, 50).set(dlg117::kAp, 0).str() +
+      c.fields + Script().button(dlg117::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(EndShear, kInputCases, check_read_back);
 
 TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
   ProgramRun run = run_program(Script()

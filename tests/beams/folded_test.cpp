@@ -75,19 +75,18 @@ const ReadBackCase kInputCases[] = {
     {"no bars at all", Script().set(dlg138::kBars, 0).set(dlg138::kUnanchored, 0), {}, true},
 };
 
-TEST(FoldedInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu 40257\n" + c.fields + Script().button(dlg138::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-    if (c.calculated) {
-      EXPECT_NE(run.transcript.find("1025: Ns="), std::string::npos) << run.transcript;
-      EXPECT_EQ(run.transcript.find("nan"), std::string::npos) << run.transcript;
-      EXPECT_EQ(run.transcript.find("inf"), std::string::npos) << run.transcript;
-    }
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run =
+      run_in_process("menu 40257\n" + c.fields + Script().button(dlg138::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_NE(run.transcript.find("1025: Ns="), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("nan"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("inf"), std::string::npos) << run.transcript;
+  }
 }
+ZOQ_READ_BACK_CASES(Folded, kInputCases, check_read_back);
 
 TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
   // Defaults and no preview until a field changes; then the file that the calculation

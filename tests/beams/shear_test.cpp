@@ -183,15 +183,14 @@ const ReadBackCase kInputCases[] = {
     {"blank t", kDesign, Script().set(dlg106::kV, 150).blank(dlg106::kT), {"message: 错误！: t不得小于 0 ！"}, false},
 };
 
-TEST(ShearInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
-                                          Script().button(dlg106::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, files_of(c.menu).input);
-    // No summary box in this dialog.
-    EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(dlg106::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, files_of(c.menu).input);
+  // No summary box in this dialog.
+  EXPECT_EQ(run.transcript.find("请改正错误后"), std::string::npos) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Shear, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

@@ -92,13 +92,12 @@ const ReadBackCase kInputCases[] = {
      {"message: 严重错误!: 输入的弯矩设计值太大！"}, false},
 };
 
-TEST(SinglyInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
-                                          Script().button(dlg105::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, files_of(c.menu).input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(dlg105::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, files_of(c.menu).input);
 }
+ZOQ_READ_BACK_CASES(Singly, kInputCases, check_read_back);
 
 TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
   ProgramRun first = run_program(Script()

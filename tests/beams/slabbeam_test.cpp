@@ -158,13 +158,12 @@ const ReadBackCase kInputCases[] = {
     {"no spacing selected", Script().pick(dlg112::kTopSpacing, 0), {"message: 严重错误!: 板上筋间距有误！"}, false},
 };
 
-TEST(SlabBeamInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields +
-                                          Script().button(dlg112::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields +
+                                        Script().button(dlg112::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(SlabBeam, kInputCases, check_read_back);
 
 TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
   ProgramRun run = run_program(Script()

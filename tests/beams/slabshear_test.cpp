@@ -52,14 +52,13 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的 h0 不能大于允许值 9999999 mm！"}, false},
 };
 
-TEST(SlabShearInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu 40286\n" + c.fields + Script().button(dlg151::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(has(run.transcript, "1025: [V]="), c.calculated) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run =
+      run_in_process("menu 40286\n" + c.fields + Script().button(dlg151::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(has(run.transcript, "1025: [V]="), c.calculated) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(SlabShear, kInputCases, check_read_back);
 
 TEST(SlabShearInput, ErrorBookNamesTheModule) {
   ProgramRun run = run_program(Script().menu(40286).set(dlg151::kH0, 0).button(dlg151::kCalculate));

@@ -344,14 +344,13 @@ const ReadBackCase kInputCases[] = {
      false},
 };
 
-TEST(FlangedInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
-                                          Script().button(dlg105::kCalculate).print(dlg::kResult).str());
-    EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
-    expect_read_back(run, c, files_of(c.menu).input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(dlg105::kCalculate).print(dlg::kResult).str());
+  EXPECT_EQ(run.transcript.find("refused"), std::string::npos) << run.transcript;
+  expect_read_back(run, c, files_of(c.menu).input);
 }
+ZOQ_READ_BACK_CASES(Flanged, kInputCases, check_read_back);
 
 TEST(FlangedInput, CorrectedFlangeWidthGoesToTheFile) {
   // b'f = h'f = 0 passes the pairing check; the T takes b'f = b.

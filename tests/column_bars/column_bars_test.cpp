@@ -125,12 +125,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 层高之和不能是 0 ！", "message: 错误！: 本层层高必须大于顶梁截面高度 ！"}, false},
 };
 
-TEST(ColumnBarsInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(calculate(c.fields));
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(calculate(c.fields));
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(ColumnBars, kInputCases, check_read_back);
 
 // The file keeps b = 200 after the box for b 0, and its sixth value of record 4 on a line
 // of its own.

@@ -25,19 +25,12 @@ const ModuleFiles kFiles501{"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // script lines after the menu item (defaults otherwise)
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 // The dialog of 501 with a shear of 100 kN, then the fields of a case.
 std::string dialog501(const Script& fields = Script()) {
   return Script().menu(40217).set(dlg131::kVy, "100").str() + fields.str();
 }
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"defaults", dialog501(), {}, true},
     {"a of zero", dialog501(Script().set(dlg131::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     // Mended: a blank a read -999 and gave h0 = h + 999.
@@ -73,14 +66,12 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(ColumnShearInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles501.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles501.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(ColumnShear, kInputCases, check_read_back);
 
 // The error count of the read-back, as the dialog routine gives it.
 class ColumnShearCount : public KitFixture {

@@ -142,12 +142,11 @@ const ReadBackCase kInputCases[] = {
     {"C30 with 500", "pick 1035 2\npick 1036 5\n", {}, true},
 };
 
-TEST(RingShearInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40313\n" + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu 40313\n" + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(RingShear, kInputCases, check_read_back);
 
 // Lc 0 with V 0: two boxes, a count of 2, and the file as it was.
 TEST(RingShearInput, LcAndVOfZeroLeaveTheFile) {

@@ -185,17 +185,10 @@ TEST_F(SmallEccentricityTest, NoRealRoot) {
 
 // ------------------------------------------------------------------ read-back
 
-struct InputCase {
-  const char* name;
-  const char* fields;                 // script lines after the default dialog
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 // The default dialog of 207: b 400, h 600, a 40, lc and l0 40, C25, 400, N, M2, M1 0.
 const char* const kLoads = "set 1057 3000\nset 1059 3000\nset 1015 1000\nset 1017 100\n";
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"loads given", "", {}, true},
     {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
@@ -221,13 +214,11 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(AsymmetricInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40185\n") + kLoads + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(std::string("menu 40185\n") + kLoads + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Asymmetric, kInputCases, check_read_back);
 
 TEST(AsymmetricDialog, DefaultsThenTheInputDataFile) {
   ProgramRun run = run_program(

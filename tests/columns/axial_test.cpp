@@ -121,15 +121,8 @@ TEST(AxialPreview, ShowsTheChosenBars) {
   EXPECT_TRUE(has(circle.transcript, "draw 1003: 8 items")) << circle.transcript;
 }
 
-struct InputCase {
-  const char* name;
-  const char* fields;                 // script lines after the default dialog
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 // The default dialog is a circle of 500 mm, C25, 300, l0 0 and N 0.
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"calculated at once", "", {"message: 错误！: 柱高度不能是 0 ！", "message: 错误！: 轴力不能是 0 ！"}, false},
     {"N of -0.05", "set 1042 4000\nset 1015 -0.05\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
     {"N of -0.10 is tension", "set 1042 4000\nset 1015 -0.10\n", {}, true},
@@ -159,13 +152,11 @@ const InputCase kInputCases[] = {
     {"C30 with 600 passes", "set 1042 4000\nset 1015 100\npick 1035 3\npick 1036 6\n", {}, true},
 };
 
-TEST(AxialInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(std::string("menu 40007\n") + c.fields + "button 1027\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(std::string("menu 40007\n") + c.fields + "button 1027\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Axial, kInputCases, check_read_back);
 
 // The dialog routine itself, for both modules of dialog 102 (module 202's row comes
 // with its calculation).

@@ -79,12 +79,11 @@ const ReadBackCase kInputCases[] = {
     {"C25 with 500", "pick 1035 1\npick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
 };
 
-TEST(BaseJointInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40301\n" + c.fields + "button 1113\nprint 1025\n");
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu 40301\n" + c.fields + "button 1113\nprint 1025\n");
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(BaseJoint, kInputCases, check_read_back);
 
 TEST(BaseJointDialog, DefaultsTheFileAndTheViewItem) {
   ProgramRun run = run_program(

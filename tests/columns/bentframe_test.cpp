@@ -136,26 +136,26 @@ TEST(BentFrameDialog, FromTheMenusThroughCalculateToTheViewItems) {
 
 // The routine counts the flanges of 219 (the calculation is not made; the shell's
 // boxes inform after it), a blank moment or flange and a size beyond four digits.
-TEST(BentFrameInput, ChecksOfTheReadBackOf219) {
-  const std::string fields = typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false});
-  const ReadBackCase cases[] = {
-      {"b'f below b", fields + "set 1119 90\n",
-       {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
-      {"h'f of half h", fields + "set 1065 400\n",
-       {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
-      {"h'f just below half h", fields + "set 1065 399.9\n", {}, true},
-      // Mended: a blank M and a blank h'f (-999) were calculated, a size of five digits
-      // printed as asterisks.
-      {"blank M", fields + "set 1017\n", {"message: 错误！: 弯矩M不能小于 0 ！"}, false},
-      {"M of 0", fields + "set 1017 0\n", {}, true},
-      {"blank h'f", fields + "set 1065\n", {"message: 错误！: 输入的 hf 不能小于 0 ！"}, false},
-      {"h of five digits", fields + "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
-  };
-  for_each_case(cases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(Script().menu(40254).str() + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c, files_of(40254).input);
-  });
+const std::string kFields219 = typed(40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", false});
+const ReadBackCase kInputCases219[] = {
+    {"b'f below b", kFields219 + "set 1119 90\n",
+     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
+    {"h'f of half h", kFields219 + "set 1065 400\n",
+     {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
+    {"h'f just below half h", kFields219 + "set 1065 399.9\n", {}, true},
+    // Mended: a blank M and a blank h'f (-999) were calculated, a size of five digits
+    // printed as asterisks.
+    {"blank M", kFields219 + "set 1017\n", {"message: 错误！: 弯矩M不能小于 0 ！"}, false},
+    {"M of 0", kFields219 + "set 1017 0\n", {}, true},
+    {"blank h'f", kFields219 + "set 1065\n", {"message: 错误！: 输入的 hf 不能小于 0 ！"}, false},
+    {"h of five digits", kFields219 + "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
+};
+
+void check_read_back_219(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40254).str() + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c, files_of(40254).input);
 }
+ZOQ_READ_BACK_CASES(BentFrame219, kInputCases219, check_read_back_219);
 
 // Tension never comes from the dialog; the routines stop on it with their lines.
 class BentFrameTensionTest : public KitFixture {

@@ -146,12 +146,11 @@ const ReadBackCase kInputCases[] = {
     {"Mx2 0 with My2 50 passes", typed({6, 10, "3.0", 2, 2, "500", "0", "0", "50", "0", false}), {}, true},
 };
 
-TEST(BiaxialInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(calculate(c.fields));
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(calculate(c.fields));
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Biaxial, kInputCases, check_read_back);
 
 // A first opening shows the defaults and no file; calculating at once is refused by
 // the one box, no input data file is written and the input-error book follows; so is a

@@ -141,12 +141,11 @@ const ReadBackCase kInputCases[] = {
     {"M1 above M2", "set 1019 2000\nset 1015 50\nset 1017 60\n", {"message: 错误！: M1 的绝对值不能大于 M2 ！"}, false},
 };
 
-TEST(CircularCheckInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40123\n" + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu 40123\n" + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(CircularCheck, kInputCases, check_read_back);
 
 TEST(CircularCheckDialog, FromTheMenuThroughCalculateToTheViewItem) {
   ProgramRun run = run_program(Script().menu(40123).str() +

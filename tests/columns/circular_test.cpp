@@ -222,13 +222,11 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 输入的 Lc 不能大于允许值 99999999 mm！"}, false},
 };
 
-TEST(CircularInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(menu_of(c.module)).raw(c.fields).button(1).print(1025).str());
-    expect_read_back(run, c.messages, c.calculated, files_of(c.module).input);
-  }
+void check_read_back(const InputCase& c) {
+  ProgramRun run = run_program(Script().menu(menu_of(c.module)).raw(c.fields).button(1).print(1025).str());
+  expect_read_back(run, c.messages, c.calculated, files_of(c.module).input);
 }
+ZOQ_READ_BACK_CASES(Circular, kInputCases, check_read_back);
 
 // "a 0 with Lc 0": two boxes, and the count stays 1.
 TEST(CircularInput, TwoBoxesOneCount) {

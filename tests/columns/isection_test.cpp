@@ -113,17 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, ISectionTest, testing::ValuesIn(kCases), CaseN
 
 // ------------------------------------------------------------------ read-back of 211
 
-struct InputCase {
-  const char* name;
-  const char* fields;                 // script lines after the default dialog
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 // The default dialog of 211: b 400, b'f 200, h 600, lc 10.00, a 40, C25, 400, forces 0.
 const char* const kLoads = "set 1059 400\nset 1086 100\nset 1065 100\nset 1015 1000\nset 1017 300\n";
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"the defaults", "", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！", "message: 错误！: 翼缘宽度不得小于腹板宽度！",
                           "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
     {"loads given", "", {}, true},
@@ -149,14 +142,12 @@ const InputCase kInputCases[] = {
     {"b'f of five digits", "set 1059 10000\n", {"message: 错误！: 输入的 bf 不能大于允许值 9999 mm！"}, false},
 };
 
-TEST(ISectionInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    const std::string loads = std::string(c.name) == "the defaults" ? "" : kLoads;
-    ProgramRun run = run_program(std::string("menu 40129\n") + loads + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+void check_read_back(const ReadBackCase& c) {
+  const std::string loads = std::string(c.name) == "the defaults" ? "" : kLoads;
+  ProgramRun run = run_program(std::string("menu 40129\n") + loads + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(ISection, kInputCases, check_read_back);
 
 TEST(ISectionDialog, DefaultsThenTheInputDataFile) {
   ProgramRun run = run_program(

@@ -178,12 +178,11 @@ const ReadBackCase kInputCases[] = {
     {"N too wide for the file", "set 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
 };
 
-TEST(RingInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu 40201\n" + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu 40201\n" + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Ring, kInputCases, check_read_back);
 
 TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
   ProgramRun run = run_program(

@@ -150,22 +150,23 @@ TEST(SimplifiedBiaxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：双偏压柱(简捷法).out\n")) << run.transcript;
 }
 
-TEST(SimplifiedBiaxialInput, ChecksOfTheReadBack) {
-  const std::string fields = typed(kRuns[0].in);
-  const ReadBackCase cases[] = {
-      {"b above h informs", fields + "set 1086 700\n", {"message: 错误！: H 不得小于 B！"}, true},
-      // Mended: the lever arm b0 − a of the y axis was nil and the bars infinite.
-      {"a of half b",
-       fields + "set 1042 200\n",
-       {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于b/2 ！"},
-       false},
-      {"a just below half b", fields + "set 1042 199\n", {}, true},
-  };
-  for_each_case(cases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(Script().menu(40136).str() + c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c, kFiles.input);
-  });
+// The read-back cases on the fields of the first run.
+const std::string kFields = typed(kRuns[0].in);
+const ReadBackCase kInputCases[] = {
+    {"b above h informs", kFields + "set 1086 700\n", {"message: 错误！: H 不得小于 B！"}, true},
+    // Mended: the lever arm b0 − a of the y axis was nil and the bars infinite.
+    {"a of half b",
+     kFields + "set 1042 200\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于b/2 ！"},
+     false},
+    {"a just below half b", kFields + "set 1042 199\n", {}, true},
+};
+
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40136).str() + c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(SimplifiedBiaxial, kInputCases, check_read_back);
 
 // Neither moment: the routine returns after its box, the input data file is not
 // written and the calculation is not made.

@@ -145,13 +145,15 @@ const ReadBackCase kInputCases[] = {
     {"cover below D/2", 40127, "set 1021 2000\nset 1042 199\nset 1057 4000\n", {}, true},
 };
 
-TEST(SpiralInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run =
-        run_in_process("menu " + std::to_string(c.menu) + "\nset 1057 4000\n" + c.fields + "button 1027\nprint 1025\n");
-    expect_read_back(run, c, c.menu == 40117 ? kFiles203.input : kFiles204.input);
-  });
-  // Both grades 500 with C25: the box twice.
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run =
+      run_in_process("menu " + std::to_string(c.menu) + "\nset 1057 4000\n" + c.fields + "button 1027\nprint 1025\n");
+  expect_read_back(run, c, c.menu == 40117 ? kFiles203.input : kFiles204.input);
+}
+ZOQ_READ_BACK_CASES(Spiral, kInputCases, check_read_back);
+
+// Both grades 500 with C25: the box twice.
+TEST(SpiralInput, BothGrades500WithC25ShowTheBoxTwice) {
   const ProgramRun run = run_in_process("menu 40127\nset 1057 4000\nset 1021 2000\npick 1036 5\npick 1037 5\nbutton 1027\n");
   EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
 }

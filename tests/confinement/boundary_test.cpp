@@ -115,12 +115,11 @@ const ReadBackCase kInputCases[] = {
     {"a constructional flange wall with odd bars ③ hidden", constructional(2, 2, Script().set(kBars3, 3)), {}, true},
 };
 
-TEST(BoundaryInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(c.fields + Script().button(kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(c.fields + Script().button(kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Boundary, kInputCases, check_read_back);
 
 TEST(BoundaryDialog, TheFileOfThreeLinesAndTheSpacingThatComesBack) {
   const ProgramRun run = run_with_files(

@@ -154,12 +154,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的 b 和 h 不能大于允许值 9999 mm！"}, false},
 };
 
-TEST(ConfinementInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(c.fields + calculate());
-    expect_read_back(run, c, kFiles.input);
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(c.fields + calculate());
+  expect_read_back(run, c, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Confinement, kInputCases, check_read_back);
 
 TEST(ConfinementDialog, DefaultsAndRefusedValuesThatComeBack) {
   const ProgramRun run = run_in_process(

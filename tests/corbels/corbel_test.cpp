@@ -154,31 +154,24 @@ TEST(CorbelStages, ClosingDialog120LeavesACompleteBook) {
   EXPECT_FALSE(read_lines(run.file(kFiles.report)).empty());
 }
 
-TEST(CorbelInput, ChecksOfTheReadBack) {
-  struct InputCase {
-    const char* name;
-    const char* fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  };
-  const InputCase cases[] = {
-      {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
-      {"b of 50", "set 1086 50\n", {}, true},
-      {"a_s of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-      {"C25 with 500 bars", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-      {"C20 informs only", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-      {"a given h1 of 2", "radio 1110 3\nset 1057 2\n", {"message: 错误！: 直接输入的牛腿外缘高度h1不能小于 3 mm！"}, false},
-      {"a blank Fv", "set 1017\n", {"message: 错误！: 输入的竖向力设计值Fv不能小于 0 ！"}, false},
-      // Mended: the custom two-stage press read a list without a selection as C20 or 300.
-      {"no bar grade selected", "pick 1036 0\n", {"message: 错误！: 下拉列表中没有选定的项，请选择！"}, false},
-  };
-  for (const InputCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40011).str() + c.fields + "button 1114\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(run.transcript.find("dialog: 120") == std::string::npos, true);
-  }
+const ReadBackCase kInputCases[] = {
+    {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
+    {"b of 50", "set 1086 50\n", {}, true},
+    {"a_s of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
+    {"C25 with 500 bars", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C20 informs only", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"a given h1 of 2", "radio 1110 3\nset 1057 2\n", {"message: 错误！: 直接输入的牛腿外缘高度h1不能小于 3 mm！"}, false},
+    {"a blank Fv", "set 1017\n", {"message: 错误！: 输入的竖向力设计值Fv不能小于 0 ！"}, false},
+    // Mended: the custom two-stage press read a list without a selection as C20 or 300.
+    {"no bar grade selected", "pick 1036 0\n", {"message: 错误！: 下拉列表中没有选定的项，请选择！"}, false},
+};
+
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40011).str() + c.fields + "button 1114\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(run.transcript.find("dialog: 120") == std::string::npos, true);
 }
+ZOQ_READ_BACK_CASES(Corbel, kInputCases, check_read_back);
 
 TEST(CorbelDialog, FillFromTheFileSnapsβAndShowsAGivenH1) {
   const struct {

@@ -116,30 +116,30 @@ TEST(EmbeddedEdges, EachShowsWhatItMust) {
   }
 }
 
-TEST(EmbeddedInput, ChecksOfTheReadBack) {
-  struct InputCase {
-    const char* name;
-    int code;
-    const char* fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  };
-  const InputCase cases[] = {
-      {"C25 with 500", 1002, "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-      {"C20 with 400 informs only", 1002, "pick 1036 1\npick 1037 4\n",
-       {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-      {"z below 50", 1002, "set 1042 40\n", {"message: 错误！: 外锚筋距离不能小于50mm！"}, false},
-      {"no plate", 1002, "set 1059 0\n", {"message: 错误！: 锚板层厚度不能小于1！"}, false},
-      {"a blank N", 1002, "set 1015\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
-      {"1004 with one bent bar", 1004, "set 1059 1\n", {"message: 错误！: 弯筋根数不能是1！"}, false},
-      {"1004 with none", 1004, "set 1059 0\n", {}, true},
-  };
-  for (const InputCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(calculation(c.code, c.fields));
-    expect_read_back(run, c.messages, c.calculated, files_of(c.code).input);
-  }
+struct InputCase {
+  const char* name;
+  int code;
+  const char* fields;
+  std::vector<const char*> messages;
+  bool calculated;
+};
+
+const InputCase kInputCases[] = {
+    {"C25 with 500", 1002, "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C20 with 400 informs only", 1002, "pick 1036 1\npick 1037 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"z below 50", 1002, "set 1042 40\n", {"message: 错误！: 外锚筋距离不能小于50mm！"}, false},
+    {"no plate", 1002, "set 1059 0\n", {"message: 错误！: 锚板层厚度不能小于1！"}, false},
+    {"a blank N", 1002, "set 1015\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
+    {"1004 with one bent bar", 1004, "set 1059 1\n", {"message: 错误！: 弯筋根数不能是1！"}, false},
+    {"1004 with none", 1004, "set 1059 0\n", {}, true},
+};
+
+void check_read_back(const InputCase& c) {
+  ProgramRun run = run_program(calculation(c.code, c.fields));
+  expect_read_back(run, c.messages, c.calculated, files_of(c.code).input);
 }
+ZOQ_READ_BACK_CASES(EmbeddedPlates, kInputCases, check_read_back);
 
 // A change of the count in 1003 is answered at once: the message, and 2 in the field.
 TEST(EmbeddedDialog, ACount1Of1003IsAnsweredWhenTyped) {

@@ -125,14 +125,7 @@ TEST(CompositeDeflectionVerdict, NextCalculationStartsAfresh) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // after the beam of the worked example
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"zero M1qk", "set 1019 0\n", {"message: 错误！: M1q 不能≤ 0 ！"}, false},
     {"b of a rectangle too wide for the book", "set 1059 10000\nset 1089 0\nset 1065 0\n",
      {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
@@ -145,15 +138,13 @@ const InputCase kInputCases[] = {
     {"C60 cast on site", "pick 1037 9\n", {}, true},
 };
 
-TEST(CompositeDeflectionInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40146).str() + beam().str() + c.fields +
-                                 Script().button(dlg139::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40146).str() + beam().str() + c.fields +
+                               Script().button(dlg139::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(CompositeDeflection, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

@@ -104,14 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Serviceability, CompositeTest, testing::ValuesIn(kCases
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // after the beam of the worked example
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"ψq of 0", "set 1015 0\n", {"message: 错误！: ψ 不能≤ 0 ！"}, false},
     {"ψq above 1", "set 1015 1.01\n", {"message: 错误！: ψ 不能＞ 1 ！"}, false},
     {"ψq of 1", "set 1015 1\n", {}, true},
@@ -149,15 +142,13 @@ const InputCase kInputCases[] = {
     {"a beyond h1", "set 1042 500\n", {"message: 错误！: h1不能小于 a ！"}, false},
 };
 
-TEST(CompositeInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40070).str() + beam().str() + c.fields +
-                                 Script().button(dlg139::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40070).str() + beam().str() + c.fields +
+                               Script().button(dlg139::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Composite, kInputCases, check_read_back);
 
 // The flange test withdraws the result line as it refuses.
 TEST(CompositeInput, FlangeTestWithdrawsTheResult) {

@@ -19,7 +19,6 @@ namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-
 ModuleFiles files_of(int menu) {
   switch (menu) {
     case 40064: return {"轴拉构件裂缝宽度.OUT", "zoq0801.tex", "zoq-0801.TXT"};
@@ -150,21 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Serviceability, CracksTest, testing::ValuesIn(kCases), 
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  int menu;
-  std::string fields;                 // after a complete set of valid fields
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 // A complete set of valid fields of a module's dialog (801 hides a, which stays 40).
 std::string valid_fields(int menu) {
   if (menu == 40158) return flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150");
   return rectangle(250, 600, menu == 40064 ? 0 : 45, 35, "1520", "22", "150");
 }
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"zero load", 40067, "set 1007 0\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
     {"blank load", 40064, "set 1007\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
     {"load too wide for the file", 40073, "set 1007 1000000000\n", {"message: 错误！: 输入的荷载值太大 ！"}, false},
@@ -225,15 +216,13 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
 };
 
-TEST(CracksInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(c.menu).str() + valid_fields(c.menu) + c.fields +
-                                 Script().button(dlg113::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(c.menu).str() + valid_fields(c.menu) + c.fields +
+                               Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Cracks, kInputCases, check_read_back);
 
 // 801 hides a: the a of its input data file is still checked, and e0 is kept as 0.
 TEST(CracksInput, HiddenFieldsOf801) {

@@ -89,14 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Serviceability, DeflectionTest, testing::ValuesIn(kCase
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // after the beam of the worked example
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     // Mq and the bar areas were not tested: As = 0 gave no finite ρ, σsq or Bs.
     {"zero moment", "set 1007 0\n", {"message: 错误！: M 不能≤ 0 ！"}, false},
     {"moment too wide for the file", "set 1007 100000000\n", {"message: 错误！: 输入的M太大 ！"}, false},
@@ -126,15 +119,13 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(DeflectionInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40143).str() + beam().str() + c.fields +
-                                 Script().button(dlg114::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40143).str() + beam().str() + c.fields +
+                               Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Deflection, kInputCases, check_read_back);
 
 // 807 shows dialog 114 under its own title, without the crack-width fields.
 TEST(DeflectionDialog, TitleHiddenFieldsAndDefaults) {

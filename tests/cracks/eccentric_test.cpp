@@ -94,14 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTest, testing::ValuesIn(kCases
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // after the member of the worked example
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b below the least", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     // The book writes the sizes in four digits (its picture the flanges too), cs in three.
     {"b too wide for the book", "set 1086 10000\n", {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！"}, false},
@@ -144,15 +137,13 @@ const InputCase kInputCases[] = {
     {"blank cs", "set 1059\n", {"message: 错误！: 最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！"}, false},
 };
 
-TEST(EccentricInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40076).str() + member().str() + c.fields +
-                                 Script().button(dlg114::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40076).str() + member().str() + c.fields +
+                               Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Eccentric, kInputCases, check_read_back);
 
 // Without an input data file the loads and the areas start at 0 and are refused until
 // they are entered.

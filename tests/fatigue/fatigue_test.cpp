@@ -155,52 +155,46 @@ TEST(FatigueEdges, EachShowsWhatItMust) {
   }
 }
 
-TEST(FatigueInput, ChecksOfTheReadBack) {
-  const struct {
-    const char* name;
-    std::string script;
-    std::vector<const char*> messages;
-    bool calculated;
-  } cases[] = {
-      {"defaults calculate once As and the loads are given", worked(), {}, true},
-      {"b and h of 40", worked("set 1090 40\nset 1120 40\n"),
-       {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-      {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
-      {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {"message: 错误！: h’f不能大于h！"}, false},
-      {"b'f 0 with h'f 0.05 passes", worked("set 1089 0\nset 1023 0.05\n"), {}, true},
-      {"b'f 600 with h'f 0.05 fails", worked("set 1089 600\nset 1023 0.05\n"),
-       {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
-      {"a flange of 8 mm", worked("set 1089 600\nset 1023 8\n"), {"message: 错误！: T形截面的翼缘厚度h'f应大于10mm！"}, false},
-      {"grade 500 on C25", worked("pick 1035 1\npick 1036 5\n"),
-       {"message: 错误！: 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！",
-        "message: 提示！: 此功能对335和400级之外的钢筋不能计算！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
-       false},
-      {"A's 0 with a' 40", worked("set 1057 40\n"), {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
-      {"a bottom flange", worked("set 1119 600\nset 1046 100\n"), {"message: 提示!: ZOQ还不能用于工字形截面！"}, false},
-      {"no tension steel", worked("set 1007 0\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
-      {"the smallest moment above the largest", worked("set 1019 130\n"),
-       {"message: 错误！: 最小弯矩Mfmin不能大于最大弯矩Mfmax！"}, false},
-      {"no shear", worked("set 1064 0\n"), {"message: 错误！: 最大剪力Vfmax应大于 0 ！"}, false},
-      // Mended: the smallest shear above the largest gave a shear ratio above 1, beyond the
-      // tables, as the moments already did; equal ones (a constant shear) pass.
-      {"the smallest shear above the largest", worked("set 1065 130\n"),
-       {"message: 错误！: 最小剪力Vfmin不能大于最大剪力Vfmax！"}, false},
-      {"the smallest shear equal to the largest", worked("set 1065 100\n"), {}, true},
-      // Mended: a reversal larger than the largest moment or shear (a blank field reads
-      // -999) and an As the input data file keeps as 0 are refused; a full reversal is not.
-      {"a blank smallest moment", worked("set 1019\n"),
-       {"message: 错误！: 最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！"}, false},
-      {"a blank smallest shear", worked("set 1065\n"),
-       {"message: 错误！: 最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！"}, false},
-      {"a full reversal", worked("set 1019 -120\nset 1065 -100\n"), {}, true},
-      {"As below the file's last digit", worked("set 1007 0.01\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.script);
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-  }
+const ReadBackCase kInputCases[] = {
+    {"defaults calculate once As and the loads are given", worked(), {}, true},
+    {"b and h of 40", worked("set 1090 40\nset 1120 40\n"),
+     {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
+    {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
+    {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {"message: 错误！: h’f不能大于h！"}, false},
+    {"b'f 0 with h'f 0.05 passes", worked("set 1089 0\nset 1023 0.05\n"), {}, true},
+    {"b'f 600 with h'f 0.05 fails", worked("set 1089 600\nset 1023 0.05\n"),
+     {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"a flange of 8 mm", worked("set 1089 600\nset 1023 8\n"), {"message: 错误！: T形截面的翼缘厚度h'f应大于10mm！"}, false},
+    {"grade 500 on C25", worked("pick 1035 1\npick 1036 5\n"),
+     {"message: 错误！: 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！",
+      "message: 提示！: 此功能对335和400级之外的钢筋不能计算！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     false},
+    {"A's 0 with a' 40", worked("set 1057 40\n"), {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
+    {"a bottom flange", worked("set 1119 600\nset 1046 100\n"), {"message: 提示!: ZOQ还不能用于工字形截面！"}, false},
+    {"no tension steel", worked("set 1007 0\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
+    {"the smallest moment above the largest", worked("set 1019 130\n"),
+     {"message: 错误！: 最小弯矩Mfmin不能大于最大弯矩Mfmax！"}, false},
+    {"no shear", worked("set 1064 0\n"), {"message: 错误！: 最大剪力Vfmax应大于 0 ！"}, false},
+    // Mended: the smallest shear above the largest gave a shear ratio above 1, beyond the
+    // tables, as the moments already did; equal ones (a constant shear) pass.
+    {"the smallest shear above the largest", worked("set 1065 130\n"),
+     {"message: 错误！: 最小剪力Vfmin不能大于最大剪力Vfmax！"}, false},
+    {"the smallest shear equal to the largest", worked("set 1065 100\n"), {}, true},
+    // Mended: a reversal larger than the largest moment or shear (a blank field reads
+    // -999) and an As the input data file keeps as 0 are refused; a full reversal is not.
+    {"a blank smallest moment", worked("set 1019\n"),
+     {"message: 错误！: 最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！"}, false},
+    {"a blank smallest shear", worked("set 1065\n"),
+     {"message: 错误！: 最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！"}, false},
+    {"a full reversal", worked("set 1019 -120\nset 1065 -100\n"), {}, true},
+    {"As below the file's last digit", worked("set 1007 0.01\n"), {"message: 错误！: 受拉钢筋面积As应大于 0 ！"}, false},
+};
+
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields);
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
+ZOQ_READ_BACK_CASES(Fatigue, kInputCases, check_read_back);
 
 TEST(FatigueDialog, DefaultsAndAFlangeHeightThatComesBack) {
   ProgramRun run = run_program(

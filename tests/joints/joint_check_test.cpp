@@ -329,14 +329,12 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 节点剪力 Vj 不能小于 0 ！"}, false, "zoq-0302.TXT"},
 };
 
-TEST(JointCheckInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + "button 1048\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, c.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const InputCase& c) {
+  ProgramRun run = run_program(c.fields + "button 1048\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, c.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(JointCheck, kInputCases, check_read_back);
 
 TEST(JointCheckDialog, AFileOf303SelectsItsSpacing) {
   ProgramRun run = run_with_files(

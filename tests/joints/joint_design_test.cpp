@@ -221,16 +221,9 @@ TEST(JointDesignEdges, EachShowsItsLines) {
 
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // script lines after the worked joint
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
 std::string worked() { return script(Joint{}, false); }
 
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"worked joint", worked(), {}, true},
     {"circular column", worked() + "set 1089 0\nset 1119 250\n",
      {"message: 暂不能用！: 圆柱框架节点暂不能计算！", "message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
@@ -269,14 +262,12 @@ const InputCase kInputCases[] = {
      {"message: 警告！: b=300mm,h>1200mm的柱暂不能配筋！"}, false},
 };
 
-TEST(JointDesignInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + "button 1048\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + "button 1048\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(JointDesign, kInputCases, check_read_back);
 
 // The shell's refusal of a 250-wide column deeper than 900 mm follows the read-back, with
 // the values just read.

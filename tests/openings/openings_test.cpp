@@ -188,16 +188,15 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 孔直径不能小于 0 ！"}, false},
 };
 
-TEST(OpeningsInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
-                                          Script().button(dlg127::kCalculate).print(dlg::kResult).str());
-    const size_t pressed = run.transcript.find("> button 1122");
-    ASSERT_NE(pressed, std::string::npos) << run.transcript;
-    // The passes of module 1302 inform as they go: only a refusal must not show.
-    expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, pressed, "message: 错误！");
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(dlg127::kCalculate).print(dlg::kResult).str());
+  const size_t pressed = run.transcript.find("> button 1122");
+  ASSERT_NE(pressed, std::string::npos) << run.transcript;
+  // The passes of module 1302 inform as they go: only a refusal must not show.
+  expect_read_back(run, c.messages, c.calculated, files_of(c.menu).input, pressed, "message: 错误！");
 }
+ZOQ_READ_BACK_CASES(Openings, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialogs
 

@@ -96,14 +96,13 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 有效预应力 不能大于预应力筋强度标准值 ！"}, false},
 };
 
-TEST(EccentricTensionInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(Script().menu(40282).str() + member().str() + c.fields +
-                                          Script().button(dlg147::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40282).str() + member().str() + c.fields +
+                                        Script().button(dlg147::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(EccentricTension, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

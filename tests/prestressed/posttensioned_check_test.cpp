@@ -147,14 +147,13 @@ const ReadBackCase kInputCases[] = {
     {"blank flange height", Script().blank(dlg150::kHf).str(), {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
 };
 
-TEST(PosttensionedCheckInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(Script().menu(40298).str() + beam().str() + c.fields +
-                                          Script().button(dlg150::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40298).str() + beam().str() + c.fields +
+                                        Script().button(dlg150::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(PosttensionedCheck, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

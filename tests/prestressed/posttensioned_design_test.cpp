@@ -125,14 +125,13 @@ const ReadBackCase kInputCases[] = {
     {"blank ep", Script().blank(dlg152::kEp).str(), {"message: 错误！: ep 不能< 0 ！"}, false},
 };
 
-TEST(PosttensionedDesignInput, ChecksOfTheReadBack) {
-  for_each_case(kInputCases, [](const ReadBackCase& c) {
-    const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
-                                          Script().button(dlg152::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  });
+void check_read_back(const ReadBackCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
+                                        Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(PosttensionedDesign, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

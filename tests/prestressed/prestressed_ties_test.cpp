@@ -213,15 +213,13 @@ const InputCase kInputCases[] = {
      false},
 };
 
-TEST(TiesInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(c.module == 1501 ? 40276 : 40279).str() + c.fields +
-                                 Script().button(dlg148::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, c.module == 1501 ? kFiles1501.input : kFiles1502.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const InputCase& c) {
+  ProgramRun run = run_program(Script().menu(c.module == 1501 ? 40276 : 40279).str() + c.fields +
+                               Script().button(dlg148::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, c.module == 1501 ? kFiles1501.input : kFiles1502.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Ties, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 

@@ -16,7 +16,6 @@ namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-
 // The transcript with the book after it, where the worked values are looked for.
 std::string shown(const ProgramRun& run, const std::string& book) {
   std::string text = run.transcript;
@@ -206,17 +205,9 @@ TEST(PretensionedBooks, Typeset) { expect_books_typeset("prestressed", kCases); 
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, PretensionedTest, testing::ValuesIn(kCases), CaseName());
 
-
 // ------------------------------------------------------------------ read-back checks
 
-struct InputCase {
-  const char* name;
-  std::string fields;                 // after the beam of the worked example
-  std::vector<const char*> messages;  // the boxes, in order
-  bool calculated;                    // false: the input-error book
-};
-
-const InputCase kInputCases[] = {
+const ReadBackCase kInputCases[] = {
     {"b and h below the least", Script().set(dlg149::kB, 49).set(dlg149::kH, 49).str(),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"b too wide for the lines", Script().set(dlg149::kB, 10000).str(),
@@ -268,15 +259,13 @@ const InputCase kInputCases[] = {
      {"message: 错误！: 保护层厚度cs 应在 15～99 mm 之间！"}, false},
 };
 
-TEST(PretensionedInput, ChecksOfTheReadBack) {
-  for (const InputCase& c : kInputCases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
-                                 Script().button(dlg149::kCalculate).print(dlg::kResult).str());
-    expect_read_back(run, c.messages, c.calculated, kFiles.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+void check_read_back(const ReadBackCase& c) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
+                               Script().button(dlg149::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_READ_BACK_CASES(Pretensioned, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ γm
 
