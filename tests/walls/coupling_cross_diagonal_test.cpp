@@ -128,13 +128,13 @@ std::vector<std::vector<double>> lines_of(const std::vector<DrawOp>& ops) {
 }
 
 TEST_F(CouplingPreview, TheBeamTakesTheScaleOfItsSpan) {
-  struct GoldenCase {
+  struct Span {
     int ln;
     double yb, yt;
   };
   // h 600: ln 500 gives s 1; ln 2000 s 0.25; ln 0 and (mended) ln 1 s 1.
-  const GoldenCase cases[] = {{500, 200, 800}, {2000, 425, 575}, {0, 200, 800}, {1, 200, 800}};
-  for (const GoldenCase& c : cases) {
+  const Span cases[] = {{500, 200, 800}, {2000, 425, 575}, {0, 200, 800}, {1, 200, 800}};
+  for (const Span& c : cases) {
     SCOPED_TRACE(c.ln);
     FIGLBX0(600, 30.0f, c.ln);
     const auto l = lines_of(of_kind(DrawKind::Line));

@@ -90,34 +90,34 @@ ZOQ_GOLDEN_CASES(Coupling, "walls", kCases, golden_run);
 // The section limit of non-seismic design by hw/b = h0/b (GB 50010 6.3.1): 0.25 up to 4
 // with no further line, linear to 0.20 at 6 and 0.20 beyond; b 200, C30: fc b = 2860 N/mm.
 // Worked by hand in single precision.
-TEST(CouplingLimit, NonSeismicByDepthToWidth) {
-  struct LimitCase {
-    const char* name;
-    int h;
-    std::vector<const char*> shows;
-    const char* lacks;
-  };
-  const LimitCase cases[] = {
-      // a 35: h0 765, hw/b 3.825; 0.25 × 2860 × 765 = 546.97 kN.
-      {"hw/b below 4", 800, {" [V]=s×βc×Fc×b×h0=0.25×1.00×14.3×  200× 765.=    547.0kN"}, "hw/b="},
-      // h0 835, hw/b 4.175: 0.35 - 0.104375 = 0.245625; 0.245625 × 2860 × 835 = 586.58 kN.
-      {"hw/b just above 4", 870, {">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2456", "=    586.6kN"}, nullptr},
-      // h0 1365, hw/b 6.825 takes 0.20: 0.20 × 2860 × 1365 = 780.78 kN.
-      {"hw/b above 6", 1400, {" hw/b=h0/b=1365./ 200= 6.82≥6, 按混凝土规范式(6.3.1-2)",
-                              " [V]=s×βc×Fc×b×h0=0.20×1.00×14.3×  200×1365.=    780.8kN"}, nullptr},
-  };
-  for (const LimitCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(
-        typed(beam(200, c.h, 4000, "50", "100").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 6)) +
-        Script().button(dlg116::kCalculate).str());
-    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
-    for (const char* line : c.shows) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-    if (c.lacks != nullptr) {
-      EXPECT_EQ(report.find(c.lacks), std::string::npos) << report;
-    }
+struct LimitCase {
+  const char* name;
+  int h;
+  std::vector<const char*> shows;
+  const char* lacks;
+};
+
+const LimitCase kLimits[] = {
+    // a 35: h0 765, hw/b 3.825; 0.25 × 2860 × 765 = 546.97 kN.
+    {"hw/b below 4", 800, {" [V]=s×βc×Fc×b×h0=0.25×1.00×14.3×  200× 765.=    547.0kN"}, "hw/b="},
+    // h0 835, hw/b 4.175: 0.35 - 0.104375 = 0.245625; 0.245625 × 2860 × 835 = 586.58 kN.
+    {"hw/b just above 4", 870, {">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2456", "=    586.6kN"}, nullptr},
+    // h0 1365, hw/b 6.825 takes 0.20: 0.20 × 2860 × 1365 = 780.78 kN.
+    {"hw/b above 6", 1400, {" hw/b=h0/b=1365./ 200= 6.82≥6, 按混凝土规范式(6.3.1-2)",
+                            " [V]=s×βc×Fc×b×h0=0.20×1.00×14.3×  200×1365.=    780.8kN"}, nullptr},
+};
+
+void check_limit(const LimitCase& c) {
+  ProgramRun run = run_program(
+      typed(beam(200, c.h, 4000, "50", "100").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 6)) +
+      Script().button(dlg116::kCalculate).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  for (const char* line : c.shows) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  if (c.lacks != nullptr) {
+    EXPECT_EQ(report.find(c.lacks), std::string::npos) << report;
   }
 }
+ZOQ_CASE_TESTS(CouplingLimit, NonSeismicByDepthToWidth, kLimits, check_limit);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -118,36 +118,36 @@ ZOQ_READ_BACK_CASES(Wall, kInputCases, check_read_back);
 // Loads as large as the input data file keeps them (F12.2): the echo of M, N and V in the
 // brief report and the book grows with them instead of printing asterisks (seismic grade
 // one outside the strengthened part echoes M a second time).
-TEST(WallInput, LoadsOfTheFilesWidthLeaveNoAsterisksInTheirEcho) {
-  struct Loads {
-    const char* name;
-    const char* m;
-    const char* n;
-    const char* v;
-  };
-  const Loads kLoads[] = {{"a moment of ten million kN·m", "9999999", "1000", "0"},
-                          {"an axial force of a million kN", "100", "-1500000", "0"},
-                          {"a shear of ten million kN", "100", "1000", "9999999"}};
-  for (const Loads& c : kLoads) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(typed(Script()
-                                           .set(dlg115::kM, c.m)
-                                           .set(dlg115::kN, c.n)
-                                           .set(dlg115::kV, c.v)
-                                           .button(dlg115::kCalculate)
-                                           .print(dlg::kResult)));
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
-    const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
-    const size_t echo = report.find(" M=");
-    ASSERT_NE(echo, std::string::npos) << run.transcript;
-    EXPECT_EQ(asterisk_lines(report.substr(echo, report.find('\n', echo) - echo)), "") << report;
-    EXPECT_EQ(book.find("M=**"), std::string::npos);
-    EXPECT_EQ(book.find("N=**"), std::string::npos);
-    EXPECT_EQ(book.find("V=**"), std::string::npos);
-    EXPECT_EQ(book.find("/**"), std::string::npos);
-  }
+struct Loads {
+  const char* name;
+  const char* m;
+  const char* n;
+  const char* v;
+};
+
+const Loads kLoads[] = {{"a moment of ten million kN·m", "9999999", "1000", "0"},
+                        {"an axial force of a million kN", "100", "-1500000", "0"},
+                        {"a shear of ten million kN", "100", "1000", "9999999"}};
+
+void check_load_echo(const Loads& c) {
+  ProgramRun run = run_program(typed(Script()
+                                         .set(dlg115::kM, c.m)
+                                         .set(dlg115::kN, c.n)
+                                         .set(dlg115::kV, c.v)
+                                         .button(dlg115::kCalculate)
+                                         .print(dlg::kResult)));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+  const size_t echo = report.find(" M=");
+  ASSERT_NE(echo, std::string::npos) << run.transcript;
+  EXPECT_EQ(asterisk_lines(report.substr(echo, report.find('\n', echo) - echo)), "") << report;
+  EXPECT_EQ(book.find("M=**"), std::string::npos);
+  EXPECT_EQ(book.find("N=**"), std::string::npos);
+  EXPECT_EQ(book.find("V=**"), std::string::npos);
+  EXPECT_EQ(book.find("/**"), std::string::npos);
 }
+ZOQ_CASE_TESTS(WallLoads, FilesWidthLeavesNoAsterisksInTheEcho, kLoads, check_load_echo);
 
 TEST(WallInput, ScriptedRunOfUnequalFlangesByTheConcreteCode) {
   ProgramRun run = run_program(typed(Script()
@@ -445,22 +445,17 @@ const GoldenCase kCases[] = {
     // (before: Mc of the web alone 2980.02 kN·m and As 13145.6 mm², beyond the flanged
     // end's bars).
     {"901-zone-in-flange",
-     typed(Script()
-               .set(dlg115::kH, 3000)
-               .set(dlg115::kBf, "800")
-               .set(dlg115::kHf, "500")
-               .set(dlg115::kBfp, "800")
-               .set(dlg115::kHfp, "500")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .check(dlg115::kConstrained, false)
-               .set(dlg115::kM, "8000")
-               .set(dlg115::kN, "5100")
-               .set(dlg115::kV, "0")),
+     pier(Script()
+              .set(dlg115::kH, 3000)
+              .set(dlg115::kBf, "800")
+              .set(dlg115::kHf, "500")
+              .set(dlg115::kBfp, "800")
+              .set(dlg115::kHfp, "500")
+              .pick(dlg115::kGrade, 5)
+              .check(dlg115::kConstrained, false)
+              .set(dlg115::kM, "8000")
+              .set(dlg115::kN, "5100")
+              .set(dlg115::kV, "0")),
      {" x= 470.9 mm; ξ=0.165≤ξb,是大偏心受压", " Msw=  -301.60; Mc= 14083.62 kN-m", " A\"s=      1659.4 mm^2",
       "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1846.0mm^2"}},
     // The same wall under N 3000 and M 6000: the flange equation gives a negative depth
@@ -469,22 +464,17 @@ const GoldenCase kCases[] = {
     // - 1500 + 150 = 750, M"sw 327.29 kN·m, As = (3000000 × 750 - 327290624)/(360 ×
     // 2700) = 1978.1 mm² (unchanged: this path takes no depth).
     {"901-flange-depth-below-2a",
-     typed(Script()
-               .set(dlg115::kH, 3000)
-               .set(dlg115::kBf, "800")
-               .set(dlg115::kHf, "500")
-               .set(dlg115::kBfp, "800")
-               .set(dlg115::kHfp, "500")
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .check(dlg115::kConstrained, false)
-               .set(dlg115::kM, "6000")
-               .set(dlg115::kN, "3000")
-               .set(dlg115::kV, "0")),
+     pier(Script()
+              .set(dlg115::kH, 3000)
+              .set(dlg115::kBf, "800")
+              .set(dlg115::kHf, "500")
+              .set(dlg115::kBfp, "800")
+              .set(dlg115::kHfp, "500")
+              .pick(dlg115::kGrade, 5)
+              .check(dlg115::kConstrained, false)
+              .set(dlg115::kM, "6000")
+              .set(dlg115::kN, "3000")
+              .set(dlg115::kV, "0")),
      {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2011.0mm^2"}},
     // Small eccentricity by the concrete code (b 300, h 2000, a = a' 150, C40, 400/300,
     // ρ 0.25 %, N 9000, M 2500, non-seismic). Mended: the iteration goes on until two
@@ -493,19 +483,15 @@ const GoldenCase kCases[] = {
     // 1378.324, 1405.686, 1410.479, 1411.297, 1411.436; As 2122.5 mm² (before: 2265.9
     // mm², the A's of the second step, which came within 50 mm).
     {"901-small-eccentricity-settles",
-     typed(Script()
-               .set(dlg115::kB, 300)
-               .set(dlg115::kH, 2000)
-               .set(dlg115::kA, 150)
-               .set(dlg115::kAp, 150)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 5)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .check(dlg115::kConstrained, false)
-               .set(dlg115::kM, "2500")
-               .set(dlg115::kN, "9000")
-               .set(dlg115::kV, "0")),
+     pier(Script()
+              .set(dlg115::kB, 300)
+              .set(dlg115::kH, 2000)
+              .pick(dlg115::kConcrete, 5)
+              .pick(dlg115::kGrade, 5)
+              .check(dlg115::kConstrained, false)
+              .set(dlg115::kM, "2500")
+              .set(dlg115::kN, "9000")
+              .set(dlg115::kV, "0")),
      {" X2=          1411.436; ξ1=   0.763", "1025: 计算得As=A\"s=2122.5mm^2墙端配10φ18;As=2544.7mm^2"}},
     // The tall-building method with a = 200 and a' = 100 (b 200, h 2000, C30, 400/300,
     // ρ 0.25 %, N 2000, M 2000, non-seismic). Mended: e is taken to the tension steel,
@@ -514,19 +500,16 @@ const GoldenCase kCases[] = {
     // Msw 26603172, As = (2000000 × 1866.7 - 2981992960 + 26603172)/(360 × 1700) = 1271.1
     // mm² (before: e 1966.7 and As 1597.9 mm²).
     {"901-hm-e-to-the-tension-steel",
-     typed(Script()
-               .radio(dlg115::kConcreteCode, 2)
-               .set(dlg115::kH, 2000)
-               .set(dlg115::kA, 200)
-               .set(dlg115::kAp, 100)
-               .set(dlg115::kRatio, "0.25")
-               .pick(dlg115::kConcrete, 3)
-               .pick(dlg115::kEndBars, 4)
-               .pick(dlg115::kGrade, 5)
-               .check(dlg115::kConstrained, false)
-               .set(dlg115::kM, "2000")
-               .set(dlg115::kN, "2000")
-               .set(dlg115::kV, "0")),
+     pier(Script()
+              .radio(dlg115::kConcreteCode, 2)
+              .set(dlg115::kH, 2000)
+              .set(dlg115::kA, 200)
+              .set(dlg115::kAp, 100)
+              .pick(dlg115::kGrade, 5)
+              .check(dlg115::kConstrained, false)
+              .set(dlg115::kM, "2000")
+              .set(dlg115::kN, "2000")
+              .set(dlg115::kV, "0")),
      {"$e=e_i+h_w/2-a_s= 1066.7+   2000/2- 200= 1866.7mm$", "1025: 计算得As=A\"s=1271.1mm^2墙端配 6φ18;As=1526.8mm^2"}},
     // Eccentric tension beyond ten bars of 50 mm (b 200, h 1000, C25, 300/300, ρ 0.25 %,
     // N -12000, M 100, non-seismic: the ladder of 4Φ12 ends at 10Φ18). Mended: the group
