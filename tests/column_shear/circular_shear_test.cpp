@@ -130,9 +130,7 @@ TEST_P(CircularShearTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("column_shear", c.name), files);
 }
 
-TEST(CircularShearBooks, Typeset) {
-  expect_books_typeset("column_shear", kCases);
-}
+ZOQ_BOOK_CASES(CircularShear, "column_shear", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, CircularShearTest, testing::ValuesIn(kCases), CaseName());
 

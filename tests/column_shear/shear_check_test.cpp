@@ -146,9 +146,7 @@ TEST_P(ShearCheckTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("column_shear", c.name), files);
 }
 
-TEST(ShearCheckBooks, Typeset) {
-  expect_books_typeset("column_shear", kCases);
-}
+ZOQ_BOOK_CASES(ShearCheck, "column_shear", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, ShearCheckTest, testing::ValuesIn(kCases), CaseName());
 
@@ -185,48 +183,40 @@ const Edge kEdges[] = {
     {"503 the smaller λ", oblique(400, 540, "1.8", 2, "500", "100", "100"), {" 0.15βc×Fc×B×Ho×cosθ/γRE="}},
 };
 
-TEST(ShearCheckEdges, EachShowsItsLines) {
-  for (const Edge& e : kEdges) {
-    SCOPED_TRACE(e.name);
-    ProgramRun run = run_program(e.script);
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    const ModuleFiles& files = std::string(e.name).rfind("502", 0) == 0 ? kFiles502 : kFiles503;
-    expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
-  }
+void check_edge(const Edge& e) {
+  ProgramRun run = run_program(e.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const ModuleFiles& files = std::string(e.name).rfind("502", 0) == 0 ? kFiles502 : kFiles503;
+  expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
 }
+ZOQ_CASE_TESTS(ShearCheckEdges, EachShowsItsLines, kEdges, check_edge);
 
 // ------------------------------------------------------------------ read-back of 502
 
-TEST(ShearCheckInput, TheSpacingAndTheLegsAreCounted) {
-  const struct {
-    const char* name;
-    std::string fields;
-    std::vector<const char*> messages;
-    bool calculated;
-  } kInput[] = {
-      {"given ties", check(Check{}, false), {}, true},
-      {"spacing of 0", check(with([](Check& c) { c.s = "0"; }), false), {"message: 错误！: 箍筋间距 s 必须大于 0 ！"}, false},
-      {"spacing below 10 mm", check(with([](Check& c) { c.s = "9.9"; }), false),
-       {"message: 错误！: 箍筋间距 s 不能小于 10 mm！"}, false},
-      {"spacing of 10 mm", check(with([](Check& c) { c.s = "10"; }), false), {}, true},
-      {"spacing of 10 m", check(with([](Check& c) { c.s = "10000"; }), false), {"message: 错误！: 箍筋间距 s 太大 ！"}, false},
-      {"one leg", check(with([](Check& c) { c.legs = 1; }), false), {"message: 错误！: 箍筋肢数应在 2 至 9 之间！"}, false},
-      // No legs informs only: the section is checked on its concrete alone.
-      {"no legs", check(with([](Check& c) { c.legs = 0; }), false), {"message: 错误！: 箍筋肢数不能是 0！"}, true},
-      {"no legs in a circle", check(with([](Check& c) {
-                                        c.b = 0;
-                                        c.legs = 0;
-                                      }),
-                                      false),
-       {"message: 错误！: 箍筋肢数不能是 0！"}, true},
-  };
-  for (const auto& c : kInput) {
-    SCOPED_TRACE(c.name);
-    ProgramRun run = run_program(c.fields + "button 1\nprint 1025\n");
-    expect_read_back(run, c.messages, c.calculated, kFiles502.input);
-    EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
-  }
+const ReadBackCase kSpacingInput[] = {
+    {"given ties", check(Check{}, false), {}, true},
+    {"spacing of 0", check(with([](Check& c) { c.s = "0"; }), false), {"message: 错误！: 箍筋间距 s 必须大于 0 ！"}, false},
+    {"spacing below 10 mm", check(with([](Check& c) { c.s = "9.9"; }), false),
+     {"message: 错误！: 箍筋间距 s 不能小于 10 mm！"}, false},
+    {"spacing of 10 mm", check(with([](Check& c) { c.s = "10"; }), false), {}, true},
+    {"spacing of 10 m", check(with([](Check& c) { c.s = "10000"; }), false), {"message: 错误！: 箍筋间距 s 太大 ！"}, false},
+    {"one leg", check(with([](Check& c) { c.legs = 1; }), false), {"message: 错误！: 箍筋肢数应在 2 至 9 之间！"}, false},
+    // No legs informs only: the section is checked on its concrete alone.
+    {"no legs", check(with([](Check& c) { c.legs = 0; }), false), {"message: 错误！: 箍筋肢数不能是 0！"}, true},
+    {"no legs in a circle", check(with([](Check& c) {
+                                      c.b = 0;
+                                      c.legs = 0;
+                                    }),
+                                    false),
+     {"message: 错误！: 箍筋肢数不能是 0！"}, true},
+};
+
+void check_spacing(const ReadBackCase& c) {
+  ProgramRun run = run_program(c.fields + "button 1\nprint 1025\n");
+  expect_read_back(run, c.messages, c.calculated, kFiles502.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
+ZOQ_CASE_TESTS(ShearCheckSpacing, TheSpacingAndTheLegsAreCounted, kSpacingInput, check_spacing);
 
 TEST(ShearCheckDialog, EachModuleRelabelsAndHides) {
   ProgramRun run = run_program(

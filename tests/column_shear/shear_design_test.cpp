@@ -101,9 +101,7 @@ TEST_P(ShearDesignTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("column_shear", c.name), kFiles);
 }
 
-TEST(ShearDesignBooks, Typeset) {
-  expect_books_typeset("column_shear", kCases);
-}
+ZOQ_BOOK_CASES(ShearDesign, "column_shear", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, ShearDesignTest, testing::ValuesIn(kCases), CaseName());
 
@@ -136,15 +134,13 @@ const Edge kEdges[] = {
      {}},
 };
 
-TEST(ShearDesignEdges, EachShowsItsLines) {
-  for (const Edge& e : kEdges) {
-    SCOPED_TRACE(e.name);
-    ProgramRun run = run_program(e.script);
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    expect_shows(run.transcript + lines_of(run.file(kFiles.book)), e.shows);
-    for (const char* text : e.not_shown) EXPECT_EQ(run.transcript.find(text), std::string::npos) << text;
-  }
+void check_edge(const Edge& e) {
+  ProgramRun run = run_program(e.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript + lines_of(run.file(kFiles.book)), e.shows);
+  for (const char* text : e.not_shown) EXPECT_EQ(run.transcript.find(text), std::string::npos) << text;
 }
+ZOQ_CASE_TESTS(ShearDesignEdges, EachShowsItsLines, kEdges, check_edge);
 
 }  // namespace
 }  // namespace zoq::test

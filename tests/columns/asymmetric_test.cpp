@@ -119,7 +119,7 @@ TEST_P(AsymmetricTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), kFiles);
 }
 
-TEST(AsymmetricBooks, Typeset) { expect_books_typeset("columns", kCases); }
+ZOQ_BOOK_CASES(Asymmetric, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, AsymmetricTest, testing::ValuesIn(kCases), CaseName());
 

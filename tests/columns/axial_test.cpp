@@ -106,7 +106,7 @@ TEST_P(AxialTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), kFiles);
 }
 
-TEST(AxialBooks, Typeset) { expect_books_typeset("columns", kCases); }
+ZOQ_BOOK_CASES(Axial, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, AxialTest, testing::ValuesIn(kCases), CaseName());
 

@@ -145,7 +145,7 @@ TEST_P(CircularTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), files_of(c.module));
 }
 
-TEST(CircularBooks, Typeset) { expect_books_typeset("columns", kCases); }
+ZOQ_BOOK_CASES(Circular, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, CircularTest, testing::ValuesIn(kCases), CaseName());
 

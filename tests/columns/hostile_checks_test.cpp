@@ -88,22 +88,20 @@ const Limits kLimits[] = {
      "细长柱双偏压设计.OUT", "zoq0220.tex"},
 };
 
-TEST(ColumnChecksLimits, TheLargestValuesLeaveNoAsterisks) {
-  for (const Limits& c : kLimits) {
-    SCOPED_TRACE(c.name);
-    const std::string script =
-        "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " + std::to_string(c.button) + "\nprint 1025\n";
-    ProgramRun run = run_program(script);
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
-    EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
-    for (const std::string name : {c.report, c.book}) {
-      const std::string text = from_gbk(read_bytes(run.file(name)));
-      EXPECT_EQ(asterisk_lines(text), "") << name;
-      for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
-    }
+void check_limits(const Limits& c) {
+  const std::string script =
+      "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " + std::to_string(c.button) + "\nprint 1025\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+  EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
+  for (const std::string name : {c.report, c.book}) {
+    const std::string text = from_gbk(read_bytes(run.file(name)));
+    EXPECT_EQ(asterisk_lines(text), "") << name;
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
   }
 }
+ZOQ_CASE_TESTS(ColumnChecksLimits, TheLargestValuesLeaveNoAsterisks, kLimits, check_limits);
 
 }  // namespace
 }  // namespace zoq::test

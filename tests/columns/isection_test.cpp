@@ -107,7 +107,7 @@ TEST_P(ISectionTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), kFiles);
 }
 
-TEST(ISectionBooks, Typeset) { expect_books_typeset("columns", kCases); }
+ZOQ_BOOK_CASES(ISection, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, ISectionTest, testing::ValuesIn(kCases), CaseName());
 

@@ -119,7 +119,7 @@ TEST_P(SymmetricTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("columns", c.name), kFiles);
 }
 
-TEST(SymmetricBooks, Typeset) { expect_books_typeset("columns", kCases); }
+ZOQ_BOOK_CASES(Symmetric, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, SymmetricTest, testing::ValuesIn(kCases), CaseName());
 

@@ -89,7 +89,7 @@ TEST_P(CorbelTest, BothStagesToTheFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Details, CorbelTest, testing::ValuesIn(kCases), CaseName());
 
-TEST(CorbelBooks, Typeset) { expect_books_typeset("corbels", kCases); }
+ZOQ_BOOK_CASES(Corbel, "corbels", kCases);
 
 struct EdgeCase {
   const char* name;

@@ -72,7 +72,7 @@ TEST_P(EmbeddedTest, FromTheMenuToTheFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Details, EmbeddedTest, testing::ValuesIn(kCases), CaseName());
 
-TEST(EmbeddedBooks, Typeset) { expect_books_typeset("corbels", kCases); }
+ZOQ_BOOK_CASES(Embedded, "corbels", kCases);
 
 struct EdgeCase {
   const char* name;

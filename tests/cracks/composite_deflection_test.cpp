@@ -107,9 +107,7 @@ TEST_P(CompositeDeflectionTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
 }
 
-TEST(CompositeDeflectionBooks, Typeset) {
-  expect_books_typeset("cracks", kCases);
-}
+ZOQ_BOOK_CASES(CompositeDeflection, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, CompositeDeflectionTest, testing::ValuesIn(kCases), CaseName());
 

@@ -96,9 +96,7 @@ TEST_P(CompositeTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
 }
 
-TEST(CompositeBooks, Typeset) {
-  expect_books_typeset("cracks", kCases);
-}
+ZOQ_BOOK_CASES(Composite, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, CompositeTest, testing::ValuesIn(kCases), CaseName());
 

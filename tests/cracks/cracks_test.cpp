@@ -141,9 +141,7 @@ TEST_P(CracksTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("cracks", c.name), files_of(c.menu));
 }
 
-TEST(CracksBooks, Typeset) {
-  expect_books_typeset("cracks", kCases);
-}
+ZOQ_BOOK_CASES(Cracks, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, CracksTest, testing::ValuesIn(kCases), CaseName());
 

@@ -81,9 +81,7 @@ TEST_P(DeflectionTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
 }
 
-TEST(DeflectionBooks, Typeset) {
-  expect_books_typeset("cracks", kCases);
-}
+ZOQ_BOOK_CASES(Deflection, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, DeflectionTest, testing::ValuesIn(kCases), CaseName());
 

@@ -86,9 +86,7 @@ TEST_P(EccentricTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
 }
 
-TEST(EccentricBooks, Typeset) {
-  expect_books_typeset("cracks", kCases);
-}
+ZOQ_BOOK_CASES(Eccentric, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTest, testing::ValuesIn(kCases), CaseName());
 

@@ -119,7 +119,7 @@ TEST_P(FatigueTest, FromTheMenuToTheFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Details, FatigueTest, testing::ValuesIn(kCases), CaseName());
 
-TEST(FatigueBooks, Typeset) { expect_books_typeset("fatigue", kCases); }
+ZOQ_BOOK_CASES(Fatigue, "fatigue", kCases);
 
 std::string everything(const ProgramRun& run) {
   std::string all = run.transcript;

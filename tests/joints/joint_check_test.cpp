@@ -191,9 +191,7 @@ TEST_P(JointCheckTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("joints", c.name), files);
 }
 
-TEST(JointCheckBooks, Typeset) {
-  expect_books_typeset("joints", kCases);
-}
+ZOQ_BOOK_CASES(JointCheck, "joints", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, JointCheckTest, testing::ValuesIn(kCases), CaseName());
 
@@ -228,14 +226,12 @@ const Edge kEdges[] = {
     {"tension", script(joint([](Joint& j) { j.n = "-50"; })), {"FN=           0.00N", "=    -0.02$"}},
 };
 
-TEST(JointCheckEdges, EachShowsItsLines) {
-  for (const Edge& e : kEdges) {
-    SCOPED_TRACE(e.name);
-    ProgramRun run = run_program(e.script);
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    expect_shows(run.transcript + lines_of(run.file(kFiles303.book)), e.shows);
-  }
+void check_edge(const Edge& e) {
+  ProgramRun run = run_program(e.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript + lines_of(run.file(kFiles303.book)), e.shows);
 }
+ZOQ_CASE_TESTS(JointCheckEdges, EachShowsItsLines, kEdges, check_edge);
 
 // ------------------------------------------------------------------ the circular core
 

@@ -122,9 +122,7 @@ TEST_P(JointDesignTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("joints", c.name), kFiles);
 }
 
-TEST(JointDesignBooks, Typeset) {
-  expect_books_typeset("joints", kCases);
-}
+ZOQ_BOOK_CASES(JointDesign, "joints", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, JointDesignTest, testing::ValuesIn(kCases), CaseName());
 
@@ -210,14 +208,12 @@ const Edge kEdges[] = {
     {"C30 lambda", script(Joint{}), {"\\times270./14.3="}},
 };
 
-TEST(JointDesignEdges, EachShowsItsLines) {
-  for (const Edge& e : kEdges) {
-    SCOPED_TRACE(e.name);
-    ProgramRun run = run_program(e.script);
-    ASSERT_EQ(run.status, 0) << run.transcript;
-    expect_shows(run.transcript + lines_of(run.file(kFiles.book)), e.shows);
-  }
+void check_edge(const Edge& e) {
+  ProgramRun run = run_program(e.script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript + lines_of(run.file(kFiles.book)), e.shows);
 }
+ZOQ_CASE_TESTS(JointDesignEdges, EachShowsItsLines, kEdges, check_edge);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -149,7 +149,7 @@ TEST_P(TiesTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("prestressed", c.name), files);
 }
 
-TEST(TiesBooks, Typeset) { expect_books_typeset("prestressed", kCases); }
+ZOQ_BOOK_CASES(Ties, "prestressed", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, TiesTest, testing::ValuesIn(kCases), CaseName());
 

@@ -201,7 +201,7 @@ TEST_P(PretensionedTest, FromTheMenuToTheFiles) {
   expect_golden_files(run, golden_folder("prestressed", c.name), kFiles);
 }
 
-TEST(PretensionedBooks, Typeset) { expect_books_typeset("prestressed", kCases); }
+ZOQ_BOOK_CASES(Pretensioned, "prestressed", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, PretensionedTest, testing::ValuesIn(kCases), CaseName());
 

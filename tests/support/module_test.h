@@ -27,7 +27,9 @@
 //
 // ZOQ_GOLDEN_CASES makes one test per case that runs the program as a process
 // (SlabShearTest.FromTheMenuToTheFiles/119_h0_800) and one that typesets the case's
-// golden book (SlabShearBooks.Typeset/119_h0_800, the ctest label "typeset").
+// golden book (SlabShearBooks.Typeset/119_h0_800, the ctest label "typeset"); a family
+// whose golden cases are of a type of its own gives its books the same tests with
+// ZOQ_BOOK_CASES(Prefix, family, kCases).
 // ZOQ_READ_BACK_CASES makes one test per read-back case
 // (SlabShearReadBack.ChecksOfTheReadBack/h0_below_the_least), each run in this process
 // from a fresh project folder; ctest spreads both kinds over the cores.
@@ -88,15 +90,6 @@ struct ReadBackCase {
 inline void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
 
-// Runs `check` on every case of a table, each case named in the failures.
-template <class Case, std::size_t N, class Check>
-void for_each_case(const Case (&cases)[N], Check check) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    check(c);
-  }
-}
-
 // The test name of a case: its name with '-' written '_'.
 std::string test_name(std::string name);
 struct CaseName {
@@ -122,6 +115,14 @@ std::string unique_test_name(const Cases& cases, std::size_t index) {
   return same == 1 ? name : name + "_" + std::to_string(same);
 }
 
+// One test per golden book of a table of cases, which typesets it (Prefix##Books.Typeset,
+// the ctest label "typeset"). `cases` is an array of a case type with `name`; `family`
+// the folder of the golden files ("beams").
+#define ZOQ_BOOK_CASES(Prefix, family, cases)                                                              \
+  class Prefix##Books : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};        \
+  TEST_P(Prefix##Books, Typeset) { ::zoq::test::expect_book_typesets(family, GetParam().name); }            \
+  INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Books, testing::ValuesIn(cases), ::zoq::test::CaseName())
+
 // One test per golden case, `run(c)` checking the case (Prefix##Test.FromTheMenuToTheFiles),
 // and one per golden book, which typesets (Prefix##Books.Typeset). `cases` is an array of
 // a case type with `name`; `family` the folder of the golden files ("beams").
@@ -129,9 +130,7 @@ std::string unique_test_name(const Cases& cases, std::size_t index) {
   class Prefix##Test : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};         \
   TEST_P(Prefix##Test, FromTheMenuToTheFiles) { run(GetParam()); }                                        \
   INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Test, testing::ValuesIn(cases), ::zoq::test::CaseName());       \
-  class Prefix##Books : public testing::TestWithParam<std::remove_cvref_t<decltype((cases)[0])>> {};        \
-  TEST_P(Prefix##Books, Typeset) { ::zoq::test::expect_book_typesets(family, GetParam().name); }            \
-  INSTANTIATE_TEST_SUITE_P(Cases, Prefix##Books, testing::ValuesIn(cases), ::zoq::test::CaseName())
+  ZOQ_BOOK_CASES(Prefix, family, cases)
 
 // One test per case of a table, `check(c)` checking the case (Suite.Name/<name in
 // words>), so that ctest spreads the cases over the cores. `cases` is an array or a
@@ -186,18 +185,6 @@ void expect_golden_run(const ProgramRun& run, const std::string& family, const G
 // The golden book of a case typesets; skipped where xelatex or a package the books load
 // is not installed.
 void expect_book_typesets(const std::string& family, const std::string& name);
-
-// Every golden book of the cases of a family typesets, in one test; skipped where
-// xelatex or a package the books load is not installed. (ZOQ_GOLDEN_CASES gives each
-// book a test of its own, which ctest spreads over the cores.)
-template <class Case, std::size_t N>
-void expect_books_typeset(const std::string& family, const Case (&cases)[N]) {
-  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_TRUE(typesets(golden_folder(family, c.name) / "book.tex"));
-  }
-}
 
 // ------------------------------------------------------------------ read-back checks
 
