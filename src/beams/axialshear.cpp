@@ -221,100 +221,54 @@ void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars&
   }
 }
 
-// ------------------------------------------------------------------ module 118
+// ------------------------------------------------------------------ steps of 118
 
-void ZOQBMVL(BmvlVars& in, int n) {
-  const int b = in.IB;
-  const int h = in.IH;
-  const int t = in.IT;
-  const int cs = in.ICS;
-  const int iss = in.ISS;
-  const int a = in.IA;
-  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
-  const float zl = in.ZL;
-  const float xm = in.XM;
-  float& v = in.VB;  // kN in, N after the calculation
+namespace {
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  float asv1 = FASGJ(idg);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float betac = betac_of(fcu);
-  const float fyv = fyv_of(iss);
-  v = v * 1000.0f;
-  const float rho_min = 24.0f * ft / fyv;
-  const int h0 = h - a;
-  const int hw = h0 - t;
-  const float bf = static_cast<float>(b);
-  const float h0f = static_cast<float>(h0);
-  const Detailing dt = detailing_of(h);
+// Step 2, the shear span ratio λ = M / (V h0), held within 1.5 and 3, and the concrete
+// share Vc = 1.75 ft b h0 / (λ + 1) (6.3.4). Returns λ and Vc in N.
+struct SpanShare {
+  float lambda;
+  float vc;
+};
 
-  raise_thin_stirrups(h, idg, asv1);
-  report_section(b, h, h0, t, hw, idg);
-  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa" << endl;
-  report << " 非抗震设计, N=" << widened(9, 2, zl) << "kN, V=" << widened(9, 2, v / 1000.0f)
-         << "kN, M=" << widened(9, 2, xm) << "kN·m" << endl;
-  TEXHEADR(118, "zoq0118.pdf", "受轴力梁受剪设计");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
-       << widened(4, h0) << R"(mm,\ t=)" << widened(3, t) << R"(mm,\ h_w=)" << widened(4, hw) << R"(mm$\\[9pt])"
-       << endl;
-  book_stirrups(cs, iss, idg, n);
-  book << R"(非抗震设计,\ $N=)" << widened(9, 2, zl) << R"(kN,\ V=)" << widened(9, 2, v / 1000.0f) << R"(kN,\ M=)"
-       << widened(9, 2, xm) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << widened(4, 2, ft) << "}{" << widened(4, 0, fyv)
-       << "}=" << widened(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①验算截面尺寸\\[9pt])" << endl;
-
-  // Step 1, the section limit (6.3.1).
-  const float beta = DEFVSCALE(b, hw);
-  const float vlim = beta * betac * fc * bf * h0f;
-  book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
-       << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-       << widened(4, h0) << "=" << widened(7, 2, vlim / 1000.0f) << "kN$" << endl;
-  report << " hw/b=" << widened(7, 2, h0f / bf) << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
-  if (v > vlim) {
-    book << R"($< V$不满足截面限制条件！\\[9pt])" << endl;
-    report << "剪力不满足截面限制条件！[V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
-           << "kN" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 2));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return;
-  }
-  book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
-  book << R"(②判别是否需要按计算配箍\\[9pt])" << endl;
-
-  // Step 2, the shear span ratio λ = M / (V h0), held within 1.5 and 3, and the concrete
-  // share 1.75 ft b h0 / (λ + 1) (6.3.4).
+SpanShare span_share(const ShearSection& s, float xm, float v) {
+  Unit& book = calc_book();
   const float vkn = v / 1000.0f;
-  const float h0m = h0f / 1000.0f;
-  float lambda = xm / (vkn * h0m);
-  report << " λ=M/(V×h0)=" << widened(12, 2, xm) << "/(" << widened(8, 2, vkn) << "×" << widened(6, 3, h0m)
-         << ")=" << widened(6, 2, lambda) << endl;
-  const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
-                                    : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
+  const float h0m = s.h0f / 1000.0f;
+  const float lambda0 = xm / (vkn * h0m);
+  brief_report() << " λ=M/(V×h0)=" << widened(12, 2, xm) << "/(" << widened(8, 2, vkn) << "×" << widened(6, 3, h0m)
+                 << ")=" << widened(6, 2, lambda0) << endl;
   book << R"($\lambda=\frac{M}{Vh_0}=\frac{)" << widened(12, 2, xm) << "}{" << widened(8, 2, vkn) << R"(\times)"
-       << widened(6, 3, h0m) << "}=" << widened(6, 2, lambda) << limit << endl;
-  if (lambda < 1.5f) lambda = 1.5f;
-  if (lambda > 3.0f) lambda = 3.0f;
-  const float vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-  book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
-       << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "/("
-         << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+       << widened(6, 3, h0m) << "}=" << widened(6, 2, lambda0) << lambda_limit(lambda0) << endl;
+  const float lambda = limited(lambda0);
+  const float vc = 1.75f * s.m.ft * s.bf * s.h0f / (lambda + 1.0f);
+  concentrated_share_book(s, lambda, vc);
+  concentrated_share_report(s, lambda, vc);
   book << R"(③计算配箍\\[9pt])" << endl;
+  return {lambda, vc};
+}
 
-  // The share of the axial force: -0.2 N in tension (6.3.14), 0.07 N in compression
-  // (6.3.12), N negative there.
+// The share of the axial force Vn, -0.2 N in tension (6.3.14), 0.07 N in compression
+// (6.3.12), N negative there, and Vcn = Vc + Vn. Where V ≤ 0.2 N in tension the
+// stirrups carry all of V: Asv/s = V / (fyv h0), and fyv Asv h0 / s at least
+// 0.36 ft b h0. In N, and Asv/s in mm²/mm (0 where it is not found here).
+struct AxialShare {
+  float vn;
+  float vcn;
+  float asv_s;
+};
+
+AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float bf = s.bf;
+  const float h0f = s.h0f;
+  const float ft = s.m.ft;
+  const float fyv = s.fyv;
+  const float vkn = v / 1000.0f;
   const float nn = zl * 1000.0f;
   float vn = 0.0f;
   float vcn = 0.0f;
@@ -357,11 +311,13 @@ void ZOQBMVL(BmvlVars& in, int n) {
     book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << "+" << widened(8, 2, vn / 1000.0f) << "="
          << widened(8, 2, vcn / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
-         << " kN; Vn=" << widened(7, 1, vn / 1000.0f) << "kN" << endl;
+  return {vn, vcn, asv_s};
+}
 
-  // The verdict of step 2.
-  const bool axial_small = 0.2f * nn < v;
+// The verdict of step 2 in the book, the brief report and result 1025.
+void axial_verdict(float v, float vc, float vcn, bool axial_small, float beta, float vlim) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   std::string result1;
   if (vcn < v) {
     if (axial_small) book << R"($V_{cn}<V$需要计算配箍\\[9pt])" << endl;
@@ -381,79 +337,91 @@ void ZOQBMVL(BmvlVars& in, int n) {
                      << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
+}
 
-  // Stirrups by calculation, formula 6.3.14 (6.3.12 in compression); where Vcn ≥ V
-  // no stirrup area is calculated (Asv/s = 0).
-  if (axial_small && vcn < v) {
-    book << R"(③按计算配箍\\[9pt])" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.3.14)\\[9pt])" << endl;
-    if (vcn < 0.0f) {
-      book << R"($V_{cn}<0$，取$V_{cn}=0$\\[9pt])" << endl;
-      vcn = 0.0f;
-    }
-    asv_s = (v - vcn) / (fyv * h0f);
-    book << R"($\frac{A_{sv}}{s}=\frac{V-V_{cn}}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{()" << widened(7, 2, vkn) << "-" << widened(7, 2, vcn / 1000.0f) << R"()\times10^3}{)"
-         << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
-         << endl;
-    if (zl >= 0.0f) {
-      // In tension the stirrup term is at least 0.36 ft b h0.
-      const float term = fyv * asv_s * h0f;
-      const float least = 0.36f * ft * bf * h0f;
-      book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 3, asv_s)
-           << R"(\times)" << widened(4, h0) << "=" << widened(12, 0, term) << R"(N$\\[9pt])" << endl;
-      book << R"($0.36f_tbh_0=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(12, 0, least) << R"(N$\\[9pt])" << endl;
-      if (term < least) {
-        book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
-        asv_s = 0.36f * ft * bf / fyv;
-        book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
-             << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s)
-             << R"(mm^2/mm$\\[9pt])" << endl;
-      } else {
-        book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
-      }
+// Stirrups by calculation, formula 6.3.14 (6.3.12 in compression): Asv/s =
+// (V - Vcn) / (fyv h0) with Vcn not below 0, and in tension fyv Asv h0 / s at least
+// 0.36 ft b h0. In mm²/mm.
+float stirrups_by_formula(const ShearSection& s, float zl, float v, float vcn) {
+  Unit& book = calc_book();
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float bf = s.bf;
+  const float h0f = s.h0f;
+  const float ft = s.m.ft;
+  const float fyv = s.fyv;
+  const float vkn = v / 1000.0f;
+  book << R"(③按计算配箍\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.3.14)\\[9pt])" << endl;
+  if (vcn < 0.0f) {
+    book << R"($V_{cn}<0$，取$V_{cn}=0$\\[9pt])" << endl;
+    vcn = 0.0f;
+  }
+  float asv_s = (v - vcn) / (fyv * h0f);
+  book << R"($\frac{A_{sv}}{s}=\frac{V-V_{cn}}{f_{yv}h_0}=$)" << endl;
+  book << R"($\frac{()" << widened(7, 2, vkn) << "-" << widened(7, 2, vcn / 1000.0f) << R"()\times10^3}{)"
+       << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
+       << endl;
+  if (zl >= 0.0f) {
+    // In tension the stirrup term is at least 0.36 ft b h0.
+    const float term = fyv * asv_s * h0f;
+    const float least = 0.36f * ft * bf * h0f;
+    book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 3, asv_s)
+         << R"(\times)" << widened(4, h0) << "=" << widened(12, 0, term) << R"(N$\\[9pt])" << endl;
+    book << R"($0.36f_tbh_0=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "=" << widened(12, 0, least) << R"(N$\\[9pt])" << endl;
+    if (term < least) {
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
+      asv_s = 0.36f * ft * bf / fyv;
+      book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
+           << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s)
+           << R"(mm^2/mm$\\[9pt])" << endl;
+    } else {
+      book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
     }
   }
+  return asv_s;
+}
 
-  // Stirrups are needed and there are none to space.
-  if (stopped_without_legs(n, asv_s, vc)) return;
+}  // namespace
 
-  // The spacing s = n Asv1 / (Asv/s); with Asv/s = 0 the calculation sets no bound and
+// ------------------------------------------------------------------ module 118
+
+void ZOQBMVL(const BmvlVars& in, int n) {
+  ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
+  const float v = in.VB * 1000.0f;  // the shear force in N
+
+  raise_thin_stirrups(s);
+  report_shear_input(s, "");
+  brief_report() << " 非抗震设计, N=" << widened(9, 2, in.ZL) << "kN, V=" << widened(9, 2, v / 1000.0f)
+                 << "kN, M=" << widened(9, 2, in.XM) << "kN·m" << endl;
+  TEXHEADR(118, "zoq0118.pdf", "受轴力梁受剪设计");
+  TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
+  book_shear_input(s);
+  calc_book() << R"(非抗震设计,\ $N=)" << widened(9, 2, in.ZL) << R"(kN,\ V=)" << widened(9, 2, v / 1000.0f)
+              << R"(kN,\ M=)" << widened(9, 2, in.XM) << R"(kN\bullet m$\\[9pt])" << endl;
+  book_minimum_ratio(s);
+
+  // Step 1, the section limit (6.3.1).
+  const float beta = DEFVSCALE(s.b, s.hw);
+  const float vlim = section_limit(s, beta, false, 7, "kN$");
+  brief_report() << " hw/b=" << widened(7, 2, s.h0f / s.bf) << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN"
+                 << endl;
+  if (stopped_above_limit(v, beta, vlim, R"($< V$不满足截面限制条件！\\[9pt])", true)) return;
+
+  // Step 2, λ and Vc; step 3, the share of the axial force and the stirrups.
+  const auto [lambda, vc] = span_share(s, in.XM, v);
+  const AxialShare axial = axial_share(s, in.ZL, v, vc);
+  brief_report() << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
+                 << " kN; Vn=" << widened(7, 1, axial.vn / 1000.0f) << "kN" << endl;
+  const bool axial_small = 0.2f * (in.ZL * 1000.0f) < v;
+  axial_verdict(v, vc, axial.vcn, axial_small, beta, vlim);
+  float asv_s = axial.asv_s;
+  if (axial_small && axial.vcn < v) asv_s = stirrups_by_formula(s, in.ZL, v, axial.vcn);
+
+  // Step 4, the spacing and its ratio; with Asv/s = 0 the calculation sets no bound and
   // the spacing follows from the minimum ratio and the detailing rules.
-  auto [bounded, s, rho] = stirrup_spacing(n, asv1, asv_s, b);
-  const float s_rho = static_cast<float>(n) * asv1 * fyv / (0.24f * ft * bf);
-  std::string result2;
-  bool spaced = true;
-  if (n <= 0) {
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
-           << endl;
-    result2 = Line() << " Asv/s=" << widened(9, 3, asv_s) << "mm^2/mm; 按构造配箍";
-    spaced = false;
-  } else if (bounded && s <= s_rho) {
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
-           << "mm^2/mm; s=" << widened(5, 0, s) << " mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
-                     << ";s=" << widened(5, 0, s) << "mm";
-  } else {
-    // The minimum ratio governs the spacing.
-    s = s_rho;
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
-           << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
-                     << ";最小配箍率定的s=" << widened(6, 0, s) << "mm";
-  }
-
-  // The largest spacing of the detailing rules.
-  const float smax = v > 0.7f * ft * bf * h0f ? dt.smax_high : dt.smax_low;
-  if (spaced && s <= smax) {
-    book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
-  } else {
-    result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho, "");
-  }
-  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
-  report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
-  finish_files();
+  space_stirrups(s, v, vc, asv_s, {false, 9, false});
 }
 
 // ------------------------------------------------------------------ registry row
@@ -491,8 +459,7 @@ void register_axial_shear_beams(Registry& r) {
     BPUTFIG1(1, 4, v.IB, v.IH, 0);
   }};
   q.calc = [](Shell& s) {
-    BmvlVars& v = s.calc_vars<BmvlVars>();
-    ZOQBMVL(v, s.JZS);
+    ZOQBMVL(s.calc_vars<BmvlVars>(), s.JZS);
   };
   r.add(m);
 }

@@ -49,9 +49,9 @@ struct BmvlVars {
 // defaults), mode 0 reads it back, checks it and rewrites the file.
 void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int module, BmvlVars& v, int& JZS, int& ierr);
 
-// Module 118: stirrup spacing for V (kN; taken to N in place) with the axial force N
-// and the moment M, non-seismic design. The stirrup diameter may be raised.
-void ZOQBMVL(BmvlVars& in, int n);
+// Module 118: stirrup spacing for V (kN) with the axial force N and the moment M,
+// non-seismic design, for n legs. The stirrup diameter may be raised.
+void ZOQBMVL(const BmvlVars& in, int n);
 
 void register_axial_shear_beams(Registry& r);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "beams/doubly_dialog.h"
@@ -16,6 +17,8 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -181,6 +184,412 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
   rectangle_preview(v.IB, v.IH);
 }
 
+// ------------------------------------------------------------------ steps of 103 and 104
+
+namespace {
+
+// The limits of the compression zone, ξb and αs,max; seismic grades one to three take
+// those of 11.3.1 (ξ ≤ 0.25, or 0.35), with the book line that says so.
+struct ZoneLimits {
+  float xib;
+  float alpha_max;
+};
+
+ZoneLimits zone_limits(int kdz, const Materials& mat) {
+  Unit& book = calc_book();
+  float xib = mat.xib;
+  float alpha_max = mat.alpha_smax;
+  if (kdz == 1) {
+    xib = 0.25f;
+    alpha_max = 0.21875f;
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.25,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
+         << R"($\\[9pt])" << endl;
+  } else if (kdz == 2 || kdz == 3) {
+    xib = 0.35f;
+    alpha_max = 0.28875f;
+    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.35,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
+         << R"($\\[9pt])" << endl;
+  }
+  return {xib, alpha_max};
+}
+
+// The design with the given compression steel A's, first part: it carries
+// M2 = f'y A's (h0 - a's) with the tension steel, the concrete M1 = M - M2, and αs of
+// M1 must stay within αs,max. Returns M1 (N·mm) and αs; no value where the section is
+// too small (ierr 1, files finished).
+struct ConcreteMoment {
+  float m1;
+  float alphas;
+};
+
+std::optional<ConcreteMoment> concrete_moment(const Bm2Vars& v, const Materials& mat, float m, float asb, int& ierr) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int cs = v.ICS;
+  const int ab = v.IAB;
+  const int ih0 = v.IH - v.IA;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fyb = mat.fyp;
+  const float alpha_smax = mat.alpha_smax;
+  const float m2 = fyb * asb * (h0 - fab);
+  const float m1 = m * 1.0e6f - m2;
+  report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
+         << "-" << widened(3, ab) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
+       << widened(5, ih0) << "-" << widened(3, ab) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+       << endl;
+  report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
+         << "kN·m" << endl;
+  book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+
+  const float alphas = m1 / (alpha1 * fc * fb * h0 * h0);
+  report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
+         << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, ih0) << "^2)=" << widened(7, 3, alphas)
+         << endl;
+  if (cs <= 50) {
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f)
+         << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+  } else {
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
+         << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+  }
+  if (alphas > alpha_smax + 0.001f) {
+    // Even with the given A's the compression zone passes the balanced depth.
+    report << " αs>αs_{max}=" << widened(5, 3, alpha_smax) << endl;
+    book << R"($\alpha_s>\alpha_{max}=)" << widened(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
+    book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
+    report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
+    WDialogPutString(dlg::kResult, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
+    WDialogPutString(dlg::kResult2, " ");
+    ierr = 1;
+    finish_files();
+    return std::nullopt;
+  }
+  return ConcreteMoment{m1, alphas};
+}
+
+// The design with the given compression steel A's, second part: x = h0 (1 - √(1 - 2αs))
+// within ξb h0, then As by moments about the compression steel where x ≤ 2a's (6.2.14),
+// otherwise As = (α1 fc b x + f'y A's) / fy. No value where x passes ξb h0 (files
+// finished).
+std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& mat, float m, float asb,
+                                           ConcreteMoment cm, float xib) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int ab = v.IAB;
+  const int ih0 = v.IH - v.IA;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float fyb = mat.fyp;
+  const float alpha_smax = mat.alpha_smax;
+  const float m1 = cm.m1;
+  const float alphas = cm.alphas;
+  float as = 0.0f;
+  book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
+  book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << widened(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m" << endl;
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m", 2));
+
+  // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
+  const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+  book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
+  book << R"(\indent $=)" << widened(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
+       << R"(\times10^6-)" << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
+       << widened(4, ih0) << "-" << widened(3, ab) << ")]}{" << widened(5, 3, alpha1) << R"(\times)"
+       << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(^2}})$\\[9pt])"
+       << endl;
+  book << R"(\indent $=)" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=" << widened(7, 1, x) << "mm" << endl;
+  const float xb = xib * h0;
+  if (x > xb + 0.1f) {
+    report << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb)
+           << "mm,已知的A\"s偏少！" << endl;
+    book << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(9, 1, xb)
+         << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0)
+                                                   << "=" << widened(9, 1, xb) << "mm, 已知的A\"s偏少！",
+                                            2));
+    book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
+    report << " 不满足要求，须增加A\"s再算！" << endl;
+    WDialogPutString(dlg::kResult2, fixed("不满足要求，须增加A\"s再算！", 95));
+    finish_files();
+    return std::nullopt;
+  }
+  book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(7, 1, xb)
+       << R"(mm\ $)" << endl;
+  if (x <= 2.0f * fab) {
+    // The compression steel is not reached by its strength: moments about it (6.2.14).
+    as = m * 1.0e6f / (fy * (h0 - fab));
+    book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
+    report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×(" << widened(4, ih0)
+           << "-" << widened(3, ab) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+    book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
+         << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab) << ")}=" << widened(9, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+  } else {
+    as = (alpha1 * fc * fb * x + fyb * asb) / fy;
+    book << R"(且$x>2a"_s$\\[9pt])" << endl;
+    book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, alpha1) << R"(\times)"
+         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(7, 2, x) << "+"
+         << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << "}{" << widened(4, 0, fy)
+         << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  }
+  report << " 双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+  WDialogPutString(dlg::kResult,
+                   squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+  return as;
+}
+
+// The design where A's is to be found: the concrete alone carries M where αs ≤ αs,max
+// (a singly reinforced section); otherwise it takes αs,max α1 fc b h0² and the
+// compression steel the rest (6.2.10). Returns As; A's found comes back in `asb`.
+float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, ZoneLimits lim, float& asb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int cs = v.ICS;
+  const int ab = v.IAB;
+  const int ih0 = v.IH - v.IA;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float fyb = mat.fyp;
+  const float xib = lim.xib;
+  const float alpha_max = lim.alpha_max;
+  float as = 0.0f;
+  const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
+  book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
+  book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
+  book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
+       << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0)
+       << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
+  if (alphas <= alpha_max) {
+    book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+    book << R"(单筋截面梁就可承担给定的弯矩\\[9pt])" << endl;
+    book << R"(②按单筋梁计算：\\[9pt])" << endl;
+    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+    book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+    const float x = xi * h0;
+    report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas)
+           << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib) << endl;
+    as = alpha1 * xi * fc * fb * h0 / fy;
+    if (cs <= 50) {
+      book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << widened(5, 3, xi);
+    } else {
+      book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
+    }
+    book << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "/"
+         << widened(5, 0, fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
+  } else {
+    book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
+    report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max)
+           << "; ξb=" << widened(6, 3, xib) << endl;
+    // The concrete takes the largest moment of a singly reinforced section, the
+    // compression steel the rest.
+    const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
+    report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+    book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+    const float as1 = alpha1 * xib * fc * fb * h0 / fy;
+    report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
+    asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
+    report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
+           << widened(4, 0, fyb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << ")]=" << widened(7, 1, asb)
+           << "mm^2" << endl;
+    book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
+    if (cs <= 50) {
+      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max)
+           << R"(\times1\times)";
+    } else {
+      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max) << R"(\times)"
+           << widened(5, 3, alpha1) << R"(\times)";
+    }
+    book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "^2}{"
+         << widened(5, 0, fyb) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+         << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
+
+    const float as2 = fyb * asb / fy;
+    as = as1 + as2;
+    book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
+    book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
+    report << " As=α1×ξb×b×h0×Fc/Fy+F\"y×A\"s/Fy" << endl;
+    if (cs <= 50) {
+      book << R"(\indent$=1\times)" << widened(5, 3, xib);
+      report << " =1×" << widened(5, 3, xib);
+    } else {
+      book << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xib);
+      report << " =" << widened(5, 3, alpha1) << "×" << widened(5, 3, xib);
+    }
+    book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, fc) << "/"
+         << widened(6, 0, fy) << "+" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << "/"
+         << widened(4, 0, fy) << R"($\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << "×" << widened(4, b) << "×" << widened(4, ih0) << "×" << widened(4, 1, fc) << "/" << widened(6, 0, fy)
+           << "+" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "/" << widened(4, 0, fy) << "="
+           << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as) << "mm^2" << endl;
+    report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
+    report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
+  }
+  return as;
+}
+
+// The check's depth of the compression zone, formula 6.2.10-2, in mm.
+float compression_depth(const Bm2Vars& v, const Materials& mat) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int cs = v.ICS;
+  const float fb = static_cast<float>(b);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float fyb = mat.fyp;
+  const float as = v.XM2;
+  const float asb = v.ASB;
+  float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
+  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, fy) << R"(\times)"
+       << widened(9, 1, as) << "-" << widened(5, 0, fyb) << R"(\times)" << widened(9, 1, asb);
+  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << widened(5, 0, fy) << "×" << widened(9, 1, as) << "-"
+         << widened(5, 0, fyb) << "×" << widened(7, 1, asb);
+  if (cs <= 50) {
+    book << R"(}{1\times)";
+    report << ")/(1×";
+  } else {
+    book << "}{" << widened(5, 3, alpha1) << R"(\times)";
+    report << ")/(" << widened(5, 3, alpha1) << "×";
+  }
+  book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << widened(4, 1, fc) << "×" << widened(4, b) << ")=" << widened(8, 1, x) << "mm" << endl;
+  return x;
+}
+
+// The check's capacity where x < 2a's: the compression steel does not reach its
+// strength, moments about it (6.2.14), with γRE = 0.75 in seismic design. In N·mm; the
+// result line in `result1`.
+float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, float x, bool seismic,
+                                      std::string& result1) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int ab = v.IAB;
+  const int ih0 = v.IH - v.IA;
+  const float h0 = static_cast<float>(ih0);
+  const float fab = static_cast<float>(ab);
+  const float fy = mat.fy;
+  const float as = v.XM2;
+  float mu = 0.0f;
+  // The compression steel does not reach its strength: moments about it (6.2.14).
+  report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * fab) << "mm" << endl;
+  result1 = Line() << "算出的x=" << widened(7, 1, x) << "mm,取x=2a\"=" << widened(7, 1, 2.0f * fab) << "mm";
+  book << "算出的$x=" << widened(7, 2, x) << R"(mm,\ $取$x=2a"=)" << widened(7, 1, 2.0f * fab) << R"(mm$\\[9pt])"
+       << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
+  if (seismic) {
+    mu = fy * as * (h0 - fab) / 0.75f;
+    report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
+    book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, fy) << R"(\times)"
+         << widened(7, 1, as) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+         << ")}{0.75}=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    mu = fy * as * (h0 - fab);
+    report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
+    book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(6, 1, as) << R"(\times()"
+         << widened(4, ih0) << "-" << widened(3, ab) << ")=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
+  }
+  return mu;
+}
+
+// The check's capacity with x held to ξb h0, formula 6.2.10-1, divided by γRE = 0.75 in
+// seismic design (11.1.6). In N·mm; the result line in `result1`.
+float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xib, std::string& result1) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.IB;
+  const int ab = v.IAB;
+  const int ih0 = v.IH - v.IA;
+  const float h0 = static_cast<float>(ih0);
+  const float fb = static_cast<float>(b);
+  const float fab = static_cast<float>(ab);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fyb = mat.fyp;
+  const int kdz = v.KDZ;
+  const float asb = v.ASB;
+  const bool seismic = kdz >= 1 && kdz <= 4;
+  float mu = 0.0f;
+  if (kdz == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
+  if (kdz == 2 || kdz == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
+  const float xb = xib * h0;
+  if (x <= xb) {
+    book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
+         << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / h0) << endl;
+    result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / h0);
+  } else {
+    book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
+         << R"(mm$\\[9pt])" << endl;
+    book << R"(取$x=\xi_bh_0=)" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+    report << "取x=ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb) << "mm"
+           << endl;
+    result1 = Line() << "算得x=" << widened(7, 1, x) << "mm,取x=ξb×h0=" << widened(7, 1, xb) << "mm";
+    x = xb;
+  }
+  // Formula 6.2.10-1.
+  mu = alpha1 * fc * fb * x * (h0 - 0.5f * x) + fyb * asb * (h0 - fab);
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
+  if (seismic) {
+    report << " Mu=[α1×Fc×b×x×(h0-x/2)+F\"×A\"s×(h0-a\")]/0.75" << endl;
+    report << " =[";
+  } else {
+    report << " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")" << endl;
+    report << " =";
+  }
+  report << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(8, 2, x)
+         << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, fyb) << "×"
+         << widened(6, 1, asb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << (seismic ? ")]/0.75" : ")")
+         << endl;
+  book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+       << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)" << widened(8, 2, x)
+       << ")+" << widened(5, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()" << widened(4, ih0) << "-"
+       << widened(3, ab) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " =" << widened(12, 2, mu / 1.0e6f) << "kN·m" << endl;
+  if (seismic) {
+    // γRE = 0.75 (11.1.6).
+    mu = mu / 0.75f;
+    book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ $M_u=M_u/0.75=)" << widened(12, 2, mu / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计, 由《混凝土结构设计规范》11.1.6条, Mu=Mu/0.75=" << widened(12, 2, mu / 1.0e6f) << "kN·m"
+           << endl;
+  }
+  return mu;
+}
+
+}  // namespace
+
 // ------------------------------------------------------------------ module 103
 
 void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
@@ -194,17 +603,16 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   const int kdz = v.KDZ;
   float m = v.XM2;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const int ih0 = h - a;
   const float h0 = static_cast<float>(ih0);
   const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float fy = GETFY(iss);
-  const float fyb = GETFY(jsb);
+  Materials mat = Materials::compressive(cs).bars(iss, jsb);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float fyb = mat.fyp;
 
   report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
          << " mm; A\"s=" << widened(7, 1, asb) << "mm^2" << endl;
@@ -229,21 +637,7 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  // Limits of the compression zone; seismic grades one to three take those of 11.3.1.
-  const float alpha_smax = ALFSMAX(fcu, iss);
-  float xib = CKMAX(fcu, iss);
-  float alpha_max = alpha_smax;
-  if (kdz == 1) {
-    xib = 0.25f;
-    alpha_max = 0.21875f;
-    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.25,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
-         << R"($\\[9pt])" << endl;
-  } else if (kdz == 2 || kdz == 3) {
-    xib = 0.35f;
-    alpha_max = 0.28875f;
-    book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_{max}=0.35,\ \alpha_{max}=)" << widened(5, 3, alpha_max)
-         << R"($\\[9pt])" << endl;
-  }
+  const ZoneLimits lim = zone_limits(kdz, mat);
   // In seismic design the moment is taken with γRE = 0.75 (11.1.6).
   if (kdz >= 1 && kdz <= 4) {
     m = 0.75f * m;
@@ -253,181 +647,18 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
 
   float as = 0.0f;
   if (asb >= 0.01f) {
-    // The given compression steel carries M2 with the tension steel; the concrete the rest.
-    const float m2 = fyb * asb * (h0 - fab);
-    const float m1 = m * 1.0e6f - m2;
-    report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
-           << "-" << widened(3, ab) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
-    book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
-         << widened(5, ih0) << "-" << widened(3, ab) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-         << endl;
-    report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
-           << "kN·m" << endl;
-    book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-
-    const float alphas = m1 / (alpha1 * fc * fb * h0 * h0);
-    report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, ih0) << "^2)=" << widened(7, 3, alphas)
-           << endl;
-    if (cs <= 50) {
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f)
-           << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
-    } else {
-      book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
-           << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
-    }
-    if (alphas > alpha_smax + 0.001f) {
-      // Even with the given A's the compression zone passes the balanced depth.
-      report << " αs>αs_{max}=" << widened(5, 3, alpha_smax) << endl;
-      book << R"($\alpha_s>\alpha_{max}=)" << widened(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
-      book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
-      report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
-      WDialogPutString(dlg::kResult, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
-      WDialogPutString(dlg::kResult2, " ");
-      ierr = 1;
-      finish_files();
-      return;
-    }
-    book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
-    book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << widened(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m", 2));
-
-    // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
-    const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-    book << R"(\indent $=)" << widened(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
-         << R"(\times10^6-)" << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
-         << widened(4, ih0) << "-" << widened(3, ab) << ")]}{" << widened(5, 3, alpha1) << R"(\times)"
-         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(^2}})$\\[9pt])"
-         << endl;
-    book << R"(\indent $=)" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << " x=" << widened(7, 1, x) << "mm" << endl;
-    const float xb = xib * h0;
-    if (x > xb + 0.1f) {
-      report << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb)
-             << "mm,已知的A\"s偏少！" << endl;
-      book << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(9, 1, xb)
-           << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0)
-                                                     << "=" << widened(9, 1, xb) << "mm, 已知的A\"s偏少！",
-                                              2));
-      book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
-      report << " 不满足要求，须增加A\"s再算！" << endl;
-      WDialogPutString(dlg::kResult2, fixed("不满足要求，须增加A\"s再算！", 95));
-      finish_files();
-      return;
-    }
-    book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(7, 1, xb)
-         << R"(mm\ $)" << endl;
-    if (x <= 2.0f * fab) {
-      // The compression steel is not reached by its strength: moments about it (6.2.14).
-      as = m * 1.0e6f / (fy * (h0 - fab));
-      book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
-      report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×(" << widened(4, ih0)
-             << "-" << widened(3, ab) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
-      book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
-           << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab) << ")}=" << widened(9, 1, as)
-           << R"(mm^2$\\[9pt])" << endl;
-    } else {
-      as = (alpha1 * fc * fb * x + fyb * asb) / fy;
-      book << R"(且$x>2a"_s$\\[9pt])" << endl;
-      book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, alpha1) << R"(\times)"
-           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(7, 2, x) << "+"
-           << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << "}{" << widened(4, 0, fy)
-           << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    }
-    report << " 双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+    const std::optional<ConcreteMoment> cm = concrete_moment(v, mat, m, asb, ierr);
+    if (!cm) return;
+    const std::optional<float> found = steel_with_given_bars(v, mat, m, asb, *cm, lim.xib);
+    if (!found) return;
+    as = *found;
   } else {
-    // A's to be found: first whether the concrete alone carries M.
-    const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
-    book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
-    book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-    book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
-         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0)
-         << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
-    if (alphas <= alpha_max) {
-      book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
-      book << R"(单筋截面梁就可承担给定的弯矩\\[9pt])" << endl;
-      book << R"(②按单筋梁计算：\\[9pt])" << endl;
-      const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-      book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
-      const float x = xi * h0;
-      report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas)
-             << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib) << endl;
-      as = alpha1 * xi * fc * fb * h0 / fy;
-      if (cs <= 50) {
-        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << widened(5, 3, xi);
-      } else {
-        book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
-      }
-      book << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "/"
-           << widened(5, 0, fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
-    } else {
-      book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
-      report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max)
-             << "; ξb=" << widened(6, 3, xib) << endl;
-      // The concrete takes the largest moment of a singly reinforced section, the
-      // compression steel the rest.
-      const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
-      report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
-      WDialogPutString(dlg::kResult,
-                       squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
-      book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
-      book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-      const float as1 = alpha1 * xib * fc * fb * h0 / fy;
-      report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
-      asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
-      report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
-             << widened(4, 0, fyb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << ")]=" << widened(7, 1, asb)
-             << "mm^2" << endl;
-      book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
-      if (cs <= 50) {
-        book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max)
-             << R"(\times1\times)";
-      } else {
-        book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max) << R"(\times)"
-             << widened(5, 3, alpha1) << R"(\times)";
-      }
-      book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "^2}{"
-           << widened(5, 0, fyb) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
-           << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
-
-      const float as2 = fyb * asb / fy;
-      as = as1 + as2;
-      book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
-      book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
-      report << " As=α1×ξb×b×h0×Fc/Fy+F\"y×A\"s/Fy" << endl;
-      if (cs <= 50) {
-        book << R"(\indent$=1\times)" << widened(5, 3, xib);
-        report << " =1×" << widened(5, 3, xib);
-      } else {
-        book << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xib);
-        report << " =" << widened(5, 3, alpha1) << "×" << widened(5, 3, xib);
-      }
-      book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, fc) << "/"
-           << widened(6, 0, fy) << "+" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << "/"
-           << widened(4, 0, fy) << R"($\\[9pt])" << endl;
-      book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
-           << R"(mm^2$\\[9pt])" << endl;
-      report << "×" << widened(4, b) << "×" << widened(4, ih0) << "×" << widened(4, 1, fc) << "/" << widened(6, 0, fy)
-             << "+" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "/" << widened(4, 0, fy) << "="
-             << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as) << "mm^2" << endl;
-      report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
-      report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
-    }
+    as = steel_with_found_bars(v, mat, m, lim, asb);
   }
 
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
-  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, ih0);
+  as = raised_to_minimum(as, mat.tensile().ft, fy, b, h, ih0);
   if (as != designed) {
     finish_files();
     return;
@@ -454,19 +685,19 @@ void ZOQBM2C(const Bm2Vars& v) {
   const float as = v.XM2;  // the tension steel, mm²
   const float asb = v.ASB;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const int ih0 = h - a;
   const float h0 = static_cast<float>(ih0);
   const float fb = static_cast<float>(b);
   const float fab = static_cast<float>(ab);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float fy = GETFY(iss);
-  const float fyb = GETFY(jsb);
-  float xib = CKMAX(fcu, iss);
+  const Materials mat = Materials::concrete(cs).bars(iss, jsb);
+  const float fc = mat.fc;
+  const float ft = mat.ft;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float fyb = mat.fyp;
+  float xib = mat.xib;
   if (kdz == 1) xib = 0.25f;
   if (kdz == 2 || kdz == 3) xib = 0.35f;
   const bool seismic = kdz >= 1 && kdz <= 4;
@@ -500,93 +731,10 @@ void ZOQBM2C(const Bm2Vars& v) {
   // Below the minimum ratio the section counts as plain concrete.
   if (stopped_below_minimum_ratio(rho, rho_min)) return;
 
-  // Depth of the compression zone, formula 6.2.10-2.
-  float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);
-  book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, fy) << R"(\times)"
-       << widened(9, 1, as) << "-" << widened(5, 0, fyb) << R"(\times)" << widened(9, 1, asb);
-  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << widened(5, 0, fy) << "×" << widened(9, 1, as) << "-"
-         << widened(5, 0, fyb) << "×" << widened(7, 1, asb);
-  if (cs <= 50) {
-    book << R"(}{1\times)";
-    report << ")/(1×";
-  } else {
-    book << "}{" << widened(5, 3, alpha1) << R"(\times)";
-    report << ")/(" << widened(5, 3, alpha1) << "×";
-  }
-  book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << widened(4, 1, fc) << "×" << widened(4, b) << ")=" << widened(8, 1, x) << "mm" << endl;
-
+  const float x = compression_depth(v, mat);
   std::string result1;
-  float mu = 0.0f;
-  if (x < 2.0f * fab) {
-    // The compression steel does not reach its strength: moments about it (6.2.14).
-    report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * fab) << "mm" << endl;
-    result1 = Line() << "算出的x=" << widened(7, 1, x) << "mm,取x=2a\"=" << widened(7, 1, 2.0f * fab) << "mm";
-    book << "算出的$x=" << widened(7, 2, x) << R"(mm,\ $取$x=2a"=)" << widened(7, 1, 2.0f * fab) << R"(mm$\\[9pt])"
-         << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
-    if (seismic) {
-      mu = fy * as * (h0 - fab) / 0.75f;
-      report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
-      book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, fy) << R"(\times)"
-           << widened(7, 1, as) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
-           << ")}{0.75}=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    } else {
-      mu = fy * as * (h0 - fab);
-      report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
-      book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(6, 1, as) << R"(\times()"
-           << widened(4, ih0) << "-" << widened(3, ab) << ")=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-           << endl;
-    }
-  } else {
-    if (kdz == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
-    if (kdz == 2 || kdz == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
-    const float xb = xib * h0;
-    if (x <= xb) {
-      book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
-           << R"(mm$\\[9pt])" << endl;
-      report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / h0) << endl;
-      result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / h0);
-    } else {
-      book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
-           << R"(mm$\\[9pt])" << endl;
-      book << R"(取$x=\xi_bh_0=)" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
-      report << "取x=ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb) << "mm"
-             << endl;
-      result1 = Line() << "算得x=" << widened(7, 1, x) << "mm,取x=ξb×h0=" << widened(7, 1, xb) << "mm";
-      x = xb;
-    }
-    // Formula 6.2.10-1.
-    mu = alpha1 * fc * fb * x * (h0 - 0.5f * x) + fyb * asb * (h0 - fab);
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
-    if (seismic) {
-      report << " Mu=[α1×Fc×b×x×(h0-x/2)+F\"×A\"s×(h0-a\")]/0.75" << endl;
-      report << " =[";
-    } else {
-      report << " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")" << endl;
-      report << " =";
-    }
-    report << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(8, 2, x)
-           << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, fyb) << "×"
-           << widened(6, 1, asb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << (seismic ? ")]/0.75" : ")")
-           << endl;
-    book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-         << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)" << widened(8, 2, x)
-         << ")+" << widened(5, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()" << widened(4, ih0) << "-"
-         << widened(3, ab) << R"()$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " =" << widened(12, 2, mu / 1.0e6f) << "kN·m" << endl;
-    if (seismic) {
-      // γRE = 0.75 (11.1.6).
-      mu = mu / 0.75f;
-      book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ $M_u=M_u/0.75=)" << widened(12, 2, mu / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 抗震设计, 由《混凝土结构设计规范》11.1.6条, Mu=Mu/0.75=" << widened(12, 2, mu / 1.0e6f) << "kN·m"
-             << endl;
-    }
-  }
+  const float mu = x < 2.0f * fab ? capacity_about_compression_bars(v, mat, x, seismic, result1)
+                                  : capacity_in_zone(v, mat, x, xib, result1);
 
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {

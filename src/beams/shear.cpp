@@ -132,16 +132,478 @@ float fyb_of(int grade) {
   return 360.0f;
 }
 
+// The bent-up bars of 109 and 110: their strength, angle and area of one bar, and
+// their share Vb = 0.8 fy Asb sin α (6.3.5) in N.
+struct BentBars {
+  int mss;
+  int mdg;
+  int mzs;
+  int mag;
+  float fyb;
+  float sin_a;
+  float bar_area;
+  float vb;
+};
+
+BentBars bent_bars(const BmvVars& in) {
+  BentBars bb{in.MSS, in.MDG, in.MZS, in.MAG, fyb_of(in.MSS), in.MAG > 59 ? 0.866f : 0.707f, 0.0f, 0.0f};
+  bb.bar_area = 3.1416f * static_cast<float>(bb.mdg * bb.mdg) / 4.0f;
+  if (bb.mzs > 0) {
+    bb.vb = bb.fyb * static_cast<float>(bb.mzs) * (2.51328f * static_cast<float>(bb.mdg * bb.mdg) / 4.0f) * bb.sin_a;
+  }
+  return bb;
+}
+
+// The book's input line of the bent-up bars.
+void book_bent_bars(const BentBars& bb) {
+  calc_book() << "弯起筋：根数=" << widened(1, bb.mzs) << R"(,\ 直径=)" << widened(2, bb.mdg) << R"(mm;\ 倾斜角度=)"
+              << widened(2, bb.mag) << R"(°,\ 强度等级=)" << widened(3, bb.mss) << R"(MPa\\[9pt])" << endl;
+}
+
+// The lines of Vb, in the book with Vb `width` wide.
+void bent_bar_lines(const BentBars& bb, int width) {
+  calc_book() << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << widened(4, 0, bb.fyb) << R"(\times)"
+              << widened(1, bb.mzs) << R"(\times)" << widened(6, 1, bb.bar_area) << R"(\times)"
+              << widened(5, 3, bb.sin_a) << "=" << widened(width, 2, bb.vb / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  brief_report() << widened(2, bb.mzs) << "根弯起筋; 直径=" << widened(2, bb.mdg)
+                 << "mm; Asb=" << widened(9, 1, static_cast<float>(bb.mzs) * bb.bar_area)
+                 << "mm^2; 弯起筋Fyv=" << widened(6, 0, bb.fyb) << "MPa; 弯起角度=" << widened(2, bb.mag) << "°" << endl;
+}
+
 // The shear span ratio λ = a / h0 of a concentrated load, with its book line; the
 // value returned is held within 1.5 and 3 (6.3.4).
 float limited_lambda(float ldis, int h0, float lambda) {
-  const char* limit = lambda < 1.5f ? R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])"
-                                    : (lambda > 3.0f ? R"(>3$,\ 取$\lambda=3$\\[9pt])" : R"($\\[9pt])");
-  unit(9) << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, ldis) << "}{" << widened(4, h0)
-          << "}=" << widened(6, 2, lambda) << limit << endl;
-  if (lambda < 1.5f) return 1.5f;
-  if (lambda > 3.0f) return 3.0f;
-  return lambda;
+  calc_book() << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, ldis) << "}{" << widened(4, h0)
+              << "}=" << widened(6, 2, lambda) << lambda_limit(lambda) << endl;
+  return limited(lambda);
+}
+
+// ------------------------------------------------------------------ steps of 109
+
+// The design's load line in the book: seismic or not, a concentrated load at a, V.
+void book_design_load(const BmvVars& in, float v) {
+  Unit& book = calc_book();
+  const bool seismic = in.KDZ == 1;
+  const bool concentrated = in.JIZONG == 1;
+  const int kgb = in.KGB;
+  const float ldis = in.LDIS;
+  if (concentrated) {
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
+         << R"(mm,\ V=)" << widened(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else if (!seismic) {
+    book << R"(非抗震设计,\ 一般荷载梁,$V=)" << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  } else {
+    book << (kgb == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
+         << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  }
+}
+
+// Step 2 of the design, the concrete share Vc: 1.75 ft b h0 / (λ + 1) under a
+// concentrated load (1.05 ft b h0 / (λ + 1) in seismic design, 11.3.4), otherwise
+// 0.7 βh ft b h0 (0.42 βh ft b h0), with βh only where there is no web reinforcement
+// (6.3.3). Returns λ (held within 1.5 and 3) and Vc in N.
+struct ConcreteShare {
+  float lambda;
+  float vc;
+};
+
+ConcreteShare concrete_share(const ShearSection& s, const BmvVars& in, bool bare, float beta_h, float vb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool seismic = in.KDZ == 1;
+  const float ldis = in.LDIS;
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float bf = s.bf;
+  const float h0f = s.h0f;
+  const float ft = s.m.ft;
+  float lambda = 0.0f;
+  float vc = 0.0f;
+  if (in.JIZONG == 1) {
+    lambda = ldis / h0f;
+    report << " λ=a/h0=" << widened(7, 0, ldis) << "/" << widened(4, h0) << "=" << widened(6, 2, lambda) << endl;
+    lambda = limited_lambda(ldis, h0, lambda);
+    if (!seismic) {
+      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << "$" << endl;
+      concentrated_share_report(s, lambda, vc);
+    } else {
+      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << "$" << endl;
+      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+    }
+    report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
+           << " kN; Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
+  } else {
+    if (!seismic) {
+      vc = 0.7f * beta_h * ft * bf * h0f;
+      if (bare) {
+        book << R"($0.7\beta_hf_tbh_0=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
+             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << "$" << endl;
+        report << " Vc=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×" << widened(4, b)
+               << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+      } else {
+        book << R"($0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.7Ft×b×h0=0.7×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+      }
+    } else {
+      vc = 0.42f * beta_h * ft * bf * h0f;
+      if (bare) {
+        book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
+             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << "$" << endl;
+        report << " Vc=0.42βh×Ft×b×h0=0.42×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×"
+               << widened(4, b) << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+      } else {
+        book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.42Ft×b×h0=0.42×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+      }
+    }
+    report << " Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
+  }
+  return {lambda, vc};
+}
+
+// The design's verdict of step 2 in the book, the brief report and result 1025.
+void design_verdict(float v, float vc, float beta, float vlim) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  std::string result1;
+  if (v > vc) {
+    book << R"($<V$需要计算配箍\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
+           << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN; V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
+  } else {
+    book << R"($\geq V$按构造配箍筋\\[9pt])" << endl;
+    report << " 剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+           << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
+    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
+                     << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
+  }
+  WDialogPutString(dlg::kResult, squeezed(result1, 2));
+}
+
+// Detailing alone where the concrete (with the bent bars) carries V: the smallest
+// diameter and the largest spacing of the height; both files finished.
+void detailing_alone(const Detailing& dt, bool concentrated) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (concentrated) {
+    report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
+           << " mm]" << endl;
+    WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
+                                                 << "mm;最大间距=" << widened(4, 0, dt.smax_low) << " mm]",
+                                          95));
+  } else {
+    book << "③按构造配箍[箍筋最小直径d=" << widened(2, dt.dmin) << "mm; 最大间距s=" << widened(4, 0, dt.smax_low)
+         << R"(mm]\\[9pt])" << endl;
+    report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
+           << "mm]" << endl;
+    WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
+                                                 << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]",
+                                          95));
+  }
+  finish_files();
+}
+
+// Step 3 of the design, the stirrups by calculation: Asv/s = (V - Vc - Vb) / (fyv h0)
+// by formula 6.3.4-2, or (γRE V - Vc) / (fyv h0) by 11.3.4 in seismic design, where Vc
+// is taken again without βh. Returns Asv/s (mm²/mm) and that Vc (N).
+struct StirrupDemand {
+  float asv_s;
+  float vc;
+};
+
+StirrupDemand stirrup_demand(const ShearSection& s, bool concentrated, bool seismic, float lambda, float v, float vb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float bf = s.bf;
+  const float h0f = s.h0f;
+  const float ft = s.m.ft;
+  const float fyv = s.fyv;
+  float vc = 0.0f;
+  book << R"(③按计算配箍\\[9pt])" << endl;
+  float asv_s = 0.0f;
+  if (!seismic) {
+    book << R"(按照《混凝土结构设计规范》式(6.3.4-2)\\[9pt])" << endl;
+    if (concentrated) {
+      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    } else {
+      vc = 0.7f * ft * bf * h0f;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    }
+    asv_s = (v - vc - vb) / (fyv * h0f);
+    book << R"($\frac{A_{sv}}{s}=\frac{V-V_c-V_b}{f_{yv}h_0}=$)" << endl;
+    book << R"($\frac{()" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
+         << widened(7, 2, vb / 1000.0f) << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0)
+         << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
+           << widened(7, 2, vb / 1000.0f) << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
+           << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
+  } else {
+    book << R"(按照《混凝土结构设计规范》式(11.3.4)\\[9pt])" << endl;
+    if (concentrated) {
+      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda)
+           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    } else {
+      vc = 0.42f * ft * bf * h0f;
+      book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    }
+    asv_s = (0.85f * v - vc) / (fyv * h0f);
+    book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_c}{f_{yv}h_0}=$)" << endl;
+    book << R"($\frac{(0.85\times)" << widened(7, 2, v / 1000.0f) << "-" << widened(6, 2, vc / 1000.0f)
+         << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s)
+         << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << widened(7, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f)
+           << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0) << ")=" << widened(6, 3, asv_s) << "mm^2/mm"
+           << endl;
+  }
+  return {asv_s, vc};
+}
+
+// Asv/s below zero: stirrups by detailing; both files finished.
+void negative_demand() {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(按构造配箍\\[9pt])" << endl;
+  report << " 算出的Asv/s<0,按构造配箍筋" << endl;
+  WDialogPutString(dlg::kResult2, fixed("算出的Asv/s<0,按构造配箍筋", 95));
+  finish_files();
+}
+
+// ------------------------------------------------------------------ steps of 110
+
+// The check's input lines of the book, up to the heading of the solution.
+void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars& bb, float s) {
+  Unit& book = calc_book();
+  const bool seismic = in.KDZ == 1;
+  const bool concentrated = in.JIZONG == 1;
+  const int kgb = in.KGB;
+  const int b = sec.b;
+  const int h = sec.h;
+  const int a = sec.a;
+  const int cs = sec.cs;
+  const int iss = sec.iss;
+  const int idg = sec.idg;
+  const int n = sec.n;
+  const float ldis = in.LDIS;
+  book << R"( zoq0110.pdf; 矩形梁斜截面复核\\[9pt])" << endl;
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a_s=)" << widened(3, a) << R"(mm,\ $)"
+       << endl;
+  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa\\[9pt])" << endl;
+  if (idg == 7) {
+    book << "箍筋：直径=6.5 mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s) << R"(mm\\[9pt])" << endl;
+  } else {
+    book << "箍筋：直径=" << widened(2, idg) << " mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s)
+         << R"(mm\\[9pt])" << endl;
+  }
+  book_bent_bars(bb);
+  if (concentrated) {
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
+         << R"(mm$\\[9pt])" << endl;
+  } else if (!seismic) {
+    book << R"(非抗震设计,\ 一般荷载梁\\[9pt])" << endl;
+  } else {
+    book << (kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])" : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])")
+         << endl;
+  }
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+// The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9); a member without
+// any web bars is not held to it. True where the check stops there (files finished).
+bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int n = sec.n;
+  const int b = sec.b;
+  const float bf = sec.bf;
+  const float rho_min = sec.rho_min;
+  const float rho = asv / (bf * s) * 100.0f;
+  report << " 配箍率ρsv=" << widened(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << widened(7, 3, rho_min) << "%"
+         << endl;
+  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, b) << R"(\times)"
+       << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  if ((n > 0 || mzs > 0) && rho < rho_min) {
+    report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
+    book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    WDialogPutString(dlg::kResult2, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    finish_files();
+    return true;
+  }
+  return false;
+}
+
+// The check's section limit [V] (6.3.1; 11.3.3 in seismic design), with its lines and
+// result 1025. In N.
+float check_section_limit(const ShearSection& s, bool seismic, int kgb) {
+  Unit& report = brief_report();
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float betac = s.m.betac;
+  const float fc = s.m.fc;
+  calc_book() << R"(①剪压比允许的剪力\\[9pt])" << endl;
+  float beta = DEFVSCALE(b, s.hw);
+  if (seismic) beta = kgb == 1 ? 0.20f : 0.15f;
+  const float vlim = section_limit(s, beta, seismic, 9, R"(kN$\\[9pt])");
+  if (!seismic) {
+    report << " h0=" << widened(6, 0, s.h0f) << "; hw/b=" << widened(7, 2, static_cast<float>(s.hw) / s.bf) << endl;
+    report << " [V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(4, 2, beta) << "×" << widened(4, 2, betac)
+           << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+           << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
+  } else {
+    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=")
+           << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, b)
+           << "×" << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
+  }
+  WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 1));
+  return vlim;
+}
+
+// The capacity of a member without web reinforcement, formula 6.3.3 with the depth
+// factor βh: 0.7 βh ft b h0, or 1.75 βh ft b h0 / (λ + 1) under a concentrated load.
+// In N.
+float plain_capacity(const ShearSection& s, const BmvVars& in) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = s.b;
+  const int h0 = s.h0;
+  const float bf = s.bf;
+  const float h0f = s.h0f;
+  const float ft = s.m.ft;
+  const float ldis = in.LDIS;
+  float capacity = 0.0f;
+  // Without web reinforcement, formula 6.3.3, with the depth factor βh.
+  book << R"(由GB50010-2010式(6.3.3)\\[9pt])" << endl;
+  float beta_h = 1.0f;
+  if (h0 > 800 && h0 < 2000) {
+    beta_h = std::pow(800.0f / h0f, 0.25f);
+    book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << widened(4, h0)
+         << "})^{1/4}=" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
+  } else if (h0 >= 2000) {
+    beta_h = 0.795271f;
+    book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
+  }
+  if (in.JIZONG != 1) {
+    capacity = 0.7f * beta_h * ft * bf * h0f;
+    book << R"($V_u=0.7\beta_hf_tbh_0$\\[9pt])" << endl;
+    book << R"($=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f)
+         << R"(kN$\\[9pt])" << endl;
+    report << " Vu=0.7×βh×Ft×b×h0=" << widened(7, 1, capacity / 1000.0f) << "; Vb=" << widened(7, 2, 0.0f)
+           << "; Vs=" << widened(9, 2, 0.0f) << "kN" << endl;
+  } else {
+    const float lambda0 = ldis / h0f;
+    const float lambda = limited_lambda(ldis, h0, lambda0);
+    capacity = 1.75f * beta_h * ft * bf * h0f / (lambda + 1.0f);
+    book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+         << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
+    report << " λ=" << widened(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << widened(9, 2, capacity / 1000.0f)
+           << "kN" << endl;
+  }
+  return capacity;
+}
+
+// The capacity of the concrete, the bent-up bars and the stirrups, Vcs = Vc + Vb +
+// fyv Asv h0 / s (6.3.4, 6.3.5), or Vc + fyv Asv h0 / (0.85 s) in seismic design, where
+// bent bars are not used (11.3.4). In N.
+float stirrup_capacity(const ShearSection& sec, const BmvVars& in, const BentBars& bb, float asv, float s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool seismic = in.KDZ == 1;
+  const bool concentrated = in.JIZONG == 1;
+  const int b = sec.b;
+  const int h0 = sec.h0;
+  const float bf = sec.bf;
+  const float h0f = sec.h0f;
+  const float ft = sec.m.ft;
+  const float fyv = sec.fyv;
+  const float ldis = in.LDIS;
+  const float vb = bb.vb;
+  float capacity = 0.0f;
+  book << R"(②混凝土、箍筋、弯起筋承担和剪力\\[9pt])" << endl;
+  if (bb.mzs > 0) bent_bar_lines(bb, 9);
+  // The stirrup share fyv Asv h0 / s.
+  const float vs = fyv * asv * h0f / s;
+  float vc = 0.0f;
+  if (!concentrated && !seismic) {
+    vc = 0.7f * ft * bf * h0f;
+    book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vc=0.7×Ft×b×h0=" << widened(7, 1, vc / 1000.0f) << "; Vb=" << widened(7, 2, vb / 1000.0f)
+           << "; Vs=" << widened(9, 2, vs / 1000.0f) << "kN" << endl;
+  } else if (!concentrated) {
+    vc = 0.42f * ft * bf * h0f / 0.85f;
+    book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
+         << widened(4, h0) << "/0.85=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vc=0.42×Ft×B×H0/0.85=" << widened(7, 1, vc / 1000.0f) << "; Vs=" << widened(9, 2, vs / 1000.0f)
+           << "kN" << endl;
+  } else {
+    const float lambda0 = ldis / h0f;
+    const float lambda = limited_lambda(ldis, h0, lambda0);
+    if (!seismic) {
+      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(7, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+      report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
+    } else {
+      vc = 1.05f * ft * bf * h0f / (0.85f * (lambda + 1.0f));
+      book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << widened(4, 2, lambda)
+           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << "=" << widened(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+      report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << widened(4, 2, ft) << "×" << widened(4, b) << "×"
+             << widened(4, h0) << "/[0.85(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN"
+             << endl;
+    }
+    report << " λ=" << widened(7, 2, lambda0) << "; Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
+  }
+  if (!seismic) {
+    capacity = vc + vb + vs;
+    book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
+    book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+" << widened(4, 0, fyv)
+         << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << "/" << widened(4, 0, s) << "="
+         << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+"
+           << widened(4, 0, fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, h0) << "/" << widened(4, 0, s)
+           << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+  } else {
+    // Bent bars are not used in seismic design.
+    capacity = vc + fyv * asv * h0f / (0.85f * s);
+    book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv)
+         << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << R"(/(0.85\times)"
+         << widened(4, 0, s) << ")=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv) << "×"
+           << widened(7, 1, asv) << "×" << widened(4, h0) << "/(0.85×" << widened(4, 0, s)
+           << ")=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+  }
+  return capacity;
 }
 
 }  // namespace
@@ -337,538 +799,83 @@ void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, in
 
 // ------------------------------------------------------------------ module 109
 
-void ZOQBMV(BmvVars& in, int n) {
-  const int b = in.IB;
-  const int h = in.IH;
-  const int t = in.IT;
-  const int cs = in.ICS;
-  const int iss = in.ISS;
-  const int a = in.IA;
-  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
-  const int jizong = in.JIZONG;
-  const int kdz = in.KDZ;
-  const int kgb = in.KGB;
-  const int mss = in.MSS;
-  const int mdg = in.MDG;
-  const int mzs = in.MZS;
-  const int mag = in.MAG;
-  const float ldis = in.LDIS;
-  float& v = in.V;  // kN in, N after the calculation
+void ZOQBMV(const BmvVars& in, int n) {
+  ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
+  const BentBars bb = bent_bars(in);
+  const float v = in.V * 1000.0f;  // the shear force in N
+  const bool seismic = in.KDZ == 1;
+  const bool concentrated = in.JIZONG == 1;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  float asv1 = FASGJ(idg);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float betac = betac_of(fcu);
-  const float fyv = fyv_of(iss);
-  v = v * 1000.0f;
-  const float rho_min = 24.0f * ft / fyv;
-  const int h0 = h - a;
-  const int hw = h0 - t;
-  const float bf = static_cast<float>(b);
-  const float h0f = static_cast<float>(h0);
-  const float fyb = fyb_of(mss);
-  const float sin_a = mag > 59 ? 0.866f : 0.707f;
-  const bool seismic = kdz == 1;
-  const bool concentrated = jizong == 1;
-  const Detailing dt = detailing_of(h);
-
-  raise_thin_stirrups(h, idg, asv1);
-  report_section(b, h, h0, t, hw, idg);
-  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa;剪力设计值V=" << widened(11, 2, v / 1000.0f) << "kN" << endl;
+  raise_thin_stirrups(s);
+  report_shear_input(s, Line() << ";剪力设计值V=" << widened(11, 2, v / 1000.0f) << "kN");
   TEXHEADR(109, "zoq0109.pdf", "矩形梁斜截面设计");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
-
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
-       << widened(4, h0) << R"(mm,\ t=)" << widened(3, t) << R"(mm,\ h_w=)" << widened(4, hw) << R"(mm$\\[9pt])"
-       << endl;
-  book_stirrups(cs, iss, idg, n);
-  book << "弯起筋：根数=" << widened(1, mzs) << R"(,\ 直径=)" << widened(2, mdg) << R"(mm;\ 倾斜角度=)"
-       << widened(2, mag) << R"(°,\ 强度等级=)" << widened(3, mss) << R"(MPa\\[9pt])" << endl;
-  if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
-         << R"(mm,\ V=)" << widened(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  } else if (!seismic) {
-    book << R"(非抗震设计,\ 一般荷载梁,$V=)" << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  } else {
-    book << (kgb == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
-         << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  }
-  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << widened(4, 2, ft) << "}{" << widened(4, 0, fyv)
-       << "}=" << widened(6, 3, rho_min) << R"(\%$\\[9pt])" << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(①验算截面尺寸\\[9pt])" << endl;
+  TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
+  book_shear_input(s);
+  book_bent_bars(bb);
+  book_design_load(in, v);
+  book_minimum_ratio(s);
 
   // Step 1, the section limit (6.3.1; in seismic design 11.3.3 with γRE = 0.85).
-  float beta = 0.0f;
-  float vlim = 0.0f;
-  if (!seismic) {
-    beta = DEFVSCALE(b, hw);
-    vlim = beta * betac * fc * bf * h0f;
-    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
-         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  } else {
-    beta = kgb == 1 ? 0.20f : 0.15f;
-    vlim = beta * betac * fc * bf * h0f / 0.85f;
-    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << widened(4, 2, beta) << R"(\times)"
-         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "/0.85=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  }
-  report << " hw/b=" << widened(7, 2, static_cast<float>(hw) / bf) << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN"
-         << endl;
+  const float beta = seismic ? (in.KGB == 1 ? 0.20f : 0.15f) : DEFVSCALE(s.b, s.hw);
+  const float vlim = section_limit(s, beta, seismic, 12, R"(kN$\\[9pt])");
+  brief_report() << " hw/b=" << widened(7, 2, static_cast<float>(s.hw) / s.bf)
+                 << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
 
   // Depth factor βh of members without web reinforcement (6.3.3).
-  const bool bare = mzs <= 0 && n <= 0;
+  const bool bare = bb.mzs <= 0 && n <= 0;
   float beta_h = 1.0f;
-  if (bare && h0 > 800 && h0 < 2000) beta_h = std::pow(800.0f / h0f, 0.25f);
-  if (bare && h0 >= 2000) beta_h = 0.795271f;
+  if (bare && s.h0 > 800 && s.h0 < 2000) beta_h = std::pow(800.0f / s.h0f, 0.25f);
+  if (bare && s.h0 >= 2000) beta_h = 0.795271f;
 
-  if (v > vlim) {
-    book << R"($[V]< V$不满足截面限制条件！\\[9pt])" << endl;
-    report << "剪力不满足截面限制条件！[V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
-           << "kN" << endl;
-    WDialogPutString(dlg::kResult,
-                     fixed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return;
-  }
-  book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
-  book << R"(②判别是否需要按计算配箍\\[9pt])" << endl;
+  if (stopped_above_limit(v, beta, vlim, R"($[V]< V$不满足截面限制条件！\\[9pt])", false)) return;
 
-  // The share of the bent-up bars, 0.8 fy Asb sin α (6.3.5).
-  const float bar_area = 3.1416f * static_cast<float>(mdg * mdg) / 4.0f;
-  float vb = 0.0f;
-  if (mzs > 0) vb = fyb * static_cast<float>(mzs) * (2.51328f * static_cast<float>(mdg * mdg) / 4.0f) * sin_a;
-
-  // Step 2, the concrete share Vc.
-  float lambda = 0.0f;
-  float vc = 0.0f;
-  if (concentrated) {
-    lambda = ldis / h0f;
-    report << " λ=a/h0=" << widened(7, 0, ldis) << "/" << widened(4, h0) << "=" << widened(6, 2, lambda) << endl;
-    lambda = limited_lambda(ldis, h0, lambda);
-    if (!seismic) {
-      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
-           << widened(7, 2, vc / 1000.0f) << "$" << endl;
-      report << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
-             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-    } else {
-      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
-           << widened(7, 2, vc / 1000.0f) << "$" << endl;
-      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
-             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-    }
-    report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
-           << " kN; Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
-  } else {
-    if (!seismic) {
-      vc = 0.7f * beta_h * ft * bf * h0f;
-      if (bare) {
-        book << R"($0.7\beta_hf_tbh_0=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
-             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
-             << "$" << endl;
-        report << " Vc=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×" << widened(4, b)
-               << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-      } else {
-        book << R"($0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.7Ft×b×h0=0.7×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
-               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-      }
-    } else {
-      vc = 0.42f * beta_h * ft * bf * h0f;
-      if (bare) {
-        book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
-             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
-             << "$" << endl;
-        report << " Vc=0.42βh×Ft×b×h0=0.42×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×"
-               << widened(4, b) << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-      } else {
-        book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.42Ft×b×h0=0.42×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
-               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
-      }
-    }
-    report << " Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
-  }
-
-  std::string result1;
-  if (v > vc) {
-    book << R"($<V$需要计算配箍\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
-           << "kN" << endl;
-    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
-                     << "kN; V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
-  } else {
-    book << R"($\geq V$按构造配箍筋\\[9pt])" << endl;
-    report << " 剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
-           << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
-    result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
-                     << "kN; V≤Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
-  }
-  WDialogPutString(dlg::kResult, squeezed(result1, 2));
-
-  if (mzs > 0) {
-    book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << widened(4, 0, fyb) << R"(\times)" << widened(1, mzs)
-         << R"(\times)" << widened(6, 1, bar_area) << R"(\times)" << widened(5, 3, sin_a) << "="
-         << widened(7, 2, vb / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << widened(2, mzs) << "根弯起筋; 直径=" << widened(2, mdg)
-           << "mm; Asb=" << widened(9, 1, static_cast<float>(mzs) * bar_area)
-           << "mm^2; 弯起筋Fyv=" << widened(6, 0, fyb) << "MPa; 弯起角度=" << widened(2, mag) << "°" << endl;
-  }
-
+  // Step 2, the concrete share Vc, and whether it carries V.
+  const auto [lambda, vc2] = concrete_share(s, in, bare, beta_h, bb.vb);
+  design_verdict(v, vc2, beta, vlim);
+  if (bb.mzs > 0) bent_bar_lines(bb, 7);
   // Detailing alone where the concrete (with the bent bars) carries V. The test takes
   // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
-  if (v <= vc) {
-    if (concentrated) {
-      report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
-             << " mm]" << endl;
-      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
-                                                   << "mm;最大间距=" << widened(4, 0, dt.smax_low) << " mm]",
-                                            95));
-    } else {
-      book << "③按构造配箍[箍筋最小直径d=" << widened(2, dt.dmin) << "mm; 最大间距s=" << widened(4, 0, dt.smax_low)
-           << R"(mm]\\[9pt])" << endl;
-      report << " V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low)
-             << "mm]" << endl;
-      WDialogPutString(dlg::kResult2, fixed(Line() << "V≤Vc,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
-                                                   << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]",
-                                            95));
-    }
-    finish_files();
+  if (v <= vc2) {
+    detailing_alone(s.dt, concentrated);
     return;
   }
 
-  // Step 3, stirrups by calculation: 6.3.4-2, or 11.3.4 in seismic design.
-  book << R"(③按计算配箍\\[9pt])" << endl;
-  float asv_s = 0.0f;
-  if (!seismic) {
-    book << R"(按照《混凝土结构设计规范》式(6.3.4-2)\\[9pt])" << endl;
-    if (concentrated) {
-      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
-           << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    } else {
-      vc = 0.7f * ft * bf * h0f;
-      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    }
-    asv_s = (v - vc - vb) / (fyv * h0f);
-    book << R"($\frac{A_{sv}}{s}=\frac{V-V_c-V_b}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{()" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
-         << widened(7, 2, vb / 1000.0f) << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0)
-         << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
-           << widened(7, 2, vb / 1000.0f) << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
-           << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
-  } else {
-    book << R"(按照《混凝土结构设计规范》式(11.3.4)\\[9pt])" << endl;
-    if (concentrated) {
-      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda)
-           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
-           << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    } else {
-      vc = 0.42f * ft * bf * h0f;
-      book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    }
-    asv_s = (0.85f * v - vc) / (fyv * h0f);
-    book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_c}{f_{yv}h_0}=$)" << endl;
-    book << R"($\frac{(0.85\times)" << widened(7, 2, v / 1000.0f) << "-" << widened(6, 2, vc / 1000.0f)
-         << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s)
-         << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << widened(7, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f)
-           << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0) << ")=" << widened(6, 3, asv_s) << "mm^2/mm"
-           << endl;
-  }
+  // Step 3, stirrups by calculation, and step 4, their spacing and ratio.
+  const auto [asv_s, vc] = stirrup_demand(s, concentrated, seismic, lambda, v, bb.vb);
   if (asv_s < 0.0f) {
-    book << R"(按构造配箍\\[9pt])" << endl;
-    report << " 算出的Asv/s<0,按构造配箍筋" << endl;
-    WDialogPutString(dlg::kResult2, fixed("算出的Asv/s<0,按构造配箍筋", 95));
-    finish_files();
+    negative_demand();
     return;
   }
-  // Stirrups are needed and there are none to space.
-  if (stopped_without_legs(n, asv_s, vc)) return;
-
-  // The spacing s = n Asv1 / (Asv/s), and step 4, the stirrup ratio against
-  // 0.24 ft / fyv (6.3.4 and 9.2.9); with Asv/s = 0 the calculation sets no bound.
-  auto [bounded, s, rho] = stirrup_spacing(n, asv1, asv_s, b);
-  const float s_rho = static_cast<float>(n) * asv1 * fyv / (0.24f * ft * bf);
-  std::string result2;
-  bool spaced = true;
-  if (n <= 0) {
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
-           << endl;
-    result2 = Line() << " Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍";
-    spaced = false;
-  } else if (bounded && s <= s_rho) {
-    if (concentrated) {
-      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
-             << "mm^2/mm; s=" << widened(5, 0, s) << " mm" << endl;
-    } else {
-      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
-             << "mm^2/mm; s=" << widened(6, 0, s) << " mm" << endl;
-    }
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
-                     << ";s=" << widened(5, 0, s) << "mm";
-  } else {
-    // The minimum ratio governs the spacing.
-    s = s_rho;
-    if (concentrated) {
-      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
-             << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
-      result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
-                       << ";最小配箍率定的s=" << widened(6, 0, s) << "mm";
-    } else {
-      report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
-             << "; 最小配箍率定的s=" << widened(6, 0, s) << "mm" << endl;
-      result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
-                       << "; s(据ρsv,min)=" << widened(6, 0, s) << "mm";
-    }
-  }
-
-  // The largest spacing of the detailing rules.
-  const float smax = v > 0.7f * ft * bf * h0f ? dt.smax_high : dt.smax_low;
-  if (spaced && s <= smax) {
-    book << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
-  } else {
-    result2 = stirrups_by_detailing(smax, dt.dmin, n, b, idg, rho,
-                                    Line() << "算出Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; ");
-  }
-  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
-  report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
-  finish_files();
+  space_stirrups(s, v, vc, asv_s, {!concentrated, 7, true});
 }
 
 // ------------------------------------------------------------------ module 110
 
-void ZOQBMVC(BmvVars& in, int n) {
-  const int b = in.IB;
-  const int h = in.IH;
-  const int t = in.IT;
-  const int cs = in.ICS;
-  const int iss = in.ISS;
-  const int a = in.IA;
-  int& idg = in.IDG;  // a thin stirrup of a deep beam is raised to 8 mm
-  const int jizong = in.JIZONG;
-  const int kdz = in.KDZ;
-  const int kgb = in.KGB;
-  const int mss = in.MSS;
-  const int mdg = in.MDG;
-  const int mzs = in.MZS;
-  const int mag = in.MAG;
-  const float ldis = in.LDIS;
-  const float s = in.V;  // the stirrup spacing, mm
+void ZOQBMVC(const BmvVars& in, int n) {
+  ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
+  const BentBars bb = bent_bars(in);
+  const float sp = in.V;  // the stirrup spacing, mm
+  const bool seismic = in.KDZ == 1;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  float asv1 = FASGJ(idg);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float betac = betac_of(fcu);
-  const float fyv = fyv_of(iss);
-  const float rho_min = 24.0f * ft / fyv;
-  const int h0 = h - a;
-  const int hw = h0 - t;
-  const float bf = static_cast<float>(b);
-  const float h0f = static_cast<float>(h0);
-  const float fyb = fyb_of(mss);
-  const float sin_a = mag > 59 ? 0.866f : 0.707f;
-  const bool seismic = kdz == 1;
-  const bool concentrated = jizong == 1;
-
-  if (n > 0) raise_thin_stirrups(h, idg, asv1);
-  report_section(b, h, h0, t, hw, idg);
-  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-         << "; 箍筋Fyv=" << widened(6, 0, fyv) << "MPa; s=" << widened(9, 2, s) << " mm" << endl;
+  if (n > 0) raise_thin_stirrups(s);
+  report_shear_input(s, Line() << "; s=" << widened(9, 2, sp) << " mm");
   TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
-  book << R"( zoq0110.pdf; 矩形梁斜截面复核\\[9pt])" << endl;
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a_s=)" << widened(3, a) << R"(mm,\ $)"
-       << endl;
-  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa\\[9pt])" << endl;
-  if (idg == 7) {
-    book << "箍筋：直径=6.5 mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s) << R"(mm\\[9pt])" << endl;
-  } else {
-    book << "箍筋：直径=" << widened(2, idg) << " mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s)
-         << R"(mm\\[9pt])" << endl;
-  }
-  book << "弯起筋：根数=" << widened(1, mzs) << R"(,\ 直径=)" << widened(2, mdg) << R"(mm;\ 倾斜角度=)"
-       << widened(2, mag) << R"(°,\ 强度等级=)" << widened(3, mss) << R"(MPa\\[9pt])" << endl;
-  if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
-         << R"(mm$\\[9pt])" << endl;
-  } else if (!seismic) {
-    book << R"(非抗震设计,\ 一般荷载梁\\[9pt])" << endl;
-  } else {
-    book << (kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])" : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])")
-         << endl;
-  }
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
+  book_check_input(s, in, bb, sp);
 
-  // The stirrup ratio (6.3.4, 9.2.9); a member without any web bars is not held to it.
-  const float asv = static_cast<float>(n) * asv1;
-  const float rho = asv / (bf * s) * 100.0f;
-  report << " 配箍率ρsv=" << widened(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << widened(7, 3, rho_min) << "%"
-         << endl;
-  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, b) << R"(\times)"
-       << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
-  if ((n > 0 || mzs > 0) && rho < rho_min) {
-    report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
-    book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
-    WDialogPutString(dlg::kResult2, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
-    finish_files();
-    return;
-  }
-
-  // The section limit (6.3.1; 11.3.3 in seismic design).
-  book << R"(①剪压比允许的剪力\\[9pt])" << endl;
-  float beta = DEFVSCALE(b, hw);
-  float vlim = 0.0f;
-  if (!seismic) {
-    vlim = beta * betac * fc * bf * h0f;
-    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0=)" << widened(4, 2, beta) << R"(\times)"
-         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " h0=" << widened(6, 0, h0f) << "; hw/b=" << widened(7, 2, static_cast<float>(hw) / bf) << endl;
-    report << " [V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(4, 2, beta) << "×" << widened(4, 2, betac)
-           << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
-           << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
-  } else {
-    beta = kgb == 1 ? 0.20f : 0.15f;
-    vlim = beta * betac * fc * bf * h0f / 0.85f;
-    book << "$" << widened(4, 2, beta) << R"(\beta_cf_cbh_0/0.85=)" << widened(4, 2, beta) << R"(\times)"
-         << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "/0.85=" << widened(9, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=")
-           << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, b)
-           << "×" << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
-  }
-  WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 1));
+  const float asv = static_cast<float>(n) * s.asv1;
+  if (stopped_below_ratio(s, bb.mzs, asv, sp)) return;
+  const float vlim = check_section_limit(s, seismic, in.KGB);
 
   // The inclined section.
-  float capacity = 0.0f;
   std::string result1;
-  if (n <= 0 && mzs <= 0) {
-    // Without web reinforcement, formula 6.3.3, with the depth factor βh.
-    book << R"(由GB50010-2010式(6.3.3)\\[9pt])" << endl;
-    float beta_h = 1.0f;
-    if (h0 > 800 && h0 < 2000) {
-      beta_h = std::pow(800.0f / h0f, 0.25f);
-      book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << widened(4, h0)
-           << "})^{1/4}=" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
-    } else if (h0 >= 2000) {
-      beta_h = 0.795271f;
-      book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
-    }
-    if (!concentrated) {
-      capacity = 0.7f * beta_h * ft * bf * h0f;
-      book << R"($V_u=0.7\beta_hf_tbh_0$\\[9pt])" << endl;
-      book << R"($=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
-           << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f)
-           << R"(kN$\\[9pt])" << endl;
-      report << " Vu=0.7×βh×Ft×b×h0=" << widened(7, 1, capacity / 1000.0f) << "; Vb=" << widened(7, 2, 0.0f)
-             << "; Vs=" << widened(9, 2, 0.0f) << "kN" << endl;
-    } else {
-      const float lambda0 = ldis / h0f;
-      const float lambda = limited_lambda(ldis, h0, lambda0);
-      capacity = 1.75f * beta_h * ft * bf * h0f / (lambda + 1.0f);
-      book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
-      report << " λ=" << widened(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << widened(9, 2, capacity / 1000.0f)
-             << "kN" << endl;
-    }
+  float capacity = 0.0f;
+  if (n <= 0 && bb.mzs <= 0) {
+    capacity = plain_capacity(s, in);
     result1 = Line() << "截面限制条件[V]=" << widened(9, 1, vlim / 1000.0f)
                      << "kN, Vu=" << widened(7, 1, capacity / 1000.0f) << "kN";
   } else {
-    book << R"(②混凝土、箍筋、弯起筋承担和剪力\\[9pt])" << endl;
-    float vb = 0.0f;
-    if (mzs > 0) {
-      const float bar_area = 3.1416f * static_cast<float>(mdg * mdg) / 4.0f;
-      vb = fyb * static_cast<float>(mzs) * (2.51328f * static_cast<float>(mdg * mdg) / 4.0f) * sin_a;
-      book << R"($V_b=0.8f_{yv}A_{sb}sin\alpha=0.8\times)" << widened(4, 0, fyb) << R"(\times)" << widened(1, mzs)
-           << R"(\times)" << widened(6, 1, bar_area) << R"(\times)" << widened(5, 3, sin_a) << "="
-           << widened(9, 2, vb / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << widened(2, mzs) << "根弯起筋; 直径=" << widened(2, mdg)
-             << "mm; Asb=" << widened(9, 1, static_cast<float>(mzs) * bar_area)
-             << "mm^2; 弯起筋Fyv=" << widened(6, 0, fyb) << "MPa; 弯起角度=" << widened(2, mag) << "°" << endl;
-    }
-    // The stirrup share fyv Asv h0 / s.
-    const float vs = fyv * asv * h0f / s;
-    float vc = 0.0f;
-    if (!concentrated && !seismic) {
-      vc = 0.7f * ft * bf * h0f;
-      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vc=0.7×Ft×b×h0=" << widened(7, 1, vc / 1000.0f) << "; Vb=" << widened(7, 2, vb / 1000.0f)
-             << "; Vs=" << widened(9, 2, vs / 1000.0f) << "kN" << endl;
-    } else if (!concentrated) {
-      vc = 0.42f * ft * bf * h0f / 0.85f;
-      book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "/0.85=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vc=0.42×Ft×B×H0/0.85=" << widened(7, 1, vc / 1000.0f) << "; Vs=" << widened(9, 2, vs / 1000.0f)
-             << "kN" << endl;
-    } else {
-      const float lambda0 = ldis / h0f;
-      const float lambda = limited_lambda(ldis, h0, lambda0);
-      if (!seismic) {
-        vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
-        book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-             << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
-             << widened(7, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
-        report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
-               << "/(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
-      } else {
-        vc = 1.05f * ft * bf * h0f / (0.85f * (lambda + 1.0f));
-        book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << widened(4, 2, lambda)
-             << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
-             << "=" << widened(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
-        report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << widened(4, 2, ft) << "×" << widened(4, b) << "×"
-               << widened(4, h0) << "/[0.85(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN"
-               << endl;
-      }
-      report << " λ=" << widened(7, 2, lambda0) << "; Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
-    }
-    if (!seismic) {
-      capacity = vc + vb + vs;
-      book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
-      book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+" << widened(4, 0, fyv)
-           << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << "/" << widened(4, 0, s) << "="
-           << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+"
-             << widened(4, 0, fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, h0) << "/" << widened(4, 0, s)
-             << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
-    } else {
-      // Bent bars are not used in seismic design.
-      capacity = vc + fyv * asv * h0f / (0.85f * s);
-      book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv)
-           << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << R"(/(0.85\times)"
-           << widened(4, 0, s) << ")=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv) << "×"
-             << widened(7, 1, asv) << "×" << widened(4, h0) << "/(0.85×" << widened(4, 0, s)
-             << ")=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
-    }
+    capacity = stirrup_capacity(s, in, bb, asv, sp);
     result1 = Line() << "截面限制条件[V]=" << widened(9, 1, vlim / 1000.0f)
                      << "kN, Vcs=" << widened(9, 1, capacity / 1000.0f) << "kN";
   }
@@ -876,9 +883,9 @@ void ZOQBMVC(BmvVars& in, int n) {
 
   // The capacity: the smaller of the inclined section and the section limit.
   const float vu = capacity < vlim ? capacity : vlim;
-  book << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << widened(11, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
-       << endl;
-  report << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN" << endl;
+  calc_book() << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << widened(11, 2, vu / 1000.0f)
+              << R"(kN$\\[9pt])" << endl;
+  brief_report() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN" << endl;
   WDialogPutString(dlg::kResult2,
                    squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN", 1));
   finish_files();
@@ -886,13 +893,21 @@ void ZOQBMVC(BmvVars& in, int n) {
 
 // ------------------------------------------------------------------ module 111
 
-void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float s) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float betac = betac_of(fcu);
+void SPOSEDV(const BmvVars& in, int n) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = in.IB;
+  const int h = in.IH;
+  const int t = in.IT;
+  const int cs = in.ICS;
+  const int iss = in.ISS;
+  const int a = in.IA;
+  const int idg = in.IDG;
+  const float s = in.V;  // the stirrup spacing, mm
+  const Materials m = Materials::concrete(cs);
+  const float fc = m.fc;
+  const float ft = m.ft;
+  const float betac = m.betac;
   const float fyv = fyv_of(iss);
   const float rho_min = 0.24f * ft / fyv;
   const int h0 = h - a;
@@ -1010,16 +1025,14 @@ void register_shear_beams(Registry& r) {
 
   ModuleRow design = row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
   design.seq.calc = [](Shell& s) {
-    BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMV(v, s.JZS);
+    ZOQBMV(s.calc_vars<BmvVars>(), s.JZS);
   };
   r.add(design);
 
   ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
   check.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"}};
   check.seq.calc = [](Shell& s) {
-    BmvVars& v = s.calc_vars<BmvVars>();
-    ZOQBMVC(v, s.JZS);
+    ZOQBMVC(s.calc_vars<BmvVars>(), s.JZS);
   };
   r.add(check);
 
@@ -1041,8 +1054,7 @@ void register_shear_beams(Registry& r) {
                           {FieldEdit::Hide, dlg106::kBentCount, ""},
                           {FieldEdit::Hide, dlg106::kT, ""}};
   composite.seq.calc = [](Shell& s) {
-    const BmvVars& v = s.calc_vars<BmvVars>();
-    SPOSEDV(v.IB, v.IH, v.IT, v.ICS, v.ISS, v.IA, v.IDG, s.JZS, v.V);
+    SPOSEDV(s.calc_vars<BmvVars>(), s.JZS);
   };
   r.add(composite);
 }

@@ -79,18 +79,19 @@ void STCOMBAG(int angle, int field, std::string_view list);
 // defaults), mode 0 reads it back, checks it and rewrites the file.
 void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, int& JZS, int& ierr);
 
-// Module 109: stirrup spacing for the shear force V (kN; taken to N in place) by
-// GB 50010-2010 clauses 6.3.1 to 6.3.4, or 11.3.4 in seismic design. The stirrup
-// diameter may be raised (to 8 mm for beams above 800 mm, or to the detailing minimum).
-void ZOQBMV(BmvVars& in, int n);
+// Module 109: stirrup spacing for the shear force V (kN) by GB 50010-2010 clauses
+// 6.3.1 to 6.3.4, or 11.3.4 in seismic design, for n legs. The stirrup diameter may be
+// raised (to 8 mm for beams above 800 mm, or to the detailing minimum).
+void ZOQBMV(const BmvVars& in, int n);
 
 // Module 110: shear capacity of a section with n legs of diameter idg at spacing s and
 // mzs bent-up bars.
-void ZOQBMVC(BmvVars& in, int n);
+void ZOQBMVC(const BmvVars& in, int n);
 
 // Module 111: shear capacity of the interface of a composite beam,
-// V = 1.2 ft b h0 + 0.85 fyv (Asv / s) h0, within the section limit.
-void SPOSEDV(int b, int h, int t, int cs, int iss, int a, int idg, int n, float s);
+// V = 1.2 ft b h0 + 0.85 fyv (Asv / s) h0, within the section limit, for n legs at the
+// spacing s that the record keeps in V.
+void SPOSEDV(const BmvVars& in, int n);
 
 void register_shear_beams(Registry& r);
 

@@ -15,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -110,41 +111,23 @@ void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, in
   if (ierr > 0) message_box("请改正错误后，再进行下一步操作！", "输入数据有错!");
 }
 
-// ------------------------------------------------------------------ module 101
+// ------------------------------------------------------------------ steps of 101 and 102
 
-void ZOQBM1(const Bm1Vars& v) {
+namespace {
+
+// Step ① of the design, the section resistance coefficient αs = M / (α1 fc b h0²),
+// with M taken with 0.75 in seismic design (11.1.6).
+float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const int b = v.B;
   const int h = v.H;
   const int cs = v.CS;
-  const int js = v.JS;
-  const int a = v.a;
   const int kdz = v.KDZ;
+  const int h0 = h - v.a;
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
   const float m = v.M;
-
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const int h0 = h - a;
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fy = GETFY(js);
-  const float alpha1 = alpha1_of(fcu);
-  const bool slab = b == 1000 && h <= 300;
-
-  TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm$,\ $h=)" << widened(5, h) << R"(mm$,\ $a=)" << widened(3, a)
-       << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << widened(12, 2, m) << R"(kN\bullet m$\\[9pt])"
-       << endl;
-
-  report << " 单筋梁正截面设计.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
-         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-         << "; Fy=" << widened(6, 0, fy) << "MPa; 弯矩设计值M=" << widened(9, 2, m) << "kN·m" << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-
   // Section resistance coefficient; in seismic design M is taken with 0.75 (11.1.6).
   const float mm = kdz == 1 ? 0.75f * m : m;
   const float alphas = mm * 1.0e6f / (alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * static_cast<float>(h0));
@@ -177,136 +160,129 @@ void ZOQBM1(const Bm1Vars& v) {
            << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
            << endl;
   }
-
-  const float alpha_max = ALFSMAX(fcu, js);
-  const float xib = CKMAX(fcu, js);
-  report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
-         << endl;
-
-  if (alphas > alpha_max) {
-    // The compression zone would pass the balanced depth: the section is too small.
-    book << R"($\alpha_s>\alpha_{s,\ max1}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
-    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面", 95));
-    WDialogPutString(dlg::kResult2, " ");
-  } else {
-    const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
-    const float x = xi * static_cast<float>(h0);
-    float as = alpha1 * xi * fc * static_cast<float>(b) * static_cast<float>(h0) / fy;
-    float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
-    book << "$x=" << widened(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi)
-         << R"(<\xi_b=)" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
-    book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 受拉钢筋截面积\\[9pt])" << endl;
-    if (cs <= 50) {
-      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi);
-    } else {
-      book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
-    }
-    book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(4, 1, fc) << "/"
-         << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << " As=α1×ξ×b×h0×Fc/Fy=" << widened(5, 3, alpha1) << "×" << widened(5, 3, xi) << "×" << widened(4, b) << "×"
-           << widened(4, h0) << "×" << widened(4, 1, fc) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as)
-           << "mm^2" << endl;
-    report << " x=" << widened(9, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%"
-           << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << widened(9, 1, as) << "mm^2;ξ=" << widened(5, 3, xi)
-                                                   << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%",
-                                            2));
-
-    // Minimum ratio (8.5.1): 0.2% and 45ft/fy %, the larger; 0.15% for slabs with
-    // 500 MPa bars.
-    const float ftfy = 0.45f * ft / fy;
-    const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
-    const bool ft_governs = ftfy >= base;
-    const float rho_min = std::max(base, ftfy);
-    book << R"($0.45\times f_t/f_y=0.45\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fy) << "="
-         << widened(7, 5, ftfy) << R"($\\[9pt])" << endl;
-    if (slab && fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
-    report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
-           << endl;
-
-    std::string result2;
-    const float rho = as / (static_cast<float>(b) * static_cast<float>(h));
-    if (rho < rho_min) {
-      const float as_min = rho_min * static_cast<float>(b) * static_cast<float>(h);
-      report << " 计算出As=" << widened(7, 1, as) << "<最小配筋，取As=" << widened(7, 5, rho_min) << "×"
-             << widened(4, b) << "×" << widened(4, h) << "=" << widened(7, 1, as_min) << "mm^2" << endl;
-      book << "计算出$As=" << widened(7, 1, as) << "<$最小配筋，取$A_s=" << widened(7, 5, rho_min) << R"(\times)"
-           << widened(4, b) << R"(\times)" << widened(4, h) << "=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
-           << endl;
-      WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << widened(7, 1, as)
-                                                     << "<最小配筋,取As=" << widened(7, 1, as_min) << "mm^2",
-                                              2));
-      as = as_min;
-      rho0 = as_min / (static_cast<float>(b) * static_cast<float>(h0));
-      std::string line = Line() << "ρ=" << widened(5, 3, 100.0f * rho0) << "%,ρmin=" << widened(5, 3, 100.0f * rho_min)
-                                << "%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
-      report << " " << line << endl;
-      result2 = line;
-    } else {
-      // The wording follows the value that governed the minimum ratio.
-      const char* report_end;
-      const char* book_end;
-      if (ft_governs) {
-        report_end = slab && fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
-        book_end = slab && fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
-        result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << widened(5, 3, 45.0f * ft / fy) << "%";
-      } else if (base == 0.002f) {
-        report_end = "%＞0.2%,满足要求。";
-        book_end = R"(\%>0.2\%,\ $满足要求。\\[9pt])";
-        result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
-      } else {
-        report_end = "%＞0.15%,满足要求。";
-        book_end = R"(\%>0.15\%,\ $满足要求。\\[9pt])";
-        result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
-      }
-      report << " 检验最小配筋率，" << widened(7, 1, as) << "/(" << widened(4, b) << "×" << widened(4, h)
-             << ")=" << widened(5, 3, 100.0f * rho) << report_end << endl;
-      book << R"(检验最小配筋率，$\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h)
-           << "}=" << widened(5, 3, 100.0f * rho) << book_end << endl;
-    }
-    WDialogPutString(dlg::kResult2, fixed(result2, 95));
-    book << R"(配筋率，$\rho=\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h0)
-         << "}=" << widened(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
-  }
-  finish_files();
+  return alphas;
 }
 
-// ------------------------------------------------------------------ module 102
-
-void ZOQBM1C(const Bm1Vars& v) {
+// The design's tension steel As = α1 ξ b h0 fc / fy (6.2.10-2) with ξ = 1 - √(1 - 2αs),
+// in mm².
+float tension_steel(const Bm1Vars& v, const Materials& mat, float alphas, float xib) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const int b = v.B;
   const int h = v.H;
   const int cs = v.CS;
-  const int js = v.JS;
-  const int a = v.a;
-  const int kdz = v.KDZ;
-  const float as = v.M;  // the tension steel, mm²
+  const int h0 = h - v.a;
+  const float fc = mat.fc;
+  const float fy = mat.fy;
+  const float alpha1 = mat.alpha1;
+  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+  const float x = xi * static_cast<float>(h0);
+  float as = alpha1 * xi * fc * static_cast<float>(b) * static_cast<float>(h0) / fy;
+  float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
+  book << "$x=" << widened(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi)
+       << R"(<\xi_b=)" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 受拉钢筋截面积\\[9pt])" << endl;
+  if (cs <= 50) {
+    book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi);
+  } else {
+    book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
+  }
+  book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(4, 1, fc) << "/"
+       << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=α1×ξ×b×h0×Fc/Fy=" << widened(5, 3, alpha1) << "×" << widened(5, 3, xi) << "×" << widened(4, b) << "×"
+         << widened(4, h0) << "×" << widened(4, 1, fc) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as)
+         << "mm^2" << endl;
+  report << " x=" << widened(9, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%"
+         << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << widened(9, 1, as) << "mm^2;ξ=" << widened(5, 3, xi)
+                                                 << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%",
+                                          2));
+  return as;
+}
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const int h0 = h - a;
-  const float fcu = static_cast<float>(cs);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fy = GETFY(js);
-  const int ify = static_cast<int>(fy + 0.5f);
-  const float alpha1 = alpha1_of(fcu);
-  const float xib = CKMAX(fcu, js);
+// The design's minimum ratio (8.5.1): 0.2% and 45 ft/fy %, the larger; 0.15% for slabs
+// with 500 MPa bars. A smaller As is raised to it. Writes result 1026 and the ratio.
+void minimum_tension_steel(const Bm1Vars& v, const Materials& mat, float as) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.B;
+  const int h = v.H;
+  const int h0 = h - v.a;
+  const float ft = mat.ft;
+  const float fy = mat.fy;
   const bool slab = b == 1000 && h <= 300;
+  float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
+  const float ftfy = 0.45f * ft / fy;
+  const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
+  const bool ft_governs = ftfy >= base;
+  const float rho_min = std::max(base, ftfy);
+  book << R"($0.45\times f_t/f_y=0.45\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fy) << "="
+       << widened(7, 5, ftfy) << R"($\\[9pt])" << endl;
+  if (slab && fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
+  report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
+         << endl;
 
-  TEXHEADR(102, "zoq0102.pdf", "单筋矩形梁正截面复核");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
-       << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << widened(8, 1, as) << R"(mm^2$\\[9pt])"
-       << endl;
-  report << " 单筋梁正截面复核.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
-         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  std::string result2;
+  const float rho = as / (static_cast<float>(b) * static_cast<float>(h));
+  if (rho < rho_min) {
+    const float as_min = rho_min * static_cast<float>(b) * static_cast<float>(h);
+    report << " 计算出As=" << widened(7, 1, as) << "<最小配筋，取As=" << widened(7, 5, rho_min) << "×"
+           << widened(4, b) << "×" << widened(4, h) << "=" << widened(7, 1, as_min) << "mm^2" << endl;
+    book << "计算出$As=" << widened(7, 1, as) << "<$最小配筋，取$A_s=" << widened(7, 5, rho_min) << R"(\times)"
+         << widened(4, b) << R"(\times)" << widened(4, h) << "=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+         << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << widened(7, 1, as)
+                                                   << "<最小配筋,取As=" << widened(7, 1, as_min) << "mm^2",
+                                            2));
+    as = as_min;
+    rho0 = as_min / (static_cast<float>(b) * static_cast<float>(h0));
+    std::string line = Line() << "ρ=" << widened(5, 3, 100.0f * rho0) << "%,ρmin=" << widened(5, 3, 100.0f * rho_min)
+                              << "%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+    report << " " << line << endl;
+    result2 = line;
+  } else {
+    // The wording follows the value that governed the minimum ratio.
+    const char* report_end;
+    const char* book_end;
+    if (ft_governs) {
+      report_end = slab && fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
+      book_end = slab && fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
+      result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << widened(5, 3, 45.0f * ft / fy) << "%";
+    } else if (base == 0.002f) {
+      report_end = "%＞0.2%,满足要求。";
+      book_end = R"(\%>0.2\%,\ $满足要求。\\[9pt])";
+      result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+    } else {
+      report_end = "%＞0.15%,满足要求。";
+      book_end = R"(\%>0.15\%,\ $满足要求。\\[9pt])";
+      result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+    }
+    report << " 检验最小配筋率，" << widened(7, 1, as) << "/(" << widened(4, b) << "×" << widened(4, h)
+           << ")=" << widened(5, 3, 100.0f * rho) << report_end << endl;
+    book << R"(检验最小配筋率，$\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h)
+         << "}=" << widened(5, 3, 100.0f * rho) << book_end << endl;
+  }
+  WDialogPutString(dlg::kResult2, fixed(result2, 95));
+  book << R"(配筋率，$\rho=\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h0)
+       << "}=" << widened(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
+}
 
+// The check's minimum ratio (8.5.1), ρmin h / h0 against ρ = As / (b h0): the book and
+// brief-report lines, and true where the check stops there (files finished); the
+// strengths' line of the brief report stands between them.
+bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int h0 = h - v.a;
+  const float fc = mat.fc;
+  const float ft = mat.ft;
+  const float fy = mat.fy;
+  const float alpha1 = mat.alpha1;
+  const bool slab = b == 1000 && h <= 300;
+  const float as = v.M;  // the tension steel, mm²
   // Minimum ratio (8.5.1); the text of the book says min where the larger is taken.
   const float ftfy = 0.45f * ft / fy;
   const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
@@ -363,10 +339,25 @@ void ZOQBM1C(const Bm1Vars& v) {
                                                  << widened(5, 3, 100.0f * threshold) << "%此梁不可用！",
                                           95));
     finish_files();
-    return;
+    return true;
   }
+  return false;
+}
 
-  // Depth of the compression zone, formula 6.2.10-2.
+// The check's depth of the compression zone, formula 6.2.10-2, held to ξb h0; in mm.
+float compression_depth(const Bm1Vars& v, const Materials& mat) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int h0 = h - v.a;
+  const float fc = mat.fc;
+  const float fy = mat.fy;
+  const float alpha1 = mat.alpha1;
+  const float as = v.M;
+  const float xib = mat.xib;
+  const int ify = static_cast<int>(fy + 0.5f);
   float x = fy * as / (alpha1 * fc * static_cast<float>(b));
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
   if (cs <= 50) {
@@ -395,8 +386,20 @@ void ZOQBM1C(const Bm1Vars& v) {
     x = xb;
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 3));
+  return x;
+}
 
-  // Moment capacity, formula 6.2.10-1; γRE = 0.75 in seismic design (11.1.6).
+// The check's moment capacity, formula 6.2.10-1; γRE = 0.75 in seismic design (11.1.6).
+void moment_capacity(const Bm1Vars& v, const Materials& mat, float x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.B;
+  const int h = v.H;
+  const int kdz = v.KDZ;
+  const int h0 = h - v.a;
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float rho = v.M / (static_cast<float>(b) * static_cast<float>(h0));
   float mu = alpha1 * fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) / 1.0e6f;
   if (kdz == 1) mu /= 0.75f;
   if (kdz == 1) {
@@ -416,6 +419,89 @@ void ZOQBM1C(const Bm1Vars& v) {
   WDialogPutString(
       dlg::kResult2,
       squeezed(Line() << "Mu=" << widened(8, 2, mu) << "kN·m;ρ=" << widened(7, 3, 100.0f * rho) << "%", 2));
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ module 101
+
+void ZOQBM1(const Bm1Vars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int a = v.a;
+  const int kdz = v.KDZ;
+  const float m = v.M;
+  const int h0 = h - a;
+  const Materials mat = Materials::concrete(cs).bars(js);
+  const float fc = mat.fc;
+  const float fy = mat.fy;
+  const float alpha1 = mat.alpha1;
+
+  TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << R"(mm$,\ $h=)" << widened(5, h) << R"(mm$,\ $a=)" << widened(3, a)
+       << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
+  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << widened(12, 2, m) << R"(kN\bullet m$\\[9pt])"
+       << endl;
+
+  report << " 单筋梁正截面设计.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
+         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
+         << "; Fy=" << widened(6, 0, fy) << "MPa; 弯矩设计值M=" << widened(9, 2, m) << "kN·m" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+
+  const float alphas = alpha_s_of_moment(v, mat);
+  const float alpha_max = mat.alpha_smax;
+  const float xib = mat.xib;
+  report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
+         << endl;
+
+  if (alphas > alpha_max) {
+    // The compression zone would pass the balanced depth: the section is too small.
+    book << R"($\alpha_s>\alpha_{s,\ max1}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+    book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+    report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面", 95));
+    WDialogPutString(dlg::kResult2, " ");
+  } else {
+    minimum_tension_steel(v, mat, tension_steel(v, mat, alphas, xib));
+  }
+  finish_files();
+}
+
+// ------------------------------------------------------------------ module 102
+
+void ZOQBM1C(const Bm1Vars& v) {
+  const int b = v.B;
+  const int h = v.H;
+  const int cs = v.CS;
+  const int js = v.JS;
+  const int a = v.a;
+  const int kdz = v.KDZ;
+  const float as = v.M;  // the tension steel, mm²
+  const int h0 = h - a;
+  const Materials mat = Materials::concrete(cs).bars(js);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+
+  TEXHEADR(102, "zoq0102.pdf", "单筋矩形梁正截面复核");
+  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
+       << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << widened(8, 1, as) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " 单筋梁正截面复核.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
+         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+
+  if (stopped_below_minimum(v, mat)) return;
+  moment_capacity(v, mat, compression_depth(v, mat));
   finish_files();
 }
 

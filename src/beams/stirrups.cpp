@@ -1,11 +1,14 @@
 #include "beams/stirrups.h"
 
+#include <string>
+
 #include "kernel/bars.h"
 #include "kernel/compaction.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -24,27 +27,129 @@ Detailing detailing_of(int h) {
   return {400.0f, 300.0f, 8};
 }
 
-void raise_thin_stirrups(int h, int& idg, float& asv1) {
-  if (h > 800 && idg < 8) {
-    unit(8) << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
-    idg = 8;
-    asv1 = FASGJ(8);
+ShearSection shear_section(int b, int h, int a, int t, int cs, int iss, int idg, int n) {
+  ShearSection s;
+  s.idg = idg;
+  s.n = n;
+  s.asv1 = FASGJ(idg);
+  s.m = Materials::concrete(cs);
+  s.cs = cs;
+  s.iss = iss;
+  s.fyv = fyv_of(iss);
+  s.rho_min = 24.0f * s.m.ft / s.fyv;
+  s.b = b;
+  s.h = h;
+  s.a = a;
+  s.t = t;
+  s.h0 = h - a;
+  s.hw = s.h0 - t;
+  s.bf = static_cast<float>(b);
+  s.h0f = static_cast<float>(s.h0);
+  s.dt = detailing_of(h);
+  return s;
+}
+
+void raise_thin_stirrups(ShearSection& s) {
+  if (s.h > 800 && s.idg < 8) {
+    brief_report() << " 错误！梁截面高大于800 mm,箍筋直径不得小于 8 mm！程序改设为8mm了。" << endl;
+    s.idg = 8;
+    s.asv1 = FASGJ(8);
   }
 }
 
-void report_section(int b, int h, int h0, int t, int hw, int idg) {
-  Unit& report = unit(8);
-  if (idg == 7) {
-    report << " b=" << widened(4, b) << "; h=" << widened(4, h) << "; h0=" << widened(4, h0) << "; t=" << widened(4, t)
-           << "; hw=" << widened(4, hw) << "; 箍筋直径=6.5 mm" << endl;
+namespace {
+
+// The brief report's line of the section and the stirrup diameter (7 is 6.5 mm).
+void report_section(const ShearSection& s) {
+  Unit& report = brief_report();
+  if (s.idg == 7) {
+    report << " b=" << widened(4, s.b) << "; h=" << widened(4, s.h) << "; h0=" << widened(4, s.h0)
+           << "; t=" << widened(4, s.t) << "; hw=" << widened(4, s.hw) << "; 箍筋直径=6.5 mm" << endl;
   } else {
-    report << " b=" << widened(4, b) << "; h=" << widened(4, h) << "; h0=" << widened(4, h0) << "; t=" << widened(4, t)
-           << "; hw=" << widened(4, hw) << "; 箍筋直径=" << widened(2, idg) << " mm" << endl;
+    report << " b=" << widened(4, s.b) << "; h=" << widened(4, s.h) << "; h0=" << widened(4, s.h0)
+           << "; t=" << widened(4, s.t) << "; hw=" << widened(4, s.hw) << "; 箍筋直径=" << widened(2, s.idg) << " mm"
+           << endl;
   }
+}
+
+}  // namespace
+
+void report_shear_input(const ShearSection& s, std::string_view tail) {
+  report_section(s);
+  brief_report() << " C" << widened(2, s.cs) << "; α1=" << widened(5, 3, s.m.alpha1) << "; Fc=" << widened(5, 1, s.m.fc)
+                 << "; 箍筋Fyv=" << widened(6, 0, s.fyv) << "MPa" << tail << endl;
+}
+
+void book_shear_input(const ShearSection& s) {
+  Unit& book = calc_book();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << widened(5, s.b) << R"(mm,\ h=)" << widened(5, s.h) << R"(mm,\ a=)" << widened(3, s.a)
+       << R"(mm,\ h_0=)" << widened(4, s.h0) << R"(mm,\ t=)" << widened(3, s.t) << R"(mm,\ h_w=)" << widened(4, s.hw)
+       << R"(mm$\\[9pt])" << endl;
+  book_stirrups(s.cs, s.iss, s.idg, s.n);
+}
+
+void book_minimum_ratio(const ShearSection& s) {
+  Unit& book = calc_book();
+  book << R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)" << widened(4, 2, s.m.ft) << "}{"
+       << widened(4, 0, s.fyv) << "}=" << widened(6, 3, s.rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(①验算截面尺寸\\[9pt])" << endl;
+}
+
+float section_limit(const ShearSection& s, float beta, bool seismic, int width, std::string_view tail) {
+  const float vlim =
+      seismic ? beta * s.m.betac * s.m.fc * s.bf * s.h0f / 0.85f : beta * s.m.betac * s.m.fc * s.bf * s.h0f;
+  calc_book() << "$" << widened(4, 2, beta) << (seismic ? R"(\beta_cf_cbh_0/0.85=)" : R"(\beta_cf_cbh_0=)")
+              << widened(4, 2, beta) << R"(\times)" << widened(4, 2, s.m.betac) << R"(\times)"
+              << widened(4, 1, s.m.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0)
+              << (seismic ? "/0.85=" : "=") << widened(width, 2, vlim / 1000.0f) << tail << endl;
+  return vlim;
+}
+
+bool stopped_above_limit(float v, float beta, float vlim, std::string_view book_line, bool squeeze) {
+  Unit& book = calc_book();
+  if (v > vlim) {
+    book << book_line << endl;
+    brief_report() << "剪力不满足截面限制条件！[V]=" << widened(4, 2, beta) << "βc×Fc×b×h0="
+                   << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
+    const std::string line = Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN";
+    WDialogPutString(dlg::kResult, squeeze ? squeezed(line, 2) : zoq::fixed(line, 95));
+    WDialogPutString(dlg::kResult2, " ");
+    finish_files();
+    return true;
+  }
+  book << R"($\geq V$满足截面限制条件！\\[9pt])" << endl;
+  book << R"(②判别是否需要按计算配箍\\[9pt])" << endl;
+  return false;
+}
+
+const char* lambda_limit(float lambda) {
+  if (lambda < 1.5f) return R"(<1.5$,\ 取$\lambda=1.5$\\[9pt])";
+  if (lambda > 3.0f) return R"(>3$,\ 取$\lambda=3$\\[9pt])";
+  return R"($\\[9pt])";
+}
+
+float limited(float lambda) {
+  if (lambda < 1.5f) return 1.5f;
+  if (lambda > 3.0f) return 3.0f;
+  return lambda;
+}
+
+void concentrated_share_book(const ShearSection& s, float lambda, float vc) {
+  calc_book() << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
+              << widened(4, 2, s.m.ft) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "="
+              << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+}
+
+void concentrated_share_report(const ShearSection& s, float lambda, float vc) {
+  brief_report() << " Vc=1.75Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, s.m.ft) << "×" << widened(4, s.b) << "×"
+                 << widened(4, s.h0) << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN"
+                 << endl;
 }
 
 void book_stirrups(int cs, int iss, int idg, int n) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   if (idg == 7) {
     book << "混凝土C" << widened(2, cs) << R"(,\ 箍筋)" << widened(3, iss) << "MPa; 直径=6.5 mm,肢数=" << widened(1, n)
          << R"(\\[9pt])" << endl;
@@ -56,17 +161,17 @@ void book_stirrups(int cs, int iss, int idg, int n) {
 
 bool stopped_without_legs(int n, float asv_s, float vc) {
   if (!(n <= 0 && asv_s > 0.0f)) return false;
-  unit(9) << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
-  unit(8) << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+  calc_book() << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
+  brief_report() << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
   WDialogPutString(
-      1026, squeezed(Line() << "Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
+      dlg::kResult2, squeezed(Line() << "Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
   finish_files();
   return true;
 }
 
 Spacing stirrup_spacing(int n, float asv1, float asv_s, int b) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   const float bf = static_cast<float>(b);
   Spacing sp{asv_s > 0.0f, 0.0f, 0.0f};
   if (sp.bounded) {
@@ -86,7 +191,7 @@ Spacing stirrup_spacing(int n, float asv1, float asv_s, int b) {
 }
 
 std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, float& rho, std::string_view lead) {
-  Unit& report = unit(8);
+  Unit& report = brief_report();
   std::string result;
   if (idg < dmin) {
     idg = dmin;
@@ -98,9 +203,60 @@ std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, 
   }
   rho = static_cast<float>(n) * (3.1416f * static_cast<float>(idg * idg) / 4.0f) / (static_cast<float>(b) * smax) *
         100.0f;
-  unit(9) << "按构造配箍$s=" << widened(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << widened(6, 3, rho) << R"(\%$\\[9pt])"
+  calc_book() << "按构造配箍$s=" << widened(4, 0, smax) << R"(mm$实配$\rho_{sv}=)" << widened(6, 3, rho) << R"(\%$\\[9pt])"
           << endl;
   return result;
+}
+
+void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, SpacingWords words) {
+  // Stirrups are needed and there are none to space.
+  if (stopped_without_legs(s.n, asv_s, vc)) return;
+
+  // The spacing s = n Asv1 / (Asv/s), and the stirrup ratio against 0.24 ft / fyv
+  // (6.3.4 and 9.2.9); with Asv/s = 0 the calculation sets no bound.
+  Unit& report = brief_report();
+  auto [bounded, sp, rho] = stirrup_spacing(s.n, s.asv1, asv_s, s.b);
+  const float s_rho = static_cast<float>(s.n) * s.asv1 * s.fyv / (0.24f * s.m.ft * s.bf);
+  std::string result2;
+  bool spaced = true;
+  if (s.n <= 0) {
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
+           << endl;
+    result2 = Line() << " Asv/s=" << widened(words.none_width, 3, asv_s) << "mm^2/mm; 按构造配箍";
+    spaced = false;
+  } else if (bounded && sp <= s_rho) {
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+           << "mm^2/mm; s=" << widened(words.general ? 6 : 5, 0, sp) << " mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+                     << ";s=" << widened(5, 0, sp) << "mm";
+  } else if (words.general) {
+    // The minimum ratio governs the spacing.
+    sp = s_rho;
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+           << "; 最小配箍率定的s=" << widened(6, 0, sp) << "mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+                     << "; s(据ρsv,min)=" << widened(6, 0, sp) << "mm";
+  } else {
+    sp = s_rho;
+    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+           << "; 最小配箍率定的s=" << widened(6, 0, sp) << "mm" << endl;
+    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
+                     << ";最小配箍率定的s=" << widened(6, 0, sp) << "mm";
+  }
+
+  // The largest spacing of the detailing rules.
+  const float smax = v > 0.7f * s.m.ft * s.bf * s.h0f ? s.dt.smax_high : s.dt.smax_low;
+  if (spaced && sp <= smax) {
+    calc_book() << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
+  } else {
+    int idg = s.idg;
+    const std::string lead =
+        words.asv_s_leads ? std::string(Line() << "算出Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; ") : std::string();
+    result2 = stirrups_by_detailing(smax, s.dt.dmin, s.n, s.b, idg, rho, lead);
+  }
+  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
+  report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, s.rho_min) << "%" << endl;
+  finish_files();
 }
 
 }  // namespace zoq

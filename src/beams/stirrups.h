@@ -1,11 +1,14 @@
 #pragma once
 // The steps of stirrup design that the beam shear modules share: 109 and 110 (shear.cpp)
-// and 118 under an axial force (axialshear.cpp) take the same strengths and detailing
-// rules, and 109 and 118 space the stirrups in the same way once Asv/s is known; the
-// distribution bars of the deep members (deep.cpp) take the stirrups' strengths. The
-// lines go to the brief report (unit 8), the book (unit 9) and result field 1026.
+// and 118 under an axial force (axialshear.cpp) build one shear section (strengths,
+// h0, hw, detailing rules, stirrups), take the same section limit, and 109 and 118
+// space the stirrups in the same way once Asv/s is known; the distribution bars of the
+// deep members (deep.cpp) take the stirrups' strengths. The lines go to the brief
+// report, the book and result field 1026.
 #include <string>
 #include <string_view>
+
+#include "modules/materials.h"
 
 namespace zoq {
 
@@ -22,15 +25,65 @@ struct Detailing {
 };
 Detailing detailing_of(int h);
 
+// A beam section in shear, built once from the input: the sizes, h0 = h - a, the web
+// height hw = h0 - t, the strengths of the concrete and the stirrups, the detailing
+// rules of the height and the stirrups.
+struct ShearSection {
+  int b = 0;
+  int h = 0;
+  int a = 0;
+  int t = 0;         // flange allowance, mm
+  int h0 = 0;
+  int hw = 0;
+  float bf = 0.0f;   // b as a real
+  float h0f = 0.0f;  // h0 as a real
+  int cs = 0;        // concrete grade number
+  int iss = 0;       // stirrup steel grade
+  Materials m;       // fc, ft, α1 and βc of the concrete
+  float fyv = 0.0f;
+  float rho_min = 0.0f;  // ρsv,min = 0.24 ft / fyv, in per cent
+  Detailing dt{};
+  int idg = 0;        // stirrup diameter, mm (7 stands for 6.5 mm)
+  float asv1 = 0.0f;  // area of one leg, mm²
+  int n = 0;          // legs
+};
+ShearSection shear_section(int b, int h, int a, int t, int cs, int iss, int idg, int n);
+
 // A beam higher than 800 mm takes stirrups of 8 mm at least (9.2.9): a thinner
 // diameter is named in the brief report and raised to 8 mm, with the area of one leg.
-void raise_thin_stirrups(int h, int& idg, float& asv1);
+void raise_thin_stirrups(ShearSection& s);
 
-// The brief report's line of the section and the stirrup diameter (7 is 6.5 mm).
-void report_section(int b, int h, int h0, int t, int hw, int idg);
+// The brief report's line of the section and the stirrup diameter, then that of the
+// strengths, which `tail` ends.
+void report_shear_input(const ShearSection& s, std::string_view tail);
+
+// The book's input lines of the designs: the heading, the sizes with h0 and hw, the
+// concrete and the stirrups.
+void book_shear_input(const ShearSection& s);
 
 // The book's input line of the concrete and the stirrups: grade, diameter, legs.
 void book_stirrups(int cs, int iss, int idg, int n);
+
+// The designs' book lines of ρsv,min, the heading of the solution and step ①.
+void book_minimum_ratio(const ShearSection& s);
+
+// The section limit [V] = β βc fc b h0 (6.3.1), divided by γRE = 0.85 in seismic design
+// (11.3.3), in N, with its book line: [V] in kN `width` wide, followed by `tail`.
+float section_limit(const ShearSection& s, float beta, bool seismic, int width, std::string_view tail);
+
+// The designs stop where V passes [V]: `book_line` in the book, the brief-report line
+// and result 1025 (squeezed, or 95 columns wide), both files finished, and true. Where
+// V is within [V], the book says so with the heading of step ②, and false.
+bool stopped_above_limit(float v, float beta, float vlim, std::string_view book_line, bool squeeze);
+
+// The λ line's end: the value held within 1.5 and 3 (6.3.4).
+const char* lambda_limit(float lambda);
+float limited(float lambda);
+
+// The book line and the brief-report line of Vc = 1.75 ft b h0 / (λ + 1) for a
+// concentrated load (6.3.4), `vc` in N.
+void concentrated_share_book(const ShearSection& s, float lambda, float vc);
+void concentrated_share_report(const ShearSection& s, float lambda, float vc);
 
 // Stirrups by calculation with no legs to space them: the lines that say so, both files
 // finished, and true; false where there is nothing to say.
@@ -51,5 +104,20 @@ Spacing stirrup_spacing(int n, float asv1, float asv_s, int b);
 // where the diameter is thinner: the brief-report line and the book line, ρsv of that
 // spacing in `rho`, and the result line for field 1026, which starts with `lead`.
 std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, float& rho, std::string_view lead);
+
+// How the designs word the spacing: 109 without a concentrated load writes its own
+// lines where the minimum ratio governs, 118 writes Asv/s wider where there are no
+// legs, and 109 leads the detailing result with the Asv/s found.
+struct SpacingWords {
+  bool general;       // 109 without a concentrated load
+  int none_width;     // width of Asv/s in the result where there are no legs
+  bool asv_s_leads;   // the detailing result begins with "算出Asv/s="
+};
+
+// The designs' last steps once Asv/s (mm²/mm) is known: the stop where there are no
+// legs, the spacing and its ratio, the minimum ratio and the largest spacing of the
+// detailing rules, the result 1026 and the brief report's last line; both files
+// finished.
+void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, SpacingWords words);
 
 }  // namespace zoq

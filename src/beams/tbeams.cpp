@@ -19,6 +19,8 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
+#include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -78,8 +80,8 @@ struct TopPart {
 // Mf / γRE against the seismic combination (γRE = 0.75, 11.1.6). `part` names the top
 // part in the brief report.
 float top_moment(const TopPart& t, bool seismic, const char* part) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float h0r = real(t.h0);
   float mf = t.alpha1 * t.fc * real(t.bf) * t.hf * (h0r - 0.5f * t.hf);
   if (t.asp <= 0.01f) {
@@ -122,8 +124,8 @@ float top_moment(const TopPart& t, bool seismic, const char* part) {
 // Step ① of the checks: what the top part and the compression bars can take,
 // α1 fc b'f h'f + f'y A's, in N.
 float top_force(const TopPart& t) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   float ff = t.alpha1 * t.fc * real(t.bf) * t.hf;
   if (t.asp <= 0.01f) {
     book << R"($\alpha_1f_cb"_fh"_f=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
@@ -144,7 +146,7 @@ float top_force(const TopPart& t) {
 // The first type of the checks, a rectangle of width b'f: the depth x of the compression
 // zone, (fy As - f'y A's) / (α1 fc b'f), in mm.
 float depth_in_top(const TopPart& t, float fy, float as) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   const float fs = fy * as;
   float x = 0.0f;
   if (t.asp <= 0.01f) {
@@ -159,7 +161,7 @@ float depth_in_top(const TopPart& t, float fy, float as) {
          << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)" << widened(6, t.bf)
          << "}=" << widened(7, 2, x) << R"(mm$\\[9pt])" << endl;
   }
-  unit(8) << " x=" << widened(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+  brief_report() << " x=" << widened(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
   return x;
 }
 
@@ -170,15 +172,15 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
   const float lever = static_cast<float>(h0) - real(ap);
   if (!seismic) {
     const float as = m * 1.0e6f / (fy * lever);
-    unit(9) << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
+    calc_book() << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
             << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(9, 1, as)
             << R"(mm^2$\\[9pt])" << endl;
     return as;
   }
   const float as = 0.75f * m * 1.0e6f / (fy * lever);
-  unit(8) << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << widened(7, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×("
+  brief_report() << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << widened(7, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×("
           << widened(4, h0) << "-" << widened(3, ap) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
-  unit(9) << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)"
+  calc_book() << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)"
           << widened(4, 0, fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(7, 1, as)
           << R"(mm^2$\\[9pt])" << endl;
   return as;
@@ -191,8 +193,8 @@ float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap)
 // F9.1 outside seismic design where `wide` is set (107), in F7.1 otherwise (105).
 float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, float fy, bool seismic, float m,
                        bool wide) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(h0);
   float as = 0.0f;
@@ -239,11 +241,11 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
 float rectangle_moment(const TopPart& t, float x) {
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float mu = alpha1 * fc * real(bf) * x * (real(h0) - 0.5f * x);
-  unit(8) << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(6, bf)
+  brief_report() << " Mu=α1×fc×b\"f×x(h0-0.5x)=" << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(6, bf)
           << "×" << widened(6, 2, x) << "×(" << widened(4, h0) << "-0.5×" << widened(6, 2, x)
           << ")=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  unit(9) << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
-  unit(9) << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+  calc_book() << R"($M_u=\alpha_1f_cb"_fx(h_0-0.5x)$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
           << widened(6, bf) << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)"
           << widened(6, 2, x) << ")=" << widened(8, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   return mu;
@@ -253,9 +255,9 @@ float rectangle_moment(const TopPart& t, float x) {
 // (6.2.14), in N·mm.
 float moment_about_compression_bars(float fy, float as, int h0, int ap) {
   const float mu = fy * as * (real(h0) - real(ap));
-  unit(8) << " x<2a\"s; Mu=fy×As(h0-a\")=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "×(" << widened(4, h0)
+  brief_report() << " x<2a\"s; Mu=fy×As(h0-a\")=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "×(" << widened(4, h0)
           << "-" << widened(3, ap) << ")=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
-  unit(9) << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as)
+  calc_book() << R"($x<2a"_s;\ M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as)
           << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")=" << widened(11, 2, mu / 1.0e6f)
           << R"(kN\bullet m$\\[9pt])" << endl;
   return mu;
@@ -334,18 +336,18 @@ void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int
 // compression bars can take (top_force); fy As in N.
 float tension_force(float fy, float as) {
   const float fs = fy * as;
-  unit(9) << R"(①判别类型：\\[9pt])" << endl;
-  unit(9) << R"($f_yA_s=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "=" << widened(9, 0, fs)
+  calc_book() << R"(①判别类型：\\[9pt])" << endl;
+  calc_book() << R"($f_yA_s=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "=" << widened(9, 0, fs)
           << R"(N$\\[9pt])" << endl;
-  unit(8) << " Fy×As=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "=" << widened(9, 0, fs) << "N" << endl;
+  brief_report() << " Fy×As=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "=" << widened(9, 0, fs) << "N" << endl;
   return fs;
 }
 
 // The checks' first type, x ≥ 2a' with compression bars: a rectangle b'f wide,
 // Mu = α1 fc b'f x (h0 - 0.5x) + f'y A's (h0 - a'), in N·mm.
 float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float mu = t.alpha1 * t.fc * real(t.bf) * x * (real(t.h0) - 0.5f * x) + t.fyp * t.asp * (real(t.h0) - real(t.ap));
   const int asp_width = k.narrow ? 7 : 8;
   if (k.narrow) {
@@ -376,8 +378,8 @@ float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
 // axis stays in it, a rectangle b'f wide. Writes Mu (Mu / γRE in seismic design) and
 // closes the files.
 void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool seismic) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << (t.asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
                           : R"($f_yA_s\leq\alpha_1f_cb"_fh"_f+f"_yA"_s$\\[9pt])")
        << endl;
@@ -412,8 +414,8 @@ void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool 
 // 6.2.11-3): x = [fy As - f'y A's - α1 fc (b'f - b) h'f] / (α1 fc b) of a T,
 // [fy As - f'y A's + α1 fc (b - b'f) h'f] / (α1 fc b) of a narrower top, in mm.
 float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << (t.asp <= 0.01f ? R"($f_yA_s>\alpha_1f_cb"_fh"_f$)" : R"($f_yA_s>\alpha_1f_cb"_fh"_f+f"_yA"_s$)")
        << k.second_inline << R"(\\[9pt])" << endl;
   report << " Fy×As＞α1×Fc×b\"f×h\"f+F\"y×A\"s,属于第二类" << k.beam << endl;
@@ -449,7 +451,7 @@ float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
 // [+ f'y A's (h0 - a's)]; `hf_width` is that of the strips' second h'f, `mu_width` that
 // of Mu where the strips' line ends with it (no compression bars).
 void web_moment_lines(const Kind& k, const TopPart& t, int b, float x, float mu, bool bars, int hf_width, int mu_width) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   book << (k.narrow ? R"($M_u=\alpha_1f_cbx(h_0-0.5x)-\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f))"
                     : R"($M_u=\alpha_1f_cbx(h_0-0.5x)+\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f))")
        << (bars ? R"(+f"_yA"_s(h_0-a"_s)$\\[9pt])" : R"($\\[9pt])") << endl;
@@ -471,7 +473,7 @@ void web_moment_lines(const Kind& k, const TopPart& t, int b, float x, float mu,
 // The brief report's lines of the second type's Mu without compression bars: the
 // formula, of a T or of a narrower top (`corners`), then its figures.
 void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu) {
-  Unit& report = unit(8);
+  Unit& report = brief_report();
   report << (corners ? " Mu=α1×Fc×b×x(h0-0.5x)-α1×Fc(b-b\"f)h\"f(h0-0.5h\"f)"
                      : " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)")
          << endl;
@@ -485,8 +487,8 @@ void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu)
 // about the compression bars where x < 2a'), or with x limited to ξb h0; `x` becomes
 // ξb h0 where it is limited. Mu in N·mm.
 float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, float xib, float& x) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float h0r = real(t.h0);
   const float xb = xib * h0r;
   const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
@@ -547,9 +549,9 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
 // The checks' result of the second type: Mu (Mu / γRE in seismic design) with x; closes
 // the files.
 void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
-  Unit& report = unit(8);
+  Unit& report = brief_report();
   if (seismic) {
-    unit(9) << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << widened(12, 0, mu)
+    calc_book() << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << widened(12, 0, mu)
             << "}{0.75}=" << widened(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
@@ -562,10 +564,10 @@ void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
 
 // The checks' echo of the input in the brief report.
 void check_input_report(const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp, bool seismic) {
-  unit(8) << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
+  brief_report() << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
           << "; Bf=" << widened(6, v.bf) << ";Hf=" << widened(7, 1, v.hf) << ";a,a\"=" << widened(3, v.a) << ","
           << widened(3, v.ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  unit(8) << " C" << widened(2, v.CC) << ";Fc=" << widened(5, 1, fc) << ";α1=" << widened(4, 2, alpha1)
+  brief_report() << " C" << widened(2, v.CC) << ";Fc=" << widened(5, 1, fc) << ";α1=" << widened(4, 2, alpha1)
           << ";Fy=" << widened(4, 0, fy) << ";F\"y=" << widened(4, 0, fyp)
           << ";纵筋截面积As,A\"s=" << widened(7, 1, v.M) << "," << widened(7, 1, v.Asp) << " mm^2" << endl;
 }
@@ -590,10 +592,10 @@ void design_verdict(const Kind& k, std::string_view text) {
 // the section must grow. Closes the files.
 void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib) {
   const std::string too_small = Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面";
-  unit(9) << R"($\alpha_s=)" << widened(5, 3, alphas) << R"(>\alpha_{s,max}=)" << widened(5, 3, asmax) << R"($\\[9pt])"
+  calc_book() << R"($\alpha_s=)" << widened(5, 3, alphas) << R"(>\alpha_{s,max}=)" << widened(5, 3, asmax) << R"($\\[9pt])"
           << endl;
-  unit(9) << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-  unit(8) << " " << too_small << endl;
+  calc_book() << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
+  brief_report() << " " << too_small << endl;
   design_verdict(k, too_small);
   if (k.narrow) WDialogPutString(dlg::kResult2, " ");
   WDialogPutString(dlg::kResult2, squeezed(too_small, 2));
@@ -604,8 +606,8 @@ void stop_section_too_small(const Kind& k, float alphas, float asmax, float xib)
 // compression bars and the flange cannot make up the moment. Closes the files.
 void stop_negative_root(float t) {
   const std::string fail = Line() << "根号下小于零(=" << widened(12, 3, t) << ")，求解失败！";
-  unit(9) << fail << R"(\\[9pt])" << endl;
-  unit(8) << " " << fail << endl;
+  calc_book() << fail << R"(\\[9pt])" << endl;
+  brief_report() << " " << fail << endl;
   WDialogPutString(dlg::kResult2, squeezed(fail, 2));
   finish_files();
 }
@@ -613,46 +615,46 @@ void stop_negative_root(float t) {
 // Step ② of the designs, second type (M > Mf): the compression zone reaches into the
 // web, formula 6.2.11-2.
 void design_second_type_heading(const Kind& k) {
-  unit(8) << " M>Mf属于第二种类型" << k.beam << endl;
+  brief_report() << " M>Mf属于第二种类型" << k.beam << endl;
   design_verdict(k, Line() << "M>Mf属第二种类型" << k.beam);
-  unit(9) << R"($M>M_f$属于第二种类型)" << k.beam << R"(\\[9pt])" << endl;
-  unit(9) << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
-  unit(8) << " ②计算受拉钢筋截面积As" << endl;
-  unit(9) << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
+  calc_book() << R"($M>M_f$属于第二种类型)" << k.beam << R"(\\[9pt])" << endl;
+  calc_book() << R"(②计算受拉钢筋截面积$A_s$：\\[9pt])" << endl;
+  brief_report() << " ②计算受拉钢筋截面积As" << endl;
+  calc_book() << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
 }
 
 // The designs' second type where x passes ξb h0: x = ξb h0, and compression bars are
 // designed for the rest of the moment.
 void compression_bars_designed_heading(const Kind& k, float xib, int h0, float xb) {
-  unit(9) << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, h0) << "=" << widened(6, 1, xb)
+  calc_book() << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, h0) << "=" << widened(6, 1, xb)
           << R"(mm$,\ 以下按双筋)" << k.beam << R"(配筋,\ 取$x=)" << widened(6, 1, xb) << R"(mm$\\[9pt])" << endl;
-  unit(8) << " x>ξb×ho=" << widened(5, 3, xib) << "×" << widened(4, h0) << "=" << widened(6, 1, xb) << "mm, 以下按双筋"
+  brief_report() << " x>ξb×ho=" << widened(5, 3, xib) << "×" << widened(4, h0) << "=" << widened(6, 1, xb) << "mm, 以下按双筋"
           << k.beam << "配筋！" << endl;
 }
 
 // The designs' echo of the input in the brief report.
 void design_input_report(const Kind& k, const BmtVars& v, int h0, float fc, float alpha1, float fy, float fyp,
                          bool seismic) {
-  unit(8) << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
+  brief_report() << " b=" << widened(5, v.Bb) << "; h=" << widened(5, v.Hb) << "; h0=" << widened(7, 1, real(h0))
           << "; b\"f=" << widened(6, v.bf) << "; h\"f=" << widened(7, 1, v.hf) << " a,a\"=" << widened(3, v.a) << ","
           << widened(3, v.ap) << (seismic ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  unit(8) << " C" << widened(2, v.CC) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
+  brief_report() << " C" << widened(2, v.CC) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
           << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyp) << "MPa; A\"s=" << widened(7, 1, v.Asp)
           << "mm^2; 弯矩设计值" << (seismic ? k.m_e : "M") << "=" << widened(9, 2, v.M) << " kN-m" << endl;
 }
 
 // The designs' sizes in the book.
 void design_input_book(const BmtVars& v) {
-  unit(9) << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  unit(9) << "$b=" << widened(5, v.Bb) << R"(mm$,\ $h=)" << widened(5, v.Hb) << R"(mm,\ b"_f=)" << widened(6, v.bf)
+  calc_book() << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  calc_book() << "$b=" << widened(5, v.Bb) << R"(mm$,\ $h=)" << widened(5, v.Hb) << R"(mm,\ b"_f=)" << widened(6, v.bf)
           << R"(mm,\ h"_f=)" << widened(5, 1, v.hf) << R"(mm,\ a=)" << widened(3, v.a) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step ② of the designs, first type (M ≤ Mf): the top part carries M, a rectangle b'f
 // wide. Returns the design moment in N·mm, 0.75 M in seismic design (γRE, 11.1.6).
 float design_first_type_heading(const Kind& k, float m, bool seismic) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << R"($M\leq M_f$属于第一种类型)" << k.beam << R"(，按宽度为$b"_f$的矩形梁计算\\[9pt])" << endl;
   design_verdict(k, k.first_verdict);
   report << " 属于第一种类型" << k.beam << "，即" << k.first_carrier << "就可承担给定的弯矩" << endl;
@@ -674,8 +676,8 @@ float design_first_type_heading(const Kind& k, float m, bool seismic) {
 // `md` is the design moment in N·mm (0.75 M in seismic design). No value where the
 // calculation stops (files closed).
 std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md, bool seismic, float asmax, float xib) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
@@ -749,7 +751,7 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
 // ξb h0 and the flange overhangs cannot carry, then As (6.2.11-1, 6.2.11-2). Closes the
 // files.
 void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy) {
-  Unit& book = unit(9);
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
@@ -786,8 +788,8 @@ void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy
 // The T's tension steel with x ≤ ξb h0 (formula 6.2.11-3), or by moments about the given
 // compression bars where x < 2a' (6.2.14). In mm².
 float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   report << " 按照《混凝土结构设计规范》式(6.2.11-3)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.11-3)\\[9pt])" << endl;
@@ -825,8 +827,8 @@ float tee_web_steel(const TopPart& t, int b, float x, float m, float fy, bool se
 // N·mm. No value where the calculation stops (files closed).
 std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, float mdx, bool seismic, float asmax,
                                              float xib) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
@@ -887,8 +889,8 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
 // web's ξb h0 less the corner strips cannot carry (they replace any given ones), then As.
 // Closes the files.
 void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, float fy, bool seismic) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const int hfi = cut(t.hf);
@@ -920,8 +922,8 @@ void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, 
 // The narrower top's tension steel with x ≤ ξb h0, or by moments about the given
 // compression bars where x < 2a' (6.2.14). In mm².
 float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, bool seismic, float xib) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const int hfi = cut(t.hf);
   const float xb = xib * real(t.h0);
@@ -951,8 +953,8 @@ float narrow_top_web_steel(const TopPart& t, int b, float x, float m, float fy, 
 // Step ② of the designs, first type: αs of a rectangle b'f wide for the design moment
 // `md` (N·mm), less the given compression bars' f'y A's (h0 - a').
 float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(h0);
   const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
@@ -1169,15 +1171,15 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
 void ZOQBMT(int module, const BmtVars& v) {
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fcu = real(cc);
-  const float fc = GETFC(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
-  const float xib = CKMAX(fcu, fy_grade);
-  const float asmax = ALFSMAX(fcu, fy_grade);
-  const float alpha1 = alpha1_of(fcu);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Materials mat = Materials::compressive(cc).bars(fy_grade, fyp_grade);
+  const float fc = mat.fc;
+  const float fy = mat.fy;
+  const float fyp = mat.fyp;
+  const float xib = mat.xib;
+  const float asmax = mat.alpha_smax;
+  const float alpha1 = mat.alpha1;
   const int h0 = h - a;
   const float h0r = real(h0);
   const bool seismic = dz > 0;
@@ -1232,7 +1234,7 @@ void ZOQBMT(int module, const BmtVars& v) {
   // Mended: the tension steel is at least the minimum of clause 8.5.1, on b h (the
   // compression flange left out).
   const float designed = as;
-  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0);
+  as = raised_to_minimum(as, mat.tensile().ft, fy, b, h, h0);
   if (as != designed) {
     finish_files();
     return;
@@ -1253,13 +1255,13 @@ void ZOQBMTC(int module, const BmtVars& v) {
   // M of the record is the tension steel As, mm².
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
-  Unit& book = unit(9);
-  const float fcu = real(cc);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
-  const float alpha1 = alpha1_of(fcu);
+  Unit& book = calc_book();
+  const Materials mat = Materials::concrete(cc).bars(fy_grade, fyp_grade);
+  const float fc = mat.fc;
+  const float ft = mat.ft;
+  const float fy = mat.fy;
+  const float fyp = mat.fyp;
+  const float alpha1 = mat.alpha1;
   const int h0 = h - a;
   const bool seismic = dz >= 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
@@ -1279,7 +1281,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
   // Mended: the minimum ratio is that of the section b h, the compression flange left
   // out (8.5.1), not of b h0.
   if (stopped_below_minimum(as, real(b) * real(h), ft, fy)) return;
-  const float xib = CKMAX(fcu, fy_grade);
+  const float xib = mat.xib;
 
   const float fs = tension_force(fy, as);
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
@@ -1297,15 +1299,15 @@ void ZOQBMTC(int module, const BmtVars& v) {
 void ZOQBMT7(int module, const BmtVars& v) {
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fcu = real(cc);
-  const float fc = GETFC(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
-  const float xib = CKMAX(fcu, fy_grade);
-  const float asmax = ALFSMAX(fcu, fy_grade);
-  const float alpha1 = alpha1_of(fcu);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  Materials mat = Materials::compressive(cc).bars(fy_grade, fyp_grade);
+  const float fc = mat.fc;
+  const float fy = mat.fy;
+  const float fyp = mat.fyp;
+  const float xib = mat.xib;
+  const float asmax = mat.alpha_smax;
+  const float alpha1 = mat.alpha1;
   const int h0 = h - a;
   const float h0r = real(h0);
   const int hfi = cut(hf);
@@ -1346,7 +1348,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
     // Mended: the tension steel is at least the minimum of clause 8.5.1, on the section
     // b h less the corner strips.
     const float designed = as;
-    as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+    as = raised_to_minimum(as, mat.tensile().ft, fy, b, h, h0, bf, hf);
     if (as != designed) {
       finish_files();
       return;
@@ -1382,7 +1384,7 @@ void ZOQBMT7(int module, const BmtVars& v) {
   float as = narrow_top_web_steel(top, b, x, m, fy, seismic, xib);
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
-  as = raised_to_minimum(as, GETFT(fcu), fy, b, h, h0, bf, hf);
+  as = raised_to_minimum(as, mat.tensile().ft, fy, b, h, h0, bf, hf);
   if (as != designed) {
     finish_files();
     return;
@@ -1399,14 +1401,14 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   // M of the record is the tension steel As, mm².
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, as] = v;
 
-  Unit& book = unit(9);
-  const float fcu = real(cc);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fy = GETFY(fy_grade);
-  const float fyp = GETFY(fyp_grade);
-  const float xib = CKMAX(fcu, fy_grade);
-  const float alpha1 = alpha1_of(fcu);
+  Unit& book = calc_book();
+  const Materials mat = Materials::concrete(cc).bars(fy_grade, fyp_grade);
+  const float fc = mat.fc;
+  const float ft = mat.ft;
+  const float fy = mat.fy;
+  const float fyp = mat.fyp;
+  const float xib = mat.xib;
+  const float alpha1 = mat.alpha1;
   const int h0 = h - a;
   const bool seismic = dz == 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
