@@ -6,11 +6,19 @@
 
 namespace zoq {
 
-// ktype 1 constrained, 2 constructional; kbw 1 hidden column, 2 flange wall, 3 corner
-// wall; kg 1 the tall-building rule, 0 the concrete-code rule for the constructional
-// region; ib the wall thickness bw and ih the flange thickness bf (mm); i2 to i5 the
-// numbers of the ties 2 to 5 (1 to 5 drawn, other counts none); lc the length of the
-// constrained element (mm). Writes the picture to the book (unit 9).
-void TEXFSTRIPW(int ktype, int kbw, int kg, int ib, int ih, int i2, int i3, int i4, int i5, int lc);
+// A boundary element at a wall end as its pictures show it.
+struct StripSection {
+  int type = 0;   // 1 constrained, 2 constructional
+  int shape = 0;  // 1 hidden column, 2 flange wall, 3 corner wall
+  int code = 0;   // the constructional region: 1 the tall-building rule, 0 the concrete code
+  int bw = 0;     // wall thickness, mm
+  int bf = 0;     // flange thickness, mm
+  // The numbers of the ties ② to ⑤ (1 to 5 drawn, other counts none).
+  int ties2 = 0, ties3 = 0, ties4 = 0, ties5 = 0;
+  int lc = 0;  // length of the constrained element, mm
+};
+
+// Writes the picture to the book (unit 9).
+void TEXFSTRIPW(const StripSection& e);
 
 }  // namespace zoq

@@ -12,6 +12,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/biaxial_design.h"
 #include "shared/shear_terms.h"
@@ -45,9 +46,25 @@ float bar_area(int code) {
 
 // The moment of the slab bars beside a beam (N·mm), with its lines, at the column top or
 // at its bottom.
-float slab_moment(bool top, int t, int d_top, int d_bottom, int s_top, int s_bottom, int one_side, float fykp, int h0,
-                  int ab) {
+// The slab bars beside the beams at one end of the column.
+struct SlabBars {
+  int t = 0;                    // slab thickness, mm
+  int d_top = 0, d_bottom = 0;  // diameter codes of the top and bottom bars
+  int s_top = 0, s_bottom = 0;  // their spacings, mm
+  int one_side = 0;             // 1: the slab on one side only
+};
+
+SlabBars top_slab(const J9sVars& v) { return {v.ITU, v.IDUT, v.IDUB, v.ISUT, v.ISUB, v.ITS}; }
+SlabBars bottom_slab(const J9sVars& v) { return {v.ITD, v.IDDT, v.IDDB, v.ISDT, v.ISDB, v.IBS}; }
+
+float slab_moment(bool top, const SlabBars& slab, float fykp, int h0, int ab) {
   Unit& book = calc_book();
+  const int t = slab.t;
+  const int d_top = slab.d_top;
+  const int d_bottom = slab.d_bottom;
+  const int s_top = slab.s_top;
+  const int s_bottom = slab.s_bottom;
+  const int one_side = slab.one_side;
   const float au = bar_area(d_top);
   const float ad = bar_area(d_bottom);
   book << (top ? "一根板上、下筋截面积$A_u=" : "柱下板一根上、下筋截面积$A_u=") << F(9, 1, au) << R"(mm^2;\ A_d=)"
@@ -129,32 +146,45 @@ std::string spacing_text(float s) {
   return F(7, 1, s).text;
 }
 
-}  // namespace
+// The column's sizes and strengths as the calculation takes them.
+struct StoreyColumn {
+  float b = 0, h = 0;
+  float hn = 0;  // clear height, mm
+  float area = 0, h0 = 0, lambda = 0, slender = 0;
+  float fyv = 0, fc = 0, ft = 0, fck = 0;
+  float n = 0;  // axial ratio
+  float fyb = 0, fyk = 0, fykp = 0;
+};
 
-void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
+// Steps 1 and 2: the column and its materials, the first brief lines, the book header and
+// the echo of the inputs.
+StoreyColumn column_of(const J9sVars& v) {
+  StoreyColumn c;
+  c.b = static_cast<float>(v.IB);
+  c.h = static_cast<float>(v.IH);
+  c.hn = 1000.0f * v.HFL - static_cast<float>(v.IHU);
+  c.area = c.b * c.h;
+  c.h0 = c.h - 40.0f;
+  c.lambda = c.hn / (2.0f * c.h0);
+  const Materials m = Materials::concrete(v.ICC).stirrups(v.ISG);
+  c.fyv = m.fyv;
+  c.fc = m.fc;
+  c.ft = m.ft;
+  c.fck = GETFCK(m.fcu);
+  c.n = 1000.0f * v.N / (c.fc * c.area);
+  c.slender = c.hn / c.h0;
+  c.fyb = static_cast<float>(v.ISSB);
+  c.fyk = static_cast<float>(v.ISS);
+  c.fykp = static_cast<float>(v.IFYKP);
+  return c;
+}
+
+void input_lines(const J9sVars& v, const StoreyColumn& c) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  ierr = 0;
-  const float b = static_cast<float>(v.IB);
-  const float h = static_cast<float>(v.IH);
-  const float hn = 1000.0f * v.HFL - static_cast<float>(v.IHU);
-  const float area = b * h;
-  const float h0 = h - 40.0f;
-  const float lambda = hn / (2.0f * h0);
-  const float fyv = GETFYV(v.ISG);
-  const float fcu = static_cast<float>(v.ICC);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fck = GETFCK(fcu);
-  const float n = 1000.0f * v.N / (fc * area);
-  const float slender = hn / h0;
-  const float fyb = static_cast<float>(v.ISSB);
-  const float fyk = static_cast<float>(v.ISS);
-  const float fykp = static_cast<float>(v.IFYKP);
-
   if (v.HFL < 0.11f) brief << " 柱高不大于0.1m。" << endl;
   brief << " 矩形 b×h=" << I(4, v.IB) << "×" << I(4, v.IH) << "; Bb=" << I(4, v.IBU) << " Bh=" << I(4, v.IHU) << " C"
-        << I(2, v.ICC) << " Fc=" << F(5, 1, fc) << " fyv=" << F(5, 0, fyv) << "," << I(1, 1) << "级构造" << endl;
+        << I(2, v.ICC) << " Fc=" << F(5, 1, c.fc) << " fyv=" << F(5, 0, c.fyv) << "," << I(1, 1) << "级构造" << endl;
   TEXHEADR(401, "zoq0401.pdf", "按梁实配筋算柱筋");
   TEXFIG4(v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -167,24 +197,29 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   if (v.ITU > 1) {
     book << "上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "mm; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
          << "mm; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << R"(mm\\[9pt])" << endl;
-    book << "楼板筋、柱箍筋强度标准值$f_{ykp}=" << F(5, 0, fykp) << R"(MPa$\\[9pt])" << endl;
+    book << "楼板筋、柱箍筋强度标准值$f_{ykp}=" << F(5, 0, c.fykp) << R"(MPa$\\[9pt])" << endl;
     brief << " 上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
-          << "; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << "; Fykp=" << F(5, 0, fykp) << endl;
+          << "; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << "; Fykp=" << F(5, 0, c.fykp) << endl;
   }
   brief << " HFL=" << F(7, 2, v.HFL) << " 上层柱底压力=" << F(10, 2, v.N) << "kN" << endl;
+}
 
-  // The column top: the beam and the slab beside it.
+// Step 3: the column top, ΣMc = 1.2 ΣMbua of the beams and the slab beside them
+// (11.4.1), shared with the column above by the storey heights; returns Mcu (N·mm).
+float top_moment(const J9sVars& v, const StoreyColumn& c) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
   const int h0u = v.IHU - v.AU;
   float mp_top = 0.0f;
-  if (v.ITU > 1) mp_top = slab_moment(true, v.ITU, v.IDUT, v.IDUB, v.ISUT, v.ISUB, v.ITS, fykp, h0u, v.AUB);
+  if (v.ITU > 1) mp_top = slab_moment(true, top_slab(v), c.fykp, h0u, v.AUB);
   // Mended (GB 50010 11.4.1, ΣMbua of the beam ends at their real bars, clockwise or
   // anticlockwise): the sum took the bottom bars A's of both beams with the slab bars on
   // each, and never the top bars As. One beam end now hogs, with its top bars As and the
   // slab bars within the flange, and the other sags, with its bottom bars A's; a single
   // beam takes the larger of its two capacities.
-  const float mbua = beam_moment(true, fyb, v.ASU, h0u, v.AUB);
+  const float mbua = beam_moment(true, c.fyb, v.ASU, h0u, v.AUB);
   const float mtop = v.ITU > 1 ? with_slab(mbua, mp_top) : mbua;
-  const float msag = sagging_moment(fyb, v.ASUB, h0u, v.AUB);
+  const float msag = sagging_moment(c.fyb, v.ASUB, h0u, v.AUB);
   float sum_top = mtop + msag;
   if (v.ITR == 1) {
     sum_top = std::max(mtop, msag);
@@ -203,69 +238,84 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   book << R"(上柱端$\Sigma M^u_c=H_LM_c/(H_L+H_U)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_mc / 1.0e6f) << "/("
        << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFU) << ")=" << F(9, 2, mcu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFU)) << "; 柱上端Mcu=" << F(10, 2, mcu / 1.0e6f) << " kN-m" << endl;
+  return mcu;
+}
 
-  // The column bottom.
-  float m2 = 0.0f;
-  float m1 = 0.0f;
-  if (v.HFD < 0.1f) {
-    // The column stands on its base: the moment there as entered, with its sign.
-    const float base = v.ASD * 1.0e6f;
-    if (std::fabs(base) > std::fabs(mcu)) {
-      m2 = base;
-      m1 = mcu;
-    } else {
-      m2 = mcu;
-      m1 = base;
-    }
-    book << "输入柱下端弯矩，柱两端弯矩$M_2=" << F(9, 2, m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, m1 / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
+// The larger end moment M2 and the other one M1 (N·mm).
+struct EndMoments {
+  float m2 = 0.0f, m1 = 0.0f;
+};
+
+// Step 4a: a column on its base takes the moment there as entered, with its sign.
+EndMoments on_the_base(const J9sVars& v, float mcu) {
+  EndMoments e;
+  const float base = v.ASD * 1.0e6f;
+  if (std::fabs(base) > std::fabs(mcu)) {
+    e.m2 = base;
+    e.m1 = mcu;
   } else {
-    const int zd = v.IHD - v.AD - v.ADB;
-    const int h0d = v.IHD - v.AD;
-    const float mbuad = beam_moment(false, fyb, v.ASDB, h0d, v.ADB);
-    float mbot = mbuad;
-    if (v.ITD > 1) {
-      const float mp = slab_moment(false, v.ITD, v.IDDT, v.IDDB, v.ISDT, v.ISDB, v.IBS, fykp, h0d, v.ADB);
-      mbot = with_slab(mbuad, mp);
-    }
-    float sum_d = mbot;
-    if (v.IBR == 1) {
-      book << R"(柱下只一侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      brief << " 柱下只一侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
-    } else {
-      // The second beam at the bottom: its own As (field 1048) with its lever arm (the
-      // area of the beam at the top was taken).
-      sum_d = mbot + fyb * v.ASD * static_cast<float>(zd) / 0.75f;
-      book << R"(柱下两侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      brief << " 柱下两侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
-    }
-    sum_d *= 1.2f;
-    book << R"(乘过1.2后，柱下端$\Sigma M_d=)" << F(10, 2, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    brief << " 乘过1.2后，柱下端ΣMc=" << F(10, 2, sum_d / 1.0e6f) << " kN-m" << endl;
-    book << R"(柱下端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
-    // Mended (GB 50010 11.4.1, ΣMc = 1.2 ΣMbua): the sum is raised by 1.2 once; it was
-    // raised again here, 1.44 at the bottom against 1.2 at the top.
-    const float mcd = sum_d * v.HFL / (v.HFL + v.HFD);
-    book << R"(下柱端$\Sigma M^d_c=H_LM_c/(H_L+H_D)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_d / 1.0e6f)
-         << "/(" << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFD) << ")=" << F(9, 2, mcd / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-         << endl;
-    brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFD)) << "; 柱下端Mcd=" << F(10, 2, mcd / 1.0e6f) << " kN-m"
-          << endl;
-    // The larger end moment M2, the other one M1 in double curvature.
-    if (std::fabs(mcd) > std::fabs(mcu)) {
-      m2 = mcd;
-      m1 = -mcu;
-    } else {
-      m2 = mcu;
-      m1 = -mcd;
-    }
-    book << "柱两端弯矩$M_2=" << F(9, 2, m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-         << endl;
+    e.m2 = mcu;
+    e.m1 = base;
   }
+  calc_book() << "输入柱下端弯矩，柱两端弯矩$M_2=" << F(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, e.m1 / 1.0e6f)
+              << R"(kN\bullet m$\\[9pt])" << endl;
+  return e;
+}
 
-  // The design moments and the longitudinal bars.
-  float mx2 = 0.8f * m2 / 1.0e6f;
-  float mx1 = 0.8f * m1 / 1.0e6f;
+// Step 4b: the column bottom from the beams below, shared with the column below; the
+// two ends in double curvature.
+EndMoments below_a_floor(const J9sVars& v, const StoreyColumn& c, float mcu) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int zd = v.IHD - v.AD - v.ADB;
+  const int h0d = v.IHD - v.AD;
+  const float mbuad = beam_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
+  float mbot = mbuad;
+  if (v.ITD > 1) {
+    const float mp = slab_moment(false, bottom_slab(v), c.fykp, h0d, v.ADB);
+    mbot = with_slab(mbuad, mp);
+  }
+  float sum_d = mbot;
+  if (v.IBR == 1) {
+    book << R"(柱下只一侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 柱下只一侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+  } else {
+    // The second beam at the bottom: its own As (field 1048) with its lever arm (the
+    // area of the beam at the top was taken).
+    sum_d = mbot + c.fyb * v.ASD * static_cast<float>(zd) / 0.75f;
+    book << R"(柱下两侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 柱下两侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+  }
+  sum_d *= 1.2f;
+  book << R"(乘过1.2后，柱下端$\Sigma M_d=)" << F(10, 2, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 乘过1.2后，柱下端ΣMc=" << F(10, 2, sum_d / 1.0e6f) << " kN-m" << endl;
+  book << R"(柱下端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
+  // Mended (GB 50010 11.4.1, ΣMc = 1.2 ΣMbua): the sum is raised by 1.2 once; it was
+  // raised again here, 1.44 at the bottom against 1.2 at the top.
+  const float mcd = sum_d * v.HFL / (v.HFL + v.HFD);
+  book << R"(下柱端$\Sigma M^d_c=H_LM_c/(H_L+H_D)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_d / 1.0e6f) << "/("
+       << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFD) << ")=" << F(9, 2, mcd / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFD)) << "; 柱下端Mcd=" << F(10, 2, mcd / 1.0e6f) << " kN-m" << endl;
+  EndMoments e;
+  if (std::fabs(mcd) > std::fabs(mcu)) {
+    e.m2 = mcd;
+    e.m1 = -mcu;
+  } else {
+    e.m2 = mcu;
+    e.m1 = -mcd;
+  }
+  book << "柱两端弯矩$M_2=" << F(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, e.m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+       << endl;
+  return e;
+}
+
+// Step 5: the design moments 0.8 M (1.1 times more at a corner) and the longitudinal
+// bars by the biaxial design; false where the design stopped.
+bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMoments& e, BiaxialBars& bars) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  float mx2 = 0.8f * e.m2 / 1.0e6f;
+  float mx1 = 0.8f * e.m1 / 1.0e6f;
   book << R"($M_{x2}=0.8\times M_2=)" << F(9, 2, mx2) << R"(,\ M_{x1}=0.8\times M_1=)" << F(9, 2, mx1)
        << R"(kN\bullet m$\\[9pt])" << endl;
   brief << " M=0.8×M; M2=" << F(10, 2, mx2) << " M1=" << F(10, 2, mx1) << " kN-m" << endl;
@@ -300,7 +350,6 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
     column.my1 = mx1;
     column.my2 = mx2;
   }
-  BiaxialBars bars;
   int design_err = 0;
   const BiaxialDesign& design = biaxial_design();
   if (!design) {
@@ -309,141 +358,192 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   } else {
     design(bank, 401, column, design_err, bars);
   }
-  if (design_err != 0) {
-    stop(ierr);
-    return;
-  }
+  return design_err == 0;
+}
+
+// Step 6: Mcua of the column at its bars and axial force (11.4.3, or 5.5.1 of the
+// seismic code), the shear Vc = 2.4 Mcua / Hn and its section limit (11.4.6); false,
+// with the lines of the limit, where the section is too small.
+bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& bars, float& vc) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
   const int d = bars.d;
   const int nb = bars.count;
   const float fd = static_cast<float>(d);
-
-  // The flexural capacity of the column at its bars, and its shear.
-  const float rho = 25.0f * 3.1415925f * static_cast<float>(nb) * fd * fd / area;
   int nsbar = KFDNDS(v.IH);
   if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < nb) ++nsbar;
   const float ass = static_cast<float>(nsbar) * 3.1415925f * fd * fd / 4.0f;
   book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << F(9, 0, ass)
        << R"(\\[9pt])" << endl;
   brief << " 柱每侧纵筋根数NSBar=" << I(2, nsbar) << " 直径ID=" << I(2, d) << " 每侧纵筋截面积Ass=" << F(9, 0, ass) << endl;
-  const float ng = 1000.0f * v.NG / (fck * area);
+  const float ng = 1000.0f * v.NG / (c.fck * c.area);
   brief << " NG/(α1×Fck×Ac)=" << F(7, 4, ng) << " iss=" << I(5, v.ISS) << " ib=" << I(4, v.IB) << endl;
   const float as = static_cast<float>(30 + d / 2);
-  const float bar_term = fyk * ass * (h - 2.0f * as);
+  const float bar_term = c.fyk * ass * (c.h - 2.0f * as);
   float mcua = 0.0f;
   if (v.KMCUA == 1) {
-    const float axial = 0.5f * 1000.0f * v.NG * h * (1.0f - ng);
+    const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng);
     mcua = bar_term / 0.8f + axial;
     brief << " 按砼规11.4.3说明算出的柱Mcua=" << F(10, 2, axial / 1.0e6f) << " +" << F(10, 2, bar_term / 0.8f / 1.0e6f)
           << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
   } else {
-    const float axial = 0.5f * 1000.0f * v.NG * h * (1.0f - ng / 0.8f);
+    const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng / 0.8f);
     mcua = (bar_term + axial) / 0.8f;
     brief << " 按抗规5.5.1说明算出的柱Mcua=" << F(10, 2, axial / 0.8f / 1.0e6f) << " +"
           << F(10, 2, bar_term / 0.8f / 1.0e6f) << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
   }
-  const float vc = 2.4f * mcua / hn;
-  brief << " 柱净高=" << F(10, 2, hn) << " mm; λ=" << F(5, 2, lambda) << "; 柱剪力Vc=" << F(10, 2, vc / 1000.0f)
+  vc = 2.4f * mcua / c.hn;
+  brief << " 柱净高=" << F(10, 2, c.hn) << " mm; λ=" << F(5, 2, c.lambda) << "; 柱剪力Vc=" << F(10, 2, vc / 1000.0f)
         << " kN; ho=" << I(4, v.IH - 40) << endl;
-  const bool short_k = slender <= 4.0f;
-  const float vlim = (short_k ? 0.15f : 0.2f) * fc * b * (h - 40.0f) / 0.85f;
+  const bool short_k = c.slender <= 4.0f;
+  const float vlim = (short_k ? 0.15f : 0.2f) * c.fc * c.b * (c.h - 40.0f) / 0.85f;
   if (vc <= vlim) {
     if (short_k) {
       brief << " 满足短柱截面限制条件! 0.15βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
     } else {
       brief << " 满足非短柱截面限制条件! 0.2βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
     }
+    return true;
+  }
+  brief << " 不满足截面限制条件! Vrcsz=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult3, Line() << "Vc=" << F(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
+                                         << F(10, 2, vlim / 1000.0f) << "kN");
+  return false;
+}
+
+// The ties of the dense zone as they are chosen.
+struct DenseTies {
+  int legs = 0;
+  int dv = 0;           // diameter, mm
+  float s = 0.0f;       // spacing, mm
+  float asvs = 0.0f;    // Asv/s the shear needs
+  float lambda_v = 0.0f, rho_v = 0.0f;
+  float sum_l = 0.0f;  // Σl of the tie set, mm
+  TieArea a2;
+  float spacing_for(float area2) const {
+    return asvs > 0.0f ? area2 * static_cast<float>(legs) / 2.0f / asvs : std::numeric_limits<float>::infinity();
+  }
+};
+
+// Step 7a: Asv/s for Vc (11.4.7; under tension not less than 0.36 ft b h0 / fyv), the
+// dense-zone rule (11.4.12) and the least volumetric ratio (11.4.17).
+DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float rho, float vc) {
+  Unit& brief = brief_report();
+  const float b = c.b, h = c.h, fyv = c.fyv, ft = c.ft;
+  const float half_d = static_cast<float>(d / 2);
+  const float b0 = b - 30.0f - half_d;
+  const float h0t = h - 30.0f - half_d;
+  float lam = c.lambda;
+  const TieDemand demand = CALVCRE(0, {c.area, c.fc, fyv, -1000.0f * v.NG}, {lam, ft * b * h0t, b0, vc},
+                                   {lam, ft * b * h0t, h0t, vc});
+  DenseTies t;
+  t.asvs = demand.asvy_s;
+  if (v.NG < 0.0f && fyv * t.asvs * b0 < 0.36f * ft * b * h0t) t.asvs = 0.36f * ft * b * h0t / (fyv * b0);
+  brief << " 计算出需要的箍筋Asv/s=" << F(9, 3, t.asvs) << " mm" << endl;
+  t.legs = JFZSOFGZ(h);
+  const TieRule rule = SMAXDENR(1, d, b, h, rho);
+  t.s = rule.s;
+  if (c.slender <= 3.99f && t.s > 100.0f) t.s = 100.0f;
+  const int short_flag = c.slender <= 3.999f ? 1 : 0;
+  const MinimumTies minimum = PVMINR1(1, rule.d, short_flag, c.fc, fyv, c.n, std::min(b, h), std::max(b, h));
+  t.lambda_v = minimum.lambda_v;
+  t.rho_v = minimum.rho_v;
+  if (minimum.d_out != rule.d) {
+    brief << " λv=" << F(5, 2, t.lambda_v) << " Pv=" << F(5, 2, 100.0f * t.rho_v) << "%; IDNEW=" << I(4, minimum.d_out)
+          << " SMAX7=" << F(5, 0, minimum.s) << endl;
+  }
+  t.dv = rule.d;
+  if (minimum.s <= t.s) {
+    t.s = minimum.s;
+    t.dv = minimum.d_out;
   } else {
-    brief << " 不满足截面限制条件! Vrcsz=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult3, Line() << "Vc=" << F(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
-                                           << F(10, 2, vlim / 1000.0f) << "kN");
+    t.lambda_v *= minimum.s / t.s;
+    t.rho_v *= minimum.s / t.s;
+  }
+  t.sum_l = minimum.sum_l;
+  return t;
+}
+
+// Step 7b: the spacing of the ties chosen, 2 mm thicker once below 100 mm, and thicker
+// again (8 and 10 mm) below 80 mm, that spacing s2 kept for the zone outside; false
+// where a diameter has no area in the table.
+bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  t.a2 = GETAS2G(1, t.dv);
+  if (!t.a2) return false;
+  float sc = t.spacing_for(t.a2.area);
+  brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs) << "="
+        << spacing_text(sc) << " mm" << endl;
+  if (sc < 100.0f) {
+    t.dv += 2;
+    book << "加粗箍筋直径2mm至直径=$" << I(2, t.dv) << R"(mm$\\[9pt])" << endl;
+    brief << " 加粗箍筋直径2mm至直径=" << I(2, t.dv) << "mm" << endl;
+    t.a2 = GETAS2G(1, t.dv);
+    if (!t.a2) return false;
+    sc = t.spacing_for(t.a2.area);
+    book << "计算出的箍筋间距$s=" << I(2, t.legs) << R"(\times)" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs)
+         << "=" << F(7, 1, sc) << R"(mm$\\[9pt])" << endl;
+    brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs) << "="
+          << spacing_text(sc) << " mm" << endl;
+    // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
+    // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
+    t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
+    book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
+         << F(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
+    t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
+    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << F(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+  }
+  s2 = t.spacing_for(t.a2.area);
+  if (s2 < 80.0f) {
+    brief << " IDG,SCAL=" << I(3, t.dv) << F(8, 1, s2) << endl;
+    if (t.dv == 8 || t.dv == 10) {
+      t.dv += 2;
+      t.a2 = GETAS2G(1, t.dv);
+      if (!t.a2) return false;
+      s2 = t.spacing_for(t.a2.area);
+    }
+    brief << " 3IDG,SCAL=" << I(3, t.dv) << F(8, 1, s2) << endl;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
+  ierr = 0;
+  const StoreyColumn c = column_of(v);
+  input_lines(v, c);
+  const float mcu = top_moment(v, c);
+  const EndMoments e = v.HFD < 0.1f ? on_the_base(v, mcu) : below_a_floor(v, c, mcu);
+  BiaxialBars bars;
+  if (!longitudinal_bars(bank, v, e, bars)) {
+    stop(ierr);
+    return;
+  }
+  const float fd = static_cast<float>(bars.d);
+  const float rho = 25.0f * 3.1415925f * static_cast<float>(bars.count) * fd * fd / c.area;
+  float vc = 0.0f;
+  if (!column_shear(v, c, bars, vc)) {
     ierr = 1;
     finish_files();
     return;
   }
-
-  // The ties of the dense zone.
-  const float half_d = static_cast<float>(d / 2);
-  const float b0 = b - 30.0f - half_d;
-  const float h0t = h - 30.0f - half_d;
-  float lam = lambda;
-  const TieDemand demand = CALVCRE(0, area, fc, lam, lam, ft * b * h0t, ft * b * h0t, fyv, -1000.0f * v.NG, b0, h0t, vc, vc);
-  float asvs = demand.asvy_s;
-  if (v.NG < 0.0f && fyv * asvs * b0 < 0.36f * ft * b * h0t) asvs = 0.36f * ft * b * h0t / (fyv * b0);
-  brief << " 计算出需要的箍筋Asv/s=" << F(9, 3, asvs) << " mm" << endl;
-  const int legs = JFZSOFGZ(h);
-  const TieRule rule = SMAXDENR(1, d, b, h, rho);
-  float s = rule.s;
-  if (slender <= 3.99f && s > 100.0f) s = 100.0f;
-  const int short_flag = slender <= 3.999f ? 1 : 0;
-  const MinimumTies minimum = PVMINR1(1, rule.d, short_flag, fc, fyv, n, std::min(b, h), std::max(b, h));
-  float lambda_v = minimum.lambda_v;
-  float rho_v = minimum.rho_v;
-  if (minimum.d_out != rule.d) {
-    brief << " λv=" << F(5, 2, lambda_v) << " Pv=" << F(5, 2, 100.0f * rho_v) << "%; IDNEW=" << I(4, minimum.d_out)
-          << " SMAX7=" << F(5, 0, minimum.s) << endl;
-  }
-  int dv = rule.d;
-  if (minimum.s <= s) {
-    s = minimum.s;
-    dv = minimum.d_out;
-  } else {
-    lambda_v *= minimum.s / s;
-    rho_v *= minimum.s / s;
-  }
-  const float unbounded = std::numeric_limits<float>::infinity();
-  auto spacing_for = [&](float a2) { return asvs > 0.0f ? a2 * static_cast<float>(legs) / 2.0f / asvs : unbounded; };
-  TieArea a2 = GETAS2G(1, dv);
-  if (!a2) {
+  DenseTies t = dense_zone_rule(v, c, bars.d, rho, vc);
+  float s2 = 0.0f;
+  if (!tie_spacing(c, t, s2)) {
     stop(ierr);
     return;
   }
-  float sc = spacing_for(a2.area);
-  brief << " 计算出的箍筋间距s=" << I(2, legs) << "×" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
-        << spacing_text(sc) << " mm" << endl;
-  if (sc < 100.0f) {
-    dv += 2;
-    book << "加粗箍筋直径2mm至直径=$" << I(2, dv) << R"(mm$\\[9pt])" << endl;
-    brief << " 加粗箍筋直径2mm至直径=" << I(2, dv) << "mm" << endl;
-    a2 = GETAS2G(1, dv);
-    if (!a2) {
-      stop(ierr);
-      return;
-    }
-    sc = spacing_for(a2.area);
-    book << "计算出的箍筋间距$s=" << I(2, legs) << R"(\times)" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
-         << F(7, 1, sc) << R"(mm$\\[9pt])" << endl;
-    brief << " 计算出的箍筋间距s=" << I(2, legs) << "×" << F(6, 1, a2.area / 2.0f) << "/" << F(7, 3, asvs) << "="
-          << spacing_text(sc) << " mm" << endl;
-    // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
-    // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
-    rho_v = a2.area / 2.0f * minimum.sum_l / ((b - 60.0f) * (h - 60.0f) * s);
-    book << "加密区箍筋间距" << I(3, static_cast<int>(s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
-         << F(8, 4, rho_v) << R"($\\[9pt])" << endl;
-    lambda_v = rho_v * fyv / std::max(fc, 16.7f);
-    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << F(8, 3, lambda_v) << R"($\\[9pt])" << endl;
-  }
-  float s2 = spacing_for(a2.area);
-  if (s2 < 80.0f) {
-    brief << " IDG,SCAL=" << I(3, dv) << F(8, 1, s2) << endl;
-    if (dv == 8 || dv == 10) {
-      dv += 2;
-      a2 = GETAS2G(1, dv);
-      if (!a2) {
-        stop(ierr);
-        return;
-      }
-      s2 = spacing_for(a2.area);
-    }
-    brief << " 3IDG,SCAL=" << I(3, dv) << F(8, 1, s2) << endl;
-  }
-  brief << " 箍筋肢数=" << I(2, legs) << "; 箍直径" << I(2, dv) << "mm; 间距" << F(4, 0, s) << "mm; Asv/s="
-        << F(5, 2, a2.area * static_cast<float>(legs) / (2.0f * s)) << "mm^2/mm; λv=" << F(5, 2, lambda_v)
-        << "; ρv=" << F(5, 2, 100.0f * rho_v) << " %" << endl;
-  const float sn = std::min({2.0f * s, s2, 10.0f * fd});
+  Unit& brief = brief_report();
+  brief << " 箍筋肢数=" << I(2, t.legs) << "; 箍直径" << I(2, t.dv) << "mm; 间距" << F(4, 0, t.s) << "mm; Asv/s="
+        << F(5, 2, t.a2.area * static_cast<float>(t.legs) / (2.0f * t.s)) << "mm^2/mm; λv=" << F(5, 2, t.lambda_v)
+        << "; ρv=" << F(5, 2, 100.0f * t.rho_v) << " %" << endl;
+  const float sn = std::min({2.0f * t.s, s2, 10.0f * fd});
   brief << " 非加密区箍筋间距=" << F(5, 1, sn) << " mm" << endl;
-  WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, legs) << "肢,d=" << I(2, dv) << "mm,s=" << F(5, 0, s) << "/"
-                                         << F(4, 0, sn) << ";λv=" << F(5, 2, lambda_v) << ";ρv="
-                                         << F(4, 2, 100.0f * rho_v) << "%");
+  WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, t.legs) << "肢,d=" << I(2, t.dv) << "mm,s=" << F(5, 0, t.s)
+                                         << "/" << F(4, 0, sn) << ";λv=" << F(5, 2, t.lambda_v) << ";ρv="
+                                         << F(4, 2, 100.0f * t.rho_v) << "%");
   finish_files();
 }
 

@@ -352,7 +352,7 @@ int RCCVPJ(const VcVars& v, int module) {
       }
       const float asv = static_cast<float>(k.legs) * two.area / 2.0f;
       const float vcal =
-          CALCRVNE(k.code, k.legs, k.area, k.b, k.h0, k.fc, k.ft, k.fyv, 1000.0f * v.HN, asv, s_given, n_kn);
+          CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * v.HN, n_kn);
       report << " 截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
       put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
       const float vu = std::min(vlim, vcal);
@@ -401,7 +401,7 @@ int RCCVPJ(const VcVars& v, int module) {
          << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
     if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
     if (module == 501) {
-      asv_s = CALVCRCE(1, k.area, k.fc, k.lambda_c, k.ft_b_h0, k.fyv, -k.n_n, k.h0, k.v_n);
+      asv_s = CALVCRCE(1, {k.area, k.fc, k.fyv, -k.n_n}, k.lambda_c, k.ft_b_h0, k.h0, k.v_n);
       if (k.n_n < 0.0f) {
         const float least = 0.36f * k.ft_b_h0 / (k.fyv * k.h0);
         if (k.fyv * asv_s * k.h0 < 0.36f * k.ft_b_h0) asv_s = least;

@@ -99,8 +99,11 @@ CircularMinimum PVMINC(int grade, int diameter, int c, int d_in, int short_flag,
   return m;
 }
 
-float CALVCRCE(int report_flag, float area, float fc, float lambda, float ft_b_h0, float fyv, float nt, float h0,
-               float v) {
+float CALVCRCE(int report_flag, const SeismicShearSection& s, float lambda, float ft_b_h0, float h0, float v) {
+  const float area = s.area;
+  const float fc = s.fc;
+  const float fyv = s.fyv;
+  const float nt = s.nt;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float held = std::clamp(lambda, 1.0f, 3.0f);

@@ -5,6 +5,7 @@
 // shear needs; the hoop set itself is in shared/circular_hoops.h. Each writes its lines
 // into the brief report (unit 8) and the book (unit 9); none keeps anything between calls.
 #include "shared/circular_hoops.h"
+#include "shared/shear_terms.h"
 
 namespace zoq {
 
@@ -27,7 +28,6 @@ CircularMinimum PVMINC(int grade, int diameter, int c, int d_in, int short_flag,
 // 0), + 0.056 N under compression (N at most 0.3 fc A), and Asv/s = (0.85 V - V_cN) /
 // (fyv h0), 0 where the concrete carries the shear. Nt is the axial force with tension
 // positive, in N; λ is held within 1 and 3.
-float CALVCRCE(int report_flag, float area, float fc, float lambda, float ft_b_h0, float fyv, float nt, float h0,
-               float v);
+float CALVCRCE(int report_flag, const SeismicShearSection& s, float lambda, float ft_b_h0, float h0, float v);
 
 }  // namespace zoq

@@ -103,11 +103,8 @@ float static_direction(const Oblique& o, const Direction& d, bool x, float n_use
   return asv_s;
 }
 
-}  // namespace
-
-void RCVPJ(const VcVars& v) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
+// Steps 1 and 2: the section and the forces as given.
+Oblique oblique_of(const VcVars& v) {
   Oblique o;
   o.b = v.IB;
   o.h = v.IH;
@@ -119,8 +116,12 @@ void RCVPJ(const VcVars& v) {
   o.vx_kn = v.VX;
   o.vy_kn = v.VY;
   o.hn_mm = 1000.0f * v.HN;
+  o.theta = std::fabs(o.vx_kn) >= 0.01f ? std::atan2(o.vy_kn, o.vx_kn) * 180.0f / 3.1416f : 90.0f;
+  return o;
+}
 
-  // Steps 1 and 2.
+void input_lines(const VcVars& v, const Oblique& o) {
+  Unit& book = calc_book();
   TEXHEADR(503, "zoq0503.pdf", "柱斜向受剪承载力设计");
   TEXFIG0101(8, o.b, o.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -135,20 +136,25 @@ void RCVPJ(const VcVars& v) {
   book << "轴向压力$N=" << F(11, 2, o.n_kn) << R"(kN$,\ 剪力$V_x=)" << F(11, 2, o.vx_kn) << R"(kN,\ V_y=)" << F(11, 2, o.vy_kn)
        << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
 
-  // Steps 3 and 4: the angle of the shear; within 10° of an axis the design of one
-  // direction (module 501) applies.
-  o.theta = std::fabs(o.vx_kn) >= 0.01f ? std::atan2(o.vy_kn, o.vx_kn) * 180.0f / 3.1416f : 90.0f;
-  if (std::fabs(o.theta) < 10.0f || std::fabs(o.theta) > 80.0f) {
-    const float shown = std::min(o.theta, 90.0f);
-    book << R"($\theta=)" << F(8, 1, shown) << R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])" << endl;
-    report << " θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。", 95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return;
-  }
-  // Steps 5 to 7: the materials and the section.
+// Steps 3 and 4: within 10° of an axis the design of one direction (module 501)
+// applies; the calculation stops here with that advice.
+bool along_an_axis(const Oblique& o) {
+  if (!(std::fabs(o.theta) < 10.0f || std::fabs(o.theta) > 80.0f)) return false;
+  const float shown = std::min(o.theta, 90.0f);
+  calc_book() << R"($\theta=)" << F(8, 1, shown) << R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])" << endl;
+  brief_report() << " θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。" << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。", 95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+  return true;
+}
+
+// Steps 5 to 7: the materials, the section's derived values and the shear spans.
+void section_lines(const VcVars& v, Oblique& o) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   report << " 按斜向受剪计算" << endl;
   report << (o.n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 3, std::fabs(o.n_kn)) << "; 剪力Vx=" << F(11, 3, o.vx_kn)
          << "; 剪力Vy=" << F(11, 3, o.vy_kn) << "kN" << endl;
@@ -186,158 +192,197 @@ void RCVPJ(const VcVars& v) {
        << R"(mm,\ h_0=)" << I(4, o.h) << "-" << I(3, o.a) << "=" << I(5, o.h0) << R"(mm$\\[9pt])" << endl;
   report << " 抗震等级=" << I(1, o.grade) << ";柱净高,Bc,Hc=" << F(9, 2, v.HN) << F(9, 2, o.bf) << F(9, 2, o.hf) << endl;
   report << " 假定纵筋直径20mm,柱净高=" << F(8, 1, v.HN) << " (m); λx,λy=" << F(7, 2, o.lx) << F(7, 2, o.ly) << endl;
+}
 
-  float asvx_s = 0.0f, asvy_s = 0.0f;
-  float r = 0.0f;
-  int short_column = 0;
-  if (!o.seismic()) {
-    // 8a to 8d: the limits of both directions.
-    report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
-    book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
-    const float vxlim = 0.25f * o.betac * o.fc * o.hf * o.b0f * o.cos_t;
-    const float vylim = 0.25f * o.betac * o.fc * o.bf * o.h0f * o.sin_t;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    report << " θ=" << widened(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << widened(9, 1, vxlim)
-           << "; 0.25βc×Fc×H×Bo×sinθ=" << widened(9, 1, vylim) << endl;
-    book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
-         << R"(\times)" << I(4, o.h) << R"(\times)" << I(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
-         << R"(^\circ=)" << widened(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
-         << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
-         << R"(^\circ=)" << widened(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    const bool x_fails = o.vx_n > vxlim;
-    const bool y_fails = o.vy_n > vylim;
-    if (x_fails) {
-      report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << F(4, 2, 0.25f) << "×" << F(4, 1, o.fc) << "×"
-             << F(5, 0, o.hf) << "×" << F(5, 0, o.b0f) << "=" << F(12, 1, vxlim) << endl;
-    }
-    if (y_fails) {
-      report << " V=" << F(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << F(4, 2, 0.25f) << "*" << F(4, 1, o.fc) << "*"
-             << F(5, 0, o.bf) << "*" << F(5, 0, o.h0f) << "=" << F(12, 1, vylim) << endl;
-    }
-    if (x_fails || y_fails) {
-      section_too_small();
-      return;
-    }
-    limits_result(o, vxlim, vylim);
-    book << R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])" << endl;
-    book << R"(②求$V_{ux},\ V_{uy}$\\[9pt])" << endl;
-    report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
-    book << R"($V_{ux}=\frac{V_x}{con\theta}=)" << F(9, 1, o.vux / 1000.0f) << R"(kN,\ V_{uy}=\frac{V_y}{sin\theta}=)"
-         << F(9, 1, o.vuy / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " N/(Fc×A)=" << F(6, 3, o.n) << "; Ft×B×Hx,Ft×B×Hy=" << F(9, 1, o.ft_h_b0) << "," << F(9, 1, o.ft_b_h0) << endl;
-    book << R"(③求$A_{sv}/s$\\[9pt])" << endl;
-    // 8e to 8g.
-    const float cap = 0.3f * o.fc * o.area;
-    const float n_used = o.n_n <= cap ? o.n_n : cap;
-    float vcx = 0, vcnx = 0, vcy = 0, vcny = 0;
-    asvx_s = static_direction(o, {"x", o.lx, o.b0, o.b0f, o.h, o.ft_h_b0, o.vux}, true, n_used, vcx, vcnx);
-    asvy_s = static_direction(o, {"y", o.ly, o.h0, o.h0f, o.b, o.ft_b_h0, o.vuy}, false, n_used, vcy, vcny);
-    report << " 0.3Fc×A=" << F(9, 0, cap) << "; VcX,VcXn=" << F(9, 0, vcx) << F(9, 0, vcnx) << "; VcY,VcYn="
-           << F(9, 0, vcy) << F(9, 0, vcny) << endl;
-    report << " Asv/sX=" << F(5, 3, asvx_s) << "; Asv/sY=" << F(5, 3, asvy_s) << endl;
-    if (o.n_kn < 0.0f) {
-      if (o.vx_n > 1.0f && o.fyv * asvx_s * o.b0f < 0.36f * o.ft_h_b0) {
-        asvx_s = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
-        report << " x方向不满足0.36Ft×b×ho,按此配箍, Asv/sX=" << F(5, 3, asvx_s) << endl;
-      }
-      if (o.vy_n > 1.0f && o.fyv * asvy_s * o.h0f < 0.36f * o.ft_b_h0) {
-        asvy_s = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
-        report << " y方向不满足0.36Ft×b×ho,按此配箍, Asv/sY=" << F(5, 3, asvy_s) << endl;
-      }
-    }
-  } else {
-    // 9a to 9e.
-    const float lm = std::min(o.lx, o.ly);
-    const float av = lm > 2.0f ? 0.2f : 0.15f;
-    const float vxlim = av * o.betac * o.fc * o.hf * o.b0f * o.cos_t / 0.85f;
-    const float vylim = av * o.betac * o.fc * o.bf * o.h0f * o.sin_t / 0.85f;
-    book << R"($\theta=)" << F(6, 2, o.theta) << "$度$;" << F(5, 2, av) << R"(\beta_cf_cbh_0/\gamma_{RE}=)"
-         << F(12, 1, vxlim) << ";" << F(5, 2, av) << R"(\beta_cf_chb_0/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])"
-         << endl;
-    report << " θ=" << F(6, 2, o.theta) << "度; " << F(5, 2, av) << "βc×Fc×B×Ho×cosθ/γRE=" << F(12, 1, vxlim) << endl;
-    report << X(14) << F(5, 2, av) << "βc×Fc×H×Bo×sinθ/γRE=" << F(12, 1, vylim) << endl;
-    const bool x_fails = o.vx_n > vxlim;
-    const bool y_fails = o.vy_n > vylim;
-    if (x_fails) {
-      book << "$V=" << F(12, 1, o.vx_n) << R"(H>a_v\beta_cf_chb_0cos\theta/\gamma_{RE}=)" << F(12, 1, vxlim) << R"($\\[9pt])"
-           << endl;
-      report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×H×Bo×cosθ/γRE=" << F(12, 1, vxlim) << endl;
-    }
-    if (y_fails) {
-      book << "$V=" << F(12, 1, o.vy_n) << R"(H>a_v\beta_cf_cbh_0sin\theta/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])"
-           << endl;
-      report << " V=" << F(12, 1, o.vy_n) << ">Fv=Av×βc×Fc×B×Ho×sinθ/γRE=" << F(12, 1, vylim) << endl;
-    }
-    if (x_fails || y_fails) {
-      section_too_small();
-      return;
-    }
-    book << R"($\theta=)" << F(6, 2, o.theta) << "$度;满足尺寸条件$[V_x,V_y]=" << F(9, 0, vxlim / 1000.0f) << ","
-         << F(9, 0, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    limits_result(o, vxlim, vylim);
-    r = o.hn_mm / o.bmax;
-    short_column = r <= 3.99f ? 1 : 0;
-    report << " 柱净高/柱截面高Hj/B=" << F(6, 2, r) << "; Bc,Hc=" << F(7, 0, o.bf) << F(7, 0, o.hf) << "mm,λ=" << F(5, 2, lm)
-           << endl;
-    report << " Ft×B×Hx,Ft×B×Hy=" << F(12, 0, o.ft_h_b0) << F(12, 0, o.ft_b_h0) << " N=" << F(12, 0, o.n_n)
-           << " FYV=" << F(6, 0, o.fyv) << endl;
-    if (r <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, r) << " ≤ 4.0 !" << endl;
-    report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
-    float lx = o.lx, ly = o.ly;
-    const TieDemand d = CALVCRE(1, o.area, o.fc, lx, ly, o.ft_h_b0, o.ft_b_h0, o.fyv, -o.n_n, o.b0f, o.h0f, o.vux, o.vuy);
-    asvx_s = d.asvx_s;
-    asvy_s = d.asvy_s;
-    if (o.n_kn < 0.0f) {
-      if (o.fyv * asvx_s * o.b0f < 0.36f * o.ft_h_b0) asvx_s = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
-      if (o.fyv * asvy_s * o.h0f < 0.36f * o.ft_b_h0) asvy_s = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
-      report << " 拉ASVDXE,ASVDYE=" << F(8, 2, asvx_s) << F(8, 2, asvy_s) << endl;
-    }
-    report << " 抗震等级=" << I(1, o.grade) << ";Asv/sX=" << F(9, 3, asvx_s) << "; Asv/sY=" << F(9, 3, asvy_s) << endl;
+// Asv/s of the two directions.
+struct Demand {
+  float x = 0.0f, y = 0.0f;
+};
+
+// 8a to 8d: the limits of both directions without seismic action (6.3.1 with the
+// components of 6.3.17); false, with the lines of a section too small, where one fails.
+bool static_limits(const Oblique& o) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
+  book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
+  const float vxlim = 0.25f * o.betac * o.fc * o.hf * o.b0f * o.cos_t;
+  const float vylim = 0.25f * o.betac * o.fc * o.bf * o.h0f * o.sin_t;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  report << " θ=" << widened(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << widened(9, 1, vxlim)
+         << "; 0.25βc×Fc×H×Bo×sinθ=" << widened(9, 1, vylim) << endl;
+  book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+       << R"(\times)" << I(4, o.h) << R"(\times)" << I(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
+       << R"(^\circ=)" << widened(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+       << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
+       << R"(^\circ=)" << widened(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  const bool x_fails = o.vx_n > vxlim;
+  const bool y_fails = o.vy_n > vylim;
+  if (x_fails) {
+    report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << F(4, 2, 0.25f) << "×" << F(4, 1, o.fc) << "×"
+           << F(5, 0, o.hf) << "×" << F(5, 0, o.b0f) << "=" << F(12, 1, vxlim) << endl;
   }
-  if (!o.seismic()) r = o.hn_mm / o.bmax;
+  if (y_fails) {
+    report << " V=" << F(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << F(4, 2, 0.25f) << "*" << F(4, 1, o.fc) << "*"
+           << F(5, 0, o.bf) << "*" << F(5, 0, o.h0f) << "=" << F(12, 1, vylim) << endl;
+  }
+  if (x_fails || y_fails) {
+    section_too_small();
+    return false;
+  }
+  limits_result(o, vxlim, vylim);
+  book << R"($V_x\leq0.25\beta_cf_chb_0con\theta,\ V_y\leq0.25\beta_cf_cbh_0sin\theta$,\ 满足截面限制条件!\\[9pt])" << endl;
+  return true;
+}
 
-  // Step 10: the legs, the first diameter and the dense limit.
-  const int nx = JFZSOFGZ(o.hf);
-  const int ny = JFZSOFGZ(o.bf);
-  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, nx) << "肢，y向" << I(2, ny) << "肢" << endl;
+// 8e to 8g: the whole shear of each direction, Vux = Vx / cosθ and Vuy = Vy / sinθ,
+// and the ties it needs; under tension not less than 0.36 ft b h0 / fyv (6.3.14).
+Demand static_demand(const Oblique& o) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(②求$V_{ux},\ V_{uy}$\\[9pt])" << endl;
+  report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
+  book << R"($V_{ux}=\frac{V_x}{con\theta}=)" << F(9, 1, o.vux / 1000.0f) << R"(kN,\ V_{uy}=\frac{V_y}{sin\theta}=)"
+       << F(9, 1, o.vuy / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " N/(Fc×A)=" << F(6, 3, o.n) << "; Ft×B×Hx,Ft×B×Hy=" << F(9, 1, o.ft_h_b0) << "," << F(9, 1, o.ft_b_h0) << endl;
+  book << R"(③求$A_{sv}/s$\\[9pt])" << endl;
+  const float cap = 0.3f * o.fc * o.area;
+  const float n_used = o.n_n <= cap ? o.n_n : cap;
+  float vcx = 0, vcnx = 0, vcy = 0, vcny = 0;
+  Demand d;
+  d.x = static_direction(o, {"x", o.lx, o.b0, o.b0f, o.h, o.ft_h_b0, o.vux}, true, n_used, vcx, vcnx);
+  d.y = static_direction(o, {"y", o.ly, o.h0, o.h0f, o.b, o.ft_b_h0, o.vuy}, false, n_used, vcy, vcny);
+  report << " 0.3Fc×A=" << F(9, 0, cap) << "; VcX,VcXn=" << F(9, 0, vcx) << F(9, 0, vcnx) << "; VcY,VcYn=" << F(9, 0, vcy)
+         << F(9, 0, vcny) << endl;
+  report << " Asv/sX=" << F(5, 3, d.x) << "; Asv/sY=" << F(5, 3, d.y) << endl;
+  if (o.n_kn < 0.0f) {
+    if (o.vx_n > 1.0f && o.fyv * d.x * o.b0f < 0.36f * o.ft_h_b0) {
+      d.x = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
+      report << " x方向不满足0.36Ft×b×ho,按此配箍, Asv/sX=" << F(5, 3, d.x) << endl;
+    }
+    if (o.vy_n > 1.0f && o.fyv * d.y * o.h0f < 0.36f * o.ft_b_h0) {
+      d.y = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
+      report << " y方向不满足0.36Ft×b×ho,按此配箍, Asv/sY=" << F(5, 3, d.y) << endl;
+    }
+  }
+  return d;
+}
+
+// 9a to 9c: the limits of both directions under seismic action (11.4.6 with γRE 0.85);
+// false, with the lines of a section too small, where one fails.
+bool seismic_limits(const Oblique& o) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float lm = std::min(o.lx, o.ly);
+  const float av = lm > 2.0f ? 0.2f : 0.15f;
+  const float vxlim = av * o.betac * o.fc * o.hf * o.b0f * o.cos_t / 0.85f;
+  const float vylim = av * o.betac * o.fc * o.bf * o.h0f * o.sin_t / 0.85f;
+  book << R"($\theta=)" << F(6, 2, o.theta) << "$度$;" << F(5, 2, av) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(12, 1, vxlim)
+       << ";" << F(5, 2, av) << R"(\beta_cf_chb_0/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])" << endl;
+  report << " θ=" << F(6, 2, o.theta) << "度; " << F(5, 2, av) << "βc×Fc×B×Ho×cosθ/γRE=" << F(12, 1, vxlim) << endl;
+  report << X(14) << F(5, 2, av) << "βc×Fc×H×Bo×sinθ/γRE=" << F(12, 1, vylim) << endl;
+  const bool x_fails = o.vx_n > vxlim;
+  const bool y_fails = o.vy_n > vylim;
+  if (x_fails) {
+    book << "$V=" << F(12, 1, o.vx_n) << R"(H>a_v\beta_cf_chb_0cos\theta/\gamma_{RE}=)" << F(12, 1, vxlim) << R"($\\[9pt])"
+         << endl;
+    report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×H×Bo×cosθ/γRE=" << F(12, 1, vxlim) << endl;
+  }
+  if (y_fails) {
+    book << "$V=" << F(12, 1, o.vy_n) << R"(H>a_v\beta_cf_cbh_0sin\theta/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])"
+         << endl;
+    report << " V=" << F(12, 1, o.vy_n) << ">Fv=Av×βc×Fc×B×Ho×sinθ/γRE=" << F(12, 1, vylim) << endl;
+  }
+  if (x_fails || y_fails) {
+    section_too_small();
+    return false;
+  }
+  book << R"($\theta=)" << F(6, 2, o.theta) << "$度;满足尺寸条件$[V_x,V_y]=" << F(9, 0, vxlim / 1000.0f) << ","
+       << F(9, 0, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  limits_result(o, vxlim, vylim);
+  return true;
+}
+
+// 9d and 9e: the ties of both directions under seismic action (11.4.7); under tension
+// not less than 0.36 ft b h0 / fyv. r is the clear height over the longer side.
+Demand seismic_demand(const Oblique& o, float r) {
+  Unit& report = brief_report();
+  const float lm = std::min(o.lx, o.ly);
+  report << " 柱净高/柱截面高Hj/B=" << F(6, 2, r) << "; Bc,Hc=" << F(7, 0, o.bf) << F(7, 0, o.hf) << "mm,λ=" << F(5, 2, lm)
+         << endl;
+  report << " Ft×B×Hx,Ft×B×Hy=" << F(12, 0, o.ft_h_b0) << F(12, 0, o.ft_b_h0) << " N=" << F(12, 0, o.n_n)
+         << " FYV=" << F(6, 0, o.fyv) << endl;
+  if (r <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, r) << " ≤ 4.0 !" << endl;
+  report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
+  float lx = o.lx, ly = o.ly;
+  const TieDemand t =
+      CALVCRE(1, {o.area, o.fc, o.fyv, -o.n_n}, {lx, o.ft_h_b0, o.b0f, o.vux}, {ly, o.ft_b_h0, o.h0f, o.vuy});
+  Demand d{t.asvx_s, t.asvy_s};
+  if (o.n_kn < 0.0f) {
+    if (o.fyv * d.x * o.b0f < 0.36f * o.ft_h_b0) d.x = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
+    if (o.fyv * d.y * o.h0f < 0.36f * o.ft_b_h0) d.y = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
+    report << " 拉ASVDXE,ASVDYE=" << F(8, 2, d.x) << F(8, 2, d.y) << endl;
+  }
+  report << " 抗震等级=" << I(1, o.grade) << ";Asv/sX=" << F(9, 3, d.x) << "; Asv/sY=" << F(9, 3, d.y) << endl;
+  return d;
+}
+
+// The tie set: legs of each direction, the diameter and the largest spacing.
+struct Ties {
+  int nx = 0, ny = 0;
   int d = 6;
   float smax = 300.0f;
+  float area(int legs) const { return static_cast<float>(legs * d * d) * 3.1416f / 4.0f; }
+};
+
+// Step 10: the legs from the section, the first diameter and the dense-zone limit
+// (11.4.12; 100 mm for a short column).
+Ties first_ties(const Oblique& o, float r) {
+  Unit& book = calc_book();
+  Ties t;
+  t.nx = JFZSOFGZ(o.hf);
+  t.ny = JFZSOFGZ(o.bf);
+  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, t.nx) << "肢，y向" << I(2, t.ny) << "肢" << endl;
   if (o.seismic()) {
     const TieRule rule = SMAXDENR(o.grade, 20, o.bf, o.hf, 0.0f);
-    d = rule.d;
-    smax = rule.s;
-    book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[9pt])" << endl;
-    if (r <= 3.99f && smax > 100.0f) smax = 100.0f;
+    t.d = rule.d;
+    t.smax = rule.s;
+    book << "抗震设计，初设箍筋直径" << I(2, t.d) << R"(mm\\[9pt])" << endl;
+    if (r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[9pt])" << endl;
   }
-  report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, nx) << "," << I(3, ny) << endl;
-  auto area_of = [&](int legs) { return static_cast<float>(legs * d * d) * 3.1416f / 4.0f; };
-  book << R"(根据箍筋肢数，箍筋直径算出$A_{svx}=)" << F(6, 1, area_of(nx)) << R"(mm^2,\ A_{svy}=)" << F(6, 1, area_of(ny))
+  brief_report() << " 初选箍筋直径=" << I(2, t.d) << "mm; X,Y向箍筋肢数为：" << I(3, t.nx) << "," << I(3, t.ny) << endl;
+  book << R"(根据箍筋肢数，箍筋直径算出$A_{svx}=)" << F(6, 1, t.area(t.nx)) << R"(mm^2,\ A_{svy}=)" << F(6, 1, t.area(t.ny))
        << R"(mm^2$\\[9pt])" << endl;
+  return t;
+}
 
-  // Steps 11 and 12: the spacing that serves both directions, with a larger diameter while
-  // it is below 100 mm (four steps at most).
+// Steps 11 and 12: the spacing that serves both directions, with a larger diameter while
+// it is below 100 mm (four steps at most).
+float spacing_for_both(const Demand& dem, Ties& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   float s = 0.0f;
   for (int pass = 0; pass <= 4; ++pass) {
     if (pass > 0) {
       if (s >= 100.0f) break;
-      d += 2;
-      report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
-      book << "箍筋间距太小，改选箍筋直径$d=" << I(2, d) << R"(mm$\\[9pt])" << endl;
+      t.d += 2;
+      report << " 箍筋间距太小，改选箍筋直径=" << I(2, t.d) << " mm" << endl;
+      book << "箍筋间距太小，改选箍筋直径$d=" << I(2, t.d) << R"(mm$\\[9pt])" << endl;
     }
-    const float asvx = area_of(nx), asvy = area_of(ny);
-    const float sx = asvx_s > 0.1f ? asvx / asvx_s : 300.0f;
-    const float sy = asvy_s > 0.1f ? asvy / asvy_s : 300.0f;
+    const float asvx = t.area(t.nx), asvy = t.area(t.ny);
+    const float sx = dem.x > 0.1f ? asvx / dem.x : 300.0f;
+    const float sy = dem.y > 0.1f ? asvy / dem.y : 300.0f;
     if (pass == 0) {
-      if (asvx_s > 0.1f) {
-        book << R"(x向箍筋间距$s_x=\frac{)" << F(6, 1, asvx) << "}{" << F(9, 3, asvx_s) << "}=" << F(6, 1, sx)
-             << R"(mm,\ $)" << endl;
+      if (dem.x > 0.1f) {
+        book << R"(x向箍筋间距$s_x=\frac{)" << F(6, 1, asvx) << "}{" << F(9, 3, dem.x) << "}=" << F(6, 1, sx) << R"(mm,\ $)"
+             << endl;
       }
-      if (asvy_s > 0.1f) {
-        book << R"(y向箍筋间距$s_y=\frac{)" << F(6, 1, asvy) << "}{" << F(9, 3, asvy_s) << "}=" << F(6, 1, sy)
+      if (dem.y > 0.1f) {
+        book << R"(y向箍筋间距$s_y=\frac{)" << F(6, 1, asvy) << "}{" << F(9, 3, dem.y) << "}=" << F(6, 1, sy)
              << R"(mm$\\[9pt])" << endl;
       }
     } else {
@@ -348,66 +393,93 @@ void RCVPJ(const VcVars& v) {
            << "mm^2;" << F(6, 1, sy) << "mm" << endl;
     s = std::min(sx, sy);
     const bool outside = s >= 100.0f || pass == 4;
+    report << (outside ? " 取二者较小值得非加密区箍筋间距=" : " 取二者较小值得箍筋间距=") << F(6, 1, s) << " mm" << endl;
     if (pass == 0) {
-      report << (outside ? " 取二者较小值得非加密区箍筋间距=" : " 取二者较小值得箍筋间距=") << F(6, 1, s) << " mm" << endl;
       book << R"( 取二者较小值得箍筋间距$s=)" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
     } else {
-      report << (outside ? " 取二者较小值得非加密区箍筋间距=" : " 取二者较小值得箍筋间距=") << F(6, 1, s) << " mm" << endl;
       book << (outside ? "取二者较小值得非加密区箍筋间距$s=" : "取二者较小值得箍筋间距$s=") << F(6, 1, s) << R"(mm$\\[9pt])"
            << endl;
     }
   }
-  const float s_shear = s;
-  s = std::min(s, smax);
+  return s;
+}
 
-  float rho_v = 0.0f;
-  if (o.seismic()) {
-    // Steps 14 to 17.
-    report << " 以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率" << endl;
-    book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
-    book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, o.n_kn) << R"(\times10^3}{)" << F(4, 1, o.fc) << R"(\times)"
-         << F(9, 0, o.area) << "}=" << F(9, 3, o.n) << R"($\\[9pt])" << endl;
-    const MinimumTies mt = PVMINR1(o.grade, d, short_column, o.fc, o.fyv, o.n, o.bmin, o.bmax);
-    float rho_min = mt.rho_v;
-    float lambda_v = mt.lambda_v;
-    // Mended: the minimum-ratio spacing replaced the shear's even where it was wider; the
-    // dense zone takes the least of the three (11.4.7).
-    if (mt.s <= smax) {
-      s = std::min(s_shear, mt.s);
-    } else {
-      s = std::min(s_shear, smax);
-      lambda_v = lambda_v * mt.s / s;
-      rho_min = rho_min * mt.s / s;
-    }
-    d = std::max(d, mt.d_out);
-    const float zone = std::max({500.0f, o.hf, o.bf, o.hn_mm / 6.0f});
-    rho_v = CALRSV(d, o.bmin, o.bmax, 30.0f, s);
-    if (rho_v > rho_min) lambda_v = lambda_v * rho_v / rho_min;
-    if (r <= 4.0f || o.hn_mm / 2.0f - 150.0f <= zone) {
-      report << " 全高加密,dg=" << I(2, d) << ", s=" << F(5, 0, s) << "mm; λv=" << F(5, 2, lambda_v) << " ρv="
-             << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << endl;
-    } else {
-      const float snd = SMAXRND(o.grade, 20, d, 0.0f, s);
-      // The value after " ASVDSS" is the spacing the shear needs.
-      report << " 砼11.4.18NFSJ=" << I(3, o.grade) << " ID1=" << I(3, 20) << " SMAX0=" << F(7, 1, snd) << "SMAX0="
-             << F(7, 1, snd) << " ASVDSS" << F(7, 1, s_shear) << endl;
-      report << " 非加密区,dg=" << I(2, d) << " s" << F(5, 0, s) << "; λv=" << F(5, 2, lambda_v) << " ρv="
-             << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << ", s=" << F(5, 0, snd) << "mm" << endl;
-    }
+// Steps 14 to 17: the least volumetric ratio of a seismic column (11.4.17) and the
+// spacing of the dense zone; returns ρv of the ties taken.
+float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率" << endl;
+  book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
+  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, o.n_kn) << R"(\times10^3}{)" << F(4, 1, o.fc) << R"(\times)"
+       << F(9, 0, o.area) << "}=" << F(9, 3, o.n) << R"($\\[9pt])" << endl;
+  const int short_column = r <= 3.99f ? 1 : 0;
+  const MinimumTies mt = PVMINR1(o.grade, t.d, short_column, o.fc, o.fyv, o.n, o.bmin, o.bmax);
+  float rho_min = mt.rho_v;
+  float lambda_v = mt.lambda_v;
+  // Mended: the minimum-ratio spacing replaced the shear's even where it was wider; the
+  // dense zone takes the least of the three (11.4.7).
+  if (mt.s <= t.smax) {
+    s = std::min(s_shear, mt.s);
   } else {
-    // Step 18.
-    const int s5 = SMAXR5(20, o.bf, o.hf, 0.0f, d);
-    // Mended, as in module 501: the spacing is held to s5 (GB 50010 9.3.2: not above the
-    // shorter side and 15 d), and ρv is that of the spacing used.
-    s = std::min(s, static_cast<float>(s5));
-    const float as1 = FASGJ(d);
-    const float sum_l = FNDCL(o.bmin, o.bmax);
-    rho_v = as1 * sum_l / (s * (o.bf - 60.0f) * (o.hf - 60.0f));
+    s = std::min(s_shear, t.smax);
+    lambda_v = lambda_v * mt.s / s;
+    rho_min = rho_min * mt.s / s;
   }
+  t.d = std::max(t.d, mt.d_out);
+  const float zone = std::max({500.0f, o.hf, o.bf, o.hn_mm / 6.0f});
+  const float rho_v = CALRSV(t.d, o.bmin, o.bmax, 30.0f, s);
+  if (rho_v > rho_min) lambda_v = lambda_v * rho_v / rho_min;
+  if (r <= 4.0f || o.hn_mm / 2.0f - 150.0f <= zone) {
+    report << " 全高加密,dg=" << I(2, t.d) << ", s=" << F(5, 0, s) << "mm; λv=" << F(5, 2, lambda_v)
+           << " ρv=" << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << endl;
+  } else {
+    const float snd = SMAXRND(o.grade, 20, t.d, 0.0f, s);
+    // The value after " ASVDSS" is the spacing the shear needs.
+    report << " 砼11.4.18NFSJ=" << I(3, o.grade) << " ID1=" << I(3, 20) << " SMAX0=" << F(7, 1, snd) << "SMAX0="
+           << F(7, 1, snd) << " ASVDSS" << F(7, 1, s_shear) << endl;
+    report << " 非加密区,dg=" << I(2, t.d) << " s" << F(5, 0, s) << "; λv=" << F(5, 2, lambda_v)
+           << " ρv=" << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << ", s=" << F(5, 0, snd) << "mm" << endl;
+  }
+  return rho_v;
+}
 
+// Step 18: without seismic action the tie diameter and the spacing by 9.3.2; returns ρv
+// of the spacing used.
+float static_detailing(const Oblique& o, Ties& t, float& s) {
+  const int s5 = SMAXR5(20, o.bf, o.hf, 0.0f, t.d);
+  // Mended, as in module 501: the spacing is held to s5 (GB 50010 9.3.2: not above the
+  // shorter side and 15 d), and ρv is that of the spacing used.
+  s = std::min(s, static_cast<float>(s5));
+  const float as1 = FASGJ(t.d);
+  const float sum_l = FNDCL(o.bmin, o.bmax);
+  return as1 * sum_l / (s * (o.bf - 60.0f) * (o.hf - 60.0f));
+}
+
+}  // namespace
+
+void RCVPJ(const VcVars& v) {
+  Oblique o = oblique_of(v);
+  input_lines(v, o);
+  if (along_an_axis(o)) return;
+  section_lines(v, o);
+  const float r = o.hn_mm / o.bmax;
+  Demand demand;
+  if (!o.seismic()) {
+    if (!static_limits(o)) return;
+    demand = static_demand(o);
+  } else {
+    if (!seismic_limits(o)) return;
+    demand = seismic_demand(o, r);
+  }
+  Ties t = first_ties(o, r);
+  const float s_shear = spacing_for_both(demand, t);
+  float s = std::min(s_shear, t.smax);
+  const float rho_v = o.seismic() ? seismic_detailing(o, r, s_shear, t, s) : static_detailing(o, t, s);
   // Step 19.
-  WDialogPutString(dlg::kResult2, fixed(Line() << "箍筋直径" << I(2, d) << ";x,y向箍筋肢数=" << I(2, nx) << "," << I(2, ny)
-                                               << "; 间距" << F(4, 0, s) << "mm; ρv=" << F(4, 2, 100.0f * rho_v) << "%",
+  WDialogPutString(dlg::kResult2, fixed(Line() << "箍筋直径" << I(2, t.d) << ";x,y向箍筋肢数=" << I(2, t.nx) << ","
+                                               << I(2, t.ny) << "; 间距" << F(4, 0, s) << "mm; ρv="
+                                               << F(4, 2, 100.0f * rho_v) << "%",
                                         95));
   finish_files();
 }

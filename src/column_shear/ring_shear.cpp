@@ -344,7 +344,7 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
     book << "$f_tbh_0=" << F(5, 2, g.ft) << R"(\times)" << F(9, 0, g.bh0) << "=" << F(9, 0, ft_b_h0) << R"(N$\\[9pt])"
          << endl;
     report << " Ft×BH0y=" << F(12, 0, ft_b_h0) << " N=" << F(8, 0, g.nn) << " FYV=" << F(6, 0, g.fyv) << endl;
-    asv_s = CALVCRCE(1, g.area, g.fc, g.held, ft_b_h0, g.fyv, -g.nn, g.h0, g.vn);
+    asv_s = CALVCRCE(1, {g.area, g.fc, g.fyv, -g.nn}, g.held, ft_b_h0, g.h0, g.vn);
   } else {
     asv_s = static_demand(g, v);
   }

@@ -100,7 +100,7 @@ void RCVPJC(const VcVars& v) {
     put_shear_result(dlg::kResult, Line() << " [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
     report << " ②计算受剪承载力" << endl;
     book << R"(②计算受剪承载力\\[9pt])" << endl;
-    vcal = CALCRVNE(code, legs, area, bf, h0f, fc, ft, fyv, hn_mm, asv, s, n_kn);
+    vcal = CALCRVNE({area, bf, h0f, fc, ft, fyv}, {code, legs, asv, s}, hn_mm, n_kn);
   } else {
     report << " 抗震设计" << endl;
     report << " ①计算地震下柱斜截面受剪尺寸限制条件" << endl;

@@ -301,8 +301,8 @@ void proportions(const Column& c, Ties& t) {
 float seismic_demand(const Column& c) {
   Unit& report = brief_report();
   float lambda = c.lambda;
-  const TieDemand d = CALVCRE(1, c.area, c.fc, lambda, lambda, c.ft_b_h0, c.ft_b_h0, c.fyv, -c.n_n, c.h0f, c.h0f,
-                              0.0f, c.v_n);
+  const TieDemand d = CALVCRE(1, {c.area, c.fc, c.fyv, -c.n_n}, {lambda, c.ft_b_h0, c.h0f, 0.0f},
+                              {lambda, c.ft_b_h0, c.h0f, c.v_n});
   float asv_s = d.asvy_s;
   if (c.n_kn < 0.0f) {
     const float least = 0.36f * c.ft_b_h0 / (c.fyv * c.h0f);

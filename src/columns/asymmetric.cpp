@@ -607,7 +607,7 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
   const float area = real(v.b) * real(v.h);
   report << " ①考虑二阶效应的弯矩值" << endl;
   book << R"(①考虑二阶效应的弯矩值\\[9pt])" << endl;
-  const SecondOrder so = SCPDELTA(v.a, area, real(v.b), v.h, s.fc, v.lc, 0.289f * real(v.h), v.N, v.M1, v.M2);
+  const SecondOrder so = SCPDELTA({v.a, area, real(v.b), v.h, s.fc, v.lc, 0.289f * real(v.h)}, {v.N, v.M1, v.M2});
   const float m = so.factor * 1.0e6f * v.M2;
   report << " ②初步判断偏心受压类型" << endl;
   book << R"(②初步判断偏心受压类型\\[9pt])" << endl;

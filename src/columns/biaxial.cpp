@@ -132,7 +132,7 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
     return Outcome::failed;
   }
   if (n >= 0.0f) {
-    YEQPDELTA(as, area, b, h, lambda_x, lambda_y, fc, lc, n_kn, mx1, mx2, my1, my2);
+    YEQPDELTA({as, area, b, h, lambda_x, lambda_y, fc, lc}, n_kn, mx1, mx2, my1, my2);
     // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
     // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
     // of the moment with e_i = e0 + ea.

@@ -76,10 +76,44 @@ void magnifier_book(const Magnifier& g, float m2_received, float n, float lc, fl
        << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
 }
 
+// ζc = 0.5 fc A / N, at most 1.0, with its lines.
+float zeta_c(float fc, float area, float nn) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  float zeta = 1.0f;
+  // As for e0, a force of 1 N or less counts as none.
+  if (nn > 1.0f) {
+    zeta = 0.5f * fc * area / nn;
+    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "/" << widened(9, 0, nn)
+         << "=" << widened(6, 2, zeta) << "$" << endl;
+    if (zeta > 1.0f) {
+      zeta = 1.0f;
+      book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+      brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
+    } else {
+      book << R"(\\[9pt])" << endl;
+      brief << " ζc=" << widened(10, 3, zeta) << endl;
+    }
+  } else {
+    // Mended: without an axial force 0.5 fc A / N has no value (or none that a field can
+    // show); its upper limit 1.0 is taken and said so (the book showed the quotient).
+    book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+    brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
+  }
+  return zeta;
+}
+
 }  // namespace
 
-void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambda_y, float fc, float lc, float n,
-               float& mx1, float& mx2, float& my1, float& my2) {
+void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& my1, float& my2) {
+  const int as = s.as;
+  const float area = s.area;
+  const float b = s.b;
+  const float h = s.h;
+  const float lambda_x = s.lambda_x;
+  const float lambda_y = s.lambda_y;
+  const float fc = s.fc;
+  const float lc = s.lc;
   Unit& brief = brief_report();
   Unit& book = calc_book();
   brief << " Mx1,Mx2,My1,My2=" << widened(13, 3, mx1) << widened(13, 3, mx2) << widened(13, 3, my1) << widened(13, 3, my2) << " kN-m" << endl;
@@ -115,27 +149,7 @@ void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambd
   book << "$M_{y1}/M_{y2}=" << widened(6, 3, ry) << R"(,\ [l_c/i_y]=)" << widened(6, 2, limit_y) << R"($\\[9pt])" << endl;
   brief << " My1/My2=" << widened(6, 3, ry) << " [lc/iy]=" << widened(6, 2, limit_y) << endl;
 
-  // ζc = 0.5 fc A / N, at most 1.0.
-  float zeta = 1.0f;
-  // As for e0, a force of 1 N or less counts as none.
-  if (nn > 1.0f) {
-    zeta = 0.5f * fc * area / nn;
-    book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "/" << widened(9, 0, nn)
-         << "=" << widened(6, 2, zeta) << "$" << endl;
-    if (zeta > 1.0f) {
-      zeta = 1.0f;
-      book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-      brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
-    } else {
-      book << R"(\\[9pt])" << endl;
-      brief << " ζc=" << widened(10, 3, zeta) << endl;
-    }
-  } else {
-    // Mended: without an axial force 0.5 fc A / N has no value (or none that a field can
-    // show); its upper limit 1.0 is taken and said so (the book showed the quotient).
-    book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
-  }
+  const float zeta = zeta_c(fc, area, nn);
 
   float cex = 1.0f;
   float cey = 1.0f;

@@ -16,8 +16,15 @@ namespace zoq {
 // x, 0.001 about y) is turned into N·mm in place, and on return mx2 and my2 hold the
 // design moments (N·mm): Mx2 with its sign where x needs no second order, magnified
 // moments positive. Call it once per calculation on the same variables.
-void YEQPDELTA(int as, float area, float b, float h, float lambda_x, float lambda_y, float fc, float lc, float n,
-               float& mx1, float& mx2, float& my1, float& my2);
+struct BiaxialSlender {
+  int as = 0;
+  float area = 0.0f;
+  float b = 0.0f, h = 0.0f;
+  float lambda_x = 0.0f, lambda_y = 0.0f;
+  float fc = 0.0f;
+  float lc = 0.0f;
+};
+void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& my1, float& my2);
 
 // The accidental eccentricity of GB 50010 6.2.5 in the design moments of a column in
 // compression: e_i = e0 + ea about each axis that bends (6.2.17, 6.2.21), so the moment

@@ -108,7 +108,7 @@ void seismic_moments(float ne, float& m1, float& m2) {
 // `load` gets the load of the check by Appendix E.0.4: Cm ηns M2 and ea.
 float eccentricity_214(const Section& s, float i, float n_kn, CircleDemand& load) {
   Unit& book = calc_book();
-  const SecondOrder so = SCPDELTA(s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i, n_kn, s.m1, s.m2);
+  const SecondOrder so = SCPDELTA({s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i}, {n_kn, s.m1, s.m2});
   const float e0 = 1000.0f * s.m2 / n_kn;
   book << "$e_0=M_2/N=" << widened(12, 2, s.m2) << R"(\times10^3/)" << widened(10, 2, n_kn) << "=" << widened(10, 1, e0)
        << R"(mm$\\[9pt])" << endl;

@@ -249,7 +249,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, lcmm / i) << R"($\\[9pt])" << endl;
   report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
-  float eta = SCPDELTA(v.a, ac, 0.0f, v.D, fc, lcmm, i, v.N, v.M1, v.M2).eta_ns;
+  float eta = SCPDELTA({v.a, ac, 0.0f, v.D, fc, lcmm, i}, {v.N, v.M1, v.M2}).eta_ns;
   if (eta >= 1.01f) {
     // ηns once more, with ζc at most 1.0.
     float zeta = 0.5f * fc * ac / nn;

@@ -5,6 +5,7 @@
 #include "kernel/barlayout.h"
 #include "kernel/compaction.h"
 #include "kernel/lists.h"
+#include "kernel/materials.h"
 #include "kit/kit.h"
 #include "text/fortran.h"
 
@@ -12,10 +13,7 @@ namespace zoq {
 
 StressBlock column_stress_block(int grade) {
   const float fcu = static_cast<float>(grade);
-  if (fcu <= 50.0f) return {1.0f, 0.8f};
-  if (fcu >= 80.0f) return {0.94f, 0.74f};
-  const float t = (fcu - 50.0f) * 0.06f / 30.0f;
-  return {1.0f - t, 0.8f - t};
+  return {alpha1_of(fcu), beta1_of(fcu)};
 }
 
 void put_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }

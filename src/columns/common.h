@@ -16,10 +16,8 @@ namespace zoq {
 
 // ------------------------------------------------------------------ stress block
 
-// α1 and β1 of the rectangular stress block (GB 50010 6.2.6), as every column
-// calculation computes them from its own concrete grade: 1.0 and 0.8 up to C50, 0.94
-// and 0.74 from C80, between them t = (fcu − 50) × 0.06 / 30 off both. (The beams take
-// α1 from the kernel; the column routines keep this rule and its float digits.)
+// α1 and β1 of the rectangular stress block (GB 50010 6.2.6) of a concrete grade, the
+// values of the Materials record (alpha1_of, beta1_of), without its strength lookups.
 struct StressBlock {
   float alpha1 = 1.0f;
   float beta1 = 0.8f;

@@ -422,7 +422,16 @@ float GETRN1(float alpha, float x) {
   return n1;
 }
 
-RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i, float n, float m1, float m2) {
+RingSecondOrder RCPDELTA(const SlenderSection& s, const EndActions& f) {
+  const int a = s.a;
+  const float area = s.area;
+  const int d2 = s.h;
+  const float fc = s.fc;
+  const float lc = s.lc;
+  const float i = s.i;
+  const float n = f.n;
+  const float m1 = f.m1;
+  const float m2 = f.m2;
   Unit& report = brief_report();
   Unit& book = calc_book();
   RingSecondOrder out;
@@ -535,7 +544,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
   report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
   // Only ηns is taken further, and on e0 alone.
-  const RingSecondOrder so = RCPDELTA(v.a, g.area, v.D2, g.fc, lcmm, i, v.N, g.m1, g.m2);
+  const RingSecondOrder so = RCPDELTA({v.a, g.area, 0.0f, v.D2, g.fc, lcmm, i}, {v.N, g.m1, g.m2});
 
   g.fy = ring_fy(v.JS);
   report << " DC=" << widened(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"

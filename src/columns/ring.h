@@ -5,6 +5,7 @@
 // column's own RCPDELTA, the relative angle α of the compression zone from the
 // equilibrium of the ring (GB 50010 E.0.3); the bars chosen are checked by E.0.3 itself
 // (columns/circle_capacity.h), and added while they fall short.
+#include "columns/secondorder.h"
 #include "shared/ring_dialog.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -45,7 +46,8 @@ struct RingSecondOrder {
   float cm = 0.0f;      // set only when the second-order effect is considered
   float cm_eta = 1.0f;  // Cm ηns, at least 1.0
 };
-RingSecondOrder RCPDELTA(int a, float area, int d2, float fc, float lc, float i, float n, float m1, float m2);
+// `s.h` is the outer diameter D2; `s.shape` is not used.
+RingSecondOrder RCPDELTA(const SlenderSection& s, const EndActions& f);
 
 // The design of module 216. `lc` is the length in metres as the shell passes it.
 // Writes the brief report and the book, which the shell has opened, puts the result

@@ -12,7 +12,17 @@ namespace {
 
 }  // namespace
 
-SecondOrder SCPDELTA(int a, float area, float shape, int h, float fc, float lc, float i, float n, float m1, float m2) {
+SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
+  const int a = s.a;
+  const float area = s.area;
+  const float shape = s.shape;
+  const int h = s.h;
+  const float fc = s.fc;
+  const float lc = s.lc;
+  const float i = s.i;
+  const float n = f.n;
+  const float m1 = f.m1;
+  const float m2 = f.m2;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0 = static_cast<float>(h - a);

@@ -10,11 +10,28 @@ struct SecondOrder {
   float factor = 1.0f;  // Cm ηns, at least 1.0
 };
 
+// The column as the factor takes it: a, h (the diameter D of a circle, the outer
+// diameter of a ring) in mm; area A in mm²; `shape` above 0.1 a rectangle (the book
+// names i = 0.289h), else a circle (0.25D); fc in N/mm²; lc and the radius of gyration
+// i in mm.
+struct SlenderSection {
+  int a = 0;
+  float area = 0.0f;
+  float shape = 0.0f;
+  int h = 0;
+  float fc = 0.0f;
+  float lc = 0.0f;
+  float i = 0.0f;
+};
+
+// N in kN, compression positive; M1 (signed) and M2 in kN·m.
+struct EndActions {
+  float n = 0.0f;
+  float m1 = 0.0f, m2 = 0.0f;
+};
+
 // SCPDELTA writes its steps into the book and some lines into the brief report, both
-// open. a, h (the diameter D of a circle) in mm; area A in mm²; `shape` above 0.1 a
-// rectangle (the book names i = 0.289h), else a circle (0.25D); fc in N/mm²; lc and
-// the radius of gyration i in mm; N in kN, compression positive; M1 (signed) and M2 in
-// kN·m. With M2 of next to nothing (below 0.01 kN·m) M1/M2 is taken as 0.
-SecondOrder SCPDELTA(int a, float area, float shape, int h, float fc, float lc, float i, float n, float m1, float m2);
+// open. With M2 of next to nothing (below 0.01 kN·m) M1/M2 is taken as 0.
+SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f);
 
 }  // namespace zoq

@@ -695,7 +695,7 @@ void RECPJ213(const BgpVars& v) {
   float mx2 = c.mx2;
   float my1 = c.my1;
   float my2 = c.my2;
-  YEQPDELTA(c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc,
+  YEQPDELTA({c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc},
             c.n, mx1, mx2, my1, my2);
   simplified_biaxial_design(c, mx2, my2);
 }

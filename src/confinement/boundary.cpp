@@ -559,7 +559,12 @@ void constructional_corner_wall(const Plan& p) {
 
 }  // namespace
 
-void FIGSTRIPW(int ktype, int kbw, int kg, int bw, int bf, int i2, int i3, int i4, int i5, int lc) {
+void FIGSTRIPW(const StripSection& e) {
+  const int ktype = e.type;
+  const int kbw = e.shape;
+  const int bw = e.bw;
+  const int bf = e.bf;
+  const int lc = e.lc;
   IGrAreaClear();
   WGrTextFont(102, 1, 0.005, 0.01);
   WGrTextFont(-1, -1, 0.025, 0.06);
@@ -578,10 +583,10 @@ void FIGSTRIPW(int ktype, int kbw, int kg, int bw, int bf, int i2, int i3, int i
   constexpr int kLargest = 1000000;
   const bool drawable = bw > 0 && bf >= 0 && bw <= kLargest && bf <= kLargest &&
                         (ktype != 1 || kbw != 1 || (lc >= 0 && lc <= kLargest));
-  if (drawable && (ktype == 1 || ktype == 2) && kbw >= 1 && kbw <= 3 && plan(ktype, kbw, kg, bw, bf, lc, p)) {
-    if (ktype == 1 && kbw == 1) constrained_hidden_column(p, i2, i3);
-    if (ktype == 1 && kbw == 2) constrained_flange_wall(p, i2, i3, i4, i5);
-    if (ktype == 1 && kbw == 3) constrained_corner_wall(p, i2, i3, i4, i5);
+  if (drawable && (ktype == 1 || ktype == 2) && kbw >= 1 && kbw <= 3 && plan(ktype, kbw, e.code, bw, bf, lc, p)) {
+    if (ktype == 1 && kbw == 1) constrained_hidden_column(p, e.ties2, e.ties3);
+    if (ktype == 1 && kbw == 2) constrained_flange_wall(p, e.ties2, e.ties3, e.ties4, e.ties5);
+    if (ktype == 1 && kbw == 3) constrained_corner_wall(p, e.ties2, e.ties3, e.ties4, e.ties5);
     if (ktype == 2 && kbw == 1) constructional_hidden_column(p);
     if (ktype == 2 && kbw == 2) constructional_flange_wall(p);
     if (ktype == 2 && kbw == 3) constructional_corner_wall(p);
@@ -626,7 +631,7 @@ void refuse_more(const char* text, int& ierr) {
 
 void draw_preview(const CharwVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGSTRIPW(v.KTYPE, v.KBW, v.KG, v.IB, v.IH, v.I2, v.I3, v.I4, v.I5, v.LC);
+  FIGSTRIPW(strip_of(v));
 }
 
 }  // namespace
@@ -789,7 +794,7 @@ void field_change(Shell& s) {
   WDialogGetInteger(kBars5, i5);
   WDialogGetInteger(kLc, lc);
   IGrSelect(3, dlg::kPreview);
-  FIGSTRIPW(ktype, kbw, v.KG, bw, bf, i2, i3, i4, i5, lc);
+  FIGSTRIPW({ktype, kbw, v.KG, bw, bf, i2, i3, i4, i5, lc});
 }
 
 }  // namespace
@@ -817,7 +822,7 @@ void register_boundary(Registry& r) {
   q.read = [](Shell& s) { GPDCHARW(0, s.lpath, s.path, 1102, s.ierr, s.calc_vars<CharwVars>()); };
   q.figures = {[](Shell& s) {
     const CharwVars& v = s.calc_vars<CharwVars>();
-    FIGSTRIPW(v.KTYPE, v.KBW, v.KG, v.IB, v.IH, v.I2, v.I3, v.I4, v.I5, v.LC);
+    FIGSTRIPW(strip_of(v));
   }};
   q.calc = [](Shell& s) { CHARAW(s.calc_vars<CharwVars>()); };
   r.add(m);

@@ -6,6 +6,7 @@
 // spacing list pair GTCMBSGJ/STCMBSGJ, the preview FIGSTRIPW and the calculation CHARAW.
 #include <string_view>
 
+#include "book/texwall.h"
 #include "kit/resource.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -65,9 +66,14 @@ struct CharwVars {
 
 void GPDCHARW(int mode, int lpath, WorkingPath& path, int module, int& ierr, CharwVars& v);
 
+// The element as its pictures (the preview and the book's) take it.
+inline StripSection strip_of(const CharwVars& v) {
+  return {v.KTYPE, v.KBW, v.KG, v.IB, v.IH, v.I2, v.I3, v.I4, v.I5, v.LC};
+}
+
 // The plan of the wall end with its boundary element in the picture field selected last.
 // The zone of a constructional hidden column is worked out here; lc is not changed.
-void FIGSTRIPW(int ktype, int kbw, int kg, int bw, int bf, int i2, int i3, int i4, int i5, int lc);
+void FIGSTRIPW(const StripSection& e);
 
 // The calculation: both files are open and are closed on return; the result goes into 1025.
 void CHARAW(const CharwVars& v);

@@ -65,7 +65,7 @@ void Charaw1102::run() {
   twice_c_less_d_ = real(2 * v_.IA) - d_;
   c_less_half_d_ = real(v_.IA) - d_ / 2.0f;
   TEXHEADR(1102, "zoq1102.pdf", "墙边缘构件配箍值");
-  TEXFSTRIPW(v_.KTYPE, v_.KBW, v_.KG, v_.IB, v_.IH, v_.I2, v_.I3, v_.I4, v_.I5, v_.LC);
+  TEXFSTRIPW(strip_of(v_));
   book_ << R"( \ \\[9pt])" << endl;
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   // Mended: a type or a shape that the dialog does not offer wrote nothing between the

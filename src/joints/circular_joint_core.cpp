@@ -115,15 +115,11 @@ void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& 
   }
 }
 
-}  // namespace
-
-void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, float n_force, float ft, float fyv,
-            float hb0, int ap, float vj, float bb, float eta, int& ierr) {
-  Unit& report = brief_report();
+// Step 1: the effective area of the core (11.6.5).
+float core_area(const CircularCore& k) {
+  const float dia = static_cast<float>(k.diameter);
+  const float bb = k.bb;
   Unit& book = calc_book();
-  ierr = 0;
-  const float dia = static_cast<float>(diameter_mm);
-  // Step 1: the effective area of the core (11.6.5).
   float aj = 0.0f;
   if (bb >= 0.5f * dia) {
     aj = 0.8f * dia * dia;
@@ -132,27 +128,42 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
     aj = 0.8f * dia * (bb + 0.5f * dia);
     book << R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" << F(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " 中间层节点,节点核心区有效截面积Aj=" << F(12, 0, aj) << " mm^2" << endl;
+  brief_report() << " 中间层节点,节点核心区有效截面积Aj=" << F(12, 0, aj) << " mm^2" << endl;
+  return aj;
+}
 
-  // Steps 2 and 3: the section limit.
-  const float vlim = 0.3f * eta * betac * fc * aj / 0.85f;
-  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, betac)
-       << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << widened(8, 2, vlim / 1000.0f)
+// Steps 2 and 3: the section limit 0.3 ηj βc fc Aj / γRE (11.6.3); false, with its
+// lines, where the shear exceeds it.
+bool core_limit(const CircularCore& k, float aj, float vj) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float eta = k.eta;
+  const float vlim = 0.3f * eta * k.betac * k.fc * aj / 0.85f;
+  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, k.betac)
+       << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << widened(8, 2, vlim / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
   if (vj > vlim) {
     report << " 柱上节点不满足尺寸要求！Vjmax=" << F(9, 2, vj / 1000.0f) << " >" << F(11, 2, vlim / 1000.0f) << "kN" << endl;
     book << "柱上节点不满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << ">" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
     put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
-    ierr = 1;
-    return;
+    return false;
   }
   book << "节点满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << R"(\leq)" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
        << endl;
   report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
+  return true;
+}
 
-  // Step 4: the concrete and the axial force.
+// Step 4: the resistance of the concrete and of the axial force (11.6.5).
+float concrete_resistance(const CircularCore& k, float aj, float n_force) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dia = static_cast<float>(k.diameter);
+  const float eta = k.eta;
+  const float fc = k.fc;
+  const float ft = k.ft;
   // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
   // tension as a compression.
   const float n_used = std::clamp(n_force, 0.0f, 0.5f * fc * 0.7854f * dia * dia);
@@ -169,68 +180,99 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
   report << " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=" << F(12, 1, vn) << endl;
   book << "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=" << F(12, 1, rvjc) << R"(N$\\[9pt])" << endl;
   report << " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" << F(12, 1, rvjc) << endl;
+  return rvjc;
+}
 
-  const CircleMinimum least = circle_minimum(grade);
-  int tie = d;
+// The ties chosen: diameter code, spacing and their ratios.
+struct CoreTies {
+  int tie = 0;
   float s = 0.0f;
   Circle c;
-  float cover = 30.0f;
-  if (rvjc >= 0.85f * vj) {
-    // Steps 6 to 9: the ties of the detailing rules.
-    book << R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])" << endl;
-    report << " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋" << endl;
-    book << R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])" << endl;
-    report << " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋" << endl;
-    tie = std::max(d == 7 ? 6 : d, least.d);
-    const float as1 = FASGJ(tie);
-    s = least.s;
-    c.rho_v = CALRSVC(tie, dia, cover, s);
-    c.lambda_v = lambda_of(c.rho_v, fyv, fc, true);
-    tightened(tie, dia, fyv, fc, least, s, c);
-    report << " 箍筋直径=" << diameter_i2(tie) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, n) << endl;
-    book << R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])" << endl;
-    book << " 箍筋直径=" << diameter_i2(tie) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
-         << I(2, n) << R"(\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
-  } else {
-    // Steps 10 to 13: the ties the shear needs (11.6.5), the hoop counting 1.57 legs.
-    const float as1 = FASGJ(d);
-    const int zs = JCFZSOFGZ(dia);
-    n = zs;
-    const float asvj = as1 * (1.57f + static_cast<float>(zs) - 2.0f);
-    report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, zs) << endl;
-    book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
-         << I(2, zs) << R"(\\[9pt])" << endl;
-    // Mended (GB 50010 11.6.4): the lever of the ties is hb0 − a's with the a's given; a
-    // fixed 35 mm left the ties short wherever the top bars lie deeper.
-    const float lever = hb0 - static_cast<float>(ap);
-    const Field a_s{std::to_string(ap)};
-    float exact = asvj * fyv * lever / (0.85f * vj - rvjc);
-    book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << F(5, 0, fyv) << R"(\times)"
-         << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << "-" << a_s << R"()\times(1.57+)" << I(2, zs - 2)
-         << R"()}{0.85\times)" << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])"
-         << endl;
-    report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-" << a_s << ".0)" << F(7, 0, lever)
-           << "(1.57+JZSOFGZ-2.0)" << F(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
-    report << " HB0=" << F(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << F(9, 1, exact) << endl;
-    if (exact < 1.0f) {
-      report << " 箍直径" << diameter_i2(d) << " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径" << endl;
-      exact = 1.0f;
-    }
-    // Mended: the cap was 100 mm for every grade; grade 3 takes 150 (11.6.8).
-    float asv_s = asvj / exact;
-    s = std::floor(exact + 0.5f);
-    if (s > least.s) {
-      s = least.s;
-      asv_s = asvj / least.s;
-    }
-    c.rho_v = CALRSVC(d, dia, cover, s);
-    c.lambda_v = lambda_of(c.rho_v, fyv, fc, false);
-    tightened(d, dia, fyv, fc, least, s, c);
-    put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, asv_s) << "mm", 2);
-  }
+};
 
-  // Step 14.
+// Steps 6 to 9: the ties of the detailing rules (Table 11.4.12-2, not at the column
+// root), tightened to the least ratios of 11.6.8.
+CoreTies detailing_ties(const CircularCore& k, const CircleMinimum& least, int n) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dia = static_cast<float>(k.diameter);
+  const int d = k.d;
+  float cover = 30.0f;
+  CoreTies t;
+  book << R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])" << endl;
+  report << " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋" << endl;
+  book << R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])" << endl;
+  report << " 按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋" << endl;
+  t.tie = std::max(d == 7 ? 6 : d, least.d);
+  const float as1 = FASGJ(t.tie);
+  t.s = least.s;
+  t.c.rho_v = CALRSVC(t.tie, dia, cover, t.s);
+  t.c.lambda_v = lambda_of(t.c.rho_v, k.fyv, k.fc, true);
+  tightened(t.tie, dia, k.fyv, k.fc, least, t.s, t.c);
+  report << " 箍筋直径=" << diameter_i2(t.tie) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, n) << endl;
+  book << R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])" << endl;
+  book << " 箍筋直径=" << diameter_i2(t.tie) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+       << I(2, n) << R"(\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult2, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
+  return t;
+}
+
+// Steps 10 to 13: the ties the shear needs (11.6.5), the hoop counting 1.57 legs; n
+// receives the legs.
+CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj, float rvjc, int& n) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dia = static_cast<float>(k.diameter);
+  const int d = k.d;
+  const float fyv = k.fyv;
+  const float hb0 = k.hb0;
+  const int ap = k.ap;
+  float cover = 30.0f;
+  CoreTies t;
+  t.tie = d;
+  const float as1 = FASGJ(d);
+  const int zs = JCFZSOFGZ(dia);
+  n = zs;
+  const float asvj = as1 * (1.57f + static_cast<float>(zs) - 2.0f);
+  report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, zs) << endl;
+  book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+       << I(2, zs) << R"(\\[9pt])" << endl;
+  // Mended (GB 50010 11.6.4): the lever of the ties is hb0 − a's with the a's given; a
+  // fixed 35 mm left the ties short wherever the top bars lie deeper.
+  const float lever = hb0 - static_cast<float>(ap);
+  const Field a_s{std::to_string(ap)};
+  float exact = asvj * fyv * lever / (0.85f * vj - rvjc);
+  book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << F(5, 0, fyv) << R"(\times)"
+       << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << "-" << a_s << R"()\times(1.57+)" << I(2, zs - 2)
+       << R"()}{0.85\times)" << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])" << endl;
+  report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-" << a_s << ".0)" << F(7, 0, lever)
+         << "(1.57+JZSOFGZ-2.0)" << F(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
+  report << " HB0=" << F(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << F(9, 1, exact) << endl;
+  if (exact < 1.0f) {
+    report << " 箍直径" << diameter_i2(d) << " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径" << endl;
+    exact = 1.0f;
+  }
+  // Mended: the cap was 100 mm for every grade; grade 3 takes 150 (11.6.8).
+  float asv_s = asvj / exact;
+  t.s = std::floor(exact + 0.5f);
+  if (t.s > least.s) {
+    t.s = least.s;
+    asv_s = asvj / least.s;
+  }
+  t.c.rho_v = CALRSVC(d, dia, cover, t.s);
+  t.c.lambda_v = lambda_of(t.c.rho_v, fyv, k.fc, false);
+  tightened(d, dia, fyv, k.fc, least, t.s, t.c);
+  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, asv_s) << "mm", 2);
+  return t;
+}
+
+// Step 14: the ties taken, in both files and field 1049.
+void tie_result(const CoreTies& t, int n, float vj) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int tie = t.tie;
+  const float s = t.s;
+  const Circle& c = t.c;
   if (tie == 7) {
     book << I(2, n) << R"(肢,d=6.5mm;s=)" << F(4, 0, s) << R"(mm;\ $\lambda_v=)" << F(5, 2, c.lambda_v) << R"(;\rho_v=)"
          << F(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
@@ -249,6 +291,21 @@ void RNDPJC(int diameter_mm, int d, int& n, int grade, float betac, float fc, fl
                                               << F(5, 2, c.lambda_v) << ";ρv=" << F(4, 2, 100.0f * c.rho_v) << "%",
                      2);
   }
+}
+
+}  // namespace
+
+void RNDPJC(const CircularCore& k, float n_force, float vj, int& n, int& ierr) {
+  ierr = 0;
+  const float aj = core_area(k);
+  if (!core_limit(k, aj, vj)) {
+    ierr = 1;
+    return;
+  }
+  const float rvjc = concrete_resistance(k, aj, n_force);
+  const CircleMinimum least = circle_minimum(k.grade);
+  const CoreTies t = rvjc >= 0.85f * vj ? detailing_ties(k, least, n) : shear_ties(k, least, vj, rvjc, n);
+  tie_result(t, n, vj);
 }
 
 }  // namespace zoq

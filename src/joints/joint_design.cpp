@@ -277,8 +277,9 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   const float hb0 = static_cast<float>(v.HB - v.IA);
   if (circle) {
     int legs = v.JZS;
-    RNDPJC(v.HC, v.IEC, legs, v.JS, mat.betac, mat.fc, n_force, mat.ft, mat.fyv, hb0, v.IAP, vj,
-           static_cast<float>(v.BB), v.ETA, ierr);
+    const CircularCore core{v.HC, v.IEC, v.JS, mat.betac, mat.fc, mat.ft, mat.fyv,
+                            hb0,  v.IAP, static_cast<float>(v.BB), v.ETA};
+    RNDPJC(core, n_force, vj, legs, ierr);
   } else if (core_supported(v.BC, v.HC, dlg::kResult)) {
     report << " FN=" << F(15, 2, n_force) << "(N); zyb=" << F(7, 3, ratio) << " ec=" << I(4, v.E0) << "mm" << endl;
     JointCore j;

@@ -131,8 +131,17 @@ void ZOQJPJC(const JointVars& v, int one_side, int& ierr);
 // counts as 0); n receives the legs of a designed core.
 int JCFZSOFGZ(float d);
 float CALRSVC(int d, float diameter, float& c, float s);
-void RNDPJC(int diameter, int d, int& n, int grade, float betac, float fc, float n_force, float ft, float fyv,
-            float hb0, int ap, float vj, float bb, float eta, int& ierr);
+struct CircularCore {
+  int diameter = 0;  // D of the column, mm
+  int d = 0;         // tie diameter code
+  int grade = 0;     // seismic grade
+  float betac = 0.0f, fc = 0.0f, ft = 0.0f, fyv = 0.0f;
+  float hb0 = 0.0f;  // effective depth of the beam, mm
+  int ap = 0;        // a's, mm
+  float bb = 0.0f;   // beam width, mm
+  float eta = 0.0f;  // ηj
+};
+void RNDPJC(const CircularCore& k, float n_force, float vj, int& n, int& ierr);
 
 void register_joints(Registry& r);
 

@@ -198,6 +198,12 @@ float ALFSMAX(float fcu, int grade) {
 
 float alpha1_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.002f; }
 
+float beta1_of(float fcu) {
+  if (fcu <= 50.0f) return 0.8f;
+  if (fcu >= 80.0f) return 0.74f;
+  return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
+}
+
 float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
 
 int deflection_limit_ratio(float l0_m) {

@@ -50,6 +50,10 @@ float ALFSMAX(float fcu, int grade);
 // linear between.
 float alpha1_of(float fcu);
 
+// The factor β1 of the rectangular stress block (6.2.6): 0.8 up to C50, 0.74 from C80,
+// 0.8 − 0.06(fcu − 50)/30 between.
+float beta1_of(float fcu);
+
 // The concrete strength factor βc of the section limits (6.3.1): 1.0 up to C50, 0.8 at
 // C80, linear between.
 float betac_of(float fcu);

@@ -7,6 +7,7 @@ Materials Materials::compressive(int grade) {
   m.fcu = static_cast<float>(grade);
   m.fc = GETFC(m.fcu);
   m.alpha1 = alpha1_of(m.fcu);
+  m.beta1 = beta1_of(m.fcu);
   m.betac = betac_of(m.fcu);
   return m;
 }

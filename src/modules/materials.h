@@ -8,8 +8,8 @@
 // Each part is looked up only when it is asked for, in the order the calls name, so
 // that the lookups' own reports for a grade outside their tables (GETFC's box, GETFT's
 // editor text and pause) come as often and in the order the calculation asks for them.
-// What a family computes by a rule of its own (α1 and β1 of the column Parts, a steel
-// table of a routine's own) stays in that family: a calculation reads only the fields
+// What a family computes by a rule of its own (a steel table of a routine's own) stays
+// in that family: a calculation reads only the fields
 // it asked for, and the others keep kNoValue.
 #include "kernel/materials.h"
 
@@ -25,6 +25,7 @@ struct Materials {
   float ftk = kNoValue;  // characteristic tensile strength (GETFTK)
   float Ec = kNoValue;   // modulus of elasticity (GETEC)
   float alpha1 = kNoValue;  // α1 of the rectangular stress block (6.2.6), 1 − 0.002(fcu − 50) above C50
+  float beta1 = kNoValue;   // β1 of the stress block (6.2.6), 0.8 up to C50, 0.74 from C80
   float betac = kNoValue;   // βc of the section limits (6.3.1)
 
   // Reinforcing steel, N/mm².
@@ -35,9 +36,9 @@ struct Materials {
   float xib = kNoValue;         // relative balanced depth ξb (CKMAX)
   float alpha_smax = kNoValue;  // αs,max = ξb(1 − 0.5ξb) (ALFSMAX)
 
-  // fc, then ft, with α1 and βc, of a concrete grade number (20 for C20).
+  // fc, then ft, with α1, β1 and βc, of a concrete grade number (20 for C20).
   static Materials concrete(int grade);
-  // fc with α1 and βc, without ft (the calculations that need no tensile strength).
+  // fc with α1, β1 and βc, without ft (the calculations that need no tensile strength).
   static Materials compressive(int grade);
 
   // The tensile strength, where `compressive` was used and ft is needed after all.

@@ -12,6 +12,7 @@
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kernel/materials.h"
+#include "modules/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "prestressed/prestress_input.h"
@@ -233,18 +234,11 @@ void entry(const Pc5Vars& v, Design& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   s.fcu = real(v.ICS);
-  s.fc = GETFC(s.fcu);
+  const Materials m = Materials::compressive(v.ICS);
+  s.fc = m.fc;
   s.ftk = GETFTK(s.fcu);
-  if (s.fcu <= 50.0f) {
-    s.alpha1 = 1.0f;
-    s.beta1 = 0.8f;
-  } else if (s.fcu >= 80.0f) {
-    s.alpha1 = 0.94f;
-    s.beta1 = 0.74f;
-  } else {
-    s.alpha1 = 1.0f - (s.fcu - 50.0f) * 0.06f / 30.0f;
-    s.beta1 = 0.8f - (s.fcu - 50.0f) * 0.06f / 30.0f;
-  }
+  s.alpha1 = m.alpha1;
+  s.beta1 = m.beta1;
   s.fpy = GETFPY(v.JSS);
   s.fptk = fptk_of(v.JSS);
   s.h0 = v.IH - v.IAP;

@@ -6,6 +6,7 @@
 
 #include "kernel/compaction.h"
 #include "kernel/materials.h"
+#include "modules/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
@@ -23,13 +24,6 @@ struct Capacity {
   float fcu = 0, fc0 = 0, alpha1 = 0, alpha_smax = 0, xib = 0;
   float a = 0, h0 = 0;
 };
-
-// α1 of this routine: 1.0 up to C50, 0.94 from C80, linear between (6.2.6).
-float alpha1_of_grade(float fcu) {
-  if (fcu <= 50.0f) return 1.0f;
-  if (fcu >= 80.0f) return 0.94f;
-  return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
-}
 
 // ------------------------------------------------------------------ case R
 
@@ -352,8 +346,9 @@ std::string RBMMU0(const CapacityInput& in, float& Mu0) {
   Unit& book = calc_book();
   Capacity c;
   c.fcu = real(in.grade);
-  c.fc0 = GETFC(c.fcu);
-  c.alpha1 = alpha1_of_grade(c.fcu);
+  const Materials m = Materials::compressive(in.grade);
+  c.fc0 = m.fc;
+  c.alpha1 = m.alpha1;
   c.alpha_smax = ALFSMAX(c.fcu, 0);
   c.xib = prestressed_xib(in.grade, in.fpy, in.sigma_p0, in.Ep).xib;
 

@@ -23,21 +23,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// α1 and β1 of the rectangular stress block (GB 50010 6.2.6), by this routine's rule.
-void stress_block(float fcu, float& alpha1, float& beta1) {
-  if (fcu <= 50.0f) {
-    alpha1 = 1.0f;
-    beta1 = 0.8f;
-  } else if (fcu >= 80.0f) {
-    alpha1 = 0.94f;
-    beta1 = 0.74f;
-  } else {
-    const float t = (fcu - 50.0f) * 0.06f / 30.0f;
-    alpha1 = 1.0f - t;
-    beta1 = 0.8f - t;
-  }
-}
-
 // ------------------------------------------------------------------ entry
 
 // The first brief line, the book header with the section, and the echo of the inputs.
@@ -52,7 +37,8 @@ void entry(const Pc3Vars& v, PretensionedState& s) {
   s.Ec = m.Ec;
   s.fck = m.fck;
   s.Es = m.Es;
-  stress_block(s.fcu, s.alpha1, s.beta1);
+  s.alpha1 = m.alpha1;
+  s.beta1 = m.beta1;
   s.fptk = fptk_of(v.JSS);
   s.alpha_ep = v.EP / s.Ec;
   // Mended: the ordinary bars were transformed with Ep / Ec; their own modulus Es is

@@ -18,8 +18,19 @@ void clamp_shear_span(float& lambda) {
 
 }  // namespace
 
-TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& lambda_y, float ft_h_b0,
-                  float ft_b_h0, float fyv, float nt, float b0, float h0, float vx, float vy) {
+TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDirection& x, const ShearDirection& y) {
+  const float a = s.area;
+  const float fc = s.fc;
+  const float fyv = s.fyv;
+  const float nt = s.nt;
+  float& lambda_x = x.lambda;
+  float& lambda_y = y.lambda;
+  const float ft_h_b0 = x.ft_term;
+  const float ft_b_h0 = y.ft_term;
+  const float b0 = x.depth;
+  const float h0 = y.depth;
+  const float vx = x.v;
+  const float vy = y.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
   clamp_shear_span(lambda_x);
@@ -75,8 +86,17 @@ TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& la
   return t;
 }
 
-float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float ft, float fyv, float hn, float asv,
-               float s, float n_kn) {
+float CALCRVNE(const ShearSection& c, const TieSet& t, float hn, float n_kn) {
+  const float a = c.area;
+  const float b = c.b;
+  const float h0 = c.h0;
+  const float fc = c.fc;
+  const float ft = c.ft;
+  const float fyv = c.fyv;
+  const int code = t.code;
+  const int legs = t.legs;
+  const float asv = t.asv;
+  const float s = t.s;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ft_b_h0 = ft * b * h0;

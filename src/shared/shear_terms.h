@@ -21,8 +21,21 @@ struct TieDemand {
 // The x direction takes ft h b0 and b0, the y direction ft b h0 and h0, both ready made.
 // `nt` is the axial force with tension positive. A report flag above 0 adds the brief
 // lines of VcN and of the demand. The same variable may stand for λx and λy.
-TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& lambda_y, float ft_h_b0,
-                  float ft_b_h0, float fyv, float nt, float b0, float h0, float vx, float vy);
+struct SeismicShearSection {
+  float area = 0.0f;  // A, mm²
+  float fc = 0.0f;
+  float fyv = 0.0f;
+  float nt = 0.0f;  // N, tension positive
+};
+// One direction: its shear span ratio λ (clamped in the caller's variable), its concrete
+// term (ft h b0 for x, ft b h0 for y), its depth (b0, h0) and its shear V.
+struct ShearDirection {
+  float& lambda;
+  float ft_term;
+  float depth;
+  float v;
+};
+TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDirection& x, const ShearDirection& y);
 
 // CALCRVNE, the non-seismic shear capacity Vcal (N) of a section with ties Asv at
 // spacing s (6.3.12, 6.3.14): 1.75 ft b h0 / (λ + 1) + fyv Asv h0 / s + 0.07 N, with
@@ -30,7 +43,17 @@ TieDemand CALVCRE(int report_flag, float a, float fc, float& lambda_x, float& la
 // λ = Hn / (2 h0) from the clear height Hn. `n_kn` is the axial force in kN,
 // compression positive. The book shows the ties as `legs` bars of the kernel's area for
 // `code`; the capacity takes Asv as passed.
-float CALCRVNE(int code, int legs, float a, float b, float h0, float fc, float ft, float fyv, float hn, float asv,
-               float s, float n_kn);
+struct ShearSection {
+  float area = 0.0f;  // A, mm²
+  float b = 0.0f, h0 = 0.0f;
+  float fc = 0.0f, ft = 0.0f, fyv = 0.0f;
+};
+struct TieSet {
+  int code = 0;  // diameter code
+  int legs = 0;
+  float asv = 0.0f;  // mm²
+  float s = 0.0f;    // spacing, mm
+};
+float CALCRVNE(const ShearSection& c, const TieSet& t, float hn, float n_kn);
 
 }  // namespace zoq

@@ -17,6 +17,7 @@
 #include "text/units.h"
 #include "torsion/steps.h"
 #include "torsion/torsion.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
 
@@ -294,7 +295,7 @@ bool Box604::detailing_only() {
   book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
   report_ << " 满足砼规6.4.2条, " << endl;
   report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
-  WDialogPutString(1028, squeezed("满足砼规6.4.2条, ", 0));
+  WDialogPutString(dlg108::kTieLine, squeezed("满足砼规6.4.2条, ", 0));
   WDialogPutString(dlg::kResult3, squeezed("可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
   book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << F(6, 4, rho_tl_min_) << R"(\times)" << I(4, b_)
         << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
@@ -302,7 +303,7 @@ bool Box604::detailing_only() {
         << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
   const int s = static_cast<int>(smax_);
   report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
-  WDialogPutString(1050, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
   torsion_bar_choice(4, astl_min_, "配", "总纵筋面积", "mm^2");
   return true;
@@ -335,7 +336,7 @@ bool Box604::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
   const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
   stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
-  closing(1028, text);
+  closing(dlg108::kTieLine, text);
   return true;
 }
 
@@ -465,7 +466,7 @@ bool Box604::ties() {
   book_ << R"(判断是否考虑剪扭相互影响\\[9pt])" << endl;
   const bool designed = shear_counts_ ? ties_with_shear() : ties_shear_ignored();
   if (!designed) return false;
-  WDialogPutString(1028, squeezed(Line() << "采用的箍筋间距s=" << I(3, s_) << "mm", 2));
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "采用的箍筋间距s=" << I(3, s_) << "mm", 2));
   return true;
 }
 
@@ -478,7 +479,7 @@ void Box604::verdicts() {
     report_ << " 采用箍筋间距s=" << I(4, s_) << "mm;" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
             << "mm;纵筋截面积AstL=" << F(8, 1, astl_) << "mm^2" << endl;
   }
-  WDialogPutString(1028, squeezed(Line() << "采用箍筋间距s=" << I(4, s_) << "mm;算得纵筋截面积AstL=" << F(7, 1, astl_)
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "采用箍筋间距s=" << I(4, s_) << "mm;算得纵筋截面积AstL=" << F(7, 1, astl_)
                                          << "mm^2",
                                   2));
   const float rho_sv = real(n_) * ast1_ / (real(s_) * real(b_));
@@ -499,13 +500,13 @@ void Box604::verdicts() {
     astl_ = rho_tl_min_ * real(b_) * real(h_);
     report_ << " 取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2; ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_) << "%"
             << endl;
-    WDialogPutString(1050, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2;ρtL,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2;ρtL,min="
                                            << F(5, 3, 100.0f * rho_tl_min_) << "%",
                                     0));
   } else {
     report_ << " ρtL=" << F(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
-    WDialogPutString(1050, squeezed(Line() << "ρtL=" << F(5, 3, 100.0f * rho_tl) << "%＞ρtL,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρtL=" << F(5, 3, 100.0f * rho_tl) << "%＞ρtL,min="
                                            << F(5, 3, 100.0f * rho_tl_min_) << "%,满足配筋率要求!",
                                     0));
   }
@@ -555,7 +556,7 @@ bool Box604::bending_steel() {
   const float rho = 100.0f * as / (real(b_) * real(h0_));
   report_ << " 抗弯纵筋As=" << F(7, 1, as) << "mm^2; α1=" << F(5, 3, m_.alpha1) << "; ξ=" << F(6, 3, xi) << "; ρ="
           << F(5, 3, rho) << "%" << endl;
-  WDialogPutString(1050, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
                                          << F(5, 3, rho) << "%",
                                   1));
   report_ << " 截面受拉边纵筋面积=" << F(8, 1, aside) << " mm^2" << endl;
@@ -565,9 +566,9 @@ bool Box604::bending_steel() {
 // The closing sequence of a stop: its text into its field (field 0: none), blanks in
 // 1028, 1049 and 1050.
 void Box604::closing(int field, const std::string& text) {
-  WDialogPutString(1028, " ");
+  WDialogPutString(dlg108::kTieLine, " ");
   WDialogPutString(dlg::kResult3, " ");
-  WDialogPutString(1050, " ");
+  WDialogPutString(dlg108::kBarLine, " ");
   if (field != 0) WDialogPutString(field, squeezed(text, 0));
 }
 

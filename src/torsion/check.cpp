@@ -16,6 +16,7 @@
 #include "text/units.h"
 #include "torsion/steps.h"
 #include "torsion/torsion.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
 
@@ -175,7 +176,7 @@ void Check602::strength_ratio() {
     zeta_ = 1.7f;
   }
   report_ << " " << text << endl;
-  WDialogPutString(1028, squeezed(text, 1));
+  WDialogPutString(dlg108::kTieLine, squeezed(text, 1));
 }
 
 // The ultimate torque Tu, of pure torsion (V ≤ 0.01) or with the ties that the shear
@@ -275,7 +276,7 @@ void Check602::section_limit() {
                      squeezed(Line() << "Tu=" << F(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！", 2));
     report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
             << endl;
-    WDialogPutString(1050, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k)
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k)
                                            << "βcFc=" << F(7, 3, limit) << "N/mm^2",
                                     2));
     return;
@@ -286,7 +287,7 @@ void Check602::section_limit() {
                    squeezed(Line() << "Tu=" << F(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
   report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
           << endl;
-  WDialogPutString(1050, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βcFc="
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βcFc="
                                          << F(7, 3, limit) << "N/mm^2",
                                   2));
   book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << F(7, 3, 0.8f * wt_ * limit / 1.0e6f) << R"(kN\bullet m,$\\[9pt])"
@@ -294,9 +295,9 @@ void Check602::section_limit() {
 }
 
 void Check602::stop(const std::string& text) {
-  WDialogPutString(1028, squeezed(text, 0));
+  WDialogPutString(dlg108::kTieLine, squeezed(text, 0));
   WDialogPutString(dlg::kResult3, " ");
-  WDialogPutString(1050, " ");
+  WDialogPutString(dlg108::kBarLine, " ");
 }
 
 void Check602::run() {

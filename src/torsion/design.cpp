@@ -17,6 +17,7 @@
 #include "text/units.h"
 #include "torsion/steps.h"
 #include "torsion/torsion.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
 
@@ -354,7 +355,7 @@ void Design601::detailing_only() {
   book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
   report_ << " 满足砼规6.4.2条, " << endl;
   report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
-  WDialogPutString(1028, squeezed("满足砼规6.4.2条, ", 0));
+  WDialogPutString(dlg108::kTieLine, squeezed("满足砼规6.4.2条, ", 0));
   WDialogPutString(dlg::kResult3, squeezed("可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
   astl_ = astl_min_;
   book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << F(6, 4, rho_tl_min_) << R"(\times)" << I(4, b_)
@@ -363,7 +364,7 @@ void Design601::detailing_only() {
         << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
   report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, static_cast<int>(smax_)) << " mm"
           << endl;
-  WDialogPutString(1050, squeezed(detailing_result(), 0));
+  WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
     torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
   }
@@ -578,7 +579,7 @@ bool Design601::ties_with_axial_force() {
 
 // Step 19: the torsion bars after the ties under shear and torsion.
 void Design601::bars_after_ties() {
-  WDialogPutString(1028, squeezed(Line() << "Asv/s=" << F(9, 3, sigma_) << ";Ast1/s=" << F(9, 3, ast1_s_) << ";算出s="
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "Asv/s=" << F(9, 3, sigma_) << ";Ast1/s=" << F(9, 3, ast1_s_) << ";算出s="
                                          << F(6, 1, s_calc_) << "mm;采用s=" << I(4, s_) << "mm",
                                   4));
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, rho_tl_min_, b_, h_, astl_min_);
@@ -651,7 +652,7 @@ bool Design601::torsion_alone() {
   book_ << R"($A_{stl}=\frac{\zeta A_{st1}f_{yv}u_{cor}}{f_ys}=$)" << endl;
   book_ << R"($\frac{)" << F(3, 1, v_.ZETA) << R"(\times)" << F(7, 4, ast1_s_) << R"(\times)" << F(4, 0, fyv_)
         << R"(\times)" << F(8, 0, ucor_) << "}{" << F(4, 0, fy_) << "}=" << F(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
-  WDialogPutString(1028, squeezed(Line() << "Ast1/s=" << F(6, 4, ast1_s_) << ";算出s=" << F(6, 1, s_calc_)
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "Ast1/s=" << F(6, 4, ast1_s_) << ";算出s=" << F(6, 1, s_calc_)
                                          << "mm;采用的箍筋间距s=" << I(4, s_) << "mm",
                                   2));
   book_ << R"(④验算配筋率\\[9pt])" << endl;
@@ -697,13 +698,13 @@ void Design601::ratio_verdicts() {
     astl_ = rho_tl_min_ * real(b_) * real(h_);
     report_ << " 取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2,ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_) << "%"
             << endl;
-    WDialogPutString(1050, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2,ρtL,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2,ρtL,min="
                                            << F(5, 3, 100.0f * rho_tl_min_) << "%",
                                     0));
   } else {
     report_ << " ρtL=" << F(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
-    WDialogPutString(1050, squeezed(Line() << "AstL=" << F(7, 1, astl_) << "mm^2,ρtL=" << F(5, 3, 100.0f * rho_tl)
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << F(7, 1, astl_) << "mm^2,ρtL=" << F(5, 3, 100.0f * rho_tl)
                                            << "%＞ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_) << "%,满足要求!",
                                     2));
   }
@@ -763,7 +764,7 @@ bool Design601::bending_steel() {
   const float rho = 100.0f * as / (real(b_) * real(h0_));
   report_ << " 抗弯纵筋As=" << F(7, 1, as) << "mm^2;α1=" << F(5, 3, m_.alpha1) << ";ξ=" << F(6, 3, xi) << "; ρ="
           << F(5, 3, rho) << "%" << endl;
-  WDialogPutString(1050, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
                                          << F(5, 3, rho) << "%",
                                   1));
   report_ << " 截面受拉边纵筋面积=" << F(8, 1, aside) << " mm^2" << endl;
@@ -772,9 +773,9 @@ bool Design601::bending_steel() {
 
 // Step 24, a stop: field 1028 gets the stop's text (or a blank), 1049 and 1050 blanks.
 void Design601::stop(const std::string& text_1028) {
-  WDialogPutString(1028, squeezed(text_1028, 0));
+  WDialogPutString(dlg108::kTieLine, squeezed(text_1028, 0));
   WDialogPutString(dlg::kResult3, " ");
-  WDialogPutString(1050, " ");
+  WDialogPutString(dlg108::kBarLine, " ");
 }
 
 void Design601::run() {
@@ -805,7 +806,7 @@ void Design601::run() {
       // Mended: the bending steel took field 1050 from the least torsion bars and the
       // tie spacing, which only the brief report then showed; with a moment the two
       // verdicts share field 1028 and the torsion result moves to 1049.
-      WDialogPutString(1028, squeezed("满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
+      WDialogPutString(dlg108::kTieLine, squeezed("满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
       WDialogPutString(dlg::kResult3, squeezed(detailing_result(), 0));
       bending_steel();
     }

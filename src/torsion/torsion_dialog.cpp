@@ -65,9 +65,9 @@ DialogResource dialog108() {
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 134, 430, 77);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 145, 330, 11);
   d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 157, 330, 11);
-  d.add(1028, ControlKind::Result, "等待计算", 10, 169, 330, 11);
+  d.add(kTieLine, ControlKind::Result, "等待计算", 10, 169, 330, 11);
   d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 181, 330, 11);
-  d.add(1050, ControlKind::Result, "等待计算", 10, 193, 330, 11);
+  d.add(kBarLine, ControlKind::Result, "等待计算", 10, 193, 330, 11);
   d.add(kCalculate, ControlKind::PushButton, "计算", 345, 145, 85, 14);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 162, 85, 14);
   d.add(kClose, ControlKind::PushButton, "关闭", 345, 179, 85, 14);

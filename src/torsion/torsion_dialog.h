@@ -33,6 +33,10 @@ constexpr int kLoadDistance = 1046;  // the load's distance from the support (m)
 constexpr int kCalculate = 1106;
 constexpr int kClose = 1105;
 constexpr int kReport = 1053;      // the brief report
+// The result lines between those of every dialog: mostly the ties and the verdicts of
+// the section (between kResult2 and kResult3), and the longitudinal bars (the last).
+constexpr int kTieLine = 1028;
+constexpr int kBarLine = 1050;
 // Labels that the modules blank or rewrite.
 constexpr int kLabelFlangeB = 1008;     // "b'" of b'f
 constexpr int kLabelFlangeBSub = 1041;  // its "f"

@@ -489,7 +489,7 @@ bool Tee603::torque_level(float tau2) {
       book_ << R"(受弯承载力请使用ZOQ相应菜单项计算\\[9pt])" << endl;
     }
     WDialogPutString(dlg::kResult3, " ");
-    WDialogPutString(1050, " ");
+    WDialogPutString(dlg108::kBarLine, " ");
     return false;
   }
   book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
@@ -520,7 +520,7 @@ bool Tee603::spacing_too_small(float s) {
   const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
   stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   closing();
-  WDialogPutString(1028, squeezed(text, 0));
+  WDialogPutString(dlg108::kTieLine, squeezed(text, 0));
   return true;
 }
 
@@ -734,7 +734,7 @@ bool Tee603::flange() {
 
 // Step 16: the torsion bars of the web and of the flange.
 void Tee603::summary() {
-  WDialogPutString(1028, squeezed(Line() << "腹板,翼缘AstL,AstLf=" << F(9, 1, astl_) << "," << F(6, 1, astlf_)
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "腹板,翼缘AstL,AstLf=" << F(9, 1, astl_) << "," << F(6, 1, astlf_)
                                          << "mm^2;s=" << I(3, s_) << ";sf=" << I(4, sf_) << "mm",
                                   2));
   const float rho = astlf_ / (real(bft_ - b_) * real(hf_));
@@ -756,11 +756,11 @@ void Tee603::flange_ties() {
     report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
     report_ << " =" << I(2, n_) << "×" << F(6, 1, ast1_) << "/[(" << I(4, bft_) << "-" << I(4, b_) << ")×"
             << F(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
-    WDialogPutString(1050, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
   } else {
     report_ << " ρsv=" << F(6, 3, 100.0f * rho) << "%＞ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(1050, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＞ρsv,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＞ρsv,min="
                                            << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                     0));
   }
@@ -905,7 +905,7 @@ void Tee603::tension_face(float as, float xi) {
   report_ << " As=" << F(7, 1, as) << "mm^2;α1=" << F(5, 3, m_.alpha1) << ";ξ=" << F(6, 3, xi) << ";ρ="
           << F(5, 3, 100.0f * rho) << "%" << endl;
   report_ << " 弯剪扭构件截面受拉边纵筋面积Ast=" << F(6, 1, ast) << endl;
-  WDialogPutString(1050, squeezed(Line() << "受拉边纵筋配筋率ρ=" << F(5, 3, 100.0f * rho) << "%", 0));
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "受拉边纵筋配筋率ρ=" << F(5, 3, 100.0f * rho) << "%", 0));
 }
 
 // Step 22: the closing shear check of the web, in the brief report.
@@ -922,7 +922,7 @@ void Tee603::closing_shear_check() {
     report_ << " " << text << endl;
     book_ << "$V=" << F(9, 1, v_.V) << R"(kN>)" << F(5, 2, k_) << R"(\beta_cf_cbh_0=)" << F(9, 1, vsize / 1000.0f)
           << R"(kN$,\ 腹板截面尺寸不满足受剪要求！\\[9pt])" << endl;
-    WDialogPutString(1050, squeezed(text, 0));
+    WDialogPutString(dlg108::kBarLine, squeezed(text, 0));
     return;
   }
   if (vn <= 0.7f * beta_t_ * ft_ * real(b_) * h0_) return;
@@ -944,9 +944,9 @@ void Tee603::closing_shear_check() {
 
 // The closing sequence of a stop.
 void Tee603::closing() {
-  WDialogPutString(1028, " ");
+  WDialogPutString(dlg108::kTieLine, " ");
   WDialogPutString(dlg::kResult3, " ");
-  WDialogPutString(1050, " ");
+  WDialogPutString(dlg108::kBarLine, " ");
 }
 
 void Tee603::run() {

@@ -536,17 +536,11 @@ void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   ierr = 0;
-  const float fcu = static_cast<float>(ics);
-  const float fc = GETFC(fcu);
-  // α1 of the rectangular stress block (6.2.6), as this routine has always taken it.
-  float alpha1 = 1.0f;
-  if (fcu >= 80.0f) {
-    alpha1 = 0.94f;
-  } else if (fcu > 50.0f) {
-    alpha1 = 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
-  }
-  const float fy = GETFY(iss);
-  const float xib = CKMAX(fcu, iss);
+  const Materials mat = Materials::compressive(ics).bars(iss);
+  const float fc = mat.fc;
+  const float alpha1 = mat.alpha1;
+  const float fy = mat.fy;
+  const float xib = mat.xib;
   const float mm = std::fabs(m);
   const float alphas = mm * 1.0e6f / (alpha1 * fc * 1000.0f * h0 * h0);
   if (1.0f - 2.0f * alphas <= 0.0f) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kernel/materials.h"
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -260,7 +261,7 @@ std::optional<float> small_eccentricity(const CmSection& s, float xi) {
 }  // namespace
 
 WallSection WALLCM(const WallVars& v, float hsw) {
-  const float fcu = static_cast<float>(v.IC);
+  const Materials m = Materials::compressive(v.IC).bars(v.IS);
   const float h0 = static_cast<float>(v.H - v.IA);
   const float omega = hsw / h0;
   CmSection s{v,
@@ -268,12 +269,12 @@ WallSection WALLCM(const WallVars& v, float hsw) {
               h0,
               omega,
               v.PSV * 0.01f * hsw * static_cast<float>(v.B),
-              GETFC(fcu),
-              GETFY(v.IS),
+              m.fc,
+              m.fy,
               GETFY(v.JS),
-              CKMAX(fcu, v.IS),
-              wall::alpha1(v.IC),
-              wall::beta1(v.IC),
+              m.xib,
+              m.alpha1,
+              m.beta1,
               0,
               0,
               0,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "kernel/materials.h"
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -260,7 +261,7 @@ float small_with_flange(const HmSection& s, float gne) {
 WallSection WALLHM(const WallVars& v, float asw) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fcu = static_cast<float>(v.IC);
+  const Materials m = Materials::compressive(v.IC).bars(v.IS);
   const int hw0 = v.H - v.IA;
   report << " b=" << I(5, v.B) << "; h=" << I(7, v.H) << "; h0=" << F(7, 1, hw0) << "mm; C" << I(2, v.IC)
          << ";竖向、水平筋" << I(4, v.IS) << "、" << I(4, v.JS) << "级" << endl;
@@ -269,12 +270,12 @@ WallSection WALLHM(const WallVars& v, float asw) {
   HmSection s{v,
               static_cast<float>(hw0),
               asw,
-              GETFC(fcu),
-              GETFY(v.IS),
+              m.fc,
+              m.fy,
               GETFY(v.JS),
-              CKMAX(fcu, v.IS),
-              wall::alpha1(v.IC),
-              wall::beta1(v.IC),
+              m.xib,
+              m.alpha1,
+              m.beta1,
               static_cast<float>(v.B),
               0,
               0,

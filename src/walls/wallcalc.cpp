@@ -10,6 +10,7 @@
 #include "book/texsections.h"
 #include "kernel/compaction.h"
 #include "kernel/materials.h"
+#include "modules/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
@@ -486,12 +487,12 @@ void ZOQWALL(const WallVars& v) {
   w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
   load_lines(w);
 
-  const float fcu = static_cast<float>(v.IC);
-  w.fc = GETFC(fcu);
-  w.ft = GETFT(fcu);
-  w.fy = GETFY(v.IS);
-  w.fyw = GETFYV(v.JS);
-  w.alpha1 = wall::alpha1(v.IC);
+  const Materials m = Materials::concrete(v.IC).bars(v.IS).stirrups(v.JS);
+  w.fc = m.fc;
+  w.ft = m.ft;
+  w.fy = m.fy;
+  w.fyw = m.fyv;
+  w.alpha1 = m.alpha1;
   const wall::Equivalent q = wall::equivalent_section(v);
   w.area = q.area;
   w.be = q.be;

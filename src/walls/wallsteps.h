@@ -14,21 +14,6 @@ namespace zoq::wall {
 // Seismic design: the grades one to four (NF 1-4); NF 5 is non-seismic.
 inline bool seismic(const WallVars& v) { return v.NF <= 4; }
 
-// α1 and β1 of the rectangular stress block by the cube strength: 1.0 and 0.8 up to
-// C50, 0.94 and 0.74 from C80, linear between.
-inline float alpha1(int ic) {
-  const float fcu = static_cast<float>(ic);
-  if (fcu <= 50.0f) return 1.0f;
-  if (fcu >= 80.0f) return 0.94f;
-  return 1.0f - (fcu - 50.0f) * 0.06f / 30.0f;
-}
-inline float beta1(int ic) {
-  const float fcu = static_cast<float>(ic);
-  if (fcu <= 50.0f) return 0.8f;
-  if (fcu >= 80.0f) return 0.74f;
-  return 0.8f - (fcu - 50.0f) * 0.06f / 30.0f;
-}
-
 // The flange at the compression end takes part only when it is thicker than 1 mm.
 inline bool compression_flange(const WallVars& v) { return v.HFB > 1.0f; }
 

@@ -16,7 +16,7 @@ using test::same_lines;
 class WallElement : public test::BookTest {};
 
 TEST_F(WallElement, ConstrainedHiddenColumn) {
-  const auto got = book([] { TEXFSTRIPW(1, 1, 0, 200, 0, 2, 1, 0, 0, 800); });
+  const auto got = book([] { TEXFSTRIPW({1, 1, 0, 200, 0, 2, 1, 0, 0, 800}); });
   const auto want = lines({
       "\\begin{picture}(120,120)(0,0)",
       "\\color{black}",
@@ -60,11 +60,11 @@ TEST_F(WallElement, ElementCases) {
     std::vector<std::string> run;
   };
   const Case cases[] = {
-      {"shorter hidden column keeps the scale", [] { TEXFSTRIPW(1, 1, 0, 200, 0, 2, 1, 0, 0, 400); },
+      {"shorter hidden column keeps the scale", [] { TEXFSTRIPW({1, 1, 0, 200, 0, 2, 1, 0, 0, 400}); },
        lines({"\\color{black}", "\\put(   51,   22){\\line(1,0){   21}}"})},
-      {"shorter hidden column: half its length under the hoop", [] { TEXFSTRIPW(1, 1, 0, 200, 0, 2, 1, 0, 0, 400); },
+      {"shorter hidden column: half its length under the hoop", [] { TEXFSTRIPW({1, 1, 0, 200, 0, 2, 1, 0, 0, 400}); },
        lines({"\\put(  59,  12){\\shortstack{ 200}}", "\\put(  80,   2){\\shortstack{ 400}}"})},
-      {"four ties along the hidden column", [] { TEXFSTRIPW(1, 1, 0, 200, 0, 0, 4, 0, 0, 800); },
+      {"four ties along the hidden column", [] { TEXFSTRIPW({1, 1, 0, 200, 0, 0, 4, 0, 0, 800}); },
        lines({
            "\\put(   30,   41){\\line(0,-1){   19}}",
            "\\put(  30,  25){\\line(1,0){ 42}}",
@@ -73,15 +73,15 @@ TEST_F(WallElement, ElementCases) {
            "\\put(  30,  37){\\line(1,0){ 42}}",
            "\\color{blue}",
        })},
-      {"six ties of a group draw none", [] { TEXFSTRIPW(1, 1, 0, 200, 0, 6, 6, 0, 0, 800); },
+      {"six ties of a group draw none", [] { TEXFSTRIPW({1, 1, 0, 200, 0, 6, 6, 0, 0, 800}); },
        lines({"\\put(   30,   41){\\line(0,-1){   19}}", "\\color{blue}"})},
-      {"a wall of 750 insets the hoop by 3", [] { TEXFSTRIPW(1, 1, 0, 750, 0, 0, 0, 0, 0, 1500); },
+      {"a wall of 750 insets the hoop by 3", [] { TEXFSTRIPW({1, 1, 0, 750, 0, 0, 0, 0, 0, 1500}); },
        lines({"\\color{black}", "\\put(    9,   23){\\line(1,0){   64}}"})},
-      {"a flange of 900 on a wall of 600 insets it by 3", [] { TEXFSTRIPW(1, 1, 0, 600, 900, 0, 0, 0, 0, 1200); },
+      {"a flange of 900 on a wall of 600 insets it by 3", [] { TEXFSTRIPW({1, 1, 0, 600, 900, 0, 0, 0, 0, 1200}); },
        lines({"\\color{black}", "\\put(   10,   23){\\line(1,0){   63}}"})},
-      {"600 and 600 keep the inset of 2", [] { TEXFSTRIPW(1, 1, 0, 600, 600, 0, 0, 0, 0, 1200); },
+      {"600 and 600 keep the inset of 2", [] { TEXFSTRIPW({1, 1, 0, 600, 600, 0, 0, 0, 0, 1200}); },
        lines({"\\color{black}", "\\put(    9,   22){\\line(1,0){   63}}"})},
-      {"constrained flange wall: flange and web", [] { TEXFSTRIPW(1, 2, 0, 200, 300, 1, 2, 1, 1, 800); },
+      {"constrained flange wall: flange and web", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
            "\\color{black}",
            "\\put(  34,  -1){\\line(0,1){102}}",
@@ -91,7 +91,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(  61,  59){\\line(0,1){ 42}}",
            "\\put( 144,  36){\\line(0,1){  6}}",
        })},
-      {"constrained flange wall: hoops and ties", [] { TEXFSTRIPW(1, 2, 0, 200, 300, 1, 2, 1, 1, 800); },
+      {"constrained flange wall: hoops and ties", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
            "\\put(   36,   14){\\line(1,0){   23}}",
            "\\put(   59,   14){\\line(0,1){   72}}",
@@ -108,7 +108,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(  36,  50){\\line(1,0){ 50}}",
            "\\put(  29,  -9){\\line(1,0){ 60}}",
        })},
-      {"constrained flange wall: dimensions", [] { TEXFSTRIPW(1, 2, 0, 200, 300, 1, 2, 1, 1, 800); },
+      {"constrained flange wall: dimensions", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
            "\\put(  29,  -9){\\line(1,0){ 60}}",
            "\\put(  34, -15){\\line(0,1){ 10}}",
@@ -126,7 +126,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(   3,  86){\\line(1,0){ 10}}",
            "\\end{picture}",
        })},
-      {"five ties across the flange wall, symmetric", [] { TEXFSTRIPW(1, 2, 0, 200, 300, 0, 0, 0, 5, 800); },
+      {"five ties across the flange wall, symmetric", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 0, 0, 0, 5, 800}); },
        lines({
            "\\put(   36,   57){\\line(0,-1){   14}}",
            "\\put(  36,  50){\\line(1,0){ 50}}",
@@ -136,7 +136,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(  36,  47){\\line(1,0){ 50}}",
            "\\put(  29,  -9){\\line(1,0){ 60}}",
        })},
-      {"constrained corner wall", [] { TEXFSTRIPW(1, 3, 0, 200, 300, 0, 0, 0, 0, 800); },
+      {"constrained corner wall", [] { TEXFSTRIPW({1, 3, 0, 200, 300, 0, 0, 0, 0, 800}); },
        lines({
            "\\color{black}",
            "\\put(  44,  24){\\line(0,1){ 58}}",
@@ -145,7 +145,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(  44,  24){\\line(1,0){120}}",
            "\\put( 164,  19){\\line(0,1){  7}}",
        })},
-      {"constructional hidden column: region of 400 whatever lc", [] { TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 1234); },
+      {"constructional hidden column: region of 400 whatever lc", [] { TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 1234}); },
        lines({
            "\\color{black}",
            "\\color{blue}",
@@ -155,7 +155,7 @@ TEST_F(WallElement, ElementCases) {
            "\\put(   28,   75){\\line(0,-1){   30}}",
            "\\put(  28,  72){\\line(1,0){ 42}}",
        })},
-      {"constructional hidden column: dimensions", [] { TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 1234); },
+      {"constructional hidden column: dimensions", [] { TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 1234}); },
        lines({
            "\\put(  23,  35){\\line(1,0){ 52}}",
            "\\put(  28,  30){\\line(0,1){ 12}}",
@@ -168,15 +168,15 @@ TEST_F(WallElement, ElementCases) {
     const auto got = book(c.write);
     EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
   }
-  EXPECT_EQ(book([] { TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 1234); }),
-            book([] { TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 800); }));
+  EXPECT_EQ(book([] { TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 1234}); }),
+            book([] { TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 800}); }));
 }
 
 TEST_F(WallElement, ConstructionalCornerWallShowsOneRegionLength) {
   // The concrete-code rule: the calculation takes the length from the flange thickness
   // (200 here) for both arms, and the picture draws and labels that region: hatch lines
   // across the arm above the web, through to the region's end below it.
-  const auto got = book([] { TEXFSTRIPW(2, 3, 0, 180, 250, 0, 0, 0, 0, 800); });
+  const auto got = book([] { TEXFSTRIPW({2, 3, 0, 180, 250, 0, 0, 0, 0, 800}); });
   EXPECT_TRUE(has_run(got, lines({
                                "\\color{blue}",
                                "\\put(  93,  35){\\line(0,1){ 20}}",
@@ -199,12 +199,12 @@ TEST_F(WallElement, ConstructionalCornerWallShowsOneRegionLength) {
   EXPECT_TRUE(has_run(got, lines({"\\put(  17,  45){\\shortstack{ 180}}", "\\put(  17,  61){\\shortstack{ 200}}"})))
       << joined(got);
   // The tall-building rule: 300 for both arms.
-  const auto tall = book([] { TEXFSTRIPW(2, 3, 1, 200, 200, 0, 0, 0, 0, 800); });
+  const auto tall = book([] { TEXFSTRIPW({2, 3, 1, 200, 200, 0, 0, 0, 0, 800}); });
   EXPECT_EQ(count_containing(tall, "\\shortstack{ 300}"), 2);
 }
 
 TEST_F(WallElement, ConstructionalFlangeWall) {
-  const auto got = book([] { TEXFSTRIPW(2, 2, 1, 200, 300, 0, 0, 0, 0, 800); });
+  const auto got = book([] { TEXFSTRIPW({2, 2, 1, 200, 300, 0, 0, 0, 0, 800}); });
   EXPECT_TRUE(has_run(got, lines({
                                "\\thicklines",
                                "\\color{blue}",
@@ -227,18 +227,18 @@ TEST_F(WallElement, OtherTypesDrawOnlyTheFrame) {
       "\\color{black}",
       "\\end{picture}",
   });
-  EXPECT_TRUE(same_lines(joined(frame), joined(book([] { TEXFSTRIPW(3, 1, 0, 200, 0, 0, 0, 0, 0, 800); }))));
-  EXPECT_TRUE(same_lines(joined(frame), joined(book([] { TEXFSTRIPW(1, 4, 0, 200, 0, 0, 0, 0, 0, 800); }))));
+  EXPECT_TRUE(same_lines(joined(frame), joined(book([] { TEXFSTRIPW({3, 1, 0, 200, 0, 0, 0, 0, 0, 800}); }))));
+  EXPECT_TRUE(same_lines(joined(frame), joined(book([] { TEXFSTRIPW({1, 4, 0, 200, 0, 0, 0, 0, 0, 800}); }))));
 }
 
 TEST_F(WallElement, SecondPictureKeepsNothingFromTheFirst) {
-  const auto first = book([] { TEXFSTRIPW(1, 2, 0, 200, 300, 1, 2, 1, 1, 800); });
-  const auto second = book([] { TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 800); });
+  const auto first = book([] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); });
+  const auto second = book([] { TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 800}); });
   auto both = first;
   both.insert(both.end(), second.begin(), second.end());
   EXPECT_EQ(book([] {
-              TEXFSTRIPW(1, 2, 0, 200, 300, 1, 2, 1, 1, 800);
-              TEXFSTRIPW(2, 1, 0, 300, 0, 0, 0, 0, 0, 800);
+              TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800});
+              TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 800});
             }),
             both);
 }

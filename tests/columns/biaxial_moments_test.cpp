@@ -26,7 +26,7 @@ class BiaxialMomentsTest : public CalculationFixture {
     const float area = b * h;
     const float ix = std::sqrt(b * h * h * h / 12.0f / area);
     const float iy = std::sqrt(h * b * b * b / 12.0f / area);
-    YEQPDELTA(40, area, b, h, lc / ix, lc / iy, 14.3f, lc, n, m.mx1, m.mx2, m.my1, m.my2);
+    YEQPDELTA({40, area, b, h, lc / ix, lc / iy, 14.3f, lc}, n, m.mx1, m.mx2, m.my1, m.my2);
     return m;
   }
   static bool has(const std::vector<std::string>& lines, const std::string& line) {

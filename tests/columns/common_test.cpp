@@ -242,7 +242,7 @@ TEST_F(ColumnCommonTest, SecondOrderFactor) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
     ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
-    const SecondOrder so = SCPDELTA(40, c.area, 400.0f, 600, c.fc, c.lc, c.i, c.n, c.m1, c.m2);
+    const SecondOrder so = SCPDELTA({40, c.area, 400.0f, 600, c.fc, c.lc, c.i}, {c.n, c.m1, c.m2});
     if (c.eta > 0) {
       EXPECT_NEAR(so.eta_ns, c.eta, 1e-4);
     }

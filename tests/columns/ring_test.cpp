@@ -133,7 +133,7 @@ TEST_F(RingCalculation, RelativeForceOfTheRing) {
 // M1/M2 = 0.9, n = 0.9 and lc/i at its limit 34 − 12 × 0.9: no second-order effect.
 TEST_F(RingCalculation, NoSecondOrderEffectAtTheThreeLimits) {
   const float limit = 34.0f - 12.0f * 0.9f;
-  const RingSecondOrder so = RCPDELTA(40, 100000.0f, 500, 10.0f, limit, 1.0f, 900.0f, 90.0f, 100.0f);
+  const RingSecondOrder so = RCPDELTA({40, 100000.0f, 0.0f, 500, 10.0f, limit, 1.0f}, {900.0f, 90.0f, 100.0f});
   EXPECT_EQ(so.eta_ns, 1.0f);
   EXPECT_EQ(so.cm_eta, 1.0f);
   EXPECT_EQ(file("r.OUT", 8), "");
@@ -144,7 +144,7 @@ TEST_F(RingCalculation, NoSecondOrderEffectAtTheThreeLimits) {
 
 // A light force makes ζc above 1; it is taken as 1.0.
 TEST_F(RingCalculation, ZetaCutToOne) {
-  const RingSecondOrder so = RCPDELTA(30, 64088.5f, 400, 11.9f, 6000.0f, 122.07f, 100.0f, 50.0f, 50.0f);
+  const RingSecondOrder so = RCPDELTA({30, 64088.5f, 0.0f, 400, 11.9f, 6000.0f, 122.07f}, {100.0f, 50.0f, 50.0f});
   const std::string book = file("b.tex", 9);
   EXPECT_TRUE(has(book, R"(=  3.813$$>1.0$,\ 取$\zeta_c=1.0$\\[9pt])")) << book;
   EXPECT_TRUE(has(book, R"($M_1/M_2>0.9,\ N/(f_cA)\leq0.9$,\ 需考虑二阶效应\\[9pt])")) << book;

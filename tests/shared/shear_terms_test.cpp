@@ -26,7 +26,7 @@ float lambda_of_column() { return 0.5f * 2400.0f / 560.0f; }
 
 // Non-seismic capacity of the worked column with 2 legs of 8 mm (Asv 101) at 150.
 float capacity(float hn, float n_kn) {
-  return CALCRVNE(8, 2, kA, 400.0f, kH0, kFc, 1.43f, kFyv, hn, 101.0f, 150.0f, n_kn);
+  return CALCRVNE({kA, 400.0f, kH0, kFc, 1.43f, kFyv}, {8, 2, 101.0f, 150.0f}, hn, n_kn);
 }
 
 TEST_F(ShearTermsTest, SeismicDemandUnderCompressionWithItsLines) {
@@ -34,7 +34,7 @@ TEST_F(ShearTermsTest, SeismicDemandUnderCompressionWithItsLines) {
   // Asv/s = (0.85 x 300000 - 135016) / (270 x 560) = 0.7935.
   float lx = lambda_of_column();
   float ly = lx;
-  const TieDemand t = CALVCRE(1, kA, kFc, lx, ly, kTerm, kTerm, kFyv, -500000.0f, kH0, kH0, 0.0f, 300000.0f);
+  const TieDemand t = CALVCRE(1, {kA, kFc, kFyv, -500000.0f}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 300000.0f});
   EXPECT_EQ(t.asvx_s, 0.0f);
   EXPECT_NEAR(t.asvy_s, 0.79354f, 1e-5f);
   EXPECT_EQ(report(), (Lines{
@@ -57,7 +57,7 @@ TEST_F(ShearTermsTest, SeismicDemandUnderCompressionWithItsLines) {
 TEST_F(ShearTermsTest, ShearSpanRatiosAreClampedInTheCallersVariables) {
   float lx = 0.8f;
   float ly = 3.5f;
-  CALVCRE(0, kA, kFc, lx, ly, kTerm, kTerm, kFyv, -500000.0f, kH0, kH0, 0.0f, 300000.0f);
+  CALVCRE(0, {kA, kFc, kFyv, -500000.0f}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 300000.0f});
   EXPECT_EQ(lx, 1.0f);
   EXPECT_EQ(ly, 3.0f);
   // Vc = 0.525 and 0.2625 times the term; the book shows the clamped λy.
@@ -69,7 +69,7 @@ TEST_F(ShearTermsTest, ShearSpanRatiosAreClampedInTheCallersVariables) {
 
   // One variable for both directions, as a uniaxial design passes it.
   float lambda = 0.5f;
-  CALVCRE(0, kA, kFc, lambda, lambda, kTerm, kTerm, kFyv, 0.0f, kH0, kH0, 0.0f, 0.0f);
+  CALVCRE(0, {kA, kFc, kFyv, 0.0f}, {lambda, kTerm, kH0, 0.0f}, {lambda, kTerm, kH0, 0.0f});
   EXPECT_EQ(lambda, 1.0f);
 }
 
@@ -77,7 +77,7 @@ TEST_F(ShearTermsTest, TensionBeyondTheConcreteTermLeavesTheTiesAlone) {
   // Vc - 0.2 x 800000 < 0: VcN = 0 and Asv/s = 0.85 x 300000 / (270 x 560) = 1.6865.
   float lx = lambda_of_column();
   float ly = lx;
-  const TieDemand t = CALVCRE(1, kA, kFc, lx, ly, kTerm, kTerm, kFyv, 800000.0f, kH0, kH0, 0.0f, 300000.0f);
+  const TieDemand t = CALVCRE(1, {kA, kFc, kFyv, 800000.0f}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 300000.0f});
   EXPECT_NEAR(t.asvy_s, 0.85f * 300000.0f / (kFyv * kH0), 1e-6f);
   EXPECT_EQ(report()[1], " 考虑轴压力修正后 Vcnx=        0.0; Vcny=        0.0");
   EXPECT_EQ(book(), (Lines{
@@ -105,7 +105,7 @@ TEST_F(ShearTermsTest, CompressionCountsUpTo03fcA) {
     unit(9).open_write("D:\\ZOQPROJ\\book.tex");
     float lx = lambda_of_column();
     float ly = lx;
-    const TieDemand t = CALVCRE(0, kA, kFc, lx, ly, kTerm, kTerm, kFyv, -c.n, kH0, kH0, 0.0f, 300000.0f);
+    const TieDemand t = CALVCRE(0, {kA, kFc, kFyv, -c.n}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 300000.0f});
     const float vcn = 1.05f * kTerm / (ly + 1.0f) + 0.056f * c.n_used;
     EXPECT_FLOAT_EQ(t.asvy_s, (0.85f * 300000.0f - vcn) / (kFyv * kH0)) << c.n;
     const Lines b = book();
@@ -117,7 +117,7 @@ TEST_F(ShearTermsTest, CompressionCountsUpTo03fcA) {
 TEST_F(ShearTermsTest, NoAxialForceShowsAsZero) {
   float lx = lambda_of_column();
   float ly = lx;
-  CALVCRE(0, kA, kFc, lx, ly, kTerm, kTerm, kFyv, 0.0f, kH0, kH0, 0.0f, 300000.0f);
+  CALVCRE(0, {kA, kFc, kFyv, 0.0f}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 300000.0f});
   const Lines b = book();
   ASSERT_EQ(b.size(), 5u);
   EXPECT_EQ(b[0], R"(轴向力：$N=          0.N$\\[9pt])");
@@ -130,7 +130,7 @@ TEST_F(ShearTermsTest, NoAxialForceShowsAsZero) {
 TEST_F(ShearTermsTest, ConcreteCarryingTheShearNeedsNoTies) {
   float lx = lambda_of_column();
   float ly = lx;
-  const TieDemand t = CALVCRE(0, kA, kFc, lx, ly, kTerm, kTerm, kFyv, -500000.0f, kH0, kH0, 0.0f, 100000.0f);
+  const TieDemand t = CALVCRE(0, {kA, kFc, kFyv, -500000.0f}, {lx, kTerm, kH0, 0.0f}, {ly, kTerm, kH0, 100000.0f});
   EXPECT_EQ(t.asvx_s, 0.0f);
   EXPECT_EQ(t.asvy_s, 0.0f);
   // Report flag 0: the Vc line alone.

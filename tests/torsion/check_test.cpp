@@ -22,7 +22,7 @@ const ModuleFiles kBoxFiles{"箱形截面受扭设计.OUT", "zoq0604.tex", "zoq-
 std::string calculation(int menu, const std::string& fields) {
   using namespace dlg108;
   return Script().menu(menu).str() + fields +
-         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(1028).print(dlg::kResult3).print(1050).str();
+         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg108::kTieLine).print(dlg::kResult3).print(dlg108::kBarLine).str();
 }
 
 std::string everything(const ProgramRun& run, const ModuleFiles& files) {

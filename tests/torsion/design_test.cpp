@@ -31,9 +31,9 @@ std::string calculation(const std::string& fields) {
              .button(kCalculate)
              .print(dlg::kResult)
              .print(dlg::kResult2)
-             .print(1028)
+             .print(dlg108::kTieLine)
              .print(dlg::kResult3)
-             .print(1050)
+             .print(dlg108::kBarLine)
              .str();
 }
 

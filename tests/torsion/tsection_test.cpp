@@ -20,7 +20,7 @@ const ModuleFiles kFiles{"Ｔ形截面受扭设计.OUT", "zoq0603.tex", "zoq-060
 std::string calculation(const std::string& fields) {
   using namespace dlg108;
   return Script().menu(40061).str() + fields +
-         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(1028).print(dlg::kResult3).print(1050).str();
+         Script().button(kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg108::kTieLine).print(dlg::kResult3).print(dlg108::kBarLine).str();
 }
 
 std::string everything(const ProgramRun& run) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/calculation_fixture.h"
+#include "modules/materials.h"
 #include "text/gbk.h"
 #include "walls/wallsteps.h"
 
@@ -270,8 +271,9 @@ TEST(WallSteps, StressBlockByGrade) {
   const Case cases[] = {{50, 1.0f, 0.8f}, {60, 0.98f, 0.78f}, {80, 0.94f, 0.74f}, {25, 1.0f, 0.8f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ic);
-    EXPECT_FLOAT_EQ(wall::alpha1(c.ic), c.alpha1);
-    EXPECT_FLOAT_EQ(wall::beta1(c.ic), c.beta1);
+    const Materials m = Materials::compressive(c.ic);
+    EXPECT_FLOAT_EQ(m.alpha1, c.alpha1);
+    EXPECT_FLOAT_EQ(m.beta1, c.beta1);
   }
   EXPECT_FLOAT_EQ(wall::accidental_eccentricity(900), 30.0f);
   EXPECT_FLOAT_EQ(wall::accidental_eccentricity(600), 20.0f);
