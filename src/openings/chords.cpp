@@ -9,8 +9,7 @@
 
 namespace zoq::opening {
 
-OpeningBeam::OpeningBeam(const HrVars& in)
-    : v(in), m(Materials::concrete(in.ICS).bars(in.ISS)), fyv(GETFY(in.MSS)) {
+OpeningBeam::OpeningBeam(const HrVars& in) : v(in), m(Materials::concrete(in.ICS).bars(in.ISS)), fyv(GETFY(in.MSS)) {
   hc = static_cast<float>(v.IH - v.IHH) / 2.0f + static_cast<float>(v.IE0);
   ht = static_cast<float>(v.IH - v.IHH) - hc;
   hc0 = hc - a();

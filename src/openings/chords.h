@@ -11,11 +11,11 @@ namespace zoq::opening {
 // The values of one beam with an opening that the steps share.
 struct OpeningBeam {
   const HrVars& v;
-  Materials m;     // fc, ft of the concrete; fy and ξb of the longitudinal bars
-  float fyv = 0;   // the stirrups: the plain bar strength, grade 500 counts with 435
-  float hc = 0;    // the compression chord above the opening, (h - hh)/2 + e, mm
-  float ht = 0;    // the tension chord below it, mm
-  float hc0 = 0;   // hc - a, mm
+  Materials m;    // fc, ft of the concrete; fy and ξb of the longitudinal bars
+  float fyv = 0;  // the stirrups: the plain bar strength, grade 500 counts with 435
+  float hc = 0;   // the compression chord above the opening, (h - hh)/2 + e, mm
+  float ht = 0;   // the tension chord below it, mm
+  float hc0 = 0;  // hc - a, mm
 
   explicit OpeningBeam(const HrVars& in);
   float b() const { return static_cast<float>(v.IB); }

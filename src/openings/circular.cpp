@@ -26,9 +26,9 @@ using opening::OpeningBeam;
 
 // The section of a beam with a circular opening.
 struct CircOpening : OpeningBeam {
-  int h0 = 0;          // h - a, mm
-  float fh0 = 0;       // the same as a real
-  float opening = 0;   // what the opening leaves of the web's shear, 1 - 1.61 d/h
+  int h0 = 0;            // h - a, mm
+  float fh0 = 0;         // the same as a real
+  float opening = 0;     // what the opening leaves of the web's shear, 1 - 1.61 d/h
   bool flanged = false;  // the flange counts when it is wider than the web
   explicit CircOpening(const HrVars& in)
       : OpeningBeam(in),
@@ -87,13 +87,12 @@ bool opening_fits(const CircOpening& o) {
   const HrVars& in = o.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << R"(①检验孔洞尺寸,\ $h_c=)" << widened(6, 1, o.hc) << R"(,\ h_t=)" << widened(6, 1, o.ht)
-       << R"(mm$\\[9pt])" << endl;
+  book << R"(①检验孔洞尺寸,\ $h_c=)" << widened(6, 1, o.hc) << R"(,\ h_t=)" << widened(6, 1, o.ht) << R"(mm$\\[9pt])"
+       << endl;
   const float d_h = o.d() / o.h();
   const float hc_h = o.hc / o.h();
-  book << "$d_0/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, d_h)
-       << R"(,\ h_c/h=)" << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h)
-       << R"($\\[9pt])" << endl;
+  book << "$d_0/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, d_h) << R"(,\ h_c/h=)"
+       << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
   report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, o.hc) << "; Ht=" << widened(6, 1, o.ht) << " mm" << endl;
   int count = opening::short_chords(o);
   if (d_h > 0.35f) {
@@ -134,9 +133,8 @@ float concrete_for_av(const CircOpening& o) {
   const HrVars& in = o.v;
   const float vc = 0.7f * o.m.ft * o.b() * o.fh0 * o.opening;
   calc_book() << R"($V_c=0.7f_tbh_0(1-1.61d_0/h)=0.7\times)" << widened(4, 2, o.m.ft) << R"(\times)"
-              << widened(4, in.IB) << R"(\times)" << widened(4, o.h0) << R"(\times(1-1.61\times)"
-              << widened(3, in.IHH) << "/" << widened(4, in.IH) << ")=" << widened(9, 0, vc) << R"(N$\\[9pt])"
-              << endl;
+              << widened(4, in.IB) << R"(\times)" << widened(4, o.h0) << R"(\times(1-1.61\times)" << widened(3, in.IHH)
+              << "/" << widened(4, in.IH) << ")=" << widened(9, 0, vc) << R"(N$\\[9pt])" << endl;
   return vc;
 }
 
@@ -167,8 +165,7 @@ void ask_for_av(const CircOpening& o, HcPasses& passes) {
   const float avmin = least_av(o, concrete_by_lambda(o));
   WDialogPutString(dlg::kResult, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << "mm^2", 95));
   passes.Avr = avmin;
-  brief_report() << " 垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av"
-                 << endl;
+  brief_report() << " 垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
   message_box("请输入实配垂直钢筋截面积Av，再计算...！", "提示！");
   passes.pass = 1;
 }
@@ -194,8 +191,7 @@ void check_side_bars(const CircOpening& o) {
   if (o.v.ADR < admin) {
     message_box("输入的Ad小于需要的最小值，请重新输入！", "提示！");
     brief_report() << " 输入的Ad小于需要的最小值Admin=" << widened(6, 1, admin) << " mm^2！" << endl;
-    calc_book() << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << widened(6, 1, admin) << R"(mm^2$！\\[9pt])"
-                << endl;
+    calc_book() << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << widened(6, 1, admin) << R"(mm^2$！\\[9pt])" << endl;
   }
   brief_report() << " 输入的实配倾斜钢筋截面积Adr=" << widened(6, 1, o.v.ADR) << " mm^2" << endl;
 }
@@ -229,9 +225,9 @@ float chord_concrete(const CircOpening& o) {
   if (o.flanged) {
     const float vcc = 0.9f * ft * (o.b() * o.hc0 + static_cast<float>(in.LH) * static_cast<float>(in.IBF - in.IB));
     calc_book() << R"($V_c=0.9f_t[bh_{c0}+h"_f(b"_f-b)]=0.9\times)" << widened(4, 2, ft) << R"(\times[)"
-                << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << "+" << widened(3, in.LH)
-                << R"(\times()" << widened(4, in.IBF) << "-" << widened(4, in.IB) << ")]=" << widened(9, 0, vcc)
-                << R"(N$\\[9pt])" << endl;
+                << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << "+" << widened(3, in.LH) << R"(\times()"
+                << widened(4, in.IBF) << "-" << widened(4, in.IB) << ")]=" << widened(9, 0, vcc) << R"(N$\\[9pt])"
+                << endl;
     return vcc;
   }
   const float vcc = 0.9f * ft * o.b() * o.hc0;
@@ -258,8 +254,8 @@ std::string compression_chord_stirrups(const CircOpening& o) {
   const float sc = static_cast<float>(in.S);
   const float asv_c = sc * (800.0f * in.V - vcc - 0.7071f * o.m.fy * in.ADR - 0.07f * n) / (o.fyv * o.hc0);
   book << R"(\indent$=\frac{)" << widened(9, 0, 800.0f * in.V) << "-" << widened(9, 0, vcc) << R"(-0.7071\times)"
-       << widened(4, 0, o.m.fy) << R"(\times)" << widened(6, 1, in.ADR) << R"(-0.07\times)" << widened(9, 0, n)
-       << "}{" << widened(4, 0, o.fyv) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(5, 2, asv_c / sc)
+       << widened(4, 0, o.m.fy) << R"(\times)" << widened(6, 1, in.ADR) << R"(-0.07\times)" << widened(9, 0, n) << "}{"
+       << widened(4, 0, o.fyv) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(5, 2, asv_c / sc)
        << R"(mm^2/mm$\\[9pt])" << endl;
   report << " AsvC=" << widened(7, 1, asv_c) << " mm^2" << endl;
   // One leg of a two-leg stirrup.

@@ -31,23 +31,11 @@ struct RectOpening : OpeningBeam {
   explicit RectOpening(const HrVars& in) : OpeningBeam(in), ht0(ht - a()) {}
 };
 
-// The shears of the chords: Vc = 0.9 V above the opening, Vt = 1.2 V - Vc below, N.
-struct ChordShears {
-  float vc = 0;
-  float vt = 0;
-};
-
-// The shear span ratios of the chords, taken between 1 and 3.
-struct ShearSpans {
-  float lambda_c = 0;
-  float lambda_t = 0;
-};
-
-// The stirrups of the chords: the compression chord's and the first area of the
-// tension chord's, mm².
-struct ChordStirrups {
-  float asv_c = 0;
-  float asv_t1 = 0;
+// A value of each chord: the compression chord above the opening, the tension chord
+// below it.
+struct PerChord {
+  float compression = 0;
+  float tension = 0;
 };
 
 // The longitudinal bars of the tension chord, mm²; none are found in large eccentric
@@ -81,8 +69,8 @@ void input_lines(const RectOpening& o) {
   book << "$b=" << widened(5, in.IB) << R"(mm,\ h=)" << widened(5, in.IH) << R"(mm,\ a=)" << widened(3, in.IA)
        << R"(mm,\ h_h=)" << widened(6, in.IHH) << R"(mm,\ l_h=)" << widened(6, in.LH) << R"(mm,\ e_0=)"
        << widened(7, in.IE0) << R"(mm$\\[9pt])" << endl;
-  book << "$h_c=(h-h_h)/2+e_0=" << widened(5, 0, o.hc) << R"(mm,\ h_t=)" << widened(5, 0, o.ht)
-       << R"(mm$,\ 混凝土C)" << widened(2, in.ICS) << R"(,\ 纵筋)" << widened(3, in.ISS) << R"($MPa$\\[9pt])" << endl;
+  book << "$h_c=(h-h_h)/2+e_0=" << widened(5, 0, o.hc) << R"(mm,\ h_t=)" << widened(5, 0, o.ht) << R"(mm$,\ 混凝土C)"
+       << widened(2, in.ICS) << R"(,\ 纵筋)" << widened(3, in.ISS) << R"($MPa$\\[9pt])" << endl;
   book << "箍筋" << widened(3, in.MSS) << R"(MPa,\ 箍筋间距$s_t=s_c=)" << widened(3, in.S)
        << R"($mm,\ 孔洞边缘处较大的剪力$V_1=)" << widened(7, 2, in.V1) << R"(kN$\\[9pt])" << endl;
   book << "孔洞中心处剪力$V=" << widened(7, 2, in.V) << R"(kN$,\ 孔洞中心处弯矩$M=)" << widened(11, 2, in.M)
@@ -99,8 +87,8 @@ bool opening_fits(const RectOpening& o) {
   Unit& book = calc_book();
   const float e_h = static_cast<float>(in.IE0) / o.h();
   const float l_hh = static_cast<float>(in.LH) / static_cast<float>(in.IHH);
-  book << R"(①检验孔洞尺寸,\ $e_0/h=)" << widened(6, 3, e_h) << R"(,\ l_h/h_h=)" << widened(6, 2, l_hh)
-       << R"($\\[9pt])" << endl;
+  book << R"(①检验孔洞尺寸,\ $e_0/h=)" << widened(6, 3, e_h) << R"(,\ l_h/h_h=)" << widened(6, 2, l_hh) << R"($\\[9pt])"
+       << endl;
   report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, o.hc) << "; Ht=" << widened(6, 1, o.ht) << " mm" << endl;
   int count = 0;
   if (std::fabs(e_h) > 0.05f) {
@@ -111,10 +99,9 @@ bool opening_fits(const RectOpening& o) {
   const float hh_h = static_cast<float>(in.IHH) / o.h();
   const float l_h = static_cast<float>(in.LH) / o.h();
   const float hc_h = o.hc / o.h();
-  book << "$h_h/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hh_h)
-       << R"(,\ l_h/h=)" << widened(4, in.LH) << "/" << widened(4, in.IH) << "=" << widened(6, 3, l_h)
-       << R"(,\ h_c/h=)" << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h)
-       << R"($\\[9pt])" << endl;
+  book << "$h_h/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hh_h) << R"(,\ l_h/h=)"
+       << widened(4, in.LH) << "/" << widened(4, in.IH) << "=" << widened(6, 3, l_h) << R"(,\ h_c/h=)"
+       << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
   count += opening::short_chords(o);
   if (hh_h > 0.4f) ++count;
   if (l_h > 1.6f) ++count;
@@ -132,8 +119,8 @@ std::pair<float, float> side_bars(const RectOpening& o) {
   Unit& book = calc_book();
   opening::side_bars_heading();
   const float av = 540.0f * in.V1 / o.fyv;
-  book << R"($A_v=0.54V_1/f_{yv}=0.54\times)" << widened(10, 0, 1000.0f * in.V1) << "/" << widened(4, 0, o.fyv)
-       << "=" << widened(7, 1, av) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_v=0.54V_1/f_{yv}=0.54\times)" << widened(10, 0, 1000.0f * in.V1) << "/" << widened(4, 0, o.fyv) << "="
+       << widened(7, 1, av) << R"(mm^2$\\[9pt])" << endl;
   const float ad = 760.0f * in.V1 / (0.7071f * o.m.fy);
   book << R"($A_d=0.76V_1/(0.7071f_y)=0.76\times)" << widened(10, 0, 1000.0f * in.V1) << R"(/(0.7071\times)"
        << widened(4, 0, o.m.fy) << ")=" << widened(7, 1, ad) << R"(mm^2$\\[9pt])" << endl;
@@ -142,21 +129,21 @@ std::pair<float, float> side_bars(const RectOpening& o) {
 }
 
 // ③ The heading of the chords' stirrups and the shears of the chords.
-ChordShears chord_shears(const RectOpening& o) {
+PerChord chord_shears(const RectOpening& o) {
   const HrVars& in = o.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 3.受压弦杆箍筋AsvC和受拉弦杆钢筋AsvT" << endl;
   book << R"(③受压弦杆箍筋$A^c_{sv}$和受拉弦杆钢筋$A^t_{sv}$\\[9pt])" << endl;
-  ChordShears s;
-  s.vc = 900.0f * in.V;
-  book << R"($V_c=\beta V=0.9V=0.9\times)" << widened(10, 0, 1000.0f * in.V) << "=" << widened(10, 0, s.vc)
+  PerChord shear;
+  shear.compression = 900.0f * in.V;
+  book << R"($V_c=\beta V=0.9V=0.9\times)" << widened(10, 0, 1000.0f * in.V) << "=" << widened(10, 0, shear.compression)
        << R"(N$\\[9pt])" << endl;
-  s.vt = 1200.0f * in.V - s.vc;
-  book << R"($V_t=1.2V-V_c=1.2\times)" << widened(10, 0, 1000.0f * in.V) << "-" << widened(10, 0, s.vc) << "="
-       << widened(10, 0, s.vt) << R"(N$\\[9pt])" << endl;
-  report << " Vc=" << widened(10, 1, s.vc) << "; Vt=" << widened(10, 1, s.vt) << " N" << endl;
-  return s;
+  shear.tension = 1200.0f * in.V - shear.compression;
+  book << R"($V_t=1.2V-V_c=1.2\times)" << widened(10, 0, 1000.0f * in.V) << "-" << widened(10, 0, shear.compression)
+       << "=" << widened(10, 0, shear.tension) << R"(N$\\[9pt])" << endl;
+  report << " Vc=" << widened(10, 1, shear.compression) << "; Vt=" << widened(10, 1, shear.tension) << " N" << endl;
+  return shear;
 }
 
 // The effective depths of the chords, hc0 = hc - a and ht0 = ht - a.
@@ -168,81 +155,81 @@ void chord_depths(const RectOpening& o) {
 
 // The sections of the chords against their shears, V at most 0.25 fc b h0 (P.0.4-4).
 // False, with the refusal written, where one is too small.
-bool chord_sections_fit(const RectOpening& o, const ChordShears& s) {
+bool chord_sections_fit(const RectOpening& o, const PerChord& shear) {
   const HrVars& in = o.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float fc = o.m.fc;
   book << R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-4)\\[9pt])" << endl;
   const float vc_limit = 0.25f * fc * o.b() * o.hc0;
-  if (s.vc > vc_limit) {
-    book << R"($V_c>0.25f_cbh_{c0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB)
-         << R"(\times)" << widened(5, 0, o.hc0) << "=" << widened(10, 0, vc_limit)
-         << R"(N$受压弦杆尺寸不符合要求！\\[9pt])" << endl;
+  if (shear.compression > vc_limit) {
+    book << R"($V_c>0.25f_cbh_{c0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB) << R"(\times)"
+         << widened(5, 0, o.hc0) << "=" << widened(10, 0, vc_limit) << R"(N$受压弦杆尺寸不符合要求！\\[9pt])" << endl;
     report << " 受压弦杆尺寸不符合要求！" << endl;
     WDialogPutString(dlg::kResult, "Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！");
     return false;
   }
   book << R"($V_c\leq 0.25f_cbh_{c0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB)
-       << R"(\times)" << widened(5, 0, o.hc0) << "=" << widened(10, 0, vc_limit)
-       << R"(N$受压弦杆尺寸符合要求！\\[9pt])" << endl;
+       << R"(\times)" << widened(5, 0, o.hc0) << "=" << widened(10, 0, vc_limit) << R"(N$受压弦杆尺寸符合要求！\\[9pt])"
+       << endl;
   report << " 受压弦杆尺寸符合要求！" << endl;
   const float vt_limit = 0.25f * fc * o.b() * o.ht0;
-  if (s.vt > vt_limit) {
+  if (shear.tension > vt_limit) {
     book << R"( 受拉弦杆尺寸不符合要求！\\[9pt])" << endl;
     report << " 受拉弦杆尺寸不符合要求！" << endl;
     WDialogPutString(dlg::kResult, "受拉弦杆尺寸不符合要求！");
     return false;
   }
   book << R"($V_t\leq 0.25f_cbh_{t0}=0.25\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB)
-       << R"(\times)" << widened(5, 0, o.ht0) << "=" << widened(10, 0, vt_limit)
-       << R"(N$受拉弦杆尺寸符合要求！\\[9pt])" << endl;
+       << R"(\times)" << widened(5, 0, o.ht0) << "=" << widened(10, 0, vt_limit) << R"(N$受拉弦杆尺寸符合要求！\\[9pt])"
+       << endl;
   report << " 受拉弦杆尺寸符合要求！" << endl;
   return true;
 }
 
 // The shear span ratios of the chords: 0.5 L/hc0 (As1 = As2) and 0.75 L/ht0
 // (As4 > As3), each taken between 1 and 3.
-ShearSpans shear_span_ratios(const RectOpening& o) {
+PerChord shear_span_ratios(const RectOpening& o) {
   const HrVars& in = o.v;
   Unit& book = calc_book();
-  ShearSpans r;
-  r.lambda_c = 0.5f * static_cast<float>(in.LH) / o.hc0;
-  book << R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)" << widened(4, in.LH) << "/"
-       << widened(5, 1, o.hc0) << "=" << widened(7, 3, r.lambda_c) << R"($\\[9pt])" << endl;
-  r.lambda_c = std::clamp(r.lambda_c, 1.0f, 3.0f);
-  r.lambda_t = 0.75f * static_cast<float>(in.LH) / o.ht0;
+  PerChord lambda;
+  lambda.compression = 0.5f * static_cast<float>(in.LH) / o.hc0;
+  book << R"(取$A_{s1}=A_{s2},\ \lambda_c=0.5l_n/h_{c0}=0.5\times)" << widened(4, in.LH) << "/" << widened(5, 1, o.hc0)
+       << "=" << widened(7, 3, lambda.compression) << R"($\\[9pt])" << endl;
+  lambda.compression = std::clamp(lambda.compression, 1.0f, 3.0f);
+  lambda.tension = 0.75f * static_cast<float>(in.LH) / o.ht0;
   book << R"(取$A_{s4}>A_{s3},\ \lambda_t=0.75l_n/h_{t0}=0.75\times)" << widened(4, in.LH) << "/"
-       << widened(5, 1, o.ht0) << "=" << widened(7, 3, r.lambda_t) << R"($\\[9pt])" << endl;
-  r.lambda_t = std::clamp(r.lambda_t, 1.0f, 3.0f);
-  brief_report() << " λc=" << widened(7, 3, r.lambda_c) << "; λt=" << widened(7, 3, r.lambda_t) << endl;
-  return r;
+       << widened(5, 1, o.ht0) << "=" << widened(7, 3, lambda.tension) << R"($\\[9pt])" << endl;
+  lambda.tension = std::clamp(lambda.tension, 1.0f, 3.0f);
+  brief_report() << " λc=" << widened(7, 3, lambda.compression) << "; λt=" << widened(7, 3, lambda.tension) << endl;
+  return lambda;
 }
 
 // The stirrups of the compression chord (with the axial force n it may count on) and
 // the first area of the tension chord's (with the chord force nc in tension).
-ChordStirrups chord_stirrups(const RectOpening& o, const ChordShears& s, const ShearSpans& r, float n, float nc) {
+PerChord chord_stirrups(const RectOpening& o, const PerChord& shear, const PerChord& lambda, float n, float nc) {
   const HrVars& in = o.v;
   Unit& book = calc_book();
   const float ft = o.m.ft;
   const float fsc = static_cast<float>(in.S);
-  ChordStirrups c;
+  PerChord asv;
   book << R"($A^c_{sv}=(V_c-\frac{1.75}{\lambda_c+1}f_tbh_{c0}-0.07N_c)\frac{s_c}{f_{yv}h_{c0}}$\\[9pt])" << endl;
-  c.asv_c = (s.vc - 1.75f * ft * o.b() * o.hc0 / (r.lambda_c + 1.0f) - 0.07f * n) * fsc / (o.fyv * o.hc0);
-  book << R"(\indent$=()" << widened(9, 0, s.vc) << R"(-\frac{1.75}{)" << widened(5, 2, r.lambda_c)
-       << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)"
-       << widened(5, 0, o.hc0) << R"(-0.07\times)" << widened(9, 0, n) << R"()\frac{)" << widened(3, in.S) << "}{"
-       << widened(4, 0, o.fyv) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(6, 1, c.asv_c)
-       << R"(mm^2$\\[9pt])" << endl;
+  asv.compression = (shear.compression - 1.75f * ft * o.b() * o.hc0 / (lambda.compression + 1.0f) - 0.07f * n) * fsc /
+                    (o.fyv * o.hc0);
+  book << R"(\indent$=()" << widened(9, 0, shear.compression) << R"(-\frac{1.75}{)" << widened(5, 2, lambda.compression)
+       << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0)
+       << R"(-0.07\times)" << widened(9, 0, n) << R"()\frac{)" << widened(3, in.S) << "}{" << widened(4, 0, o.fyv)
+       << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(6, 1, asv.compression) << R"(mm^2$\\[9pt])" << endl;
   book << R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
-  c.asv_t1 = (s.vt - 1.75f * ft * o.b() * o.ht0 / (r.lambda_t + 1.0f) + 0.2f * nc) * fsc / (o.fyv * o.ht0);
-  brief_report() << " AsvC=" << widened(7, 1, c.asv_c) << "; AsvT=" << widened(7, 1, c.asv_t1) << " mm^2" << endl;
-  book << R"(\indent$=()" << widened(9, 0, s.vt) << R"(-\frac{1.75}{)" << widened(5, 2, r.lambda_t)
-       << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)"
-       << widened(5, 0, o.ht0) << R"(+0.2\times)" << widened(9, 0, nc) << R"()\frac{)" << widened(3, in.S) << "}{"
-       << widened(4, 0, o.fyv) << R"(\times)" << widened(5, 0, o.ht0) << "}=" << widened(6, 1, c.asv_t1)
-       << R"(mm^2$\\[9pt])" << endl;
-  return c;
+  asv.tension =
+      (shear.tension - 1.75f * ft * o.b() * o.ht0 / (lambda.tension + 1.0f) + 0.2f * nc) * fsc / (o.fyv * o.ht0);
+  brief_report() << " AsvC=" << widened(7, 1, asv.compression) << "; AsvT=" << widened(7, 1, asv.tension) << " mm^2"
+                 << endl;
+  book << R"(\indent$=()" << widened(9, 0, shear.tension) << R"(-\frac{1.75}{)" << widened(5, 2, lambda.tension)
+       << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.ht0)
+       << R"(+0.2\times)" << widened(9, 0, nc) << R"()\frac{)" << widened(3, in.S) << "}{" << widened(4, 0, o.fyv)
+       << R"(\times)" << widened(5, 0, o.ht0) << "}=" << widened(6, 1, asv.tension) << R"(mm^2$\\[9pt])" << endl;
+  return asv;
 }
 
 // The stirrups of the tension chord carry at least 0.36 ft b ht0. The stirrup shear Vs
@@ -255,8 +242,8 @@ float tension_chord_stirrups(const RectOpening& o, float asv_t1) {
   const float fsc = static_cast<float>(in.S);
   float vs = o.fyv * asv_t1 * o.ht0 / fsc;
   book << R"($V^t_{sv}=f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, o.fyv) << R"(\times)" << widened(6, 1, asv_t1)
-       << R"(\times)" << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs)
-       << R"(N$\\[9pt])" << endl;
+       << R"(\times)" << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs) << R"(N$\\[9pt])"
+       << endl;
   const float vmin = 0.36f * ft * o.b() * o.ht0;
   if (vs < vmin) {
     vs = vmin;
@@ -265,8 +252,8 @@ float tension_chord_stirrups(const RectOpening& o, float asv_t1) {
          << widened(9, 0, vs) << R"(N$\\[9pt])" << endl;
   }
   brief_report() << " Vts=" << widened(9, 1, vs) << endl;
-  book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, o.fyv) << R"(\times)" << widened(6, 1, asv_t1)
-       << R"(\times)" << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs)
+  book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, o.fyv) << R"(\times)" << widened(6, 1, asv_t1) << R"(\times)"
+       << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs)
        << R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])" << endl;
   const float asv_t = std::max(asv_t1, 0.36f * ft * o.b() * fsc / o.fyv);
   book << R"($A^t_{sv}=V^t_{sv}\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
@@ -285,13 +272,11 @@ float large_eccentric_bars(const RectOpening& o, float nc, float ee, float xi) {
   const float fc = o.m.fc;
   book << R"($\xi\leq\xi_b=)" << widened(5, 3, o.m.xib) << R"($,\ 为大偏心受压\\[9pt])" << endl;
   book << R"($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])" << endl;
-  const float as2 =
-      (nc * ee - fc * o.b() * o.hc0 * o.hc0 * xi * (1.0f - 0.5f * xi)) / (o.m.fy * (o.hc0 - o.a()));
+  const float as2 = (nc * ee - fc * o.b() * o.hc0 * o.hc0 * xi * (1.0f - 0.5f * xi)) / (o.m.fy * (o.hc0 - o.a()));
   book << R"(\indent$=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(7, 2, ee) << "-" << widened(4, 1, fc)
-       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << R"(^2\times)"
-       << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(5, 3, xi) << ")}{" << widened(4, 0, o.m.fy)
-       << R"(\times()" << widened(5, 0, o.hc0) << "-" << widened(3, in.IA) << ")}=" << widened(7, 1, as2)
-       << R"(mm^2$\\[9pt])" << endl;
+       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << R"(^2\times)" << widened(5, 3, xi)
+       << R"(\times(1-0.5\times)" << widened(5, 3, xi) << ")}{" << widened(4, 0, o.m.fy) << R"(\times()"
+       << widened(5, 0, o.hc0) << "-" << widened(3, in.IA) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
   return as2;
 }
 
@@ -309,16 +294,14 @@ bool small_eccentric_bars(const RectOpening& o, float nc, float ee, float& as2) 
   book << R"($\xi=\frac{N_c-\xi_bf_cbh_{c0}}{\frac{N_ce-0.43f_cbh^2_{c0}})"
        << R"({(\beta_1-\xi_b)(h_{c0}-a")}+\alpha_1f_cbh_{c0}}+\xi_b$\\[9pt])" << endl;
   book << R"($=\frac{)" << widened(9, 0, nc) << "-" << widened(5, 3, xib) << R"(\times)" << widened(4, 1, fc)
-       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << R"(}{\frac{)"
-       << widened(9, 0, nc) << R"(\times)" << widened(6, 1, ee) << R"(-0.43\times)" << widened(4, 1, fc)
-       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << R"(^2}{(0.8-)"
-       << widened(5, 3, xib) << ")(" << widened(5, 0, hc0) << "-" << widened(3, in.IA) << R"()}+1\times)"
-       << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << "}+"
-       << widened(5, 3, xib) << R"($\\[9pt])" << endl;
-  const float xi =
-      (nc - xib * fc * fb * hc0) / ((nc * ee - 0.43f * fc * fb * hc0 * hc0) / ((0.8f - xib) * (hc0 - o.a())) +
-                                    fc * fb * hc0) +
-      xib;
+       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << R"(}{\frac{)" << widened(9, 0, nc)
+       << R"(\times)" << widened(6, 1, ee) << R"(-0.43\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB)
+       << R"(\times)" << widened(5, 0, hc0) << R"(^2}{(0.8-)" << widened(5, 3, xib) << ")(" << widened(5, 0, hc0) << "-"
+       << widened(3, in.IA) << R"()}+1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, in.IB) << R"(\times)"
+       << widened(5, 0, hc0) << "}+" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
+  const float xi = (nc - xib * fc * fb * hc0) /
+                       ((nc * ee - 0.43f * fc * fb * hc0 * hc0) / ((0.8f - xib) * (hc0 - o.a())) + fc * fb * hc0) +
+                   xib;
   as2 = (nc * ee - xi * (1.0f - 0.5f * xi) * fc * fb * hc0 * hc0) / (o.m.fy * (hc0 - o.a()));
   if (!std::isfinite(xi) || !std::isfinite(as2)) {
     // The denominator of the formula vanishes: no depth of the compression zone
@@ -329,13 +312,12 @@ bool small_eccentric_bars(const RectOpening& o, float nc, float ee, float& as2) 
     return false;
   }
   book << "$=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
-  book << R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}})" << R"({f"_y(h"_{c0}-a)}$\\[9pt])"
-       << endl;
+  book << R"($A_{s1}=A_{s2}=\frac{N_ce-\xi(1-0.5\xi)\alpha_1f_cbh^2_{c0}})"
+       << R"({f"_y(h"_{c0}-a)}$\\[9pt])" << endl;
   book << R"($=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(6, 1, ee) << "-" << widened(5, 3, xi)
        << R"(\times(1-0.5\times)" << widened(5, 3, xi) << R"()\times1\times)" << widened(4, 1, fc) << R"(\times)"
-       << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << "^2}{" << widened(4, 0, o.m.fy)
-       << R"(\times()" << widened(5, 0, hc0) << "-" << widened(3, in.IA) << ")}=" << widened(7, 1, as2)
-       << R"(mm^2$\\[9pt])" << endl;
+       << widened(4, in.IB) << R"(\times)" << widened(5, 0, hc0) << "^2}{" << widened(4, 0, o.m.fy) << R"(\times()"
+       << widened(5, 0, hc0) << "-" << widened(3, in.IA) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
   return true;
 }
 
@@ -346,8 +328,8 @@ bool compression_chord_bars(const RectOpening& o, float vc, float nc, float asv_
   Unit& book = calc_book();
   book << R"(④孔洞受压弦杆纵向钢筋$A_{s2}$\\[9pt])" << endl;
   const float mc = 0.5f * vc * static_cast<float>(in.LH);
-  book << R"($M_c=V_cl_h/2=)" << widened(9, 0, vc) << R"(\times)" << widened(4, in.LH) << "/2="
-       << widened(12, 0, mc) << R"(N\bullet mm$\\[9pt])" << endl;
+  book << R"($M_c=V_cl_h/2=)" << widened(9, 0, vc) << R"(\times)" << widened(4, in.LH) << "/2=" << widened(12, 0, mc)
+       << R"(N\bullet mm$\\[9pt])" << endl;
   const float e0c = mc / nc;
   book << R"($e^c_0=M_c/N_c=)" << widened(12, 0, mc) << "/" << widened(9, 0, nc) << "=" << widened(8, 2, e0c)
        << R"(mm$\\[9pt])" << endl;
@@ -356,11 +338,11 @@ bool compression_chord_bars(const RectOpening& o, float vc, float nc, float asv_
   book << R"($e=e^c_0+e_a+0.5h_c-a=)" << widened(6, 2, e0c) << "+" << widened(9, 2, ea) << R"(+0.5\times)"
        << widened(5, 0, o.hc) << "-" << widened(3, in.IA) << "=" << widened(8, 2, ee) << R"(mm$\\[9pt])" << endl;
   const float xi = nc / (o.m.fc * o.b() * o.hc0);
-  book << R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)" << widened(9, 0, nc) << "}{" << widened(4, 1, o.m.fc)
-       << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(5, 3, xi)
-       << R"($\\[9pt])" << endl;
-  brief_report() << " AsvT=" << widened(7, 1, asv_t) << "; Mc=" << widened(15, 0, mc) << "; E0c="
-                 << widened(7, 1, e0c) << "; E=" << widened(7, 1, ee) << " mm; ξ=" << widened(5, 3, xi) << endl;
+  book << R"($\xi=\frac{N_c}{f_cbh_{c0}}=\frac{)" << widened(9, 0, nc) << "}{" << widened(4, 1, o.m.fc) << R"(\times)"
+       << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])"
+       << endl;
+  brief_report() << " AsvT=" << widened(7, 1, asv_t) << "; Mc=" << widened(15, 0, mc) << "; E0c=" << widened(7, 1, e0c)
+                 << "; E=" << widened(7, 1, ee) << " mm; ξ=" << widened(5, 3, xi) << endl;
   if (xi <= o.m.xib) {
     as2 = large_eccentric_bars(o, nc, ee, xi);
   } else if (!small_eccentric_bars(o, nc, ee, as2)) {
@@ -391,8 +373,8 @@ TensionBars tension_chord_bars(const RectOpening& o, float vt, float nc) {
   const float e3 = 0.45f * ht - fa + e01;
   book << R"($e"=0.45h_t-a"+e_0=0.45\times)" << widened(6, 1, ht) << "-" << widened(4, in.IA) << "+"
        << widened(6, 1, e01) << "=" << widened(8, 1, e3) << R"(mm$\\[9pt])" << endl;
-  report << " Mt1=" << widened(15, 0, mt1) << "; e0=" << widened(7, 2, e01) << "; e\"=" << widened(7, 2, e3)
-         << " mm" << endl;
+  report << " Mt1=" << widened(15, 0, mt1) << "; e0=" << widened(7, 2, e01) << "; e\"=" << widened(7, 2, e3) << " mm"
+         << endl;
   const float lever = ht - 2.0f * fa;
   TensionBars t;
   t.as3 = nc * e3 / (fy * lever);
@@ -409,8 +391,8 @@ TensionBars tension_chord_bars(const RectOpening& o, float vt, float nc) {
   const float e4 = 0.45f * ht - fa - e02;
   book << R"($e"=0.45h_t-a"-e_0=0.45\times)" << widened(6, 1, ht) << "-" << widened(4, in.IA) << "-"
        << widened(6, 1, e02) << "=" << widened(8, 1, e4) << R"(mm$\\[9pt])" << endl;
-  report << " Mt2=" << widened(15, 0, mt2) << "; e0=" << widened(7, 2, e02) << "; e\"=" << widened(7, 2, e4)
-         << " mm" << endl;
+  report << " Mt2=" << widened(15, 0, mt2) << "; e0=" << widened(7, 2, e02) << "; e\"=" << widened(7, 2, e4) << " mm"
+         << endl;
   const float limit = 0.5f * lever;
   t.large_tension = e4 > limit;
   if (t.large_tension) {
@@ -440,8 +422,7 @@ TensionBars tension_chord_bars(const RectOpening& o, float vt, float nc) {
 std::string longitudinal_bars(float as2, const TensionBars& t) {
   Line line2;
   if (t.large_tension) {
-    brief_report() << " 纵筋As1=As2=" << area_or_detailing(as2) << "; As3,As4:拉杆为大偏心受拉，软件还不能算！"
-                   << endl;
+    brief_report() << " 纵筋As1=As2=" << area_or_detailing(as2) << "; As3,As4:拉杆为大偏心受拉，软件还不能算！" << endl;
     line2 << "纵筋As1=As2=" << area_or_detailing(as2) << ";As3,As4:拉杆为大偏心受拉，软件还不能算！";
   } else {
     brief_report() << " 纵筋As1=As2=" << area_or_detailing(as2) << "; As3=" << area_or_detailing(t.as3)
@@ -466,22 +447,23 @@ void ZOQBMHR(const HrVars& in) {
   input_lines(o);
   if (!opening_fits(o)) return finish(" ");
   const auto [av, ad] = side_bars(o);
-  const ChordShears shears = chord_shears(o);
+  const PerChord shear = chord_shears(o);
   const float nc = opening::chord_force(o);
   brief_report() << " Nc=" << widened(10, 1, nc) << "; Nt=" << widened(10, 1, nc) << " N" << endl;
   chord_depths(o);
-  if (!chord_sections_fit(o, shears)) return finish(" ");
-  const ShearSpans spans = shear_span_ratios(o);
+  if (!chord_sections_fit(o, shear)) return finish(" ");
+  const PerChord lambda = shear_span_ratios(o);
   const float n = opening::counted_axial_force(o, nc, " 0.3B×HC×FC=");
-  const ChordStirrups stirrups = chord_stirrups(o, shears, spans, n, nc);
-  const float asv_t = tension_chord_stirrups(o, stirrups.asv_t1);
+  // The stirrups of both chords; the tension chord's first area is then held to its minimum.
+  const PerChord asv = chord_stirrups(o, shear, lambda, n, nc);
+  const float asv_t = tension_chord_stirrups(o, asv.tension);
   float as2 = 0.0f;
-  if (!compression_chord_bars(o, shears.vc, nc, asv_t, as2)) return finish(" ");
-  const TensionBars tension = tension_chord_bars(o, shears.vt, nc);
+  if (!compression_chord_bars(o, shear.compression, nc, asv_t, as2)) return finish(" ");
+  const TensionBars tension = tension_chord_bars(o, shear.tension, nc);
   const std::string line2 = longitudinal_bars(as2, tension);
 
   Line line1;
-  line1 << "箍Av=" << widened(7, 1, av) << ";AsvC,AsvT=" << widened(5, 1, stirrups.asv_c) << ","
+  line1 << "箍Av=" << widened(7, 1, av) << ";AsvC,AsvT=" << widened(5, 1, asv.compression) << ","
         << widened(5, 1, asv_t) << ";斜筋Ad=" << (ad < 1000.0f ? widened(5, 1, ad) : widened(5, 0, ad)) << " mm^2";
   WDialogPutString(dlg::kResult, squeezed(line1, 2));
   finish(line2);
