@@ -90,9 +90,8 @@ struct HcPasses {
 
 // Module 1302, in passes driven by the user: the least Av, then with the actual Av the
 // least Ad, then with both the section at the opening and the stirrups of the
-// compression chord. λ is limited to 1 to 3 in place where it is used. Closes units 8
-// and 9.
-void ZOQBMHC(HcPasses& passes, HrVars& in);
+// compression chord. λ is taken between 1 and 3 where it is used. Closes units 8 and 9.
+void ZOQBMHC(HcPasses& passes, const HrVars& in);
 
 // Screen previews into the picture field selected before the call: elevation and
 // section in user units 2000 wide and 1000 high.

@@ -1,0 +1,45 @@
+#pragma once
+// What the designs of the two openings share (GB 50906-2013, Appendix P): the chords
+// above and below the opening, the size rules of the chords, the pair of chord forces
+// that carries the moment at the opening and the axial force that the compression
+// chord's stirrups may count on. Each step computes its value and writes its own lines.
+#include "modules/materials.h"
+#include "openings/openings.h"
+
+namespace zoq::opening {
+
+// The values of one beam with an opening that the steps share.
+struct OpeningBeam {
+  const HrVars& v;
+  Materials m;    // fc, ft of the concrete; fy and ξb of the longitudinal bars
+  float fyv = 0;  // the stirrups: the plain bar strength, grade 500 counts with 435
+  float hc = 0;   // the compression chord above the opening, (h - hh)/2 + e, mm
+  float ht = 0;   // the tension chord below it, mm
+  float hc0 = 0;  // hc - a, mm
+
+  explicit OpeningBeam(const HrVars& in);
+  float b() const { return static_cast<float>(v.IB); }
+  float h() const { return static_cast<float>(v.IH); }
+  float a() const { return static_cast<float>(v.IA); }
+};
+
+// The chords of at least 150 mm: a line in both files for each that is lower; gives
+// how many are.
+int short_chords(const OpeningBeam& o);
+
+// The size of the opening does not allow the calculation: a line in both files and in
+// the result field. The caller closes the files.
+void size_refused();
+
+// The heading of the vertical stirrups and inclined bars beside the opening.
+void side_bars_heading();
+
+// The chord forces Nc = Nt of the moment at the opening's centre (P.0.4-3), N; the book
+// lines.
+float chord_force(const OpeningBeam& o);
+
+// The axial force that the compression chord's stirrups may count on: Nc, at most
+// 0.3 fc b hc, N. `label` starts the brief-report line of 0.3 fc b hc.
+float counted_axial_force(const OpeningBeam& o, float nc, const char* label);
+
+}  // namespace zoq::opening

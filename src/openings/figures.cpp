@@ -1,0 +1,613 @@
+// The pictures of the beams with an opening in the web: the picture of the calculation
+// book of 1301 (that of 1302 is among the book's member pictures) and the screen
+// previews of both modules, an elevation beside the section.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "book/texlines.h"
+#include "book/texprimitives.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "openings/openings.h"
+#include "shared/beam_rules.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+using book_lines::end_picture;
+using book_lines::ifix;
+using book_lines::segment;
+
+// ------------------------------------------------------------------ book picture
+
+namespace {
+
+// The book picture of a rectangular opening in picture units: a tenth of a unit per
+// millimetre, less for long openings, wide or deep beams; the elevation centred on
+// x = 70, the section on x = 170, the beam's axis at y = 50.
+struct BookHole {
+  int b = 0, h = 0, hh = 0, l = 0, e = 0;
+  int upper = 0, lower = 0;  // the chords, by the integer half of h - hh
+  double st = 0;             // the scale
+  int bs = 0, hs = 0, hhs = 0, ls = 0, es = 0, los = 0, ups = 0;
+  int b2 = 0, h2 = 0, hh2 = 0, l2 = 0, e2 = 0;
+  int op_b = 0, op_t = 0;  // bottom and top of the opening
+};
+
+BookHole book_hole(int b, int h, int hh, int l, int e) {
+  BookHole p{.b = b, .h = h, .hh = hh, .l = l, .e = e};
+  const int c0 = (h - hh) / 2;
+  p.upper = c0 + e;
+  p.lower = c0 - e;
+  float t = 0.1f;
+  if (l > 400) t = 80.0f / static_cast<float>(l + 400);
+  if (b > 350) t = static_cast<float>(t * 350.0 / b);
+  if (h > 500) t = static_cast<float>(t * 500.0 / h);
+  p.st = t;
+  p.bs = ifix(p.st * b);
+  p.hs = ifix(p.st * h);
+  p.hhs = ifix(p.st * hh);
+  p.ls = ifix(p.st * l);
+  p.es = ifix(p.st * e);
+  p.los = ifix(p.st * p.lower);
+  p.ups = ifix(p.st * p.upper);
+  p.b2 = p.bs / 2;
+  p.h2 = p.hs / 2;
+  p.hh2 = p.hhs / 2;
+  p.l2 = p.ls / 2;
+  p.e2 = p.es / 2;
+  p.op_b = 50 - (p.hh2 + p.es);
+  p.op_t = p.hh2 - p.es + 50;
+  return p;
+}
+
+void tex_label(int x, int y, int value, int wx) {
+  calc_book() << "\\put(" << widened(wx, x) << "," << widened(3, y) << "){\\shortstack{" << widened(4, value) << "}}"
+              << endl;
+}
+
+void tex_axis(int x, int y, int count) {
+  calc_book() << "\\multiput(" << widened(3, x) << "," << widened(3, y) << ")(3,0){" << widened(3, count)
+              << "}{\\line(1,0){2}}" << endl;
+}
+
+void tex_bar(int x, int y) {
+  calc_book() << "\\put(" << widened(5, x) << "," << widened(5, y) << "){\\circle*{3}}" << endl;
+}
+
+// The concrete in blue: the opening in the elevation, the section and the opening seen
+// in it, the beam's edges and break marks.
+void book_outline(const BookHole& p) {
+  Unit& book = calc_book();
+  book << R"(\begin{picture}(220,120)(0,0))" << endl;
+  book << R"(\thicklines)" << endl;
+  book << R"(\color{blue})" << endl;
+  TEXRECTANGLE(70 - p.l2, p.op_b, 70 + p.l2, p.op_t);
+  TEXRECTANGLE(170 - p.b2, 50 - p.h2, 170 + p.b2, 50 + p.h2);
+  TEXRECTANGLE(170 - p.b2, p.op_b, 170 + p.b2, p.op_t);
+  segment(10, 50 + p.h2, "1,0", 120);
+  segment(10, 50 - p.h2, "1,0", 120);
+  WAVELINE(10, 50 - p.h2, 10, 50 + p.h2);
+  WAVELINE(130, 50 - p.h2, 130, 50 + p.h2);
+}
+
+// The dimensions in black: L and b above, hh and the chords beside the section, h
+// right of it, the axis and an eccentric opening's offset.
+void book_dimensions(const BookHole& p) {
+  Unit& book = calc_book();
+  book << R"(\color{black})" << endl;
+  book << R"(\thinlines)" << endl;
+  segment(65 - p.l2, 92, "1,0", p.ls + 10);
+  segment(70 - p.l2, 87, "0,1", 11);
+  segment(70 + p.l2, 87, "0,1", 11);
+  book << R"(\put(63,99){\shortstack{)" << widened(4, p.l) << "}}" << endl;
+  segment(165 - p.b2, 92, "1,0", p.bs + 10);
+  segment(170 - p.b2, 87, "0,1", 11);
+  segment(170 + p.b2, 87, "0,1", 11);
+  book << R"(\put(163,99){\shortstack{)" << widened(4, p.b) << "}}" << endl;
+  for (int y : {50 - p.h2, p.op_b, p.op_t, 50 + p.h2}) segment(135, y, "1,0", 15);
+  segment(145, 45 - p.h2, "0,1", p.hs + 10);
+  book << R"(\put(141,)" << widened(3, 47 - p.es) << R"(){\shortstack{)" << widened(4, p.hh) << "}}" << endl;
+  book << R"(\put(141,)" << widened(3, (p.hs - p.ups) / 2 - p.e2 + 47) << R"(){\shortstack{)" << widened(4, p.upper)
+       << "}}" << endl;
+  book << R"(\put(141,)" << widened(3, 47 - ((p.hs - p.ups) / 2 + p.e2)) << R"(){\shortstack{)" << widened(4, p.lower)
+       << "}}" << endl;
+  segment(187, 50 - p.h2, "1,0", 11);
+  segment(187, 50 + p.h2, "1,0", 11);
+  segment(196, 45 - p.h2, "0,1", p.hs + 10);
+  book << R"(\put(198,)" << widened(3, 48) << R"(){\shortstack{)" << widened(4, p.h) << "}}" << endl;
+  tex_axis(0, 50, 47);
+  if (p.e != 0) {
+    // The axis of an eccentric opening and its offset.
+    tex_axis(40, 50 - p.es, 24);
+    if (p.e > 0) {
+      segment(p.l2 + 80, 45 - p.es, "0,1", p.es + 10);
+    } else {
+      segment(p.l2 + 80, 45, "0,1", 10 - p.es);
+    }
+    tex_label(p.l2 + 85, 47 - p.e2, std::abs(p.e), 4);
+  }
+}
+
+// The reinforcement in red: the stirrups and bars of the chords in the section, the
+// bars of the elevation and two pairs of inclined bars crossing beside the opening,
+// with their end pieces.
+void book_bars(const BookHole& p) {
+  Unit& book = calc_book();
+  const int b2 = p.b2;
+  const int h2 = p.h2;
+  book << R"(\color{red})" << endl;
+  book << R"(\thicklines)" << endl;
+  TEXRECTANGLE(172 - b2, p.op_t + 2, 168 + b2, h2 + 48);
+  TEXRECTANGLE(172 - b2, 52 - h2, 168 + b2, p.op_b - 2);
+  tex_bar(174 - b2, h2 + 46);
+  tex_bar(174 - b2, p.op_t + 4);
+  tex_bar(166 + b2, h2 + 46);
+  tex_bar(166 + b2, p.op_t + 4);
+  tex_bar(174 - b2, p.op_b - 4);
+  tex_bar(174 - b2, 54 - h2);
+  tex_bar(166 + b2, p.op_b - 4);
+  tex_bar(166 + b2, 54 - h2);
+  segment(10, h2 + 48, "1,0", 120);
+  segment(48 - p.l2, p.op_b - 2, "1,0", p.ls + 44);
+  segment(48 - p.l2, p.op_t + 2, "1,0", p.ls + 44);
+  segment(10, 52 - h2, "1,0", 120);
+  const int hs = p.hs;
+  const int es = p.es;
+  const int k = ifix(static_cast<double>(0.7071f) * (p.hh2 + 3));
+  const int x0 = p.l2 - h2 + k + p.e2 + 76;
+  const int xl = p.los - p.l2 - p.e2 + 67;
+  const int yb = 54 - h2;
+  const int yt = hs + 45 - h2;
+  const int len = hs - 9;
+  segment(x0, yb, "1,1", len);
+  segment(x0 - es, yt, "1,-1", len);
+  segment(hs + x0 - es - 10, yb, "1,0", 8);
+  segment(hs + x0 + es - 11, yt, "1,0", 8);
+  segment(xl, yb, "-1,1", len);
+  if (xl < x0) segment(xl, yb, "1,0", std::abs(x0 - xl));
+  segment(xl + es, yt, "-1,-1", len);
+  if (xl + es < x0 - es) segment(xl + es, yt, "1,0", std::abs(x0 - xl - 2 * es));
+  segment(xl - hs + es + 1, yb, "1,0", 8);
+  segment(xl - hs - es + 3, yt, "1,0", 8);
+}
+
+// Three stirrups on each side of the opening at 50 mm, then the stirrups of the chords
+// over the opening's length, split by it.
+void book_stirrups(const BookHole& p) {
+  const int h2 = p.h2;
+  const int s50 = ifix(50.0 * p.st);
+  for (int i = 0; i <= 2; ++i) {
+    segment(p.l2 + 72 + i * s50, 51 - h2, "0,1", p.hs - 2);
+    segment(69 - p.l2 - p.e2 - i * s50, 51 - h2, "0,1", p.hs - 2);
+  }
+  const int xb = 68 - p.l2;
+  const int w = (p.l2 + 72) - xb;
+  const int n = w / 4;
+  for (int j = 1; j <= n - 2; ++j) {
+    const int x = (j * w) / (n - 1) + xb;
+    segment(x, 51 - h2, "0,1", (p.hs - p.hhs) / 2 - p.es - 2);
+    segment(x, h2 + 49, "0,-1", (p.hs - p.hhs) / 2 + p.es - 2);
+  }
+}
+
+}  // namespace
+
+void TEXFIGBHOLE(int b, int h, int hh, int l, int e) {
+  const BookHole p = book_hole(b, h, hh, l, e);
+  book_outline(p);
+  book_dimensions(p);
+  book_bars(p);
+  book_stirrups(p);
+  end_picture();
+}
+
+// ------------------------------------------------------------------ screen previews
+
+namespace {
+
+// The frame of both previews: an elevation beside the section in user units 2000 wide
+// and 1000 high.
+void opening_frame() {
+  IGrAreaClear();
+  WGrTextFont(101, 2, 0.005, 0.015);
+  WGrTextFont(-1, -1, 0.018, 0.05);  // the character size alone; family and style kept
+  IGrPlotArea(0.05, 0.05, 0.95, 0.95);
+  IGrUnits(0.0, 0.0, 2000.0, 1000.0);
+  IGrLineWidth(2.0);
+  IGrColourN(160);
+}
+
+// The break marks of the elevation's ends at x: a zigzag across the axis and straight
+// pieces up to 50 units beyond the beam's edges.
+void break_mark(float x, float y_bottom, float y_top) {
+  IGrJoin(x, 520.0, x, y_top + 50.0f);
+  IGrJoin(x, 480.0, x, y_bottom - 50.0f);
+  IGrJoin(x, 520.0, x + 30.0f, 510.0);
+  IGrJoin(x + 30.0f, 510.0, x - 30.0f, 490.0);
+  IGrJoin(x - 30.0f, 490.0, x, 480.0);
+}
+
+// A dimension line across the top at y 920 from x1 to x2 with its ticks.
+void width_dimension(float x1, float x2) {
+  IGrJoin(x1 - 50.0f, 920.0, x2 + 50.0f, 920.0);
+  IGrJoin(x1, 870.0, x1, 980.0);
+  IGrJoin(x2, 870.0, x2, 980.0);
+}
+
+// The section of a preview: the faces of the web and the opening's bottom yb and top yt.
+struct SectionView {
+  float x_left = 0, x_right = 0, y_bottom = 0, y_top = 0, yb = 0, yt = 0;
+};
+
+// The top and bottom edges of the elevation from x 100 to x_end, with break marks at
+// both ends.
+void beam_edges(float x_end, const SectionView& v) {
+  IGrJoin(100.0, v.y_top, x_end, v.y_top);
+  IGrJoin(100.0, v.y_bottom, x_end, v.y_bottom);
+  break_mark(100.0f, v.y_bottom, v.y_top);
+  break_mark(x_end, v.y_bottom, v.y_top);
+}
+
+// The stirrups of both chords in the section, c inside the faces and the opening.
+void section_stirrups(const SectionView& v, float c) {
+  IGrRectangle(v.x_left + c, v.y_top - c, v.x_right - c, v.yt + c);
+  IGrRectangle(v.x_left + c, v.y_bottom + c, v.x_right - c, v.yb - c);
+}
+
+// The bars in the corners of both chords' stirrups, d inside the faces and the opening.
+void section_bars(const SectionView& v, float d) {
+  IGrCircle(v.x_left + d, v.y_top - d, 9.0);
+  IGrCircle(v.x_left + d, v.yt + d, 9.0);
+  IGrCircle(v.x_right - d, v.y_top - d, 9.0);
+  IGrCircle(v.x_right - d, v.yt + d, 9.0);
+  IGrCircle(v.x_left + d, v.y_bottom + d, 9.0);
+  IGrCircle(v.x_left + d, v.yb - d, 9.0);
+  IGrCircle(v.x_right - d, v.y_bottom + d, 9.0);
+  IGrCircle(v.x_right - d, v.yb - d, 9.0);
+}
+
+// The preview of a rectangular opening in user units: a unit per millimetre, less for
+// long openings, wide or deep beams; the elevation's opening centred on x 700 (from xl
+// to xr), the section on x 1700.
+struct RectView {
+  int b = 0, h = 0, hh = 0, l = 0, e = 0;
+  // The chords; sums in 64 bits, so that a typed size near the integer limit cannot wrap.
+  long long hc = 0, ht = 0;
+  float s = 0;
+  float c = 0;  // cover of the stirrups
+  float d = 0;  // inset of the bars
+  float hs = 0, hhs = 0, ls = 0, es = 0, hcs = 0, hts = 0;
+  float xl = 0, xr = 0;
+  SectionView sec{};
+};
+
+RectView rect_view(int b, int h, int hh, int l, int e) {
+  RectView p{.b = b, .h = h, .hh = hh, .l = l, .e = e};
+  const long long c0 = (static_cast<long long>(h) - hh) / 2;
+  p.hc = c0 + e;
+  p.ht = c0 - e;
+  float s = 1.0f;
+  if (l > 400) s = 800.0f / (static_cast<float>(l) + 400.0f);
+  if (b > 350) s = s * 350.0f / static_cast<float>(b);
+  if (h > 500) s = s * 500.0f / static_cast<float>(h);
+  p.s = s;
+  p.c = 20.0f * s;
+  p.d = 32.0f * s;
+  const float bs = static_cast<float>(b) * s;
+  p.hs = static_cast<float>(h) * s;
+  p.hhs = static_cast<float>(hh) * s;
+  p.ls = static_cast<float>(l) * s;
+  p.es = static_cast<float>(e) * s;
+  p.hcs = static_cast<float>(p.hc) * s;
+  p.hts = static_cast<float>(p.ht) * s;
+  p.xl = 700.0f - p.ls / 2.0f;
+  p.xr = 700.0f + p.ls / 2.0f;
+  p.sec = {1700.0f - bs / 2.0f,  1700.0f + bs / 2.0f,          500.0f - p.hs / 2.0f,
+           500.0f + p.hs / 2.0f, 500.0f - p.hhs / 2.0f - p.es, 500.0f + p.hhs / 2.0f - p.es};
+  return p;
+}
+
+// The concrete: the opening in the elevation, the section and the opening seen in it,
+// the beam's edges and break marks.
+void rect_outline(const RectView& p) {
+  const SectionView& v = p.sec;
+  IGrRectangle(p.xl, v.yb, p.xr, v.yt);
+  IGrRectangle(v.x_left, v.y_bottom, v.x_right, v.y_top);
+  IGrRectangle(v.x_left, v.yb, v.x_right, v.yt);
+  beam_edges(1300.0f, v);
+}
+
+// The dimensions: L and b above, hh and the chords beside the section, h right of it,
+// the axis and an eccentric opening's offset.
+void rect_dimensions(const RectView& p) {
+  const SectionView& v = p.sec;
+  const float es = p.es;
+  IGrColourN(223);
+  width_dimension(p.xl, p.xr);
+  WGrTextInteger(700.0, 940.0, p.l, 5);
+  width_dimension(v.x_left, v.x_right);
+  WGrTextInteger(1700.0, 940.0, p.b, 5);
+  for (float y : {v.y_bottom, v.yb, v.yt, v.y_top}) IGrJoin(1450.0, y, 1500.0, y);
+  IGrJoin(1480.0, v.y_bottom - 50.0f, 1480.0, v.y_top + 50.0f);
+  WGrTextOrientation(1, 90.0, 0, 1);
+  WGrTextInteger(1410.0, 500.0f - es, p.hh, 5);
+  WGrTextInteger(1410.0, 500.0f + (p.hs - p.hcs) / 2.0f, p.hc, 5);
+  WGrTextInteger(1410.0, 500.0f - (p.hs - p.hts) / 2.0f, p.ht, 5);
+  IGrJoin(1870.0, v.y_bottom, 1980.0, v.y_bottom);
+  IGrJoin(1870.0, v.y_top, 1980.0, v.y_top);
+  IGrJoin(1960.0, v.y_bottom - 50.0f, 1960.0, v.y_top + 50.0f);
+  WGrTextInteger(1930.0, 500.0, p.h, 5);
+  IGrLineType(3);
+  IGrJoin(50.0, 500.0, 1450.0, 500.0);
+  if (p.e != 0) {
+    // The axis of an eccentric opening, and its offset beside the opening.
+    IGrJoin(400.0, 500.0f - es, 1050.0, 500.0f - es);
+    IGrLineType(0);
+    if (p.e > 0) {
+      IGrJoin(p.xr + 100.0f, 550.0, p.xr + 100.0f, 450.0f - es);
+    } else {
+      IGrJoin(p.xr + 100.0f, 450.0, p.xr + 100.0f, 550.0f - es);
+    }
+    WGrTextInteger(p.xr + 150.0f, 500.0f - es / 2.0f + 10.0f, std::llabs(p.e), 5);
+  } else {
+    IGrLineType(0);
+  }
+}
+
+// The reinforcement: the stirrups and bars of both chords in the section, the bars of
+// the elevation and two pairs of inclined bars crossing beside the opening, joined
+// along the beam.
+void rect_bars(const RectView& p) {
+  const SectionView& v = p.sec;
+  const float c = p.c;
+  const float d = p.d;
+  IGrColourN(32);
+  IGrLineWidth(3.0);
+  section_stirrups(v, c);
+  IGrFillPattern(3, 2, 2);
+  section_bars(v, d);
+  IGrJoin(100.0, v.y_top - c, 1300.0, v.y_top - c);
+  IGrJoin(p.xl - 220.0f, v.yb - c, p.xr + 220.0f, v.yb - c);
+  IGrJoin(p.xl - 220.0f, v.yt + c, p.xr + 220.0f, v.yt + c);
+  IGrJoin(100.0, v.y_bottom + c, 1300.0, v.y_bottom + c);
+
+  const float hs = p.hs;
+  const float k = 0.7071f * (d + p.hhs / 2.0f);
+  const float rise = hs - 2.0f * d;
+  const float lo = v.y_bottom + d;
+  const float hi = v.y_top - d;
+  const float xa = 700.0f + p.ls / 2.0f + k + d - (hs / 2.0f - d);
+  const float xa2 = xa + p.es / 2.0f;
+  IGrJoin(xa2, lo, xa2 + rise, hi);
+  IGrJoin(xa, hi, xa2 + rise, lo);
+  IGrJoin(xa2 + rise, lo, xa2 + rise + 90.0f, lo);
+  IGrJoin(xa2 + rise, hi, xa2 + rise + 50.0f, hi);
+  const float xm = 700.0f - p.ls / 2.0f - k - d + (hs / 2.0f - d);
+  IGrJoin(xm, lo, xa2, lo);
+  IGrJoin(xa2, hi, xm, hi);
+  IGrJoin(xm, lo, xm - rise, hi);
+  IGrJoin(xm, hi, xm - rise, lo);
+  IGrJoin(xm - rise, lo, xm - rise - 90.0f, lo);
+  IGrJoin(xm - rise, hi, xm - rise - 50.0f, hi);
+}
+
+// Three stirrups at 50 mm on each side of the opening, then the stirrups of the chords
+// along it, split by the opening.
+void rect_stirrups(const RectView& p) {
+  const SectionView& v = p.sec;
+  const float c = p.c;
+  const float s = p.s;
+  for (int i = 0; i <= 2; ++i) {
+    const float step = 50.0f * s * static_cast<float>(i);
+    IGrJoin(p.xr + c + step, v.y_bottom + c, p.xr + c + step, v.y_top - c);
+    IGrJoin(p.xl - c - step, v.y_bottom + c, p.xl - c - step, v.y_top - c);
+  }
+  const float span = p.ls + 2.0f * c;
+  // More pieces than the picture has units could not be told apart: the count is
+  // capped, so that an absurd length cannot flood the drawing.
+  const float spans = span / (50.0f * s);
+  const int n = spans >= 1000.0f ? 1000 : spans > 0.0f ? static_cast<int>(spans) : 0;
+  for (int j = 1; j <= n - 2; ++j) {
+    const float x = (p.xl - c) + static_cast<float>(j) * span / static_cast<float>(n - 1);
+    IGrJoin(x, v.y_bottom + c, x, v.yb - c);
+    IGrJoin(x, v.yt + c, x, v.y_top - c);
+  }
+}
+
+// The preview of a circular opening in user units: a unit per millimetre, less for
+// wide or deep beams; the opening in the elevation centred on x 550, the section on
+// x 1500 with the flange from f_left to f_right.
+struct CircView {
+  int b = 0, h = 0, d = 0, hf = 0, bf = 0, e = 0;
+  long long c0 = 0;  // half of h - d, in 64 bits
+  float s = 0;
+  float c = 0;   // cover of the stirrups
+  float dd = 0;  // inset of the bars
+  float hs = 0, ds = 0, es = 0, hfs = 0;
+  float f_left = 0, f_right = 0;
+  bool flange = false;  // drawn where both its sizes are at least 11 mm
+  SectionView sec{};
+};
+
+CircView circ_view(int b, int h, int d, int hf, int bf, int e) {
+  CircView p{.b = b, .h = h, .d = d, .hf = hf, .bf = bf, .e = e};
+  p.c0 = (static_cast<long long>(h) - d) / 2;
+  float s = 1.0f;
+  if (b > 350) s = 350.0f / static_cast<float>(b);
+  if (h > 500) s = s * 500.0f / static_cast<float>(h);
+  p.s = s;
+  p.c = 16.5f * s;
+  p.dd = 31.0f * s;
+  const float bs = static_cast<float>(b) * s;
+  p.hs = static_cast<float>(h) * s;
+  p.ds = static_cast<float>(d) * s;
+  p.es = static_cast<float>(e) * s;
+  p.hfs = static_cast<float>(hf) * s;
+  const float bfs = std::max(static_cast<float>(bf) * s, bs);
+  p.flange = hf >= 11 && bf >= 11;
+  p.f_left = 1500.0f - bfs / 2.0f;
+  p.f_right = 1500.0f + bfs / 2.0f;
+  p.sec = {1500.0f - bs / 2.0f,  1500.0f + bs / 2.0f,         500.0f - p.hs / 2.0f,
+           500.0f + p.hs / 2.0f, 500.0f - p.ds / 2.0f - p.es, 500.0f + p.ds / 2.0f - p.es};
+  return p;
+}
+
+// The concrete: the opening in the elevation and its axis, the section (with its
+// flange) and the opening seen in it, the beam's edges and break marks.
+void circ_outline(const CircView& p) {
+  const SectionView& v = p.sec;
+  const float es = p.es;
+  IGrCircle(550.0, 500.0f - es, p.ds / 2.0f);
+  IGrLineType(3);
+  IGrJoin(60.0, 500.0, 1850.0, 500.0);
+  if (p.e != 0) IGrJoin(100.0, 500.0f - es, 1810.0, 500.0f - es);
+  IGrLineType(0);
+  if (p.flange) {
+    const float flange_bottom = v.y_top - p.hfs;
+    IGrPolygon({p.f_left, p.f_left, p.f_right, p.f_right, v.x_right, v.x_right, v.x_left, v.x_left},
+               {flange_bottom, v.y_top, v.y_top, flange_bottom, flange_bottom, v.y_bottom, v.y_bottom, flange_bottom});
+    IGrJoin(v.x_left, v.yb, v.x_right, v.yb);
+    IGrJoin(v.x_left, v.yt, v.x_right, v.yt);
+  } else {
+    IGrRectangle(v.x_left, v.y_bottom, v.x_right, v.y_top);
+    IGrRectangle(v.x_left, v.yb, v.x_right, v.yt);
+  }
+  beam_edges(1000.0f, v);
+}
+
+// The dimensions: the flange's width and thickness, an eccentric opening's offset, b
+// below the section, d and the chords right of it, h left of the elevation.
+void circ_dimensions(const CircView& p) {
+  const SectionView& v = p.sec;
+  const float es = p.es;
+  const float hfs = p.hfs;
+  IGrColourN(223);
+  if (p.b < p.bf) {
+    width_dimension(p.f_left, p.f_right);
+    WGrTextInteger(1455.0, 940.0, p.bf, 5);
+    IGrJoin(1155.0, v.y_top, 1230.0, v.y_top);
+    IGrJoin(1155.0, v.y_top - hfs, 1230.0, v.y_top - hfs);
+    IGrJoin(1170.0, v.y_top - hfs - 30.0f, 1170.0, v.y_top + 30.0f);
+    WGrTextOrientation(1, 90.0, 0, 1);
+    WGrTextInteger(1140.0, v.y_top - hfs / 2.0f, p.hf, 5);
+    WGrTextOrientation(1, 0.0, 0, 1);
+  }
+  if (p.e != 0) {
+    if (p.e < 0) {
+      IGrJoin(1170.0, 470.0, 1170.0, 500.0f - es + 30.0f);
+    } else {
+      IGrJoin(1170.0, 530.0, 1170.0, 500.0f - es - 30.0f);
+    }
+    WGrTextOrientation(1, 90.0, 0, 1);
+    WGrTextInteger(1140.0, 500.0f + 1.5f * es, std::llabs(p.e), 5);
+    WGrTextOrientation(1, 0.0, 0, 1);
+  }
+  IGrJoin(v.x_left - 50.0f, 80.0, v.x_right + 50.0f, 80.0);
+  IGrJoin(v.x_left, 130.0, v.x_left, 20.0);
+  IGrJoin(v.x_right, 130.0, v.x_right, 20.0);
+  WGrTextInteger(1500.0, 50.0, p.b, 5);
+  WGrTextOrientation(1, 90.0, 0, 1);
+  for (float y : {v.y_bottom, v.y_top, v.yb, v.yt}) IGrJoin(1870.0, y, 1980.0, y);
+  IGrJoin(1960.0, v.y_bottom - 30.0f, 1960.0, v.y_top + 30.0f);
+  const float c0s = static_cast<float>(p.c0) * p.s;
+  WGrTextInteger(1930.0, 500.0f - es, p.d, 5);
+  WGrTextInteger(1930.0, 500.0f - es + (p.hs - c0s) / 2.0f, p.c0 + p.e, 5);
+  WGrTextInteger(1930.0, 500.0f - es - (p.hs - c0s) / 2.0f, p.c0 - p.e, 5);
+  IGrJoin(30.0, v.y_top, 80.0, v.y_top);
+  IGrJoin(30.0, v.y_bottom, 80.0, v.y_bottom);
+  IGrJoin(58.0, v.y_top + 30.0f, 58.0, v.y_bottom - 30.0f);
+  WGrTextInteger(30.0, 500.0, p.h, 5);
+}
+
+// The reinforcement: the stirrups and bars of the chords (and of the flange) in the
+// section, the bars of the elevation and two crossing pairs of inclined bars beside
+// the opening, with their end pieces.
+void circ_bars(const CircView& p) {
+  const SectionView& v = p.sec;
+  const float c = p.c;
+  const float dd = p.dd;
+  const float hfs = p.hfs;
+  IGrColourN(32);
+  IGrLineWidth(3.0);
+  section_stirrups(v, c);
+  if (p.flange) IGrRectangle(p.f_left + c, v.y_top - c, p.f_right - c, v.y_top - hfs + c);
+  IGrFillPattern(3, 2, 2);
+  section_bars(v, dd);
+  if (p.flange) {
+    IGrCircle(p.f_left + dd, v.y_top - dd, 9.0);
+    IGrCircle(p.f_right - dd, v.y_top - dd, 9.0);
+    IGrCircle(p.f_left + dd, v.y_top - hfs + dd, 9.0);
+    IGrCircle(p.f_right - dd, v.y_top - hfs + dd, 9.0);
+  }
+  IGrJoin(100.0, v.y_top - c, 1000.0, v.y_top - c);
+  if (p.flange) IGrJoin(100.0, v.y_top - hfs + c, 1000.0, v.y_top - hfs + c);
+  IGrJoin(270.0, v.yb - c, 830.0, v.yb - c);
+  IGrJoin(270.0, v.yt + c, 830.0, v.yt + c);
+  IGrJoin(100.0, v.y_bottom + c, 1000.0, v.y_bottom + c);
+
+  const float es = p.es;
+  const float k = 1.414f * (dd + p.ds / 2.0f);
+  const float base = 500.0f - p.hs / 2.0f + dd;
+  const float rise = p.hs - 2.0f * dd;
+  const float lo = v.y_bottom + dd;
+  const float hi = v.y_top - dd;
+  for (float x : {base + k + es + 1.5f * dd, base - k + es + 2.2f * dd}) {
+    IGrJoin(x, lo, x + rise, hi);
+    IGrJoin(x - 2.0f * es, hi, x - 2.0f * es + rise, lo);
+    IGrJoin(x, lo, x - 90.0f, lo);
+    IGrJoin(x - 2.0f * es, hi, x - 2.0f * es - 50.0f, hi);
+    IGrJoin(x + rise - 2.0f * es, lo, x + rise - 2.0f * es + 90.0f, lo);
+    IGrJoin(x + rise, hi, x + rise + 50.0f, hi);
+  }
+}
+
+// Four stirrups at 60 mm on each side of the opening, four across it split by it.
+void circ_stirrups(const CircView& p) {
+  const SectionView& v = p.sec;
+  const float c = p.c;
+  const float xr = 550.0f + p.ds / 2.0f + c;
+  const float xl = 550.0f - p.ds / 2.0f - c;
+  for (int i = 0; i <= 3; ++i) {
+    const float step = 60.0f * p.s * static_cast<float>(i);
+    IGrJoin(xr + step, v.y_bottom + c, xr + step, v.y_top - c);
+    IGrJoin(xl - step, v.y_bottom + c, xl - step, v.y_top - c);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    const float x = xl + 0.2f * static_cast<float>(i) * (xr - xl);
+    IGrJoin(x, v.y_bottom + c, x, v.yb - c);
+    IGrJoin(x, v.yt + c, x, v.y_top - c);
+  }
+}
+
+}  // namespace
+
+void FIGBHOLE(int b, int h, int hh, int l, int e) {
+  const RectView p = rect_view(b, h, hh, l, e);
+  opening_frame();
+  rect_outline(p);
+  rect_dimensions(p);
+  rect_bars(p);
+  rect_stirrups(p);
+  IGrFillPattern(0, 2, 2);
+  WGrTextOrientation(1, 0.0, 0, 1);
+  IGrColourN(48);
+  IGrLineWidth(2.0);
+}
+
+void FIGBHOLC(int b, int h, int d, int hf, int bf, int e) {
+  const CircView p = circ_view(b, h, d, hf, bf, e);
+  opening_frame();
+  circ_outline(p);
+  circ_dimensions(p);
+  circ_bars(p);
+  circ_stirrups(p);
+  IGrFillPattern(0, 2, 2);
+  WGrTextOrientation(1, 0.0, 0, 1);
+  IGrColourN(223);
+  IGrLineWidth(2.0);
+}
+
+}  // namespace zoq
