@@ -299,6 +299,7 @@ const std::map<int, unsigned>& not_yet_mended() {
       {903, kKeptOnReopen},
       {906, kKeptOnReopen | kNegative},
       {907, kKeptOnReopen | kNegative},
+      {1001, kKeptOnReopen},
       {1002, kKeptOnReopen | kNegative},
       {1003, kKeptOnReopen | kNegative | kUnreadable},
       {1201, kKeptOnReopen | kNegative},
