@@ -374,7 +374,9 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     // Opened again and calculated again, the module gives the same results: it took every
     // value as its input data file keeps it.
     const bool kept = !pending(hm.code, kKeptOnReopen);
-    if (kept) EXPECT_TRUE(o.calculated_again) << "not calculated again after reopening\n" << r.transcript;
+    if (kept) {
+      EXPECT_TRUE(o.calculated_again) << "not calculated again after reopening\n" << r.transcript;
+    }
     if (kept && o.calculated_again) {
       for (const auto& [id, text] : o.results) {
         EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " after reopening";
