@@ -71,9 +71,13 @@ bool read_back(RingShearVars& v, int& ierr) {
   if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
   WDialogGetInteger(dlg155::kLc, v.Lc);
   if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
+  // Mended: N and V are checked and calculated as the input data file keeps them
+  // (F12.2): V of 209.441 failed the section limit and, reopened as 209.44, passed it.
   WDialogGetReal(dlg155::kN, v.N);
+  v.N = as_kept(2, v.N);
   if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
   WDialogGetReal(dlg155::kM2, v.V);
+  v.V = as_kept(2, v.V);
   if (!(v.V >= 0.01f)) {
     message_box("剪力V 不能为 0！", "错误！");
     ++ierr;

@@ -183,8 +183,13 @@ void GPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStor
     // Mended: a blank N read -999 and was designed as a tension of 999 kN.
     check_force(v.N, "轴力N不能空白，无轴力时输入 0 ！", "轴力太大！", ierr);
   }
+  // Mended: the moments are checked and calculated as the input data file keeps them
+  // (F12.2): 1e-30 was calculated and saved as 0.00, which the dialog opened again
+  // refused.
   WDialogGetReal(kMx2, v.MX2);
+  v.MX2 = as_kept(2, v.MX2);
   WDialogGetReal(kMy2, v.MY2);
+  v.MY2 = as_kept(2, v.MY2);
   if (v.MX2 < 0.01f && v.MY2 < 0.01f) {
     message_box("Mx2 和 My2 不能同时为 0！", "错误！");
     ++ierr;

@@ -170,6 +170,9 @@ bool read_back(int module, CircleVars& v, int& ierr) {
       refuse("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
     }
     WDialogGetReal(dlg154::kAs, v.As);
+    // Mended: As is checked and calculated as the input data file keeps it (F12.2):
+    // 1e-45 passed as an area, gave a negative M2max and was saved as 0.00.
+    v.As = as_kept(2, v.As);
     if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
     WDialogGetReal(dlg154::kM2, v.M2);
     if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);

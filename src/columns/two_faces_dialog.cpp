@@ -155,7 +155,11 @@ void read_back(int module, int& ierr, EnmVars& v) {
   }
   WDialogGetReal(dlg128::kAxial, v.axial);
   WDialogGetReal(dlg128::kAs, v.As);
+  // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
+  // calculated as steel; 0 stays a face without bars.
+  if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
   WDialogGetReal(dlg128::kAsp, v.Asp);
+  if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
   v.moment = 1.0f;
   if (module != 223) WDialogGetReal(dlg128::kMoment, v.moment);
   // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five

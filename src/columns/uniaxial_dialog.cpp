@@ -242,7 +242,11 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
     WDialogGetReal(dlg140::kM1, v.M1);
     if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
   }
-  if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
+  if (module == 207) {
+    WDialogGetReal(dlg140::kAsp, v.Asp);
+    // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
+    if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
+  }
   if (module == 219) {
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);

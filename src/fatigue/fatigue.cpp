@@ -260,6 +260,9 @@ void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
   if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
   if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
   if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
+  // Mended: a negative bf and hf (-1 each) passed every check above and the section was
+  // calculated as if it had no bottom flange; a size that cannot be physical is refused.
+  if (v.BF < 0 || v.HF < 0.0f) refuse("输入的bf或hf有误！", ierr);
   // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
   // widths or heights too wide for the input data file were saved as asterisks.
   if (v.BFA > v.IB && v.HFA >= 0.1f && v.HFA <= 10.0f) refuse("T形截面的翼缘厚度h'f应大于10mm！", ierr);
@@ -275,6 +278,9 @@ void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
   WDialogGetInteger(kAp, v.IAB);
   if (v.ASBAR > 0.0f && v.IAB == 0) refuse("A's＞0，a's不能等于0！", ierr);
   if (v.ASBAR <= 0.0f && v.IAB != 0) refuse("A's=0.0，a'应填 0 ！", ierr);
+  // Mended: a negative A's (0 is no compression steel) was calculated as an area; an
+  // area that cannot be physical is refused.
+  if (v.ASBAR < 0.0f) refuse("受压钢筋面积A's不能小于 0 ！", ierr);
   if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
   WDialogGetInteger(kLegs, v.JZS);
   if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);

@@ -233,8 +233,12 @@ void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, 
   if (mode != 0) return;
 
   WDialogGetReal(kHcm, v.HCM);
+  // Mended: the areas are checked and calculated as the input data file keeps them
+  // (F9.1): an A's of 1e-30 was calculated, saved as 0.0 and refused when reopened.
   WDialogGetReal(kForce1, v.AS);
+  v.AS = as_kept(1, v.AS);
   WDialogGetReal(kForce2, v.ASP);
+  v.ASP = as_kept(1, v.ASP);
   WDialogGetInteger(kE0, v.E0);
   // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
   WDialogGetInteger(kA, v.IA);

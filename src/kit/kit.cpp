@@ -340,6 +340,11 @@ bool reads_as_real(std::string_view text) {
   return parse_real(std::string(text), v);
 }
 
+bool reads_as_integer(std::string_view text) {
+  int v = 0;
+  return parse_integer(std::string(text), v);
+}
+
 namespace {
 
 std::string trim_left(const std::string& s) {

@@ -402,6 +402,10 @@ inline void IPgTitle(const std::string& text, char placement) { kit().IPgTitle(t
 // around it allowed (WDialogGetReal gives -999 for any other text).
 bool reads_as_real(std::string_view text);
 
+// Whether the text of an integer field reads as a number (WDialogGetInteger gives -999
+// for any other text).
+bool reads_as_integer(std::string_view text);
+
 // Today's date and the time of the kit's clock.
 inline Date IOsDate() { return kit().clock().today(); }
 inline TimeOfDay IOsTime() { return kit().clock().now(); }

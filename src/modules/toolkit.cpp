@@ -1,11 +1,15 @@
 #include "modules/toolkit.h"
 
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "book/figsection.h"
 #include "kit/kit.h"
 #include "text/fortran.h"
+#include "text/paths.h"
 
 namespace zoq {
 
@@ -76,6 +80,17 @@ bool kept_by_file(int d, float v) {
   return format_f(60, d, v).find_first_of("123456789") != std::string::npos;
 }
 
+float as_kept(int d, float v) {
+  if (!std::isfinite(v)) return v;
+  // Written with d decimals and read as the fill reads the file: the nearest REAL to
+  // the decimal text.
+  const std::string text = format_f(60, d, v);
+  float kept = 0.0f;
+  const char* b = text.c_str() + text.find_first_not_of(' ');
+  std::from_chars(b, text.c_str() + text.size(), kept);
+  return kept == 0.0f ? 0.0f : kept;
+}
+
 bool fits_int(int w, long long v) {
   if (w <= 0) return false;
   long long most = 1;
@@ -87,6 +102,45 @@ bool fits_int(int w, long long v) {
 Field widened(int w, int d, float v) {
   while (!fits(w, d, v) && w < 20) ++w;
   return F(w, d, v);
+}
+
+// ------------------------------------------------------------------ the input data file
+
+void keep_no_asterisks(const WorkingPath& path, int& ierr) {
+  const auto host = host_path(path.text());
+  if (!host) return;
+  std::string text;
+  {
+    std::ifstream in(*host, std::ios::binary);
+    if (!in) return;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // A field is what lies between two commas or a comma and a line end; a field of
+  // asterisks alone (blanks around them) is a value that its format could not hold.
+  bool changed = false;
+  size_t b = 0;
+  while (b < text.size()) {
+    size_t e = text.find_first_of(",\r\n", b);
+    if (e == std::string::npos) e = text.size();
+    const size_t first = text.find_first_not_of(' ', b);
+    const size_t stars = text.find_first_not_of('*', first < e ? first : e);
+    if (first < e && text[first] == '*' && (stars >= e || text.find_first_not_of(' ', stars) >= e)) {
+      const size_t w = e - b;
+      const std::string mark = w >= 4 ? "-999" : w >= 2 ? std::string("-9").append(w - 2, '9') : "0";
+      text.replace(b, w, std::string(w - mark.size(), ' ') + mark);
+      changed = true;
+    }
+    b = e + 1;
+  }
+  if (!changed) return;
+  {
+    std::ofstream out(*host, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  if (ierr == 0) {
+    message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
+    ++ierr;
+  }
 }
 
 // ------------------------------------------------------------------ preview

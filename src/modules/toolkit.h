@@ -91,11 +91,25 @@ Field widened(int w, int d, float v);
 // back as another value than the one calculated.
 bool kept_by_file(int d, float v);
 
+// The value that an Fw.d field of the input data file gives back on reopening: a real
+// read back from the dialog is calculated as its file keeps it (209.441 in F12.2 is
+// 209.44, 1e-30 is 0), so that the calculation of a dialog opened again gives the same
+// result. A value that no field keeps (not finite) comes back as it is.
+float as_kept(int d, float v);
+
 // ------------------------------------------------------------------ the input data file
+
+// Mended: a value too wide for its field of the input data file was written as
+// asterisks, and the dialog opened again showed "*******" or read the whole file as
+// unreadable. The field keeps -999 instead (its width allowing), and a value that the
+// read-back's own checks accepted is an input error with a message: what the file cannot
+// keep is not calculated, so that a dialog opened again calculates what was saved.
+void keep_no_asterisks(const WorkingPath& path, int& ierr);
 
 // Writes the input data file that the working path names: `records` writes its lines
 // to unit 5. A file that cannot be opened counts as an input error, so that values that
-// were not saved are not calculated.
+// were not saved are not calculated. A value too wide for its field is kept as -999,
+// the file's mark of a value that cannot be read (see keep_no_asterisks).
 template <class Records>
 void write_data_file(const WorkingPath& path, int& ierr, Records records) {
   if (!open_data_file(path)) {
@@ -105,7 +119,9 @@ void write_data_file(const WorkingPath& path, int& ierr, Records records) {
   Unit& file = unit(5);
   records(file);
   file.close();
+  keep_no_asterisks(path, ierr);
 }
+
 
 // ------------------------------------------------------------------ preview
 

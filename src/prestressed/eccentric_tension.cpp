@@ -129,10 +129,17 @@ void read_back(int& ierr, P1Vars& v) {
   GTCOMBPC(dlg147::kConcrete, kPrestressConcreteList, v.ICS);
   GTCOMBGJ(dlg147::kBars, kSteelGradeList, v.ISS);
   read_tendon_strength(dlg147::kTendon, v.JSS);
+  // Mended: the areas are checked and calculated as the input data file keeps them
+  // (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog opened
+  // again calculated otherwise.
   WDialogGetReal(dlg147::kAreaSp, v.ASBAR);
+  v.ASBAR = as_kept(1, v.ASBAR);
   WDialogGetReal(dlg147::kAreaPp, v.APB);
+  v.APB = as_kept(1, v.APB);
   WDialogGetReal(dlg147::kAreaP, v.AP);
+  v.AP = as_kept(1, v.AP);
   WDialogGetReal(dlg147::kAreaS, v.AS);
+  v.AS = as_kept(1, v.AS);
   WDialogGetInteger(dlg147::kAs, v.IA);
   WDialogGetInteger(dlg147::kAsp, v.IAB);
   WDialogGetInteger(dlg147::kAp, v.IAP);

@@ -192,9 +192,15 @@ void read_common(int& ierr, Pc1Vars& v) {
   GTCOMBGJ(kBars, kSteelGradeList, v.ISS);
   GTCOMPCJ(kTendon, kPrestressSteelList, v.JSS);
   GTCOMBEP(kEp, kTendonModulusList, v.EP);
+  // Mended: ψ and the areas are checked and calculated as the input data file keeps
+  // them (F5.2, F8.1, F8.2): a ψ of 1e-30 was calculated and saved as 0.00, which the
+  // dialog opened again refused.
   WDialogGetReal(kPsi, v.PSI);
+  v.PSI = as_kept(2, v.PSI);
   WDialogGetReal(kAs, v.AS);
+  v.AS = as_kept(1, v.AS);
   WDialogGetReal(kAp, v.AP);
+  v.AP = as_kept(2, v.AP);
   WDialogGetInteger(kB, v.IB);
   if (v.IB < 50) refuse(ierr, "输入的 b 不能小于允许值 50 mm！");
   WDialogGetInteger(kH, v.IH);

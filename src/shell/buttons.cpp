@@ -2,6 +2,9 @@
 // sequence; 1124 opens and closes the report pane; 1125 shows the brief report in a
 // window; 2 and 1105 close the dialog.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +95,31 @@ void count_empty_lists(Shell& s) {
   }
 }
 
+// Whether a decimal text is within the range of a REAL (a wider one reads as -999).
+bool fits_a_real(const std::string& text) {
+  return std::fabs(std::strtod(text.c_str(), nullptr)) <= std::numeric_limits<float>::max();
+}
+
+// Mended: a blank number field, or one whose text is no number (the read-back takes
+// either as -999), was calculated wherever -999 passed the routine's checks: a blank N
+// designed a member in tension of 999 kN. Such a field is an input error with a message
+// when no check of the read-back has refused it already.
+void count_unreadable_fields(Shell& s) {
+  if (s.ierr > 0) return;
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return;
+  for (const Control& c : d->res->controls) {
+    const bool integer = c.kind == ControlKind::Integer || c.kind == ControlKind::Spin;
+    if (!integer && c.kind != ControlKind::Real) continue;
+    const FieldValue& f = d->fields[c.id];
+    if (f.state != 1 || !d->visible(c.id)) continue;
+    if (integer ? reads_as_integer(f.text) : reads_as_real(f.text) && fits_a_real(f.text)) continue;
+    WMessageBox(0, 3, 1, "输入框中的数据不能识别，请重新输入！", "错误！");
+    ++s.ierr;
+    return;
+  }
+}
+
 }  // namespace
 
 void run_sequence(Shell& s, int button) {
@@ -110,6 +138,7 @@ void run_sequence(Shell& s, int button) {
     if (step == "R") {
       if (q.read) q.read(s);
       count_empty_lists(s);
+      count_unreadable_fields(s);
     } else if (step == "F") {
       if (!q.figures.empty()) {
         IGrSelect(3, 1003);

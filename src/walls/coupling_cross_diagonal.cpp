@@ -173,6 +173,9 @@ void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr) {
     ++ierr;
   }
   WDialogGetReal(kAngle, v.ALF);
+  // Mended: α is calculated as the input data file keeps it (F5.1): 1e-30° was
+  // calculated and saved as 0.0, which the dialog opened again refused.
+  v.ALF = as_kept(1, v.ALF);
   // Mended: a non-finite value: a diagonal group without bars divides η by 0; outside
   // the method: an angle of 0 (the field's initial text) or of 90 degrees and more is no
   // diagonal; asterisks: the bars and the stirrup legs are echoed in one digit (a blank

@@ -155,10 +155,17 @@ void GPDLGLBX(int mode, int lpath, WorkingPath& path, LbxVars& v, int& ierr) {
     message_box("跨度不能≤ 200mm ！", "错误！");
     ++ierr;
   }
+  // Mended: the moments, the shear and α are checked and calculated as the input data
+  // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the
+  // dialog opened again calculated otherwise or refused.
   WDialogGetReal(kMl, v.Ml);
+  v.Ml = as_kept(1, v.Ml);
   WDialogGetReal(kMr, v.Mr);
+  v.Mr = as_kept(1, v.Mr);
   WDialogGetReal(kVg, v.Vg);
+  v.Vg = as_kept(1, v.Vg);
   WDialogGetReal(kAngle, v.ALF);
+  v.ALF = as_kept(1, v.ALF);
   WDialogGetInteger(kH, v.H);
   if (v.H < 50) {
     message_box("输入的 h 不能小于允许值 50 mm！", "错误！");

@@ -19,7 +19,10 @@ void polyline(const std::vector<double>& xs, const std::vector<double>& ys) {
   for (size_t i = 0; i + 1 < xs.size(); ++i) IGrJoin(xs[i], ys[i], xs[i + 1], ys[i + 1]);
 }
 
-float sine(float alpha) { return std::sin(alpha * 3.1416f / 180.0f); }
+// Mended: an angle typed beyond any turn (3e38°) overflowed to an infinity in degrees
+// times π and drew the lines at NaN; the angle is taken within one turn first, which
+// leaves every angle below 360° as it was.
+float sine(float alpha) { return std::sin(std::fmod(alpha, 360.0f) * 3.1416f / 180.0f); }
 
 }  // namespace
 

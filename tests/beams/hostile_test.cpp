@@ -111,14 +111,7 @@ const HostileModule kBeams[] = {
     {119, ""},
 };
 
-// Every beam module refuses a value that its input data file would keep as zero.
-std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
-  for (HostileModule& m : modules) m.kept_values = true;
-  return modules;
-}
-const std::vector<HostileModule> kBeamModules = kept({std::begin(kBeams), std::end(kBeams)});
-
-ZOQ_HOSTILE_INPUT(Beams, kBeamModules);
+ZOQ_HOSTILE_INPUT(Beams, kBeams);
 
 // ------------------------------------------------------------------ results beyond the usual
 

@@ -1,12 +1,15 @@
 // The annular column shear under hostile input: the bad values of the shared table in
 // every field that module 504 leaves open on dialog 155.
+#include "shared/ring_dialog.h"
 #include "support/hostile.h"
 
 namespace zoq::test {
 namespace {
 
 const HostileModule kRingShear[] = {
-    {504, ""},
+    // V of 209.441 failed the section limit, and reopened as the 209.44 that the input
+    // data file keeps, passed it.
+    {504, "", {}, {}, {}, {{dlg155::kM2, "209.441"}}},
 };
 
 ZOQ_HOSTILE_INPUT(RingShear, kRingShear);

@@ -126,7 +126,8 @@ const ReadBackCase kInputCases[] = {
     {"calculated at once", "", {"message: 错误！: 柱高度不能是 0 ！", "message: 错误！: 轴力不能是 0 ！"}, false},
     {"N of -0.05", "set 1042 4000\nset 1015 -0.05\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
     {"N of -0.10 is tension", "set 1042 4000\nset 1015 -0.10\n", {}, true},
-    {"blank N", "set 1042 4000\nset 1015\n", {}, true},
+    // A blank N was designed as a tension of 999 kN.
+    {"blank N", "set 1042 4000\nset 1015\n", {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"N too wide for the file", "set 1042 4000\nset 1015 1234567890\n", {"message: 错误！: 轴力太大！"}, false},
     {"blank l0", "set 1042\nset 1015 100\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
     {"l0 too wide for the file", "set 1042 1000000\nset 1015 100\n",

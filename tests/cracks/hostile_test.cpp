@@ -69,17 +69,15 @@ std::string composite_beam(bool deflection) {
   return s;
 }
 
-// Every module refuses a value that its input data file would keep as zero (the last
-// `true`: 0.001 typed into the real fields, and no calculated value reopened as 0).
 const HostileModule kCracksAndDeflections[] = {
-    {801, rectangle(250, 250, 0, 30, "1256", "20", "180"), {}, {}, true},
-    {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150"), {}, {}, true},
-    {803, rectangle(250, 600, 45, 35, "1520", "22", "150"), {}, {}, true},
-    {804, flanged(), {}, {}, true},
-    {805, compression_member(), {}, {}, true},
-    {806, composite_beam(false), {}, {}, true},
-    {807, deflected_beam(), {}, {}, true},
-    {808, composite_beam(true), {}, {}, true},
+    {801, rectangle(250, 250, 0, 30, "1256", "20", "180")},
+    {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150")},
+    {803, rectangle(250, 600, 45, 35, "1520", "22", "150")},
+    {804, flanged()},
+    {805, compression_member()},
+    {806, composite_beam(false)},
+    {807, deflected_beam()},
+    {808, composite_beam(true)},
 };
 ZOQ_HOSTILE_INPUT(CracksAndDeflections, kCracksAndDeflections);
 

@@ -26,10 +26,9 @@ Script circular_opening() {
   return s;
 }
 
-// Both refuse a value that their input data file would keep as zero (the last `true`).
 const HostileModule kOpenings[] = {
-    {1301, opening(), {}, {}, true},
-    {1302, circular_opening(), {}, {}, true},
+    {1301, opening()},
+    {1302, circular_opening()},
 };
 
 ZOQ_HOSTILE_INPUT(Openings, kOpenings);

@@ -319,10 +319,12 @@ TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
                                                       .print(dlg127::kLength)
                                                       .print(dlg127::kM)
                                                       .str());
-  // The refused width was still written, as asterisks; on reopening it returns to its
-  // default and every other value is read.
-  EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find("*****,  600,"), std::string::npos);
-  EXPECT_NE(first.transcript.find("> print 1090\n1090: 200\n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
+  // The refused width is written as the file's mark of a value it cannot keep, never as
+  // asterisks; on reopening the field shows that mark (a calculation refuses it) and
+  // every other value is read.
+  EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find(" -999,  600,"), std::string::npos);
+  EXPECT_EQ(read_bytes(first.file("zoq-1301.TXT")).find('*'), std::string::npos);
+  EXPECT_NE(first.transcript.find("> print 1090\n1090: -999\n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
                                   "> print 1017\n1017: 150.00\n"),
             std::string::npos)
       << first.transcript;

@@ -1,8 +1,6 @@
 // Every module of punching and local compression under hostile input: the bad values of
 // the shared table in every field of its dialog, from a case that each module calculates.
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,12 +41,7 @@ const HostileModule kPunching[] = {
           "set 1057 5\nset 1119 80\nset 1007 600\n"},
 };
 
-std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
-  for (HostileModule& m : modules) m.kept_values = true;
-  return modules;
-}
-const std::vector<HostileModule> kPunchingModules = kept({std::begin(kPunching), std::end(kPunching)});
-ZOQ_HOSTILE_INPUT(Punching, kPunchingModules);
+ZOQ_HOSTILE_INPUT(Punching, kPunching);
 
 // The largest values that each dialog accepts, together: the lines and the book hold
 // every value that they give (no asterisks), whatever the verdict.

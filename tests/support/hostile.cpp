@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "kit/kit.h"
 #include "kit/resource.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
@@ -19,17 +20,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The bad values; `real_only` ones read as a blank in an integer field.
+// The bad values; `real_only` ones read as a blank in an integer field; `unreadable` ones
+// are no number that a field keeps (a blank, text, an unfinished exponent, a value beyond
+// a REAL's range): the kit reads them as -999.
 struct TableValue {
   const char* text;
   bool real_only;
+  bool unreadable;
 };
 
 const TableValue kTable[] = {
-    {"", false},           {"nan", false},         {"inf", true},  {"-inf", true}, {"0x10", false}, {"-", false},
-    {"1e", true},          {"1e-45", true},        {"1e-6", true}, {"-1", false},  {"0", false},    {"99999", false},
-    {"2147483647", false}, {"99999999999", false}, {"1e30", true}, {"1e39", true},  {"0.001", true},
+    {"", false, true},          {"nan", false, true},     {"inf", true, true},      {"-inf", true, true},
+    {"0x10", false, true},      {"-", false, true},       {"1e", true, true},       {"1e-45", true, false},
+    {"1e-6", true, false},      {"-1", false, false},     {"0", false, false},      {"99999", false, false},
+    {"2147483647", false, false}, {"99999999999", false, false}, {"1e30", true, false}, {"1e39", true, true},
+    {"0.001", true, false},
 };
+
+// The input-error text of the brief report and the result fields.
+constexpr const char* kInputError = "输入数据有误，或超出软件能力！";
 
 const Registry& registry() {
   static const Registry* r = [] {
@@ -52,11 +61,13 @@ bool input_field(ControlKind k) {
   return edit_field(k) || k == ControlKind::Menu || k == ControlKind::CheckBox || k == ControlKind::Radio ||
          k == ControlKind::Text;
 }
+bool result_field(ControlKind k) { return k == ControlKind::Result || k == ControlKind::Report; }
 
 // The "ID: text" lines of a transcript from `from` to `to`, by field (a text of several
 // lines joined with line ends).
 std::map<int, std::string> printed(const std::string& t, size_t from, size_t to) {
   std::map<int, std::string> out;
+  if (from == std::string::npos) return out;
   std::istringstream in(t.substr(from, to == std::string::npos ? std::string::npos : to - from));
   std::string line;
   while (std::getline(in, line)) {
@@ -99,6 +110,24 @@ std::string asterisks_in(const std::string& text) {
   return text.substr(b == std::string::npos ? 0 : b + 1, e == std::string::npos ? std::string::npos : e - b - 1);
 }
 
+// The display lists that a transcript prints ("> print draw ID" and the lines of its
+// items) without the texts drawn, whose words are no coordinates.
+std::string drawn_coordinates(const std::string& t) {
+  std::string out;
+  for (size_t p = t.find("> print draw "); p != std::string::npos; p = t.find("> print draw ", p + 1)) {
+    const size_t end = t.find("\n> ", p + 1);
+    std::istringstream in(t.substr(p, end == std::string::npos ? std::string::npos : end - p));
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t quote = line.find('"');
+      const size_t last = line.rfind('"');
+      if (quote != std::string::npos && last > quote) line.erase(quote, last - quote + 1);
+      out += line + "\n";
+    }
+  }
+  return out;
+}
+
 std::string file_text(const fs::path& p) { return from_gbk(read_bytes(p)); }
 
 struct Module {
@@ -108,38 +137,292 @@ struct Module {
   int button = 0;
   std::string book;
   std::string report;
+  std::string input;
 };
 
-std::string script(const Module& m, const std::string& fields, const std::string& attack, const std::string& before) {
-  std::string s = "menu " + std::to_string(m.menu) + "\n" + fields + attack + before;
-  s += "button " + std::to_string(m.button) + "\n";
+std::string prints(const Module& m, bool (*kind)(ControlKind)) {
+  std::string s;
   for (const Control& c : m.dialog->controls) {
-    if (c.kind == ControlKind::Result) s += "print " + std::to_string(c.id) + "\n";
-  }
-  s += "close dialog\nmenu " + std::to_string(m.menu) + "\n";
-  for (const Control& c : m.dialog->controls) {
-    if (input_field(c.kind)) s += "print " + std::to_string(c.id) + "\n";
+    if (kind(c.kind)) s += "print " + std::to_string(c.id) + "\n";
   }
   return s;
 }
 
-struct Outcome {
-  bool calculated = false;
-  std::map<int, std::string> results;
-  std::map<int, std::string> reopened;
+bool picture(ControlKind k) { return k == ControlKind::Picture; }
+
+std::string draws(const Module& m) {
+  std::string s;
+  for (const Control& c : m.dialog->controls) {
+    if (picture(c.kind)) s += "print draw " + std::to_string(c.id) + "\n";
+  }
+  return s;
+}
+
+// The run of a case with an attack: the case's lines, the attack, the preview and the
+// attacked control as they stand, the calculation and its results; the dialog closed,
+// opened again (its fields and preview printed) and calculated again.
+std::string script(const Module& m, const std::string& fields, const std::string& attack, const std::string& before) {
+  std::string s = "menu " + std::to_string(m.menu) + "\n" + fields + attack + draws(m) + before;
+  s += "button " + std::to_string(m.button) + "\n" + prints(m, result_field);
+  s += "close dialog\nmenu " + std::to_string(m.menu) + "\n" + prints(m, input_field) + draws(m);
+  s += "button " + std::to_string(m.button) + "\n" + prints(m, result_field);
+  return s;
+}
+
+// The files of the project folder as the first calculation leaves them.
+struct Snapshot {
+  std::string input;
+  std::string report;
+  std::string book;
+  std::map<int, int> list_items;  // the number of items of each list
 };
 
-Outcome outcome(const Module& m, const ProgramRun& run) {
+struct Outcome {
+  bool calculated = false;        // the first calculation
+  bool calculated_again = false;  // the second, after the dialog was opened again
+  bool boxed = false;             // a message box after the first button
+  std::map<int, std::string> before;
+  std::map<int, std::string> results;
+  std::map<int, std::string> reopened;
+  std::map<int, std::string> results_again;
+  Snapshot first;
+};
+
+bool no_input_error(const std::map<int, std::string>& results) {
+  return std::none_of(results.begin(), results.end(),
+                      [](const auto& r) { return r.second.find(kInputError) != std::string::npos; });
+}
+
+ProgramRun run(const Module& m, const std::string& script, Snapshot& first) {
+  // The lists as the first calculation leaves the dialog; the files once it is closed
+  // (a calculation in two stages keeps them open until then).
+  int step = 0;
+  return run_in_process(script, [&](const std::string& line, const fs::path& drives) {
+    if (step == 0 && line == "close dialog") {
+      step = 1;
+      if (const Dialog* d = kit().current_dialog()) {
+        for (const auto& [id, f] : d->fields) {
+          if (f.ctl->kind == ControlKind::Menu) first.list_items[id] = static_cast<int>(f.items.size());
+        }
+      }
+    } else if (step == 1) {
+      step = 2;
+      ProgramRun at{0, {}, drives};
+      first.input = file_text(at.file(m.input));
+      first.report = file_text(at.file(m.report));
+      first.book = file_text(at.file(m.book));
+    }
+  });
+}
+
+Outcome outcome(const Module& m, const ProgramRun& run, Snapshot first) {
   Outcome o;
   const std::string& t = run.transcript;
-  const size_t button = t.find("> button " + std::to_string(m.button));
-  const size_t close = t.find("> close dialog", button == std::string::npos ? 0 : button);
-  const size_t reopen = t.rfind("> menu ");
-  o.results = printed(t, button, close);
-  o.reopened = printed(t, reopen, std::string::npos);
-  const fs::path report = run.file(m.report);
-  o.calculated = fs::exists(report) && file_text(report).find("输入数据有误，或超出软件能力！") == std::string::npos;
+  const std::string button = "> button " + std::to_string(m.button);
+  const size_t pressed = t.find(button);
+  const size_t close = t.find("> close dialog", pressed == std::string::npos ? 0 : pressed);
+  const size_t reopen = t.find("> menu ", close == std::string::npos ? t.size() : close);
+  const size_t again = t.find(button, reopen == std::string::npos ? t.size() : reopen);
+  o.before = printed(t, 0, pressed);
+  o.results = printed(t, pressed, close);
+  o.reopened = printed(t, reopen, again);
+  o.results_again = printed(t, again, std::string::npos);
+  o.boxed = pressed != std::string::npos && t.find("message: ", pressed) < close;
+  o.calculated = !first.report.empty() && first.report.find(kInputError) == std::string::npos && no_input_error(o.results);
+  const std::string report = file_text(run.file(m.report));
+  o.calculated_again = !report.empty() && report.find(kInputError) == std::string::npos && no_input_error(o.results_again);
+  o.first = std::move(first);
   return o;
+}
+
+std::string shown(const std::map<int, std::string>& fields, int id) {
+  const auto it = fields.find(id);
+  return it == fields.end() ? "(missing)" : it->second;
+}
+
+// What an attack expects beyond the checks of every run.
+enum class Expect { Anything, Refused };
+
+// The checks that a module does not pass yet, by class: each module leaves this table
+// as its read-back is mended, so that a class once passed stays passed.
+enum Pending : unsigned {
+  kNegative = 1u << 0,        // -1 in a size, area or angle refused with a message
+  kKeptOnReopen = 1u << 1,    // the same result after reopening; no calculated value back as 0
+  kControls = 1u << 2,        // lists at their first and last item, check boxes and radio
+                              // buttons moved, through every check
+  kFinitePreview = 1u << 3,   // a preview drawn at finite coordinates
+  kUnreadable = 1u << 4,      // a blank or unreadable field refused with a message
+};
+
+const std::map<int, unsigned>& not_yet_mended() {
+  static const std::map<int, unsigned> table = {
+      {118, kNegative},
+      {119, kNegative},
+      {201, kNegative},
+      {202, kKeptOnReopen | kNegative},
+      {203, kKeptOnReopen},
+      {204, kKeptOnReopen},
+      {205, kKeptOnReopen | kNegative},
+      {206, kKeptOnReopen | kNegative},
+      {207, kKeptOnReopen | kNegative},
+      {208, kKeptOnReopen | kNegative},
+      {209, kKeptOnReopen | kNegative},
+      {210, kKeptOnReopen | kNegative},
+      {211, kKeptOnReopen | kNegative},
+      {212, kControls | kKeptOnReopen | kNegative},
+      {213, kKeptOnReopen | kNegative},
+      {214, kKeptOnReopen | kNegative},
+      {215, kKeptOnReopen | kNegative},
+      {216, kKeptOnReopen | kNegative},
+      {218, kKeptOnReopen},
+      {219, kKeptOnReopen | kNegative},
+      {220, kKeptOnReopen | kNegative},
+      {221, kKeptOnReopen | kNegative},
+      {222, kKeptOnReopen | kNegative},
+      {223, kKeptOnReopen},
+      {225, kControls},
+      {301, kControls | kKeptOnReopen | kNegative},
+      {302, kControls | kKeptOnReopen | kNegative},
+      {303, kKeptOnReopen | kNegative},
+      {401, kKeptOnReopen | kNegative},
+      {501, kKeptOnReopen | kNegative},
+      {502, kKeptOnReopen | kNegative},
+      {503, kKeptOnReopen | kNegative},
+      {601, kKeptOnReopen | kNegative},
+      {602, kKeptOnReopen},
+      {603, kControls | kKeptOnReopen | kNegative},
+      {604, kKeptOnReopen},
+      {705, kNegative},
+      {706, kNegative},
+      {901, kControls | kKeptOnReopen | kNegative},
+      {902, kControls | kKeptOnReopen | kNegative},
+      {903, kKeptOnReopen},
+      {906, kKeptOnReopen | kNegative},
+      {907, kKeptOnReopen | kNegative},
+      {1001, kKeptOnReopen},
+      {1002, kKeptOnReopen | kNegative},
+      {1003, kKeptOnReopen | kNegative | kUnreadable},
+      {1201, kKeptOnReopen | kNegative},
+      {1301, kNegative},
+      {1302, kNegative},
+      {1402, kNegative},
+      {1501, kKeptOnReopen},
+      {1502, kKeptOnReopen},
+      {1503, kKeptOnReopen},
+      {1504, kKeptOnReopen},
+      {1505, kKeptOnReopen},
+      {1506, kKeptOnReopen},
+  };
+  return table;
+}
+
+bool pending(int code, Pending what) {
+  const auto it = not_yet_mended().find(code);
+  return it != not_yet_mended().end() && (it->second & what) != 0;
+}
+
+struct Attack {
+  const Control* control;
+  std::string text;    // as the table or `more` names it
+  std::string lines;   // the script lines
+  std::string before;  // lines that print the attacked control before the button
+  Expect expect = Expect::Anything;
+  bool typed = false;  // a value typed into an edit field (not a list or button)
+  Pending refusal = kUnreadable;  // the class of the refusal expected
+};
+
+void check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(a.control->id) + " = \"" + a.text +
+               "\"");
+  Snapshot first;
+  const ProgramRun r = run(m, script(m, hm.fields, a.lines, a.before), first);
+  const Outcome o = outcome(m, r, std::move(first));
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_EQ(r.transcript.find("refused:"), std::string::npos) << r.transcript;
+
+  // No NaN or infinity in a file, no asterisks in the input data file, and none in the
+  // coordinates of a preview.
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
+    if (!e.is_regular_file()) continue;
+    EXPECT_EQ(non_finite_in(file_text(e.path())), "") << e.path().filename() << " holds a non-finite value";
+  }
+  for (const std::string* input : {static_cast<const std::string*>(&o.first.input), static_cast<const std::string*>(nullptr)}) {
+    const std::string text = input != nullptr ? *input : file_text(r.file(m.input));
+    EXPECT_EQ(non_finite_in(text), "") << m.input << (input != nullptr ? " of the first calculation" : "");
+    EXPECT_EQ(asterisks_in(text), "") << m.input << (input != nullptr ? " of the first calculation" : "");
+  }
+  if (!pending(hm.code, kFinitePreview)) {
+    EXPECT_EQ(non_finite_in(drawn_coordinates(r.transcript)), "") << "a preview draws at a non-finite coordinate";
+  }
+
+  if (a.expect == Expect::Refused && !pending(hm.code, a.refusal)) {
+    // A blank, a text that is no number or a negative size, area or angle is an input
+    // error with a message, never a value calculated.
+    EXPECT_FALSE(o.calculated) << "calculated with \"" << a.text << "\"\n" << r.transcript;
+    EXPECT_TRUE(o.boxed) << "no message for \"" << a.text << "\"\n" << r.transcript;
+  }
+
+  if (o.calculated) {
+    for (const auto& [id, text] : o.results) {
+      EXPECT_EQ(non_finite_in(text), "") << "result " << id;
+      EXPECT_EQ(asterisks_in(text), "") << "result " << id;
+    }
+    EXPECT_EQ(asterisks_in(o.first.report), "") << m.report;
+    EXPECT_EQ(asterisks_in(o.first.book), "") << m.book;
+
+    // Opened again and calculated again, the module gives the same results: it took every
+    // value as its input data file keeps it.
+    const bool kept = !pending(hm.code, kKeptOnReopen);
+    if (kept) {
+      EXPECT_TRUE(o.calculated_again) << "not calculated again after reopening\n" << r.transcript;
+    }
+    if (kept && o.calculated_again) {
+      for (const auto& [id, text] : o.results) {
+        EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " after reopening";
+      }
+      EXPECT_TRUE(same_lines(o.first.report, file_text(r.file(m.report)))) << m.report << " after reopening";
+      EXPECT_TRUE(same_lines(o.first.book, file_text(r.file(m.book)))) << m.book << " after reopening";
+    }
+    if (a.typed && kept) {
+      // A value that was calculated comes back on reopening, not as a zero that the input
+      // data file made of it.
+      const double typed = std::strtod(a.text.c_str(), nullptr);
+      const auto it = o.reopened.find(a.control->id);
+      const double back = it == o.reopened.end() ? 0.0 : std::strtod(it->second.c_str(), nullptr);
+      EXPECT_FALSE(typed != 0.0 && back == 0.0) << "field " << a.control->id << " calculated with " << a.text
+                                                << " reopened as \"" << shown(o.reopened, a.control->id) << "\"";
+    } else if (!a.typed) {
+      // A list, check box or radio button comes back as it was calculated.
+      EXPECT_EQ(shown(o.reopened, a.control->id), shown(o.before, a.control->id))
+          << "control " << a.control->id << " reopened otherwise";
+    }
+  }
+  if (a.typed && !pending(hm.code, kKeptOnReopen)) {
+    for (const auto& [id, text] : base.reopened) {
+      if (id == a.control->id) continue;
+      EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
+    }
+  }
+}
+
+bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+bool known(const HostileModule& hm, int field, const std::string& text) {
+  return std::any_of(hm.known.begin(), hm.known.end(),
+                     [&](const KnownFault& k) { return k.field == field && text == k.text; });
+}
+
+// The position of a radio button in its group, from 1.
+int radio_position(const DialogResource& d, const Control& c) {
+  const int group = c.group != 0 ? c.group : c.id;
+  int pos = 0;
+  for (const Control& r : d.controls) {
+    if (r.kind != ControlKind::Radio || (r.group != 0 ? r.group : r.id) != group) continue;
+    ++pos;
+    if (r.id == c.id) return pos;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -157,93 +440,68 @@ void expect_hostile_input_handled(const HostileModule& hm) {
                                     : (m.row->seq.more_buttons.empty() ? 0 : m.row->seq.more_buttons.front());
   ASSERT_NE(m.button, 0) << "no calculate button";
   m.report = std::string(rtrim(m.row->report));
-  char book[16];
-  std::snprintf(book, sizeof book, "zoq%04d.tex", hm.code);
-  m.book = book;
+  char name[16];
+  std::snprintf(name, sizeof name, "zoq%04d.tex", hm.code);
+  m.book = name;
+  std::snprintf(name, sizeof name, "zoq-%04d.TXT", hm.code);
+  m.input = name;
 
   // The case without a bad value: it calculates, and shows which fields take input.
   std::string states;
   for (const Control& c : m.dialog->controls) {
-    if (input_field(c.kind)) states += "print state " + std::to_string(c.id) + "\n";
+    if (input_field(c.kind)) states += "print state " + std::to_string(c.id) + "\nprint " + std::to_string(c.id) + "\n";
   }
-  const ProgramRun base_run = run_in_process(script(m, hm.fields, "", states));
+  Snapshot first;
+  const ProgramRun base_run = run(m, script(m, hm.fields, "", states), first);
   ASSERT_EQ(base_run.transcript.find("refused:"), std::string::npos) << base_run.transcript;
-  const Outcome base = outcome(m, base_run);
+  const Outcome base = outcome(m, base_run, first);
   ASSERT_TRUE(base.calculated) << "the case of module " << hm.code << " does not calculate\n" << base_run.transcript;
+  ASSERT_TRUE(base.calculated_again) << base_run.transcript;
 
-  std::vector<const Control*> fields;
+  std::vector<Attack> attacks;
+  auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed,
+                 Pending refusal = kUnreadable) {
+    if (known(hm, c.id, text)) return;
+    std::string before = typed ? "" : "print " + std::to_string(c.id) + "\n";
+    attacks.push_back({&c, text, lines, before, expect, typed, refusal});
+  };
   for (const Control& c : m.dialog->controls) {
-    if (!edit_field(c.kind) && c.kind != ControlKind::Menu) continue;
-    if (std::find(hm.skip.begin(), hm.skip.end(), c.id) != hm.skip.end()) continue;
-    const std::string state = "state " + std::to_string(c.id) + ": 1\n";
-    if (base_run.transcript.find(state) == std::string::npos) continue;
-    fields.push_back(&c);
-  }
-  ASSERT_FALSE(fields.empty()) << "no field of module " << hm.code << " takes input";
-
-  for (const Control* c : fields) {
-    for (const TableValue& tv : kTable) {
-      if (c->kind == ControlKind::Menu) break;
-      if (tv.real_only && c->kind != ControlKind::Real) continue;
-      if (std::string(tv.text) == "0.001" && !hm.kept_values) continue;
-      const bool known = std::any_of(hm.known.begin(), hm.known.end(), [&](const KnownFault& k) {
-        return k.field == c->id && std::string(k.text) == tv.text;
-      });
-      if (known) continue;
-      const std::string attack = "set " + std::to_string(c->id) + " " + tv.text + "\n";
-      SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(c->id) + " = \"" + tv.text + "\"");
-      const ProgramRun run = run_in_process(script(m, hm.fields, attack, ""));
-      const Outcome o = outcome(m, run);
-      EXPECT_EQ(run.status, 0) << run.transcript;
-      EXPECT_EQ(run.transcript.find("refused:"), std::string::npos) << run.transcript;
-
-      std::error_code ec;
-      for (const fs::directory_entry& e : fs::directory_iterator(run.project(), ec)) {
-        if (!e.is_regular_file()) continue;
-        const std::string bad = non_finite_in(file_text(e.path()));
-        EXPECT_EQ(bad, "") << e.path().filename() << " holds a non-finite value";
+    if (!input_field(c.kind) || c.kind == ControlKind::Text || listed(hm.skip, c.id)) continue;
+    if (base_run.transcript.find("state " + std::to_string(c.id) + ": 1\n") == std::string::npos) continue;
+    const std::string id = std::to_string(c.id);
+    if (edit_field(c.kind)) {
+      for (const TableValue& tv : kTable) {
+        if (tv.real_only && c.kind != ControlKind::Real) continue;
+        const bool negative = std::string(tv.text) == "-1" && !listed(hm.signed_fields, c.id);
+        const Expect e = tv.unreadable || negative ? Expect::Refused : Expect::Anything;
+        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, negative ? kNegative : kUnreadable);
       }
-      if (o.calculated) {
-        for (const auto& [id, text] : o.results) {
-          EXPECT_EQ(non_finite_in(text), "") << "result " << id;
-          EXPECT_EQ(asterisks_in(text), "") << "result " << id;
-        }
-        for (const std::string& name : {m.report, m.book}) {
-          const std::string text = file_text(run.file(name));
-          EXPECT_EQ(asterisks_in(text), "") << name;
-        }
+      for (const TypedValue& v : hm.more) {
+        if (v.field == c.id) add(c, v.text, "set " + id + " " + v.text + "\n", Expect::Anything, true);
       }
-      if (o.calculated && hm.kept_values) {
-        // A value that was calculated comes back on reopening, not as a zero that the input
-        // data file made of it.
-        const auto it = o.reopened.find(c->id);
-        const double typed = std::strtod(tv.text, nullptr);
-        const double back = it == o.reopened.end() ? 0.0 : std::strtod(it->second.c_str(), nullptr);
-        EXPECT_FALSE(typed != 0.0 && back == 0.0)
-            << "field " << c->id << " calculated with " << tv.text << " reopened as \""
-            << (it == o.reopened.end() ? "(missing)" : it->second) << "\"";
+    } else if (c.kind == ControlKind::Menu) {
+      // No selection (a position beyond the list reads the same): an input error with a
+      // message, never a silent default.
+      add(c, "", "pick " + id + " 0\n", Expect::Refused, false);
+      if (pending(hm.code, kControls)) continue;
+      add(c, "first", "pick " + id + " 1\n", Expect::Anything, false);
+      const auto items = base.first.list_items.find(c.id);
+      if (items != base.first.list_items.end() && items->second > 1) {
+        add(c, "last", "pick " + id + " " + std::to_string(items->second) + "\n", Expect::Anything, false);
       }
-      for (const auto& [id, text] : base.reopened) {
-        if (id == c->id) continue;
-        const auto it = o.reopened.find(id);
-        EXPECT_TRUE(it != o.reopened.end() && it->second == text)
-            << "field " << id << " reopened as \"" << (it == o.reopened.end() ? "(missing)" : it->second)
-            << "\" instead of \"" << text << "\"";
-      }
-    }
-    if (c->kind == ControlKind::Menu) {
-      SCOPED_TRACE("module " + std::to_string(hm.code) + ", list " + std::to_string(c->id) + " with no selection");
-      const bool known =
-          std::any_of(hm.known.begin(), hm.known.end(), [&](const KnownFault& k) { return k.field == c->id; });
-      if (known) continue;
-      const ProgramRun run = run_in_process(script(m, hm.fields, "pick " + std::to_string(c->id) + " 0\n", ""));
-      const Outcome o = outcome(m, run);
-      EXPECT_EQ(run.status, 0) << run.transcript;
-      // A list with no selection is an input error, never a silent default.
-      EXPECT_FALSE(o.calculated) << run.transcript;
-      EXPECT_NE(run.transcript.find("message: "), std::string::npos) << run.transcript;
+    } else if (pending(hm.code, kControls)) {
+      continue;
+    } else if (c.kind == ControlKind::CheckBox) {
+      const bool on = shown(base.before, c.id) == "1";
+      add(c, "turned", "check " + id + (on ? " 0\n" : " 1\n"), Expect::Anything, false);
+    } else if (c.kind == ControlKind::Radio) {
+      if (shown(base.before, c.id) == "1") continue;
+      add(c, "chosen", "radio " + id + " " + std::to_string(radio_position(*m.dialog, c)) + "\n", Expect::Anything,
+          false);
     }
   }
+  ASSERT_FALSE(attacks.empty()) << "no field of module " << hm.code << " takes input";
+  for (const Attack& a : attacks) check_run(m, hm, base, a);
 }
 
 std::string asterisk_lines(const std::string& text) {

@@ -1,34 +1,45 @@
 #pragma once
 // The hostile-input test of a module family: every bad value of a small table typed
 // into every field of a module's dialog (the fields are read from the dialog resource
-// that the module's registry row names), each run from the menu item through the
-// calculate button to a second opening of the dialog, in this process. A family lists
-// its modules, each with the script lines that make a case the module calculates:
+// that the module's registry row names), every list, check box and radio button moved,
+// each run from the menu item through the calculate button to a second opening of the
+// dialog and a second calculation, in this process. A family lists its modules, each
+// with the script lines that make a case the module calculates:
 //
 //   const HostileModule kHostile[] = {
 //       {101, "set 1015 150\n"},
-//       {102, "set 1015 1019.6\n"},
+//       {504, "", {}, {}, {}, {{dlg155::kV, "209.441"}}},
 //   };
 //   ZOQ_HOSTILE_INPUT(Singly, kHostile);
 //
 // which gives one test per module (SinglyHostile.BadValuesInEveryField/101). For every
 // field that the case leaves open to input and every bad value it asserts:
-//   - a run that calculates (its brief report is not the input-error report) shows no
-//     NaN, infinity or asterisks in a result line, the brief report or the book;
-//   - no file of the project folder holds NaN or infinity;
+//   - a blank field, or text that is no number ("nan", "-", "1e", a REAL beyond its
+//     range), is refused with a message and not calculated, in every field; so is -1
+//     in every field but the signed forces and moments that the module names;
+//   - a run that calculates shows no NaN, infinity or asterisks in a result line, the
+//     brief report or the book;
+//   - no file of the project folder holds NaN or infinity, and the input data file holds
+//     no asterisks, after the first calculation as after the second;
+//   - the preview (picture field 1003) draws at finite coordinates, while the value is
+//     typed and when the dialog is opened again;
 //   - the dialog opened again shows every other field as the same run without the bad
-//     value leaves it (the bad value itself may be refused and replaced), and (with
-//     `kept_values`) a value that was calculated does not come back as zero.
-// A case known to fail that is not mended yet is listed in `known` by field and value,
-// with the reason in a comment beside it.
+//     value leaves it (the bad value itself may be refused and replaced); a value that
+//     was calculated does not come back as zero (the input data file's last digit);
+//   - a run that calculates gives the same result lines and brief report when the dialog
+//     is opened again and calculated again: the calculation took each value as the input
+//     data file keeps it.
+// Every list is left with no selection (an input error with a message, never a default;
+// a position beyond the list reads the same), and set to its first and its last item;
+// every check box is turned over and every radio button of a group chosen; each of these
+// runs through the same checks. A case known to fail that is not mended yet is listed
+// in `known` by field and value, with the reason in a comment beside it.
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
 // (99999, 2147483647, 99999999999); for real fields besides infinities, an unfinished
-// exponent ("1e"), values below the last digit that a file keeps (1e-45, 1e-6) and
-// values beyond a file's fields or a REAL's range (1e30, 1e39), and with `kept_values`
-// 0.001, which a file of two decimals keeps as zero. A list is left with no
-// selection: that is an input error with a message, never a default.
+// exponent ("1e"), values below the last digit that a file keeps (1e-45, 1e-6, 0.001)
+// and values beyond a file's fields or a REAL's range (1e30, 1e39).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -38,26 +49,27 @@
 
 namespace zoq::test {
 
-// A case known to fail: the field and the text typed ("" for a list: no selection).
-struct KnownFault {
+// A value typed into a field ("" for a list: no selection; "first" and "last" for its
+// first and last item; "turned" for a check box turned over; "chosen" for a radio button
+// chosen).
+struct TypedValue {
   int field;
   const char* text;
 };
+using KnownFault = TypedValue;
 
 struct HostileModule {
   HostileModule(int code, std::string fields = {}, std::vector<KnownFault> known = {}, std::vector<int> skip = {},
-                bool kept_values = false)
+                std::vector<int> signed_fields = {}, std::vector<TypedValue> more = {})
       : code(code), fields(std::move(fields)), known(std::move(known)), skip(std::move(skip)),
-        kept_values(kept_values) {}
+        signed_fields(std::move(signed_fields)), more(std::move(more)) {}
 
-  int code;                       // the module
-  std::string fields;             // script lines that make a case that calculates
-  std::vector<KnownFault> known;  // cases known to fail, left out
-  std::vector<int> skip;          // fields left out altogether (none as a rule)
-  // Also type 0.001 into the real fields and check that a value that was calculated does
-  // not come back as zero on reopening (the input data file's last digit); the beams set
-  // it, a family sets it once its read-back refuses such values.
-  bool kept_values = false;
+  int code = 0;                        // the module
+  std::string fields;                  // script lines that make a case that calculates
+  std::vector<KnownFault> known;       // cases known to fail, left out
+  std::vector<int> skip;               // fields left out altogether (none as a rule)
+  std::vector<int> signed_fields;      // forces and moments whose sign is meaningful
+  std::vector<TypedValue> more;        // further values, each through every check
 };
 
 inline void PrintTo(const HostileModule& m, std::ostream* os) { *os << m.code; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 
 #include "app/program.h"
 #include "kit/headless/headless.h"
@@ -45,10 +46,48 @@ ProgramRun run_with_files(const std::string& script, const std::vector<std::pair
   return run_program_in(drives, script);
 }
 
-ProgramRun run_in_process(const std::string& script) {
+namespace {
+
+// A script served to the frontend one line at a time, with a call before each line.
+class LineByLine : public std::streambuf {
+ public:
+  LineByLine(const std::string& script, const BeforeLine& before, const fs::path& drives)
+      : script_(script), before_(before), drives_(drives) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (at_ >= script_.size()) return traits_type::eof();
+    size_t end = script_.find('\n', at_);
+    end = end == std::string::npos ? script_.size() : end + 1;
+    line_ = script_.substr(at_, end - at_);
+    at_ = end;
+    if (before_) {
+      std::string line = line_;
+      while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+      before_(line, drives_);
+    }
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  const std::string& script_;
+  const BeforeLine& before_;
+  fs::path drives_;
+  size_t at_ = 0;
+  std::string line_;
+};
+
+}  // namespace
+
+ProgramRun run_in_process(const std::string& script) { return run_in_process(script, BeforeLine()); }
+
+ProgramRun run_in_process(const std::string& script, const BeforeLine& before) {
   ProgramRun run;
   run.drives = fresh_drives();
-  std::istringstream in(script);
+  LineByLine lines(script, before, run.drives);
+  std::istream in(&lines);
   std::ostringstream out;
   auto frontend = std::make_unique<HeadlessFrontend>(in, out);
   HeadlessFrontend* f = frontend.get();

@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -158,6 +160,12 @@ ProgramRun run_with_files(const std::string& script, const std::vector<std::pair
 // many short runs of the read-back checks, where starting a process would cost more
 // than the run. Not inside a test that has a kit of its own (KitFixture).
 ProgramRun run_in_process(const std::string& script);
+
+// The same with `before` called just before each line of the script is handed to the
+// program, that is after every line before it has run (a calculation included): a test
+// looks at the files of the project folder (in `drives`) and the kit in the middle of a run.
+using BeforeLine = std::function<void(const std::string& line, const std::filesystem::path& drives)>;
+ProgramRun run_in_process(const std::string& script, const BeforeLine& before);
 
 // ------------------------------------------------------------------ golden runs
 

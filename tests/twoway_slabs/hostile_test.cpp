@@ -1,8 +1,6 @@
 // The two-way slabs under hostile input: the bad values of the shared table in every
 // field of dialogs 130 and 135, from a case that each module calculates.
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +27,7 @@ const HostileModule kTwoWaySlabs[] = {
       {1023, "0.001"}, {1023, "1e-6"}, {1023, "1e-45"}}},
 };
 
-std::vector<HostileModule> kept(std::vector<HostileModule> modules) {
-  for (HostileModule& m : modules) m.kept_values = true;
-  return modules;
-}
-const std::vector<HostileModule> kTwoWayModules = kept({std::begin(kTwoWaySlabs), std::end(kTwoWaySlabs)});
-ZOQ_HOSTILE_INPUT(TwoWaySlabs, kTwoWayModules);
+ZOQ_HOSTILE_INPUT(TwoWaySlabs, kTwoWaySlabs);
 
 // The largest values that each dialog accepts, together: the lines and the book hold
 // every value that they give (no asterisks), whatever the verdict.
