@@ -91,16 +91,16 @@ TEST_F(FieldTableTest, RecordsInTheirOrderThenTheNoteAndTheNameLines) {
   TOYDLG(read_, v);
   EXPECT_EQ(ierr_, 0);
   EXPECT_EQ(v.ID, 300);
-  EXPECT_EQ(v.IC, 30);
+  EXPECT_EQ(v.IC, 25);  // the list's default position, C25
   EXPECT_EQ(read_lines(*host_path(path_.text())),
-            (std::vector<std::string>{"   12.50", "    300, 30", " toy file", " Q", " ID,IC"}));
+            (std::vector<std::string>{"   12.50", "    300, 25", " toy file", " Q", " ID,IC"}));
 
   // The file fills the dialog and the record again, whatever the record held.
   Toy w;
   WDialogPutInteger(kDepth, 0);
   TOYDLG(fill_, w);
   EXPECT_EQ(w.ID, 300);
-  EXPECT_EQ(w.IC, 30);
+  EXPECT_EQ(w.IC, 25);
   EXPECT_FLOAT_EQ(w.Q, 12.5f);
   int depth = 0;
   WDialogGetInteger(kDepth, depth);
@@ -141,9 +141,11 @@ TEST_F(FieldTableTest, AFileValueBelowItsFillLimitIsNamedAndCounted) {
                                        .file_at_least(1, "bad depth in file", "严重错误!");
   Toy v;
   v.ID = 0;
+  t.open(read_, v);  // names the file in the working path
   t.write_file(path_, v, ierr_);
   EXPECT_TRUE(t.open(fill_, v));
   EXPECT_EQ(ierr_, 1);
+  ASSERT_FALSE(boxes_since(0).empty());
   EXPECT_EQ(boxes_since(0).back(), "bad depth in file");
 }
 
