@@ -10,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
@@ -26,18 +27,18 @@ namespace zoq {
 // The section on the left, the inputs and the result to its right; the brief report
 // fills the pane below the closed height of 120.
 DialogResource dialog151() {
+  constexpr double kInt = 2147483647.0;
   DialogBuilder d(151, "ZOQ-119无腹筋板类受弯构件的受剪承载力", 360, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 120, 3, 235, 44);
-  d.add(1002, ControlKind::Label, "宽b", 125, 17, 60, 10);
-  d.add(dlg151::kWidth, ControlKind::Integer, "1000", 190, 15, 60, 12);
-  d.add(1004, ControlKind::Label, "有效高度h0", 125, 31, 60, 10);
-  d.add(dlg151::kH0, ControlKind::Integer, "", 190, 29, 60, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 120, 3, 235).cells({{0, 60}, {5, 60}});
+  d.pair(1002, "宽b", dlg151::kWidth, ControlKind::Integer, "1000").range(0, kInt);
+  d.pair(1004, "有效高度h0", dlg151::kH0, ControlKind::Integer).range(0, kInt);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 120, 49, 235, 30);
-  d.add(1010, ControlKind::Label, "混凝土", 125, 63, 60, 10);
-  d.add(dlg151::kConcrete, ControlKind::Menu, "", 190, 61, 60, 12);
+  d.frame(1009, "材料/MPa(输入)", 120, 49, 235).cells({{0, 60}, {5, 60}});
+  d.pair(1010, "混凝土", dlg151::kConcrete, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 120, 81, 235, 37);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 91, 225, 11);
@@ -45,79 +46,47 @@ DialogResource dialog151() {
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 200, 104, 70, 12);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 275, 104, 75, 12);
   d.add(dlg151::kReport, ControlKind::Report, "等待计算", 5, 124, 350, 172);
-
-  for (int id : {dlg151::kWidth, dlg151::kH0}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
   return d.build();
 }
 
 // ------------------------------------------------------------------ dialog routine
 
-namespace {
-
-// The preview: the one-metre strip with four corner bars.
-void preview(int h0) {
-  IGrSelect(3, dlg::kPreview);
-  BPUTFIG1(2, 4, 1000, h0, 0);
+// The fields in the order they are read back; the strip width b is shown only.
+const FieldTable<TkpVars>& fields151() {
+  // h0 below 50 mm is no slab; zero (or a blank field, read as -999) would give no
+  // capacity at all; the input data file keeps h0 in I7, so a wider value could not be
+  // read again. Each is counted, so that no such value is calculated.
+  static const FieldTable<TkpVars> t =
+      FieldTable<TkpVars>("zoq-0119.TXT")
+          .integer(dlg151::kH0, &TkpVars::IH0, I_(7), "IH0")
+          .preset(1550)
+          .file_at_least(1, "有效高度 h0 有误！", "严重错误!")
+          .at_least(50, "输入的 h0 不能小于允许值 50 mm！")
+          .at_least(1, "有效高度不能是 0 ！")
+          .at_most(9999999, "输入的 h0 不能大于允许值 9999999 mm！")
+          .grade(dlg151::kConcrete, &TkpVars::ICC, I_(3), "ICC", concrete_grades());
+  return t;
 }
 
-}  // namespace
-
-void TKPGPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, TkpVars& v, int& ierr) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0119.TXT", path);
-  long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    TkpVars f = v;
-    bool from_file = size >= 1 && ListReader::from_file(path.text()).read(f.IH0, f.ICC);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutMenu(dlg151::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutInteger(dlg151::kH0, 1550);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg151::kH0, v.IH0);
-    if (v.IH0 < 1) {
-      message_box("有效高度 h0 有误！", "严重错误!");
-      ++ierr;
-    }
-    preview(v.IH0);
-    STCOMBCT(v.ICC, dlg151::kConcrete, kConcreteGradeList);
+void TKPGPDLG(DialogContext& c, TkpVars& v) {
+  const bool from_file = fields151().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) strip_figure(2, v);
     return;
   }
-  if (mode != 0) return;
-
-  // h0 below 50 mm is no slab; zero (or a blank field, read as -999) would give no
-  // capacity at all. Both are counted, so that no such value is calculated.
-  WDialogGetInteger(dlg151::kH0, v.IH0);
-  if (v.IH0 < 50) {
-    message_box("输入的 h0 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  if (v.IH0 < 1) {
-    message_box("有效高度不能是 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IH0 > 9999999) {
-    // The input data file keeps h0 in I7: a wider value could not be read again.
-    message_box("输入的 h0 不能大于允许值 9999999 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(dlg151::kConcrete, kConcreteGradeList, v.ICC);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(7, v.IH0) << "," << I(3, v.ICC) << endl;
-    file << " IH0,ICC" << endl;
-  });
+  fields151().read_back(c, v);
   WDialogSelect(151);
-  preview(v.IH0);
+  strip_figure(2, v);
 }
 
 // ------------------------------------------------------------------ calculation
+
+// The one-metre strip with four corner bars: the preview (mode 2) and the book's
+// picture (mode 1).
+void strip_figure(int mode, const TkpVars& v) {
+  if (mode == 2) IGrSelect(3, dlg::kPreview);
+  BPUTFIG1(mode, 4, 1000, v.IH0, 0);
+}
 
 void ZOQTKPL(const TkpVars& v) {
   Unit& report = brief_report();
@@ -181,13 +150,13 @@ void register_slab_shear(Registry& r) {
   item.dialog = 151;
   item.height = 120;
   item.lock = 1;
-  item.fill = [](Shell& s) { TKPGPDLG(1, s.lpath, s.path, 119, s.fill_vars<TkpVars>(), s.shell_ierr); };
+  item.fill = fill_hook<TkpVars>(119, TKPGPDLG);
   // A change in a field only withdraws the results: no pane to close, no redraw.
   Sequence& q = m.seq;
   q.button = dlg151::kCalculate;
   q.order = "R F O E C P";
-  q.read = [](Shell& s) { TKPGPDLG(0, s.lpath, s.path, 119, s.calc_vars<TkpVars>(), s.ierr); };
-  q.figures = {[](Shell& s) { BPUTFIG1(1, 4, 1000, s.calc_vars<TkpVars>().IH0, 0); }};
+  q.read = read_hook<TkpVars>(119, TKPGPDLG);
+  q.figures = {[](Shell& s) { strip_figure(1, s.calc_vars<TkpVars>()); }};
   q.calc = [](Shell& s) { ZOQTKPL(s.calc_vars<TkpVars>()); };
   r.add(m);
 }

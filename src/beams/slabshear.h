@@ -3,6 +3,7 @@
 // reinforcement, per metre of width (GB 50010-2010 formula 6.3.3-1). Dialog 151 with
 // the dialog routine TKPGPDLG and the calculation ZOQTKPL.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -25,10 +26,12 @@ struct TkpVars {
   int ICC = 0;  // concrete grade number (20 to 80)
 };
 
-// Dialog routine of dialog 151: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the
-// preview. `ierr` counts the failed checks.
-void TKPGPDLG(int mode, int lpath, WorkingPath& path, int module, TkpVars& v, int& ierr);
+// Dialog routine of dialog 151: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void TKPGPDLG(DialogContext& c, TkpVars& v);
+
+// The strip with its corner bars: the preview (mode 2) or the book's picture (mode 1).
+void strip_figure(int mode, const TkpVars& v);
 
 // Vu = 0.7 βh ft b h0 for a strip b = 1000 mm wide, βh = (800/h0)^(1/4) with h0 held
 // within 800 to 2000 mm.

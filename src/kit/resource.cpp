@@ -121,6 +121,61 @@ DialogBuilder& DialogBuilder::skip(int dy) {
   return *this;
 }
 
+DialogBuilder& DialogBuilder::frame(int id, std::string caption, int x, int y, int w, int h) {
+  frame_index_ = static_cast<int>(res_.controls.size());
+  frame_sized_ = h > 0;
+  add(id, ControlKind::GroupBox, std::move(caption), x, y, w, h);
+  columns_.clear();
+  column_ = 0;
+  frame_rows_ = 0;
+  row_y_ = y + 12 - kRow;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::cells(std::vector<Cell> columns) {
+  columns_ = std::move(columns);
+  column_ = 0;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::cell(int id, ControlKind kind, std::string text) {
+  if (column_ == 0) {
+    row_y_ += kRow;
+    ++frame_rows_;
+  }
+  const Control& f = res_.controls[static_cast<size_t>(frame_index_)];
+  int x = f.x + 5;
+  for (int i = 0; i < column_; ++i) x += columns_[static_cast<size_t>(i)].gap + columns_[static_cast<size_t>(i)].width;
+  const Cell& c = columns_[static_cast<size_t>(column_)];
+  x += c.gap;
+  if (kind == ControlKind::Label) {
+    add(id, kind, std::move(text), x, row_y_ + 2, c.width, 10);
+  } else {
+    add(id, kind, std::move(text), x, row_y_, c.width, kFieldH);
+  }
+  column_ = (column_ + 1) % static_cast<int>(columns_.size());
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::cell(int id, std::string label) { return cell(id, ControlKind::Label, std::move(label)); }
+
+DialogBuilder& DialogBuilder::pair(int label_id, std::string label, int field_id, ControlKind kind, std::string text) {
+  cell(label_id, std::move(label));
+  return cell(field_id, kind, std::move(text));
+}
+
+DialogBuilder& DialogBuilder::end_frame() {
+  if (frame_index_ >= 0 && !frame_sized_) res_.controls[static_cast<size_t>(frame_index_)].h = 16 + kRow * frame_rows_;
+  frame_index_ = -1;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::range(double lo, double hi) {
+  res_.controls.back().lo = lo;
+  res_.controls.back().hi = hi;
+  return *this;
+}
+
 DialogBuilder& DialogBuilder::add(Control c) {
   res_.controls.push_back(std::move(c));
   return *this;

@@ -76,6 +76,31 @@ class DialogBuilder {
   // Leaves a gap.
   DialogBuilder& skip(int dy);
 
+  // A frame: a group box placed at x, y, `w` wide, whose rows of cells follow one
+  // another 14 units apart below its caption, the first 12 below its top edge. Its
+  // height follows from its rows (16 + 14 a row) unless `h` is given.
+  //
+  //   d.frame(1001, "截面尺寸/mm(输入)", 120, 3, 235).cells({{0, 60}, {5, 60}});
+  //   d.cell(1002, "宽b").cell(kWidth, ControlKind::Integer, "1000");  // one row
+  //   d.end_frame();
+  DialogBuilder& frame(int id, std::string caption, int x, int y, int w, int h = 0);
+  // The columns of the frame's rows: for each, the gap before it and its width, from 5
+  // inside the frame's left edge.
+  struct Cell {
+    int gap = 0;
+    int width = 0;
+  };
+  DialogBuilder& cells(std::vector<Cell> columns);
+  // The next cell of the row (a new row after the last column): a label, 10 high and 2
+  // down, or a control 12 high.
+  DialogBuilder& cell(int id, std::string label);
+  DialogBuilder& cell(int id, ControlKind kind, std::string text = {});
+  // A label and its field, two cells.
+  DialogBuilder& pair(int label_id, std::string label, int field_id, ControlKind kind, std::string text = {});
+  DialogBuilder& end_frame();
+  // The range of the control added last.
+  DialogBuilder& range(double lo, double hi);
+
   // A control at an explicit place.
   DialogBuilder& add(Control c);
   DialogBuilder& add(int id, ControlKind kind, std::string text, int x, int y, int w, int h);
@@ -91,6 +116,12 @@ class DialogBuilder {
   int label_width_ = 0;
   int group_index_ = -1;
   int group_top_ = 0;
+  int frame_index_ = -1;
+  bool frame_sized_ = false;
+  std::vector<Cell> columns_;
+  int column_ = 0;
+  int frame_rows_ = 0;
+  int row_y_ = 0;
 };
 
 // Menu resource: a tree of popups and items, each with its identifier.

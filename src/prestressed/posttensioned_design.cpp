@@ -14,6 +14,7 @@
 #include "kernel/materials.h"
 #include "modules/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
@@ -87,129 +88,80 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-void fill(bool from_file, const Pc5Vars& v) {
-  if (!from_file) {
-    STCOMBPC(30, dlg152::kConcrete, kPrestressConcreteList);
-    STCOMCRK(2, dlg152::kCrack, kCrackGradeList);
-    STCOMPCJ(1470, dlg152::kTendon, kPrestressSteelList);
-    STCOMBEP(190000.0f, dlg152::kModulus, kTendonModulusList);
-    WDialogPutReal(dlg152::kQk, 20.5);
-    WDialogPutInteger(dlg152::kAp, 80);
-    WDialogPutInteger(dlg152::kB, 200);
-    WDialogPutInteger(dlg152::kH, 800);
-    WDialogPutInteger(dlg152::kBfa, 0);
-    WDialogPutInteger(dlg152::kBf, 0);
-    WDialogPutInteger(dlg152::kEp, 625);
-    WDialogPutReal(dlg152::kPsi, 0.7);
-    WDialogPutReal(dlg152::kL0, 5.0);
-    // Mended: h'f and hf kept "1000" beside flange widths of 0, and l "0.00" below l0,
-    // so that the defaults were refused at the first calculation.
-    WDialogPutInteger(dlg152::kHfa, 0);
-    WDialogPutInteger(dlg152::kHf, 0);
-    WDialogPutReal(dlg152::kL, 5.0);
-    return;
-  }
-  STCOMBPC(v.ICS, dlg152::kConcrete, kPrestressConcreteList);
-  STCOMCRK(v.KZY, dlg152::kCrack, kCrackGradeList);
-  STCOMPCJ(v.JSS, dlg152::kTendon, kPrestressSteelList);
-  STCOMBEP(v.EP, dlg152::kModulus, kTendonModulusList);
-  WDialogPutInteger(dlg152::kAp, v.IAP);
-  WDialogPutInteger(dlg152::kB, v.IB);
-  WDialogPutInteger(dlg152::kH, v.IH);
-  WDialogPutInteger(dlg152::kBfa, v.IBB);
-  WDialogPutInteger(dlg152::kBf, v.IBF);
-  WDialogPutInteger(dlg152::kHfa, v.IHFA);
-  WDialogPutInteger(dlg152::kHf, v.IHF);
-  WDialogPutInteger(dlg152::kEp, v.IEP);
-  WDialogPutReal(dlg152::kPsi, v.PSI, "(F4.2)");
-  WDialogPutReal(dlg152::kL0, v.XL, "(F7.2)");
-  WDialogPutReal(dlg152::kL, v.XLENG, "(F7.2)");
-  WDialogPutReal(dlg152::kGk, v.GK, "(F8.2)");
-  WDialogPutReal(dlg152::kQk, v.QK, "(F8.2)");
-  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
-}
-
-void read_back(int& ierr, Pc5Vars& v) {
-  WDialogGetInteger(dlg152::kAp, v.IAP);
-  WDialogGetInteger(dlg152::kB, v.IB);
-  if (v.IB < 50) refuse_input(ierr, "输入的 b 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg152::kH, v.IH);
-  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg152::kBfa, v.IBB);
-  WDialogGetInteger(dlg152::kBf, v.IBF);
-  GTCOMBPC(dlg152::kConcrete, kPrestressConcreteList, v.ICS);
+// The crack-control grade of the list: 1, 2 or 3 (1 for nothing selected).
+void GTCOMCRK(int field, std::string_view /*list*/, int& grade) {
   int position = 0;
-  WDialogGetMenu(dlg152::kCrack, position);
-  v.KZY = position == 2 || position == 3 ? position : 1;
-  if (v.KZY != 2) refuse_input(ierr, "裂缝控制等级暂时不能更改！");
-  GTCOMPCJ(dlg152::kTendon, kPrestressSteelList, v.JSS);
-  GTCOMBEP(dlg152::kModulus, kTendonModulusList, v.EP);
-  WDialogGetInteger(dlg152::kHfa, v.IHFA);
-  WDialogGetInteger(dlg152::kHf, v.IHF);
-  if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
-    refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-    refuse_input(ierr, "bf与hf应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  WDialogGetInteger(dlg152::kEp, v.IEP);
-  WDialogGetReal(dlg152::kPsi, v.PSI);
-  WDialogGetReal(dlg152::kL0, v.XL);
-  WDialogGetReal(dlg152::kL, v.XLENG);
-  WDialogGetReal(dlg152::kGk, v.GK);
-  WDialogGetReal(dlg152::kQk, v.QK);
-  if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
-
-  // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as high as
-  // the section (no web), ap at or beyond h (no lever arm: αs divided by h0² = 0), a
-  // blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for the input data file
-  // went into the calculation.
-  flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
-  distance_input(ierr, v.IAP, "ap", v.IH);
-  distance_input(ierr, v.IEP, "ep", v.IH);
-  real_input(ierr, v.PSI, "ψ", true, 7, 3);
-  real_input(ierr, v.XL, "l0", true, 10, 2);
-  real_input(ierr, v.XLENG, "l", true, 10, 2);
-  real_input(ierr, v.GK, "gk", false, 10, 2);
-  real_input(ierr, v.QK, "qk", false, 10, 2);
+  WDialogGetMenu(field, position);
+  grade = position == 2 || position == 3 ? position : 1;
 }
 
-void write_file(const WorkingPath& path, int& ierr, const Pc5Vars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << I(6, v.IHF) << "," << I(6, v.IBB) << ","
-         << I(6, v.IHFA) << "," << I(6, v.IAP) << "," << I(6, v.IEP) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << ","
-         << I(6, v.KZY) << endl;
-    file << F(9, 0, v.EP) << "," << F(7, 3, v.PSI) << "," << F(10, 2, v.XL) << "," << F(10, 2, v.XLENG) << ","
-         << F(10, 2, v.GK) << "," << F(10, 2, v.QK) << endl;
-    file << " 这是ZOQ-PC3屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IBF,IHF,IBB,IHFA,IAP,IEP,ICS,JSS,KZY" << endl;
-    file << " EP,PSI,XL,XLENG,GK,QK" << endl;
-  });
+// The fields in the order they are read back (the input data file keeps them in the
+// order of the record); the checks across fields at their places.
+const FieldTable<Pc5Vars>& fields152() {
+  using namespace dlg152;
+  using V = Pc5Vars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1505.TXT")
+          .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 6).preset(80)
+          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
+          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 4).preset(0)
+          .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(0)
+          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+          .at(1, 8).preset(30)
+          .grade(kCrack, &V::KZY, I_(6), "KZY", Choice<int>{STCOMCRK, GTCOMCRK, kCrackGradeList})
+          .at(1, 10).preset(2)
+          .at_least(2, "裂缝控制等级暂时不能更改！").at_most(2, "裂缝控制等级暂时不能更改！")
+          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMPCJ, GTCOMPCJ, kPrestressSteelList})
+          .at(1, 9).preset(1470)
+          .grade(kModulus, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
+          .at(2, 0).preset(190000.0)
+          .integer(kHfa, &V::IHFA, I_(6), "IHFA").at(1, 5).preset(0)
+          .integer(kHf, &V::IHF, I_(6), "IHF").at(1, 3).preset(0)
+          .check([](V& v, int& ierr) {
+            if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
+              refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+            }
+            if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+              refuse_input(ierr, "bf与hf应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+            }
+          })
+          .integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(625)
+          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7)
+          .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 2).preset(5.0)
+          .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 3).preset(5.0)
+          .real(kGk, &V::GK, F_(10, 2), "GK", "(F8.2)").at(2, 4)
+          .real(kQk, &V::QK, F_(10, 2), "QK", "(F8.2)").at(2, 5).preset(20.5)
+          .check([](V& v, int& ierr) {
+            if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
+            // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as
+            // high as the section (no web), ap at or beyond h (no lever arm: αs divided by
+            // h0² = 0), a blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for
+            // the input data file went into the calculation.
+            flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
+            distance_input(ierr, v.IAP, "ap", v.IH);
+            distance_input(ierr, v.IEP, "ep", v.IH);
+            real_input(ierr, v.PSI, "ψ", true, 7, 3);
+            real_input(ierr, v.XL, "l0", true, 10, 2);
+            real_input(ierr, v.XLENG, "l", true, 10, 2);
+            real_input(ierr, v.GK, "gk", false, 10, 2);
+            real_input(ierr, v.QK, "qk", false, 10, 2);
+          })
+          .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
+  return t;
 }
 
 }  // namespace
 
-void GPDPC5(int mode, int lpath, WorkingPath& path, int& ierr, Pc5Vars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1505.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    Pc5Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = file.read(f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHFA, f.IAP, f.IEP, f.ICS, f.JSS, f.KZY) &&
-                  file.read(f.EP, f.PSI, f.XL, f.XLENG, f.GK, f.QK);
-    }
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDPC5(DialogContext& c, Pc5Vars& v) {
+  const bool from_file = fields152().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
     return;
   }
-  if (mode != 0) return;
-  read_back(ierr, v);
-  write_file(path, ierr, v);
+  fields152().read_back(c, v);
   WDialogSelect(152);
   draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
@@ -547,7 +499,7 @@ void register_posttensioned_design(Registry& r) {
   item.dialog = 152;
   item.height = 135;
   item.lock = 15;
-  item.fill = [](Shell& s) { GPDPC5(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<Pc5Vars>()); };
+  item.fill = fill_hook<Pc5Vars>(1505, GPDPC5);
   // A change clears the results only; a move of the focus closes the report pane,
   // redraws the section and shows the dialog again.
   m.preview.blank = {dlg152::kReport};
@@ -569,7 +521,7 @@ void register_posttensioned_design(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg152::kCalculate;
   q.order = "R W O E S C P";
-  q.read = [](Shell& s) { GPDPC5(0, s.lpath, s.path, s.ierr, s.calc_vars<Pc5Vars>()); };
+  q.read = read_hook<Pc5Vars>(1505, GPDPC5);
   q.calc = [](Shell& s) { ZOQ1505P(s.calc_vars<Pc5Vars>()); };
   r.add(m);
 }

@@ -7,6 +7,7 @@
 
 #include "kit/resource.h"
 #include "shell/registry.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -65,9 +66,9 @@ struct Pc5Vars {
   float QK = 0;
 };
 
-// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
-// file and draws the section; `ierr` counts the failed checks.
-void GPDPC5(int mode, int lpath, WorkingPath& path, int& ierr, Pc5Vars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the section.
+void GPDPC5(DialogContext& c, Pc5Vars& v);
 
 // The calculation of 1505: writes the brief report and the book, the result into field
 // 1025, and closes both files.

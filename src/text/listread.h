@@ -7,6 +7,7 @@
 // touched.
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zoq {
@@ -32,6 +33,17 @@ class ListReader {
     begin_statement();
     bool good = true;
     ((good = good && next(vars)), ...);
+    end_statement();
+    if (unreadable_ > 0 && values_ == 0) ok_ = false;
+    return good && ok_;
+  }
+
+  // The same READ statement into variables named at run time (a dialog's field table).
+  using Target = std::variant<int*, float*, double*>;
+  bool read_list(const std::vector<Target>& vars) {
+    begin_statement();
+    bool good = true;
+    for (const Target& t : vars) good = good && std::visit([this](auto* p) { return next(*p); }, t);
     end_statement();
     if (unreadable_ > 0 && values_ == 0) ok_ = false;
     return good && ok_;

@@ -11,6 +11,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -140,74 +141,17 @@ void preview(const WallVars& v) {
   FIGIO(13, 0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f);
 }
 
-// The two method choices from the shell's variables.
-void put_methods(const WallVars& v) {
-  WDialogPutRadioButton(dlg115::kConcreteCode);
-  if (v.KH == 1) WDialogPutRadioButton(dlg115::kTallBuilding);
-  WDialogPutRadioButton(dlg115::kHswBothSides);
-  if (v.KSW == 1) WDialogPutRadioButton(dlg115::kHswOneSide);
-}
-
 // A check box from a saved flag: 1 checks, 0 unchecks, any other value leaves it.
 void put_flag(int field, int flag) {
   if (flag == 1) WDialogPutCheckBox(field, 1);
   if (flag == 0) WDialogPutCheckBox(field, 0);
 }
 
-void fill(const WallVars& v) {
-  using namespace dlg115;
-  put_methods(v);
-  put_flag(kConstrained, v.KY);
-  put_flag(kStrengthened, v.KR);
-  put_flag(kFirstStorey, v.KSC);
-  STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
-  STCOMBGJ(v.IS, kEndBars, kSteelGradeList);
-  STCOMBCI(v.CIM, kImportance, kImportanceList);
-  STCOMBJS(v.JSP, kSpacing, kWallSpacingList);
-  STCOMBGJ(v.JS, kWebBars, kSteelGradeList);
-  WDialogPutMenu(kGrade, kWallGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2);
-  STCOMBCV(v.SCV, kShearFactor, kShearFactorList);
-  WDialogPutReal(kM, v.M, "(F9.2)");
-  WDialogPutReal(kBfp, v.BFB, "(F7.0)");
-  WDialogPutReal(kHfp, v.HFB, "(F7.0)");
-  WDialogPutReal(kBf, v.BF, "(F7.0)");
-  WDialogPutReal(kHf, v.HF, "(F7.0)");
-  WDialogPutReal(kN, v.N, "(F9.2)");
-  WDialogPutInteger(kB, v.B);
-  WDialogPutInteger(kH, v.H);
-  WDialogPutReal(kHeight, v.Lo, "(F8.2)");
-  WDialogPutReal(kV, v.V, "(F8.2)");
-  WDialogPutReal(kRatio, v.PSV, "(F8.4)");
-  WDialogPutReal(kN0, v.N0, "(F8.2)");
-  WDialogPutInteger(kA, v.IA);
-  WDialogPutInteger(kAp, v.IAB);
-  preview(v);
-}
-
-void fill_defaults(const WallVars& v) {
-  using namespace dlg115;
-  put_methods(v);
-  WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(kEndBars, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(kImportance, kImportanceList, 3, 2, 1);
-  WDialogPutMenu(kSpacing, kWallSpacingList, 4, 6, 3);
-  WDialogPutMenu(kWebBars, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(kGrade, kWallGradeList, 6, 5, 1);
-  WDialogPutMenu(kShearFactor, kShearFactorList, 3, 4, 1);
-  WDialogPutInteger(kA, 100);
-  WDialogPutInteger(kAp, 100);
-  WDialogPutInteger(kB, 200);
-  WDialogPutInteger(kH, 1000);
-  WDialogPutCheckBox(kConstrained, 1);
-  WDialogPutCheckBox(kFirstStorey, 0);
-  WDialogPutReal(kN0, 0.0, "(F8.2)");
-}
-
-// A value that the field's range keeps at 0 or above (a blank field reads -999).
-bool not_negative(const char* name, float value) {
-  if (value >= 0.0f) return true;
-  message_box(std::string(name) + "不能小于 0 ！", "错误！");
-  return false;
+// A flag of the record in a check box of its own.
+FieldTable<WallVars>& flag(FieldTable<WallVars>& t, int id, int WallVars::*m, std::string name) {
+  return t.control(
+      id, m, I_(2), std::move(name), [id, m](const WallVars& v) { put_flag(id, v.*m); },
+      [id, m](WallVars& v) { WDialogGetCheckBox(id, v.*m); });
 }
 
 // A value for an Fw.d field of the input data file.
@@ -226,30 +170,8 @@ bool flange_pair(float width, float depth, const char* message) {
   return true;
 }
 
-void read_back(WallVars& v, int& ierr) {
-  using namespace dlg115;
-  int pos = 0;
-  WDialogGetRadioButton(kConcreteCode, pos);
-  v.KH = pos == 2 ? 1 : 0;
-  WDialogGetRadioButton(kHswOneSide, pos);
-  v.KSW = pos == 1 ? 1 : 0;
-  WDialogGetCheckBox(kConstrained, v.KY);
-  WDialogGetCheckBox(kStrengthened, v.KR);
-  WDialogGetCheckBox(kFirstStorey, v.KSC);
-  WDialogGetReal(kM, v.M);
-  WDialogGetReal(kBfp, v.BFB);
-  WDialogGetReal(kHfp, v.HFB);
-  WDialogGetReal(kBf, v.BF);
-  WDialogGetReal(kHf, v.HF);
-  WDialogGetReal(kN, v.N);
-  // The sizes go into I7 fields of the input data file.
-  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
-  // picture of the section; they are refused.
-  WDialogGetInteger(kB, v.B);
-  if (!size_accepted("b", v.B, 9999)) ++ierr;
-  WDialogGetInteger(kH, v.H);
-  if (!size_accepted("h", v.H, 9999)) ++ierr;
-
+// The flanges against the web and against each other.
+void check_flanges(WallVars& v, int& ierr) {
   // A flange as wide as the web is no flange.
   const float b = static_cast<float>(v.B);
   const float h = static_cast<float>(v.H);
@@ -274,39 +196,15 @@ void read_back(WallVars& v, int& ierr) {
     message_box("hf不能大于h！", "错误！");
     ++ierr;
   }
-  // The field ranges keep the flanges, the moment, the shear, the ratio and N0 at 0 or
-  // above; a blank field reads -999.
-  if (!not_negative("bf、hf、b'f、h'f", std::min({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
-  if (!not_negative("弯矩设计值", v.M)) ++ierr;
-
-  WDialogGetReal(kHeight, v.Lo);
-  WDialogGetReal(kN0, v.N0);
-  if (v.Lo < 0.01f) {
-    message_box("墙高不能≤ 0 ！", "错误！");
-    ++ierr;
-  } else if (v.Lo > 99.99f) {
-    // Mended: the lines write the height in metres with two decimals (F5.2).
-    message_box("墙高不能大于 99.99 m！", "错误！");
+  // The field ranges keep the flanges at 0 or above; a blank field reads -999.
+  if (std::min({v.BF, v.HF, v.BFB, v.HFB}) < 0.0f) {
+    message_box("bf、hf、b'f、h'f不能小于 0 ！", "错误！");
     ++ierr;
   }
-  WDialogGetReal(kV, v.V);
-  WDialogGetReal(kRatio, v.PSV);
-  if (!not_negative("剪力设计值", v.V)) ++ierr;
-  if (!not_negative("分布筋配筋率", v.PSV)) ++ierr;
-  if (!not_negative("重力荷载代表值作用轴力", v.N0)) ++ierr;
+}
 
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
-  note_concrete_grade(v.IC);
-  GTCOMBGJ(kEndBars, kSteelGradeList, v.IS);
-  if (!grade_accepted(v.IC, v.IS)) ++ierr;
-  GTCOMBCI(kImportance, kImportanceList, v.CIM);
-  GTCOMBJS(kSpacing, kWallSpacingList, v.JSP);
-  GTCOMBGJ(kWebBars, kSteelGradeList, v.JS);
-  if (!grade_accepted(v.IC, v.JS)) ++ierr;
-  GTCOMBCV(kShearFactor, kShearFactorList, v.SCV);
-
-  WDialogGetInteger(kA, v.IA);
-  WDialogGetInteger(kAp, v.IAB);
+// a and a' against 0 and against h, and the method against the flanges.
+void check_covers(WallVars& v, int& ierr) {
   // Mended: a and a' were refused only when exactly 0; a blank field (-999) or an a + a'
   // that leaves no zone of distributed bars (hsw <= 0) reached the calculation, which
   // divides by hsw / h0.
@@ -328,17 +226,15 @@ void read_back(WallVars& v, int& ierr) {
     message_box("a、a'太大，均匀配置纵向分布钢筋区段的高度hsw≤ 0 ！", "错误！");
     ++ierr;
   }
-
   if (v.KH == 0 && (v.BFB != v.BF || v.HFB != v.HF)) {
     message_box("非对称翼缘墙请选用《高规》方法计算！", "提示！");
     ++ierr;
   }
-  int grade = 0;
-  WDialogGetMenu(kGrade, grade);
-  v.NF = grade >= 1 && grade <= 5 ? grade : 3;
+}
 
-  // What the input data file could not keep is refused, so that no value is calculated
-  // that was not saved.
+// What the input data file could not keep is refused, so that no value is calculated
+// that was not saved.
+void check_file_widths(WallVars& v, int& ierr) {
   if (!fits_int(5, v.IA) || !fits_int(5, v.IAB)) {
     message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
     ++ierr;
@@ -358,45 +254,101 @@ void read_back(WallVars& v, int& ierr) {
   if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
 }
 
+// The fields in the order they are read back, at their places in the two records of the
+// input data file; the checks across fields at their places.
+FieldTable<WallVars> make_fields115() {
+  using namespace dlg115;
+  using V = WallVars;
+  FieldTable<V> t("zoq-0901.TXT");
+  // The two method choices, filled from the shell's variables even without a file.
+  const auto methods = [](const V& v) {
+    WDialogPutRadioButton(kConcreteCode);
+    if (v.KH == 1) WDialogPutRadioButton(kTallBuilding);
+    WDialogPutRadioButton(kHswBothSides);
+    if (v.KSW == 1) WDialogPutRadioButton(kHswOneSide);
+  };
+  t.control(kConcreteCode, &V::KH, I_(2), "KH", methods, [](V& v) {
+     int pos = 0;
+     WDialogGetRadioButton(kConcreteCode, pos);
+     v.KH = pos == 2 ? 1 : 0;
+   }).at(1, 0).otherwise(methods);
+  t.control(kHswOneSide, &V::KSW, I_(2), "KSW", nullptr, [](V& v) {
+     int pos = 0;
+     WDialogGetRadioButton(kHswOneSide, pos);
+     v.KSW = pos == 1 ? 1 : 0;
+   }).at(1, 3);
+  flag(t, kConstrained, &V::KY, "KY").at(1, 4).otherwise([](const V&) { WDialogPutCheckBox(kConstrained, 1); });
+  flag(t, kStrengthened, &V::KR, "KR").at(1, 1);
+  flag(t, kFirstStorey, &V::KSC, "KSC").at(1, 2).otherwise([](const V&) { WDialogPutCheckBox(kFirstStorey, 0); });
+  t.real(kBfp, &V::BFB, F_(7, 0), "BFB", "(F7.0)").at(2, 6);
+  t.real(kHfp, &V::HFB, F_(7, 0), "HFB", "(F7.0)").at(2, 7);
+  t.real(kBf, &V::BF, F_(7, 0), "BF", "(F7.0)").at(2, 4);
+  t.real(kHf, &V::HF, F_(7, 0), "HF", "(F7.0)").at(2, 5);
+  t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 12);
+  // The sizes go into I7 fields of the input data file.
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
+  // picture of the section; they are refused.
+  t.integer(kB, &V::B, I_(7), "B").at(2, 2).preset(200);
+  t.at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！");
+  t.integer(kH, &V::H, I_(7), "H").at(2, 3).preset(1000);
+  t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
+  t.check(check_flanges);
+  // The field ranges keep the moment, the shear, the ratio and N0 at 0 or above; a
+  // blank field reads -999.
+  t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(2, 11).at_least(0, "弯矩设计值不能小于 0 ！");
+  t.real(kHeight, &V::Lo, F_(12, 2), "Lo", "(F8.2)").at(2, 9).at_least(0.01, "墙高不能≤ 0 ！");
+  // Mended: the lines write the height in metres with two decimals (F5.2).
+  t.at_most(99.99, "墙高不能大于 99.99 m！");
+  t.real(kV, &V::V, F_(12, 2), "V", "(F8.2)").at(2, 10).at_least(0, "剪力设计值不能小于 0 ！");
+  t.real(kRatio, &V::PSV, F_(8, 4), "PSV", "(F8.4)").at(2, 1).at_least(0, "分布筋配筋率不能小于 0 ！");
+  t.real(kN0, &V::N0, F_(12, 2), "N0", "(F8.2)").at(2, 13).preset(0.0, "(F8.2)");
+  t.at_least(0, "重力荷载代表值作用轴力不能小于 0 ！");
+  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 5);
+  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.grade(kEndBars, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 6);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+  });
+  t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
+  t.grade(kSpacing, &V::JSP, I_(5), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(1, 10);
+  t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+  });
+  t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
+      .at(2, 8);
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 8).preset(100);
+  t.integer(kAp, &V::IAB, I_(5), "IAB").at(1, 9).preset(100);
+  t.check(check_covers);
+  t.control(
+       kGrade, &V::NF, I_(2), "NF",
+       [](const V& v) { WDialogPutMenu(kGrade, kWallGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2); },
+       [](V& v) {
+         int grade = 0;
+         WDialogGetMenu(kGrade, grade);
+         v.NF = grade >= 1 && grade <= 5 ? grade : 3;
+       })
+      .at(1, 11)
+      .otherwise([](const V&) { WDialogPutMenu(kGrade, kWallGradeList, 6, 5, 1); });
+  t.check(check_file_widths);
+  t.note(" 这是ZOQ-WAL屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<WallVars>& fields115() {
+  static const FieldTable<WallVars> t = make_fields115();
+  return t;
+}
+
 }  // namespace
 
-void GPDLGDWL(int mode, int lpath, WorkingPath& path, int /*module*/, WallVars& v, int& ierr) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0901.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    WallVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader r = ListReader::from_file(path.text());
-      from_file = r.read(f.KH, f.KR, f.KSC, f.KSW, f.KY, f.IC, f.IS, f.JS, f.IA, f.IAB, f.JSP, f.NF) &&
-                  r.read(f.CIM, f.PSV, f.B, f.H, f.BF, f.HF, f.BFB, f.HFB, f.SCV, f.Lo, f.V, f.M, f.N, f.N0);
-    }
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      fill_defaults(v);
-      return;
-    }
-    v = f;
-    fill(v);
+void GPDLGDWL(DialogContext& c, WallVars& v) {
+  const bool from_file = fields115().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(v, ierr);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(2, v.KH) << "," << I(2, v.KR) << "," << I(2, v.KSC) << "," << I(2, v.KSW) << "," << I(2, v.KY) << ","
-         << I(5, v.IC) << "," << I(5, v.IS) << "," << I(5, v.JS) << "," << I(5, v.IA) << "," << I(5, v.IAB) << ","
-         << I(5, v.JSP) << "," << I(2, v.NF) << endl;
-    file << F(4, 1, v.CIM) << "," << F(8, 4, v.PSV) << "," << I(7, v.B) << "," << I(7, v.H) << "," << F(7, 0, v.BF)
-         << "," << F(7, 0, v.HF) << "," << F(7, 0, v.BFB) << "," << F(7, 0, v.HFB) << "," << F(5, 1, v.SCV) << ","
-         << F(12, 2, v.Lo) << "," << F(12, 2, v.V) << "," << F(12, 2, v.M) << "," << F(12, 2, v.N) << ","
-         << F(12, 2, v.N0) << endl;
-    file << " 这是ZOQ-WAL屏幕交互输入形成的输入数据文件" << endl;
-    file << " KH,KR,KSC,KSW,KY,IC,IS,JS,IA,IAB,JS,NF" << endl;
-    file << " CIM,PSV,B,H,BF,HF,BFB,HFB,SCV,Lo,V,M,N,N0" << endl;
-  });
+  fields115().read_back(c, v);
   WDialogSelect(115);
   preview(v);
 }
@@ -416,7 +368,7 @@ void register_walls(Registry& r) {
   item.height = 205;
   item.lock = 9;
   item.sized_after_show = true;
-  item.fill = [](Shell& s) { GPDLGDWL(1, s.lpath, s.path, 901, s.fill_vars<WallVars>(), s.shell_ierr); };
+  item.fill = fill_hook<WallVars>(901, GPDLGDWL);
   m.preview.pane_height = 205;
   m.preview.draw = [](Shell& s) {
     WallVars& v = s.fill_vars<WallVars>();
@@ -431,7 +383,7 @@ void register_walls(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg115::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGDWL(0, s.lpath, s.path, 901, s.calc_vars<WallVars>(), s.ierr); };
+  q.read = read_hook<WallVars>(901, GPDLGDWL);
   q.calc = [](Shell& s) { ZOQWALL(s.calc_vars<WallVars>()); };
   q.report_field = dlg115::kReport;
   r.add(m);

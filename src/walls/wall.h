@@ -3,6 +3,7 @@
 // GPDLGDWL, the calculation ZOQWALL and the normal-section routines of the concrete
 // code (WALLCM) and of the tall-building code JGJ 3-2010 (WALLHM).
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -78,10 +79,9 @@ struct WallVars {
 // by the concrete code's choice KSW = 1, else h - 2(a + a').
 int wall_hsw(const WallVars& v);
 
-// Dialog routine of dialog 115: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-// `ierr` counts the refused values.
-void GPDLGDWL(int mode, int lpath, WorkingPath& path, int module, WallVars& v, int& ierr);
+// Dialog routine of dialog 115: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGDWL(DialogContext& c, WallVars& v);
 
 // Module 901: the end steel of the wall pier from the normal section (or eccentric
 // tension), the out-of-plane axial check, the minimum end steel and bar group, and the

@@ -78,11 +78,13 @@ TEST_F(SlabShearDataFileTest, IsCountedAsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   TkpVars v;
   int ierr = 0;
-  TKPGPDLG(1, 11, path, 119, v, ierr);
-  TKPGPDLG(0, 11, path, 119, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 119, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 119, ierr};
+  TKPGPDLG(fill, v);
+  TKPGPDLG(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  TKPGPDLG(0, 11, path, 119, v, ierr);
+  TKPGPDLG(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0119.TXT ！");
 }

@@ -1,0 +1,402 @@
+#pragma once
+// The fields of a dialog, declared once, and the one shape of a dialog routine.
+//
+// A dialog routine takes a `DialogContext` (fill or read back, the working path, the
+// module, the error count) and then the module's input record. Each input field of its
+// dialog is one row of a `FieldTable`: the control, the record member, its place and
+// Fortran format in the input data file, its name on the name line, its default, and
+// the limits that read-back refuses, each with its message. The rows stand in the
+// order in which the dialog reads them back; fill, read-back with the range checks,
+// the input data file and its name line all come from them. What the dialog routine
+// keeps for itself (a check across fields, such as b'f >= b or h > a) is a `check` row
+// at its place in that order, so that the messages come as they always have.
+//
+//   const FieldTable<TkpVars>& fields151() {
+//     static const FieldTable<TkpVars> t = FieldTable<TkpVars>("zoq-0119.TXT")
+//       .integer(dlg151::kH0, &TkpVars::IH0, I_(7), "IH0").preset(1550)
+//         .at_least(50, "输入的 h0 不能小于允许值 50 mm！")
+//       .grade(dlg151::kConcrete, &TkpVars::ICC, I_(3), "ICC", concrete_grades());
+//     return t;
+//   }
+//
+//   void TKPGPDLG(DialogContext& c, TkpVars& v) {
+//     if (fields151().open(c, v)) preview(v);   // fill: the file or the defaults
+//     if (c.mode == DialogMode::Fill) return;
+//     fields151().read_back(c, v);              // the checks in their order, then the file
+//     ...
+//   }
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/file_names.h"
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shell/shell.h"
+#include "text/fortran.h"
+#include "text/listread.h"
+#include "text/paths.h"
+#include "text/units.h"
+
+namespace zoq {
+
+// ------------------------------------------------------------------ the context
+
+enum class DialogMode { Fill, ReadBack };
+
+// What every dialog routine is handed before the module's input record.
+struct DialogContext {
+  DialogMode mode = DialogMode::Fill;
+  int lpath = 0;        // length of the project folder in the working path
+  WorkingPath& path;    // the working path; the routine names its input data file in it
+  int module = 0;       // the module code of the menu item (one routine serves several)
+  int& ierr;            // the count of refused values (set to 0 as the routine begins)
+};
+
+// ------------------------------------------------------------------ the file format
+
+// The Fortran edit descriptor of a value in the input data file: Iw or Fw.d.
+struct FileFormat {
+  char kind = 'I';
+  int w = 0;
+  int d = 0;
+};
+constexpr FileFormat I_(int w) { return {'I', w, 0}; }
+constexpr FileFormat F_(int w, int d) { return {'F', w, d}; }
+
+// A drop-down list of grades (or sizes) and its setter/getter pair of kernel/lists.h.
+template <class T>
+struct Choice {
+  void (*put)(T, int, std::string_view) = nullptr;  // setter(value, field, list)
+  void (*get)(int, std::string_view, T&) = nullptr;  // getter(field, list, value)
+  std::string_view list;
+  int item_width = 3;  // the defaults: WDialogPutMenu(field, list, width, count, position)
+  int items = 0;
+  int position = 1;
+};
+
+// Concrete C20 to C80, C30 selected by default.
+inline Choice<int> concrete_grades() { return {STCOMBCT, GTCOMBCT, kConcreteGradeList, 3, 13, 2}; }
+
+// ------------------------------------------------------------------ the table
+
+// A limit that read-back (or the fill from the file) refuses: below `bound`, or above.
+struct Limit {
+  bool below = true;
+  double bound = 0;
+  std::string message;
+  std::string title;
+  // Held against a value of the member's own type (a bound of 0.01 against a REAL is
+  // 0.01 in REAL).
+  template <class T>
+  bool refuses(T v) const {
+    const T b = static_cast<T>(bound);
+    return below ? v < b : v > b;
+  }
+};
+
+template <class V>
+struct FieldRow {
+  int id = 0;
+  std::string name;       // on the name line of the input data file ("" : not in the file)
+  FileFormat format;
+  int line = 1;           // the record of the input data file
+  int slot = 0;           // its place in that record
+  std::function<void(const V&)> put;             // fill from the record
+  std::function<void(const V&)> put_default;     // fill without a file (empty: the resource's)
+  std::function<void(double, const std::string&)> put_value;  // a preset into the control
+  std::function<void(V&)> get;                   // read back into the record
+  std::function<void(Unit&, const V&)> write;    // into the input data file
+  std::function<ListReader::Target(V&)> target;  // from the input data file
+  std::function<bool(const V&, const Limit&)> refused;  // the value against a limit
+  std::vector<Limit> limits;                     // refused at read-back, in order
+  std::vector<Limit> file_limits;                // named when filled from the file
+  std::function<void(V&, int&)> check;           // a check of the routine's own
+};
+
+template <class V>
+class FieldTable {
+ public:
+  explicit FieldTable(std::string file_name) : file_(std::move(file_name)) {}
+
+  // An integer edit field.
+  FieldTable& integer(int id, int V::*m, FileFormat f, std::string name) {
+    FieldRow<V> r = base(id, std::move(name), f);
+    r.put = [id, m](const V& v) { WDialogPutInteger(id, v.*m); };
+    r.put_value = [id](double x, const std::string&) { WDialogPutInteger(id, static_cast<long long>(x)); };
+    r.get = [id, m](V& v) { WDialogGetInteger(id, v.*m); };
+    r.write = [f, m](Unit& u, const V& v) { u << I(f.w, v.*m); };
+    r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
+    r.refused = [m](const V& v, const Limit& l) { return l.refuses(v.*m); };
+    return add(std::move(r));
+  }
+
+  // A real edit field, shown in the dialog in `shown` ("(F8.2)").
+  FieldTable& real(int id, float V::*m, FileFormat f, std::string name, std::string shown) {
+    FieldRow<V> r = base(id, std::move(name), f);
+    r.put = [id, m, shown](const V& v) { WDialogPutReal(id, v.*m, shown); };
+    r.put_value = [id](double x, const std::string& shown) { WDialogPutReal(id, x, shown); };
+    r.get = [id, m](V& v) { WDialogGetReal(id, v.*m); };
+    r.write = [f, m](Unit& u, const V& v) { u << F(f.w, f.d, v.*m); };
+    r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
+    r.refused = [m](const V& v, const Limit& l) { return l.refuses(v.*m); };
+    return add(std::move(r));
+  }
+
+  // A drop-down list of grades; without a file it shows the list at its default.
+  template <class T>
+  FieldTable& grade(int id, T V::*m, FileFormat f, std::string name, Choice<T> c) {
+    FieldRow<V> r = base(id, std::move(name), f);
+    r.put = [id, m, c](const V& v) { c.put(v.*m, id, c.list); };
+    r.put_default = [id, c](const V&) { WDialogPutMenu(id, c.list, c.item_width, c.items, c.position); };
+    r.put_value = [id, c](double x, const std::string&) { c.put(static_cast<T>(x), id, c.list); };
+    r.get = [id, m, c](V& v) { c.get(id, c.list, v.*m); };
+    r.write = [f, m](Unit& u, const V& v) {
+      if constexpr (std::is_same_v<T, int>) {
+        u << I(f.w, v.*m);
+      } else {
+        u << F(f.w, f.d, v.*m);
+      }
+    };
+    r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
+    r.refused = [m](const V& v, const Limit& l) { return l.refuses(v.*m); };
+    return add(std::move(r));
+  }
+
+  // A row written by hand, for a control that none of the above fits.
+  FieldTable& row(FieldRow<V> r) { return add(std::move(r)); }
+
+  // A check of the dialog routine's own, read back at this place: it names what it
+  // refuses in a message box and counts it.
+  FieldTable& check(std::function<void(V&, int&)> f) {
+    FieldRow<V> r;
+    r.check = std::move(f);
+    return add(std::move(r));
+  }
+
+  // The last row's value without a file (a list: the position of that value; a real
+  // field: shown in `shown`, or as the kit shows it).
+  FieldTable& preset(double value, std::string shown = {}) {
+    FieldRow<V>& r = rows_.back();
+    r.put_default = [put = r.put_value, value, shown](const V&) { put(value, shown); };
+    return *this;
+  }
+  // The last row's fill without a file, from the record as the shell holds it.
+  FieldTable& otherwise(std::function<void(const V&)> put) {
+    rows_.back().put_default = std::move(put);
+    return *this;
+  }
+
+  // An integer of the record that a control other than an edit field shows (a radio
+  // group, a check box, a list of its own): `put` fills the control, `get` reads it.
+  FieldTable& control(int id, int V::*m, FileFormat f, std::string name, std::function<void(const V&)> put,
+                      std::function<void(V&)> get) {
+    FieldRow<V> r = base(id, std::move(name), f);
+    r.put = std::move(put);
+    r.get = std::move(get);
+    r.write = [f, m](Unit& u, const V& v) { u << I(f.w, v.*m); };
+    r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
+    r.refused = [m](const V& v, const Limit& l) { return l.refuses(v.*m); };
+    return add(std::move(r));
+  }
+  // The last row's place in the input data file, where it differs from the order of
+  // the rows: record `line`, item `slot`.
+  FieldTable& at(int line, int slot) {
+    rows_.back().line = line;
+    rows_.back().slot = slot;
+    return *this;
+  }
+  // Limits of the last row, refused at read-back in the order given.
+  FieldTable& at_least(double bound, std::string message, std::string title = "错误！") {
+    rows_.back().limits.push_back({true, bound, std::move(message), std::move(title)});
+    return *this;
+  }
+  FieldTable& at_most(double bound, std::string message, std::string title = "错误！") {
+    rows_.back().limits.push_back({false, bound, std::move(message), std::move(title)});
+    return *this;
+  }
+  // A value below `bound` in the input data file is named as the dialog is filled.
+  FieldTable& file_at_least(double bound, std::string message, std::string title) {
+    rows_.back().file_limits.push_back({true, bound, std::move(message), std::move(title)});
+    return *this;
+  }
+  // A line of text between the records and the name lines of the input data file.
+  FieldTable& note(std::string text) {
+    notes_.push_back(std::move(text));
+    return *this;
+  }
+
+  const std::string& file_name() const { return file_; }
+  const std::vector<FieldRow<V>>& rows() const { return rows_; }
+
+  // Sets the error count to 0 and names the input data file in the working path. In
+  // fill mode it fills the dialog: from the file where one can be read (its values
+  // then go into the record, and the file's refused values are named and counted;
+  // true), else with the defaults (the record unchanged; false). In read-back mode it
+  // does nothing more (false).
+  bool open(DialogContext& c, V& v) const {
+    c.ierr = 0;
+    PATHANDNAMEF(c.lpath, file_, c.path);
+    if (c.mode != DialogMode::Fill) return false;
+    V f = v;
+    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f)) {
+      // No file, an empty one, or one that cannot be read: the defaults.
+      for (const FieldRow<V>& r : rows_) {
+        if (r.put_default) r.put_default(v);
+      }
+      return false;
+    }
+    v = f;
+    for (const FieldRow<V>& r : rows_) {
+      if (r.put) r.put(v);
+    }
+    for (const FieldRow<V>& r : rows_) {
+      for (const Limit& l : r.file_limits) refuse(l, r.refused(v, l), c.ierr);
+    }
+    return true;
+  }
+
+  // Reads every field back in the order of the rows, each with its limits and the
+  // routine's own checks at their places, then writes the input data file.
+  void read_back(DialogContext& c, V& v) const {
+    for (const FieldRow<V>& r : rows_) {
+      if (r.check) {
+        r.check(v, c.ierr);
+        continue;
+      }
+      r.get(v);
+      for (const Limit& l : r.limits) refuse(l, r.refused(v, l), c.ierr);
+    }
+    write_file(c.path, v, c.ierr);
+  }
+
+  // The input data file: one record a line, the notes, then a name line a record.
+  void write_file(const WorkingPath& path, const V& v, int& ierr) const {
+    const std::vector<std::vector<const FieldRow<V>*>> lines = records();
+    write_data_file(path, ierr, [&](Unit& file) {
+      for (const auto& line : lines) {
+        bool first = true;
+        for (const FieldRow<V>* r : line) {
+          if (!first) file << ",";
+          first = false;
+          r->write(file, v);
+        }
+        file << endl;
+      }
+      for (const std::string& n : notes_) file << n << endl;
+      for (const auto& line : lines) file << name_line(line) << endl;
+    });
+  }
+
+  // Reads the records of the input data file into `v`; false where one cannot be read.
+  bool read_file(const WorkingPath& path, V& v) const {
+    ListReader reader = ListReader::from_file(path.text());
+    for (const auto& line : records()) {
+      std::vector<ListReader::Target> targets;
+      for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
+      if (!reader.read_list(targets)) return false;
+    }
+    return true;
+  }
+
+ private:
+  FieldRow<V> base(int id, std::string name, FileFormat f) {
+    FieldRow<V> r;
+    r.id = id;
+    r.name = std::move(name);
+    r.format = f;
+    r.slot = static_cast<int>(rows_.size());
+    return r;
+  }
+  FieldTable& add(FieldRow<V> r) {
+    rows_.push_back(std::move(r));
+    return *this;
+  }
+  static void refuse(const Limit& l, bool refused, int& ierr) {
+    if (!refused) return;
+    message_box(l.message, l.title);
+    ++ierr;
+  }
+  // The rows of the file, record by record, each in its order.
+  std::vector<std::vector<const FieldRow<V>*>> records() const {
+    std::vector<const FieldRow<V>*> in_file;
+    for (const FieldRow<V>& r : rows_) {
+      if (!r.name.empty()) in_file.push_back(&r);
+    }
+    std::stable_sort(in_file.begin(), in_file.end(), [](const FieldRow<V>* a, const FieldRow<V>* b) {
+      return a->line != b->line ? a->line < b->line : a->slot < b->slot;
+    });
+    std::vector<std::vector<const FieldRow<V>*>> lines;
+    int current = 0;
+    for (const FieldRow<V>* r : in_file) {
+      if (lines.empty() || r->line != current) lines.emplace_back();
+      current = r->line;
+      lines.back().push_back(r);
+    }
+    return lines;
+  }
+  static std::string name_line(const std::vector<const FieldRow<V>*>& line) {
+    std::string s = " ";
+    for (const FieldRow<V>* r : line) s += (s.size() > 1 ? "," : "") + r->name;
+    return s;
+  }
+
+  std::string file_;
+  std::vector<FieldRow<V>> rows_;
+  std::vector<std::string> notes_;
+};
+
+// ------------------------------------------------------------------ the registry side
+
+// The dialog routine of the one shape, and the registry hooks that hand it the shell's
+// context and record: fill with the shell's error count and fill record, read-back with
+// the dispatcher's.
+template <class V>
+using DialogRoutine = std::function<void(DialogContext&, V&)>;
+
+template <class V>
+std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine);
+template <class V>
+std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine);
+
+// The adapter for a dialog routine not yet in the one shape: the int mode (1 fill,
+// 0 read back) and its own order of the same things.
+template <class V>
+DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int, V&, int&)) {
+  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.module, v, c.ierr); };
+}
+template <class V>
+DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int&, V&)) {
+  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.ierr, v); };
+}
+template <class V>
+DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, V&, int&)) {
+  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, v, c.ierr); };
+}
+template <class V>
+DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int, int&, V&)) {
+  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.module, c.ierr, v); };
+}
+
+
+template <class V>
+std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
+  return [module, routine](Shell& s) {
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, module, s.shell_ierr};
+    routine(c, s.fill_vars<V>());
+  };
+}
+
+template <class V>
+std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine) {
+  return [module, routine](Shell& s) {
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, module, s.ierr};
+    routine(c, s.calc_vars<V>());
+  };
+}
+
+}  // namespace zoq
