@@ -59,13 +59,15 @@ const GoldenCase kCases[] = {
      {" 0.20βcFcBHo/γRE=     94617.6", " 箍筋间距s= 365.6mm>100mm, 取s=100mm", "1025: Asv/s=0.430按构造配2肢φ10＠100.0mm"}},
     // λ 3.125 is taken as 3.
     {"504-d600", typed({600, 400, 3000, 1, 2, false, "500", "150"}), {" λy=0.5Hn/h0=   3.13"}},
-    // V_N exactly [V] = 209440 N passes; 1 N above stops.
+    // V_N exactly [V] = 209440 N passes; above it stops.
     // Worked by hand: Asv/s = (209440 − 39116 − 0.07 × 448619.5) / (270 × 400) = 1.2863; 6 mm
     // at 43.96 and 8 mm at 78.16 are below 100, 10 mm at 122.12 is not (the single step
     // stopped at 8 mm and 78.2).
     {"504-at-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.44"}),
      {" 满足截面限制条件! [Vy]=       209.4kN", " 箍筋间距太小，改选箍筋直径=10 mm", "1025: Asv/s=1.286按构造配2肢φ10＠122.1mm"}},
-    {"504-above-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.441"}),
+    // 10 N above (209.441, 1 N above, is kept in the input data file as 209.44 and is
+    // calculated as it is kept, so that a reopened case gives the same verdict).
+    {"504-above-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.45"}),
      {"1025: 不满足截面限制条件! [Vy]=209.4kN"}},
     // 6 mm at 74.9 mm: one step to 8 mm.
     {"504-small-spacing", typed({400, 280, 3000, 1, 2, false, "500", "100"}),
