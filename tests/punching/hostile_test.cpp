@@ -45,20 +45,13 @@ ZOQ_HOSTILE_INPUT(Punching, kPunching);
 
 // The largest values that each dialog accepts, together: the lines and the book hold
 // every value that they give (no asterisks), whatever the verdict.
-struct Limits {
-  const char* name;
-  int menu;
-  int button;
-  const char* fields;
-  ModuleFiles files;
-};
 
 #define PUNCH_MAX "set 1086 9999\nset 1089 9999\nset 1057 9999\nset 1059 9999\npick 1035 13\nset 1007 99999.99\n"
 #define PUNCH_SLENDER "set 1086 50\nset 1089 9999\nset 1057 9999\npick 1035 13\nset 1007 99999.99\n"
 #define PUNCH_CIRCLE "set 1086 0\nset 1089 9999\nset 1057 9999\npick 1035 13\nset 1007 99999.99\n"
 #define PUNCH_THIN "set 1086 9999\nset 1089 9999\nset 1057 60\nset 1042 10\npick 1035 1\nset 1007 0.01\n"
 
-const Limits kLimits[] = {
+const LimitsCase kLimits[] = {
     {"701 largest", 40044, 1106, PUNCH_MAX, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
     {"701 slender", 40044, 1106, PUNCH_SLENDER, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
     {"701 circle", 40044, 1106, PUNCH_CIRCLE, {"板冲切承载力计算.out", "zoq0701.tex", "zoq-0701.TXT"}},
@@ -118,22 +111,7 @@ const Limits kLimits[] = {
      {"PC筋圆形局压计算.OUT", "zoq0712.tex", "zoq-0712.TXT"}},
 };
 
-void check_limits(const Limits& c) {
-  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
-                             std::to_string(c.button) + "\nprint 1025\nprint 1026\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
-  EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
-  for (const std::string& name : {c.files.report, c.files.book}) {
-    const std::string text = from_gbk(read_bytes(run.file(name)));
-    EXPECT_EQ(asterisk_lines(text), "") << name;
-    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
-      EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
-    }
-  }
-}
-ZOQ_CASE_TESTS(PunchingLimits, TheLargestValuesLeaveNoAsterisks, kLimits, check_limits);
+ZOQ_CASE_TESTS(PunchingLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
 }  // namespace zoq::test

@@ -517,4 +517,20 @@ std::string asterisk_lines(const std::string& text) {
   return lines;
 }
 
+void expect_limits_kept(const LimitsCase& c) {
+  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
+                             std::to_string(c.button) + "\nprint 1025\nprint 1026\n";
+  ProgramRun run = run_program(script);
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+  EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
+  for (const std::string& name : {c.files.report, c.files.book}) {
+    const std::string text = from_gbk(read_bytes(run.file(name)));
+    EXPECT_EQ(asterisk_lines(text), "") << name;
+    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
+      EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
+    }
+  }
+}
+
 }  // namespace zoq::test

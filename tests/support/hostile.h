@@ -47,6 +47,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/module_test.h"
+
 namespace zoq::test {
 
 // A value typed into a field ("" for a list: no selection; "first" and "last" for its
@@ -82,6 +84,21 @@ void expect_hostile_input_handled(const HostileModule& m);
 // its newline; "" when there is none. For tests that run a module at the largest values its
 // dialog accepts.
 std::string asterisk_lines(const std::string& text);
+
+// The largest values that a dialog accepts, together: the module's menu item, the button
+// that calculates and the lines that set the fields.
+struct LimitsCase {
+  const char* name;
+  int menu;
+  int button;
+  const char* fields;
+  ModuleFiles files;
+};
+
+// Runs the case and prints the results 1025 and 1026: the result lines, the brief report
+// and the book hold every value that they give (no asterisks, no NaN or infinity), and
+// nothing is refused as wrong input, whatever the verdict.
+void expect_limits_kept(const LimitsCase& c);
 
 struct HostileName {
   std::string operator()(const testing::TestParamInfo<HostileModule>& info) const {

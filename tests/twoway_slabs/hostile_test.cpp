@@ -31,15 +31,8 @@ ZOQ_HOSTILE_INPUT(TwoWaySlabs, kTwoWaySlabs);
 
 // The largest values that each dialog accepts, together: the lines and the book hold
 // every value that they give (no asterisks), whatever the verdict.
-struct Limits {
-  const char* name;
-  int menu;
-  int button;
-  const char* fields;
-  ModuleFiles files;
-};
 
-const Limits kLimits[] = {
+const LimitsCase kLimits[] = {
     {"1401 largest", 40243, 1104,
      "set 1042 9999\nset 1057 9999\nset 1059 999\nset 1089 99\npick 1035 13\nset 1007 99.999\nset 1015 99.999\n"
      "radio 1110 2\nradio 1112 2\nradio 1116 2\nradio 1121 2\n",
@@ -57,22 +50,7 @@ const Limits kLimits[] = {
      {"铰线法双向板设计.OUT", "zoq1402.tex", "zoq-1402.TXT"}},
 };
 
-void check_limits(const Limits& c) {
-  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
-                             std::to_string(c.button) + "\nprint 1025\nprint 1026\n";
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
-  EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
-  for (const std::string& name : {c.files.report, c.files.book}) {
-    const std::string text = from_gbk(read_bytes(run.file(name)));
-    EXPECT_EQ(asterisk_lines(text), "") << name;
-    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
-      EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
-    }
-  }
-}
-ZOQ_CASE_TESTS(TwoWaySlabsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, check_limits);
+ZOQ_CASE_TESTS(TwoWaySlabsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
 }  // namespace zoq::test
