@@ -116,6 +116,7 @@ struct FieldRow {
   std::vector<Limit> limits;                     // refused at read-back, in order
   std::vector<Limit> file_limits;                // named when filled from the file
   std::function<void(V&, int&)> check;           // a check of the routine's own
+  std::function<void(V&)> keep;                  // the value as the input data file keeps it
 };
 
 template <class V>
@@ -142,6 +143,7 @@ class FieldTable {
     r.put_value = [id](double x, const std::string& shown) { WDialogPutReal(id, x, shown); };
     r.get = [id, m](V& v) { WDialogGetReal(id, v.*m); };
     r.write = [f, m](Unit& u, const V& v) { u << F(f.w, f.d, v.*m); };
+    r.keep = [f, m](V& v) { v.*m = as_kept(f.d, v.*m); };
     r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
     r.refused = [m](const V& v, const Limit& l) { return l.refuses(v.*m); };
     return add(std::move(r));
@@ -224,6 +226,13 @@ class FieldTable {
     rows_.back().file_limits.push_back({true, bound, std::move(message), std::move(title)});
     return *this;
   }
+  // The reals of the file are read back as the input data file keeps them (209.441 in
+  // F12.2 as 209.44, 1e-30 as 0) before their limits are checked, so that a dialog
+  // opened again gives the same result.
+  FieldTable& calculated_as_kept() {
+    as_kept_ = true;
+    return *this;
+  }
   // A line of text between the records and the name lines of the input data file.
   FieldTable& note(std::string text) {
     notes_.push_back(std::move(text));
@@ -269,6 +278,7 @@ class FieldTable {
         continue;
       }
       r.get(v);
+      if (as_kept_ && r.keep && !r.name.empty()) r.keep(v);
       for (const Limit& l : r.limits) refuse(l, r.refused(v, l), c.ierr);
     }
     write_file(c.path, v, c.ierr);
@@ -348,6 +358,7 @@ class FieldTable {
   std::string file_;
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
+  bool as_kept_ = false;
 };
 
 // ------------------------------------------------------------------ the registry side
