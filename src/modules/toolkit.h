@@ -5,16 +5,19 @@
 //
 // A module family reads top to bottom (src/beams/slabshear.cpp is the model file):
 //
-//   1. the dialog resource, with the field ids named once in the dialog's header:
+//   1. the dialog resource in rows (`DialogBuilder::frame`, `pair`, `end_frame`), with
+//      the field ids named once in the dialog's header:
 //        namespace dlg151 { constexpr int kH0 = 1057; ... }
-//      and used by the resource, the dialog routine, the registry rows and the tests;
-//   2. the input record `XxxVars`, whose members are the dialog routine's variables in
-//      the order the input data file keeps them;
-//   3. the dialog routine (fill mode 1, read-back mode 0): every check names a refused
-//      value in a message box and the routine counts it,
-//        WDialogGetInteger(dlg105::kB, v.B);
-//        if (!size_accepted("b", v.B, 9999)) ++ierr;
-//      and the input data file is written with `write_data_file`;
+//      and used by the resource, the field table, the registry rows and the tests;
+//   2. the input record `XxxVars`, whose members are the dialog's variables in the
+//      order the input data file keeps them;
+//   3. the dialog's field table (modules/fields.h): one row per field, with its file
+//      format and name, its default and the limits that read-back refuses, each with
+//      its message; and the dialog routine `(DialogContext&, XxxVars&)`, which keeps
+//      only what is its own (a check across fields, the field states, the preview):
+//        if (fields151().open(c, v)) preview(v);    // fill: the file or the defaults
+//        if (c.mode == DialogMode::Fill) return;
+//        fields151().read_back(c, v);               // the checks in order, the file
 //   4. the calculation, taking `const XxxVars&` and the strengths of one `Materials`
 //      record, as one helper per numbered step that computes its value and writes its
 //      own lines into both files (`brief_report()`, `calc_book()`); a stop writes its
