@@ -3,6 +3,7 @@
 #include "beams/deep.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "beams/stirrups.h"
@@ -284,111 +285,154 @@ void FIGDB(int /*kind*/, float /*length*/, float /*height*/) {
   IGrColourN(32);
 }
 
-// ------------------------------------------------------------------ module 112
+// ------------------------------------------------------------------ calculations
 
-void ZOQDBM(const DbmVars& in) {
-  const int cc = in.CC;
-  const int fy_grade = in.Fy;
-  const int fyv_grade = in.Fyv;
-  const int jizong = in.JIZONG;
-  const int kdz = in.KDZ;
-  const float adis = in.ADIS;
-  const float bb = in.Bb;
-  const float hb = in.Hb;
-  const float lo = in.Lo;
-  const float m = in.M;
-  const float v = in.V;
+namespace {
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fcu = static_cast<float>(cc);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float ftk = GETFTK(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float betac = betac_of(fcu);
-  float fy = 0.0f;
-  float rho_min = 0.0f;
-  longitudinal_steel(fy_grade, fy, rho_min);
-  // The horizontal distribution bars are transverse bars: fyh as the stirrups' fyv.
-  const float fyh = fyv_of(fyv_grade);
-  const float alpha_max = ALFSMAX(fcu, fy_grade);
-  const float xib = CKMAX(fcu, fy_grade);
-  const float a = adis * 1000.0f;
-  const float b = bb * 1000.0f;
-  const float h = hb * 1000.0f;
-  const float l0 = lo * 1000.0f;
-  float h0 = kdz == 1 ? 0.8f * h : 0.9f * h;
+// A deep member as the calculations take it: the sizes in mm (the dialog keeps them in
+// metres), the effective height of the section looked at, and the strengths.
+struct DeepSection {
+  float a = 0.0f;  // distance of the concentrated load from the support
+  float b = 0.0f;
+  float h = 0.0f;
+  float l0 = 0.0f;
+  float h0 = 0.0f;       // 0.8h at a support, 0.9h at mid-span (G.0.2)
+  Materials mat;         // fc (ft), ftk, α1, βc of the concrete, ξb and αs,max of the bars
+  float fy = 0.0f;       // of the longitudinal bars, by the member's own table
+  float rho_min = 0.0f;  // least ratio of the longitudinal bars
+};
 
+// The section of the design (`design`: ft is looked up too) or of the check.
+DeepSection deep_section(const DbmVars& v, bool design) {
+  DeepSection s;
+  s.mat = design ? Materials::concrete(v.CC) : Materials::compressive(v.CC);
+  s.mat.characteristic().bars(v.Fy);
+  longitudinal_steel(v.Fy, s.fy, s.rho_min);
+  s.a = v.ADIS * 1000.0f;
+  s.b = v.Bb * 1000.0f;
+  s.h = v.Hb * 1000.0f;
+  s.l0 = v.Lo * 1000.0f;
+  s.h0 = v.KDZ == 1 ? 0.8f * s.h : 0.9f * s.h;
+  return s;
+}
+
+// The brief report's line of the sizes, as the design and the check write it.
+void report_sizes(const DbmVars& v, const DeepSection& s) {
+  if (v.KDZ == 1) {
+    brief_report() << " L0=" << widened(7, 1, s.l0) << "; b=" << widened(7, 1, s.b) << "; h=" << widened(7, 1, s.h)
+                   << "; 支座h0=" << widened(7, 1, s.h0) << "mm" << endl;
+  } else {
+    brief_report() << " L0=" << widened(9, 1, s.l0) << "; b=" << widened(9, 1, s.b) << "; h=" << widened(9, 1, s.h)
+                   << "; 跨中h0=" << widened(9, 1, s.h0) << "mm" << endl;
+  }
+}
+
+// The result fields from `first` on are left blank when a calculation stops.
+void blank_results_from(int first) {
+  bool on = false;
+  for (int field : {dlg::kResult, dlg::kResult2, dlg107::kShearResult, dlg::kResult3}) {
+    on = on || field == first;
+    if (on) WDialogPutString(field, " ");
+  }
+}
+
+// Clause G.0.5: no inclined cracks in general under 0.5 ftk b h0, in N.
+float crack_free_shear(const DeepSection& s, float h0) {
+  const float ftk = s.mat.ftk;
+  const float vlim = 0.5f * ftk * s.b * h0;
+  calc_book() << R"($0.5f_{tk}bh_0=0.5\times)" << widened(4, 2, ftk) << R"(\times)" << widened(9, 0, s.b) << R"(\times)"
+              << widened(9, 0, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  brief_report() << " 0.5×Ftk×b×h0=0.5×" << widened(4, 2, ftk) << "×" << widened(9, 0, s.b) << "×" << widened(9, 0, h0)
+                 << "=" << widened(12, 2, vlim / 1000.0f) << "kN" << endl;
+  return vlim;
+}
+
+// ------------------------------------------------------------------ steps of module 112
+
+void design_input_lines(const DbmVars& v, const DeepSection& s, float fyh) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fc = s.mat.fc;
   TEXHEADR(112, "zoq0112.pdf", "深受弯构件的设计");
   TEXFIGDB();
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  if (kdz == 1) {
-    report << " L0=" << widened(7, 1, l0) << "; b=" << widened(7, 1, b) << "; h=" << widened(7, 1, h)
-           << "; 支座h0=" << widened(7, 1, h0) << "mm" << endl;
-    book << "$l_0=" << widened(7, 0, l0) << R"(,\ b=)" << widened(6, 0, b) << R"(mm,\ h=)" << widened(6, 0, h)
-         << R"(mm$,\ 支座$h_0=0.8h=)" << widened(6, 0, h0) << R"(mm$\\[9pt])" << endl;
+  report_sizes(v, s);
+  if (v.KDZ == 1) {
+    book << "$l_0=" << widened(7, 0, s.l0) << R"(,\ b=)" << widened(6, 0, s.b) << R"(mm,\ h=)" << widened(6, 0, s.h)
+         << R"(mm$,\ 支座$h_0=0.8h=)" << widened(6, 0, s.h0) << R"(mm$\\[9pt])" << endl;
   } else {
-    report << " L0=" << widened(9, 1, l0) << "; b=" << widened(9, 1, b) << "; h=" << widened(9, 1, h)
-           << "; 跨中h0=" << widened(9, 1, h0) << "mm" << endl;
-    book << "$l_0=" << widened(9, 0, l0) << R"(,\ b=)" << widened(9, 0, b) << R"(mm,\ h=)" << widened(9, 0, h)
-         << R"(mm$,\ 跨中$h_{0c}=0.9h=)" << widened(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+    book << "$l_0=" << widened(9, 0, s.l0) << R"(,\ b=)" << widened(9, 0, s.b) << R"(mm,\ h=)" << widened(9, 0, s.h)
+         << R"(mm$,\ 跨中$h_{0c}=0.9h=)" << widened(9, 0, s.h0) << R"(mm$\\[9pt])" << endl;
   }
-  report << " C" << widened(2, cc) << "; Fc=" << widened(5, 1, fc) << "MPa; α1=" << widened(5, 3, alpha1)
-         << "; Fy=" << widened(4, 0, fy) << "MPa; Fyv=" << widened(4, 0, fyh) << "MPa" << endl;
-  book << "混凝土C" << widened(2, cc) << R"(,\ 纵筋)" << widened(3, fy_grade) << R"(MPa,\ 分布筋)"
-       << widened(3, fyv_grade) << R"(MPa,\ $M=)" << widened(8, 1, m) << R"(kN\bullet m,\ V=)" << widened(8, 1, v)
-       << R"(kN$\\[9pt])" << endl;
-  if (jizong >= 1) {
-    book << "集中力为主,$a=" << widened(9, 0, a) << R"(mm$\\[9pt])" << endl;
-    report << " 弯矩设计值M=" << widened(9, 2, m) << " kN-m;剪力设计值V=" << widened(9, 2, v) << " kN;集中力为主"
-           << endl;
+  report << " C" << widened(2, v.CC) << "; Fc=" << widened(5, 1, fc) << "MPa; α1=" << widened(5, 3, s.mat.alpha1)
+         << "; Fy=" << widened(4, 0, s.fy) << "MPa; Fyv=" << widened(4, 0, fyh) << "MPa" << endl;
+  book << "混凝土C" << widened(2, v.CC) << R"(,\ 纵筋)" << widened(3, v.Fy) << R"(MPa,\ 分布筋)" << widened(3, v.Fyv)
+       << R"(MPa,\ $M=)" << widened(8, 1, v.M) << R"(kN\bullet m,\ V=)" << widened(8, 1, v.V) << R"(kN$\\[9pt])"
+       << endl;
+  const char* load = v.JIZONG >= 1 ? " kN;集中力为主" : " kN;不是集中力为主";
+  if (v.JIZONG >= 1) {
+    book << "集中力为主,$a=" << widened(9, 0, s.a) << R"(mm$\\[9pt])" << endl;
   } else {
     book << R"(不是集中力为主\\[9pt])" << endl;
-    report << " 弯矩设计值M=" << widened(9, 2, m) << " kN-m;剪力设计值V=" << widened(9, 2, v) << " kN;不是集中力为主"
-           << endl;
   }
-  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+  report << " 弯矩设计值M=" << widened(9, 2, v.M) << " kN-m;剪力设计值V=" << widened(9, 2, v.V) << load << endl;
+  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * s.rho_min) << R"(\%$\\[9pt])" << endl;
+}
 
-  // Section resistance coefficient of the flexure.
+// Section resistance coefficient αs of the flexure, formula 6.2.10-1 with 6.2.10-3.
+float alpha_s_of_moment(const DbmVars& v, const DeepSection& s) {
+  Unit& book = calc_book();
+  const float fc = s.mat.fc;
+  const float alpha1 = s.mat.alpha1;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  const float alphas = m * 1.0e6f / (alpha1 * fc * b * h0 * h0);
-  const std::string factor = cc <= 50 ? std::string(R"(1\times)") : Line() << widened(5, 3, alpha1) << R"(\times)";
+  const float alphas = v.M * 1.0e6f / (alpha1 * fc * s.b * s.h0 * s.h0);
+  const std::string factor = v.CC <= 50 ? std::string(R"(1\times)") : Line() << widened(5, 3, alpha1) << R"(\times)";
   book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-  book << R"($=\frac{)" << widened(9, 1, m) << R"(\times10^6}{)" << factor << widened(4, 1, fc) << R"(\times)"
-       << widened(6, 0, b) << R"(\times)" << widened(9, 0, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+  book << R"($=\frac{)" << widened(9, 1, v.M) << R"(\times10^6}{)" << factor << widened(4, 1, fc) << R"(\times)"
+       << widened(6, 0, s.b) << R"(\times)" << widened(9, 0, s.h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
        << endl;
+  return alphas;
+}
 
-  // The compression zone must stay within the balanced depth (6.2.10-3); without a
-  // real root of 1 - 2αs it would pass even the whole effective height.
+// The compression zone must stay within the balanced depth (6.2.10-3); without a real
+// root of 1 - 2αs it would pass even the whole effective height. ξ, or none when the
+// calculation stopped.
+std::optional<float> relative_depth(const DeepSection& s, float alphas) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float xib = s.mat.xib;
+  const float alpha_max = s.mat.alpha_smax;
   const float root = 1.0f - 2.0f * alphas;
-  const float xi_found = root >= 0.0f ? 1.0f - std::sqrt(root) : 0.0f;
-  if (root < 0.0f || xi_found > xib) {
+  const float xi = root >= 0.0f ? 1.0f - std::sqrt(root) : 0.0f;
+  if (root < 0.0f || xi > xib) {
     if (root < 0.0f) {
       book << R"($1-2\alpha_s<0$,\ $\xi>\xi_b=)" << widened(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
     } else {
-      book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi_found) << R"(>\xi_b=)"
+      book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(>\xi_b=)"
            << widened(5, 3, xib) << R"($,\ 须加大截面\\[9pt])" << endl;
     }
     report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
            << endl;
     report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
     put_line(dlg::kResult, Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面");
-    WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg107::kShearResult, " ");
-    WDialogPutString(dlg::kResult3, " ");
+    blank_results_from(dlg::kResult2);
     finish_files();
-    return;
+    return std::nullopt;
   }
-  float xi = xi_found;
   book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)" << widened(5, 3, xib)
        << R"($\\[9pt])" << endl;
   put_line(dlg::kResult, Line() << "αs=" << widened(6, 3, alphas) << "; ξ=" << widened(6, 3, xi)
                                 << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib));
   report << " αs=" << widened(6, 3, alphas) << "; ξ=" << widened(5, 3, xi) << "; αsmax=" << widened(6, 3, alpha_max)
          << "; ξb=" << widened(6, 3, xib) << endl;
+  return xi;
+}
 
-  // Clause G.0.2: x is taken at least 0.2 h0.
+// The lever arm z of the design (G.0.2), with x taken at least 0.2 h0.
+float design_lever_arm(const DeepSection& s, float xi) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = s.h0;
   if (xi < 0.2f) {
     xi = 0.2f;
     book << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0)
@@ -397,59 +441,76 @@ void ZOQDBM(const DbmVars& in) {
   }
   const float x = xi * h0;
   float z = 0.0f;
-  if (l0 <= h) {
-    z = 0.6f * l0;
-    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, l0) << "=" << widened(7, 0, z) << R"($\\[9pt])"
-         << endl;
-    report << " z=0.6×l0=0.6×" << widened(7, 0, l0) << "=" << widened(7, 0, z) << "mm" << endl;
+  if (s.l0 <= s.h) {
+    z = 0.6f * s.l0;
+    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, s.l0) << "=" << widened(7, 0, z)
+         << R"($\\[9pt])" << endl;
+    report << " z=0.6×l0=0.6×" << widened(7, 0, s.l0) << "=" << widened(7, 0, z) << "mm" << endl;
   } else {
-    const float alphad = 0.8f + 0.04f * l0 / h;
+    const float alphad = 0.8f + 0.04f * s.l0 / s.h;
     z = alphad * (h0 - 0.5f * x);
-    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
+    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="
            << widened(6, 4, alphad) << endl;
-    book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, l0) << "/" << widened(9, 0, h)
-         << "=" << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
+    book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, s.l0) << "/"
+         << widened(9, 0, s.h) << "=" << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
     book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
          << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(9, 0, z) << R"(mm$\\[9pt])" << endl;
     report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
            << ")=" << widened(9, 0, z) << "mm" << endl;
   }
   report << " z=" << widened(7, 0, z) << "; x=" << widened(9, 1, x) << "mm" << endl;
+  return z;
+}
 
-  // The bottom bars and their ratio.
-  float as = m * 1.0e6f / (fy * z);
+// The bottom bars As = M / (fy z) and their ratio; the least ratio of a deep member
+// applies to the whole height.
+void bottom_bars(const DbmVars& v, const DeepSection& s, float z) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fy = s.fy;
+  const float b = s.b;
+  const float h0 = s.h0;
+  float as = v.M * 1.0e6f / (fy * z);
   const float rho = as / (b * h0);
-  report << " As=M/(fy×z)=" << widened(9, 2, m) << "×10^6/(" << widened(4, 0, fy) << "×" << widened(9, 1, z)
+  report << " As=M/(fy×z)=" << widened(9, 2, v.M) << "×10^6/(" << widened(4, 0, fy) << "×" << widened(9, 1, z)
          << ")=" << widened(9, 1, as) << "mm^2" << endl;
-  book << R"($A_s=\frac{M}{f_yz}=\frac{)" << widened(7, 0, m) << R"(\times10^6}{)" << widened(4, 0, fy) << R"(\times)"
+  book << R"($A_s=\frac{M}{f_yz}=\frac{)" << widened(7, 0, v.M) << R"(\times10^6}{)" << widened(4, 0, fy) << R"(\times)"
        << widened(9, 1, z) << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(11, 1, as) << "}{" << widened(6, 0, b)
        << R"(\times)" << widened(9, 0, h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   report << " As=" << widened(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << widened(5, 3, 100.0f * rho) << "%" << endl;
-  if (rho >= rho_min) {
+  if (rho >= s.rho_min) {
     book << R"($\rho\geq\rho_{min}$\\[9pt])" << endl;
     put_line(dlg::kResult2,
              Line() << "底部纵筋As=" << widened(12, 1, as) << "mm^2;ρ=" << widened(4, 2, 100.0f * rho) << "%");
-  } else {
-    // The minimum ratio of a deep member applies to the whole height.
-    as = rho_min * b * h;
-    book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << widened(7, 4, rho_min) << R"(\times)" << widened(6, 0, b)
-         << R"(\times)" << widened(9, 0, h) << "=" << widened(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
-    report << " 取As=" << widened(12, 1, as) << "mm^2; ρ=ρmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
-    put_line(dlg::kResult2, Line() << "底部纵筋As取" << widened(12, 1, as)
-                                   << "mm^2;ρ=ρmin=" << widened(4, 2, 100.0f * rho_min) << "%");
+    return;
   }
+  as = s.rho_min * b * s.h;
+  book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << widened(7, 4, s.rho_min) << R"(\times)" << widened(6, 0, b)
+       << R"(\times)" << widened(9, 0, s.h) << "=" << widened(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " 取As=" << widened(12, 1, as) << "mm^2; ρ=ρmin=" << widened(5, 3, 100.0f * s.rho_min) << "%" << endl;
+  put_line(dlg::kResult2, Line() << "底部纵筋As取" << widened(12, 1, as)
+                                 << "mm^2;ρ=ρmin=" << widened(4, 2, 100.0f * s.rho_min) << "%");
+}
 
-  // Section limit of the shear (G.0.3), with the support's effective height.
-  float r = l0 / h;
-  const float r_found = r;
-  book << "$l_0/h=" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "=" << widened(7, 3, r) << R"($\\[9pt])" << endl;
+// The span ratio l0/h of the shear, taken at least 2.
+float shear_span_ratio(const DeepSection& s) {
+  float r = s.l0 / s.h;
+  calc_book() << "$l_0/h=" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "=" << widened(7, 3, r)
+              << R"($\\[9pt])" << endl;
   if (r < 2.0f) {
     r = 2.0f;
-    book << R"($l_0/h<2$,\ 取$l_0/h=2$\\[9pt])" << endl;
+    calc_book() << R"($l_0/h<2$,\ 取$l_0/h=2$\\[9pt])" << endl;
   }
-  h0 = 0.8f * h;
-  book << R"(截面限制条件,\ 支座截面有效高度$h_0=0.8h=)" << widened(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  return r;
+}
+
+// The section limit [V] of the shear (G.0.3) at the support, h0 = 0.8h, in N, by h0/b.
+float shear_limit(const DeepSection& s, float r, float h0) {
+  Unit& book = calc_book();
+  const float betac = s.mat.betac;
+  const float fc = s.mat.fc;
+  const float b = s.b;
   const float hwb = h0 / b;
   float vmax = 0.0f;
   if (hwb < 4.0f) {
@@ -473,46 +534,54 @@ void ZOQDBM(const DbmVars& in) {
          << widened(4, 1, fc) << R"(\times)" << widened(9, 0, b) << R"(\times)" << widened(9, 1, h0) << "="
          << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  report << " 支座h0=" << widened(9, 0, h0) << "; hw/b=" << widened(7, 2, hwb) << " L0/h=" << widened(7, 2, r_found)
-         << "; [V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << endl;
-  if (v * 1000.0f <= vmax) {
-    book << "梁端剪力满足截面限制条件！$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(dlg107::kShearResult,
-                     squeezed(Line() << "梁端剪力满足截面限制条件！[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
-  } else {
-    book << "梁端剪力不满足截面限制条件！$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(
-        dlg107::kShearResult,
-        squeezed(Line() << "梁端剪力不满足截面限制条件！[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
-  }
+  return vmax;
+}
 
-  // Shear span ratio of a concentrated load: l0/h is at most 2 here.
+// The verdict of the section limit, in the book and result field 1028.
+void shear_limit_verdict(const DbmVars& v, float vmax) {
+  const bool met = v.V * 1000.0f <= vmax;
+  const char* verdict = met ? "梁端剪力满足截面限制条件！" : "梁端剪力不满足截面限制条件！";
+  calc_book() << verdict << "$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  WDialogPutString(dlg107::kShearResult,
+                   squeezed(Line() << verdict << "[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
+}
+
+// The concrete's share Vc of the shear (G.0.4), in N; under a mainly concentrated load
+// with λ = 0.25, as l0/h is at most 2 here.
+float concrete_shear(const DbmVars& v, const DeepSection& s, float r, float h0) {
+  Unit& book = calc_book();
+  const float ft = s.mat.ft;
   const float lambda = 0.25f;
-  if (jizong >= 1) {
+  if (v.JIZONG >= 1) {
     book << R"($l_0/h\leq2$,\ 取$\lambda=0.25$\\[9pt])" << endl;
-    report << " L0/h≤2; λ=" << widened(4, 2, lambda) << endl;
+    brief_report() << " L0/h≤2; λ=" << widened(4, 2, lambda) << endl;
   }
-
-  // Distribution bars (G.0.4).
   book << R"(混凝土提供的抗力\\[9pt])" << endl;
-  float vc = 0.0f;
-  if (jizong >= 1) {
-    vc = 1.75f * ft * b * h0 / (lambda + 1.0f);
+  if (v.JIZONG >= 1) {
+    const float vc = 1.75f * ft * s.b * h0 / (lambda + 1.0f);
     book << R"($V_c=\frac{1.75}{\lambda+1}f_tbh_0=)"
          << R"(\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)"
-         << widened(9, 0, b) << R"(\times)" << widened(9, 0, h0) << "=" << widened(15, 0, vc) << R"(N$\\[9pt])" << endl;
-  } else {
-    vc = 0.7f * (8.0f - r) * ft * b * h0 / 3.0f;
-    book << R"($V_c=0.7\frac{(8-l_0/h)}{3}f_tbh_0=)" << widened(15, 0, vc) << R"(N$\\[9pt])" << endl;
+         << widened(9, 0, s.b) << R"(\times)" << widened(9, 0, h0) << "=" << widened(15, 0, vc) << R"(N$\\[9pt])"
+         << endl;
+    return vc;
   }
-  // The vertical distribution bars take shear only where l0/h exceeds 2.
+  const float vc = 0.7f * (8.0f - r) * ft * s.b * h0 / 3.0f;
+  book << R"($V_c=0.7\frac{(8-l_0/h)}{3}f_tbh_0=)" << widened(15, 0, vc) << R"(N$\\[9pt])" << endl;
+  return vc;
+}
+
+// The horizontal distribution bars Ash/sv (G.0.4); the vertical ones take shear only
+// where l0/h exceeds 2.
+void distribution_bars(const DbmVars& v, float fyh, float r, float h0, float vc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float vsv = 0.0f;
   book << R"($l_0/h\leq2$,\ 竖向分布钢筋不承担剪力，$V_{sv}=0$\\[9pt])" << endl;
   const float c = (5.0f - r) / 6.0f;
   book << R"(系数$c=\frac{(5.0-l_0/h)}{6}=)" << widened(5, 3, c) << R"($\\[9pt])" << endl;
-  const float ash = (v * 1000.0f - vc - vsv) / (c * fyh * h0);
+  const float ash = (v.V * 1000.0f - vc - vsv) / (c * fyh * h0);
   book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)"
-       << R"(\frac{)" << widened(12, 0, v * 1000.0f) << "-" << widened(15, 0, vc) << "-" << widened(9, 0, vsv) << "}{"
+       << R"(\frac{)" << widened(12, 0, v.V * 1000.0f) << "-" << widened(15, 0, vc) << "-" << widened(9, 0, vsv) << "}{"
        << widened(5, 3, c) << R"(\times)" << widened(4, 0, fyh) << R"(\times)" << widened(9, 0, h0)
        << "}=" << widened(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
   WDialogPutString(dlg::kResult3, " ");
@@ -525,14 +594,22 @@ void ZOQDBM(const DbmVars& in) {
     book << "计算得$Ash/s=" << widened(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult3, squeezed(Line() << "计算得Ash/s=" << widened(6, 3, ash) << "mm^2/mm", 2));
   }
+}
 
-  // Clause G.0.5: no inclined cracks in general under 0.5 ftk b h0.
-  const float vlim = 0.5f * ftk * b * h0;
-  book << R"($0.5f_{tk}bh_0=0.5\times)" << widened(4, 2, ftk) << R"(\times)" << widened(9, 0, b) << R"(\times)"
-       << widened(9, 0, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " 0.5×Ftk×b×h0=0.5×" << widened(4, 2, ftk) << "×" << widened(9, 0, b) << "×" << widened(9, 0, h0) << "="
-         << widened(12, 2, vlim / 1000.0f) << "kN" << endl;
-  if (v * 1000.0f <= vlim) {
+// The shear of the design at the support: the section limit, the distribution bars and
+// the check of 0.5 ftk b h0 (G.0.3 to G.0.5).
+void support_shear(const DbmVars& v, const DeepSection& s, float fyh) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float r = shear_span_ratio(s);
+  const float h0 = 0.8f * s.h;
+  book << R"(截面限制条件,\ 支座截面有效高度$h_0=0.8h=)" << widened(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+  const float vmax = shear_limit(s, r, h0);
+  report << " 支座h0=" << widened(9, 0, h0) << "; hw/b=" << widened(7, 2, h0 / s.b)
+         << " L0/h=" << widened(7, 2, s.l0 / s.h) << "; [V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << endl;
+  shear_limit_verdict(v, vmax);
+  distribution_bars(v, fyh, r, h0, concrete_shear(v, s, r, h0));
+  if (v.V * 1000.0f <= crack_free_shear(s, h0)) {
     book << R"($V\leq 0.5f_{tk}bh_0$\\[9pt])" << endl;
     book << R"(满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
     report << " V≤0.5×Ftk×b×h0,满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
@@ -541,150 +618,174 @@ void ZOQDBM(const DbmVars& in) {
     book << R"(不满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
     report << " V>0.5×Ftk×b×h0,不满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
   }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ module 112
+
+void ZOQDBM(const DbmVars& in) {
+  const DeepSection s = deep_section(in, true);
+  // The horizontal distribution bars are transverse bars: fyh as the stirrups' fyv.
+  const float fyh = fyv_of(in.Fyv);
+  design_input_lines(in, s, fyh);
+  const std::optional<float> xi = relative_depth(s, alpha_s_of_moment(in, s));
+  if (!xi) return;
+  bottom_bars(in, s, design_lever_arm(s, *xi));
+  support_shear(in, s, fyh);
   finish_files();
 }
+
+// ------------------------------------------------------------------ steps of module 113
+
+namespace {
+
+void check_input_lines(const DbmVars& v, const DeepSection& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report_sizes(v, s);
+  report << " As=" << widened(8, 1, v.M) << "mm^2; C" << widened(2, v.CC) << "; Fc=" << widened(5, 1, s.mat.fc)
+         << "MPa; α1=" << widened(5, 3, s.mat.alpha1) << "; Fy=" << widened(6, 0, s.fy) << "MPa" << endl;
+  TEXHEADR(113, "zoq0113.pdf", "深受弯构件的受弯承载力复核");
+  TEXFIGDB();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$l_0=" << widened(7, 0, s.l0) << R"(,\ b=)" << widened(6, 0, s.b) << R"(mm,\ h=)" << widened(6, 0, s.h)
+       << R"(mm,\ h_0=)" << widened(6, 0, s.h0) << R"(mm$\\[9pt])" << endl;
+  book << "$A_s=" << widened(8, 1, v.M) << R"(mm^2$,\ 混凝土C)" << widened(2, v.CC) << R"(,\ 纵筋)" << widened(3, v.Fy)
+       << R"(MPa\\[9pt])" << endl;
+  if (v.JIZONG <= 0) {
+    book << R"(不是集中力为主\\[9pt])" << endl;
+    report << " 不是集中力为主" << endl;
+  } else {
+    book << "集中力为主,$a=" << widened(9, 0, s.a) << R"(mm$\\[9pt])" << endl;
+    report << " 集中力为主,a=" << widened(9, 0, s.a) << " mm" << endl;
+  }
+  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * s.rho_min) << R"(\%$\\[9pt])" << endl;
+}
+
+// The shear span ratio λ of the failure mode: 0.25 l0/h, or a/h under a mainly
+// concentrated load.
+float failure_span_ratio(const DbmVars& v, const DeepSection& s) {
+  Unit& book = calc_book();
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(判断破坏类型\\[9pt])" << endl;
+  if (v.JIZONG <= 0) {
+    const float lambda = 0.25f * s.l0 / s.h;
+    book << R"(剪跨比：$\lambda=\frac{0.25l_0}{h}=\frac{0.25\times)" << widened(7, 2, v.Lo) << "}{"
+         << widened(7, 2, v.Hb) << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
+    return lambda;
+  }
+  const float lambda = s.a / s.h;
+  book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << widened(7, 2, v.ADIS) << "}{" << widened(7, 2, v.Hb)
+       << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
+  return lambda;
+}
+
+// The ratio of the bottom bars against the least ratio; none when the check stopped
+// below it.
+std::optional<float> checked_ratio(const DbmVars& v, const DeepSection& s) {
+  Unit& book = calc_book();
+  const float as = v.M;
+  const float rho = as / (s.b * s.h0);
+  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, s.b) << R"(\times)"
+       << widened(6, 0, s.h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$)" << endl;
+  brief_report() << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
+  if (rho < s.rho_min) {
+    book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
+    put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
+    blank_results_from(dlg::kResult2);
+    finish_files();
+    return std::nullopt;
+  }
+  book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
+  put_line(dlg::kResult, "ρ≥ρmin,满足最小配筋率要求！");
+  return rho;
+}
+
+// The check's lever arm z (G.0.2) with x = fy As / (α1 fc b), at least 0.2 h0.
+float check_lever_arm(const DbmVars& v, const DeepSection& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fy = s.fy;
+  const float fc = s.mat.fc;
+  const float alpha1 = s.mat.alpha1;
+  const float as = v.M;
+  const float h0 = s.h0;
+  float x = fy * as / (alpha1 * fc * s.b);
+  book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << "}{"
+       << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, s.b)
+       << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  if (x < 0.2f * h0) {
+    x = 0.2f * h0;
+    book << R"($x<0.2h_0=0.2\times)" << widened(8, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)"
+         << widened(9, 0, x) << R"(mm$\\[9pt])" << endl;
+    report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, x) << "mm" << endl;
+  }
+  float z = 0.0f;
+  if (s.l0 > s.h) {
+    const float alphad = 0.8f + 0.04f * s.l0 / s.h;
+    z = alphad * (h0 - 0.5f * x);
+    report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="
+           << widened(6, 4, alphad) << endl;
+    book << R"($\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="
+         << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
+    book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
+         << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(7, 1, z) << R"(mm$\\[9pt])" << endl;
+    report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
+           << ")=" << widened(9, 0, z) << "mm" << endl;
+  } else {
+    z = 0.6f * s.l0;
+    book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(6, 0, s.l0) << "=" << widened(7, 0, z)
+         << R"($\\[9pt])" << endl;
+    report << " z=0.6×l0=0.6×" << widened(7, 0, s.l0) << "=" << widened(7, 0, z) << "mm" << endl;
+  }
+  WDialogPutString(dlg107::kShearResult,
+                   squeezed(Line() << "x=" << widened(6, 0, x) << "mm, 内力臂Z=" << widened(7, 0, z) << "mm", 2));
+  return z;
+}
+
+// The failure mode by the balanced ratio ρbm = 0.19 λ fc / fy: diagonal compression of
+// the web from ρbm on, else bending with Mu = fy As z (G.0.2).
+void failure_mode(const DbmVars& v, const DeepSection& s, float lambda, float rho) {
+  Unit& book = calc_book();
+  const float fy = s.fy;
+  const float fc = s.mat.fc;
+  const float rho_bm = 0.19f * lambda * fc / fy;
+  const bool web = rho >= rho_bm;
+  book << (web ? R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)"
+               : R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)")
+       << widened(5, 3, lambda) << R"(\frac{)" << widened(4, 1, fc) << "}{" << widened(4, 0, fy)
+       << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
+  if (web) {
+    book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
+    put_line(dlg::kResult2, "为深梁腹板斜压破坏");
+    blank_results_from(dlg107::kShearResult);
+    return;
+  }
+  book << R"(故为弯曲破坏\\[9pt])" << endl;
+  put_line(dlg::kResult2, "为弯曲破坏");
+  const float z = check_lever_arm(v, s);
+  const float as = v.M;
+  const float mu = fy * as * z;
+  book << R"($M_u=f_yA_sz=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << R"(\times)" << widened(7, 1, z)
+       << "=" << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m" << endl;
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m", 2));
+}
+
+}  // namespace
 
 // ------------------------------------------------------------------ module 113
 
 void ZOQDBMC(const DbmVars& in) {
-  const int cc = in.CC;
-  const int fy_grade = in.Fy;
-  const int jizong = in.JIZONG;
-  const int kdz = in.KDZ;
-  const float adis = in.ADIS;
-  const float bb = in.Bb;
-  const float hb = in.Hb;
-  const float lo = in.Lo;
-  const float as = in.M;  // the bottom bars, mm²
-
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fcu = static_cast<float>(cc);
-  const float fc = GETFC(fcu);
-  const float ftk = GETFTK(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  float fy = 0.0f;
-  float rho_min = 0.0f;
-  longitudinal_steel(fy_grade, fy, rho_min);
-  const float a = adis * 1000.0f;
-  const float b = bb * 1000.0f;
-  const float h = hb * 1000.0f;
-  const float l0 = lo * 1000.0f;
-  const float h0 = kdz == 1 ? 0.8f * h : 0.9f * h;
-  if (kdz == 1) {
-    report << " L0=" << widened(7, 1, l0) << "; b=" << widened(7, 1, b) << "; h=" << widened(7, 1, h)
-           << "; 支座h0=" << widened(7, 1, h0) << "mm" << endl;
-  } else {
-    report << " L0=" << widened(9, 1, l0) << "; b=" << widened(9, 1, b) << "; h=" << widened(9, 1, h)
-           << "; 跨中h0=" << widened(9, 1, h0) << "mm" << endl;
-  }
-  report << " As=" << widened(8, 1, as) << "mm^2; C" << widened(2, cc) << "; Fc=" << widened(5, 1, fc)
-         << "MPa; α1=" << widened(5, 3, alpha1) << "; Fy=" << widened(6, 0, fy) << "MPa" << endl;
-
-  TEXHEADR(113, "zoq0113.pdf", "深受弯构件的受弯承载力复核");
-  TEXFIGDB();
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$l_0=" << widened(7, 0, l0) << R"(,\ b=)" << widened(6, 0, b) << R"(mm,\ h=)" << widened(6, 0, h)
-       << R"(mm,\ h_0=)" << widened(6, 0, h0) << R"(mm$\\[9pt])" << endl;
-  book << "$A_s=" << widened(8, 1, as) << R"(mm^2$,\ 混凝土C)" << widened(2, cc) << R"(,\ 纵筋)" << widened(3, fy_grade)
-       << R"(MPa\\[9pt])" << endl;
-  if (jizong <= 0) {
-    book << R"(不是集中力为主\\[9pt])" << endl;
-    report << " 不是集中力为主" << endl;
-  } else {
-    book << "集中力为主,$a=" << widened(9, 0, a) << R"(mm$\\[9pt])" << endl;
-    report << " 集中力为主,a=" << widened(9, 0, a) << " mm" << endl;
-  }
-  book << R"($\rho_{min}=)" << widened(7, 4, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
-
-  // The failure mode: diagonal compression of the web from the balanced ratio ρbm on.
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(判断破坏类型\\[9pt])" << endl;
-  float lambda = 0.0f;
-  if (jizong <= 0) {
-    lambda = 0.25f * l0 / h;
-    book << R"(剪跨比：$\lambda=\frac{0.25l_0}{h}=\frac{0.25\times)" << widened(7, 2, lo) << "}{" << widened(7, 2, hb)
-         << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
-  } else {
-    lambda = a / h;
-    book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << widened(7, 2, adis) << "}{" << widened(7, 2, hb)
-         << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
-  }
-  const float rho = as / (b * h0);
-  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, b) << R"(\times)"
-       << widened(6, 0, h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$)" << endl;
-  report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
-  if (rho < rho_min) {
-    book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
-    put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
-    WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg107::kShearResult, " ");
-    WDialogPutString(dlg::kResult3, " ");
-    finish_files();
-    return;
-  }
-  book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
-  put_line(dlg::kResult, "ρ≥ρmin,满足最小配筋率要求！");
-  const float rho_bm = 0.19f * lambda * fc / fy;
-  if (rho >= rho_bm) {
-    book << R"($\geq\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << widened(5, 3, lambda) << R"(\frac{)"
-         << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])"
-         << endl;
-    book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
-    put_line(dlg::kResult2, "为深梁腹板斜压破坏");
-    WDialogPutString(dlg107::kShearResult, " ");
-    WDialogPutString(dlg::kResult3, " ");
-  } else {
-    book << R"($<\rho_{bm}=0.19\lambda\frac{f_c}{f_y}=0.19\times)" << widened(5, 3, lambda) << R"(\frac{)"
-         << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])"
-         << endl;
-    book << R"(故为弯曲破坏\\[9pt])" << endl;
-    put_line(dlg::kResult2, "为弯曲破坏");
-
-    // Capacity in bending (G.0.2), x at least 0.2 h0.
-    float x = fy * as / (alpha1 * fc * b);
-    book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << "}{"
-         << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, b)
-         << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-    if (x < 0.2f * h0) {
-      x = 0.2f * h0;
-      book << R"($x<0.2h_0=0.2\times)" << widened(8, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)"
-           << widened(9, 0, x) << R"(mm$\\[9pt])" << endl;
-      report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, x) << "mm" << endl;
-    }
-    float z = 0.0f;
-    if (l0 > h) {
-      const float alphad = 0.8f + 0.04f * l0 / h;
-      z = alphad * (h0 - 0.5f * x);
-      report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
-             << widened(6, 4, alphad) << endl;
-      book << R"($\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, l0) << "/" << widened(9, 0, h) << "="
-           << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
-      book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
-           << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(7, 1, z) << R"(mm$\\[9pt])" << endl;
-      report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
-             << ")=" << widened(9, 0, z) << "mm" << endl;
-    } else {
-      z = 0.6f * l0;
-      book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(6, 0, l0) << "=" << widened(7, 0, z)
-           << R"($\\[9pt])" << endl;
-      report << " z=0.6×l0=0.6×" << widened(7, 0, l0) << "=" << widened(7, 0, z) << "mm" << endl;
-    }
-    WDialogPutString(dlg107::kShearResult,
-                     squeezed(Line() << "x=" << widened(6, 0, x) << "mm, 内力臂Z=" << widened(7, 0, z) << "mm", 2));
-    const float mu = fy * as * z;
-    book << R"($M_u=f_yA_sz=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << R"(\times)"
-         << widened(7, 1, z) << "=" << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m", 2));
-  }
-
+  const DeepSection s = deep_section(in, false);
+  check_input_lines(in, s);
+  const float lambda = failure_span_ratio(in, s);
+  const std::optional<float> rho = checked_ratio(in, s);
+  if (!rho) return;
+  failure_mode(in, s, lambda, *rho);
   // Clause G.0.5; V is not an input of the check.
-  const float vlim = 0.5f * ftk * b * h0;
-  book << R"($0.5f_{tk}bh_0=0.5\times)" << widened(4, 2, ftk) << R"(\times)" << widened(9, 0, b) << R"(\times)"
-       << widened(9, 0, h0) << "=" << widened(12, 2, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " 0.5×Ftk×b×h0=0.5×" << widened(4, 2, ftk) << "×" << widened(9, 0, b) << "×" << widened(9, 0, h0) << "="
-         << widened(12, 2, vlim / 1000.0f) << "kN" << endl;
+  crack_free_shear(s, s.h0);
   finish_files();
 }
 
