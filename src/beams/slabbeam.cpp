@@ -279,217 +279,292 @@ void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v
 
 // ------------------------------------------------------------------ calculation
 
-void CALBMY(const BmyVars& v) {
-  const int b = v.b;
-  const int h = v.h;
-  const int hf = v.hf;
-  const int kdpu = v.KDPU;
-  const int kspu = v.KSPU;
-  const int kdpd = v.KDPD;
-  const int kspd = v.KSPD;
-  const int ratio = v.ratio;
-  const int a = v.a;
-  const int ap = v.ap;
-  const float as = v.As;
-  const float asp = v.Asp;
-  const float fc = v.FC;
-  const float fy = v.FY;
-  const float fyp = v.FYP;
+namespace {
 
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  const float fb = static_cast<float>(b);
-  const float fhf = static_cast<float>(hf);
+// The beam with its slab as the calculation takes it: the slab bars within the net slab
+// width wp = ratio × hf beside the web, and the effective heights of the two faces.
+struct SlabBeam {
+  float fb = 0.0f;    // b as a real
+  float fhf = 0.0f;   // hf as a real
+  float xib = 0.0f;   // relative balanced depth
+  int wp = 0;         // net slab width, mm
+  float fwp = 0.0f;   // wp as a real
+  float atop = 0.0f;  // the slab's top bars within wp, mm²
+  float abot = 0.0f;  // the slab's bottom bars within wp, mm²
+  float fs = 0.0f;    // their force fpy (A'sp + Asp), N
+  float h0 = 0.0f;    // h - a
+  float hp0 = 0.0f;   // h'0 = h - a'
+  bool slab = false;  // a slab of some width and thickness
+};
+
+SlabBeam slab_beam(const BmyVars& v) {
+  SlabBeam s;
+  s.fb = static_cast<float>(v.b);
+  s.fhf = static_cast<float>(v.hf);
   // Relative balanced depth with εcu = 0.0033 and Es = 2.0e5 (6.2.7-1).
-  const float xib = 0.8f / (1.0f + fy / 660.0f);
-  // The slab bars within the net slab width beside the web.
-  const int wp = ratio * hf;
-  const float fwp = static_cast<float>(wp);
-  const float atop = static_cast<float>(kdpu * kdpu) * 0.7854f * fwp / static_cast<float>(kspu);
-  const float abot = static_cast<float>(kdpd * kdpd) * 0.7854f * fwp / static_cast<float>(kspd);
-  const float fs = fyp * (atop + abot);
-  const float h0 = static_cast<float>(h - a);
-  const float hp0 = static_cast<float>(h - ap);
-  const bool slab = wp > 0 && hf > 0;
+  s.xib = 0.8f / (1.0f + v.FY / 660.0f);
+  s.wp = v.ratio * v.hf;
+  s.fwp = static_cast<float>(s.wp);
+  s.atop = static_cast<float>(v.KDPU * v.KDPU) * 0.7854f * s.fwp / static_cast<float>(v.KSPU);
+  s.abot = static_cast<float>(v.KDPD * v.KDPD) * 0.7854f * s.fwp / static_cast<float>(v.KSPD);
+  s.fs = v.FYP * (s.atop + s.abot);
+  s.h0 = static_cast<float>(v.h - v.a);
+  s.hp0 = static_cast<float>(v.h - v.ap);
+  s.slab = s.wp > 0 && v.hf > 0;
+  return s;
+}
 
-  report << " fc，fy，板fy=" << widened(12, 1, fc) << "," << widened(12, 1, fy) << "," << widened(12, 1, fyp) << endl;
-  report << R"( As，a，A"s，a"=)" << widened(12, 1, as) << "," << widened(12, 1, a) << "," << widened(12, 1, asp) << ","
-         << widened(12, 1, ap) << endl;
-  report << " 梁截面宽，高，板厚，净板宽/mm=" << widened(12, 0, b) << widened(12, 0, h) << widened(12, 0, hf)
-         << widened(12, 0, wp) << endl;
-  if (slab) {
-    report << " 板上筋直径=" << widened(2, kdpu) << "; 间距=" << widened(3, kspu)
-           << "; 板上筋面积=" << widened(8, 2, atop) << " mm^2, 配筋率=" << widened(7, 4, 100.0f * atop / (fhf * fwp))
-           << " %" << endl;
-    report << " 板下筋直径=" << widened(2, kdpd) << "; 间距=" << widened(3, kspd)
-           << "; 板下筋面积=" << widened(8, 2, abot) << " mm^2, 配筋率=" << widened(7, 4, 100.0f * abot / (fhf * fwp))
-           << " %" << endl;
+void input_lines(const BmyVars& v, const SlabBeam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " fc，fy，板fy=" << widened(12, 1, v.FC) << "," << widened(12, 1, v.FY) << "," << widened(12, 1, v.FYP)
+         << endl;
+  report << R"( As，a，A"s，a"=)" << widened(12, 1, v.As) << "," << widened(12, 1, v.a) << "," << widened(12, 1, v.Asp)
+         << "," << widened(12, 1, v.ap) << endl;
+  report << " 梁截面宽，高，板厚，净板宽/mm=" << widened(12, 0, v.b) << widened(12, 0, v.h) << widened(12, 0, v.hf)
+         << widened(12, 0, s.wp) << endl;
+  if (s.slab) {
+    report << " 板上筋直径=" << widened(2, v.KDPU) << "; 间距=" << widened(3, v.KSPU)
+           << "; 板上筋面积=" << widened(8, 2, s.atop)
+           << " mm^2, 配筋率=" << widened(7, 4, 100.0f * s.atop / (s.fhf * s.fwp)) << " %" << endl;
+    report << " 板下筋直径=" << widened(2, v.KDPD) << "; 间距=" << widened(3, v.KSPD)
+           << "; 板下筋面积=" << widened(8, 2, s.abot)
+           << " mm^2, 配筋率=" << widened(7, 4, 100.0f * s.abot / (s.fhf * s.fwp)) << " %" << endl;
   } else {
     report << " 无板上筋，无板下筋" << endl;
   }
 
   TEXHEADR(114, "zoq0114.pdf", "实配钢筋梁Mu计算");
-  TEXFIG0101(2, b, h, wp, hf, 0, 1, 0.0f);
+  TEXFIG0101(2, v.b, v.h, s.wp, v.hf, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ b"_f=)" << widened(5, 0, wp)
-       << R"(mm,\ h"_f=)" << widened(6, 1, hf) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)" << widened(3, ap)
+  book << "$b=" << widened(5, v.b) << R"(mm,\ h=)" << widened(5, v.h) << R"(mm,\ b"_f=)" << widened(5, 0, s.wp)
+       << R"(mm,\ h"_f=)" << widened(6, 1, v.hf) << R"(mm,\ a=)" << widened(3, v.a) << R"(mm,\ a"=)" << widened(3, v.ap)
        << R"(mm$\\[9pt])" << endl;
-  book << "混凝土$f_c=" << widened(5, 2, fc) << R"(MPa$,\ 梁钢筋$f_y=)" << widened(5, 0, fy)
-       << R"(MPa$,\ 板钢筋$f_{py}=)" << widened(5, 0, fyp) << R"(MPa$\\[9pt])" << endl;
-  book << "$A_s=" << widened(6, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp) << R"(mm^2$,\ )" << endl;
-  if (slab) {
-    book << R"(板上筋$\phi)" << widened(2, kdpu) << "$＠" << widened(3, kspu) << R"(,\ 板下筋$\phi)" << widened(2, kdpd)
-         << "$＠" << widened(3, kspd) << R"(\\[9pt])" << endl;
+  book << "混凝土$f_c=" << widened(5, 2, v.FC) << R"(MPa$,\ 梁钢筋$f_y=)" << widened(5, 0, v.FY)
+       << R"(MPa$,\ 板钢筋$f_{py}=)" << widened(5, 0, v.FYP) << R"(MPa$\\[9pt])" << endl;
+  book << "$A_s=" << widened(6, 1, v.As) << R"(mm^2,\ A"s=)" << widened(6, 1, v.Asp) << R"(mm^2$,\ )" << endl;
+  if (s.slab) {
+    book << R"(板上筋$\phi)" << widened(2, v.KDPU) << "$＠" << widened(3, v.KSPU) << R"(,\ 板下筋$\phi)"
+         << widened(2, v.KDPD) << "$＠" << widened(3, v.KSPD) << R"(\\[9pt])" << endl;
   } else {
     book << R"(无板上筋，无板下筋\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
 
+// +Mu of a doubly reinforced rectangle (no slab), in N·mm.
+float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float h0 = s.h0;
+  const float ap = static_cast<float>(v.ap);
+  const float x = fy * (v.As - v.Asp) / (fc * s.fb);
+  book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As)
+       << "-" << widened(7, 1, v.Asp) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << widened(5, 0, v.b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << widened(12, 2, x) << endl;
+  if (x > s.xib * h0) {
+    const float mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * h0 * h0 + fy * v.Asp * (h0 - ap);
+    report << " +Mu=" << widened(22, 2, mu) << "N·mm" << endl;
+    return mu;
+  }
+  if (x < static_cast<float>(2 * v.ap)) {
+    report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * v.ap) << "mm" << endl;
+    book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * v.ap) << R"(mm$\\[9pt])" << endl;
+    const float mu = fy * v.As * (h0 - ap);
+    book << R"($+M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, v.As) << R"(\times()"
+         << widened(7, 0, h0) << "-" << widened(3, v.ap) << ")=" << widened(11, 2, mu / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 受压区高度x=" << widened(7, 1, x) << "mm; 取x=" << widened(7, 1, 2 * v.ap)
+           << " mm; +Mu=" << widened(18, 2, mu) << "N·mm" << endl;
+    return mu;
+  }
+  const float xi = x / h0;
+  const float alphas = xi * (1.0f - 0.5f * xi);
+  const float mu = alphas * fc * s.fb * h0 * h0 + fy * v.Asp * (h0 - ap);
+  book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << widened(4, 2, alphas) << R"(\times)" << widened(4, 1, fc)
+       << R"(\times)" << widened(6, 1, v.b) << R"(\times)" << widened(6, 1, h0) << "^2+" << widened(4, 0, fy)
+       << R"(\times)" << widened(7, 1, v.Asp) << R"(\times()" << widened(7, 1, h0) << "-" << widened(5, 1, v.ap)
+       << ")=" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << R"( +Mu=αs×Fc×b×h0^2+Fy×A"s×(h0-a"s)=)" << widened(11, 2, mu / 1.0e6f) << "kN·m" << endl;
+  return mu;
+}
+
+// -Mu of the doubly reinforced rectangle: the top bars in tension, in N·mm.
+float negative_without_slab(const BmyVars& v, const SlabBeam& s) {
+  Unit& book = calc_book();
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float hp0 = s.hp0;
+  const float a = static_cast<float>(v.a);
+  const float xp = fy * (v.Asp - v.As) / (fc * s.fb);
+  book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.Asp)
+       << "-" << widened(7, 1, v.As) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << widened(5, 0, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+  brief_report() << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << widened(12, 2, xp) << endl;
+  float mu = 0.0f;
+  if (xp > s.xib * hp0) {
+    mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+  } else if (xp < static_cast<float>(2 * v.a)) {
+    brief_report() << " x<2as, 取x=2as=" << widened(3, 2 * v.a) << "mm" << endl;
+    book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * v.a) << R"(mm$\\[9pt])" << endl;
+    mu = fy * v.Asp * (hp0 - a);
+    book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, v.Asp) << R"(\times()"
+         << widened(7, 0, hp0) << "-" << widened(3, v.a) << ")=" << widened(11, 2, mu / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    const float xi = xp / hp0;
+    mu = xi * (1.0f - 0.5f * xi) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+  }
+  brief_report() << " -Mu=" << widened(22, 2, mu) << endl;
+  return mu;
+}
+
+// +Mu with the zone below the slab: the steel balanced by the slab and the top bars,
+// the rest by the web, which beyond the balanced depth is taken at it (6.2.10-3).
+float positive_below_slab(const BmyVars& v, const SlabBeam& s) {
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float as1 = v.Asp + (fc * s.fwp * s.fhf + s.fs) / fy;
+  float xi = (v.As - as1) * fy / (fc * s.fb * s.h0);
+  xi = std::min(xi, s.xib);
+  return xi * (1.0f - 0.5f * xi) * fc * s.fb * s.h0 * s.h0 + as1 * fy * (s.h0 - 0.5f * s.fhf);
+}
+
+// +Mu with the zone within the slab: x again over the width b + wp.
+float positive_within_slab(const BmyVars& v, const SlabBeam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float fyp = v.FYP;
+  report << R"( x≤h"f, 重新计算x)" << endl;
+  book << R"($x\leq h"_f$,\ 重新计算$x$\\[9pt])" << endl;
+  book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})})"
+       << R"({\alpha_af_c(b+w_p)}$\\[9pt])" << endl;
+  const float x = (fy * (v.As - v.Asp) - s.fs) / (fc * (s.fb + s.fwp));
+  book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As) << "-"
+       << widened(7, 1, v.Asp) << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, s.atop) << "+"
+       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times()"
+       << widened(4, v.b) << "+" << widened(5, 0, s.wp) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << widened(6, 1, x) << "mm" << endl;
+  float xu = x;
+  if (x <= s.fhf - 20.0f) {
+    // The slab's bottom bars, 20 mm above its underside, are then in tension.
+    const float x2 = (fy * (v.As - v.Asp) + fyp * (s.abot - s.atop)) / (fc * (s.fb + s.fwp));
+    if (x2 >= static_cast<float>(2 * v.ap)) {
+      xu = x2;
+    } else {
+      xu = static_cast<float>(2 * v.ap);
+      report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * v.ap) << "mm" << endl;
+      book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * v.ap) << R"(mm$\\[9pt])" << endl;
+    }
+  }
+  const float mu = fy * v.As * (s.h0 - 0.5f * xu);
+  book << "$+M_u=f_yA_s(h_0-0.5x)=" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, v.As) << R"(\times()"
+       << widened(6, 1, s.h0) << R"(-0.5\times)" << widened(5, 1, xu) << ")=" << widened(11, 2, mu / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " +Mu=Fy×As×(h0-0.5x)" << endl;
+  report << " 受压区高度x=" << widened(8, 1, xu) << " mm; +Mu=" << widened(18, 2, mu) << "N·mm" << endl;
+  return mu;
+}
+
+// +Mu of the beam with the slab, which widens the compression zone, in N·mm.
+float positive_with_slab(const BmyVars& v, const SlabBeam& s) {
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float x = (fy * (v.As - v.Asp) - s.fs - fc * s.fwp * s.fhf) / (fc * s.fb);
+  calc_book() << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-f_cw_ph"_f})"
+              << R"({\alpha_af_cb}$\\[9pt])" << endl;
+  calc_book() << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As) << "-"
+              << widened(7, 1, v.Asp) << ")-" << widened(4, 0, v.FYP) << R"(\times()" << widened(8, 1, s.atop) << "+"
+              << widened(7, 1, s.abot) << ")-" << widened(4, 1, fc) << R"(\times)" << widened(7, 1, s.wp) << R"(\times)"
+              << widened(4, v.hf) << "}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+              << widened(4, v.b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  brief_report() << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << widened(6, 1, x) << "mm" << endl;
+  return x > s.fhf ? positive_below_slab(v, s) : positive_within_slab(v, s);
+}
+
+// -Mu with x < 2a: moments about the compression resultant at x/2 with x = 2a, of the
+// top bars, the slab's top bars 20 mm below the top and its bottom bars 20 mm above the
+// slab's underside; in N·mm.
+float negative_at_two_a(const BmyVars& v, const SlabBeam& s, float xp) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fy = v.FY;
+  const float fyp = v.FYP;
+  const float hp0 = s.hp0;
+  const float x2a = static_cast<float>(2 * v.a);
+  report << " x<2as, 取x=2as=" << widened(3, 2 * v.a) << "mm" << endl;
+  book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * v.a) << R"(mm$\\[9pt])" << endl;
+  const float mu = fy * v.Asp * (hp0 - 0.5f * x2a) + fyp * s.atop * (static_cast<float>(v.h) - 20.0f - 0.5f * x2a) +
+                   fyp * s.abot * (static_cast<float>(v.h - v.hf) + 20.0f - 0.5f * x2a);
+  report << R"( -Mu=Fy×A"s(h"0-0.5x)+Fpy×A"sp(h-20-0.5x)+Fpy×Asp(h-h"f+20-0.5x))" << endl;
+  book << R"($-M_u=f_yA"_s(h"_0-0.5x)+f_{py}A"_{sp}(h-20-0.5x)+f_{py}A_{sp}(h-h"_f+20-0.5x)$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, v.Asp) << R"(\times()"
+       << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, x2a) << ")+" << widened(4, 0, fyp) << R"(\times)"
+       << widened(8, 1, s.atop) << R"(\times()" << widened(6, v.h) << R"(-20-0.5\times)" << widened(7, 1, x2a)
+       << R"()$\\[9pt])" << endl;
+  book << R"(\indent$+)" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, s.abot) << R"(\times()"
+       << widened(4, v.h) << "-" << widened(3, v.hf) << R"(+20-0.5\times)" << widened(7, 1, x2a)
+       << ")=" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, x2a)
+         << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+  return mu;
+}
+
+// -Mu of the beam with the slab: the top bars and the slab bars in tension, in N·mm.
+float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fc = v.FC;
+  const float fy = v.FY;
+  const float hp0 = s.hp0;
+  book << R"(以下求T形梁负弯矩\\[9pt])" << endl;
+  report << " 以下求T形梁负弯矩" << endl;
+  const float xp = (fy * (v.Asp - v.As) + s.fs) / (fc * s.fb);
+  book << R"($x=\frac{f_y(A"_s-A_s)+f_{py}(A"_{sp}+A_{sp})})"
+       << R"({\alpha_af_cb}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.Asp) << "-"
+       << widened(7, 1, v.As) << ")+" << widened(4, 0, v.FYP) << R"(\times()" << widened(8, 1, s.atop) << "+"
+       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << widened(4, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
+  report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << widened(6, 1, xp) << "mm" << endl;
+  if (xp <= static_cast<float>(2 * v.a)) return negative_at_two_a(v, s, xp);
+  const float a = static_cast<float>(v.a);
+  if (xp < s.xib * hp0) {
+    const float mu = fc * s.fb * xp * (hp0 - 0.5f * xp) + fy * v.As * (hp0 - a);
+    book << R"($-M_u=f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, v.b) << R"(\times)" << widened(7, 1, xp)
+         << R"(\times()" << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, xp) << ")+" << widened(4, 0, fy)
+         << R"(\times)" << widened(8, 1, v.As) << R"(\times()" << widened(6, 1, hp0) << "-" << widened(7, 1, v.a)
+         << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << widened(11, 2, mu / 1.0e6f) << "kN·m" << endl;
+    report << " -受压区高度x=" << widened(9, 1, xp) << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+    return mu;
+  }
+  const float mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+  report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, s.xib * hp0)
+         << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+  return mu;
+}
+
+}  // namespace
+
+void CALBMY(const BmyVars& v) {
+  const SlabBeam s = slab_beam(v);
+  input_lines(v, s);
   float mu_pos = 0.0f;
   float mu_neg = 0.0f;
-  if (wp < 1) {
-    // A doubly reinforced rectangle; +Mu first.
-    const float x = fy * (as - asp) / (fc * fb);
-    book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as)
-         << "-" << widened(7, 1, asp) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
-         << widened(5, 0, b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << widened(12, 2, x) << endl;
-    if (x > xib * h0) {
-      mu_pos = xib * (1.0f - 0.5f * xib) * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
-      report << " +Mu=" << widened(22, 2, mu_pos) << "N·mm" << endl;
-    } else if (x < static_cast<float>(2 * ap)) {
-      report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * ap) << "mm" << endl;
-      book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
-      mu_pos = fy * as * (h0 - static_cast<float>(ap));
-      book << R"($+M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
-           << widened(7, 0, h0) << "-" << widened(3, ap) << ")=" << widened(11, 2, mu_pos / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " 受压区高度x=" << widened(7, 1, x) << "mm; 取x=" << widened(7, 1, 2 * ap)
-             << " mm; +Mu=" << widened(18, 2, mu_pos) << "N·mm" << endl;
-    } else {
-      const float xi = x / h0;
-      const float alphas = xi * (1.0f - 0.5f * xi);
-      mu_pos = alphas * fc * fb * h0 * h0 + fy * asp * (h0 - static_cast<float>(ap));
-      book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << widened(4, 2, alphas) << R"(\times)"
-           << widened(4, 1, fc) << R"(\times)" << widened(6, 1, b) << R"(\times)" << widened(6, 1, h0) << "^2+"
-           << widened(4, 0, fy) << R"(\times)" << widened(7, 1, asp) << R"(\times()" << widened(7, 1, h0) << "-"
-           << widened(5, 1, ap) << ")=" << widened(11, 2, mu_pos / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << R"( +Mu=αs×Fc×b×h0^2+Fy×A"s×(h0-a"s)=)" << widened(11, 2, mu_pos / 1.0e6f) << "kN·m" << endl;
-    }
-
-    // -Mu: the top bars in tension.
-    const float xp = fy * (asp - as) / (fc * fb);
-    book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, asp)
-         << "-" << widened(7, 1, as) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
-         << widened(5, 0, b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
-    report << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << widened(12, 2, xp) << endl;
-    if (xp > xib * hp0) {
-      mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
-    } else if (xp < static_cast<float>(2 * a)) {
-      report << " x<2as, 取x=2as=" << widened(3, 2 * a) << "mm" << endl;
-      book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * a) << R"(mm$\\[9pt])" << endl;
-      mu_neg = fy * asp * (hp0 - static_cast<float>(a));
-      book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, asp) << R"(\times()"
-           << widened(7, 0, hp0) << "-" << widened(3, a) << ")=" << widened(11, 2, mu_neg / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-    } else {
-      const float xi = xp / hp0;
-      mu_neg = xi * (1.0f - 0.5f * xi) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
-    }
-    report << " -Mu=" << widened(22, 2, mu_neg) << endl;
+  if (s.wp < 1) {
+    mu_pos = positive_without_slab(v, s);
+    mu_neg = negative_without_slab(v, s);
   } else {
-    // The slab widens the compression zone for +Mu.
-    float x = (fy * (as - asp) - fs - fc * fwp * fhf) / (fc * fb);
-    book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-f_cw_ph"_f})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as) << "-" << widened(7, 1, asp)
-         << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+" << widened(7, 1, abot) << ")-"
-         << widened(4, 1, fc) << R"(\times)" << widened(7, 1, wp) << R"(\times)" << widened(4, hf) << "}{"
-         << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-         << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-    report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << widened(6, 1, x) << "mm" << endl;
-    if (x > fhf) {
-      // The zone reaches below the slab: the steel balanced by the slab and the top
-      // bars, the rest by the web.
-      const float as1 = asp + (fc * fwp * fhf + fs) / fy;
-      float xi = (as - as1) * fy / (fc * fb * h0);
-      // Beyond the balanced depth the web is taken at the balanced depth (6.2.10-3).
-      xi = std::min(xi, xib);
-      mu_pos = xi * (1.0f - 0.5f * xi) * fc * fb * h0 * h0 + as1 * fy * (h0 - 0.5f * fhf);
-    } else {
-      report << R"( x≤h"f, 重新计算x)" << endl;
-      book << R"($x\leq h"_f$,\ 重新计算$x$\\[9pt])" << endl;
-      book << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})})" << R"({\alpha_af_c(b+w_p)}$\\[9pt])" << endl;
-      x = (fy * (as - asp) - fs) / (fc * (fb + fwp));
-      book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, as) << "-"
-           << widened(7, 1, asp) << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+"
-           << widened(7, 1, abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times()"
-           << widened(4, b) << "+" << widened(5, 0, wp) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-      report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << widened(6, 1, x) << "mm" << endl;
-      float xu = x;
-      if (x <= fhf - 20.0f) {
-        // The slab's bottom bars, 20 mm above its underside, are then in tension.
-        const float x2 = (fy * (as - asp) + fyp * (abot - atop)) / (fc * (fb + fwp));
-        if (x2 >= static_cast<float>(2 * ap)) {
-          xu = x2;
-        } else {
-          xu = static_cast<float>(2 * ap);
-          report << R"( x<2a"s, 取x=2a"s=)" << widened(3, 2 * ap) << "mm" << endl;
-          book << R"($x<2a"_s$,\ 取$x=2a"_s=)" << widened(3, 2 * ap) << R"(mm$\\[9pt])" << endl;
-        }
-      }
-      mu_pos = fy * as * (h0 - 0.5f * xu);
-      book << "$+M_u=f_yA_s(h_0-0.5x)=" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
-           << widened(6, 1, h0) << R"(-0.5\times)" << widened(5, 1, xu) << ")=" << widened(11, 2, mu_pos / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " +Mu=Fy×As×(h0-0.5x)" << endl;
-      report << " 受压区高度x=" << widened(8, 1, xu) << " mm; +Mu=" << widened(18, 2, mu_pos) << "N·mm" << endl;
-    }
-
-    // -Mu: the top bars and the slab bars in tension.
-    book << R"(以下求T形梁负弯矩\\[9pt])" << endl;
-    report << " 以下求T形梁负弯矩" << endl;
-    const float xp = (fy * (asp - as) + fs) / (fc * fb);
-    book << R"($x=\frac{f_y(A"_s-A_s)+f_{py}(A"_{sp}+A_{sp})})" << R"({\alpha_af_cb}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, asp) << "-" << widened(7, 1, as)
-         << ")+" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, atop) << "+" << widened(7, 1, abot) << ")}{"
-         << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-         << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
-    report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << widened(6, 1, xp) << "mm" << endl;
-    if (xp <= static_cast<float>(2 * a)) {
-      // Moments about the compression resultant at x/2 with x = 2a: the top bars, the
-      // slab's top bars 20 mm below the top and its bottom bars 20 mm above the slab's
-      // underside.
-      const float x2a = static_cast<float>(2 * a);
-      report << " x<2as, 取x=2as=" << widened(3, 2 * a) << "mm" << endl;
-      book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * a) << R"(mm$\\[9pt])" << endl;
-      mu_neg = fy * asp * (hp0 - 0.5f * x2a) + fyp * atop * (static_cast<float>(h) - 20.0f - 0.5f * x2a) +
-               fyp * abot * (static_cast<float>(h - hf) + 20.0f - 0.5f * x2a);
-      report << R"( -Mu=Fy×A"s(h"0-0.5x)+Fpy×A"sp(h-20-0.5x)+Fpy×Asp(h-h"f+20-0.5x))" << endl;
-      book << R"($-M_u=f_yA"_s(h"_0-0.5x)+f_{py}A"_{sp}(h-20-0.5x)+f_{py}A_{sp}(h-h"_f+20-0.5x)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, asp) << R"(\times()"
-           << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, x2a) << ")+" << widened(4, 0, fyp) << R"(\times)"
-           << widened(8, 1, atop) << R"(\times()" << widened(6, h) << R"(-20-0.5\times)" << widened(7, 1, x2a)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$+)" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, abot) << R"(\times()"
-           << widened(4, h) << "-" << widened(3, hf) << R"(+20-0.5\times)" << widened(7, 1, x2a)
-           << ")=" << widened(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, x2a)
-             << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
-    } else if (xp < xib * hp0) {
-      mu_neg = fc * fb * xp * (hp0 - 0.5f * xp) + fy * as * (hp0 - static_cast<float>(a));
-      book << R"($-M_u=f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
-      book << R"(\indent$=)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, b) << R"(\times)" << widened(7, 1, xp)
-           << R"(\times()" << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, xp) << ")+" << widened(4, 0, fy)
-           << R"(\times)" << widened(8, 1, as) << R"(\times()" << widened(6, 1, hp0) << "-" << widened(7, 1, a)
-           << R"()$\\[9pt])" << endl;
-      book << R"(\indent$=)" << widened(11, 2, mu_neg / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << widened(11, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
-      report << " -受压区高度x=" << widened(9, 1, xp) << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
-    } else {
-      mu_neg = xib * (1.0f - 0.5f * xib) * fc * fb * hp0 * hp0 + fy * as * (hp0 - static_cast<float>(a));
-      report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, xib * hp0)
-             << " mm; -Mu=" << widened(16, 1, mu_neg) << "N·mm" << endl;
-    }
+    mu_pos = positive_with_slab(v, s);
+    mu_neg = negative_with_slab(v, s);
   }
 
   // Both capacities in one line, squeezed after each "=".
@@ -497,7 +572,8 @@ void CALBMY(const BmyVars& v) {
                                   << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m";
   WDialogPutString(dlg::kResult, squeezed(both, 1));
   WDialogPutString(dlg::kResult, squeezed(both, 2));
-  report << "Mu=" << widened(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m" << endl;
+  brief_report() << "Mu=" << widened(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m"
+                 << endl;
   finish_files();
 }
 
