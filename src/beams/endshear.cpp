@@ -16,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -309,8 +310,8 @@ namespace {
 
 // The slab bars' diameters: 7 is the 6.5 mm bar and is written "6.5".
 void slab_bar_lines(int top, int bottom, int top_spacing, int bottom_spacing) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   if (top == 7 && bottom == 7) {
     report << " 楼板内上、下钢筋直径=6.5,6.5; 间距=" << widened(3, top_spacing) << "," << widened(3, bottom_spacing)
            << endl;
@@ -353,197 +354,267 @@ EndZoneStirrups end_zone_stirrups(int grade, int b) {
   return {legs, 8, 0.28f};
 }
 
-}  // namespace
+// The beam end as the calculation takes it: h0 of the bottom and of the top bars, the
+// smaller of the two for the shear, and the strengths.
+struct EndSection {
+  float fb = 0.0f;     // b as a real
+  Materials mat;       // fc, ft, α1, βc of the concrete, fyv of the stirrups
+  float fyk = 0.0f;    // characteristic strength of the beam bars, their grade
+  float fpyk = 0.0f;   // that of the slab bars
+  float a1top = 0.0f;  // one of the slab's top bars, mm²
+  float a1bot = 0.0f;  // one of its bottom bars
+  int h0 = 0;          // h - a
+  int h0b = 0;         // h - a'
+  int h0v = 0;         // the smaller, for the shear
+  float fh0v = 0.0f;
+  bool slab = false;
+};
 
-void ZOQBMV9(const Bmv9Vars& v, int& flag) {
-  Unit& report = unit(8);
-  Unit& book = unit(9);
-  flag = 0;
-  const int b = v.IB;
-  const int h = v.IH;
-  const int a = v.IA;
-  const int ab = v.IAB;
-  const float fb = static_cast<float>(b);
-  const float fcu = static_cast<float>(v.ICS);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float alpha1 = alpha1_of(fcu);
-  const float betac = betac_of(fcu);
-  const float fyk = static_cast<float>(v.ISS);
-  const float fpyk = static_cast<float>(v.JSP);
-  const float fyv = GETFYV(v.JSS);
-  const float a1top = FASGJ(v.IPU);
-  const float a1bot = FASGJ(v.IPD);
-  const float vgb = v.VB * 1000.0f;
-  const int h0 = h - a;
-  const int h0b = h - ab;
-  const int h0v = h0 < h0b ? h0 : h0b;
-  const float fh0v = static_cast<float>(h0v);
-  const bool slab = v.IHF >= 1;
+EndSection end_section(const Bmv9Vars& v) {
+  EndSection s;
+  s.fb = static_cast<float>(v.IB);
+  s.mat = Materials::concrete(v.ICS).stirrups(v.JSS);
+  s.fyk = static_cast<float>(v.ISS);
+  s.fpyk = static_cast<float>(v.JSP);
+  s.a1top = FASGJ(v.IPU);
+  s.a1bot = FASGJ(v.IPD);
+  s.h0 = v.IH - v.IA;
+  s.h0b = v.IH - v.IAB;
+  s.h0v = s.h0 < s.h0b ? s.h0 : s.h0b;
+  s.fh0v = static_cast<float>(s.h0v);
+  s.slab = v.IHF >= 1;
+  return s;
+}
 
-  report << " b=" << widened(7, 0, b) << "; h=" << widened(7, 0, h) << "; h0=" << widened(7, 1, h0)
-         << "; h0\"=" << widened(7, 1, h0b) << " mm" << endl;
-  report << " a=" << widened(4, a) << "; a\"=" << widened(4, ab) << "mm" << endl;
+void input_lines(const Bmv9Vars& v, const EndSection& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " b=" << widened(7, 0, v.IB) << "; h=" << widened(7, 0, v.IH) << "; h0=" << widened(7, 1, s.h0)
+         << "; h0\"=" << widened(7, 1, s.h0b) << " mm" << endl;
+  report << " a=" << widened(4, v.IA) << "; a\"=" << widened(4, v.IAB) << "mm" << endl;
 
   TEXHEADR(115, "zoq0115.pdf", "实配纵筋梁斜截面配筋计算");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, v.ASB > 0.1f ? 10.0f : 0.0f);
+  TEXFIG0101(2, v.IB, v.IH, 0, 0, 0, 1, v.ASB > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
+  book << "$b=" << widened(5, v.IB) << "mm$,$h=" << widened(5, v.IH) << "mm$,$a=" << widened(3, v.IA) << "mm$,混凝土C"
        << widened(2, v.ICS) << ",钢筋" << widened(3, v.ISS) << "MPa,$A_s=" << widened(8, 1, v.AS) << R"(mm^2$\\[9pt])"
        << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
 
-  // The slab bars within the effective width, 12 t or 6 t beside a one-sided slab.
-  float asu = 0.0f;
-  float asd = 0.0f;
-  if (slab) {
-    slab_bar_lines(v.IPU, v.IPD, v.JSU, v.JSD);
-    const int w = v.JIZONG == 1 ? 6 * v.IHF : 12 * v.IHF;
-    asu = a1top * static_cast<float>(w) / static_cast<float>(v.JSU);
-    asd = a1bot * static_cast<float>(w) / static_cast<float>(v.JSD);
-    report << " 有效宽度楼板内上、下钢筋截面积=" << widened(7, 1, asu) << "," << widened(7, 1, asd) << endl;
-    book << "有效宽度楼板内上、下钢筋截面积$A^u_s=" << widened(7, 1, asu) << R"(mm^2,\ A^d_s=)" << widened(7, 1, asd)
-         << R"(mm^2$\\[9pt])" << endl;
-  }
+// The slab bars within the effective width, 12 t or 6 t beside a one-sided slab: Asu
+// and Asd, mm².
+struct SlabBars {
+  float top = 0.0f;
+  float bottom = 0.0f;
+};
 
-  report << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
-         << "; Fyv=" << widened(6, 0, fyv) << ";重力荷载代表值产生的梁端剪力=" << widened(9, 2, v.VB) << "kN" << endl;
-  book << "①重力荷载代表值产生的梁端剪力$V=" << widened(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
+SlabBars slab_bars(const Bmv9Vars& v, const EndSection& s) {
+  SlabBars sb;
+  if (!s.slab) return sb;
+  slab_bar_lines(v.IPU, v.IPD, v.JSU, v.JSD);
+  const int w = v.JIZONG == 1 ? 6 * v.IHF : 12 * v.IHF;
+  sb.top = s.a1top * static_cast<float>(w) / static_cast<float>(v.JSU);
+  sb.bottom = s.a1bot * static_cast<float>(w) / static_cast<float>(v.JSD);
+  brief_report() << " 有效宽度楼板内上、下钢筋截面积=" << widened(7, 1, sb.top) << "," << widened(7, 1, sb.bottom)
+                 << endl;
+  calc_book() << "有效宽度楼板内上、下钢筋截面积$A^u_s=" << widened(7, 1, sb.top) << R"(mm^2,\ A^d_s=)"
+              << widened(7, 1, sb.bottom) << R"(mm^2$\\[9pt])" << endl;
+  return sb;
+}
 
-  // Flexural capacities of the two ends with the actual bars, γRE = 0.75: the left end
-  // with the top bars (and the slab bars) in tension, the right end with the bottom
-  // bars.
-  const float arm = static_cast<float>(h0b - a);
-  float mleft = fyk * v.ASB * arm / 0.75f;
-  book << R"($M^l_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
-  if (!slab) {
-    book << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()" << widened(4, h0)
-         << "-" << widened(3, ab) << ")}{0.75}=" << widened(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])"
-         << endl;
+// The flexural capacity of the left end with the top bars (and the slab bars) in
+// tension, γRE = 0.75; N·mm.
+float left_end_moment(const Bmv9Vars& v, const EndSection& s, const SlabBars& sb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float arm = static_cast<float>(s.h0b - v.IA);
+  float mleft = s.fyk * v.ASB * arm / 0.75f;
+  book << R"($M^l_{bua}=\frac{f_{yk}A^a_s(h_0-a)"
+       << "\""
+       << R"(_s)}{\gamma_{RE}})" << endl;
+  if (!s.slab) {
+    book << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()" << widened(4, s.h0)
+         << "-" << widened(3, v.IAB) << ")}{0.75}=" << widened(12, 1, mleft / 1.0e6f)
+         << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
     report << " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=" << widened(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
-  } else {
-    const float mslab = fpyk * (asu + asd) * arm / 0.75f;
-    mleft += mslab;
-    book << R"(+\frac{f^p_{yk}(A^u_s+A^d_s)(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()"
-         << widened(4, h0) << "-" << widened(3, ab) << ")}{0.75}+"
-         << R"(\frac{)" << widened(3, v.JSP) << R"(\times()" << widened(6, 1, asu) << "+" << widened(6, 1, asd)
-         << R"()\times()" << widened(4, h0) << "-" << widened(3, ab) << R"()}{0.75}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    report << "JSP=" << widened(4, v.JSP) << "MPa, (ASU+ASD)=" << widened(7, 1, asu + asd)
-           << "mm^2, (H0b-a)=" << widened(9, 1, arm) << "mm" << endl;
-    report << "JSP×(ASU+ASD)×(H0b-a)/0.75=" << widened(9, 2, mslab / 1.0e6f) << endl;
-    report << " MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=" << widened(9, 1, mleft / 1.0e6f) << "kN·m"
-           << endl;
+    return mleft;
   }
-  const float mright = fyk * v.AS * static_cast<float>(h0 - ab) / 0.75f;
-  book << R"($M^r_{bua}=\frac{f_{yk}A^a_s(h_0-a)" << "\"" << R"(_s)}{\gamma_{RE}})" << endl;
-  book << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.AS) << R"(\times()" << widened(4, h0)
-       << "-" << widened(3, ab) << ")}{0.75}=" << widened(12, 1, mright / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])"
-       << endl;
-  report << " MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=" << widened(9, 1, mright / 1.0e6f) << "kN·m" << endl;
+  const float mslab = s.fpyk * (sb.top + sb.bottom) * arm / 0.75f;
+  mleft += mslab;
+  book << R"(+\frac{f^p_{yk}(A^u_s+A^d_s)(h_0-a)"
+       << "\""
+       << R"(_s)}{\gamma_{RE}}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()"
+       << widened(4, s.h0) << "-" << widened(3, v.IAB) << ")}{0.75}+"
+       << R"(\frac{)" << widened(3, v.JSP) << R"(\times()" << widened(6, 1, sb.top) << "+" << widened(6, 1, sb.bottom)
+       << R"()\times()" << widened(4, s.h0) << "-" << widened(3, v.IAB) << R"()}{0.75}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(12, 1, mleft / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  report << "JSP=" << widened(4, v.JSP) << "MPa, (ASU+ASD)=" << widened(7, 1, sb.top + sb.bottom)
+         << "mm^2, (H0b-a)=" << widened(9, 1, arm) << "mm" << endl;
+  report << "JSP×(ASU+ASD)×(H0b-a)/0.75=" << widened(9, 2, mslab / 1.0e6f) << endl;
+  report << " MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=" << widened(9, 1, mleft / 1.0e6f) << "kN·m" << endl;
+  return mleft;
+}
 
-  // Design shear of the beam end, formula 11.3.2-1.
+// The flexural capacity of the right end with the bottom bars in tension; N·mm.
+float right_end_moment(const Bmv9Vars& v, const EndSection& s) {
+  const float mright = s.fyk * v.AS * static_cast<float>(s.h0 - v.IAB) / 0.75f;
+  calc_book() << R"($M^r_{bua}=\frac{f_{yk}A^a_s(h_0-a)"
+              << "\""
+              << R"(_s)}{\gamma_{RE}})" << endl;
+  calc_book() << R"(=\frac{)" << widened(4, v.ISS) << R"(\times)" << widened(7, 1, v.AS) << R"(\times()"
+              << widened(4, s.h0) << "-" << widened(3, v.IAB) << ")}{0.75}=" << widened(12, 1, mright / 1.0e6f)
+              << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  brief_report() << " MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=" << widened(9, 1, mright / 1.0e6f) << "kN·m" << endl;
+  return mright;
+}
+
+// The design shear of the beam end, formula 11.3.2-1; N.
+float end_shear(const Bmv9Vars& v, float mleft, float mright) {
+  const float vgb = v.VB * 1000.0f;
   const float vb = 1.1f * (mleft + mright) / static_cast<float>(v.LJL) + vgb;
-  book << R"(按照《混凝土结构设计规范》式(11.3.2-1)\\[9pt])" << endl;
-  report << " 剪力Vb=1.1×(MbuaL+MbuaR)/L+Vgb=1.1×(" << widened(9, 1, mleft / 1.0e6f) << "+"
-         << widened(9, 1, mright / 1.0e6f) << ")/" << widened(8, 3, static_cast<float>(v.LJL) / 1000.0f) << "+"
-         << widened(9, 2, v.VB) << "=" << widened(9, 1, vb / 1000.0f) << "kN" << endl;
-  book << R"($V_b=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{()" << widened(7, 1, mleft / 1.0e6f) << "+"
-       << widened(7, 1, mright / 1.0e6f) << R"()\times10^6}{)" << widened(6, v.LJL) << "}+" << widened(7, 0, vgb) << "="
-       << widened(8, 0, vb) << R"(N$\\[9pt])" << endl;
+  calc_book() << R"(按照《混凝土结构设计规范》式(11.3.2-1)\\[9pt])" << endl;
+  brief_report() << " 剪力Vb=1.1×(MbuaL+MbuaR)/L+Vgb=1.1×(" << widened(9, 1, mleft / 1.0e6f) << "+"
+                 << widened(9, 1, mright / 1.0e6f) << ")/" << widened(8, 3, static_cast<float>(v.LJL) / 1000.0f) << "+"
+                 << widened(9, 2, v.VB) << "=" << widened(9, 1, vb / 1000.0f) << "kN" << endl;
+  calc_book() << R"($V_b=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{()" << widened(7, 1, mleft / 1.0e6f) << "+"
+              << widened(7, 1, mright / 1.0e6f) << R"()\times10^6}{)" << widened(6, v.LJL) << "}+" << widened(7, 0, vgb)
+              << "=" << widened(8, 0, vb) << R"(N$\\[9pt])" << endl;
+  return vb;
+}
 
-  // Section limit (11.3.3): 0.20 βc fc b h0 / γRE, 0.15 for a span ratio up to 2.5.
-  report << " ②梁端截面抗震受剪承载力验算" << endl;
+// The span ratio ln/h; above 2.5 the section limit takes 0.20, else 0.15 (11.3.3).
+bool slender_span(const Bmv9Vars& v) {
+  Unit& book = calc_book();
+  brief_report() << " ②梁端截面抗震受剪承载力验算" << endl;
   book << R"(②梁端截面抗震受剪承载力验算\\[9pt])" << endl;
-  const float lambda = static_cast<float>(v.LJL) / static_cast<float>(h);
-  report << " 梁跨高比 ln/hb=" << widened(7, v.LJL) << "/" << widened(4, h) << "=" << widened(6, 2, lambda) << endl;
-  book << "梁跨高比$l_n/h_b=" << widened(7, v.LJL) << "/" << widened(4, h) << "=" << widened(6, 2, lambda) << endl;
+  const float lambda = static_cast<float>(v.LJL) / static_cast<float>(v.IH);
+  brief_report() << " 梁跨高比 ln/hb=" << widened(7, v.LJL) << "/" << widened(4, v.IH) << "=" << widened(6, 2, lambda)
+                 << endl;
+  book << "梁跨高比$l_n/h_b=" << widened(7, v.LJL) << "/" << widened(4, v.IH) << "=" << widened(6, 2, lambda) << endl;
   const bool slender = lambda > 2.5f;
   book << (slender ? R"(>2.5$\\[9pt])" : R"(\leq 2.5$\\[9pt])") << endl;
+  return slender;
+}
+
+// The section limit (11.3.3): 0.20 βc fc b h0 / γRE, 0.15 for a span ratio up to 2.5;
+// whether Vb stays within it, with the lines of the verdict.
+bool within_section_limit(const Bmv9Vars& v, const EndSection& s, bool slender, float vb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float betac = s.mat.betac;
+  const float fc = s.mat.fc;
   const float coef = slender ? 0.20f : 0.15f;
-  const float vlimit = coef * betac * fc * fb * fh0v / 0.85f;
+  const float vlimit = coef * betac * fc * s.fb * s.fh0v / 0.85f;
   report << " [V]=(" << widened(4, 2, coef) << "βc×Fc×b×h0)/γRE=(" << widened(4, 2, coef) << "×" << widened(4, 2, betac)
-         << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0v)
+         << "×" << widened(4, 1, fc) << "×" << widened(4, v.IB) << "×" << widened(4, s.h0v)
          << ")/0.85=" << widened(9, 0, vlimit) << "N" << endl;
   book << R"($[V]=\frac{)" << widened(4, 2, coef) << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << widened(4, 2, coef)
-       << R"(\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-       << R"(\times)" << widened(4, h0v) << "}{0.85}=" << widened(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
+       << R"(\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, v.IB)
+       << R"(\times)" << widened(4, s.h0v) << "}{0.85}=" << widened(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
+  const bool within = !(vb > vlimit);
+  book << (within ? R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" : R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])")
+       << endl;
+  const char* verdict = within ? "满足截面限制条件！Vsize=" : "不满足截面限制条件！Vsize=";
+  report << " 剪力Vb=" << widened(9, 1, vb / 1000.0f) << verdict << widened(9, 1, vlimit / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "剪力Vb=" << widened(9, 1, vb / 1000.0f) << verdict
+                                                 << widened(9, 1, vlimit / 1000.0f) << "kN",
+                                          2));
+  return within;
+}
 
-  if (vb > vlimit) {
-    book << R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])" << endl;
-    report << " 剪力Vb=" << widened(9, 1, vb / 1000.0f)
-           << "不满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "剪力Vb=" << widened(9, 1, vb / 1000.0f)
-                                     << "不满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN",
-                              2));
+// The concrete term (11.3.4; coupling beams with a span ratio up to 2.5, 11.7.9) and
+// Asv/s. Vc carries the division by γRE; the book shows the term as the code writes
+// it, 0.85 Vc, so that γRE Vb − Vc in its numerator adds up.
+struct ShearShare {
+  float vc = 0.0f;
+  float asvs = 0.0f;
+};
+
+ShearShare stirrup_demand(const Bmv9Vars& v, const EndSection& s, bool slender, float vb) {
+  Unit& book = calc_book();
+  const float ft = s.mat.ft;
+  const float fyv = s.mat.fyv;
+  const bool deep_coupling = v.LL == 1 && !slender;
+  const float kc = deep_coupling ? 0.38f : 0.42f;
+  ShearShare r;
+  r.vc = kc * ft * s.fb * s.fh0v / 0.85f;
+  r.asvs = deep_coupling ? 0.85f * (vb - r.vc) / (0.9f * fyv * s.fh0v) : 0.85f * (vb - r.vc) / (fyv * s.fh0v);
+  const float vc_shown = 0.85f * r.vc;
+  book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)"
+                         : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
+       << widened(4, 2, ft) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, s.h0v) << "="
+       << widened(9, 0, vc_shown) << R"(N$\\[9pt])" << endl;
+  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)" << endl;
+  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{" << widened(4, 0, fyv)
+       << R"(\times)" << widened(4, s.h0v) << "}=" << widened(6, 3, r.asvs) << R"($\\[9pt])" << endl;
+  return r;
+}
+
+// The stirrups of the end zone: legs and diameter by the seismic grade and the width,
+// the spacing by Asv/s within 100 mm and h/4, then reduced to the least volume ratio;
+// the result line of field 1026.
+std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const ShearShare& r, float vb) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fyv = s.mat.fyv;
+  const EndZoneStirrups st = end_zone_stirrups(v.NH, v.IB);
+  const float asv1 = FASGJ(st.d);
+  const float rho_min = st.ratio * s.mat.ft / fyv;
+  book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
+       << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
+  if (!(r.vc < vb)) {
+    book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
+    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN, 按构造配箍" << endl;
+    return Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN,按构造配箍";
+  }
+  const float nasv1 = static_cast<float>(st.legs) * asv1;
+  float sp = nasv1 / r.asvs;
+  if (sp > 100.0f) sp = 100.0f;
+  if (sp > static_cast<float>(v.IH / 4)) sp = static_cast<float>(v.IH / 4);
+  float rho = nasv1 / (s.fb * sp);
+  book << R"(按计算配箍,\ 取箍筋间距$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)"
+       << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+  report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN" << endl;
+  report << " Asv/s=" << widened(9, 3, r.asvs) << " 按计算配箍s=" << widened(5, 0, sp)
+         << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
+  if (100.0f * rho < 100.0f * rho_min) {
+    report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
+    sp = nasv1 / (s.fb * rho_min);
+    rho = rho_min;
+    book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=)"
+         << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+  }
+  report << " V＞Vc=" << widened(7, 1, r.vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, r.asvs)
+         << "mm^2/mm; s=" << widened(4, 0, sp) << "mm" << endl;
+  return Line() << "V＞Vc=" << widened(7, 1, r.vc / 1000.0f) << "kN;箍筋φ" << widened(2, st.d)
+                << ";肢数=" << widened(1, st.legs) << ";s=" << widened(4, 0, sp)
+                << ";ρsv=" << widened(5, 3, 100.0f * rho) << "%";
+}
+
+}  // namespace
+
+void ZOQBMV9(const Bmv9Vars& v, int& flag) {
+  flag = 0;
+  const EndSection s = end_section(v);
+  input_lines(v, s);
+  const SlabBars sb = slab_bars(v, s);
+  brief_report() << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, s.mat.fc)
+                 << "; α1=" << widened(5, 3, s.mat.alpha1) << "; Fyv=" << widened(6, 0, s.mat.fyv)
+                 << ";重力荷载代表值产生的梁端剪力=" << widened(9, 2, v.VB) << "kN" << endl;
+  calc_book() << "①重力荷载代表值产生的梁端剪力$V=" << widened(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
+  const float mleft = left_end_moment(v, s, sb);
+  const float vb = end_shear(v, mleft, right_end_moment(v, s));
+  const bool slender = slender_span(v);
+  if (!within_section_limit(v, s, slender, vb)) {
     WDialogPutString(dlg::kResult2, " ");
     flag = 1;
     finish_files();
     return;
   }
-  book << R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" << endl;
-  report << " 剪力Vb=" << widened(9, 1, vb / 1000.0f) << "满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f)
-         << "kN" << endl;
-  WDialogPutString(dlg::kResult,
-                   squeezed(Line() << "剪力Vb=" << widened(9, 1, vb / 1000.0f)
-                                   << "满足截面限制条件！Vsize=" << widened(9, 1, vlimit / 1000.0f) << "kN",
-                            2));
-
-  // Concrete term and stirrups (11.3.4; coupling beams with a span ratio up to 2.5,
-  // 11.7.9). Vc carries the division by γRE; the book shows the term as the code
-  // writes it, 0.85 Vc, so that γRE Vb − Vc in its numerator adds up.
-  const bool deep_coupling = v.LL == 1 && !slender;
-  const float kc = deep_coupling ? 0.38f : 0.42f;
-  const float vc = kc * ft * fb * fh0v / 0.85f;
-  const float asvs = deep_coupling ? 0.85f * (vb - vc) / (0.9f * fyv * fh0v) : 0.85f * (vb - vc) / (fyv * fh0v);
-  const float vc_shown = 0.85f * vc;
-  book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)"
-                         : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
-       << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0v) << "="
-       << widened(9, 0, vc_shown) << R"(N$\\[9pt])" << endl;
-  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)" << endl;
-  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{" << widened(4, 0, fyv)
-       << R"(\times)" << widened(4, h0v) << "}=" << widened(6, 3, asvs) << R"($\\[9pt])" << endl;
-
-  const EndZoneStirrups st = end_zone_stirrups(v.NH, b);
-  const float asv1 = FASGJ(st.d);
-  const float rho_min = st.ratio * ft / fyv;
-  book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
-       << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
-
-  std::string result2;
-  if (vc < vb) {
-    const float nasv1 = static_cast<float>(st.legs) * asv1;
-    float s = nasv1 / asvs;
-    if (s > 100.0f) s = 100.0f;
-    if (s > static_cast<float>(h / 4)) s = static_cast<float>(h / 4);
-    float rho = nasv1 / (fb * s);
-    book << R"(按计算配箍,\ 取箍筋间距$s=)" << widened(4, 0, s) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)"
-         << widened(7, 5, rho) << R"($\\[9pt])" << endl;
-    report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
-    report << " Asv/s=" << widened(9, 3, asvs) << " 按计算配箍s=" << widened(5, 0, s)
-           << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%"
-           << endl;
-    if (100.0f * rho < 100.0f * rho_min) {
-      report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
-      s = nasv1 / (fb * rho_min);
-      rho = rho_min;
-      book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, s) << R"(mm,\ \rho_{sv}=)"
-           << widened(7, 5, rho) << R"($\\[9pt])" << endl;
-    }
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asvs)
-           << "mm^2/mm; s=" << widened(4, 0, s) << "mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;箍筋φ" << widened(2, st.d)
-                     << ";肢数=" << widened(1, st.legs) << ";s=" << widened(4, 0, s)
-                     << ";ρsv=" << widened(5, 3, 100.0f * rho) << "%";
-  } else {
-    book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
-    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN, 按构造配箍" << endl;
-    result2 = Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << widened(7, 1, vc / 1000.0f) << "kN,按构造配箍";
-  }
-  WDialogPutString(dlg::kResult2, squeezed(result2, 2));
+  const ShearShare r = stirrup_demand(v, s, slender, vb);
+  WDialogPutString(dlg::kResult2, squeezed(end_zone_spacing(v, s, r, vb), 2));
   finish_files();
 }
 
