@@ -255,25 +255,178 @@ void polygon(const std::vector<float>& xs, const std::vector<float>& ys) {
   IGrPolygon(std::vector<double>(xs.begin(), xs.end()), std::vector<double>(ys.begin(), ys.end()));
 }
 
-}  // namespace
+// The levels and widths of the preview, in its units: the whole at most 600 wide and
+// 600 high, the section's end view centred at (1500, 500).
+struct JointPicture {
+  float kw = 0.0f;                                   // width of the keys
+  float hp = 0.0f;                                   // h1, the precast part
+  float hc = 0.0f;                                   // h2, the cast-in-place layer
+  float sa = 0.0f, sc = 0.0f, sd = 0.0f, se = 0.0f;  // a, c, d, e
+  float y1 = 0.0f, y2 = 0.0f, yj = 0.0f;             // the section's bottom, top and joint level
+  float x1 = 0.0f, x2 = 0.0f;                        // its sides
+  float k1 = 0.0f, k2 = 0.0f, k3 = 0.0f, k4 = 0.0f;  // the upper key
+  float l1 = 0.0f, l2 = 0.0f, l3 = 0.0f, l4 = 0.0f;  // the lower key
+  bool full_width = false;                           // keys over the whole width b
+};
 
-void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
-  // At most 600 units for the width and for the whole height; the sum is formed in
-  // 64 bits, as the fields take any integer.
+JointPicture joint_picture(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
+  // The sum of the heights is formed in 64 bits, as the fields take any integer.
   const long long depth = static_cast<long long>(h1) + h2;
   float k = 1.0f;
   if (b > 600) k = 600.0f / static_cast<float>(b);
   if (depth > 600) k = k * 600.0f / static_cast<float>(depth);
+  JointPicture p;
   const float bw = static_cast<float>(b) * k;
-  const float kw = static_cast<float>(b1) * k;
   const float ht = static_cast<float>(depth) * k;
-  const float hp = static_cast<float>(h1) * k;
-  const float hc = static_cast<float>(h2) * k;
-  const float sa = static_cast<float>(a) * k;
-  const float sc = static_cast<float>(c) * k;
-  const float sd = static_cast<float>(d) * k;
-  const float se = static_cast<float>(e) * k;
+  p.kw = static_cast<float>(b1) * k;
+  p.hp = static_cast<float>(h1) * k;
+  p.hc = static_cast<float>(h2) * k;
+  p.sa = static_cast<float>(a) * k;
+  p.sc = static_cast<float>(c) * k;
+  p.sd = static_cast<float>(d) * k;
+  p.se = static_cast<float>(e) * k;
+  p.y1 = 500.0f - ht / 2.0f;
+  p.y2 = 500.0f + ht / 2.0f;
+  p.yj = p.y1 + p.hp;
+  p.x1 = 1500.0f - bw / 2.0f;
+  p.x2 = 1500.0f + bw / 2.0f;
+  p.k1 = p.yj - p.sa;
+  p.k2 = p.k1 - p.sc;
+  p.k3 = p.k2 - p.sd;
+  p.k4 = p.k3 - p.sc;
+  p.l1 = p.yj - (p.sa + 2.0f * p.sc + p.sd + p.se);
+  p.l2 = p.l1 - p.sc;
+  p.l3 = p.l2 - p.sd;
+  p.l4 = p.l3 - p.sc;
+  p.full_width = b1 >= b;
+  return p;
+}
 
+// The end view of the section with its two keys, across the width or b1 wide.
+void end_view(const JointPicture& p) {
+  IGrRectangle(p.x1, p.y1, p.x2, p.y2);
+  IGrJoin(p.x1, p.yj, p.x2, p.yj);
+  if (p.full_width) {
+    for (float y : {p.k1, p.k2, p.k3, p.k4, p.l1, p.l2, p.l3, p.l4}) IGrJoin(p.x1, y, p.x2, y);
+    return;
+  }
+  const float kx1 = 1500.0f - p.kw / 2.0f;
+  const float kx2 = 1500.0f + p.kw / 2.0f;
+  const float sc = p.sc;
+  IGrRectangle(kx1, p.k1, kx2, p.k4);
+  IGrRectangle(kx1 + sc, p.k2, kx2 - sc, p.k3);
+  IGrRectangle(kx1, p.l1, kx2, p.l4);
+  IGrRectangle(kx1 + sc, p.l2, kx2 - sc, p.l3);
+  IGrJoin(kx1, p.k1, kx1 + sc, p.k2);
+  IGrJoin(kx2, p.k1, kx2 - sc, p.k2);
+  IGrJoin(kx1, p.k4, kx1 + sc, p.k3);
+  IGrJoin(kx2, p.k4, kx2 - sc, p.k3);
+  IGrJoin(kx1, p.l1, kx1 + sc, p.l2);
+  IGrJoin(kx2, p.l1, kx2 - sc, p.l2);
+  IGrJoin(kx1, p.l4, kx1 + sc, p.l3);
+  IGrJoin(kx2, p.l4, kx2 - sc, p.l3);
+}
+
+// The elevation on the left: the beam end against the support, the keys 20 units deep,
+// and the break lines of the support above and below and of the beam.
+void elevation(const JointPicture& p) {
+  const float y1 = p.y1;
+  const float y2 = p.y2;
+  IGrJoin(200.0, y2, 800.0, y2);
+  IGrJoin(500.0, p.yj, 800.0, p.yj);
+  IGrJoin(200.0, y1, 800.0, y1);
+  IGrJoin(200.0, y1 - 100.0f, 200.0, y2 + 100.0f);
+  IGrJoin(500.0, y2, 500.0, y2 + 100.0f);
+  IGrJoin(500.0, p.k1, 520.0, p.k2);
+  IGrJoin(520.0, p.k2, 520.0, p.k3);
+  IGrJoin(520.0, p.k3, 500.0, p.k4);
+  IGrJoin(500.0, p.l1, 520.0, p.l2);
+  IGrJoin(520.0, p.l2, 520.0, p.l3);
+  IGrJoin(520.0, p.l3, 500.0, p.l4);
+  IGrJoin(500.0, p.yj, 500.0, p.k1);
+  IGrJoin(500.0, p.k4, 500.0, p.l1);
+  IGrJoin(500.0, p.l4, 500.0, y1 - 100.0f);
+  if (!p.full_width) {
+    // Beside the keys the end face runs straight on: dashed behind them.
+    IGrLineType(2);
+    IGrJoin(500.0, p.k1, 500.0, p.k4);
+    IGrJoin(500.0, p.l1, 500.0, p.l4);
+    IGrLineType(0);
+  }
+
+  IGrLineWidth(1);
+  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
+           {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f});
+  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
+           {y1 - 100.0f, y1 - 100.0f, y1 - 130.0f, y1 - 70.0f, y1 - 100.0f, y1 - 100.0f});
+  polyline({800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f}, {y2 + 50.0f, 530.0f, 510.0f, 490.0f, 470.0f, y1 - 50.0f});
+}
+
+// The height dimensions of the section and of the keys.
+void height_dimensions(const JointPicture& p) {
+  for (float y : {p.y2, p.yj, p.y1}) IGrJoin(1100.0, y, 1200.0, y);
+  IGrJoin(1130.0, p.y2 + 50.0f, 1130.0, p.y1 - 50.0f);
+  WGrTextString(1190.0, p.yj + p.hc / 2.0f, "h2");
+  WGrTextString(1190.0, p.y1 + p.hp / 2.0f, "h1");
+  for (float y : {p.yj, p.k1, p.k2, p.k3, p.k4, p.l1, p.l2, p.l3, p.l4}) IGrJoin(1800.0, y, 1900.0, y);
+  WGrTextString(1930.0, p.yj - p.sa / 2.0f, "a");
+  WGrTextString(1930.0, p.k1 - p.sc / 2.0f, "c");
+  WGrTextString(1930.0, p.k2 - p.sd / 2.0f, "d");
+  WGrTextString(1930.0, p.k3 - p.sc / 2.0f, "c");
+  WGrTextString(1930.0, p.k4 - p.se / 2.0f, "e");
+  WGrTextString(1930.0, p.l1 - p.sc / 2.0f, "c");
+  WGrTextString(1930.0, p.l2 - p.sd / 2.0f, "d");
+  WGrTextString(1930.0, p.l3 - p.sc / 2.0f, "c");
+  IGrJoin(1870.0, p.yj + 50.0f, 1870.0, p.y1 - 50.0f);
+}
+
+// The width dimensions: the keys below the section, the beam above it.
+void width_dimensions(const JointPicture& p) {
+  const float v1 = 1500.0f - p.kw / 2.0f;
+  const float v2 = 1500.0f + p.kw / 2.0f;
+  IGrJoin(v1 - 70.0f, 100.0, v2 + 70.0f, 100.0);
+  if (!p.full_width) {
+    IGrJoin(v1, 150.0, v1, 70.0);
+    WGrTextString(v1 + p.sc / 2.0f, 50.0, "c");
+    IGrJoin(v1 + p.sc, 150.0, v1 + p.sc, 70.0);
+    IGrJoin(v2 - p.sc, 150.0, v2 - p.sc, 70.0);
+    WGrTextString(v2 - p.sc / 2.0f, 50.0, "c");
+  }
+  WGrTextString(1495.0, 50.0, "b1");
+  WGrTextString(1495.0, 900.0, "b");
+  IGrJoin(p.x1 - 50.0f, 850.0, p.x2 + 50.0f, 850.0);
+  IGrJoin(p.x1, 800.0, p.x1, 950.0);
+  IGrJoin(p.x2, 800.0, p.x2, 950.0);
+  IGrJoin(v1, 150.0, v1, 70.0);
+  IGrJoin(v2, 150.0, v2, 70.0);
+  WGrTextString(1490.0, p.yj + p.hc / 2.0f, "Ac1");
+}
+
+// The precast part and the support hatched in the elevation, the cast-in-place layer of
+// the section filled.
+void hatching(const JointPicture& p) {
+  const float y1 = p.y1;
+  const float y2 = p.y2;
+  const float yj = p.yj;
+  IGrColourN(160);
+  IGrFillPattern(2, 2, 2);
+  polygon({500.0f, 800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f, 500.0f, 500.0f, 520.0f, 520.0f, 500.0f, 500.0f,
+           520.0f, 520.0f, 500.0f, 500.0f},
+          {yj, yj, 530.0f, 510.0f, 490.0f, 470.0f, y1, y1, p.l4, p.l3, p.l2, p.l1, p.k4, p.k3, p.k2, p.k1, yj});
+  polygon({200.0f, 320.0f, 340.0f, 360.0f, 380.0f, 500.0f, 500.0f, 200.0f, 200.0f},
+          {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f, y2, y2, y2 + 100.0f});
+  polygon({200.0f, 500.0f, 500.0f, 380.0f, 360.0f, 340.0f, 320.0f, 200.0f, 200.0f},
+          {y1, y1, y1 - 100.0f, y1 - 100.0f, y1 - 70.0f, y1 - 130.0f, y1 - 100.0f, y1 - 100.0f, y1});
+
+  IGrColourN(80);
+  IGrFillPattern(1, 1, 1);
+  IGrRectangle(p.x1 + 4.0f, yj + 4.0f, p.x2 - 4.0f, y2 - 4.0f);
+}
+
+}  // namespace
+
+void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
+  const JointPicture p = joint_picture(b, h1, h2, b1, a, c, d, e);
   IGrAreaClear();
   WGrTextFont(101, 2, 0.005, 0.015);
   IGrCharSize(0.018, 0.05);
@@ -281,128 +434,12 @@ void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
   IGrUnits(0.0, 0.0, 2000.0, 1000.0);
   IGrLineWidth(2);
   IGrColourN(160);
-
-  // Levels: the section's bottom, top and joint level, the upper and the lower key.
-  const float y1 = 500.0f - ht / 2.0f;
-  const float y2 = 500.0f + ht / 2.0f;
-  const float yj = y1 + hp;
-  const float x1 = 1500.0f - bw / 2.0f;
-  const float x2 = 1500.0f + bw / 2.0f;
-  const float k1 = yj - sa;
-  const float k2 = k1 - sc;
-  const float k3 = k2 - sd;
-  const float k4 = k3 - sc;
-  const float l1 = yj - (sa + 2.0f * sc + sd + se);
-  const float l2 = l1 - sc;
-  const float l3 = l2 - sd;
-  const float l4 = l3 - sc;
-  const bool full_width = b1 >= b;
-
-  // The end view of the section, centred at (1500, 500).
-  IGrRectangle(x1, y1, x2, y2);
-  IGrJoin(x1, yj, x2, yj);
-  if (full_width) {
-    for (float y : {k1, k2, k3, k4, l1, l2, l3, l4}) IGrJoin(x1, y, x2, y);
-  } else {
-    const float kx1 = 1500.0f - kw / 2.0f;
-    const float kx2 = 1500.0f + kw / 2.0f;
-    IGrRectangle(kx1, k1, kx2, k4);
-    IGrRectangle(kx1 + sc, k2, kx2 - sc, k3);
-    IGrRectangle(kx1, l1, kx2, l4);
-    IGrRectangle(kx1 + sc, l2, kx2 - sc, l3);
-    IGrJoin(kx1, k1, kx1 + sc, k2);
-    IGrJoin(kx2, k1, kx2 - sc, k2);
-    IGrJoin(kx1, k4, kx1 + sc, k3);
-    IGrJoin(kx2, k4, kx2 - sc, k3);
-    IGrJoin(kx1, l1, kx1 + sc, l2);
-    IGrJoin(kx2, l1, kx2 - sc, l2);
-    IGrJoin(kx1, l4, kx1 + sc, l3);
-    IGrJoin(kx2, l4, kx2 - sc, l3);
-  }
-
-  // The elevation on the left: the beam end against the support, the keys 20 units deep.
-  IGrJoin(200.0, y2, 800.0, y2);
-  IGrJoin(500.0, yj, 800.0, yj);
-  IGrJoin(200.0, y1, 800.0, y1);
-  IGrJoin(200.0, y1 - 100.0f, 200.0, y2 + 100.0f);
-  IGrJoin(500.0, y2, 500.0, y2 + 100.0f);
-  IGrJoin(500.0, k1, 520.0, k2);
-  IGrJoin(520.0, k2, 520.0, k3);
-  IGrJoin(520.0, k3, 500.0, k4);
-  IGrJoin(500.0, l1, 520.0, l2);
-  IGrJoin(520.0, l2, 520.0, l3);
-  IGrJoin(520.0, l3, 500.0, l4);
-  IGrJoin(500.0, yj, 500.0, k1);
-  IGrJoin(500.0, k4, 500.0, l1);
-  IGrJoin(500.0, l4, 500.0, y1 - 100.0f);
-  if (!full_width) {
-    // Beside the keys the end face runs straight on: dashed behind them.
-    IGrLineType(2);
-    IGrJoin(500.0, k1, 500.0, k4);
-    IGrJoin(500.0, l1, 500.0, l4);
-    IGrLineType(0);
-  }
-
-  // Break lines of the support above and below and of the beam.
-  IGrLineWidth(1);
-  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
-           {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f});
-  polyline({100.0f, 320.0f, 340.0f, 360.0f, 380.0f, 600.0f},
-           {y1 - 100.0f, y1 - 100.0f, y1 - 130.0f, y1 - 70.0f, y1 - 100.0f, y1 - 100.0f});
-  polyline({800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f}, {y2 + 50.0f, 530.0f, 510.0f, 490.0f, 470.0f, y1 - 50.0f});
-
-  // Height dimensions of the section and of the keys.
+  end_view(p);
+  elevation(p);
   IGrColourN(223);
-  for (float y : {y2, yj, y1}) IGrJoin(1100.0, y, 1200.0, y);
-  IGrJoin(1130.0, y2 + 50.0f, 1130.0, y1 - 50.0f);
-  WGrTextString(1190.0, yj + hc / 2.0f, "h2");
-  WGrTextString(1190.0, y1 + hp / 2.0f, "h1");
-  for (float y : {yj, k1, k2, k3, k4, l1, l2, l3, l4}) IGrJoin(1800.0, y, 1900.0, y);
-  WGrTextString(1930.0, yj - sa / 2.0f, "a");
-  WGrTextString(1930.0, k1 - sc / 2.0f, "c");
-  WGrTextString(1930.0, k2 - sd / 2.0f, "d");
-  WGrTextString(1930.0, k3 - sc / 2.0f, "c");
-  WGrTextString(1930.0, k4 - se / 2.0f, "e");
-  WGrTextString(1930.0, l1 - sc / 2.0f, "c");
-  WGrTextString(1930.0, l2 - sd / 2.0f, "d");
-  WGrTextString(1930.0, l3 - sc / 2.0f, "c");
-  IGrJoin(1870.0, yj + 50.0f, 1870.0, y1 - 50.0f);
-
-  // Width dimensions: the keys below the section, the beam above it.
-  const float v1 = 1500.0f - kw / 2.0f;
-  const float v2 = 1500.0f + kw / 2.0f;
-  IGrJoin(v1 - 70.0f, 100.0, v2 + 70.0f, 100.0);
-  if (!full_width) {
-    IGrJoin(v1, 150.0, v1, 70.0);
-    WGrTextString(v1 + sc / 2.0f, 50.0, "c");
-    IGrJoin(v1 + sc, 150.0, v1 + sc, 70.0);
-    IGrJoin(v2 - sc, 150.0, v2 - sc, 70.0);
-    WGrTextString(v2 - sc / 2.0f, 50.0, "c");
-  }
-  WGrTextString(1495.0, 50.0, "b1");
-  WGrTextString(1495.0, 900.0, "b");
-  IGrJoin(x1 - 50.0f, 850.0, x2 + 50.0f, 850.0);
-  IGrJoin(x1, 800.0, x1, 950.0);
-  IGrJoin(x2, 800.0, x2, 950.0);
-  IGrJoin(v1, 150.0, v1, 70.0);
-  IGrJoin(v2, 150.0, v2, 70.0);
-  WGrTextString(1490.0, yj + hc / 2.0f, "Ac1");
-
-  // The precast part and the support hatched in the elevation.
-  IGrColourN(160);
-  IGrFillPattern(2, 2, 2);
-  polygon({500.0f, 800.0f, 800.0f, 830.0f, 770.0f, 800.0f, 800.0f, 500.0f, 500.0f, 520.0f, 520.0f, 500.0f, 500.0f,
-           520.0f, 520.0f, 500.0f, 500.0f},
-          {yj, yj, 530.0f, 510.0f, 490.0f, 470.0f, y1, y1, l4, l3, l2, l1, k4, k3, k2, k1, yj});
-  polygon({200.0f, 320.0f, 340.0f, 360.0f, 380.0f, 500.0f, 500.0f, 200.0f, 200.0f},
-          {y2 + 100.0f, y2 + 100.0f, y2 + 130.0f, y2 + 70.0f, y2 + 100.0f, y2 + 100.0f, y2, y2, y2 + 100.0f});
-  polygon({200.0f, 500.0f, 500.0f, 380.0f, 360.0f, 340.0f, 320.0f, 200.0f, 200.0f},
-          {y1, y1, y1 - 100.0f, y1 - 100.0f, y1 - 70.0f, y1 - 130.0f, y1 - 100.0f, y1 - 100.0f, y1});
-
-  // The cast-in-place layer of the section, filled.
-  IGrColourN(80);
-  IGrFillPattern(1, 1, 1);
-  IGrRectangle(x1 + 4.0f, yj + 4.0f, x2 - 4.0f, y2 - 4.0f);
+  height_dimensions(p);
+  width_dimensions(p);
+  hatching(p);
   IGrFillPattern(0, 2, 2);
   IGrColourN(48);
   IGrLineWidth(2);
