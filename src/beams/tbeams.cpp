@@ -671,6 +671,36 @@ float design_first_type_heading(const Kind& k, float m, bool seismic) {
   return md;
 }
 
+// The moment of the strips that the second type adds to the web b wide, in N·mm:
+// α1 fc (b'f - b) h'f (h0 - 0.5h'f) of the overhangs of a T, α1 fc (b - b'f) h'f
+// (h0 - 0.5h'f) of the corner strips that a narrower top leaves out (`corners`).
+float strip_moment(const TopPart& t, int b, bool corners) {
+  const float width = corners ? real(b - t.bf) : real(t.bf - b);
+  return t.alpha1 * t.fc * width * t.hf * (real(t.h0) - 0.5f * t.hf);
+}
+
+// The second type's depth x = ξ h0 = [1 - √(1 - 2αs)] h0 of the zone in the web where
+// αs stays below αs,max; none where the section is too small (files closed).
+std::optional<float> depth_of_alpha_s(const Kind& k, const TopPart& t, float alphas, float asmax, float xib) {
+  if (!(alphas < asmax - 0.001f)) {
+    stop_section_too_small(k, alphas, asmax, xib);
+    return std::nullopt;
+  }
+  const float x = real(t.h0) * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+  brief_report() << " x=ξh0=[1-√(1-2αs)]h0=" << widened(7, 1, x) << "mm" << endl;
+  return x;
+}
+
+// The second type's depth x = h0 (1 - √t) with the given compression bars; none where
+// t under the root is not positive (files closed).
+std::optional<float> depth_of_root(const TopPart& t, float under_root) {
+  if (!(under_root > 0.0f)) {
+    stop_negative_root(under_root);
+    return std::nullopt;
+  }
+  return real(t.h0) * (1.0f - std::sqrt(under_root));
+}
+
 // Step ② of the T's design, second type: the depth x of the compression zone in the web,
 // from M less the moment M2 of the flange overhangs (and of the given compression bars);
 // `md` is the design moment in N·mm (0.75 M in seismic design). No value where the
@@ -680,7 +710,7 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
   Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  float m2 = alpha1 * fc * real(bf - b) * hf * (h0r - 0.5f * hf);
+  float m2 = strip_moment(t, b, false);
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   float x = 0.0f;
   if (asp < 0.5f) {
@@ -699,12 +729,9 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
     book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 0, m1) << "}{" << widened(4, 1, alpha1)
          << R"(\times)" << widened(5, 0, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
          << "^2}=" << widened(5, 3, alphas) << R"($\\[9pt])" << endl;
-    if (!(alphas < asmax - 0.001f)) {
-      stop_section_too_small(kTee, alphas, asmax, xib);
-      return std::nullopt;
-    }
-    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << widened(7, 1, x) << "mm" << endl;
+    const std::optional<float> found = depth_of_alpha_s(kTee, t, alphas, asmax, xib);
+    if (!found) return std::nullopt;
+    x = *found;
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)]}{\alpha_1f_cbh^2_0}})$\\[9pt])"
          << endl;
     book << "$=" << widened(4, h0) << R"(\times(1-\sqrt{1-\frac{2[)" << widened(9, 2, md / 1.0e6f) << R"(\times10^6-)"
@@ -727,11 +754,9 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
     book << (seismic ? R"($x=h_0(1-\sqrt{1-\frac{2(\gamma_{RE}M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])"
                      : R"($x=h_0(1-\sqrt{1-\frac{2(M-M_2)}{\alpha_1f_cbh^2_0}})$\\[9pt])")
          << endl;
-    if (!(under_root > 0.0f)) {
-      stop_negative_root(under_root);
-      return std::nullopt;
-    }
-    x = h0r * (1.0f - std::sqrt(under_root));
+    const std::optional<float> found = depth_of_root(t, under_root);
+    if (!found) return std::nullopt;
+    x = *found;
     if (seismic) {
       book << R"(\indent$=)" << widened(4, h0) << R"((1-\sqrt{1-\frac{2(0.75\times)" << widened(9, 2, m) << "-"
            << widened(9, 2, m2 / 1.0e6f) << R"()\times10^6}{)" << widened(4, 2, alpha1) << R"(\times)"
@@ -831,7 +856,7 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
   Unit& book = calc_book();
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
-  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  const float mao = strip_moment(t, b, true);
   book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
   book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, b)
@@ -845,12 +870,9 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
     book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 2, m) << R"(\times10^6+)"
          << widened(12, 0, mao) << "}{" << widened(4, 1, alpha1) << R"(\times)" << widened(5, 0, fc) << R"(\times)"
          << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(6, 3, alphas) << R"($\\[9pt])" << endl;
-    if (!(alphas < asmax - 0.001f)) {
-      stop_section_too_small(kNarrowTop, alphas, asmax, xib);
-      return std::nullopt;
-    }
-    x = h0r * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
-    report << " x=ξh0=[1-√(1-2αs)]h0=" << widened(7, 1, x) << "mm" << endl;
+    const std::optional<float> found = depth_of_alpha_s(kNarrowTop, t, alphas, asmax, xib);
+    if (!found) return std::nullopt;
+    x = *found;
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
     book << "$=" << widened(4, h0) << R"((1-\sqrt{1-\frac{2[)" << widened(9, 2, m) << R"(\times10^6+)"
          << widened(12, 2, mao) << "]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
@@ -874,11 +896,9 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
            << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
            << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
     }
-    if (!(under_root > 0.0f)) {
-      stop_negative_root(under_root);
-      return std::nullopt;
-    }
-    x = h0r * (1.0f - std::sqrt(under_root));
+    const std::optional<float> found = depth_of_root(t, under_root);
+    if (!found) return std::nullopt;
+    x = *found;
     book << R"(\indent$=)" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   report << " x=" << widened(7, 1, x) << "mm" << endl;
@@ -894,7 +914,7 @@ void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, 
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const int hfi = cut(t.hf);
-  const float mao = alpha1 * fc * real(b - bf) * hf * (h0r - 0.5f * hf);
+  const float mao = strip_moment(t, b, true);
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   const float mxb = web * xib * (1.0f - 0.5f * xib);
   const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
