@@ -262,12 +262,7 @@ struct AxialShare {
 AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = s.b;
-  const int h0 = s.h0;
-  const float bf = s.bf;
-  const float h0f = s.h0f;
   const float ft = s.m.ft;
-  const float fyv = s.fyv;
   const float vkn = v / 1000.0f;
   const float nn = zl * 1000.0f;
   float vn = 0.0f;
@@ -286,22 +281,22 @@ AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
     vcn = 0.0f;
     book << R"($V<0.2N$,\ 箍筋须承担全部剪力,\ 按照《混凝土结构设计规范》6.3.14\\[9pt])" << endl;
     book << R"($\frac{A_{sv}}{s}=\frac{V}{f_{yv}h_0}=$)" << endl;
-    asv_s = v / (fyv * h0f);
-    book << R"($\frac{)" << widened(7, 2, vkn) << R"(\times10^3}{)" << widened(4, 0, fyv) << R"(\times)"
-         << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " Asv/s=V/(Fyv×h0)=" << widened(7, 2, vkn) << "×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
+    asv_s = v / (s.fyv * s.h0f);
+    book << R"($\frac{)" << widened(7, 2, vkn) << R"(\times10^3}{)" << widened(4, 0, s.fyv) << R"(\times)"
+         << widened(4, s.h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Asv/s=V/(Fyv×h0)=" << widened(7, 2, vkn) << "×10^3/(" << widened(4, 0, s.fyv) << "×" << widened(4, s.h0)
            << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
-    if (fyv * asv_s * h0f >= 0.36f * ft * bf * h0f) {
+    if (s.fyv * asv_s * s.h0f >= 0.36f * ft * s.bf * s.h0f) {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;
     } else {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
       report << " Fyv×Asv/s×h0<0.36Ft×b×h0, 需增加箍筋至" << endl;
-      asv_s = 0.36f * ft * bf / fyv;
-      report << " Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << widened(4, 2, ft) << "/" << widened(4, 0, fyv) << ")×"
-             << widened(4, b) << "=" << widened(7, 3, asv_s) << "mm^2/mm" << endl;
+      asv_s = 0.36f * ft * s.bf / s.fyv;
+      report << " Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << widened(4, 2, ft) << "/" << widened(4, 0, s.fyv) << ")×"
+             << widened(4, s.b) << "=" << widened(7, 3, asv_s) << "mm^2/mm" << endl;
       book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
-           << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
-           << endl;
+           << widened(4, 0, s.fyv) << R"(}\times)" << widened(4, s.b) << "=" << widened(7, 3, asv_s)
+           << R"(mm^2/mm$\\[9pt])" << endl;
     }
   } else {
     vn = 0.07f * nn;
@@ -344,12 +339,7 @@ void axial_verdict(float v, float vc, float vcn, bool axial_small, float beta, f
 // 0.36 ft b h0. In mm²/mm.
 float stirrups_by_formula(const ShearSection& s, float zl, float v, float vcn) {
   Unit& book = calc_book();
-  const int b = s.b;
-  const int h0 = s.h0;
-  const float bf = s.bf;
-  const float h0f = s.h0f;
   const float ft = s.m.ft;
-  const float fyv = s.fyv;
   const float vkn = v / 1000.0f;
   book << R"(③按计算配箍\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.3.14)\\[9pt])" << endl;
@@ -357,24 +347,24 @@ float stirrups_by_formula(const ShearSection& s, float zl, float v, float vcn) {
     book << R"($V_{cn}<0$，取$V_{cn}=0$\\[9pt])" << endl;
     vcn = 0.0f;
   }
-  float asv_s = (v - vcn) / (fyv * h0f);
+  float asv_s = (v - vcn) / (s.fyv * s.h0f);
   book << R"($\frac{A_{sv}}{s}=\frac{V-V_{cn}}{f_{yv}h_0}=$)" << endl;
   book << R"($\frac{()" << widened(7, 2, vkn) << "-" << widened(7, 2, vcn / 1000.0f) << R"()\times10^3}{)"
-       << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
-       << endl;
+       << widened(4, 0, s.fyv) << R"(\times)" << widened(4, s.h0) << "}=" << widened(6, 3, asv_s)
+       << R"(mm^2/mm$\\[9pt])" << endl;
   if (zl >= 0.0f) {
     // In tension the stirrup term is at least 0.36 ft b h0.
-    const float term = fyv * asv_s * h0f;
-    const float least = 0.36f * ft * bf * h0f;
-    book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << widened(4, 0, fyv) << R"(\times)" << widened(6, 3, asv_s)
-         << R"(\times)" << widened(4, h0) << "=" << widened(12, 0, term) << R"(N$\\[9pt])" << endl;
-    book << R"($0.36f_tbh_0=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "=" << widened(12, 0, least) << R"(N$\\[9pt])" << endl;
+    const float term = s.fyv * asv_s * s.h0f;
+    const float least = 0.36f * ft * s.bf * s.h0f;
+    book << R"($f_{yv}\frac{A_{sv}}{s}h_0=)" << widened(4, 0, s.fyv) << R"(\times)" << widened(6, 3, asv_s)
+         << R"(\times)" << widened(4, s.h0) << "=" << widened(12, 0, term) << R"(N$\\[9pt])" << endl;
+    book << R"($0.36f_tbh_0=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+         << widened(4, s.h0) << "=" << widened(12, 0, least) << R"(N$\\[9pt])" << endl;
     if (term < least) {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0<0.36f_tbh_0$需增加箍筋至\\[9pt])" << endl;
-      asv_s = 0.36f * ft * bf / fyv;
+      asv_s = 0.36f * ft * s.bf / s.fyv;
       book << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
-           << widened(4, 0, fyv) << R"(}\times)" << widened(4, b) << "=" << widened(7, 3, asv_s)
+           << widened(4, 0, s.fyv) << R"(}\times)" << widened(4, s.b) << "=" << widened(7, 3, asv_s)
            << R"(mm^2/mm$\\[9pt])" << endl;
     } else {
       book << R"($f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$满足要求！\\[9pt])" << endl;

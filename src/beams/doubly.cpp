@@ -225,46 +225,39 @@ struct ConcreteMoment {
 std::optional<ConcreteMoment> concrete_moment(const Bm2Vars& v, const Materials& mat, float m, float asb, int& ierr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.IB;
-  const int cs = v.ICS;
-  const int ab = v.IAB;
   const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fyb = mat.fyp;
-  const float alpha_smax = mat.alpha_smax;
-  const float m2 = fyb * asb * (h0 - fab);
+  const float fb = static_cast<float>(v.IB);
+  const float fab = static_cast<float>(v.IAB);
+  const float m2 = mat.fyp * asb * (h0 - fab);
   const float m1 = m * 1.0e6f - m2;
-  report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
-         << "-" << widened(3, ab) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
-  book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
-       << widened(5, ih0) << "-" << widened(3, ab) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+  report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
+         << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, mat.fyp) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
+       << widened(5, ih0) << "-" << widened(3, v.IAB) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
        << endl;
   report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
          << "kN·m" << endl;
   book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
 
-  const float alphas = m1 / (alpha1 * fc * fb * h0 * h0);
-  report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
-         << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, ih0) << "^2)=" << widened(7, 3, alphas)
-         << endl;
-  if (cs <= 50) {
+  const float alphas = m1 / (mat.alpha1 * mat.fc * fb * h0 * h0);
+  report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, mat.alpha1) << "×"
+         << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << "×" << widened(4, ih0)
+         << "^2)=" << widened(7, 3, alphas) << endl;
+  if (v.ICS <= 50) {
     book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f)
-         << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
+         << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)"
          << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   } else {
     book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
-         << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << widened(5, 3, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB)
+         << R"(\times)" << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   }
-  if (alphas > alpha_smax + 0.001f) {
+  if (alphas > mat.alpha_smax + 0.001f) {
     // Even with the given A's the compression zone passes the balanced depth.
-    report << " αs>αs_{max}=" << widened(5, 3, alpha_smax) << endl;
-    book << R"($\alpha_s>\alpha_{max}=)" << widened(5, 3, alpha_smax) << R"($\\[9pt])" << endl;
+    report << " αs>αs_{max}=" << widened(5, 3, mat.alpha_smax) << endl;
+    book << R"($\alpha_s>\alpha_{max}=)" << widened(5, 3, mat.alpha_smax) << R"($\\[9pt])" << endl;
     book << R"($\xi > \xi_b$,\ 梁截面太小、强度低或受压筋少\\[9pt])" << endl;
     report << " ξ>ξb,梁截面太小、强度低或受压筋少" << endl;
     WDialogPutString(dlg::kResult, fixed("ξ>ξb,梁截面太小、强度低或受压筋少", 95));
@@ -284,34 +277,25 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
                                            ConcreteMoment cm, float xib) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.IB;
-  const int ab = v.IAB;
   const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fy = mat.fy;
-  const float fyb = mat.fyp;
-  const float alpha_smax = mat.alpha_smax;
-  const float m1 = cm.m1;
-  const float alphas = cm.alphas;
+  const float fb = static_cast<float>(v.IB);
+  const float fab = static_cast<float>(v.IAB);
   float as = 0.0f;
-  book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, alpha_smax) << R"($\\[9pt])" << endl;
+  book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, mat.alpha_smax) << R"($\\[9pt])" << endl;
   book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << widened(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
   report << " 配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m" << endl;
   WDialogPutString(dlg::kResult,
                    squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m", 2));
 
   // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
-  const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * alphas));
+  const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * cm.alphas));
   book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
   book << R"(\indent $=)" << widened(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
-       << R"(\times10^6-)" << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
-       << widened(4, ih0) << "-" << widened(3, ab) << ")]}{" << widened(5, 3, alpha1) << R"(\times)"
-       << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(^2}})$\\[9pt])"
-       << endl;
+       << R"(\times10^6-)" << widened(4, 0, mat.fyp) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
+       << widened(4, ih0) << "-" << widened(3, v.IAB) << ")]}{" << widened(5, 3, mat.alpha1) << R"(\times)"
+       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
+       << R"(^2}})$\\[9pt])" << endl;
   book << R"(\indent $=)" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   report << " x=" << widened(7, 1, x) << "mm" << endl;
   const float xb = xib * h0;
@@ -333,24 +317,24 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
        << R"(mm\ $)" << endl;
   if (x <= 2.0f * fab) {
     // The compression steel is not reached by its strength: moments about it (6.2.14).
-    as = m * 1.0e6f / (fy * (h0 - fab));
+    as = m * 1.0e6f / (mat.fy * (h0 - fab));
     book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
-    report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×(" << widened(4, ih0)
-           << "-" << widened(3, ab) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
-    book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
-         << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab) << ")}=" << widened(9, 1, as)
+    report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, mat.fy) << "×("
+           << widened(4, ih0) << "-" << widened(3, v.IAB) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+    book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, mat.fy)
+         << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB) << ")}=" << widened(9, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
-    as = (alpha1 * fc * fb * x + fyb * asb) / fy;
+    as = (mat.alpha1 * mat.fc * fb * x + mat.fyp * asb) / mat.fy;
     book << R"(且$x>2a"_s$\\[9pt])" << endl;
-    book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, alpha1) << R"(\times)"
-         << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(7, 2, x) << "+"
-         << widened(4, 0, fyb) << R"(\times)" << widened(7, 1, asb) << "}{" << widened(4, 0, fy)
+    book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, mat.alpha1) << R"(\times)"
+         << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(7, 2, x) << "+"
+         << widened(4, 0, mat.fyp) << R"(\times)" << widened(7, 1, asb) << "}{" << widened(4, 0, mat.fy)
          << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " 双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
+  report << " 双筋梁，混凝土承担弯矩M1=" << widened(9, 1, cm.m1 / 1.0e6f) << " kN-m" << endl;
   WDialogPutString(dlg::kResult,
-                   squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
+                   squeezed(Line() << "双筋梁，混凝土承担弯矩M1=" << widened(9, 1, cm.m1 / 1.0e6f) << "kN·m", 2));
   return as;
 }
 
@@ -360,94 +344,86 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
 float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, ZoneLimits lim, float& asb) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.IB;
-  const int cs = v.ICS;
-  const int ab = v.IAB;
   const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fy = mat.fy;
-  const float fyb = mat.fyp;
-  const float xib = lim.xib;
-  const float alpha_max = lim.alpha_max;
+  const float fb = static_cast<float>(v.IB);
+  const float fab = static_cast<float>(v.IAB);
   float as = 0.0f;
-  const float alphas = m * 1.0e6f / (alpha1 * fc * fb * h0 * h0);
+  const float alphas = m * 1.0e6f / (mat.alpha1 * mat.fc * fb * h0 * h0);
   book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
   book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-  book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
-       << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0)
+  book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1) << R"(\times)"
+       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
        << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
-  if (alphas <= alpha_max) {
-    book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
+  if (alphas <= lim.alpha_max) {
+    book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, lim.alpha_max) << R"($\\[9pt])" << endl;
     book << R"(单筋截面梁就可承担给定的弯矩\\[9pt])" << endl;
     book << R"(②按单筋梁计算：\\[9pt])" << endl;
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
     book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
     const float x = xi * h0;
     report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas)
-           << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib) << endl;
-    as = alpha1 * xi * fc * fb * h0 / fy;
-    if (cs <= 50) {
+           << "; αsmax=" << widened(6, 3, lim.alpha_max) << "; ξb=" << widened(6, 3, lim.xib) << endl;
+    as = mat.alpha1 * xi * mat.fc * fb * h0 / mat.fy;
+    if (v.ICS <= 50) {
       book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << widened(5, 3, xi);
     } else {
-      book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
+      book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, mat.alpha1) << R"(\times)" << widened(5, 3, xi);
     }
-    book << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "/"
-         << widened(5, 0, fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
+         << "/" << widened(5, 0, mat.fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
   } else {
-    book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
-    report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max)
-           << "; ξb=" << widened(6, 3, xib) << endl;
+    book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, lim.alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
+    report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, lim.alpha_max)
+           << "; ξb=" << widened(6, 3, lim.xib) << endl;
     // The concrete takes the largest moment of a singly reinforced section, the
     // compression steel the rest.
-    const float m1 = alpha_max * alpha1 * fc * fb * h0 * h0;
+    const float m1 = lim.alpha_max * mat.alpha1 * mat.fc * fb * h0 * h0;
     report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(dlg::kResult,
                      squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
     book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    const float as1 = alpha1 * xib * fc * fb * h0 / fy;
+    const float as1 = mat.alpha1 * lim.xib * mat.fc * fb * h0 / mat.fy;
     report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
-    asb = (m * 1.0e6f - m1) / (fyb * (h0 - fab));
+    asb = (m * 1.0e6f - m1) / (mat.fyp * (h0 - fab));
     report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
-           << widened(4, 0, fyb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << ")]=" << widened(7, 1, asb)
-           << "mm^2" << endl;
+           << widened(4, 0, mat.fyp) << "×(" << widened(4, ih0) << "-" << widened(3, v.IAB)
+           << ")]=" << widened(7, 1, asb) << "mm^2" << endl;
     book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
-    if (cs <= 50) {
-      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max)
+    if (v.ICS <= 50) {
+      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, lim.alpha_max)
            << R"(\times1\times)";
     } else {
-      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, alpha_max) << R"(\times)"
-           << widened(5, 3, alpha1) << R"(\times)";
+      book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, lim.alpha_max)
+           << R"(\times)" << widened(5, 3, mat.alpha1) << R"(\times)";
     }
-    book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << "^2}{"
-         << widened(5, 0, fyb) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+    book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0) << "^2}{"
+         << widened(5, 0, mat.fyp) << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB)
          << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
 
-    const float as2 = fyb * asb / fy;
+    const float as2 = mat.fyp * asb / mat.fy;
     as = as1 + as2;
     book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
     book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
     report << " As=α1×ξb×b×h0×Fc/Fy+F\"y×A\"s/Fy" << endl;
-    if (cs <= 50) {
-      book << R"(\indent$=1\times)" << widened(5, 3, xib);
-      report << " =1×" << widened(5, 3, xib);
+    if (v.ICS <= 50) {
+      book << R"(\indent$=1\times)" << widened(5, 3, lim.xib);
+      report << " =1×" << widened(5, 3, lim.xib);
     } else {
-      book << R"(\indent$=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xib);
-      report << " =" << widened(5, 3, alpha1) << "×" << widened(5, 3, xib);
+      book << R"(\indent$=)" << widened(5, 3, mat.alpha1) << R"(\times)" << widened(5, 3, lim.xib);
+      report << " =" << widened(5, 3, mat.alpha1) << "×" << widened(5, 3, lim.xib);
     }
-    book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, fc) << "/"
-         << widened(6, 0, fy) << "+" << widened(4, 0, fyb) << R"(\times)" << widened(6, 1, asb) << "/"
-         << widened(4, 0, fy) << R"($\\[9pt])" << endl;
+    book << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, mat.fc)
+         << "/" << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << R"(\times)" << widened(6, 1, asb) << "/"
+         << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
     book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
-    report << "×" << widened(4, b) << "×" << widened(4, ih0) << "×" << widened(4, 1, fc) << "/" << widened(6, 0, fy)
-           << "+" << widened(4, 0, fyb) << "×" << widened(6, 1, asb) << "/" << widened(4, 0, fy) << "="
-           << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as) << "mm^2" << endl;
+    report << "×" << widened(4, v.IB) << "×" << widened(4, ih0) << "×" << widened(4, 1, mat.fc) << "/"
+           << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "/"
+           << widened(4, 0, mat.fy) << "=" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "="
+           << widened(7, 1, as) << "mm^2" << endl;
     report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
     report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
   }
@@ -458,30 +434,23 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
 float compression_depth(const Bm2Vars& v, const Materials& mat) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.IB;
-  const int cs = v.ICS;
-  const float fb = static_cast<float>(b);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fy = mat.fy;
-  const float fyb = mat.fyp;
-  const float as = v.XM2;
-  const float asb = v.ASB;
-  float x = (fy * as - fyb * asb) / (alpha1 * fc * fb);
+  const float fb = static_cast<float>(v.IB);
+  float x = (mat.fy * v.XM2 - mat.fyp * v.ASB) / (mat.alpha1 * mat.fc * fb);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, fy) << R"(\times)"
-       << widened(9, 1, as) << "-" << widened(5, 0, fyb) << R"(\times)" << widened(9, 1, asb);
-  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << widened(5, 0, fy) << "×" << widened(9, 1, as) << "-"
-         << widened(5, 0, fyb) << "×" << widened(7, 1, asb);
-  if (cs <= 50) {
+  book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, mat.fy) << R"(\times)"
+       << widened(9, 1, v.XM2) << "-" << widened(5, 0, mat.fyp) << R"(\times)" << widened(9, 1, v.ASB);
+  report << " x=(fy×As-f\"y×A\"s)/(α1×fc×b)=(" << widened(5, 0, mat.fy) << "×" << widened(9, 1, v.XM2) << "-"
+         << widened(5, 0, mat.fyp) << "×" << widened(7, 1, v.ASB);
+  if (v.ICS <= 50) {
     book << R"(}{1\times)";
     report << ")/(1×";
   } else {
-    book << "}{" << widened(5, 3, alpha1) << R"(\times)";
-    report << ")/(" << widened(5, 3, alpha1) << "×";
+    book << "}{" << widened(5, 3, mat.alpha1) << R"(\times)";
+    report << ")/(" << widened(5, 3, mat.alpha1) << "×";
   }
-  book << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])" << endl;
-  report << widened(4, 1, fc) << "×" << widened(4, b) << ")=" << widened(8, 1, x) << "mm" << endl;
+  book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])"
+       << endl;
+  report << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << ")=" << widened(8, 1, x) << "mm" << endl;
   return x;
 }
 
@@ -492,12 +461,9 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
                                       std::string& result1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ab = v.IAB;
   const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fab = static_cast<float>(ab);
-  const float fy = mat.fy;
-  const float as = v.XM2;
+  const float fab = static_cast<float>(v.IAB);
   float mu = 0.0f;
   // The compression steel does not reach its strength: moments about it (6.2.14).
   report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * fab) << "mm" << endl;
@@ -506,17 +472,17 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
        << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
   if (seismic) {
-    mu = fy * as * (h0 - fab) / 0.75f;
+    mu = mat.fy * v.XM2 * (h0 - fab) / 0.75f;
     report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
-    book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, fy) << R"(\times)"
-         << widened(7, 1, as) << R"(\times()" << widened(4, ih0) << "-" << widened(3, ab)
+    book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, mat.fy) << R"(\times)"
+         << widened(7, 1, v.XM2) << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB)
          << ")}{0.75}=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    mu = fy * as * (h0 - fab);
+    mu = mat.fy * v.XM2 * (h0 - fab);
     report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
-    book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(6, 1, as) << R"(\times()"
-         << widened(4, ih0) << "-" << widened(3, ab) << ")=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-         << endl;
+    book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, mat.fy) << R"(\times)" << widened(6, 1, v.XM2) << R"(\times()"
+         << widened(4, ih0) << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, mu / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
   }
   return mu;
 }
@@ -526,21 +492,14 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
 float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xib, std::string& result1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.IB;
-  const int ab = v.IAB;
   const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fyb = mat.fyp;
-  const int kdz = v.KDZ;
-  const float asb = v.ASB;
-  const bool seismic = kdz >= 1 && kdz <= 4;
+  const float fb = static_cast<float>(v.IB);
+  const float fab = static_cast<float>(v.IAB);
+  const bool seismic = v.KDZ >= 1 && v.KDZ <= 4;
   float mu = 0.0f;
-  if (kdz == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
-  if (kdz == 2 || kdz == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
+  if (v.KDZ == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
+  if (v.KDZ == 2 || v.KDZ == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
   const float xb = xib * h0;
   if (x <= xb) {
     book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
@@ -557,7 +516,7 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
     x = xb;
   }
   // Formula 6.2.10-1.
-  mu = alpha1 * fc * fb * x * (h0 - 0.5f * x) + fyb * asb * (h0 - fab);
+  mu = mat.alpha1 * mat.fc * fb * x * (h0 - 0.5f * x) + mat.fyp * v.ASB * (h0 - fab);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
   if (seismic) {
     report << " Mu=[α1×Fc×b×x×(h0-x/2)+F\"×A\"s×(h0-a\")]/0.75" << endl;
@@ -566,15 +525,15 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
     report << " Mu=α1×Fc×b×x×(h0-x/2)+F\"y×A\"s×(h0-a\")" << endl;
     report << " =";
   }
-  report << widened(4, 2, alpha1) << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(8, 2, x)
-         << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, fyb) << "×"
-         << widened(6, 1, asb) << "×(" << widened(4, ih0) << "-" << widened(3, ab) << (seismic ? ")]/0.75" : ")")
-         << endl;
+  report << widened(4, 2, mat.alpha1) << "×" << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << "×"
+         << widened(8, 2, x) << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, mat.fyp)
+         << "×" << widened(6, 1, v.ASB) << "×(" << widened(4, ih0) << "-" << widened(3, v.IAB)
+         << (seismic ? ")]/0.75" : ")") << endl;
   book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-       << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)" << widened(8, 2, x)
-       << ")+" << widened(5, 0, fyb) << R"(\times)" << widened(6, 1, asb) << R"(\times()" << widened(4, ih0) << "-"
-       << widened(3, ab) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)"
+       << widened(4, v.IB) << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)"
+       << widened(8, 2, x) << ")+" << widened(5, 0, mat.fyp) << R"(\times)" << widened(6, 1, v.ASB) << R"(\times()"
+       << widened(4, ih0) << "-" << widened(3, v.IAB) << R"()$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   report << " =" << widened(12, 2, mu / 1.0e6f) << "kN·m" << endl;
   if (seismic) {
@@ -593,53 +552,42 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
 // ------------------------------------------------------------------ module 103
 
 void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
-  const int b = v.IB;
-  const int h = v.IH;
-  const int cs = v.ICS;
-  const int iss = v.ISS;
-  const int jsb = v.JSB;
-  const int a = v.IA;
-  const int ab = v.IAB;
-  const int kdz = v.KDZ;
   float m = v.XM2;
 
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = h - a;
+  const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  Materials mat = Materials::compressive(cs).bars(iss, jsb);
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float fy = mat.fy;
-  const float fyb = mat.fyp;
+  const float fb = static_cast<float>(v.IB);
+  Materials mat = Materials::compressive(v.ICS).bars(v.ISS, v.JSB);
 
-  report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
+  report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0)
          << " mm; A\"s=" << widened(7, 1, asb) << "mm^2" << endl;
   TEXHEADR(103, "zoq0103.pdf", "双筋矩形梁正截面设计");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
+  TEXFIG0101(2, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)"
-       << widened(3, ab) << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, iss)
-       << R"(MPa\\[9pt])" << endl;
-  if (kdz == 5) {
-    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
+  book << "$b=" << widened(5, v.IB) << R"(mm,\ h=)" << widened(5, v.IH) << R"(mm,\ a=)" << widened(3, v.IA)
+       << R"(mm,\ a"=)" << widened(3, v.IAB) << R"(mm$,\ 混凝土C)" << widened(2, v.ICS) << R"(,\ 受拉纵筋)"
+       << widened(3, v.ISS) << R"(MPa\\[9pt])" << endl;
+  if (v.KDZ == 5) {
+    book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
          << widened(9, 1, asb) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
-    report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-           << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; 弯矩设计值M=" << widened(9, 2, m)
-           << " kN-m,非抗震设计" << endl;
+    report << " C" << widened(2, v.ICS) << "; α1=" << widened(5, 3, mat.alpha1) << "; Fc=" << widened(5, 1, mat.fc)
+           << "; Fy=" << widened(4, 0, mat.fy) << "; F\"y=" << widened(4, 0, mat.fyp)
+           << "MPa; 弯矩设计值M=" << widened(9, 2, m) << " kN-m,非抗震设计" << endl;
   } else {
-    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
-         << widened(9, 1, asb) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, kdz) << R"(级\\[9pt])" << endl;
-    report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-           << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; 弯矩设计值M=" << widened(9, 2, m)
-           << " kN-m,抗震设计,抗震等级为：" << widened(1, kdz) << "级" << endl;
+    book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $M=)" << widened(9, 2, m) << R"(kN\bullet m,\ A"_s=)"
+         << widened(9, 1, asb) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, v.KDZ) << R"(级\\[9pt])" << endl;
+    report << " C" << widened(2, v.ICS) << "; α1=" << widened(5, 3, mat.alpha1) << "; Fc=" << widened(5, 1, mat.fc)
+           << "; Fy=" << widened(4, 0, mat.fy) << "; F\"y=" << widened(4, 0, mat.fyp)
+           << "MPa; 弯矩设计值M=" << widened(9, 2, m) << " kN-m,抗震设计,抗震等级为：" << widened(1, v.KDZ) << "级"
+           << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
-  const ZoneLimits lim = zone_limits(kdz, mat);
+  const ZoneLimits lim = zone_limits(v.KDZ, mat);
   // In seismic design the moment is taken with γRE = 0.75 (11.1.6).
-  if (kdz >= 1 && kdz <= 4) {
+  if (v.KDZ >= 1 && v.KDZ <= 4) {
     m = 0.75f * m;
     book << R"(抗震设计,\ 由《混凝土结构设计规范》11.1.6条,\ 取$M=0.75M=)" << widened(7, 2, m)
          << R"(kN\bullet m$\\[9pt])" << endl;
@@ -658,7 +606,7 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
 
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
-  as = raised_to_minimum(as, mat.tensile().ft, fy, b, h, ih0);
+  as = raised_to_minimum(as, mat.tensile().ft, mat.fy, v.IB, v.IH, ih0);
   if (as != designed) {
     finish_files();
     return;
@@ -674,58 +622,44 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
 // ------------------------------------------------------------------ module 104
 
 void ZOQBM2C(const Bm2Vars& v) {
-  const int b = v.IB;
-  const int h = v.IH;
-  const int cs = v.ICS;
-  const int iss = v.ISS;
-  const int jsb = v.JSB;
-  const int a = v.IA;
-  const int ab = v.IAB;
-  const int kdz = v.KDZ;
   const float as = v.XM2;  // the tension steel, mm²
-  const float asb = v.ASB;
 
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = h - a;
+  const int ih0 = v.IH - v.IA;
   const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(b);
-  const float fab = static_cast<float>(ab);
-  const Materials mat = Materials::concrete(cs).bars(iss, jsb);
-  const float fc = mat.fc;
-  const float ft = mat.ft;
-  const float alpha1 = mat.alpha1;
-  const float fy = mat.fy;
-  const float fyb = mat.fyp;
+  const float fb = static_cast<float>(v.IB);
+  const float fab = static_cast<float>(v.IAB);
+  const Materials mat = Materials::concrete(v.ICS).bars(v.ISS, v.JSB);
   float xib = mat.xib;
-  if (kdz == 1) xib = 0.25f;
-  if (kdz == 2 || kdz == 3) xib = 0.35f;
-  const bool seismic = kdz >= 1 && kdz <= 4;
+  if (v.KDZ == 1) xib = 0.25f;
+  if (v.KDZ == 2 || v.KDZ == 3) xib = 0.35f;
+  const bool seismic = v.KDZ >= 1 && v.KDZ <= 4;
   // Minimum ratio of clause 8.5.1, as a ratio. Mended: the ratio is that of the whole
   // section b h, as clause 8.5.1 takes it (not of b h0).
-  const float rho_min = std::max(0.45f * ft / fy, 0.002f);
-  const float rho = as / (fb * static_cast<float>(h));
+  const float rho_min = std::max(0.45f * mat.ft / mat.fy, 0.002f);
+  const float rho = as / (fb * static_cast<float>(v.IH));
 
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 1.0f);
+  TEXFIG0101(2, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ a"=)"
-       << widened(3, ab) << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉钢筋)" << widened(3, iss)
-       << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, v.IB) << R"(mm,\ h=)" << widened(5, v.IH) << R"(mm,\ a=)" << widened(3, v.IA)
+       << R"(mm,\ a"=)" << widened(3, v.IAB) << R"(mm$,\ 混凝土C)" << widened(2, v.ICS) << R"(,\ 受拉钢筋)"
+       << widened(3, v.ISS) << R"(MPa\\[9pt])" << endl;
   if (seismic) {
-    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
-         << widened(7, 1, asb) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, kdz) << R"(级\\[9pt])" << endl;
-    report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
-           << "mm,抗震设计,抗震等级为：" << widened(2, kdz) << "级" << endl;
+    book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
+         << widened(7, 1, v.ASB) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, v.KDZ) << R"(级\\[9pt])" << endl;
+    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0)
+           << "mm,抗震设计,抗震等级为：" << widened(2, v.KDZ) << "级" << endl;
   } else {
-    book << "受压纵筋" << widened(3, jsb) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
-         << widened(7, 1, asb) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
-    report << " b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0) << "mm,非抗震设计"
+    book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
+         << widened(7, 1, v.ASB) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
+    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0) << "mm,非抗震设计"
            << endl;
   }
-  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
-         << "; Fy=" << widened(4, 0, fy) << "; F\"y=" << widened(4, 0, fyb) << "MPa; As=" << widened(9, 2, as)
-         << "; A\"s=" << widened(9, 2, asb) << " mm^2" << endl;
+  report << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, mat.fc) << "; α1=" << widened(5, 3, mat.alpha1)
+         << "; Fy=" << widened(4, 0, mat.fy) << "; F\"y=" << widened(4, 0, mat.fyp) << "MPa; As=" << widened(9, 2, as)
+         << "; A\"s=" << widened(9, 2, v.ASB) << " mm^2" << endl;
   book << R"(\indent\heiti【解】\songti受压区高度\\[9pt])" << endl;
 
   // Below the minimum ratio the section counts as plain concrete.

@@ -185,15 +185,13 @@ void book_design_load(const BmvVars& in, float v) {
   Unit& book = calc_book();
   const bool seismic = in.KDZ == 1;
   const bool concentrated = in.JIZONG == 1;
-  const int kgb = in.KGB;
-  const float ldis = in.LDIS;
   if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, in.LDIS)
          << R"(mm,\ V=)" << widened(12, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else if (!seismic) {
     book << R"(非抗震设计,\ 一般荷载梁,$V=)" << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    book << (kgb == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
+    book << (in.KGB == 1 ? R"(抗震设计,\ 跨高比大于2.5,\ $V=)" : R"(抗震设计,\ 跨高比不大于2.5,\ $V=)")
          << widened(7, 2, v / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
 }
@@ -211,62 +209,57 @@ ConcreteShare concrete_share(const ShearSection& s, const BmvVars& in, bool bare
   Unit& report = brief_report();
   Unit& book = calc_book();
   const bool seismic = in.KDZ == 1;
-  const float ldis = in.LDIS;
-  const int b = s.b;
-  const int h0 = s.h0;
-  const float bf = s.bf;
-  const float h0f = s.h0f;
   const float ft = s.m.ft;
   float lambda = 0.0f;
   float vc = 0.0f;
   if (in.JIZONG == 1) {
-    lambda = ldis / h0f;
-    report << " λ=a/h0=" << widened(7, 0, ldis) << "/" << widened(4, h0) << "=" << widened(6, 2, lambda) << endl;
-    lambda = limited_lambda(ldis, h0, lambda);
+    lambda = in.LDIS / s.h0f;
+    report << " λ=a/h0=" << widened(7, 0, in.LDIS) << "/" << widened(4, s.h0) << "=" << widened(6, 2, lambda) << endl;
+    lambda = limited_lambda(in.LDIS, s.h0, lambda);
     if (!seismic) {
-      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      vc = 1.75f * ft * s.bf * s.h0f / (lambda + 1.0f);
       book << R"($\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "="
            << widened(7, 2, vc / 1000.0f) << "$" << endl;
       concentrated_share_report(s, lambda, vc);
     } else {
-      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      vc = 1.05f * ft * s.bf * s.h0f / (lambda + 1.0f);
       book << R"($\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "="
            << widened(7, 2, vc / 1000.0f) << "$" << endl;
-      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
+      report << " Vc=1.05Ft×b×h0/(λ+1)=1.05" << widened(4, 2, ft) << "×" << widened(4, s.b) << "×" << widened(4, s.h0)
              << "/(" << widened(4, 2, lambda) << "+1)=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
     }
     report << " λ=" << widened(7, 2, lambda) << "; Vc=" << widened(7, 1, vc / 1000.0f)
            << " kN; Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
   } else {
     if (!seismic) {
-      vc = 0.7f * beta_h * ft * bf * h0f;
+      vc = 0.7f * beta_h * ft * s.bf * s.h0f;
       if (bare) {
         book << R"($0.7\beta_hf_tbh_0=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
-             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f)
              << "$" << endl;
-        report << " Vc=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×" << widened(4, b)
-               << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+        report << " Vc=0.7βh×Ft×b×h0=0.7×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×"
+               << widened(4, s.b) << "×" << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       } else {
-        book << R"($0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.7Ft×b×h0=0.7×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+        book << R"($0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+             << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.7Ft×b×h0=0.7×" << widened(4, 2, ft) << "×" << widened(4, s.b) << "×" << widened(4, s.h0) << "="
                << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       }
     } else {
-      vc = 0.42f * beta_h * ft * bf * h0f;
+      vc = 0.42f * beta_h * ft * s.bf * s.h0f;
       if (bare) {
         book << R"($V_c=0.42\beta_hf_tbh_0=0.42\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft)
-             << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f)
+             << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f)
              << "$" << endl;
         report << " Vc=0.42βh×Ft×b×h0=0.42×" << widened(5, 3, beta_h) << "×" << widened(4, 2, ft) << "×"
-               << widened(4, b) << "×" << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+               << widened(4, s.b) << "×" << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       } else {
-        book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-             << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
-        report << " Vc=0.42Ft×b×h0=0.42×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
-               << widened(7, 2, vc / 1000.0f) << "kN" << endl;
+        book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+             << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << "$" << endl;
+        report << " Vc=0.42Ft×b×h0=0.42×" << widened(4, 2, ft) << "×" << widened(4, s.b) << "×" << widened(4, s.h0)
+               << "=" << widened(7, 2, vc / 1000.0f) << "kN" << endl;
       }
     }
     report << " Vb=" << widened(7, 1, vb / 1000.0f) << "kN" << endl;
@@ -329,54 +322,49 @@ struct StirrupDemand {
 StirrupDemand stirrup_demand(const ShearSection& s, bool concentrated, bool seismic, float lambda, float v, float vb) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = s.b;
-  const int h0 = s.h0;
-  const float bf = s.bf;
-  const float h0f = s.h0f;
   const float ft = s.m.ft;
-  const float fyv = s.fyv;
   float vc = 0.0f;
   book << R"(③按计算配箍\\[9pt])" << endl;
   float asv_s = 0.0f;
   if (!seismic) {
     book << R"(按照《混凝土结构设计规范》式(6.3.4-2)\\[9pt])" << endl;
     if (concentrated) {
-      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      vc = 1.75f * ft * s.bf * s.h0f / (lambda + 1.0f);
       book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "="
            << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     } else {
-      vc = 0.7f * ft * bf * h0f;
-      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      vc = 0.7f * ft * s.bf * s.h0f;
+      book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+           << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     }
-    asv_s = (v - vc - vb) / (fyv * h0f);
+    asv_s = (v - vc - vb) / (s.fyv * s.h0f);
     book << R"($\frac{A_{sv}}{s}=\frac{V-V_c-V_b}{f_{yv}h_0}=$)" << endl;
     book << R"($\frac{()" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
-         << widened(7, 2, vb / 1000.0f) << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0)
+         << widened(7, 2, vb / 1000.0f) << R"()\times10^3}{)" << widened(4, 0, s.fyv) << R"(\times)" << widened(4, s.h0)
          << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
     report << " Asv/s=(V-Vc-Vb)/(Fyv×h0)=(" << widened(11, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f) << "-"
-           << widened(7, 2, vb / 1000.0f) << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0)
+           << widened(7, 2, vb / 1000.0f) << ")×10^3/(" << widened(4, 0, s.fyv) << "×" << widened(4, s.h0)
            << ")=" << widened(6, 3, asv_s) << "mm^2/mm" << endl;
   } else {
     book << R"(按照《混凝土结构设计规范》式(11.3.4)\\[9pt])" << endl;
     if (concentrated) {
-      vc = 1.05f * ft * bf * h0f / (lambda + 1.0f);
+      vc = 1.05f * ft * s.bf * s.h0f / (lambda + 1.0f);
       book << R"($V_c=\frac{1.05}{0.85\times(\lambda+1.0)}f_tbh_0=\frac{1.05}{)" << widened(4, 2, lambda)
-           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h0)
            << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     } else {
-      vc = 0.42f * ft * bf * h0f;
-      book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-           << widened(4, h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      vc = 0.42f * ft * s.bf * s.h0f;
+      book << R"($V_c=0.42f_tbh_0=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+           << widened(4, s.h0) << "=" << widened(7, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     }
-    asv_s = (0.85f * v - vc) / (fyv * h0f);
+    asv_s = (0.85f * v - vc) / (s.fyv * s.h0f);
     book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_c}{f_{yv}h_0}=$)" << endl;
     book << R"($\frac{(0.85\times)" << widened(7, 2, v / 1000.0f) << "-" << widened(6, 2, vc / 1000.0f)
-         << R"()\times10^3}{)" << widened(4, 0, fyv) << R"(\times)" << widened(4, h0) << "}=" << widened(6, 3, asv_s)
-         << R"(mm^2/mm$\\[9pt])" << endl;
+         << R"()\times10^3}{)" << widened(4, 0, s.fyv) << R"(\times)" << widened(4, s.h0)
+         << "}=" << widened(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
     report << " Asv/s=(γRE×V-Vc)/(Fyv×h0)=(0.85×" << widened(7, 2, v / 1000.0f) << "-" << widened(7, 2, vc / 1000.0f)
-           << ")×10^3/(" << widened(4, 0, fyv) << "×" << widened(4, h0) << ")=" << widened(6, 3, asv_s) << "mm^2/mm"
+           << ")×10^3/(" << widened(4, 0, s.fyv) << "×" << widened(4, s.h0) << ")=" << widened(6, 3, asv_s) << "mm^2/mm"
            << endl;
   }
   return {asv_s, vc};
@@ -399,34 +387,27 @@ void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars
   Unit& book = calc_book();
   const bool seismic = in.KDZ == 1;
   const bool concentrated = in.JIZONG == 1;
-  const int kgb = in.KGB;
-  const int b = sec.b;
-  const int h = sec.h;
-  const int a = sec.a;
-  const int cs = sec.cs;
-  const int iss = sec.iss;
-  const int idg = sec.idg;
-  const int n = sec.n;
-  const float ldis = in.LDIS;
   book << R"( zoq0110.pdf; 矩形梁斜截面复核\\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a_s=)" << widened(3, a) << R"(mm,\ $)"
-       << endl;
-  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa\\[9pt])" << endl;
-  if (idg == 7) {
-    book << "箍筋：直径=6.5 mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s) << R"(mm\\[9pt])" << endl;
+  book << "$b=" << widened(5, sec.b) << R"(mm,\ h=)" << widened(5, sec.h) << R"(mm,\ a_s=)" << widened(3, sec.a)
+       << R"(mm,\ $)" << endl;
+  book << "混凝土C" << widened(2, sec.cs) << R"(,\ 钢筋)" << widened(3, sec.iss) << R"(MPa\\[9pt])" << endl;
+  if (sec.idg == 7) {
+    book << "箍筋：直径=6.5 mm,肢数=" << widened(1, sec.n) << R"(,\ 间距s=)" << widened(4, 0, s) << R"(mm\\[9pt])"
+         << endl;
   } else {
-    book << "箍筋：直径=" << widened(2, idg) << " mm,肢数=" << widened(1, n) << R"(,\ 间距s=)" << widened(4, 0, s)
-         << R"(mm\\[9pt])" << endl;
+    book << "箍筋：直径=" << widened(2, sec.idg) << " mm,肢数=" << widened(1, sec.n) << R"(,\ 间距s=)"
+         << widened(4, 0, s) << R"(mm\\[9pt])" << endl;
   }
   book_bent_bars(bb);
   if (concentrated) {
-    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, ldis)
+    book << (seismic ? R"(抗震设计,\ 集中力为主,$a=)" : R"(非抗震设计,\ 集中力为主,$a=)") << widened(5, 0, in.LDIS)
          << R"(mm$\\[9pt])" << endl;
   } else if (!seismic) {
     book << R"(非抗震设计,\ 一般荷载梁\\[9pt])" << endl;
   } else {
-    book << (kgb == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])" : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])")
+    book << (in.KGB == 1 ? R"(抗震设计,\ 一般荷载梁,\ 跨高比＞2.5\\[9pt])"
+                         : R"(抗震设计,\ 一般荷载梁,\ 跨高比≤2.5\\[9pt])")
          << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -437,17 +418,13 @@ void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars
 bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int n = sec.n;
-  const int b = sec.b;
-  const float bf = sec.bf;
-  const float rho_min = sec.rho_min;
-  const float rho = asv / (bf * s) * 100.0f;
-  report << " 配箍率ρsv=" << widened(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << widened(7, 3, rho_min) << "%"
+  const float rho = asv / (sec.bf * s) * 100.0f;
+  report << " 配箍率ρsv=" << widened(7, 3, rho) << "%；规定的最小配箍率ρsv,min=" << widened(7, 3, sec.rho_min) << "%"
          << endl;
-  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, b) << R"(\times)"
-       << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
-  if ((n > 0 || mzs > 0) && rho < rho_min) {
+  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, sec.b)
+       << R"(\times)" << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, sec.rho_min) << R"(\%$\\[9pt])" << endl;
+  if ((sec.n > 0 || mzs > 0) && rho < sec.rho_min) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
@@ -462,23 +439,21 @@ bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
 // result 1025. In N.
 float check_section_limit(const ShearSection& s, bool seismic, int kgb) {
   Unit& report = brief_report();
-  const int b = s.b;
-  const int h0 = s.h0;
   const float betac = s.m.betac;
   const float fc = s.m.fc;
   calc_book() << R"(①剪压比允许的剪力\\[9pt])" << endl;
-  float beta = DEFVSCALE(b, s.hw);
+  float beta = DEFVSCALE(s.b, s.hw);
   if (seismic) beta = kgb == 1 ? 0.20f : 0.15f;
   const float vlim = section_limit(s, beta, seismic, 9, R"(kN$\\[9pt])");
   if (!seismic) {
     report << " h0=" << widened(6, 0, s.h0f) << "; hw/b=" << widened(7, 2, static_cast<float>(s.hw) / s.bf) << endl;
     report << " [V]=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(4, 2, beta) << "×" << widened(4, 2, betac)
-           << "×" << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "="
+           << "×" << widened(4, 1, fc) << "×" << widened(4, s.b) << "×" << widened(4, s.h0) << "="
            << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   } else {
     report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=")
-           << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, b)
-           << "×" << widened(4, h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
+           << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, s.b)
+           << "×" << widened(4, s.h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   }
   WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 1));
   return vlim;
@@ -490,39 +465,34 @@ float check_section_limit(const ShearSection& s, bool seismic, int kgb) {
 float plain_capacity(const ShearSection& s, const BmvVars& in) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = s.b;
-  const int h0 = s.h0;
-  const float bf = s.bf;
-  const float h0f = s.h0f;
   const float ft = s.m.ft;
-  const float ldis = in.LDIS;
   float capacity = 0.0f;
   // Without web reinforcement, formula 6.3.3, with the depth factor βh.
   book << R"(由GB50010-2010式(6.3.3)\\[9pt])" << endl;
   float beta_h = 1.0f;
-  if (h0 > 800 && h0 < 2000) {
-    beta_h = std::pow(800.0f / h0f, 0.25f);
-    book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << widened(4, h0)
+  if (s.h0 > 800 && s.h0 < 2000) {
+    beta_h = std::pow(800.0f / s.h0f, 0.25f);
+    book << R"($\beta_h=(\frac{800}{h_0})^{1/4}=(\frac{800}{)" << widened(4, s.h0)
          << "})^{1/4}=" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
-  } else if (h0 >= 2000) {
+  } else if (s.h0 >= 2000) {
     beta_h = 0.795271f;
     book << R"($\beta_h=(\frac{800}{2000})^{1/4}=)" << widened(5, 3, beta_h) << R"($\\[9pt])" << endl;
   }
   if (in.JIZONG != 1) {
-    capacity = 0.7f * beta_h * ft * bf * h0f;
+    capacity = 0.7f * beta_h * ft * s.bf * s.h0f;
     book << R"($V_u=0.7\beta_hf_tbh_0$\\[9pt])" << endl;
     book << R"($=0.7\times)" << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
-         << widened(4, b) << R"(\times)" << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f)
+         << widened(4, s.b) << R"(\times)" << widened(4, s.h0) << "=" << widened(9, 2, capacity / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
     report << " Vu=0.7×βh×Ft×b×h0=" << widened(7, 1, capacity / 1000.0f) << "; Vb=" << widened(7, 2, 0.0f)
            << "; Vs=" << widened(9, 2, 0.0f) << "kN" << endl;
   } else {
-    const float lambda0 = ldis / h0f;
-    const float lambda = limited_lambda(ldis, h0, lambda0);
-    capacity = 1.75f * beta_h * ft * bf * h0f / (lambda + 1.0f);
+    const float lambda0 = in.LDIS / s.h0f;
+    const float lambda = limited_lambda(in.LDIS, s.h0, lambda0);
+    capacity = 1.75f * beta_h * ft * s.bf * s.h0f / (lambda + 1.0f);
     book << R"($V_u=\frac{1.75}{\lambda+1.0}\beta_hf_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-         << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "=" << widened(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
+         << widened(5, 3, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, s.b) << R"(\times)"
+         << widened(4, s.h0) << "=" << widened(9, 2, capacity / 1000.0f) << R"($\\[9pt])" << endl;
     report << " λ=" << widened(7, 2, lambda0) << "; Vc=1.75βh×Ft×b×h0/(λ+1)=" << widened(9, 2, capacity / 1000.0f)
            << "kN" << endl;
   }
@@ -537,70 +507,64 @@ float stirrup_capacity(const ShearSection& sec, const BmvVars& in, const BentBar
   Unit& book = calc_book();
   const bool seismic = in.KDZ == 1;
   const bool concentrated = in.JIZONG == 1;
-  const int b = sec.b;
-  const int h0 = sec.h0;
-  const float bf = sec.bf;
-  const float h0f = sec.h0f;
   const float ft = sec.m.ft;
-  const float fyv = sec.fyv;
-  const float ldis = in.LDIS;
-  const float vb = bb.vb;
   float capacity = 0.0f;
   book << R"(②混凝土、箍筋、弯起筋承担和剪力\\[9pt])" << endl;
   if (bb.mzs > 0) bent_bar_lines(bb, 9);
   // The stirrup share fyv Asv h0 / s.
-  const float vs = fyv * asv * h0f / s;
+  const float vs = sec.fyv * asv * sec.h0f / s;
   float vc = 0.0f;
   if (!concentrated && !seismic) {
-    vc = 0.7f * ft * bf * h0f;
-    book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " Vc=0.7×Ft×b×h0=" << widened(7, 1, vc / 1000.0f) << "; Vb=" << widened(7, 2, vb / 1000.0f)
+    vc = 0.7f * ft * sec.bf * sec.h0f;
+    book << R"($V_c=0.7f_tbh_0=0.7\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, sec.b) << R"(\times)"
+         << widened(4, sec.h0) << "=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vc=0.7×Ft×b×h0=" << widened(7, 1, vc / 1000.0f) << "; Vb=" << widened(7, 2, bb.vb / 1000.0f)
            << "; Vs=" << widened(9, 2, vs / 1000.0f) << "kN" << endl;
   } else if (!concentrated) {
-    vc = 0.42f * ft * bf * h0f / 0.85f;
-    book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)"
-         << widened(4, h0) << "/0.85=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    vc = 0.42f * ft * sec.bf * sec.h0f / 0.85f;
+    book << R"($V_c=0.42f_tbh_0/0.85=0.42\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, sec.b)
+         << R"(\times)" << widened(4, sec.h0) << "/0.85=" << widened(9, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
     report << " Vc=0.42×Ft×B×H0/0.85=" << widened(7, 1, vc / 1000.0f) << "; Vs=" << widened(9, 2, vs / 1000.0f)
            << "kN" << endl;
   } else {
-    const float lambda0 = ldis / h0f;
-    const float lambda = limited_lambda(ldis, h0, lambda0);
+    const float lambda0 = in.LDIS / sec.h0f;
+    const float lambda = limited_lambda(in.LDIS, sec.h0, lambda0);
     if (!seismic) {
-      vc = 1.75f * ft * bf * h0f / (lambda + 1.0f);
+      vc = 1.75f * ft * sec.bf * sec.h0f / (lambda + 1.0f);
       book << R"($V_c=\frac{1.75}{\lambda+1.0}f_tbh_0=\frac{1.75}{)" << widened(4, 2, lambda) << R"(+1}\times)"
-           << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "="
+           << widened(4, 2, ft) << R"(\times)" << widened(4, sec.b) << R"(\times)" << widened(4, sec.h0) << "="
            << widened(7, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
-      report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0)
-             << "/(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
-    } else {
-      vc = 1.05f * ft * bf * h0f / (0.85f * (lambda + 1.0f));
-      book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << widened(4, 2, lambda)
-           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
-           << "=" << widened(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
-      report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << widened(4, 2, ft) << "×" << widened(4, b) << "×"
-             << widened(4, h0) << "/[0.85(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN"
+      report << " Vc=1.75×Ft×b×h0/(λ+1)=1.75×" << widened(4, 2, ft) << "×" << widened(4, sec.b) << "×"
+             << widened(4, sec.h0) << "/(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f) << "kN"
              << endl;
+    } else {
+      vc = 1.05f * ft * sec.bf * sec.h0f / (0.85f * (lambda + 1.0f));
+      book << R"($V_c=\frac{1.05}{0.85(\lambda+1.0)}\beta_hf_tbh_0=\frac{1.05}{0.85\times()" << widened(4, 2, lambda)
+           << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, sec.b) << R"(\times)"
+           << widened(4, sec.h0) << "=" << widened(9, 2, vc / 1000.0f) << R"($\\[9pt])" << endl;
+      report << " Vc=1.05×Ft×b×h0/[0.85(λ+1)]=1.05×" << widened(4, 2, ft) << "×" << widened(4, sec.b) << "×"
+             << widened(4, sec.h0) << "/[0.85(" << widened(4, 2, lambda) << "+1)=" << widened(9, 2, vc / 1000.0f)
+             << "kN" << endl;
     }
     report << " λ=" << widened(7, 2, lambda0) << "; Vc=" << widened(7, 1, vc / 1000.0f) << "kN" << endl;
   }
   if (!seismic) {
-    capacity = vc + vb + vs;
+    capacity = vc + bb.vb + vs;
     book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
-    book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+" << widened(4, 0, fyv)
-         << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << "/" << widened(4, 0, s) << "="
-         << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, vb / 1000.0f) << "+"
-           << widened(4, 0, fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, h0) << "/" << widened(4, 0, s)
-           << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+    book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
+         << widened(4, 0, sec.fyv) << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, sec.h0) << "/"
+         << widened(4, 0, s) << "=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
+           << widened(4, 0, sec.fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, sec.h0) << "/"
+           << widened(4, 0, s) << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
   } else {
     // Bent bars are not used in seismic design.
-    capacity = vc + fyv * asv * h0f / (0.85f * s);
-    book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv)
-         << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, h0) << R"(/(0.85\times)"
+    capacity = vc + sec.fyv * asv * sec.h0f / (0.85f * s);
+    book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, sec.fyv)
+         << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, sec.h0) << R"(/(0.85\times)"
          << widened(4, 0, s) << ")=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, fyv) << "×"
-           << widened(7, 1, asv) << "×" << widened(4, h0) << "/(0.85×" << widened(4, 0, s)
+    report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, sec.fyv) << "×"
+           << widened(7, 1, asv) << "×" << widened(4, sec.h0) << "/(0.85×" << widened(4, 0, s)
            << ")=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
   }
   return capacity;
@@ -896,63 +860,54 @@ void ZOQBMVC(const BmvVars& in, int n) {
 void SPOSEDV(const BmvVars& in, int n) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = in.IB;
-  const int h = in.IH;
-  const int t = in.IT;
-  const int cs = in.ICS;
-  const int iss = in.ISS;
-  const int a = in.IA;
-  const int idg = in.IDG;
   const float s = in.V;  // the stirrup spacing, mm
-  const Materials m = Materials::concrete(cs);
-  const float fc = m.fc;
-  const float ft = m.ft;
-  const float betac = m.betac;
-  const float fyv = fyv_of(iss);
-  const float rho_min = 0.24f * ft / fyv;
-  const int h0 = h - a;
+  const Materials m = Materials::concrete(in.ICS);
+  const float fyv = fyv_of(in.ISS);
+  const float rho_min = 0.24f * m.ft / fyv;
+  const int h0 = in.IH - in.IA;
   const float h0f = static_cast<float>(h0);
-  const float bf = static_cast<float>(b);
-  const int hw = h - a - t;
-  const float asv = static_cast<float>(n) * FASGJ(idg);
+  const float bf = static_cast<float>(in.IB);
+  const int hw = in.IH - in.IA - in.IT;
+  const float asv = static_cast<float>(n) * FASGJ(in.IDG);
   const float rho = asv / (bf * s);
 
-  report << " b=" << widened(7, 0, bf) << "; h=" << widened(7, 0, static_cast<float>(h))
+  report << " b=" << widened(7, 0, bf) << "; h=" << widened(7, 0, static_cast<float>(in.IH))
          << "; h0=" << widened(7, 1, h0f) << "mm" << endl;
-  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; 箍筋Fyv=" << widened(6, 0, fyv)
+  report << " C" << widened(2, in.ICS) << "; Fc=" << widened(5, 1, m.fc) << "; 箍筋Fyv=" << widened(6, 0, fyv)
          << "MPa; 箍筋S=" << widened(9, 0, s) << "mm" << endl;
   TEXHEADR(111, "zoq0111.pdf", "叠合梁叠合面受剪");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  TEXFIG0101(2, in.IB, in.IH, 0, 0, 0, 1, 0.0f);
   book << R"( zoq0111.pdf; 叠合梁叠合面受剪\\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  if (idg == 7) {
-    book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
-         << widened(4, h0) << R"(mm$,\ 箍筋直径6.5mm,\ 肢数=)" << widened(2, n) << R"(\\[9pt])" << endl;
-  } else {
-    book << "$b=" << widened(5, b) << R"(mm,\ h=)" << widened(5, h) << R"(mm,\ a=)" << widened(3, a) << R"(mm,\ h_0=)"
-         << widened(4, h0) << R"(mm$,\ 箍筋直径)" << widened(2, idg) << R"(mm,\ 肢数=)" << widened(2, n) << R"(\\[9pt])"
+  if (in.IDG == 7) {
+    book << "$b=" << widened(5, in.IB) << R"(mm,\ h=)" << widened(5, in.IH) << R"(mm,\ a=)" << widened(3, in.IA)
+         << R"(mm,\ h_0=)" << widened(4, h0) << R"(mm$,\ 箍筋直径6.5mm,\ 肢数=)" << widened(2, n) << R"(\\[9pt])"
          << endl;
+  } else {
+    book << "$b=" << widened(5, in.IB) << R"(mm,\ h=)" << widened(5, in.IH) << R"(mm,\ a=)" << widened(3, in.IA)
+         << R"(mm,\ h_0=)" << widened(4, h0) << R"(mm$,\ 箍筋直径)" << widened(2, in.IDG) << R"(mm,\ 肢数=)"
+         << widened(2, n) << R"(\\[9pt])" << endl;
   }
-  book << "混凝土C" << widened(2, cs) << R"(,\ 钢筋)" << widened(3, iss) << R"(MPa,\ 箍筋间距$s=)" << widened(7, 2, s)
-       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, in.ICS) << R"(,\ 钢筋)" << widened(3, in.ISS) << R"(MPa,\ 箍筋间距$s=)"
+       << widened(7, 2, s) << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"($\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fyv) << "="
+  book << R"($\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)" << widened(4, 2, m.ft) << "/" << widened(4, 0, fyv) << "="
        << widened(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
 
   // The section limit (6.3.1); the interface has no seismic variant.
-  const float beta = DEFVSCALE(b, hw);
-  const float vlim = beta * betac * fc * bf * h0f;
+  const float beta = DEFVSCALE(in.IB, hw);
+  const float vlim = beta * m.betac * m.fc * bf * h0f;
   report << " h0=" << widened(6, 0, h0f) << "; hw/b=" << widened(7, 2, h0f / bf)
          << "; [V]=" << widened(9, 1, vlim / 1000.0f) << "kN" << endl;
 
   // Shear capacity of the interface (clause H.0.4).
-  const float vcap = 1.2f * ft * bf * h0f + 0.85f * fyv * asv * h0f / s;
+  const float vcap = 1.2f * m.ft * bf * h0f + 0.85f * fyv * asv * h0f / s;
   book << R"(由$V=1.2f_tbh_0+0.85f_{yv}\frac{A_{sv}}{s}h_0$\\[9pt])" << endl;
-  book << R"($V=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+  book << R"($V=1.2\times)" << widened(4, 2, m.ft) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(4, h0)
        << R"(+0.85\times)" << widened(4, 0, fyv) << R"(\times\frac{)" << widened(6, 1, asv) << "}{" << widened(5, 0, s)
        << R"(}\times)" << widened(4, h0) << "=" << widened(8, 2, vcap / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " V=1.2Ft×B×H0+0.85Fyv×H0×JZS×Ag/S" << endl;
-  report << " =1.2×" << widened(4, 2, ft) << "×" << widened(4, b) << "×" << widened(4, h0) << "+0.85×"
+  report << " =1.2×" << widened(4, 2, m.ft) << "×" << widened(4, in.IB) << "×" << widened(4, h0) << "+0.85×"
          << widened(4, 0, fyv) << "×" << widened(4, h0) << "×" << widened(6, 1, asv) << "/" << widened(5, 0, s) << "="
          << widened(8, 2, vcap / 1000.0f) << "kN" << endl;
 

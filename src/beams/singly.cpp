@@ -120,45 +120,39 @@ namespace {
 float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int kdz = v.KDZ;
-  const int h0 = h - v.a;
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float m = v.M;
+  const int h0 = v.H - v.a;
   // Section resistance coefficient; in seismic design M is taken with 0.75 (11.1.6).
-  const float mm = kdz == 1 ? 0.75f * m : m;
-  const float alphas = mm * 1.0e6f / (alpha1 * fc * static_cast<float>(b) * static_cast<float>(h0) * static_cast<float>(h0));
-  if (kdz == 1) {
+  const float mm = v.KDZ == 1 ? 0.75f * v.M : v.M;
+  const float alphas =
+      mm * 1.0e6f / (mat.alpha1 * mat.fc * static_cast<float>(v.B) * static_cast<float>(h0) * static_cast<float>(h0));
+  if (v.KDZ == 1) {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{0.75M}{\alpha_1f_cbh_0^2}$)" << endl;
-    if (cs <= 50) {
-      book << R"($=\frac{0.75\times)" << widened(9, 2, m) << R"(\times10^6}{1\times)" << widened(4, 1, fc)
-           << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+    if (v.CS <= 50) {
+      book << R"($=\frac{0.75\times)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc)
+           << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
            << R"($\\[9pt])" << endl;
     } else {
-      book << R"($=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
-           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+      book << R"($=\frac{0.75\times)" << widened(7, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1)
+           << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
            << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
-    report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, m) << "×10^6/(" << widened(5, 3, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
-           << endl;
+    report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
+           << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
+           << "^2}=" << widened(8, 3, alphas) << endl;
   } else {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
-    if (cs <= 50) {
-      book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{1\times)" << widened(4, 1, fc) << R"(\times)"
-           << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+    if (v.CS <= 50) {
+      book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc) << R"(\times)"
+           << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
            << endl;
     } else {
-      book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)"
-           << widened(4, 1, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
+      book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1) << R"(\times)"
+           << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
            << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
-    report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, m) << "×10^6/(" << widened(5, 3, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
-           << endl;
+    report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
+           << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
+           << "^2}=" << widened(8, 3, alphas) << endl;
   }
   return alphas;
 }
@@ -168,30 +162,24 @@ float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
 float tension_steel(const Bm1Vars& v, const Materials& mat, float alphas, float xib) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int h0 = h - v.a;
-  const float fc = mat.fc;
-  const float fy = mat.fy;
-  const float alpha1 = mat.alpha1;
+  const int h0 = v.H - v.a;
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
   const float x = xi * static_cast<float>(h0);
-  float as = alpha1 * xi * fc * static_cast<float>(b) * static_cast<float>(h0) / fy;
-  float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
+  float as = mat.alpha1 * xi * mat.fc * static_cast<float>(v.B) * static_cast<float>(h0) / mat.fy;
+  float rho0 = as / (static_cast<float>(v.B) * static_cast<float>(h0));
   book << "$x=" << widened(7, 1, x) << R"(mm$,\ 相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi)
        << R"(<\xi_b=)" << widened(5, 3, xib) << R"($\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 受拉钢筋截面积\\[9pt])" << endl;
-  if (cs <= 50) {
+  if (v.CS <= 50) {
     book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi);
   } else {
-    book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, alpha1) << R"(\times)" << widened(5, 3, xi);
+    book << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, mat.alpha1) << R"(\times)" << widened(5, 3, xi);
   }
-  book << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(4, 1, fc) << "/"
-       << widened(4, 0, fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " As=α1×ξ×b×h0×Fc/Fy=" << widened(5, 3, alpha1) << "×" << widened(5, 3, xi) << "×" << widened(4, b) << "×"
-         << widened(4, h0) << "×" << widened(4, 1, fc) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as)
-         << "mm^2" << endl;
+  book << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(4, 1, mat.fc) << "/"
+       << widened(4, 0, mat.fy) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " As=α1×ξ×b×h0×Fc/Fy=" << widened(5, 3, mat.alpha1) << "×" << widened(5, 3, xi) << "×" << widened(4, v.B)
+         << "×" << widened(4, h0) << "×" << widened(4, 1, mat.fc) << "/" << widened(4, 0, mat.fy) << "="
+         << widened(7, 1, as) << "mm^2" << endl;
   report << " x=" << widened(9, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ρ=" << widened(5, 3, 100.0f * rho0) << "%"
          << endl;
   WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << widened(9, 1, as) << "mm^2;ξ=" << widened(5, 3, xi)
@@ -205,39 +193,35 @@ float tension_steel(const Bm1Vars& v, const Materials& mat, float alphas, float 
 void minimum_tension_steel(const Bm1Vars& v, const Materials& mat, float as) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int h0 = h - v.a;
-  const float ft = mat.ft;
-  const float fy = mat.fy;
-  const bool slab = b == 1000 && h <= 300;
-  float rho0 = as / (static_cast<float>(b) * static_cast<float>(h0));
-  const float ftfy = 0.45f * ft / fy;
-  const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
+  const int h0 = v.H - v.a;
+  const bool slab = v.B == 1000 && v.H <= 300;
+  float rho0 = as / (static_cast<float>(v.B) * static_cast<float>(h0));
+  const float ftfy = 0.45f * mat.ft / mat.fy;
+  const float base = slab && mat.fy >= 430.0f ? 0.0015f : 0.002f;
   const bool ft_governs = ftfy >= base;
   const float rho_min = std::max(base, ftfy);
-  book << R"($0.45\times f_t/f_y=0.45\times)" << widened(4, 2, ft) << "/" << widened(4, 0, fy) << "="
+  book << R"($0.45\times f_t/f_y=0.45\times)" << widened(4, 2, mat.ft) << "/" << widened(4, 0, mat.fy) << "="
        << widened(7, 5, ftfy) << R"($\\[9pt])" << endl;
-  if (slab && fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
+  if (slab && mat.fy >= 430.0f) book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
   report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
          << endl;
 
   std::string result2;
-  const float rho = as / (static_cast<float>(b) * static_cast<float>(h));
+  const float rho = as / (static_cast<float>(v.B) * static_cast<float>(v.H));
   if (rho < rho_min) {
-    const float as_min = rho_min * static_cast<float>(b) * static_cast<float>(h);
+    const float as_min = rho_min * static_cast<float>(v.B) * static_cast<float>(v.H);
     report << " 计算出As=" << widened(7, 1, as) << "<最小配筋，取As=" << widened(7, 5, rho_min) << "×"
-           << widened(4, b) << "×" << widened(4, h) << "=" << widened(7, 1, as_min) << "mm^2" << endl;
+           << widened(4, v.B) << "×" << widened(4, v.H) << "=" << widened(7, 1, as_min) << "mm^2" << endl;
     book << "计算出$As=" << widened(7, 1, as) << "<$最小配筋，取$A_s=" << widened(7, 5, rho_min) << R"(\times)"
-         << widened(4, b) << R"(\times)" << widened(4, h) << "=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+         << widened(4, v.B) << R"(\times)" << widened(4, v.H) << "=" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
          << endl;
     WDialogPutString(dlg::kResult, squeezed(Line() << "计算出As=" << widened(7, 1, as)
                                                    << "<最小配筋,取As=" << widened(7, 1, as_min) << "mm^2",
                                             2));
     as = as_min;
-    rho0 = as_min / (static_cast<float>(b) * static_cast<float>(h0));
+    rho0 = as_min / (static_cast<float>(v.B) * static_cast<float>(h0));
     std::string line = Line() << "ρ=" << widened(5, 3, 100.0f * rho0) << "%,ρmin=" << widened(5, 3, 100.0f * rho_min)
-                              << "%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+                              << "%,0.45Ft/Fy=" << widened(5, 3, 45.0f * mat.ft / mat.fy) << "%";
     report << " " << line << endl;
     result2 = line;
   } else {
@@ -245,25 +229,26 @@ void minimum_tension_steel(const Bm1Vars& v, const Materials& mat, float as) {
     const char* report_end;
     const char* book_end;
     if (ft_governs) {
-      report_end = slab && fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
-      book_end = slab && fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
-      result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << widened(5, 3, 45.0f * ft / fy) << "%";
+      report_end = slab && mat.fy >= 430.0f ? "%＞0.15%,满足要求。" : "%＞0.2%,满足要求。";
+      book_end = slab && mat.fy >= 430.0f ? R"(\%>0.15\%$满足要求。\\[9pt])" : R"(\%>0.2\%$满足要求。\\[9pt])";
+      result2 = Line() << (slab ? "板ρmin=0.45Ft/Fy=" : "ρmin=0.45Ft/Fy=") << widened(5, 3, 45.0f * mat.ft / mat.fy)
+                       << "%";
     } else if (base == 0.002f) {
       report_end = "%＞0.2%,满足要求。";
       book_end = R"(\%>0.2\%,\ $满足要求。\\[9pt])";
-      result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+      result2 = Line() << "ρmin=0.2%,0.45Ft/Fy=" << widened(5, 3, 45.0f * mat.ft / mat.fy) << "%";
     } else {
       report_end = "%＞0.15%,满足要求。";
       book_end = R"(\%>0.15\%,\ $满足要求。\\[9pt])";
-      result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << widened(5, 3, 45.0f * ft / fy) << "%";
+      result2 = Line() << "板ρmin=0.15%,0.45Ft/Fy=" << widened(5, 3, 45.0f * mat.ft / mat.fy) << "%";
     }
-    report << " 检验最小配筋率，" << widened(7, 1, as) << "/(" << widened(4, b) << "×" << widened(4, h)
+    report << " 检验最小配筋率，" << widened(7, 1, as) << "/(" << widened(4, v.B) << "×" << widened(4, v.H)
            << ")=" << widened(5, 3, 100.0f * rho) << report_end << endl;
-    book << R"(检验最小配筋率，$\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h)
-         << "}=" << widened(5, 3, 100.0f * rho) << book_end << endl;
+    book << R"(检验最小配筋率，$\frac{)" << widened(7, 1, as) << "}{" << widened(4, v.B) << R"(\times)"
+         << widened(4, v.H) << "}=" << widened(5, 3, 100.0f * rho) << book_end << endl;
   }
   WDialogPutString(dlg::kResult2, fixed(result2, 95));
-  book << R"(配筋率，$\rho=\frac{)" << widened(7, 1, as) << "}{" << widened(4, b) << R"(\times)" << widened(4, h0)
+  book << R"(配筋率，$\rho=\frac{)" << widened(7, 1, as) << "}{" << widened(4, v.B) << R"(\times)" << widened(4, h0)
        << "}=" << widened(5, 3, 100.0f * rho0) << R"(\%$\\[9pt])" << endl;
 }
 
@@ -273,22 +258,15 @@ void minimum_tension_steel(const Bm1Vars& v, const Materials& mat, float as) {
 bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int h0 = h - v.a;
-  const float fc = mat.fc;
-  const float ft = mat.ft;
-  const float fy = mat.fy;
-  const float alpha1 = mat.alpha1;
-  const bool slab = b == 1000 && h <= 300;
+  const int h0 = v.H - v.a;
+  const bool slab = v.B == 1000 && v.H <= 300;
   const float as = v.M;  // the tension steel, mm²
   // Minimum ratio (8.5.1); the text of the book says min where the larger is taken.
-  const float ftfy = 0.45f * ft / fy;
-  const float base = slab && fy >= 430.0f ? 0.0015f : 0.002f;
+  const float ftfy = 0.45f * mat.ft / mat.fy;
+  const float base = slab && mat.fy >= 430.0f ? 0.0015f : 0.002f;
   const float rho_min = std::max(base, ftfy);
   if (slab) {
-    if (fy >= 430.0f) {
+    if (mat.fy >= 430.0f) {
       book << R"(配500级钢筋的除悬臂板、柱支承板之外的板类受弯构件\\[9pt])" << endl;
       book << R"($\rho_{min}=max(0.0015;\ 0.45f_t/f_y)=max(0.0015;\ )" << widened(7, 5, ftfy)
            << ")=" << widened(7, 5, rho_min) << R"($\\[9pt])" << endl;
@@ -299,13 +277,13 @@ bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
   }
   report << (slab ? " 板0.45×Ft/Fy=" : " 0.45×Ft/Fy=") << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, rho_min)
          << endl;
-  report << " C" << widened(2, cs) << "; Fc=" << widened(5, 1, fc) << "; α1=" << widened(5, 3, alpha1)
-         << "; Fy=" << widened(6, 0, fy) << "MPa; As=" << widened(9, 2, as) << " mm^2" << endl;
+  report << " C" << widened(2, v.CS) << "; Fc=" << widened(5, 1, mat.fc) << "; α1=" << widened(5, 3, mat.alpha1)
+         << "; Fy=" << widened(6, 0, mat.fy) << "MPa; As=" << widened(9, 2, as) << " mm^2" << endl;
 
-  const float rho = as / (static_cast<float>(b) * static_cast<float>(h0));
-  const float threshold = rho_min * static_cast<float>(h) / static_cast<float>(h0);
+  const float rho = as / (static_cast<float>(v.B) * static_cast<float>(h0));
+  const float threshold = rho_min * static_cast<float>(v.H) / static_cast<float>(h0);
   const bool passes = rho >= threshold;
-  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(8, 1, as) << "}{" << widened(4, b) << R"(\times)"
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(8, 1, as) << "}{" << widened(4, v.B) << R"(\times)"
        << widened(4, h0) << "}=" << widened(8, 3, 100.0f * rho) << endl;
   const char* rule;
   const char* report_rule;
@@ -348,40 +326,33 @@ bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
 float compression_depth(const Bm1Vars& v, const Materials& mat) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int h0 = h - v.a;
-  const float fc = mat.fc;
-  const float fy = mat.fy;
-  const float alpha1 = mat.alpha1;
-  const float as = v.M;
-  const float xib = mat.xib;
-  const int ify = static_cast<int>(fy + 0.5f);
-  float x = fy * as / (alpha1 * fc * static_cast<float>(b));
+  const int h0 = v.H - v.a;
+  const int ify = static_cast<int>(mat.fy + 0.5f);
+  float x = mat.fy * v.M / (mat.alpha1 * mat.fc * static_cast<float>(v.B));
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
-  if (cs <= 50) {
-    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, as)
-         << R"(}{1\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b) << "}=" << widened(7, 2, x) << "$";
+  if (v.CS <= 50) {
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
+         << R"(}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << "}=" << widened(7, 2, x)
+         << "$";
   } else {
-    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, as)
-         << "}{," << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
+    book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
+         << "}{," << widened(5, 3, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B)
          << "}=" << widened(7, 2, x) << "$";
   }
-  const float xb = xib * static_cast<float>(h0);
+  const float xb = mat.xib * static_cast<float>(h0);
   const float xi = x / static_cast<float>(h0);
   std::string result1;
   if (x <= xb) {
-    book << R"($mm<\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 0, h0) << R"($\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, xib) << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ξb=" << widened(5, 3, xib);
+    book << R"($mm<\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 0, h0) << R"($\\[9pt])" << endl;
+    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, mat.xib) << endl;
+    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ξb=" << widened(5, 3, mat.xib);
   } else {
-    book << R"($mm>\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 1, h0) << R"($\\[9pt])" << endl;
-    book << R"(取$x=\xi_{b}h_0=)" << widened(5, 3, xib) << R"(\times)" << widened(6, 1, h0) << "=" << widened(7, 2, xb)
-         << R"(mm$\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, xib) << ";取ξ=ξb"
-           << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, xib)
+    book << R"($mm>\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << R"($\\[9pt])" << endl;
+    book << R"(取$x=\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << "="
+         << widened(7, 2, xb) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, mat.xib)
+           << ";取ξ=ξb" << endl;
+    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, mat.xib)
                      << ";取ξ=ξb";
     x = xb;
   }
@@ -393,28 +364,23 @@ float compression_depth(const Bm1Vars& v, const Materials& mat) {
 void moment_capacity(const Bm1Vars& v, const Materials& mat, float x) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int kdz = v.KDZ;
-  const int h0 = h - v.a;
-  const float fc = mat.fc;
-  const float alpha1 = mat.alpha1;
-  const float rho = v.M / (static_cast<float>(b) * static_cast<float>(h0));
-  float mu = alpha1 * fc * static_cast<float>(b) * x * (static_cast<float>(h0) - 0.5f * x) / 1.0e6f;
-  if (kdz == 1) mu /= 0.75f;
-  if (kdz == 1) {
+  const int h0 = v.H - v.a;
+  const float rho = v.M / (static_cast<float>(v.B) * static_cast<float>(h0));
+  float mu = mat.alpha1 * mat.fc * static_cast<float>(v.B) * x * (static_cast<float>(h0) - 0.5f * x) / 1.0e6f;
+  if (v.KDZ == 1) mu /= 0.75f;
+  if (v.KDZ == 1) {
     book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)/\gamma_{RE}$\\[9pt])" << endl;
   } else {
     book << R"(按照《混凝土结构设计规范》式(6.2.10-1),\ 弯矩设计值:\\[9pt])" << endl;
     book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)$\\[9pt])" << endl;
   }
-  const char* close = kdz == 1 ? ")/0.75=" : ")=";
-  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
-       << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)" << widened(7, 2, x)
-       << close << widened(7, 1, mu) << R"(kN\bullet m$\\[9pt])" << endl;
-  report << (kdz == 1 ? " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=" : " Mu=α1×Fc×b×x×(h0-0.5x)=") << widened(4, 2, alpha1) << "×"
-         << widened(4, 1, fc) << "×" << widened(4, b) << "×" << widened(6, 2, x) << "×(" << widened(4, h0) << "-0.5×"
-         << widened(7, 2, x) << close << widened(7, 1, mu) << "kN·m" << endl;
+  const char* close = v.KDZ == 1 ? ")/0.75=" : ")=";
+  book << R"(\indent$=)" << widened(4, 2, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)"
+       << widened(4, v.B) << R"(\times)" << widened(6, 2, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)"
+       << widened(7, 2, x) << close << widened(7, 1, mu) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << (v.KDZ == 1 ? " Mu=α1×Fc×b×x×(h0-0.5x)/0.75=" : " Mu=α1×Fc×b×x×(h0-0.5x)=") << widened(4, 2, mat.alpha1)
+         << "×" << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(6, 2, x) << "×(" << widened(4, h0)
+         << "-0.5×" << widened(7, 2, x) << close << widened(7, 1, mu) << "kN·m" << endl;
   report << " ρ=" << widened(7, 3, 100.0f * rho) << "%" << endl;
   WDialogPutString(
       dlg::kResult2,
@@ -428,48 +394,37 @@ void moment_capacity(const Bm1Vars& v, const Materials& mat, float x) {
 void ZOQBM1(const Bm1Vars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int js = v.JS;
-  const int a = v.a;
-  const int kdz = v.KDZ;
-  const float m = v.M;
-  const int h0 = h - a;
-  const Materials mat = Materials::concrete(cs).bars(js);
-  const float fc = mat.fc;
-  const float fy = mat.fy;
-  const float alpha1 = mat.alpha1;
+  const int h0 = v.H - v.a;
+  const Materials mat = Materials::concrete(v.CS).bars(v.JS);
 
   TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  TEXFIG0101(2, v.B, v.H, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << R"(mm$,\ $h=)" << widened(5, h) << R"(mm$,\ $a=)" << widened(3, a)
-       << R"(mm$,\ 混凝土C)" << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << widened(12, 2, m) << R"(kN\bullet m$\\[9pt])"
+  book << "$b=" << widened(5, v.B) << R"(mm$,\ $h=)" << widened(5, v.H) << R"(mm$,\ $a=)" << widened(3, v.a)
+       << R"(mm$,\ 混凝土C)" << widened(2, v.CS) << R"(,\ 受拉纵筋)" << widened(3, v.JS) << R"(MPa\\[9pt])" << endl;
+  book << (v.KDZ == 1 ? R"(抗震设计,\ $M=)" : R"(非抗震设计,\ $M=)") << widened(12, 2, v.M) << R"(kN\bullet m$\\[9pt])"
        << endl;
 
-  report << " 单筋梁正截面设计.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
-         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
-  report << " C" << widened(2, cs) << "; α1=" << widened(5, 3, alpha1) << "; Fc=" << widened(5, 1, fc)
-         << "; Fy=" << widened(6, 0, fy) << "MPa; 弯矩设计值M=" << widened(9, 2, m) << "kN·m" << endl;
+  report << " 单筋梁正截面设计.out;b=" << widened(5, v.B) << "; h=" << widened(5, v.H) << "; h0=" << widened(7, 1, h0)
+         << (v.KDZ == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " C" << widened(2, v.CS) << "; α1=" << widened(5, 3, mat.alpha1) << "; Fc=" << widened(5, 1, mat.fc)
+         << "; Fy=" << widened(6, 0, mat.fy) << "MPa; 弯矩设计值M=" << widened(9, 2, v.M) << "kN·m" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float alphas = alpha_s_of_moment(v, mat);
   const float alpha_max = mat.alpha_smax;
-  const float xib = mat.xib;
-  report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib)
-         << endl;
+  report << " αs=" << widened(6, 3, alphas) << "; αsmax=" << widened(6, 3, alpha_max)
+         << "; ξb=" << widened(6, 3, mat.xib) << endl;
 
   if (alphas > alpha_max) {
     // The compression zone would pass the balanced depth: the section is too small.
     book << R"($\alpha_s>\alpha_{s,\ max1}=)" << widened(5, 3, alpha_max) << R"($\\[9pt])" << endl;
     book << R"($\xi>\xi_b$,\ 须加大截面\\[9pt])" << endl;
-    report << " ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面", 95));
+    report << " ξ＞ξb=" << widened(5, 3, mat.xib) << "; 须加大截面" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "ξ＞ξb=" << widened(5, 3, mat.xib) << "; 须加大截面", 95));
     WDialogPutString(dlg::kResult2, " ");
   } else {
-    minimum_tension_steel(v, mat, tension_steel(v, mat, alphas, xib));
+    minimum_tension_steel(v, mat, tension_steel(v, mat, alphas, mat.xib));
   }
   finish_files();
 }
@@ -477,28 +432,22 @@ void ZOQBM1(const Bm1Vars& v) {
 // ------------------------------------------------------------------ module 102
 
 void ZOQBM1C(const Bm1Vars& v) {
-  const int b = v.B;
-  const int h = v.H;
-  const int cs = v.CS;
-  const int js = v.JS;
-  const int a = v.a;
-  const int kdz = v.KDZ;
   const float as = v.M;  // the tension steel, mm²
-  const int h0 = h - a;
-  const Materials mat = Materials::concrete(cs).bars(js);
+  const int h0 = v.H - v.a;
+  const Materials mat = Materials::concrete(v.CS).bars(v.JS);
   Unit& report = brief_report();
   Unit& book = calc_book();
 
   TEXHEADR(102, "zoq0102.pdf", "单筋矩形梁正截面复核");
-  TEXFIG0101(2, b, h, 0, 0, 0, 1, 0.0f);
+  TEXFIG0101(2, v.B, v.H, 0, 0, 0, 1, 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << widened(5, b) << "mm$,$h=" << widened(5, h) << "mm$,$a=" << widened(3, a) << "mm$,混凝土C"
-       << widened(2, cs) << R"(,\ 受拉纵筋)" << widened(3, js) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, v.B) << "mm$,$h=" << widened(5, v.H) << "mm$,$a=" << widened(3, v.a) << "mm$,混凝土C"
+       << widened(2, v.CS) << R"(,\ 受拉纵筋)" << widened(3, v.JS) << R"(MPa\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << (kdz == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << widened(8, 1, as) << R"(mm^2$\\[9pt])"
+  book << (v.KDZ == 1 ? R"(抗震设计,\ $A_s=)" : R"(非抗震设计,\ $A_s=)") << widened(8, 1, as) << R"(mm^2$\\[9pt])"
        << endl;
-  report << " 单筋梁正截面复核.out;b=" << widened(5, b) << "; h=" << widened(5, h) << "; h0=" << widened(7, 1, h0)
-         << (kdz == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  report << " 单筋梁正截面复核.out;b=" << widened(5, v.B) << "; h=" << widened(5, v.H) << "; h0=" << widened(7, 1, h0)
+         << (v.KDZ == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
 
   if (stopped_below_minimum(v, mat)) return;
   moment_capacity(v, mat, compression_depth(v, mat));
