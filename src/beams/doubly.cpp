@@ -188,6 +188,19 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
 
 namespace {
 
+// The section as the steps take it: h0 = h - a in mm, and b, h0 and a's as reals.
+struct Section {
+  int ih0;
+  float h0;
+  float fb;
+  float fab;
+};
+
+Section section_of(const Bm2Vars& v) {
+  const int ih0 = v.IH - v.IA;
+  return {ih0, static_cast<float>(ih0), static_cast<float>(v.IB), static_cast<float>(v.IAB)};
+}
+
 // The limits of the compression zone, ξb and αs,max; seismic grades one to three take
 // those of 11.3.1 (ξ ≤ 0.25, or 0.35), with the book line that says so.
 struct ZoneLimits {
@@ -225,34 +238,31 @@ struct ConcreteMoment {
 std::optional<ConcreteMoment> concrete_moment(const Bm2Vars& v, const Materials& mat, float m, float asb, int& ierr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
-  const float fab = static_cast<float>(v.IAB);
-  const float m2 = mat.fyp * asb * (h0 - fab);
+  const Section sec = section_of(v);
+  const float m2 = mat.fyp * asb * (sec.h0 - sec.fab);
   const float m1 = m * 1.0e6f - m2;
-  report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "×(" << widened(5, ih0)
-         << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  report << " M2=F\"yA\"s(h0-a\"s)=" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "×("
+         << widened(5, sec.ih0) << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, m2 / 1.0e6f) << "kN·m" << endl;
   book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, mat.fyp) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
-       << widened(5, ih0) << "-" << widened(3, v.IAB) << ")=" << widened(9, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-       << endl;
+       << widened(5, sec.ih0) << "-" << widened(3, v.IAB) << ")=" << widened(9, 2, m2 / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
   report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
          << "kN·m" << endl;
   book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
 
-  const float alphas = m1 / (mat.alpha1 * mat.fc * fb * h0 * h0);
+  const float alphas = m1 / (mat.alpha1 * mat.fc * sec.fb * sec.h0 * sec.h0);
   report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(9, 2, m1 / 1.0e6f) << "×10^6/(" << widened(4, 2, mat.alpha1) << "×"
-         << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << "×" << widened(4, ih0)
+         << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << "×" << widened(4, sec.ih0)
          << "^2)=" << widened(7, 3, alphas) << endl;
   if (v.ICS <= 50) {
     book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f)
          << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)"
-         << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << widened(4, sec.ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   } else {
     book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(9, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
          << widened(5, 3, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB)
-         << R"(\times)" << widened(4, ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << R"(\times)" << widened(4, sec.ih0) << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
   }
   if (alphas > mat.alpha_smax + 0.001f) {
     // Even with the given A's the compression zone passes the balanced depth.
@@ -277,10 +287,7 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
                                            ConcreteMoment cm, float xib) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
-  const float fab = static_cast<float>(v.IAB);
+  const Section sec = section_of(v);
   float as = 0.0f;
   book << R"($\alpha_s\leq\alpha_{max}=)" << widened(7, 3, mat.alpha_smax) << R"($\\[9pt])" << endl;
   book << R"(配受压筋后,\ $\xi\leq\xi_b$梁可承担弯矩$M=)" << widened(9, 1, m) << R"(kN\bullet m$\\[9pt])" << endl;
@@ -289,22 +296,22 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
                    squeezed(Line() << "配受压筋后,ξ≤ξb梁可承担弯矩M=" << widened(9, 1, m) << "kN·m", 2));
 
   // Depth of the compression zone (6.2.10-1); αs ≤ αs,max keeps the root real.
-  const float x = h0 * (1.0f - std::sqrt(1.0f - 2.0f * cm.alphas));
+  const float x = sec.h0 * (1.0f - std::sqrt(1.0f - 2.0f * cm.alphas));
   book << R"($x=h_0(1-\sqrt{1-\frac{2[M-f"_yA"_s(h_0-a"_s)]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
-  book << R"(\indent $=)" << widened(4, ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
+  book << R"(\indent $=)" << widened(4, sec.ih0) << R"(\times(1-\sqrt{1-\frac{2\times[)" << widened(9, 2, m)
        << R"(\times10^6-)" << widened(4, 0, mat.fyp) << R"(\times)" << widened(7, 1, asb) << R"(\times()"
-       << widened(4, ih0) << "-" << widened(3, v.IAB) << ")]}{" << widened(5, 3, mat.alpha1) << R"(\times)"
-       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
+       << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]}{" << widened(5, 3, mat.alpha1) << R"(\times)"
+       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0)
        << R"(^2}})$\\[9pt])" << endl;
   book << R"(\indent $=)" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   report << " x=" << widened(7, 1, x) << "mm" << endl;
-  const float xb = xib * h0;
+  const float xb = xib * sec.h0;
   if (x > xb + 0.1f) {
-    report << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb)
+    report << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, sec.ih0) << "=" << widened(7, 1, xb)
            << "mm,已知的A\"s偏少！" << endl;
-    book << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(9, 1, xb)
+    book << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0) << "=" << widened(9, 1, xb)
          << R"(mm\ $已知的$A"_s$偏少！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0)
+    WDialogPutString(dlg::kResult, squeezed(Line() << "x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, sec.ih0)
                                                    << "=" << widened(9, 1, xb) << "mm, 已知的A\"s偏少！",
                                             2));
     book << R"(不满足要求，须增加A"s再算！\\[9pt])" << endl;
@@ -313,19 +320,19 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
     finish_files();
     return std::nullopt;
   }
-  book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "=" << widened(7, 1, xb)
+  book << R"($x\leq \xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0) << "=" << widened(7, 1, xb)
        << R"(mm\ $)" << endl;
-  if (x <= 2.0f * fab) {
+  if (x <= 2.0f * sec.fab) {
     // The compression steel is not reached by its strength: moments about it (6.2.14).
-    as = m * 1.0e6f / (mat.fy * (h0 - fab));
+    as = m * 1.0e6f / (mat.fy * (sec.h0 - sec.fab));
     book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
     report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, mat.fy) << "×("
-           << widened(4, ih0) << "-" << widened(3, v.IAB) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+           << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
     book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, mat.fy)
-         << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB) << ")}=" << widened(9, 1, as)
+         << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")}=" << widened(9, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
-    as = (mat.alpha1 * mat.fc * fb * x + mat.fyp * asb) / mat.fy;
+    as = (mat.alpha1 * mat.fc * sec.fb * x + mat.fyp * asb) / mat.fy;
     book << R"(且$x>2a"_s$\\[9pt])" << endl;
     book << R"($A_s=\frac{\alpha_1f_cbx+f"_yA"_s}{f_y}=\frac{)" << widened(5, 3, mat.alpha1) << R"(\times)"
          << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(7, 2, x) << "+"
@@ -344,16 +351,13 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
 float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, ZoneLimits lim, float& asb) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
-  const float fab = static_cast<float>(v.IAB);
+  const Section sec = section_of(v);
   float as = 0.0f;
-  const float alphas = m * 1.0e6f / (mat.alpha1 * mat.fc * fb * h0 * h0);
+  const float alphas = m * 1.0e6f / (mat.alpha1 * mat.fc * sec.fb * sec.h0 * sec.h0);
   book << R"(①判断是否需要配受压钢筋：\\[9pt])" << endl;
   book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
   book << R"($=\frac{)" << widened(9, 2, m) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1) << R"(\times)"
-       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
+       << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0)
        << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
   if (alphas <= lim.alpha_max) {
     book << R"($\alpha_s\leq \alpha_{s,max}=)" << widened(5, 3, lim.alpha_max) << R"($\\[9pt])" << endl;
@@ -361,17 +365,18 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
     book << R"(②按单筋梁计算：\\[9pt])" << endl;
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
     book << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
-    const float x = xi * h0;
+    const float x = xi * sec.h0;
     report << " x=" << widened(7, 2, x) << "mm; αs=" << widened(6, 3, alphas)
            << "; αsmax=" << widened(6, 3, lim.alpha_max) << "; ξb=" << widened(6, 3, lim.xib) << endl;
-    as = mat.alpha1 * xi * mat.fc * fb * h0 / mat.fy;
+    as = mat.alpha1 * xi * mat.fc * sec.fb * sec.h0 / mat.fy;
     if (v.ICS <= 50) {
       book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=1\times)" << widened(5, 3, xi);
     } else {
       book << R"($A_s=\alpha_1\xi f_cbh_0/f_y=)" << widened(5, 3, mat.alpha1) << R"(\times)" << widened(5, 3, xi);
     }
-    book << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0)
-         << "/" << widened(5, 0, mat.fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)"
+         << widened(4, sec.ih0) << "/" << widened(5, 0, mat.fy) << "=" << widened(6, 1, as) << R"(mm^2$\\[9pt])"
+         << endl;
     WDialogPutString(dlg::kResult, fixed("单筋截面梁就可承担给定的弯矩", 95));
   } else {
     book << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, lim.alpha_max) << R"($，需要配受压钢筋。\\[9pt])" << endl;
@@ -379,17 +384,17 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
            << "; ξb=" << widened(6, 3, lim.xib) << endl;
     // The concrete takes the largest moment of a singly reinforced section, the
     // compression steel the rest.
-    const float m1 = lim.alpha_max * mat.alpha1 * mat.fc * fb * h0 * h0;
+    const float m1 = lim.alpha_max * mat.alpha1 * mat.fc * sec.fb * sec.h0 * sec.h0;
     report << " 双筋梁，混凝土承担弯矩M1=αsmax×α1×Fc×b×h0^2=" << widened(9, 1, m1 / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(dlg::kResult,
                      squeezed(Line() << "双筋梁，混凝土承担弯矩 M1=" << widened(9, 1, m1 / 1.0e6f) << "kN·m", 2));
     book << R"(②配置截面的受压和受拉钢筋：\\[9pt])" << endl;
     book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
-    const float as1 = mat.alpha1 * lim.xib * mat.fc * fb * h0 / mat.fy;
+    const float as1 = mat.alpha1 * lim.xib * mat.fc * sec.fb * sec.h0 / mat.fy;
     report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
-    asb = (m * 1.0e6f - m1) / (mat.fyp * (h0 - fab));
+    asb = (m * 1.0e6f - m1) / (mat.fyp * (sec.h0 - sec.fab));
     report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
-           << widened(4, 0, mat.fyp) << "×(" << widened(4, ih0) << "-" << widened(3, v.IAB)
+           << widened(4, 0, mat.fyp) << "×(" << widened(4, sec.ih0) << "-" << widened(3, v.IAB)
            << ")]=" << widened(7, 1, asb) << "mm^2" << endl;
     book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
     if (v.ICS <= 50) {
@@ -399,8 +404,8 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
       book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, lim.alpha_max)
            << R"(\times)" << widened(5, 3, mat.alpha1) << R"(\times)";
     }
-    book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0) << "^2}{"
-         << widened(5, 0, mat.fyp) << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB)
+    book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0) << "^2}{"
+         << widened(5, 0, mat.fyp) << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB)
          << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
 
     const float as2 = mat.fyp * asb / mat.fy;
@@ -415,12 +420,12 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
       book << R"(\indent$=)" << widened(5, 3, mat.alpha1) << R"(\times)" << widened(5, 3, lim.xib);
       report << " =" << widened(5, 3, mat.alpha1) << "×" << widened(5, 3, lim.xib);
     }
-    book << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, ih0) << R"(\times)" << widened(4, 1, mat.fc)
-         << "/" << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << R"(\times)" << widened(6, 1, asb) << "/"
-         << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
+    book << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0) << R"(\times)"
+         << widened(4, 1, mat.fc) << "/" << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << R"(\times)"
+         << widened(6, 1, asb) << "/" << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
     book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
-    report << "×" << widened(4, v.IB) << "×" << widened(4, ih0) << "×" << widened(4, 1, mat.fc) << "/"
+    report << "×" << widened(4, v.IB) << "×" << widened(4, sec.ih0) << "×" << widened(4, 1, mat.fc) << "/"
            << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "/"
            << widened(4, 0, mat.fy) << "=" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "="
            << widened(7, 1, as) << "mm^2" << endl;
@@ -461,27 +466,25 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
                                       std::string& result1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fab = static_cast<float>(v.IAB);
+  const Section sec = section_of(v);
   float mu = 0.0f;
   // The compression steel does not reach its strength: moments about it (6.2.14).
-  report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * fab) << "mm" << endl;
-  result1 = Line() << "算出的x=" << widened(7, 1, x) << "mm,取x=2a\"=" << widened(7, 1, 2.0f * fab) << "mm";
-  book << "算出的$x=" << widened(7, 2, x) << R"(mm,\ $取$x=2a"=)" << widened(7, 1, 2.0f * fab) << R"(mm$\\[9pt])"
+  report << " 算出的x=" << widened(7, 1, x) << "mm, 取x=2a\"=" << widened(7, 2, 2.0f * sec.fab) << "mm" << endl;
+  result1 = Line() << "算出的x=" << widened(7, 1, x) << "mm,取x=2a\"=" << widened(7, 1, 2.0f * sec.fab) << "mm";
+  book << "算出的$x=" << widened(7, 2, x) << R"(mm,\ $取$x=2a"=)" << widened(7, 1, 2.0f * sec.fab) << R"(mm$\\[9pt])"
        << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.14)\\[9pt])" << endl;
   if (seismic) {
-    mu = mat.fy * v.XM2 * (h0 - fab) / 0.75f;
+    mu = mat.fy * v.XM2 * (sec.h0 - sec.fab) / 0.75f;
     report << " 按照《混凝土结构设计规范》式(11.3.1), Mu=FyAs(h0-a\")/0.75" << endl;
     book << R"($M_u=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}}=\frac{)" << widened(4, 0, mat.fy) << R"(\times)"
-         << widened(7, 1, v.XM2) << R"(\times()" << widened(4, ih0) << "-" << widened(3, v.IAB)
+         << widened(7, 1, v.XM2) << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB)
          << ")}{0.75}=" << widened(7, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    mu = mat.fy * v.XM2 * (h0 - fab);
+    mu = mat.fy * v.XM2 * (sec.h0 - sec.fab);
     report << " 按照《混凝土结构设计规范》式(6.2.14), Mu=FyAs(h0-a\")" << endl;
     book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, mat.fy) << R"(\times)" << widened(6, 1, v.XM2) << R"(\times()"
-         << widened(4, ih0) << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, mu / 1.0e6f)
+         << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")=" << widened(7, 2, mu / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
   }
   return mu;
@@ -492,31 +495,28 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
 float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xib, std::string& result1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
-  const float fab = static_cast<float>(v.IAB);
+  const Section sec = section_of(v);
   const bool seismic = v.KDZ >= 1 && v.KDZ <= 4;
   float mu = 0.0f;
   if (v.KDZ == 1) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.25$\\[9pt])" << endl;
   if (v.KDZ == 2 || v.KDZ == 3) book << R"(按照《混凝土结构设计规范》11.3.1条,\ $\xi_b=0.35$\\[9pt])" << endl;
-  const float xb = xib * h0;
+  const float xb = xib * sec.h0;
   if (x <= xb) {
-    book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
-         << R"(mm$\\[9pt])" << endl;
-    report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / h0) << endl;
-    result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / h0);
+    book << R"($x\leq\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0)
+         << "mm=" << widened(6, 1, xb) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / sec.h0) << endl;
+    result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / sec.h0);
   } else {
-    book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, ih0) << "mm=" << widened(6, 1, xb)
+    book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0) << "mm=" << widened(6, 1, xb)
          << R"(mm$\\[9pt])" << endl;
     book << R"(取$x=\xi_bh_0=)" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
-    report << "取x=ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, ih0) << "=" << widened(7, 1, xb) << "mm"
+    report << "取x=ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, sec.ih0) << "=" << widened(7, 1, xb) << "mm"
            << endl;
     result1 = Line() << "算得x=" << widened(7, 1, x) << "mm,取x=ξb×h0=" << widened(7, 1, xb) << "mm";
     x = xb;
   }
   // Formula 6.2.10-1.
-  mu = mat.alpha1 * mat.fc * fb * x * (h0 - 0.5f * x) + mat.fyp * v.ASB * (h0 - fab);
+  mu = mat.alpha1 * mat.fc * sec.fb * x * (sec.h0 - 0.5f * x) + mat.fyp * v.ASB * (sec.h0 - sec.fab);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
   if (seismic) {
     report << " Mu=[α1×Fc×b×x×(h0-x/2)+F\"×A\"s×(h0-a\")]/0.75" << endl;
@@ -526,14 +526,14 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
     report << " =";
   }
   report << widened(4, 2, mat.alpha1) << "×" << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << "×"
-         << widened(8, 2, x) << "×(" << widened(4, ih0) << "-0.5×" << widened(8, 2, x) << ")+" << widened(5, 0, mat.fyp)
-         << "×" << widened(6, 1, v.ASB) << "×(" << widened(4, ih0) << "-" << widened(3, v.IAB)
-         << (seismic ? ")]/0.75" : ")") << endl;
+         << widened(8, 2, x) << "×(" << widened(4, sec.ih0) << "-0.5×" << widened(8, 2, x) << ")+"
+         << widened(5, 0, mat.fyp) << "×" << widened(6, 1, v.ASB) << "×(" << widened(4, sec.ih0) << "-"
+         << widened(3, v.IAB) << (seismic ? ")]/0.75" : ")") << endl;
   book << R"($M_u=\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a")$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(4, 2, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)"
-       << widened(4, v.IB) << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, ih0) << R"(-0.5\times)"
+       << widened(4, v.IB) << R"(\times)" << widened(8, 2, x) << R"(\times()" << widened(4, sec.ih0) << R"(-0.5\times)"
        << widened(8, 2, x) << ")+" << widened(5, 0, mat.fyp) << R"(\times)" << widened(6, 1, v.ASB) << R"(\times()"
-       << widened(4, ih0) << "-" << widened(3, v.IAB) << R"()$\\[9pt])" << endl;
+       << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << R"()$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(12, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   report << " =" << widened(12, 2, mu / 1.0e6f) << "kN·m" << endl;
   if (seismic) {
@@ -556,12 +556,10 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
 
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
+  const Section sec = section_of(v);
   Materials mat = Materials::compressive(v.ICS).bars(v.ISS, v.JSB);
 
-  report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0)
+  report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, sec.h0)
          << " mm; A\"s=" << widened(7, 1, asb) << "mm^2" << endl;
   TEXHEADR(103, "zoq0103.pdf", "双筋矩形梁正截面设计");
   TEXFIG0101(2, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
@@ -606,12 +604,12 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
 
   // Mended: the tension steel is at least the minimum of clause 8.5.1.
   const float designed = as;
-  as = raised_to_minimum(as, mat.tensile().ft, mat.fy, v.IB, v.IH, ih0);
+  as = raised_to_minimum(as, mat.tensile().ft, mat.fy, v.IB, v.IH, sec.ih0);
   if (as != designed) {
     finish_files();
     return;
   }
-  const float rho = 100.0f * as / (fb * h0);
+  const float rho = 100.0f * as / (sec.fb * sec.h0);
   report << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(6, 3, rho) << "%" << endl;
   WDialogPutString(dlg::kResult2, squeezed(Line() << "As=" << widened(7, 1, as) << ";A\"s=" << widened(7, 1, asb)
                                                   << "mm^2;ρ=" << widened(6, 2, rho) << "%",
@@ -626,10 +624,7 @@ void ZOQBM2C(const Bm2Vars& v) {
 
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int ih0 = v.IH - v.IA;
-  const float h0 = static_cast<float>(ih0);
-  const float fb = static_cast<float>(v.IB);
-  const float fab = static_cast<float>(v.IAB);
+  const Section sec = section_of(v);
   const Materials mat = Materials::concrete(v.ICS).bars(v.ISS, v.JSB);
   float xib = mat.xib;
   if (v.KDZ == 1) xib = 0.25f;
@@ -638,7 +633,7 @@ void ZOQBM2C(const Bm2Vars& v) {
   // Minimum ratio of clause 8.5.1, as a ratio. Mended: the ratio is that of the whole
   // section b h, as clause 8.5.1 takes it (not of b h0).
   const float rho_min = std::max(0.45f * mat.ft / mat.fy, 0.002f);
-  const float rho = as / (fb * static_cast<float>(v.IH));
+  const float rho = as / (sec.fb * static_cast<float>(v.IH));
 
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");
   TEXFIG0101(2, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
@@ -649,13 +644,13 @@ void ZOQBM2C(const Bm2Vars& v) {
   if (seismic) {
     book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
          << widened(7, 1, v.ASB) << R"(mm^2$，抗震设计,\ 抗震等级为：)" << widened(1, v.KDZ) << R"(级\\[9pt])" << endl;
-    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0)
+    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, sec.h0)
            << "mm,抗震设计,抗震等级为：" << widened(2, v.KDZ) << "级" << endl;
   } else {
     book << "受压纵筋" << widened(3, v.JSB) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"_s=)"
          << widened(7, 1, v.ASB) << R"(mm^2$，非抗震设计\\[9pt])" << endl;
-    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, h0) << "mm,非抗震设计"
-           << endl;
+    report << " b=" << widened(5, v.IB) << "; h=" << widened(5, v.IH) << "; h0=" << widened(7, 1, sec.h0)
+           << "mm,非抗震设计" << endl;
   }
   report << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, mat.fc) << "; α1=" << widened(5, 3, mat.alpha1)
          << "; Fy=" << widened(4, 0, mat.fy) << "; F\"y=" << widened(4, 0, mat.fyp) << "MPa; As=" << widened(9, 2, as)
@@ -667,8 +662,8 @@ void ZOQBM2C(const Bm2Vars& v) {
 
   const float x = compression_depth(v, mat);
   std::string result1;
-  const float mu = x < 2.0f * fab ? capacity_about_compression_bars(v, mat, x, seismic, result1)
-                                  : capacity_in_zone(v, mat, x, xib, result1);
+  const float mu = x < 2.0f * sec.fab ? capacity_about_compression_bars(v, mat, x, seismic, result1)
+                                      : capacity_in_zone(v, mat, x, xib, result1);
 
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {
