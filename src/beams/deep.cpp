@@ -33,35 +33,31 @@ DialogResource dialog107() {
   DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, dlg107::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 88);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/m（输入）", 130, 3, 104, 58);
-  d.add(1002, ControlKind::Label, "计算跨度lo", 135, 17, 48, 10);
-  d.add(dlg107::kSpan, ControlKind::Real, "0.00", 184, 15, 44, 12);
-  d.add(1004, ControlKind::Label, "截面高h", 135, 31, 48, 10);
-  d.add(dlg107::kH, ControlKind::Real, "0.00", 184, 29, 44, 12);
-  d.add(1006, ControlKind::Label, "截面宽b", 135, 45, 48, 10);
-  d.add(dlg107::kB, ControlKind::Real, "0.00", 184, 43, 44, 12);
+  d.frame(1001, "尺寸/m（输入）", 130, 3, 104).cells({{0, 48}, {1, 44}});
+  d.pair(1002, "计算跨度lo", dlg107::kSpan, ControlKind::Real, "0.00");
+  d.pair(1004, "截面高h", dlg107::kH, ControlKind::Real, "0.00");
+  d.pair(1006, "截面宽b", dlg107::kB, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "截面(输入)", 130, 63, 104, 30);
-  d.add(dlg107::kSection, ControlKind::Menu, "", 135, 75, 60, 12);
+  d.frame(1009, "截面(输入)", 130, 63, 104).cells({{0, 60}});
+  d.cell(dlg107::kSection, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 138, 44);
-  d.add(dlg107::kMLabel, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
-  d.add(dlg107::kM, ControlKind::Real, "0.0", 314, 15, 56, 12);
-  d.add(dlg107::kVLabel, ControlKind::Label, "V/kN", 243, 31, 70, 10);
-  d.add(dlg107::kV, ControlKind::Real, "0.0", 314, 29, 56, 12);
+  d.frame(1012, "荷载或钢筋(输入)", 238, 3, 138).cells({{0, 70}, {1, 56}});
+  d.pair(dlg107::kMLabel, "M/kN·m", dlg107::kM, ControlKind::Real, "0.0");
+  d.pair(dlg107::kVLabel, "V/kN", dlg107::kV, ControlKind::Real, "0.0");
+  d.end_frame();
 
   d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
   d.add(dlg107::kConcentrated, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
   d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
   d.add(dlg107::kLoadDistance, ControlKind::Real, "0.00", 326, 74, 44, 12);
 
-  d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 380, 3, 95, 58);
-  d.add(1016, ControlKind::Label, "混凝土", 385, 17, 36, 10);
-  d.add(dlg107::kConcrete, ControlKind::Menu, "", 422, 15, 46, 12);
-  d.add(1014, ControlKind::Label, "纵筋", 385, 31, 36, 10);
-  d.add(dlg107::kSteel, ControlKind::Menu, "", 422, 29, 46, 12);
-  d.add(dlg107::kDistributionLabel, ControlKind::Label, "分布筋", 385, 45, 36, 10);
-  d.add(dlg107::kDistributionSteel, ControlKind::Menu, "", 422, 43, 46, 12);
+  d.frame(1013, "强度/MPa(输入)", 380, 3, 95).cells({{0, 36}, {1, 46}});
+  d.pair(1016, "混凝土", dlg107::kConcrete, ControlKind::Menu);
+  d.pair(1014, "纵筋", dlg107::kSteel, ControlKind::Menu);
+  d.pair(dlg107::kDistributionLabel, "分布筋", dlg107::kDistributionSteel, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 109, 350, 11);
