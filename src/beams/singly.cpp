@@ -55,6 +55,9 @@ FieldTable<Bm1Vars> fields105(int module) {
       .grade(dlg105::kConcrete, &Bm1Vars::CS, I_(2), "CS", concrete_grades()).at(1, 2)
       .grade(dlg105::kSteel, &Bm1Vars::JS, I_(3), "JS", steel_grades()).at(1, 3)
       .integer(dlg105::kA, &Bm1Vars::a, I_(3), "a").at(1, 6).preset(40)
+      // Mended: asterisks: the input data file keeps a in I3, and an a of 1000 mm or more
+      // was written as asterisks and refused only as a file that cannot be saved.
+      .at_most(999, "钢筋中心至混凝土近边距离不能大于 999 mm！")
       .check([](Bm1Vars& v, int& ierr) {
         if (!cover_accepted(v.a)) ierr = 1;
         if (!depth_accepted(v.H, v.a)) ierr = 1;
