@@ -6,6 +6,7 @@
 
 #include "beams/shear_section_limit.h"
 #include "beams/stirrups.h"
+#include "beams/beam_fields.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -15,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -89,136 +91,131 @@ DialogResource dialog144() {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int /*module*/, BmvlVars& v, int& JZS, int& ierr) {
-  PATHANDNAMEF(lpath, "zoq-0118.TXT", path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
+namespace {
 
-  if (mode == 1) {
-    BmvlVars f = v;
-    int legs = JZS;
-    bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                      .read(f.IB, f.IH, f.IT, f.ICS, f.ISS, f.IA, f.IDG, legs, f.ZL, f.XM, f.VB);
-    if (!from_file) {
-      // No file, an empty one, or a first line that cannot be read: the defaults.
-      WDialogPutInteger(dlg144::kB, 200);
-      WDialogPutInteger(dlg144::kH, 500);
-      WDialogPutMenu(dlg144::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg144::kStirrupSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg144::kStirrupDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutReal(dlg144::kN, 0.0, "(F9.2)");
-      WDialogPutReal(dlg144::kM, 0.0, "(F9.2)");
-      WDialogPutReal(dlg144::kV, 0.0, "(F9.2)");
-      WDialogPutInteger(dlg144::kT, 0);
-      WDialogPutInteger(dlg144::kA, 40);
-      WDialogPutInteger(dlg144::kLegs, 2);
-      return;
-    }
-    v = f;
-    JZS = legs;
-    rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(dlg144::kB, v.IB);
-    WDialogPutInteger(dlg144::kH, v.IH);
-    STCOMBCT(v.ICS, dlg144::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg144::kStirrupSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, dlg144::kStirrupDiameter, kStirrupDiameterList);
-    WDialogPutReal(dlg144::kN, v.ZL, "(F11.2)");
-    WDialogPutReal(dlg144::kM, v.XM, "(F11.2)");
-    WDialogPutReal(dlg144::kV, v.VB, "(F11.2)");
-    WDialogPutInteger(dlg144::kA, v.IA);
-    WDialogPutInteger(dlg144::kLegs, JZS);
-    if (v.IH > 800 && v.IDG < 8) {
-      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-      ierr = 1;
-    }
-    WDialogPutInteger(dlg144::kT, v.IT);
-  } else if (mode == 0) {
-    // The input data file keeps N, M and V in F12.2: wider values could not be read again.
-    WDialogGetReal(dlg144::kV, v.VB);
-    if (v.VB < 0.0001f) {
-      message_box("输入的剪力设计值应大于零！", "严重错误!");
-      ierr = 1;
-    } else if (v.VB >= 1.0e9f) {
-      message_box("输入的剪力设计值太大！", "严重错误!");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.VB, "V", ierr);
-    }
-    WDialogGetReal(dlg144::kN, v.ZL);
-    std::string text;
-    WDialogGetString(dlg144::kN, text);
-    if (text.find_first_not_of(' ') == std::string::npos) {
-      // A blank field reads -999, which would pass for a compressive force.
-      message_box("轴力N不能空白，无轴力时输入 0 ！", "错误！");
-      ierr = 1;
-    } else if (!reads_as_real(text)) {
-      // Mended: so does any other text that is no number ("-", "1e", "abc").
-      message_box("输入的轴力N不是数值！", "错误！");
-      ierr = 1;
-    } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
-      message_box("输入的轴力设计值太大！", "错误！");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.ZL, "N", ierr);
-    }
-    WDialogGetReal(dlg144::kM, v.XM);
-    if (v.XM < 0.0f) {
-      // A blank field reads -999.
-      message_box("输入的弯矩设计值不能小于零！", "错误！");
-      ierr = 1;
-    } else if (v.XM >= 1.0e9f) {
-      message_box("输入的弯矩设计值太大！", "错误！");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.XM, "M", ierr);
-    }
-    WDialogGetInteger(dlg144::kB, v.IB);
-    if (!size_accepted("b", v.IB, 99999)) ++ierr;
-    WDialogGetInteger(dlg144::kH, v.IH);
-    if (!size_accepted("h", v.IH, 99999)) ++ierr;
-    GTCOMBCT(dlg144::kConcrete, kConcreteGradeList, v.ICS);
-    note_concrete_grade(v.ICS);
-    GTCOMBGJ(dlg144::kStirrupSteel, kSteelGradeList, v.ISS);
-    GTCOMBGD(dlg144::kStirrupDiameter, kStirrupDiameterList, v.IDG);
-    WDialogGetInteger(dlg144::kA, v.IA);
-    if (!cover_accepted(v.IA)) {
-      ierr = 1;
-    } else if (v.IA > 9999) {
-      message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
-      ierr = 1;
-    }
-    if (!depth_accepted(v.IH, v.IA)) ierr = 1;
-    WDialogGetInteger(dlg144::kLegs, JZS);
-    if (JZS == 0) {
-      message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
-    } else if (JZS < 0) {
-      message_box("箍筋肢数不能小于 0 ！", "错误！");
-      ierr = 1;
-    } else if (JZS > 9999) {
-      message_box("箍筋肢数不能大于 9999 ！", "错误！");
-      ierr = 1;
-    }
-    if (v.IH > 800 && v.IDG < 8) {
-      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-      ierr = 1;
-    }
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-    v.IT = 0;
-    if (v.IT > v.IH) {
-      message_box("t不得大于h！", "错误！");
-      ierr = 1;
-    }
-
-    write_data_file(path, ierr, [&](Unit& file) {
-      file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
-           << I(4, v.IA) << "," << I(4, v.IDG) << "," << I(4, JZS) << "," << F(12, 2, v.ZL) << "," << F(12, 2, v.XM)
-           << "," << F(12, 2, v.VB) << endl;
-      file << " 这是ZOQ-BMV屏幕交互输入形成的输入数据文件" << endl;
-      file << " IB,IH,IT,ICS,ISS,IA,IDG,JZS,ZL,XM,VB" << endl;
-    });
-    WDialogSelect(144);
-    rectangle_preview(v.IB, v.IH);
+// V, N and M: the input data file keeps them in F12.2, and wider values could not be
+// read again.
+void shear_force(BmvlVars& v, int& ierr) {
+  if (v.VB < 0.0001f) {
+    message_box("输入的剪力设计值应大于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.VB >= 1.0e9f) {
+    message_box("输入的剪力设计值太大！", "严重错误!");
+    ierr = 1;
+  } else {
+    kept_or_refused(2, v.VB, "V", ierr);
   }
+}
+
+void axial_force(BmvlVars& v, int& ierr) {
+  std::string text;
+  WDialogGetString(dlg144::kN, text);
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    // A blank field reads -999, which would pass for a compressive force.
+    message_box("轴力N不能空白，无轴力时输入 0 ！", "错误！");
+    ierr = 1;
+  } else if (!reads_as_real(text)) {
+    // Mended: so does any other text that is no number ("-", "1e", "abc").
+    message_box("输入的轴力N不是数值！", "错误！");
+    ierr = 1;
+  } else if (v.ZL >= 1.0e9f || v.ZL <= -1.0e8f) {
+    message_box("输入的轴力设计值太大！", "错误！");
+    ierr = 1;
+  } else {
+    kept_or_refused(2, v.ZL, "N", ierr);
+  }
+}
+
+void moment(BmvlVars& v, int& ierr) {
+  if (v.XM < 0.0f) {
+    // A blank field reads -999.
+    message_box("输入的弯矩设计值不能小于零！", "错误！");
+    ierr = 1;
+  } else if (v.XM >= 1.0e9f) {
+    message_box("输入的弯矩设计值太大！", "错误！");
+    ierr = 1;
+  } else {
+    kept_or_refused(2, v.XM, "M", ierr);
+  }
+}
+
+// Beams deeper than 800 mm take stirrups of 8 mm or more.
+bool stirrup_diameter_accepted(const BmvlVars& v) {
+  if (v.IH > 800 && v.IDG < 8) {
+    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    return false;
+  }
+  return true;
+}
+
+void put_force(int field, float value) { WDialogPutReal(field, value, "(F11.2)"); }
+
+// The fields of dialog 144, in the order they are read back; the input data file keeps
+// them as IB,IH,IT,ICS,ISS,IA,IDG,JZS,ZL,XM,VB.
+const FieldTable<BmvlVars>& fields144() {
+  static const FieldTable<BmvlVars> t =
+      FieldTable<BmvlVars>("zoq-0118.TXT")
+          .real(dlg144::kV, &BmvlVars::VB, F_(12, 2), "VB", "(F9.2)").at(1, 10).preset(0.0, "(F9.2)")
+          .filled_by([](const BmvlVars& v) { put_force(dlg144::kV, v.VB); })
+          .check(shear_force)
+          .real(dlg144::kN, &BmvlVars::ZL, F_(12, 2), "ZL", "(F9.2)").at(1, 8).preset(0.0, "(F9.2)")
+          .filled_by([](const BmvlVars& v) { put_force(dlg144::kN, v.ZL); })
+          .check(axial_force)
+          .real(dlg144::kM, &BmvlVars::XM, F_(12, 2), "XM", "(F9.2)").at(1, 9).preset(0.0, "(F9.2)")
+          .filled_by([](const BmvlVars& v) { put_force(dlg144::kM, v.XM); })
+          .check(moment)
+          .integer(dlg144::kB, &BmvlVars::IB, I_(5), "IB").at(1, 0).preset(200)
+          .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+          .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")
+          .integer(dlg144::kH, &BmvlVars::IH, I_(5), "IH").at(1, 1).preset(500)
+          .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
+          .grade(dlg144::kConcrete, &BmvlVars::ICS, I_(5), "ICS", concrete_grades()).at(1, 3)
+          .check([](BmvlVars& v, int&) { note_concrete_grade(v.ICS); })
+          .grade(dlg144::kStirrupSteel, &BmvlVars::ISS, I_(5), "ISS", steel_grades()).at(1, 4)
+          .grade(dlg144::kStirrupDiameter, &BmvlVars::IDG, I_(4), "IDG",
+                 Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+          .at(1, 6)
+          .integer(dlg144::kA, &BmvlVars::IA, I_(4), "IA").at(1, 5).preset(40)
+          .at_most(9999, "钢筋中心至混凝土近边距离不能大于 9999 mm！")
+          .check([](BmvlVars& v, int& ierr) {
+            if (!cover_accepted(v.IA)) ierr = 1;
+            if (!depth_accepted(v.IH, v.IA)) ierr = 1;
+          })
+          .integer(dlg144::kLegs, &BmvlVars::JZS, I_(4), "JZS").at(1, 7).preset(2)
+          .at_least(0, "箍筋肢数不能小于 0 ！")
+          .at_most(9999, "箍筋肢数不能大于 9999 ！")
+          .check([](BmvlVars& v, int& ierr) {
+            if (v.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+            if (!stirrup_diameter_accepted(v)) ierr = 1;
+            if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+          })
+          // The flange allowance of the template is hidden here and always 0.
+          .control(dlg144::kT, &BmvlVars::IT, I_(5), "IT", [](const BmvlVars& v) { WDialogPutInteger(dlg144::kT, v.IT); },
+                   [](BmvlVars& v) { v.IT = 0; })
+          .at(1, 2)
+          .otherwise([](const BmvlVars&) { WDialogPutInteger(dlg144::kT, 0); })
+          .check([](BmvlVars& v, int& ierr) {
+            if (v.IT > v.IH) {
+              message_box("t不得大于h！", "错误！");
+              ierr = 1;
+            }
+          })
+          .note(" 这是ZOQ-BMV屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+}  // namespace
+
+void GPDLGBMVL(DialogContext& c, BmvlVars& v) {
+  if (fields144().open(c, v)) {
+    rectangle_preview(v.IB, v.IH);
+    if (!stirrup_diameter_accepted(v)) c.ierr = 1;
+  }
+  if (c.mode == DialogMode::Fill) return;
+  fields144().read_back(c, v);
+  WDialogSelect(144);
+  rectangle_preview(v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ steps of 118
@@ -432,7 +429,12 @@ void register_axial_shear_beams(Registry& r) {
   item.lock = 1;
   item.sized_after_edits = true;
   item.edits = {{FieldEdit::Blank, dlg144::kTLabel, ""}, {FieldEdit::Blank, dlg144::kTNote, ""}, {FieldEdit::Hide, dlg144::kT, ""}};
-  item.fill = [](Shell& s) { GPDLGBMVL(1, s.lpath, s.path, 118, s.fill_vars<BmvlVars>(), s.JZS, s.shell_ierr); };
+  // The legs of the stirrups are the shell's, which the calculation takes.
+  item.fill = [](Shell& s) {
+    s.fill_vars<BmvlVars>().JZS = s.JZS;
+    fill_hook<BmvlVars>(118, GPDLGBMVL)(s);
+    s.JZS = s.fill_vars<BmvlVars>().JZS;
+  };
   m.preview.pane_height = 135;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -443,7 +445,11 @@ void register_axial_shear_beams(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg144::kCalculate;
   q.order = "R F O E C P";
-  q.read = [](Shell& s) { GPDLGBMVL(0, s.lpath, s.path, 118, s.calc_vars<BmvlVars>(), s.JZS, s.ierr); };
+  q.read = [](Shell& s) {
+    s.calc_vars<BmvlVars>().JZS = s.JZS;
+    read_hook<BmvlVars>(118, GPDLGBMVL)(s);
+    s.JZS = s.calc_vars<BmvlVars>().JZS;
+  };
   q.figures = {[](Shell& s) {
     const BmvlVars& v = s.calc_vars<BmvlVars>();
     BPUTFIG1(1, 4, v.IB, v.IH, 0);

@@ -3,6 +3,7 @@
 // rectangular beam that carries N (tension positive) with M and V, by GB 50010-2010
 // clauses 6.3.12 to 6.3.14. Dialog 144 and its dialog routine GPDLGBMVL.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -30,8 +31,9 @@ constexpr int kTNote = 1110;
 
 DialogResource dialog144();
 
-// The variables of GPDLGBMVL, in its order. The number of stirrup legs, which comes
-// between IDG and ZL, is the shell's JZS and is passed on its own.
+// The variables of GPDLGBMVL, in its order. The number of stirrup legs, which the
+// input data file keeps between IDG and ZL, is the shell's JZS: the registry row hands
+// it to the dialog routine and takes it back.
 struct BmvlVars {
   int IB = 0;     // section width b, mm
   int IH = 0;     // section height h, mm
@@ -43,11 +45,12 @@ struct BmvlVars {
   float ZL = 0;   // axial force N, kN, tension positive
   float XM = 0;   // moment M, kN·m
   float VB = 0;   // shear force V, kN
+  int JZS = 0;    // stirrup legs, the shell's own (the calculation takes them from there)
 };
 
-// Dialog routine of dialog 144: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGBMVL(int mode, int lpath, WorkingPath& path, int module, BmvlVars& v, int& JZS, int& ierr);
+// Dialog routine of dialog 144: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBMVL(DialogContext& c, BmvlVars& v);
 
 // Module 118: stirrup spacing for V (kN) with the axial force N and the moment M,
 // non-seismic design, for n legs. The stirrup diameter may be raised.

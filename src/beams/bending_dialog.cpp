@@ -10,23 +10,18 @@ DialogResource dialog105() {
   DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 300, dlg105::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(dlg105::kB, ControlKind::Integer, "", 170, 15, 46, 12);
-  d.add(1005, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(dlg105::kH, ControlKind::Integer, "", 170, 29, 46, 12);
-  d.add(1006, ControlKind::Label, "a", 135, 45, 30, 10);
-  d.add(dlg105::kA, ControlKind::Spin, "", 170, 43, 46, 12);
-  d.add(dlg105::kApLabel, ControlKind::Label, "a\"", 135, 59, 30, 10);
-  d.add(dlg105::kAp, ControlKind::Spin, "", 170, 57, 46, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
+  d.pair(1002, "b", dlg105::kB, ControlKind::Integer);
+  d.pair(1005, "h", dlg105::kH, ControlKind::Integer);
+  d.pair(1006, "a", dlg105::kA, ControlKind::Spin);
+  d.pair(dlg105::kApLabel, "a\"", dlg105::kAp, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 92, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 231, 17, 36, 10);
-  d.add(dlg105::kConcrete, ControlKind::Menu, "", 268, 15, 44, 12);
-  d.add(1011, ControlKind::Label, "受拉纵筋", 231, 31, 36, 10);
-  d.add(dlg105::kSteel, ControlKind::Menu, "", 268, 29, 44, 12);
-  d.add(dlg105::kSteelPLabel, ControlKind::Label, "受压纵筋", 231, 45, 36, 10);
-  d.add(dlg105::kSteelP, ControlKind::Menu, "", 268, 43, 44, 12);
+  d.frame(1009, "强度/MPa(输入)", 226, 3, 92).cells({{0, 36}, {1, 44}});
+  d.pair(1010, "混凝土", dlg105::kConcrete, ControlKind::Menu);
+  d.pair(1011, "受拉纵筋", dlg105::kSteel, ControlKind::Menu);
+  d.pair(dlg105::kSteelPLabel, "受压纵筋", dlg105::kSteelP, ControlKind::Menu);
+  d.end_frame();
 
   d.add(dlg105::kInputGroup, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 84);
   d.add(dlg105::kMLabel, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beams/stirrups.h"
+#include "beams/beam_fields.h"
 #include "book/texheader.h"
 #include "book/texmembers.h"
 #include "kernel/compaction.h"
@@ -14,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -32,35 +34,31 @@ DialogResource dialog107() {
   DialogBuilder d(107, "ZOQ-112深受弯构件正、斜截面配筋计算", 480, 330, dlg107::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 88);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/m（输入）", 130, 3, 104, 58);
-  d.add(1002, ControlKind::Label, "计算跨度lo", 135, 17, 48, 10);
-  d.add(dlg107::kSpan, ControlKind::Real, "0.00", 184, 15, 44, 12);
-  d.add(1004, ControlKind::Label, "截面高h", 135, 31, 48, 10);
-  d.add(dlg107::kH, ControlKind::Real, "0.00", 184, 29, 44, 12);
-  d.add(1006, ControlKind::Label, "截面宽b", 135, 45, 48, 10);
-  d.add(dlg107::kB, ControlKind::Real, "0.00", 184, 43, 44, 12);
+  d.frame(1001, "尺寸/m（输入）", 130, 3, 104).cells({{0, 48}, {1, 44}});
+  d.pair(1002, "计算跨度lo", dlg107::kSpan, ControlKind::Real, "0.00");
+  d.pair(1004, "截面高h", dlg107::kH, ControlKind::Real, "0.00");
+  d.pair(1006, "截面宽b", dlg107::kB, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "截面(输入)", 130, 63, 104, 30);
-  d.add(dlg107::kSection, ControlKind::Menu, "", 135, 75, 60, 12);
+  d.frame(1009, "截面(输入)", 130, 63, 104).cells({{0, 60}});
+  d.cell(dlg107::kSection, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "荷载或钢筋(输入)", 238, 3, 138, 44);
-  d.add(dlg107::kMLabel, ControlKind::Label, "M/kN·m", 243, 17, 70, 10);
-  d.add(dlg107::kM, ControlKind::Real, "0.0", 314, 15, 56, 12);
-  d.add(dlg107::kVLabel, ControlKind::Label, "V/kN", 243, 31, 70, 10);
-  d.add(dlg107::kV, ControlKind::Real, "0.0", 314, 29, 56, 12);
+  d.frame(1012, "荷载或钢筋(输入)", 238, 3, 138).cells({{0, 70}, {1, 56}});
+  d.pair(dlg107::kMLabel, "M/kN·m", dlg107::kM, ControlKind::Real, "0.0");
+  d.pair(dlg107::kVLabel, "V/kN", dlg107::kV, ControlKind::Real, "0.0");
+  d.end_frame();
 
   d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
   d.add(dlg107::kConcentrated, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
   d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
   d.add(dlg107::kLoadDistance, ControlKind::Real, "0.00", 326, 74, 44, 12);
 
-  d.add(1013, ControlKind::GroupBox, "强度/MPa(输入)", 380, 3, 95, 58);
-  d.add(1016, ControlKind::Label, "混凝土", 385, 17, 36, 10);
-  d.add(dlg107::kConcrete, ControlKind::Menu, "", 422, 15, 46, 12);
-  d.add(1014, ControlKind::Label, "纵筋", 385, 31, 36, 10);
-  d.add(dlg107::kSteel, ControlKind::Menu, "", 422, 29, 46, 12);
-  d.add(dlg107::kDistributionLabel, ControlKind::Label, "分布筋", 385, 45, 36, 10);
-  d.add(dlg107::kDistributionSteel, ControlKind::Menu, "", 422, 43, 46, 12);
+  d.frame(1013, "强度/MPa(输入)", 380, 3, 95).cells({{0, 36}, {1, 46}});
+  d.pair(1016, "混凝土", dlg107::kConcrete, ControlKind::Menu);
+  d.pair(1014, "纵筋", dlg107::kSteel, ControlKind::Menu);
+  d.pair(dlg107::kDistributionLabel, "分布筋", dlg107::kDistributionSteel, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 109, 350, 11);
@@ -113,150 +111,149 @@ void longitudinal_steel(int grade, float& fy, float& rho_min) {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, int& ierr) {
-  if (module == 112 || module == 113) PATHANDNAMEF(lpath, data_file(module), path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
-  const bool check = module == 113;
+namespace {
 
-  if (mode == 1) {
-    DbmVars f = v;
-    bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                      .read(f.CC, f.Fy, f.Fyv, f.JIZONG, f.KDZ, f.ADIS, f.Lo, f.Hb, f.Bb, f.M, f.V);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, and the
-      // values the shell holds.
-      WDialogPutMenu(dlg107::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg107::kSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(dlg107::kDistributionSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg107::kSection, kSectionList, 4, 2, 1);
-      WDialogPutReal(dlg107::kM, v.M, "(F9.2)");
-      WDialogPutReal(dlg107::kSpan, v.Lo, "(F9.2)");
-      WDialogPutReal(dlg107::kV, v.V, "(F9.2)");
-      WDialogPutReal(dlg107::kH, v.Hb, "(F9.2)");
-      WDialogPutReal(dlg107::kB, v.Bb, "(F9.2)");
-      WDialogPutReal(dlg107::kLoadDistance, v.ADIS, "(F9.2)");
-      WDialogPutCheckBox(dlg107::kConcentrated, 1);
-      return;
-    }
-    v = f;
-    STCOMBCT(v.CC, dlg107::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.Fy, dlg107::kSteel, kSteelGradeList);
-    STCOMBGJ(v.Fyv, dlg107::kDistributionSteel, kSteelGradeList);
-    WDialogPutMenu(dlg107::kSection, kSectionList, 4, 2, v.KDZ == 1 ? 2 : 1);
-    WDialogPutReal(dlg107::kM, v.M, "(F9.2)");
-    WDialogPutReal(dlg107::kSpan, v.Lo, "(F9.2)");
-    WDialogPutReal(dlg107::kV, v.V, "(F9.2)");
-    WDialogPutReal(dlg107::kH, v.Hb, "(F9.2)");
-    WDialogPutReal(dlg107::kB, v.Bb, "(F9.2)");
-    WDialogPutReal(dlg107::kLoadDistance, v.ADIS, "(F9.2)");
-    if (v.JIZONG == 1) WDialogPutCheckBox(dlg107::kConcentrated, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(dlg107::kConcentrated, 0);
+// A size or distance of dialog 107, in metres: every value is kept in an F9.2 field of
+// the input data file, and a wider one could not be read again. A blank field reads
+// -999.
+void metres(float value, const char* zero, const char* wide, int& ierr) {
+  if (value < 0.01f) {
+    message_box(zero, "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, value)) {
+    message_box(wide, "错误！");
+    ierr = 1;
+  }
+}
+
+// M (As in 113) or V: not below zero, kept by F9.2.
+void load(float value, const char* negative, const char* wide, const char* name, int& ierr) {
+  if (value < 0.0f) {
+    message_box(negative, "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, value)) {
+    message_box(wide, "错误！");
+    ierr = 1;
+  } else {
+    kept_or_refused(2, value, name, ierr);
+  }
+}
+
+// The section looked at: mid-span (position 1, code 0) or support (2, code 1).
+void put_section(int code, int field, std::string_view list) { WDialogPutMenu(field, list, 4, 2, code == 1 ? 2 : 1); }
+void get_section(int field, std::string_view, int& code) {
+  int position = -999;
+  WDialogGetMenu(field, position);
+  code = position == 2 ? 1 : 0;
+}
+
+void put_real(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); }
+
+// The fields of dialog 107 for 112 (M, V) and 113 (As), in the order they are read
+// back; the input data file keeps them as CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V.
+// Without a file the lengths and loads show what the shell holds.
+FieldTable<DbmVars> fields107(int module) {
+  const bool check = module == 113;
+  return FieldTable<DbmVars>(data_file(module))
+      .real(dlg107::kM, &DbmVars::M, F_(9, 2), check ? "As" : "M", "(F9.2)").at(1, 9)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kM, v.M); })
+      .check([check](DbmVars& v, int& ierr) {
+        load(v.M, check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！",
+             check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", check ? "As" : "M", ierr);
+      })
+      .real(dlg107::kSpan, &DbmVars::Lo, F_(9, 2), "Lo", "(F9.2)").at(1, 6)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kSpan, v.Lo); })
+      .check([](DbmVars& v, int& ierr) { metres(v.Lo, "深受弯构件跨度不能是 0 ！", "深受弯构件跨度太大 ！", ierr); })
+      // 113 has no shear: its field is hidden, and V is saved as 0.
+      .real(dlg107::kV, &DbmVars::V, F_(9, 2), check ? "a_s" : "V", "(F9.2)").at(1, 10)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kV, v.V); })
+      .check([check](DbmVars& v, int& ierr) {
+        if (check) {
+          v.V = 0.0f;
+        } else {
+          load(v.V, "深受弯构件剪力设计值不能小于 0 ！", "深受弯构件剪力设计值太大 ！", "V", ierr);
+        }
+      })
+      .real(dlg107::kH, &DbmVars::Hb, F_(9, 2), "Hb", "(F9.2)").at(1, 7)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kH, v.Hb); })
+      .check([](DbmVars& v, int& ierr) {
+        metres(v.Hb, "深受弯构件截面高不能是 0 ！", "深受弯构件截面高太大 ！", ierr);
+        // A zero height counts as a ratio above 2.0; a negative one (a blank field) does not.
+        const bool too_long = v.Hb > 0.0f ? v.Lo / v.Hb > 2.0f : v.Hb == 0.0f && v.Lo > 0.0f;
+        if (too_long) {
+          message_box("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
+          ierr = 1;
+        }
+      })
+      .real(dlg107::kB, &DbmVars::Bb, F_(9, 2), "Bb", "(F9.2)").at(1, 8)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kB, v.Bb); })
+      .check([](DbmVars& v, int& ierr) { metres(v.Bb, "深受弯构件截面宽不能是 0 ！", "深受弯构件截面宽太大 ！", ierr); })
+      .real(dlg107::kLoadDistance, &DbmVars::ADIS, F_(9, 2), "ADIS", "(F9.2)").at(1, 5)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kLoadDistance, v.ADIS); })
+      .check([](DbmVars& v, int& ierr) {
+        if (!fits(9, 2, v.ADIS)) {
+          message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
+          ierr = 1;
+        } else if (v.ADIS > 0.0f) {
+          kept_or_refused(2, v.ADIS, "a", ierr);
+        }
+      })
+      .grade(dlg107::kConcrete, &DbmVars::CC, I_(2), "CC", concrete_grades()).at(1, 0)
+      .check([](DbmVars& v, int&) { note_concrete_grade(v.CC); })
+      .grade(dlg107::kSteel, &DbmVars::Fy, I_(3), "Fy", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4}).at(1, 1)
+      .check([](DbmVars& v, int& ierr) {
+        if (v.Fy == 600) {
+          message_box("此功能对600级钢筋暂不能计算！", "提示！");
+          ierr = 1;
+        }
+      })
+      // Module 113 has no distribution bars: its list is hidden, read and saved, never
+      // refused.
+      .grade(dlg107::kDistributionSteel, &DbmVars::Fyv, I_(3), "Fyv", steel_grades()).at(1, 2)
+      .check([check](DbmVars& v, int& ierr) {
+        if (!check && v.Fyv == 600) {
+          message_box("此功能对600级钢筋暂不能计算！", "提示！");
+          ierr = 1;
+        }
+      })
+      .grade(dlg107::kSection, &DbmVars::KDZ, I_(1), "KDZ", Choice<int>{put_section, get_section, kSectionList, 4, 2, 1})
+      .at(1, 4)
+      .control(dlg107::kConcentrated, &DbmVars::JIZONG, I_(1), "JIZONG",
+               [](const DbmVars& v) { put_flag(dlg107::kConcentrated, v.JIZONG); },
+               [](DbmVars& v) { WDialogGetCheckBox(dlg107::kConcentrated, v.JIZONG); })
+      .at(1, 3)
+      .otherwise([](const DbmVars&) { WDialogPutCheckBox(dlg107::kConcentrated, 1); })
+      .check([check](DbmVars& v, int& ierr) {
+        if (v.JIZONG > 0 && v.ADIS < 0.01f) {
+          message_box("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.ADIS < 0.0f) {
+          // A blank field, even where the load is not mainly concentrated.
+          message_box("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
+          ierr = 1;
+        }
+        if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+        if (!check && !grade_accepted(v.CC, v.Fyv)) ierr = 1;
+      })
+      .note(" 这是ZOQ-DBM屏幕交互输入形成的输入数据文件");
+}
+
+const FieldTable<DbmVars>& fields107_of(int module) {
+  static const FieldTable<DbmVars> design = fields107(112);
+  static const FieldTable<DbmVars> check = fields107(113);
+  return module == 113 ? check : design;
+}
+
+}  // namespace
+
+void GPDLGDBM(DialogContext& c, DbmVars& v) {
+  const FieldTable<DbmVars>& t = fields107_of(c.module);
+  if (t.open(c, v)) {
     IGrSelect(3, dlg::kPreview);
     FIGDB(15, v.Lo, v.Hb);
-    return;
   }
-  if (mode != 0) return;
-
-  // Every value is kept in an F9.2 field of the input data file; a wider one could
-  // not be read again. A blank field reads -999.
-  WDialogGetReal(dlg107::kM, v.M);
-  if (v.M < 0.0f) {
-    message_box(check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.M)) {
-    message_box(check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", "错误！");
-    ierr = 1;
-  } else {
-    kept_or_refused(2, v.M, check ? "As" : "M", ierr);
-  }
-  WDialogGetReal(dlg107::kSpan, v.Lo);
-  if (v.Lo < 0.01f) {
-    message_box("深受弯构件跨度不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.Lo)) {
-    message_box("深受弯构件跨度太大 ！", "错误！");
-    ierr = 1;
-  }
-  if (check) {
-    v.V = 0.0f;
-  } else {
-    WDialogGetReal(dlg107::kV, v.V);
-    if (v.V < 0.0f) {
-      message_box("深受弯构件剪力设计值不能小于 0 ！", "错误！");
-      ierr = 1;
-    } else if (!fits(9, 2, v.V)) {
-      message_box("深受弯构件剪力设计值太大 ！", "错误！");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.V, "V", ierr);
-    }
-  }
-  WDialogGetReal(dlg107::kH, v.Hb);
-  if (v.Hb < 0.01f) {
-    message_box("深受弯构件截面高不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.Hb)) {
-    message_box("深受弯构件截面高太大 ！", "错误！");
-    ierr = 1;
-  }
-  // A zero height counts as a ratio above 2.0; a negative one (a blank field) does not.
-  const bool too_long = v.Hb > 0.0f ? v.Lo / v.Hb > 2.0f : v.Hb == 0.0f && v.Lo > 0.0f;
-  if (too_long) {
-    message_box("GL/HB.GT.2.0的深受弯构件暂不能计算 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg107::kB, v.Bb);
-  if (v.Bb < 0.01f) {
-    message_box("深受弯构件截面宽不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 2, v.Bb)) {
-    message_box("深受弯构件截面宽太大 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg107::kLoadDistance, v.ADIS);
-  if (!fits(9, 2, v.ADIS)) {
-    message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
-    ierr = 1;
-  } else if (v.ADIS > 0.0f) {
-    kept_or_refused(2, v.ADIS, "a", ierr);
-  }
-  GTCOMBCT(dlg107::kConcrete, kConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBGJ(dlg107::kSteel, kSteelGradeList, v.Fy);
-  if (v.Fy == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  // Module 113 has no distribution bars: its list is hidden, read and saved, never
-  // refused.
-  GTCOMBGJ(dlg107::kDistributionSteel, kSteelGradeList, v.Fyv);
-  if (!check && v.Fyv == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  int position = -999;
-  WDialogGetMenu(dlg107::kSection, position);
-  v.KDZ = position == 2 ? 1 : 0;
-  WDialogGetCheckBox(dlg107::kConcentrated, v.JIZONG);
-  if (v.JIZONG > 0 && v.ADIS < 0.01f) {
-    message_box("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.ADIS < 0.0f) {
-    // A blank field, even where the load is not mainly concentrated.
-    message_box("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
-  if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
-  if (!check && !grade_accepted(v.CC, v.Fyv)) ierr = 1;
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyv) << "," << I(1, v.JIZONG) << "," << I(1, v.KDZ) << ","
-         << F(9, 2, v.ADIS) << "," << F(9, 2, v.Lo) << "," << F(9, 2, v.Hb) << "," << F(9, 2, v.Bb) << ","
-         << F(9, 2, v.M) << "," << F(9, 2, v.V) << endl;
-    file << " 这是ZOQ-DBM屏幕交互输入形成的输入数据文件" << endl;
-    file << (check ? " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,As,a_s" : " CC,Fy,Fyv,JIZONG,KDZ,ADIS,Lo,Hb,Bb,M,V") << endl;
-  });
+  if (c.mode == DialogMode::Fill) return;
+  t.read_back(c, v);
   WDialogSelect(107);
   IGrSelect(3, dlg::kPreview);
   FIGDB(15, v.Lo, v.Hb);
@@ -802,7 +799,7 @@ ModuleRow row(int code) {
   item.dialog = 107;
   item.height = 174;
   item.lock = 1;
-  item.fill = [code](Shell& s) { GPDLGDBM(1, s.lpath, s.path, code, s.fill_vars<DbmVars>(), s.shell_ierr); };
+  item.fill = fill_hook<DbmVars>(code, GPDLGDBM);
   r.preview.pane_height = 174;
   r.preview.draw = [](Shell& s) {
     DbmVars& v = s.fill_vars<DbmVars>();
@@ -813,7 +810,7 @@ ModuleRow row(int code) {
   Sequence& q = r.seq;
   q.button = dlg107::kCalculate;
   q.order = "R F O M E C P";
-  q.read = [code](Shell& s) { GPDLGDBM(0, s.lpath, s.path, code, s.calc_vars<DbmVars>(), s.ierr); };
+  q.read = read_hook<DbmVars>(code, GPDLGDBM);
   q.figures = {[](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
     FIGDB(15, v.Lo, v.Hb);

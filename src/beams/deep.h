@@ -4,6 +4,7 @@
 // moment capacity of given bottom bars. Both use dialog 107, whose span, height, width
 // and load distance are typed in metres, and the dialog routine GPDLGDBM.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -49,9 +50,9 @@ constexpr int kReport = 1050;           // the brief report
 
 DialogResource dialog107();
 
-// Dialog routine of dialog 107: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGDBM(int mode, int lpath, WorkingPath& path, int module, DbmVars& v, int& ierr);
+// Dialog routine of dialog 107: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGDBM(DialogContext& c, DbmVars& v);
 
 // The preview of dialog 107: a fixed elevation of a deep member on two supports. The
 // arguments do not change the drawing.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "beams/doubly_dialog.h"
+#include "beams/beam_fields.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -17,6 +18,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
@@ -27,12 +29,6 @@
 #include "text/units.h"
 
 namespace zoq {
-
-namespace {
-
-const char* data_file(int module) { return module == 104 ? "zoq-0104.TXT" : "zoq-0103.TXT"; }
-
-}  // namespace
 
 // ------------------------------------------------------------------ seismic-grade list
 
@@ -48,110 +44,25 @@ void STCOMBDZ(int code, int field, std::string_view list) {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, int& ierr) {
-  if (module == 103 || module == 104) PATHANDNAMEF(lpath, data_file(module), path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
+// ------------------------------------------------------------------ dialog routine
 
-  if (mode == 1) {
-    Bm2Vars f = v;
-    bool from_file =
-        size >= 1 &&
-        ListReader::from_file(path.text()).read(f.IB, f.IH, f.ICS, f.ISS, f.JSB, f.KDZ, f.XM2, f.IA, f.IAB, f.ASB);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      v.IB = 200;
-      v.IH = 500;
-      v.ICS = 25;
-      v.ISS = 300;
-      v.JSB = 300;
-      v.IA = 40;
-      v.IAB = 40;
-      v.KDZ = 5;
-      WDialogPutInteger(dlg129::kB, v.IB);
-      WDialogPutInteger(dlg129::kH, v.IH);
-      WDialogPutMenu(dlg129::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg129::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg129::kSteelP, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(dlg129::kA, v.IA);
-      WDialogPutInteger(dlg129::kAp, v.IAB);
-      WDialogPutMenu(dlg129::kSeismicGrade, kSeismicGradeList, 8, 5, 5);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg129::kB, v.IB);
-    WDialogPutInteger(dlg129::kH, v.IH);
-    rectangle_preview(v.IB, v.IH);
-    STCOMBCT(v.ICS, dlg129::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg129::kSteel, kSteelGradeList);
-    STCOMBGJ(v.JSB, dlg129::kSteelP, kSteelGradeList);
-    STCOMBDZ(v.KDZ, dlg129::kSeismicGrade, kSeismicGradeList);
-    // Mended: an M or A's that the input data file keeps but these formats do not came
-    // back as asterisks and was lost; the format widens for it.
-    WDialogPutReal(dlg129::kM, v.XM2, shown_format(11, 2, v.XM2));
-    WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB));
-    WDialogPutInteger(dlg129::kA, v.IA);
-    WDialogPutInteger(dlg129::kAp, v.IAB);
-    return;
-  }
-  if (mode != 0) return;
+namespace {
 
-  // Besides the checks of the values themselves, each value must fit its field of the
-  // input data file (b, h I4; a, a' I3; M or As F12.2; A's F12.1), or the file could
-  // not be read again; a blank field reads -999 and is refused where a test for 0
-  // would let it pass.
-  WDialogGetReal(dlg129::kM, v.XM2);
-  if (v.XM2 < 0.001f) {
-    message_box(module == 104 ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
-    ierr = 1;
-  } else if (v.XM2 >= 1.0e9f) {
-    message_box(module == 104 ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!");
-    ierr = 1;
-  } else {
-    kept_or_refused(2, v.XM2, module == 104 ? "As" : "M", ierr);
-  }
-  WDialogGetReal(dlg129::kAsp, v.ASB);
-  if (module == 104 && v.ASB < 0.001f) {
-    message_box("输入的A's应大于零！", "严重错误!");
-    ierr = 1;
-  } else if (v.ASB < 0.0f) {
-    message_box("输入的A's不能小于零！", "严重错误!");
-    ierr = 1;
-  } else if (v.ASB >= 1.0e10f) {
-    message_box("输入的A's太大！", "严重错误!");
-    ierr = 1;
-  } else if (module == 104) {
-    // In 103 an A's below 0.01 means "to be found", which the file's 0.0 keeps.
-    kept_or_refused(1, v.ASB, "A's", ierr);
-  }
-  WDialogGetInteger(dlg129::kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg129::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(dlg129::kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(dlg129::kSteel, kSteelGradeList, v.ISS);
-  GTCOMBGJ(dlg129::kSteelP, kSteelGradeList, v.JSB);
+// The seismic grades, non-seismic design selected by default.
+Choice<int> seismic_grades() { return {STCOMBDZ, GTCOMBDZ, kSeismicGradeList, 8, 5, 5}; }
 
-  WDialogGetInteger(dlg129::kA, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (v.IA > 999) {
-    message_box("输入的 a 不能大于允许值 999 mm！", "错误！");
-    ierr = 1;
-  }
-  if (!depth_accepted(v.IH, v.IA)) ierr = 1;
-
-  WDialogGetInteger(dlg129::kAp, v.IAB);
-  if (module == 103 && v.IAB == 0) {
+// a' against the module, the compression steel and the lever arm; grade 500 and 600
+// bars need C30 or above, in tension and in compression alike.
+void compression_cover(bool check, const Bm2Vars& v, int& ierr) {
+  if (!check && v.IAB == 0) {
     message_box("A's待求，a's不能等于0！", "错误！");
     ierr = 1;
   }
-  if (module == 104 && v.ASB > 0.0f && v.IAB == 0) {
+  if (check && v.ASB > 0.0f && v.IAB == 0) {
     message_box("A's＞0，a's不能等于0！", "错误！");
     ierr = 1;
   }
-  if (module == 104 && v.ASB <= 0.0f && v.IAB != 0) {
+  if (check && v.ASB <= 0.0f && v.IAB != 0) {
     message_box("A's=0.0，a'应填 0 ！", "错误！");
     ierr = 1;
   }
@@ -168,18 +79,84 @@ void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, in
     message_box("a's必须小于 h-a ！", "错误！");
     ierr = 1;
   }
-
-  // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
   if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
-  GTCOMBDZ(dlg129::kSeismicGrade, kSeismicGradeList, v.KDZ);
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(4, v.IB) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << "," << I(4, v.JSB) << ","
-         << I(4, v.KDZ) << "," << F(12, 2, v.XM2) << "," << I(3, v.IA) << "," << I(3, v.IAB) << "," << F(12, 1, v.ASB)
-         << endl;
-    file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
-    file << "IB,IH,ICS,ISS,JSB,KDZ,XM2,IA,IAB,ASB" << endl;
-  });
+}  // namespace
+
+namespace {
+
+// The fields of dialog 129 for 103 (M) and 104 (As), in the order they are read back;
+// the input data file keeps them as IB,IH,ICS,ISS,JSB,KDZ,XM2,IA,IAB,ASB. Besides the
+// checks of the values themselves, each value must fit its field of the input data
+// file (b, h I4; a, a' I3; M or As F12.2; A's F12.1), or the file could not be read
+// again; a blank field reads -999 and is refused where a test for 0 would let it pass.
+FieldTable<Bm2Vars> fields129(int module) {
+  const bool check = module == 104;
+  return FieldTable<Bm2Vars>(check ? "zoq-0104.TXT" : "zoq-0103.TXT")
+      .real(dlg129::kM, &Bm2Vars::XM2, F_(12, 2), "XM2", "").at(1, 6)
+      // Mended: an M or A's that the input data file keeps but the formats "(F11.2)"
+      // and "(F9.1)" do not came back as asterisks and was lost; the format widens for it.
+      .filled_by([](const Bm2Vars& v) { WDialogPutReal(dlg129::kM, v.XM2, shown_format(11, 2, v.XM2)); })
+      .at_least(0.001, check ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
+      // 1e9 and above (the REALs above 999999936) would not fit F12.2.
+      .at_most(999999936.0, check ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!")
+      .check([check](Bm2Vars& v, int& ierr) {
+        if (v.XM2 >= 0.001f && v.XM2 < 1.0e9f) kept_or_refused(2, v.XM2, check ? "As" : "M", ierr);
+      })
+      .real(dlg129::kAsp, &Bm2Vars::ASB, F_(12, 1), "ASB", "").at(1, 9)
+      .filled_by([](const Bm2Vars& v) { WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB)); })
+      .check([check](Bm2Vars& v, int& ierr) {
+        if (check && v.ASB < 0.001f) {
+          message_box("输入的A's应大于零！", "严重错误!");
+          ierr = 1;
+        } else if (v.ASB < 0.0f) {
+          message_box("输入的A's不能小于零！", "严重错误!");
+          ierr = 1;
+        } else if (v.ASB >= 1.0e10f) {
+          message_box("输入的A's太大！", "严重错误!");
+          ierr = 1;
+        } else if (check) {
+          // In 103 an A's below 0.01 means "to be found", which the file's 0.0 keeps.
+          kept_or_refused(1, v.ASB, "A's", ierr);
+        }
+      })
+      .integer(dlg129::kB, &Bm2Vars::IB, I_(4), "IB").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
+      .integer(dlg129::kH, &Bm2Vars::IH, I_(4), "IH").at(1, 1).preset(500)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
+      .grade(dlg129::kConcrete, &Bm2Vars::ICS, I_(4), "ICS", concrete_grades()).at(1, 2)
+      .check([](Bm2Vars& v, int&) { note_concrete_grade(v.ICS); })
+      .grade(dlg129::kSteel, &Bm2Vars::ISS, I_(4), "ISS", steel_grades()).at(1, 3)
+      .grade(dlg129::kSteelP, &Bm2Vars::JSB, I_(4), "JSB", steel_grades()).at(1, 4)
+      .integer(dlg129::kA, &Bm2Vars::IA, I_(3), "IA").at(1, 7).preset(40)
+      .at_most(999, "输入的 a 不能大于允许值 999 mm！")
+      .check([](Bm2Vars& v, int& ierr) {
+        if (!cover_accepted(v.IA)) ierr = 1;
+        if (!depth_accepted(v.IH, v.IA)) ierr = 1;
+      })
+      .integer(dlg129::kAp, &Bm2Vars::IAB, I_(3), "IAB").at(1, 8).preset(40)
+      .check([check](Bm2Vars& v, int& ierr) { compression_cover(check, v, ierr); })
+      .grade(dlg129::kSeismicGrade, &Bm2Vars::KDZ, I_(4), "KDZ", seismic_grades()).at(1, 5)
+      .note(" 这是ZOQ-BM屏幕交互输入形成的输入数据文件")
+      .names_unindented();
+}
+
+const FieldTable<Bm2Vars>& fields129_of(int module) {
+  static const FieldTable<Bm2Vars> design = fields129(103);
+  static const FieldTable<Bm2Vars> check = fields129(104);
+  return module == 104 ? check : design;
+}
+
+}  // namespace
+
+void GPDLGBM2(DialogContext& c, Bm2Vars& v) {
+  const FieldTable<Bm2Vars>& t = fields129_of(c.module);
+  if (t.open(c, v)) rectangle_preview(v.IB, v.IH);
+  if (c.mode == DialogMode::Fill) return;
+  t.read_back(c, v);
   WDialogSelect(129);
   rectangle_preview(v.IB, v.IH);
 }
@@ -691,7 +668,7 @@ ModuleRow row(int code) {
   item.dialog = 129;
   item.height = 135;
   item.lock = 1;
-  item.fill = [code](Shell& s) { GPDLGBM2(1, s.lpath, s.path, code, s.fill_vars<Bm2Vars>(), s.shell_ierr); };
+  item.fill = fill_hook<Bm2Vars>(code, GPDLGBM2);
   r.preview.pane_height = 135;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -702,7 +679,7 @@ ModuleRow row(int code) {
   Sequence& q = r.seq;
   q.button = dlg129::kCalculate;
   q.order = "R O E F C P";
-  q.read = [code](Shell& s) { GPDLGBM2(0, s.lpath, s.path, code, s.calc_vars<Bm2Vars>(), s.ierr); };
+  q.read = read_hook<Bm2Vars>(code, GPDLGBM2);
   q.figures = {[](Shell& s) {
     const Bm2Vars& v = s.calc_vars<Bm2Vars>();
     BPUTFIG1(1, 4, v.IB, v.IH, 0);

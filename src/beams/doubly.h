@@ -5,6 +5,7 @@
 // dialog 129 and the dialog routine GPDLGBM2.
 #include <string_view>
 
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -34,10 +35,9 @@ struct Bm2Vars {
   float ASB = 0;  // area of the compression steel, mm² (103: below 0.01 it is to be found)
 };
 
-// Dialog routine of dialog 129 for modules 103 and 104: mode 1 fills the dialog from
-// the input data file (or defaults), mode 0 reads it back, checks it and rewrites the
-// file.
-void GPDLGBM2(int mode, int lpath, WorkingPath& path, int module, Bm2Vars& v, int& ierr);
+// Dialog routine of dialog 129 for modules 103 and 104: fills the dialog from the input
+// data file (or the defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBM2(DialogContext& c, Bm2Vars& v);
 
 // Module 103: the tension steel, and the compression steel where needed, of a doubly
 // reinforced section (GB 50010-2010 formulas 6.2.10-1, 6.2.10-2, clause 6.2.14, the

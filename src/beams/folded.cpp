@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/beam_fields.h"
 #include "book/figframe.h"
 #include "book/texheader.h"
 #include "kernel/bars.h"
@@ -13,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -64,96 +66,58 @@ DialogResource dialog138() {
   return d.build();
 }
 
+// ------------------------------------------------------------------ dialog routine
+
 namespace {
 
-constexpr const char* kDataFile = "zoq-0116.TXT";
-
-void put_defaults() {
-  WDialogPutInteger(dlg138::kH, 500);
-  WDialogPutMenu(dlg138::kStirrupSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(dlg138::kSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(dlg138::kDiameter, kBarDiameterList, 3, 12, 1);
-  WDialogPutInteger(dlg138::kAngle, 120);
-  WDialogPutInteger(dlg138::kBars, 2);
-  WDialogPutInteger(dlg138::kUnanchored, 2);
+// The fields of dialog 138, in the order they are read back; the input data file keeps
+// every value in I5 (IA,IDG,IH,ISS,JSS,ISL,ISY): a wider one could not be read again.
+const FieldTable<FoldVars>& fields138() {
+  static const FieldTable<FoldVars> t =
+      FieldTable<FoldVars>("zoq-0116.TXT")
+          .integer(dlg138::kH, &FoldVars::IH, I_(5), "IH").at(1, 2).preset(500)
+          .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
+          .grade(dlg138::kStirrupSteel, &FoldVars::ISS, I_(5), "ISS", steel_grades()).at(1, 3)
+          .grade(dlg138::kSteel, &FoldVars::JSS, I_(5), "JSS", steel_grades()).at(1, 4)
+          .grade(dlg138::kDiameter, &FoldVars::IDG, I_(5), "IDG",
+                 Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1})
+          .at(1, 1)
+          // The inner angle of a folded beam lies between a right angle and a straight
+          // line. Mended: outside the method: from 180° on (a straight beam has no inner
+          // corner), cos(α/2) turns the bar forces of 9.2.12 negative, and at 360°
+          // sin(α/2), which divides Asv and h, vanishes (a non-finite value).
+          .integer(dlg138::kAngle, &FoldVars::IA, I_(5), "IA").at(1, 0).preset(120)
+          .at_least(91, "内折角必须大于 90 度！")
+          .at_most(179, "内折角必须小于 180 度！")
+          // A blank field reads -999.
+          .integer(dlg138::kBars, &FoldVars::ISL, I_(5), "ISL").at(1, 5).preset(2)
+          .at_least(0, "全部受拉钢筋根数不能小于 0 ！")
+          .at_most(99999, "全部受拉钢筋根数不能大于 99999 ！")
+          .integer(dlg138::kUnanchored, &FoldVars::ISY, I_(5), "ISY").at(1, 6).preset(2)
+          .at_least(0, "未在受压区锚固根数不能小于 0 ！")
+          .check([](FoldVars& v, int& ierr) {
+            if (v.ISY >= 0 && v.ISY > v.ISL) {
+              // Mended: outside the method: the bars not anchored in the compression zone
+              // (As1 of 9.2.12) are some of all tension bars (As); more of them than
+              // there are bars is no section.
+              message_box("未在受压区锚固根数不能大于全部受拉钢筋根数！", "错误！");
+              ++ierr;
+            }
+          })
+          .note(" 这是ZOQFOLDER屏幕交互输入形成的数据文件");
+  return t;
 }
 
 }  // namespace
 
-// ------------------------------------------------------------------ dialog routine
-
-void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr) {
-  PATHANDNAMEF(lpath, kDataFile, path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
-
-  if (mode == 1) {
-    FoldVars f = v;
-    if (size < 1 || !ListReader::from_file(path.text()).read(f.IA, f.IDG, f.IH, f.ISS, f.JSS, f.ISL, f.ISY)) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      put_defaults();
-      return;
-    }
-    v = f;
+void GPDLGFOLD(DialogContext& c, FoldVars& v) {
+  if (fields138().open(c, v)) {
     IGrSelect(3, dlg::kPreview);
     FIGFOLDER();
-    WDialogPutInteger(dlg138::kH, v.IH);
-    STCOMBGJ(v.ISS, dlg138::kStirrupSteel, kSteelGradeList);
-    STCOMBGJ(v.JSS, dlg138::kSteel, kSteelGradeList);
-    STCOMDIA(v.IDG, dlg138::kDiameter, kBarDiameterList);
-    WDialogPutInteger(dlg138::kAngle, v.IA);
-    WDialogPutInteger(dlg138::kBars, v.ISL);
-    WDialogPutInteger(dlg138::kUnanchored, v.ISY);
-    return;
   }
-  if (mode != 0) return;
-
-  // Read back. The input data file keeps every value in I5: a wider one could not be
-  // read again.
-  WDialogGetInteger(dlg138::kH, v.IH);
-  if (!size_accepted("h", v.IH, 99999)) ++ierr;
-  GTCOMBGJ(dlg138::kStirrupSteel, kSteelGradeList, v.ISS);
-  GTCOMBGJ(dlg138::kSteel, kSteelGradeList, v.JSS);
-  GTCOMDIA(dlg138::kDiameter, kBarDiameterList, v.IDG);
-  // The inner angle of a folded beam lies between a right angle and a straight line.
-  // Mended: outside the method: from 180° on (a straight beam has no inner corner),
-  // cos(α/2) turns the bar forces of 9.2.12 negative, and at 360° sin(α/2), which
-  // divides Asv and h, vanishes (a non-finite value).
-  WDialogGetInteger(dlg138::kAngle, v.IA);
-  if (v.IA < 91) {
-    message_box("内折角必须大于 90 度！", "错误！");
-    ++ierr;
-  } else if (v.IA >= 180) {
-    message_box("内折角必须小于 180 度！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(dlg138::kBars, v.ISL);
-  WDialogGetInteger(dlg138::kUnanchored, v.ISY);
-  if (v.ISL < 0) {
-    // A blank field reads -999.
-    message_box("全部受拉钢筋根数不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.ISL > 99999) {
-    message_box("全部受拉钢筋根数不能大于 99999 ！", "错误！");
-    ++ierr;
-  }
-  if (v.ISY < 0) {
-    message_box("未在受压区锚固根数不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.ISY > v.ISL) {
-    // Mended: outside the method: the bars not anchored in the compression zone (As1 of
-    // 9.2.12) are some of all tension bars (As); more of them than there are bars is no
-    // section.
-    message_box("未在受压区锚固根数不能大于全部受拉钢筋根数！", "错误！");
-    ++ierr;
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IA) << "," << I(5, v.IDG) << "," << I(5, v.IH) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
-         << I(5, v.ISL) << "," << I(5, v.ISY) << endl;
-    file << " 这是ZOQFOLDER屏幕交互输入形成的数据文件" << endl;
-    file << " IA,IDG,IH,ISS,JSS,ISL,ISY" << endl;
-  });
+  if (c.mode == DialogMode::Fill) return;
+  fields138().read_back(c, v);
   WDialogSelect(138);
   IGrSelect(3, dlg::kPreview);
   FIGFOLDER();
@@ -338,13 +302,13 @@ void register_folded_beams(Registry& r) {
   item.dialog = 138;
   item.height = 145;
   item.lock = 1;
-  item.fill = [](Shell& s) { GPDLGFOLD(1, s.lpath, s.path, s.fill_vars<FoldVars>(), s.shell_ierr); };
+  item.fill = fill_hook<FoldVars>(116, GPDLGFOLD);
   row.preview.pane_height = 145;
   row.preview.draw = [](Shell&) { FIGFOLDER(); };
   Sequence& q = row.seq;
   q.button = dlg138::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGFOLD(0, s.lpath, s.path, s.calc_vars<FoldVars>(), s.ierr); };
+  q.read = read_hook<FoldVars>(116, GPDLGFOLD);
   q.figures = {[](Shell&) { FIGFOLDER(); }};
   q.calc = [](Shell& s) { ZOQFOLDER(s.calc_vars<FoldVars>(), s.ierr); };
   q.report_field = dlg138::kReport;

@@ -3,6 +3,7 @@
 // clause 9.2.12) and the length along the member axis over which they are placed.
 // Dialog 138, its dialog routine GPDLGFOLD, the preview FIGFOLDER and the book
 // picture TEXFIGZBM serve this module alone.
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -35,9 +36,9 @@ struct FoldVars {
   int ISY = 0;  // number of tension bars not anchored in the compression zone nu
 };
 
-// Dialog routine of dialog 138: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGFOLD(int mode, int lpath, WorkingPath& path, FoldVars& v, int& ierr);
+// Dialog routine of dialog 138: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGFOLD(DialogContext& c, FoldVars& v);
 
 // The fixed schematic of the folded beam, drawn into the picture selected last.
 void FIGFOLDER();

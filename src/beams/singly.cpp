@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beams/bending_dialog.h"
+#include "beams/beam_fields.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -15,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
@@ -26,89 +28,66 @@
 
 namespace zoq {
 
+// ------------------------------------------------------------------ dialog routine
+
 namespace {
 
-const char* data_file(int module) { return module == 102 ? "zoq-0102.TXT" : "zoq-0101.TXT"; }
+// The fields of dialog 105 for 101 (M) and 102 (As), in the order they are read back;
+// the input data file keeps them as B,H,CS,JS,KDZ,M,a.
+FieldTable<Bm1Vars> fields105(int module) {
+  const bool check = module == 102;
+  return FieldTable<Bm1Vars>(check ? "zoq-0102.TXT" : "zoq-0101.TXT")
+      .real(dlg105::kM, &Bm1Vars::M, F_(12, 2), "M", "(F11.2)").at(1, 5)
+      .file_at_least(0.0001, check ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
+      .at_least(0.0001, check ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
+      // The input data file keeps M in F12.2: from 1e9 (the REAL above 999999936) a
+      // value could not be read again.
+      .at_most(999999936.0, check ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!")
+      .check([check](Bm1Vars& v, int& ierr) {
+        if (v.M >= 0.0001f && v.M < 1.0e9f) kept_or_refused(2, v.M, check ? "As" : "M", ierr);
+      })
+      .integer(dlg105::kB, &Bm1Vars::B, I_(4), "B").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
+      .integer(dlg105::kH, &Bm1Vars::H, I_(4), "H").at(1, 1).preset(500)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
+      .grade(dlg105::kConcrete, &Bm1Vars::CS, I_(2), "CS", concrete_grades()).at(1, 2)
+      .grade(dlg105::kSteel, &Bm1Vars::JS, I_(3), "JS", steel_grades()).at(1, 3)
+      .integer(dlg105::kA, &Bm1Vars::a, I_(3), "a").at(1, 6).preset(40)
+      // Mended: asterisks: the input data file keeps a in I3, and an a of 1000 mm or more
+      // was written as asterisks and refused only as a file that cannot be saved.
+      .at_most(999, "钢筋中心至混凝土近边距离不能大于 999 mm！")
+      .check([](Bm1Vars& v, int& ierr) {
+        if (!cover_accepted(v.a)) ierr = 1;
+        if (!depth_accepted(v.H, v.a)) ierr = 1;
+        note_concrete_grade(v.CS);
+        if (!grade_accepted(v.CS, v.JS)) ierr = 1;
+      })
+      .control(dlg105::kSeismic, &Bm1Vars::KDZ, I_(1), "KDZ", [](const Bm1Vars& v) { put_flag(dlg105::kSeismic, v.KDZ); },
+               [](Bm1Vars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.KDZ); })
+      .at(1, 4)
+      .otherwise([](const Bm1Vars&) { WDialogPutCheckBox(dlg105::kSeismic, 0); })
+      .note(" 这是ZOQ-BM屏幕交互输入形成的输入数据文件");
+}
+
+const FieldTable<Bm1Vars>& fields105_of(int module) {
+  static const FieldTable<Bm1Vars> design = fields105(101);
+  static const FieldTable<Bm1Vars> check = fields105(102);
+  return module == 102 ? check : design;
+}
 
 }  // namespace
 
-// ------------------------------------------------------------------ dialog routine
-
-void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, int& ierr) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, data_file(module), path);
-  long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    Bm1Vars f = v;
-    bool from_file = size >= 1 && ListReader::from_file(path.text()).read(f.B, f.H, f.CS, f.JS, f.KDZ, f.M, f.a);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      v.B = 200;
-      v.H = 500;
-      v.CS = 25;
-      v.JS = 300;
-      v.a = 40;
-      v.KDZ = 0;
-      WDialogPutInteger(dlg105::kB, v.B);
-      WDialogPutInteger(dlg105::kH, v.H);
-      WDialogPutMenu(dlg105::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg105::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(dlg105::kA, v.a);
-      WDialogPutCheckBox(dlg105::kSeismic, 0);
-      return;
-    }
-    v = f;
-    if (v.KDZ == 1) WDialogPutCheckBox(dlg105::kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(dlg105::kSeismic, 0);
-    WDialogPutInteger(dlg105::kB, v.B);
-    WDialogPutInteger(dlg105::kH, v.H);
-    rectangle_preview(v.B, v.H);
-    STCOMBCT(v.CS, dlg105::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JS, dlg105::kSteel, kSteelGradeList);
-    if (v.M < 0.0001f) {
-      message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
-      ierr = 1;
-    }
-    WDialogPutReal(dlg105::kM, v.M, "(F11.2)");
-    WDialogPutInteger(dlg105::kA, v.a);
-  } else if (mode == 0) {
-    WDialogGetReal(dlg105::kM, v.M);
-    if (v.M < 0.0001f) {
-      message_box(module == 102 ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
-      ierr = 1;
-    } else if (v.M >= 1.0e9f) {
-      // The input data file keeps M in F12.2: a wider value could not be read again.
-      message_box(module == 102 ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.M, module == 102 ? "As" : "M", ierr);
-    }
-    WDialogGetInteger(dlg105::kB, v.B);
-    if (!size_accepted("b", v.B, 9999)) ++ierr;
-    WDialogGetInteger(dlg105::kH, v.H);
-    if (!size_accepted("h", v.H, 9999)) ++ierr;
-    GTCOMBCT(dlg105::kConcrete, kConcreteGradeList, v.CS);
-    GTCOMBGJ(dlg105::kSteel, kSteelGradeList, v.JS);
-    WDialogGetInteger(dlg105::kA, v.a);
-    if (!cover_accepted(v.a)) ierr = 1;
-    if (!depth_accepted(v.H, v.a)) ierr = 1;
-    note_concrete_grade(v.CS);
-    if (!grade_accepted(v.CS, v.JS)) ierr = 1;
-    WDialogGetCheckBox(dlg105::kSeismic, v.KDZ);
-
-    write_data_file(path, ierr, [&](Unit& file) {
-      file << I(4, v.B) << "," << I(4, v.H) << "," << I(2, v.CS) << "," << I(3, v.JS) << "," << I(1, v.KDZ) << ","
-           << F(12, 2, v.M) << "," << I(3, v.a) << endl;
-      file << " 这是ZOQ-BM屏幕交互输入形成的输入数据文件" << endl;
-      file << " B,H,CS,JS,KDZ,M,a" << endl;
-    });
+void GPDLGBM1(DialogContext& c, Bm1Vars& v) {
+  const FieldTable<Bm1Vars>& t = fields105_of(c.module);
+  if (t.open(c, v)) rectangle_preview(v.B, v.H);
+  if (c.mode == DialogMode::ReadBack) {
+    t.read_back(c, v);
     WDialogSelect(105);
     rectangle_preview(v.B, v.H);
-  } else {
-    return;
   }
-  if (ierr > 0) message_box("请改正错误后，再进行下一步操作！", "输入数据有错!");
+  if (c.ierr > 0) message_box("请改正错误后，再进行下一步操作！", "输入数据有错!");
 }
 
 // ------------------------------------------------------------------ steps of 101 and 102
@@ -467,9 +446,7 @@ ModuleRow row(int code) {
   item.dialog = 105;
   item.height = 133;
   item.lock = 1;
-  item.fill = [code](Shell& s) {
-    GPDLGBM1(1, s.lpath, s.path, code, s.fill_vars<Bm1Vars>(), s.shell_ierr);
-  };
+  item.fill = fill_hook<Bm1Vars>(code, GPDLGBM1);
   r.preview.pane_height = 133;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -480,7 +457,7 @@ ModuleRow row(int code) {
   Sequence& q = r.seq;
   q.button = dlg105::kCalculate;
   q.order = "R O E C P";
-  q.read = [code](Shell& s) { GPDLGBM1(0, s.lpath, s.path, code, s.calc_vars<Bm1Vars>(), s.ierr); };
+  q.read = read_hook<Bm1Vars>(code, GPDLGBM1);
   return r;
 }
 

@@ -2,6 +2,7 @@
 // Singly reinforced rectangular beams in bending: module 101 designs the tension steel
 // for a moment, module 102 checks the moment capacity of a given steel area. Both use
 // dialog 105 and the dialog routine GPDLGBM1.
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -18,10 +19,9 @@ struct Bm1Vars {
   int a = 0;    // centroid of the tension bars to the near edge, mm
 };
 
-// Dialog routine of dialog 105 for modules 101 and 102: mode 1 fills the dialog from
-// the input data file (or defaults), mode 0 reads it back, checks it and rewrites the
-// file.
-void GPDLGBM1(int mode, int lpath, WorkingPath& path, int module, Bm1Vars& v, int& ierr);
+// Dialog routine of dialog 105 for modules 101 and 102: fills the dialog from the input
+// data file (or the defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBM1(DialogContext& c, Bm1Vars& v);
 
 // Module 101: the tension steel of a singly reinforced section (GB 50010-2010
 // formulas 6.2.10-1, 6.2.10-2), with the minimum ratio of clause 8.5.1.

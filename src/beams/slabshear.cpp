@@ -150,6 +150,10 @@ void register_slab_shear(Registry& r) {
   item.dialog = 151;
   item.height = 120;
   item.lock = 1;
+  // Mended: the strip is 1000 mm wide whatever field 1042 shows: a width typed there
+  // (-1 as well as 500) was ignored without a word while the result held for 1000 mm.
+  // The field shows the width and takes no input.
+  item.edits = {{FieldEdit::ReadOnly, dlg151::kWidth, ""}};
   item.fill = fill_hook<TkpVars>(119, TKPGPDLG);
   // A change in a field only withdraws the results: no pane to close, no redraw.
   Sequence& q = m.seq;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "beams/beam_fields.h"
 #include "beams/bending_dialog.h"
 #include "book/figt.h"
 #include "book/texheader.h"
@@ -19,6 +20,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
@@ -1005,76 +1007,10 @@ float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, int& ierr) {
-  WDialogFieldState(dlg105::kAp, 1);
-  WDialogFieldState(dlg105::kHf, 1);
-  WDialogPutString(dlg105::kBfLabel, "b\"");
-  WDialogPutString(dlg105::kHfLabel, "h\"");
-  WDialogPutString(dlg105::kBfIndex, "f");
-  WDialogPutString(dlg105::kHfIndex, "f");
-  PATHANDNAMEF(lpath, data_file(module), path);
-  ierr = 0;
-  const long long size = WInfoFileSize(path.text());
+namespace {
 
-  if (mode == 1) {
-    BmtVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.Bb, f.Hb, f.CC, f.Fy, f.Fyp, f.DZ, f.M, f.a, f.ap, f.Asp, f.bf, f.hf);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      v.Bb = 200;
-      v.Hb = 500;
-      v.CC = 25;
-      v.Fy = 300;
-      v.Fyp = 300;
-      v.a = 40;
-      v.ap = 40;
-      v.DZ = 0;
-      WDialogPutInteger(dlg105::kB, v.Bb);
-      WDialogPutInteger(dlg105::kH, v.Hb);
-      WDialogPutMenu(dlg105::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg105::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg105::kSteelP, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(dlg105::kA, v.a);
-      WDialogPutInteger(dlg105::kAp, v.ap);
-      WDialogPutCheckBox(dlg105::kSeismic, 0);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg105::kB, v.Bb);
-    WDialogPutInteger(dlg105::kH, v.Hb);
-    IGrSelect(3, dlg::kPreview);
-    FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
-    STCOMBCT(v.CC, dlg105::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.Fy, dlg105::kSteel, kSteelGradeList);
-    STCOMBGJ(v.Fyp, dlg105::kSteelP, kSteelGradeList);
-    WDialogPutReal(dlg105::kM, v.M, "(F11.2)");
-    WDialogPutReal(dlg105::kHf, v.hf, "(F9.1)");
-    WDialogPutReal(dlg105::kAsp, v.Asp, "(F9.1)");
-    WDialogPutInteger(dlg105::kBf, v.bf);
-    WDialogPutInteger(dlg105::kA, v.a);
-    WDialogPutInteger(dlg105::kAp, v.ap);
-    if (v.DZ == 1) WDialogPutCheckBox(dlg105::kSeismic, 1);
-    if (v.DZ == 0) WDialogPutCheckBox(dlg105::kSeismic, 0);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetReal(dlg105::kM, v.M);
-  if (v.M < 0.0001f) {
-    message_box(is_check(module) ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!");
-    ierr = 1;
-  } else if (v.M >= 1.0e9f) {
-    // The input data file keeps M or As in F12.2: a wider value could not be read again.
-    message_box(is_check(module) ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!");
-    ierr = 1;
-  } else if (!kept_by_file(2, v.M)) {
-    // Mended: nor could a value that F12.2 writes as 0.00.
-    message_box(is_check(module) ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg105::kBf, v.bf);
-  WDialogGetReal(dlg105::kHf, v.hf);
+// The checks of b'f and h'f together: both zero or both given, neither below zero.
+void flange_pair(BmtVars& v, int& ierr) {
   if ((v.bf == 0 && v.hf > 0.0f) || (v.bf > 0 && v.hf == 0.0f)) {
     message_box("b'f与h'f应同为0或同＞0！", "错误！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
@@ -1092,24 +1028,14 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("输入的 h'f 太小！", "错误！");
     ierr = 1;
   }
-  WDialogGetReal(dlg105::kAsp, v.Asp);
-  if (v.Asp < 0.0f) {
-    message_box("输入的A's不能小于0！", "错误！");
-    ierr = 1;
-  } else if (v.Asp >= 1.0e10f) {
-    // A's is kept in F12.1.
-    message_box("输入的A's值太大！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(1, v.Asp)) {
-    // Mended: an area that F12.1 keeps as 0.0 is refused, not calculated.
-    message_box("输入的A's值太小！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg105::kB, v.Bb);
-  const bool b_accepted = size_accepted("b", v.Bb, 9999);
-  if (!b_accepted) ++ierr;
+}
+
+// b'f against b, once b itself is accepted: the flange of a T is no narrower than the
+// web, the top part of 107 and 108 no wider than the part below.
+void top_against_web(int module, BmtVars& v, int& ierr) {
   // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
   // overwrite the flange width in the input data file.
+  const bool b_accepted = v.Bb >= 50 && v.Bb <= 9999;
   if (b_accepted && !narrow_top(module) && v.bf < v.Bb) {
     message_box("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
     v.bf = v.Bb;
@@ -1126,27 +1052,11 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
     message_box("A's＞0，凸或凹形截面上部宽度不能是 0 ！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(dlg105::kH, v.Hb);
-  if (!size_accepted("h", v.Hb, 9999)) ++ierr;
-  if (static_cast<float>(v.Hb) <= v.hf) {
-    // A flange as thick as the section or thicker leaves no web to calculate.
-    message_box("翼缘厚度应小于于截面高度！", "错误！");
-    ierr = 1;
-  }
-  GTCOMBCT(dlg105::kConcrete, kConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBGJ(dlg105::kSteel, kSteelGradeList, v.Fy);
-  GTCOMBGJ(dlg105::kSteelP, kSteelGradeList, v.Fyp);
-  WDialogGetInteger(dlg105::kA, v.a);
-  if (!cover_accepted(v.a)) {
-    ierr = 1;
-  } else if (v.a > 999) {
-    // a is kept in I3.
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ierr = 1;
-  }
-  if (!depth_accepted(v.Hb, v.a)) ierr = 1;
-  WDialogGetInteger(dlg105::kAp, v.ap);
+}
+
+// a' where there are compression bars, and none without them; grade 500 and 600 bars
+// need C30 or above.
+void compression_bars(BmtVars& v, int& ierr) {
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
       message_box("A's＞0，a's不能等于0！", "错误！");
@@ -1170,20 +1080,106 @@ void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, in
   }
   if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
   if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
-  WDialogGetCheckBox(dlg105::kSeismic, v.DZ);
+}
 
+// The fields of dialog 105 for 105-108, in the order they are read back; the input
+// data file keeps them as Bb,Hb,CC,Fy,F"y,DZ,M,a,a",A"s,bf,hf.
+FieldTable<BmtVars> fields105(int module) {
+  const bool check = is_check(module);
+  return FieldTable<BmtVars>(data_file(module))
+      .real(dlg105::kM, &BmtVars::M, F_(12, 2), "M", "(F11.2)").at(1, 6)
+      .at_least(0.0001, check ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
+      // The input data file keeps M or As in F12.2: from 1e9 (the REAL above 999999936)
+      // a value could not be read again.
+      .at_most(999999936.0, check ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!")
+      .check([check](BmtVars& v, int& ierr) {
+        if (v.M >= 0.0001f && v.M < 1.0e9f && !kept_by_file(2, v.M)) {
+          // Mended: nor could a value that F12.2 writes as 0.00.
+          message_box(check ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
+          ierr = 1;
+        }
+      })
+      .integer(dlg105::kBf, &BmtVars::bf, I_(4), "bf").at(1, 10)
+      .real(dlg105::kHf, &BmtVars::hf, F_(10, 1), "hf", "(F9.1)").at(1, 11)
+      .check(flange_pair)
+      .real(dlg105::kAsp, &BmtVars::Asp, F_(12, 1), "A\"s", "(F9.1)").at(1, 9)
+      .check([](BmtVars& v, int& ierr) {
+        if (v.Asp < 0.0f) {
+          message_box("输入的A's不能小于0！", "错误！");
+          ierr = 1;
+        } else if (v.Asp >= 1.0e10f) {
+          // A's is kept in F12.1.
+          message_box("输入的A's值太大！", "错误！");
+          ierr = 1;
+        } else if (!kept_by_file(1, v.Asp)) {
+          // Mended: an area that F12.1 keeps as 0.0 is refused, not calculated.
+          message_box("输入的A's值太小！", "错误！");
+          ierr = 1;
+        }
+      })
+      .integer(dlg105::kB, &BmtVars::Bb, I_(4), "Bb").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
+      .check([module](BmtVars& v, int& ierr) { top_against_web(module, v, ierr); })
+      .integer(dlg105::kH, &BmtVars::Hb, I_(4), "Hb").at(1, 1).preset(500)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
+      .check([](BmtVars& v, int& ierr) {
+        if (static_cast<float>(v.Hb) <= v.hf) {
+          // A flange as thick as the section or thicker leaves no web to calculate.
+          message_box("翼缘厚度应小于于截面高度！", "错误！");
+          ierr = 1;
+        }
+      })
+      .grade(dlg105::kConcrete, &BmtVars::CC, I_(2), "CC", concrete_grades()).at(1, 2)
+      .check([](BmtVars& v, int&) { note_concrete_grade(v.CC); })
+      .grade(dlg105::kSteel, &BmtVars::Fy, I_(3), "Fy", steel_grades()).at(1, 3)
+      .grade(dlg105::kSteelP, &BmtVars::Fyp, I_(3), "F\"y", steel_grades()).at(1, 4)
+      // a is kept in I3.
+      .integer(dlg105::kA, &BmtVars::a, I_(3), "a").at(1, 7).preset(40)
+      .at_most(999, "钢筋中心至混凝土近边距离不能大于 999 mm！")
+      .check([](BmtVars& v, int& ierr) {
+        if (!cover_accepted(v.a)) ierr = 1;
+        if (!depth_accepted(v.Hb, v.a)) ierr = 1;
+      })
+      .integer(dlg105::kAp, &BmtVars::ap, I_(3), "a\"").at(1, 8).preset(40)
+      .check(compression_bars)
+      .control(dlg105::kSeismic, &BmtVars::DZ, I_(1), "DZ", [](const BmtVars& v) { put_flag(dlg105::kSeismic, v.DZ); },
+               [](BmtVars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.DZ); })
+      .at(1, 5)
+      .otherwise([](const BmtVars&) { WDialogPutCheckBox(dlg105::kSeismic, 0); })
+      .note(" 这是ZOQ-BMT屏幕交互输入形成的输入数据文件");
+}
+
+const FieldTable<BmtVars>& fields105_of(int module) {
+  static const FieldTable<BmtVars> t105 = fields105(105);
+  static const FieldTable<BmtVars> t106 = fields105(106);
+  static const FieldTable<BmtVars> t107 = fields105(107);
+  static const FieldTable<BmtVars> t108 = fields105(108);
+  return module == 106 ? t106 : module == 107 ? t107 : module == 108 ? t108 : t105;
+}
+
+}  // namespace
+
+void GPDLGBMT(DialogContext& c, BmtVars& v) {
+  const int module = c.module;
+  WDialogFieldState(dlg105::kAp, 1);
+  WDialogFieldState(dlg105::kHf, 1);
+  WDialogPutString(dlg105::kBfLabel, "b\"");
+  WDialogPutString(dlg105::kHfLabel, "h\"");
+  WDialogPutString(dlg105::kBfIndex, "f");
+  WDialogPutString(dlg105::kHfIndex, "f");
+  const FieldTable<BmtVars>& t = fields105_of(module);
+  if (t.open(c, v)) {
+    IGrSelect(3, dlg::kPreview);
+    FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
+  }
+  if (c.mode == DialogMode::Fill) return;
+  t.read_back(c, v);
   const int bars = v.Asp > 0.1f ? 4 : 2;
   WDialogSelect(105);
   IGrSelect(3, dlg::kPreview);
   FIGT(module, bars, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), narrow_top(module) ? v.Asp : 0.0f);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(4, v.Bb) << "," << I(4, v.Hb) << "," << I(2, v.CC) << "," << I(3, v.Fy) << "," << I(3, v.Fyp) << ","
-         << I(1, v.DZ) << "," << F(12, 2, v.M) << "," << I(3, v.a) << "," << I(3, v.ap) << "," << F(12, 1, v.Asp)
-         << "," << I(4, v.bf) << "," << F(10, 1, v.hf) << endl;
-    file << " 这是ZOQ-BMT屏幕交互输入形成的输入数据文件" << endl;
-    file << " Bb,Hb,CC,Fy,F\"y,DZ,M,a,a\",A\"s,bf,hf" << endl;
-  });
 }
 
 // ------------------------------------------------------------------ module 105
@@ -1480,7 +1476,7 @@ ModuleRow row(int code, const char* title, const char* report) {
     item.edits.push_back({FieldEdit::Text, dlg105::kMLabel, "As/mm^2"});
   }
   if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
-  item.fill = [code](Shell& s) { GPDLGBMT(1, s.lpath, s.path, code, s.fill_vars<BmtVars>(), s.shell_ierr); };
+  item.fill = fill_hook<BmtVars>(code, GPDLGBMT);
   r.preview.pane_height = 133;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
@@ -1495,7 +1491,7 @@ ModuleRow row(int code, const char* title, const char* report) {
   Sequence& q = r.seq;
   q.button = dlg105::kCalculate;
   q.order = "R O E C P";
-  q.read = [code](Shell& s) { GPDLGBMT(0, s.lpath, s.path, code, s.calc_vars<BmtVars>(), s.ierr); };
+  q.read = read_hook<BmtVars>(code, GPDLGBMT);
   return r;
 }
 

@@ -3,6 +3,7 @@
 // module 105 designs the tension steel of a T beam for a moment, 106 checks the moment
 // capacity of a T beam with given steel, 107 and 108 do the same for a beam whose top
 // part is narrower than its web (the two corner strips of the rectangle are left out).
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -25,10 +26,10 @@ struct BmtVars {
   float M = 0;    // design moment, kN·m (105, 107), or the tension steel As, mm² (106, 108)
 };
 
-// Dialog routine of dialog 105 for modules 105-108: mode 1 fills the dialog from the
-// input data file (or defaults) and draws the preview, mode 0 reads it back, checks
-// it, draws the preview and rewrites the file; other modes only set up the labels.
-void GPDLGBMT(int mode, int lpath, WorkingPath& path, int module, BmtVars& v, int& ierr);
+// Dialog routine of dialog 105 for modules 105-108: sets up the flange labels, then
+// fills the dialog from the input data file (or the defaults) and draws the preview, or
+// reads it back, checks it, draws the preview and rewrites the file.
+void GPDLGBMT(DialogContext& c, BmtVars& v);
 
 // Module 105: tension steel of a T beam (GB 50010-2010 formulas 6.2.10-2, 6.2.11-2,
 // 6.2.11-3); a second-type section whose compression zone passes ξb h0 gets designed

@@ -233,6 +233,17 @@ class FieldTable {
     as_kept_ = true;
     return *this;
   }
+  // The last row's fill from the record, where the row kind's does not fit (a format
+  // that widens for the value it shows).
+  FieldTable& filled_by(std::function<void(const V&)> put) {
+    rows_.back().put = std::move(put);
+    return *this;
+  }
+  // Name lines without the leading blank, as some input data files have them.
+  FieldTable& names_unindented() {
+    names_unindented_ = true;
+    return *this;
+  }
   // A line of text between the records and the name lines of the input data file.
   FieldTable& note(std::string text) {
     notes_.push_back(std::move(text));
@@ -298,7 +309,7 @@ class FieldTable {
         file << endl;
       }
       for (const std::string& n : notes_) file << n << endl;
-      for (const auto& line : lines) file << name_line(line) << endl;
+      for (const auto& line : lines) file << name_line(line).substr(names_unindented_ ? 1 : 0) << endl;
     });
   }
 
@@ -359,6 +370,7 @@ class FieldTable {
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
   bool as_kept_ = false;
+  bool names_unindented_ = false;
 };
 
 // ------------------------------------------------------------------ the registry side

@@ -180,13 +180,14 @@ TEST_F(AxialShearFill, AStoredFlangeAllowanceIsDropped) {
               "  250,  600,   80,   30,  300,  40,   8,   2,      100.00,      150.00,      200.00\r\n");
   WorkingPath path("D:\\ZOQPROJ\\");
   BmvlVars v;
-  int legs = 0;
   int ierr = -1;
-  GPDLGBMVL(1, 11, path, 118, v, legs, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 118, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 118, ierr};
+  GPDLGBMVL(fill, v);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(kit().current_dialog()->fields.at(1089).text, "80");
-  EXPECT_EQ(legs, 2);
-  GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
+  EXPECT_EQ(v.JZS, 2);
+  GPDLGBMVL(read, v);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(v.IT, 0);
   EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0118.TXT"))[0],
@@ -198,14 +199,15 @@ TEST_F(AxialShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WDialogLoad(144);
   WorkingPath path("D:\\ZOQPROJ\\");
   BmvlVars v;
-  int legs = 0;
   int ierr = 0;
-  GPDLGBMVL(1, 11, path, 118, v, legs, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 118, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 118, ierr};
+  GPDLGBMVL(fill, v);
   WDialogPutReal(1017, 200.0);
-  GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
+  GPDLGBMVL(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMVL(0, 11, path, 118, v, legs, ierr);
+  GPDLGBMVL(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0118.TXT ！");
 }

@@ -193,11 +193,13 @@ TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
   v.Bb = 0.3f;
   v.ADIS = 1.5f;
   int ierr = -1;
-  GPDLGDBM(1, 11, path, 113, v, ierr);
-  GPDLGDBM(0, 11, path, 113, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 113, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 113, ierr};
+  GPDLGDBM(fill, v);
+  GPDLGDBM(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGDBM(0, 11, path, 113, v, ierr);
+  GPDLGDBM(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
 }

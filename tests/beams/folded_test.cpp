@@ -153,9 +153,11 @@ TEST_F(FoldedDataFile, ThatCannotBeWrittenIsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   FoldVars v;
   int ierr = -1;
-  GPDLGFOLD(1, 11, path, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 116, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 116, ierr};
+  GPDLGFOLD(fill, v);
   block_data_file(path);
-  GPDLGFOLD(0, 11, path, v, ierr);
+  GPDLGFOLD(read, v);
   EXPECT_EQ(ierr, 1);
   ASSERT_EQ(kit().message_log().size(), 1u);
   EXPECT_EQ(kit().message_log()[0].second, "无法打开文件 D:\\ZOQPROJ\\zoq-0116.TXT ！");

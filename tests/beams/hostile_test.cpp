@@ -107,7 +107,10 @@ const HostileModule kBeams[] = {
               .set(dlg144::kLegs, 2)
               .set(dlg144::kN, 100)
               .set(dlg144::kM, 150)
-              .set(dlg144::kV, 200)},
+              .set(dlg144::kV, 200),
+     {},
+     {},
+     {dlg144::kN}},  // N is signed: tension positive, compression negative
     {119, ""},
 };
 

@@ -116,7 +116,9 @@ TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
                                   "> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> pick 1035 4\n> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
-  // The width typed into 1042 has no effect; the calculation draws the strip.
+  // The width field shows the strip's 1000 mm and takes no input; the calculation draws
+  // the strip.
+  EXPECT_TRUE(has(run.transcript, "> set 1042 500\nrefused: field 1042 does not take input\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1028:  b=1000; h0= 900 mm, C35, 非抗震设计\n")) << run.transcript;
   const std::string strip = "draw 1003: 7 items\n  rectangle 45.45 90.91 954.55 909.09";
   EXPECT_TRUE(has(run.transcript, "1028:  [V]=0.7βh×Ft×b×h0=0.7×0.971×1.57×1000× 900=   960.40kN\n")) << run.transcript;

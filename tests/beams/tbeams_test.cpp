@@ -371,13 +371,15 @@ TEST_F(FlangedDataFileTest, IsCountedAsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmtVars v;
   int ierr = 0;
-  GPDLGBMT(1, 11, path, 105, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 105, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 105, ierr};
+  GPDLGBMT(fill, v);
   WDialogPutReal(1015, 100.0);
   WDialogPutInteger(1059, 0);
-  GPDLGBMT(0, 11, path, 105, v, ierr);
+  GPDLGBMT(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMT(0, 11, path, 105, v, ierr);
+  GPDLGBMT(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0105.TXT ！");
 }

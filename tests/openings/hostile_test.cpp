@@ -26,9 +26,11 @@ Script circular_opening() {
   return s;
 }
 
+// The eccentricity e of the opening is signed: below 0 the opening lies above the
+// beam's axis, which the dialog names in a warning and calculates.
 const HostileModule kOpenings[] = {
-    {1301, opening()},
-    {1302, circular_opening()},
+    {1301, opening(), {}, {}, {dlg127::kE}},
+    {1302, circular_opening(), {}, {}, {dlg137::kE}},
 };
 
 ZOQ_HOSTILE_INPUT(Openings, kOpenings);

@@ -256,8 +256,6 @@ enum Pending : unsigned {
 
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
-      {118, kNegative},
-      {119, kNegative},
       {201, kNegative},
       {202, kKeptOnReopen | kNegative},
       {203, kKeptOnReopen},
@@ -303,8 +301,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {1002, kKeptOnReopen | kNegative},
       {1003, kKeptOnReopen | kNegative | kUnreadable},
       {1201, kKeptOnReopen | kNegative},
-      {1301, kNegative},
-      {1302, kNegative},
       {1402, kNegative},
       {1501, kKeptOnReopen},
       {1502, kKeptOnReopen},
