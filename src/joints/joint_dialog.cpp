@@ -539,6 +539,8 @@ void JGPDLGR(DialogContext& c, JointVars& v) {
   const FieldTable<JointVars>& t = fields_joint(c.module);
   const bool from_file = t.open(c, v);
   if (c.mode == DialogMode::Fill) {
+    // The seismic grade list of 302, hidden in 303, holds the grade that 302 would show.
+    if (c.module == 303) WDialogPutMenu(kGradeList, kSeismicList, 4, 3, from_file ? seismic_grade_position(v.JS) : 3);
     if (!from_file) {
       // Hc of module 301 stays in its hidden field.
       WDialogPutReal(dlg103::kHcm, 10.0, "(F7.2)");
