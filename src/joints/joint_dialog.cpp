@@ -99,10 +99,14 @@ DialogResource dialog103() {
     d.control(id).hi = 0.34028e39;
     d.control(id).format = "(F9.2)";
   }
-  for (int id : {kA, kAp, kLegs}) {
+  // a and a' within the depth of the beam (9999 mm at most); the legs as the lines
+  // write them (I2). Both stay within the I5 of the input data file.
+  for (int id : {kA, kAp}) {
     d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
+    d.control(id).hi = 9999;
   }
+  d.control(kLegs).lo = 0;
+  d.control(kLegs).hi = 99;
   d.control(kBc).lo = 0;
   d.control(kBc).hi = 2000;
   for (int id : {kHc, kBb, kHb}) {
@@ -221,14 +225,14 @@ void size_limits(FieldTable<V>& t, const char* name_low, const char* name_wide) 
 // lever at their places.
 FieldTable<J9Vars> make_fields301() {
   using V = J9Vars;
+  // Mended: the reals are checked and calculated as the input data file keeps them (Hc
+  // in F7.2, the areas in F9.1): an A's of 1e-30 was calculated, saved as 0.0 and
+  // refused when reopened, and an Hc of 4.005 m reopened as 4.01 m.
   FieldTable<V> t("zoq-0301.TXT");
+  t.calculated_as_kept();
   t.real(kHcm, &V::HCM, F_(7, 2), "Hc", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
-  // Mended: the areas are checked and calculated as the input data file keeps them
-  // (F9.1): an A's of 1e-30 was calculated, saved as 0.0 and refused when reopened.
   t.real(kForce1, &V::AS, F_(9, 1), "As", "(F9.1)").at(2, 5).preset(100.0, "(F9.1)");
-  t.check([](V& v, int&) { v.AS = as_kept(1, v.AS); });
   t.real(kForce2, &V::ASP, F_(9, 1), "A's", "(F9.1)").at(2, 6).preset(200.0, "(F9.1)");
-  t.check([](V& v, int&) { v.ASP = as_kept(1, v.ASP); });
   t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
   // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
   t.integer(kA, &V::IA, I_(5), "a").at(2, 0).preset(40);
@@ -365,7 +369,11 @@ void legs_row(FieldTable<JointVars>& t) { t.integer(kLegs, &JointVars::JZS, I_(5
 // circular column, the eccentricity and the lever at their places.
 FieldTable<JointVars> make_fields_joint(int module) {
   using V = JointVars;
+  // Mended: N and Vj are checked and calculated as the input data file keeps them
+  // (F12.2): a Vj of 209.441 kN was designed, saved as 209.44 and gave another result
+  // when reopened.
   FieldTable<V> t(module == 303 ? "zoq-0303.TXT" : "zoq-0302.TXT");
+  t.calculated_as_kept();
   // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces
   // of a million kN and more pass, which printed as asterisks.
   t.real(kForce1, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 4).preset(10.0, "(F9.2)");
