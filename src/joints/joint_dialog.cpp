@@ -377,7 +377,14 @@ FieldTable<JointVars> make_fields_joint(int module) {
   // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces
   // of a million kN and more pass, which printed as asterisks.
   t.real(kForce1, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 4).preset(10.0, "(F9.2)");
-  t.check([](V& v, int& ierr) { refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr); });
+  t.check([](V& v, int& ierr) {
+    refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr);
+    // Mended: a force that the input data file keeps as 0 (below 0.005 kN) but is not 0
+    // came back as 0 on reopening; N = 0 itself is a joint without axial force.
+    float typed = 0.0f;
+    WDialogGetReal(kForce1, typed);
+    refuse_wide(kept_by_file(2, typed), "轴力 N 应为 0 或其绝对值不小于 0.01 kN！", ierr);
+  });
   t.real(kForce2, &V::VJ, F_(12, 2), "VJ", "(F9.2)").at(2, 5).preset(20.0, "(F9.2)");
   t.check([module](V& v, int& ierr) {
     refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);

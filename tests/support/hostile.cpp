@@ -283,7 +283,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {225, kControls},
       {301, kControls | kKeptOnReopen},
       {302, kControls | kKeptOnReopen},
-      {303, kKeptOnReopen},
       {401, kKeptOnReopen | kNegative},
       {501, kKeptOnReopen | kNegative},
       {502, kKeptOnReopen | kNegative},
