@@ -10,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/biaxial_design.h"
 #include "shell/shell.h"
@@ -98,10 +99,14 @@ DialogResource dialog103() {
     d.control(id).hi = 0.34028e39;
     d.control(id).format = "(F9.2)";
   }
-  for (int id : {kA, kAp, kLegs}) {
+  // a and a' within the depth of the beam (9999 mm at most); the legs as the lines
+  // write them (I2). Both stay within the I5 of the input data file.
+  for (int id : {kA, kAp}) {
     d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
+    d.control(id).hi = 9999;
   }
+  d.control(kLegs).lo = 0;
+  d.control(kLegs).hi = 99;
   d.control(kBc).lo = 0;
   d.control(kBc).hi = 2000;
   for (int id : {kHc, kBb, kHb}) {
@@ -174,190 +179,180 @@ void refuse_wide(bool fits_field, const char* text, int& ierr) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ J9GPDLG
-
-void J9GPDLG(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, J9Vars& v) {
-  using namespace dlg103;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0301.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    J9Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader r = ListReader::from_file(path.text());
-      from_file = r.read(f.BC, f.HC, f.BB, f.HB, f.IC, f.JS, f.IEC, f.E0, f.MS) &&
-                  r.read(f.IA, f.IAP, f.KSBM, f.ETA, f.HCM, f.AS, f.ASP);
-    }
-    if (!from_file) {
-      WDialogPutInteger(kBc, 400);
-      WDialogPutInteger(kHc, 400);
-      WDialogPutMenu(kEta, kEtaList, 4, 3, 1);
-      WDialogPutInteger(kBb, 250);
-      WDialogPutInteger(kHb, 500);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 1);
-      WDialogPutMenu(kGradeList, kBeamGradeList, 4, 3, 3);
-      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutReal(kHcm, 10.0, "(F7.2)");
-      WDialogPutInteger(kE0, 0);
-      joint_preview(300, 300, 200, 300, 0, 0);
-      WDialogPutReal(kForce1, 100.0, "(F9.1)");
-      WDialogPutReal(kForce2, 200.0, "(F9.1)");
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kAp, 40);
-      WDialogPutCheckBox(kOneSide, 0);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kBc, v.BC);
-    WDialogPutInteger(kHc, v.HC);
-    STCOMBET(v.ETA, kEta, kEtaList);
-    WDialogPutInteger(kBb, v.BB);
-    WDialogPutInteger(kHb, v.HB);
-    joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
-    WDialogPutReal(kHcm, v.HCM, "(F9.2)");
-    STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JS, kTieGrade, kSteelGradeList);
-    WDialogPutMenu(kGradeList, kBeamGradeList, 4, 3, beam_grade_position(v.MS));
-    STCOMBGD(v.IEC, kTieDiameter, kStirrupDiameterList);
-    WDialogPutReal(kForce1, v.AS, "(F9.1)");
-    WDialogPutReal(kForce2, v.ASP, "(F9.1)");
-    WDialogPutInteger(kE0, v.E0);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kAp, v.IAP);
-    if (v.KSBM == 1) WDialogPutCheckBox(kOneSide, 1);
-    if (v.KSBM == 0) WDialogPutCheckBox(kOneSide, 0);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetReal(kHcm, v.HCM);
-  // Mended: the areas are checked and calculated as the input data file keeps them
-  // (F9.1): an A's of 1e-30 was calculated, saved as 0.0 and refused when reopened.
-  WDialogGetReal(kForce1, v.AS);
-  v.AS = as_kept(1, v.AS);
-  WDialogGetReal(kForce2, v.ASP);
-  v.ASP = as_kept(1, v.ASP);
-  WDialogGetInteger(kE0, v.E0);
-  // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
-  WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA)) ++ierr;
-  WDialogGetInteger(kAp, v.IAP);
-  if (v.IAP < 0) {
-    message_box("a's不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.ASP > 0.0f && v.IAP == 0) {
-    message_box("A's＞0，a's不能等于0！", "错误！");
-    ++ierr;
-  } else if (v.ASP <= 0.0f && v.IAP != 0) {
-    message_box("A's=0.0，a'应填 0 ！", "错误！");
-    ++ierr;
-  }
-  // A blank area reads -999 and would give a negative moment; a blank Hc a top joint.
-  if (v.AS < 0.0f || v.ASP < 0.0f) {
-    message_box("梁纵筋截面积不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  // Mended: the report and the book write As and A's in F7.1; the file's F9.1 let areas of
-  // 100 000 mm² and more pass, which printed as asterisks.
-  refuse_wide(fits(7, 1, v.AS) && fits(7, 1, v.ASP), "梁纵筋截面积太大 ！", ierr);
-  if (v.HCM < 0.0f) {
-    message_box("柱反弯点间距 Hc 不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(fits(7, 2, v.HCM), "柱反弯点间距 Hc 太大 ！", ierr);
-
-  WDialogGetInteger(kBc, v.BC);
-  if (v.BC == 0) {
-    message_box("圆柱框架节点暂不能计算！", "暂不能用！");
-    ++ierr;
-  } else if (v.BC < 50) {
-    message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.BC), "输入的 bc 太大 ！", ierr);
-  WDialogGetInteger(kHc, v.HC);
-  if (v.HC < 50) {
-    message_box("输入的 hc 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.HC), "输入的 hc 太大 ！", ierr);
-  column_size_boxes(v.BC, v.HC, ierr);
-  GTCOMBET(kEta, v.ETA);
-  WDialogGetInteger(kBb, v.BB);
-  if (v.BB < 50) {
-    message_box("输入的 Bb 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.BB), "输入的 Bb 太大 ！", ierr);
-  if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
-  // Mended: the eccentricity counts on either side of the column axis (the core takes
-  // |e0|); a blank e0 (-999) passed as a large negative one. A beam on the axis (e0 = 0)
-  // has none to refuse, whatever its width.
-  if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
-    message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kHb, v.HB);
-  if (v.HB < 50) {
-    message_box("输入的 Hb 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.HB), "输入的 Hb 太大 ！", ierr);
-  // Mended: the lever hb0 - a' divides the joint shear, and Hc·1000 - Hb the reduction
-  // k = 1 - (hb0 - a')/(Hc - Hb) of a joint below the top (11.6.2): a lever of nothing
-  // divided by zero, and Hc 0.3 m with Hb 500 gave k = 3.1.
-  // Compared in 64 bits: a and a' of 2^31 - 1 mm would overflow an int.
-  const long long lever = static_cast<long long>(v.HB) - v.IA - v.IAP;
-  if (v.HB >= 50 && v.IA > 0 && v.IAP >= 0) {
-    if (lever <= 0) {
-      message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
-      ++ierr;
-    } else if (v.HCM >= 0.1f && v.HCM * 1000.0f <= static_cast<float>(v.HB + lever)) {
-      message_box("柱反弯点间距 Hc 太小，Hc 必须大于 Hb+hb0-a's ！", "错误！");
-      ++ierr;
-    }
-  }
-  if (v.BC == 0 && v.HC < 300) {
-    message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
-  note_concrete_grade(v.IC);
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JS);
-  if (!grade_accepted(v.IC, v.JS)) ++ierr;
-  int position = -999;
-  WDialogGetMenu(kGradeList, position);
-  v.MS = beam_grade_of(position);
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IEC);
-  int checked = 0;
-  WDialogGetCheckBox(kOneSide, checked);
-  v.KSBM = checked == 1 ? 1 : 0;
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.BC) << "," << I(5, v.HC) << "," << I(5, v.BB) << "," << I(5, v.HB) << "," << I(5, v.IC) << ","
-         << I(5, v.JS) << "," << I(5, v.IEC) << "," << I(5, v.E0) << "," << I(5, v.MS) << endl;
-    file << I(5, v.IA) << "," << I(5, v.IAP) << "," << I(5, v.KSBM) << "," << F(7, 2, v.ETA) << "," << F(7, 2, v.HCM)
-         << "," << F(9, 1, v.AS) << "," << F(9, 1, v.ASP) << endl;
-    file << " 这是ZAVA9vude屏幕交互输入形成的输入数据文件" << endl;
-    file << " Bc,Hc,Bb,Hb,IC,JS,IEc" << endl;
-    file << " a,a\",KSBM,ETA,Hc,N,VJ" << endl;
-  });
-  WDialogSelect(103);
-  joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
-}
-
-// ------------------------------------------------------------------ JGPDLGR
+// ------------------------------------------------------------------ the fields of dialog 103
 
 namespace {
+
+using namespace dlg103;
+
+// A check box from a saved flag: 1 checks, 0 unchecks, any other value leaves it.
+void put_flag(int field, int flag) {
+  if (flag == 1) WDialogPutCheckBox(field, 1);
+  if (flag == 0) WDialogPutCheckBox(field, 0);
+}
+
+// ηj of list 1039.
+Choice<float> eta_list() {
+  return {[](float eta, int field, std::string_view list) { STCOMBET(eta, field, std::string(list).c_str()); },
+          [](int field, std::string_view, float& eta) { GTCOMBET(field, eta); }, kEtaList, 4, 3, 1};
+}
+Choice<int> tie_grades() { return {STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1}; }
+Choice<int> tie_diameters() { return {STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}; }
+
+// The one-side check box of the beam: 1 a beam on one side only.
+template <class V>
+void one_side(FieldTable<V>& t) {
+  t.control(
+      kOneSide, &V::KSBM, I_(5), "KSBM", [](const V& v) { put_flag(kOneSide, v.KSBM); },
+      [](V& v) {
+        int checked = 0;
+        WDialogGetCheckBox(kOneSide, checked);
+        v.KSBM = checked == 1 ? 1 : 0;
+      });
+  t.at(2, 2);
+}
+
+// The sizes bc, hc, Bb, Hb go into I5 fields; the lines write them in I4.
+template <class V>
+void size_limits(FieldTable<V>& t, const char* name_low, const char* name_wide) {
+  t.at_least(50, std::string("输入的 ") + name_low + " 不能小于允许值 50 mm！");
+  t.at_most(9999, std::string("输入的 ") + name_wide + " 太大 ！");
+}
+
+// ------------------------------------------------------------------ module 301
+
+// The fields of J9GPDLG in the order they are read back; the areas, the covers and the
+// lever at their places.
+FieldTable<J9Vars> make_fields301() {
+  using V = J9Vars;
+  // Mended: the reals are checked and calculated as the input data file keeps them (Hc
+  // in F7.2, the areas in F9.1): an A's of 1e-30 was calculated, saved as 0.0 and
+  // refused when reopened, and an Hc of 4.005 m reopened as 4.01 m.
+  FieldTable<V> t("zoq-0301.TXT");
+  t.calculated_as_kept();
+  t.real(kHcm, &V::HCM, F_(7, 2), "Hc", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
+  t.real(kForce1, &V::AS, F_(9, 1), "As", "(F9.1)").at(2, 5).preset(100.0, "(F9.1)");
+  t.real(kForce2, &V::ASP, F_(9, 1), "A's", "(F9.1)").at(2, 6).preset(200.0, "(F9.1)");
+  t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
+  // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
+  t.integer(kA, &V::IA, I_(5), "a").at(2, 0).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ++ierr;
+  });
+  t.integer(kAp, &V::IAP, I_(5), "a'").at(2, 1).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (v.IAP < 0) {
+      message_box("a's不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.ASP > 0.0f && v.IAP == 0) {
+      message_box("A's＞0，a's不能等于0！", "错误！");
+      ++ierr;
+    } else if (v.ASP <= 0.0f && v.IAP != 0) {
+      message_box("A's=0.0，a'应填 0 ！", "错误！");
+      ++ierr;
+    }
+    // A blank area reads -999 and would give a negative moment; a blank Hc a top joint.
+    if (v.AS < 0.0f || v.ASP < 0.0f) {
+      message_box("梁纵筋截面积不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+    // Mended: the report and the book write As and A's in F7.1; the file's F9.1 let areas
+    // of 100 000 mm² and more pass, which printed as asterisks.
+    refuse_wide(fits(7, 1, v.AS) && fits(7, 1, v.ASP), "梁纵筋截面积太大 ！", ierr);
+    if (v.HCM < 0.0f) {
+      message_box("柱反弯点间距 Hc 不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+    refuse_wide(fits(7, 2, v.HCM), "柱反弯点间距 Hc 太大 ！", ierr);
+  });
+  // Mended: the sizes of the joint are written in I4 by the reports and books (and the
+  // joint's picture), so that at most 9999 mm is accepted; the file's I5 let 99999 pass,
+  // which printed as asterisks.
+  t.integer(kBc, &V::BC, I_(5), "Bc").at(1, 0).preset(400).at_most(9999, "输入的 bc 太大 ！");
+  t.check([](V& v, int& ierr) {
+    if (v.BC == 0) {
+      message_box("圆柱框架节点暂不能计算！", "暂不能用！");
+      ++ierr;
+    } else if (v.BC < 50) {
+      message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kHc, &V::HC, I_(5), "Hc").at(1, 1).preset(400);
+  size_limits(t, "hc", "hc");
+  t.check([](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr); });
+  t.grade(kEta, &V::ETA, F_(7, 2), "ETA", eta_list()).at(2, 3);
+  t.integer(kBb, &V::BB, I_(5), "Bb").at(1, 2).preset(250);
+  size_limits(t, "Bb", "Bb");
+  t.check([](V& v, int& ierr) {
+    if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
+    // Mended: the eccentricity counts on either side of the column axis (the core takes
+    // |e0|); a blank e0 (-999) passed as a large negative one. A beam on the axis (e0 = 0)
+    // has none to refuse, whatever its width.
+    if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
+      message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kHb, &V::HB, I_(5), "Hb").at(1, 3).preset(500);
+  size_limits(t, "Hb", "Hb");
+  t.check([](V& v, int& ierr) {
+    // Mended: the lever hb0 - a' divides the joint shear, and Hc·1000 - Hb the reduction
+    // k = 1 - (hb0 - a')/(Hc - Hb) of a joint below the top (11.6.2): a lever of nothing
+    // divided by zero, and Hc 0.3 m with Hb 500 gave k = 3.1.
+    // Compared in 64 bits: a and a' of 2^31 - 1 mm would overflow an int.
+    const long long lever = static_cast<long long>(v.HB) - v.IA - v.IAP;
+    if (v.HB >= 50 && v.IA > 0 && v.IAP >= 0) {
+      if (lever <= 0) {
+        message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
+        ++ierr;
+      } else if (v.HCM >= 0.1f && v.HCM * 1000.0f <= static_cast<float>(v.HB + lever)) {
+        message_box("柱反弯点间距 Hc 太小，Hc 必须大于 Hb+hb0-a's ！", "错误！");
+        ++ierr;
+      }
+    }
+    if (v.BC == 0 && v.HC < 300) {
+      message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
+  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.grade(kTieGrade, &V::JS, I_(5), "JS", tie_grades()).at(1, 5);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+  });
+  t.control(
+       kGradeList, &V::MS, I_(5), "MS",
+       [](const V& v) { WDialogPutMenu(kGradeList, kBeamGradeList, 4, 3, beam_grade_position(v.MS)); },
+       [](V& v) {
+         int position = -999;
+         WDialogGetMenu(kGradeList, position);
+         v.MS = beam_grade_of(position);
+       })
+      .at(1, 8)
+      .otherwise([](const V&) { WDialogPutMenu(kGradeList, kBeamGradeList, 4, 3, 3); });
+  t.grade(kTieDiameter, &V::IEC, I_(5), "IEc", tie_diameters()).at(1, 6);
+  one_side(t);
+  t.otherwise([](const V&) { WDialogPutCheckBox(kOneSide, 0); });
+  t.note(" 这是ZAVA9vude屏幕交互输入形成的输入数据文件");
+  t.names(1, {" Bc,Hc,Bb,Hb,IC,JS,IEc"});
+  t.names(2, {" a,a\",KSBM,ETA,Hc,N,VJ"});
+  return t;
+}
+
+const FieldTable<J9Vars>& fields301() {
+  static const FieldTable<J9Vars> t = make_fields301();
+  return t;
+}
+
+// ------------------------------------------------------------------ modules 302 and 303
 
 // The seismic grades of list 1053 in module 302.
 int seismic_grade_of(int position) { return position == 1 || position == 2 || position == 3 ? position : 3; }
 int seismic_grade_position(int grade) { return grade >= 1 && grade <= 3 ? grade : 2; }
 
 void show_legs(bool shown) {
-  using namespace dlg103;
   if (shown) {
     WDialogPutString(kLegsLabel, "箍筋肢数");
     WDialogFieldState(kLegs, 1);
@@ -367,210 +362,211 @@ void show_legs(bool shown) {
   }
 }
 
-void fill_jgpdlgr(int module, long long size, const WorkingPath& path, JointVars& v) {
-  using namespace dlg103;
-  JointVars f = v;
-  bool from_file = false;
-  if (size >= 1) {
-    ListReader r = ListReader::from_file(path.text());
-    from_file = module == 302 ? r.read(f.BC, f.HC, f.BB, f.HB, f.IC, f.JSS, f.IEC, f.E0, f.JS, f.JZS)
-                              : r.read(f.BC, f.HC, f.BB, f.HB, f.IC, f.JSS, f.IEC, f.E0, f.JS, f.JZS, f.K9);
-    from_file = from_file && r.read(f.IA, f.IAP, f.KSBM, f.ETA, f.N, f.VJ);
-  }
-  if (!from_file) {
-    WDialogPutInteger(kBc, 400);
-    WDialogPutInteger(kHc, 400);
-    WDialogPutInteger(kBb, 250);
-    WDialogPutInteger(kHb, 500);
-    WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 1);
-    WDialogPutMenu(kGradeList, kSeismicList, 4, 3, 3);
-    WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-    WDialogPutMenu(kEta, kEtaList, 4, 3, 1);
-    if (module == 303) {
-      WDialogPutCheckBox(kIntensity9, 0);
-      WDialogPutMenu(kSpacing, kStirrupSpacingList, 3, 8, 1);
+// The legs of the ties: 302 on a circular column, 303 always.
+void legs_row(FieldTable<JointVars>& t) { t.integer(kLegs, &JointVars::JZS, I_(5), "JZS").at(1, 9); }
+
+// The fields of JGPDLGR in the order they are read back for `module`, the checks of the
+// circular column, the eccentricity and the lever at their places.
+FieldTable<JointVars> make_fields_joint(int module) {
+  using V = JointVars;
+  // Mended: N and Vj are checked and calculated as the input data file keeps them
+  // (F12.2): a Vj of 209.441 kN was designed, saved as 209.44 and gave another result
+  // when reopened.
+  FieldTable<V> t(module == 303 ? "zoq-0303.TXT" : "zoq-0302.TXT");
+  t.calculated_as_kept();
+  // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces
+  // of a million kN and more pass, which printed as asterisks.
+  t.real(kForce1, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 4).preset(10.0, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr);
+    // Mended: a force that the input data file keeps as 0 (below 0.005 kN) but is not 0
+    // came back as 0 on reopening; N = 0 itself is a joint without axial force.
+    float typed = 0.0f;
+    WDialogGetReal(kForce1, typed);
+    refuse_wide(kept_by_file(2, typed), "轴力 N 应为 0 或其绝对值不小于 0.01 kN！", ierr);
+  });
+  t.real(kForce2, &V::VJ, F_(12, 2), "VJ", "(F9.2)").at(2, 5).preset(20.0, "(F9.2)");
+  t.check([module](V& v, int& ierr) {
+    refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
+    if (module == 302 && v.VJ < 0.0f) {
+      // A blank Vj reads -999.
+      message_box("节点剪力 Vj 不能小于 0 ！", "错误！");
+      ++ierr;
     }
-    WDialogPutReal(kHcm, 10.0, "(F7.2)");
-    joint_preview(300, 300, 200, 300, 0, 0);
-    WDialogPutReal(kForce1, 10.0, "(F9.2)");
-    WDialogPutReal(kForce2, 20.0, "(F9.2)");
-    WDialogPutInteger(kE0, 0);
-    WDialogPutInteger(kA, 40);
-    WDialogPutInteger(kAp, 40);
-    return;
+  });
+  t.integer(kBc, &V::BC, I_(5), "Bc").at(1, 0).preset(400).at_most(9999, "输入的 bc 太大 ！");
+  t.check([](V& v, int& ierr) {
+    if (v.BC != 0 && v.BC < 50) {
+      message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kHc, &V::HC, I_(5), "Hc").at(1, 1).preset(400);
+  size_limits(t, "Hc", "hc");
+  if (module == 302) {
+    t.check([](V& v, int&) { show_legs(v.BC <= 0); });
+    legs_row(t);
+    t.check([](V& v, int& ierr) {
+      // Mended: the legs of a circular core are written in I2; a blank count read -999
+      // and printed as asterisks before the design stopped on it. Fewer than 2 legs still
+      // reach the design, which stops with its own line.
+      if (v.BC == 0 && v.JZS < 0) {
+        message_box("箍筋肢数不能小于 0 ！", "错误！");
+        ++ierr;
+      } else if (v.BC == 0) {
+        refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
+      }
+    });
   }
-  v = f;
-  if (module == 302) show_legs(v.BC <= 0);
+  t.check([](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr, "b=250 mm,h>900mm的柱暂不能配筋！"); });
+  t.grade(kEta, &V::ETA, F_(5, 2), "ETA", eta_list()).at(2, 3);
   if (module == 303) {
-    if (v.K9 == 1) WDialogPutCheckBox(kIntensity9, 1);
-    if (v.K9 == 0) WDialogPutCheckBox(kIntensity9, 0);
-    STCOMBJJ(v.JS, kSpacing, kStirrupSpacingList);
+    t.check([](V& v, int& ierr) {
+      if (v.BC == 0) {
+        message_box("暂不能对圆截面柱节点进行受剪承载力复核！", "错误！");
+        ++ierr;
+      }
+    });
+    t.control(
+         kIntensity9, &V::K9, I_(5), "K", [](const V& v) { put_flag(kIntensity9, v.K9); },
+         [](V& v) { WDialogGetCheckBox(kIntensity9, v.K9); })
+        .at(1, 10)
+        .otherwise([](const V&) { WDialogPutCheckBox(kIntensity9, 0); });
+    t.grade(kSpacing, &V::JS, I_(5), "JS", Choice<int>{STCOMBJJ, GTCOMBJJ, kStirrupSpacingList, 3, 8, 1}).at(1, 8);
+    t.check([](V&, int&) { show_legs(true); });
+    legs_row(t);
+    t.check([](V& v, int& ierr) {
+      // A blank count reads -999. No legs or one leg is checked as given: Asvj = n Asv2/2
+      // takes the concrete alone or the one leg.
+      if (v.JZS < 0) {
+        message_box("箍筋肢数不能小于 0 ！", "错误！");
+        ++ierr;
+      }
+      // Mended: the report and the book write the legs in I2.
+      refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
+    });
   }
-  WDialogPutInteger(kBc, v.BC);
-  WDialogPutInteger(kHc, v.HC);
-  WDialogPutInteger(kBb, v.BB);
-  WDialogPutInteger(kHb, v.HB);
-  STCOMBET(v.ETA, kEta, kEtaList);
-  joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
-  STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
-  STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
-  WDialogPutMenu(kGradeList, kSeismicList, 4, 3, seismic_grade_position(v.JS));
-  STCOMBGD(v.IEC, kTieDiameter, kStirrupDiameterList);
-  WDialogPutReal(kForce1, v.N, "(F9.2)");
-  WDialogPutReal(kForce2, v.VJ, "(F9.2)");
-  WDialogPutInteger(kE0, v.E0);
-  WDialogPutInteger(kA, v.IA);
-  WDialogPutInteger(kAp, v.IAP);
-  if (v.KSBM == 1) WDialogPutCheckBox(kOneSide, 1);
-  if (v.KSBM == 0) WDialogPutCheckBox(kOneSide, 0);
-  WDialogPutInteger(kLegs, v.JZS);
+  t.integer(kBb, &V::BB, I_(5), "Bb").at(1, 2).preset(250);
+  size_limits(t, "Bb", "Bb");
+  t.check([](V& v, int&) {
+    if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
+  });
+  t.integer(kHb, &V::HB, I_(5), "Hb").at(1, 3).preset(500);
+  size_limits(t, "Hb", "Hb");
+  t.check([](V& v, int& ierr) {
+    if (v.BC == 0 && v.HC < 300) {
+      // Mended: a circular core below 300 mm was only named; the other dialogs refuse it.
+      message_box("节点圆截面直径 D 不得小于 300 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
+  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
+  t.check([](V& v, int& ierr) {
+    if (v.BC == 0 && v.E0 != 0) {
+      message_box("暂不能计算圆截面柱与梁偏心的节点！", "错误！");
+      v.E0 = 0;
+    } else if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
+      // Mended: the eccentricity counts on either side (the core takes |e0|).
+      message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kA, &V::IA, I_(5), "a").at(2, 0).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ++ierr;
+  });
+  t.integer(kAp, &V::IAP, I_(5), "a'").at(2, 1).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (v.IAP < 0) {
+      message_box("a's不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
+      // Mended: a non-finite value: the lever hb0 - a' of the ties divides the required
+      // Asvj/s.
+      message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", tie_grades()).at(1, 5);
+  // Mended: counted, as in module 301 and the other dialogs.
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.JSS)) ++ierr;
+  });
+  if (module == 302) {
+    t.control(
+         kGradeList, &V::JS, I_(5), "JS",
+         [](const V& v) { WDialogPutMenu(kGradeList, kSeismicList, 4, 3, seismic_grade_position(v.JS)); },
+         [](V& v) {
+           int position = -999;
+           WDialogGetMenu(kGradeList, position);
+           v.JS = seismic_grade_of(position);
+         })
+        .at(1, 8)
+        .otherwise([](const V&) { WDialogPutMenu(kGradeList, kSeismicList, 4, 3, 3); });
+  }
+  t.grade(kTieDiameter, &V::IEC, I_(5), "IEC", tie_diameters()).at(1, 6);
+  one_side(t);
+  t.check([](V& v, int& ierr) {
+    if (v.KSBM == 1 && v.ETA > 1.01f) {
+      message_box("单铡有梁节点的约束影响系数ηj不能大于1.0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  if (module == 303) {
+    t.note(" 这是ZOQJcn屏幕交互输入形成的输入数据文件");
+    t.names(1, {" Bc,Hc,Bb,Hb,IC,JSS,IEC,JS,JZS,K", "", "", "", "", "", "", "", ""});
+  } else {
+    t.note(" 这是ZOQJoint屏幕交互输入形成的输入数据文件");
+    t.names(1, {" Bc,Hc,Bb,Hb,IC,JS,IEc"});
+  }
+  t.names(2, {" a,a\",KSBM,ETA,N,VJ"});
+  return t;
+}
+
+const FieldTable<JointVars>& fields_joint(int module) {
+  static const FieldTable<JointVars> t302 = make_fields_joint(302);
+  static const FieldTable<JointVars> t303 = make_fields_joint(303);
+  return module == 303 ? t303 : t302;
 }
 
 }  // namespace
 
-void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, JointVars& v) {
-  using namespace dlg103;
-  ierr = 0;
-  PATHANDNAMEF(lpath, module == 303 ? "zoq-0303.TXT" : "zoq-0302.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    fill_jgpdlgr(module, size, path, v);
+// ------------------------------------------------------------------ the dialog routines
+
+void J9GPDLG(DialogContext& c, J9Vars& v) {
+  const bool from_file = fields301().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
+    } else {
+      joint_preview(300, 300, 200, 300, 0, 0);
+    }
     return;
   }
-  if (mode != 0) return;
+  fields301().read_back(c, v);
+  WDialogSelect(103);
+  joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
+}
 
-  // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces of
-  // a million kN and more pass, which printed as asterisks.
-  WDialogGetReal(kForce1, v.N);
-  refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr);
-  WDialogGetReal(kForce2, v.VJ);
-  refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
-  if (module == 302 && v.VJ < 0.0f) {
-    // A blank Vj reads -999.
-    message_box("节点剪力 Vj 不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kBc, v.BC);
-  if (v.BC != 0 && v.BC < 50) {
-    message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.BC), "输入的 bc 太大 ！", ierr);
-  WDialogGetInteger(kHc, v.HC);
-  if (v.HC < 50) {
-    message_box("输入的 Hc 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.HC), "输入的 hc 太大 ！", ierr);
-  if (module == 302) {
-    show_legs(v.BC <= 0);
-    WDialogGetInteger(kLegs, v.JZS);
-    // Mended: the legs of a circular core are written in I2; a blank count read -999 and
-    // printed as asterisks before the design stopped on it. Fewer than 2 legs still reach
-    // the design, which stops with its own line.
-    if (v.BC == 0 && v.JZS < 0) {
-      message_box("箍筋肢数不能小于 0 ！", "错误！");
-      ++ierr;
-    } else if (v.BC == 0) {
-      refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
+void JGPDLGR(DialogContext& c, JointVars& v) {
+  const FieldTable<JointVars>& t = fields_joint(c.module);
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    // The seismic grade list of 302, hidden in 303, holds the grade that 302 would show.
+    if (c.module == 303) WDialogPutMenu(kGradeList, kSeismicList, 4, 3, from_file ? seismic_grade_position(v.JS) : 3);
+    if (!from_file) {
+      // Hc of module 301 stays in its hidden field.
+      WDialogPutReal(dlg103::kHcm, 10.0, "(F7.2)");
+      joint_preview(300, 300, 200, 300, 0, 0);
+      return;
     }
+    if (c.module == 302) show_legs(v.BC <= 0);
+    joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
+    return;
   }
-  column_size_boxes(v.BC, v.HC, ierr, "b=250 mm,h>900mm的柱暂不能配筋！");
-  GTCOMBET(kEta, v.ETA);
-  if (module == 303) {
-    if (v.BC == 0) {
-      message_box("暂不能对圆截面柱节点进行受剪承载力复核！", "错误！");
-      ++ierr;
-    }
-    WDialogGetCheckBox(kIntensity9, v.K9);
-    GTCOMBJJ(kSpacing, kStirrupSpacingList, v.JS);
-    show_legs(true);
-    WDialogGetInteger(kLegs, v.JZS);
-    // A blank count reads -999. No legs or one leg is checked as given: Asvj = n Asv2/2
-    // takes the concrete alone or the one leg.
-    if (v.JZS < 0) {
-      message_box("箍筋肢数不能小于 0 ！", "错误！");
-      ++ierr;
-    }
-    // Mended: the report and the book write the legs in I2.
-    refuse_wide(v.JZS <= 99, "箍筋肢数太大 ！", ierr);
-  }
-  WDialogGetInteger(kBb, v.BB);
-  if (v.BB < 50) {
-    message_box("输入的 Bb 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.BB), "输入的 Bb 太大 ！", ierr);
-  if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
-  WDialogGetInteger(kHb, v.HB);
-  if (v.HB < 50) {
-    message_box("输入的 Hb 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  refuse_wide(size_in_lines(v.HB), "输入的 Hb 太大 ！", ierr);
-  if (v.BC == 0 && v.HC < 300) {
-    // Mended: a circular core below 300 mm was only named; the other dialogs refuse it.
-    message_box("节点圆截面直径 D 不得小于 300 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
-  note_concrete_grade(v.IC);
-  WDialogGetInteger(kE0, v.E0);
-  if (v.BC == 0 && v.E0 != 0) {
-    message_box("暂不能计算圆截面柱与梁偏心的节点！", "错误！");
-    v.E0 = 0;
-  } else if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
-    // Mended: the eccentricity counts on either side (the core takes |e0|).
-    message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA)) ++ierr;
-  WDialogGetInteger(kAp, v.IAP);
-  if (v.IAP < 0) {
-    message_box("a's不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
-    // Mended: a non-finite value: the lever hb0 - a' of the ties divides the required
-    // Asvj/s.
-    message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
-    ++ierr;
-  }
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
-  // Mended: counted, as in module 301 and the other dialogs.
-  if (!grade_accepted(v.IC, v.JSS)) ++ierr;
-  if (module == 302) {
-    int position = -999;
-    WDialogGetMenu(kGradeList, position);
-    v.JS = seismic_grade_of(position);
-  }
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IEC);
-  int checked = 0;
-  WDialogGetCheckBox(kOneSide, checked);
-  v.KSBM = checked == 1 ? 1 : 0;
-  if (v.KSBM == 1 && v.ETA > 1.01f) {
-    message_box("单铡有梁节点的约束影响系数ηj不能大于1.0 ！", "错误！");
-    ++ierr;
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.BC) << "," << I(5, v.HC) << "," << I(5, v.BB) << "," << I(5, v.HB) << "," << I(5, v.IC) << ","
-         << I(5, v.JSS) << "," << I(5, v.IEC) << "," << I(5, v.E0) << "," << I(5, v.JS) << "," << I(5, v.JZS);
-    if (module == 303) file << "," << I(5, v.K9);
-    file << endl;
-    file << I(5, v.IA) << "," << I(5, v.IAP) << "," << I(5, v.KSBM) << "," << F(5, 2, v.ETA) << "," << F(12, 2, v.N) << ","
-         << F(12, 2, v.VJ) << endl;
-    if (module == 303) {
-      file << " 这是ZOQJcn屏幕交互输入形成的输入数据文件" << endl;
-      file << " Bc,Hc,Bb,Hb,IC,JSS,IEC,JS,JZS,K" << endl;
-      for (int i = 0; i < 8; ++i) file << endl;
-    } else {
-      file << " 这是ZOQJoint屏幕交互输入形成的输入数据文件" << endl;
-      file << " Bc,Hc,Bb,Hb,IC,JS,IEc" << endl;
-    }
-    file << " a,a\",KSBM,ETA,N,VJ" << endl;
-  });
+  t.read_back(c, v);
   WDialogSelect(103);
   joint_preview(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
 }
@@ -633,7 +629,7 @@ void register_joints(Registry& r) {
                 {FieldEdit::Hide, kLegs, ""},
                 {FieldEdit::Hide, kSpacing, ""},
                 {FieldEdit::Enable, kOneSide, ""}};
-  item.fill = [](Shell& s) { J9GPDLG(1, s.lpath, s.path, 301, s.shell_ierr, s.fill_vars<J9Vars>()); };
+  item.fill = fill_hook<J9Vars>(301, J9GPDLG);
   m.preview.blank = {dlg::kResult2, kResult3, kReport};
   m.preview.draw = [](Shell&) { redraw_joint(301); };
   Sequence& q = m.seq;
@@ -642,7 +638,7 @@ void register_joints(Registry& r) {
   // calculate sequence), not those of the last fill.
   q.order = "R F Z O E S2 C P";
   q.report_field = kReport;
-  q.read = [](Shell& s) { J9GPDLG(0, s.lpath, s.path, 301, s.ierr, s.calc_vars<J9Vars>()); };
+  q.read = read_hook<J9Vars>(301, J9GPDLG);
   q.figures = {[](Shell& s) {
     const J9Vars& v = s.calc_vars<J9Vars>();
     BPUTFIGJ(3, v.BC, v.HC, v.BB, v.HB, v.E0, 0);
@@ -688,20 +684,19 @@ void register_joints(Registry& r) {
                   {FieldEdit::Blank, kForce2Label, ""},            {FieldEdit::Hide, kGradeList, ""},
                   {FieldEdit::Hide, kHcm, ""},                     {FieldEdit::Hide, kForce2, ""}};
     }
-    it.fill = [code](Shell& s) { JGPDLGR(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<JointVars>()); };
+    it.fill = fill_hook<JointVars>(code, JGPDLGR);
     row.preview.blank = {dlg::kResult2, kResult3, kReport};
     row.preview.draw = [code](Shell&) { redraw_joint(code); };
     Sequence& seq = row.seq;
     seq.button = kCalculate;
     seq.order = "R F Z O E S2 C P";
     seq.report_field = kReport;
-    seq.read = [code](Shell& s) {
+    seq.read = [code, read = read_hook<JointVars>(code, JGPDLGR)](Shell& s) {
       if (code == 303) {
         WDialogPutString(kLegsLabel, "箍筋肢数");
         WDialogFieldState(kLegs, 1);
       }
-      JointVars& v = s.calc_vars<JointVars>();
-      JGPDLGR(0, s.lpath, s.path, code, s.ierr, v);
+      read(s);
       int checked = 0;
       WDialogGetCheckBox(kOneSide, checked);
       s.session<JointSide>().one_side = checked == 1 ? 1 : 0;

@@ -3,6 +3,7 @@
 // for a given joint shear) and 303 (check with given ties): dialog 103, its dialog
 // routines, the calculations and the registry rows.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -77,9 +78,9 @@ struct J9Vars {
   float ASP = 0;   // A's of the top bars, mm²
 };
 
-// Dialog routine of module 301: mode 1 fills dialog 103 from "zoq-0301.TXT" (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and draws the preview.
-void J9GPDLG(int mode, int lpath, WorkingPath& path, int module, int& ierr, J9Vars& v);
+// Dialog routine of module 301: fills dialog 103 from "zoq-0301.TXT" (or the defaults),
+// or reads it back, checks it, rewrites the file and draws the preview.
+void J9GPDLG(DialogContext& c, J9Vars& v);
 
 // Module 301: the joint shear from the real bars of the beams (GB 50010 11.6.2) and the
 // ties of the rectangular joint core (11.6.3, 11.6.4, 11.6.8). Ends the book and closes
@@ -114,7 +115,7 @@ struct JointSide {
 };
 
 // Dialog routine of modules 302 and 303 (dialog 103).
-void JGPDLGR(int mode, int lpath, WorkingPath& path, int module, int& ierr, JointVars& v);
+void JGPDLGR(DialogContext& c, JointVars& v);
 
 // Module 302: the ties of a joint of seismic grade 1, 2 or 3 for a given joint shear, on a
 // rectangular or a circular column (GB 50010 11.6.3 to 11.6.8).

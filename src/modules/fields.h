@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernel/file_names.h"
@@ -250,6 +251,13 @@ class FieldTable {
     return *this;
   }
 
+  // The name line of record `line` as the input data file has always written it, where
+  // it differs from the names of its rows (one line or several, blank lines too).
+  FieldTable& names(int line, std::vector<std::string> text) {
+    name_lines_.push_back({line, std::move(text)});
+    return *this;
+  }
+
   const std::string& file_name() const { return file_; }
   const std::vector<FieldRow<V>>& rows() const { return rows_; }
 
@@ -309,7 +317,14 @@ class FieldTable {
         file << endl;
       }
       for (const std::string& n : notes_) file << n << endl;
-      for (const auto& line : lines) file << name_line(line).substr(names_unindented_ ? 1 : 0) << endl;
+      for (const auto& line : lines) {
+        const std::vector<std::string>* own = own_names(line.front()->line);
+        if (own == nullptr) {
+          file << name_line(line).substr(names_unindented_ ? 1 : 0) << endl;
+          continue;
+        }
+        for (const std::string& n : *own) file << n << endl;
+      }
     });
   }
 
@@ -360,6 +375,12 @@ class FieldTable {
     }
     return lines;
   }
+  const std::vector<std::string>* own_names(int line) const {
+    for (const auto& [l, text] : name_lines_) {
+      if (l == line) return &text;
+    }
+    return nullptr;
+  }
   static std::string name_line(const std::vector<const FieldRow<V>*>& line) {
     std::string s = " ";
     for (const FieldRow<V>* r : line) s += (s.size() > 1 ? "," : "") + r->name;
@@ -369,6 +390,7 @@ class FieldTable {
   std::string file_;
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
+  std::vector<std::pair<int, std::vector<std::string>>> name_lines_;
   bool as_kept_ = false;
   bool names_unindented_ = false;
 };

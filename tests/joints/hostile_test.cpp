@@ -10,14 +10,19 @@ namespace {
   "set 1089 " #bc "\nset 1119 " #hc "\nset 1090 " #bb "\nset 1120 " #hb \
   "\nset 1042 0\nset 1057 40\nset 1059 40\npick 1035 3\npick 1052 2\npick 1054 3\npick 1039 1\n"
 
+// The eccentricity e0 of the beam axis lies on either side of the column's; the axial
+// force N of 302 and 303 is positive in compression, a tension counting as none.
 const HostileModule kJoints[] = {
     // The worked joint of 301: As 1000, A's 1500, Hc 4.0 m.
-    {301, JOINT(600, 600, 300, 500) "set 1007 4.0\npick 1053 2\ncheck 1060 0\nset 1043 1000\nset 1046 1500\n"},
+    {301, JOINT(600, 600, 300, 500) "set 1007 4.0\npick 1053 2\ncheck 1060 0\nset 1043 1000\nset 1046 1500\n",
+     {}, {}, {1042}},
     // 302 on a circular column of 500 (the legs are open to input only there): 3 legs,
     // Vj 900 kN.
-    {302, JOINT(0, 500, 250, 500) "set 1086 3\nset 1043 1000\npick 1053 2\nset 1046 900\n"},
+    {302, JOINT(0, 500, 250, 500) "set 1086 3\nset 1043 1000\npick 1053 2\nset 1046 900\n", {}, {},
+     {1042, 1043}},
     // The worked check of 303: 4 legs at 100, N 1000 kN.
-    {303, JOINT(400, 400, 250, 500) "set 1086 4\nset 1043 1000\npick 1097 1\ncheck 1103 0\n"},
+    {303, JOINT(400, 400, 250, 500) "set 1086 4\nset 1043 1000\npick 1097 1\ncheck 1103 0\n", {}, {},
+     {1042, 1043}},
 };
 
 ZOQ_HOSTILE_INPUT(Joints, kJoints);
