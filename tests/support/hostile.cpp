@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "kit/kit.h"
@@ -108,6 +109,18 @@ std::string asterisks_in(const std::string& text) {
   const size_t b = text.rfind('\n', p);
   const size_t e = text.find('\n', p);
   return text.substr(b == std::string::npos ? 0 : b + 1, e == std::string::npos ? std::string::npos : e - b - 1);
+}
+
+// The line of a result that shows a capacity below zero ("Nu=-0.15kN"), or "": a
+// capacity of a section that stands is never negative, whatever the loads.
+std::string negative_capacity_in(const std::string& text) {
+  static const std::regex capacity(R"((^|[^A-Za-z])[NMVTF][a-z]?u[xy]?\s*=\s*-\s*[0-9.])");
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (std::regex_search(line, capacity)) return line;
+  }
+  return {};
 }
 
 // The display lists that a transcript prints ("> print draw ID" and the lines of its
@@ -252,6 +265,7 @@ enum Pending : unsigned {
                               // buttons moved, through every check
   kFinitePreview = 1u << 3,   // a preview drawn at finite coordinates
   kUnreadable = 1u << 4,      // a blank or unreadable field refused with a message
+  kPhysical = 1u << 5,        // no negative capacity from a value that is not negative
 };
 
 const std::map<int, unsigned>& not_yet_mended() {
@@ -362,6 +376,10 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     for (const auto& [id, text] : o.results) {
       EXPECT_EQ(non_finite_in(text), "") << "result " << id;
       EXPECT_EQ(asterisks_in(text), "") << "result " << id;
+    }
+    if (a.text.rfind('-', 0) != 0 && !pending(hm.code, kPhysical)) {
+      // A value that is not negative never gives a capacity below zero.
+      for (const auto& [id, text] : o.results) EXPECT_EQ(negative_capacity_in(text), "") << "result " << id;
     }
     EXPECT_EQ(asterisks_in(o.first.report), "") << m.report;
     EXPECT_EQ(asterisks_in(o.first.book), "") << m.book;
