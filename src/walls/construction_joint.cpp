@@ -135,6 +135,9 @@ FieldTable<SlideVars> make_fields141() {
   using namespace dlg141;
   using V = SlideVars;
   FieldTable<V> t("zoq-0907.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   // The end-bar count keeps the resource's 10 without a file (mended: it showed
   // whatever count the shell held).
   t.integer(kEndBars, &V::NBAR, I_(6), "NBAR").at(1, 4);
@@ -145,6 +148,10 @@ FieldTable<SlideVars> make_fields141() {
   t.integer(kRows, &V::NP, I_(6), "NP").at(1, 5).preset(2);
   t.integer(kPerRow, &V::NG, I_(6), "NG").at(1, 6).preset(20);
   t.real(kN, &V::ZL, F_(8, 2), "ZL", "(F8.1)").at(1, 8).preset(2000.0, "(F8.1)");
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("轴力设计值应为 0 或其绝对值不小于 0.01 kN！");
   t.control(
        kPrecast, &V::KDZ, I_(6), "KDZ",
        [](const V& v) {

@@ -125,13 +125,21 @@ FieldTable<LbVars> make_fields116() {
   using namespace dlg116;
   using V = LbVars;
   FieldTable<V> t("zoq-0903.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   t.integer(kB, &V::B, I_(5), "B").at(1, 5).at_least(51, "厚度不能≤ 50 mm ！");
   t.integer(kSpan, &V::LN, I_(7), "Lo").at(1, 7).at_least(50, "输入的 跨度 不能小于允许值 50 mm！");
   // Mended: spans of 100 m and more printed asterisks in the F7.0 of the lines.
   t.at_most(99999, "输入的 跨度 不能大于允许值 99999 mm！");
   t.check([](V& v, int&) { v.Lo = static_cast<float>(v.LN); });
   t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(1, 9);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
   t.real(kV, &V::V, F_(9, 2), "V", "(F7.2)").at(1, 8);
+  t.refused_unless_kept("剪力设计值应为 0 或不小于 0.01 kN！");
   t.row(depth_row()).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 0);
   t.check([](V& v, int&) { note_concrete_grade(v.IC); });
@@ -173,7 +181,9 @@ FieldTable<LbVars> make_fields116() {
     refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr);
     refuse_if(v.V < 0.0f, "剪力设计值不能小于 0 ！", ierr);
     if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
-    if (!fits_file("剪力设计值", 9, 2, v.V)) ++ierr;
+    // Mended: asterisks: the dialog shows V again in F7.2, so that a V of 10,000 kN
+    // and more came back as asterisks when the dialog was opened again.
+    if (!fits_file("剪力设计值", 7, 2, v.V)) ++ierr;
     // Mended: a b or h of 10 m and more printed asterisks in the four digits of the
     // book's picture of the section; they are refused.
     refuse_if(v.B > 9999, "输入的 b 不能大于允许值 9999 mm！", ierr);

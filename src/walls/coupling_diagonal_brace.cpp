@@ -134,12 +134,21 @@ FieldTable<LbxVars> make_fields132() {
   using namespace dlg132;
   using V = LbxVars;
   FieldTable<V> t("zoq-0906.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   t.row(khigh_row()).at(1, 0);
   t.integer(kB, &V::B, I_(5), "B").at(1, 5).at_least(400, "配集中对角斜筋连梁宽不能< 400mm ！");
   t.integer(kSpan, &V::Ln, I_(7), "Ln").at(1, 7).at_least(201, "跨度不能≤ 200mm ！");
   t.real(kMl, &V::Ml, F_(9, 1), "Ml", "(F9.1)").at(1, 8);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("梁端弯矩应为 0 或其绝对值不小于 0.1 kN·m！");
   t.real(kMr, &V::Mr, F_(9, 1), "Mr", "(F9.1)").at(1, 9);
+  t.refused_unless_kept("梁端弯矩应为 0 或其绝对值不小于 0.1 kN·m！");
   t.real(kVg, &V::Vg, F_(9, 1), "Vg", "(F7.1)").at(1, 10);
+  t.refused_unless_kept("VGb应为 0 或不小于 0.1 kN！");
   t.real(kAngle, &V::ALF, F_(6, 1), "ALF", "(F5.1)").at(1, 11).preset(27.5, "(F5.1)");
   // Mended: the moments, the shear and α are checked and calculated as the input data
   // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the

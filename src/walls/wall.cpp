@@ -229,12 +229,6 @@ void check_file_widths(WallVars& v, int& ierr) {
   if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
   if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
   if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
-  // Mended: an axial force that the file keeps as 0 (below 0.005 kN) but is not 0 gave an
-  // eccentricity M/N of infinity; pure bending is N = 0 itself.
-  if (!kept_by_file(2, v.N)) {
-    message_box("轴向力设计值应为 0 或其绝对值不小于 0.01 kN！", "错误！");
-    ++ierr;
-  }
   if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
 }
 
@@ -244,6 +238,9 @@ FieldTable<WallVars> make_fields115() {
   using namespace dlg115;
   using V = WallVars;
   FieldTable<V> t("zoq-0901.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   // The two method choices, filled from the shell's variables even without a file.
   const auto methods = [](const V& v) {
     WDialogPutRadioButton(kConcreteCode);
@@ -269,6 +266,9 @@ FieldTable<WallVars> make_fields115() {
   t.real(kBf, &V::BF, F_(7, 0), "BF", "(F7.0)").at(2, 4);
   t.real(kHf, &V::HF, F_(7, 0), "HF", "(F7.0)").at(2, 5);
   t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 12);
+  // Mended: an axial force that the file keeps as 0 (below 0.005 kN) but is not 0 gave an
+  // eccentricity M/N of infinity; pure bending is N = 0 itself.
+  t.refused_unless_kept("轴向力设计值应为 0 或其绝对值不小于 0.01 kN！");
   // The sizes go into I7 fields of the input data file.
   // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
   // picture of the section; they are refused.
@@ -280,13 +280,20 @@ FieldTable<WallVars> make_fields115() {
   // The field ranges keep the moment, the shear, the ratio and N0 at 0 or above; a
   // blank field reads -999.
   t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(2, 11).at_least(0, "弯矩设计值不能小于 0 ！");
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
   t.real(kHeight, &V::Lo, F_(12, 2), "Lo", "(F8.2)").at(2, 9).at_least(0.01, "墙高不能≤ 0 ！");
   // Mended: the lines write the height in metres with two decimals (F5.2).
   t.at_most(99.99, "墙高不能大于 99.99 m！");
   t.real(kV, &V::V, F_(12, 2), "V", "(F8.2)").at(2, 10).at_least(0, "剪力设计值不能小于 0 ！");
+  t.refused_unless_kept("剪力设计值应为 0 或不小于 0.01 kN！");
   t.real(kRatio, &V::PSV, F_(8, 4), "PSV", "(F8.4)").at(2, 1).at_least(0, "分布筋配筋率不能小于 0 ！");
+  t.refused_unless_kept("分布筋配筋率应为 0 或不小于 0.0001%！");
   t.real(kN0, &V::N0, F_(12, 2), "N0", "(F8.2)").at(2, 13).preset(0.0, "(F8.2)");
   t.at_least(0, "重力荷载代表值作用轴力不能小于 0 ！");
+  t.refused_unless_kept("重力荷载代表值作用轴力应为 0 或不小于 0.01 kN！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 5);
   t.check([](V& v, int&) { note_concrete_grade(v.IC); });
   t.grade(kEndBars, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 6);
@@ -295,6 +302,9 @@ FieldTable<WallVars> make_fields115() {
   });
   t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
   t.grade(kSpacing, &V::JSP, I_(5), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(1, 10);
+  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
+  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
+  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
   t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
   t.check([](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;

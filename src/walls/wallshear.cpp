@@ -141,6 +141,9 @@ FieldTable<WvcVars> make_fields136() {
   using namespace dlg136;
   using V = WvcVars;
   FieldTable<V> t("zoq-0902.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(200).at_least(50, "墙厚不能≤ 50mm ！");
   t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(3000).at_least(50, "墙长不能≤ 50mm ！");
   // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
@@ -163,13 +166,21 @@ FieldTable<WvcVars> make_fields136() {
   t.integer(kHf, &V::IHB, I_(7), "IHB").at(1, 6).preset(0);
   t.check(check_flanges);
   t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(2, 6);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
   t.real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.2)").at(2, 4);
+  t.refused_unless_kept("轴力设计值应为 0 或其绝对值不小于 0.01 kN！");
   t.real(kV, &V::V, F_(9, 2), "V", "(F9.2)").at(2, 5);
   t.check(check_forces);
   t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 7);
   t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
   t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 9);
   t.grade(kSpacing, &V::JS, I_(4), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(2, 0);
+  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
+  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
+  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 8);
   t.check([](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
