@@ -245,6 +245,18 @@ class FieldTable {
     names_unindented_ = true;
     return *this;
   }
+  // The real typed into the last row's field is refused with `message` where the input
+  // data file would write it as 0 but it is not 0 (1e-6 in F12.2): calculated as the file
+  // keeps it, it would be calculated as no value at all.
+  FieldTable& refused_unless_kept(std::string message, std::string title = "错误！") {
+    const int id = rows_.back().id;
+    const int d = rows_.back().format.d;
+    return check([id, d, message, title](V&, int& ierr) {
+      float typed = 0.0f;
+      WDialogGetReal(id, typed);
+      refuse({true, 0.0, message, title}, !kept_by_file(d, typed), ierr);
+    });
+  }
   // A line of text between the records and the name lines of the input data file.
   FieldTable& note(std::string text) {
     notes_.push_back(std::move(text));

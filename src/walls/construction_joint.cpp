@@ -13,6 +13,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -28,28 +29,27 @@ namespace zoq {
 // result under them; the brief report fills the pane below the closed height of 190.
 DialogResource dialog141() {
   using namespace dlg141;
+  constexpr double kInt = 2147483647.0;
   DialogBuilder d(141, "ZOQ-907剪力墙水平施工缝处抗滑移能力复核", 430, 290);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 140);
 
+  // The two groups of bars side by side inside the frame of the joint, the axial force
+  // and the choice of the code under them.
   d.add(1001, ControlKind::GroupBox, "水平施工缝处信息（输入）", 110, 3, 315, 142);
-  d.add(1002, ControlKind::GroupBox, "一个墙端纵向钢筋信息", 115, 15, 150, 58);
-  d.add(1004, ControlKind::Label, "强度等级", 120, 29, 50, 10);
-  d.add(kEndSteel, ControlKind::Menu, "", 200, 27, 58, 12);
-  d.add(1005, ControlKind::Label, "直径/mm", 120, 43, 50, 10);
-  d.add(kEndDiameter, ControlKind::Menu, "", 200, 41, 58, 12);
-  d.add(1006, ControlKind::Label, "根数", 120, 57, 50, 10);
-  d.add(kEndBars, ControlKind::Spin, "10", 200, 55, 58, 12);
-  d.add(1008, ControlKind::GroupBox, "墙身竖向分布钢筋信息", 270, 15, 150, 72);
-  d.add(1009, ControlKind::Label, "强度等级", 275, 29, 50, 10);
-  d.add(kWebSteel, ControlKind::Menu, "", 355, 27, 58, 12);
-  d.add(1010, ControlKind::Label, "直径/mm", 275, 43, 50, 10);
-  d.add(kWebDiameter, ControlKind::Menu, "", 355, 41, 58, 12);
-  d.add(1011, ControlKind::Label, "排数", 275, 57, 50, 10);
-  d.add(kRows, ControlKind::Spin, "10", 355, 55, 58, 12);
-  d.add(1012, ControlKind::Label, "每排根数", 275, 71, 50, 10);
-  d.add(kPerRow, ControlKind::Spin, "10", 355, 69, 58, 12);
+  d.frame(1002, "一个墙端纵向钢筋信息", 115, 15, 150).cells({{0, 50}, {30, 58}});
+  d.pair(1004, "强度等级", kEndSteel, ControlKind::Menu);
+  d.pair(1005, "直径/mm", kEndDiameter, ControlKind::Menu);
+  d.pair(1006, "根数", kEndBars, ControlKind::Spin, "10").range(0, kInt);
+  d.end_frame();
+  d.frame(1008, "墙身竖向分布钢筋信息", 270, 15, 150).cells({{0, 50}, {30, 58}});
+  d.pair(1009, "强度等级", kWebSteel, ControlKind::Menu);
+  d.pair(1010, "直径/mm", kWebDiameter, ControlKind::Menu);
+  d.pair(1011, "排数", kRows, ControlKind::Spin, "10").range(0, kInt);
+  d.pair(1012, "每排根数", kPerRow, ControlKind::Spin, "10").range(0, kInt);
+  d.end_frame();
   d.add(1013, ControlKind::Label, "轴力设计值（负为拉力）/kN", 120, 97, 130, 10);
-  d.add(kN, ControlKind::Real, "0.0", 270, 95, 70, 12);
+  // Mended: the force is negative in tension, as its label says; the range lets it be.
+  d.add(kN, ControlKind::Real, "0.0", 270, 95, 70, 12).range(-0.34028e39, 0.34028e39);
   d.add(kPrecast, ControlKind::CheckBox, "按装配式混凝土规程", 120, 115, 150, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 148, 420, 40);
@@ -59,13 +59,6 @@ DialogResource dialog141() {
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 315, 172, 50, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 194, 420, 92);
 
-  for (int id : {kEndBars, kRows, kPerRow}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
-  // Mended: the force is negative in tension, as its label says; the range lets it be.
-  d.control(kN).lo = -0.34028e39;
-  d.control(kN).hi = 0.34028e39;
   d.control(kN).format = "(F8.1)";
   return d.build();
 }
@@ -113,88 +106,84 @@ void preview() {
   FIGSLIDE(200, 2000);
 }
 
-}  // namespace
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
 
-void GPDLGSL(int mode, int lpath, WorkingPath& path, SlideVars& v, int& ierr) {
-  using namespace dlg141;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0907.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    SlideVars f = v;
-    const bool from_file =
-        size >= 1 && ListReader::from_file(path.text()).read(f.ISS, f.JSS, f.IB, f.ID, f.NBAR, f.NP, f.NG, f.KDZ, f.ZL);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults. The end-bar
-      // count keeps the resource's 10 (mended: it showed whatever count the shell held).
-      WDialogPutMenu(kEndSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kWebSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(kEndDiameter, kBarDiameterList, 3, 12, 10);
-      WDialogPutMenu(kWebDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutReal(kN, 2000.0, "(F8.1)");
-      WDialogPutInteger(kRows, 2);
-      WDialogPutInteger(kPerRow, 20);
-      WDialogPutCheckBox(kPrecast, 0);
-      v.KDZ = 0;
-      return;
-    }
-    v = f;
-    preview();
-    STCOMBGJ(v.ISS, kEndSteel, kSteelGradeList);
-    STCOMBGJ(v.JSS, kWebSteel, kSteelGradeList);
-    STCOMDIA(v.IB, kEndDiameter, kBarDiameterList);
-    STCOMBGD(v.ID, kWebDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kEndBars, v.NBAR);
-    WDialogPutInteger(kRows, v.NP);
-    WDialogPutInteger(kPerRow, v.NG);
-    WDialogPutReal(kN, v.ZL, "(F8.1)");
-    if (v.KDZ == 1) WDialogPutCheckBox(kPrecast, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(kPrecast, 0);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kEndBars, v.NBAR);
-  GTCOMBGJ(kEndSteel, kSteelGradeList, v.ISS);
-  GTCOMBGJ(kWebSteel, kSteelGradeList, v.JSS);
-  GTCOMDIA(kEndDiameter, kBarDiameterList, v.IB);
-  GTCOMBGD(kWebDiameter, kStirrupDiameterList, v.ID);
-  WDialogGetInteger(kRows, v.NP);
-  WDialogGetInteger(kPerRow, v.NG);
-  WDialogGetReal(kN, v.ZL);
-  WDialogGetCheckBox(kPrecast, v.KDZ);
+// The counts and the force, after the last field.
+void check_counts_and_force(SlideVars& v, int& ierr) {
   // Mended: nothing was checked; a blank count (-999) gave a negative area and a blank
   // force a tension of 999 kN. Counts below 0 and a blank force are refused.
-  if (v.NBAR < 0 || v.NP < 0 || v.NG < 0) {
-    message_box("钢筋根数或排数不能小于 0 ！", "错误！");
-    ++ierr;
-  }
+  refuse_if(v.NBAR < 0 || v.NP < 0 || v.NG < 0, "钢筋根数或排数不能小于 0 ！", ierr);
   std::string force;
-  WDialogGetString(kN, force);
-  if (force.find_first_not_of(' ') == std::string::npos) {
-    message_box("轴力设计值不能空缺！", "错误！");
-    ++ierr;
-  }
+  WDialogGetString(dlg141::kN, force);
+  refuse_if(force.find_first_not_of(' ') == std::string::npos, "轴力设计值不能空缺！", ierr);
   // What the input data file could not keep is refused.
-  if (!fits(8, 2, v.ZL)) {
-    message_box("输入的轴力设计值太大！", "错误！");
-    ++ierr;
-  }
+  refuse_if(!fits(8, 2, v.ZL), "输入的轴力设计值太大！", ierr);
   // Mended: the lines write the end bars and the bars of a row in three digits and the
   // rows in two (asterisks beyond); larger counts are refused, and the areas and the
   // capacity of many bars are written wider.
-  if (v.NBAR > 999 || v.NP > 99 || v.NG > 999) {
-    message_box("钢筋根数或排数太大！", "错误！");
-    ++ierr;
-  }
+  refuse_if(v.NBAR > 999 || v.NP > 99 || v.NG > 999, "钢筋根数或排数太大！", ierr);
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.ISS) << "," << I(6, v.JSS) << "," << I(6, v.IB) << "," << I(6, v.ID) << "," << I(6, v.NBAR) << ","
-         << I(6, v.NP) << "," << I(6, v.NG) << "," << I(6, v.KDZ) << "," << F(8, 2, v.ZL) << endl;
-    file << " 这是ZOQ-SLI屏幕交互输入形成的输入数据文件" << endl;
-    file << " ISS,JSS,IB,ID,NBAR,NP,NG,KDZ,ZL" << endl;
-  });
+// The fields in the order they are read back, at their places in the record of the
+// input data file; the checks at the end.
+FieldTable<SlideVars> make_fields141() {
+  using namespace dlg141;
+  using V = SlideVars;
+  FieldTable<V> t("zoq-0907.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
+  // The end-bar count keeps the resource's 10 without a file (mended: it showed
+  // whatever count the shell held).
+  t.integer(kEndBars, &V::NBAR, I_(6), "NBAR").at(1, 4);
+  t.grade(kEndSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 0);
+  t.grade(kWebSteel, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4}).at(1, 1);
+  t.grade(kEndDiameter, &V::IB, I_(6), "IB", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 10}).at(1, 2);
+  t.grade(kWebDiameter, &V::ID, I_(6), "ID", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 3);
+  t.integer(kRows, &V::NP, I_(6), "NP").at(1, 5).preset(2);
+  t.integer(kPerRow, &V::NG, I_(6), "NG").at(1, 6).preset(20);
+  t.real(kN, &V::ZL, F_(8, 2), "ZL", "(F8.1)").at(1, 8).preset(2000.0, "(F8.1)");
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("轴力设计值应为 0 或其绝对值不小于 0.01 kN！");
+  t.control(
+       kPrecast, &V::KDZ, I_(6), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kPrecast, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kPrecast, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kPrecast, v.KDZ); })
+      .at(1, 7)
+      .otherwise([](const V&) { WDialogPutCheckBox(kPrecast, 0); });
+  t.check(check_counts_and_force);
+  t.note(" 这是ZOQ-SLI屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<SlideVars>& fields141() {
+  static const FieldTable<SlideVars> t = make_fields141();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGSL(DialogContext& c, SlideVars& v) {
+  const bool from_file = fields141().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview();
+    } else {
+      v.KDZ = 0;
+    }
+    return;
+  }
+  fields141().read_back(c, v);
   WDialogSelect(141);
   preview();
 }
@@ -316,14 +305,14 @@ void register_construction_joints(Registry& r) {
   item.dialog = 141;
   item.height = 190;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLGSL(1, s.lpath, s.path, s.fill_vars<SlideVars>(), s.shell_ierr); };
+  item.fill = fill_hook<SlideVars>(907, GPDLGSL);
   m.preview.pane_height = 190;
   // The preview does not follow the values typed.
   m.preview.draw = [](Shell&) { FIGSLIDE(200, 2000); };
   Sequence& q = m.seq;
   q.button = dlg141::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGSL(0, s.lpath, s.path, s.calc_vars<SlideVars>(), s.ierr); };
+  q.read = read_hook<SlideVars>(907, GPDLGSL);
   q.figures = {[](Shell&) { FIGSLIDE(200, 2000); }};
   q.calc = [](Shell& s) { ZOQSLIDE(s.calc_vars<SlideVars>()); };
   q.report_field = dlg141::kReport;

@@ -4,6 +4,7 @@
 // Dialog 141 with the dialog routine GPDLGSL, the calculation ZOQSLIDE and the preview
 // FIGSLIDE.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -39,9 +40,9 @@ struct SlideVars {
   float ZL = 0;  // axial force N, kN, compression positive
 };
 
-// Dialog routine of dialog 141: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGSL(int mode, int lpath, WorkingPath& path, SlideVars& v, int& ierr);
+// Dialog routine of dialog 141: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGSL(DialogContext& c, SlideVars& v);
 
 // The slip capacity Vu of the joint.
 void ZOQSLIDE(const SlideVars& v);

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -38,34 +39,31 @@ constexpr std::string_view kBeamGradeList = "9度1级  一级  二级  三级  �
 // result lines under them; the brief report fills the pane below the closed height 150.
 DialogResource dialog116() {
   using namespace dlg116;
+  constexpr double kSize = 9000000.0;
+  constexpr double kReal = 0.34028e39;
   DialogBuilder d(116, "ZOQ-903剪力墙连梁配筋计算", 430, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 98);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 120, 3, 100, 72);
-  d.add(1002, ControlKind::Label, "b", 125, 17, 40, 10);
-  d.add(kB, ControlKind::Integer, "200", 166, 15, 48, 12);
-  d.add(1004, ControlKind::Label, "h", 125, 31, 40, 10);
-  d.add(kH, ControlKind::Integer, "200", 166, 29, 48, 12);
-  d.add(1005, ControlKind::Label, "a(a'=a)", 125, 45, 40, 10);
-  d.add(kA, ControlKind::Spin, "40", 166, 43, 48, 12);
-  d.add(1006, ControlKind::Label, "连梁净跨度", 125, 59, 40, 10);
-  d.add(kSpan, ControlKind::Integer, "2000", 166, 57, 48, 12);
+  d.frame(1001, "尺寸/mm(输入)", 120, 3, 100).cells({{0, 40}, {1, 48}});
+  d.pair(1002, "b", kB, ControlKind::Integer, "200").range(0, kSize);
+  d.pair(1004, "h", kH, ControlKind::Integer, "200").range(50, kSize);
+  d.pair(1005, "a(a'=a)", kA, ControlKind::Spin, "40").range(0, 2147483647.0);
+  d.pair(1006, "连梁净跨度", kSpan, ControlKind::Integer, "2000").range(0, kSize);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 229, 17, 40, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 270, 15, 48, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 229, 31, 40, 10);
-  d.add(kBars, ControlKind::Menu, "", 270, 29, 48, 12);
-  d.add(1012, ControlKind::Label, "箍筋", 229, 45, 40, 10);
-  d.add(kStirrups, ControlKind::Menu, "", 270, 43, 48, 12);
+  d.frame(1009, "强度/MPa(输入)", 224, 3, 100).cells({{0, 40}, {1, 48}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", kBars, ControlKind::Menu);
+  d.pair(1012, "箍筋", kStirrups, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 328, 3, 97, 72);
-  d.add(1014, ControlKind::Label, "M/kN·m", 333, 17, 38, 10);
-  d.add(kM, ControlKind::Real, "0.00", 372, 15, 48, 12);
-  d.add(1015, ControlKind::Label, "V/kN", 333, 31, 38, 10);
-  d.add(kV, ControlKind::Real, "0.00", 372, 29, 48, 12);
-  d.add(1016, ControlKind::Label, "抗震等级(输入)", 333, 45, 80, 10);
-  d.add(kGrade, ControlKind::Menu, "", 350, 57, 70, 12);
+  // The seismic grade: its label over a row of its own, the list under it.
+  d.frame(1013, "荷载(输入)", 328, 3, 97).cells({{0, 38}, {1, 48}});
+  d.pair(1014, "M/kN·m", kM, ControlKind::Real, "0.00").range(0, kReal);
+  d.pair(1015, "V/kN", kV, ControlKind::Real, "0.00").range(0, kReal);
+  d.cells({{0, 80}}).cell(1016, "抗震等级(输入)");
+  d.cells({{17, 70}}).cell(kGrade, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 120, 78, 305, 70);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 89, 295, 11);
@@ -76,19 +74,7 @@ DialogResource dialog116() {
   d.add(1105, ControlKind::PushButton, "关闭", 275, 130, 70, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 154, 420, 142);
 
-  d.control(kB).lo = 0;
-  d.control(kB).hi = 9000000;
-  d.control(kH).lo = 50;
-  d.control(kH).hi = 9000000;
-  d.control(kA).lo = 0;
-  d.control(kA).hi = 2147483647.0;
-  d.control(kSpan).lo = 0;
-  d.control(kSpan).hi = 9000000;
-  for (int id : {kM, kV}) {
-    d.control(id).lo = 0.0;
-    d.control(id).hi = 0.34028e39;
-    d.control(id).format = "(F7.2)";
-  }
+  for (int id : {kM, kV}) d.control(id).format = "(F7.2)";
   return d.build();
 }
 
@@ -108,130 +94,127 @@ bool fits_file(const char* name, int w, int d, float value) {
   return false;
 }
 
-}  // namespace
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
 
-void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr) {
+// The depth h: a whole number in the dialog, kept as a REAL in an F7.0 field of the
+// input data file.
+FieldRow<LbVars> depth_row() {
   using namespace dlg116;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0903.TXT", path);
-  const long long size = WInfoFileSize(path.text());
+  FieldRow<LbVars> r;
+  r.id = kH;
+  r.name = "H";
+  r.format = F_(7, 0);
+  r.slot = 6;
+  r.put = [](const LbVars& v) { WDialogPutInteger(kH, static_cast<int>(v.H + 0.2f)); };
+  r.put_default = [](const LbVars&) { WDialogPutInteger(kH, 400); };
+  r.get = [](LbVars& v) { WDialogGetInteger(kH, v.IH); };
+  r.write = [](Unit& u, const LbVars& v) { u << F(7, 0, v.H); };
+  r.target = [](LbVars& v) { return ListReader::Target(&v.H); };
+  r.refused = [](const LbVars& v, const Limit& l) { return l.refuses(v.IH); };
+  return r;
+}
 
-  if (mode == 1) {
-    LbVars f = v;
-    int ln = 0;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IC, f.IS, f.JS, f.IA, f.NF, f.B, f.H, ln, f.V, f.M);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(kH, 400);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kBars, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kStirrups, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, 2);
-      WDialogPutInteger(kA, 35);
-      return;
-    }
-    v = f;
-    v.Lo = static_cast<float>(ln);
-    const int h = static_cast<int>(v.H + 0.2f);
-    WDialogPutInteger(kH, h);
-    STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.IS, kBars, kSteelGradeList);
-    STCOMBGJ(v.JS, kStirrups, kSteelGradeList);
-    WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2);
-    WDialogPutInteger(kB, v.B);
-    WDialogPutReal(kM, v.M, "(F9.2)");
-    WDialogPutReal(kV, v.V, "(F7.2)");
-    WDialogPutInteger(kSpan, ln);
-    WDialogPutInteger(kA, v.IA);
-    preview(v.B, h);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kB, v.B);
-  if (v.B <= 50) {
-    message_box("厚度不能≤ 50 mm ！", "错误！");
-    ++ierr;
-  }
-  int ln = 0;
-  WDialogGetInteger(kSpan, ln);
-  v.Lo = static_cast<float>(ln);
-  if (ln < 50) {
-    message_box("输入的 跨度 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (ln > 99999) {
-    // Mended: spans of 100 m and more printed asterisks in the F7.0 of the lines.
-    message_box("输入的 跨度 不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetReal(kM, v.M);
-  WDialogGetReal(kV, v.V);
-  int h = 0;
-  WDialogGetInteger(kH, h);
-  if (h < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
-  note_concrete_grade(v.IC);
-  GTCOMBGJ(kBars, kSteelGradeList, v.IS);
-  GTCOMBGJ(kStirrups, kSteelGradeList, v.JS);
-  if (!grade_accepted(v.IC, v.IS)) ++ierr;
-  if (!grade_accepted(v.IC, v.JS)) ++ierr;
-  WDialogGetInteger(kA, v.IA);
+// The fields in the order they are read back, at their places in the record of the
+// input data file; the checks across fields at their places.
+FieldTable<LbVars> make_fields116() {
+  using namespace dlg116;
+  using V = LbVars;
+  FieldTable<V> t("zoq-0903.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
+  t.integer(kB, &V::B, I_(5), "B").at(1, 5).at_least(51, "厚度不能≤ 50 mm ！");
+  t.integer(kSpan, &V::LN, I_(7), "Lo").at(1, 7).at_least(50, "输入的 跨度 不能小于允许值 50 mm！");
+  // Mended: spans of 100 m and more printed asterisks in the F7.0 of the lines.
+  t.at_most(99999, "输入的 跨度 不能大于允许值 99999 mm！");
+  t.check([](V& v, int&) { v.Lo = static_cast<float>(v.LN); });
+  t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(1, 9);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
+  t.real(kV, &V::V, F_(9, 2), "V", "(F7.2)").at(1, 8);
+  t.refused_unless_kept("剪力设计值应为 0 或不小于 0.01 kN！");
+  t.row(depth_row()).at_least(50, "输入的 h 不能小于允许值 50 mm！");
+  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 0);
+  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
+  t.grade(kBars, &V::IS, I_(5), "IS", steel).at(1, 1);
+  t.grade(kStirrups, &V::JS, I_(5), "JS", steel).at(1, 2);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+  });
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
   // Mended: a was refused only when exactly 0. A blank field (-999) and an a of half the
   // depth or more (no lever arm h0 - a for the bars, no h0 for the stirrups) are refused.
-  if (!cover_accepted(v.IA)) {
-    ++ierr;
-  } else if (2LL * v.IA >= h) {
-    message_box("钢筋中心至混凝土近边距离a不能≥ h/2 ！", "错误！");
-    ++ierr;
-  }
-  int grade = 0;
-  WDialogGetMenu(kGrade, grade);
-  v.NF = grade >= 2 && grade <= 6 ? grade : 2;
-  if (grade == 1) {
-    message_box("抗震等级:9度1级暂不能选！", "错误！");
-    ++ierr;
-  }
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) {
+      ++ierr;
+    } else {
+      refuse_if(2LL * v.IA >= v.IH, "钢筋中心至混凝土近边距离a不能≥ h/2 ！", ierr);
+    }
+  });
+  t.control(
+       kGrade, &V::NF, I_(5), "NF",
+       [](const V& v) { WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2); },
+       [](V& v) {
+         int grade = 0;
+         WDialogGetMenu(kGrade, grade);
+         v.NF = grade >= 2 && grade <= 6 ? grade : 2;
+       })
+      .at(1, 4)
+      .otherwise([](const V&) { WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, 2); });
+  t.check([](V&, int& ierr) {
+    int grade = 0;
+    WDialogGetMenu(kGrade, grade);
+    refuse_if(grade == 1, "抗震等级:9度1级暂不能选！", ierr);
+  });
   // The field ranges keep M and V at 0 or above (a blank field reads -999); what the
   // input data file could not keep is refused.
-  if (v.M < 0.0f) {
-    message_box("弯矩设计值不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.V < 0.0f) {
-    message_box("剪力设计值不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
-  if (!fits_file("剪力设计值", 9, 2, v.V)) ++ierr;
-  // Mended: a b or h of 10 m and more printed asterisks in the four digits of the book's
-  // picture of the section; they are refused.
-  if (v.B > 9999) {
-    message_box("输入的 b 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
-  if (h > 9999) {
-    message_box("输入的 h 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
-  // Mended: a is written in three digits in the book (asterisks from 1 m).
-  if (v.IA > 999) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ++ierr;
-  }
-  v.H = static_cast<float>(h);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IC) << "," << I(5, v.IS) << "," << I(5, v.JS) << "," << I(5, v.IA) << "," << I(5, v.NF) << ","
-         << I(5, v.B) << "," << F(7, 0, v.H) << "," << I(7, ln) << "," << F(9, 2, v.V) << "," << F(9, 2, v.M) << endl;
-    file << " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件" << endl;
-    file << " IC,IS,JS,IA,NF,B,H,Lo,V,M" << endl;
+  t.check([](V& v, int& ierr) {
+    refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr);
+    refuse_if(v.V < 0.0f, "剪力设计值不能小于 0 ！", ierr);
+    if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
+    // Mended: asterisks: the dialog shows V again in F7.2, so that a V of 10,000 kN
+    // and more came back as asterisks when the dialog was opened again.
+    if (!fits_file("剪力设计值", 7, 2, v.V)) ++ierr;
+    // Mended: a b or h of 10 m and more printed asterisks in the four digits of the
+    // book's picture of the section; they are refused.
+    refuse_if(v.B > 9999, "输入的 b 不能大于允许值 9999 mm！", ierr);
+    refuse_if(v.IH > 9999, "输入的 h 不能大于允许值 9999 mm！", ierr);
+    // Mended: a is written in three digits in the book (asterisks from 1 m).
+    refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
+    v.H = static_cast<float>(v.IH);
   });
+  t.note(" 这是ZOQ-WLB屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<LbVars>& fields116() {
+  static const FieldTable<LbVars> t = make_fields116();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGDLB(DialogContext& c, LbVars& v) {
+  const bool from_file = fields116().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      v.Lo = static_cast<float>(v.LN);
+      preview(v.B, static_cast<int>(v.H + 0.2f));
+    }
+    return;
+  }
+  fields116().read_back(c, v);
   WDialogSelect(116);
-  preview(v.B, h);
+  preview(v.B, v.IH);
 }
 
 // ------------------------------------------------------------------ calculation
@@ -565,7 +548,7 @@ void register_coupling_beams(Registry& r) {
   item.dialog = 116;
   item.height = 150;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLGDLB(1, s.lpath, s.path, s.fill_vars<LbVars>(), s.shell_ierr); };
+  item.fill = fill_hook<LbVars>(903, GPDLGDLB);
   m.preview.pane_height = 150;
   m.preview.draw = [](Shell& s) {
     LbVars& v = s.fill_vars<LbVars>();
@@ -578,7 +561,7 @@ void register_coupling_beams(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg116::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGDLB(0, s.lpath, s.path, s.calc_vars<LbVars>(), s.ierr); };
+  q.read = read_hook<LbVars>(903, GPDLGDLB);
   q.calc = [](Shell& s) { ZOQLB(s.calc_vars<LbVars>()); };
   q.report_field = dlg116::kReport;
   r.add(m);

@@ -2,6 +2,7 @@
 // Module 903: the design of an ordinary coupling beam (longitudinal bars and closed
 // stirrups). Dialog 116 with the dialog routine GPDLGDLB and the calculation ZOQLB.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -39,11 +40,13 @@ struct LbVars {
   float Lo = 0;  // clear span ln, mm (a whole number)
   float V = 0;   // design shear, kN
   float M = 0;   // design moment, kN·m
+  int IH = 0;    // h as the dialog holds it, mm
+  int LN = 0;    // ln as the dialog and the input data file hold it, mm
 };
 
-// Dialog routine of dialog 116: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGDLB(int mode, int lpath, WorkingPath& path, LbVars& v, int& ierr);
+// Dialog routine of dialog 116: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGDLB(DialogContext& c, LbVars& v);
 
 // The longitudinal bars by GB 50010 11.7.7 (6.2.10-1 without seismic design) with the
 // minimum ratio by the span-to-depth ratio, the section limit of the shear and the

@@ -13,6 +13,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/spacing_lists.h"
 #include "shell/shell.h"
@@ -33,16 +34,14 @@ DialogResource dialog133() {
   DialogBuilder d(133, "ZOQ-904普通连梁受剪承载力复核", 430, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
 
-  d.add(1001, ControlKind::GroupBox, "截面, 净跨尺寸/mm(输入)", 110, 3, 120, 72);
-  d.add(1002, ControlKind::Label, "b", 115, 17, 50, 10);
-  d.add(kB, ControlKind::Integer, "50", 168, 15, 56, 12);
-  d.add(1004, ControlKind::Label, "h", 115, 31, 50, 10);
-  d.add(kH, ControlKind::Integer, "50", 168, 29, 56, 12);
-  d.add(1005, ControlKind::Label, "a", 115, 45, 50, 10);
-  d.add(kA, ControlKind::Spin, "40", 168, 43, 56, 12);
-  d.add(1006, ControlKind::Label, "连梁净跨度", 115, 59, 50, 10);
-  d.add(kSpan, ControlKind::Integer, "0", 168, 57, 56, 12);
+  d.frame(1001, "截面, 净跨尺寸/mm(输入)", 110, 3, 120).cells({{0, 50}, {3, 56}});
+  d.pair(1002, "b", kB, ControlKind::Integer, "50").range(0, 900000);
+  d.pair(1004, "h", kH, ControlKind::Integer, "50").range(0, 900000);
+  d.pair(1005, "a", kA, ControlKind::Spin, "40").range(0, 2147483647.0);
+  d.pair(1006, "连梁净跨度", kSpan, ControlKind::Integer, "0").range(0, 900000);
+  d.end_frame();
 
+  // Two columns, each read top to bottom, and the check box under the first.
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 234, 3, 191, 72);
   d.add(1010, ControlKind::Label, "混凝土", 239, 17, 40, 10);
   d.add(kConcrete, ControlKind::Menu, "", 280, 15, 44, 12);
@@ -51,7 +50,8 @@ DialogResource dialog133() {
   d.add(1012, ControlKind::Label, "箍筋直径/mm", 329, 17, 48, 10);
   d.add(kDiameter, ControlKind::Menu, "", 378, 15, 42, 12);
   d.add(1013, ControlKind::Label, "箍筋肢数n", 329, 31, 48, 10);
-  d.add(kLegs, ControlKind::Spin, "0", 378, 29, 42, 12);
+  // Mended: the count of legs goes into an I1 echo of the files; it keeps to 1-9.
+  d.add(kLegs, ControlKind::Spin, "0", 378, 29, 42, 12).range(1, 9);
   d.add(1014, ControlKind::Label, "箍筋间距/mm", 329, 45, 48, 10);
   d.add(kSpacing, ControlKind::Menu, "", 378, 43, 42, 12);
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 239, 57, 80, 12);
@@ -63,16 +63,6 @@ DialogResource dialog133() {
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 362, 86, 58, 13);
   d.add(1105, ControlKind::PushButton, "关闭", 300, 100, 58, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 124, 420, 172);
-
-  for (int id : {kB, kH, kSpan}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 900000;
-  }
-  d.control(kA).lo = 0;
-  d.control(kA).hi = 2147483647.0;
-  // Mended: the count of legs goes into an I1 echo of the files; it keeps to 1-9.
-  d.control(kLegs).lo = 1;
-  d.control(kLegs).hi = 9;
   return d.build();
 }
 
@@ -91,74 +81,19 @@ void remind_stirrup_diameter(int h, int d) {
   if (h > 800 && d < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
 }
 
-}  // namespace
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
 
-void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
-  using namespace dlg133;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0904.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    LbcVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.IA, f.IDG, f.JS, f.JZS, f.KDZ, f.LKD);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(kB, 300);
-      WDialogPutInteger(kH, 600);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 1);
-      PUTSPANP(kSpacing, 100);
-      WDialogPutCheckBox(kSeismic, 0);
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kSpan, 1000);
-      WDialogPutInteger(kLegs, 2);
-      return;
-    }
-    v = f;
-    preview(v.IB, v.IH);
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
-    PUTSPANP(kSpacing, v.JS);
-    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kSpan, v.LKD);
-    WDialogPutInteger(kLegs, v.JZS);
-    remind_stirrup_diameter(v.IH, v.IDG);
-    return;
-  }
-  if (mode != 0) return;
-
-  // Mended: sizes of 10 m and more printed asterisks in the four digits of the lines and
-  // the book's picture; they are refused.
-  WDialogGetInteger(kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
-  GETPLSPN(kSpacing, v.JS);
-  WDialogGetCheckBox(kSeismic, v.KDZ);
-  WDialogGetInteger(kA, v.IA);
-  check_coupling_a(v.IA, v.IH, ierr);
-  WDialogGetInteger(kSpan, v.LKD);
-  WDialogGetInteger(kLegs, v.JZS);
+// The legs, the stirrup rule and the span, after the last field.
+void check_legs_and_span(LbcVars& v, int& ierr) {
   // Mended: asterisks: the count is echoed in one digit (i1), so ten legs and more are
   // refused, as is a count below 0 (a blank field reads -999). No legs is the field's own
   // initial value and checks the beam on its concrete alone.
-  if (v.JZS < 0 || v.JZS > 9) {
-    message_box("箍筋肢数n应为 0 ～ 9 ！", "错误！");
-    ++ierr;
-  }
+  refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr);
   // Mended: the rule for beams deeper than 800 mm was recalled only when a file was
   // loaded; typed values are reminded of it too. A check module reminds and still
   // checks the beam with the stirrups it has, so the count is not raised.
@@ -166,23 +101,76 @@ void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr) {
   // Mended: a blank span (-999) gave a negative ratio ln/h, and spans beyond the six
   // digits of the book's line printed asterisks; a is written in three digits.
   if (v.LKD < 50) {
-    message_box("输入的 跨度 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.LKD > 99999) {
-    message_box("输入的 跨度 不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
+    refuse_if(true, "输入的 跨度 不能小于允许值 50 mm！", ierr);
+  } else {
+    refuse_if(v.LKD > 99999, "输入的 跨度 不能大于允许值 99999 mm！", ierr);
   }
-  if (v.IA > 999) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ++ierr;
-  }
+  refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(7, v.IB) << "," << I(7, v.IH) << "," << I(7, v.ICS) << "," << I(7, v.ISS) << "," << I(7, v.IA) << ","
-         << I(7, v.IDG) << "," << I(7, v.JS) << "," << I(7, v.JZS) << "," << I(7, v.KDZ) << "," << I(7, v.LKD) << endl;
-    file << " 这是ZOQ-LBC屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,ISS,IA,IDG,JS,JZS,KDZ,LKD" << endl;
+// The fields in the order they are read back, at their places in the record of the
+// input data file; the checks across fields at their places.
+FieldTable<LbcVars> make_fields133() {
+  using namespace dlg133;
+  using V = LbcVars;
+  FieldTable<V> t("zoq-0904.TXT");
+  // Mended: sizes of 10 m and more printed asterisks in the four digits of the lines and
+  // the book's picture; they are refused.
+  t.integer(kB, &V::IB, I_(7), "IB").at(1, 0).preset(300);
+  t.check([](V& v, int& ierr) {
+    if (!size_accepted("b", v.IB, 9999)) ++ierr;
   });
+  t.integer(kH, &V::IH, I_(7), "IH").at(1, 1).preset(600);
+  t.check([](V& v, int& ierr) {
+    if (!size_accepted("h", v.IH, 9999)) ++ierr;
+  });
+  t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+  });
+  t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 5);
+  t.control(
+       kSpacing, &V::JS, I_(7), "JS", [](const V& v) { PUTSPANP(kSpacing, v.JS); },
+       [](V& v) { GETPLSPN(kSpacing, v.JS); })
+      .at(1, 6)
+      .otherwise([](const V&) { PUTSPANP(kSpacing, 100); });
+  t.control(
+       kSeismic, &V::KDZ, I_(7), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(1, 8)
+      .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  t.integer(kA, &V::IA, I_(7), "IA").at(1, 4).preset(40);
+  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.IH, ierr); });
+  t.integer(kSpan, &V::LKD, I_(7), "LKD").at(1, 9).preset(1000);
+  t.integer(kLegs, &V::JZS, I_(7), "JZS").at(1, 7).preset(2);
+  t.check(check_legs_and_span);
+  t.note(" 这是ZOQ-LBC屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<LbcVars>& fields133() {
+  static const FieldTable<LbcVars> t = make_fields133();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGLBC(DialogContext& c, LbcVars& v) {
+  const bool from_file = fields133().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v.IB, v.IH);
+      remind_stirrup_diameter(v.IH, v.IDG);
+    }
+    return;
+  }
+  fields133().read_back(c, v);
   WDialogSelect(133);
   preview(v.IB, v.IH);
 }
@@ -303,7 +291,7 @@ void register_coupling_beam_check(Registry& r) {
   item.dialog = 133;
   item.height = 120;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLGLBC(1, s.lpath, s.path, s.fill_vars<LbcVars>(), s.shell_ierr); };
+  item.fill = fill_hook<LbcVars>(904, GPDLGLBC);
   m.preview.pane_height = 120;
   m.preview.draw = [](Shell& s) {
     LbcVars& v = s.fill_vars<LbcVars>();
@@ -314,7 +302,7 @@ void register_coupling_beam_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg133::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGLBC(0, s.lpath, s.path, s.calc_vars<LbcVars>(), s.ierr); };
+  q.read = read_hook<LbcVars>(904, GPDLGLBC);
   q.calc = [](Shell& s) { ZOQLBC(s.calc_vars<LbcVars>()); };
   q.report_field = dlg133::kReport;
   r.add(m);

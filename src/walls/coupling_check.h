@@ -3,6 +3,7 @@
 // (JGJ 3-2010 7.2.22). Dialog 133 with the dialog routine GPDLGLBC and the calculation
 // ZOQLBC.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -40,9 +41,9 @@ struct LbcVars {
   int LKD = 0;  // clear span ln, mm
 };
 
-// Dialog routine of dialog 133: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGLBC(int mode, int lpath, WorkingPath& path, LbcVars& v, int& ierr);
+// Dialog routine of dialog 133: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGLBC(DialogContext& c, LbcVars& v);
 
 // The smaller of the section limit and the capacity of concrete and stirrups.
 void ZOQLBC(const LbcVars& v);

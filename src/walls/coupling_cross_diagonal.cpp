@@ -2,6 +2,8 @@
 // the calculation ZOQLBCC and the registry row.
 #include "walls/coupling_cross_diagonal.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/spacing_lists.h"
 #include "shell/shell.h"
@@ -31,42 +34,36 @@ namespace zoq {
 // height of 144.
 DialogResource dialog134() {
   using namespace dlg134;
+  constexpr double kInt = 2147483647.0;
   DialogBuilder d(134, "ZOQ-905一、二级抗震交叉斜筋配筋连梁受剪承载力复核", 430, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 88);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 140, 3, 90, 58);
-  d.add(1002, ControlKind::Label, "b", 145, 17, 20, 10);
-  d.add(kB, ControlKind::Integer, "50", 166, 15, 58, 12);
-  d.add(1004, ControlKind::Label, "h", 145, 31, 20, 10);
-  d.add(kH, ControlKind::Integer, "50", 166, 29, 58, 12);
-  d.add(1005, ControlKind::Label, "a", 145, 45, 20, 10);
-  d.add(kA, ControlKind::Spin, "40", 166, 43, 58, 12);
+  d.frame(1001, "尺寸/mm(输入)", 140, 3, 90).cells({{0, 20}, {1, 58}});
+  d.pair(1002, "b", kB, ControlKind::Integer, "50").range(0, kInt);
+  d.pair(1004, "h", kH, ControlKind::Integer, "50").range(0, kInt);
+  d.pair(1005, "a", kA, ControlKind::Spin, "40").range(0, kInt);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 234, 3, 90, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 239, 17, 30, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 270, 15, 48, 12);
-  d.add(1011, ControlKind::Label, "斜筋", 239, 31, 30, 10);
-  d.add(kDiagonalSteel, ControlKind::Menu, "", 270, 29, 48, 12);
-  d.add(1012, ControlKind::Label, "箍筋", 239, 45, 30, 10);
-  d.add(kStirrupSteel, ControlKind::Menu, "", 270, 43, 48, 12);
+  d.frame(1009, "强度/MPa(输入)", 234, 3, 90).cells({{0, 30}, {1, 48}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "斜筋", kDiagonalSteel, ControlKind::Menu);
+  d.pair(1012, "箍筋", kStirrupSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "箍筋(输入)", 328, 3, 97, 58);
-  d.add(1014, ControlKind::Label, "φ/mm", 333, 17, 36, 10);
-  d.add(kStirrupDiameter, ControlKind::Menu, "", 370, 15, 50, 12);
-  d.add(1015, ControlKind::Label, "肢数n", 333, 31, 36, 10);
-  d.add(kLegs, ControlKind::Spin, "0", 370, 29, 50, 12);
-  d.add(1016, ControlKind::Label, "s/mm", 333, 45, 36, 10);
-  d.add(kSpacing, ControlKind::Menu, "", 370, 43, 50, 12);
+  d.frame(1013, "箍筋(输入)", 328, 3, 97).cells({{0, 36}, {1, 50}});
+  d.pair(1014, "φ/mm", kStirrupDiameter, ControlKind::Menu);
+  d.pair(1015, "肢数n", kLegs, ControlKind::Spin, "0").range(0, kInt);
+  d.pair(1016, "s/mm", kSpacing, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1017, ControlKind::GroupBox, "斜筋(输入)", 140, 63, 184, 30);
-  d.add(1018, ControlKind::Label, "φ/mm", 145, 77, 22, 10);
-  d.add(kDiagonalDiameter, ControlKind::Menu, "", 168, 75, 36, 12);
-  d.add(1019, ControlKind::Label, "根数m", 208, 77, 24, 10);
-  d.add(kDiagonalBars, ControlKind::Spin, "0", 233, 75, 30, 12);
-  d.add(1020, ControlKind::Label, "倾角α°", 267, 77, 26, 10);
-  d.add(kAngle, ControlKind::Real, "0.0", 294, 75, 26, 12);
+  d.frame(1017, "斜筋(输入)", 140, 63, 184).cells({{0, 22}, {1, 36}, {4, 24}, {1, 30}, {4, 26}, {1, 26}});
+  d.pair(1018, "φ/mm", kDiagonalDiameter, ControlKind::Menu);
+  d.pair(1019, "根数m", kDiagonalBars, ControlKind::Spin, "0").range(0, kInt);
+  d.pair(1020, "倾角α°", kAngle, ControlKind::Real, "0.0").range(0.0, 0.34028e39);
+  d.end_frame();
+  // The clear span under its label, right of the frame of the diagonals.
   d.add(1021, ControlKind::Label, "梁净跨/mm(输入)", 328, 65, 97, 10);
-  d.add(kSpan, ControlKind::Integer, "200", 370, 77, 50, 12);
+  d.add(kSpan, ControlKind::Integer, "200", 370, 77, 50, 12).range(0, 90000);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 96, 420, 46);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 107, 300, 11);
@@ -76,14 +73,6 @@ DialogResource dialog134() {
   d.add(1105, ControlKind::PushButton, "关闭", 315, 121, 50, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 148, 420, 148);
 
-  for (int id : {kB, kH, kA, kLegs, kDiagonalBars}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
-  d.control(kSpan).lo = 0;
-  d.control(kSpan).hi = 90000;
-  d.control(kAngle).lo = 0.0;
-  d.control(kAngle).hi = 0.34028e39;
   d.control(kAngle).format = "(F8.1)";
   return d.build();
 }
@@ -97,124 +86,83 @@ void preview(const LbccVars& v) {
   FIGLBCC(v.IH, v.ALF, v.LN);
 }
 
-}  // namespace
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
 
-void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr) {
-  using namespace dlg134;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0905.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    LbccVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IA, f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IDG, f.JS, f.JZS, f.JDS,
-                                                  f.LKD, f.LN, f.ALF);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(kB, 300);
-      WDialogPutInteger(kH, 600);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kDiagonalSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kStirrupSteel, kSteelGradeList, 3, 6, 1);
-      WDialogPutMenu(kStirrupDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(kDiagonalDiameter, kBarDiameterList, 3, 12, 1);
-      PUTSPANP(kSpacing, 100);
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kLegs, 2);
-      WDialogPutInteger(kDiagonalBars, 2);
-      return;
-    }
-    v = f;
-    preview(v);
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kDiagonalSteel, kSteelGradeList);
-    STCOMBGJ(v.ISS, kStirrupSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, kStirrupDiameter, kStirrupDiameterList);
-    STCOMDIA(v.JDS, kDiagonalDiameter, kBarDiameterList);
-    PUTSPANP(kSpacing, v.JS);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kLegs, v.JZS);
-    WDialogPutInteger(kDiagonalBars, v.LKD);
-    WDialogPutInteger(kSpan, v.LN);
-    WDialogPutReal(kAngle, v.ALF, "(F5.1)");
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 250) {
-    message_box("交叉斜筋连梁宽不能< 250mm ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kDiagonalSteel, kSteelGradeList, v.JSS);
-  GTCOMBGJ(kStirrupSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
-  if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
-  GTCOMBGD(kStirrupDiameter, kStirrupDiameterList, v.IDG);
-  GTCOMDIA(kDiagonalDiameter, kBarDiameterList, v.JDS);
-  GETPLSPN(kSpacing, v.JS);
-  WDialogGetInteger(kA, v.IA);
-  check_coupling_a(v.IA, v.IH, ierr);
-  WDialogGetInteger(kLegs, v.JZS);
-  WDialogGetInteger(kDiagonalBars, v.LKD);
-  WDialogGetInteger(kSpan, v.LN);
-  if (v.LN < 250) {
-    message_box("输入的 跨度 不能小于允许值 250mm ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetReal(kAngle, v.ALF);
-  // Mended: α is calculated as the input data file keeps it (F5.1): 1e-30° was
-  // calculated and saved as 0.0, which the dialog opened again refused.
-  v.ALF = as_kept(1, v.ALF);
+// The diagonals, the legs and the sizes, after the last field.
+void check_diagonals(LbccVars& v, int& ierr) {
   // Mended: a non-finite value: a diagonal group without bars divides η by 0; outside
   // the method: an angle of 0 (the field's initial text) or of 90 degrees and more is no
   // diagonal; asterisks: the bars and the stirrup legs are echoed in one digit (a blank
   // field reads -999). No stirrup legs, the field's initial value, checks the beam on its
   // diagonals and concrete alone.
-  if (v.LKD < 1 || v.LKD > 9) {
-    message_box("斜筋根数m应为 1 ～ 9 ！", "错误！");
-    ++ierr;
-  }
-  if (v.JZS < 0 || v.JZS > 9) {
-    message_box("箍筋肢数n应为 0 ～ 9 ！", "错误！");
-    ++ierr;
-  }
-  if (!(v.ALF > 0.0f && v.ALF < 90.0f)) {
-    message_box("斜筋倾角α应大于 0 且小于 90° ！", "错误！");
-    ++ierr;
-  }
+  refuse_if(v.LKD < 1 || v.LKD > 9, "斜筋根数m应为 1 ～ 9 ！", ierr);
+  refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr);
+  refuse_if(!(v.ALF > 0.0f && v.ALF < 90.0f), "斜筋倾角α应大于 0 且小于 90° ！", ierr);
   // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
   // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
   // are refused.
-  for (int n : {v.IB, v.IH, v.LN}) {
-    if (n > 9999) {
-      message_box("输入的尺寸不能大于允许值 9999 mm！", "错误！");
-      ++ierr;
-      break;
-    }
-  }
-  if (v.IA > 999) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-    ++ierr;
-  }
+  refuse_if(std::max({v.IB, v.IH, v.LN}) > 9999, "输入的尺寸不能大于允许值 9999 mm！", ierr);
+  refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(7, v.IA) << "," << I(7, v.IB) << "," << I(7, v.IH) << "," << I(7, v.ICS) << "," << I(7, v.ISS) << ","
-         << I(7, v.JSS) << "," << I(7, v.IDG) << "," << I(7, v.JS) << "," << I(7, v.JZS) << "," << I(7, v.JDS) << ","
-         << I(7, v.LKD) << "," << I(7, v.LN) << "," << F(5, 1, v.ALF) << endl;
-    file << " 这是ZOQ-LBCC屏幕交互输入形成的输入数据文件" << endl;
-    file << " IA,IB,IH,ICS,ISS,JSS,IDG,JS,JZS,JDS,LKD,LN,ALF" << endl;
+// The fields in the order they are read back, at their places in the record of the
+// input data file; the checks across fields at their places.
+FieldTable<LbccVars> make_fields134() {
+  using namespace dlg134;
+  using V = LbccVars;
+  FieldTable<V> t("zoq-0905.TXT");
+  t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(300).at_least(250, "交叉斜筋连梁宽不能< 250mm ！");
+  t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！");
+  t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kDiagonalSteel, &V::JSS, I_(7), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5);
+  t.grade(kStirrupSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1}).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+    if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
   });
+  t.grade(kStirrupDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 6);
+  t.grade(kDiagonalDiameter, &V::JDS, I_(7), "JDS", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1})
+      .at(1, 9);
+  t.control(
+       kSpacing, &V::JS, I_(7), "JS", [](const V& v) { PUTSPANP(kSpacing, v.JS); },
+       [](V& v) { GETPLSPN(kSpacing, v.JS); })
+      .at(1, 7)
+      .otherwise([](const V&) { PUTSPANP(kSpacing, 100); });
+  t.integer(kA, &V::IA, I_(7), "IA").at(1, 0).preset(40);
+  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.IH, ierr); });
+  t.integer(kLegs, &V::JZS, I_(7), "JZS").at(1, 8).preset(2);
+  t.integer(kDiagonalBars, &V::LKD, I_(7), "LKD").at(1, 10).preset(2);
+  t.integer(kSpan, &V::LN, I_(7), "LN").at(1, 11).at_least(250, "输入的 跨度 不能小于允许值 250mm ！");
+  t.real(kAngle, &V::ALF, F_(5, 1), "ALF", "(F5.1)").at(1, 12);
+  // Mended: α is calculated as the input data file keeps it (F5.1): 1e-30° was
+  // calculated and saved as 0.0, which the dialog opened again refused.
+  t.check([](V& v, int&) { v.ALF = as_kept(1, v.ALF); });
+  t.check(check_diagonals);
+  t.note(" 这是ZOQ-LBCC屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<LbccVars>& fields134() {
+  static const FieldTable<LbccVars> t = make_fields134();
+  return t;
+}
+
+}  // namespace
+
+void GPDLBCC(DialogContext& c, LbccVars& v) {
+  const bool from_file = fields134().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) preview(v);
+    return;
+  }
+  fields134().read_back(c, v);
   WDialogSelect(134);
   preview(v);
 }
@@ -328,7 +276,7 @@ void register_cross_diagonal_beams(Registry& r) {
   item.dialog = 134;
   item.height = 144;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLBCC(1, s.lpath, s.path, s.fill_vars<LbccVars>(), s.shell_ierr); };
+  item.fill = fill_hook<LbccVars>(905, GPDLBCC);
   m.preview.pane_height = 144;
   // The angle is taken from its field like the sizes.
   m.preview.draw = [](Shell& s) {
@@ -342,7 +290,7 @@ void register_cross_diagonal_beams(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg134::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLBCC(0, s.lpath, s.path, s.calc_vars<LbccVars>(), s.ierr); };
+  q.read = read_hook<LbccVars>(905, GPDLBCC);
   q.calc = [](Shell& s) { ZOQLBCC(s.calc_vars<LbccVars>()); };
   q.report_field = dlg134::kReport;
   r.add(m);

@@ -3,6 +3,7 @@
 // crossing diagonal bars (GB 50010 11.7.10). Dialog 134 with the dialog routine GPDLBCC
 // and the calculation ZOQLBCC.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -46,9 +47,9 @@ struct LbccVars {
   float ALF = 0; // angle α of the diagonals to the beam axis, degrees
 };
 
-// Dialog routine of dialog 134: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLBCC(int mode, int lpath, WorkingPath& path, LbccVars& v, int& ierr);
+// Dialog routine of dialog 134: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLBCC(DialogContext& c, LbccVars& v);
 
 // The section limit of 11.7.10-1 and the capacity of concrete, stirrups and diagonals;
 // beams with ln/h above 2.5 are outside the clause.

@@ -12,6 +12,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -40,34 +41,27 @@ DialogResource dialog132() {
   DialogBuilder d(132, "ZOQ-906集中对角斜筋或暗撑连梁受剪配筋设计", 430, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 76);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 95, 72);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 34, 10);
-  d.add(kB, ControlKind::Integer, "50", 170, 15, 50, 12);
-  d.add(1004, ControlKind::Label, "h", 135, 31, 34, 10);
-  d.add(kH, ControlKind::Integer, "50", 170, 29, 50, 12);
-  d.add(1005, ControlKind::Label, "a", 135, 45, 34, 10);
-  d.add(kA, ControlKind::Spin, "40", 170, 43, 50, 12);
-  d.add(1006, ControlKind::Label, "连梁净跨度", 135, 59, 34, 10);
-  d.add(kSpan, ControlKind::Integer, "200", 170, 57, 50, 12);
+  d.frame(1001, "尺寸/mm(输入)", 130, 3, 95).cells({{0, 34}, {1, 50}});
+  d.pair(1002, "b", kB, ControlKind::Integer, "50").range(0, 2000);
+  d.pair(1004, "h", kH, ControlKind::Integer, "50").range(0, 2000);
+  d.pair(1005, "a", kA, ControlKind::Spin, "40").range(0, 2147483647.0);
+  d.pair(1006, "连梁净跨度", kSpan, ControlKind::Integer, "200").range(0, 5000);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 229, 3, 90, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 234, 17, 30, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 265, 15, 48, 12);
-  d.add(1011, ControlKind::Label, "斜筋", 234, 31, 30, 10);
-  d.add(kSteel, ControlKind::Menu, "", 265, 29, 48, 12);
-  d.add(1012, ControlKind::Label, "抗震等级", 234, 45, 30, 10);
-  d.add(kGrade, ControlKind::Menu, "", 265, 43, 48, 12);
+  d.frame(1009, "强度/MPa(输入)", 229, 3, 90).cells({{0, 30}, {1, 48}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "斜筋", kSteel, ControlKind::Menu);
+  d.pair(1012, "抗震等级", kGrade, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 323, 3, 102, 58);
-  d.add(1014, ControlKind::Label, "Mlb/kN·m", 328, 17, 42, 10);
-  d.add(kMl, ControlKind::Real, "0.0", 371, 15, 48, 12);
-  d.add(1016, ControlKind::Label, "Mrb/kN·m", 328, 31, 42, 10);
-  d.add(kMr, ControlKind::Real, "0.0", 371, 29, 48, 12);
-  d.add(1018, ControlKind::Label, "VGb/kN", 328, 45, 42, 10);
-  d.add(kVg, ControlKind::Real, "0.0", 371, 43, 48, 12);
+  d.frame(1013, "荷载(输入)", 323, 3, 102).cells({{0, 42}, {1, 48}});
+  d.pair(1014, "Mlb/kN·m", kMl, ControlKind::Real, "0.0");
+  d.pair(1016, "Mrb/kN·m", kMr, ControlKind::Real, "0.0");
+  d.pair(1018, "VGb/kN", kVg, ControlKind::Real, "0.0").range(0.0, 0.34028e39);
+  d.end_frame();
   // The angle of the bars stands with its label under the strengths.
   d.add(1020, ControlKind::Label, "斜筋倾斜角度α(°)", 229, 66, 60, 10);
-  d.add(kAngle, ControlKind::Real, "10.0", 290, 64, 30, 12);
+  d.add(kAngle, ControlKind::Real, "10.0", 290, 64, 30, 12).range(10.0, 0.34028e39);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 84, 420, 44);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 95, 300, 11);
@@ -77,19 +71,7 @@ DialogResource dialog132() {
   d.add(1105, ControlKind::PushButton, "关闭", 315, 109, 50, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 134, 420, 162);
 
-  for (int id : {kB, kH}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2000;
-  }
-  d.control(kSpan).lo = 0;
-  d.control(kSpan).hi = 5000;
-  d.control(kA).lo = 0;
-  d.control(kA).hi = 2147483647.0;
   for (int id : {kMl, kMr, kVg, kAngle}) d.control(id).format = "(F8.1)";
-  d.control(kVg).lo = 0.0;
-  d.control(kVg).hi = 0.34028e39;
-  d.control(kAngle).lo = 10.0;
-  d.control(kAngle).hi = 0.34028e39;
   return d.build();
 }
 
@@ -102,123 +84,125 @@ void preview(const LbxVars& v) {
   FIGLBX(v.H, v.ALF, v.Ln);
 }
 
-}  // namespace
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
 
-void GPDLGLBX(int mode, int lpath, WorkingPath& path, LbxVars& v, int& ierr) {
-  using namespace dlg132;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0906.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    LbxVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.KHIGH, f.IC, f.IS, f.IA, f.NF, f.B, f.H, f.Ln, f.Ml, f.Mr, f.Vg,
-                                                  f.ALF);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(kH, 600);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, 4);
-      WDialogPutInteger(kA, 35);
-      v.IA = 35;
-      WDialogPutReal(kAngle, 27.5, "(F5.1)");
-      v.KHIGH = 0;
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kH, v.H);
-    STCOMBCT(v.IC, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.IS, kSteel, kSteelGradeList);
-    WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2);
-    WDialogPutInteger(kB, v.B);
-    WDialogPutInteger(kSpan, v.Ln);
-    WDialogPutReal(kMl, v.Ml, "(F9.1)");
-    WDialogPutReal(kMr, v.Mr, "(F9.1)");
-    WDialogPutReal(kVg, v.Vg, "(F7.1)");
-    WDialogPutReal(kAngle, v.ALF, "(F5.1)");
-    WDialogPutInteger(kA, v.IA);
-    preview(v);
-    v.KHIGH = 0;
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kB, v.B);
-  if (v.B < 400) {
-    message_box("配集中对角斜筋连梁宽不能< 400mm ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kSpan, v.Ln);
-  if (v.Ln <= 200) {
-    message_box("跨度不能≤ 200mm ！", "错误！");
-    ++ierr;
-  }
-  // Mended: the moments, the shear and α are checked and calculated as the input data
-  // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the
-  // dialog opened again calculated otherwise or refused.
-  WDialogGetReal(kMl, v.Ml);
-  v.Ml = as_kept(1, v.Ml);
-  WDialogGetReal(kMr, v.Mr);
-  v.Mr = as_kept(1, v.Mr);
-  WDialogGetReal(kVg, v.Vg);
-  v.Vg = as_kept(1, v.Vg);
-  WDialogGetReal(kAngle, v.ALF);
-  v.ALF = as_kept(1, v.ALF);
-  WDialogGetInteger(kH, v.H);
-  if (v.H < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.IC);
-  note_concrete_grade(v.IC);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.IS);
-  if (!grade_accepted(v.IC, v.IS)) ++ierr;
-  WDialogGetInteger(kA, v.IA);
-  check_coupling_a(v.IA, v.H, ierr);
+// The seismic grade: grade one at intensity 9 takes the moments of the bars as placed.
+void check_grade(LbxVars& v, int& ierr) {
   int grade = 0;
-  WDialogGetMenu(kGrade, grade);
-  v.NF = grade >= 1 && grade <= 6 ? grade : 2;
+  WDialogGetMenu(dlg132::kGrade, grade);
   if (grade == 1) {
     message_box("9度1级，弯矩填写由实配钢筋算出的弯矩值 ！", "提醒！");
-    if (v.Ml <= 0.0f || v.Mr <= 0.0f) {
-      message_box("梁端实配受弯承载力不能≤ 0 ！", "错误！");
-      ++ierr;
-    }
+    refuse_if(v.Ml <= 0.0f || v.Mr <= 0.0f, "梁端实配受弯承载力不能≤ 0 ！", ierr);
   }
+}
+
+// The angle, the gravity shear and what the input data file could not keep.
+void check_loads_and_sizes(LbxVars& v, int& ierr) {
   // Mended: the field ranges (the angle 10° and above, the gravity shear 0 and above)
   // also refuse a blank field (-999); an angle of 90° or more is no diagonal.
-  if (!(v.ALF >= 10.0f && v.ALF < 90.0f)) {
-    message_box("斜筋倾斜角度α应不小于10°且小于90° ！", "错误！");
-    ++ierr;
-  }
-  if (v.Vg < 0.0f) {
-    message_box("VGb不能小于 0 ！", "错误！");
-    ++ierr;
-  }
+  refuse_if(!(v.ALF >= 10.0f && v.ALF < 90.0f), "斜筋倾斜角度α应不小于10°且小于90° ！", ierr);
+  refuse_if(v.Vg < 0.0f, "VGb不能小于 0 ！", ierr);
   // What the input data file could not keep is refused.
-  if (!fits(9, 1, v.Ml) || !fits(9, 1, v.Mr) || !fits(9, 1, v.Vg)) {
-    message_box("输入的荷载值太大！", "错误！");
-    ++ierr;
-  }
+  refuse_if(!fits(9, 1, v.Ml) || !fits(9, 1, v.Mr) || !fits(9, 1, v.Vg), "输入的荷载值太大！", ierr);
   // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
   // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
   // are refused.
-  if (v.B > 9999 || v.IA > 999 || v.H > 9999 || v.Ln > 9999) {
-    message_box("输入的尺寸太大！", "错误！");
-    ++ierr;
-  }
-
+  refuse_if(v.B > 9999 || v.IA > 999 || v.H > 9999 || v.Ln > 9999, "输入的尺寸太大！", ierr);
   v.KHIGH = 0;
   preview(v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, 0) << "," << I(5, v.IC) << "," << I(5, v.IS) << "," << I(5, v.IA) << "," << I(5, v.NF) << ","
-         << I(5, v.B) << "," << I(7, v.H) << "," << I(7, v.Ln) << "," << F(9, 1, v.Ml) << "," << F(9, 1, v.Mr) << ","
-         << F(9, 1, v.Vg) << "," << F(6, 1, v.ALF) << endl;
-    file << " 这是ZOQ-LBX屏幕交互输入形成的输入数据文件" << endl;
-    file << " KHIGH,IC,IS,IA,NF,B,H,Ln,Ml,Mr,Vg,ALF" << endl;
+}
+
+// KHIGH has no field: the input data file keeps it as 0.
+FieldRow<LbxVars> khigh_row() {
+  FieldRow<LbxVars> r;
+  r.name = "KHIGH";
+  r.format = I_(5);
+  r.get = [](LbxVars&) {};
+  r.write = [](Unit& u, const LbxVars&) { u << I(5, 0); };
+  r.target = [](LbxVars& v) { return ListReader::Target(&v.KHIGH); };
+  return r;
+}
+
+// The fields in the order they are read back, at their places in the record of the
+// input data file; the checks across fields at their places.
+FieldTable<LbxVars> make_fields132() {
+  using namespace dlg132;
+  using V = LbxVars;
+  FieldTable<V> t("zoq-0906.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
+  t.row(khigh_row()).at(1, 0);
+  t.integer(kB, &V::B, I_(5), "B").at(1, 5).at_least(400, "配集中对角斜筋连梁宽不能< 400mm ！");
+  t.integer(kSpan, &V::Ln, I_(7), "Ln").at(1, 7).at_least(201, "跨度不能≤ 200mm ！");
+  t.real(kMl, &V::Ml, F_(9, 1), "Ml", "(F9.1)").at(1, 8);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("梁端弯矩应为 0 或其绝对值不小于 0.1 kN·m！");
+  t.real(kMr, &V::Mr, F_(9, 1), "Mr", "(F9.1)").at(1, 9);
+  t.refused_unless_kept("梁端弯矩应为 0 或其绝对值不小于 0.1 kN·m！");
+  t.real(kVg, &V::Vg, F_(9, 1), "Vg", "(F7.1)").at(1, 10);
+  t.refused_unless_kept("VGb应为 0 或不小于 0.1 kN！");
+  t.real(kAngle, &V::ALF, F_(6, 1), "ALF", "(F5.1)").at(1, 11).preset(27.5, "(F5.1)");
+  // Mended: the moments, the shear and α are checked and calculated as the input data
+  // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the
+  // dialog opened again calculated otherwise or refused.
+  t.check([](V& v, int&) {
+    v.Ml = as_kept(1, v.Ml);
+    v.Mr = as_kept(1, v.Mr);
+    v.Vg = as_kept(1, v.Vg);
+    v.ALF = as_kept(1, v.ALF);
   });
+  t.integer(kH, &V::H, I_(7), "H").at(1, 6).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！");
+  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 1);
+  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.grade(kSteel, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+  });
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
+  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.H, ierr); });
+  t.control(
+       kGrade, &V::NF, I_(5), "NF",
+       [](const V& v) { WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2); },
+       [](V& v) {
+         int grade = 0;
+         WDialogGetMenu(kGrade, grade);
+         v.NF = grade >= 1 && grade <= 6 ? grade : 2;
+       })
+      .at(1, 4)
+      .otherwise([](const V&) { WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, 4); });
+  t.check(check_grade);
+  t.check(check_loads_and_sizes);
+  t.note(" 这是ZOQ-LBX屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<LbxVars>& fields132() {
+  static const FieldTable<LbxVars> t = make_fields132();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGLBX(DialogContext& c, LbxVars& v) {
+  const bool from_file = fields132().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v);
+    } else {
+      v.IA = 35;
+    }
+    v.KHIGH = 0;
+    return;
+  }
+  fields132().read_back(c, v);
   WDialogSelect(132);
   preview(v);
 }
@@ -382,7 +366,7 @@ void register_diagonal_braced_beams(Registry& r) {
   item.dialog = 132;
   item.height = 130;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLGLBX(1, s.lpath, s.path, s.fill_vars<LbxVars>(), s.shell_ierr); };
+  item.fill = fill_hook<LbxVars>(906, GPDLGLBX);
   m.preview.pane_height = 130;
   // The angle is taken from its field like the sizes.
   m.preview.draw = [](Shell& s) {
@@ -395,7 +379,7 @@ void register_diagonal_braced_beams(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg132::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGLBX(0, s.lpath, s.path, s.calc_vars<LbxVars>(), s.ierr); };
+  q.read = read_hook<LbxVars>(906, GPDLGLBX);
   q.calc = [](Shell& s) { ZOQLBX(s.calc_vars<LbxVars>()); };
   q.report_field = dlg132::kReport;
   r.add(m);

@@ -3,6 +3,7 @@
 // coupling beam (GB 50010 11.7.8, 11.7.10). Dialog 132 with the dialog routine GPDLGLBX
 // and the calculation ZOQLBX.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -43,9 +44,9 @@ struct LbxVars {
   float ALF = 0;  // angle α of the diagonals to the beam axis, degrees
 };
 
-// Dialog routine of dialog 132: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGLBX(int mode, int lpath, WorkingPath& path, LbxVars& v, int& ierr);
+// Dialog routine of dialog 132: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGLBX(DialogContext& c, LbxVars& v);
 
 // The design shear, the section limit and the area of one diagonal group with its bars.
 void ZOQLBX(const LbxVars& v);

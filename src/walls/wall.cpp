@@ -32,68 +32,52 @@ DialogResource dialog115() {
   DialogBuilder d(115, "ZOQ-901剪力墙配筋计算", 603, 370);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 140);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 170, 72);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 18, 10);
-  d.add(kB, ControlKind::Integer, "", 155, 15, 58, 12);
-  d.add(1004, ControlKind::Label, "h", 218, 17, 18, 10);
-  d.add(kH, ControlKind::Integer, "", 238, 15, 58, 12);
-  d.add(1005, ControlKind::Label, "bf", 135, 31, 18, 10);
-  d.add(kBf, ControlKind::Real, "0.", 155, 29, 58, 12);
-  d.add(1006, ControlKind::Label, "hf", 218, 31, 18, 10);
-  d.add(kHf, ControlKind::Real, "0.", 238, 29, 58, 12);
-  d.add(1008, ControlKind::Label, "b\"f", 135, 45, 18, 10);
-  d.add(kBfp, ControlKind::Real, "0.", 155, 43, 58, 12);
-  d.add(1010, ControlKind::Label, "h\"f", 218, 45, 18, 10);
-  d.add(kHfp, ControlKind::Real, "0.", 238, 43, 58, 12);
-  d.add(1011, ControlKind::Label, "a", 135, 59, 18, 10);
-  d.add(kA, ControlKind::Spin, "", 155, 57, 58, 12);
-  d.add(1012, ControlKind::Label, "a\"", 218, 59, 18, 10);
-  d.add(kAp, ControlKind::Spin, "", 238, 57, 58, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 170).cells({{0, 18}, {2, 58}, {5, 18}, {2, 58}});
+  d.pair(1002, "b", kB, ControlKind::Integer).pair(1004, "h", kH, ControlKind::Integer);
+  d.pair(1005, "bf", kBf, ControlKind::Real, "0.").pair(1006, "hf", kHf, ControlKind::Real, "0.");
+  d.pair(1008, "b\"f", kBfp, ControlKind::Real, "0.").pair(1010, "h\"f", kHfp, ControlKind::Real, "0.");
+  d.pair(1011, "a", kA, ControlKind::Spin).pair(1012, "a\"", kAp, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1030, ControlKind::GroupBox, "计算方法", 130, 77, 82, 44);
-  d.add(Control{kConcreteCode, ControlKind::Radio, "混规方法", 135, 89, 72, 12, 0, 0, {}, true, kConcreteCode});
-  d.add(Control{kTallBuilding, ControlKind::Radio, "高规方法", 135, 103, 72, 12, 0, 0, {}, false, kConcreteCode});
-  d.add(1031, ControlKind::GroupBox, "按混规方法选", 216, 77, 84, 44);
-  d.add(Control{kHswOneSide, ControlKind::Radio, "hsw=h0-a'", 221, 89, 76, 12, 0, 0, {}, false, kHswOneSide});
-  d.add(Control{kHswBothSides, ControlKind::Radio, "hsw=h0-a-2a'", 221, 103, 76, 12, 0, 0, {}, true, kHswOneSide});
+  d.frame(1030, "计算方法", 130, 77, 82).cells({{0, 72}});
+  d.cell(kConcreteCode, ControlKind::Radio, "混规方法").cell(kTallBuilding, ControlKind::Radio, "高规方法");
+  d.end_frame();
+  d.frame(1031, "按混规方法选", 216, 77, 84).cells({{0, 76}});
+  d.cell(kHswOneSide, ControlKind::Radio, "hsw=h0-a'").cell(kHswBothSides, ControlKind::Radio, "hsw=h0-a-2a'");
+  d.end_frame();
+  for (int id : {kConcreteCode, kTallBuilding}) d.control(id).group = kConcreteCode;
+  for (int id : {kHswOneSide, kHswBothSides}) d.control(id).group = kHswOneSide;
+  d.control(kConcreteCode).checked = true;
+  d.control(kHswBothSides).checked = true;
 
-  d.add(1009, ControlKind::GroupBox, "材料(输入)", 304, 3, 120, 84);
-  d.add(1014, ControlKind::Label, "混凝土", 309, 17, 56, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 366, 15, 54, 12);
-  d.add(1015, ControlKind::Label, "墙端筋强度", 309, 31, 56, 10);
-  d.add(kEndBars, ControlKind::Menu, "", 366, 29, 54, 12);
-  d.add(1017, ControlKind::Label, "分布筋强度", 309, 45, 56, 10);
-  d.add(kWebBars, ControlKind::Menu, "", 366, 43, 54, 12);
-  d.add(1018, ControlKind::Label, "水平筋间距s", 309, 59, 56, 10);
-  d.add(kSpacing, ControlKind::Menu, "", 366, 57, 54, 12);
-  d.add(1019, ControlKind::Label, "分布筋配筋率", 309, 73, 56, 10);
-  d.add(kRatio, ControlKind::Real, "0.0000", 366, 71, 44, 12);
-  d.add(1020, ControlKind::Label, "%", 412, 73, 10, 10);
+  d.frame(1009, "材料(输入)", 304, 3, 120, 84).cells({{0, 56}, {1, 54}});
+  d.pair(1014, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1015, "墙端筋强度", kEndBars, ControlKind::Menu);
+  d.pair(1017, "分布筋强度", kWebBars, ControlKind::Menu);
+  d.pair(1018, "水平筋间距s", kSpacing, ControlKind::Menu);
+  d.cells({{0, 56}, {1, 44}, {2, 10}});
+  d.pair(1019, "分布筋配筋率", kRatio, ControlKind::Real, "0.0000").cell(1020, "%");
+  d.end_frame();
 
-  d.add(1022, ControlKind::GroupBox, "抗震(输入)", 304, 90, 120, 56);
-  d.add(1027, ControlKind::Label, "抗震等级", 309, 104, 56, 10);
-  d.add(kGrade, ControlKind::Menu, "", 366, 102, 54, 12);
-  d.add(1029, ControlKind::Label, "重要性系数γo", 309, 118, 56, 10);
-  d.add(kImportance, ControlKind::Menu, "", 366, 116, 54, 12);
-  d.add(1032, ControlKind::Label, "剪力增大系数", 309, 132, 56, 10);
-  d.add(kShearFactor, ControlKind::Menu, "", 366, 130, 54, 12);
+  d.frame(1022, "抗震(输入)", 304, 90, 120, 56).cells({{0, 56}, {1, 54}});
+  d.pair(1027, "抗震等级", kGrade, ControlKind::Menu);
+  d.pair(1029, "重要性系数γo", kImportance, ControlKind::Menu);
+  d.pair(1032, "剪力增大系数", kShearFactor, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "荷载(输入)", 428, 3, 170, 84);
-  d.add(1033, ControlKind::Label, "弯矩设计值/kN·m", 433, 17, 108, 10);
-  d.add(kM, ControlKind::Real, "0.00", 542, 15, 52, 12);
-  d.add(1034, ControlKind::Label, "轴向力设计值/kN", 433, 31, 108, 10);
-  d.add(kN, ControlKind::Real, "0.00", 542, 29, 52, 12);
-  d.add(1038, ControlKind::Label, "剪力设计值/kN", 433, 45, 108, 10);
-  d.add(kV, ControlKind::Real, "0.00", 542, 43, 52, 12);
-  d.add(1041, ControlKind::Label, "重力荷载代表值作用轴力/kN", 433, 59, 108, 10);
-  d.add(kN0, ControlKind::Real, "0.00", 542, 57, 52, 12);
-  d.add(1044, ControlKind::Label, "墙长lc/m", 433, 73, 108, 10);
-  d.add(kHeight, ControlKind::Real, "0.00", 542, 71, 52, 12);
+  d.frame(1013, "荷载(输入)", 428, 3, 170, 84).cells({{0, 108}, {1, 52}});
+  d.pair(1033, "弯矩设计值/kN·m", kM, ControlKind::Real, "0.00");
+  d.pair(1034, "轴向力设计值/kN", kN, ControlKind::Real, "0.00");
+  d.pair(1038, "剪力设计值/kN", kV, ControlKind::Real, "0.00");
+  d.pair(1041, "重力荷载代表值作用轴力/kN", kN0, ControlKind::Real, "0.00");
+  d.pair(1044, "墙长lc/m", kHeight, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(1045, ControlKind::GroupBox, "墙端与楼层", 428, 90, 170, 56);
-  d.add(kConstrained, ControlKind::CheckBox, "约束边缘构件", 433, 102, 150, 12);
-  d.add(kStrengthened, ControlKind::CheckBox, "底部加强部位", 433, 116, 150, 12);
-  d.add(kFirstStorey, ControlKind::CheckBox, "首层墙；", 433, 130, 150, 12);
+  d.frame(1045, "墙端与楼层", 428, 90, 170, 56).cells({{0, 150}});
+  d.cell(kConstrained, ControlKind::CheckBox, "约束边缘构件");
+  d.cell(kStrengthened, ControlKind::CheckBox, "底部加强部位");
+  d.cell(kFirstStorey, ControlKind::CheckBox, "首层墙；");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 150, 593, 52);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 161, 420, 11);
@@ -245,12 +229,6 @@ void check_file_widths(WallVars& v, int& ierr) {
   if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
   if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
   if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
-  // Mended: an axial force that the file keeps as 0 (below 0.005 kN) but is not 0 gave an
-  // eccentricity M/N of infinity; pure bending is N = 0 itself.
-  if (!kept_by_file(2, v.N)) {
-    message_box("轴向力设计值应为 0 或其绝对值不小于 0.01 kN！", "错误！");
-    ++ierr;
-  }
   if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
 }
 
@@ -260,6 +238,9 @@ FieldTable<WallVars> make_fields115() {
   using namespace dlg115;
   using V = WallVars;
   FieldTable<V> t("zoq-0901.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
   // The two method choices, filled from the shell's variables even without a file.
   const auto methods = [](const V& v) {
     WDialogPutRadioButton(kConcreteCode);
@@ -285,6 +266,9 @@ FieldTable<WallVars> make_fields115() {
   t.real(kBf, &V::BF, F_(7, 0), "BF", "(F7.0)").at(2, 4);
   t.real(kHf, &V::HF, F_(7, 0), "HF", "(F7.0)").at(2, 5);
   t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 12);
+  // Mended: an axial force that the file keeps as 0 (below 0.005 kN) but is not 0 gave an
+  // eccentricity M/N of infinity; pure bending is N = 0 itself.
+  t.refused_unless_kept("轴向力设计值应为 0 或其绝对值不小于 0.01 kN！");
   // The sizes go into I7 fields of the input data file.
   // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
   // picture of the section; they are refused.
@@ -296,13 +280,20 @@ FieldTable<WallVars> make_fields115() {
   // The field ranges keep the moment, the shear, the ratio and N0 at 0 or above; a
   // blank field reads -999.
   t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(2, 11).at_least(0, "弯矩设计值不能小于 0 ！");
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
   t.real(kHeight, &V::Lo, F_(12, 2), "Lo", "(F8.2)").at(2, 9).at_least(0.01, "墙高不能≤ 0 ！");
   // Mended: the lines write the height in metres with two decimals (F5.2).
   t.at_most(99.99, "墙高不能大于 99.99 m！");
   t.real(kV, &V::V, F_(12, 2), "V", "(F8.2)").at(2, 10).at_least(0, "剪力设计值不能小于 0 ！");
+  t.refused_unless_kept("剪力设计值应为 0 或不小于 0.01 kN！");
   t.real(kRatio, &V::PSV, F_(8, 4), "PSV", "(F8.4)").at(2, 1).at_least(0, "分布筋配筋率不能小于 0 ！");
+  t.refused_unless_kept("分布筋配筋率应为 0 或不小于 0.0001%！");
   t.real(kN0, &V::N0, F_(12, 2), "N0", "(F8.2)").at(2, 13).preset(0.0, "(F8.2)");
   t.at_least(0, "重力荷载代表值作用轴力不能小于 0 ！");
+  t.refused_unless_kept("重力荷载代表值作用轴力应为 0 或不小于 0.01 kN！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 5);
   t.check([](V& v, int&) { note_concrete_grade(v.IC); });
   t.grade(kEndBars, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 6);
@@ -311,6 +302,9 @@ FieldTable<WallVars> make_fields115() {
   });
   t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
   t.grade(kSpacing, &V::JSP, I_(5), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(1, 10);
+  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
+  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
+  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
   t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
   t.check([](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;

@@ -15,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -32,42 +33,39 @@ namespace zoq {
 // the closed height of 165.
 DialogResource dialog136() {
   using namespace dlg136;
+  constexpr double kReal = 0.34028e39;
   DialogBuilder d(136, "ZOQ-902剪力墙受剪承载力复核", 430, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 104);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 120, 3, 100, 110);
-  const int sizes[] = {kA, kB, kH, kBfp, kHfp, kBf, kHf};
-  const char* labels[] = {"a=a'", "bw", "hw", "b'f", "h'f", "bf", "hf"};
   // The labels keep clear of the ids of the preview (1003) and of M (1007).
-  const int label_ids[] = {1002, 1004, 1005, 1006, 1008, 1023, 1027};
-  for (int i = 0; i < 7; ++i) {
-    d.add(label_ids[i], ControlKind::Label, labels[i], 125, 17 + 14 * i, 30, 10);
-    d.add(sizes[i], i == 0 ? ControlKind::Spin : ControlKind::Integer, "0", 156, 15 + 14 * i, 58, 12);
-  }
+  d.frame(1001, "尺寸/mm(输入)", 120, 3, 100, 110).cells({{0, 30}, {1, 58}});
+  d.pair(1002, "a=a'", kA, ControlKind::Spin, "0").range(0, kReal);
+  d.pair(1004, "bw", kB, ControlKind::Integer, "0").range(0, kReal);
+  d.pair(1005, "hw", kH, ControlKind::Integer, "0").range(0, kReal);
+  d.pair(1006, "b'f", kBfp, ControlKind::Integer, "0").range(0, kReal);
+  d.pair(1008, "h'f", kHfp, ControlKind::Integer, "0").range(0, kReal);
+  d.pair(1023, "bf", kBf, ControlKind::Integer, "0").range(0, kReal);
+  d.pair(1027, "hf", kHf, ControlKind::Integer, "0").range(0, kReal);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度(输入)", 224, 3, 100, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 229, 17, 36, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 266, 15, 52, 12);
-  d.add(1011, ControlKind::Label, "水平筋", 229, 31, 36, 10);
-  d.add(kSteel, ControlKind::Menu, "", 266, 29, 52, 12);
+  d.frame(1009, "强度(输入)", 224, 3, 100).cells({{0, 36}, {1, 52}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "水平筋", kSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "水平筋(输入)", 224, 50, 100, 58);
-  d.add(1013, ControlKind::Label, "直径φ/mm", 229, 64, 44, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 274, 62, 44, 12);
-  d.add(1014, ControlKind::Label, "间距s/mm", 229, 78, 44, 10);
-  d.add(kSpacing, ControlKind::Menu, "", 274, 76, 44, 12);
-  d.add(1016, ControlKind::Label, "一层内根数n", 229, 92, 44, 10);
-  d.add(kBars, ControlKind::Spin, "2", 274, 90, 44, 12);
+  d.frame(1012, "水平筋(输入)", 224, 50, 100).cells({{0, 44}, {1, 44}});
+  d.pair(1013, "直径φ/mm", kDiameter, ControlKind::Menu);
+  d.pair(1014, "间距s/mm", kSpacing, ControlKind::Menu);
+  d.pair(1016, "一层内根数n", kBars, ControlKind::Spin, "2").range(2, 9);
+  d.end_frame();
 
-  d.add(1018, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 110);
-  d.add(1019, ControlKind::Label, "N/kN(负为拉)", 332, 17, 43, 10);
-  d.add(kN, ControlKind::Real, "0.00", 376, 15, 44, 12);
-  d.add(1020, ControlKind::Label, "V/kN", 332, 31, 43, 10);
-  d.add(kV, ControlKind::Real, "0.00", 376, 29, 44, 12);
-  d.add(1021, ControlKind::Label, "M/kN·m", 332, 45, 43, 10);
-  d.add(kM, ControlKind::Real, "0.00", 376, 43, 44, 12);
-  d.add(1022, ControlKind::Label, "强剪系数", 332, 59, 43, 10);
-  d.add(kShearFactor, ControlKind::Menu, "", 376, 57, 44, 12);
+  // The labels of the forces stand one unit left of the frame's usual margin.
+  d.frame(1018, "内力(输入)", 328, 3, 97, 110).cells({{-1, 43}, {1, 44}});
+  d.pair(1019, "N/kN(负为拉)", kN, ControlKind::Real, "0.00").range(-0.9e38, kReal);
+  d.pair(1020, "V/kN", kV, ControlKind::Real, "0.00").range(0, kReal);
+  d.pair(1021, "M/kN·m", kM, ControlKind::Real, "0.00").range(0, kReal);
+  d.pair(1022, "强剪系数", kShearFactor, ControlKind::Menu);
+  d.end_frame();
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 333, 75, 80, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 115, 420, 48);
@@ -78,14 +76,6 @@ DialogResource dialog136() {
   d.add(1105, ControlKind::PushButton, "关闭", 315, 139, 50, 13);
   d.add(kReport, ControlKind::Report, "等待计算", 5, 168, 420, 128);
 
-  for (int id : {kA, kM, kV, kB, kH, kBfp, kHfp, kBf, kHf}) {
-    d.control(id).lo = 0.0;
-    d.control(id).hi = 0.34028e39;
-  }
-  d.control(kN).lo = -0.9e38;
-  d.control(kN).hi = 0.34028e39;
-  d.control(kBars).lo = 2;
-  d.control(kBars).hi = 9;
   for (int id : {kM, kN, kV}) d.control(id).format = "(F9.2)";
   return d.build();
 }
@@ -100,6 +90,13 @@ void preview(const WvcVars& v) {
         static_cast<float>(v.IHF), 0.0f);
 }
 
+// A check of its own at its place in the order of the read-back.
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
+
 // The flange pair at one end: both zero or both given.
 bool flange_pair(int width, int depth, const char* message) {
   if ((width == 0 && depth > 0) || (width > 0 && depth == 0)) {
@@ -110,155 +107,119 @@ bool flange_pair(int width, int depth, const char* message) {
   return true;
 }
 
-void read_back(WvcVars& v, int& ierr) {
-  using namespace dlg136;
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message_box("墙厚不能≤ 50mm ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message_box("墙长不能≤ 50mm ！", "错误！");
-    ierr = 1;
-  }
-  // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
-  // that leaves no effective length hw0, reached the calculation.
-  WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
-  WDialogGetInteger(kBars, v.MZS);
-  if (v.MZS == 0) {
-    message_box("一层内水平筋根数不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.MZS < 0) {
-    message_box("一层内水平筋根数不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(kBfp, v.IBF);
-  WDialogGetInteger(kHfp, v.IHF);
-  WDialogGetInteger(kBf, v.IBB);
-  WDialogGetInteger(kHf, v.IHB);
-  if (!flange_pair(v.IBB, v.IHB, "bf与hf应同为0或同＞0！")) ierr = 1;
-  if (!flange_pair(v.IBF, v.IHF, "b'f与h'f应同为0或同＞0！")) ierr = 1;
+// The flanges, the forces and what the input data file could not keep, at their places.
+void check_flanges(WvcVars& v, int& ierr) {
+  if (!flange_pair(v.IBB, v.IHB, "bf与hf应同为0或同＞0！")) ++ierr;
+  if (!flange_pair(v.IBF, v.IHF, "b'f与h'f应同为0或同＞0！")) ++ierr;
   // The field ranges keep the flanges at 0 or above (a blank field reads -999).
-  if (std::min({v.IBF, v.IHF, v.IBB, v.IHB}) < 0) {
-    message_box("翼缘尺寸不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(kM, v.M);
-  WDialogGetReal(kN, v.ZL);
-  WDialogGetReal(kV, v.V);
+  refuse_if(std::min({v.IBF, v.IHF, v.IBB, v.IHB}) < 0, "翼缘尺寸不能小于 0 ！", ierr);
+}
+
+void check_forces(WvcVars& v, int& ierr) {
   // Mended: a wall check without shear has no shear span ratio (M / (V h0) has no
   // value); V is refused unless it is above 0.
   // Mended: so is a V that the input data file keeps as 0 (below 0.005 kN), which gave
   // a ratio of infinity.
-  if (v.V <= 0.0f || !kept_by_file(2, v.V)) {
-    message_box("剪力设计值V必须大于 0 ！", "错误！");
-    ierr = 1;
-  }
-  if (v.M < 0.0f) {
-    message_box("弯矩设计值不能小于 0 ！", "错误！");
-    ierr = 1;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
-  GTCOMBJS(kSpacing, kWallSpacingList, v.JS);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  GTCOMBCV(kShearFactor, kShearFactorList, v.SCV);
-  WDialogGetCheckBox(kSeismic, v.KDZ);
+  refuse_if(v.V <= 0.0f || !kept_by_file(2, v.V), "剪力设计值V必须大于 0 ！", ierr);
+  refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr);
+}
+
+void check_file_widths(WvcVars& v, int& ierr) {
   // What the input data file could not keep is refused.
-  for (float f : {v.ZL, v.V, v.M}) {
-    if (!fits(9, 2, f)) {
-      message_box("输入的内力值太大！", "错误！");
-      ierr = 1;
-      break;
-    }
-  }
+  refuse_if(!fits(9, 2, v.ZL) || !fits(9, 2, v.V) || !fits(9, 2, v.M), "输入的内力值太大！", ierr);
   // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
   // lines and picture; they are refused.
-  for (int n : {v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) {
-    if (n > 9999) {
-      message_box("输入的尺寸不能大于允许值 9999 mm！", "错误！");
-      ierr = 1;
-      break;
-    }
-  }
+  refuse_if(std::max({v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) > 9999, "输入的尺寸不能大于允许值 9999 mm！",
+            ierr);
   // Mended: n is written in two digits in the lines of Ash.
-  if (v.MZS > 99) {
-    message_box("一层内水平筋根数太大！", "错误！");
-    ierr = 1;
-  }
+  refuse_if(v.MZS > 99, "一层内水平筋根数太大！", ierr);
+}
+
+// The fields in the order they are read back, at their places in the two records of the
+// input data file; the checks across fields at their places.
+FieldTable<WvcVars> make_fields136() {
+  using namespace dlg136;
+  using V = WvcVars;
+  FieldTable<V> t("zoq-0902.TXT");
+  // The reals are calculated as the input data file keeps them, so that the dialog
+  // opened again gives the same result.
+  t.calculated_as_kept();
+  t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(200).at_least(50, "墙厚不能≤ 50mm ！");
+  t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(3000).at_least(50, "墙长不能≤ 50mm ！");
+  // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
+  // that leaves no effective length hw0, reached the calculation.
+  t.integer(kA, &V::IA, I_(7), "IA").at(1, 0).preset(100);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ++ierr;
+  });
+  t.integer(kBars, &V::MZS, I_(4), "MZS").at(2, 2).preset(2);
+  t.check([](V& v, int& ierr) {
+    if (v.MZS == 0) {
+      refuse_if(true, "一层内水平筋根数不能是 0 ！", ierr);
+    } else {
+      refuse_if(v.MZS < 0, "一层内水平筋根数不能小于 0 ！", ierr);
+    }
+  });
+  t.integer(kBfp, &V::IBF, I_(7), "IBF").at(1, 3).preset(0);
+  t.integer(kHfp, &V::IHF, I_(7), "IHF").at(1, 4).preset(0);
+  t.integer(kBf, &V::IBB, I_(7), "IBB").at(1, 5).preset(0);
+  t.integer(kHf, &V::IHB, I_(7), "IHB").at(1, 6).preset(0);
+  t.check(check_flanges);
+  t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(2, 6);
+  // Mended: a force, moment or ratio that the input data file writes as 0 but that is
+  // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
+  // result other than the one the value typed gives).
+  t.refused_unless_kept("弯矩设计值应为 0 或不小于 0.01 kN·m！");
+  t.real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.2)").at(2, 4);
+  t.refused_unless_kept("轴力设计值应为 0 或其绝对值不小于 0.01 kN！");
+  t.real(kV, &V::V, F_(9, 2), "V", "(F9.2)").at(2, 5);
+  t.check(check_forces);
+  t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 7);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 9);
+  t.grade(kSpacing, &V::JS, I_(4), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(2, 0);
+  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
+  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
+  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
+  t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 8);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+  });
+  t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
+      .at(2, 3);
+  t.control(
+       kSeismic, &V::KDZ, I_(4), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(2, 1)
+      .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  t.check(check_file_widths);
+  t.note(" 这是ZOQ-WLB屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<WvcVars>& fields136() {
+  static const FieldTable<WvcVars> t = make_fields136();
+  return t;
 }
 
 }  // namespace
 
-void GPDLGWVC(int mode, int lpath, WorkingPath& path, WvcVars& v, int& ierr) {
-  using namespace dlg136;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0902.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    WvcVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader r = ListReader::from_file(path.text());
-      from_file = r.read(f.IA, f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHB, f.ICS, f.ISS, f.IDG) &&
-                  r.read(f.JS, f.KDZ, f.MZS, f.SCV, f.ZL, f.V, f.M);
-    }
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutCheckBox(kSeismic, 0);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kSpacing, kWallSpacingList, 4, 6, 3);
-      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(kShearFactor, kShearFactorList, 3, 4, 1);
-      WDialogPutInteger(kA, 100);
-      WDialogPutInteger(kBars, 2);
-      WDialogPutInteger(kB, 200);
-      WDialogPutInteger(kH, 3000);
-      for (int id : {kBfp, kHfp, kBf, kHf}) WDialogPutInteger(id, 0);
+void GPDLGWVC(DialogContext& c, WvcVars& v) {
+  const bool from_file = fields136().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v);
+    } else {
       v.KDZ = 0;
       v.IA = 100;
-      return;
     }
-    v = f;
-    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
-    STCOMBJS(v.JS, kSpacing, kWallSpacingList);
-    STCOMBCV(v.SCV, kShearFactor, kShearFactorList);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kBars, v.MZS);
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    WDialogPutInteger(kBfp, v.IBF);
-    WDialogPutInteger(kHfp, v.IHF);
-    WDialogPutInteger(kBf, v.IBB);
-    WDialogPutInteger(kHf, v.IHB);
-    WDialogPutReal(kN, v.ZL, "(F9.2)");
-    WDialogPutReal(kM, v.M, "(F9.2)");
-    WDialogPutReal(kV, v.V, "(F9.2)");
-    preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(v, ierr);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(7, v.IA) << "," << I(7, v.IB) << "," << I(7, v.IH) << "," << I(7, v.IBF) << "," << I(7, v.IHF) << ","
-         << I(7, v.IBB) << "," << I(7, v.IHB) << "," << I(7, v.ICS) << "," << I(7, v.ISS) << "," << I(7, v.IDG) << endl;
-    file << I(4, v.JS) << "," << I(4, v.KDZ) << "," << I(4, v.MZS) << "," << F(5, 1, v.SCV) << "," << F(9, 2, v.ZL) << ","
-         << F(9, 2, v.V) << "," << F(9, 2, v.M) << endl;
-    file << " 这是ZOQ-WLB屏幕交互输入形成的输入数据文件" << endl;
-    file << " IA,IB,IH,IBF,IHF,IBB,IHB,ICS,ISS,IDG" << endl;
-    file << " JS,KDZ,MZS,SCV,ZL,V,M" << endl;
-  });
+  fields136().read_back(c, v);
   WDialogSelect(136);
   preview(v);
 }
@@ -485,7 +446,7 @@ void register_wall_shear_check(Registry& r) {
   item.dialog = 136;
   item.height = 165;
   item.lock = 9;
-  item.fill = [](Shell& s) { GPDLGWVC(1, s.lpath, s.path, s.fill_vars<WvcVars>(), s.shell_ierr); };
+  item.fill = fill_hook<WvcVars>(902, GPDLGWVC);
   m.preview.pane_height = 165;
   m.preview.draw = [](Shell& s) {
     WvcVars& v = s.fill_vars<WvcVars>();
@@ -501,7 +462,7 @@ void register_wall_shear_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg136::kCalculate;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGWVC(0, s.lpath, s.path, s.calc_vars<WvcVars>(), s.ierr); };
+  q.read = read_hook<WvcVars>(902, GPDLGWVC);
   q.calc = [](Shell& s) { ZOQWVC(s.calc_vars<WvcVars>()); };
   q.report_field = dlg136::kReport;
   r.add(m);

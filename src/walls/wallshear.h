@@ -3,6 +3,7 @@
 // 6.3.22 and their seismic forms 11.7.4, 11.7.5). Dialog 136 with the dialog routine
 // GPDLGWVC and the calculation ZOQWVC.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -54,9 +55,9 @@ struct WvcVars {
   float M = 0;    // design moment, kN·m
 };
 
-// Dialog routine of dialog 136: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGWVC(int mode, int lpath, WorkingPath& path, WvcVars& v, int& ierr);
+// Dialog routine of dialog 136: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGWVC(DialogContext& c, WvcVars& v);
 
 // The section limit [V], the capacity Vu of the concrete and the horizontal bars, the
 // smaller of the two against V. A shear factor below 1.0 is raised to 1.0 in `v`.

@@ -152,6 +152,12 @@ const ReadBackCase kInputCases[] = {
     {"shear too wide for the file", typed(beam(200, 400, 2000, "100", "1234567")),
      {"message: 错误！: 输入的剪力设计值太大！"},
      false},
+    // The dialog shows V again in F7.2: 9999.99 kN is the widest it keeps.
+    {"shear of 9999.99 kN", typed(beam(200, 400, 2000, "100", "9999.99")), {}, true},
+    {"shear of 10000 kN", typed(beam(200, 400, 2000, "100", "10000")), {"message: 错误！: 输入的剪力设计值太大！"}, false},
+    {"moment the file writes as 0", typed(beam(200, 400, 2000, "0.001", "150")),
+     {"message: 错误！: 弯矩设计值应为 0 或不小于 0.01 kN·m！"},
+     false},
     // The book's picture writes four digits.
     {"b and h of 10 m", typed(beam(10000, 10000, 2000, "100", "150")),
      {"message: 错误！: 输入的 b 不能大于允许值 9999 mm！", "message: 错误！: 输入的 h 不能大于允许值 9999 mm！"},

@@ -40,7 +40,8 @@ std::string wall_with_flanges() {
 }
 
 const HostileModule kWalls[] = {
-    {901, wall_with_flanges()},
+    // The axial forces and the end moments of the coupling beams are signed.
+    {901, wall_with_flanges(), {}, {}, {dlg115::kN}},
     {902, Script()
               .set(dlg136::kB, 200)
               .set(dlg136::kH, 3000)
@@ -50,7 +51,10 @@ const HostileModule kWalls[] = {
               .set(dlg136::kM, "600")
               .pick(dlg136::kConcrete, 3)
               .pick(dlg136::kDiameter, 3)
-              .str()},
+              .str(),
+     {},
+     {},
+     {dlg136::kN}},
     {903, Script()
               .set(dlg116::kB, 200)
               .set(dlg116::kH, 400)
@@ -66,8 +70,11 @@ const HostileModule kWalls[] = {
               .set(dlg132::kMl, "300")
               .set(dlg132::kMr, "-200")
               .set(dlg132::kVg, "50")
-              .str()},
-    {907, Script().set(dlg141::kEndBars, 4).str()},
+              .str(),
+     {},
+     {},
+     {dlg132::kMl, dlg132::kMr}},
+    {907, Script().set(dlg141::kEndBars, 4).str(), {}, {}, {dlg141::kN}},
 };
 
 ZOQ_HOSTILE_INPUT(Walls, kWalls);

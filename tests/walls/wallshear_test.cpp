@@ -133,6 +133,13 @@ const ReadBackCase kInputCases[] = {
     {"axial force too wide for the file", typed(wall(200, 3000, 100, "-1234567", "300", "600")),
      {"message: 错误！: 输入的内力值太大！"},
      false},
+    {"axial force the file writes as 0", typed(wall(200, 3000, 100, "0.004", "300", "600")),
+     {"message: 错误！: 轴力设计值应为 0 或其绝对值不小于 0.01 kN！"},
+     false},
+    {"spacing of 300 mm", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSpacing, 5)), {}, true},
+    {"spacing of 1000 mm", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSpacing, 6)),
+     {"message: 错误！: 剪力墙水平分布筋间距s不应大于 300 mm！"},
+     false},
 };
 
 void check_read_back(const ReadBackCase& c) {
