@@ -326,7 +326,7 @@ void register_circular_check(Registry& r) {
   item.title = "ZOQ-215短或中长圆柱偏心受压复核";
   item.edits = {{FieldEdit::Text, dlg154::kRatioGroup, "纵筋As/mm^2(输入)"}, {FieldEdit::Hide, dlg154::kRatio, ""}};
   item.sized_after_edits = true;
-  item.fill = [](Shell& s) { GPDLGC(1, s.lpath, s.path, 215, s.shell_ierr, s.fill_vars<CircleVars>()); };
+  item.fill = fill_hook<CircleVars>(215, GPDLGC);
   m.preview.pane_height = dlg154::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     CircleVars& v = s.fill_vars<CircleVars>();
@@ -336,7 +336,7 @@ void register_circular_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg154::kCalculate;
   q.order = "R O E S L C P";
-  q.read = [](Shell& s) { GPDLGC(0, s.lpath, s.path, 215, s.ierr, s.calc_vars<CircleVars>()); };
+  q.read = read_hook<CircleVars>(215, GPDLGC);
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
     // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.
