@@ -273,6 +273,20 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
            << ")]=" << widened(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
   }
 
+  // Mended (GB 50010 6.2.5): every eccentricity of N carries the additional ea, so that
+  // ηns e2 + ea ≤ emax. A section whose largest eccentricity at N stays below ea (the
+  // section too small, or N beyond what it carries near the axis) cannot carry N at any
+  // end moment: (emax − ea)/ηns came out negative and gave a negative M2max. The check
+  // stops here with that verdict.
+  if (emax < ea) {
+    book << "$e_{max}=" << widened(9, 1, emax) << "mm<e_a=" << widened(5, 1, ea)
+         << R"(mm$,\ 截面在附加偏心距下已不能承担轴力，柱承载力不足！\\[9pt])" << endl;
+    report << " Emax=" << widened(9, 1, emax) << "mm＜ea=" << widened(5, 1, ea) << "mm, 截面在附加偏心距下已不能承担轴力，柱承载力不足！"
+           << endl;
+    put_result(dlg::kResult, Line() << "Emax=" << widened(9, 1, emax) << "mm＜ea, 柱承载力不足！", 2);
+    finish_files();
+    return;
+  }
   const float e2max = (emax - ea) / eta;
   book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
        << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
