@@ -2,6 +2,7 @@
 #include "columns/circular_dialog.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figsection.h"
@@ -118,6 +119,17 @@ void check_widths(CircleVars& v, int& ierr) {
   if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
 }
 
+// Mended: a real is calculated as the input data file keeps it (F12.2), so that the
+// dialog opened again gives the same result: 209.441 is taken as 209.44. A value that the
+// file would keep as 0 while it is none (1e-6) came back as 0 after reopening and was
+// calculated otherwise: where 0 is a value of its own, such a value is refused.
+std::function<void(CircleVars&, int&)> kept(float CircleVars::*m, const char* too_small) {
+  return [m, too_small](CircleVars& v, int& ierr) {
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(2, v.*m);
+  };
+}
+
 const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
 const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
 const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
@@ -139,6 +151,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
       .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
       .at_least(1, "柱高度不能是 0 ！");
   t.real(dlg154::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 1).preset(1000.0, "(F7.2)");
+  t.check(kept(&V::N, nullptr));
   t.check([module](V& v, int& ierr) { check_force(module, v, ierr); });
   if (module == 215) {
     t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0);
@@ -151,12 +164,15 @@ FieldTable<CircleVars> table154(int module, const char* file) {
     });
     // Mended: the verdict compares M2 in both signs.
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M2, "输入的 M2 太小！"));
     t.check([](V& v, int& ierr) {
       if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
     });
     t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
   } else {
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M2, nullptr));
     t.ends_if([](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
       message_box("M2 不能为 0！", "错误！");
@@ -164,6 +180,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
       return true;
     });
     t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
     // The area of the check is no field of the designs: the file keeps 0.
     t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0).fills({}).reads([](V& v) { v.As = 0.0f; });
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/texheader.h"
@@ -61,6 +62,17 @@ void check_widths(RingVars& v, int& ierr) {
   if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
 }
 
+// Mended: a real is calculated as the input data file keeps it (F12.2), so that the
+// dialog opened again gives the same result: 209.441 is taken as 209.44. A value that the
+// file would keep as 0 while it is none (1e-6) came back as 0 after reopening and was
+// calculated otherwise: where 0 is a value of its own, such a value is refused.
+std::function<void(RingVars&, int&)> kept(float RingVars::*m, const char* too_small) {
+  return [m, too_small](RingVars& v, int& ierr) {
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(2, v.*m);
+  };
+}
+
 const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
 const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
 const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
@@ -81,6 +93,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
       .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
       .at_least(1, "柱高度不能是 0 ！");
   t.real(dlg155::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
+  t.check(kept(&V::N, nullptr));
   t.check([](V& v, int& ierr) {
     if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
   });
@@ -89,6 +102,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
   } else {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
+    t.check(kept(&V::M2, nullptr));
     t.ends_if([](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
       message_box("M2 不能为 0！", "错误！");
@@ -96,6 +110,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
       return true;
     });
     t.real(dlg155::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
     // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a
     // larger one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
     t.check([](V& v, int& ierr) {
