@@ -252,7 +252,8 @@ TEST(AsymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
 
 // Bad values in every field of dialog 140, from the worked case of 207.
 const HostileModule kAsymmetricHostile[] = {
-    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"})},
+    // N (compression positive) and M1 are signed.
+    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"}), {}, {}, {1015, 1019}},
 };
 ZOQ_HOSTILE_INPUT(Asymmetric, kAsymmetricHostile);
 
