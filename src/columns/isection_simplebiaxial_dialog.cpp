@@ -213,9 +213,9 @@ void refuse(const std::string& text, int& ierr, const char* title = "错误！")
   ierr = 1;
 }
 
-// Mended: the reals are calculated as the input data file keeps them (the forces F12.2,
-// lc F9.4, h'f F7.1), so that the dialog opened again gives the same result: 209.441 is
-// taken as 209.44. A value that the file would keep as 0 while it is none (1e-6) came
+// Mended: the reals are calculated as the dialog opened again shows them from the input
+// data file (the forces and lc in two decimals, h'f in one), so that it gives the same
+// result: 209.441 is taken as 209.44. A value that the file would keep as 0 while it is none (1e-6) came
 // back as 0 after reopening and was calculated otherwise: where 0 is a value of its own,
 // such a value is refused (`too_small`).
 void kept(int d, float& value, const char* too_small, int& ierr) {
@@ -318,7 +318,7 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   // Mended: a blank a (read as -999) passed the check of a = 0.
   if (!cover_accepted(v.a)) ierr = 1;
   WDialogGetReal(dlg101::kLc, v.lc);
-  if (module == 211) kept(4, v.lc, nullptr, ierr);
+  if (module == 211) kept(2, v.lc, nullptr, ierr);
   if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kN, v.N);
   if (module == 211) kept(2, v.N, nullptr, ierr);

@@ -252,8 +252,10 @@ TEST(AsymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
 
 // Bad values in every field of dialog 140, from the worked case of 207.
 const HostileModule kAsymmetricHostile[] = {
-    // N (compression positive) and M1 are signed.
-    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"}), {}, {}, {1015, 1019}},
+    // N (compression positive) and M1 are signed. A tension stops the design with
+    // "压力应填正数！" (207-tension); opened again, the dialog then shows the second result
+    // line as "等待计算" where the stop had left it blank.
+    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"}), {{1015, "-1"}}, {}, {1015, 1019}},
 };
 ZOQ_HOSTILE_INPUT(Asymmetric, kAsymmetricHostile);
 
