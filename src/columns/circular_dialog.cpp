@@ -155,11 +155,11 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   t.check([module](V& v, int& ierr) { check_force(module, v, ierr); });
   if (module == 215) {
     t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0);
-    // Mended: As is checked and calculated as the input data file keeps it (F12.2):
-    // 1e-45 passed as an area, gave a negative M2max and was saved as 0.00. As of 0 or
-    // less has no root of the equilibrium above α = 0.1.
+    // Mended: As is checked and calculated as the dialog opened again shows it (the file
+    // keeps F12.2, the fill shows F11.1): 1e-45 passed as an area, gave a negative M2max
+    // and was saved as 0.00. As of 0 or less has no root of the equilibrium above α = 0.1.
     t.check([](V& v, int& ierr) {
-      v.As = as_kept(2, v.As);
+      v.As = as_kept(1, v.As);
       if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
     });
     // Mended: the verdict compares M2 in both signs.
