@@ -23,7 +23,9 @@ const HostileModule kCircular[] = {
      "set 1019 4000\nset 1007 1500\nset 1015 250\nset 1017 100\nset 1042 500\nset 1059 4000\npick 1035 2\n",
      {},
      {},
-     {1017}},
+     {1017},
+     // As shown again in one decimal, M2 kept in two.
+     {{1019, "4000.06"}, {1015, "209.441"}}},
     {216, "", {M2_ENDS_THE_READ_BACK}, {}, {1017}},
     {221,
      "set 1007 1500\nset 1015 120\nset 1017 80\nset 1042 500\nset 1059 8000\npick 1035 2\n",

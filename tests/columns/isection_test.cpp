@@ -277,7 +277,8 @@ const HostileModule kISectionHostile[] = {
      "set 1015 1000\nset 1017 300\nset 1019 300\n",
      {},
      {},
-     {1015, 1019}},  // N (compression positive) and M1 are signed
+     {1015, 1019},  // N (compression positive) and M1 are signed
+     {{1007, "6.005"}}},  // lc, m, shown again in two decimals
 };
 ZOQ_HOSTILE_INPUT(ISection, kISectionHostile);
 
