@@ -326,7 +326,6 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
   if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kM2, v.M2);
-  if (module == 211) kept(2, v.M2, nullptr, ierr);
   if (module == 213) {
     WDialogGetReal(dlg101::kMy2, v.My2);
     if (v.M2 < 0.01f && v.My2 < 0.01f) {
@@ -338,6 +337,7 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
     // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
     refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
   }
+  if (module == 211) kept(2, v.M2, nullptr, ierr);
   read_sizes(module, v, ierr);
   // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
   if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);

@@ -228,13 +228,13 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
     if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
   }
   WDialogGetReal(dlg140::kN, v.N);
-  kept(2, v.N, nullptr, ierr);
+  if (eccentric) kept(2, v.N, nullptr, ierr);
   if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
   // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
   if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg140::kM2, v.M2);
-  kept(2, v.M2, eccentric ? nullptr : "输入的弯矩M太小！", ierr);
   if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+  if (eccentric) kept(2, v.M2, nullptr, ierr);
   // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
   if (!eccentric && !(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
   WDialogGetInteger(dlg140::kB, v.b);

@@ -10,7 +10,7 @@ namespace {
 // not kept for the next opening.
 #define M2_ENDS_THE_READ_BACK                                                                           \
   {1015, ""}, {1015, "-"}, {1015, "-1"}, {1015, "-inf"}, {1015, "0"}, {1015, "0x10"}, {1015, "1e"},     \
-      {1015, "1e-45"}, {1015, "1e-6"}, {1015, "1e39"}, {1015, "inf"}, {1015, "nan"}
+      {1015, "1e-45"}, {1015, "1e-6"}, {1015, "1e39"}, {1015, "inf"}, {1015, "nan"}, {1015, "0.001"}
 
 // N of 214 (compression or tension) and M1 (My of 221) are signed.
 const HostileModule kCircular[] = {

@@ -57,7 +57,8 @@ const Limits kLimits[] = {
      "矩形受拉构件复核.out", "zoq0206.tex"},
     {"205 smallest", 40188, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1021 99999.999\n",
      "单偏拉非对称筋柱.OUT", "zoq0205.tex"},
-    {"210 smallest", 40194, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1017 0.01\nset 1019 0.01\n"
+    // The areas are kept in one decimal, as the dialog shows them again.
+    {"210 smallest", 40194, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1017 0.1\nset 1019 0.1\n"
      "set 1057 9999999\n", "单偏压柱复核弯矩.out", "zoq0210.tex"},
     {"202 largest", 40119, 1027, "set 1057 9999\nset 1059 9999\nset 1042 999999\npick 1035 13\nset 1015 99999999\n",
      "轴心受压柱的复核.OUT", "zoq0202.tex"},
