@@ -97,7 +97,7 @@ FieldTable<Bm2Vars> fields129(int module) {
       .real(dlg129::kM, &Bm2Vars::XM2, F_(12, 2), "XM2", "").at(1, 6)
       // Mended: an M or A's that the input data file keeps but the formats "(F11.2)"
       // and "(F9.1)" do not came back as asterisks and was lost; the format widens for it.
-      .filled_by([](const Bm2Vars& v) { WDialogPutReal(dlg129::kM, v.XM2, shown_format(11, 2, v.XM2)); })
+      .fills([](const Bm2Vars& v) { WDialogPutReal(dlg129::kM, v.XM2, shown_format(11, 2, v.XM2)); })
       .at_least(0.001, check ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
       // 1e9 and above (the REALs above 999999936) would not fit F12.2.
       .at_most(999999936.0, check ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!")
@@ -105,7 +105,7 @@ FieldTable<Bm2Vars> fields129(int module) {
         if (v.XM2 >= 0.001f && v.XM2 < 1.0e9f) kept_or_refused(2, v.XM2, check ? "As" : "M", ierr);
       })
       .real(dlg129::kAsp, &Bm2Vars::ASB, F_(12, 1), "ASB", "").at(1, 9)
-      .filled_by([](const Bm2Vars& v) { WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB)); })
+      .fills([](const Bm2Vars& v) { WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB)); })
       .check([check](Bm2Vars& v, int& ierr) {
         if (check && v.ASB < 0.001f) {
           message_box("输入的A's应大于零！", "严重错误!");

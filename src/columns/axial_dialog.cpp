@@ -182,6 +182,10 @@ void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordSt
     ierr = 1;
   }
   WDialogGetReal(dlg102::kForce, v.ZL);
+  // Mended: N (or A's) is calculated as the input data file keeps it (F12.2), so that the
+  // dialog opened again gives the same result (209.441 is taken as 209.44); a value that
+  // the file keeps as 0 is refused below as none.
+  v.ZL = as_kept(2, v.ZL);
   if (module == 201 && !(std::fabs(v.ZL) >= 0.1f)) {
     message_box("轴力不能是 0 ！", "错误！");
     ierr = 1;

@@ -157,7 +157,10 @@ void register_axial_check(Registry& r) {
   item.edits = {{FieldEdit::Text, dlg102::kForceLabel, "纵筋面积（mm^2）"},
                 {FieldEdit::Text, dlg102::kRatioLabel, "%（输出）"},
                 {FieldEdit::Hide, dlg102::kRatio, ""},
-                {FieldEdit::Enable, dlg102::kRatioOut, ""}};
+                // Mended: the total ratio of the last check is an output that the
+                // read-back never takes: typed into, it was silently ignored, and came
+                // back as 0 on reopening. It is shown read-only.
+                {FieldEdit::ReadOnly, dlg102::kRatioOut, ""}};
   item.fill = [](Shell& s) {
     BCCGPDLG(1, s.lpath, s.path, 202, s.bank, s.fill_vars<BccVars>(), s.shell_ierr);
   };

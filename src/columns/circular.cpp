@@ -603,7 +603,7 @@ ModuleRow circular_row(int code) {
                   {FieldEdit::Text, dlg154::kM1Label, "My"},
                   {FieldEdit::Hide, dlg154::kAs, ""}};
   }
-  item.fill = [code](Shell& s) { GPDLGC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<CircleVars>()); };
+  item.fill = fill_hook<CircleVars>(code, GPDLGC);
   m.preview.pane_height = dlg154::kClosedHeight;
   m.preview.draw = [code](Shell& s) {
     CircleVars& v = s.fill_vars<CircleVars>();
@@ -613,7 +613,7 @@ ModuleRow circular_row(int code) {
   Sequence& q = m.seq;
   q.button = dlg154::kCalculate;
   q.order = "R O E S L C P";
-  q.read = [code](Shell& s) { GPDLGC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CircleVars>()); };
+  q.read = read_hook<CircleVars>(code, GPDLGC);
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
     // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.

@@ -273,6 +273,20 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
            << ")]=" << widened(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
   }
 
+  // Mended (GB 50010 6.2.5): every eccentricity of N carries the additional ea, so that
+  // ηns e2 + ea ≤ emax. A section whose largest eccentricity at N stays below ea (the
+  // section too small, or N beyond what it carries near the axis) cannot carry N at any
+  // end moment: (emax − ea)/ηns came out negative and gave a negative M2max. The check
+  // stops here with that verdict.
+  if (emax < ea) {
+    book << "$e_{max}=" << widened(9, 1, emax) << "mm<e_a=" << widened(5, 1, ea)
+         << R"(mm$,\ 截面在附加偏心距下已不能承担轴力，柱承载力不足！\\[9pt])" << endl;
+    report << " Emax=" << widened(9, 1, emax) << "mm＜ea=" << widened(5, 1, ea) << "mm, 截面在附加偏心距下已不能承担轴力，柱承载力不足！"
+           << endl;
+    put_result(dlg::kResult, Line() << "Emax=" << widened(9, 1, emax) << "mm＜ea, 柱承载力不足！", 2);
+    finish_files();
+    return;
+  }
   const float e2max = (emax - ea) / eta;
   book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
        << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
@@ -326,7 +340,7 @@ void register_circular_check(Registry& r) {
   item.title = "ZOQ-215短或中长圆柱偏心受压复核";
   item.edits = {{FieldEdit::Text, dlg154::kRatioGroup, "纵筋As/mm^2(输入)"}, {FieldEdit::Hide, dlg154::kRatio, ""}};
   item.sized_after_edits = true;
-  item.fill = [](Shell& s) { GPDLGC(1, s.lpath, s.path, 215, s.shell_ierr, s.fill_vars<CircleVars>()); };
+  item.fill = fill_hook<CircleVars>(215, GPDLGC);
   m.preview.pane_height = dlg154::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     CircleVars& v = s.fill_vars<CircleVars>();
@@ -336,7 +350,7 @@ void register_circular_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg154::kCalculate;
   q.order = "R O E S L C P";
-  q.read = [](Shell& s) { GPDLGC(0, s.lpath, s.path, 215, s.ierr, s.calc_vars<CircleVars>()); };
+  q.read = read_hook<CircleVars>(215, GPDLGC);
   q.lines = [](Shell& s) {
     const CircleVars& v = s.calc_vars<CircleVars>();
     // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.

@@ -2,6 +2,7 @@
 #include "columns/circular_dialog.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figsection.h"
@@ -9,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -76,74 +78,40 @@ DialogResource dialog154() {
 
 namespace {
 
-const char* data_file(int module) {
-  switch (module) {
-    case 214: return "zoq-0214.TXT";
-    case 215: return "zoq-0215.TXT";
-    case 221: return "zoq-0221.TXT";
-    default: return nullptr;
-  }
-}
-
-// A refusal of the read-back: the box and the count set to 1.
+// A refusal of the read-back: the box and the count.
 void refuse(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
 
-void fill_defaults(CircleVars& v) {
-  WDialogPutInteger(dlg154::kD, 400);
-  WDialogPutInteger(dlg154::kA, 40);
-  WDialogPutInteger(dlg154::kLc, 3000);
-  WDialogPutMenu(dlg154::kRatio, kRatioList, 4, 18, 1);
-  WDialogPutMenu(dlg154::kConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(dlg154::kSteel, kBarGradeList, 3, 3, 2);
-  WDialogPutCheckBox(dlg154::kSeismic, 0);
-  v.KDZ = 0;
-  WDialogPutReal(dlg154::kN, 1000.0, "(F7.2)");
-}
-
-void fill_from_file(int module, const CircleVars& v) {
-  WDialogSelect(154);
-  dialog154_preview(module, v.D);
-  WDialogPutInteger(dlg154::kD, v.D);
-  WDialogPutInteger(dlg154::kA, v.a);
-  WDialogPutInteger(dlg154::kLc, v.Lc);
-  if (v.Lc <= 0) message_box("柱高度 Lc 有误！", "严重错误!");
-  STCOMBCC(v.CC, dlg154::kConcrete, kShortConcreteGradeList);
-  STCOMBJQ(v.JS, dlg154::kSteel, kBarGradeList);
-  STCOMBPJL(v.ratio, dlg154::kRatio, kRatioList);
-  WDialogPutReal(dlg154::kN, v.N, "(F11.2)");
-  if (module == 215) WDialogPutReal(dlg154::kAs, v.As, "(F11.1)");
-  WDialogPutReal(dlg154::kM2, v.M2, "(F11.2)");
-  WDialogPutReal(dlg154::kM1, v.M1, "(F11.2)");
-  if (v.KDZ == 1) WDialogPutCheckBox(dlg154::kSeismic, 1);
-  if (v.KDZ == 0) WDialogPutCheckBox(dlg154::kSeismic, 0);
-}
-
-// The diameter and the cover. Mended: D was never checked (D = 0 divided by zero, and
-// D ≤ 2a left no radius for the bars), and a blank a (read as -999) passed the check of
-// a = 0. The circle is refused below 300 mm as the spiral columns refuse it.
-void read_section(CircleVars& v, int& ierr) {
-  WDialogGetInteger(dlg154::kD, v.D);
-  if (v.D < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
-  // The books write D in four digits.
-  if (v.D > 9999) refuse("输入的 D 不能大于允许值 9999 mm！", ierr);
-  WDialogGetInteger(dlg154::kA, v.a);
+// The cover against the diameter. Mended: a blank a (read as -999) passed the check of
+// a = 0; outside the method: with 2a ≥ D the circle of the bars, of radius D/2 - a, has
+// no radius or a negative one; a cover of a metre and more passed within a large circle,
+// but the brief report writes a in three digits and printed it as asterisks.
+void check_cover(CircleVars& v, int& ierr) {
   if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.D >= 300 && 2LL * v.a >= v.D) {
-    // Mended: outside the method: the circle of the bars, of radius D/2 - a, would have
-    // no radius or a negative one.
     refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
   }
-  // Mended: a cover of a metre and more passed within a large circle, but the brief
-  // report writes a in three digits and printed it as asterisks.
   if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
 }
 
+// N of each module. Mended: 214 let N = 0 through, and e0 = M2/N is then undefined; the
+// check 215 took any N: N = 0 leaves e2 = M2/N undefined and a tension is no case of it.
+void check_force(int module, CircleVars& v, int& ierr) {
+  if (module == 221 && v.N < 0.001f) refuse("偏心受压圆形细长柱不能用于受拉柱计算！", ierr);
+  if (module == 214 && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
+  if (module != 215) return;
+  if (!(std::fabs(v.N) >= 0.001f)) {
+    refuse("轴力不能是 0 ！", ierr);
+  } else if (v.N < 0.0f) {
+    refuse("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
+  }
+}
+
 // The values that the records of the input data file could not keep.
-void check_widths(const CircleVars& v, int& ierr) {
+void check_widths(CircleVars& v, int& ierr) {
   if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
   if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
   if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
@@ -151,58 +119,108 @@ void check_widths(const CircleVars& v, int& ierr) {
   if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
 }
 
-// The records, in the order the fill reads them. False when M2 ends the read-back.
-bool read_back(int module, CircleVars& v, int& ierr) {
-  read_section(v, ierr);
-  WDialogGetInteger(dlg154::kLc, v.Lc);
-  if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
-  WDialogGetReal(dlg154::kN, v.N);
-  if (module == 221 && v.N < 0.001f) refuse("偏心受压圆形细长柱不能用于受拉柱计算！", ierr);
-  // Mended: 214 let N = 0 through, and e0 = M2/N is then undefined.
-  if (module == 214 && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
+// Mended: a real is calculated as the input data file keeps it (F12.2), so that the
+// dialog opened again gives the same result: 209.441 is taken as 209.44. A value that the
+// file would keep as 0 while it is none (1e-6) came back as 0 after reopening and was
+// calculated otherwise: where 0 is a value of its own, such a value is refused.
+std::function<void(CircleVars&, int&)> kept(float CircleVars::*m, const char* too_small) {
+  return [m, too_small](CircleVars& v, int& ierr) {
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(2, v.*m);
+  };
+}
+
+const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
+const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
+
+// The fields of dialog 154 for module 214, 215 or 221, in the order they are read back.
+// The input data file keeps a, D, the grades, the seismic flag, Lc and the ratio on its
+// first record, As and the forces on its second.
+FieldTable<CircleVars> table154(int module, const char* file) {
+  using V = CircleVars;
+  FieldTable<V> t(file);
+  // Mended: D was never checked: D = 0 divided by zero. The circle is refused below
+  // 300 mm as the spiral columns refuse it; the books write D in four digits.
+  t.integer(dlg154::kD, &V::D, I_(6), "D").at(1, 1).preset(400)
+      .at_least(300, "圆截面直径 D 不得小于 300 mm！")
+      .at_most(9999, "输入的 D 不能大于允许值 9999 mm！");
+  t.integer(dlg154::kA, &V::a, I_(6), "a").at(1, 0).preset(40);
+  t.check(check_cover);
+  t.integer(dlg154::kLc, &V::Lc, I_(8), "Lc").at(1, 5).preset(3000)
+      .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
+      .at_least(1, "柱高度不能是 0 ！");
+  t.real(dlg154::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 1).preset(1000.0, "(F7.2)");
+  t.check(kept(&V::N, nullptr));
+  t.check([module](V& v, int& ierr) { check_force(module, v, ierr); });
   if (module == 215) {
-    // Mended: the check took any N, As and M2. N = 0 leaves e2 = M2/N undefined and a
-    // tension is no case of this check; As of 0 or less has no root of the equilibrium
-    // above α = 0.1; the verdict compares M2 in both signs.
-    if (!(std::fabs(v.N) >= 0.001f)) {
-      refuse("轴力不能是 0 ！", ierr);
-    } else if (v.N < 0.0f) {
-      refuse("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
-    }
-    WDialogGetReal(dlg154::kAs, v.As);
-    // Mended: As is checked and calculated as the input data file keeps it (F12.2):
-    // 1e-45 passed as an area, gave a negative M2max and was saved as 0.00.
-    v.As = as_kept(2, v.As);
-    if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
-    WDialogGetReal(dlg154::kM2, v.M2);
-    if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
-    WDialogGetReal(dlg154::kM1, v.M1);
+    t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0);
+    // Mended: As is checked and calculated as the dialog opened again shows it (the file
+    // keeps F12.2, the fill shows F11.1): 1e-45 passed as an area, gave a negative M2max
+    // and was saved as 0.00. As of 0 or less has no root of the equilibrium above α = 0.1.
+    t.check([](V& v, int& ierr) {
+      v.As = as_kept(1, v.As);
+      if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
+    });
+    // Mended: the verdict compares M2 in both signs.
+    t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M2, "输入的 M2 太小！"));
+    t.check([](V& v, int& ierr) {
+      if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
+    });
+    t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
   } else {
-    WDialogGetReal(dlg154::kM2, v.M2);
-    if (!(v.M2 >= 0.01f)) {
+    t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M2, nullptr));
+    t.ends_if([](V& v, int& ierr) {
+      if (v.M2 >= 0.01f) return false;
       message_box("M2 不能为 0！", "错误！");
       ++ierr;
-      return false;
-    }
-    WDialogGetReal(dlg154::kM1, v.M1);
-    v.As = 0.0f;
+      return true;
+    });
+    t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
+    // The area of the check is no field of the designs: the file keeps 0.
+    t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0).fills({}).reads([](V& v) { v.As = 0.0f; });
   }
   // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a larger
-  // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines. 221 takes
-  // My here, which no such rule binds.
-  if (module != 221 && !(std::fabs(v.M1) <= std::fabs(v.M2))) refuse("M1 的绝对值不能大于 M2 ！", ierr);
-  GTCOMBCC(dlg154::kConcrete, kShortConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBJQ(dlg154::kSteel, kBarGradeList, v.JS);
-  if (!grade_accepted(v.CC, v.JS)) ierr = 1;
-  WDialogGetCheckBox(dlg154::kSeismic, v.KDZ);
-  if (module == 215) {
-    v.ratio = 0.005f;
-  } else {
-    GETCMPJL(dlg154::kRatio, kRatioList, v.ratio);
+  // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines. 221
+  // takes My here, which no such rule binds.
+  if (module != 221) {
+    t.check([](V& v, int& ierr) {
+      if (!(std::fabs(v.M1) <= std::fabs(v.M2))) refuse("M1 的绝对值不能大于 M2 ！", ierr);
+    });
   }
-  check_widths(v, ierr);
-  return true;
+  t.grade(dlg154::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.grade(dlg154::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+  });
+  t.control(
+       dlg154::kSeismic, &V::KDZ, I_(6), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(dlg154::kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(dlg154::kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(dlg154::kSeismic, v.KDZ); })
+      .at(1, 4)
+      .otherwise([](const V&) { WDialogPutCheckBox(dlg154::kSeismic, 0); });
+  t.grade(dlg154::kRatio, &V::ratio, F_(9, 4), "ratio", kRatio).at(1, 6);
+  // The check keeps the ratio of its bars apart: the file holds 0.005 in its place.
+  if (module == 215) t.reads([](V& v) { v.ratio = 0.005f; });
+  t.check(check_widths);
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
+
+const FieldTable<CircleVars>& fields154(int module) {
+  static const FieldTable<CircleVars> t214 = table154(214, "zoq-0214.TXT");
+  static const FieldTable<CircleVars> t215 = table154(215, "zoq-0215.TXT");
+  static const FieldTable<CircleVars> t221 = table154(221, "zoq-0221.TXT");
+  if (module == 215) return t215;
+  return module == 221 ? t221 : t214;
 }
 
 }  // namespace
@@ -212,37 +230,22 @@ void dialog154_preview(int module, int d) {
   BPUTFIG1(1, 6, 0, d, module == 221 ? 221 : 0);
 }
 
-void GPDLGC(int mode, int lpath, WorkingPath& path, int module, int& ierr, CircleVars& v) {
+void GPDLGC(DialogContext& c, CircleVars& v) {
   v.a = 40;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    CircleVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file = size > 0 && file.read(f.a, f.D, f.CC, f.JS, f.KDZ, f.Lc, f.ratio) &&
-                           file.read(f.As, f.N, f.M2, f.M1);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      fill_defaults(v);
-      return;
+  const FieldTable<CircleVars>& fields = fields154(c.module);
+  const bool from_file = fields.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      WDialogSelect(154);
+      dialog154_preview(c.module, v.D);
+    } else {
+      v.KDZ = 0;
     }
-    v = f;
-    fill_from_file(module, v);
     return;
   }
-  if (mode != 0) return;
-
-  if (!read_back(module, v, ierr)) return;
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.a) << "," << I(6, v.D) << "," << I(6, v.CC) << "," << I(6, v.JS) << "," << I(6, v.KDZ) << ","
-         << I(8, v.Lc) << "," << F(9, 4, v.ratio) << endl;
-    file << F(12, 2, v.As) << "," << F(12, 2, v.N) << "," << F(12, 2, v.M2) << "," << F(12, 2, v.M1) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-  });
+  if (!fields.read_back(c, v)) return;
   WDialogSelect(154);
-  dialog154_preview(module, v.D);
+  dialog154_preview(c.module, v.D);
 }
 
 }  // namespace zoq

@@ -5,6 +5,7 @@
 // dialog routine; the module code chooses the input data file, the fields read and the
 // preview. The resource is registered once, with module 214's row.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -49,12 +50,12 @@ struct CircleVars {
   float M2 = 0;      // kN·m (221: Mx)
 };
 
-// Dialog routine of dialog 154 for modules 214, 215 and 221: mode 1 fills the dialog
-// from the module's input data file (or defaults) and draws the preview; mode 0 reads
-// the fields back, checks them (a message box and a count for each failure, every check
-// run but the one of M2, which returns at once), rewrites the file and redraws the
-// preview. `ierr` counts the failed checks.
-void GPDLGC(int mode, int lpath, WorkingPath& path, int module, int& ierr, CircleVars& v);
+// Dialog routine of dialog 154 for modules 214, 215 and 221 (the module of the
+// context chooses the input data file and the fields read): fill puts the file (or the
+// defaults) into the dialog and draws the preview; read-back checks the fields (a
+// message box and a count for each failure, every check run but the one of M2 in 214
+// and 221, which ends the read-back at once), rewrites the file and redraws the preview.
+void GPDLGC(DialogContext& c, CircleVars& v);
 
 // The preview of dialog 154: the circle of diameter D with 6 bars, for 221 with the
 // moment arrows. Draws into the picture field selected last.

@@ -213,6 +213,16 @@ void refuse(const std::string& text, int& ierr, const char* title = "错误！")
   ierr = 1;
 }
 
+// Mended: the reals are calculated as the dialog opened again shows them from the input
+// data file (the forces and lc in two decimals, h'f in one), so that it gives the same
+// result: 209.441 is taken as 209.44. A value that the file would keep as 0 while it is none (1e-6) came
+// back as 0 after reopening and was calculated otherwise: where 0 is a value of its own,
+// such a value is refused (`too_small`).
+void kept(int d, float& value, const char* too_small, int& ierr) {
+  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
+  value = as_kept(d, value);
+}
+
 void read_sizes(int module, BgpVars& v, int& ierr) {
   if (module == 213) {
     WDialogGetInteger(dlg101::kB, v.b);
@@ -235,6 +245,7 @@ void read_sizes(int module, BgpVars& v, int& ierr) {
     return;
   }
   WDialogGetReal(dlg101::kM1, v.M1);
+  kept(2, v.M1, "输入的弯矩M1太小！", ierr);
   if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
   v.My1 = static_cast<float>(v.a);
   v.My2 = static_cast<float>(v.a);
@@ -250,6 +261,7 @@ void read_sizes(int module, BgpVars& v, int& ierr) {
   }
   WDialogGetInteger(dlg101::kBf, v.bf);
   WDialogGetReal(dlg101::kHf, v.hf);
+  kept(1, v.hf, "输入的 hf 太小！", ierr);
   // Mended: a blank h'f (read as -999) was calculated.
   if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
   if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
@@ -306,8 +318,10 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   // Mended: a blank a (read as -999) passed the check of a = 0.
   if (!cover_accepted(v.a)) ierr = 1;
   WDialogGetReal(dlg101::kLc, v.lc);
+  if (module == 211) kept(2, v.lc, nullptr, ierr);
   if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kN, v.N);
+  if (module == 211) kept(2, v.N, nullptr, ierr);
   if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
   // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
   if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
@@ -323,6 +337,7 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
     // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
     refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
   }
+  if (module == 211) kept(2, v.M2, nullptr, ierr);
   read_sizes(module, v, ierr);
   // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
   if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/texheader.h"
@@ -15,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
@@ -28,59 +30,20 @@ namespace zoq {
 
 namespace {
 
-const char* data_file(int module) { return module == 217 ? "zoq-0217.TXT" : "zoq-0216.TXT"; }
-
 // A refusal of the read-back: the box and the count set to 1.
 void refuse(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
 
-void fill_defaults(RingVars& v) {
-  WDialogPutInteger(dlg155::kD2, 400);
-  WDialogPutInteger(dlg155::kD1, 280);
-  WDialogPutInteger(dlg155::kA, 30);
-  WDialogPutInteger(dlg155::kLc, 3000);
-  WDialogPutMenu(dlg155::kRatio, kRatioList, 4, 18, 1);
-  WDialogPutMenu(dlg155::kConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(dlg155::kSteel, kBarGradeList, 3, 3, 2);
-  WDialogPutCheckBox(dlg155::kSeismic, 0);
-  v.KDZ = 0;
-  WDialogPutReal(dlg155::kN, 500.0, "(F7.2)");
-  WDialogPutReal(dlg155::kM2, 72.0, "(F7.2)");
-}
-
-void fill_from_file(int module, const RingVars& v) {
-  WDialogSelect(155);
-  IGrSelect(3, dlg::kPreview);
-  DBCIRCLE(v.D1, v.D2);
-  WDialogPutInteger(dlg155::kD2, v.D2);
-  WDialogPutInteger(dlg155::kD1, v.D1);
-  WDialogPutInteger(dlg155::kA, v.a);
-  WDialogPutInteger(dlg155::kLc, v.Lc);
-  if (v.Lc <= 0) message_box("柱高度 Lc 有误！", "严重错误!");
-  STCOMBCC(v.CC, dlg155::kConcrete, kShortConcreteGradeList);
-  STCOMBJQ(v.JS, dlg155::kSteel, kBarGradeList);
-  STCOMBPJL(v.ratio, dlg155::kRatio, kRatioList);
-  WDialogPutReal(dlg155::kN, v.N, "(F11.2)");
-  if (module == 217) {
-    WDialogPutReal(dlg155::kM1Check, v.M1, "(F11.1)");
-    WDialogPutReal(dlg155::kM2, v.M2, "(F11.2)");
-  } else {
-    WDialogPutReal(dlg155::kM2, v.M2, "(F11.2)");
-    WDialogPutReal(dlg155::kM1, v.M1, "(F11.2)");
-  }
-  if (v.KDZ == 1) WDialogPutCheckBox(dlg155::kSeismic, 1);
-  if (v.KDZ == 0) WDialogPutCheckBox(dlg155::kSeismic, 0);
-}
-
 // The two diameters and the cover. Mended: D1 ≥ D2 passed (a ring of no or negative
 // area, divided by later), a blank a (read as -999) passed the check of a = 0, and the
 // bar circle was not kept inside the wall.
-void read_section(RingVars& v, int& ierr) {
-  read_ring_diameters(v.D1, v.D2, ierr);
+void check_section(RingVars& v, int& ierr) {
+  check_ring_diameters(v.D1, v.D2, ierr);
   if (!size_accepted("D2", v.D2, 9999)) ierr = 1;
-  WDialogGetInteger(dlg155::kA, v.a);
+}
+void check_cover(RingVars& v, int& ierr) {
   if (!cover_accepted(v.a)) {
     ierr = 1;
   } else if (v.D1 < v.D2 && 2LL * v.a >= static_cast<long long>(v.D2) - v.D1) {
@@ -89,7 +52,7 @@ void read_section(RingVars& v, int& ierr) {
 }
 
 // The values that the records of the input data file could not keep.
-void check_widths(const RingVars& v, int& ierr) {
+void check_widths(RingVars& v, int& ierr) {
   // Mended: a cover of a metre and more passed within a thick wall (the file keeps six
   // digits), but the brief report writes a in three digits and printed it as asterisks.
   if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
@@ -99,76 +62,110 @@ void check_widths(const RingVars& v, int& ierr) {
   if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
 }
 
-// The records, in the order the fill reads them. False when M2 ends the read-back.
-bool read_back(int module, RingVars& v, int& ierr) {
-  read_section(v, ierr);
-  WDialogGetInteger(dlg155::kLc, v.Lc);
-  if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
-  WDialogGetReal(dlg155::kN, v.N);
-  if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+// Mended: a real is calculated as the input data file keeps it (F12.2), so that the
+// dialog opened again gives the same result: 209.441 is taken as 209.44. A value that the
+// file would keep as 0 while it is none (1e-6) came back as 0 after reopening and was
+// calculated otherwise: where 0 is a value of its own, such a value is refused.
+std::function<void(RingVars&, int&)> kept(float RingVars::*m, const char* too_small) {
+  return [m, too_small](RingVars& v, int& ierr) {
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(2, v.*m);
+  };
+}
+
+const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
+const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
+
+// The fields of dialog 155 for module 216 (or the check 217, which takes M1 in a field
+// of its own and keeps the ratio apart), in the order they are read back. The input data
+// file keeps a, the diameters, the grades, the seismic flag, Lc and the ratio on its
+// first record, the forces on its second.
+FieldTable<RingVars> table155(int module, const char* file) {
+  using V = RingVars;
+  FieldTable<V> t(file);
+  t.integer(dlg155::kD2, &V::D2, I_(6), "D2").at(1, 1).preset(400);
+  t.integer(dlg155::kD1, &V::D1, I_(6), "D1").at(1, 2).preset(280);
+  t.check(check_section);
+  t.integer(dlg155::kA, &V::a, I_(6), "a").at(1, 0).preset(30);
+  t.check(check_cover);
+  t.integer(dlg155::kLc, &V::Lc, I_(8), "Lc").at(1, 6).preset(3000)
+      .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
+      .at_least(1, "柱高度不能是 0 ！");
+  t.real(dlg155::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
+  t.check(kept(&V::N, nullptr));
+  t.check([](V& v, int& ierr) {
+    if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+  });
   if (module == 217) {
-    WDialogGetReal(dlg155::kM1Check, v.M1);
-    WDialogGetReal(dlg155::kM2, v.M2);
+    t.real(dlg155::kM1Check, &V::M1, F_(12, 2), "M1", "(F11.1)").at(2, 2);
+    t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
   } else {
-    WDialogGetReal(dlg155::kM2, v.M2);
-    if (!(v.M2 >= 0.01f)) {
+    t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
+    t.check(kept(&V::M2, nullptr));
+    t.ends_if([](V& v, int& ierr) {
+      if (v.M2 >= 0.01f) return false;
       message_box("M2 不能为 0！", "错误！");
       ++ierr;
-      return false;
-    }
-    WDialogGetReal(dlg155::kM1, v.M1);
-    // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a larger
-    // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
-    if (!(std::fabs(v.M1) <= v.M2)) refuse("M1 的绝对值不能大于 M2 ！", ierr);
+      return true;
+    });
+    t.real(dlg155::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 2);
+    t.check(kept(&V::M1, "输入的 M1 太小！"));
+    // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a
+    // larger one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
+    t.check([](V& v, int& ierr) {
+      if (!(std::fabs(v.M1) <= v.M2)) refuse("M1 的绝对值不能大于 M2 ！", ierr);
+    });
   }
-  GTCOMBCC(dlg155::kConcrete, kShortConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBJQ(dlg155::kSteel, kBarGradeList, v.JS);
-  if (!grade_accepted(v.CC, v.JS)) ierr = 1;
-  WDialogGetCheckBox(dlg155::kSeismic, v.KDZ);
-  if (module == 217) {
-    v.ratio = 0.005f;
-  } else {
-    GETCMPJL(dlg155::kRatio, kRatioList, v.ratio);
-  }
-  check_widths(v, ierr);
-  return true;
+  t.grade(dlg155::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+  });
+  t.control(
+       dlg155::kSeismic, &V::KDZ, I_(6), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(dlg155::kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(dlg155::kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(dlg155::kSeismic, v.KDZ); })
+      .at(1, 5)
+      .otherwise([](const V&) { WDialogPutCheckBox(dlg155::kSeismic, 0); });
+  t.grade(dlg155::kRatio, &V::ratio, F_(9, 4), "ratio", kRatio).at(1, 7);
+  if (module == 217) t.reads([](V& v) { v.ratio = 0.005f; });
+  t.check(check_widths);
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
+
+const FieldTable<RingVars>& fields155(int module) {
+  static const FieldTable<RingVars> t216 = table155(216, "zoq-0216.TXT");
+  static const FieldTable<RingVars> t217 = table155(217, "zoq-0217.TXT");
+  return module == 217 ? t217 : t216;
+}
+
+void preview(const RingVars& v) {
+  WDialogSelect(155);
+  IGrSelect(3, dlg::kPreview);
+  DBCIRCLE(v.D1, v.D2);
 }
 
 }  // namespace
 
-void GPDLRING(int mode, int lpath, WorkingPath& path, int module, int& ierr, RingVars& v) {
+void GPDLRING(DialogContext& c, RingVars& v) {
   v.a = 40;
-  ierr = 0;
-  PATHANDNAMEF(lpath, data_file(module), path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    RingVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file = size > 0 && file.read(f.a, f.D2, f.D1, f.CC, f.JS, f.KDZ, f.Lc, f.ratio) &&
-                           file.read(f.N, f.M2, f.M1);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      fill_defaults(v);
-      return;
+  const FieldTable<RingVars>& fields = fields155(c.module);
+  const bool from_file = fields.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v);
+    } else {
+      v.KDZ = 0;
     }
-    v = f;
-    fill_from_file(module, v);
     return;
   }
-  if (mode != 0) return;
-
-  if (!read_back(module, v, ierr)) return;
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.a) << "," << I(6, v.D2) << "," << I(6, v.D1) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
-         << I(6, v.KDZ) << "," << I(8, v.Lc) << "," << F(9, 4, v.ratio) << endl;
-    file << F(12, 2, v.N) << "," << F(12, 2, v.M2) << "," << F(12, 2, v.M1) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-  });
-  WDialogSelect(155);
-  IGrSelect(3, dlg::kPreview);
-  DBCIRCLE(v.D1, v.D2);
+  if (fields.read_back(c, v)) preview(v);
 }
 
 // ------------------------------------------------------------------ the calculation
@@ -634,7 +631,7 @@ void register_annular_columns(Registry& r) {
   item.lock = 2;
   item.edits = {{FieldEdit::Hide, dlg155::kM1Check, ""}};
   item.sized_after_edits = true;
-  item.fill = [](Shell& s) { GPDLRING(1, s.lpath, s.path, 216, s.shell_ierr, s.fill_vars<RingVars>()); };
+  item.fill = fill_hook<RingVars>(216, GPDLRING);
   m.preview.draw = [](Shell& s) {
     RingVars& v = s.fill_vars<RingVars>();
     WDialogGetInteger(dlg155::kD2, v.D2);
@@ -644,7 +641,7 @@ void register_annular_columns(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg155::kCalculate;
   q.order = "R O E S L C P";
-  q.read = [](Shell& s) { GPDLRING(0, s.lpath, s.path, 216, s.ierr, s.calc_vars<RingVars>()); };
+  q.read = read_hook<RingVars>(216, GPDLRING);
   q.lines = [](Shell& s) {
     const RingVars& v = s.calc_vars<RingVars>();
     // Mended: an Lc of eight digits, which the file keeps, printed as asterisks in I7.

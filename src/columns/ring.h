@@ -6,6 +6,7 @@
 // equilibrium of the ring (GB 50010 E.0.3); the bars chosen are checked by E.0.3 itself
 // (columns/circle_capacity.h), and added while they fall short.
 #include "columns/secondorder.h"
+#include "modules/fields.h"
 #include "shared/ring_dialog.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -28,11 +29,11 @@ struct RingVars {
 };
 
 // Dialog routine of dialog 155 for module 216 (and the check 217, whose menu item only
-// shows a message): mode 1 fills the dialog from the input data file (or defaults) and
-// draws the preview; mode 0 reads the fields back, checks them (a message box and a
-// count for each failure; the check of M2 returns at once), rewrites the file and
-// redraws the preview. `ierr` counts the failed checks.
-void GPDLRING(int mode, int lpath, WorkingPath& path, int module, int& ierr, RingVars& v);
+// shows a message): fill puts the input data file (or the defaults) into the dialog and
+// draws the preview; read-back checks the fields (a message box and a count for each
+// failure; the check of M2 ends the read-back at once), rewrites the file and redraws
+// the preview.
+void GPDLRING(DialogContext& c, RingVars& v);
 
 // n1 of the ring for a trial α at the relative eccentricity x = ei/rs; writes its three
 // book lines.

@@ -97,6 +97,11 @@ void read_back(int module, SgpVars& v, int& ierr) {
   WDialogGetInteger(dlg118::kL0, v.LH0);
   if (v.LH0 < 1) refuse("柱高度不能是 0 ！", "错误！", ierr);
   WDialogGetReal(dlg118::kForce, v.ZL);
+  // Mended: N (or the pitch S) and the area are calculated as the dialog opened again
+  // shows them (the file keeps F12.2; the fill shows A's in F8.1), so that it gives the
+  // same result: 209.441 is taken as 209.44 (A's as 209.4), and a value kept as 0 is
+  // refused as none.
+  v.ZL = as_kept(2, v.ZL);
   if (module == 203) {
     if (v.ZL < 0.0001f) refuse("输入的轴压力设计值应大于零！", "严重错误!", ierr);
   } else {
@@ -113,6 +118,7 @@ void read_back(int module, SgpVars& v, int& ierr) {
   GTCOMBGJ(dlg118::kSteel, kSteelGradeList, v.ISS);
   GTCOMBGJ(dlg118::kSpiralSteel, kSteelGradeList, v.JSS);
   WDialogGetReal(dlg118::kAs, v.AS);
+  v.AS = as_kept(1, v.AS);
   if (v.AS < 0.0001f) refuse("输入的纵筋面积值应大于零！", "严重错误!", ierr);
   if (v.ICC < 30) {
     if (v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);

@@ -109,6 +109,16 @@ void refuse(const std::string& text, int& ierr) {
   ++ierr;
 }
 
+// Mended: the reals are calculated as the dialog opened again shows them from the input
+// data file (N or e0 in two decimals, the areas in one, the moment in three), so that it
+// gives the same result (209.441 is taken as 209.44); a value that the file would keep as
+// 0 while it is none (1e-6) came back as 0 after reopening and was calculated otherwise,
+// and is refused.
+void kept(int d, float& value, const char* too_small, int& ierr) {
+  if (!kept_by_file(d, value)) refuse(too_small, ierr);
+  value = as_kept(d, value);
+}
+
 void fill(int module, int& ierr, EnmVars& v, long long size, const WorkingPath& path) {
   EnmVars f = v;
   ListReader file = ListReader::from_file(path.text());
@@ -154,14 +164,20 @@ void read_back(int module, int& ierr, EnmVars& v) {
     if (v.lc <= 0) refuse("柱高度不能是 0 ！", ierr);
   }
   WDialogGetReal(dlg128::kAxial, v.axial);
+  kept(2, v.axial, module == 209 || module == 223 ? "输入的e0太小！" : "输入的轴力太小！", ierr);
   WDialogGetReal(dlg128::kAs, v.As);
+  kept(1, v.As, "输入的As太小！", ierr);
   // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
   // calculated as steel; 0 stays a face without bars.
   if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
   WDialogGetReal(dlg128::kAsp, v.Asp);
+  kept(1, v.Asp, "输入的A's太小！", ierr);
   if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
   v.moment = 1.0f;
-  if (module != 223) WDialogGetReal(dlg128::kMoment, v.moment);
+  if (module != 223) {
+    WDialogGetReal(dlg128::kMoment, v.moment);
+    kept(3, v.moment, module == 209 || module == 210 ? "输入的M1/M2太小！" : "输入的弯矩太小！", ierr);
+  }
   // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
   // digits that the lines and the book's picture give them.
   WDialogGetInteger(dlg128::kB, v.b);

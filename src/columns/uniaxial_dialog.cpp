@@ -202,6 +202,16 @@ void check_widths(int module, const CgpVars& v, int lc, int& ierr) {
   }
 }
 
+// Mended: the forces and areas are calculated as the input data file keeps them (F9.2,
+// A"s F9.1), so that the dialog opened again gives the same result: 209.441 is taken as
+// 209.44. A value that the file would keep as 0 while it is none (1e-6) came back as 0
+// after reopening and was calculated otherwise: where 0 is a value of its own, such a
+// value is refused (`too_small`).
+void kept(int d, float& value, const char* too_small, int& ierr) {
+  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
+  value = as_kept(d, value);
+}
+
 void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   const bool eccentric = module == 207 || module == 208;
   WDialogGetInteger(dlg140::kA, v.a);
@@ -218,11 +228,13 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
     if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
   }
   WDialogGetReal(dlg140::kN, v.N);
+  if (eccentric) kept(2, v.N, nullptr, ierr);
   if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
   // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
   if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg140::kM2, v.M2);
   if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+  if (eccentric) kept(2, v.M2, nullptr, ierr);
   // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
   if (!eccentric && !(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
   WDialogGetInteger(dlg140::kB, v.b);
@@ -240,10 +252,12 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   if (eccentric) {
     WDialogGetReal(dlg140::kM1, v.M1);
+    kept(2, v.M1, "输入的弯矩M1太小！", ierr);
     if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
   }
   if (module == 207) {
     WDialogGetReal(dlg140::kAsp, v.Asp);
+    kept(1, v.Asp, "输入的A\"s太小！", ierr);
     // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
     if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
   }

@@ -81,6 +81,10 @@ void DBCIRCLE(int d1, int d2) {
 void read_ring_diameters(int& d1, int& d2, int& ierr) {
   WDialogGetInteger(dlg155::kD2, d2);
   WDialogGetInteger(dlg155::kD1, d1);
+  check_ring_diameters(d1, d2, ierr);
+}
+
+void check_ring_diameters(int d1, int d2, int& ierr) {
   if (d1 < d2 / 2) {
     message_box("（内直径/外直径）不能小于 0.5 ！", "错误！");
     ierr = 1;

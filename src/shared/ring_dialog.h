@@ -53,5 +53,7 @@ void DBCIRCLE(int d1, int d2);
 // inner diameter below half the outer one and a ring whose inner diameter is not below the
 // outer one (no area, which the sections divide by); a refusal sets ierr to 1.
 void read_ring_diameters(int& d1, int& d2, int& ierr);
+// The two refusals of read_ring_diameters on diameters already read.
+void check_ring_diameters(int d1, int d2, int& ierr);
 
 }  // namespace zoq

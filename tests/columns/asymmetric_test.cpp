@@ -201,7 +201,8 @@ const ReadBackCase kInputCases[] = {
     {"M2 below 0.01", "set 1017 0.009\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
     {"M2 of 0.01", "set 1017 0.01\n", {}, true},
     {"N of 0", "set 1015 0\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
-    {"N of -0.001", "set 1015 -0.001\n", {}, true},
+    // The input data file keeps N in F9.2: -0.001 would come back as 0.
+    {"N of -0.001", "set 1015 -0.001\n", {"message: 错误！: 轴力不能是 0 ！"}, false},
     {"M1 above M2", "set 1019 -100.01\n", {"message: 错误！: M2不是截面最大弯矩！"}, false},
     {"b 0 with h 250", "set 1086 0\nset 1089 250\n",
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
@@ -252,7 +253,11 @@ TEST(AsymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
 
 // Bad values in every field of dialog 140, from the worked case of 207.
 const HostileModule kAsymmetricHostile[] = {
-    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"})},
+    // N (compression positive) and M1 are signed. A tension stops the design with
+    // "压力应填正数！" (207-tension), and so does a force beyond the section; opened again,
+    // the dialog then shows the result lines that the stop had left blank as "等待计算".
+    {207, typed({400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "0"}), {{1015, "-1"}, {1015, "99999"}}, {},
+     {1015, 1019}},
 };
 ZOQ_HOSTILE_INPUT(Asymmetric, kAsymmetricHostile);
 

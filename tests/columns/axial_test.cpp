@@ -269,7 +269,8 @@ TEST(AxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
 
 // Bad values in every field of dialog 102, from the rectangle of 201 in compression.
 const HostileModule kAxialHostile[] = {
-    {201, typed({400, 400, 4000, 3, 4, 1, "3000"})},
+    // N is compression positive, tension negative.
+    {201, typed({400, 400, 4000, 3, 4, 1, "3000"}), {}, {}, {1015}},
 };
 ZOQ_HOSTILE_INPUT(Axial, kAxialHostile);
 

@@ -82,7 +82,7 @@ TEST(AxialCheckVariants, TheLinesTheyChange) {
 }
 
 // The sixth value of the file is 0.0 (the ratio of the last check is not kept), and the
-// next fill shows it.
+// next fill shows it in its field, which is an output and takes no input.
 TEST(AxialCheckDialog, TheFileAndTheViewItem) {
   ProgramRun run = run_program(typed(400, 400, 4000, 4, "2000") +
                                "button 1105\nmenu 40119\nprint title\nprint 1016\nprint 1004\nprint state 1037\n"
@@ -90,7 +90,7 @@ TEST(AxialCheckDialog, TheFileAndTheViewItem) {
   ASSERT_EQ(run.status, 0) << run.transcript;
   EXPECT_EQ(read_lines(run.file(kFiles.input))[0], "   400,   400,    30,   400,  4000,   0.00");
   expect_shows(run.transcript, {"title: ZOQ-202矩形、圆形截面柱轴心受压复核\n", "1016: 纵筋面积（mm^2）\n",
-                                "1004: %（输出）\n", "state 1037: 3\n", "state 1017: 1\n", "1017: 0.0000\n",
+                                "1004: %（输出）\n", "state 1037: 3\n", "state 1017: 2\n", "1017: 0.0000\n",
                                 "1015: 2000.00\n", "window: 查看详细结果：轴心受压柱的复核.out"});
 }
 

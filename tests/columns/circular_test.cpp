@@ -297,14 +297,18 @@ class Dialog154Test : public KitFixture {
   WorkingPath path_{"D:\\ZOQPROJ\\"};
   CircleVars v_;
   int ierr_ = 0;
+  void dialog(DialogMode mode, int module) {
+    DialogContext c{mode, 11, path_, module, ierr_};
+    GPDLGC(c, v_);
+  }
 };
 
 TEST_F(Dialog154Test, Module215) {
-  GPDLGC(1, 11, path_, 215, ierr_, v_);
+  dialog(DialogMode::Fill, 215);
   WDialogPutReal(dlg154::kAs, 4000.0);
   WDialogPutReal(dlg154::kM2, 0.0);
   WDialogPutReal(dlg154::kM1, 0.0);
-  GPDLGC(0, 11, path_, 215, ierr_, v_);
+  dialog(DialogMode::ReadBack, 215);
   EXPECT_EQ(ierr_, 0);
   EXPECT_FLOAT_EQ(v_.As, 4000.0f);
   EXPECT_FLOAT_EQ(v_.ratio, 0.005f);
@@ -314,17 +318,17 @@ TEST_F(Dialog154Test, Module215) {
   EXPECT_EQ(lines[1], "     4000.00,     1000.00,        0.00,        0.00");
   // The fill puts As back into its field.
   WDialogPutReal(dlg154::kAs, 0.0);
-  GPDLGC(1, 11, path_, 215, ierr_, v_);
+  dialog(DialogMode::Fill, 215);
   float as = 0;
   WDialogGetReal(dlg154::kAs, as);
   EXPECT_FLOAT_EQ(as, 4000.0f);
 }
 
 TEST_F(Dialog154Test, TheSavedFileOf214KeepsAsAtZero) {
-  GPDLGC(1, 11, path_, 214, ierr_, v_);
+  dialog(DialogMode::Fill, 214);
   WDialogPutReal(dlg154::kAs, 4000.0);
   WDialogPutReal(dlg154::kM2, 50.0);
-  GPDLGC(0, 11, path_, 214, ierr_, v_);
+  dialog(DialogMode::ReadBack, 214);
   EXPECT_EQ(ierr_, 0);
   const std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0214.TXT"));
   ASSERT_EQ(lines.size(), 3u);

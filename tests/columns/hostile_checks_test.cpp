@@ -16,14 +16,13 @@ namespace {
 const HostileModule kChecks[] = {
     {202, "set 1042 4000\nset 1015 2000\n"},
     {203, "set 1057 4000\nset 1021 2000\nset 1015 3500\n"},
-    {204, "set 1057 4000\nset 1021 2000\n"},
-    {205, "set 1015 500\nset 1021 100\n"},
-    {206,
-     "set 1017 1300\nset 1019 200\nset 1015 200\nset 1021 100\n"},
-    {209,
-     "set 1017 1500\nset 1019 1000\nset 1015 400\nset 1021 0.5\n"},
-    {210,
-     "set 1017 1500\nset 1019 1000\nset 1015 800\nset 1021 1.0\n"},
+    // A's shown again in one decimal.
+    {204, "set 1057 4000\nset 1021 2000\n", {}, {}, {}, {{1021, "2000.06"}}},
+    // Dialog 128: N (or e0) and M (or M1/M2) are signed.
+    {205, "set 1015 500\nset 1021 100\n", {}, {}, {1015, 1021}},
+    {206, "set 1017 1300\nset 1019 200\nset 1015 200\nset 1021 100\n", {}, {}, {1015, 1021}, {{1017, "1300.06"}}},
+    {209, "set 1017 1500\nset 1019 1000\nset 1015 400\nset 1021 0.5\n", {}, {}, {1015, 1021}},
+    {210, "set 1017 1500\nset 1019 1000\nset 1015 800\nset 1021 1.0\n", {}, {}, {1015, 1021}},
     {222, ""},
     {223, "set 1017 1300\nset 1019 200\nset 1015 500\n"},
 };
@@ -58,7 +57,8 @@ const Limits kLimits[] = {
      "矩形受拉构件复核.out", "zoq0206.tex"},
     {"205 smallest", 40188, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1021 99999.999\n",
      "单偏拉非对称筋柱.OUT", "zoq0205.tex"},
-    {"210 smallest", 40194, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1017 0.01\nset 1019 0.01\n"
+    // The areas are kept in one decimal, as the dialog shows them again.
+    {"210 smallest", 40194, 1123, "set 1086 50\nset 1089 50\nset 1042 1\nset 1015 0.01\nset 1017 0.1\nset 1019 0.1\n"
      "set 1057 9999999\n", "单偏压柱复核弯矩.out", "zoq0210.tex"},
     {"202 largest", 40119, 1027, "set 1057 9999\nset 1059 9999\nset 1042 999999\npick 1035 13\nset 1015 99999999\n",
      "轴心受压柱的复核.OUT", "zoq0202.tex"},

@@ -274,7 +274,11 @@ TEST_F(Dialog101Test, Module211TakesAFromTheSecondRecord) {
 const HostileModule kISectionHostile[] = {
     {211,
      "set 1042 40\nset 1086 100\nset 1059 400\nset 1089 600\nset 1065 100\nset 1007 6\npick 1035 3\npick 1036 2\n"
-     "set 1015 1000\nset 1017 300\nset 1019 300\n"},
+     "set 1015 1000\nset 1017 300\nset 1019 300\n",
+     {},
+     {},
+     {1015, 1019},  // N (compression positive) and M1 are signed
+     {{1007, "6.005"}}},  // lc, m, shown again in two decimals
 };
 ZOQ_HOSTILE_INPUT(ISection, kISectionHostile);
 

@@ -252,13 +252,17 @@ class Dialog155Test : public KitFixture {
   WorkingPath path_{"D:\\ZOQPROJ\\"};
   RingVars v_;
   int ierr_ = 0;
+  void dialog(DialogMode mode, int module) {
+    DialogContext c{mode, 11, path_, module, ierr_};
+    GPDLRING(c, v_);
+  }
 };
 
 TEST_F(Dialog155Test, TheCheckVariant) {
-  GPDLRING(1, 11, path_, 217, ierr_, v_);
+  dialog(DialogMode::Fill, 217);
   WDialogPutReal(dlg155::kM1Check, 35.0);
   WDialogPutReal(dlg155::kM2, 0.0);
-  GPDLRING(0, 11, path_, 217, ierr_, v_);
+  dialog(DialogMode::ReadBack, 217);
   EXPECT_EQ(ierr_, 0);
   EXPECT_FLOAT_EQ(v_.M1, 35.0f);
   EXPECT_FLOAT_EQ(v_.ratio, 0.005f);

@@ -147,7 +147,8 @@ TEST(SymmetricInput, RefusesNoForceAndNoMoment) {
 
 // Bad values in every field of dialog 140, from the large-eccentricity case of 208.
 const HostileModule kSymmetricHostile[] = {
-    {208, typed({400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false})},
+    // N (compression positive) and M1 are signed.
+    {208, typed({400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false}), {}, {}, {1015, 1019}},
 };
 ZOQ_HOSTILE_INPUT(Symmetric, kSymmetricHostile);
 

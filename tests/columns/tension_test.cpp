@@ -122,7 +122,7 @@ const Variant kVariants[] = {
     {"grade 500 with A's in compression", {400, 600, 40, 3, 3, "800", "800", "600"},
      {" C30;Fy=435 N/mm^2;Fc=14.3N/mm^2;ξb=0.482", R"(-435.\times  600.0\times( 560- 40)]}{1.000\times14.3\times 400\times 560^2}})$\\[9pt])"}},
     {"C60", {400, 600, 40, 9, 2, "800", "800", "600"}, {R"(]}{0.980\times27.5\times 400\times 560^2}})$\\[9pt])"}},
-    {"A's of 0.005 is not given", {400, 600, 40, 3, 2, "500", "100", "0.005"},
+    {"A's of 0 is not given", {400, 600, 40, 3, 2, "500", "100", "0"},
      {R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)"}, "以下按"},
     // A formula text would name a value below the minimum: the values taken show.
     {"As raised in a given design", {400, 600, 40, 3, 2, "100", "5", "600"},
