@@ -330,29 +330,24 @@ void biaxial_no_data_result(int key, int kss, int layout, int index) {
 
 // ------------------------------------------------------------------ tension walk
 
-TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& req) {
-  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+namespace {
+
+// The eccentricities e0x = My/N and e0y = Mx/N of the tension, mm.
+struct Eccentricities {
+  float x = 0, y = 0;
+};
+
+// The tension and its eccentricities in both files: small eccentricity where both lie
+// within the bars, large otherwise (6.2.23).
+Eccentricities tension_eccentricities(const TensionRequest& req) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const int kss = req.kss, key = req.key, start = req.start;
-  const float grade = req.grade, b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
-  const bool seismic = req.seismic;
-  TensionDesign t;
-  const int m1 = KFDMXNR(bank, key);
-  const int n1 = KFDND1(bank, key);
-  const int n2 = KFDND2(bank, key);
-  const int top = n2 > 0 ? m1 + 1 : m1;
-  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
-  book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
-       << R"( (N\bullet mm)$\\[9pt])" << endl;
-  brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
-        << " (N-mm)" << endl;
+  const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
   const float divisor = nt < 0.01f ? 0.01f : nt;
   const float e0x = my / divisor;
   const float e0y = mx / divisor;
   const float xb = (b - 80.0f) / 2.0f;
   const float xh = (h - 80.0f) / 2.0f;
-  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
   if (e0x <= xb && e0y <= xh) {
     book << "双向小偏心受拉,拉力$N=" << widened(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << widened(9, 1, e0x) << widened(9, 1, e0y)
          << R"(mm$\\[9pt])" << endl;
@@ -364,6 +359,58 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, c
     brief << " 大偏心受拉,拉力=" << widened(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << widened(9, 1, e0x) << widened(9, 1, e0y) << " mm"
           << endl;
   }
+  return {e0x, e0y};
+}
+
+// The largest arrangement is still too weak: its lines and its ratio in both files and
+// fields 1025 and 1026.
+void tension_too_large(const RecordStore& bank, const TensionRequest& req, int layout, int n1, int n2, int m1) {
+  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int key = req.key;
+  const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
+  const bool seismic = req.seismic;
+  const int d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
+  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
+  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
+  // by 850 and 850000.
+  const float unit_n = seismic ? 850.0f : 1000.0f;
+  const float unit_m = seismic ? 850000.0f : 1.0e6f;
+  book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
+       << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
+  brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
+        << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
+  ERRI(2502, " ", 1, 1, 1);
+  const float fd = static_cast<float>(d);
+  const float rho_max =
+      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
+  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
+  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
+  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, rho_max) << " %", 0);
+}
+
+}  // namespace
+
+TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& req) {
+  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int kss = req.kss, key = req.key, start = req.start;
+  const float grade = req.grade, nt = req.nt, mx = req.mx, my = req.my;
+  TensionDesign t;
+  const int m1 = KFDMXNR(bank, key);
+  const int n1 = KFDND1(bank, key);
+  const int n2 = KFDND2(bank, key);
+  const int top = n2 > 0 ? m1 + 1 : m1;
+  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
+  book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
+       << R"( (N\bullet mm)$\\[9pt])" << endl;
+  brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
+        << " (N-mm)" << endl;
+  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
+  const Eccentricities e0 = tension_eccentricities(req);
   book << R"(对数据库中纵筋布置（摆法）和直径循环，以找出适宜的配筋。\\[9pt])" << endl;
   if (start > top) {
     // Mended: nothing was tried and the design took the bars it was given as the answer.
@@ -416,8 +463,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, c
     // were crossed, which overrated a column bent about its weak axis.
     float r = 0.0f;
     if (mx0 > 0.0f && my0 > 0.0f) {
-      const float ry = e0y / mx0;
-      const float rx = e0x / my0;
+      const float ry = e0.y / mx0;
+      const float rx = e0.x / my0;
       r = std::sqrt(ry * ry + rx * rx);
     }
     brief << " Mux,Muy,e0/Mu=" << widened(15, 0, mx0) << widened(15, 0, my0) << E(12, 4, r) << endl;
@@ -435,26 +482,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, c
     }
   }
 
-  // The largest arrangement is still too weak.
-  d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
-  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
-  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
-  // by 850 and 850000.
-  const float unit_n = seismic ? 850.0f : 1000.0f;
-  const float unit_m = seismic ? 850000.0f : 1.0e6f;
-  book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
-       << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
-  brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
-        << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
-  ERRI(2502, " ", 1, 1, 1);
+  tension_too_large(bank, req, layout, n1, n2, m1);
   t.err = 1;
-  const float fd = static_cast<float>(d);
-  const float rho_max =
-      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
-  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
-  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
-  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, rho_max) << " %", 0);
   return t;
 }
 
