@@ -27,7 +27,7 @@ namespace {
 struct Circle {
   int module = 501, d = 0, c = 0, grade = 5, code = 6, legs = 2;
   float fc = 0, ft = 0, betac = 1, fyv = 0;
-  float b = 0, h0 = 0, area = 0, n_n = 0, nc = 0, lambda = 0, lambda_c = 0, v_kn = 0, v_n = 0, cap = 0, hn = 0;
+  float b = 0, h0 = 0, area = 0, n_kn = 0, n_n = 0, nc = 0, lambda = 0, lambda_c = 0, v_kn = 0, v_n = 0, cap = 0, hn = 0;
   float ft_b_h0 = 0;
   int short_flag = 0;
   bool seismic() const { return grade >= 1 && grade <= 4; }
@@ -236,9 +236,48 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   return true;
 }
 
-}  // namespace
+// Step 1: the inputs in both files, after the book's header and the section's picture.
+void input_lines(const VcVars& v, int module, int pattern) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float n_kn = v.N;
+  const float s_given = v.VY;
+  if (module == 501) {
+    report << (n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 2, std::fabs(n_kn)) << "kN; 剪力Vy=" << F(11, 2, v.VY)
+           << "kN" << endl;
+  } else if (n_kn < 0.0f) {
+    report << " 轴向拉力N=" << F(11, 2, std::fabs(n_kn)) << "kN" << endl;
+  }
+  TEXHEADR(module, module == 501 ? "zoq0501.pdf" : "zoq0502.pdf", module == 501 ? "圆柱受剪承载力设计" : "圆柱受剪承载力复核");
+  TEXZDCFIG(0, v.IH - 50, 50, v.IH, pattern);
+  book << R"(\indent\heiti【输入信息】\songti\\[7pt])" << endl;
+  book << "$D=" << I(5, v.IH) << R"(mm,\ $外层钢筋保护层厚度$c=)" << I(3, v.IA) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
+       << R"(m$\\[7pt])" << endl;
+  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ )" << endl;
+  if (v.NF >= 1 && v.NF <= 4) {
+    book << "抗震等级=" << I(2, v.NF) << R"(\\[7pt])" << endl;
+  } else {
+    book << R"(非抗震设计\\[7pt])" << endl;
+  }
+  if (module == 501) {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 剪力$V_y=)" << F(11, 2, v.VY) << R"(kN$\\[7pt])" << endl;
+  } else if (v.IDG == 7) {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=6.5mm$,\ 肢数)" << I(2, v.JZS) << ",间距$s="
+         << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=6.5mm, 肢数" << I(2, v.JZS) << ", 间距s="
+           << F(6, 1, s_given) << "mm" << endl;
+  } else {
+    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=)" << I(2, v.IDG) << R"(mm$,\ 肢数)" << I(2, v.JZS)
+         << ",间距$s=" << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=" << I(2, v.IDG) << "mm, 肢数" << I(2, v.JZS)
+           << ", 间距s=" << F(6, 1, s_given) << "mm" << endl;
+  }
+  book << R"(\indent\heiti【解】\songti 根据《混凝土结构设计规范》6.3.15条\\[7pt])" << endl;
+}
 
-int RCCVPJ(const VcVars& v, int module) {
+// Step 7: the strengths and the equivalent rectangle b = 1.76 r, h0 = 1.6 r (6.3.15),
+// with their lines.
+Circle equivalent_rectangle(const VcVars& v, int module) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   Circle k;
@@ -250,44 +289,6 @@ int RCCVPJ(const VcVars& v, int module) {
   k.legs = v.JZS;
   k.v_kn = v.VY;
   k.hn = v.HN;
-  const float n_kn = v.N;
-  const float s_given = v.VY;
-
-  // Step 1.
-  if (module == 501) {
-    report << (n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 2, std::fabs(n_kn)) << "kN; 剪力Vy=" << F(11, 2, v.VY)
-           << "kN" << endl;
-  } else if (n_kn < 0.0f) {
-    report << " 轴向拉力N=" << F(11, 2, std::fabs(n_kn)) << "kN" << endl;
-  }
-  TEXHEADR(module, module == 501 ? "zoq0501.pdf" : "zoq0502.pdf", module == 501 ? "圆柱受剪承载力设计" : "圆柱受剪承载力复核");
-  int pattern = module == 501 ? hoop_pattern(k.d) : k.legs;
-  TEXZDCFIG(0, k.d - 50, 50, k.d, pattern);
-  book << R"(\indent\heiti【输入信息】\songti\\[7pt])" << endl;
-  book << "$D=" << I(5, k.d) << R"(mm,\ $外层钢筋保护层厚度$c=)" << I(3, k.c) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
-       << R"(m$\\[7pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ )" << endl;
-  if (k.seismic()) {
-    book << "抗震等级=" << I(2, k.grade) << R"(\\[7pt])" << endl;
-  } else {
-    book << R"(非抗震设计\\[7pt])" << endl;
-  }
-  if (module == 501) {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 剪力$V_y=)" << F(11, 2, v.VY) << R"(kN$\\[7pt])" << endl;
-  } else if (k.code == 7) {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=6.5mm$,\ 肢数)" << I(2, k.legs) << ",间距$s="
-         << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
-    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=6.5mm, 肢数" << I(2, k.legs) << ", 间距s="
-           << F(6, 1, s_given) << "mm" << endl;
-  } else {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=)" << I(2, k.code) << R"(mm$,\ 肢数)" << I(2, k.legs)
-         << ",间距$s=" << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
-    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=" << I(2, k.code) << "mm, 肢数" << I(2, k.legs)
-           << ", 间距s=" << F(6, 1, s_given) << "mm" << endl;
-  }
-  book << R"(\indent\heiti【解】\songti 根据《混凝土结构设计规范》6.3.15条\\[7pt])" << endl;
-
-  // Step 7: the equivalent rectangle.
   const Materials m = Materials::concrete(v.ICS);
   k.fc = m.fc;
   k.ft = m.ft;
@@ -298,13 +299,16 @@ int RCCVPJ(const VcVars& v, int module) {
   k.b = 0.88f * dia;
   k.h0 = 0.8f * dia;
   k.area = 0.7854f * dia * dia;
-  k.n_n = 1000.0f * n_kn;
+  k.n_kn = v.N;
+  k.n_n = 1000.0f * v.N;
   k.nc = k.n_n / (k.fc * k.area);
   k.lambda = 0.5f * 1000.0f * v.HN / k.h0;
   k.lambda_c = std::clamp(k.lambda, 1.0f, 3.0f);
   k.v_n = 1000.0f * v.VY;
   k.cap = 0.3f * k.fc * k.area;
   k.ft_b_h0 = k.ft * k.b * k.h0;
+  // A short column (Hn/b of 4 or less) takes the dense spacing of 100 mm (11.4.12).
+  k.short_flag = 1000.0f * v.HN / k.b <= 3.99f ? 1 : 0;
   report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, k.fc) << "; Ft=" << F(5, 2, k.ft) << "MPa; βc=" << F(5, 2, k.betac)
          << "; Fyv=" << F(4, 0, k.fyv) << "MPa" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
@@ -319,136 +323,202 @@ int RCCVPJ(const VcVars& v, int module) {
   book << R"($A=\pi D^2/4=)" << widened(12, 1, k.area) << R"(mm^2,\ \lambda=H_n/(2h_0)=)"
        << widened(9, 0, 1000.0f * v.HN) << R"(/(2\times)" << widened(6, 1, k.h0) << ")=" << widened(6, 2, k.lambda)
        << R"($\\[9pt])" << endl;
+  return k;
+}
 
-  float vlim = 0.0f;
+// The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026; the
+// end of module 502.
+void capacity_result(float vu) {
+  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
+              << endl;
+  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
+  finish_files();
+}
+
+// 8.1: the section limit without seismic action, [Vy] = 0.25 βc fc b h0 (6.3.1).
+float static_limit(const Circle& k) {
+  Unit& report = brief_report();
+  report << " 非抗震设计" << endl;
+  report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
+  calc_book() << R"(验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
+  const float vlim = 0.25f * k.betac * k.fc * k.b * k.h0;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  calc_book() << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, k.betac) << R"(\times)"
+              << widened(4, 1, k.fc) << R"(\times)" << widened(6, 1, k.b) << R"(\times)" << widened(6, 1, k.h0) << "="
+              << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  return vlim;
+}
+
+// 8.1 of module 501: V within the limit, with its lines; false (the stop written) when
+// the section is too small.
+bool static_section_holds(const Circle& k, float vlim) {
+  if (k.v_n > vlim) {
+    section_too_small(false);
+    return false;
+  }
+  brief_report() << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN"
+                 << endl;
+  put_shear_result(dlg::kResult, Line() << "满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  calc_book() << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
+  return true;
+}
+
+// 8.4: the check of module 502 with the given hoops without seismic action (6.3.12,
+// 6.3.14); writes the end of both files.
+void static_capacity(const Circle& k, float vlim) {
+  Unit& report = brief_report();
+  report << " ②计算受剪承载力" << endl;
+  calc_book() << R"(②计算受剪承载力\\[9pt])" << endl;
+  const TieArea two = GETAS2G(1, k.code);
+  if (!two) {
+    finish_files();
+    return;
+  }
+  const float s_given = k.v_kn;
+  const float asv = static_cast<float>(k.legs) * two.area / 2.0f;
+  const float vcal =
+      CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
+  report << " 截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  capacity_result(std::min(vlim, vcal));
+}
+
+// 9.1: the seismic section limit, [Vy] = α βc fc b h0 / γRE with α 0.2 or 0.15 by λ
+// (11.4.6).
+float seismic_limit(const Circle& k) {
+  brief_report() << " 抗震等级=" << I(2, k.grade) << endl;
+  const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
+  const float vlim = alpha * k.betac * k.fc * k.b * k.h0 / 0.85f;
+  brief_report() << " 截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  calc_book() << "$[V_y]=" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
+              << F(4, 2, k.betac) << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(6, 1, k.b) << R"(\times)"
+              << F(6, 1, k.h0) << "/0.85=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  return vlim;
+}
+
+// 9.1 of module 501: V within the seismic limit; false (the stop written) when the
+// section is too small.
+bool seismic_section_holds(const Circle& k, float vlim) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
+  if (k.v_n > vlim) {
+    report << " V=" << F(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << F(4, 2, alpha) << "×" << F(4, 1, k.fc) << "×"
+           << F(5, 0, k.b) << "×" << F(5, 0, k.h0) << "/0.85=" << F(12, 1, vlim) << endl;
+    section_too_small(false);
+    return false;
+  }
+  report << " 满足截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×b×h0/γRE=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  book << R"($V_y\leq)" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}$,\ 满足截面限制条件!\\[9pt])" << endl;
+  report << " N/(Fc×A)=" << F(6, 3, k.nc) << "; Ft×b×hy=" << F(9, 1, k.ft_b_h0 / 1000.0f) << "kN" << endl;
+  book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
+  return true;
+}
+
+// 9.2: the terms of the seismic resistance, ft b h0 and the cap 0.3 fc A of the axial
+// force, and the note of a short column.
+void seismic_terms(const Circle& k) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ratio = 1000.0f * k.hn / k.b;
+  report << " 柱净高/柱截面高Hj/B=" << F(6, 2, ratio) << "; Bc,Hc=" << F(7, 0, k.b) << F(7, 0, k.b) << "mm,λ="
+         << F(5, 2, k.lambda) << endl;
+  book << "$f_tbh_0=" << F(5, 2, k.ft) << R"(\times)" << F(5, 0, k.b) << R"(\times)" << F(5, 0, k.h0) << "="
+       << F(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
+  // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
+  // more) does not fit its F8.0; the field grows instead of showing asterisks.
+  report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
+       << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
+  if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
+}
+
+// 9.3: the hoop area per unit spacing of module 501 under seismic action (11.4.7), not
+// below 0.36 ft b h0 / (fyv h0) under tension (11.4.8).
+float seismic_demand(const Circle& k) {
+  float asv_s = CALVCRCE(1, {k.area, k.fc, k.fyv, -k.n_n}, k.lambda_c, k.ft_b_h0, k.h0, k.v_n);
+  if (k.n_n < 0.0f) {
+    const float least = 0.36f * k.ft_b_h0 / (k.fyv * k.h0);
+    if (k.fyv * asv_s * k.h0 < 0.36f * k.ft_b_h0) asv_s = least;
+    brief_report() << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << F(8, 2, least) << endl;
+  }
+  return asv_s;
+}
+
+// 9.4: the seismic check of module 502 with the given hoops (11.4.7, 11.4.8); writes the
+// end of both files.
+void seismic_capacity(const Circle& k, float vlim) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float s_given = k.v_kn;
+  const float bar = FASGJ(k.code);
+  const float asv = static_cast<float>(k.legs) * bar / s_given;
+  book << "$A_{sv}/s=" << I(2, k.legs) << R"(\times)" << F(7, 1, bar) << "/" << F(6, 1, s_given) << "=" << F(9, 3, asv)
+       << R"($\\[9pt])" << endl;
+  const float vc = 1.05f * k.ft_b_h0 / (k.lambda_c + 1.0f);
+  const float vs = k.fyv * asv * k.h0;
+  float vcal = 0.0f;
+  if (k.n_n >= 0.0f) {
+    const float used = k.n_n < k.cap ? k.n_n : k.cap;
+    vcal = (vc + vs + 0.056f * used) / 0.85f;
+    book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N)/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
+         << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(+0.056\times)" << F(9, 0, used)
+         << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+  } else {
+    vcal = (vc + vs - 0.2f * std::fabs(k.n_n)) / 0.85f;
+    book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N)/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
+         << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(-0.2\times)" << F(9, 0, std::fabs(k.n_n))
+         << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+    // Mended: a large tension gave a resistance below the hoops' own, or below zero;
+    // it is not taken below fyv Asv h0 / s / γRE (GB 50010 11.4.8).
+    if (vcal < vs / 0.85f) {
+      vcal = vs / 0.85f;
+      report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vcal / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+      book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vcal / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+    }
+  }
+  float vu = vcal;
+  if (vcal > vlim) {
+    book << R"($V_u$不能大于$[V_y]$，取$V_u=[V_y]=)" << F(9, 0, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vu不能大于[Vy]，取Vu=[Vy]=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
+    vu = vlim;
+  }
+  capacity_result(vu);
+}
+
+}  // namespace
+
+int RCCVPJ(const VcVars& v, int module) {
+  int pattern = module == 501 ? hoop_pattern(v.IH) : v.JZS;
+  input_lines(v, module, pattern);
+  const Circle k = equivalent_rectangle(v, module);
+
   float asv_s = 0.0f;
   if (!k.seismic()) {
-    report << " 非抗震设计" << endl;
-    report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
-    book << R"(验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
-    vlim = 0.25f * k.betac * k.fc * k.b * k.h0;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, k.betac) << R"(\times)" << widened(4, 1, k.fc)
-         << R"(\times)" << widened(6, 1, k.b) << R"(\times)" << widened(6, 1, k.h0) << "="
-         << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    if (module == 501) {
-      if (k.v_n > vlim) {
-        section_too_small(false);
-        return pattern;
-      }
-      report << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-      put_shear_result(dlg::kResult, Line() << "满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-      book << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
-      asv_s = static_demand(k);
-    } else {
-      // 8.4: the check with the given hoops.
-      report << " ②计算受剪承载力" << endl;
-      book << R"(②计算受剪承载力\\[9pt])" << endl;
-      const TieArea two = GETAS2G(1, k.code);
-      if (!two) {
-        finish_files();
-        return pattern;
-      }
-      const float asv = static_cast<float>(k.legs) * two.area / 2.0f;
-      const float vcal =
-          CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * v.HN, n_kn);
-      report << " 截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-      put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-      const float vu = std::min(vlim, vcal);
-      report << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-      book << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
-      finish_files();
+    const float vlim = static_limit(k);
+    if (module == 502) {
+      static_capacity(k, vlim);
       return pattern;
     }
+    if (!static_section_holds(k, vlim)) return pattern;
+    asv_s = static_demand(k);
   } else {
-    // 9.1: the seismic section limit.
-    report << " 抗震等级=" << I(2, k.grade) << endl;
-    const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
-    vlim = alpha * k.betac * k.fc * k.b * k.h0 / 0.85f;
-    report << " 截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-    put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-    book << "$[V_y]=" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
-         << F(4, 2, k.betac) << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0)
-         << "/0.85=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    if (module == 501) {
-      if (k.v_n > vlim) {
-        report << " V=" << F(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << F(4, 2, alpha) << "×" << F(4, 1, k.fc) << "×"
-               << F(5, 0, k.b) << "×" << F(5, 0, k.h0) << "/0.85=" << F(12, 1, vlim) << endl;
-        section_too_small(false);
-        return pattern;
-      }
-      report << " 满足截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×b×h0/γRE=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-      put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-      book << R"($V_y\leq)" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}$,\ 满足截面限制条件!\\[9pt])" << endl;
-      report << " N/(Fc×A)=" << F(6, 3, k.nc) << "; Ft×b×hy=" << F(9, 1, k.ft_b_h0 / 1000.0f) << "kN" << endl;
-      book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
-    }
-    // 9.2.
-    const float ratio = 1000.0f * v.HN / k.b;
-    k.short_flag = ratio <= 3.99f ? 1 : 0;
-    report << " 柱净高/柱截面高Hj/B=" << F(6, 2, ratio) << "; Bc,Hc=" << F(7, 0, k.b) << F(7, 0, k.b) << "mm,λ="
-           << F(5, 2, k.lambda) << endl;
-    book << "$f_tbh_0=" << F(5, 2, k.ft) << R"(\times)" << F(5, 0, k.b) << R"(\times)" << F(5, 0, k.h0) << "="
-         << F(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
-    // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
-    // more) does not fit its F8.0; the field grows instead of showing asterisks.
-    report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
-         << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
-    if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
-    if (module == 501) {
-      asv_s = CALVCRCE(1, {k.area, k.fc, k.fyv, -k.n_n}, k.lambda_c, k.ft_b_h0, k.h0, k.v_n);
-      if (k.n_n < 0.0f) {
-        const float least = 0.36f * k.ft_b_h0 / (k.fyv * k.h0);
-        if (k.fyv * asv_s * k.h0 < 0.36f * k.ft_b_h0) asv_s = least;
-        report << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << F(8, 2, least) << endl;
-      }
-    } else {
-      // 9.4: the seismic check with the given hoops.
-      const float bar = FASGJ(k.code);
-      const float asv = static_cast<float>(k.legs) * bar / s_given;
-      book << "$A_{sv}/s=" << I(2, k.legs) << R"(\times)" << F(7, 1, bar) << "/" << F(6, 1, s_given) << "=" << F(9, 3, asv)
-           << R"($\\[9pt])" << endl;
-      const float vc = 1.05f * k.ft_b_h0 / (k.lambda_c + 1.0f);
-      const float vs = k.fyv * asv * k.h0;
-      float vcal = 0.0f;
-      if (k.n_n >= 0.0f) {
-        const float used = k.n_n < k.cap ? k.n_n : k.cap;
-        vcal = (vc + vs + 0.056f * used) / 0.85f;
-        book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N)/\gamma_{RE}$\\[9pt])" << endl;
-        book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
-             << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(+0.056\times)" << F(9, 0, used)
-             << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
-      } else {
-        vcal = (vc + vs - 0.2f * std::fabs(k.n_n)) / 0.85f;
-        book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N)/\gamma_{RE}$\\[9pt])" << endl;
-        book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
-             << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(-0.2\times)" << F(9, 0, std::fabs(k.n_n))
-             << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
-        // Mended: a large tension gave a resistance below the hoops' own, or below zero;
-        // it is not taken below fyv Asv h0 / s / γRE (GB 50010 11.4.8).
-        if (vcal < vs / 0.85f) {
-          vcal = vs / 0.85f;
-          report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vcal / 1000.0f) << "kN, 取此值做为抗力值" << endl;
-          book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vcal / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
-        }
-      }
-      float vu = vcal;
-      if (vcal > vlim) {
-        book << R"($V_u$不能大于$[V_y]$，取$V_u=[V_y]=)" << F(9, 0, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-        report << " Vu不能大于[Vy]，取Vu=[Vy]=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
-        vu = vlim;
-      }
-      report << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-      book << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
-      finish_files();
+    const float vlim = seismic_limit(k);
+    if (module == 501 && !seismic_section_holds(k, vlim)) return pattern;
+    seismic_terms(k);
+    if (module == 502) {
+      seismic_capacity(k, vlim);
       return pattern;
     }
+    asv_s = seismic_demand(k);
   }
   int d_out = 6;
   if (!hoop_choice(k, asv_s, d_out, pattern)) {

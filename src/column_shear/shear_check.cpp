@@ -20,16 +20,30 @@
 
 namespace zoq {
 
-void RCVPJC(const VcVars& v) {
+namespace {
+
+// The values of the section that the steps share.
+struct Section {
+  int b = 0, h = 0, a = 0, h0 = 0, code = 6, legs = 2;
+  float s = 0;  // tie spacing, mm
+  bool seismic = false, tension = false;
+  float fc = 0, ft = 0, betac = 1, fyv = 0;
+  float bf = 0, hf = 0, h0f = 0, area = 0, n_kn = 0, n_n = 0, hn_mm = 0, lambda = 0;
+};
+
+// The given ties: the area of one leg, the legs' area and their share fyv Asv h0 / s.
+struct Ties {
+  float bar = 0, asv = 0, vs = 0;
+};
+
+// Heading: the inputs in both files.
+void input_lines(const VcVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int b = v.IB, h = v.IH, a = v.IA, code = v.IDG, legs = v.JZS, grade = v.NF;
   const float s = v.VY;
-  const bool seismic = grade >= 1 && grade <= 4;
   const float n_kn = v.N;
   const bool tension = n_kn < 0.0f;
-
-  // Heading.
   report << (tension ? " 轴向拉力N=" : " 轴向压力N=") << F(9, 2, std::fabs(n_kn)) << "kN; 箍筋间距s=" << F(5, 0, s) << "mm"
          << endl;
   TEXHEADR(502, "zoq0502.pdf", "柱单向受剪承载力复核");
@@ -44,149 +58,227 @@ void RCVPJC(const VcVars& v) {
     book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋强度等级)" << I(3, v.ISS) << R"(MPa,\ 直径)" << I(2, code) << R"(mm,\)"
          << I(2, legs) << R"(肢,\ 间距$s=)" << F(5, 0, s) << R"(mm$,\ )";
   }
-  if (seismic) {
+  if (grade >= 1 && grade <= 4) {
     book << "抗震等级=" << I(2, grade) << R"(\\[9pt])" << endl;
   } else {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << (tension ? "轴向拉力$N=" : "轴向压力$N=") << F(11, 2, std::fabs(n_kn)) << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
 
+// The strengths and the section, with the lines of the strengths and the axial ratio.
+Section shear_section(const VcVars& v) {
+  Section c;
+  c.b = v.IB;
+  c.h = v.IH;
+  c.a = v.IA;
+  c.code = v.IDG;
+  c.legs = v.JZS;
+  c.s = v.VY;
+  c.seismic = v.NF >= 1 && v.NF <= 4;
+  c.n_kn = v.N;
+  c.tension = c.n_kn < 0.0f;
   const Materials m = Materials::concrete(v.ICS);
-  const float fc = m.fc, ft = m.ft;
-  const float betac = column_betac(v.ICS);
-  const float fyv = column_fyv(v.ISS);
-  const float bf = static_cast<float>(b), hf = static_cast<float>(h);
-  const int h0 = h - a;
-  const float h0f = static_cast<float>(h0);
-  const float area = bf * hf;
-  const float n_n = 1000.0f * n_kn;
-  const float hn_mm = 1000.0f * v.HN;
-  const float lambda = 0.5f * hn_mm / h0f;
-  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, fc) << "; Ft=" << F(5, 2, ft) << "MPa; βc=" << F(5, 2, betac)
-         << "; Fyv=" << F(4, 0, fyv) << "MPa" << endl;
+  c.fc = m.fc;
+  c.ft = m.ft;
+  c.betac = column_betac(v.ICS);
+  c.fyv = column_fyv(v.ISS);
+  c.bf = static_cast<float>(c.b);
+  c.hf = static_cast<float>(c.h);
+  c.h0 = c.h - c.a;
+  c.h0f = static_cast<float>(c.h0);
+  c.area = c.bf * c.hf;
+  c.n_n = 1000.0f * c.n_kn;
+  c.hn_mm = 1000.0f * v.HN;
+  c.lambda = 0.5f * c.hn_mm / c.h0f;
+  Unit& report = brief_report();
+  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, c.fc) << "; Ft=" << F(5, 2, c.ft) << "MPa; βc=" << F(5, 2, c.betac)
+         << "; Fyv=" << F(4, 0, c.fyv) << "MPa" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  report << " 轴压比n=" << widened(6, 3, n_n / (fc * area)) << " 柱截面x,y方向尺寸=" << widened(6, 0, bf) << "mm;"
-         << widened(6, 0, hf) << "mm; a=" << I(3, a) << "mm" << endl;
+  report << " 轴压比n=" << widened(6, 3, c.n_n / (c.fc * c.area)) << " 柱截面x,y方向尺寸=" << widened(6, 0, c.bf) << "mm;"
+         << widened(6, 0, c.hf) << "mm; a=" << I(3, c.a) << "mm" << endl;
+  return c;
+}
+
+// The area of the given ties with h0 and λ in both files; false (the files closed) when
+// the tie table has no area for the diameter.
+bool tie_area(const Section& c, Ties& t) {
   // Mended: the line showed the one-bar area of the kernel while the non-seismic branch
   // computes with half the two-leg area of the tie table; it shows the area used.
-  const TieArea two_legs = seismic ? TieArea{} : GETAS2G(1, code);
+  const TieArea two_legs = c.seismic ? TieArea{} : GETAS2G(1, c.code);
   if (!two_legs) {
     finish_files();
-    return;
+    return false;
   }
-  const float bar = seismic ? FASGJ(code) : two_legs.area / 2.0f;
-  const float asv = static_cast<float>(legs) * bar;
-  book << "$h_0=" << I(4, h) << "-" << I(3, a) << "=" << I(5, h0) << R"(mm,\ A_{sv}=)" << I(2, legs) << R"(\times)"
-       << F(6, 1, bar) << "=" << F(6, 1, asv) << R"(mm^2$\\[9pt])" << endl;
-  report << " 柱净高Hn=" << F(8, 1, hn_mm) << "mm; λy=0.5Hn/h0=" << F(7, 2, lambda) << endl;
+  t.bar = c.seismic ? FASGJ(c.code) : two_legs.area / 2.0f;
+  t.asv = static_cast<float>(c.legs) * t.bar;
+  calc_book() << "$h_0=" << I(4, c.h) << "-" << I(3, c.a) << "=" << I(5, c.h0) << R"(mm,\ A_{sv}=)" << I(2, c.legs)
+              << R"(\times)" << F(6, 1, t.bar) << "=" << F(6, 1, t.asv) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 柱净高Hn=" << F(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << F(7, 2, c.lambda) << endl;
+  t.vs = c.fyv * t.asv * c.h0f / c.s;
+  return true;
+}
 
-  float vlim = 0.0f;
-  float vcal = 0.0f;
-  const float vs = fyv * asv * h0f / s;
-  if (!seismic) {
-    report << " 非抗震设计" << endl;
-    report << " ①计算静载下柱斜截面受剪尺寸限制条件" << endl;
-    book << R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
-    vlim = 0.25f * betac * fc * bf * h0f;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc)
-         << R"(\times)" << I(4, b) << R"(\times)" << I(4, h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
-         << endl;
-    report << " [V]=0.25βc×fc×b×h0=0.25×" << widened(4, 1, fc) << "×" << widened(5, 0, bf) << "×" << widened(5, 0, h0f)
-           << "=" << widened(12, 1, vlim) << "N" << endl;
-    put_shear_result(dlg::kResult, Line() << " [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
-    report << " ②计算受剪承载力" << endl;
-    book << R"(②计算受剪承载力\\[9pt])" << endl;
-    vcal = CALCRVNE({area, bf, h0f, fc, ft, fyv}, {code, legs, asv, s}, hn_mm, n_kn);
+// ① and ② without seismic action: [V] = 0.25 βc fc b h0 (6.3.1) and Vcal (6.3.12,
+// 6.3.14); returns [V] and sets Vcal.
+float static_capacity(const Section& c, const Ties& t, float& vcal) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 非抗震设计" << endl;
+  report << " ①计算静载下柱斜截面受剪尺寸限制条件" << endl;
+  book << R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
+  const float vlim = 0.25f * c.betac * c.fc * c.bf * c.h0f;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
+       << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
+       << endl;
+  report << " [V]=0.25βc×fc×b×h0=0.25×" << widened(4, 1, c.fc) << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f)
+         << "=" << widened(12, 1, vlim) << "N" << endl;
+  put_shear_result(dlg::kResult, Line() << " [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
+  report << " ②计算受剪承载力" << endl;
+  book << R"(②计算受剪承载力\\[9pt])" << endl;
+  vcal = CALCRVNE({c.area, c.bf, c.h0f, c.fc, c.ft, c.fyv}, {c.code, c.legs, t.asv, c.s}, c.hn_mm, c.n_kn);
+  return vlim;
+}
+
+// ① under seismic action: [V] = α βc fc b h0 / γRE, α 0.2 or 0.15 by λ (11.4.6).
+float seismic_limit(const Section& c) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 抗震设计" << endl;
+  report << " ①计算地震下柱斜截面受剪尺寸限制条件" << endl;
+  book << R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << widened(6, 1, c.h0f)
+       << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
+  const float k = c.lambda > 2.0f ? 0.2f : 0.15f;
+  const float vlim = k * c.betac * c.fc * c.bf * c.h0f / 0.85f;
+  report << " [Vy]=s×βc×Fc×b×h0/γRE=" << F(4, 2, k) << "×" << F(4, 1, c.fc) << "×" << F(5, 0, c.bf) << "×"
+         << F(5, 0, c.h0f) << "/0.85=" << F(12, 1, vlim) << "N" << endl;
+  book << "$[V]=" << F(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, k) << R"(\times)" << F(4, 2, c.betac)
+       << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << F(6, 1, c.bf) << R"(\times)" << F(6, 1, c.h0f) << "/0.85="
+       << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  put_shear_result(dlg::kResult, Line() << " 截面限制条件! [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
+  return vlim;
+}
+
+// The concrete term 1.05 ft b h0 / (λ + 1) with λ held within 1 and 3 (11.4.7); sets
+// the λ used.
+float seismic_concrete_term(const Section& c, float& lambda_c) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ftbh0 = c.ft * c.bf * c.h0f;
+  lambda_c = c.lambda;
+  float vc = 0.0f;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << widened(6, 1, c.h0f)
+       << "}=" << widened(6, 2, c.lambda) << endl;
+  if (c.lambda < 1.0f) {
+    lambda_c = 1.0f;
+    vc = 1.05f * ftbh0 / 2.0f;
+    book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
+    report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f)
+           << "/(2.0)=" << F(12, 1, vc) << "N" << endl;
+  } else if (c.lambda > 3.0f) {
+    lambda_c = 3.0f;
+    vc = 1.05f * ftbh0 / 4.0f;
+    report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f)
+           << "/(4.0)=" << F(12, 1, vc) << "N" << endl;
+    book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
   } else {
-    report << " 抗震设计" << endl;
-    report << " ①计算地震下柱斜截面受剪尺寸限制条件" << endl;
-    book << R"(①计算地震下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, hn_mm) << R"(}{2\times)" << widened(6, 1, h0f)
-         << "}=" << widened(6, 2, lambda) << R"($\\[9pt])" << endl;
-    const float k = lambda > 2.0f ? 0.2f : 0.15f;
-    vlim = k * betac * fc * bf * h0f / 0.85f;
-    report << " [Vy]=s×βc×Fc×b×h0/γRE=" << F(4, 2, k) << "×" << F(4, 1, fc) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f)
-           << "/0.85=" << F(12, 1, vlim) << "N" << endl;
-    book << "$[V]=" << F(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, k) << R"(\times)" << F(4, 2, betac)
-         << R"(\times)" << F(4, 1, fc) << R"(\times)" << F(6, 1, bf) << R"(\times)" << F(6, 1, h0f) << "/0.85="
-         << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    put_shear_result(dlg::kResult, Line() << " 截面限制条件! [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
-    report << " ②计算受剪承载力" << endl;
-    book << R"(②计算受剪承载力\\[9pt])" << endl;
-    // The concrete term with λ held within 1 and 3 (11.4.7).
-    const float ftbh0 = ft * bf * h0f;
-    float lambda_c = lambda;
-    float vc = 0.0f;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, hn_mm) << R"(}{2\times)" << widened(6, 1, h0f)
-         << "}=" << widened(6, 2, lambda) << endl;
-    if (lambda < 1.0f) {
-      lambda_c = 1.0f;
-      vc = 1.05f * ftbh0 / 2.0f;
-      book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
-      report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << F(4, 1, ft) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f)
-             << "/(2.0)=" << F(12, 1, vc) << "N" << endl;
-    } else if (lambda > 3.0f) {
-      lambda_c = 3.0f;
-      vc = 1.05f * ftbh0 / 4.0f;
-      report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << F(4, 1, ft) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f)
-             << "/(4.0)=" << F(12, 1, vc) << "N" << endl;
-      book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
-    } else {
-      vc = 1.05f * ftbh0 / (lambda + 1.0f);
-      report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << F(4, 1, ft) << "×" << F(5, 0, bf) << "×" << F(5, 0, h0f) << "/("
-             << F(5, 3, lambda) << "+1)=" << F(12, 1, vc) << "N" << endl;
-      book << R"($\\[9pt])" << endl;
-    }
-    const float cap = 0.3f * fc * area;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
-    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, bf) << R"(\times)"
-         << widened(6, 1, hf) << "=" << widened(9, 0, cap) << R"(N$\\[9pt])" << endl;
-    book << R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
-         << (tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])") << endl;
-    const float n_used = tension ? std::fabs(n_n) : std::min(n_n, cap);
-    const float vn = tension ? -0.2f * n_used : 0.056f * n_used;
-    report << " Vs=Fyv×Asv×h0/s=" << F(5, 0, fyv) << "×" << F(7, 1, asv) << "×" << F(5, 0, h0f) << "/" << F(6, 1, s) << "="
-           << F(9, 2, vs) << "N" << endl;
-    vcal = (vc + vn + vs) / 0.85f;
-    book << R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" << F(4, 2, lambda_c) << R"(+1}\times)" << F(4, 2, ft) << R"(\times)"
-         << F(6, 1, bf) << R"(\times)" << F(6, 1, h0f) << "+" << F(4, 0, fyv) << R"(\times\frac{)" << F(7, 1, asv) << "}{"
-         << F(4, 0, s) << R"(}\times)" << F(6, 1, h0f) << (tension ? R"(-0.2\times)" : R"(+0.056\times)")
-         << F(12, 0, n_used) << R"(]$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " Vcal=(Vc+Vn+Vs)/γRE=(" << F(9, 2, vc / 1000.0f) << (tension ? "-" : "+") << F(9, 2, std::fabs(vn) / 1000.0f)
-           << "+" << F(9, 2, vs / 1000.0f) << ")/0.85=" << F(9, 2, vcal / 1000.0f) << "kN" << endl;
+    vc = 1.05f * ftbh0 / (c.lambda + 1.0f);
+    report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f) << "/("
+           << F(5, 3, c.lambda) << "+1)=" << F(12, 1, vc) << "N" << endl;
+    book << R"($\\[9pt])" << endl;
   }
+  return vc;
+}
 
-  // Both branches: the tension checks (6.3.14, 11.4.8).
-  if (tension) {
-    const float ftbh0 = ft * bf * h0f;
-    if (vs < 0.36f * ftbh0) {
-      const float least = 0.36f * ftbh0 / (fyv * h0f);
-      report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << F(5, 3, least) << endl;
-      book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << F(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
-    }
-    if (vcal < vs) {
-      vcal = vs;
-      report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
-      book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
-    }
+// ② under seismic action: Vcal = [Vc + fyv Asv h0 / s ± the axial term] / γRE (11.4.7,
+// 11.4.8).
+float seismic_capacity(const Section& c, const Ties& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " ②计算受剪承载力" << endl;
+  book << R"(②计算受剪承载力\\[9pt])" << endl;
+  float lambda_c = c.lambda;
+  const float vc = seismic_concrete_term(c, lambda_c);
+  const float cap = 0.3f * c.fc * c.area;
+  // Mended: a section or a force of the greatest accepted size gives values wider than
+  // these fields; they grow instead of showing asterisks.
+  book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(6, 1, c.bf) << R"(\times)"
+       << widened(6, 1, c.hf) << "=" << widened(9, 0, cap) << R"(N$\\[9pt])" << endl;
+  book << R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
+       << (c.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])") << endl;
+  const float n_used = c.tension ? std::fabs(c.n_n) : std::min(c.n_n, cap);
+  const float vn = c.tension ? -0.2f * n_used : 0.056f * n_used;
+  report << " Vs=Fyv×Asv×h0/s=" << F(5, 0, c.fyv) << "×" << F(7, 1, t.asv) << "×" << F(5, 0, c.h0f) << "/" << F(6, 1, c.s)
+         << "=" << F(9, 2, t.vs) << "N" << endl;
+  const float vcal = (vc + vn + t.vs) / 0.85f;
+  book << R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" << F(4, 2, lambda_c) << R"(+1}\times)" << F(4, 2, c.ft) << R"(\times)"
+       << F(6, 1, c.bf) << R"(\times)" << F(6, 1, c.h0f) << "+" << F(4, 0, c.fyv) << R"(\times\frac{)" << F(7, 1, t.asv)
+       << "}{" << F(4, 0, c.s) << R"(}\times)" << F(6, 1, c.h0f) << (c.tension ? R"(-0.2\times)" : R"(+0.056\times)")
+       << F(12, 0, n_used) << R"(]$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vcal=(Vc+Vn+Vs)/γRE=(" << F(9, 2, vc / 1000.0f) << (c.tension ? "-" : "+")
+         << F(9, 2, std::fabs(vn) / 1000.0f) << "+" << F(9, 2, t.vs / 1000.0f) << ")/0.85=" << F(9, 2, vcal / 1000.0f)
+         << "kN" << endl;
+  return vcal;
+}
+
+// Under tension, both branches: the least ties 0.36 ft b h0 and Vcal not below the ties'
+// own share (6.3.14, 11.4.8).
+float tension_checks(const Section& c, const Ties& t, float vcal) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ftbh0 = c.ft * c.bf * c.h0f;
+  if (t.vs < 0.36f * ftbh0) {
+    const float least = 0.36f * ftbh0 / (c.fyv * c.h0f);
+    report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << F(5, 3, least) << endl;
+    book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << F(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
   }
+  if (vcal < t.vs) {
+    vcal = t.vs;
+    report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, t.vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, t.vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+  }
+  return vcal;
+}
+
+// The result: Vu, the smaller of [Vy] and Vcal, in both files and fields 1025 and 1026.
+void capacity_result(float vlim, float vcal) {
   put_shear_result(dlg::kResult,
                    Line() << " [Vy]=" << F(8, 1, vlim / 1000.0f) << " kN; 计算值Vcal=" << F(8, 1, vcal / 1000.0f) << "kN",
                    2);
   const float vu = vcal < vlim ? vcal : vlim;
-  report << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-  book << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
+              << endl;
   put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 1);
+}
+
+}  // namespace
+
+void RCVPJC(const VcVars& v) {
+  input_lines(v);
+  const Section c = shear_section(v);
+  Ties t;
+  if (!tie_area(c, t)) return;
+  float vlim = 0.0f;
+  float vcal = 0.0f;
+  if (!c.seismic) {
+    vlim = static_capacity(c, t, vcal);
+  } else {
+    vlim = seismic_limit(c);
+    vcal = seismic_capacity(c, t);
+  }
+  if (c.tension) vcal = tension_checks(c, t, vcal);
+  capacity_result(vlim, vcal);
   finish_files();
 }
 

@@ -126,9 +126,15 @@ bool depth_of_quadratic(const EccentricSection& s, float nn, float n, float e, f
   return true;
 }
 
+// The depth found and the stress of As, with the force (N) and the least area of the
+// small case.
+struct DepthFound {
+  float nn = 0, e = 0, x = 0, xi = 0, sigma = 0, as_min = 0;
+};
+
 // The bars by the stress σs and ξ (step 12 of the small case).
-void bars_by_stress(const EccentricSection& s, float nn, float e, float x, float xi, float sigma, float as_min,
-                    float& as, float& asp) {
+void bars_by_stress(const EccentricSection& s, const DepthFound& f, float& as, float& asp) {
+  const float nn = f.nn, e = f.e, x = f.x, xi = f.xi, sigma = f.sigma, as_min = f.as_min;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
@@ -181,8 +187,11 @@ void bars_by_stress(const EccentricSection& s, float nn, float e, float x, float
 
 // ------------------------------------------------------------------ SMALLP
 
-bool SMALLP(const EccentricSection& s, float e, float e0, float ea, float ei, float as_min, float n, float& as,
-            float& asp, float& sigma_s) {
+bool SMALLP(const EccentricSection& s, const SmallEccentricity& q, SmallBars& bars) {
+  const float e = q.e, e0 = q.e0, ea = q.ea, ei = q.ei, as_min = q.as_min, n = q.n;
+  float& as = bars.as;
+  float& asp = bars.asp;
+  float& sigma_s = bars.sigma_s;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
@@ -214,7 +223,7 @@ bool SMALLP(const EccentricSection& s, float e, float e0, float ea, float ei, fl
          << "MPa;ξcy=" << widened(5, 3, s.xicy) << endl;
   book << "$x=" << widened(8, 2, x) << R"(mm,\ \xi=)" << widened(5, 3, xi) << R"(,\ \sigma_s=)"
        << widened(8, 2, sigma_s) << R"(MPa,\ \xi_{cy}=)" << widened(5, 3, s.xicy) << R"($\\[9pt])" << endl;
-  bars_by_stress(s, nn, e, x, xi, sigma_s, as_min, as, asp);
+  bars_by_stress(s, {nn, e, x, xi, sigma_s, as_min}, as, asp);
   return true;
 }
 
@@ -652,8 +661,11 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
     report << " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。" << endl;
     put_result(dlg::kResult2, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。", 0);
   }
-  float sigma = 0.0f;
-  if (!SMALLP(s, e, e0, ea, ei, as_min, v.N, d.as, d.asp, sigma)) {
+  SmallBars bars{d.as, d.asp, 0.0f};
+  const bool found = SMALLP(s, {e, e0, ea, ei, as_min, v.N}, bars);
+  d.as = bars.as;
+  d.asp = bars.asp;
+  if (!found) {
     no_real_root();
     return false;
   }

@@ -24,8 +24,21 @@ struct EccentricSection {
 // the quadratic of the moments about A's. e, e0, ea, ei in mm, As,min = 0.002bh, N in
 // kN. False when the quadratic has no real root; the caller then ends the calculation
 // with a line saying so.
-bool SMALLP(const EccentricSection& s, float e, float e0, float ea, float ei, float as_min, float n, float& as,
-            float& asp, float& sigma_s);
+struct SmallEccentricity {
+  float e = 0.0f;
+  float e0 = 0.0f;
+  float ea = 0.0f;
+  float ei = 0.0f;
+  float as_min = 0.0f;
+  float n = 0.0f;
+};
+// The bars found, mm², and σs, N/mm².
+struct SmallBars {
+  float as = 0.0f;
+  float asp = 0.0f;
+  float sigma_s = 0.0f;
+};
+bool SMALLP(const EccentricSection& s, const SmallEccentricity& q, SmallBars& bars);
 
 // The design of module 207 (GB 50010 6.2.17), with the second-order moment (SCPDELTA),
 // the axial check perpendicular to the plane of bending (6.2.15) and the minimum bars

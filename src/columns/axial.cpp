@@ -95,10 +95,16 @@ void rectangle_input_lines(const BccVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
+// The strengths and the force of the axial check: fc and f'y (N/mm²), φ, N and
+// N / (0.9φ) (N).
+struct AxialDemand {
+  float fc = 0, fyp = 0, phi = 0, nn = 0, nd = 0;
+};
+
 // A's = (N/(0.9φ) − fc A)/f'y, and with 3 % < ρ < 5 % the bars taken out of the concrete.
 // False when the section is too small (ρ above 5 %); `result` then holds the text.
-bool rectangle_steel(const BccVars& v, float fc, float fyp, float phi, float nn, float nd, int nbar, float& as,
-                     std::string& result) {
+bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as, std::string& result) {
+  const float fc = q.fc, fyp = q.fyp, phi = q.phi, nn = q.nn, nd = q.nd;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
@@ -271,7 +277,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
-  const bool bars_wanted = no_steel ? v.PJLMIN > 0.0f : rectangle_steel(v, fc, fyp, phi, nn, nd, nbar, as, result);
+  const bool bars_wanted = no_steel ? v.PJLMIN > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
   AxialBars bars{as, nbar};
   if (bars_wanted) {
     raise_to_minimum(as, v.PJLMIN, area);

@@ -74,138 +74,174 @@ void refused_result(int key, int steel, int grade) {
 constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
 constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
 
-// The core of the design (YEQPJ1) of a column of the bar-layout table: bars 40 mm in from
-// the faces; the moments of `c` become the design moments (N·mm) under compression.
-Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, int kss, int key,
-               BiaxialBars& bars) {
+// The section of the design and its slenderness, with their lines.
+struct BiaxialSection {
+  int key = 0, kss = 0;
+  float lc = 0;  // mm
+  float b = 0, h = 0, area = 0, fc = 0;
+  float nn = 0, n = 0;  // N, and the axial ratio N / (fc A)
+  float lambda_x = 0, lambda_y = 0;
+  int m1 = 0;     // the top index of the first arrangement
+  int start = 0;  // the first index that meets the minimum ratios
+  int dmin = 12;
+};
+
+BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, int kss, int key) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const float lc = 1000.0f * c.lc;
-  const float rho_min = c.rho_min;
-  const int as = 40;
-  const int grade = c.grade;
+  BiaxialSection k;
+  k.key = key;
+  k.kss = kss;
+  k.lc = 1000.0f * c.lc;
+  const float lc = k.lc;
   const float b = static_cast<float>(c.b);
   const float h = static_cast<float>(c.h);
-  const float n_kn = c.n;
-  float& mx1 = c.mx1;
-  float& mx2 = c.mx2;
-  float& my1 = c.my1;
-  float& my2 = c.my2;
-  const float area = b * h;
+  k.b = b;
+  k.h = h;
+  k.area = b * h;
+  const float area = k.area;
   const float ix2 = b * h * h * h / 12.0f;
   const float iy2 = h * b * b * b / 12.0f;
-  const int m1 = KFDMXNR(bank, key);
-  const float fc = GETFC(static_cast<float>(grade));
-  brief << " KSCH=" << I(10, key) << " MAXNS=" << I(2, m1) << " 两方向上下支撑点间距离=" << widened(9, 0, lc) << " mm" << endl;
+  k.m1 = KFDMXNR(bank, key);
+  k.fc = GETFC(static_cast<float>(c.grade));
+  brief << " KSCH=" << I(10, key) << " MAXNS=" << I(2, k.m1) << " 两方向上下支撑点间距离=" << widened(9, 0, lc) << " mm" << endl;
   const char* fy = kss <= 2 ? " mm,Fy=300 N/mm^2" : kss == 3 ? " mm,Fy=360 N/mm^2" : " mm,Fy=435 N/mm^2";
   brief << " Bc,Hc=" << widened(7, 0, b) << widened(7, 0, h) << fy << endl;
 
   // The start index: the first arrangement reaching the minimum ratio overall, and the
   // first whose bars on one side reach 0.2 % of b h.
-  float ratio_copy = rho_min;
-  const int idx1 = BCHECKPR(m1, b, h, ratio_copy, KFDND1(bank, key));
+  float ratio_copy = c.rho_min;
+  const int idx1 = BCHECKPR(k.m1, b, h, ratio_copy, KFDND1(bank, key));
   const int idx2 = CEKPSIDE(b, h);
-  const int start = std::max(idx1, idx2);
+  k.start = std::max(idx1, idx2);
 
-  const float nn = 1000.0f * n_kn;
-  const float n = nn / (fc * area);
+  k.nn = 1000.0f * c.n;
+  k.n = k.nn / (k.fc * area);
   const float ix = std::sqrt(ix2 / area);
   const float iy = std::sqrt(iy2 / area);
   book << R"($i_x=h/\sqrt{12}=)" << widened(9, 2, ix) << R"(mm,\ i_y=b/\sqrt{12}=)" << widened(9, 2, iy) << R"(mm$\\[9pt])" << endl;
-  const float lambda_x = lc / ix;
-  const float lambda_y = lc / iy;
-  book << "$l_c/i_x=" << widened(6, 0, lc) << "/" << widened(7, 2, ix) << "=" << widened(5, 1, lambda_x) << R"(,\ l_c/i_y=)" << widened(6, 0, lc)
-       << "/" << widened(7, 2, iy) << "=" << widened(5, 1, lambda_y) << R"($\\[9pt])" << endl;
-  if (n >= 0.0f) {
-    brief << " ix,iy=" << widened(9, 2, ix) << widened(9, 2, iy) << " mm, lc/ix,lc/iy=" << widened(7, 1, lambda_x) << widened(7, 1, lambda_y)
+  k.lambda_x = lc / ix;
+  k.lambda_y = lc / iy;
+  book << "$l_c/i_x=" << widened(6, 0, lc) << "/" << widened(7, 2, ix) << "=" << widened(5, 1, k.lambda_x) << R"(,\ l_c/i_y=)" << widened(6, 0, lc)
+       << "/" << widened(7, 2, iy) << "=" << widened(5, 1, k.lambda_y) << R"($\\[9pt])" << endl;
+  if (k.n >= 0.0f) {
+    brief << " ix,iy=" << widened(9, 2, ix) << widened(9, 2, iy) << " mm, lc/ix,lc/iy=" << widened(7, 1, k.lambda_x) << widened(7, 1, k.lambda_y)
           << endl;
   }
-  const int dmin = least_diameter(b);
-  bars.d = dmin;
+  k.dmin = least_diameter(b);
+  return k;
+}
 
+// The arrangement that a search or a walk found.
+struct Found {
   int layout = 1;
-  int d = dmin;
-  if (n > 1.1f) {
-    book << "此柱轴压比=" << widened(7, 3, n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
-    brief << " 此柱轴压比=" << widened(7, 3, n) << " 过大! 软件不能配筋,请修改截面。" << endl;
-    failure_block(bank, key);
+  int d = 0;
+};
+
+// Compression: the second-order design moments (the moments of `c` become them, N·mm),
+// their angle and the search over the stored arrangements.
+Outcome compression_search(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c,
+                           const BiaxialSection& k, BiaxialBars& bars, Found& found) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int as = 40;
+  YEQPDELTA({as, k.area, k.b, k.h, k.lambda_x, k.lambda_y, k.fc, k.lc}, c.n, c.mx1, c.mx2, c.my1, c.my2);
+  // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
+  // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
+  // of the moment with e_i = e0 + ea.
+  if (c.accidental) accidental_eccentricity(k.b, k.h, k.nn, c.mx2, c.my2);
+  const float mx2 = c.mx2, my2 = c.my2;
+  brief << " AN=" << widened(15, 0, k.nn) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
+  float alpha = 0.0f;
+  if (std::fabs(mx2) < 0.01f) {
+    alpha = std::fabs(my2) >= 0.1f ? 1.5708f : 0.0f;
+  } else {
+    alpha = std::atan(std::fabs(my2) / std::fabs(mx2));
+  }
+  const float mx = mx2 * 1.0e-6f;
+  const float my = my2 * 1.0e-6f;
+  book << R"(考虑P-δ效应后$M_x=)" << widened(10, 3, mx) << R"(,\ M_y=)" << widened(10, 3, my)
+       << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)" << widened(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])"
+       << endl;
+  brief << " KSCH,JDB,MAXNS=" << I(10, k.key) << I(3, k.start) << I(3, k.m1) << ",α=" << widened(13, 3, alpha) << endl;
+  brief << " 考虑P-δ后Mx,My=" << widened(10, 3, mx) << widened(10, 3, my) << "kN·m" << endl;
+  const float ms = std::sqrt(mx * mx + my * my);
+  book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << widened(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "柱纵向受力钢筋直径及摆法最大数MAXNS=" << I(2, k.m1) << R"(\\[9pt])" << endl;
+  book << R"(找到截面一边的配筋率不小于$0.2\%$的纵筋开始序号=)" << I(2, k.start) << R"(\\[9pt])" << endl;
+
+  ArrangementSearch s;
+  s.kss = k.kss;
+  s.key = k.key;
+  s.start = k.start;
+  s.grade = static_cast<float>(c.grade);
+  s.alpha = alpha;
+  s.b = k.b;
+  s.h = k.h;
+  s.n = k.n;
+  s.mx = mx;
+  s.my = my;
+  s.mark = k.dmin;
+  SSCPJR(bank, database, s);
+  if (s.err == kBiaxialNoData) {
+    biaxial_no_data_result(k.key, k.kss, s.layout_tried, s.tried);
+    return Outcome::no_data;
+  }
+  if (s.refused) {
+    refused_result(k.key, c.steel, c.grade);
     return Outcome::failed;
   }
-  if (n >= 0.0f) {
-    YEQPDELTA({as, area, b, h, lambda_x, lambda_y, fc, lc}, n_kn, mx1, mx2, my1, my2);
-    // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
-    // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
-    // of the moment with e_i = e0 + ea.
-    if (c.accidental) accidental_eccentricity(b, h, nn, mx2, my2);
-    brief << " AN=" << widened(15, 0, nn) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
-    float alpha = 0.0f;
-    if (std::fabs(mx2) < 0.01f) {
-      alpha = std::fabs(my2) >= 0.1f ? 1.5708f : 0.0f;
-    } else {
-      alpha = std::atan(std::fabs(my2) / std::fabs(mx2));
-    }
-    const float mx = mx2 * 1.0e-6f;
-    const float my = my2 * 1.0e-6f;
-    book << R"(考虑P-δ效应后$M_x=)" << widened(10, 3, mx) << R"(,\ M_y=)" << widened(10, 3, my)
-         << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)" << widened(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])"
-         << endl;
-    brief << " KSCH,JDB,MAXNS=" << I(10, key) << I(3, start) << I(3, m1) << ",α=" << widened(13, 3, alpha) << endl;
-    brief << " 考虑P-δ后Mx,My=" << widened(10, 3, mx) << widened(10, 3, my) << "kN·m" << endl;
-    const float ms = std::sqrt(mx * mx + my * my);
-    book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << widened(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
-    book << "柱纵向受力钢筋直径及摆法最大数MAXNS=" << I(2, m1) << R"(\\[9pt])" << endl;
-    book << R"(找到截面一边的配筋率不小于$0.2\%$的纵筋开始序号=)" << I(2, start) << R"(\\[9pt])" << endl;
-
-    ArrangementSearch s;
-    s.kss = kss;
-    s.key = key;
-    s.start = start;
-    s.grade = static_cast<float>(grade);
-    s.alpha = alpha;
-    s.b = b;
-    s.h = h;
-    s.n = n;
-    s.mx = mx;
-    s.my = my;
-    s.mark = dmin;
-    SSCPJR(bank, database, s);
-    if (s.err == kBiaxialNoData) {
-      biaxial_no_data_result(key, kss, s.layout_tried, s.tried);
-      return Outcome::no_data;
-    }
-    if (s.refused) {
-      refused_result(key, c.steel, c.grade);
-      return Outcome::failed;
-    }
-    if (s.err > 0) {
-      // The count is what the search left: the bars of the top arrangement.
-      bars.count = s.count;
-      failure_block(bank, key);
-      return Outcome::failed;
-    }
-    layout = s.layout;
-    d = s.d;
-    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
-         << R"(mm满足要求\\[9pt])" << endl;
-  } else {
-    // Tension: the end moments without a second-order step (the M1 moments are not used).
-    const float mx = std::fabs(mx2) * 1.0e6f;
-    const float my = std::fabs(my2) * 1.0e6f;
-    const TensionDesign t =
-        BPJRT02(bank, database, kss, key, static_cast<float>(grade), start, b, h, -nn, mx, my, c.seismic > 0);
-    if (t.err == kBiaxialNoData) return Outcome::no_data;
-    if (t.refused) {
-      refused_result(key, c.steel, c.grade);
-      return Outcome::failed;
-    }
-    if (t.err > 0) return Outcome::failed;
-    layout = t.layout;
-    d = t.d;
+  if (s.err > 0) {
+    // The count is what the search left: the bars of the top arrangement.
+    bars.count = s.count;
+    failure_block(bank, k.key);
+    return Outcome::failed;
   }
+  found.layout = s.layout;
+  found.d = s.d;
+  book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
+       << R"(mm满足要求\\[9pt])" << endl;
+  return Outcome::designed;
+}
 
-  // The arrangement found.
+// Tension: the end moments without a second-order step (the M1 moments are not used),
+// and the walk of BPJRT02.
+Outcome tension_walk(const RecordStore& bank, const CapacityLookup& database, const BiaxialColumn& c,
+                     const BiaxialSection& k, Found& found) {
+  TensionRequest r;
+  r.kss = k.kss;
+  r.key = k.key;
+  r.grade = static_cast<float>(c.grade);
+  r.start = k.start;
+  r.b = k.b;
+  r.h = k.h;
+  r.nt = -k.nn;
+  r.mx = std::fabs(c.mx2) * 1.0e6f;
+  r.my = std::fabs(c.my2) * 1.0e6f;
+  r.seismic = c.seismic > 0;
+  const TensionDesign t = BPJRT02(bank, database, r);
+  if (t.err == kBiaxialNoData) return Outcome::no_data;
+  if (t.refused) {
+    refused_result(k.key, c.steel, c.grade);
+    return Outcome::failed;
+  }
+  if (t.err > 0) return Outcome::failed;
+  found.layout = t.layout;
+  found.d = t.d;
+  return Outcome::designed;
+}
+
+// The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
+// of the section and of one side, in both files and the fields.
+void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, const Found& found,
+                BiaxialBars& bars) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int key = k.key, dmin = k.dmin;
+  const float b = k.b, area = k.area, rho_min = c.rho_min;
   int count = 0;
-  if (layout == 2) {
+  int d = found.d;
+  if (found.layout == 2) {
     count = KFDND2(bank, key);
     d = std::max(dmin, KFDDIM2(bank, key));
     brief << " 摆法2柱配筋根数=" << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
@@ -229,10 +265,10 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
     const float as_min = rho_min * 0.01f * area;
     const float as1 = as_min / static_cast<float>(count);
     brief << " PJMIN,AS1=" << widened(20, 4, as_min) << widened(20, 4, as1) << endl;
-    const float* found = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
-                                      [&](float a) { return !(a < as1); });
-    if (found != std::end(kFallbackAreas)) {
-      d = kFallbackDiameters[found - std::begin(kFallbackAreas)];
+    const float* fallback = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
+                                         [&](float a) { return !(a < as1); });
+    if (fallback != std::end(kFallbackAreas)) {
+      d = kFallbackDiameters[fallback - std::begin(kFallbackAreas)];
       const float fd2 = static_cast<float>(d);
       as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
       rho = as_total / area;
@@ -260,6 +296,25 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
                Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << "%", 1);
   }
   put_result(dlg153::kResult3, " ", 0);
+}
+
+// The core of the design (YEQPJ1) of a column of the bar-layout table: bars 40 mm in from
+// the faces; the moments of `c` become the design moments (N·mm) under compression.
+Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, int kss, int key,
+               BiaxialBars& bars) {
+  const BiaxialSection k = biaxial_section(bank, c, kss, key);
+  bars.d = k.dmin;
+  if (k.n > 1.1f) {
+    calc_book() << "此柱轴压比=" << widened(7, 3, k.n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    brief_report() << " 此柱轴压比=" << widened(7, 3, k.n) << " 过大! 软件不能配筋,请修改截面。" << endl;
+    failure_block(bank, key);
+    return Outcome::failed;
+  }
+  Found found{1, k.dmin};
+  const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, k, bars, found)
+                                      : tension_walk(bank, database, c, k, found);
+  if (outcome != Outcome::designed) return outcome;
+  bars_found(bank, c, k, found, bars);
   return Outcome::designed;
 }
 
@@ -275,27 +330,24 @@ void biaxial_no_data_result(int key, int kss, int layout, int index) {
 
 // ------------------------------------------------------------------ tension walk
 
-TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
-                      int start, float b, float h, float nt, float mx, float my, bool seismic) {
-  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+namespace {
+
+// The eccentricities e0x = My/N and e0y = Mx/N of the tension, mm.
+struct Eccentricities {
+  float x = 0, y = 0;
+};
+
+// The tension and its eccentricities in both files: small eccentricity where both lie
+// within the bars, large otherwise (6.2.23).
+Eccentricities tension_eccentricities(const TensionRequest& req) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  TensionDesign t;
-  const int m1 = KFDMXNR(bank, key);
-  const int n1 = KFDND1(bank, key);
-  const int n2 = KFDND2(bank, key);
-  const int top = n2 > 0 ? m1 + 1 : m1;
-  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
-  book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
-       << R"( (N\bullet mm)$\\[9pt])" << endl;
-  brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
-        << " (N-mm)" << endl;
+  const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
   const float divisor = nt < 0.01f ? 0.01f : nt;
   const float e0x = my / divisor;
   const float e0y = mx / divisor;
   const float xb = (b - 80.0f) / 2.0f;
   const float xh = (h - 80.0f) / 2.0f;
-  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
   if (e0x <= xb && e0y <= xh) {
     book << "双向小偏心受拉,拉力$N=" << widened(9, 2, nt / 1000.0f) << R"(kN;\ e_{0x},e_{0y}=)" << widened(9, 1, e0x) << widened(9, 1, e0y)
          << R"(mm$\\[9pt])" << endl;
@@ -307,6 +359,58 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     brief << " 大偏心受拉,拉力=" << widened(9, 2, nt / 1000.0f) << "kN; e0x,e0y=" << widened(9, 1, e0x) << widened(9, 1, e0y) << " mm"
           << endl;
   }
+  return {e0x, e0y};
+}
+
+// The largest arrangement is still too weak: its lines and its ratio in both files and
+// fields 1025 and 1026.
+void tension_too_large(const RecordStore& bank, const TensionRequest& req, int layout, int n1, int n2, int m1) {
+  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int key = req.key;
+  const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
+  const bool seismic = req.seismic;
+  const int d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
+  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
+  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
+  // by 850 and 850000.
+  const float unit_n = seismic ? 850.0f : 1000.0f;
+  const float unit_m = seismic ? 850000.0f : 1.0e6f;
+  book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
+       << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
+  brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
+        << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
+  ERRI(2502, " ", 1, 1, 1);
+  const float fd = static_cast<float>(d);
+  const float rho_max =
+      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
+  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
+  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
+  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
+  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, rho_max) << " %", 0);
+}
+
+}  // namespace
+
+TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& req) {
+  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int kss = req.kss, key = req.key, start = req.start;
+  const float grade = req.grade, nt = req.nt, mx = req.mx, my = req.my;
+  TensionDesign t;
+  const int m1 = KFDMXNR(bank, key);
+  const int n1 = KFDND1(bank, key);
+  const int n2 = KFDND2(bank, key);
+  const int top = n2 > 0 ? m1 + 1 : m1;
+  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
+  book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
+       << R"( (N\bullet mm)$\\[9pt])" << endl;
+  brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
+        << " (N-mm)" << endl;
+  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
+  const Eccentricities e0 = tension_eccentricities(req);
   book << R"(对数据库中纵筋布置（摆法）和直径循环，以找出适宜的配筋。\\[9pt])" << endl;
   if (start > top) {
     // Mended: nothing was tried and the design took the bars it was given as the answer.
@@ -337,9 +441,10 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
       t.refused = true;
       return t;
     }
-    int err = 0;
-    float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
-    database.lookup(d, layout, kss, key, i, err, grade, 0.0f, rmi, mx0, my0);
+    CapacityAnswer answer;
+    database.lookup({d, layout, kss, key, i, grade, 0.0f}, answer);
+    const int err = answer.err;
+    float mx0 = answer.mx0, my0 = answer.my0;
     if (err == kBiaxialNoData) {
       biaxial_no_data_result(key, kss, layout, i);
       t.err = err;
@@ -358,8 +463,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     // were crossed, which overrated a column bent about its weak axis.
     float r = 0.0f;
     if (mx0 > 0.0f && my0 > 0.0f) {
-      const float ry = e0y / mx0;
-      const float rx = e0x / my0;
+      const float ry = e0.y / mx0;
+      const float rx = e0.x / my0;
       r = std::sqrt(ry * ry + rx * rx);
     }
     brief << " Mux,Muy,e0/Mu=" << widened(15, 0, mx0) << widened(15, 0, my0) << E(12, 4, r) << endl;
@@ -377,26 +482,8 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, i
     }
   }
 
-  // The largest arrangement is still too weak.
-  d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
-  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
-  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
-  // by 850 and 850000.
-  const float unit_n = seismic ? 850.0f : 1000.0f;
-  const float unit_m = seismic ? 850000.0f : 1.0e6f;
-  book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
-       << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << R"(\\[9pt])" << endl;
-  brief << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ")仍不满足受拉承载力要求! N,Mx,My="
-        << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
-  ERRI(2502, " ", 1, 1, 1);
+  tension_too_large(bank, req, layout, n1, n2, m1);
   t.err = 1;
-  const float fd = static_cast<float>(d);
-  const float rho_max =
-      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
-  book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
-  brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
-  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, rho_max) << " %", 0);
   return t;
 }
 

@@ -37,8 +37,22 @@ struct TensionDesign {
   int err = 0;
   bool refused = false;  // err 1 as the database refused a lookup (its line written, nothing else)
 };
-TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, int kss, int key, float grade,
-                      int start, float b, float h, float nt, float mx, float my, bool seismic);
+// What the walk is asked: the steel class and the section key of the database, the
+// concrete grade number, the start index, b and h (mm), the tension nt (N), the moments
+// mx and my (N·mm), and whether the design is seismic.
+struct TensionRequest {
+  int kss = 0;
+  int key = 0;
+  float grade = 0.0f;
+  int start = 1;
+  float b = 0.0f;
+  float h = 0.0f;
+  float nt = 0.0f;
+  float mx = 0.0f;
+  float my = 0.0f;
+  bool seismic = false;
+};
+TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& r);
 
 // The capacity database lacks the data of arrangement `index` (layout 1 or 2) that a
 // design must try: the database's line in the book too, "错误信息 ! 双偏压数据库暂无数据 !"

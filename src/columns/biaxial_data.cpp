@@ -346,8 +346,13 @@ float CALRMI(float n, const ExponentRow& row) {
 
 // ------------------------------------------------------------------ the entry
 
-void GETMXYR(int d, int layout, int trace, int kss, int key, int nid, int& err, float c, float n, float& rmi,
-             float& mx0, float& my0) {
+void GETMXYR(const CapacityQuery& q, int trace, CapacityAnswer& a) {
+  const int d = q.d, layout = q.layout, kss = q.kss, key = q.key, nid = q.nid;
+  const float c = q.c, n = q.n;
+  int& err = a.err;
+  float& rmi = a.rmi;
+  float& mx0 = a.mx0;
+  float& my0 = a.my0;
   if (!(c > 24.0f && c < 51.0f)) {
     brief_report() << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
     err = kBiaxialRefused;

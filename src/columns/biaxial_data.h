@@ -19,14 +19,31 @@ namespace zoq {
 inline constexpr int kBiaxialRefused = 1;
 inline constexpr int kBiaxialNoData = 2;
 
-// d the bar diameter (mm, first arrangement only), layout 1 or 2, trace on when 1 or
-// more (steel class 4 only), kss the steel class, key = b*1000 + h/10, nid the
-// arrangement index (1 ... M first arrangement, M + 1 second), c the concrete grade
-// (25.0 for C25), n the axial ratio. On success rmi, mx0 and my0 are set and err is not
-// touched; on a failure err is set (1 or 2, above) and the three results are left as
-// they were, except for an exponent below 1.0, which is returned with err 1.
-void GETMXYR(int d, int layout, int trace, int kss, int key, int nid, int& err, float c, float n, float& rmi,
-             float& mx0, float& my0);
+// What a lookup asks: d the bar diameter (mm, first arrangement only), layout 1 or 2,
+// kss the steel class, key = b*1000 + h/10, nid the arrangement index (1 ... M first
+// arrangement, M + 1 second), c the concrete grade (25.0 for C25), n the axial ratio.
+struct CapacityQuery {
+  int d = 0;
+  int layout = 1;
+  int kss = 0;
+  int key = 0;
+  int nid = 0;
+  float c = 0.0f;
+  float n = 0.0f;
+};
+
+// What it answers: the error flag, the exponent rmi and the capacities mx0, my0 (kN·m).
+struct CapacityAnswer {
+  int err = 0;
+  float rmi = 0.0f;
+  float mx0 = 0.0f;
+  float my0 = 0.0f;
+};
+
+// Trace on when 1 or more (steel class 4 only). On success rmi, mx0 and my0 are set and
+// err is not touched; on a failure err is set (1 or 2, above) and the three results are
+// left as they were, except for an exponent below 1.0, which is returned with err 1.
+void GETMXYR(const CapacityQuery& q, int trace, CapacityAnswer& a);
 
 // What a lookup of one steel class found. `no_data`: a section that the class holds
 // without the data asked for (GETMXYR writes the line); `no_data_told`: the same, the

@@ -82,10 +82,7 @@ float resisting_radius(float mx0, float my0, float beta, float alpha) {
 
 }  // namespace
 
-void CapacityLookup::lookup(int d, int layout, int kss, int key, int nid, int& err, float c, float n, float& rmi,
-                            float& mx0, float& my0) const {
-  GETMXYR(d, layout, 0, kss, key, nid, err, c, n, rmi, mx0, my0);
-}
+void CapacityLookup::lookup(const CapacityQuery& q, CapacityAnswer& a) const { GETMXYR(q, 0, a); }
 
 int arrangement_diameter(int index) { return index >= 1 && index <= 11 ? kDiameters[index - 1] : 0; }
 
@@ -184,11 +181,12 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
       s.refused = true;
       break;
     }
-    int err = 0;
-    float beta = 0.0f, mx0 = 0.0f, my0 = 0.0f;
     s.tried = i;
     s.layout_tried = layout;
-    database.lookup(d, layout, s.kss, s.key, i, err, s.grade, s.n, beta, mx0, my0);
+    CapacityAnswer found;
+    database.lookup({d, layout, s.kss, s.key, i, s.grade, s.n}, found);
+    const int err = found.err;
+    const float beta = found.rmi, mx0 = found.mx0, my0 = found.my0;
     if (err > 0) {
       s.err = err;
       s.refused = err == kBiaxialRefused;

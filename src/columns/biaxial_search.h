@@ -18,8 +18,7 @@ namespace zoq {
 class CapacityLookup {
  public:
   virtual ~CapacityLookup() = default;
-  virtual void lookup(int d, int layout, int kss, int key, int nid, int& err, float c, float n, float& rmi,
-                      float& mx0, float& my0) const;
+  virtual void lookup(const CapacityQuery& q, CapacityAnswer& a) const;
 };
 
 // The bar diameter of index i of the first arrangement (1 ... 11), mm.

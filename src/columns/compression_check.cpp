@@ -433,18 +433,21 @@ void ZOQEN(const EnmVars& v) {
 
 // ------------------------------------------------------------------ ZOQENM
 
-void ZOQENM(const EnmVars& v) {
-  Unit& report = brief_report();
+namespace {
+
+// The axial force of module 210 and its seismic factor.
+struct AxialForce {
+  float n = 0;      // kN
+  float nn = 0;     // N
+  float fcbh = 0;   // fc b h, N
+  float ratio = 0;  // n = N / (fc b h)
+  bool seismic = false;
+  float gamma = 1;  // γRE of the axial ratio, 1 without seismic action
+};
+
+// The inputs of module 210 in both files.
+void input_lines_210(const Column& c, const EnmVars& v, const AxialForce& f) {
   Unit& book = calc_book();
-  const Column c = column_of(v);
-  const float n = v.axial;
-  const float nn = 1000.0f * n;
-  const float fcbh = c.fc * real(c.b) * real(c.h);
-  const float ratio_n = nn / fcbh;
-  // Mended: a flag other than 0 or 1 (an edited input data file) left e without a
-  // formula in the small case; it is taken as 0, as the read-back takes it.
-  const bool seismic = v.KDZ == 1;
-  const float gamma = seismic ? gamma_210(ratio_n) : 1.0f;
   input_line(c, v.CC);
   TEXHEADR(210, "zoq0210.pdf", "单偏压柱复核弯矩(已知N求Mu)");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
@@ -453,161 +456,226 @@ void ZOQENM(const EnmVars& v) {
        << R"(mm$\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << widened(7, 1, c.as)
        << R"(mm^2,\ A"_s=)" << widened(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
-  if (seismic) {
-    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, n) << R"(kN$\\[9pt])" << endl;
-    book << R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" << widened(12, 0, nn) << "}{" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h) << "}=" << widened(5, 2, ratio_n)
-         << (gamma == 0.8f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])") << endl;
+  if (f.seismic) {
+    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, f.n) << R"(kN$\\[9pt])" << endl;
+    book << R"(抗震设计,\ $n=\frac{N}{f_cbh}=\frac{)" << widened(12, 0, f.nn) << "}{" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+         << R"(\times)" << I(4, c.h) << "}=" << widened(5, 2, f.ratio)
+         << (f.gamma == 0.8f ? R"(,\ \gamma_{RE}=0.8$\\[9pt])" : R"(,\ \gamma_{RE}=0.75$\\[9pt])") << endl;
   } else {
-    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, n) << R"(kN$,\ 非抗震设计\\[9pt])" << endl;
+    book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ N=)" << widened(12, 2, f.n) << R"(kN$,\ 非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  h0_and_ea_lines(c);
-  ea_line(c);
-  second_order_lines(c, true);
-  report << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, n) << " kN; ea=" << widened(8, 2, c.ea) << " mm" << endl;
+}
 
+// ①: the balanced axial force Nb = α1 fc b h0 ξb + fy (A's − As), N.
+float balanced_force(const Column& c) {
+  Unit& book = calc_book();
   book << R"(①判断大小偏压\\[9pt])" << endl;
   book << R"($N_b=\alpha_1f_cbh_0\xi_b+f_y(A"_s-A_s)$\\[9pt])" << endl;
   const float alpha1 = c.block.alpha1;
-  const float h0 = real(c.h0);
-  const float nb = alpha1 * c.fc * real(c.b) * h0 * c.xib + c.fy * (c.asp - c.as);
+  const float nb = alpha1 * c.fc * real(c.b) * real(c.h0) * c.xib + c.fy * (c.asp - c.as);
   book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
        << I(4, c.h0) << R"(\times)" << widened(5, 3, c.xib) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.asp) << "-"
        << widened(7, 1, c.as) << ")=" << widened(12, 2, nb / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Nb=" << widened(8, 1, nb / 1000.0f) << " kN" << endl;
+  brief_report() << " Nb=" << widened(8, 1, nb / 1000.0f) << " kN" << endl;
+  return nb;
+}
 
-  float x = 0.0f, m = 0.0f, ei_small = 0.0f;
-  const float h = real(c.h);
-  if (nn <= nb) {
-    book << R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])" << endl;
-    book << R"(②计算截面受压区高度\\[9pt])" << endl;
-    x = (nn + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
-    report << R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))" << endl;
-    book << R"($x=\frac{N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
-    book << widened(12, 0, nn) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.as) << "-" << widened(7, 1, c.asp) << ")}{"
-         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(6, 1, x)
-         << R"(mm$\\[9pt])" << endl;
-    book << R"($x\leq \xi_bh_0=)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << widened(6, 1, c.xib * h0)
-         << R"(mm$,\ 且)";
-    const float two_a = real(2 * c.a);
-    if (x <= two_a) {
-      book << R"($x\leq 2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
-      book << R"(③计算偏心距$e"$\\[9pt])" << endl;
-      const float ep = c.fy * c.as * real(c.h0 - c.a) / (gamma * nn);
-      book << (seismic ? R"($e"=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}N}=\frac{)" : R"($e"=\frac{f_yA_s(h_0-a"_s)}{N}=\frac{)")
-           << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-           << widened(9, 0, gamma * nn) << "}=" << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
-      const float ei = ep + 0.5f * h - real(c.a);
-      const float e0 = ei - c.ea;
-      book << R"($e_i=e"+h/2-a_s=)" << widened(7, 1, ep) << "+" << I(4, c.h) << "/2-" << I(3, c.a) << "=" << widened(7, 1, ei)
-           << R"(mm$\\[9pt])" << endl;
-      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(6, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
-      book << R"(④计算弯矩\\[9pt])" << endl;
-      m = nn * e0;
-      book << "$M=Ne_0=" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
-           << R"(kN\bullet m$\\[9pt])" << endl;
-      report << " x=" << widened(8, 2, x) << R"(mm; e"=)" << widened(8, 2, ep) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
-             << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
-    } else {
-      book << R"($x>2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
-      book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
-      book << R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)})" << endl;
-      report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/N)" << endl;
-      book << R"({N}$\\[9pt])" << endl;
-      const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / nn;
-      book << R"(\indent$=\frac{)" << widened(4, 1, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-           << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
-           << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-           << widened(9, 0, nn) << R"(}$\\[9pt])" << endl;
-      book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
-      ea_line(c);
-      const float e0 = e + real(c.a) - 0.5f * h - c.ea;
-      book << R"($e_0=e+a_s-h/2-e_a=)" << widened(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << widened(6, 1, c.ea)
-           << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
-      book << R"(④计算弯矩$M$\\[9pt])" << endl;
-      if (seismic) {
-        m = nn * e0 / gamma;
-        book << R"($M_E=Ne_0/\gamma_{RE}=)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "/" << widened(4, 2, gamma) << "="
-             << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      } else {
-        m = nn * e0;
-        book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
-             << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-      }
-      report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
-             << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
-    }
+// What the moment steps find: x, M (N·mm) and ei of the small eccentricity.
+struct MomentFound {
+  float x = 0, m = 0, ei_small = 0;
+};
+
+// ③ and ④ of a large eccentricity with x ≤ 2a's: moments about A's (6.2.14), N·mm.
+float moment_about_compression_steel(const Column& c, const AxialForce& f, float x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nn = f.nn, gamma = f.gamma, h = real(c.h);
+  book << R"(③计算偏心距$e"$\\[9pt])" << endl;
+  const float ep = c.fy * c.as * real(c.h0 - c.a) / (gamma * nn);
+  book << (f.seismic ? R"($e"=\frac{f_yA_s(h_0-a"_s)}{\gamma_{RE}N}=\frac{)" : R"($e"=\frac{f_yA_s(h_0-a"_s)}{N}=\frac{)")
+       << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+       << widened(9, 0, gamma * nn) << "}=" << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
+  const float ei = ep + 0.5f * h - real(c.a);
+  const float e0 = ei - c.ea;
+  book << R"($e_i=e"+h/2-a_s=)" << widened(7, 1, ep) << "+" << I(4, c.h) << "/2-" << I(3, c.a) << "=" << widened(7, 1, ei)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(6, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  book << R"(④计算弯矩\\[9pt])" << endl;
+  const float m = nn * e0;
+  book << "$M=Ne_0=" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " x=" << widened(8, 2, x) << R"(mm; e"=)" << widened(8, 2, ep) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
+         << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
+  return m;
+}
+
+// ③ and ④ of a large eccentricity with x > 2a's: e from moments about As (6.2.17-2),
+// N·mm.
+float moment_of_large_eccentricity(const Column& c, const AxialForce& f, float x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nn = f.nn, gamma = f.gamma, h = real(c.h), h0 = real(c.h0), alpha1 = c.block.alpha1;
+  book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
+  book << R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)})" << endl;
+  report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/N)" << endl;
+  book << R"({N}$\\[9pt])" << endl;
+  const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / nn;
+  book << R"(\indent$=\frac{)" << widened(4, 1, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
+       << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+       << widened(9, 0, nn) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
+  ea_line(c);
+  const float e0 = e + real(c.a) - 0.5f * h - c.ea;
+  book << R"($e_0=e+a_s-h/2-e_a=)" << widened(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << widened(6, 1, c.ea)
+       << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  book << R"(④计算弯矩$M$\\[9pt])" << endl;
+  float m = 0.0f;
+  if (f.seismic) {
+    m = nn * e0 / gamma;
+    book << R"($M_E=Ne_0/\gamma_{RE}=)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "/" << widened(4, 2, gamma) << "="
+         << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
-    book << R"($N>N_b$,\ 是小偏心受压。\\[9pt])" << endl;
-    book << R"(②计算截面受压区高度\\[9pt])" << endl;
-    book << R"($x=(\frac{N-f"_yA"_s-\frac{0.8}{\xi_b-0.8}f_yA_s})" << endl;
-    book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])" << endl;
-    x = (nn - c.fy * c.asp - 0.8f * c.fy * c.as / (c.xib - 0.8f)) * h0 /
-        (alpha1 * c.fc * real(c.b) * h0 - c.fy * c.as / (c.xib - 0.8f));
-    book << R"(\indent$=(\frac{)" << widened(12, 1, nn) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
-         << R"(-\frac{0.8}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as)
-         << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)"
-         << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
-    book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
-    const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / (gamma * nn);
-    book << (seismic ? R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}N}$\\[9pt])"
+    m = nn * e0;
+    book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
+         << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+  report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
+         << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
+  return m;
+}
+
+// ② to ④ of a large eccentricity, N ≤ Nb: x from the force equation (6.2.17-1), then
+// the moment.
+MomentFound large_eccentricity(const Column& c, const AxialForce& f) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nn = f.nn, alpha1 = c.block.alpha1, h0 = real(c.h0);
+  MomentFound r;
+  book << R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])" << endl;
+  book << R"(②计算截面受压区高度\\[9pt])" << endl;
+  const float x = (nn + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
+  r.x = x;
+  report << R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))" << endl;
+  book << R"($x=\frac{N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
+  book << widened(12, 0, nn) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.as) << "-" << widened(7, 1, c.asp) << ")}{"
+       << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(6, 1, x)
+       << R"(mm$\\[9pt])" << endl;
+  book << R"($x\leq \xi_bh_0=)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << widened(6, 1, c.xib * h0)
+       << R"(mm$,\ 且)";
+  const float two_a = real(2 * c.a);
+  if (x <= two_a) {
+    book << R"($x\leq 2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+    r.m = moment_about_compression_steel(c, f, x);
+  } else {
+    book << R"($x>2a"_s=)" << widened(4, 0, two_a) << R"(mm$\\[9pt])" << endl;
+    r.m = moment_of_large_eccentricity(c, f, x);
+  }
+  return r;
+}
+
+// ② to ④ of a small eccentricity, N > Nb: x with σs of formula 6.2.8-3, e, ei and e0
+// (reverse bending taken by its absolute value), then M = N e0.
+MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nn = f.nn, gamma = f.gamma, h = real(c.h), h0 = real(c.h0), alpha1 = c.block.alpha1;
+  MomentFound r;
+  book << R"($N>N_b$,\ 是小偏心受压。\\[9pt])" << endl;
+  book << R"(②计算截面受压区高度\\[9pt])" << endl;
+  book << R"($x=(\frac{N-f"_yA"_s-\frac{0.8}{\xi_b-0.8}f_yA_s})" << endl;
+  book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])" << endl;
+  const float x = (nn - c.fy * c.asp - 0.8f * c.fy * c.as / (c.xib - 0.8f)) * h0 /
+                  (alpha1 * c.fc * real(c.b) * h0 - c.fy * c.as / (c.xib - 0.8f));
+  r.x = x;
+  book << R"(\indent$=(\frac{)" << widened(12, 1, nn) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
+       << R"(-\frac{0.8}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as)
+       << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)"
+       << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
+  book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
+  const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / (gamma * nn);
+  book << (f.seismic ? R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}N}$\\[9pt])"
                      : R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{N}$\\[9pt])")
-         << endl;
-    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << widened(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(7, 1, x) << ")+"
-         << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{";
-    if (seismic) book << widened(4, 2, gamma) << R"(\times)";
-    book << widened(12, 0, nn) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
-    float ei = e - 0.5f * h + real(c.a);
-    book << R"($e_i=e-h/2+a_s=)" << widened(7, 1, e) << "-" << I(4, c.h) << "/2+" << I(3, c.a) << "=" << widened(7, 1, ei)
-         << R"(mm$\\[9pt])" << endl;
-    float e0 = 0.0f;
-    if (ei < 0.0f) {
-      ei = std::fabs(ei);
-      book << R"(反向弯曲,\ 取$e_i=)" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
-      if (ei < c.ea) {
-        book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
-      } else {
-        e0 = ei - c.ea;
-        book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$\\[9pt])" << endl;
-      }
-    } else if (ei < c.ea) {
-      // Mended: an ei below ea gave a negative e0 and M, and the equation of M2 had no
-      // real root; as in reverse bending, e0 is taken as 0 with the advice.
-      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << R"(<0$,\ 取$e_0=0$,\ 建议按轴压计算\\[9pt])"
-           << endl;
+       << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << widened(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(7, 1, x) << ")+"
+       << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{";
+  if (f.seismic) book << widened(4, 2, gamma) << R"(\times)";
+  book << widened(12, 0, nn) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
+  float ei = e - 0.5f * h + real(c.a);
+  book << R"($e_i=e-h/2+a_s=)" << widened(7, 1, e) << "-" << I(4, c.h) << "/2+" << I(3, c.a) << "=" << widened(7, 1, ei)
+       << R"(mm$\\[9pt])" << endl;
+  float e0 = 0.0f;
+  if (ei < 0.0f) {
+    ei = std::fabs(ei);
+    book << R"(反向弯曲,\ 取$e_i=)" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+    if (ei < c.ea) {
+      book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
     } else {
       e0 = ei - c.ea;
-      book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+      book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$\\[9pt])" << endl;
     }
-    ei_small = ei;
-    book << R"(④计算弯矩$M$\\[9pt])" << endl;
-    m = nn * e0;
-    book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
-         << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M=" << widened(12, 2, m / 1.0e6f)
-           << " kN-m" << endl;
+  } else if (ei < c.ea) {
+    // Mended: an ei below ea gave a negative e0 and M, and the equation of M2 had no
+    // real root; as in reverse bending, e0 is taken as 0 with the advice.
+    book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << R"(<0$,\ 取$e_0=0$,\ 建议按轴压计算\\[9pt])"
+         << endl;
+  } else {
+    e0 = ei - c.ea;
+    book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(7, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   }
+  r.ei_small = ei;
+  book << R"(④计算弯矩$M$\\[9pt])" << endl;
+  r.m = nn * e0;
+  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, r.m) << "=" << widened(12, 2, r.m / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M=" << widened(12, 2, r.m / 1.0e6f)
+         << " kN-m" << endl;
+  return r;
+}
 
-  const float np = gamma * nn;
+}  // namespace
+
+void ZOQENM(const EnmVars& v) {
+  const Column c = column_of(v);
+  AxialForce f;
+  f.n = v.axial;
+  f.nn = 1000.0f * f.n;
+  f.fcbh = c.fc * real(c.b) * real(c.h);
+  f.ratio = f.nn / f.fcbh;
+  // Mended: a flag other than 0 or 1 (an edited input data file) left e without a
+  // formula in the small case; it is taken as 0, as the read-back takes it.
+  f.seismic = v.KDZ == 1;
+  f.gamma = f.seismic ? gamma_210(f.ratio) : 1.0f;
+  input_lines_210(c, v, f);
+  h0_and_ea_lines(c);
+  ea_line(c);
+  second_order_lines(c, true);
+  brief_report() << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, f.n) << " kN; ea=" << widened(8, 2, c.ea) << " mm"
+                 << endl;
+  const float nb = balanced_force(c);
+  const MomentFound r = f.nn <= nb ? large_eccentricity(c, f) : small_eccentricity_210(c, f);
+
+  // The end moment M2 that gives M with the second-order effect.
+  const float np = f.gamma * f.nn;
   float eta = 1.0f;
-  const float m2 = end_moment(c, m, nn, np, nb, fcbh, eta);
-  report << " x=" << widened(9, 2, x) << "mm; Mu=" << widened(12, 2, m2 / 1.0e6f) << " kN-m" << endl;
-  book << R"($M_2$是两个中较小的, $M_2=)" << widened(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " M2是两个中较小的=" << widened(12, 2, m2 / 1.0e6f) << "kN·m" << endl;
+  const float m2 = end_moment(c, r.m, f.nn, np, nb, f.fcbh, eta);
+  brief_report() << " x=" << widened(9, 2, r.x) << "mm; Mu=" << widened(12, 2, m2 / 1.0e6f) << " kN-m" << endl;
+  calc_book() << R"($M_2$是两个中较小的, $M_2=)" << widened(12, 2, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " M2是两个中较小的=" << widened(12, 2, m2 / 1.0e6f) << "kN·m" << endl;
   std::string result;
   if (np <= nb) {
     result = Line() << "大偏心受压Mu=" << widened(8, 2, m2 / 1.0e6f) << "kN·m";
-  } else if (ei_small > c.ea) {
+  } else if (r.ei_small > c.ea) {
     result = Line() << "小偏心受压Mu=" << widened(12, 2, m2 / 1.0e6f) << "kN·m";
   } else {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }
   put_result(dlg::kResult, result, 1);
-  book << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
+  calc_book() << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
   finish_files();
 }
 

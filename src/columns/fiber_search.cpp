@@ -97,9 +97,10 @@ void FiberSection::TN(int mode) {
 
 // ------------------------------------------------------------------ MQ
 
-void FiberSection::MQ(int k, float theta, float& a, float step, int L0, float fc, float fy,
-                      float depth_step, float& Mx, float& My, float* M_list, float* N_list,
+void FiberSection::MQ(const MqRequest& q, float& a, float& Mx, float& My, float* M_list, float* N_list,
                       const FiberOutput& out) {
+  const int k = q.k, L0 = q.L0;
+  const float theta = q.theta, step = q.angle_step, fc = q.fc, fy = q.fy, depth_step = q.depth_step;
   out.text(" MQ…\r\n");
   const float target = theta * kPi / 180;
   float d = 0, d_prev = 0, N = 0;
@@ -243,7 +244,7 @@ int mn_curve_points(FiberSection& s, float theta, float fc, float fy, float N0, 
     s.PN = N;
     float a0 = theta - float(s.L1 - 1) * 90;
     float Mx = 0, My = 0;
-    s.MQ(k, theta, a0, angle_step, L0, fc, fy, depth_step, Mx, My, M_list, N_list, out);
+    s.MQ({k, theta, angle_step, L0, fc, fy, depth_step}, a0, Mx, My, M_list, N_list, out);
     N = N + dN;
     if (N / N0 > 0.9f || i == kMnPoints) break;
     k = k + 1;

@@ -164,12 +164,23 @@ class FiberSection {
   // TN: the turn operations of the search (mode 1 back if turned forward, 2 back,
   // 3 forward).
   void TN(int mode);
-  // MQ: point k (from 1) of the M-N curve at the force PN and load angle theta; alpha
-  // (degrees) is the starting axis angle and comes back as the last one. Stores N (kN)
-  // and M (kN·m) at index k − 1 of the lists, writes the report row, and a line when the
-  // search stopped at its cap.
-  void MQ(int k, float theta, float& alpha_deg, float angle_step, int L0, float fc,
-          float fy, float depth_step, float& Mx, float& My, float* M_list, float* N_list,
+  // What MQ is asked: point k (from 1) of the M-N curve at the load angle theta
+  // (degrees), the step of the axis angle in the scans (degrees), the orientation L0 of
+  // the load direction, the strengths (N/mm²) and the depth step of SDJ (mm).
+  struct MqRequest {
+    int k = 1;
+    float theta = 0;
+    float angle_step = 10;
+    int L0 = 1;
+    float fc = 0;
+    float fy = 0;
+    float depth_step = 50;
+  };
+  // MQ: the point of the request at the force PN; alpha (degrees) is the starting axis
+  // angle and comes back as the last one; Mx, My (kN·m) of the plane found. Stores N
+  // (kN) and M (kN·m) at index k − 1 of the lists, writes the report row, and a line
+  // when the search stopped at its cap.
+  void MQ(const MqRequest& q, float& alpha_deg, float& Mx, float& My, float* M_list, float* N_list,
           const FiberOutput& out);
 
   // Quarter turns forward and back, keeping L1 with the orientation.

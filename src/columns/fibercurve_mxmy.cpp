@@ -146,58 +146,41 @@ bool open_case_file(int number, int lpath, WorkingPath& path, const std::string&
 
 // ------------------------------------------------------------------ ZOQMXMY
 
-void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTable& table) {
-  const FiberOutput out = fiber_output(true);
-  Unit& report = brief_report();
-  ierr = 0;
-  const int NBAR = v.NBAR();
-  const float n = v.ANG, fc = v.FC, fy = v.FY;
-  const float b = static_cast<float>(v.B), h = static_cast<float>(v.H);
-  out.text(" 开始计算 Mx-My…\r\n");
-  table.Mx.fill(0);
-  table.My.fill(0);
-  const float pi = 3.1415925f;
-  const float As1 = static_cast<float>(v.KDM * v.KDM) * pi * 0.25f;
-  const float As2 = static_cast<float>(v.IDL * v.IDL) * pi * 0.25f;
-  const float DXY = static_cast<float>(v.ISZE);
+namespace {
 
-  // The case files: J with its header, then K, L, M and N.
-  std::string name = FNAMEMYN2(NBAR, v.KDM, 0, fc, fy, b, h);
+void close_case_files() {
+  for (int u = 21; u <= 27; ++u) unit(u).close();
+  for (int u : {18, 19}) unit(u).close();
+}
+
+// The case files J (with its header), K, L, M and N; false (those opened closed) when
+// one cannot be opened. `name` ends as the name of the N file.
+bool open_case_files(int lpath, WorkingPath& path, std::string& name) {
   name[7] = 'J';
-  Unit& J = unit(21);
-  Unit& K = unit(22);
-  Unit& L = unit(23);
-  Unit& Mf = unit(24);
-  Unit& Nf = unit(25);
-  auto close_all = [&] {
-    for (int u = 21; u <= 27; ++u) unit(u).close();
-    for (int u : {18, 19}) unit(u).close();
-  };
-  if (!open_case_file(21, lpath, path, name)) return;
-  J << "zyb   alf  beta      Mx0      My9      Mx3      My3      Mx6      My6" << endl;
+  if (!open_case_file(21, lpath, path, name)) return false;
+  unit(21) << "zyb   alf  beta      Mx0      My9      Mx3      My3      Mx6      My6" << endl;
   name.replace(8, 4, ".dat");
   const char letters[] = {'K', 'L', 'M', 'N'};
   for (int k = 0; k < 4; ++k) {
     name[7] = letters[k];
     if (!open_case_file(22 + k, lpath, path, name)) {
-      close_all();
-      return;
+      close_case_files();
+      return false;
     }
   }
+  return true;
+}
 
-  const float Nt = n * fc * b * h;
-  out.text(" 轴压比=…\r\n");
-  out.text(" 分网格…\r\n");
-  FiberSection s;
-  const float wxy[4][2] = {{b, h}};
-  const float xy0[4][2] = {};
-  if (s.MESH(0, DXY, wxy, xy0, out) != 0) {
-    ierr = 1;
-    out.text(" 小网格数目超过4500 !\r\n");
-    IOsWait(1000);
-    close_all();
-    return;
-  }
+// The mesh of the section, its bars and the centroids of its cells, with their lines;
+// returns the angle of the principal axes. False when the mesh has too many cells.
+bool section_mesh(FiberSection& s, const FiberVars& v, const float wxy[4][2], const float xy0[4][2],
+                  const FiberOutput& out, float& theta0) {
+  Unit& report = brief_report();
+  const float pi = 3.1415925f;
+  const float As1 = static_cast<float>(v.KDM * v.KDM) * pi * 0.25f;
+  const float As2 = static_cast<float>(v.IDL * v.IDL) * pi * 0.25f;
+  const float DXY = static_cast<float>(v.ISZE);
+  if (s.MESH(0, DXY, wxy, xy0, out) != 0) return false;
   report << " NE=" << I(4, s.NE) << "; 网线结点NJ=" << I(4, s.NJ) << " XX=" << F(9, 1, s.x_extent) << " YY="
          << F(9, 1, s.y_extent) << endl;
   std::vector<float> nodes;
@@ -206,7 +189,7 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
     nodes.push_back(s.node_y()[static_cast<size_t>(k)]);
   }
   value_lines(report, " GJ", nodes, 10, 6, 0);
-  const float theta0 = TURNSIT(1, wxy, xy0);
+  theta0 = TURNSIT(1, wxy, xy0);
   s.STEELR(v.KAN, v.NH, v.NV, static_cast<float>(v.KDM), static_cast<float>(v.IDL));
   s.set_bar_areas(As1, As2);
   report << "钢筋位置" << endl;
@@ -219,19 +202,30 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
   float X0 = 0, Y0 = 0;
   FiberSection::LC2(s.NE, X0, Y0, s.centroid_x().data(), s.centroid_y().data());
   report << " 形心坐标X0=" << F(9, 2, X0) << " Y0=" << F(9, 2, Y0) << endl;
+  return true;
+}
 
-  NAME8(2, name);
-  Unit& P = unit(26);
-  if (!open_case_file(26, lpath, path, name)) {
-    close_all();
-    return;
-  }
-  P << " Mx(" << F(5, 2, n) << ")" << X(6) << " My(" << F(5, 2, n) << ")" << endl;
-  report << " con=" << list_real(Nt) << endl;
-
-  // The first quadrant: the neutral axis at 90°, 84°, …, 0°.
-  const float c0 = std::cos(theta0), s0 = std::sin(theta0);
+// The moments of the curve where it meets the axes and the directions of 30° and 60°,
+// kN·m, that fix the load-contour coefficients.
+struct ContourPoints {
   float Mx0 = 0, My9 = 0, Mx3 = 0, My3 = 0, Mx6 = 0, My6 = 0;
+};
+
+// A point k (1-64) of the curve, in the table and the P file.
+void curve_point(MxMyTable& table, int k, float Mx, float My) {
+  table.Mx[static_cast<size_t>(k - 1)] = Mx;
+  table.My[static_cast<size_t>(k - 1)] = My;
+  unit(26) << F(9, 2, Mx) << F(9, 2, My) << endl;
+}
+
+// The first quadrant: the depth search with the neutral axis at 90°, 84°, …, 0°, the
+// moments turned back from the principal axes.
+ContourPoints first_quadrant(FiberSection& s, const FiberVars& v, float Nt, float theta0, const FiberOutput& out,
+                             MxMyTable& table) {
+  Unit& report = brief_report();
+  const float n = v.ANG, fc = v.FC, fy = v.FY;
+  const float c0 = std::cos(theta0), s0 = std::sin(theta0);
+  ContourPoints q;
   for (int p = 1; p <= 16; ++p) {
     const float theta = static_cast<float>(96 - 6 * p);
     const MxMyDepth d = mxmy_depth_search(s, theta, n, Nt, fc, fy, out);
@@ -244,51 +238,45 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
     }
     table.Mx[static_cast<size_t>(p - 1)] = Mx;
     table.My[static_cast<size_t>(p - 1)] = My;
-    P << F(9, 2, Mx) << F(9, 2, My) << endl;
+    unit(26) << F(9, 2, Mx) << F(9, 2, My) << endl;
     if (p == 1) {
-      My9 = std::fabs(My);
+      q.My9 = std::fabs(My);
       if (table.Mx[0] > 0) table.Mx[0] = 0;
     } else if (p == 5) {
-      Mx6 = std::fabs(Mx);
-      My6 = std::fabs(My);
+      q.Mx6 = std::fabs(Mx);
+      q.My6 = std::fabs(My);
     } else if (p == 9) {
-      Mx3 = std::fabs(Mx);
-      My3 = std::fabs(My);
+      q.Mx3 = std::fabs(Mx);
+      q.My3 = std::fabs(My);
     } else if (p == 13) {
-      Mx0 = std::fabs(Mx);
+      q.Mx0 = std::fabs(Mx);
     }
   }
-  auto point = [&](int k, float Mx, float My) {
-    table.Mx[static_cast<size_t>(k - 1)] = Mx;
-    table.My[static_cast<size_t>(k - 1)] = My;
-    P << F(9, 2, Mx) << F(9, 2, My) << endl;
-  };
-  for (int j = 1; j <= 16; ++j) point(16 + j, table.Mx[static_cast<size_t>(16 - j)], -table.My[static_cast<size_t>(16 - j)]);
+  return q;
+}
 
+// The load-contour coefficients α and β and the lines of files J, K, L, M and N.
+void contour_lines(float n, const ContourPoints& q) {
   float alpha = 0, beta = 0;
   // Mended: with A·D = B·C, or Mx0 or My9 of nothing, the coefficients divided by zero.
-  if (!CALFBETA(Mx0, Mx3, Mx6, My3, My6, My9, alpha, beta)) {
-    report << " 等值线系数alf,beta无法拟合(A·D=B·C,或Mx0,My9为0)，取alf=beta=0。" << endl;
+  if (!CALFBETA(q.Mx0, q.Mx3, q.Mx6, q.My3, q.My6, q.My9, alpha, beta)) {
+    brief_report() << " 等值线系数alf,beta无法拟合(A·D=B·C,或Mx0,My9为0)，取alf=beta=0。" << endl;
   }
-  K << F(3, 1, n) << F(9, 1, Mx0) << endl;
-  L << F(3, 1, n) << F(9, 1, My9) << endl;
-  Mf << F(3, 1, n) << F(9, 5, alpha) << endl;
-  Nf << F(3, 1, n) << F(9, 5, beta) << endl;
-  J << F(3, 1, n) << F(6, 3, alpha) << F(6, 3, beta) << F(9, 1, Mx0) << F(9, 1, My9) << F(9, 1, Mx3) << F(9, 1, My3)
-    << F(9, 1, Mx6) << F(9, 1, My6) << endl;
+  unit(22) << F(3, 1, n) << F(9, 1, q.Mx0) << endl;
+  unit(23) << F(3, 1, n) << F(9, 1, q.My9) << endl;
+  unit(24) << F(3, 1, n) << F(9, 5, alpha) << endl;
+  unit(25) << F(3, 1, n) << F(9, 5, beta) << endl;
+  unit(21) << F(3, 1, n) << F(6, 3, alpha) << F(6, 3, beta) << F(9, 1, q.Mx0) << F(9, 1, q.My9) << F(9, 1, q.Mx3)
+           << F(9, 1, q.My3) << F(9, 1, q.Mx6) << F(9, 1, q.My6) << endl;
+}
 
-  for (int j = 1; j <= 16; ++j) point(32 + j, -table.Mx[static_cast<size_t>(j - 1)], -table.My[static_cast<size_t>(j - 1)]);
-  for (int j = 1; j <= 16; ++j) {
-    point(48 + j, -table.Mx[static_cast<size_t>(15 + j)], -table.My[static_cast<size_t>(15 + j)]);
-  }
-  P.close();
-
-  table.count = 64;
+// The whole curve in the z file, and the two files of the eleven ratios, which hold
+// this ratio's |My|, |Mx| in every pair.
+void curve_files(int lpath, WorkingPath& path, std::string& name, const MxMyTable& table) {
   name[7] = 'z';
   if (open_case_file(27, lpath, path, name)) {
     for (int k = 0; k < 64; ++k) unit(27) << F(8, 1, table.Mx[static_cast<size_t>(k)]) << F(8, 1, table.My[static_cast<size_t>(k)]) << endl;
   }
-  // The two files of the eleven ratios hold this ratio's |My|, |Mx| in every pair.
   auto ratio_file = [&](int number, char letter, const char* header, int pairs) {
     name[7] = letter;
     if (!open_case_file(number, lpath, path, name)) return;
@@ -306,7 +294,61 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
              "  Mx(0.5)    n=0.5  Mx(0.6)    n=0.6  Mx(0.7)    n=0.7  Mx(0.8)    n=0.8  Mx(0.9)    n=0.9  Mx(1.0)    "
              "n=1.0",
              6);
-  close_all();
+}
+
+}  // namespace
+
+void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTable& table) {
+  const FiberOutput out = fiber_output(true);
+  ierr = 0;
+  const float n = v.ANG, fc = v.FC, fy = v.FY;
+  const float b = static_cast<float>(v.B), h = static_cast<float>(v.H);
+  out.text(" 开始计算 Mx-My…\r\n");
+  table.Mx.fill(0);
+  table.My.fill(0);
+  std::string name = FNAMEMYN2(v.NBAR(), v.KDM, 0, fc, fy, b, h);
+  if (!open_case_files(lpath, path, name)) return;
+
+  const float Nt = n * fc * b * h;
+  out.text(" 轴压比=…\r\n");
+  out.text(" 分网格…\r\n");
+  FiberSection s;
+  const float wxy[4][2] = {{b, h}};
+  const float xy0[4][2] = {};
+  float theta0 = 0;
+  if (!section_mesh(s, v, wxy, xy0, out, theta0)) {
+    ierr = 1;
+    out.text(" 小网格数目超过4500 !\r\n");
+    IOsWait(1000);
+    close_case_files();
+    return;
+  }
+
+  NAME8(2, name);
+  if (!open_case_file(26, lpath, path, name)) {
+    close_case_files();
+    return;
+  }
+  unit(26) << " Mx(" << F(5, 2, n) << ")" << X(6) << " My(" << F(5, 2, n) << ")" << endl;
+  brief_report() << " con=" << list_real(Nt) << endl;
+
+  const ContourPoints q = first_quadrant(s, v, Nt, theta0, out, table);
+  // The other quadrants by symmetry.
+  for (int j = 1; j <= 16; ++j) {
+    curve_point(table, 16 + j, table.Mx[static_cast<size_t>(16 - j)], -table.My[static_cast<size_t>(16 - j)]);
+  }
+  contour_lines(n, q);
+  for (int j = 1; j <= 16; ++j) {
+    curve_point(table, 32 + j, -table.Mx[static_cast<size_t>(j - 1)], -table.My[static_cast<size_t>(j - 1)]);
+  }
+  for (int j = 1; j <= 16; ++j) {
+    curve_point(table, 48 + j, -table.Mx[static_cast<size_t>(15 + j)], -table.My[static_cast<size_t>(15 + j)]);
+  }
+  unit(26).close();
+
+  table.count = 64;
+  curve_files(lpath, path, name, table);
+  close_case_files();
 }
 
 // ------------------------------------------------------------------ MXMYFIGJSE

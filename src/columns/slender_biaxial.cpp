@@ -61,25 +61,40 @@ void failure_block(float nu) {
   end_files();
 }
 
-}  // namespace
+// The values of the column that the steps share.
+struct Slender {
+  const SlenderColumn& c;
+  float b = 0, h = 0, area = 0, l0 = 0, fc = 0, fy = 0;
+  int key = 0, kss = 0;
+  float mx2 = 0, my2 = 0;  // the end moments, kN·m, times γRE in a seismic design
+};
 
-// Mended: moments beyond the usual, which the input data file keeps, gave μS, μd and the
-// moments Mdx, Mdy too wide for their fields, printed as asterisks; the fields of the
-// lines widen just enough.
-void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderColumn& c, int& ierr) {
+// The section, the concrete and the steel of the curvature.
+Slender slender_section(const SlenderColumn& c) {
+  Slender k{c};
+  k.b = static_cast<float>(c.b);
+  k.h = static_cast<float>(c.h);
+  k.key = column_key(c.b, c.h);
+  k.area = k.b * k.h;
+  k.l0 = 1000.0f * c.lc;
+  k.fc = GETFC(static_cast<float>(c.grade));
+  const SlenderSteel steel = slender_steel(c.steel);
+  k.fy = steel.fy;
+  k.kss = steel.kss;
+  k.mx2 = c.mx2;
+  k.my2 = c.my2;
+  return k;
+}
+
+// The inputs in both files; returns the axial ratio of the seismic design.
+float input_lines(const Slender& k) {
+  const SlenderColumn& c = k.c;
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const float b = static_cast<float>(c.b);
-  const float h = static_cast<float>(c.h);
-  const int key = column_key(c.b, c.h);
-  const float area = b * h;
-  const float l0 = 1000.0f * c.lc;
-  const float fc = GETFC(static_cast<float>(c.grade));
-  const SlenderSteel steel = slender_steel(c.steel);
-  const float fy = steel.fy;
-  brief << " 细长柱Lc=" << widened(10, 3, c.lc) << "(m), lo/b,lo/h=" << widened(7, 2, l0 / b) << widened(7, 2, l0 / h) << endl;
-  brief << " BC,HC,AC,FC,FCAC=" << widened(6, 1, b) << widened(6, 1, h) << widened(10, 1, area) << widened(6, 2, fc) << widened(12, 0, fc * area)
-        << " Fy=" << widened(5, 0, fy) << endl;
+  const float b = k.b, h = k.h, fc = k.fc;
+  brief << " 细长柱Lc=" << widened(10, 3, c.lc) << "(m), lo/b,lo/h=" << widened(7, 2, k.l0 / b) << widened(7, 2, k.l0 / h) << endl;
+  brief << " BC,HC,AC,FC,FCAC=" << widened(6, 1, b) << widened(6, 1, h) << widened(10, 1, k.area) << widened(6, 2, fc) << widened(12, 0, fc * k.area)
+        << " Fy=" << widened(5, 0, k.fy) << endl;
 
   TEXHEADR(220, "zoq0220.pdf", "细长柱双偏压设计");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
@@ -101,76 +116,118 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
     book << R"(非抗震设计。目标最小配筋率$\rho=)" << widened(7, 2, c.rho_min) << R"(\% $\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (c.seismic > 0) {
-    const float gamma = seismic_factor(n_seismic);
-    scaled_moments_heading();
-    c.my2 *= gamma;
-    c.mx2 *= gamma;
-    brief << " Mx2=" << widened(11, 2, c.mx2) << ", My2=" << widened(11, 2, c.my2) << "kN·m" << endl;
-    book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{y2}=)" << widened(11, 2, c.my2) << R"(kN\bullet m$\\[9pt])" << endl;
-    static_problem_follows();
-  }
+  return n_seismic;
+}
 
-  const int m1 = KFDMXNR(bank, key);
-  const int n1 = KFDND1(bank, key);
-  const int n2 = KFDND2(bank, key);
-  book << "摆法一纵筋根数=" << I(2, n1) << R"(,\ 最大直径序号=)" << I(2, m1) << R"(\\[9pt])" << endl;
-  if (n2 > 0) {
-    book << "摆法二纵筋根数=" << I(2, n2) << R"(,\ 包括摆法一最大直径序号=)" << I(2, m1) << R"(\\[9pt])" << endl;
+// The seismic design: the end moments times γRE of the axial ratio.
+void seismic_moments(Slender& k, float n_seismic) {
+  const float gamma = seismic_factor(n_seismic);
+  scaled_moments_heading();
+  k.my2 *= gamma;
+  k.mx2 *= gamma;
+  brief_report() << " Mx2=" << widened(11, 2, k.mx2) << ", My2=" << widened(11, 2, k.my2) << "kN·m" << endl;
+  calc_book() << "$M_{x2}=" << widened(11, 2, k.mx2) << R"(,\ M_{y2}=)" << widened(11, 2, k.my2) << R"(kN\bullet m$\\[9pt])"
+              << endl;
+  static_problem_follows();
+}
+
+// The stored arrangements of the section and the first bar that meets the minimum
+// ratios of the whole section and of one side.
+struct Arrangements {
+  int m1 = 0, n1 = 0, n2 = 0, top = 0, start = 0;
+};
+Arrangements arrangements(const RecordStore& bank, const Slender& k) {
+  Unit& book = calc_book();
+  Arrangements r;
+  r.m1 = KFDMXNR(bank, k.key);
+  r.n1 = KFDND1(bank, k.key);
+  r.n2 = KFDND2(bank, k.key);
+  book << "摆法一纵筋根数=" << I(2, r.n1) << R"(,\ 最大直径序号=)" << I(2, r.m1) << R"(\\[9pt])" << endl;
+  if (r.n2 > 0) {
+    book << "摆法二纵筋根数=" << I(2, r.n2) << R"(,\ 包括摆法一最大直径序号=)" << I(2, r.m1) << R"(\\[9pt])" << endl;
   }
-  const int top = n2 > 0 ? m1 + 1 : m1;
-  float ratio_copy = c.rho_min;
-  const int idx1 = BCHECKPR(m1, b, h, ratio_copy, n1);
+  r.top = r.n2 > 0 ? r.m1 + 1 : r.m1;
+  float ratio_copy = k.c.rho_min;
+  const int idx1 = BCHECKPR(r.m1, k.b, k.h, ratio_copy, r.n1);
   book << "满足全截面最小配筋率的纵筋直径序号=" << I(2, idx1) << R"(\\[9pt])" << endl;
-  const int start = std::max(idx1, CEKPSIDE(b, h));
-  book << "满足全截面和一侧最小配筋率的纵筋直径序号=" << I(2, start) << R"(\\[9pt])" << endl;
+  r.start = std::max(idx1, CEKPSIDE(k.b, k.h));
+  book << "满足全截面和一侧最小配筋率的纵筋直径序号=" << I(2, r.start) << R"(\\[9pt])" << endl;
+  return r;
+}
 
-  // The design curvature of the section, (εcu + εy) / b.
-  float curvature = (0.0033f + fy / 200000.0f) / b;
-  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{h}=\frac{0.0033+)" << widened(4, 0, fy) << "/200000}{" << I(4, c.b)
+// The relative axial force υ and first-order moments μx, μy with the curvature 1/r of
+// the section, (εcu + εy) / b, reduced by 2υ above υ = 0.5.
+struct Relative {
+  float nn = 0, nu = 0, mu_x = 0, mu_y = 0, curvature = 0;
+};
+Relative relative_forces(const Slender& k, int n1) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const float b = k.b, h = k.h, fc = k.fc, area = k.area;
+  Relative r;
+  float curvature = (0.0033f + k.fy / 200000.0f) / b;
+  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{h}=\frac{0.0033+)" << widened(4, 0, k.fy) << "/200000}{" << I(4, k.c.b)
        << "}=" << widened(9, 7, curvature) << R"($\\[9pt])" << endl;
   brief << " ND1=" << I(2, n1) << endl;
 
-  const float nn = 1000.0f * c.n;
-  const float nu = nn / (fc * area);
-  float mx = 1.0e6f * c.mx2;
-  float my = 1.0e6f * c.my2;
+  r.nn = 1000.0f * k.c.n;
+  r.nu = r.nn / (fc * area);
+  float mx = 1.0e6f * k.mx2;
+  float my = 1.0e6f * k.my2;
   brief << " AMX0,AMY0=" << E(12, 3, mx) << E(12, 3, my) << "N·mm" << endl;
   // Mended (GB 50010 6.2.5 and 6.2.17): the first-order moments of the model column take
   // N·ea about each axis that bends (e_i = e0 + ea); they were the end moments alone.
-  if (nn > 0.0f) accidental_eccentricity(b, h, nn, mx, my);
-  const float mu_x = std::fabs(mx) / (fc * area * h);
-  const float mu_y = std::fabs(my) / (fc * area * b);
-  if (nu > 0.5f) curvature = curvature / (2.0f * nu);
-  book << R"($\upsilon=N/(f_cA_c)=)" << widened(6, 3, nu) << R"(,\ \mu_x=\frac{M_x}{f_cA_ch}=)" << widened(7, 4, mu_x)
-       << R"(,\ \mu_y=\frac{M_y}{f_cA_cb}=)" << widened(7, 4, mu_y) << R"($\\[9pt])" << endl;
-  brief << " V=" << widened(6, 3, nu) << " μx,μy=" << widened(9, 5, mu_x) << widened(9, 5, mu_y) << " 1/r=" << E(10, 3, curvature) << endl;
+  if (r.nn > 0.0f) accidental_eccentricity(b, h, r.nn, mx, my);
+  r.mu_x = std::fabs(mx) / (fc * area * h);
+  r.mu_y = std::fabs(my) / (fc * area * b);
+  if (r.nu > 0.5f) curvature = curvature / (2.0f * r.nu);
+  r.curvature = curvature;
+  book << R"($\upsilon=N/(f_cA_c)=)" << widened(6, 3, r.nu) << R"(,\ \mu_x=\frac{M_x}{f_cA_ch}=)" << widened(7, 4, r.mu_x)
+       << R"(,\ \mu_y=\frac{M_y}{f_cA_cb}=)" << widened(7, 4, r.mu_y) << R"($\\[9pt])" << endl;
+  brief << " V=" << widened(6, 3, r.nu) << " μx,μy=" << widened(9, 5, r.mu_x) << widened(9, 5, r.mu_y) << " 1/r=" << E(10, 3, curvature) << endl;
+  return r;
+}
 
+// The axial ratio outside the method (above 1.1, or a tension): the stop in both files
+// and the fields; false then.
+bool axial_ratio_accepted(const Slender& k, float nu) {
+  Unit& brief = brief_report();
   if (nu >= 1.1f) {
-    book << "此柱轴压比=" << widened(7, 3, nu) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
+    calc_book() << "此柱轴压比=" << widened(7, 3, nu) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
     brief << " 此柱轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
     // Mended: the status "计算中。。。" stayed in the result lines.
     put_result(dlg::kResult, Line() << "此柱轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。", 1);
     put_result(dlg::kResult2, " ", 0);
-    ierr = 1;
     end_files();
-    return;
+    return false;
   }
   if (nu < 0.0f) {
-    const std::string line = Line() << "N=" << widened(8, 2, c.n) << " kN 柱受拉可用非细长柱计算配筋！";
+    const std::string line = Line() << "N=" << widened(8, 2, k.c.n) << " kN 柱受拉可用非细长柱计算配筋！";
     brief << " " << line << endl;
     put_result(dlg::kResult, line, 0);
     put_result(dlg::kResult2, " ", 0);
-    ierr = 1;
     end_files();
-    return;
+    return false;
   }
+  return true;
+}
 
-  // The additional relative moments of the slender column, and the relative design
-  // moment μd, the larger root of μd² − μS μd + μT = 0.
+// The design moments Mdx, Mdy of the slender column, kN·m, and the angle α of their
+// resultant.
+struct DesignMoments {
+  float mdx = 0, mdy = 0, alpha = 0;
+};
+
+// The additional relative moments of the slender column, and the relative design
+// moment μd, the larger root of μd² − μS μd + μT = 0; the design moments from it.
+DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangements& a) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const float b = k.b, h = k.h, fc = k.fc, area = k.area;
+  const float nu = r.nu, mu_x = r.mu_x, mu_y = r.mu_y, curvature = r.curvature;
   book << R"(双向偏心受压柱受到的附加相对弯矩：\\[9pt])" << endl;
-  const float slender_h = l0 / h;
-  const float slender_b = l0 / b;
+  const float slender_h = k.l0 / h;
+  const float slender_b = k.l0 / b;
   const float mu_2x = 0.1f * nu * curvature * h * (slender_h * slender_h);
   const float mu_2y = 0.1f * nu * curvature * b * (slender_b * slender_b);
   book << R"($\mu_{2x}=)" << widened(7, 4, mu_2x) << R"(,\ \mu_{2y}=)" << widened(7, 4, mu_2y) << R"($\\[9pt])" << endl;
@@ -196,79 +253,65 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   brief << " μs,μt=" << widened(9, 3, mu_s) << widened(9, 3, mu_t) << " μssud=" << widened(9, 3, discriminant) << " μd=" << widened(7, 2, mu_d)
         << endl;
 
-  const float mdx = mu_d * fc * area * h / 1.0e6f;
-  const float mdy = mu_d * fc * area * b / 1.0e6f;
+  DesignMoments d;
+  d.mdx = mu_d * fc * area * h / 1.0e6f;
+  d.mdy = mu_d * fc * area * b / 1.0e6f;
+  const float mdx = d.mdx, mdy = d.mdy;
   book << R"($M_{dx}=\mu_df_cA_ch=)" << widened(6, 4, mu_d) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(10, 0, area)
-       << R"(\times)" << I(4, c.h) << "=" << widened(11, 2, mdx) << R"(kN\bullet m$\\[9pt])" << endl;
+       << R"(\times)" << I(4, k.c.h) << "=" << widened(11, 2, mdx) << R"(kN\bullet m$\\[9pt])" << endl;
   book << R"($M_{dy}=\mu_df_cA_cb=)" << widened(6, 4, mu_d) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(10, 0, area)
-       << R"(\times)" << I(4, c.b) << "=" << widened(11, 2, mdy) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " ACTMx,y=Aμd×Fc×Ac×h,b=" << widened(8, 2, mdx) << widened(8, 2, mdy) << "kN·m" << " IDB,MAXNA" << I(3, start)
-        << I(3, top) << endl;
-  float alpha = 0.0f;
+       << R"(\times)" << I(4, k.c.b) << "=" << widened(11, 2, mdy) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " ACTMx,y=Aμd×Fc×Ac×h,b=" << widened(8, 2, mdx) << widened(8, 2, mdy) << "kN·m" << " IDB,MAXNA" << I(3, a.start)
+        << I(3, a.top) << endl;
   if (std::fabs(mdx) < 0.01f) {
-    alpha = std::fabs(mdy) >= 0.1f ? 1.5708f : 0.0f;
+    d.alpha = std::fabs(mdy) >= 0.1f ? 1.5708f : 0.0f;
   } else {
-    alpha = std::atan(std::fabs(mdy) / std::fabs(mdx));
+    d.alpha = std::atan(std::fabs(mdy) / std::fabs(mdx));
   }
   book << "$M_x=" << widened(10, 3, mdx) << R"(,\ M_y=)" << widened(10, 3, mdy) << R"(kN\bullet m,\ \alpha=\arctan\frac{M_y}{M_x}=)"
-       << widened(5, 1, alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])" << endl;
+       << widened(5, 1, d.alpha * 180.0f / 3.1416f) << R"(^\circ$\\[9pt])" << endl;
   const float ms = std::sqrt(mdx * mdx + mdy * mdy);
   book << R"(作用弯矩$M_s=\sqrt{M^2_x+M^2_y}=)" << widened(11, 1, ms) << R"(kN\bullet m$\\[9pt])" << endl;
+  return d;
+}
 
-  ArrangementSearch s;
-  s.kss = steel.kss;
-  s.key = key;
-  s.start = start;
-  s.grade = static_cast<float>(c.grade);
-  s.alpha = alpha;
-  s.b = b;
-  s.h = h;
-  s.n = nu;
-  s.mx = mdx;
-  s.my = mdy;
-  s.mark = 12;
-  SSCPJR(bank, database, s);
-  if (s.err == kBiaxialNoData) {
-    biaxial_no_data_result(key, steel.kss, s.layout_tried, s.tried);
-    ierr = 1;
-    end_files();
-    return;
-  }
-  if (s.err > 0) {
-    ierr = 1;
-    failure_block(nu);
-    return;
-  }
-  const int count = s.layout == 2 ? n2 : n1;
-  int d = s.layout == 1 ? std::max(s.d, 12) : s.d;
-  book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, count) << "根直径" << I(2, d)
-       << R"(mm满足要求\\[9pt])" << endl;
-  float as = static_cast<float>(count) * 0.7853981f * static_cast<float>(d) * static_cast<float>(d);
-  brief << " ACTMx,y=" << widened(8, 2, mdx) << widened(8, 2, mdy) << " kN-m, D=" << I(2, d) << " As=" << widened(7, 1, as) << endl;
+// The bars found: their count and diameter.
+struct FoundBars {
+  int count = 0, d = 0;
+  float as = 0;
+};
 
-  if (nu > 0.4f) {
-    // The axial capacity, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's).
-    const float lambda = std::max(l0 / b, l0 / h);
-    const float phi = GETRPHI(1.0f, 1.0f, lambda);
-    const float fyp = std::min(fy, 400.0f);
-    const float asp = (nn / (0.9f * phi) - fc * (area - as)) / fyp;
-    if (asp > as) {
-      // Mended: the bar of the axial check is sized by the count of the arrangement found
-      // (the first arrangement's count was used for the second too), and the diameter,
-      // the count and As reported are those of one choice.
-      const int dp = IFINDSD(asp / static_cast<float>(count));
-      if (dp > 50) {
-        ierr = 1;
-        failure_block(nu);
-        return;
-      }
-      d = std::max(d, dp);
-      as = static_cast<float>(count) * 0.7853981f * static_cast<float>(d) * static_cast<float>(d);
-    }
+// The axial capacity at υ above 0.4, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's); a
+// larger bar where the arrangement found falls short. False when it needs a bar above
+// 50 mm.
+bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
+  const float lambda = std::max(k.l0 / k.b, k.l0 / k.h);
+  const float phi = GETRPHI(1.0f, 1.0f, lambda);
+  const float fyp = std::min(k.fy, 400.0f);
+  const float asp = (nn / (0.9f * phi) - k.fc * (k.area - bars.as)) / fyp;
+  if (asp > bars.as) {
+    // Mended: the bar of the axial check is sized by the count of the arrangement found
+    // (the first arrangement's count was used for the second too), and the diameter,
+    // the count and As reported are those of one choice.
+    const int dp = IFINDSD(asp / static_cast<float>(bars.count));
+    if (dp > 50) return false;
+    bars.d = std::max(bars.d, dp);
+    bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   }
+  return true;
+}
+
+// The result: the bars with the ratios of the section and of one side, in both files
+// and the fields.
+void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& bars, float nu) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const SlenderColumn& c = k.c;
+  const int count = bars.count, d = bars.d;
+  const float as = bars.as, area = k.area;
   const float rho = as / area;
-  const float rho_side = PJLSIDEMIN(bank, key, b, rho);
-  brief << " N=" << widened(12, 1, c.n) << " Mx=" << widened(6, 1, c.mx2) << " My=" << widened(6, 1, c.my2) << " bars" << I(2, count) << "D"
+  const float rho_side = PJLSIDEMIN(bank, k.key, k.b, rho);
+  brief << " N=" << widened(12, 1, c.n) << " Mx=" << widened(6, 1, k.mx2) << " My=" << widened(6, 1, k.my2) << " bars" << I(2, count) << "D"
         << I(2, d) << " As=" << widened(7, 1, as) << " ρ=" << widened(4, 2, 100.0f * rho) << "%,ρs=" << widened(4, 2, 100.0f * rho_side)
         << "%" << endl;
   book << R"(全截面配筋率，$\rho=\frac{A_s}{A_c}=\frac{)" << widened(7, 1, as) << "}{" << widened(10, 0, area) << "}="
@@ -279,6 +322,63 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderC
   put_result(dlg::kResult2,
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << " %", 1);
   end_files();
+}
+
+}  // namespace
+
+// Mended: moments beyond the usual, which the input data file keeps, gave μS, μd and the
+// moments Mdx, Mdy too wide for their fields, printed as asterisks; the fields of the
+// lines widen just enough.
+void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr) {
+  Slender k = slender_section(c);
+  const float n_seismic = input_lines(k);
+  if (c.seismic > 0) seismic_moments(k, n_seismic);
+  const Arrangements a = arrangements(bank, k);
+  const Relative r = relative_forces(k, a.n1);
+  if (!axial_ratio_accepted(k, r.nu)) {
+    ierr = 1;
+    return;
+  }
+  const DesignMoments dm = design_moments(k, r, a);
+
+  ArrangementSearch s;
+  s.kss = k.kss;
+  s.key = k.key;
+  s.start = a.start;
+  s.grade = static_cast<float>(c.grade);
+  s.alpha = dm.alpha;
+  s.b = k.b;
+  s.h = k.h;
+  s.n = r.nu;
+  s.mx = dm.mdx;
+  s.my = dm.mdy;
+  s.mark = 12;
+  SSCPJR(bank, database, s);
+  if (s.err == kBiaxialNoData) {
+    biaxial_no_data_result(k.key, k.kss, s.layout_tried, s.tried);
+    ierr = 1;
+    end_files();
+    return;
+  }
+  if (s.err > 0) {
+    ierr = 1;
+    failure_block(r.nu);
+    return;
+  }
+  FoundBars bars;
+  bars.count = s.layout == 2 ? a.n2 : a.n1;
+  bars.d = s.layout == 1 ? std::max(s.d, 12) : s.d;
+  calc_book() << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, bars.count) << "根直径"
+              << I(2, bars.d) << R"(mm满足要求\\[9pt])" << endl;
+  bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
+  brief_report() << " ACTMx,y=" << widened(8, 2, dm.mdx) << widened(8, 2, dm.mdy) << " kN-m, D=" << I(2, bars.d)
+                 << " As=" << widened(7, 1, bars.as) << endl;
+  if (r.nu > 0.4f && !axial_capacity(k, r.nn, bars)) {
+    ierr = 1;
+    failure_block(r.nu);
+    return;
+  }
+  result_lines(bank, k, bars, r.nu);
 }
 
 // ------------------------------------------------------------------ registry row

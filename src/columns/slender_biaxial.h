@@ -28,7 +28,7 @@ struct SlenderColumn {
 // The design (BSLESQRPJ): writes the brief report and the book, which the shell has
 // opened, puts the results into fields 1025, 1026 and 1028 and closes both files.
 // `ierr` is set to 1 when no bars can be given.
-void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, SlenderColumn& c, int& ierr);
+void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr);
 
 void register_slender_biaxial_columns(Registry& r);
 

@@ -225,15 +225,20 @@ float spiral_fyv(int grade) {
 // A pitch that F4.1 cannot keep is written wider, never as asterisks.
 Field pitch_field(float s) { return fits(4, 1, s) ? F(4, 1, s) : F(6, 1, s); }
 
-}  // namespace
+// The values of the column that the steps share.
+struct Spiral {
+  const SgpVars& v;
+  bool design = true;  // 203; 204 checks a given pitch, held in ZL
+  float d = 0, fc = 0, alpha = 0, fyp = 0, fyv = 0;
+  int dcor_i = 0;
+  float dcor = 0, acor = 0, area = 0;
+  float ass1 = 0;  // the area of the spiral bar
+};
 
-// Mended: an A's beyond the usual gave areas and capacities too wide for their fields,
-// printed as asterisks; the fields of the lines widen just enough.
-void CENTPJS(int module, const SgpVars& v) {
-  Unit& report = brief_report();
+// The inputs in the book.
+void input_lines(int module, const SgpVars& v) {
   Unit& book = calc_book();
   const bool design = module == 203;
-  const float d = real(v.IH);
   TEXHEADR(module, design ? "zoq0203.pdf" : "zoq0204.pdf", design ? "螺旋配筋轴压柱计算" : "螺旋配筋轴压柱复核");
   TEXZDCFIG(0, v.IH, 0, v.IH, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -251,53 +256,75 @@ void CENTPJS(int module, const SgpVars& v) {
     book << "箍筋间距$s=" << widened(9, 1, v.ZL) << R"(mm$\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+}
+
+// ①: a spiral counts only for l0/d ≤ 12 (6.2.16); sets φ of l0/d; false (the files
+// closed) for a column too slender.
+bool slenderness(const SgpVars& v, float& phi) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << R"(①确定是否考虑间接钢筋\\[9pt])" << endl;
-  const float lambda = real(v.LH0) / d;
+  const float lambda = real(v.LH0) / real(v.IH);
   book << "$l_0/d=" << I(7, v.LH0) << "/" << I(5, v.IH) << "=" << widened(6, 1, lambda) << "$";
-  const float phi = GETPHIC(lambda);
+  phi = GETPHIC(lambda);
   report << " φ=" << widened(5, 3, phi) << endl;
   if (lambda > 12.0f) {
     book << R"($>12$,\ 不能采用螺旋式配筋。\\[9pt])" << endl;
     report << " Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。" << endl;
     put_result(dlg::kResult, Line() << "Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。", 2);
     finish_files();
-    return;
+    return false;
   }
   book << R"($\leq12$,\ 可以采用螺旋式配筋。\\[9pt])" << endl;
   report << " Lo/D=" << widened(7, 2, lambda) << "≤12可以采用螺旋式配筋。" << endl;
+  return true;
+}
 
+// The strengths, the core and the spiral bar, with their lines.
+Spiral spiral_section(int module, const SgpVars& v) {
+  Unit& report = brief_report();
+  Spiral k{v};
+  k.design = module == 203;
+  k.d = real(v.IH);
   const float fcu = real(v.ICC);
-  const float fc = GETFC(fcu);
-  const float alpha = fcu <= 50.0f ? 1.0f : 1.0f - 0.005f * (fcu - 50.0f);
-  const float fyp = spiral_column_fyp(v.ISS);
-  const float fyv = spiral_fyv(v.JSS);
-  report << " C" << I(2, v.ICC) << "; Fc=" << widened(4, 1, fc) << "; Fy=" << widened(4, 0, fyp) << "; Fyv=" << widened(4, 0, fyv)
-         << "MPa; 箍筋直径=";
+  k.fc = GETFC(fcu);
+  k.alpha = fcu <= 50.0f ? 1.0f : 1.0f - 0.005f * (fcu - 50.0f);
+  k.fyp = spiral_column_fyp(v.ISS);
+  k.fyv = spiral_fyv(v.JSS);
+  report << " C" << I(2, v.ICC) << "; Fc=" << widened(4, 1, k.fc) << "; Fy=" << widened(4, 0, k.fyp) << "; Fyv="
+         << widened(4, 0, k.fyv) << "MPa; 箍筋直径=";
   if (v.IDG == 7) {
     report << "6.5mm; Lo=" << I(7, v.LH0) << "mm" << endl;
   } else {
     report << I(2, v.IDG) << "mm; Lo=" << I(7, v.LH0) << "mm" << endl;
   }
+  k.dcor_i = v.IH - 2 * v.KAN;
+  k.dcor = real(k.dcor_i);
+  k.acor = 0.7854f * k.dcor * k.dcor;
+  k.area = 0.7854f * k.d * k.d;
+  k.ass1 = v.IDG == 7 ? 33.18315f : 0.7854f * real(v.IDG) * real(v.IDG);
+  return k;
+}
 
-  const int dcor_i = v.IH - 2 * v.KAN;
-  const float dcor = real(dcor_i);
-  const float acor = 0.7854f * dcor * dcor;
-  const float area = 0.7854f * d * d;
-  const float ass1 = v.IDG == 7 ? 33.18315f : 0.7854f * real(v.IDG) * real(v.IDG);
+// ②: the converted area Ass0 of the spiral, from N in the design (6.2.16-1) or from the
+// given pitch in the check (6.2.16-2).
+float spiral_area(const Spiral& k) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const SgpVars& v = k.v;
+  const float d = k.d, fc = k.fc, acor = k.acor, fyp = k.fyp, fyv = k.fyv, alpha = k.alpha;
   book << R"(②计算间接钢筋$A_{ss0}$\\[9pt])" << endl;
-  if (design) {
-    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; N=" << widened(12, 2, v.ZL) << "kN" << endl;
+  if (k.design) {
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, k.area) << " mm^2; N=" << widened(12, 2, v.ZL) << "kN" << endl;
   } else {
-    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; S=" << widened(7, 2, v.ZL) << "mm" << endl;
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, k.area) << " mm^2; S=" << widened(7, 2, v.ZL) << "mm" << endl;
   }
-  report << " dcor=" << widened(5, 0, dcor) << "mm; Acor=" << widened(9, 0, acor) << "mm^2; Fc×Acor=" << widened(11, 1, fc * acor) << " N"
+  report << " dcor=" << widened(5, 0, k.dcor) << "mm; Acor=" << widened(9, 0, acor) << "mm^2; Fc×Acor=" << widened(11, 1, fc * acor) << " N"
          << endl;
   report << " As=" << widened(8, 1, v.AS) << "mm^2" << endl;
-
-  float ass0 = 0.0f;
-  if (design) {
+  if (k.design) {
     const float nn = 1000.0f * v.ZL;
-    ass0 = (nn / 0.9f - (fc * acor + fyp * v.AS)) / (2.0f * alpha * fyv);
+    const float ass0 = (nn / 0.9f - (fc * acor + fyp * v.AS)) / (2.0f * alpha * fyv);
     report << " Ass0=[N/0.9-(Fc×Acor+Fy×As)]/(2α×Fyv)" << endl;
     book << R"($A_{ss0}=\frac{N/0.9-(f_cA_{cor}+f"_yA"_s)}{2\alpha f_{yv}}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(12, 0, nn) << "/0.9-(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, acor) << "+"
@@ -305,59 +332,74 @@ void CENTPJS(int module, const SgpVars& v) {
          << widened(4, 0, fyv) << "}=" << widened(9, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
     report << " Ass0=[" << widened(12, 0, nn / 0.9f) << " - (" << widened(12, 0, fc * acor) << " +" << widened(8, 0, fyp * v.AS) << ")]/"
            << widened(5, 0, 2.0f * alpha * fyv) << " =" << widened(8, 1, ass0) << "mm^2" << endl;
-  } else {
-    ass0 = 3.1416f * dcor * ass1 / v.ZL;
-    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(7, 1, ass1)
-         << "}{" << widened(4, 0, v.ZL) << "}=" << widened(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ass0=π×Dcor×Ass1/s=3.1416×" << I(4, dcor_i) << "×" << widened(7, 1, ass1) << "/" << widened(3, 0, v.ZL) << "="
-           << widened(7, 1, ass0) << "mm^2" << endl;
+    return ass0;
   }
+  const float ass0 = 3.1416f * k.dcor * k.ass1 / v.ZL;
+  book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, k.dcor_i) << R"(\times)" << widened(7, 1, k.ass1)
+       << "}{" << widened(4, 0, v.ZL) << "}=" << widened(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
+  report << " Ass0=π×Dcor×Ass1/s=3.1416×" << I(4, k.dcor_i) << "×" << widened(7, 1, k.ass1) << "/" << widened(3, 0, v.ZL) << "="
+         << widened(7, 1, ass0) << "mm^2" << endl;
+  return ass0;
+}
+
+// A spiral of Ass0 below 0.25 A's is not counted (6.2.16): the stop, false.
+bool spiral_counts(const SgpVars& v, float ass0) {
   if (ass0 < 0.25f * v.AS) {
-    book << "$A_{ss0}=" << widened(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
-    report << " Ass0=" << widened(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
+    calc_book() << "$A_{ss0}=" << widened(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
+    brief_report() << " Ass0=" << widened(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
     put_result(dlg::kResult, Line() << "Ass0=" << widened(7, 1, ass0) << "＜0.25×As,不应计入间接钢筋的影响。", 2);
     finish_files();
-    return;
+    return false;
   }
-  float s = v.ZL;
-  std::string result;
-  if (design) {
-    book << R"($A_{ss0}\geq 0.25A_s=0.25\times)" << widened(8, 1, v.AS) << "=" << widened(8, 1, 0.25f * v.AS)
-         << R"(mm^2$符合间接配筋条件。\\[9pt])" << endl;
-    const float sc = 3.1416f * dcor * ass1 / ass0;
-    book << R"($s=\frac{\pi d_{cor}A_{ss1}}{A_{ss0}}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(6, 1, ass1)
-         << "}{" << widened(8, 1, ass0) << "}=" << widened(8, 1, sc) << R"(mm$\\[9pt])" << endl;
-    report << " st=π×Dcor×Ass1/Ass0=3.14×" << I(5, dcor_i) << "×" << widened(6, 1, ass1) << "/" << widened(8, 1, ass0) << "="
-           << widened(8, 1, sc) << "mm" << endl;
-    const float s1 = std::min(sc, 0.2f * dcor);
-    s = 10.0f * std::trunc(s1 / 10.0f);
-    if (s > 80.0f) {
-      s = 80.0f;
-      report << " 算出的箍筋间距=" << pitch_field(s1) << "大于80mm,可选细点的箍筋！" << endl;
-    }
-    if (s < 40.0f) {
-      book << "算出的箍筋间距$s=" << pitch_field(s1) << R"($小于40mm，应选更粗的箍筋！\\[9pt])" << endl;
-      report << " 算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！" << endl;
-      put_result(dlg::kResult, Line() << "算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！", 0);
-      finish_files();
-      return;
-    }
-    ass0 = 3.1416f * dcor * ass1 / s;
-    book << "取$s=" << widened(5, 0, s) << R"(mm,\ 40mm\leq s \leq 80mm,\ $且$s\leq \frac{d_{cor}}{5}=\frac{)" << widened(7, 0, dcor)
-         << "}{5}=" << widened(6, 1, dcor / 5.0f) << R"(mm$满足要求。\\[9pt])" << endl;
-    book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, dcor_i) << R"(\times)" << widened(7, 1, ass1)
-         << "}{" << widened(4, 0, s) << "}=" << widened(7, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " 取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, ass0) << "mm^2" << endl;
-    result = Line() << "取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, ass0) << "mm^2";
-  } else {
-    book << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << widened(7, 1, v.AS) << "=" << widened(7, 1, 0.25f * v.AS)
-         << R"(mm^2$,\ 符合间接配筋条件。\\[9pt])" << endl;
-    result = Line() << "S=" << widened(5, 1, s) << ";Ass0=" << widened(8, 1, ass0) << "mm^2";
-  }
-  put_result(dlg::kResult, result, 2);
+  return true;
+}
 
-  // The capacity with the spiral.
-  ass0 = 3.1416f * dcor * ass1 / s;
+// The pitch of the design: π dcor Ass1 / Ass0, not above dcor/5 nor 80 mm, rounded down
+// to 10 mm (9.3.2); sets the pitch and the result line, false (the files closed) for a
+// pitch below 40 mm.
+bool design_pitch(const Spiral& k, float ass0, float& s, std::string& result) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const SgpVars& v = k.v;
+  const float dcor = k.dcor, ass1 = k.ass1;
+  book << R"($A_{ss0}\geq 0.25A_s=0.25\times)" << widened(8, 1, v.AS) << "=" << widened(8, 1, 0.25f * v.AS)
+       << R"(mm^2$符合间接配筋条件。\\[9pt])" << endl;
+  const float sc = 3.1416f * dcor * ass1 / ass0;
+  book << R"($s=\frac{\pi d_{cor}A_{ss1}}{A_{ss0}}=\frac{\pi \times)" << I(5, k.dcor_i) << R"(\times)" << widened(6, 1, ass1)
+       << "}{" << widened(8, 1, ass0) << "}=" << widened(8, 1, sc) << R"(mm$\\[9pt])" << endl;
+  report << " st=π×Dcor×Ass1/Ass0=3.14×" << I(5, k.dcor_i) << "×" << widened(6, 1, ass1) << "/" << widened(8, 1, ass0) << "="
+         << widened(8, 1, sc) << "mm" << endl;
+  const float s1 = std::min(sc, 0.2f * dcor);
+  s = 10.0f * std::trunc(s1 / 10.0f);
+  if (s > 80.0f) {
+    s = 80.0f;
+    report << " 算出的箍筋间距=" << pitch_field(s1) << "大于80mm,可选细点的箍筋！" << endl;
+  }
+  if (s < 40.0f) {
+    book << "算出的箍筋间距$s=" << pitch_field(s1) << R"($小于40mm，应选更粗的箍筋！\\[9pt])" << endl;
+    report << " 算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！" << endl;
+    put_result(dlg::kResult, Line() << "算出的箍筋间距=" << pitch_field(s1) << "小于40 mm，应选更粗的箍筋！", 0);
+    finish_files();
+    return false;
+  }
+  const float taken = 3.1416f * dcor * ass1 / s;
+  book << "取$s=" << widened(5, 0, s) << R"(mm,\ 40mm\leq s \leq 80mm,\ $且$s\leq \frac{d_{cor}}{5}=\frac{)" << widened(7, 0, dcor)
+       << "}{5}=" << widened(6, 1, dcor / 5.0f) << R"(mm$满足要求。\\[9pt])" << endl;
+  book << R"($A_{ss0}=\frac{\pi d_{cor}A_{ss1}}{s}=\frac{\pi \times)" << I(5, k.dcor_i) << R"(\times)" << widened(7, 1, ass1)
+       << "}{" << widened(4, 0, s) << "}=" << widened(7, 1, taken) << R"(mm^2$\\[9pt])" << endl;
+  report << " 取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, taken) << "mm^2" << endl;
+  result = Line() << "取s=" << widened(5, 1, s) << "mm;Ass0=" << widened(8, 1, taken) << "mm^2";
+  return true;
+}
+
+// ③: the capacity with the spiral, N = 0.9 (fc Acor + f'y A's + 2α fyv Ass0)
+// (6.2.16-1), N.
+float spiral_capacity(const Spiral& k, float s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const SgpVars& v = k.v;
+  const float fc = k.fc, acor = k.acor, fyp = k.fyp, fyv = k.fyv, alpha = k.alpha;
+  const float ass0 = 3.1416f * k.dcor * k.ass1 / s;
   const float nsp = 0.9f * (fc * acor + fyp * v.AS + 2.0f * alpha * fyv * ass0);
   book << R"(③考虑间接钢筋柱能承受的最大压力\\[9pt])" << endl;
   book << R"($N=0.9(f_cA_{cor}+f"_yA"_s+2\alpha f_{yv}A_{ss0})$\\[9pt])" << endl;
@@ -369,26 +411,40 @@ void CENTPJS(int module, const SgpVars& v) {
   report << "   =0.9(" << widened(4, 1, fc) << "×" << widened(9, 0, acor) << "+" << widened(4, 0, fyp) << "×" << widened(7, 1, v.AS) << "+2×"
          << widened(4, 2, alpha) << "×" << widened(4, 0, fyv) << "×" << widened(9, 1, ass0) << ")=" << widened(9, 1, nsp / 1000.0f) << " kN"
          << endl;
+  return nsp;
+}
 
-  // The capacity without it.
+// ④: the capacity without the spiral, 0.9 φ (fc A + f'y A's) (6.2.15), with A less A's
+// above a ratio of 3 %, N.
+float plain_capacity(const Spiral& k, float phi) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const SgpVars& v = k.v;
+  const float fc = k.fc, area = k.area, fyp = k.fyp;
   book << R"(④不考虑间接钢筋柱能承受的最大压力\\[9pt])" << endl;
-  const bool plain = v.AS / area <= 0.03f;
-  float nord = 0.0f;
-  if (plain) {
-    nord = 0.9f * phi * (fc * area + fyp * v.AS);
+  if (v.AS / area <= 0.03f) {
+    const float nord = 0.9f * phi * (fc * area + fyp * v.AS);
     report << " 按普通柱N=0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN" << endl;
     book << R"($N_u=0.9\varphi(f_cA+A_sf"_y)$\\[9pt])" << endl;
     book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << "(" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, area) << "+"
          << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, v.AS) << ")=" << widened(8, 1, nord / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  } else {
-    report << " 配筋率=" << widened(5, 2, 100.0f * v.AS / area) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
-    nord = 0.9f * phi * ((area - v.AS) * fc + fyp * v.AS);
-    report << " N=0.9φ[Fc×(Ac-As)+As×Fy]=" << widened(11, 2, nord / 1000.0f) << "kN" << endl;
-    book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+A_sf"_y]$\\[9pt])" << endl;
-    book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << "[" << widened(4, 1, fc) << R"(\times()" << widened(12, 1, area) << "-"
-         << widened(9, 1, v.AS) << ")+" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, v.AS) << "]=" << widened(8, 1, nord / 1000.0f)
-         << R"(kN$\\[9pt])" << endl;
+    return nord;
   }
+  report << " 配筋率=" << widened(5, 2, 100.0f * v.AS / area) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+  const float nord = 0.9f * phi * ((area - v.AS) * fc + fyp * v.AS);
+  report << " N=0.9φ[Fc×(Ac-As)+As×Fy]=" << widened(11, 2, nord / 1000.0f) << "kN" << endl;
+  book << R"($N_u=0.9\varphi[f_c(A_c-A_s)+A_sf"_y]$\\[9pt])" << endl;
+  book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << "[" << widened(4, 1, fc) << R"(\times()" << widened(12, 1, area) << "-"
+       << widened(9, 1, v.AS) << ")+" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, v.AS) << "]=" << widened(8, 1, nord / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  return nord;
+}
+
+// The capacity Nu: that with the spiral, not above 1.5 times nor below that without it
+// (6.2.16), N.
+float capacity_taken(float nsp, float nord) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   float nu = 0.0f;
   if (nsp > 1.5f * nord) {
     nu = 1.5f * nord;
@@ -403,22 +459,57 @@ void CENTPJS(int module, const SgpVars& v) {
     report << " 按螺旋筋柱不比按普通柱的承载力大，取Nu=" << widened(9, 1, nu / 1000.0f) << "kN" << endl;
     book << "按螺旋筋柱不比按普通柱的承载力大，取$N_u=" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  if (plain) {
+  return nu;
+}
+
+// The result line of the capacities; the design compares Nu with N.
+std::string capacity_result(const Spiral& k, float nord, float nu) {
+  const SgpVars& v = k.v;
+  std::string result;
+  if (v.AS / k.area <= 0.03f) {
     result = Line() << "0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(12, 1, nu / 1000.0f) << "kN";
   } else {
     result = Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(9, 1, nu / 1000.0f) << "kN";
   }
-  if (design) {
+  if (k.design) {
     // Mended: the design never compared the capacity with the force N; where the cap of
     // 1.5 Nord or Nord governed, a capacity below N was shown as the design.
     const bool enough = nu / 1000.0f >= v.ZL;
-    report << " Nu=" << widened(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << widened(12, 2, v.ZL)
-           << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
-    book << "$N_u=" << widened(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << widened(12, 2, v.ZL)
-         << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
+    brief_report() << " Nu=" << widened(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << widened(12, 2, v.ZL)
+                   << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
+    calc_book() << "$N_u=" << widened(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << widened(12, 2, v.ZL)
+                << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
     result += enough ? "≥N满足。" : "＜N不满足。";
   }
+  return result;
+}
+
+}  // namespace
+
+// Mended: an A's beyond the usual gave areas and capacities too wide for their fields,
+// printed as asterisks; the fields of the lines widen just enough.
+void CENTPJS(int module, const SgpVars& v) {
+  input_lines(module, v);
+  float phi = 0.0f;
+  if (!slenderness(v, phi)) return;
+  const Spiral k = spiral_section(module, v);
+  const float ass0 = spiral_area(k);
+  if (!spiral_counts(v, ass0)) return;
+  float s = v.ZL;
+  std::string result;
+  if (k.design) {
+    if (!design_pitch(k, ass0, s, result)) return;
+  } else {
+    calc_book() << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << widened(7, 1, v.AS) << "=" << widened(7, 1, 0.25f * v.AS)
+                << R"(mm^2$,\ 符合间接配筋条件。\\[9pt])" << endl;
+    result = Line() << "S=" << widened(5, 1, s) << ";Ass0=" << widened(8, 1, ass0) << "mm^2";
+  }
   put_result(dlg::kResult, result, 2);
+
+  const float nsp = spiral_capacity(k, s);
+  const float nord = plain_capacity(k, phi);
+  const float nu = capacity_taken(nsp, nord);
+  put_result(dlg::kResult, capacity_result(k, nord, nu), 2);
   finish_files();
 }
 

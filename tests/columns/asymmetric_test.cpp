@@ -157,11 +157,11 @@ class SmallEccentricityTest : public KitFixture {
 TEST_F(SmallEccentricityTest, DepthBeyondTheSection) {
   const EccentricSection s = section(25, 400, 400);
   const float e0 = -290.0f, ea = 20.0f, ei = e0 + ea, e = ei + 200.0f - 25.0f;
-  float as = 0, asp = 0, sigma = 0;
-  ASSERT_TRUE(SMALLP(s, e, e0, ea, ei, 320.0f, 1000.0f, as, asp, sigma));
-  EXPECT_NEAR(sigma, -349.12f, 0.01f);
-  EXPECT_FLOAT_EQ(asp, 320.0f);
-  EXPECT_FLOAT_EQ(as, 320.0f);
+  SmallBars bars;
+  ASSERT_TRUE(SMALLP(s, {e, e0, ea, ei, 320.0f, 1000.0f}, bars));
+  EXPECT_NEAR(bars.sigma_s, -349.12f, 0.01f);
+  EXPECT_FLOAT_EQ(bars.asp, 320.0f);
+  EXPECT_FLOAT_EQ(bars.as, 320.0f);
   EXPECT_TRUE(has(book(), R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"));
 }
 
@@ -169,9 +169,9 @@ TEST_F(SmallEccentricityTest, DepthBeyondTheSection) {
 TEST_F(SmallEccentricityTest, DepthAtMostTheBalancedOne) {
   const EccentricSection s = section(40, 400, 600);
   const float e0 = 60.0f, ea = 20.0f, ei = 80.0f, e = 340.0f;
-  float as = 0, asp = 0, sigma = 0;
-  ASSERT_TRUE(SMALLP(s, e, e0, ea, ei, 480.0f, 300.0f, as, asp, sigma));
-  EXPECT_GT(sigma, 360.0f);
+  SmallBars bars;
+  ASSERT_TRUE(SMALLP(s, {e, e0, ea, ei, 480.0f, 300.0f}, bars));
+  EXPECT_GT(bars.sigma_s, 360.0f);
   const std::string text = book();
   EXPECT_TRUE(has(text, R"(\leq\xi_b$\\[9pt])")) << text;
   EXPECT_FALSE(has(text, "属于小偏心受压")) << text;
@@ -179,8 +179,8 @@ TEST_F(SmallEccentricityTest, DepthAtMostTheBalancedOne) {
 
 TEST_F(SmallEccentricityTest, NoRealRoot) {
   const EccentricSection s = section(120, 200, 300);
-  float as = 0, asp = 0, sigma = 0;
-  EXPECT_FALSE(SMALLP(s, 80.0f, 30.0f, 20.0f, 50.0f, 120.0f, 1125.0f, as, asp, sigma));
+  SmallBars bars;
+  EXPECT_FALSE(SMALLP(s, {80.0f, 30.0f, 20.0f, 50.0f, 120.0f, 1125.0f}, bars));
 }
 
 // ------------------------------------------------------------------ read-back

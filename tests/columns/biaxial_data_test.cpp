@@ -199,19 +199,18 @@ TEST_F(BiaxialDataTest, TheLeadOfTheIndexLineFollowsTheSection) {
 }
 
 TEST_F(BiaxialDataTest, DispatcherGivesCapacitiesAndExponent) {
-  int err = 0;
-  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
+  CapacityAnswer a{0, 0.0f, 0.0f, 0.0f};
   // 300 x 400 of class 2, second arrangement (index 9), C30, n 0.3.
-  GETMXYR(25, 2, 0, 2, 300040, 9, err, 30.0f, 0.3f, rmi, mx0, my0);
-  EXPECT_EQ(err, 0);
-  EXPECT_EQ(two_decimals(mx0), "277.79");
-  EXPECT_EQ(two_decimals(my0), "195.28");
-  EXPECT_NEAR(rmi, 1.5f, 1e-5f);
+  GETMXYR({25, 2, 2, 300040, 9, 30.0f, 0.3f}, 0, a);
+  EXPECT_EQ(a.err, 0);
+  EXPECT_EQ(two_decimals(a.mx0), "277.79");
+  EXPECT_EQ(two_decimals(a.my0), "195.28");
+  EXPECT_NEAR(a.rmi, 1.5f, 1e-5f);
   // 200 x 400 of class 3, arrangement 6 (22 mm).
-  GETMXYR(22, 1, 0, 3, 200040, 6, err, 25.0f, 0.2f, rmi, mx0, my0);
-  EXPECT_EQ(err, 0);
-  EXPECT_NEAR(rmi, 1.3f, 1e-6f);
-  EXPECT_EQ(mx0, GTS3RMXY(200040, 1, 22, 25.0f, 0.2f).mx0);
+  GETMXYR({22, 1, 3, 200040, 6, 25.0f, 0.2f}, 0, a);
+  EXPECT_EQ(a.err, 0);
+  EXPECT_NEAR(a.rmi, 1.3f, 1e-6f);
+  EXPECT_EQ(a.mx0, GTS3RMXY(200040, 1, 22, 25.0f, 0.2f).mx0);
   EXPECT_TRUE(report().empty());
 }
 
@@ -230,13 +229,12 @@ TEST_F(BiaxialDataTest, DispatcherRefusesAndLeavesTheResults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int err = 0;
-    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
-    GETMXYR(20, c.layout, 0, c.kss, c.key, c.nid, err, c.grade, 0.3f, rmi, mx0, my0);
-    EXPECT_EQ(err, kBiaxialRefused);
-    EXPECT_EQ(rmi, -1.0f);
-    EXPECT_EQ(mx0, -2.0f);
-    EXPECT_EQ(my0, -3.0f);
+    CapacityAnswer a{0, -1.0f, -2.0f, -3.0f};
+    GETMXYR({20, c.layout, c.kss, c.key, c.nid, c.grade, 0.3f}, 0, a);
+    EXPECT_EQ(a.err, kBiaxialRefused);
+    EXPECT_EQ(a.rmi, -1.0f);
+    EXPECT_EQ(a.mx0, -2.0f);
+    EXPECT_EQ(a.my0, -3.0f);
   }
   const std::vector<std::string> lines = report();
   ASSERT_EQ(lines.size(), 6u);
@@ -259,25 +257,23 @@ TEST_F(BiaxialDataTest, TheSectionsOnceWithoutDataAnswerAndAMissingRowStillSaysS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int err = 0;
-    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
-    GETMXYR(c.d, c.layout, 0, c.kss, c.key, c.nid, err, 30.0f, 0.3f, rmi, mx0, my0);
-    EXPECT_EQ(err, 0);
-    EXPECT_GE(rmi, 1.0f);
-    EXPECT_LE(rmi, 2.4f);
-    EXPECT_GT(mx0, 0.0f);
-    EXPECT_GT(my0, 0.0f);
+    CapacityAnswer a{0, -1.0f, -2.0f, -3.0f};
+    GETMXYR({c.d, c.layout, c.kss, c.key, c.nid, 30.0f, 0.3f}, 0, a);
+    EXPECT_EQ(a.err, 0);
+    EXPECT_GE(a.rmi, 1.0f);
+    EXPECT_LE(a.rmi, 2.4f);
+    EXPECT_GT(a.mx0, 0.0f);
+    EXPECT_GT(a.my0, 0.0f);
   }
   // Tables without the section's entry (the lookups never borrow a neighbour's).
   const BiaxialTables none{};
   BiaxialTablesOverride use(3, none);
-  int err = 0;
-  float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
-  GETMXYR(12, 1, 0, 3, 300085, 1, err, 30.0f, 0.3f, rmi, mx0, my0);
-  EXPECT_EQ(err, kBiaxialNoData);
-  EXPECT_EQ(rmi, -1.0f);
-  EXPECT_EQ(mx0, -2.0f);
-  EXPECT_EQ(my0, -3.0f);
+  CapacityAnswer a{0, -1.0f, -2.0f, -3.0f};
+  GETMXYR({12, 1, 3, 300085, 1, 30.0f, 0.3f}, 0, a);
+  EXPECT_EQ(a.err, kBiaxialNoData);
+  EXPECT_EQ(a.rmi, -1.0f);
+  EXPECT_EQ(a.mx0, -2.0f);
+  EXPECT_EQ(a.my0, -3.0f);
   // The one line of the report is that of the missing entry.
   EXPECT_EQ(report(), std::vector<std::string>{" 截面 KSSCH=    300085 钢筋类别 3 摆法1 序号  1 双偏压数据库暂无数据!"});
 }
@@ -292,12 +288,11 @@ TEST_F(BiaxialDataTest, AnExponentBelowOneIsReturnedWithTheErrorFlag) {
   layout1[0].key = 300040;
   const BiaxialTables fixture{layout1, {}, tables};
   BiaxialTablesOverride use(1, fixture);
-  int err = 0;
-  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
-  GETMXYR(12, 1, 0, 2, 300040, 1, err, 24.5f, 0.3f, rmi, mx0, my0);
-  EXPECT_EQ(err, kBiaxialRefused);
-  EXPECT_NEAR(rmi, 0.998f, 1e-6f);
-  EXPECT_EQ(mx0, GTSRMXY(300040, 1, 12, 24.5f, 0.3f).mx0);
+  CapacityAnswer a{0, 0.0f, 0.0f, 0.0f};
+  GETMXYR({12, 1, 2, 300040, 1, 24.5f, 0.3f}, 0, a);
+  EXPECT_EQ(a.err, kBiaxialRefused);
+  EXPECT_NEAR(a.rmi, 0.998f, 1e-6f);
+  EXPECT_EQ(a.mx0, GTSRMXY(300040, 1, 12, 24.5f, 0.3f).mx0);
   EXPECT_EQ(report(), (std::vector<std::string>{
                           " KSSCH,    300040 NID= 1 CC,CD,RMI25,RMI50,GETMI2=  24.50  -0.02   1.00   1.10   1.00",
                           " RMI.LT.1.0 in GETMXYR !",
@@ -483,18 +478,17 @@ TEST_F(BiaxialDataTest, Grade500GapsFilledAndRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
-    int err = 0;
-    float rmi = -1.0f, mx0 = -2.0f, my0 = -3.0f;
-    GETMXYR(c.d, c.layout, 0, 4, c.key, c.nid, err, c.grade, 0.3f, rmi, mx0, my0);
-    EXPECT_EQ(err, c.err);
+    CapacityAnswer a{0, -1.0f, -2.0f, -3.0f};
+    GETMXYR({c.d, c.layout, 4, c.key, c.nid, c.grade, 0.3f}, 0, a);
+    EXPECT_EQ(a.err, c.err);
     if (c.err == 0) {
-      EXPECT_GE(rmi, 1.0f);
-      EXPECT_GT(mx0, 0.0f);
-      EXPECT_GT(my0, 0.0f);
+      EXPECT_GE(a.rmi, 1.0f);
+      EXPECT_GT(a.mx0, 0.0f);
+      EXPECT_GT(a.my0, 0.0f);
     } else {
-      EXPECT_EQ(rmi, -1.0f);
-      EXPECT_EQ(mx0, -2.0f);
-      EXPECT_EQ(my0, -3.0f);
+      EXPECT_EQ(a.rmi, -1.0f);
+      EXPECT_EQ(a.mx0, -2.0f);
+      EXPECT_EQ(a.my0, -3.0f);
     }
     EXPECT_EQ(report(), c.lines);
   }
@@ -503,18 +497,17 @@ TEST_F(BiaxialDataTest, Grade500GapsFilledAndRefusals) {
 TEST_F(BiaxialDataTest, Grade500DispatcherGivesTheWorkedArrangements) {
   // 300 x 600, C35, n 0.5: the second arrangement (index 10, 14 bars of 28 mm) and
   // index 9 (32 mm) of the first, as the arrangement search asks them.
-  int err = 0;
-  float rmi = 0.0f, mx0 = 0.0f, my0 = 0.0f;
-  GETMXYR(28, 2, 0, 4, 300060, 10, err, 35.0f, 0.5f, rmi, mx0, my0);
-  EXPECT_EQ(err, 0);
-  EXPECT_EQ(format_f(10, 1, mx0), "     812.6");
-  EXPECT_EQ(format_f(10, 1, my0), "     383.8");
-  EXPECT_EQ(format_f(7, 3, rmi), "  1.200");
-  GETMXYR(32, 1, 0, 4, 300060, 9, err, 35.0f, 0.5f, rmi, mx0, my0);
-  EXPECT_EQ(err, 0);
-  EXPECT_EQ(format_f(10, 1, mx0), "     730.8");
-  EXPECT_EQ(format_f(10, 1, my0), "     354.4");
-  EXPECT_EQ(format_f(7, 3, rmi), "  1.200");
+  CapacityAnswer a{0, 0.0f, 0.0f, 0.0f};
+  GETMXYR({28, 2, 4, 300060, 10, 35.0f, 0.5f}, 0, a);
+  EXPECT_EQ(a.err, 0);
+  EXPECT_EQ(format_f(10, 1, a.mx0), "     812.6");
+  EXPECT_EQ(format_f(10, 1, a.my0), "     383.8");
+  EXPECT_EQ(format_f(7, 3, a.rmi), "  1.200");
+  GETMXYR({32, 1, 4, 300060, 9, 35.0f, 0.5f}, 0, a);
+  EXPECT_EQ(a.err, 0);
+  EXPECT_EQ(format_f(10, 1, a.mx0), "     730.8");
+  EXPECT_EQ(format_f(10, 1, a.my0), "     354.4");
+  EXPECT_EQ(format_f(7, 3, a.rmi), "  1.200");
   EXPECT_TRUE(report().empty());
 }
 

@@ -37,18 +37,17 @@ class FakeDatabase : public CapacityLookup {
   mutable std::vector<int> asked;
   mutable std::vector<int> diameters;
 
-  void lookup(int d, int, int, int, int nid, int& err, float, float, float& rmi, float& mx0,
-              float& my0) const override {
-    asked.push_back(nid);
-    diameters.push_back(d);
-    auto it = answers.find(nid);
+  void lookup(const CapacityQuery& q, CapacityAnswer& a) const override {
+    asked.push_back(q.nid);
+    diameters.push_back(q.d);
+    auto it = answers.find(q.nid);
     if (it == answers.end() || it->second.err > 0) {
-      err = it == answers.end() ? kBiaxialNoData : it->second.err;
+      a.err = it == answers.end() ? kBiaxialNoData : it->second.err;
       return;
     }
-    mx0 = it->second.mx0;
-    my0 = it->second.my0;
-    rmi = it->second.beta;
+    a.mx0 = it->second.mx0;
+    a.my0 = it->second.my0;
+    a.rmi = it->second.beta;
   }
 };
 

@@ -209,18 +209,17 @@ class FakeDatabase : public CapacityLookup {
   Answer otherwise{1.0e4f, 1.0e4f, 1.2f, 0};
   mutable std::vector<int> diameters;
 
-  void lookup(int d, int, int, int, int nid, int& err, float, float, float& rmi, float& mx0,
-              float& my0) const override {
-    diameters.push_back(d);
-    auto it = answers.find(nid);
+  void lookup(const CapacityQuery& q, CapacityAnswer& out) const override {
+    diameters.push_back(q.d);
+    auto it = answers.find(q.nid);
     const Answer& a = it == answers.end() ? otherwise : it->second;
     if (a.err > 0) {
-      err = a.err;
+      out.err = a.err;
       return;
     }
-    mx0 = a.mx0;
-    my0 = a.my0;
-    rmi = a.beta;
+    out.mx0 = a.mx0;
+    out.my0 = a.my0;
+    out.rmi = a.beta;
   }
 };
 

@@ -148,7 +148,7 @@ TEST(FiberAngleSearch, ConvergesForEveryLoadDirection) {
     s.PN = squash_load(s) / 3;
     float a = theta - float(s.L1 - 1) * 90, Mx = 0, My = 0, M[1] = {}, N[1] = {};
     Texts t;
-    s.MQ(1, theta, a, 10, L0, kFc, kFy, 50, Mx, My, M, N, t.out());
+    s.MQ({1, theta, 10, L0, kFc, kFy, 50}, a, Mx, My, M, N, t.out());
     EXPECT_FALSE(s.stopped_at_cap);
     ASSERT_EQ(t.report.size(), 1u) << t.report.back();
     double dir = std::atan2(double(Mx), double(My)) * 180 / M_PI;
@@ -167,7 +167,7 @@ TEST(FiberAngleSearch, SearchStoppedAtItsCapWritesItsLine) {
   s.angle_tolerance = -1;
   float a = 30, Mx = 0, My = 0, M[3] = {}, N[3] = {};
   Texts t;
-  s.MQ(3, 30, a, 10, 1, kFc, kFy, 50, Mx, My, M, N, t.out());
+  s.MQ({3, 30, 10, 1, kFc, kFy, 50}, a, Mx, My, M, N, t.out());
   EXPECT_TRUE(s.stopped_at_cap);
   ASSERT_EQ(t.report.size(), 2u);
   EXPECT_EQ(t.report[1], " 第  3点的搜索达到次数上限而未收敛，取最后一次试算的结果。");

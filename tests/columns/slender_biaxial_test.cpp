@@ -108,10 +108,10 @@ TEST(SlenderBiaxialInput, TensionIsRefused) {
 class FakeDatabase : public CapacityLookup {
  public:
   std::map<int, float> capacity;  // by index; others 1.0E4
-  void lookup(int, int, int, int, int nid, int&, float, float, float& rmi, float& mx0, float& my0) const override {
-    auto it = capacity.find(nid);
-    mx0 = my0 = it == capacity.end() ? 1.0e4f : it->second;
-    rmi = 1.2f;
+  void lookup(const CapacityQuery& q, CapacityAnswer& a) const override {
+    auto it = capacity.find(q.nid);
+    a.mx0 = a.my0 = it == capacity.end() ? 1.0e4f : it->second;
+    a.rmi = 1.2f;
   }
 };
 
