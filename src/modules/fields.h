@@ -116,6 +116,7 @@ struct FieldRow {
   std::vector<Limit> limits;                     // refused at read-back, in order
   std::vector<Limit> file_limits;                // named when filled from the file
   std::function<void(V&, int&)> check;           // a check of the routine's own
+  std::function<bool(V&, int&)> ends;            // a check that, refusing, ends the read-back
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
 };
 
@@ -239,6 +240,31 @@ class FieldTable {
     return *this;
   }
 
+  // A check of the routine's own that, where it refuses (true), ends the read-back at
+  // once: the rows after it are not read and the input data file is not written.
+  FieldTable& ends_if(std::function<bool(V&, int&)> f) {
+    FieldRow<V> r;
+    r.ends = std::move(f);
+    return add(std::move(r));
+  }
+  // The last row's fill from the record, where it is not its control's (empty: the
+  // control is left as it stands).
+  FieldTable& fills(std::function<void(const V&)> put) {
+    rows_.back().put = std::move(put);
+    return *this;
+  }
+  // The last row's read-back, where the module sets the value itself rather than read
+  // its control (a value of the input data file that this module does not ask for).
+  FieldTable& reads(std::function<void(V&)> get) {
+    rows_.back().get = std::move(get);
+    return *this;
+  }
+  // The input data file ends with its records and notes: no name lines.
+  FieldTable& without_name_lines() {
+    name_lines_ = false;
+    return *this;
+  }
+
   const std::string& file_name() const { return file_; }
   const std::vector<FieldRow<V>>& rows() const { return rows_; }
 
@@ -270,9 +296,14 @@ class FieldTable {
   }
 
   // Reads every field back in the order of the rows, each with its limits and the
-  // routine's own checks at their places, then writes the input data file.
-  void read_back(DialogContext& c, V& v) const {
+  // routine's own checks at their places, then writes the input data file. False where
+  // an `ends_if` check ended the read-back.
+  bool read_back(DialogContext& c, V& v) const {
     for (const FieldRow<V>& r : rows_) {
+      if (r.ends) {
+        if (r.ends(v, c.ierr)) return false;
+        continue;
+      }
       if (r.check) {
         r.check(v, c.ierr);
         continue;
@@ -282,6 +313,7 @@ class FieldTable {
       for (const Limit& l : r.limits) refuse(l, r.refused(v, l), c.ierr);
     }
     write_file(c.path, v, c.ierr);
+    return true;
   }
 
   // The input data file: one record a line, the notes, then a name line a record.
@@ -298,6 +330,7 @@ class FieldTable {
         file << endl;
       }
       for (const std::string& n : notes_) file << n << endl;
+      if (!name_lines_) return;
       for (const auto& line : lines) file << name_line(line) << endl;
     });
   }
@@ -359,6 +392,7 @@ class FieldTable {
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
   bool as_kept_ = false;
+  bool name_lines_ = true;
 };
 
 // ------------------------------------------------------------------ the registry side
