@@ -126,6 +126,11 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   using V = GpdlgrVars;
   const bool end_moments = module != 220;
   FieldTable<V> t(module == 220 ? "zoq-0220.TXT" : "zoq-0212.TXT");
+  // Mended: every real is checked and calculated as the input data file keeps it
+  // (F9.4, F12.2), the moments M2 as before and now lc, N and the moments M1 too: N of
+  // 1e-6 was designed and saved as 0.00, and the dialog opened again gave another
+  // result (220: refused it as tension).
+  t.calculated_as_kept();
   t.row(cover_row()).at(1, 0);
   t.real(kLc, &V::LC, F_(9, 4), "LC", "(F9.2)").at(1, 6).preset(10.0, "(F7.2)");
   t.check([](V& v, int& ierr) {
@@ -149,13 +154,6 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   });
   t.real(kMx2, &V::MX2, F_(12, 2), "MX2", "(F11.2)").at(2, 2);
   t.real(kMy2, &V::MY2, F_(12, 2), "MY2", "(F11.2)").at(2, 4);
-  // Mended: the moments are checked and calculated as the input data file keeps them
-  // (F12.2): 1e-30 was calculated and saved as 0.00, which the dialog opened again
-  // refused.
-  t.check([](V& v, int&) {
-    v.MX2 = as_kept(2, v.MX2);
-    v.MY2 = as_kept(2, v.MY2);
-  });
   t.ends_if([](V& v, int& ierr) {
     if (!(v.MX2 < 0.01f && v.MY2 < 0.01f)) return false;
     message_box("Mx2 和 My2 不能同时为 0！", "错误！");
