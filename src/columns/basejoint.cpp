@@ -92,7 +92,11 @@ const FieldTable<ZhudiVars>& fields143() {
           .check([](V& v, int& ierr) {
             if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
           })
-          .note(" 这是KUV屏幕交互输入形成的输入数据文件");
+          .note(" 这是KUV屏幕交互输入形成的输入数据文件")
+          // Mended: A_sd and N are checked and calculated as the input data file keeps
+          // them (F7.1, F9.2): A_sd of 0.01 was calculated and saved as 0.0, which the
+          // dialog opened again refused as a severe error.
+          .calculated_as_kept();
   return t;
 }
 
