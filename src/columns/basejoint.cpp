@@ -94,8 +94,8 @@ const FieldTable<ZhudiVars>& fields143() {
           })
           .note(" 这是KUV屏幕交互输入形成的输入数据文件")
           // Mended: A_sd and N are checked and calculated as the input data file keeps
-          // them (F7.1, F9.2): A_sd of 0.01 was calculated and saved as 0.0, which the
-          // dialog opened again refused as a severe error.
+          // them (F7.1, F9.2): A_sd of 0.01 was calculated with its bars and saved as
+          // 0.0, and the dialog opened again gave 0.8N alone.
           .calculated_as_kept();
   return t;
 }
