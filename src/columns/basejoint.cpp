@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -54,60 +55,66 @@ DialogResource dialog143() {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGZHUDI(int mode, int lpath, WorkingPath& path, int& ierr, ZhudiVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0222.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    ZhudiVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    if (size <= 0 || !file.read(f.ICC, f.ISS, f.ASD, f.ZL)) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutMenu(dlg143::kConcrete, kShortConcreteGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg143::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutReal(dlg143::kAsd, 100.0, "(F6.1)");
-      WDialogPutReal(dlg143::kN, 1.0, "(F6.1)");
-      return;
-    }
-    v = f;
-    IGrSelect(3, dlg::kPreview);
-    STCOMBCC(v.ICC, dlg143::kConcrete, kShortConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg143::kSteel, kSteelGradeList);
-    WDialogPutReal(dlg143::kAsd, v.ASD, "(F6.1)");
+namespace {
+
+// A value refused at read-back: its message, counted.
+void refuse(int& ierr, const char* text) {
+  message_box(text, "错误！");
+  ++ierr;
+}
+
+// The fields in the order they are read back; the input data file keeps them in the
+// order of the record (the grades first).
+const FieldTable<ZhudiVars>& fields143() {
+  using namespace dlg143;
+  using V = ZhudiVars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-0222.TXT")
+          .real(kAsd, &V::ASD, F_(7, 1), "ASD", "(F6.1)").at(1, 2).preset(100.0, "(F6.1)")
+          .real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.1)").at(1, 3).preset(1.0, "(F6.1)")
+          .check([](V& v, int& ierr) {
+            // Mended: A_sd was not checked (a negative area gave a negative capacity in
+            // compression and passed the test of tension), and a value too wide for its
+            // field of the input data file was saved as asterisks that the next fill
+            // could not read.
+            if (v.ASD < 0.0f) {
+              refuse(ierr, "纵筋面积不能小于0！");
+            } else if (!fits(7, 1, v.ASD)) {
+              refuse(ierr, "纵筋面积太大！");
+            }
+            if (!fits(9, 2, v.ZL)) refuse(ierr, "轴向力太大！");
+          })
+          .grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
+          .at(1, 0)
+          .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+          .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
+          .at(1, 1)
+          .check([](V& v, int& ierr) {
+            if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
+          })
+          .note(" 这是KUV屏幕交互输入形成的输入数据文件")
+          // Mended: A_sd and N are checked and calculated as the input data file keeps
+          // them (F7.1, F9.2): A_sd of 0.01 was calculated with its bars and saved as
+          // 0.0, and the dialog opened again gave 0.8N alone.
+          .calculated_as_kept();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGZHUDI(DialogContext& c, ZhudiVars& v) {
+  const bool from_file = fields143().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
     if (v.ASD <= 0.0f) {
       message_box("纵筋面积不能小于等于0！", "严重错误!");
-      ierr = 1;
+      c.ierr = 1;
     }
-    WDialogPutReal(dlg143::kN, v.ZL, "(F9.1)");
+    IGrSelect(3, dlg::kPreview);
     FIGZHUDI(v.ZL);
     return;
   }
-  if (mode != 0) return;
-  WDialogGetReal(dlg143::kAsd, v.ASD);
-  WDialogGetReal(dlg143::kN, v.ZL);
-  // Mended: A_sd was not checked (a negative area gave a negative capacity in
-  // compression and passed the test of tension), and a value too wide for its field of
-  // the input data file was saved as asterisks that the next fill could not read.
-  if (v.ASD < 0.0f) {
-    message_box("纵筋面积不能小于0！", "错误！");
-    ++ierr;
-  } else if (!fits(7, 1, v.ASD)) {
-    message_box("纵筋面积太大！", "错误！");
-    ++ierr;
-  }
-  if (!fits(9, 2, v.ZL)) {
-    message_box("轴向力太大！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCC(dlg143::kConcrete, kShortConcreteGradeList, v.ICC);
-  note_concrete_grade(v.ICC);
-  GTCOMBGJ(dlg143::kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.ICC) << "," << I(6, v.ISS) << "," << F(7, 1, v.ASD) << "," << F(9, 2, v.ZL) << endl;
-    file << " 这是KUV屏幕交互输入形成的输入数据文件" << endl;
-    file << " ICC,ISS,ASD,ZL" << endl;
-  });
+  fields143().read_back(c, v);
   WDialogSelect(143);
   IGrSelect(3, dlg::kPreview);
 }
@@ -259,7 +266,7 @@ void register_base_joint(Registry& r) {
   item.dialog = 143;
   item.height = dlg143::kClosedHeight;
   item.lock = 2;
-  item.fill = [](Shell& s) { GPDLGZHUDI(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<ZhudiVars>()); };
+  item.fill = fill_hook<ZhudiVars>(222, GPDLGZHUDI);
   m.preview.pane_height = 0;
   m.preview.draw = [](Shell& s) {
     ZhudiVars& v = s.fill_vars<ZhudiVars>();
@@ -275,7 +282,7 @@ void register_base_joint(Registry& r) {
     IGrSelect(3, dlg::kPreview);
     FIGZHUDI(v.ZL);
   }};
-  q.read = [](Shell& s) { GPDLGZHUDI(0, s.lpath, s.path, s.ierr, s.calc_vars<ZhudiVars>()); };
+  q.read = read_hook<ZhudiVars>(222, GPDLGZHUDI);
   q.calc = [](Shell& s) { KUVZHUDI(s.calc_vars<ZhudiVars>()); };
   q.report_field = dlg143::kReport;
   r.add(m);

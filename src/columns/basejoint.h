@@ -6,6 +6,7 @@
 // GPDLGZHUDI, the calculation KUVZHUDI, the preview FIGZHUDI and the book picture
 // TEXFIGZHUDI.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -34,11 +35,10 @@ struct ZhudiVars {
   float ZL = 0;   // N, kN, compression positive
 };
 
-// Dialog routine of dialog 143: mode 1 fills the dialog from "zoq-0222.TXT" (or
-// defaults) and draws the preview; mode 0 reads the fields back, checks them (a message
-// box for each failure, every check run; `ierr` at least 1 after a failure) and rewrites
-// the file.
-void GPDLGZHUDI(int mode, int lpath, WorkingPath& path, int& ierr, ZhudiVars& v);
+// Dialog routine of dialog 143: fill takes "zoq-0222.TXT" (or the defaults) and draws
+// the preview; read-back checks the fields (a message box for each failure, every
+// check run; the error count at least 1 after a failure) and rewrites the file.
+void GPDLGZHUDI(DialogContext& c, ZhudiVars& v);
 
 // The capacity V_uE. Writes both files and field 1025 and closes the files.
 void KUVZHUDI(const ZhudiVars& v);

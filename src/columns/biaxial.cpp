@@ -586,9 +586,7 @@ void register_biaxial_columns(Registry& r) {
   item.dialog = 153;
   item.height = dlg153::kClosedHeight;
   item.lock = 2;
-  item.fill = [](Shell& s) {
-    GPDLGR(1, s.lpath, s.path, 212, s.bank, s.fill_vars<GpdlgrVars>(), s.shell_ierr);
-  };
+  item.fill = fill_hook<GpdlgrVars>(212, GPDLGR);
   m.preview.pane_height = dlg153::kClosedHeight;
   m.preview.blank = {dlg::kResult2, dlg153::kResult3, dlg153::kReport};
   m.preview.draw = [](Shell& s) {

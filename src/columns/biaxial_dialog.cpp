@@ -10,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/biaxial_design.h"
 #include "shell/shell.h"
@@ -89,27 +90,9 @@ void biaxial_preview(int type, const RecordStore& bank, int b, int h) {
 
 namespace {
 
-const char* data_file(int module) {
-  if (module == 212) return "zoq-0212.TXT";
-  if (module == 220) return "zoq-0220.TXT";
-  return nullptr;
-}
-
 void draw(int nbar, int b, int h) {
   if (b < 0) return;
   BPUTFIG1(1, nbar, b, h, b == 0 ? 0 : 212);
-}
-
-void fill_defaults(GpdlgrVars& v) {
-  using namespace dlg153;
-  WDialogPutMenu(kRatio, kRatioList, 4, 18, 1);
-  WDialogPutMenu(kB, kSectionSizeList, 4, 22, 6);
-  WDialogPutMenu(kH, kSectionSizeList, 4, 22, 6);
-  WDialogPutMenu(kConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(kSteel, kBarGradeList, 3, 3, 2);
-  WDialogPutCheckBox(kSeismic, 0);
-  v.KDZ = 0;
-  WDialogPutReal(kLc, 10.0, "(F7.2)");
 }
 
 // A force or moment field: a blank one reads -999 and is refused; a value too wide for
@@ -124,123 +107,143 @@ void check_force(float value, const char* blank, const char* wide, int& ierr) {
   }
 }
 
-}  // namespace
+// a_s, always 40 mm: the first value of the input data file, on no control.
+FieldRow<GpdlgrVars> cover_row() {
+  FieldRow<GpdlgrVars> r;
+  r.name = "AS";
+  r.format = I_(6);
+  r.get = [](GpdlgrVars& v) { v.AS = 40; };
+  r.write = [](Unit& u, const GpdlgrVars& v) { u << I(6, v.AS); };
+  r.target = [](GpdlgrVars& v) { return ListReader::Target(&v.AS); };
+  return r;
+}
 
-void GPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, GpdlgrVars& v, int& ierr) {
+// The fields of module 212 or 220 in the order they are read back; the input data file
+// keeps them in the order of its two records, without name lines. Module 220 takes no
+// M1 moments: their hidden fields are filled from the file, and the file keeps 0.
+FieldTable<GpdlgrVars> make_fields153(int module) {
   using namespace dlg153;
-  v.AS = 40;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    GpdlgrVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file = size > 0 && file.read(f.AS, f.B, f.H, f.ICC, f.ISS, f.KDZ, f.LC, f.PJLMIN) &&
-                           file.read(f.N, f.MX1, f.MX2, f.MY1, f.MY2);
-    if (!from_file) {
-      // No file, or one that cannot be read as the two records: the defaults.
-      fill_defaults(v);
-      return;
+  using V = GpdlgrVars;
+  const bool end_moments = module != 220;
+  FieldTable<V> t(module == 220 ? "zoq-0220.TXT" : "zoq-0212.TXT");
+  // Mended: every real is checked and calculated as the input data file keeps it
+  // (F9.4, F12.2), the moments M2 as before and now lc, N and the moments M1 too: N of
+  // 1e-6 was designed and saved as 0.00, and the dialog opened again gave another
+  // result (220: refused it as tension).
+  t.calculated_as_kept();
+  t.row(cover_row()).at(1, 0);
+  t.real(kLc, &V::LC, F_(9, 4), "LC", "(F9.2)").at(1, 6).preset(10.0, "(F7.2)");
+  t.check([](V& v, int& ierr) {
+    if (v.LC < 0.1f) {
+      message_box("柱高度不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(9, 4, v.LC)) {
+      message_box("柱高度太大！", "错误！");
+      ierr = 1;
     }
-    v = f;
-    v.AS = 40;
-    WDialogPutReal(kLc, v.LC, "(F9.2)");
-    if (v.LC < 0.01f && std::fabs(v.N) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
-    SETCOMBO(v.B, kB, kSectionSizeList);
-    SETCOMBO(v.H, kH, kSectionSizeList);
-    IGrSelect(3, dlg::kPreview);
-    v.NBAR = KFDND1(bank, column_key(v.B, v.H));
-    draw(v.NBAR, v.B, v.H);
-    STCOMBCC(v.ICC, kConcrete, kShortConcreteGradeList);
-    STCOMBJQ(v.ISS, kSteel, kBarGradeList);
-    STCOMBPJL(v.PJLMIN, kRatio, kRatioList);
-    WDialogPutReal(kLc, v.LC, "(F9.2)");
-    WDialogPutReal(kN, v.N, "(F11.2)");
-    WDialogPutReal(kMx2, v.MX2, "(F11.2)");
-    WDialogPutReal(kMx1, v.MX1, "(F11.2)");
-    WDialogPutReal(kMy2, v.MY2, "(F11.2)");
-    WDialogPutReal(kMy1, v.MY1, "(F11.2)");
-    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetReal(kLc, v.LC);
-  if (v.LC < 0.1f) {
-    message_box("柱高度不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(9, 4, v.LC)) {
-    message_box("柱高度太大！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(kN, v.N);
-  if (module == 220 && v.N < 0.001f) {
-    message_box("双向偏心受压矩形细长柱不能用于受拉柱计算！", "错误！");
-    ierr = 1;
-  } else {
-    // Mended: a blank N read -999 and was designed as a tension of 999 kN.
-    check_force(v.N, "轴力N不能空白，无轴力时输入 0 ！", "轴力太大！", ierr);
-  }
-  // Mended: the moments are checked and calculated as the input data file keeps them
-  // (F12.2): 1e-30 was calculated and saved as 0.00, which the dialog opened again
-  // refused.
-  WDialogGetReal(kMx2, v.MX2);
-  v.MX2 = as_kept(2, v.MX2);
-  WDialogGetReal(kMy2, v.MY2);
-  v.MY2 = as_kept(2, v.MY2);
-  if (v.MX2 < 0.01f && v.MY2 < 0.01f) {
+  });
+  t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
+  t.check([module](V& v, int& ierr) {
+    if (module == 220 && v.N < 0.001f) {
+      message_box("双向偏心受压矩形细长柱不能用于受拉柱计算！", "错误！");
+      ierr = 1;
+    } else {
+      // Mended: a blank N read -999 and was designed as a tension of 999 kN.
+      check_force(v.N, "轴力N不能空白，无轴力时输入 0 ！", "轴力太大！", ierr);
+    }
+  });
+  t.real(kMx2, &V::MX2, F_(12, 2), "MX2", "(F11.2)").at(2, 2);
+  t.real(kMy2, &V::MY2, F_(12, 2), "MY2", "(F11.2)").at(2, 4);
+  t.ends_if([](V& v, int& ierr) {
+    if (!(v.MX2 < 0.01f && v.MY2 < 0.01f)) return false;
     message_box("Mx2 和 My2 不能同时为 0！", "错误！");
     ++ierr;
+    return true;
+  });
+  // Mended: a blank moment (-999) was taken as a moment of 999 kN·m.
+  t.check([](V& v, int& ierr) {
+    check_force(v.MX2, "弯矩Mx2不能空白，无此内力时输入 0 ！", "弯矩Mx2太大！", ierr);
+    check_force(v.MY2, "弯矩My2不能空白，无此内力时输入 0 ！", "弯矩My2太大！", ierr);
+  });
+  t.grade(kB, &V::B, I_(6), "B", Choice<int>{SETCOMBO, GETCOMBO, kSectionSizeList, 4, 22, 6}).at(1, 1);
+  t.grade(kH, &V::H, I_(6), "H", Choice<int>{SETCOMBO, GETCOMBO, kSectionSizeList, 4, 22, 6}).at(1, 2);
+  t.real(kMx1, &V::MX1, F_(12, 2), "MX1", "(F11.2)").at(2, 1);
+  if (!end_moments) t.reads([](V& v) { v.MX1 = 0.0f; });
+  t.real(kMy1, &V::MY1, F_(12, 2), "MY1", "(F11.2)").at(2, 3);
+  if (!end_moments) t.reads([](V& v) { v.MY1 = 0.0f; });
+  if (end_moments) {
+    t.check([](V& v, int& ierr) {
+      check_force(v.MX1, "弯矩Mx1不能空白，无此内力时输入 0 ！", "弯矩Mx1太大！", ierr);
+      check_force(v.MY1, "弯矩My1不能空白，无此内力时输入 0 ！", "弯矩My1太大！", ierr);
+    });
+  }
+  // Sections for which no bars can be arranged.
+  t.check([](V& v, int& ierr) {
+    if (v.B == 200 && v.H > 900) {
+      message_box("b=200mm,h>900mm的柱暂不能配筋！", "警告！");
+      ierr = 1;
+    }
+    if (v.B == 300 && v.H > 1200) {
+      message_box("b=300mm,h>1200mm的柱暂不能配筋！", "警告！");
+      ierr = 1;
+    }
+    if (v.B == 350 && v.H > 1200) {
+      message_box("b=350mm,h>1200mm的柱暂不能配筋！", "警告！");
+      ierr = 1;
+    }
+    if (v.B == 250 && v.H > 900) {
+      message_box("B=250mm,H>900mm的柱暂不能配筋！", "警告！");
+      ierr = 1;
+    }
+  });
+  t.grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1})
+      .at(1, 3);
+  t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (v.ICC < 30 && v.ISS >= 500) {
+      message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.control(
+       kSeismic, &V::KDZ, I_(2), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(1, 5)
+      .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  t.grade(kRatio, &V::PJLMIN, F_(9, 4), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1}).at(1, 7);
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
+
+const FieldTable<GpdlgrVars>& fields153(int module) {
+  static const FieldTable<GpdlgrVars> t212 = make_fields153(212);
+  static const FieldTable<GpdlgrVars> t220 = make_fields153(220);
+  return module == 220 ? t220 : t212;
+}
+
+}  // namespace
+
+void GPDLGR(DialogContext& c, GpdlgrVars& v) {
+  v.AS = 40;
+  const FieldTable<GpdlgrVars>& t = fields153(c.module);
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) {
+      v.KDZ = 0;  // the defaults
+      return;
+    }
+    v.AS = 40;
+    if (v.LC < 0.01f && std::fabs(v.N) > 0.1f) message_box("柱高度 HE0 有误！", "严重错误!");
+    IGrSelect(3, dlg::kPreview);
+    v.NBAR = KFDND1(*c.bank, column_key(v.B, v.H));
+    draw(v.NBAR, v.B, v.H);
     return;
   }
-  // Mended: a blank moment (-999) was taken as a moment of 999 kN·m.
-  check_force(v.MX2, "弯矩Mx2不能空白，无此内力时输入 0 ！", "弯矩Mx2太大！", ierr);
-  check_force(v.MY2, "弯矩My2不能空白，无此内力时输入 0 ！", "弯矩My2太大！", ierr);
-  GETCOMBO(kB, kSectionSizeList, v.B);
-  GETCOMBO(kH, kSectionSizeList, v.H);
-  if (module == 212) {
-    WDialogGetReal(kMx1, v.MX1);
-    WDialogGetReal(kMy1, v.MY1);
-    check_force(v.MX1, "弯矩Mx1不能空白，无此内力时输入 0 ！", "弯矩Mx1太大！", ierr);
-    check_force(v.MY1, "弯矩My1不能空白，无此内力时输入 0 ！", "弯矩My1太大！", ierr);
-  } else {
-    v.MX1 = 0.0f;
-    v.MY1 = 0.0f;
-  }
-  if (v.B == 200 && v.H > 900) {
-    message_box("b=200mm,h>900mm的柱暂不能配筋！", "警告！");
-    ierr = 1;
-  }
-  if (v.B == 300 && v.H > 1200) {
-    message_box("b=300mm,h>1200mm的柱暂不能配筋！", "警告！");
-    ierr = 1;
-  }
-  if (v.B == 350 && v.H > 1200) {
-    message_box("b=350mm,h>1200mm的柱暂不能配筋！", "警告！");
-    ierr = 1;
-  }
-  if (v.B == 250 && v.H > 900) {
-    message_box("B=250mm,H>900mm的柱暂不能配筋！", "警告！");
-    ierr = 1;
-  }
-  GTCOMBCC(kConcrete, kShortConcreteGradeList, v.ICC);
-  GTCOMBJQ(kSteel, kBarGradeList, v.ISS);
-  if (v.ICC < 30 && v.ISS >= 500) {
-    message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetCheckBox(kSeismic, v.KDZ);
-  GETCMPJL(kRatio, kRatioList, v.PJLMIN);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.AS) << "," << I(6, v.B) << "," << I(6, v.H) << "," << I(6, v.ICC) << "," << I(6, v.ISS) << ","
-         << I(2, v.KDZ) << "," << F(9, 4, v.LC) << "," << F(9, 4, v.PJLMIN) << endl;
-    file << F(12, 2, v.N) << "," << F(12, 2, v.MX1) << "," << F(12, 2, v.MX2) << "," << F(12, 2, v.MY1) << ","
-         << F(12, 2, v.MY2) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-  });
+  if (!t.read_back(c, v)) return;  // both M2 refused: no file, no preview
   WDialogSelect(153);
   IGrSelect(3, dlg::kPreview);
   draw(v.NBAR, v.B, v.H);
@@ -251,10 +254,10 @@ void dialog153_steps(Sequence& q, int module, const char* title) {
   // The section refusal follows the read-back, as for the joints: one box, and the
   // values refused are those just read.
   q.order = "R F T Z O E S C P";
-  q.read = [module, title](Shell& s) {
+  q.read = [title, read = read_hook<GpdlgrVars>(module, GPDLGR)](Shell& s) {
     WDialogTitle(title);
+    read(s);
     GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    GPDLGR(0, s.lpath, s.path, module, s.bank, v, s.ierr);
     v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
   };
   q.figures = {[](Shell& s) {

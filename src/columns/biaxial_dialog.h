@@ -4,6 +4,7 @@
 // module 220 a slender column in biaxial compression. GPDLGR is its dialog routine.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -53,12 +54,12 @@ struct GpdlgrVars {
   float MY2 = 0;
 };
 
-// Dialog routine of dialog 153 for modules 212 and 220: mode 1 fills the dialog from
-// the module's input data file (or defaults) and draws the section with the bars of its
-// first standard arrangement; mode 0 reads the fields back, checks them (a message box
-// and a count for each failure), rewrites the file and redraws the preview with v.NBAR
-// bars. Module 220 takes no M1 moments. `ierr` counts the failed checks.
-void GPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, GpdlgrVars& v, int& ierr);
+// Dialog routine of dialog 153 for modules 212 and 220: fill takes the module's input
+// data file (or the defaults) and draws the section with the bars of its first standard
+// arrangement; read-back checks the fields (a message box and a count for each
+// failure), rewrites the file and redraws the preview with v.NBAR bars. Module 220
+// takes no M1 moments.
+void GPDLGR(DialogContext& c, GpdlgrVars& v);
 
 // The steps that modules 212 and 220 share before their calculation: the read-back under
 // the module's title with the preview's bar count, the section figure, h not less than b,

@@ -239,7 +239,9 @@ void read_sizes(int module, BgpVars& v, int& ierr) {
     }
     GTCOMDIN(dlg101::kCorner, kCornerBarDiameterList, v.JD);
     WDialogGetReal(dlg101::kM1, v.M1);
+    v.M1 = as_kept(2, v.M1);
     WDialogGetReal(dlg101::kMy1, v.My1);
+    v.My1 = as_kept(2, v.My1);
     if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
     if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
     return;
@@ -317,17 +319,26 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   WDialogGetInteger(dlg101::kA, v.a);
   // Mended: a blank a (read as -999) passed the check of a = 0.
   if (!cover_accepted(v.a)) ierr = 1;
+  // Mended: the reals are checked and calculated as the input data file keeps them
+  // (F9.4, F12.2, F7.1): N or a moment of 1e-6 was calculated and saved as 0.00, and
+  // the dialog opened again gave another result or refused it.
   WDialogGetReal(dlg101::kLc, v.lc);
-  if (module == 211) kept(2, v.lc, nullptr, ierr);
+  if (module == 211) {
+    kept(2, v.lc, nullptr, ierr);
+  } else {
+    v.lc = as_kept(4, v.lc);
+  }
   if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kN, v.N);
-  if (module == 211) kept(2, v.N, nullptr, ierr);
+  kept(2, v.N, nullptr, ierr);
   if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
   // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
   if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kM2, v.M2);
+  v.M2 = as_kept(2, v.M2);
   if (module == 213) {
     WDialogGetReal(dlg101::kMy2, v.My2);
+    v.My2 = as_kept(2, v.My2);
     if (v.M2 < 0.01f && v.My2 < 0.01f) {
       message_box("Mx2 和 My2 不能同时为 0！", "错误！");
       ++ierr;

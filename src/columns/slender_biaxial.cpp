@@ -400,9 +400,7 @@ void register_slender_biaxial_columns(Registry& r) {
                 {FieldEdit::Hide, dlg153::kMy1, ""}};
   item.title_after_show = true;
   item.edits_after_show = true;
-  item.fill = [](Shell& s) {
-    GPDLGR(1, s.lpath, s.path, 220, s.bank, s.fill_vars<GpdlgrVars>(), s.shell_ierr);
-  };
+  item.fill = fill_hook<GpdlgrVars>(220, GPDLGR);
   m.preview.pane_height = dlg153::kClosedHeight;
   m.preview.blank = {dlg::kResult2, dlg153::kResult3, dlg153::kReport};
   m.preview.draw = [](Shell& s) {

@@ -227,12 +227,16 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
     v.Asp = 0.0f;
     if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
   }
+  // Mended: the reals are checked and calculated as the input data file keeps them
+  // (F9.2, F9.1, F7.1): N or M of 1e-6 was calculated and saved as 0.00, and the dialog
+  // opened again refused it or gave another result.
   WDialogGetReal(dlg140::kN, v.N);
-  if (eccentric) kept(2, v.N, nullptr, ierr);
+  kept(2, v.N, nullptr, ierr);
   if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
   // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
   if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg140::kM2, v.M2);
+  if (!eccentric) v.M2 = as_kept(2, v.M2);
   if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
   if (eccentric) kept(2, v.M2, nullptr, ierr);
   // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
@@ -264,6 +268,7 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (module == 219) {
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);
+    v.hf = as_kept(1, v.hf);
     // Mended: a blank h'f (read as -999) was calculated.
     if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
     // Mended: a flange narrower than the web, or one of half the height or more (no web

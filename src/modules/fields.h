@@ -56,6 +56,8 @@ struct DialogContext {
   WorkingPath& path;    // the working path; the routine names its input data file in it
   int module = 0;       // the module code of the menu item (one routine serves several)
   int& ierr;            // the count of refused values (set to 0 as the routine begins)
+  const RecordStore* bank = nullptr;  // the data bank, for a preview drawn with the bars
+                                      // of the section's standard arrangement
 };
 
 // ------------------------------------------------------------------ the file format
@@ -470,7 +472,7 @@ DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int, int&, V&)) {
 template <class V>
 std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
   return [module, routine](Shell& s) {
-    DialogContext c{DialogMode::Fill, s.lpath, s.path, module, s.shell_ierr};
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, module, s.shell_ierr, &s.bank};
     routine(c, s.fill_vars<V>());
   };
 }
@@ -478,7 +480,7 @@ std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
 template <class V>
 std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine) {
   return [module, routine](Shell& s) {
-    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, module, s.ierr};
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, module, s.ierr, &s.bank};
     routine(c, s.calc_vars<V>());
   };
 }

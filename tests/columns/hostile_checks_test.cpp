@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "columns/basejoint.h"
 #include "support/hostile.h"
 #include "support/module_test.h"
 #include "support/test_support.h"
@@ -23,7 +24,7 @@ const HostileModule kChecks[] = {
     {206, "set 1017 1300\nset 1019 200\nset 1015 200\nset 1021 100\n", {}, {}, {1015, 1021}, {{1017, "1300.06"}}},
     {209, "set 1017 1500\nset 1019 1000\nset 1015 400\nset 1021 0.5\n", {}, {}, {1015, 1021}},
     {210, "set 1017 1500\nset 1019 1000\nset 1015 800\nset 1021 1.0\n", {}, {}, {1015, 1021}},
-    {222, ""},
+    {222, "", {}, {}, {dlg143::kN}},  // N: compression positive, tension negative
     {223, "set 1017 1300\nset 1019 200\nset 1015 500\n"},
 };
 

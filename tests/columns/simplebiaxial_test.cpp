@@ -467,7 +467,9 @@ TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
 const HostileModule kSimplifiedBiaxialHostile[] = {
     // Known: the second-order step of both biaxial modules prints e0 in F7.2, so My2 of
     // 99999 kN·m (e0 of 67 m) shows asterisks in its brief line; to be widened there.
-    {213, "set 1007 4\npick 1035 3\nset 1015 1500\nset 1017 400\nset 1021 200\n", {{1021, "99999"}}},
+    // The end moments Mx1 and My1 are signed (single or double curvature).
+    {213, "set 1007 4\npick 1035 3\nset 1015 1500\nset 1017 400\nset 1021 200\n", {{1021, "99999"}}, {},
+     {dlg101::kM1, dlg101::kMy1}},
 };
 ZOQ_HOSTILE_INPUT(SimplifiedBiaxial, kSimplifiedBiaxialHostile);
 
