@@ -109,7 +109,7 @@ bool selected_diameter(int field, int& d) {
 // The preview: the beam as the web of a T section whose flange is the slab.
 void preview(int b, int h, int ratio, int hf) {
   const float t = static_cast<float>(hf);
-  FIGIO(13, 4, b, h, 0.0f, 0.0f, static_cast<float>(ratio) * t, t, 0.0f);
+  FIGIO({4, b, h, 0.0f, 0.0f, static_cast<float>(ratio) * t, t, 0.0f});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 namespace zoq {
 
-void FIGLOC(int module, int b, int h1, int h2, int nduct, int d, int l1, int n1, int l2, int n2) {
+void FIGLOC(const AnchorZone& z) {
+  const auto& [module, b, h1, h2, nduct, d, mesh] = z;
+  const auto& [l1, n1, l2, n2] = mesh;
   // The scale follows the zone's width and height; the plate's height is not considered.
   const long long m = std::max<long long>(b, h2);
   const double s = m <= 800 ? 1.0 : 1000.0 / (static_cast<double>(m) + 200.0);

@@ -9,7 +9,8 @@
 
 namespace zoq {
 
-void FIGIO(int /*type*/, int k, int b, int h, float bf, float hf, float bf2, float hf2, float h2) {
+void FIGIO(const SectionOutline& section) {
+  const auto& [k, b, h, bf, hf, bf2, hf2, h2] = section;
   preview_frame();
   IGrLineType(0);
   // A real field read as infinite or not a number leaves no size to draw.

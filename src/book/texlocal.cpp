@@ -13,7 +13,9 @@ using book_lines::ifix;
 using book_lines::segment;
 using book_lines::segment5;
 
-void TEXFLOCC(int ib, int ih, int jl, int ju, int jd, int jr, int l1, int n1, int l2, int n2) {
+void TEXFLOCC(const LoadedArea& area, const BarMesh& bars) {
+  const auto& [ib, ih, jl, ju, jd, jr] = area;
+  const auto& [l1, n1, l2, n2] = bars;
   const int m = std::max(ib + jl + jr, ih + ju + jd);
   float s = m <= 800 ? 0.1f : 100.0f / (m + 20);
   // Mended: the mesh was drawn at the member's scale only, so a mesh side some three
@@ -96,7 +98,9 @@ void zone_label(int x, int y, int value) {
 
 }  // namespace
 
-void TEXFIGLOC(int module, int b1, int h1, int h2, int nduct, int dduct, int lhor, int nver, int lver, int nhor) {
+void TEXFIGLOC(const AnchorZone& z) {
+  const auto& [module, b1, h1, h2, nduct, dduct, mesh] = z;
+  const auto& [lhor, nver, lver, nhor] = mesh;
   Unit& book = unit(9);
   book << "\\begin{picture}(100,100)(0,0)" << endl;
   const int m = std::max(b1, h2);

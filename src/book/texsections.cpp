@@ -157,8 +157,11 @@ void TEXZDCFIG(int /*first*/, int d, int label, int outer_d, int pattern) {
   end_picture();
 }
 
-void TEXFIGIO(int /*first*/, int bar_flag, int b, int h, float bottom_width, float bottom_thickness, int top_width,
-              int top_thickness, int& h2) {
+int TEXFIGIO(const SectionOutline& section) {
+  const int bar_flag = section.bars, b = section.b, h = section.h;
+  const float bottom_width = section.bf, bottom_thickness = section.hf;
+  const int top_width = static_cast<int>(section.bf2), top_thickness = static_cast<int>(section.hf2);
+  const int h2 = static_cast<int>(section.h2);
   const float m = std::max({static_cast<float>(std::max({b, h, h2})), bottom_width + b, static_cast<float>(top_width + b)});
   const float s = m <= 800 ? 0.1f : 100.0f / (m + 200);
   const int c40 = ifix(40.0 * s);  // bar centres 40 mm in from the faces
@@ -232,7 +235,7 @@ void TEXFIGIO(int /*first*/, int bar_flag, int b, int h, float bottom_width, flo
   book << "\\put(90," << I(3, yl) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   book << "\\put(90," << I(3, yl + h2s - hs + 2 * c40 + 5) << "){\\shortstack{" << I(4, added) << "}}" << endl;
   end_picture();
-  h2 = added;
+  return added;
 }
 
 void TEXFIGI(int /*itype*/, int b, int h, int bf, int hf, int bft, int hft) {

@@ -2,6 +2,7 @@
 // Book pictures of member cross-sections: rectangles, T and I sections, circles and
 // rings, boxes and confined column sections. Each writes one LaTeX picture to the book
 // (unit 9), right after the book header; sizes are millimetres.
+#include "book/section_outline.h"
 
 namespace zoq {
 
@@ -17,11 +18,10 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int reserved, int la
 void TEXZDCFIG(int first, int d, int label, int outer_d, int pattern);
 
 // I, T or rectangular section of web width b and outlined height h with optional
-// bottom and top flanges, four corner bars (bar_flag > 0) and, when the overall height
-// h2 is above h, the part above drawn dashed. On return h2 holds the whole number
-// nearest to h2 - h, the value written as the last label.
-void TEXFIGIO(int first, int bar_flag, int b, int h, float bottom_width, float bottom_thickness, int top_width,
-              int top_thickness, int& h2);
+// bottom and top flanges (the top one in whole millimetres), four corner bars
+// (bars > 0) and, when the overall height h2 is above h, the part above drawn dashed.
+// Gives the whole number nearest to h2 - h, the value written as the last label.
+int TEXFIGIO(const SectionOutline& section);
 
 // I, T or rectangular section with its width and depth (bottom flange bf x hf, top
 // flange bft x hft; a zero width means no flange). `itype` changes nothing.

@@ -101,136 +101,107 @@ StripPlan strip_plan(const StripSection& e) {
 
 void constrained_hidden_column(const StripSection& e, const StripPlan& p) {
   Unit& book = unit(9);
-  const double ss = p.ss;
-  const int cv = p.cv;
-  const int lcd = p.lcd;
-  const int w = p.w;
-  const int bw = e.bw;
-  const int i2 = e.ties2;
-  const int i3 = e.ties3;
-  const int lc = e.lc;
-  const int l = ifix(lcd * ss);
+  const int l = ifix(p.lcd * p.ss);
   const int x0 = 70 - l / 2;
   // The hoop spans half the element; the other half is the wall beyond it.
   const int h = l / 2;
-  const int x = x0 + cv;
-  TEXRECTANGLE(x, 20 + cv, x + h, 20 + w);
-  ties(i2, h, [&](int o) { vline(x + o, 20 + cv, w - cv); });
-  if (i3 == 1) {
-    hline(x, cv / 2 + w / 2 + 20, h);
+  const int x = x0 + p.cv;
+  TEXRECTANGLE(x, 20 + p.cv, x + h, 20 + p.w);
+  ties(e.ties2, h, [&](int o) { vline(x + o, 20 + p.cv, p.w - p.cv); });
+  if (e.ties3 == 1) {
+    hline(x, p.cv / 2 + p.w / 2 + 20, h);
   } else {
-    ties(i3, w - cv, [&](int o) { hline(x, 20 + cv + o, h); });
+    ties(e.ties3, p.w - p.cv, [&](int o) { hline(x, 20 + p.cv + o, h); });
   }
   book << "\\color{blue}" << endl;
   book << "\\thinlines" << endl;
   hline(x0, 20, l);
-  hline(x0, 20 + w + cv, l);
-  vline(x0, 20, w + cv);
-  WAVELINE(x0 + l, 20, x0 + l, 28 + w);
+  hline(x0, 20 + p.w + p.cv, l);
+  vline(x0, 20, p.w + p.cv);
+  WAVELINE(x0 + l, 20, x0 + l, 28 + p.w);
   book << "\\color{black}" << endl;
   hline(x0 - 5, 10, h + 10);
   vline(x0, -3, 20);
-  vline(x0 + h + cv, 5, 12);
+  vline(x0 + h + p.cv, 5, 12);
   hline(x0 - 5, 0, l + 5);
   vline(x0 + l, -3, 15);
-  number(h / 2 + x0, 12, lc / 2);
-  number(l / 2 + x0 + 10, 2, lc);
-  number(x0 + l + 15, w / 2 + 20, bw);
+  number(h / 2 + x0, 12, e.lc / 2);
+  number(l / 2 + x0 + 10, 2, e.lc);
+  number(x0 + l + 15, p.w / 2 + 20, e.bw);
 }
 
 void constructional_hidden_column(const StripSection& e, const StripPlan& p) {
   Unit& book = unit(9);
-  const double ss = p.ss;
-  const int reg = p.reg;
-  const int lcd = p.lcd;
-  const int w = p.w;
-  const int h = p.h;
-  const int bw = e.bw;
-  const int l = ifix(lcd * ss);
+  const int l = ifix(p.lcd * p.ss);
   const int x0 = 70 - l / 2;
-  const int tt = w / 2;  // the wall axis lies at y = 60
+  const int tt = p.w / 2;  // the wall axis lies at y = 60
   book << "\\color{blue}" << endl;
-  TEXRECTANGLE(x0, 60 - tt, x0 + h, 60 + tt);
-  for (int k = 1; k <= 8; ++k) hline(x0, 60 + tt - k * (w / 8), h);
+  TEXRECTANGLE(x0, 60 - tt, x0 + p.h, 60 + tt);
+  for (int k = 1; k <= 8; ++k) hline(x0, 60 + tt - k * (p.w / 8), p.h);
   book << "\\color{black}" << endl;
   hline(x0, 60 - tt, l);
   hline(x0, 60 + tt, l);
   book << "\\thinlines" << endl;
   WAVELINE(x0 + l, 60 - tt, x0 + l, 60 + tt);
-  hline(x0 - 5, 50 - tt, h + 10);
+  hline(x0 - 5, 50 - tt, p.h + 10);
   vline(x0, 45 - tt, 12);
-  vline(x0 + h, 45 - tt, 12);
-  number(x0 + h / 2 - 5, 40 - tt, reg);
-  vline(x0 - 8, 55 - tt, w + 15);
+  vline(x0 + p.h, 45 - tt, 12);
+  number(x0 + p.h / 2 - 5, 40 - tt, p.reg);
+  vline(x0 - 8, 55 - tt, p.w + 15);
   hline(x0 - 12, 60 - tt, 10);
   hline(x0 - 12, 60 + tt, 10);
-  number(x0 - 25, 60, bw);
+  number(x0 - 25, 60, e.bw);
 }
 
 // The flange stands upright at the left, the web runs to the right.
 void constrained_flange_wall(const StripSection& e, const StripPlan& p) {
-  const double ss = p.ss;
-  const int cv = p.cv;
-  const int arm = p.arm;
-  const int reg = p.reg;
-  const int lf = p.lf;
-  const int w = p.w;
-  const int f = p.f;
-  const int a = p.a;
-  const int h = p.h;
-  const int bw = e.bw;
-  const int bf = e.bf;
-  const int i2 = e.ties2;
-  const int i3 = e.ties3;
-  const int i4 = e.ties4;
-  const int i5 = e.ties5;
-  const int lfs = ifix(lf * ss);
-  const int lts = ifix((lf + 600) * ss);
+  const int lfs = ifix(p.lf * p.ss);
+  const int lts = ifix((p.lf + 600) * p.ss);
   const int x0 = 70 - lfs / 2;
-  const int ww = w / 2;
+  const int ww = p.w / 2;
   const int hl = lfs / 2;
   const int ya = ifix(50 - static_cast<double>(0.4f) * lts);
   const int yb = ifix(50 + static_cast<double>(0.4f) * lts);
   vline(x0, ya, yb - ya);
-  vline(x0 + f, ya, 50 - ww - ya);
-  hline(x0 + f, 50 - ww, f - x0 + 90);
-  hline(x0 + f, 50 + ww, f - x0 + 90);
-  vline(x0 + f, 50 + ww, yb - 50 - ww);
-  WAVELINE(2 * f + 90, 50 - ww, 2 * f + 90, 50 + ww);
-  WAVELINE(x0, yb, x0 + f, yb);
-  WAVELINE(x0, ya, x0 + f, ya);
-  TEXRECTANGLE(x0 + cv, 50 - hl, x0 + f - cv, 50 + hl);
-  TEXRECTANGLE(x0 + cv, 50 - ww + cv, x0 + f + h - cv, 50 + ww - cv);
-  ties(i2, h, [&](int o) { vline(x0 + f + o, 50 - ww + cv, w - 2 * cv); });
+  vline(x0 + p.f, ya, 50 - ww - ya);
+  hline(x0 + p.f, 50 - ww, p.f - x0 + 90);
+  hline(x0 + p.f, 50 + ww, p.f - x0 + 90);
+  vline(x0 + p.f, 50 + ww, yb - 50 - ww);
+  WAVELINE(2 * p.f + 90, 50 - ww, 2 * p.f + 90, 50 + ww);
+  WAVELINE(x0, yb, x0 + p.f, yb);
+  WAVELINE(x0, ya, x0 + p.f, ya);
+  TEXRECTANGLE(x0 + p.cv, 50 - hl, x0 + p.f - p.cv, 50 + hl);
+  TEXRECTANGLE(x0 + p.cv, 50 - ww + p.cv, x0 + p.f + p.h - p.cv, 50 + ww - p.cv);
+  ties(e.ties2, p.h, [&](int o) { vline(x0 + p.f + o, 50 - ww + p.cv, p.w - 2 * p.cv); });
   // The ③ ties are shared out between the two flange arms.
-  if (drawn_count(i3)) {
-    ties(i3 / 2, a, [&](int o) {
-      hline(x0 + cv, 50 + ww + o, f - 2 * cv);
-      hline(x0 + cv, 50 - ww - o, f - 2 * cv);
+  if (drawn_count(e.ties3)) {
+    ties(e.ties3 / 2, p.a, [&](int o) {
+      hline(x0 + p.cv, 50 + ww + o, p.f - 2 * p.cv);
+      hline(x0 + p.cv, 50 - ww - o, p.f - 2 * p.cv);
     });
   }
-  ties(i4, f, [&](int o) { vline(x0 + o, 50 - hl, lfs); });
-  if (drawn_count(i5)) {
+  ties(e.ties4, p.f, [&](int o) { vline(x0 + o, 50 - hl, lfs); });
+  if (drawn_count(e.ties5)) {
     // Symmetric about the web axis.
-    if (i5 % 2 == 1) hline(x0 + cv, 50, f + h - 2 * cv);
-    for (int j = 1; j <= i5 / 2; ++j) {
-      const int o = ((i5 + 1 - 2 * j) * w) / (2 * (i5 + 1));
-      hline(x0 + cv, 50 + o, f + h - 2 * cv);
-      hline(x0 + cv, 50 - o, f + h - 2 * cv);
+    if (e.ties5 % 2 == 1) hline(x0 + p.cv, 50, p.f + p.h - 2 * p.cv);
+    for (int j = 1; j <= e.ties5 / 2; ++j) {
+      const int o = ((e.ties5 + 1 - 2 * j) * p.w) / (2 * (e.ties5 + 1));
+      hline(x0 + p.cv, 50 + o, p.f + p.h - 2 * p.cv);
+      hline(x0 + p.cv, 50 - o, p.f + p.h - 2 * p.cv);
     }
   }
-  hline(x0 - 5, -9, f + h - 2 * cv + 10);
+  hline(x0 - 5, -9, p.f + p.h - 2 * p.cv + 10);
   vline(x0, -15, 10);
-  vline(x0 + f, -15, 10);
-  vline(x0 + f + h - cv, -15, 30);
-  number(f / 2 + x0 - 5, -18, bf);
-  number(h / 2 + x0 + f - 8, -18, reg);
+  vline(x0 + p.f, -15, 10);
+  vline(x0 + p.f + p.h - p.cv, -15, 30);
+  number(p.f / 2 + x0 - 5, -18, e.bf);
+  number(p.h / 2 + x0 + p.f - 8, -18, p.reg);
   hline(3, 50 - ww, 10);
   hline(3, 50 + ww, 10);
-  number(-11, 50 + ww + a / 2, arm);
-  number(-11, 50 - ww - a / 2, arm);
+  number(-11, 50 + ww + p.a / 2, p.arm);
+  number(-11, 50 - ww - p.a / 2, p.arm);
   vline(6, 50 - hl - 5, lfs + 10);
-  number(-11, 50, bw);
+  number(-11, 50, e.bw);
   hline(3, 50 - hl, 10);
   hline(3, 50 + hl, 10);
 }
@@ -238,140 +209,107 @@ void constrained_flange_wall(const StripSection& e, const StripPlan& p) {
 // The flange stands upright at the left, the web runs to the right.
 void constructional_flange_wall(const StripSection& e, const StripPlan& p) {
   Unit& book = unit(9);
-  const double ss = p.ss;
-  const int reg = p.reg;
-  const int lf = p.lf;
-  const int w = p.w;
-  const int f = p.f;
-  const int h = p.h;
-  const int bw = e.bw;
-  const int bf = e.bf;
-  const int lfs = ifix(lf * ss);
-  const int lts = ifix((lf + 600) * ss);
+  const int lfs = ifix(p.lf * p.ss);
+  const int lts = ifix((p.lf + 600) * p.ss);
   const int x0 = 70 - lfs / 2;
-  const int ww = w / 2;
+  const int ww = p.w / 2;
   const int ya = ifix(60 - static_cast<double>(0.4f) * lts);
   const int yb = ifix(static_cast<double>(0.4f) * lts + 60);
   vline(x0, ya, yb - ya);
-  vline(x0 + f, ya, 60 - (ya + ww));
-  hline(x0 + f, 60 - ww, 90);
-  hline(x0 + f, ww + 60, 90);
-  vline(x0 + f, ww + 60, yb - ww - 60);
+  vline(x0 + p.f, ya, 60 - (ya + ww));
+  hline(x0 + p.f, 60 - ww, 90);
+  hline(x0 + p.f, ww + 60, 90);
+  vline(x0 + p.f, ww + 60, yb - ww - 60);
   book << "\\thinlines" << endl;
-  WAVELINE(x0 + f + 90, 60 - ww, x0 + f + 90, 60 + ww);
-  WAVELINE(x0, yb, x0 + f, yb);
-  WAVELINE(x0, ya, x0 + f, ya);
+  WAVELINE(x0 + p.f + 90, 60 - ww, x0 + p.f + 90, 60 + ww);
+  WAVELINE(x0, yb, x0 + p.f, yb);
+  WAVELINE(x0, ya, x0 + p.f, ya);
   book << "\\thicklines" << endl;
   book << "\\color{blue}" << endl;
-  TEXRECTANGLE(x0, 60 - ww, x0 + f + h, 60 + ww);
-  for (int k = 1; k <= 8; ++k) hline(x0, ww - k * (w / 8) + 60, f + h);
+  TEXRECTANGLE(x0, 60 - ww, x0 + p.f + p.h, 60 + ww);
+  for (int k = 1; k <= 8; ++k) hline(x0, ww - k * (p.w / 8) + 60, p.f + p.h);
   book << "\\color{black}" << endl;
   book << "\\thinlines" << endl;
-  hline(x0 - 5, -4, f + h + 10);
+  hline(x0 - 5, -4, p.f + p.h + 10);
   vline(x0, -8, 10);
-  vline(x0 + f, -8, 10);
-  vline(x0 + f + h, -8, 10);
-  number(f / 2 + x0 - 5, -14, bf);
-  number(h / 2 + x0 + f - 5, -14, reg);
-  vline(x0 + f + 105, 55 - ww, w + 10);
-  hline(x0 + f + 100, 60 - ww, 10);
-  hline(x0 + f + 100, 60 + ww, 10);
-  number(x0 + f + 108, 60, bw);
+  vline(x0 + p.f, -8, 10);
+  vline(x0 + p.f + p.h, -8, 10);
+  number(p.f / 2 + x0 - 5, -14, e.bf);
+  number(p.h / 2 + x0 + p.f - 5, -14, p.reg);
+  vline(x0 + p.f + 105, 55 - ww, p.w + 10);
+  hline(x0 + p.f + 100, 60 - ww, 10);
+  hline(x0 + p.f + 100, 60 + ww, 10);
+  number(x0 + p.f + 108, 60, e.bw);
 }
 
 // The web runs along the bottom to the right, the flange rises at the left.
 void constrained_corner_wall(const StripSection& e, const StripPlan& p) {
-  const double ss = p.ss;
-  const int cv = p.cv;
-  const int arm = p.arm;
-  const int reg = p.reg;
-  const int lf = p.lf;
-  const int w = p.w;
-  const int f = p.f;
-  const int a = p.a;
-  const int h = p.h;
-  const int bw = e.bw;
-  const int bf = e.bf;
-  const int i2 = e.ties2;
-  const int i3 = e.ties3;
-  const int i4 = e.ties4;
-  const int i5 = e.ties5;
-  const int lfs = ifix(lf * ss);
+  const int lfs = ifix(p.lf * p.ss);
   const int x0 = 70 - lfs / 2;
-  const int yb = 45 - w;
-  const int top = ifix(45 + a + 60 * ss);
+  const int yb = 45 - p.w;
+  const int top = ifix(45 + p.a + 60 * p.ss);
   vline(x0, yb, top - yb);
-  vline(x0 + f, yb + w, top - yb - w);
-  hline(x0 + f, yb + w, 120 - f);
+  vline(x0 + p.f, yb + p.w, top - yb - p.w);
+  hline(x0 + p.f, yb + p.w, 120 - p.f);
   hline(x0, yb, 120);
-  WAVELINE(x0 + 120, yb, x0 + 120, yb + w);
-  WAVELINE(x0, top, x0 + f, top);
-  TEXRECTANGLE(x0 + cv, yb + cv, x0 + f - cv, yb + w + a);
-  TEXRECTANGLE(x0 + cv, yb + cv, x0 + f + h, yb + w - cv);
-  ties(i2, h, [&](int o) { vline(x0 + f + o, yb + cv, w - 2 * cv); });
-  ties(i3, a, [&](int o) { hline(x0 + cv, yb + w + o, f - 2 * cv); });
-  ties(i4, f, [&](int o) { vline(x0 + o, yb + cv, w + a - cv); });
-  ties(i5, w, [&](int o) { hline(x0 + cv, yb + o, f + h - cv); });
-  hline(x0 - 5, yb - 10, f + h + 10);
+  WAVELINE(x0 + 120, yb, x0 + 120, yb + p.w);
+  WAVELINE(x0, top, x0 + p.f, top);
+  TEXRECTANGLE(x0 + p.cv, yb + p.cv, x0 + p.f - p.cv, yb + p.w + p.a);
+  TEXRECTANGLE(x0 + p.cv, yb + p.cv, x0 + p.f + p.h, yb + p.w - p.cv);
+  ties(e.ties2, p.h, [&](int o) { vline(x0 + p.f + o, yb + p.cv, p.w - 2 * p.cv); });
+  ties(e.ties3, p.a, [&](int o) { hline(x0 + p.cv, yb + p.w + o, p.f - 2 * p.cv); });
+  ties(e.ties4, p.f, [&](int o) { vline(x0 + o, yb + p.cv, p.w + p.a - p.cv); });
+  ties(e.ties5, p.w, [&](int o) { hline(x0 + p.cv, yb + o, p.f + p.h - p.cv); });
+  hline(x0 - 5, yb - 10, p.f + p.h + 10);
   vline(x0, yb - 15, 10);
-  vline(x0 + f, yb - 15, 10);
-  vline(x0 + f + h, yb - 15, 10);
-  number(f / 2 + x0 - 5, yb - 20, bf);
-  number(h / 2 + x0 + f - 5, yb - 20, reg);
-  vline(x0 - 10, yb - 5, w + a + 10);
-  number(x0 - 30, w / 2 + yb, bw);
-  number(x0 - 30, a / 2 + 40, arm);
-  hline(x0 - 15, yb + w + a, 10);
-  hline(x0 - 15, yb + w, 10);
+  vline(x0 + p.f, yb - 15, 10);
+  vline(x0 + p.f + p.h, yb - 15, 10);
+  number(p.f / 2 + x0 - 5, yb - 20, e.bf);
+  number(p.h / 2 + x0 + p.f - 5, yb - 20, p.reg);
+  vline(x0 - 10, yb - 5, p.w + p.a + 10);
+  number(x0 - 30, p.w / 2 + yb, e.bw);
+  number(x0 - 30, p.a / 2 + 40, p.arm);
+  hline(x0 - 15, yb + p.w + p.a, 10);
+  hline(x0 - 15, yb + p.w, 10);
   hline(x0 - 15, yb, 10);
 }
 
 // The web runs along the bottom to the right, the flange rises at the left.
 void constructional_corner_wall(const StripSection& e, const StripPlan& p) {
   Unit& book = unit(9);
-  const double ss = p.ss;
-  const int arm = p.arm;
-  const int reg = p.reg;
-  const int lf = p.lf;
-  const int w = p.w;
-  const int f = p.f;
-  const int a = p.a;
-  const int h = p.h;
-  const int bw = e.bw;
-  const int bf = e.bf;
-  const int lfs = ifix(lf * ss);
+  const int lfs = ifix(p.lf * p.ss);
   const int x0 = 70 - lfs / 2;
-  const int yb = 55 - w;
-  const int top = yb + w + a;
-  vline(x0, yb, a + 90 - yb);
-  vline(x0 + f, yb + w, a + 90 - yb - w);
-  hline(x0 + f, yb + w, 90);
-  hline(x0, yb, f + 90);
-  WAVELINE(x0 + f + 90, yb, x0 + f + 90, yb + w);
-  WAVELINE(x0, a + 90, x0 + f, a + 90);
+  const int yb = 55 - p.w;
+  const int top = yb + p.w + p.a;
+  vline(x0, yb, p.a + 90 - yb);
+  vline(x0 + p.f, yb + p.w, p.a + 90 - yb - p.w);
+  hline(x0 + p.f, yb + p.w, 90);
+  hline(x0, yb, p.f + 90);
+  WAVELINE(x0 + p.f + 90, yb, x0 + p.f + 90, yb + p.w);
+  WAVELINE(x0, p.a + 90, x0 + p.f, p.a + 90);
   // The region: its end in the web, its top in the flange arm, and ten hatch lines,
   // across the arm above the web and through to the region's end below.
   book << "\\color{blue}" << endl;
-  vline(x0 + f + h, yb, w);
-  hline(x0, top, f);
-  const int step = (w + a) / 10;
+  vline(x0 + p.f + p.h, yb, p.w);
+  hline(x0, top, p.f);
+  const int step = (p.w + p.a) / 10;
   for (int k = 1; k <= 10; ++k) {
     const int d = k * step;
-    hline(x0, top - d, d <= a ? f : f + h);
+    hline(x0, top - d, d <= p.a ? p.f : p.f + p.h);
   }
   book << "\\color{black}" << endl;
   book << "\\thinlines" << endl;
-  hline(x0 - 5, yb - 20, f + h + 10);
+  hline(x0 - 5, yb - 20, p.f + p.h + 10);
   vline(x0, yb - 25, 15);
-  vline(x0 + f, yb - 25, 15);
-  vline(x0 + f + h, yb - 25, 15);
-  number(f / 2 + x0 - 3, yb - 17, bf);
-  number(h / 2 + x0 + f - 7, yb - 17, reg);
-  vline(x0 - 10, yb - 5, w + a + 10);
-  number(x0 - 27, w / 2 + yb, bw);
-  number(x0 - 27, a / 2 + 50, arm);
+  vline(x0 + p.f, yb - 25, 15);
+  vline(x0 + p.f + p.h, yb - 25, 15);
+  number(p.f / 2 + x0 - 3, yb - 17, e.bf);
+  number(p.h / 2 + x0 + p.f - 7, yb - 17, p.reg);
+  vline(x0 - 10, yb - 5, p.w + p.a + 10);
+  number(x0 - 27, p.w / 2 + yb, e.bw);
+  number(x0 - 27, p.a / 2 + 50, p.arm);
   hline(x0 - 15, top, 10);
-  hline(x0 - 15, yb + w, 10);
+  hline(x0 - 15, yb + p.w, 10);
   hline(x0 - 15, yb, 10);
 }
 

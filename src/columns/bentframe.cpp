@@ -757,7 +757,7 @@ void register_bentframe_columns(Registry& r) {
     WDialogGetInteger(dlg140::kH, v.h);
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);
-    FIGIO(13, -1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f);
+    FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});
   };
   Sequence& iq = i.seq;
   iq.button = dlg140::kCalculate;

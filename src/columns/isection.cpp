@@ -505,7 +505,7 @@ void register_isection_columns(Registry& r) {
     WDialogGetInteger(dlg101::kB, v.b);
     WDialogGetInteger(dlg101::kH, v.h);
     WDialogGetReal(dlg101::kHf, v.hf);
-    FIGIO(13, -1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f);
+    FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});
   };
   Sequence& q = m.seq;
   q.button = dlg101::kCalculate;
@@ -513,7 +513,7 @@ void register_isection_columns(Registry& r) {
   q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 211, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
   q.figures = {[](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
-    FIGIO(13, -1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f);
+    FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});
   }};
   q.checks = [](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();

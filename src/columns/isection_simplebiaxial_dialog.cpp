@@ -116,7 +116,7 @@ void preview(int module, const BgpVars& v) {
   WDialogSelect(101);
   IGrSelect(3, dlg::kPreview);
   if (module == 211) {
-    FIGIO(13, -1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f);
+    FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});
   } else {
     BPUTFIG1(1, v.NBAR, v.b, v.h, 212);
   }

@@ -296,7 +296,7 @@ void dialog140_preview(int module, int nbar, int b, int h, int bf, float hf) {
   if (module == 218) {
     BPUTFIG1(1, nbar, b, h, 0);
   } else if (module == 219) {
-    FIGIO(13, -1, b, h, static_cast<float>(bf), hf, static_cast<float>(bf), hf, 0.0f);
+    FIGIO({-1, b, h, static_cast<float>(bf), hf, static_cast<float>(bf), hf, 0.0f});
   } else {
     BPUTFIG(1, nbar, b, h);
   }

@@ -255,9 +255,13 @@ void read_back(int module, int& ierr, SpVars& v) {
 
 }  // namespace
 
+SectionOutline composite_section(const SpVars& v) {
+  return {4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH)};
+}
+
 void composite_preview(const SpVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+  FIGIO(composite_section(v));
 }
 
 void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVars& v) {
@@ -402,8 +406,7 @@ void composite_crack_width(const SpVars& v, float s1, float s2, float ftk) {
 void book_inputs(const SpVars& v) {
   Unit& book = calc_book();
   TEXHEADR(806, "zoq0806.pdf", "叠合梁裂缝宽度计算");
-  int h2 = v.IH;
-  TEXFIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, v.IBF, static_cast<int>(v.HF), h2);
+  TEXFIGIO(composite_section(v));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH1) << R"(mm,\ b_f=)" << I(5, v.IBF) << R"(mm,\ h_f=)"
        << R(5, 1, v.HF) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;
@@ -494,7 +497,7 @@ ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_v
     WDialogGetInteger(dlg139::kBf, v.IBF);
     WDialogGetReal(dlg139::kHf, v.HF);
     WDialogGetInteger(dlg139::kH, v.IH);
-    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+    FIGIO(composite_section(v));
   };
   Sequence& q = m.seq;
   q.button = dlg139::kCalculate;
@@ -502,7 +505,7 @@ ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_v
   q.read = [code, calc_vars](Shell& s) { GPDLGSP(0, s.lpath, s.path, code, s.ierr, calc_vars(s)); };
   q.figures = {[calc_vars](Shell& s) {
     const SpVars& v = calc_vars(s);
-    FIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, real(v.IBF), v.HF, real(v.IH));
+    FIGIO(composite_section(v));
   }};
   q.calc = [calc_vars, calculate](Shell& s) { calculate(calc_vars(s)); };
   q.report_field = dlg139::kReport;

@@ -2,6 +2,7 @@
 // Two-stage composite beams (GB 50010-2010, Appendix H): dialog 139 and its dialog
 // routine GPDLGSP, which serve the bar stresses and crack width of module 806 and the
 // deflection of module 808, and the calculation ZOQSPCRK of module 806.
+#include "book/section_outline.h"
 #include "kit/resource.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -74,6 +75,9 @@ void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVa
 
 // The preview of the composite section: the precast beam b × h1 with its flange and
 // the cast-in-place part up to h.
+// The section b × h1 with the slab bf × hf of the cast-in-place layer up to h, as the
+// preview and the book picture draw it.
+SectionOutline composite_section(const SpVars& v);
 void composite_preview(const SpVars& v);
 
 // 806: M1u of the precast section, k, σs1k and σs2q, the check σsq < 0.9 fy of formula

@@ -44,8 +44,7 @@ void inputs(const SpVars& v, float l0) {
   report << " As=" << R(7, 1, v.AS) << "; ψq=" << R(5, 2, v.PSI) << "; M1gk,M1q,M2gk,M2qk=" << R(9, 2, v.XM1g)
          << R(9, 2, v.XM1q) << R(9, 2, v.XM2g) << R(9, 2, v.XM2q) << " kN-m" << endl;
   TEXHEADR(808, "zoq0808.pdf", "叠合梁挠度计算");
-  int h2 = v.IH;
-  TEXFIGIO(13, 4, v.IB, v.IH1, 0.0f, 0.0f, v.IBF, static_cast<int>(v.HF), h2);
+  TEXFIGIO(composite_section(v));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH1) << R"(mm,\ b_f=)" << I(5, v.IBF) << R"(mm,\ h_f=)"
        << R(5, 1, v.HF) << R"(mm,\ a_s=)" << N(3, v.Ia) << R"(mm,\ h=)" << I(4, v.IH) << R"(mm$\\[9pt])" << endl;

@@ -287,7 +287,7 @@ namespace {
 
 void preview_125(int b, int h, int bf, float hf) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, -1, b, h, real(bf), hf, 0.0f, 0.0f, 0.0f);
+  FIGIO({-1, b, h, real(bf), hf, 0.0f, 0.0f, 0.0f});
 }
 
 void fill_125(bool from_file, CrackTVars& v) {
@@ -799,7 +799,7 @@ void register_crack_widths(Registry& r) {
     WDialogGetInteger(dlg125::kH, v.IH);
     WDialogGetInteger(dlg125::kBf, v.IBF);
     WDialogGetReal(dlg125::kHf, v.HF);
-    FIGIO(13, -1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+    FIGIO({-1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f});
   };
   Sequence& q = flanged.seq;
   q.button = dlg125::kCalculate;
@@ -807,7 +807,7 @@ void register_crack_widths(Registry& r) {
   q.read = [](Shell& s) { GPDLGDCVT(0, s.lpath, s.path, 804, s.ierr, s.calc_vars<CrackTVars>()); };
   q.figures = {[](Shell& s) {
     const CrackTVars& v = s.calc_vars<CrackTVars>();
-    FIGIO(13, -1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f);
+    FIGIO({-1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f});
   }};
   q.calc = [](Shell& s) { ZOQCRKVT(s.calc_vars<CrackTVars>()); };
   r.add(flanged);

@@ -29,7 +29,7 @@ float real(int v) { return static_cast<float>(v); }
 
 void preview(const DflVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+  FIGIO({0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
 }
 
 void fill(bool from_file, DflVars& v) {
@@ -325,7 +325,7 @@ void register_deflection(Registry& r) {
   m.preview.draw = [](Shell& s) {
     DflVars& v = s.fill_vars<DflVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
-    FIGIO(13, 0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+    FIGIO({0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
   };
   Sequence& q = m.seq;
   q.order = "O S R E C P";

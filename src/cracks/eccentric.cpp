@@ -29,7 +29,7 @@ float real(int v) { return static_cast<float>(v); }
 
 void preview(const EcpVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+  FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
 }
 
 void fill(bool from_file, EcpVars& v) {
@@ -364,14 +364,14 @@ void register_eccentric_crack_width(Registry& r) {
   m.preview.draw = [](Shell& s) {
     EcpVars& v = s.fill_vars<EcpVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
-    FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+    FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
   };
   Sequence& q = m.seq;
   q.order = "O S R F E C P";
   q.read = [](Shell& s) { GPDLGECP(0, s.lpath, s.path, 805, s.ierr, s.calc_vars<EcpVars>()); };
   q.figures = {[](Shell& s) {
     const EcpVars& v = s.calc_vars<EcpVars>();
-    FIGIO(13, -1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f);
+    FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
   }};
   q.calc = [](Shell& s) { ZOQECP(s.calc_vars<EcpVars>()); };
   r.add(m);

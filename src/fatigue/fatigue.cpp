@@ -167,7 +167,7 @@ namespace {
 
 void preview(const FtgVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.BF), v.HF, static_cast<float>(v.BFA), v.HFA, 0.0f);
+  FIGIO({0, v.IB, v.IH, static_cast<float>(v.BF), v.HF, static_cast<float>(v.BFA), v.HFA, 0.0f});
 }
 
 void refuse(const char* text, int& ierr, const char* title = "错误！") {
@@ -686,7 +686,7 @@ void register_fatigue(Registry& r) {
     WDialogGetReal(kTopThick, hfa);
     WDialogGetInteger(kBotWidth, bf);
     WDialogGetReal(kBotThick, hf);
-    FIGIO(13, 0, b, h, static_cast<float>(bf), hf, static_cast<float>(bfa), hfa, 0.0f);
+    FIGIO({0, b, h, static_cast<float>(bf), hf, static_cast<float>(bfa), hfa, 0.0f});
   };
   Sequence& q = m.seq;
   q.button = kCalculate;

@@ -149,59 +149,71 @@ void result_lines(const JointCore& j, const CoreLegs& legs, int s, const Ratio& 
   }
 }
 
-}  // namespace
-
-int joint_core(const JointCore& j, int& ierr) {
+// Step 2: the joint's data in the brief report; N of the column above, as 302 counts it.
+float axial_force(const JointCore& j) {
   Unit& report = brief_report();
-  Unit& book = calc_book();
-  ierr = 0;
-  const bool k301 = j.module == 301;
-  const char* shape = std::fabs(j.bc - j.hc) < 1.0f ? "S" : "R";
-  const float asv2 = GETAS2G(1, j.d).area;
-
-  // Step 2.
-  float n_used = 0.0f;
-  if (k301) {
+  if (j.module == 301) {
     report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0=" << I(6, j.e0)
            << "mm" << endl;
-  } else {
-    report << " 抗震等级=" << I(1, j.grade) << "; Bb,Bj,Hj=" << F(9, 1, j.bb) << F(9, 1, j.bc) << F(9, 1, j.hc)
-           << "mm; ec=" << I(5, j.e0) << " mm" << endl;
-    // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
-    // tension as a compression.
-    n_used = std::clamp(j.n, 0.0f, 0.5f * j.fc * j.bc * j.hc);
-    report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0="
-           << F(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
+    return 0.0f;
   }
+  report << " 抗震等级=" << I(1, j.grade) << "; Bb,Bj,Hj=" << F(9, 1, j.bb) << F(9, 1, j.bc) << F(9, 1, j.hc)
+         << "mm; ec=" << I(5, j.e0) << " mm" << endl;
+  // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
+  // tension as a compression.
+  const float n_used = std::clamp(j.n, 0.0f, 0.5f * j.fc * j.bc * j.hc);
+  report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0="
+         << F(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
+  return n_used;
+}
 
-  // Steps 3 and 4: bj and the section limit 0.3 ηj βc fc bj hj / γRE (11.6.3).
-  const float bj = effective_width(j);
+// Step 4: the section limit 0.3 ηj βc fc bj hj / γRE (11.6.3).
+float section_limit(const JointCore& j, float bj) {
   const float vlim = 0.3f * j.eta * j.betac * j.fc * bj * j.hc / 0.85f;
-  book << R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])" << endl;
-  book << R"($=0.3\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.betac) << R"(\times)" << F(4, 1, j.fc)
-       << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 1, j.hc) << "/0.85=" << F(12, 2, vlim / 1000.0f)
-       << R"(kN$\\[9pt])" << endl;
-  report << " Bj=" << F(8, 0, bj) << "mm; Hj=" << F(8, 0, j.hc) << "mm; Fc=" << F(5, 2, j.fc)
-         << "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=" << F(16, 1, vlim / 1000.0f) << "kN" << endl;
+  calc_book() << R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])" << endl;
+  calc_book() << R"($=0.3\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.betac) << R"(\times)" << F(4, 1, j.fc)
+              << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 1, j.hc) << "/0.85=" << F(12, 2, vlim / 1000.0f)
+              << R"(kN$\\[9pt])" << endl;
+  brief_report() << " Bj=" << F(8, 0, bj) << "mm; Hj=" << F(8, 0, j.hc) << "mm; Fc=" << F(5, 2, j.fc)
+                 << "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=" << F(16, 1, vlim / 1000.0f) << "kN" << endl;
+  return vlim;
+}
 
-  // Step 5: the concrete's resistance (11.6.4).
-  float vc = 0.0f, vn = 0.0f, rvjc = 0.0f;
-  if (k301) {
-    rvjc = 0.9f * j.eta * j.ft * bj * j.hc;
-    report << " Ft=" << F(5, 2, j.ft) << "MPa; 0.9×ηj×Bj×Hj×Ft=" << F(14, 1, rvjc) << " RVJc=" << F(14, 1, rvjc / 1000.0f)
-           << "kN" << endl;
-  } else {
-    vc = 1.1f * j.eta * j.ft * bj * j.hc;
-    vn = 0.05f * j.eta * n_used * bj / j.bc;
-    rvjc = vc + vn;
-    report << " Ft=" << F(5, 2, j.ft) << " 1.1×Bj×Hj×Ft=" << F(14, 1, vc) << "; 0.05×ηj×N×Bj/BC=" << F(12, 1, vn)
-           << " RVJc=" << F(14, 1, rvjc) << endl;
+// Step 5: the concrete's resistance (11.6.4): 0.9 ηj ft bj hj at intensity 9 (301);
+// 1.1 ηj ft bj hj and 0.05 ηj N bj/bc (302).
+struct Concrete {
+  float vc = 0;    // 1.1 ηj ft bj hj (302)
+  float vn = 0;    // 0.05 ηj N bj/bc (302)
+  float rvjc = 0;  // their sum, or 0.9 ηj ft bj hj (301)
+};
+
+Concrete concrete_resistance(const JointCore& j, float bj, float n_used) {
+  Unit& report = brief_report();
+  Concrete c;
+  if (j.module == 301) {
+    c.rvjc = 0.9f * j.eta * j.ft * bj * j.hc;
+    report << " Ft=" << F(5, 2, j.ft) << "MPa; 0.9×ηj×Bj×Hj×Ft=" << F(14, 1, c.rvjc) << " RVJc="
+           << F(14, 1, c.rvjc / 1000.0f) << "kN" << endl;
+    return c;
   }
+  c.vc = 1.1f * j.eta * j.ft * bj * j.hc;
+  c.vn = 0.05f * j.eta * n_used * bj / j.bc;
+  c.rvjc = c.vc + c.vn;
+  report << " Ft=" << F(5, 2, j.ft) << " 1.1×Bj×Hj×Ft=" << F(14, 1, c.vc) << "; 0.05×ηj×N×Bj/BC=" << F(12, 1, c.vn)
+         << " RVJc=" << F(14, 1, c.rvjc) << endl;
+  return c;
+}
 
-  // Step 6: the section check; equality passes.
+// Step 6: the section check; equality passes. False when Vj exceeds the limit, with the
+// lines and the results that say so.
+bool within_section_limit(const JointCore& j, float vlim) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool k301 = j.module == 301;
   if (j.vj > vlim) {
     book << R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])" << endl;
     if (k301) {
+      const char* shape = std::fabs(j.bc - j.hc) < 1.0f ? "S" : "R";
       report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << F(9, 2, j.vj / 1000.0f) << " >"
              << F(12, 2, vlim / 1000.0f) << " kN" << endl;
       put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN",
@@ -214,8 +226,7 @@ int joint_core(const JointCore& j, int& ierr) {
       WDialogPutString(dlg::kResult2, " ");
       WDialogPutString(dlg103::kResult3, " ");
     }
-    ierr = 1;
-    return 0;
+    return false;
   }
   book << R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])" << endl;
   if (k301) {
@@ -223,122 +234,183 @@ int joint_core(const JointCore& j, int& ierr) {
   } else {
     put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
   }
+  return true;
+}
 
-  // Step 7: the resistance in the book. Mended: the ties' lever is hb0 - a' throughout
-  // (11.6.4); the spacing used hb0 - 40 and a larger a' left the joint short of Vj.
-  const float lever = j.hb0 - static_cast<float>(j.ap);
-  const float required = (0.85f * j.vj - rvjc) / (j.fyv * lever);
-  const CoreLegs legs = core_legs(j.bc);
-  const float asv = legs.factor * asv2;
-  if (k301) {
+// The ties across the core: the legs, the area of one set, the lever hb0 - a' and the
+// Asvj/s that the shear asks for.
+struct CoreTies {
+  CoreLegs legs;
+  float asv2 = 0;      // two-leg area of the diameter
+  float asv = 0;       // area of one set across bc
+  float lever = 0;     // hb0 - a', mm
+  float required = 0;  // Asvj/s, mm²/mm
+};
+
+// Step 7: the resistance in the book. Mended: the ties' lever is hb0 - a' throughout
+// (11.6.4); the spacing used hb0 - 40 and a larger a' left the joint short of Vj.
+CoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const Concrete& c) {
+  Unit& book = calc_book();
+  CoreTies t;
+  t.asv2 = asv2;
+  t.lever = j.hb0 - static_cast<float>(j.ap);
+  t.required = (0.85f * j.vj - c.rvjc) / (j.fyv * t.lever);
+  t.legs = core_legs(j.bc);
+  t.asv = t.legs.factor * asv2;
+  if (j.module == 301) {
     book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
          << endl;
     book << R"(即\\[9pt])" << endl;
     book << "$" << F(11, 0, j.vj) << R"(\leq\frac{1}{0.85}[0.9\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.ft)
          << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(6, 0, j.hc) << "+" << F(4, 0, j.fyv)
-         << R"(\times\frac{A_{svj}}{s}\times)" << F(6, 0, lever) << R"(]$\\[9pt])" << endl;
+         << R"(\times\frac{A_{svj}}{s}\times)" << F(6, 0, t.lever) << R"(]$\\[9pt])" << endl;
     // Mended: the concrete's share of a joint of metres is written wider than F9.0, not
     // as asterisks.
-    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << widened(9, 0, rvjc) << "+"
-         << widened(8, 0, j.fyv * lever) << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
-  } else {
-    book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
-         << endl;
-    book << R"(即\\[9pt])" << endl;
-    book << R"($\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-1.1\eta_jf_tb_jh_j-0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])"
-         << endl;
-    book << R"(\indent$=\frac{0.85\times)" << F(9, 0, j.vj) << R"(-1.1\times)" << F(3, 1, j.eta) << R"(\times)"
-         << F(4, 2, j.ft) << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(5, 0, j.hc) << R"(-0.05\times)"
-         << F(3, 1, j.eta) << R"(\times)" << F(9, 0, n_used) << R"(\times\frac{)" << F(5, 0, bj) << "}{" << F(5, 0, j.bc)
-         << "}}{" << F(4, 0, j.fyv) << R"(\times()" << F(5, 0, j.hb0) << "-" << I(3, j.ap) << R"()}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(9, 0, 0.85f * j.vj) << "-" << F(9, 0, vc) << "-" << F(9, 0, vn) << "}{"
-         << F(4, 0, j.fyv) << R"(\times)" << F(5, 0, lever) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(9, 3, required) << R"(mm^2/mm$\\[9pt])" << endl;
-    put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, required) << "mm", 1);
+    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << widened(9, 0, c.rvjc) << "+"
+         << widened(8, 0, j.fyv * t.lever) << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
+    return t;
   }
+  book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[1.1\eta_jf_tb_jh_j+0.05\eta_jN\frac{b_J}{b}+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
+       << endl;
+  book << R"(即\\[9pt])" << endl;
+  book << R"($\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-1.1\eta_jf_tb_jh_j-0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])"
+       << endl;
+  book << R"(\indent$=\frac{0.85\times)" << F(9, 0, j.vj) << R"(-1.1\times)" << F(3, 1, j.eta) << R"(\times)"
+       << F(4, 2, j.ft) << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(5, 0, j.hc) << R"(-0.05\times)"
+       << F(3, 1, j.eta) << R"(\times)" << F(9, 0, n_used) << R"(\times\frac{)" << F(5, 0, bj) << "}{" << F(5, 0, j.bc)
+       << "}}{" << F(4, 0, j.fyv) << R"(\times()" << F(5, 0, j.hb0) << "-" << I(3, j.ap) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << F(9, 0, 0.85f * j.vj) << "-" << F(9, 0, c.vc) << "-" << F(9, 0, c.vn) << "}{"
+       << F(4, 0, j.fyv) << R"(\times)" << F(5, 0, t.lever) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << F(9, 3, t.required) << R"(mm^2/mm$\\[9pt])" << endl;
+  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, t.required) << "mm", 1);
+  return t;
+}
 
-  // Steps 9 and 10: the spacing. Mended: 0.85 Vj = RVJc divided by zero in 301; the
-  // concrete suffices there as in 302.
-  const float smax = k301 || j.grade <= 2 ? 100.0f : 150.0f;
-  const float rs = 0.85f * j.vj - rvjc;
+// The spacing as designed; below_one when the shear asked for ties closer than 1 mm.
+struct Spacing {
   int s = 0;
   bool below_one = false;
-  if (rs <= 0.0f) {
-    if (k301) {
-      book << R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])" << endl;
-      s = 100;
-    } else if (j.grade == 3) {
-      book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
-           << R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])" << endl;
-      report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,三级抗震,s=150mm" << endl;
-      s = 150;
-    } else {
-      book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
-           << R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])" << endl;
-      report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,二级抗震,s=100mm" << endl;
-      s = 100;
-    }
-  } else {
-    if (k301) {
-      book << R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)" << F(11, 0, j.vj) << "-" << F(9, 0, rvjc) << "}{"
-           << F(8, 0, j.fyv * lever) << "}=" << F(8, 2, rs / (j.fyv * lever)) << R"(mm^2/mm$\\[9pt])" << endl;
-    }
-    report << " Vj=" << F(15, 1, j.vj / 1000.0f) << "kN; RVJc=" << F(15, 1, rvjc / 1000.0f)
-           << "kN; RS=(0.85*Vje-RVjc)=" << F(15, 1, rs / 1000.0f) << "kN" << endl;
-    if (!k301) {
-      report << " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]" << endl;
-      report << X(7) << "=" << F(9, 3, required) << "mm^2/mm" << endl;
-    }
-    // Mended: a spacing below 1 mm was cut to 0 and divided by; it is 1 mm at least.
-    const float exact = asv * j.fyv * lever / rs;
-    below_one = exact < 1.0f;
-    s = below_one ? 1 : static_cast<int>(std::min(exact, 1.0e6f));
-    report << I(2, legs.n) << "肢,箍筋截面积Asv=" << F(7, 1, asv) << "mm^2; Hbo=" << F(6, 1, j.hb0)
-           << "mm; 箍筋间距s=" << I(4, s) << "mm" << endl;
-    if (!k301) {
-      book << R"($s=\frac{nA_{sv1}}{)" << F(9, 3, required) << R"(}=\frac{)" << I(1, legs.n) << R"(\times)"
-           << F(5, 1, asv2 / 2.0f) << "}{" << F(9, 3, required) << "}=" << F(6, 1, asv / required) << R"(mm$\\[9pt])"
-           << endl;
-    }
-    if (static_cast<float>(s) > smax) {
-      s = static_cast<int>(smax);
-      if (!k301) book << "其比构造要求的箍筋间距大，按构造要求的要求取s=" << I(3, s) << R"(mm\\[9pt])" << endl;
-    }
-  }
+};
 
-  // Step 11: the resistance of the ties as placed.
-  const float rvs = asv / static_cast<float>(s) * j.fyv * lever / 0.85f;
+// Steps 9 and 10, where the concrete suffices: the spacing of the column's dense zone.
+// Mended: 0.85 Vj = RVJc divided by zero in 301; the concrete suffices there as in 302.
+int detailing_spacing(const JointCore& j, const CoreLegs& legs) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (j.module == 301) {
+    book << R"(混凝土抗力足够，按构造取柱加密区箍距\\[9pt])" << endl;
+    return 100;
+  }
+  if (j.grade == 3) {
+    book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+         << R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])" << endl;
+    report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,三级抗震,s=150mm" << endl;
+    return 150;
+  }
+  book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+       << R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])" << endl;
+  report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,二级抗震,s=100mm" << endl;
+  return 100;
+}
+
+// Steps 9 and 10, where the ties carry the rest RS = 0.85 Vj - RVJc: s = Asv fyv (hb0 - a')
+// / RS, not above 100 mm (150 mm at grade 3 of 302).
+Spacing shear_spacing(const JointCore& j, const CoreTies& t, float rvjc, float rs) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool k301 = j.module == 301;
+  const float smax = k301 || j.grade <= 2 ? 100.0f : 150.0f;
+  if (k301) {
+    book << R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)" << F(11, 0, j.vj) << "-" << F(9, 0, rvjc) << "}{"
+         << F(8, 0, j.fyv * t.lever) << "}=" << F(8, 2, rs / (j.fyv * t.lever)) << R"(mm^2/mm$\\[9pt])" << endl;
+  }
+  report << " Vj=" << F(15, 1, j.vj / 1000.0f) << "kN; RVJc=" << F(15, 1, rvjc / 1000.0f)
+         << "kN; RS=(0.85*Vje-RVjc)=" << F(15, 1, rs / 1000.0f) << "kN" << endl;
+  if (!k301) {
+    report << " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]" << endl;
+    report << X(7) << "=" << F(9, 3, t.required) << "mm^2/mm" << endl;
+  }
+  // Mended: a spacing below 1 mm was cut to 0 and divided by; it is 1 mm at least.
+  const float exact = t.asv * j.fyv * t.lever / rs;
+  Spacing sp;
+  sp.below_one = exact < 1.0f;
+  sp.s = sp.below_one ? 1 : static_cast<int>(std::min(exact, 1.0e6f));
+  report << I(2, t.legs.n) << "肢,箍筋截面积Asv=" << F(7, 1, t.asv) << "mm^2; Hbo=" << F(6, 1, j.hb0)
+         << "mm; 箍筋间距s=" << I(4, sp.s) << "mm" << endl;
+  if (!k301) {
+    book << R"($s=\frac{nA_{sv1}}{)" << F(9, 3, t.required) << R"(}=\frac{)" << I(1, t.legs.n) << R"(\times)"
+         << F(5, 1, t.asv2 / 2.0f) << "}{" << F(9, 3, t.required) << "}=" << F(6, 1, t.asv / t.required)
+         << R"(mm$\\[9pt])" << endl;
+  }
+  if (static_cast<float>(sp.s) > smax) {
+    sp.s = static_cast<int>(smax);
+    if (!k301) book << "其比构造要求的箍筋间距大，按构造要求的要求取s=" << I(3, sp.s) << R"(mm\\[9pt])" << endl;
+  }
+  return sp;
+}
+
+// Steps 11 and 12: the resistance of the ties as placed, Rv = RVJc/γRE + Rvs; true when it
+// falls short of Vj, which only ties closer than 1 mm leave now.
+bool short_of_vj(const JointCore& j, const CoreTies& t, float rvjc, const Spacing& sp) {
+  Unit& report = brief_report();
+  const bool k301 = j.module == 301;
+  const float s = static_cast<float>(sp.s);
+  const float rvs = t.asv / s * j.fyv * t.lever / 0.85f;
   const float rv = rvjc / 0.85f + rvs;
   if (k301) {
-    book << R"(实配箍筋$A_{svj}/s=)" << F(9, 3, asv / static_cast<float>(s)) << R"($\\[9pt])" << endl;
-    report << " Asvj/s=" << F(9, 3, asv / static_cast<float>(s)) << " 实配箍筋承载力Rvs=" << F(15, 1, rvs / 1000.0f)
+    calc_book() << R"(实配箍筋$A_{svj}/s=)" << F(9, 3, t.asv / s) << R"($\\[9pt])" << endl;
+    report << " Asvj/s=" << F(9, 3, t.asv / s) << " 实配箍筋承载力Rvs=" << F(15, 1, rvs / 1000.0f)
            << "kN; 总抗力Rv=" << F(15, 1, rv / 1000.0f) << "kN" << endl;
   } else {
     report << " 实配RS=Rvs=" << F(9, 1, rvs / 1000.0f) << "kN; 总抗力Rv=" << F(9, 1, rv / 1000.0f) << "kN" << endl;
   }
-  // Step 12: only ties closer than 1 mm leave the joint short of Vj now.
-  const bool short_of_vj = rv < j.vj;
-  if (short_of_vj) {
-    if (below_one) {
+  const bool short_of = rv < j.vj;
+  if (short_of) {
+    if (sp.below_one) {
       report << " 箍直径" << diameter_text(j.d) << " 箍间距S<1mm设其=1mm,请增大截面或箍直径" << endl;
     }
-    report << " FyvAsv/s=" << F(9, 2, j.fyv * asv / static_cast<float>(s)) << "; Asv=" << F(9, 3, asv2) << "mm^2; s="
-           << I(5, s) << (k301 ? "mm" : "") << endl;
+    report << " FyvAsv/s=" << F(9, 2, j.fyv * t.asv / s) << "; Asv=" << F(9, 3, t.asv2) << "mm^2; s=" << I(5, sp.s)
+           << (k301 ? "mm" : "") << endl;
   }
   if (!k301) {
     report << " Ac,N,ZYB,RVC,RVS,RVMIN" << E(10, 3, j.area) << E(10, 3, j.n) << F(6, 3, j.n / (j.fc * j.area))
            << E(10, 3, rvjc) << E(11, 3, rvs) << E(11, 3, rv) << endl;
   }
+  return short_of;
+}
 
-  // Steps 14 and 15.
-  Ratio r = ratio_at(j, s);
-  r = raised_to_the_minimum(j, s, r);
-  result_lines(j, legs, s, r);
-  if (short_of_vj) {
+}  // namespace
+
+int joint_core(const JointCore& j, int& ierr) {
+  ierr = 0;
+  const float asv2 = GETAS2G(1, j.d).area;
+  const float n_used = axial_force(j);
+  const float bj = effective_width(j);
+  const float vlim = section_limit(j, bj);
+  const Concrete c = concrete_resistance(j, bj, n_used);
+  if (!within_section_limit(j, vlim)) {
+    ierr = 1;
+    return 0;
+  }
+  const CoreTies t = core_ties(j, asv2, bj, n_used, c);
+  const float rs = 0.85f * j.vj - c.rvjc;
+  Spacing sp;
+  if (rs <= 0.0f) {
+    sp.s = detailing_spacing(j, t.legs);
+  } else {
+    sp = shear_spacing(j, t, c.rvjc, rs);
+  }
+  const bool short_of = short_of_vj(j, t, c.rvjc, sp);
+
+  // Steps 14 and 15: the volumetric ratio, raised to the minima of the core.
+  int s = sp.s;
+  const Ratio r = raised_to_the_minimum(j, s, ratio_at(j, s));
+  result_lines(j, t.legs, s, r);
+  if (short_of) {
     // Mended: an insufficient design was shown as the result.
     const char* text = "箍间距S<1mm, 节点抗力Rv<Vj, 请增大截面或箍直径";
-    report << " " << text << endl;
-    book << text << R"(\\[9pt])" << endl;
+    brief_report() << " " << text << endl;
+    calc_book() << text << R"(\\[9pt])" << endl;
     put_shear_result(dlg103::kResult3, text, 0);
   }
   return s;

@@ -80,7 +80,7 @@ DialogBuilder& DialogBuilder::field(int label_id, std::string label, int field_i
 }
 
 DialogBuilder& DialogBuilder::field_unit(int label_id, std::string label, int field_id, ControlKind kind, int unit_id,
-                                         std::string unit, double lo, double hi, std::string format) {
+                                         std::string unit, FieldLimits limits) {
   int lw = width_ * 2 / 5;
   int fw = width_ * 3 / 10;
   add(label_id, ControlKind::Label, std::move(label), x_, y_ + 2, lw - 2, 10);
@@ -91,9 +91,9 @@ DialogBuilder& DialogBuilder::field_unit(int label_id, std::string label, int fi
   c.y = y_;
   c.w = fw;
   c.h = kFieldH;
-  c.lo = lo;
-  c.hi = hi;
-  c.format = std::move(format);
+  c.lo = limits.lo;
+  c.hi = limits.hi;
+  c.format = std::move(limits.format);
   add(std::move(c));
   add(unit_id, ControlKind::Label, std::move(unit), x_ + lw + fw + 2, y_ + 2, width_ - lw - fw - 2, 10);
   y_ += kRow;

@@ -46,6 +46,12 @@ struct DialogResource {
   const Control* find(int control_id) const;
 };
 
+// The range of a numeric field (lo == hi: no range) and its format.
+struct FieldLimits {
+  double lo = 0, hi = 0;
+  std::string format;
+};
+
 // Builds a dialog resource. A cursor places labelled fields one under the other in a
 // column, so that most of a dialog needs no coordinates:
 //
@@ -70,7 +76,7 @@ class DialogBuilder {
                        double hi = 0, std::string format = {});
   // A row with a field, its label and a unit text after it.
   DialogBuilder& field_unit(int label_id, std::string label, int field_id, ControlKind kind, int unit_id,
-                            std::string unit, double lo = 0, double hi = 0, std::string format = {});
+                            std::string unit, FieldLimits limits = {});
   // A row holding one control that spans the column (check box, label, result, button).
   DialogBuilder& row(int id, ControlKind kind, std::string text = {}, int group = 0, bool checked = false);
   // Leaves a gap.

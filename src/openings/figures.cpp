@@ -251,6 +251,12 @@ void beam_edges(float x_end, const SectionView& v) {
   break_mark(x_end, v.y_bottom, v.y_top);
 }
 
+// The section and the opening seen in it.
+void section_outline(const SectionView& v) {
+  IGrRectangle(v.x_left, v.y_bottom, v.x_right, v.y_top);
+  IGrRectangle(v.x_left, v.yb, v.x_right, v.yt);
+}
+
 // The stirrups of both chords in the section, c inside the faces and the opening.
 void section_stirrups(const SectionView& v, float c) {
   IGrRectangle(v.x_left + c, v.y_top - c, v.x_right - c, v.yt + c);
@@ -267,6 +273,14 @@ void section_bars(const SectionView& v, float d) {
   IGrCircle(v.x_left + d, v.yb - d, 9.0);
   IGrCircle(v.x_right - d, v.y_bottom + d, 9.0);
   IGrCircle(v.x_right - d, v.yb - d, 9.0);
+}
+
+// The scale s of the elevation, brought down further for a beam wider than 350 mm or
+// deeper than 500 mm.
+float section_scale(float s, int b, int h) {
+  if (b > 350) s = s * 350.0f / static_cast<float>(b);
+  if (h > 500) s = s * 500.0f / static_cast<float>(h);
+  return s;
 }
 
 // The preview of a rectangular opening in user units: a unit per millimetre, less for
@@ -289,10 +303,7 @@ RectView rect_view(int b, int h, int hh, int l, int e) {
   const long long c0 = (static_cast<long long>(h) - hh) / 2;
   p.hc = c0 + e;
   p.ht = c0 - e;
-  float s = 1.0f;
-  if (l > 400) s = 800.0f / (static_cast<float>(l) + 400.0f);
-  if (b > 350) s = s * 350.0f / static_cast<float>(b);
-  if (h > 500) s = s * 500.0f / static_cast<float>(h);
+  const float s = section_scale(l > 400 ? 800.0f / (static_cast<float>(l) + 400.0f) : 1.0f, b, h);
   p.s = s;
   p.c = 20.0f * s;
   p.d = 32.0f * s;
@@ -315,8 +326,7 @@ RectView rect_view(int b, int h, int hh, int l, int e) {
 void rect_outline(const RectView& p) {
   const SectionView& v = p.sec;
   IGrRectangle(p.xl, v.yb, p.xr, v.yt);
-  IGrRectangle(v.x_left, v.y_bottom, v.x_right, v.y_top);
-  IGrRectangle(v.x_left, v.yb, v.x_right, v.yt);
+  section_outline(v);
   beam_edges(1300.0f, v);
 }
 
@@ -324,7 +334,6 @@ void rect_outline(const RectView& p) {
 // the axis and an eccentric opening's offset.
 void rect_dimensions(const RectView& p) {
   const SectionView& v = p.sec;
-  const float es = p.es;
   IGrColourN(223);
   width_dimension(p.xl, p.xr);
   WGrTextInteger(700.0, 940.0, p.l, 5);
@@ -333,7 +342,7 @@ void rect_dimensions(const RectView& p) {
   for (float y : {v.y_bottom, v.yb, v.yt, v.y_top}) IGrJoin(1450.0, y, 1500.0, y);
   IGrJoin(1480.0, v.y_bottom - 50.0f, 1480.0, v.y_top + 50.0f);
   WGrTextOrientation(1, 90.0, 0, 1);
-  WGrTextInteger(1410.0, 500.0f - es, p.hh, 5);
+  WGrTextInteger(1410.0, 500.0f - p.es, p.hh, 5);
   WGrTextInteger(1410.0, 500.0f + (p.hs - p.hcs) / 2.0f, p.hc, 5);
   WGrTextInteger(1410.0, 500.0f - (p.hs - p.hts) / 2.0f, p.ht, 5);
   IGrJoin(1870.0, v.y_bottom, 1980.0, v.y_bottom);
@@ -344,14 +353,14 @@ void rect_dimensions(const RectView& p) {
   IGrJoin(50.0, 500.0, 1450.0, 500.0);
   if (p.e != 0) {
     // The axis of an eccentric opening, and its offset beside the opening.
-    IGrJoin(400.0, 500.0f - es, 1050.0, 500.0f - es);
+    IGrJoin(400.0, 500.0f - p.es, 1050.0, 500.0f - p.es);
     IGrLineType(0);
     if (p.e > 0) {
-      IGrJoin(p.xr + 100.0f, 550.0, p.xr + 100.0f, 450.0f - es);
+      IGrJoin(p.xr + 100.0f, 550.0, p.xr + 100.0f, 450.0f - p.es);
     } else {
-      IGrJoin(p.xr + 100.0f, 450.0, p.xr + 100.0f, 550.0f - es);
+      IGrJoin(p.xr + 100.0f, 450.0, p.xr + 100.0f, 550.0f - p.es);
     }
-    WGrTextInteger(p.xr + 150.0f, 500.0f - es / 2.0f + 10.0f, std::llabs(p.e), 5);
+    WGrTextInteger(p.xr + 150.0f, 500.0f - p.es / 2.0f + 10.0f, std::llabs(p.e), 5);
   } else {
     IGrLineType(0);
   }
@@ -362,30 +371,27 @@ void rect_dimensions(const RectView& p) {
 // along the beam.
 void rect_bars(const RectView& p) {
   const SectionView& v = p.sec;
-  const float c = p.c;
-  const float d = p.d;
   IGrColourN(32);
   IGrLineWidth(3.0);
-  section_stirrups(v, c);
+  section_stirrups(v, p.c);
   IGrFillPattern(3, 2, 2);
-  section_bars(v, d);
-  IGrJoin(100.0, v.y_top - c, 1300.0, v.y_top - c);
-  IGrJoin(p.xl - 220.0f, v.yb - c, p.xr + 220.0f, v.yb - c);
-  IGrJoin(p.xl - 220.0f, v.yt + c, p.xr + 220.0f, v.yt + c);
-  IGrJoin(100.0, v.y_bottom + c, 1300.0, v.y_bottom + c);
+  section_bars(v, p.d);
+  IGrJoin(100.0, v.y_top - p.c, 1300.0, v.y_top - p.c);
+  IGrJoin(p.xl - 220.0f, v.yb - p.c, p.xr + 220.0f, v.yb - p.c);
+  IGrJoin(p.xl - 220.0f, v.yt + p.c, p.xr + 220.0f, v.yt + p.c);
+  IGrJoin(100.0, v.y_bottom + p.c, 1300.0, v.y_bottom + p.c);
 
-  const float hs = p.hs;
-  const float k = 0.7071f * (d + p.hhs / 2.0f);
-  const float rise = hs - 2.0f * d;
-  const float lo = v.y_bottom + d;
-  const float hi = v.y_top - d;
-  const float xa = 700.0f + p.ls / 2.0f + k + d - (hs / 2.0f - d);
+  const float k = 0.7071f * (p.d + p.hhs / 2.0f);
+  const float rise = p.hs - 2.0f * p.d;
+  const float lo = v.y_bottom + p.d;
+  const float hi = v.y_top - p.d;
+  const float xa = 700.0f + p.ls / 2.0f + k + p.d - (p.hs / 2.0f - p.d);
   const float xa2 = xa + p.es / 2.0f;
   IGrJoin(xa2, lo, xa2 + rise, hi);
   IGrJoin(xa, hi, xa2 + rise, lo);
   IGrJoin(xa2 + rise, lo, xa2 + rise + 90.0f, lo);
   IGrJoin(xa2 + rise, hi, xa2 + rise + 50.0f, hi);
-  const float xm = 700.0f - p.ls / 2.0f - k - d + (hs / 2.0f - d);
+  const float xm = 700.0f - p.ls / 2.0f - k - p.d + (p.hs / 2.0f - p.d);
   IGrJoin(xm, lo, xa2, lo);
   IGrJoin(xa2, hi, xm, hi);
   IGrJoin(xm, lo, xm - rise, hi);
@@ -398,22 +404,20 @@ void rect_bars(const RectView& p) {
 // along it, split by the opening.
 void rect_stirrups(const RectView& p) {
   const SectionView& v = p.sec;
-  const float c = p.c;
-  const float s = p.s;
   for (int i = 0; i <= 2; ++i) {
-    const float step = 50.0f * s * static_cast<float>(i);
-    IGrJoin(p.xr + c + step, v.y_bottom + c, p.xr + c + step, v.y_top - c);
-    IGrJoin(p.xl - c - step, v.y_bottom + c, p.xl - c - step, v.y_top - c);
+    const float step = 50.0f * p.s * static_cast<float>(i);
+    IGrJoin(p.xr + p.c + step, v.y_bottom + p.c, p.xr + p.c + step, v.y_top - p.c);
+    IGrJoin(p.xl - p.c - step, v.y_bottom + p.c, p.xl - p.c - step, v.y_top - p.c);
   }
-  const float span = p.ls + 2.0f * c;
+  const float span = p.ls + 2.0f * p.c;
   // More pieces than the picture has units could not be told apart: the count is
   // capped, so that an absurd length cannot flood the drawing.
-  const float spans = span / (50.0f * s);
+  const float spans = span / (50.0f * p.s);
   const int n = spans >= 1000.0f ? 1000 : spans > 0.0f ? static_cast<int>(spans) : 0;
   for (int j = 1; j <= n - 2; ++j) {
-    const float x = (p.xl - c) + static_cast<float>(j) * span / static_cast<float>(n - 1);
-    IGrJoin(x, v.y_bottom + c, x, v.yb - c);
-    IGrJoin(x, v.yt + c, x, v.y_top - c);
+    const float x = (p.xl - p.c) + static_cast<float>(j) * span / static_cast<float>(n - 1);
+    IGrJoin(x, v.y_bottom + p.c, x, v.yb - p.c);
+    IGrJoin(x, v.yt + p.c, x, v.y_top - p.c);
   }
 }
 
@@ -435,9 +439,7 @@ struct CircView {
 CircView circ_view(int b, int h, int d, int hf, int bf, int e) {
   CircView p{.b = b, .h = h, .d = d, .hf = hf, .bf = bf, .e = e};
   p.c0 = (static_cast<long long>(h) - d) / 2;
-  float s = 1.0f;
-  if (b > 350) s = 350.0f / static_cast<float>(b);
-  if (h > 500) s = s * 500.0f / static_cast<float>(h);
+  const float s = section_scale(1.0f, b, h);
   p.s = s;
   p.c = 16.5f * s;
   p.dd = 31.0f * s;
@@ -459,11 +461,10 @@ CircView circ_view(int b, int h, int d, int hf, int bf, int e) {
 // flange) and the opening seen in it, the beam's edges and break marks.
 void circ_outline(const CircView& p) {
   const SectionView& v = p.sec;
-  const float es = p.es;
-  IGrCircle(550.0, 500.0f - es, p.ds / 2.0f);
+  IGrCircle(550.0, 500.0f - p.es, p.ds / 2.0f);
   IGrLineType(3);
   IGrJoin(60.0, 500.0, 1850.0, 500.0);
-  if (p.e != 0) IGrJoin(100.0, 500.0f - es, 1810.0, 500.0f - es);
+  if (p.e != 0) IGrJoin(100.0, 500.0f - p.es, 1810.0, 500.0f - p.es);
   IGrLineType(0);
   if (p.flange) {
     const float flange_bottom = v.y_top - p.hfs;
@@ -472,8 +473,7 @@ void circ_outline(const CircView& p) {
     IGrJoin(v.x_left, v.yb, v.x_right, v.yb);
     IGrJoin(v.x_left, v.yt, v.x_right, v.yt);
   } else {
-    IGrRectangle(v.x_left, v.y_bottom, v.x_right, v.y_top);
-    IGrRectangle(v.x_left, v.yb, v.x_right, v.yt);
+    section_outline(v);
   }
   beam_edges(1000.0f, v);
 }
@@ -482,27 +482,25 @@ void circ_outline(const CircView& p) {
 // below the section, d and the chords right of it, h left of the elevation.
 void circ_dimensions(const CircView& p) {
   const SectionView& v = p.sec;
-  const float es = p.es;
-  const float hfs = p.hfs;
   IGrColourN(223);
   if (p.b < p.bf) {
     width_dimension(p.f_left, p.f_right);
     WGrTextInteger(1455.0, 940.0, p.bf, 5);
     IGrJoin(1155.0, v.y_top, 1230.0, v.y_top);
-    IGrJoin(1155.0, v.y_top - hfs, 1230.0, v.y_top - hfs);
-    IGrJoin(1170.0, v.y_top - hfs - 30.0f, 1170.0, v.y_top + 30.0f);
+    IGrJoin(1155.0, v.y_top - p.hfs, 1230.0, v.y_top - p.hfs);
+    IGrJoin(1170.0, v.y_top - p.hfs - 30.0f, 1170.0, v.y_top + 30.0f);
     WGrTextOrientation(1, 90.0, 0, 1);
-    WGrTextInteger(1140.0, v.y_top - hfs / 2.0f, p.hf, 5);
+    WGrTextInteger(1140.0, v.y_top - p.hfs / 2.0f, p.hf, 5);
     WGrTextOrientation(1, 0.0, 0, 1);
   }
   if (p.e != 0) {
     if (p.e < 0) {
-      IGrJoin(1170.0, 470.0, 1170.0, 500.0f - es + 30.0f);
+      IGrJoin(1170.0, 470.0, 1170.0, 500.0f - p.es + 30.0f);
     } else {
-      IGrJoin(1170.0, 530.0, 1170.0, 500.0f - es - 30.0f);
+      IGrJoin(1170.0, 530.0, 1170.0, 500.0f - p.es - 30.0f);
     }
     WGrTextOrientation(1, 90.0, 0, 1);
-    WGrTextInteger(1140.0, 500.0f + 1.5f * es, std::llabs(p.e), 5);
+    WGrTextInteger(1140.0, 500.0f + 1.5f * p.es, std::llabs(p.e), 5);
     WGrTextOrientation(1, 0.0, 0, 1);
   }
   IGrJoin(v.x_left - 50.0f, 80.0, v.x_right + 50.0f, 80.0);
@@ -513,9 +511,9 @@ void circ_dimensions(const CircView& p) {
   for (float y : {v.y_bottom, v.y_top, v.yb, v.yt}) IGrJoin(1870.0, y, 1980.0, y);
   IGrJoin(1960.0, v.y_bottom - 30.0f, 1960.0, v.y_top + 30.0f);
   const float c0s = static_cast<float>(p.c0) * p.s;
-  WGrTextInteger(1930.0, 500.0f - es, p.d, 5);
-  WGrTextInteger(1930.0, 500.0f - es + (p.hs - c0s) / 2.0f, p.c0 + p.e, 5);
-  WGrTextInteger(1930.0, 500.0f - es - (p.hs - c0s) / 2.0f, p.c0 - p.e, 5);
+  WGrTextInteger(1930.0, 500.0f - p.es, p.d, 5);
+  WGrTextInteger(1930.0, 500.0f - p.es + (p.hs - c0s) / 2.0f, p.c0 + p.e, 5);
+  WGrTextInteger(1930.0, 500.0f - p.es - (p.hs - c0s) / 2.0f, p.c0 - p.e, 5);
   IGrJoin(30.0, v.y_top, 80.0, v.y_top);
   IGrJoin(30.0, v.y_bottom, 80.0, v.y_bottom);
   IGrJoin(58.0, v.y_top + 30.0f, 58.0, v.y_bottom - 30.0f);
@@ -527,39 +525,35 @@ void circ_dimensions(const CircView& p) {
 // the opening, with their end pieces.
 void circ_bars(const CircView& p) {
   const SectionView& v = p.sec;
-  const float c = p.c;
-  const float dd = p.dd;
-  const float hfs = p.hfs;
   IGrColourN(32);
   IGrLineWidth(3.0);
-  section_stirrups(v, c);
-  if (p.flange) IGrRectangle(p.f_left + c, v.y_top - c, p.f_right - c, v.y_top - hfs + c);
+  section_stirrups(v, p.c);
+  if (p.flange) IGrRectangle(p.f_left + p.c, v.y_top - p.c, p.f_right - p.c, v.y_top - p.hfs + p.c);
   IGrFillPattern(3, 2, 2);
-  section_bars(v, dd);
+  section_bars(v, p.dd);
   if (p.flange) {
-    IGrCircle(p.f_left + dd, v.y_top - dd, 9.0);
-    IGrCircle(p.f_right - dd, v.y_top - dd, 9.0);
-    IGrCircle(p.f_left + dd, v.y_top - hfs + dd, 9.0);
-    IGrCircle(p.f_right - dd, v.y_top - hfs + dd, 9.0);
+    IGrCircle(p.f_left + p.dd, v.y_top - p.dd, 9.0);
+    IGrCircle(p.f_right - p.dd, v.y_top - p.dd, 9.0);
+    IGrCircle(p.f_left + p.dd, v.y_top - p.hfs + p.dd, 9.0);
+    IGrCircle(p.f_right - p.dd, v.y_top - p.hfs + p.dd, 9.0);
   }
-  IGrJoin(100.0, v.y_top - c, 1000.0, v.y_top - c);
-  if (p.flange) IGrJoin(100.0, v.y_top - hfs + c, 1000.0, v.y_top - hfs + c);
-  IGrJoin(270.0, v.yb - c, 830.0, v.yb - c);
-  IGrJoin(270.0, v.yt + c, 830.0, v.yt + c);
-  IGrJoin(100.0, v.y_bottom + c, 1000.0, v.y_bottom + c);
+  IGrJoin(100.0, v.y_top - p.c, 1000.0, v.y_top - p.c);
+  if (p.flange) IGrJoin(100.0, v.y_top - p.hfs + p.c, 1000.0, v.y_top - p.hfs + p.c);
+  IGrJoin(270.0, v.yb - p.c, 830.0, v.yb - p.c);
+  IGrJoin(270.0, v.yt + p.c, 830.0, v.yt + p.c);
+  IGrJoin(100.0, v.y_bottom + p.c, 1000.0, v.y_bottom + p.c);
 
-  const float es = p.es;
-  const float k = 1.414f * (dd + p.ds / 2.0f);
-  const float base = 500.0f - p.hs / 2.0f + dd;
-  const float rise = p.hs - 2.0f * dd;
-  const float lo = v.y_bottom + dd;
-  const float hi = v.y_top - dd;
-  for (float x : {base + k + es + 1.5f * dd, base - k + es + 2.2f * dd}) {
+  const float k = 1.414f * (p.dd + p.ds / 2.0f);
+  const float base = 500.0f - p.hs / 2.0f + p.dd;
+  const float rise = p.hs - 2.0f * p.dd;
+  const float lo = v.y_bottom + p.dd;
+  const float hi = v.y_top - p.dd;
+  for (float x : {base + k + p.es + 1.5f * p.dd, base - k + p.es + 2.2f * p.dd}) {
     IGrJoin(x, lo, x + rise, hi);
-    IGrJoin(x - 2.0f * es, hi, x - 2.0f * es + rise, lo);
+    IGrJoin(x - 2.0f * p.es, hi, x - 2.0f * p.es + rise, lo);
     IGrJoin(x, lo, x - 90.0f, lo);
-    IGrJoin(x - 2.0f * es, hi, x - 2.0f * es - 50.0f, hi);
-    IGrJoin(x + rise - 2.0f * es, lo, x + rise - 2.0f * es + 90.0f, lo);
+    IGrJoin(x - 2.0f * p.es, hi, x - 2.0f * p.es - 50.0f, hi);
+    IGrJoin(x + rise - 2.0f * p.es, lo, x + rise - 2.0f * p.es + 90.0f, lo);
     IGrJoin(x + rise, hi, x + rise + 50.0f, hi);
   }
 }
@@ -567,18 +561,17 @@ void circ_bars(const CircView& p) {
 // Four stirrups at 60 mm on each side of the opening, four across it split by it.
 void circ_stirrups(const CircView& p) {
   const SectionView& v = p.sec;
-  const float c = p.c;
-  const float xr = 550.0f + p.ds / 2.0f + c;
-  const float xl = 550.0f - p.ds / 2.0f - c;
+  const float xr = 550.0f + p.ds / 2.0f + p.c;
+  const float xl = 550.0f - p.ds / 2.0f - p.c;
   for (int i = 0; i <= 3; ++i) {
     const float step = 60.0f * p.s * static_cast<float>(i);
-    IGrJoin(xr + step, v.y_bottom + c, xr + step, v.y_top - c);
-    IGrJoin(xl - step, v.y_bottom + c, xl - step, v.y_top - c);
+    IGrJoin(xr + step, v.y_bottom + p.c, xr + step, v.y_top - p.c);
+    IGrJoin(xl - step, v.y_bottom + p.c, xl - step, v.y_top - p.c);
   }
   for (int i = 1; i <= 4; ++i) {
     const float x = xl + 0.2f * static_cast<float>(i) * (xr - xl);
-    IGrJoin(x, v.y_bottom + c, x, v.yb - c);
-    IGrJoin(x, v.yt + c, x, v.y_top - c);
+    IGrJoin(x, v.y_bottom + p.c, x, v.yb - p.c);
+    IGrJoin(x, v.yt + p.c, x, v.y_top - p.c);
   }
 }
 

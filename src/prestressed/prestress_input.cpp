@@ -55,7 +55,7 @@ void flanged_section_input(int& ierr, int b, int h, int bfa, int hfa, int bf, in
 
 void draw_flanged_section(int b, int h, int bf, int hf, int bfa, int hfa) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, real(bf), real(hf), real(bfa), real(hfa), 0.0f);
+  FIGIO({0, b, h, real(bf), real(hf), real(bfa), real(hfa), 0.0f});
 }
 
 }  // namespace zoq

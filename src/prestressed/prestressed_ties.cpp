@@ -177,7 +177,7 @@ void ZOQ1501P(const Pc1Vars& v) {
   materials(v, t);
   report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << "mm" << endl;
   TEXHEADR(1501, "zoq1501.pdf", "先张PC轴拉杆损失");
-  TEXFIGLOC(1501, v.IB, v.IH, v.IH, 1, 30, 0, 0, 0, 0);
+  TEXFIGLOC(tie_section(v.IB, v.IH, 1, 30));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ \gamma_0=)" << F(3, 1, 1.0f)
        << R"($\\[9pt])" << endl;
@@ -268,25 +268,21 @@ void ZOQ1501P(const Pc1Vars& v) {
 
 // ------------------------------------------------------------------ 1502
 
-void ZOQ1502P(const Pc1Vars& v) {
+namespace {
+
+// Steps 1-5: the inputs of the post-tensioned tie, the picture of its ducts and γ0.
+void inputs_1502(const Pc1Vars& v, Tie& t, float gamma0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  Tie t;
-  // 1-3: materials with ftk and f'ck, header and picture, the inputs.
-  materials(v, t);
-  t.ftk = GETFTK(t.fcu);
-  t.fckp = GETFCK(real(v.IFUK));
-  const float gamma0 = v.KZY == 1 ? 1.1f : 1.0f;
   report << " b=" << I(4, v.IB) << ";h=" << I(4, v.IH) << ";D=" << I(3, v.IDG) << "mm,孔数=" << I(2, v.JZS)
          << ";拉力N=" << F(8, 1, v.ZL) << ",Nk=" << F(8, 1, v.ZLK) << "kN" << endl;
   TEXHEADR(1502, "zoq1502.pdf", "后张PC轴拉杆复核");
-  TEXFIGLOC(1501, v.IB, v.IH, v.IH, v.JZS, v.IDG, 0, 0, 0, 0);
+  TEXFIGLOC(tie_section(v.IB, v.IH, v.JZS, v.IDG));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << "mm$预应力孔直径$D=" << I(3, v.IDG)
        << R"(mm$,\ 孔数=)" << I(2, v.JZS) << R"(,\ $\gamma_0=)" << F(3, 1, gamma0) << R"($\\[9pt])" << endl;
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 普通钢筋)" << I(3, v.ISS) << R"(,\ 施加预应力时混凝土强度)"
        << I(3, v.IFUK) << R"($MPa$\\[9pt])" << endl;
-  // 4-5: the steel, the loads, the lengths and the duct.
   steel_lines(v, t);
   book << "$A_s=" << F(7, 1, v.AS) << R"(,\ A_p=)" << F(9, 2, v.AP) << R"(mm^2$,\ 拉力设计值$N=)" << F(8, 1, v.ZL)
        << R"($,\ 拉力标准值$N_k=)" << F(8, 1, v.ZLK) << R"(kN$\\[9pt])" << endl;
@@ -297,7 +293,12 @@ void ZOQ1502P(const Pc1Vars& v) {
   book << R"(预应力与孔道壁之间的摩擦系数$\mu=)" << F(7, 2, v.CMU) << R"($\\[9pt])" << endl;
   relaxation_line(v);
   WRT9(v.KD, 0);
-  // 6-7: the capacity against γ0N.
+}
+
+// Steps 6 and 7: Nu against γ0N; false, with the result text, when it falls short.
+bool capacity_holds(const Pc1Vars& v, Tie& t, float gamma0) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float nu = capacity(v, t);
   const float demand = gamma0 * v.ZL;
   if (1000.0f * demand > nu) {
@@ -305,14 +306,19 @@ void ZOQ1502P(const Pc1Vars& v) {
     report << " Nu<γ0×N=" << F(3, 1, gamma0) << "×" << F(7, 1, v.ZL) << "=" << F(9, 2, demand) << "kN,不满足承载力要求！"
            << endl;
     t.result = "Nu<γ0×N,不满足承载力要求！";
-    finish(t);
-    return;
+    return false;
   }
   book << R"($N_u\geq \gamma_0N=)" << F(3, 1, gamma0) << R"(\times)" << F(7, 1, v.ZL) << "=" << F(9, 2, demand)
        << R"(kN,\ $满足承载力要求。\\[9pt])" << endl;
   report << " Nu≥γ0×N=" << F(3, 1, gamma0) << "×" << F(7, 1, v.ZL) << "=" << F(9, 2, demand) << "kN,满足承载力要求！"
          << endl;
-  // 8-11: the section with its ducts.
+  return true;
+}
+
+// Steps 8-11: the section less its ducts, Ac = bh - nπD²/4 - As, An and A0.
+void section_with_ducts(const Pc1Vars& v, Tie& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   headings();
   const float ducts = real(v.JZS) * 3.1416f * real(v.IDG) * real(v.IDG) / 4.0f;
   t.Ac = real(v.IB) * real(v.IH) - ducts - v.AS;
@@ -330,19 +336,28 @@ void ZOQ1502P(const Pc1Vars& v) {
   book << R"($A_0=A_c+\alpha_{Es}As+\alpha_{Ep}A_p=)" << F(9, 0, t.Ac) << "+" << F(4, 2, t.alpha_es) << R"(\times)"
        << F(7, 1, v.AS) << "+" << F(4, 2, t.alpha_ep) << R"(\times)" << F(9, 2, v.AP) << "=" << F(9, 0, t.A0)
        << R"(mm^2$\\[9pt])" << endl;
-  // 12: the control stress, less the loss d at the anchor mouth.
-  report << " 2)张拉控制应力计算" << endl;
-  book << R"(2)张拉控制应力计算\\[5pt])" << endl;
+}
+
+// Step 12: the control stress, less the loss d at the anchor mouth.
+void control_stress_at_mouth(const Pc1Vars& v, Tie& t) {
+  brief_report() << " 2)张拉控制应力计算" << endl;
+  calc_book() << R"(2)张拉控制应力计算\\[5pt])" << endl;
   if (v.IT == 0) {
     control_stress(v, t);
-  } else {
-    t.sigma_con = v.PSI * t.fptk - real(v.IT);
-    book << R"($\sigma_{con}=\psi f_{ptk}-d=)" << F(4, 2, v.PSI) << R"(\times)" << F(5, 0, t.fptk) << "-"
-         << I(4, v.IT) << "=" << F(6, 1, t.sigma_con) << R"(MPa$\\[9pt])" << endl;
-    report << " σcon=ψFptk-d=" << F(4, 2, v.PSI) << "×" << F(5, 0, t.fptk) << "-" << I(4, v.IT) << "="
-           << F(6, 1, t.sigma_con) << "MPa" << endl;
+    return;
   }
-  // 13-15: anchorage over the member, the friction of a straight duct.
+  t.sigma_con = v.PSI * t.fptk - real(v.IT);
+  calc_book() << R"($\sigma_{con}=\psi f_{ptk}-d=)" << F(4, 2, v.PSI) << R"(\times)" << F(5, 0, t.fptk) << "-"
+              << I(4, v.IT) << "=" << F(6, 1, t.sigma_con) << R"(MPa$\\[9pt])" << endl;
+  brief_report() << " σcon=ψFptk-d=" << F(4, 2, v.PSI) << "×" << F(5, 0, t.fptk) << "-" << I(4, v.IT) << "="
+                 << F(6, 1, t.sigma_con) << "MPa" << endl;
+}
+
+// Steps 13-16: anchorage over the member, the friction of a straight duct and the
+// relaxation with r = σcon / fptk in place of ψ.
+void first_losses_1502(const Pc1Vars& v, Tie& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   anchorage_loss(v, t, real(v.LENGTH), false);
   const float x = real(v.LENGTH) / 1000.0f;
   const float l2 = t.sigma_con * (1.0f - 1.0f / std::exp(v.CK * x));
@@ -359,7 +374,6 @@ void ZOQ1502P(const Pc1Vars& v) {
          << "MPa" << endl;
   book << R"(③第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)" << F(6, 2, t.sigma_l1) << "+" << F(6, 2, l2) << "="
        << F(6, 2, t.sigma_lI) << R"(MPa$\\[9pt])" << endl;
-  // 16: relaxation, with r = σcon / fptk in place of ψ.
   Relaxation r;
   r.code = v.JSS;
   r.relaxation = v.KSC;
@@ -369,12 +383,13 @@ void ZOQ1502P(const Pc1Vars& v) {
   r.mark = "④";
   r.ratio_in_ordinary_line = true;
   t.sigma_l4 = relaxation_loss(r);
-  // 17-18: the prestress on the net section, within the limit of 10.2.5.
-  if (!first_batch_prestress(v, t, t.An, 'n')) {
-    finish(t);
-    return;
-  }
-  // 19-21: shrinkage and creep of a post-tensioned member, the total.
+}
+
+// Steps 19-21: shrinkage and creep of a post-tensioned member, ρ = (Ap + As)/(2An), and
+// the total loss, not below 80 MPa.
+void total_loss_1502(const Pc1Vars& v, Tie& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float rho = (v.AP + v.AS) / (2.0f * t.An);
   report << " ρ=(Ap+As)/(2An)=(" << F(9, 2, v.AP) << "+" << F(7, 1, v.AS) << ")/(" << F(9, 0, 2.0f * t.An) << ")="
          << F(7, 4, rho) << endl;
@@ -395,7 +410,13 @@ void ZOQ1502P(const Pc1Vars& v) {
   book << R"($\sigma_{l}=\sigma_{lI}+\sigma_{l4}+\sigma_{l5}=)" << F(7, 2, t.sigma_lI) << "+" << F(7, 2, t.sigma_l4)
        << "+" << F(7, 2, t.sigma_l5) << "=" << F(7, 2, t.sigma_l) << R"(MPa$\\[9pt])" << endl;
   t.sigma_l = least_total_loss(t.sigma_l, 80.0f);
-  // 22-23: crack control under Nk (crack-control grade two, GB 50010 7.1.1-2).
+}
+
+// Steps 22 and 23: crack control under Nk (crack-control grade two, GB 50010 7.1.1-2):
+// σck - σpc ≤ ftk.
+bool crack_control(const Pc1Vars& v, const Tie& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float pc = ((t.sigma_con - t.sigma_l) * v.AP - t.sigma_l5 * v.AS) / t.An;
   book << R"(4)抗裂验算\\[5pt])" << endl;
   book << R"(①混凝土有效预压应力\\[5pt])" << endl;
@@ -426,7 +447,13 @@ void ZOQ1502P(const Pc1Vars& v) {
     report << " σck-σpc>Ftk=" << F(5, 2, t.ftk) << "MPa,不满足抗裂要求" << endl;
     book << R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)" << F(5, 2, t.ftk) << R"(MPa,$不满足要求\\[9pt])" << endl;
   }
-  // 24: the concrete stress at tensioning (GB 50010 10.1.11).
+  return crack_ok;
+}
+
+// Step 24: the concrete stress at tensioning, σcc ≤ 0.8f'ck (GB 50010 10.1.11).
+bool stage_stress(const Pc1Vars& v, const Tie& t) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   const float cc = t.sigma_con * v.AP / t.An;
   const float limit = 0.8f * t.fckp;
   book << R"(三、施工阶段混凝土应力验算\\[5pt])" << endl;
@@ -445,6 +472,34 @@ void ZOQ1502P(const Pc1Vars& v) {
     book << R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)" << F(4, 1, t.fckp) << "=" << F(5, 2, limit)
          << R"($MPa,不满足混凝土应力要求\\[9pt])" << endl;
   }
+  return stage_ok;
+}
+
+}  // namespace
+
+void ZOQ1502P(const Pc1Vars& v) {
+  Tie t;
+  // 1-3: materials with ftk and f'ck, header and picture, the inputs.
+  materials(v, t);
+  t.ftk = GETFTK(t.fcu);
+  t.fckp = GETFCK(real(v.IFUK));
+  const float gamma0 = v.KZY == 1 ? 1.1f : 1.0f;
+  inputs_1502(v, t, gamma0);
+  if (!capacity_holds(v, t, gamma0)) {
+    finish(t);
+    return;
+  }
+  section_with_ducts(v, t);
+  control_stress_at_mouth(v, t);
+  first_losses_1502(v, t);
+  // 17-18: the prestress on the net section, within the limit of 10.2.5.
+  if (!first_batch_prestress(v, t, t.An, 'n')) {
+    finish(t);
+    return;
+  }
+  total_loss_1502(v, t);
+  const bool crack_ok = crack_control(v, t);
+  const bool stage_ok = stage_stress(v, t);
   // 25-26: the two verdicts.
   t.result = std::string(crack_ok ? "满足抗裂要求！" : "不满足抗裂要求！") +
              (stage_ok ? "满足施工阶段混凝土应力要求！" : "不满足施工阶段混凝土应力要求！");

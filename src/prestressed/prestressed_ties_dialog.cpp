@@ -104,7 +104,7 @@ namespace {
 
 void draw_section(int b, int h, int n, int d) {
   IGrSelect(3, dlg::kPreview);
-  FIGLOC(1501, b, h, h, n, d, 0, 0, 0, 0);
+  FIGLOC(tie_section(b, h, n, d));
 }
 
 void fill_defaults(int module) {

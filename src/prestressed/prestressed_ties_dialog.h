@@ -3,6 +3,7 @@
 // resource, the input record and the dialog routine GPDPC1, which fills the dialog from
 // "zoq-1501.TXT" or "zoq-1502.TXT" or with defaults, reads it back, checks it, rewrites
 // the file and draws the section with its ducts.
+#include "book/local_zone.h"
 #include "kit/resource.h"
 #include "text/paths.h"
 
@@ -55,6 +56,10 @@ constexpr int kReport = 1028;
 }  // namespace dlg148
 
 DialogResource dialog148();
+
+// The section of a tie b × h with n ducts of diameter d, as the preview and the book
+// picture draw it (the picture of 1501 serves both ties).
+inline AnchorZone tie_section(int b, int h, int n, int d) { return {1501, b, h, h, n, d, {}}; }
 
 // The variables of GPDPC1, ZOQ1501P and ZOQ1502P (lengths mm, areas mm², stresses N/mm²,
 // forces kN, the bed in m).

@@ -60,8 +60,8 @@ DialogResource dialog149() {
   d.field(1221, "Mq", dlg149::kMq, ControlKind::Real, 0, kReal, "(F7.3)");
   d.end_group();
   d.field(1222, "预应力筋Ep", dlg149::kEp, ControlKind::Menu);
-  d.field_unit(1223, "deq", dlg149::kDeq, ControlKind::Real, 1224, "/mm", 0, kReal, "(F7.2)");
-  d.field_unit(1225, "cs", dlg149::kCs, ControlKind::Integer, 1226, "/mm", 15, 99);
+  d.field_unit(1223, "deq", dlg149::kDeq, ControlKind::Real, 1224, "/mm", {0, kReal, "(F7.2)"});
+  d.field_unit(1225, "cs", dlg149::kCs, ControlKind::Integer, 1226, "/mm", {15, 99, {}});
 
   d.column(495, 3, 120).labels(67).group(1305, "系数(输入)");
   d.field(1227, "预应力筋张拉系数 ψ", dlg149::kPsi, ControlKind::Real, 0, kReal, "(F7.2)");
@@ -102,7 +102,7 @@ float real(int v) { return static_cast<float>(v); }
 
 void draw_section(int b, int h, int bf, float hf, int bfa, float hfa) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, real(bf), hf, real(bfa), hfa, 0.0f);
+  FIGIO({0, b, h, real(bf), hf, real(bfa), hfa, 0.0f});
 }
 
 void fill(bool from_file, Pc3Vars& v) {

@@ -112,9 +112,20 @@ namespace {
 // in the millions drew every bar before the read-back refused it.
 int drawn_bars(int n) { return n <= 99 ? n : 0; }
 
+// The zone of the dialog's fields, as the book draws it and as the preview does.
+AnchorZone anchor_zone(int module, const AncVars& v) {
+  return {module, v.IB, v.IH, v.IH2, v.JU, v.JD, {v.L1, v.N1, v.L2, v.N2}};
+}
+AnchorZone previewed_zone(int module, const AncVars& v) {
+  AnchorZone z = anchor_zone(module, v);
+  z.mesh.n1 = drawn_bars(v.N1);
+  z.mesh.n2 = drawn_bars(v.N2);
+  return z;
+}
+
 void anchorage_preview(int module, const AncVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
+  FIGLOC(previewed_zone(module, v));
 }
 
 // The loaded area: the plate b1 × h1 (711), or one or two circles of diameter D (712).
@@ -294,7 +305,7 @@ void ZOQ711P(int module, const AncVars& v) {
   const float fc = GETFC(fcu);
   TEXHEADR(module, module == 712 ? "zoq0712.pdf" : "zoq0711.pdf",
            module == 712 ? "预应力筋圆形面积局压计算" : "预应力筋矩形面积局压计算");
-  TEXFIGLOC(module, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, v.N1, v.L2, v.N2);
+  TEXFIGLOC(anchor_zone(module, v));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "局部受压面积边长$b_1=" << I(5, v.IB) << R"(mm,\ h_1=)" << I(5, v.IH) << R"(mm,\ $底面高$h_2=)" << I(5, v.IH2)
        << R"(mm$\\[9pt])" << endl;
@@ -437,7 +448,7 @@ ModuleRow anchorage_row(int code, int dialog, const char* report) {
     WDialogGetInteger(kCount2, v.N2);
     WDialogGetInteger(kLength1, v.L1);
     WDialogGetInteger(kLength2, v.L2);
-    FIGLOC(code, v.IB, v.IH, v.IH2, v.JU, v.JD, v.L1, drawn_bars(v.N1), v.L2, drawn_bars(v.N2));
+    FIGLOC(previewed_zone(code, v));
   };
   Sequence& q = r.seq;
   q.button = kCalculate;

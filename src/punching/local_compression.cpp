@@ -142,11 +142,11 @@ const char* data_file(int module) {
 void local_preview(int module, const LocVars& v) {
   IGrSelect(3, dlg::kPreview);
   if (module == 707) {
-    FIGLOCC(707, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, v.L1, v.N1, v.L2, v.N2);
+    FIGLOCC(707, loaded_area(v), {v.L1, v.N1, v.L2, v.N2});
   } else if (module == 709) {
-    FIGLOCC(709, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 1, 0, 1);
+    FIGLOCC(709, loaded_area(v), kPlainRectangle);
   } else {
-    FIGLOCC(module, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 0, 0, 0);
+    FIGLOCC(module, loaded_area(v), {});
   }
 }
 
@@ -482,7 +482,7 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   report << " 底面积超出左、右、上、下边的尺寸" << I(5, v.JL) << "," << I(5, v.JR) << "," << I(5, v.JU) << "," << I(5, v.JD)
          << " mm" << endl;
   TEXHEADR(707, "zoq0707.pdf", "矩形面积局压计算");
-  TEXFLOCC(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, v.L1, v.N1, v.L2, v.N2);
+  TEXFLOCC(loaded_area(v), {v.L1, v.N1, v.L2, v.N2});
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "局部受压面积边长$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm$,\ 压力设计值$F_l=)"
        << widened(9, 2, v.FL) << R"(kN$\\[9pt])" << endl;
@@ -626,9 +626,11 @@ void LOCCOMPC(int module, const LocVars& v) {
   const char* title = module == 708 ? "圆形面积局压计算" : (module == 709 ? "素砼矩形局压计算" : "素砼圆形局压计算");
   TEXHEADR(module, pdf, title);
   if (module == 709) {
-    TEXFIGLOCC(709, v.IB, v.IH, v.JL, v.JU, v.JD, v.JR, 0, 1, 0, 1);
+    TEXFIGLOCC(loaded_area(v), kPlainRectangle);
   } else {
-    TEXFIGLOCC(module, v.IB, module == 710 ? 0 : v.IH, v.JL, v.JU, v.JD, v.JR, 0, 0, 0, 0);
+    LoadedArea area = loaded_area(v);
+    if (module == 710) area.h = 0;
+    TEXFIGLOCC(area, {});
   }
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   if (module == 708) {
@@ -689,7 +691,9 @@ void LOCCOMPC(int module, const LocVars& v) {
 
 // ------------------------------------------------------------------ figures
 
-void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2) {
+void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
+  const auto& [b, h, el, eu, ed, er] = area;
+  const auto& [l1, n1, l2, n2] = mesh;
   const long long w = static_cast<long long>(b) + el + er;
   const long long t = static_cast<long long>(h) + eu + ed;
   const long long m = std::max(w, t);
@@ -761,7 +765,9 @@ void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, i
   WGrTextOrientation(1, 0.0, 0, 1);
 }
 
-void TEXFIGLOCC(int /*module*/, int b, int h, int el, int eu, int ed, int er, int /*l1*/, int n1, int /*l2*/, int n2) {
+void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh) {
+  const auto& [b, h, el, eu, ed, er] = area;
+  const int n1 = mesh.n1, n2 = mesh.n2;
   using book_lines::ifix;
   const long long w = static_cast<long long>(b) + el + er;
   const long long t = static_cast<long long>(h) + eu + ed;

@@ -6,6 +6,7 @@
 // GPDLGLC (707) and GPDLGLCC (708-710); the four edge distances come from one list.
 #include <string_view>
 
+#include "book/local_zone.h"
 #include "kit/resource.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -79,8 +80,14 @@ void LOCCOMPR(int module, const LocVars& v);
 void LOCCOMPC(int module, const LocVars& v);
 
 // The preview in the selected picture field and the book picture of 708-710.
-void FIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2);
-void TEXFIGLOCC(int module, int b, int h, int el, int eu, int ed, int er, int l1, int n1, int l2, int n2);
+// Counts 0 draw the spiral or plain circle of 708 and 710, counts 1 the plain rectangle of
+// 709; the book picture draws no mesh.
+void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh);
+void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh);
+
+// The loaded area of the dialog's fields, shared by the preview and the book picture.
+inline LoadedArea loaded_area(const LocVars& v) { return {v.IB, v.IH, v.JL, v.JU, v.JD, v.JR}; }
+inline constexpr BarMesh kPlainRectangle{0, 1, 0, 1};
 
 void register_local_compression(Registry& r);
 

@@ -603,7 +603,7 @@ void Box604::run() {
     if (detailing_only()) return finish_files();
   }
   if (!ties()) return finish_files();
-  astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, rho_tl_min_, b_, h_, astl_min_);
+  astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
   WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2", 1));
   if (std::fabs(v_.M) < 0.1f) {
     verdicts();

@@ -582,7 +582,7 @@ void Design601::bars_after_ties() {
   WDialogPutString(dlg108::kTieLine, squeezed(Line() << "Asv/s=" << F(9, 3, sigma_) << ";Ast1/s=" << F(9, 3, ast1_s_) << ";算出s="
                                          << F(6, 1, s_calc_) << "mm;采用s=" << I(4, s_) << "mm",
                                   4));
-  astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, rho_tl_min_, b_, h_, astl_min_);
+  astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
   WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2", 1));
 }
 

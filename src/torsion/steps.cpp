@@ -100,9 +100,9 @@ float limited_beta_t(float beta_t) {
   return beta_t;
 }
 
-float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, float rho_tl_min, int b, int h,
-                   float astl_min) {
+float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, const LeastTorsionBars& least) {
   Unit& book = calc_book();
+  const auto& [rho_tl_min, b, h, astl_min] = least;
   float astl = zeta * ast1_s * fyv * ucor / fy;
   book << R"(⑤所需抗扭纵筋截面积\\[9pt])" << endl;
   book << R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)" << endl;

@@ -36,8 +36,12 @@ float limited_beta_t(float beta_t);
 // The torsion bars Astl = ζ (Ast1/s) ucor fyv / fy (formula 6.4.4-2 with 6.4.4-1),
 // raised to the least Astl,min = ρtl,min b h (9.2.5) with the lines that say so;
 // the heading "⑤所需抗扭纵筋截面积" comes first.
-float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, float rho_tl_min, int b, int h,
-                   float astl_min);
+struct LeastTorsionBars {
+  float rho_tl_min = 0;  // ρtl,min
+  int b = 0, h = 0;      // mm
+  float astl_min = 0;    // ρtl,min b h, mm²
+};
+float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, const LeastTorsionBars& least);
 
 // n bars for the torsion bars `area`: the diameter that suits area/n, or a line that it
 // would be more than 50 mm, into both files. `lead` opens the lines ("配"), `total` names

@@ -84,7 +84,7 @@ namespace {
 
 void preview(int b, int h) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, b, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  FIGIO({0, b, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
 }
 
 // A value for an Fw.d field of the input data file.
@@ -556,7 +556,7 @@ void register_coupling_beams(Registry& r) {
     WDialogGetInteger(dlg116::kB, v.B);
     WDialogGetInteger(dlg116::kH, h);
     v.H = static_cast<float>(h);
-    FIGIO(13, 0, v.B, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    FIGIO({0, v.B, h, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
   };
   Sequence& q = m.seq;
   q.button = dlg116::kCalculate;

@@ -122,7 +122,7 @@ namespace {
 
 void preview(const WallVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f);
+  FIGIO({0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f});
 }
 
 // A check box from a saved flag: 1 checks, 0 unchecks, any other value leaves it.
@@ -372,7 +372,7 @@ void register_walls(Registry& r) {
     WDialogGetReal(dlg115::kHf, v.HF);
     WDialogGetInteger(dlg115::kB, v.B);
     WDialogGetInteger(dlg115::kH, v.H);
-    FIGIO(13, 0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f);
+    FIGIO({0, v.B, v.H, v.BF, v.HF, v.BFB, v.HFB, 0.0f});
   };
   Sequence& q = m.seq;
   q.button = dlg115::kCalculate;

@@ -84,10 +84,15 @@ DialogResource dialog136() {
 
 namespace {
 
+// The wall with its flanges, as the preview draws it.
+SectionOutline wall_section(const WvcVars& v) {
+  const auto real = [](int x) { return static_cast<float>(x); };
+  return {0, v.IB, v.IH, real(v.IBB), real(v.IHB), real(v.IBF), real(v.IHF), 0.0f};
+}
+
 void preview(const WvcVars& v) {
   IGrSelect(3, dlg::kPreview);
-  FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBB), static_cast<float>(v.IHB), static_cast<float>(v.IBF),
-        static_cast<float>(v.IHF), 0.0f);
+  FIGIO(wall_section(v));
 }
 
 // A check of its own at its place in the order of the read-back.
@@ -456,8 +461,7 @@ void register_wall_shear_check(Registry& r) {
     WDialogGetInteger(dlg136::kHfp, v.IHF);
     WDialogGetInteger(dlg136::kBf, v.IBB);
     WDialogGetInteger(dlg136::kHf, v.IHB);
-    FIGIO(13, 0, v.IB, v.IH, static_cast<float>(v.IBB), static_cast<float>(v.IHB), static_cast<float>(v.IBF),
-          static_cast<float>(v.IHF), 0.0f);
+    FIGIO(wall_section(v));
   };
   Sequence& q = m.seq;
   q.button = dlg136::kCalculate;

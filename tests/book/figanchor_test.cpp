@@ -26,18 +26,18 @@ class AnchoragePreview : public PreviewTest {
 using V = std::vector<double>;
 
 TEST_F(AnchoragePreview, RectangularPlateWithOneOrTwoDucts) {
-  FIGLOC(711, 200, 200, 300, 1, 50, 200, 6, 300, 6);
+  FIGLOC({711, 200, 200, 300, 1, 50, {200, 6, 300, 6}});
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{400, 350, 600, 650}, {400, 400, 600, 600}}));
   EXPECT_EQ(shapes(DrawKind::Circle), (std::vector<V>{{500, 500, 25}}));
   // Six level bars 200 long from y = 375 to 625, six upright ones 300 long.
   EXPECT_EQ(of_kind(DrawKind::Line).size(), 12u);
   EXPECT_EQ(labels(), (std::vector<double>{200, 200, 300}));
-  FIGLOC(711, 200, 200, 300, 2, 50, 200, 6, 300, 6);
+  FIGLOC({711, 200, 200, 300, 2, 50, {200, 6, 300, 6}});
   EXPECT_EQ(shapes(DrawKind::Circle), (std::vector<V>{{450, 500, 25}, {550, 500, 25}}));
 }
 
 TEST_F(AnchoragePreview, CircularPlatesAtFourTenthsOfTheirDiameter) {
-  FIGLOC(712, 200, 500, 400, 2, 50, 400, 6, 300, 6);
+  FIGLOC({712, 200, 500, 400, 2, 50, {400, 6, 300, 6}});
   EXPECT_EQ(shapes(DrawKind::Circle),
             (std::vector<V>{{420, 500, 100}, {580, 500, 100}, {420, 500, 25}, {580, 500, 25}}));
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{250, 300, 750, 700}}));
@@ -46,7 +46,7 @@ TEST_F(AnchoragePreview, CircularPlatesAtFourTenthsOfTheirDiameter) {
 }
 
 TEST_F(AnchoragePreview, TheTieSectionHasOneRectangleAndNoThirdLabel) {
-  FIGLOC(1501, 300, 200, 200, 1, 30, 0, 0, 0, 0);
+  FIGLOC({1501, 300, 200, 200, 1, 30, {0, 0, 0, 0}});
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{350, 400, 650, 600}, {350, 400, 650, 600}}));
   EXPECT_TRUE(of_kind(DrawKind::Line).empty());
   EXPECT_EQ(labels(), (std::vector<double>{300, 200}));
@@ -54,7 +54,7 @@ TEST_F(AnchoragePreview, TheTieSectionHasOneRectangleAndNoThirdLabel) {
 
 TEST_F(AnchoragePreview, ScaledAboveEightHundredMillimetresAndNoBarsForOne) {
   // B 1000, H2 600: 1000/1200.
-  FIGLOC(711, 1000, 400, 600, 1, 60, 900, 1, 500, 4);
+  FIGLOC({711, 1000, 400, 600, 1, 60, {900, 1, 500, 4}});
   const std::vector<V> r = shapes(DrawKind::Rectangle);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_NEAR(r[0][0], 500.0 - 1000.0 / 1.2 / 2.0, kTol);

@@ -21,7 +21,7 @@ void expect_outline(const DrawOp& op, const std::vector<Pt>& want, const std::st
 TEST_F(FlangedPreview, BeamWithItsSlabScaledByTheSlabWidth) {
   // Module 114: b 250, h 600, slab 800 wide and 100 thick; the widest part is
   // 250 + 800 = 1050 mm, so 0.8 units per mm.
-  FIGIO(13, 4, 250, 600, 0.0f, 0.0f, 800.0f, 100.0f, 0.0f);
+  FIGIO({4, 250, 600, 0.0f, 0.0f, 800.0f, 100.0f, 0.0f});
   const DisplayList& l = drawn();
   ASSERT_EQ(l.size(), 7u);
   expect_outline(l[0],
@@ -65,7 +65,7 @@ TEST_F(FlangedPreview, BeamWithItsSlabScaledByTheSlabWidth) {
   EXPECT_EQ(left.colour, 32);
 
   // A slab 550 wide makes 800 mm, not above 800: one unit per mm.
-  FIGIO(13, 4, 250, 600, 0.0f, 0.0f, 550.0f, 100.0f, 0.0f);
+  FIGIO({4, 250, 600, 0.0f, 0.0f, 550.0f, 100.0f, 0.0f});
   expect_outline(drawn()[0],
                  {{225, 800},
                   {775, 800},
@@ -84,7 +84,7 @@ TEST_F(FlangedPreview, BeamWithItsSlabScaledByTheSlabWidth) {
 }
 
 TEST_F(FlangedPreview, CompositeBeamWithTheWebCarriedUpDashed) {
-  FIGIO(13, 4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 600.0f);
+  FIGIO({4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 600.0f});
   const DisplayList& l = drawn();
   ASSERT_EQ(l.size(), 9u);
   expect_outline(l[0],
@@ -117,20 +117,20 @@ TEST_F(FlangedPreview, CompositeBeamWithTheWebCarriedUpDashed) {
 
 TEST_F(FlangedPreview, LabelsAndHeightsAtTheLimits) {
   // A tall section: the width label would fall below 70 and moves aside.
-  FIGIO(13, 0, 300, 800, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  FIGIO({0, 300, 800, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
   auto texts = of_kind(DrawKind::IntegerText);
   ASSERT_EQ(texts.size(), 2u);
   expect_op(texts[0], DrawKind::IntegerText, {700, 70, 300}, "width aside");
   EXPECT_TRUE(of_kind(DrawKind::Circle).empty()) << "bar flag 0: no bars";
 
   // H2 of 1 mm or less: no dashed part, no added height.
-  FIGIO(13, 4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+  FIGIO({4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f});
   EXPECT_TRUE(of_kind(DrawKind::Rectangle).empty());
   EXPECT_EQ(of_kind(DrawKind::IntegerText).size(), 2u);
 
   // H2 between 1 and H: the dashed part goes down into the section and the label is
   // negative, truncated toward zero (100 + 0.5 - 400 = -299.5).
-  FIGIO(13, 4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 100.0f);
+  FIGIO({4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 100.0f});
   ASSERT_EQ(of_kind(DrawKind::Rectangle).size(), 1u);
   expect_op(of_kind(DrawKind::Rectangle)[0], DrawKind::Rectangle, {400, 700, 600, 400}, "dashed part downward");
   texts = of_kind(DrawKind::IntegerText);
@@ -142,7 +142,7 @@ TEST_F(FlangedPreview, LabelsAndHeightsAtTheLimits) {
 }
 
 TEST_F(FlangedPreview, FlangesThickerThanTheSectionShareItsHeight) {
-  FIGIO(13, -1, 200, 500, 400.0f, 300.0f, 400.0f, 300.0f, 0.0f);
+  FIGIO({-1, 200, 500, 400.0f, 300.0f, 400.0f, 300.0f, 0.0f});
   expect_outline(drawn()[0],
                  {{300, 750},
                   {700, 750},
@@ -161,12 +161,12 @@ TEST_F(FlangedPreview, FlangesThickerThanTheSectionShareItsHeight) {
 
 TEST_F(FlangedPreview, BarFlagSetsBarsOrTheOutlineFill) {
   IGrFillPattern(1, 2, 1);
-  FIGIO(13, 0, 250, 600, 500.0f, 100.0f, 500.0f, 100.0f, 0.0f);
+  FIGIO({0, 250, 600, 500.0f, 100.0f, 500.0f, 100.0f, 0.0f});
   EXPECT_EQ(drawn()[0].gs.fill_style, 1) << "flag 0 keeps the fill style in force";
   EXPECT_TRUE(of_kind(DrawKind::Circle).empty());
 
   IGrFillPattern(1, 2, 1);
-  FIGIO(13, -1, 250, 600, 500.0f, 100.0f, 500.0f, 100.0f, 0.0f);
+  FIGIO({-1, 250, 600, 500.0f, 100.0f, 500.0f, 100.0f, 0.0f});
   EXPECT_EQ(drawn()[0].gs.fill_style, 0) << "flag -1 draws the outline unfilled";
   EXPECT_EQ(drawn()[0].gs.fill_density, 2);
   EXPECT_EQ(drawn()[0].gs.fill_angle, 2);
@@ -180,9 +180,9 @@ TEST_F(FlangedPreview, RealFieldsWithoutAFiniteValueLeaveTheFieldCleared) {
     for (int slot = 0; slot < 5; ++slot) {
       float v[5] = {300.0f, 100.0f, 300.0f, 100.0f, 0.0f};
       v[slot] = bad;
-      FIGIO(13, 4, 250, 600, 0.0f, 0.0f, 800.0f, 100.0f, 0.0f);
+      FIGIO({4, 250, 600, 0.0f, 0.0f, 800.0f, 100.0f, 0.0f});
       ASSERT_FALSE(drawn().empty());
-      EXPECT_FALSE(faults_in([&] { FIGIO(13, 4, 250, 600, v[0], v[1], v[2], v[3], v[4]); }))
+      EXPECT_FALSE(faults_in([&] { FIGIO({4, 250, 600, v[0], v[1], v[2], v[3], v[4]}); }))
           << "value " << bad << " in slot " << slot + 1;
       EXPECT_TRUE(drawn().empty()) << "value " << bad << " in slot " << slot + 1;
     }
@@ -195,14 +195,14 @@ TEST_F(FlangedPreview, TypedValuesGiveFiniteCoordinates) {
   const int sizes[] = {-999, 0, 400, 2147483647};
   for (int b : sizes) {
     for (float r : reals) {
-      EXPECT_FALSE(faults_in([&] { FIGIO(13, 4, b, 600, r, r, r, r, r); })) << "B " << b << " reals " << r;
+      EXPECT_FALSE(faults_in([&] { FIGIO({4, b, 600, r, r, r, r, r}); })) << "B " << b << " reals " << r;
       for (const DrawOp& op : drawn()) {
         for (double x : op.v) ASSERT_TRUE(std::isfinite(x)) << "B " << b << " reals " << r;
       }
     }
   }
   // An overall height too large for any field shows asterisks.
-  FIGIO(13, 4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 3.0e38f);
+  FIGIO({4, 200, 400, 0.0f, 0.0f, 0.0f, 0.0f, 3.0e38f});
   EXPECT_EQ(of_kind(DrawKind::IntegerText).back().text, "*****");
 }
 

@@ -155,12 +155,9 @@ const Picture kPictures[] = {
     {"biaxial_column", [] { TEXFIG0101(8, 400, 400, 0, 0, 0, 1, 212.0f); }},
     {"slab_strip", [] { TEXFIG0101(2, 1000, 120, 0, 0, 0, 1, 0.0f); }},
     {"circular_column_with_ties", [] { TEXZDCFIG(0, 750, 50, 800, 5); }},
-    {"I_section_with_bars", [] {
-       int h2 = 850;
-       TEXFIGIO(13, 4, 250, 800, 0.0f, 0.0f, 600, 100, h2);
-     }},
-    {"local_compression_with_mesh", [] { TEXFLOCC(400, 300, 300, 200, 200, 300, 350, 5, 250, 4); }},
-    {"local_compression_without_mesh", [] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 0, 150, 0); }},
+    {"I_section_with_bars", [] { TEXFIGIO({4, 250, 800, 0.0f, 0.0f, 600.0f, 100.0f, 850.0f}); }},
+    {"local_compression_with_mesh", [] { TEXFLOCC({400, 300, 300, 200, 200, 300}, {350, 5, 250, 4}); }},
+    {"local_compression_without_mesh", [] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 0, 150, 0}); }},
     {"joint_rectangular_column", [] { TEXFIGJ0(400, 500, 250, 600, 50, 0); }},
     {"joint_circular_column", [] { TEXFIGJ0(0, 600, 250, 600, 0, 1); }},
     {"wall_constrained_hidden_column", [] { TEXFSTRIPW({1, 1, 0, 200, 0, 2, 1, 0, 0, 800}); }},
@@ -172,8 +169,8 @@ const Picture kPictures[] = {
     {"slab_panel", [] { TEXFIGPL(4000, 6000, 0, 1, 0, 1); }},
     {"deep_member", [] { TEXFIGDB(); }},
     {"I_section", [] { TEXFIGI(4, 200, 600, 500, 100, 400, 120); }},
-    {"anchorage_plate", [] { TEXFIGLOC(711, 300, 200, 500, 1, 50, 400, 5, 450, 6); }},
-    {"anchorage_circular_plates", [] { TEXFIGLOC(712, 300, 200, 500, 2, 50, 400, 5, 450, 6); }},
+    {"anchorage_plate", [] { TEXFIGLOC({711, 300, 200, 500, 1, 50, {400, 5, 450, 6}}); }},
+    {"anchorage_circular_plates", [] { TEXFIGLOC({712, 300, 200, 500, 2, 50, {400, 5, 450, 6}}); }},
     {"beam_with_opening_flanged", [] { TEXFIGBHOLC(200, 600, 200, 100, 500, 50); }},
     {"beam_with_opening_above_axis", [] { TEXFIGBHOLC(400, 450, 150, 0, 0, -60); }},
     {"column_between_floors", [] { TEXFIG4(500, 600, 0, 0, 0, 0); }},

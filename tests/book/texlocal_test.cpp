@@ -22,7 +22,7 @@ class LocalCompression : public test::BookTest {};
 // ---------------------------------------------------------------- TEXFLOCC
 
 TEST_F(LocalCompression, SquareAreaWithFourByFourMesh) {
-  const auto got = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 4, 150, 4); });
+  const auto got = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 4, 150, 4}); });
   const auto want = lines({
       "\\begin{picture}(120,120)(-10,-10)",
       "\\thicklines",
@@ -63,7 +63,7 @@ TEST_F(LocalCompression, LoadedAreaCases) {
     std::vector<std::string> run;
   };
   const Case cases[] = {
-      {"large member rescaled: areas", [] { TEXFLOCC(400, 300, 300, 200, 200, 300, 350, 5, 250, 4); },
+      {"large member rescaled: areas", [] { TEXFLOCC({400, 300, 300, 200, 200, 300}, {350, 5, 250, 4}); },
        lines({
            "\\put(   31,   36){\\line(1,0){   38}}",
            "\\put(   69,   36){\\line(0,1){   28}}",
@@ -77,7 +77,7 @@ TEST_F(LocalCompression, LoadedAreaCases) {
            "\\put(    2,   17){\\line(1,0){   96}}",
            "\\put(   98,   17){\\line(0,1){   66}}",
        })},
-      {"large member rescaled: mesh", [] { TEXFLOCC(400, 300, 300, 200, 200, 300, 350, 5, 250, 4); },
+      {"large member rescaled: mesh", [] { TEXFLOCC({400, 300, 300, 200, 200, 300}, {350, 5, 250, 4}); },
        lines({
            "\\put( 33, 40){\\line(1,0){ 34}}",
            "\\put( 33, 47){\\line(1,0){ 34}}",
@@ -91,11 +91,11 @@ TEST_F(LocalCompression, LoadedAreaCases) {
            "\\put(42,-3){\\shortstack{ 400}}",
            "\\put(105,46){\\shortstack{ 300}}",
        })},
-      {"800 mm keeps the tenth", [] { TEXFLOCC(400, 200, 200, 100, 100, 200, 150, 4, 150, 4); },
+      {"800 mm keeps the tenth", [] { TEXFLOCC({400, 200, 200, 100, 100, 200}, {150, 4, 150, 4}); },
        lines({"\\color{blue}", "\\put(   30,   40){\\line(1,0){   40}}"})},
-      {"801 mm rescales", [] { TEXFLOCC(401, 200, 200, 100, 100, 200, 150, 4, 150, 4); },
+      {"801 mm rescales", [] { TEXFLOCC({401, 200, 200, 100, 100, 200}, {150, 4, 150, 4}); },
        lines({"\\color{blue}", "\\put(   26,   38){\\line(1,0){   48}}"})},
-      {"no distance above: no extension up or down", [] { TEXFLOCC(200, 200, 200, 0, 200, 200, 150, 4, 150, 4); },
+      {"no distance above: no extension up or down", [] { TEXFLOCC({200, 200, 200, 0, 200, 200}, {150, 4, 150, 4}); },
        lines({
            "\\multiput( 20, 40)(3,0){ 20}{\\line(1,0){2}}",
            "\\multiput( 20, 60)(3,0){ 20}{\\line(1,0){2}}",
@@ -114,7 +114,7 @@ TEST_F(LocalCompression, LoadedAreaCases) {
 TEST_F(LocalCompression, MeshCounts) {
   // A pair that is not both positive draws only the frame and the labels...
   for (auto counts : {std::pair{3, 0}, std::pair{0, 3}, std::pair{-1, 4}, std::pair{4, -2}}) {
-    const auto got = book([&] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, counts.first, 150, counts.second); });
+    const auto got = book([&] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, counts.first, 150, counts.second}); });
     EXPECT_TRUE(same_lines(joined(lines({
                                "\\begin{picture}(120,120)(-10,-10)",
                                "\\thicklines",
@@ -129,8 +129,8 @@ TEST_F(LocalCompression, MeshCounts) {
         << counts.first << ", " << counts.second;
   }
   // ...no mesh at all (both 0) draws the loaded area, Ab and the member without bars.
-  const auto no_mesh = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 0, 150, 0); });
-  const auto with_mesh = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 4, 150, 4); });
+  const auto no_mesh = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 0, 150, 0}); });
+  const auto with_mesh = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 4, 150, 4}); });
   std::vector<std::string> without_bars(with_mesh.begin(), with_mesh.begin() + 16);
   without_bars.insert(without_bars.end(), with_mesh.end() - 4, with_mesh.end());
   EXPECT_TRUE(same_lines(joined(without_bars), joined(no_mesh)));
@@ -138,11 +138,11 @@ TEST_F(LocalCompression, MeshCounts) {
 
 TEST_F(LocalCompression, SingleBarOfAFamilyStandsAtTheFirstPlace) {
   // One level bar: the spacing (l - 5)/(n - 1) has no value and is not used.
-  const auto one_level = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 4, 150, 1); });
+  const auto one_level = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 4, 150, 1}); });
   EXPECT_EQ(count_containing(one_level, "){\\line(1,0){ 15}}"), 1);
   EXPECT_TRUE(has_run(one_level, lines({"\\put( 43, 45){\\line(1,0){ 15}}", "\\put( 45, 43){\\line(0,1){ 15}}"})))
       << joined(one_level);
-  const auto one_upright = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 150, 1, 150, 4); });
+  const auto one_upright = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {150, 1, 150, 4}); });
   EXPECT_EQ(count_containing(one_upright, "){\\line(0,1){ 15}}"), 1);
   EXPECT_TRUE(has_run(one_upright, lines({"\\put( 43, 55){\\line(1,0){ 15}}", "\\put( 45, 43){\\line(0,1){ 15}}"})))
       << joined(one_upright);
@@ -180,7 +180,7 @@ TEST_F(LocalCompression, MeshLargerThanThePictureSetsTheScale) {
       {280, 280, 0, 0, 0, 0, 3000, 99, 400, 2},          // one side alone too large
   };
   for (const Case& c : cases) {
-    const auto got = book([&] { TEXFLOCC(c.ib, c.ih, c.jl, c.ju, c.jd, c.jr, c.l1, c.n1, c.l2, c.n2); });
+    const auto got = book([&] { TEXFLOCC({c.ib, c.ih, c.jl, c.ju, c.jd, c.jr}, {c.l1, c.n1, c.l2, c.n2}); });
     const std::string text = joined(got);
     EXPECT_EQ(text.find('*'), std::string::npos) << text;
     EXPECT_EQ(count_containing(got, "){\\line(1,0){") - 2, c.n2) << text;  // two rectangles besides the bars
@@ -191,13 +191,13 @@ TEST_F(LocalCompression, MeshLargerThanThePictureSetsTheScale) {
   }
   // The mesh sets the scale as a member of its size would: 100/(9999 + 20) puts the
   // 9999 mm mesh 99 units wide from x 1, and the 50 mm loaded area truncates to nothing.
-  const auto got = book([] { TEXFLOCC(50, 50, 0, 0, 0, 0, 9999, 99, 9999, 99); });
+  const auto got = book([] { TEXFLOCC({50, 50, 0, 0, 0, 0}, {9999, 99, 9999, 99}); });
   EXPECT_TRUE(has_run(got, lines({"\\color{blue}", "\\put(   50,   50){\\line(1,0){    0}}"}))) << joined(got);
   EXPECT_TRUE(has_run(got, lines({"\\put(  1,  3){\\line(1,0){ 99}}", "\\put(  1,  4){\\line(1,0){ 99}}"})))
       << joined(got);
   // A mesh that fits the frame at the member's scale keeps it: 1190 mm at a tenth of a
   // unit per millimetre reaches from x -9 to 110, the member still 60 units wide.
-  const auto within = book([] { TEXFLOCC(200, 200, 200, 200, 200, 200, 1190, 2, 1190, 2); });
+  const auto within = book([] { TEXFLOCC({200, 200, 200, 200, 200, 200}, {1190, 2, 1190, 2}); });
   EXPECT_TRUE(has_run(within, lines({
                                   "\\put(   20,   20){\\line(1,0){   60}}",
                                   "\\put(   80,   20){\\line(0,1){   60}}",
@@ -211,7 +211,7 @@ TEST_F(LocalCompression, MeshLargerThanThePictureSetsTheScale) {
 // ---------------------------------------------------------------- TEXFIGLOC
 
 TEST_F(LocalCompression, AnchoragePlateWithDuctAndMesh) {
-  const auto got = book([] { TEXFIGLOC(711, 300, 200, 500, 1, 50, 400, 5, 450, 6); });
+  const auto got = book([] { TEXFIGLOC({711, 300, 200, 500, 1, 50, {400, 5, 450, 6}}); });
   const auto want = lines({
       "\\begin{picture}(100,100)(0,0)",
       "\\thicklines",
@@ -258,7 +258,7 @@ TEST_F(LocalCompression, AnchorageCases) {
     std::vector<std::string> run;
   };
   const Case cases[] = {
-      {"the sixth of six bars lies at 70, not 71", [] { TEXFIGLOC(711, 300, 200, 500, 1, 50, 400, 5, 470, 6); },
+      {"the sixth of six bars lies at 70, not 71", [] { TEXFIGLOC({711, 300, 200, 500, 1, 50, {400, 5, 470, 6}}); },
        lines({
            "\\put(   30,   29){\\line(1,0){   40}}",
            "\\put(   30,   37){\\line(1,0){   40}}",
@@ -267,7 +267,7 @@ TEST_F(LocalCompression, AnchorageCases) {
            "\\put(   30,   62){\\line(1,0){   40}}",
            "\\put(   30,   70){\\line(1,0){   40}}",
        })},
-      {"two circular plates with their ducts", [] { TEXFIGLOC(712, 300, 200, 500, 2, 50, 400, 5, 450, 6); },
+      {"two circular plates with their ducts", [] { TEXFIGLOC({712, 300, 200, 500, 2, 50, {400, 5, 450, 6}}); },
        lines({
            "\\color{black}",
            "\\put( 38, 50){\\circle{ 20}}",
@@ -280,23 +280,24 @@ TEST_F(LocalCompression, AnchorageCases) {
            "\\put( 62, 50){\\circle{  5}}",
            "\\put(   30,   30){\\line(1,0){   40}}",
        })},
-      {"two ducts in a rectangular plate", [] { TEXFIGLOC(1501, 300, 500, 500, 2, 50, 0, 0, 0, 0); },
+      {"two ducts in a rectangular plate", [] { TEXFIGLOC({1501, 300, 500, 500, 2, 50, {0, 0, 0, 0}}); },
        lines({
            "\\put(   35,   75){\\line(0,-1){   50}}",
            "\\put( 43, 50){\\circle{  5}}",
            "\\put( 57, 50){\\circle{  5}}",
            "\\put( 43, 10){\\shortstack{ 300}}",
        })},
-      {"another module: only the mesh, labels and dimensions", [] { TEXFIGLOC(999, 300, 200, 500, 1, 50, 400, 5, 450, 6); },
+      {"another module: only the mesh, labels and dimensions",
+       [] { TEXFIGLOC({999, 300, 200, 500, 1, 50, {400, 5, 450, 6}}); },
        lines({"\\color{black}", "\\put(   30,   30){\\line(1,0){   40}}"})},
-      {"a single level bar stands at the first place", [] { TEXFIGLOC(711, 300, 200, 500, 1, 50, 400, 5, 450, 1); },
+      {"a single level bar stands at the first place", [] { TEXFIGLOC({711, 300, 200, 500, 1, 50, {400, 5, 450, 1}}); },
        lines({"\\put( 50, 50){\\circle{  5}}", "\\put(   30,   30){\\line(1,0){   40}}", "\\put(   32,   28){\\line(0,1){   45}}"})},
   };
   for (const Case& c : cases) {
     const auto got = book(c.write);
     EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
   }
-  const auto one_upright = book([] { TEXFIGLOC(711, 300, 200, 500, 1, 50, 400, 1, 450, 6); });
+  const auto one_upright = book([] { TEXFIGLOC({711, 300, 200, 500, 1, 50, {400, 1, 450, 6}}); });
   EXPECT_EQ(count_containing(one_upright, "){\\line(0,1){   45}}"), 1);
   EXPECT_TRUE(has_run(one_upright, lines({"\\put(   30,   70){\\line(1,0){   40}}", "\\put(   32,   28){\\line(0,1){   45}}"})))
       << joined(one_upright);

@@ -218,7 +218,7 @@ TEST_F(Sections, CircularSectionTiesAndInnerDiameter) {
 
 TEST_F(Sections, RectangleWithDashedUpperPart) {
   int h2 = 500;
-  const auto got = book([&] { TEXFIGIO(13, 4, 240, 400, 0.0f, 0.0f, 0, 0, h2); });
+  const auto got = book([&] { h2 = TEXFIGIO({4, 240, 400, 0.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(h2)}); });
   const auto want = lines({
       "\\begin{picture}(120,120)(0,0)",
       "\\color{black}",
@@ -249,7 +249,7 @@ TEST_F(Sections, RectangleWithDashedUpperPart) {
       "\\ \\\\[9pt]",
   });
   EXPECT_TRUE(same_lines(joined(want), joined(got)));
-  EXPECT_EQ(h2, 100);  // the caller's overall height becomes the added height
+  EXPECT_EQ(h2, 100);  // the added height comes back to the caller
 }
 
 TEST_F(Sections, ISectionWithBarsCases) {
@@ -300,7 +300,10 @@ TEST_F(Sections, ISectionWithBarsCases) {
   };
   for (const Case& c : cases) {
     int h2 = c.h2;
-    const auto got = book([&] { TEXFIGIO(13, 4, c.b, c.h, 0.0f, 0.0f, c.top_width, c.top_thickness, h2); });
+    const auto got = book([&] {
+      h2 = TEXFIGIO({4, c.b, c.h, 0.0f, 0.0f, static_cast<float>(c.top_width), static_cast<float>(c.top_thickness),
+                     static_cast<float>(h2)});
+    });
     EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
     EXPECT_EQ(h2, c.h2_after) << c.name;
   }

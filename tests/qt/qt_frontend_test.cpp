@@ -64,7 +64,7 @@ DialogResource test_dialog() {
       .end_group();
   d.column(296, 6, 118)
       .group(1012, "作用弯矩(输入)")
-      .field_unit(1022, "M", 1015, ControlKind::Real, 1031, "kN·m", 0.0, 0.34028E+39, "(F9.2)")
+      .field_unit(1022, "M", 1015, ControlKind::Real, 1031, "kN·m", {0.0, 0.34028E+39, "(F9.2)"})
       .row(1060, ControlKind::CheckBox, "抗震设计")
       .row(1061, ControlKind::Radio, "一级", 1061, true)
       .row(1062, ControlKind::Radio, "二级", 1061)
