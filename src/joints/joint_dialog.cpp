@@ -165,11 +165,6 @@ void column_size_boxes(int bc, int hc, int& ierr, const char* text250 = "b=250mm
   }
 }
 
-// Mended: the sizes of the joint are written in I4 by the reports and books (and the
-// joint's picture), so that at most 9999 mm is accepted; the file's I5 let 99999 pass,
-// which printed as asterisks.
-bool size_in_lines(int mm) { return mm <= 9999; }
-
 // A value that its field of the input data file cannot hold is refused.
 void refuse_wide(bool fits_field, const char* text, int& ierr) {
   if (fits_field) return;
