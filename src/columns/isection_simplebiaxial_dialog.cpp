@@ -335,8 +335,8 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
   if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kM2, v.M2);
-  v.M2 = as_kept(2, v.M2);
   if (module == 213) {
+    v.M2 = as_kept(2, v.M2);
     WDialogGetReal(dlg101::kMy2, v.My2);
     v.My2 = as_kept(2, v.My2);
     if (v.M2 < 0.01f && v.My2 < 0.01f) {
