@@ -224,6 +224,9 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (module != 218) {
     WDialogGetInteger(dlg140::kL0, v.l0);
     if (eccentric && v.l0 < lc) refuse("柱L0不能小于Lc ！", ierr);
+    // Mended: an out-of-plane length of 0 or below gave a slenderness l0/ix of 0 or below
+    // in the axial check of the bent-frame column (outside the method).
+    if (module == 219 && v.l0 <= 0) refuse("柱L0不能小于等于 0 ！", ierr);
     v.Asp = 0.0f;
     if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
   }

@@ -273,7 +273,7 @@ const std::map<int, unsigned>& not_yet_mended() {
       {212, kControls | kKeptOnReopen | kNegative},
       {213, kKeptOnReopen | kNegative},
       {218, kKeptOnReopen},
-      {219, kKeptOnReopen | kNegative},
+      {219, kKeptOnReopen},
       {220, kKeptOnReopen | kNegative},
       {222, kKeptOnReopen | kNegative},
       {223, kKeptOnReopen},
