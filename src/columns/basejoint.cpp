@@ -71,15 +71,18 @@ const FieldTable<ZhudiVars>& fields143() {
   static const FieldTable<V> t =
       FieldTable<V>("zoq-0222.TXT")
           .real(kAsd, &V::ASD, F_(7, 1), "ASD", "(F6.1)").at(1, 2).preset(100.0, "(F6.1)")
+          .refused_unless_kept("纵筋面积太小！")
           .real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.1)").at(1, 3).preset(1.0, "(F6.1)")
+          .refused_unless_kept("轴向力太小！")
           .check([](V& v, int& ierr) {
             // Mended: A_sd was not checked (a negative area gave a negative capacity in
             // compression and passed the test of tension), and a value too wide for its
             // field of the input data file was saved as asterisks that the next fill
-            // could not read.
+            // could not read; the dialog shows A_sd in F6.1, so that 10000 or more came
+            // back as asterisks.
             if (v.ASD < 0.0f) {
               refuse(ierr, "纵筋面积不能小于0！");
-            } else if (!fits(7, 1, v.ASD)) {
+            } else if (!fits(6, 1, v.ASD)) {
               refuse(ierr, "纵筋面积太大！");
             }
             if (!fits(9, 2, v.ZL)) refuse(ierr, "轴向力太大！");
@@ -95,7 +98,7 @@ const FieldTable<ZhudiVars>& fields143() {
           .note(" 这是KUV屏幕交互输入形成的输入数据文件")
           // Mended: A_sd and N are checked and calculated as the input data file keeps
           // them (F7.1, F9.2): A_sd of 0.01 was calculated with its bars and saved as
-          // 0.0, and the dialog opened again gave 0.8N alone.
+          // 0.0, and the dialog opened again gave 0.8N alone; such a value is refused.
           .calculated_as_kept();
   return t;
 }

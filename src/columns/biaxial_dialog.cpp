@@ -129,7 +129,8 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   // Mended: every real is checked and calculated as the input data file keeps it
   // (F9.4, F12.2), the moments M2 as before and now lc, N and the moments M1 too: N of
   // 1e-6 was designed and saved as 0.00, and the dialog opened again gave another
-  // result (220: refused it as tension).
+  // result (220: refused it as tension). A force or moment that the file would keep as
+  // 0 while it is not 0 is refused.
   t.calculated_as_kept();
   t.row(cover_row()).at(1, 0);
   t.real(kLc, &V::LC, F_(9, 4), "LC", "(F9.2)").at(1, 6).preset(10.0, "(F7.2)");
@@ -143,6 +144,7 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
     }
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
+  t.refused_unless_kept("输入的轴力太小！");
   t.check([module](V& v, int& ierr) {
     if (module == 220 && v.N < 0.001f) {
       message_box("双向偏心受压矩形细长柱不能用于受拉柱计算！", "错误！");
@@ -153,7 +155,9 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
     }
   });
   t.real(kMx2, &V::MX2, F_(12, 2), "MX2", "(F11.2)").at(2, 2);
+  t.refused_unless_kept("输入的弯矩Mx2太小！");
   t.real(kMy2, &V::MY2, F_(12, 2), "MY2", "(F11.2)").at(2, 4);
+  t.refused_unless_kept("输入的弯矩My2太小！");
   t.ends_if([](V& v, int& ierr) {
     if (!(v.MX2 < 0.01f && v.MY2 < 0.01f)) return false;
     message_box("Mx2 和 My2 不能同时为 0！", "错误！");
@@ -169,8 +173,10 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   t.grade(kH, &V::H, I_(6), "H", Choice<int>{SETCOMBO, GETCOMBO, kSectionSizeList, 4, 22, 6}).at(1, 2);
   t.real(kMx1, &V::MX1, F_(12, 2), "MX1", "(F11.2)").at(2, 1);
   if (!end_moments) t.reads([](V& v) { v.MX1 = 0.0f; });
+  if (end_moments) t.refused_unless_kept("输入的弯矩Mx1太小！");
   t.real(kMy1, &V::MY1, F_(12, 2), "MY1", "(F11.2)").at(2, 3);
   if (!end_moments) t.reads([](V& v) { v.MY1 = 0.0f; });
+  if (end_moments) t.refused_unless_kept("输入的弯矩My1太小！");
   if (end_moments) {
     t.check([](V& v, int& ierr) {
       check_force(v.MX1, "弯矩Mx1不能空白，无此内力时输入 0 ！", "弯矩Mx1太大！", ierr);

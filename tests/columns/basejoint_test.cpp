@@ -72,7 +72,9 @@ const ReadBackCase kInputCases[] = {
     {"A_sd of nothing", "set 1007 0\n", {}, true},
     {"A_sd negative", "set 1007 -1\n", {"message: 错误！: 纵筋面积不能小于0！"}, false},
     {"A_sd too wide", "set 1007 100000\n", {"message: 错误！: 纵筋面积太大！"}, false},
-    {"A_sd at the widest", "set 1007 99999.9\n", {}, true},
+    // The dialog shows A_sd in F6.1: 99999.9 came back as asterisks on reopening.
+    {"A_sd too wide to show", "set 1007 99999.9\n", {"message: 错误！: 纵筋面积太大！"}, false},
+    {"A_sd at the widest", "set 1007 9999.9\n", {}, true},
     {"N too wide", "set 1015 -1000000\n", {"message: 错误！: 轴向力太大！"}, false},
     {"C30 with 500", "pick 1036 5\n", {}, true},
     // The list begins at C25: the information box of a grade below it never shows.

@@ -270,12 +270,10 @@ enum Pending : unsigned {
 
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
-      {212, kControls | kKeptOnReopen | kNegative},
+      {212, kControls},
       {213, kKeptOnReopen | kNegative},
       {218, kKeptOnReopen},
       {219, kKeptOnReopen},
-      {220, kKeptOnReopen | kNegative},
-      {222, kKeptOnReopen | kNegative},
       {223, kKeptOnReopen},
       {225, kControls},
       {301, kControls | kKeptOnReopen},
