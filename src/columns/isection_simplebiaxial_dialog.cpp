@@ -239,9 +239,9 @@ void read_sizes(int module, BgpVars& v, int& ierr) {
     }
     GTCOMDIN(dlg101::kCorner, kCornerBarDiameterList, v.JD);
     WDialogGetReal(dlg101::kM1, v.M1);
-    v.M1 = as_kept(2, v.M1);
+    kept(2, v.M1, "输入的弯矩Mx1太小！", ierr);
     WDialogGetReal(dlg101::kMy1, v.My1);
-    v.My1 = as_kept(2, v.My1);
+    kept(2, v.My1, "输入的弯矩My1太小！", ierr);
     if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
     if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
     return;
@@ -336,9 +336,9 @@ void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordSto
   if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg101::kM2, v.M2);
   if (module == 213) {
-    v.M2 = as_kept(2, v.M2);
+    kept(2, v.M2, "输入的弯矩Mx2太小！", ierr);
     WDialogGetReal(dlg101::kMy2, v.My2);
-    v.My2 = as_kept(2, v.My2);
+    kept(2, v.My2, "输入的弯矩My2太小！", ierr);
     if (v.M2 < 0.01f && v.My2 < 0.01f) {
       message_box("Mx2 和 My2 不能同时为 0！", "错误！");
       ++ierr;

@@ -239,7 +239,7 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
   if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   WDialogGetReal(dlg140::kM2, v.M2);
-  if (!eccentric) v.M2 = as_kept(2, v.M2);
+  if (!eccentric) kept(2, v.M2, "输入的弯矩M太小！", ierr);
   if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
   if (eccentric) kept(2, v.M2, nullptr, ierr);
   // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
@@ -271,7 +271,7 @@ void read_back(int module, CgpVars& v, int& lc, int& ierr) {
   if (module == 219) {
     WDialogGetInteger(dlg140::kBf, v.bf);
     WDialogGetReal(dlg140::kHf, v.hf);
-    v.hf = as_kept(1, v.hf);
+    kept(1, v.hf, "输入的 hf 太小！", ierr);
     // Mended: a blank h'f (read as -999) was calculated.
     if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
     // Mended: a flange narrower than the web, or one of half the height or more (no web

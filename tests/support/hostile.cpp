@@ -271,9 +271,6 @@ enum Pending : unsigned {
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
       {212, kControls},
-      {213, kKeptOnReopen | kNegative},
-      {218, kKeptOnReopen},
-      {219, kKeptOnReopen},
       {223, kKeptOnReopen},
       {225, kControls},
       {301, kControls | kKeptOnReopen},
