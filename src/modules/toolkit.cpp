@@ -80,6 +80,12 @@ bool kept_by_file(int d, float v) {
   return format_f(60, d, v).find_first_of("123456789") != std::string::npos;
 }
 
+void refuse_if(bool refused, const char* message, int& ierr) {
+  if (!refused) return;
+  message_box(message, "错误！");
+  ++ierr;
+}
+
 float as_kept(int d, float v) {
   if (!std::isfinite(v)) return v;
   // Written with d decimals and read as the fill reads the file: the nearest REAL to

@@ -89,6 +89,10 @@ bool fits_int(int w, long long v);
 // shows as asterisks, and a value that fits keeps the bytes of its Fw.d.
 Field widened(int w, int d, float v);
 
+// A check of a dialog routine's own at its place in the order of the read-back: where
+// `refused`, names it in a message box and counts it.
+void refuse_if(bool refused, const char* message, int& ierr);
+
 // Whether an Fw.d field of the input data file keeps a value that is not zero: a value
 // of less than half its last digit (1e-6 in F10.1) is written as zero and would read
 // back as another value than the one calculated.

@@ -106,13 +106,6 @@ void preview() {
   FIGSLIDE(200, 2000);
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The counts and the force, after the last field.
 void check_counts_and_force(SlideVars& v, int& ierr) {
   // Mended: nothing was checked; a blank count (-999) gave a negative area and a blank

@@ -94,13 +94,6 @@ bool fits_file(const char* name, int w, int d, float value) {
   return false;
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The depth h: a whole number in the dialog, kept as a REAL in an F7.0 field of the
 // input data file.
 FieldRow<LbVars> depth_row() {

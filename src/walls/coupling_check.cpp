@@ -81,13 +81,6 @@ void remind_stirrup_diameter(int h, int d) {
   if (h > 800 && d < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The legs, the stirrup rule and the span, after the last field.
 void check_legs_and_span(LbcVars& v, int& ierr) {
   // Mended: asterisks: the count is echoed in one digit (i1), so ten legs and more are

@@ -86,13 +86,6 @@ void preview(const LbccVars& v) {
   FIGLBCC(v.IH, v.ALF, v.LN);
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The diagonals, the legs and the sizes, after the last field.
 void check_diagonals(LbccVars& v, int& ierr) {
   // Mended: a non-finite value: a diagonal group without bars divides η by 0; outside

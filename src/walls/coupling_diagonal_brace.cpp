@@ -84,13 +84,6 @@ void preview(const LbxVars& v) {
   FIGLBX(v.H, v.ALF, v.Ln);
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The seismic grade: grade one at intensity 9 takes the moments of the bars as placed.
 void check_grade(LbxVars& v, int& ierr) {
   int grade = 0;

@@ -95,13 +95,6 @@ void preview(const WvcVars& v) {
   FIGIO(wall_section(v));
 }
 
-// A check of its own at its place in the order of the read-back.
-void refuse_if(bool refused, const char* message, int& ierr) {
-  if (!refused) return;
-  message_box(message, "错误！");
-  ++ierr;
-}
-
 // The flange pair at one end: both zero or both given.
 bool flange_pair(int width, int depth, const char* message) {
   if ((width == 0 && depth > 0) || (width > 0 && depth == 0)) {
