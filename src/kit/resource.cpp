@@ -128,7 +128,16 @@ DialogBuilder& DialogBuilder::frame(int id, std::string caption, int x, int y, i
   columns_.clear();
   column_ = 0;
   frame_rows_ = 0;
+  frame_pitch_ = kRow;
+  frame_inset_ = 5;
   row_y_ = y + 12 - kRow;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::rows(int first, int pitch, int inset) {
+  frame_pitch_ = pitch;
+  frame_inset_ = inset;
+  row_y_ = res_.controls[static_cast<size_t>(frame_index_)].y + first - pitch;
   return *this;
 }
 
@@ -140,11 +149,11 @@ DialogBuilder& DialogBuilder::cells(std::vector<Cell> columns) {
 
 DialogBuilder& DialogBuilder::cell(int id, ControlKind kind, std::string text) {
   if (column_ == 0) {
-    row_y_ += kRow;
+    row_y_ += frame_pitch_;
     ++frame_rows_;
   }
   const Control& f = res_.controls[static_cast<size_t>(frame_index_)];
-  int x = f.x + 5;
+  int x = f.x + frame_inset_;
   for (int i = 0; i < column_; ++i) x += columns_[static_cast<size_t>(i)].gap + columns_[static_cast<size_t>(i)].width;
   const Cell& c = columns_[static_cast<size_t>(column_)];
   x += c.gap;
@@ -165,7 +174,10 @@ DialogBuilder& DialogBuilder::pair(int label_id, std::string label, int field_id
 }
 
 DialogBuilder& DialogBuilder::end_frame() {
-  if (frame_index_ >= 0 && !frame_sized_) res_.controls[static_cast<size_t>(frame_index_)].h = 16 + kRow * frame_rows_;
+  if (frame_index_ >= 0 && !frame_sized_) {
+    Control& f = res_.controls[static_cast<size_t>(frame_index_)];
+    f.h = row_y_ - f.y + 18;
+  }
   frame_index_ = -1;
   return *this;
 }

@@ -90,6 +90,12 @@ class DialogBuilder {
   //   d.cell(1002, "宽b").cell(kWidth, ControlKind::Integer, "1000");  // one row
   //   d.end_frame();
   DialogBuilder& frame(int id, std::string caption, int x, int y, int w, int h = 0);
+  // The rows of the frame begun last where its resource sets them otherwise: the first
+  // `first` below its top edge, the next `pitch` apart, the cells from `inset` inside its
+  // left edge (12, 14 and 5 unless set). An unsized frame ends 18 below its last row.
+  //
+  //   d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
+  DialogBuilder& rows(int first, int pitch, int inset = 5);
   // The columns of the frame's rows: for each, the gap before it and its width, from 5
   // inside the frame's left edge.
   struct Cell {
@@ -127,6 +133,8 @@ class DialogBuilder {
   std::vector<Cell> columns_;
   int column_ = 0;
   int frame_rows_ = 0;
+  int frame_pitch_ = 14;
+  int frame_inset_ = 5;
   int row_y_ = 0;
 };
 

@@ -217,5 +217,30 @@ TEST_F(KitTest, MalformedScriptLine) {
   EXPECT_TRUE(frontend_->malformed());
 }
 
+// A frame's rows from the builder: at the usual places, or where a resource sets its
+// first row, its pitch and its inset; a frame without a height ends 18 below its last row.
+TEST(DialogBuilderTest, FrameRowsAtTheirPlaces) {
+  struct Case {
+    int first, pitch, inset;  // 0: the usual rows
+    int label_y2, field_x, frame_h;
+  };
+  const Case cases[] = {{0, 0, 0, 31, 75, 44}, {11, 16, 4, 32, 74, 45}, {10, 14, 5, 29, 75, 42}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.first);
+    DialogBuilder d(301, "ROWS", 200, 100);
+    d.frame(1001, "rows", 5, 3, 190);
+    if (k.first != 0) d.rows(k.first, k.pitch, k.inset);
+    d.cells({{0, 60}, {5, 60}});
+    d.pair(1002, "b", 1006, ControlKind::Integer).pair(1003, "h", 1007, ControlKind::Integer);
+    d.end_frame();
+    const DialogResource r = d.build();
+    EXPECT_EQ(r.find(1003)->y, k.label_y2);
+    EXPECT_EQ(r.find(1003)->h, 10);
+    EXPECT_EQ(r.find(1007)->y, k.label_y2 - 2);
+    EXPECT_EQ(r.find(1007)->x, k.field_x);
+    EXPECT_EQ(r.find(1001)->h, k.frame_h);
+  }
+}
+
 }  // namespace
 }  // namespace zoq::test
