@@ -30,15 +30,12 @@ namespace zoq {
 DialogResource dialog143() {
   DialogBuilder d(143, "ZOQ-222预制柱底水平接缝受剪承载力复核", 330, dlg143::kOpenHeight, dlg143::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 130);
-  d.add(1001, ControlKind::GroupBox, "输入信息", 140, 3, 185, 80);
-  d.add(1010, ControlKind::Label, "混凝土强度等级/MPa", 145, 16, 95, 10);
-  d.add(dlg143::kConcrete, ControlKind::Menu, "", 245, 14, 75, 12);
-  d.add(1011, ControlKind::Label, "钢筋强度等级/MPa", 145, 32, 95, 10);
-  d.add(dlg143::kSteel, ControlKind::Menu, "", 245, 30, 75, 12);
-  d.add(1008, ControlKind::Label, "钢筋面积Asd/mm^2", 145, 48, 95, 10);
-  d.add(dlg143::kAsd, ControlKind::Real, "0.0", 245, 46, 75, 12);
-  d.add(1004, ControlKind::Label, "轴向力(负为拉)/kN", 145, 64, 95, 10);
-  d.add(dlg143::kN, ControlKind::Real, "0.0", 245, 62, 75, 12);
+  d.frame(1001, "输入信息", 140, 3, 185, 80).rows(11, 16).cells({{0, 95}, {5, 75}});
+  d.pair(1010, "混凝土强度等级/MPa", dlg143::kConcrete, ControlKind::Menu);
+  d.pair(1011, "钢筋强度等级/MPa", dlg143::kSteel, ControlKind::Menu);
+  d.pair(1008, "钢筋面积Asd/mm^2", dlg143::kAsd, ControlKind::Real, "0.0");
+  d.pair(1004, "轴向力(负为拉)/kN", dlg143::kN, ControlKind::Real, "0.0");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 140, 88, 185, 82);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 145, 100, 175, 12);

@@ -30,36 +30,27 @@ DialogResource dialog153() {
   DialogBuilder d(153, "ZOQ-212矩形截面柱双向偏心受压（拉）计算", 544, kOpenHeight, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 140, 140);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸（输入）", 150, 3, 105, 72);
-  d.add(1002, ControlKind::Label, "b/mm", 155, 16, 40, 10);
-  d.add(kB, ControlKind::Menu, "", 200, 14, 50, 12);
-  d.add(1005, ControlKind::Label, "h/mm", 155, 30, 40, 10);
-  d.add(kH, ControlKind::Menu, "", 200, 28, 50, 12);
-  d.add(1006, ControlKind::Label, "lc/m", 155, 44, 40, 10);
-  d.add(kLc, ControlKind::Real, "10.00", 200, 42, 50, 12);
+  d.frame(1001, "尺寸（输入）", 150, 3, 105, 72).rows(11, 14).cells({{0, 40}, {5, 50}});
+  d.pair(1002, "b/mm", kB, ControlKind::Menu).pair(1005, "h/mm", kH, ControlKind::Menu);
+  d.pair(1006, "lc/m", kLc, ControlKind::Real, "10.00");
+  d.end_frame();
   d.add(1008, ControlKind::Label, "纵筋保护层厚30mm", 155, 60, 95, 10);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 260, 3, 90, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 265, 16, 35, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 300, 14, 45, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 265, 30, 35, 10);
-  d.add(kSteel, ControlKind::Menu, "", 300, 28, 45, 12);
+  d.frame(1009, "强度/MPa（输入）", 260, 3, 90, 44).rows(11, 14).cells({{0, 35}, {0, 45}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "纵筋", kSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1063, ControlKind::GroupBox, "最小配筋率", 260, 49, 90, 26);
-  d.add(kRatio, ControlKind::Menu, "", 265, 60, 40, 12);
-  d.add(1004, ControlKind::Label, "%（输入）", 307, 62, 40, 10);
+  d.frame(1063, "最小配筋率", 260, 49, 90, 26).rows(11, 14).cells({{0, 40}, {2, 40}});
+  d.cell(kRatio, ControlKind::Menu).cell(1004, "%（输入）");
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "内力(输入)/kN，kN·m", 355, 3, 184, 72);
-  d.add(1014, ControlKind::Label, "轴力(压为正)", 360, 16, 55, 10);
-  d.add(kN, ControlKind::Real, "0.00", 415, 14, 55, 12);
-  d.add(1016, ControlKind::Label, "强轴M2", 360, 30, 30, 10);
-  d.add(kMx2, ControlKind::Real, "0.00", 390, 28, 55, 12);
-  d.add(kMx1Label, ControlKind::Label, "M1", 450, 30, 20, 10);
-  d.add(kMx1, ControlKind::Real, "0.00", 470, 28, 55, 12);
-  d.add(1020, ControlKind::Label, "弱轴M2", 360, 44, 30, 10);
-  d.add(kMy2, ControlKind::Real, "0.00", 390, 42, 55, 12);
-  d.add(kMy1Label, ControlKind::Label, "M1", 450, 44, 20, 10);
-  d.add(kMy1, ControlKind::Real, "0.00", 470, 42, 55, 12);
+  // N alone on the first row, the moments M2 and M1 of each axis on the next two.
+  d.frame(1013, "内力(输入)/kN，kN·m", 355, 3, 184, 72).rows(11, 14).cells({{0, 55}, {0, 55}});
+  d.pair(1014, "轴力(压为正)", kN, ControlKind::Real, "0.00");
+  d.cells({{0, 30}, {0, 55}, {5, 20}, {0, 55}});
+  d.pair(1016, "强轴M2", kMx2, ControlKind::Real, "0.00").pair(kMx1Label, "M1", kMx1, ControlKind::Real, "0.00");
+  d.pair(1020, "弱轴M2", kMy2, ControlKind::Real, "0.00").pair(kMy1Label, "M1", kMy1, ControlKind::Real, "0.00");
+  d.end_frame();
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 360, 58, 80, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 150, 77, 389, 68);

@@ -37,24 +37,21 @@ DialogResource dialog154() {
   d.add(1012, ControlKind::Label, "c", 125, 47, 6, 8);
   d.add(dlg154::kLc, ControlKind::Integer, "0", 143, 42, 36, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 187, 3, 70, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 191, 16, 28, 10);
-  d.add(dlg154::kConcrete, ControlKind::Menu, "", 220, 14, 33, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 191, 30, 28, 10);
-  d.add(dlg154::kSteel, ControlKind::Menu, "", 220, 28, 33, 12);
+  d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
+  d.pair(1010, "混凝土", dlg154::kConcrete, ControlKind::Menu).pair(1011, "纵筋", dlg154::kSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(dlg154::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 187, 49, 70, 26);
-  d.add(dlg154::kRatio, ControlKind::Menu, "", 191, 60, 40, 12);
-  d.add(1006, ControlKind::Label, "/%", 234, 62, 18, 10);
+  // The ratio's list, or the steel area that replaces it in a check.
+  d.frame(dlg154::kRatioGroup, "最小配筋率(输入)", 187, 49, 70, 26).rows(11, 14, 4).cells({{0, 40}, {3, 18}});
+  d.cell(dlg154::kRatio, ControlKind::Menu).cell(1006, "/%");
+  d.end_frame();
   d.add(dlg154::kAs, ControlKind::Real, "0.0", 191, 60, 58, 12);
 
-  d.add(1013, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 261, 3, 94, 72);
-  d.add(1014, ControlKind::Label, "N(压为正)", 265, 16, 38, 10);
-  d.add(dlg154::kN, ControlKind::Real, "0.00", 305, 14, 46, 12);
-  d.add(dlg154::kM2Label, ControlKind::Label, "M2", 265, 30, 38, 10);
-  d.add(dlg154::kM2, ControlKind::Real, "0.00", 305, 28, 46, 12);
-  d.add(dlg154::kM1Label, ControlKind::Label, "M1", 265, 44, 38, 10);
-  d.add(dlg154::kM1, ControlKind::Real, "0.00", 305, 42, 46, 12);
+  d.frame(1013, "作用力/kN，kN·m（输入）", 261, 3, 94, 72).rows(11, 14, 4).cells({{0, 38}, {2, 46}});
+  d.pair(1014, "N(压为正)", dlg154::kN, ControlKind::Real, "0.00");
+  d.pair(dlg154::kM2Label, "M2", dlg154::kM2, ControlKind::Real, "0.00");
+  d.pair(dlg154::kM1Label, "M1", dlg154::kM1, ControlKind::Real, "0.00");
+  d.end_frame();
   d.add(dlg154::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 107, 77, 248, 41);

@@ -46,20 +46,17 @@ DialogResource dialog103() {
   d.add(kHcmLabel, ControlKind::Label, "Hc (m)", 140, 99, 50, 10);
   d.add(kHcm, ControlKind::Real, "", 215, 97, 54, 12);
 
-  d.add(1009, ControlKind::GroupBox, "输入信息", 280, 3, 145, 118);
-  d.add(1010, ControlKind::Label, "混凝土强度", 285, 15, 72, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 365, 13, 54, 12);
-  d.add(1011, ControlKind::Label, "箍筋强度等级", 285, 29, 72, 10);
-  d.add(kTieGrade, ControlKind::Menu, "", 365, 27, 54, 12);
-  d.add(1014, ControlKind::Label, "箍筋直径(mm)", 285, 43, 72, 10);
-  d.add(kTieDiameter, ControlKind::Menu, "", 365, 41, 54, 12);
-  d.add(kGradeLabel, ControlKind::Label, "构造抗震等级", 285, 57, 72, 10);
-  d.add(kGradeList, ControlKind::Menu, "", 365, 55, 54, 12);
-  d.add(kLegsLabel, ControlKind::Label, "箍筋肢数", 285, 71, 50, 10);
-  d.add(kLegsNote, ControlKind::Label, "(bc=0)", 335, 71, 28, 10);
-  d.add(kLegs, ControlKind::Spin, "4", 365, 69, 54, 12);
-  d.add(1098, ControlKind::Label, "箍筋间距(mm)", 285, 85, 72, 10);
-  d.add(kSpacing, ControlKind::Menu, "", 365, 83, 54, 12);
+  // The legs' row carries a note between its label and its field.
+  d.frame(1009, "输入信息", 280, 3, 145, 118).rows(10, 14).cells({{0, 72}, {8, 54}});
+  d.pair(1010, "混凝土强度", kConcrete, ControlKind::Menu);
+  d.pair(1011, "箍筋强度等级", kTieGrade, ControlKind::Menu);
+  d.pair(1014, "箍筋直径(mm)", kTieDiameter, ControlKind::Menu);
+  d.pair(kGradeLabel, "构造抗震等级", kGradeList, ControlKind::Menu);
+  d.cells({{0, 50}, {0, 28}, {2, 54}});
+  d.cell(kLegsLabel, "箍筋肢数").pair(kLegsNote, "(bc=0)", kLegs, ControlKind::Spin, "4");
+  d.cells({{0, 72}, {8, 54}});
+  d.pair(1098, "箍筋间距(mm)", kSpacing, ControlKind::Menu);
+  d.end_frame();
   d.add(kIntensity9, ControlKind::CheckBox, "9度的一级抗震等级框架", 285, 101, 134, 11);
 
   d.add(1012, ControlKind::GroupBox, "输入信息", 135, 123, 140, 84);
@@ -73,11 +70,10 @@ DialogResource dialog103() {
   d.add(kAp, ControlKind::Spin, "40", 215, 173, 54, 12);
   d.add(kOneSide, ControlKind::CheckBox, "验算方向单侧有梁", 140, 190, 130, 11);
 
-  d.add(kForceGroup, ControlKind::GroupBox, "节点内力/kN(输入)", 280, 123, 145, 84);
-  d.add(kForce1Label, ControlKind::Label, "轴力N(压为正)", 285, 135, 72, 10);
-  d.add(kForce1, ControlKind::Real, "", 365, 133, 54, 12);
-  d.add(kForce2Label, ControlKind::Label, "节点剪力Vj", 285, 149, 72, 10);
-  d.add(kForce2, ControlKind::Real, "", 365, 147, 54, 12);
+  d.frame(kForceGroup, "节点内力/kN(输入)", 280, 123, 145, 84).rows(10, 14).cells({{0, 72}, {8, 54}});
+  d.pair(kForce1Label, "轴力N(压为正)", kForce1, ControlKind::Real);
+  d.pair(kForce2Label, "节点剪力Vj", kForce2, ControlKind::Real);
+  d.end_frame();
   d.add(kNote, ControlKind::Label, "注：顶层节点Hc和N均输入0.0。", 285, 167, 134, 10);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 209, 420, 57);

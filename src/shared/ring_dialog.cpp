@@ -26,24 +26,21 @@ DialogResource dialog155() {
   d.add(dlg155::kLcSubscript, ControlKind::Label, "c", 133, 61, 6, 8);
   d.add(dlg155::kLc, ControlKind::Integer, "0", 143, 56, 36, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa（输入）", 187, 3, 70, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 191, 16, 28, 10);
-  d.add(dlg155::kConcrete, ControlKind::Menu, "", 220, 14, 33, 12);
-  d.add(dlg155::kSteelLabel, ControlKind::Label, "纵筋", 191, 30, 28, 10);
-  d.add(dlg155::kSteel, ControlKind::Menu, "", 220, 28, 33, 12);
+  d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
+  d.pair(1010, "混凝土", dlg155::kConcrete, ControlKind::Menu).pair(dlg155::kSteelLabel, "纵筋", dlg155::kSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(dlg155::kRatioGroup, ControlKind::GroupBox, "最小配筋率(输入)", 187, 49, 70, 26);
-  d.add(dlg155::kRatio, ControlKind::Menu, "", 191, 60, 40, 12);
-  d.add(dlg155::kRatioUnit, ControlKind::Label, "/%", 234, 62, 18, 10);
+  // The ratio's list, or the steel area that replaces it in a check.
+  d.frame(dlg155::kRatioGroup, "最小配筋率(输入)", 187, 49, 70, 26).rows(11, 14, 4).cells({{0, 40}, {3, 18}});
+  d.cell(dlg155::kRatio, ControlKind::Menu).cell(dlg155::kRatioUnit, "/%");
+  d.end_frame();
   d.add(dlg155::kM1Check, ControlKind::Real, "0.0", 191, 60, 58, 12);
 
-  d.add(dlg155::kForceGroup, ControlKind::GroupBox, "作用力/kN，kN·m（输入）", 261, 3, 94, 72);
-  d.add(1014, ControlKind::Label, "N(压为正)", 265, 16, 38, 10);
-  d.add(dlg155::kN, ControlKind::Real, "0.00", 305, 14, 46, 12);
-  d.add(dlg155::kM2Label, ControlKind::Label, "M2", 265, 30, 38, 10);
-  d.add(dlg155::kM2, ControlKind::Real, "0.00", 305, 28, 46, 12);
-  d.add(dlg155::kM1Label, ControlKind::Label, "M1", 265, 44, 38, 10);
-  d.add(dlg155::kM1, ControlKind::Real, "0.00", 305, 42, 46, 12);
+  d.frame(dlg155::kForceGroup, "作用力/kN，kN·m（输入）", 261, 3, 94, 72).rows(11, 14, 4).cells({{0, 38}, {2, 46}});
+  d.pair(1014, "N(压为正)", dlg155::kN, ControlKind::Real, "0.00");
+  d.pair(dlg155::kM2Label, "M2", dlg155::kM2, ControlKind::Real, "0.00");
+  d.pair(dlg155::kM1Label, "M1", dlg155::kM1, ControlKind::Real, "0.00");
+  d.end_frame();
   d.add(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 107, 78, 248, 48);
