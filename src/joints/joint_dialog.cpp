@@ -138,6 +138,12 @@ namespace {
 int beam_grade_of(int position) { return position == 1 ? 335 : position == 2 ? 400 : 500; }
 int beam_grade_position(int grade) { return grade == 335 ? 1 : grade == 400 ? 2 : grade == 500 ? 3 : 2; }
 
+// Mended: a calculation that stops before the ties (a section too small, say) writes
+// the first two result lines only; the third kept what it showed, "等待计算" in a dialog
+// just opened and a blank after an edit, so that the same input showed a calculation
+// still to come after reopening. The calculation blanks it first, as S2 does line 2.
+void clear_third_line() { WDialogPutString(dlg103::kResult3, " "); }
+
 void joint_preview(int bc, int hc, int bb, int hb, int e0, int one_side) {
   IGrSelect(3, dlg::kPreview);
   BPUTFIGJ(3, bc, hc, bb, hb, e0, one_side);
@@ -221,8 +227,13 @@ FieldTable<J9Vars> make_fields301() {
   // refused when reopened, and an Hc of 4.005 m reopened as 4.01 m.
   FieldTable<V> t("zoq-0301.TXT");
   t.calculated_as_kept();
+  // Mended: an Hc or an As that the file keeps as 0 while it is not 0 (Hc below 0.005 m,
+  // As below 0.05 mm^2) was calculated as 0, a top joint or a beam without bottom bars,
+  // and came back as 0 on reopening; it is refused.
   t.real(kHcm, &V::HCM, F_(7, 2), "Hc", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
+  t.refused_unless_kept("柱反弯点间距 Hc 应为 0 或不小于 0.01 m！");
   t.real(kForce1, &V::AS, F_(9, 1), "As", "(F9.1)").at(2, 5).preset(100.0, "(F9.1)");
+  t.refused_unless_kept("梁纵筋截面积应为 0 或不小于 0.1 mm^2！");
   t.real(kForce2, &V::ASP, F_(9, 1), "A's", "(F9.1)").at(2, 6).preset(200.0, "(F9.1)");
   t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
   // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
@@ -377,6 +388,8 @@ FieldTable<JointVars> make_fields_joint(int module) {
     refuse_wide(kept_by_file(2, typed), "轴力 N 应为 0 或其绝对值不小于 0.01 kN！", ierr);
   });
   t.real(kForce2, &V::VJ, F_(12, 2), "VJ", "(F9.2)").at(2, 5).preset(20.0, "(F9.2)");
+  // Mended: a Vj that the file keeps as 0 while it is not 0 came back as 0 on reopening.
+  t.refused_unless_kept("节点剪力 Vj 应为 0 或不小于 0.01 kN！");
   t.check([module](V& v, int& ierr) {
     refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
     if (module == 302 && v.VJ < 0.0f) {
@@ -640,6 +653,7 @@ void register_joints(Registry& r) {
   };
   q.calc = [](Shell& s) {
     int ierr = 0;
+    clear_third_line();
     ZOQJPJ9(s.calc_vars<J9Vars>(), ierr);
   };
   r.add(m);
@@ -703,6 +717,7 @@ void register_joints(Registry& r) {
     seq.calc = [code](Shell& s) {
       int ierr = 0;
       const JointVars& v = s.calc_vars<JointVars>();
+      clear_third_line();
       if (code == 302) {
         ZOQJPJ(v, s.session<JointSide>().one_side, ierr);
       } else {

@@ -272,8 +272,6 @@ const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
       {212, kControls},
       {225, kControls},
-      {301, kControls | kKeptOnReopen},
-      {302, kControls | kKeptOnReopen},
       {401, kKeptOnReopen | kNegative},
       {501, kKeptOnReopen | kNegative},
       {502, kKeptOnReopen | kNegative},
