@@ -10,10 +10,6 @@
 
 namespace zoq {
 
-// An integer field accepted from lo to hi: below lo it is refused with `below`, above
-// hi with `above`.
-void check_range(int value, int lo, int hi, const std::string& below, const std::string& above, int& ierr);
-
 // The stirrup spacing: neither 0 nor negative (a blank reads -999), and at most 999 mm.
 void check_spacing(int js, int& ierr);
 
