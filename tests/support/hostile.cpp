@@ -282,8 +282,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {602, kKeptOnReopen},
       {603, kControls | kKeptOnReopen | kNegative},
       {604, kKeptOnReopen},
-      {705, kNegative},
-      {706, kNegative},
       {1001, kKeptOnReopen},
       {1002, kKeptOnReopen | kNegative},
       {1003, kKeptOnReopen | kNegative | kUnreadable},
