@@ -14,6 +14,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "punching/local_compression.h"
@@ -140,150 +141,156 @@ float holes_area(const AncVars& v) {
   return static_cast<float>(v.JU) * 3.1416f * r * r;
 }
 
-void read_back(int module, int& ierr, AncVars& v) {
+// The loaded area and the zone, the strengths and the ducts.
+void zone_rows(FieldTable<AncVars>& t, int module) {
   using namespace dlg145;
   const bool circle = module == 712;
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message_box(circle ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IB > 9999) {
-    // Mended: the lines and the book's picture write the sizes in four digits.
-    message_box(circle ? "输入的圆局压面积直径不能大于允许值 9999 mm！" : "输入的 b1 不能大于允许值 9999 mm！",
-                "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (!size_accepted(circle ? "b" : "h1", v.IH, 9999)) ++ierr;
-  WDialogGetInteger(kH2, v.IH2);
-  if (v.IH2 < v.IH) {
-    message_box(circle ? "h不能小于b ！" : "h2不能小于h1 ！", "错误！");
-    ierr = 1;
-  } else if (v.IH2 > 9999) {
-    message_box(circle ? "输入的 h 不能大于允许值 9999 mm！" : "输入的 h2 不能大于允许值 9999 mm！", "错误！");
-    ierr = 1;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  if (v.ICS < 30) message_box("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "错误！");
-  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
-  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  WDialogGetInteger(kDucts, v.JU);
-  WDialogGetInteger(kDuct, v.JD);
-  if (v.JU <= 0) {
-    message_box("预应力筋孔数小于1 ！", "错误！");
-    ierr = 1;
-  } else if (v.JU > 2) {
-    message_box("预应力筋孔数大于2 ！", "错误！");
-    ierr = 1;
-  } else if (v.JD < 0) {
-    message_box("预应力筋孔直径不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.JD > 999) {
-    // Mended: the lines write the duct's diameter in three digits.
-    message_box("预应力筋孔直径不能大于 999 mm ！", "错误！");
-    ierr = 1;
-  } else if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
-    // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
-    message_box("预应力筋孔道面积不能大于或等于局压面积 ！", "错误！");
-    ierr = 1;
-  }
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
-  WDialogGetInteger(kCount1, v.N1);
-  WDialogGetInteger(kCount2, v.N2);
-  WDialogGetInteger(kLength1, v.L1);
-  WDialogGetInteger(kLength2, v.L2);
-  // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core without area.
-  if (v.N1 < 1 || v.N2 < 1) {
-    message_box("钢筋根数不能小于 1 ！", "错误！");
-    ierr = 1;
-  } else if (v.N1 > 99 || v.N2 > 99) {
-    // Mended: the lines write the counts in two digits (a count of millions also drew
-    // each bar of the figure).
-    message_box("钢筋根数不能大于 99 ！", "错误！");
-    ierr = 1;
-  }
-  if (v.L1 <= 0) {
-    message_box("横向间接钢筋长度不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.L1 > (circle ? v.IH : v.IB)) {
-    message_box("横向间接钢筋长度不得大于b ！", "错误！");
-    ierr = 1;
-  }
-  if (v.L2 <= 0) {
-    message_box("竖向间接钢筋长度不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.L2 > v.IH2) {
-    message_box("竖向间接钢筋长度不得大于h2 ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(kSpacing, v.JS);
-  check_spacing(v.JS, ierr);
-  // Mended: a blank load (-999) was stored and a negative load reported as passing.
-  WDialogGetReal(kLoad, v.FL);
-  check_f2(v.FL, 8, v.FL <= 0.0f, "压力F", "不能≤ 0 ！", ierr);
+  t.integer(kB, &AncVars::IB, I_(6), "IB")
+      .at(1, 0)
+      .preset(200)
+      .at_least(50, circle ? "输入的圆局压面积直径不能小于允许值 50 mm！" : "输入的 b1 不能小于允许值 50 mm！")
+      // Mended: the lines and the book's picture write the sizes in four digits.
+      .at_most(9999, circle ? "输入的圆局压面积直径不能大于允许值 9999 mm！" : "输入的 b1 不能大于允许值 9999 mm！")
+      .integer(kH, &AncVars::IH, I_(6), "IH")
+      .at(1, 1)
+      .preset(200)
+      .check([circle](AncVars& v, int& ierr) {
+        if (!size_accepted(circle ? "b" : "h1", v.IH, 9999)) ++ierr;
+      })
+      .integer(kH2, &AncVars::IH2, I_(6), "IH2")
+      .at(1, 2)
+      .preset(300)
+      .check([circle](AncVars& v, int& ierr) {
+        if (v.IH2 < v.IH) {
+          message_box(circle ? "h不能小于b ！" : "h2不能小于h1 ！", "错误！");
+          ierr = 1;
+        } else if (v.IH2 > 9999) {
+          message_box(circle ? "输入的 h 不能大于允许值 9999 mm！" : "输入的 h2 不能大于允许值 9999 mm！", "错误！");
+          ierr = 1;
+        }
+      })
+      .grade(kConcrete, &AncVars::ICS, I_(6), "ICS", concrete_grades())
+      .at(1, 5)
+      .check([](AncVars& v, int&) {
+        if (v.ICS < 30) message_box("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "错误！");
+      })
+      .grade(kSteel, &AncVars::JSS, I_(6), "JSS", slab_steel_grades())
+      .at(1, 6)
+      .check([](AncVars& v, int& ierr) {
+        if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+      })
+      .integer(kDucts, &AncVars::JU, I_(6), "JU")
+      .at(1, 3)
+      .preset(2)
+      .integer(kDuct, &AncVars::JD, I_(6), "JD")
+      .at(1, 4)
+      .preset(50)
+      .check([module](AncVars& v, int& ierr) {
+        if (v.JU <= 0) {
+          message_box("预应力筋孔数小于1 ！", "错误！");
+          ierr = 1;
+        } else if (v.JU > 2) {
+          message_box("预应力筋孔数大于2 ！", "错误！");
+          ierr = 1;
+        } else if (v.JD < 0) {
+          message_box("预应力筋孔直径不能小于 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.JD > 999) {
+          // Mended: the lines write the duct's diameter in three digits.
+          message_box("预应力筋孔直径不能大于 999 mm ！", "错误！");
+          ierr = 1;
+        } else if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
+          // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
+          message_box("预应力筋孔道面积不能大于或等于局压面积 ！", "错误！");
+          ierr = 1;
+        }
+      });
+}
+
+// The mesh, its spacing and the load.
+void mesh_rows(FieldTable<AncVars>& t, bool circle) {
+  using namespace dlg145;
+  t.grade(kDiameter, &AncVars::IDG, I_(6), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 2})
+      .at(1, 7)
+      // Mended: a mesh that fits the defaults of the zone (it was 300 × 400 on a plate of
+      // 200 in a zone 300 high), so that a fresh dialog calculates.
+      .integer(kCount1, &AncVars::N1, I_(6), "N1")
+      .at(1, 9)
+      .preset(8)
+      .integer(kCount2, &AncVars::N2, I_(6), "N2")
+      .at(1, 11)
+      .preset(6)
+      .integer(kLength1, &AncVars::L1, I_(6), "L1")
+      .at(1, 8)
+      .preset(200)
+      .integer(kLength2, &AncVars::L2, I_(6), "L2")
+      .at(1, 10)
+      .preset(300)
+      .check([circle](AncVars& v, int& ierr) {
+        // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core
+        // without area.
+        if (v.N1 < 1 || v.N2 < 1) {
+          message_box("钢筋根数不能小于 1 ！", "错误！");
+          ierr = 1;
+        } else if (v.N1 > 99 || v.N2 > 99) {
+          // Mended: the lines write the counts in two digits (a count of millions also
+          // drew each bar of the figure).
+          message_box("钢筋根数不能大于 99 ！", "错误！");
+          ierr = 1;
+        }
+        if (v.L1 <= 0) {
+          message_box("横向间接钢筋长度不能≤ 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.L1 > (circle ? v.IH : v.IB)) {
+          message_box("横向间接钢筋长度不得大于b ！", "错误！");
+          ierr = 1;
+        }
+        if (v.L2 <= 0) {
+          message_box("竖向间接钢筋长度不能≤ 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.L2 > v.IH2) {
+          message_box("竖向间接钢筋长度不得大于h2 ！", "错误！");
+          ierr = 1;
+        }
+      })
+      .integer(kSpacing, &AncVars::JS, I_(6), "JS")
+      .at(1, 12)
+      .preset(100)
+      .check(spacing_check(&AncVars::JS))
+      // Mended: a blank load (-999) was stored and a negative load reported as passing.
+      .real(kLoad, &AncVars::FL, F_(8, 2), "FL", "")
+      .at(1, 13)
+      .preset(10.0)
+      .check(f2_check<AncVars>(&AncVars::FL, 8, [](float x) { return x <= 0.0f; }, "压力F", "不能≤ 0 ！"))
+      .note(" 这是ZOQ-711P屏幕交互输入形成的输入数据文件");
+}
+
+// The fields of 711 (a plate) or 712 (one or two circles) in the order they are read
+// back; the input data file keeps them in one record, IB first.
+FieldTable<AncVars> anchorage_fields(int module) {
+  FieldTable<AncVars> t(module == 712 ? "zoq-0712.TXT" : "zoq-0711.TXT");
+  zone_rows(t, module);
+  mesh_rows(t, module == 712);
+  return t;
+}
+
+const FieldTable<AncVars>& fields711(int module) {
+  static const FieldTable<AncVars> plate = anchorage_fields(711);
+  static const FieldTable<AncVars> circles = anchorage_fields(712);
+  return module == 712 ? circles : plate;
 }
 
 }  // namespace
 
-void DLG711P(int mode, int lpath, WorkingPath& path, int module, int& ierr, AncVars& v) {
-  using namespace dlg145;
-  ierr = 0;
-  PATHANDNAMEF(lpath, module == 712 ? "zoq-0712.TXT" : "zoq-0711.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    AncVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IH2, f.JU, f.JD, f.ICS, f.JSS, f.IDG, f.L1, f.N1, f.L2,
-                                                  f.N2, f.JS, f.FL);
-    if (!from_file) {
-      WDialogPutInteger(kB, 200);
-      WDialogPutInteger(kH, 200);
-      WDialogPutInteger(kH2, 300);
-      WDialogPutInteger(kDucts, 2);
-      WDialogPutInteger(kDuct, 50);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 2);
-      // Mended: a mesh that fits the defaults of the zone (it was 300 × 400 on a plate
-      // of 200 in a zone 300 high), so that a fresh dialog calculates.
-      WDialogPutInteger(kLength1, 200);
-      WDialogPutInteger(kCount1, 8);
-      WDialogPutInteger(kLength2, 300);
-      WDialogPutInteger(kCount2, 6);
-      WDialogPutInteger(kSpacing, 100);
-      WDialogPutReal(kLoad, 10.0);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    WDialogPutInteger(kH2, v.IH2);
-    WDialogPutInteger(kDucts, v.JU);
-    WDialogPutInteger(kDuct, v.JD);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kLength1, v.L1);
-    WDialogPutInteger(kCount1, v.N1);
-    WDialogPutInteger(kLength2, v.L2);
-    WDialogPutInteger(kCount2, v.N2);
-    WDialogPutInteger(kSpacing, v.JS);
-    WDialogPutReal(kLoad, v.FL);
-    anchorage_preview(module, v);
+void DLG711P(DialogContext& c, AncVars& v) {
+  const bool from_file = fields711(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) anchorage_preview(c.module, v);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(module, ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IH2) << "," << I(6, v.JU) << "," << I(6, v.JD) << ","
-         << I(6, v.ICS) << "," << I(6, v.JSS) << "," << I(6, v.IDG) << "," << I(6, v.L1) << "," << I(6, v.N1) << ","
-         << I(6, v.L2) << "," << I(6, v.N2) << "," << I(6, v.JS) << "," << F(8, 2, v.FL) << endl;
-    file << " 这是ZOQ-711P屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IH2,JU,JD,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL" << endl;
-  });
-  WDialogSelect(module == 712 ? 146 : 145);
-  anchorage_preview(module, v);
+  fields711(c.module).read_back(c, v);
+  WDialogSelect(c.module == 712 ? 146 : 145);
+  anchorage_preview(c.module, v);
 }
 
 // ------------------------------------------------------------------ calculation
@@ -434,7 +441,7 @@ ModuleRow anchorage_row(int code, int dialog, const char* report) {
   item.dialog = dialog;
   item.height = 160;
   item.lock = 7;
-  item.fill = [code](Shell& s) { DLG711P(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<AncVars>()); };
+  item.fill = fill_hook<AncVars>(code, DLG711P);
   r.preview.pane_height = 160;
   // 712 is redrawn like 711 (a choice the system left open).
   r.preview.draw = [code](Shell&) {
@@ -453,7 +460,7 @@ ModuleRow anchorage_row(int code, int dialog, const char* report) {
   Sequence& q = r.seq;
   q.button = kCalculate;
   q.order = "R W O E S C P";
-  q.read = [code](Shell& s) { DLG711P(0, s.lpath, s.path, code, s.ierr, s.calc_vars<AncVars>()); };
+  q.read = read_hook<AncVars>(code, DLG711P);
   q.calc = [code](Shell& s) { ZOQ711P(code, s.calc_vars<AncVars>()); };
   return r;
 }

@@ -4,6 +4,7 @@
 // with one or two ducts and a bar mesh. Dialogs 145 and 146 (the same fields) with the
 // dialog routine DLG711P.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -46,7 +47,9 @@ struct AncVars {
   float FL = 0;                 // Fl, kN
 };
 
-void DLG711P(int mode, int lpath, WorkingPath& path, int module, int& ierr, AncVars& v);
+// Dialog routine of dialogs 145 (711) and 146 (712): fills, or reads back, checks,
+// rewrites the input data file and draws the preview.
+void DLG711P(DialogContext& c, AncVars& v);
 
 // The section limit Fl ≤ 1.35 βc βl fc Aln and the capacity of the meshes.
 void ZOQ711P(int module, const AncVars& v);

@@ -16,6 +16,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/slab_readback.h"
@@ -150,56 +151,13 @@ void local_preview(int module, const LocVars& v) {
   }
 }
 
-void put_distances(const LocVars& v) {
-  using namespace dlg126;
-  SETCOMBS(v.JL, kLeft, kEdgeDistanceList);
-  SETCOMBS(v.JU, kUpper, kEdgeDistanceList);
-  SETCOMBS(v.JD, kLower, kEdgeDistanceList);
-  SETCOMBS(v.JR, kRight, kEdgeDistanceList);
-}
-
+// The edge distances as the lists show them (the preview's redraw).
 void get_distances(LocVars& v) {
   using namespace dlg126;
   GETCOMBS(kLeft, kEdgeDistanceList, v.JL);
   GETCOMBS(kUpper, kEdgeDistanceList, v.JU);
   GETCOMBS(kLower, kEdgeDistanceList, v.JD);
   GETCOMBS(kRight, kEdgeDistanceList, v.JR);
-}
-
-void default_fields(int module) {
-  using namespace dlg126;
-  WDialogPutInteger(kB, module == 708 || module == 710 ? 0 : 200);
-  WDialogPutInteger(kH, 200);
-  for (int id : {kLeft, kUpper, kLower, kRight}) WDialogPutMenu(id, kEdgeDistanceList, 4, 31, 3);
-  WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 2);
-  WDialogPutInteger(kSpacing, 100);
-  WDialogPutReal(kLoad, 10.0);
-}
-
-// The spacing and the load, which every module of the dialog checks.
-void check_spacing_and_load(LocVars& v, int& ierr) {
-  using namespace dlg126;
-  WDialogGetInteger(kSpacing, v.JS);
-  check_spacing(v.JS, ierr);
-  // Mended: a blank load (-999) was stored and a negative load reported as carried.
-  WDialogGetReal(kLoad, v.FL);
-  check_f2(v.FL, 12, v.FL <= 0.0f, "轴压力Fl", "不能≤ 0 ！", ierr);
-}
-
-void write_file(const WorkingPath& path, int module, int& ierr, const LocVars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.JL) << "," << I(6, v.JU) << "," << I(6, v.JD) << ","
-         << I(6, v.JR) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << "," << I(6, v.IDG) << ",";
-    if (module == 707) {
-      file << I(6, v.L1) << "," << I(6, v.N1) << "," << I(6, v.L2) << "," << I(6, v.N2) << ",";
-    }
-    file << I(6, v.JS) << "," << F(12, 2, v.FL) << endl;
-    file << " 这是ZOQ-LOCC屏幕交互输入形成的输入数据文件" << endl;
-    file << (module == 707 ? " IB,IH,JL,JU,JD,JR,ICS,JSS,IDG,L1,N1,L2,N2,JS,FL" : " IB,IH,JL,JU,JD,JR,ICS,JSS,IDG,JS,FL")
-         << endl;
-  });
 }
 
 // A mesh length and a bar count of 707.
@@ -222,125 +180,159 @@ void check_mesh(int length, const char* length_name, int count, const char* coun
   }
 }
 
-}  // namespace
-
-void GPDLGLC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v) {
+// The distances of the loaded area to the four edges: 40 mm without a file.
+FieldTable<LocVars>& distance_rows(FieldTable<LocVars>& t) {
   using namespace dlg126;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0707.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    LocVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.JL, f.JU, f.JD, f.JR, f.ICS, f.JSS, f.IDG, f.L1, f.N1,
-                                                  f.L2, f.N2, f.JS, f.FL);
-    if (!from_file) {
-      default_fields(707);
-      WDialogPutInteger(kLength1, 300);
-      WDialogPutInteger(kCount1, 8);
-      WDialogPutInteger(kLength2, 400);
-      WDialogPutInteger(kCount2, 6);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
-    put_distances(v);
-    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kCount1, v.N1);
-    WDialogPutInteger(kCount2, v.N2);
-    WDialogPutInteger(kLength1, v.L1);
-    WDialogPutInteger(kLength2, v.L2);
-    WDialogPutInteger(kSpacing, v.JS);
-    WDialogPutReal(kLoad, v.FL);
-    local_preview(module, v);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB == 0) {
-    message_box("b 不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!size_accepted("b", v.IB, 9999)) {
-    // Mended: the lines and the book's picture write the sizes in four digits.
-    ierr = 1;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
-  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  get_distances(v);
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
-  // Mended: no bars or no mesh (a blank reads -999) left the core without area.
-  WDialogGetInteger(kCount1, v.N1);
-  WDialogGetInteger(kCount2, v.N2);
-  WDialogGetInteger(kLength1, v.L1);
-  WDialogGetInteger(kLength2, v.L2);
-  check_mesh(v.L1, "横向筋长", v.N2, "横向筋根数", ierr);
-  check_mesh(v.L2, "竖向筋长", v.N1, "竖向筋根数", ierr);
-  check_spacing_and_load(v, ierr);
-  write_file(path, 707, ierr, v);
-  WDialogSelect(126);
-  local_preview(module, v);
+  const Choice<int> distances{SETCOMBS, GETCOMBS, kEdgeDistanceList, 4, 31, 3};
+  return t.grade(kLeft, &LocVars::JL, I_(6), "JL", distances)
+      .at(1, 2)
+      .grade(kUpper, &LocVars::JU, I_(6), "JU", distances)
+      .at(1, 3)
+      .grade(kLower, &LocVars::JD, I_(6), "JD", distances)
+      .at(1, 4)
+      .grade(kRight, &LocVars::JR, I_(6), "JR", distances)
+      .at(1, 5)
+      .grade(kDiameter, &LocVars::IDG, I_(6), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 2})
+      .at(1, 8);
 }
 
-void GPDLGLCC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v) {
+// The spacing and the load, which every module of the dialog checks, at the end of the
+// record.
+FieldTable<LocVars>& spacing_and_load_rows(FieldTable<LocVars>& t, int slot) {
   using namespace dlg126;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    LocVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.JL, f.JU, f.JD, f.JR, f.ICS, f.JSS, f.IDG, f.JS, f.FL);
-    if (!from_file) {
-      default_fields(module);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
-    put_distances(v);
-    STCOMBGD(v.IDG, kDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kSpacing, v.JS);
-    WDialogPutReal(kLoad, v.FL);
-    local_preview(module, v);
+  return t.integer(kSpacing, &LocVars::JS, I_(6), "JS")
+      .at(1, slot)
+      .preset(100)
+      .check(spacing_check(&LocVars::JS))
+      // Mended: a blank load (-999) was stored and a negative load reported as carried.
+      .real(kLoad, &LocVars::FL, F_(12, 2), "FL", "")
+      .at(1, slot + 1)
+      .preset(10.0)
+      .check(f2_check<LocVars>(&LocVars::FL, 12, [](float x) { return x <= 0.0f; }, "轴压力Fl", "不能≤ 0 ！"))
+      .note(" 这是ZOQ-LOCC屏幕交互输入形成的输入数据文件");
+}
+
+// The fields of 707 in the order they are read back.
+const FieldTable<LocVars>& fields707() {
+  using namespace dlg126;
+  static const FieldTable<LocVars> t = [] {
+    FieldTable<LocVars> f("zoq-0707.TXT");
+    f.integer(kB, &LocVars::IB, I_(6), "IB")
+        .at(1, 0)
+        .preset(200)
+        .check([](LocVars& v, int& ierr) {
+          if (v.IB == 0) {
+            message_box("b 不能是 0 ！", "错误！");
+            ierr = 1;
+          } else if (!size_accepted("b", v.IB, 9999)) {
+            // Mended: the lines and the book's picture write the sizes in four digits.
+            ierr = 1;
+          }
+        })
+        .integer(kH, &LocVars::IH, I_(6), "IH")
+        .at(1, 1)
+        .preset(200)
+        .check([](LocVars& v, int& ierr) {
+          if (!size_accepted("h", v.IH, 9999)) ++ierr;
+        })
+        .grade(kConcrete, &LocVars::ICS, I_(6), "ICS", concrete_grades())
+        .at(1, 6)
+        .check([](LocVars& v, int&) { note_concrete_grade(v.ICS); })
+        .grade(kSteel, &LocVars::JSS, I_(6), "JSS", slab_steel_grades())
+        .at(1, 7)
+        .check([](LocVars& v, int& ierr) {
+          if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+        });
+    distance_rows(f);
+    // Mended: no bars or no mesh (a blank reads -999) left the core without area.
+    f.integer(kCount1, &LocVars::N1, I_(6), "N1")
+        .at(1, 10)
+        .preset(8)
+        .integer(kCount2, &LocVars::N2, I_(6), "N2")
+        .at(1, 12)
+        .preset(6)
+        .integer(kLength1, &LocVars::L1, I_(6), "L1")
+        .at(1, 9)
+        .preset(300)
+        .integer(kLength2, &LocVars::L2, I_(6), "L2")
+        .at(1, 11)
+        .preset(400)
+        .check([](LocVars& v, int& ierr) {
+          check_mesh(v.L1, "横向筋长", v.N2, "横向筋根数", ierr);
+          check_mesh(v.L2, "竖向筋长", v.N1, "竖向筋根数", ierr);
+        });
+    spacing_and_load_rows(f, 13);
+    return f;
+  }();
+  return t;
+}
+
+// The fields of 708-710 in the order they are read back: the spiral (708), the plain
+// rectangle (709) and the plain circle (710, whose h is not read back: it keeps what the
+// record held).
+FieldTable<LocVars> plain_fields(int module) {
+  using namespace dlg126;
+  const bool circle = module == 708 || module == 710;
+  FieldTable<LocVars> f(data_file(module));
+  f.integer(kB, &LocVars::IB, I_(6), "IB")
+      .at(1, 0)
+      .preset(circle ? 0 : 200)
+      .at_least(50, circle ? "输入的 d 不能小于允许值 50 mm！" : "输入的 b 不能小于允许值 50 mm！")
+      // Mended: the lines and the book's picture write the sizes in four digits.
+      .at_most(9999, circle ? "输入的 d 不能大于允许值 9999 mm！" : "输入的 b 不能大于允许值 9999 mm！")
+      .integer(kH, &LocVars::IH, I_(6), "IH")
+      .at(1, 1)
+      .preset(200);
+  if (module == 710) {
+    f.reads([](LocVars&) {});
+  } else {
+    f.check([module](LocVars& v, int& ierr) {
+      if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 9999)) ++ierr;
+    });
+  }
+  f.grade(kConcrete, &LocVars::ICS, I_(6), "ICS", concrete_grades())
+      .at(1, 6)
+      .grade(kSteel, &LocVars::JSS, I_(6), "JSS", slab_steel_grades())
+      .at(1, 7);
+  if (module == 708) {
+    // The spiral's grades are checked where the concrete is read back.
+    f.check([](LocVars& v, int& ierr) {
+      note_concrete_grade(v.ICS);
+      if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+    });
+  }
+  distance_rows(f);
+  spacing_and_load_rows(f, 9);
+  return f;
+}
+
+const FieldTable<LocVars>& fields708(int module) {
+  static const FieldTable<LocVars> tables[3] = {plain_fields(708), plain_fields(709), plain_fields(710)};
+  return tables[std::clamp(module, 708, 710) - 708];
+}
+
+}  // namespace
+
+void GPDLGLC(DialogContext& c, LocVars& v) {
+  const bool from_file = fields707().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) local_preview(c.module, v);
     return;
   }
-  if (mode != 0) return;
-
-  const bool circle = module == 708 || module == 710;
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) {
-    message_box(circle ? "输入的 d 不能小于允许值 50 mm！" : "输入的 b 不能小于允许值 50 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IB > 9999) {
-    // Mended: the lines and the book's picture write the sizes in four digits.
-    message_box(circle ? "输入的 d 不能大于允许值 9999 mm！" : "输入的 b 不能大于允许值 9999 mm！", "错误！");
-    ierr = 1;
-  }
-  // 710 does not read h: the variable keeps what it held.
-  if (module != 710) {
-    WDialogGetInteger(kH, v.IH);
-    if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 9999)) ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  if (module == 708) note_concrete_grade(v.ICS);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
-  if (module == 708 && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  get_distances(v);
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.IDG);
-  check_spacing_and_load(v, ierr);
-  write_file(path, module, ierr, v);
+  fields707().read_back(c, v);
   WDialogSelect(126);
-  local_preview(module, v);
+  local_preview(c.module, v);
+}
+
+void GPDLGLCC(DialogContext& c, LocVars& v) {
+  const bool from_file = fields708(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) local_preview(c.module, v);
+    return;
+  }
+  fields708(c.module).read_back(c, v);
+  WDialogSelect(126);
+  local_preview(c.module, v);
 }
 
 // ------------------------------------------------------------------ distribution areas
@@ -841,9 +833,9 @@ ModuleRow local_row(int code, const char* report, const char* title, std::vector
   item.edits = std::move(edits);
   item.lock = 7;
   if (code == 707) {
-    item.fill = [](Shell& s) { GPDLGLC(1, s.lpath, s.path, 707, s.shell_ierr, s.fill_vars<LocVars>()); };
+    item.fill = fill_hook<LocVars>(707, GPDLGLC);
   } else {
-    item.fill = [code](Shell& s) { GPDLGLCC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<LocVars>()); };
+    item.fill = fill_hook<LocVars>(code, GPDLGLCC);
   }
   r.preview.pane_height = 186;
   r.preview.draw = [code](Shell&) { redraw(code); };
@@ -851,10 +843,10 @@ ModuleRow local_row(int code, const char* report, const char* title, std::vector
   q.button = dlg126::kCalculate;
   q.order = "R W O E S C P";
   if (code == 707) {
-    q.read = [](Shell& s) { GPDLGLC(0, s.lpath, s.path, 707, s.ierr, s.calc_vars<LocVars>()); };
+    q.read = read_hook<LocVars>(707, GPDLGLC);
     q.calc = [](Shell& s) { LOCCOMPR(707, s.calc_vars<LocVars>()); };
   } else {
-    q.read = [code](Shell& s) { GPDLGLCC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<LocVars>()); };
+    q.read = read_hook<LocVars>(code, GPDLGLCC);
     q.calc = [code](Shell& s) { LOCCOMPC(code, s.calc_vars<LocVars>()); };
   }
   return r;

@@ -8,6 +8,7 @@
 
 #include "book/local_zone.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -59,8 +60,10 @@ void SETCOMBS(int value, int field, std::string_view list);
 // The distance of the selected item; item 4, and no selection, give 50.
 void GETCOMBS(int field, std::string_view list, int& value);
 
-void GPDLGLC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v);
-void GPDLGLCC(int mode, int lpath, WorkingPath& path, int module, int& ierr, LocVars& v);
+// Dialog routines of dialog 126: the mesh of 707, and 708-710; each fills, or reads
+// back, checks, rewrites the input data file and draws the preview.
+void GPDLGLC(DialogContext& c, LocVars& v);
+void GPDLGLCC(DialogContext& c, LocVars& v);
 
 // The distribution area Ab of a rectangle b × h at its edge distances (6.6.2), and of a
 // circle of diameter d, each with its lines.

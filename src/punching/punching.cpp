@@ -15,6 +15,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "punching/slab_sketch.h"
@@ -208,77 +209,152 @@ void check_load_field(int module, float fl, int& ierr) {
   }
 }
 
-void read_back(int module, int& ierr, PunchVars& v) {
+// The load (or the steel area) of field 1007, the slab and the loaded area.
+void size_rows(FieldTable<PunchVars>& t, int module) {
   using namespace dlg109;
-  WDialogGetReal(kLoad, v.FL);
-  check_load_field(module, v.FL, ierr);
-  // Mended: the lines and the book write the thickness and h0 in four or five digits;
-  // a thicker slab came out as asterisks.
-  WDialogGetInteger(kSlab, v.IBH);
-  check_range(v.IBH, 1, 9999, "板厚不能≤0 ！", "板厚不能大于 9999 mm ！", ierr);
-  // Mended: a negative length (a blank field reads -999) would lengthen the critical
-  // perimeter and overstate the capacity; the book writes the length in four digits.
-  WDialogGetInteger(kDeduct, v.LNG);
-  check_range(v.LNG, 0, 9999, "临界周长应扣除的长度不能小于 0 ！", "临界周长应扣除的长度不能大于 9999 mm ！", ierr);
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB >= 1 && v.IB <= 49) {
-    message_box("矩形输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IB < 0) {
-    // Mended: a negative side forms neither a rectangle nor a circle.
-    message_box("矩形输入的 b 不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IB > 9999) {
-    // Mended: the book writes b in four digits; a wider load came out as asterisks.
-    message_box("矩形输入的 b 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kBentGrade, kSteelGradeList, v.ISS);
-  GTCOMBGJ(kStirrupGrade, kSteelGradeList, v.JSS);
-  // Mended: only the grades that the module calculates with are checked; a hidden
-  // list no longer blocks a module that does not use it.
-  if (uses_bent_bars(module)) {
-    if (v.ISS == 600) {
-      message_box("此功能对600级钢筋暂不能计算！", "提示！");
-      ierr = 1;
-    }
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  }
-  if (uses_stirrups(module) && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  int position = -999;
-  WDialogGetMenu(kColumn, position);
-  if (position >= 1 && position <= 4) v.KZHU = position == 4 ? 99 : 10 + 10 * position;
-  position = -999;
-  WDialogGetMenu(kAngle, position);
-  if (position >= 1 && position <= 3) v.LTHE = 15 + 15 * position;
-  // Mended: a blank (-999) or negative distance, or one not below the thickness, leaves
-  // no effective depth.
-  WDialogGetInteger(kCover, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (!fits_int(6, v.IA)) {
-    message_box("钢筋中心至混凝土近边距离不能大于 999999 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) {
-    ierr = 1;
-  }
-  position = -999;
-  WDialogGetRadioButton(kSlabTop, position);
-  if (position == 1 || position == 2) v.KB = position;
-  WDialogGetCheckBox(kSeismic, v.KDZ);
+  t.real(kLoad, &PunchVars::FL, F_(8, 2), "FL", "(F9.2)")
+      .at(1, 11)
+      .preset(10.0, "(F9.2)")
+      .check([module](PunchVars& v, int& ierr) { check_load_field(module, v.FL, ierr); })
+      // Mended: the lines and the book write the thickness and h0 in four or five digits;
+      // a thicker slab came out as asterisks.
+      .integer(kSlab, &PunchVars::IBH, I_(8), "IBH")
+      .at(1, 10)
+      .preset(100)
+      .at_least(1, "板厚不能≤0 ！")
+      .at_most(9999, "板厚不能大于 9999 mm ！")
+      // Mended: a negative length (a blank field reads -999) would lengthen the critical
+      // perimeter and overstate the capacity; the book writes the length in four digits.
+      .integer(kDeduct, &PunchVars::LNG, I_(8), "LNG")
+      .at(1, 12)
+      .preset(0)
+      .at_least(0, "临界周长应扣除的长度不能小于 0 ！")
+      .at_most(9999, "临界周长应扣除的长度不能大于 9999 mm ！")
+      .integer(kB, &PunchVars::IB, I_(6), "IB")
+      .at(1, 0)
+      .preset(400)
+      .check([](PunchVars& v, int& ierr) {
+        if (v.IB >= 1 && v.IB <= 49) {
+          message_box("矩形输入的 b 不能小于允许值 50 mm！", "错误！");
+          ++ierr;
+        } else if (v.IB < 0) {
+          // Mended: a negative side forms neither a rectangle nor a circle.
+          message_box("矩形输入的 b 不能小于 0 ！", "错误！");
+          ++ierr;
+        } else if (v.IB > 9999) {
+          // Mended: the book writes b in four digits; a wider load came out as asterisks.
+          message_box("矩形输入的 b 不能大于允许值 9999 mm！", "错误！");
+          ++ierr;
+        }
+      })
+      .integer(kH, &PunchVars::IH, I_(6), "IH")
+      .at(1, 1)
+      .preset(400)
+      .check([](PunchVars& v, int& ierr) {
+        if (!size_accepted("h", v.IH, 9999)) ++ierr;
+      });
+}
+
+// The strengths, the column's position, the bend angle, the bars' distance and the kind
+// of loading.
+void choice_rows(FieldTable<PunchVars>& t, int module) {
+  using namespace dlg109;
+  t.grade(kConcrete, &PunchVars::ICS, I_(6), "ICS", concrete_grades())
+      .at(1, 3)
+      .check([](PunchVars& v, int&) { note_concrete_grade(v.ICS); })
+      .grade(kBentGrade, &PunchVars::ISS, I_(6), "ISS", slab_steel_grades())
+      .at(1, 4)
+      .grade(kStirrupGrade, &PunchVars::JSS, I_(6), "JSS", slab_steel_grades())
+      .at(1, 5)
+      // Mended: only the grades that the module calculates with are checked; a hidden
+      // list no longer blocks a module that does not use it.
+      .check([module](PunchVars& v, int& ierr) {
+        if (uses_bent_bars(module)) {
+          if (v.ISS == 600) {
+            message_box("此功能对600级钢筋暂不能计算！", "提示！");
+            ierr = 1;
+          }
+          if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        }
+        if (uses_stirrups(module) && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
+      })
+      // αs 20, 30, 40 at positions 1 to 3, no column (99) at 4.
+      .control(
+          kColumn, &PunchVars::KZHU, I_(6), "KZHU",
+          [](const PunchVars& v) { WDialogPutMenu(kColumn, kColumnList, 4, 4, column_position(v.KZHU)); },
+          [](PunchVars& v) {
+            int position = -999;
+            WDialogGetMenu(kColumn, position);
+            if (position >= 1 && position <= 4) v.KZHU = position == 4 ? 99 : 10 + 10 * position;
+          })
+      .at(1, 8)
+      .otherwise([](const PunchVars&) { WDialogPutMenu(kColumn, kColumnList, 4, 4, 1); })
+      // The bend angle 30, 45 or 60 degrees.
+      .control(
+          kAngle, &PunchVars::LTHE, I_(6), "LTHE",
+          [](const PunchVars& v) { WDialogPutMenu(kAngle, kAngleList, 3, 3, angle_position(v.LTHE)); },
+          [](PunchVars& v) {
+            int position = -999;
+            WDialogGetMenu(kAngle, position);
+            if (position >= 1 && position <= 3) v.LTHE = 15 + 15 * position;
+          })
+      .at(1, 9)
+      .otherwise([](const PunchVars&) { WDialogPutMenu(kAngle, kAngleList, 3, 3, 1); })
+      // Mended: a blank (-999) or negative distance, or one not below the thickness, leaves
+      // no effective depth.
+      .integer(kCover, &PunchVars::IA, I_(6), "IA")
+      .at(1, 2)
+      .preset(30)
+      .check([](PunchVars& v, int& ierr) {
+        if (!cover_accepted(v.IA)) {
+          ierr = 1;
+        } else if (!fits_int(6, v.IA)) {
+          message_box("钢筋中心至混凝土近边距离不能大于 999999 mm！", "错误！");
+          ierr = 1;
+        } else if (v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) {
+          ierr = 1;
+        }
+      })
+      // 1 a floor slab on the column, 2 a local load on the slab.
+      .control(
+          kSlabTop, &PunchVars::KB, I_(6), "KB",
+          [](const PunchVars& v) { WDialogPutRadioButton(v.KB == 1 ? kSlabTop : kLocalLoad); },
+          [](PunchVars& v) {
+            int position = -999;
+            WDialogGetRadioButton(kSlabTop, position);
+            if (position == 1 || position == 2) v.KB = position;
+          })
+      .at(1, 6)
+      .control(
+          kSeismic, &PunchVars::KDZ, I_(6), "KDZ",
+          [](const PunchVars& v) {
+            if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+            if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+          },
+          [](PunchVars& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(1, 7)
+      .note(" 这是ZOQ-PU屏幕交互输入形成的输入数据文件");
+}
+
+// The fields of one module in the order they are read back; the input data file keeps
+// them in one record, IB first.
+FieldTable<PunchVars> punching_fields(int module) {
+  FieldTable<PunchVars> t(data_file(module));
+  size_rows(t, module);
+  choice_rows(t, module);
+  return t;
+}
+
+const FieldTable<PunchVars>& fields109(int module) {
+  static const FieldTable<PunchVars> tables[4] = {punching_fields(701), punching_fields(702), punching_fields(703),
+                                                  punching_fields(704)};
+  return tables[std::clamp(module, 701, 704) - 701];
 }
 
 }  // namespace
 
-void GPDLGDPU(int mode, int lpath, WorkingPath& path, int module, int& ierr, PunchVars& v) {
+void GPDLGDPU(DialogContext& c, PunchVars& v) {
   using namespace dlg109;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
   WDialogPutString(kSlabTop, "楼盖顶板");
   WDialogPutString(kLocalLoad, "局荷下板");
   WDialogPutString(kDeductSymbol, "l");
@@ -287,56 +363,14 @@ void GPDLGDPU(int mode, int lpath, WorkingPath& path, int module, int& ierr, Pun
   WDialogPutString(kMomentLabel, " ");
   WDialogFieldState(kMomentUnit, 3);
   WDialogFieldState(kMoment, 3);
-
-  if (mode == 1) {
-    PunchVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IA, f.ICS, f.ISS, f.JSS, f.KB, f.KDZ, f.KZHU,
-                                                  f.LTHE, f.IBH, f.FL, f.LNG);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutInteger(kB, 400);
-      WDialogPutInteger(kH, 400);
-      WDialogPutInteger(kSlab, 100);
-      WDialogPutInteger(kCover, 30);
-      WDialogPutInteger(kDeduct, 0);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kBentGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kStirrupGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kColumn, kColumnList, 4, 4, 1);
-      WDialogPutMenu(kAngle, kAngleList, 3, 3, 1);
-      WDialogPutReal(kLoad, 10.0, "(F9.2)");
-      WDialogFieldState(kSlabTop, 1);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kBentGrade, kSteelGradeList);
-    STCOMBGJ(v.JSS, kStirrupGrade, kSteelGradeList);
-    WDialogPutMenu(kColumn, kColumnList, 4, 4, column_position(v.KZHU));
-    WDialogPutMenu(kAngle, kAngleList, 3, 3, angle_position(v.LTHE));
-    WDialogPutReal(kLoad, v.FL, "(F9.2)");
-    WDialogPutInteger(kSlab, v.IBH);
-    WDialogPutInteger(kDeduct, v.LNG);
-    WDialogPutInteger(kCover, v.IA);
-    WDialogPutRadioButton(v.KB == 1 ? kSlabTop : kLocalLoad);
-    if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
-    preview(v);
+  const bool from_file = fields109(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    // Without a file: the defaults, no preview.
+    if (from_file) preview(v);
+    if (!from_file) WDialogFieldState(kSlabTop, 1);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(module, ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.ICS) << "," << I(6, v.ISS) << ","
-         << I(6, v.JSS) << "," << I(6, v.KB) << "," << I(6, v.KDZ) << "," << I(6, v.KZHU) << "," << I(6, v.LTHE)
-         << "," << I(8, v.IBH) << "," << F(8, 2, v.FL) << "," << I(8, v.LNG) << endl;
-    file << " 这是ZOQ-PU屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,ICS,ISS,JSS,KB,KDZ,KZHU,LTHE,IBH,FL,LNG" << endl;
-  });
+  fields109(c.module).read_back(c, v);
   WDialogSelect(109);
   preview(v);
 }
@@ -1035,7 +1069,7 @@ ModuleRow punching_row(int code, const char* report, const char* title, std::vec
   item.title = title;
   item.edits = std::move(edits);
   item.lock = 7;
-  item.fill = [code](Shell& s) { GPDLGDPU(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<PunchVars>()); };
+  item.fill = fill_hook<PunchVars>(code, GPDLGDPU);
   r.preview.pane_height = 216;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0, slab = 0, p = 0;
@@ -1048,7 +1082,7 @@ ModuleRow punching_row(int code, const char* report, const char* title, std::vec
   Sequence& q = r.seq;
   q.button = kCalculate;
   q.order = "R F O E S C P";
-  q.read = [code](Shell& s) { GPDLGDPU(0, s.lpath, s.path, code, s.ierr, s.calc_vars<PunchVars>()); };
+  q.read = read_hook<PunchVars>(code, GPDLGDPU);
   q.figures = {[](Shell& s) {
     const PunchVars& v = s.calc_vars<PunchVars>();
     FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);

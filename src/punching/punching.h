@@ -6,6 +6,7 @@
 // slab-column joint 706 uses the same dialog with a routine of its own and the shared
 // punching quantities below.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -97,10 +98,10 @@ EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um);
 
 // ------------------------------------------------------------------ dialog and calculations
 
-// Dialog routine of dialog 109 for modules 701-704: mode 1 fills the dialog from the
-// input data file (or defaults), mode 0 reads it back, checks it, rewrites the file
-// and draws the preview. `ierr` counts the failed checks.
-void GPDLGDPU(int mode, int lpath, WorkingPath& path, int module, int& ierr, PunchVars& v);
+// Dialog routine of dialog 109 for modules 701-704: fills the dialog from the input
+// data file (or defaults), or reads it back, checks it, rewrites the file and draws the
+// preview.
+void GPDLGDPU(DialogContext& c, PunchVars& v);
 
 // Module 701: the capacity of the slab without web reinforcement and, above it, the
 // section limit and the stirrup area Asvu or the bent-up bar area Asbu that would

@@ -14,6 +14,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "punching/punching.h"
@@ -45,60 +46,114 @@ void joint_preview(int b, int h) {
   FIGPUJ(b, h);
 }
 
-void read_back(int& ierr, PujVars& v) {
-  using namespace dlg109;
-  // The input data file keeps Fl and M in F12.2.
-  WDialogGetReal(kLoad, v.FL);
-  check_f2(v.FL, 12, v.FL < 0.001f, "力设计值", "不能≤ 0 ！", ierr);
-  // Mended: the book writes h0 and the sides of the critical section in five digits.
-  WDialogGetInteger(kSlab, v.IBH);
-  check_range(v.IBH, 50, 9999, "板厚不能≤ 50mm ！", "板厚不能大于 9999 mm ！", ierr);
-  // Mended: a negative length lengthened the critical perimeter, and a blank moment
-  // (read as -999) was calculated as a moment.
-  WDialogGetInteger(kDeduct, v.LNG);
-  if (v.LNG < 0) {
-    message_box("临界周长应扣除的长度不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits_int(6, v.LNG)) {
-    message_box("临界周长应扣除的长度不能大于 999999 mm ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(kMoment, v.XM);
-  check_f2(v.XM, 12, v.XM == -999.0f, "弯矩设计值M", "不能是空白 ！", ierr);
-  // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
-  WDialogGetInteger(kB, v.IB);
-  check_range(v.IB, 50, 9999, "截面尺寸B不得小于50 mm！", "截面尺寸B不得大于9999 mm！", ierr);
-  WDialogGetInteger(kH, v.IH);
-  check_range(v.IH, 50, 9999, "截面尺寸H不得小于50 mm！", "截面尺寸H不得大于9999 mm！", ierr);
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kStirrupGrade, kSteelGradeList, v.JSS);
-  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+// A list position read back into the record: a position beyond the list leaves the value.
+int menu_position(int id) {
   int position = -999;
-  WDialogGetMenu(kAngle, position);
-  if (position >= 1 && position <= 5) v.NF = position;
-  position = -999;
-  WDialogGetMenu(kColumn, position);
-  if (position >= 1 && position <= 3) v.KZHU = 10 + 10 * position;
-  // Mended: a blank (-999) or negative distance, or one not below the thickness.
-  WDialogGetInteger(kCover, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
-    ierr = 1;
-  }
-  position = -999;
-  WDialogGetRadioButton(kSlabTop, position);
-  if (position == 1) v.KB = 0;
-  if (position == 2) v.KB = 1;
+  WDialogGetMenu(id, position);
+  return position;
+}
+
+// The fields in the order they are read back; the input data file keeps them in one
+// record, IB first.
+const FieldTable<PujVars>& fields706() {
+  using namespace dlg109;
+  static const FieldTable<PujVars> t =
+      FieldTable<PujVars>("zoq-0706.TXT")
+          // The input data file keeps Fl and M in F12.2.
+          .real(kLoad, &PujVars::FL, F_(12, 2), "FL", "(F9.2)")
+          .at(1, 9)
+          .preset(10.0, "(F9.2)")
+          .check(f2_check<PujVars>(&PujVars::FL, 12, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
+          // Mended: the book writes h0 and the sides of the critical section in five digits.
+          .integer(kSlab, &PujVars::IBH, I_(6), "IBH")
+          .at(1, 8)
+          .preset(100)
+          .at_least(50, "板厚不能≤ 50mm ！")
+          .at_most(9999, "板厚不能大于 9999 mm ！")
+          // Mended: a negative length lengthened the critical perimeter, and a blank moment
+          // (read as -999) was calculated as a moment.
+          .integer(kDeduct, &PujVars::LNG, I_(6), "LNG")
+          .at(1, 11)
+          .preset(0)
+          .at_least(0, "临界周长应扣除的长度不能小于 0 ！")
+          .at_most(999999, "临界周长应扣除的长度不能大于 999999 mm ！")
+          .real(kMoment, &PujVars::XM, F_(12, 2), "XM", "(F9.2)")
+          .at(1, 10)
+          .preset(10.0, "(F9.2)")
+          .check(f2_check<PujVars>(&PujVars::XM, 12, [](float x) { return x == -999.0f; }, "弯矩设计值M",
+                                   "不能是空白 ！"))
+          // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
+          .integer(kB, &PujVars::IB, I_(6), "IB")
+          .at(1, 0)
+          .preset(400)
+          .at_least(50, "截面尺寸B不得小于50 mm！")
+          .at_most(9999, "截面尺寸B不得大于9999 mm！")
+          .integer(kH, &PujVars::IH, I_(6), "IH")
+          .at(1, 1)
+          .preset(400)
+          .at_least(50, "截面尺寸H不得小于50 mm！")
+          .at_most(9999, "截面尺寸H不得大于9999 mm！")
+          .grade(kConcrete, &PujVars::ICS, I_(6), "ICS", concrete_grades())
+          .at(1, 3)
+          .check([](PujVars& v, int&) { note_concrete_grade(v.ICS); })
+          .grade(kStirrupGrade, &PujVars::JSS, I_(6), "JSS", slab_steel_grades())
+          .at(1, 4)
+          .check([](PujVars& v, int& ierr) {
+            if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+          })
+          // The seismic grade 1 to 4, 5 non-seismic; a grade beyond the list shows 二级.
+          .control(
+              kAngle, &PujVars::NF, I_(6), "NF",
+              [](const PujVars& v) { WDialogPutMenu(kAngle, kSeismicGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2); },
+              [](PujVars& v) {
+                const int position = menu_position(kAngle);
+                if (position >= 1 && position <= 5) v.NF = position;
+              })
+          .at(1, 7)
+          .otherwise([](const PujVars&) { WDialogPutMenu(kAngle, kSeismicGradeList, 6, 5, 1); })
+          // αs 20, 30 or 40 at positions 1 to 3.
+          .control(
+              kColumn, &PujVars::KZHU, I_(6), "KZHU",
+              [](const PujVars& v) {
+                WDialogPutMenu(kColumn, kPositionList, 3, 3, v.KZHU == 30 ? 2 : (v.KZHU == 40 ? 3 : 1));
+              },
+              [](PujVars& v) {
+                const int position = menu_position(kColumn);
+                if (position >= 1 && position <= 3) v.KZHU = 10 + 10 * position;
+              })
+          .at(1, 6)
+          .otherwise([](const PujVars&) { WDialogPutMenu(kColumn, kPositionList, 3, 3, 1); })
+          // Mended: a blank (-999) or negative distance, or one not below the thickness.
+          .integer(kCover, &PujVars::IA, I_(6), "IA")
+          .at(1, 2)
+          .preset(30)
+          .check([](PujVars& v, int& ierr) {
+            if (!cover_accepted(v.IA)) {
+              ierr = 1;
+            } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
+              ierr = 1;
+            }
+          })
+          // Mended: the radio pair stays enabled without a file, so that an edge column can
+          // be given either plane of the moment before the first calculation.
+          .control(
+              kSlabTop, &PujVars::KB, I_(6), "KB",
+              [](const PujVars& v) { WDialogPutRadioButton(v.KB == 0 ? kSlabTop : kLocalLoad); },
+              [](PujVars& v) {
+                int position = -999;
+                WDialogGetRadioButton(kSlabTop, position);
+                if (position == 1) v.KB = 0;
+                if (position == 2) v.KB = 1;
+              })
+          .at(1, 5)
+          .note(" 这是ZOQ-PUJ屏幕交互输入形成的输入数据文件");
+  return t;
 }
 
 }  // namespace
 
-void GPDLGDPUJ(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, PujVars& v) {
+void GPDLGDPUJ(DialogContext& c, PujVars& v) {
   using namespace dlg109;
-  PATHANDNAMEF(lpath, "zoq-0706.TXT", path);
-  const long long size = WInfoFileSize(path.text());
   WDialogFieldState(kBentGrade, 3);
   WDialogPutString(kLoadLabel, "局部荷载或集中反力设计值F");
   WDialogPutString(kDeductSymbol, "l");
@@ -107,55 +162,12 @@ void GPDLGDPUJ(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr
   WDialogPutString(kMomentLabel, "基础顶部作用的弯矩设计值M");
   WDialogPutString(kAngleLabel, " 抗震等级");
   WDialogPutString(kBentLabel, " ");
-  ierr = 0;
-
-  if (mode == 1) {
-    PujVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IA, f.ICS, f.JSS, f.KB, f.KZHU, f.NF, f.IBH, f.FL,
-                                                  f.XM, f.LNG);
-    if (!from_file) {
-      WDialogPutInteger(kB, 400);
-      WDialogPutInteger(kH, 400);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kStirrupGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kColumn, kPositionList, 3, 3, 1);
-      WDialogPutMenu(kAngle, kSeismicGradeList, 6, 5, 1);
-      WDialogPutInteger(kCover, 30);
-      WDialogPutReal(kLoad, 10.0, "(F9.2)");
-      WDialogPutReal(kMoment, 10.0, "(F9.2)");
-      WDialogPutInteger(kSlab, 100);
-      WDialogPutInteger(kDeduct, 0);
-      // Mended: the radio pair stays enabled, so that an edge column can be given
-      // either plane of the moment before the first calculation.
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kStirrupGrade, kSteelGradeList);
-    WDialogPutMenu(kColumn, kPositionList, 3, 3, v.KZHU == 30 ? 2 : (v.KZHU == 40 ? 3 : 1));
-    WDialogPutMenu(kAngle, kSeismicGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2);
-    WDialogPutReal(kLoad, v.FL, "(F9.2)");
-    WDialogPutReal(kMoment, v.XM, "(F9.2)");
-    WDialogPutInteger(kSlab, v.IBH);
-    WDialogPutInteger(kDeduct, v.LNG);
-    WDialogPutInteger(kCover, v.IA);
-    WDialogPutRadioButton(v.KB == 0 ? kSlabTop : kLocalLoad);
-    joint_preview(v.IB, v.IH);
+  const bool from_file = fields706().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) joint_preview(v.IB, v.IH);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << ","
-         << I(6, v.KB) << "," << I(6, v.KZHU) << "," << I(6, v.NF) << "," << I(6, v.IBH) << "," << F(12, 2, v.FL) << ","
-         << F(12, 2, v.XM) << "," << I(6, v.LNG) << endl;
-    file << " 这是ZOQ-PUJ屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,ICS,JSS,KB,KZHU,NF,IBH,FL,XM,LNG" << endl;
-  });
+  fields706().read_back(c, v);
   WDialogSelect(109);
   joint_preview(v.IB, v.IH);
 }
@@ -640,7 +652,7 @@ void register_slab_joint(Registry& r) {
                 {FieldEdit::Blank, kCircleNote, ""},
                 {FieldEdit::Hide, kSeismic, ""}};
   item.lock = 7;
-  item.fill = [](Shell& s) { GPDLGDPUJ(1, s.lpath, s.path, 706, s.shell_ierr, s.fill_vars<PujVars>()); };
+  item.fill = fill_hook<PujVars>(706, GPDLGDPUJ);
   m.preview.pane_height = 216;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -651,7 +663,7 @@ void register_slab_joint(Registry& r) {
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R F O E S C P";
-  q.read = [](Shell& s) { GPDLGDPUJ(0, s.lpath, s.path, 706, s.ierr, s.calc_vars<PujVars>()); };
+  q.read = read_hook<PujVars>(706, GPDLGDPUJ);
   q.figures = {[](Shell& s) {
     const PujVars& v = s.calc_vars<PujVars>();
     FIGPUJ(v.IB, v.IH);

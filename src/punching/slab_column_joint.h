@@ -4,6 +4,7 @@
 // concentrated reaction Fl,eq of the critical section at an interior, an edge or a
 // corner column, checked like a column reaction of module 701. Dialog 109 with the
 // dialog routine GPDLGDPUJ.
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -25,9 +26,9 @@ struct PujVars {
   int LNG = 0;   // length deducted from the critical perimeter, mm
 };
 
-// Dialog routine of dialog 109 for module 706: mode 1 fills, mode 0 reads back, checks,
-// rewrites the input data file and draws the preview. `module` is not used.
-void GPDLGDPUJ(int mode, int lpath, WorkingPath& path, int module, int& ierr, PujVars& v);
+// Dialog routine of dialog 109 for module 706: fills, or reads back, checks, rewrites the
+// input data file and draws the preview.
+void GPDLGDPUJ(DialogContext& c, PujVars& v);
 
 // The punching check of the slab-column joint.
 void ZOQPUJ(const PujVars& v);

@@ -13,6 +13,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "punching/punching.h"
@@ -100,100 +101,108 @@ void footing_preview(const FootVars& v) {
   FIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);
 }
 
-void read_back(int& ierr, FootVars& v) {
+// The fields in the order they are read back; the input data file keeps them in one
+// record, IB first.
+const FieldTable<FootVars>& fields705() {
   using namespace dlg110;
-  // The input data file keeps N (or ps) and M in F9.2.
-  WDialogGetReal(kLoad, v.FL);
-  check_f2(v.FL, 9, v.FL < 0.001f, "力设计值", "不能≤ 0 ！", ierr);
-  // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
-  WDialogGetInteger(kStep, v.IBH);
-  check_range(v.IBH, 50, 9999, "板厚不能≤50 mm ！", "板厚不能大于 9999 mm ！", ierr);
-  WDialogGetInteger(kBaseX, v.JA);
-  // Mended: a base of 100 m or more is refused (it was 100 km).
-  if (!size_accepted("a", v.JA, 99999)) ++ierr;
-  WDialogGetInteger(kBaseY, v.JB);
-  if (!size_accepted("b", v.JB, 99999)) ++ierr;
-  // Mended: a blank moment (read as -999) lowered the base pressure.
-  WDialogGetReal(kMoment, v.XM);
-  check_f2(v.XM, 9, v.XM == -999.0f, "基础顶弯矩M", "不能是空白 ！", ierr);
-  WDialogGetInteger(kTopX, v.IB);
-  // Mended: the book writes at and bt in four digits.
-  if (!size_accepted("at", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(kTopY, v.IH);
-  if (!size_accepted("bt", v.IH, 9999)) ++ierr;
-  // Mended: an upper step as wide as the base leaves no base outside it.
-  if (v.IB >= v.JA && v.JA >= 50) {
-    message_box("基础顶面at不能大于或等于基础底面a ！", "错误！");
-    ierr = 1;
-  }
-  if (v.IH >= v.JB && v.JB >= 50) {
-    message_box("基础顶面bt不能大于或等于基础底面b ！", "错误！");
-    ierr = 1;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  // Mended: a blank distance (-999) passed the test for 0 and gave h0 = h + 999.
-  WDialogGetInteger(kCover, v.IA);
-  if (!cover_accepted(v.IA)) {
-    ierr = 1;
-  } else if (!fits_int(4, v.IA)) {
-    message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
-    ierr = 1;
-  } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
-    ierr = 1;
-  }
-  int position = -999;
-  WDialogGetRadioButton(kOnTop, position);
-  v.KDF = position == 1 ? 0 : 1;
+  static const FieldTable<FootVars> t =
+      FieldTable<FootVars>("zoq-0705.TXT")
+          // The input data file keeps N (or ps) and M in F9.2.
+          .real(kLoad, &FootVars::FL, F_(9, 2), "FL", "(F9.2)")
+          .at(1, 8)
+          .preset(10.0, "(F9.2)")
+          .check(f2_check<FootVars>(&FootVars::FL, 9, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
+          // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
+          .integer(kStep, &FootVars::IBH, I_(8), "IBH")
+          .at(1, 7)
+          .preset(100)
+          .at_least(50, "板厚不能≤50 mm ！")
+          .at_most(9999, "板厚不能大于 9999 mm ！")
+          // Mended: a base of 100 m or more is refused (it was 100 km).
+          .integer(kBaseX, &FootVars::JA, I_(8), "JA")
+          .at(1, 5)
+          .preset(600)
+          .check([](FootVars& v, int& ierr) {
+            if (!size_accepted("a", v.JA, 99999)) ++ierr;
+          })
+          .integer(kBaseY, &FootVars::JB, I_(8), "JB")
+          .at(1, 6)
+          .preset(600)
+          .check([](FootVars& v, int& ierr) {
+            if (!size_accepted("b", v.JB, 99999)) ++ierr;
+          })
+          // Mended: a blank moment (read as -999) lowered the base pressure.
+          .real(kMoment, &FootVars::XM, F_(9, 2), "XM", "(F9.2)")
+          .at(1, 9)
+          .check(f2_check<FootVars>(&FootVars::XM, 9, [](float x) { return x == -999.0f; }, "基础顶弯矩M",
+                                    "不能是空白 ！"))
+          // Mended: the book writes at and bt in four digits.
+          .integer(kTopX, &FootVars::IB, I_(6), "IB")
+          .at(1, 0)
+          .preset(300)
+          .check([](FootVars& v, int& ierr) {
+            if (!size_accepted("at", v.IB, 9999)) ++ierr;
+          })
+          .integer(kTopY, &FootVars::IH, I_(6), "IH")
+          .at(1, 1)
+          .preset(300)
+          .check([](FootVars& v, int& ierr) {
+            if (!size_accepted("bt", v.IH, 9999)) ++ierr;
+          })
+          // Mended: an upper step as wide as the base leaves no base outside it.
+          .check([](FootVars& v, int& ierr) {
+            if (v.IB >= v.JA && v.JA >= 50) {
+              message_box("基础顶面at不能大于或等于基础底面a ！", "错误！");
+              ierr = 1;
+            }
+            if (v.IH >= v.JB && v.JB >= 50) {
+              message_box("基础顶面bt不能大于或等于基础底面b ！", "错误！");
+              ierr = 1;
+            }
+          })
+          .grade(kConcrete, &FootVars::ICS, I_(4), "ICS", concrete_grades())
+          .at(1, 3)
+          // Mended: a blank distance (-999) passed the test for 0 and gave h0 = h + 999.
+          .integer(kCover, &FootVars::IA, I_(4), "IA")
+          .at(1, 2)
+          .preset(30)
+          .check([](FootVars& v, int& ierr) {
+            if (!cover_accepted(v.IA)) {
+              ierr = 1;
+            } else if (!fits_int(4, v.IA)) {
+              message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
+              ierr = 1;
+            } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
+              ierr = 1;
+            }
+          })
+          // 0 N and M on the top of the footing, 1 the net base pressure.
+          .control(
+              kOnTop, &FootVars::KDF, I_(4), "KDF",
+              [](const FootVars& v) {
+                if (v.KDF == 0) WDialogPutRadioButton(kOnTop);
+                if (v.KDF == 1) WDialogPutRadioButton(kBasePressure);
+              },
+              [](FootVars& v) {
+                int position = -999;
+                WDialogGetRadioButton(kOnTop, position);
+                v.KDF = position == 1 ? 0 : 1;
+              })
+          .at(1, 4)
+          .otherwise([](const FootVars&) { WDialogPutRadioButton(kOnTop); })
+          .note(" 这是ZOQ-PU屏幕交互输入形成的输入数据文件");
+  return t;
 }
 
 }  // namespace
 
-void GPDLGDPBASE(int mode, int lpath, WorkingPath& path, int& ierr, FootVars& v) {
-  using namespace dlg110;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0705.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    FootVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IA, f.ICS, f.KDF, f.JA, f.JB, f.IBH, f.FL, f.XM);
-    if (!from_file) {
-      WDialogPutInteger(kTopX, 300);
-      WDialogPutInteger(kTopY, 300);
-      WDialogPutInteger(kBaseX, 600);
-      WDialogPutInteger(kBaseY, 600);
-      WDialogPutInteger(kStep, 100);
-      WDialogPutInteger(kCover, 30);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutRadioButton(kOnTop);
-      WDialogPutReal(kLoad, 10.0, "(F9.2)");
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kTopX, v.IB);
-    WDialogPutInteger(kTopY, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    WDialogPutReal(kLoad, v.FL, "(F9.2)");
-    WDialogPutReal(kMoment, v.XM, "(F9.2)");
-    WDialogPutInteger(kStep, v.IBH);
-    WDialogPutInteger(kBaseX, v.JA);
-    WDialogPutInteger(kBaseY, v.JB);
-    WDialogPutInteger(kCover, v.IA);
-    if (v.KDF == 0) WDialogPutRadioButton(kOnTop);
-    if (v.KDF == 1) WDialogPutRadioButton(kBasePressure);
-    footing_preview(v);
+void GPDLGDPBASE(DialogContext& c, FootVars& v) {
+  const bool from_file = fields705().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) footing_preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  read_back(ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(4, v.IA) << "," << I(4, v.ICS) << "," << I(4, v.KDF) << ","
-         << I(8, v.JA) << "," << I(8, v.JB) << "," << I(8, v.IBH) << "," << F(9, 2, v.FL) << "," << F(9, 2, v.XM)
-         << endl;
-    file << " 这是ZOQ-PU屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,ICS,KDF,JA,JB,IBH,FL,XM" << endl;
-  });
+  fields705().read_back(c, v);
   WDialogSelect(110);
   footing_preview(v);
 }
@@ -499,7 +508,7 @@ void register_stepped_footing(Registry& r) {
   item.height = 195;
   item.title = "ZOQ-705矩形柱下阶形基础冲切计算";
   item.lock = 7;
-  item.fill = [](Shell& s) { GPDLGDPBASE(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<FootVars>()); };
+  item.fill = fill_hook<FootVars>(705, GPDLGDPBASE);
   m.preview.pane_height = 195;
   m.preview.draw = [](Shell&) {
     int at = 0, bt = 0, h = 0, a = 0, b = 0, p = 0;
@@ -514,7 +523,7 @@ void register_stepped_footing(Registry& r) {
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R F O E S C P";
-  q.read = [](Shell& s) { GPDLGDPBASE(0, s.lpath, s.path, s.ierr, s.calc_vars<FootVars>()); };
+  q.read = read_hook<FootVars>(705, GPDLGDPBASE);
   q.figures = {[](Shell& s) {
     const FootVars& v = s.calc_vars<FootVars>();
     FIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);

@@ -3,6 +3,7 @@
 // column (GB 50010-2010, 6.5.5): the load on the part of the base outside the punching
 // cone against 0.7 βh ft bm h0. Dialog 110 with the dialog routine GPDLGDPBASE.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -42,9 +43,9 @@ struct FootVars {
   float XM = 0;  // M, kN·m (KDF 0)
 };
 
-// Dialog routine of dialog 110: mode 1 fills, mode 0 reads back, checks, rewrites the
-// input data file and draws the preview.
-void GPDLGDPBASE(int mode, int lpath, WorkingPath& path, int& ierr, FootVars& v);
+// Dialog routine of dialog 110: fills, or reads back, checks, rewrites the input data
+// file and draws the preview.
+void GPDLGDPBASE(DialogContext& c, FootVars& v);
 
 void ZOQPBASE(const FootVars& v);
 

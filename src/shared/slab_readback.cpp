@@ -5,16 +5,6 @@
 
 namespace zoq {
 
-void check_range(int value, int lo, int hi, const std::string& below, const std::string& above, int& ierr) {
-  if (value < lo) {
-    message_box(below, "错误！");
-    ierr = 1;
-  } else if (value > hi) {
-    message_box(above, "错误！");
-    ierr = 1;
-  }
-}
-
 void check_spacing(int js, int& ierr) {
   if (js == 0) {
     message_box("箍筋间距不能是 0 ！", "错误！");

@@ -16,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/slab_readback.h"
@@ -174,19 +175,9 @@ int slab_type(int kl, int ku, int kr, int kd) {
 }
 
 constexpr int kSimpleButtons[4] = {dlg130::kLeftSimple, dlg130::kTopSimple, dlg130::kRightSimple, dlg130::kBottomSimple};
-constexpr int kFixedButtons[4] = {dlg130::kLeftFixed, dlg130::kTopFixed, dlg130::kRightFixed, dlg130::kBottomFixed};
 
-// Flag 0 selects the simply supported button, 1 the fixed one; another flag leaves the
-// group as it is.
-void put_edges(int kl, int ku, int kr, int kd) {
-  const int flags[4] = {kl, ku, kr, kd};
-  for (int k = 0; k < 4; ++k) {
-    if (flags[k] == 0) WDialogPutRadioButton(kSimpleButtons[k]);
-    if (flags[k] == 1) WDialogPutRadioButton(kFixedButtons[k]);
-  }
-}
-
-// Position 1 gives 0, 2 gives 1; no selection leaves the flag as it was.
+// The edge flags as the radio groups show them (the preview's redraw): position 1 gives
+// 0, 2 gives 1; no selection leaves the flag as it was.
 void get_edges(int& kl, int& ku, int& kr, int& kd) {
   int* flags[4] = {&kl, &ku, &kr, &kd};
   for (int k = 0; k < 4; ++k) {
@@ -201,290 +192,285 @@ void panel_preview(int lx, int ly, int kl, int ku, int kr, int kd) {
   FIGTWOP(lx, ly, kl, ku, kr, kd);
 }
 
-// The checks that both dialogs make after their own: the interior box, the strengths,
-// the spans, the thickness and a.
-void check_interior(int kl, int ku, int kr, int kd, int kz, int& ierr) {
-  if (kz == 1 && !(kl == 1 && ku == 1 && kr == 1 && kd == 1)) {
-    message_box("非四周固支板，不能是“中间区格板” ！", "错误！");
-    ierr = 1;
-  }
+// A radio pair of an integer flag: 0 selects `first`, 1 the other button of its group;
+// another flag leaves the group as it is. Read back, position 1 gives 0, 2 gives 1, and
+// no selection leaves the flag as it was.
+template <class V>
+FieldTable<V>& flag_pair(FieldTable<V>& t, int first, int second, int V::*m, std::string name, int slot) {
+  auto put = [first, second, m](const V& v) {
+    if (v.*m == 0) WDialogPutRadioButton(first);
+    if (v.*m == 1) WDialogPutRadioButton(second);
+  };
+  return t
+      .control(first, m, I_(2), std::move(name), put,
+               [first, m](V& v) {
+                 int position = -999;
+                 WDialogGetRadioButton(first, position);
+                 if (position == 1 || position == 2) v.*m = position - 1;
+               })
+      .at(1, slot)
+      .otherwise(put);
 }
 
-void check_grades(int& ics, int& iss, int& ierr) {
+// The four edges, left, top, right and bottom (each simply supported or fixed), from
+// item `slot` of the first record, and the interior box with its check.
+template <class V>
+FieldTable<V>& edge_rows(FieldTable<V>& t, int slot) {
   using namespace dlg130;
-  GTCOMBCT(kConcrete, kConcreteGradeList, ics);
-  note_concrete_grade(ics);
-  GTCOMBGJ(kSteel, kSteelGradeList, iss);
-  if (!grade_accepted(ics, iss)) ierr = 1;
+  flag_pair(t, kLeftSimple, kLeftFixed, &V::KL, "KL", slot);
+  flag_pair(t, kTopSimple, kTopFixed, &V::KU, "KU", slot + 1);
+  flag_pair(t, kRightSimple, kRightFixed, &V::KR, "KR", slot + 2);
+  return flag_pair(t, kBottomSimple, kBottomFixed, &V::KD, "KD", slot + 3);
 }
 
-void check_spans(int& lx, int& ly, int& ierr) {
+template <class V>
+FieldTable<V>& interior_rows(FieldTable<V>& t, int slot) {
   using namespace dlg130;
-  // Mended: the book's picture and the lines write the spans in four digits.
-  WDialogGetInteger(kLx, lx);
-  check_range(lx, 200, 9999, "x向跨度不能小于200mm ！", "x向跨度不能大于9999mm ！", ierr);
-  WDialogGetInteger(kLy, ly);
-  check_range(ly, 200, 9999, "y向跨度不能小于200mm ！", "y向跨度不能大于9999mm ！", ierr);
+  return t
+      .control(
+          kInterior, &V::KZ, I_(2), "KZ",
+          [](const V& v) {
+            if (v.KZ == 1) WDialogPutCheckBox(kInterior, 1);
+            if (v.KZ == 0) WDialogPutCheckBox(kInterior, 0);
+          },
+          [](V& v) { WDialogGetCheckBox(kInterior, v.KZ); })
+      .at(1, slot)
+      .check([](V& v, int& ierr) {
+        if (v.KZ == 1 && !(v.KL == 1 && v.KU == 1 && v.KR == 1 && v.KD == 1)) {
+          message_box("非四周固支板，不能是“中间区格板” ！", "错误！");
+          ierr = 1;
+        }
+      });
 }
 
-void check_section(int& ih, int& ia, int& ierr) {
+// The strengths: C30 and steel 400 without a file.
+template <class V>
+FieldTable<V>& grade_rows(FieldTable<V>& t) {
   using namespace dlg130;
-  // Mended: the book and the lines write the thickness in three digits and a in two.
-  WDialogGetInteger(kThickness, ih);
-  check_range(ih, 50, 999, "板厚不能小于50mm ！", "板厚不能大于999mm ！", ierr);
-  // Mended: a blank (-999) or negative a, and an a that leaves the bars of the longer
-  // span (h0 − 10) no effective depth.
-  WDialogGetInteger(kCover, ia);
-  if (!cover_accepted(ia)) {
-    ierr = 1;
-  } else if (ia > 99) {
-    message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
-    ierr = 1;
-  } else if (ih >= 50 && ih - ia <= 10) {
-    message_box("板厚h减a须大于10mm ！", "错误！");
-    ierr = 1;
-  }
+  return t.grade(kConcrete, &V::ICS, I_(4), "ICS", concrete_grades())
+      .at(1, 3)
+      .check([](V& v, int&) { note_concrete_grade(v.ICS); })
+      .grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
+      .at(1, 4)
+      .check([](V& v, int& ierr) {
+        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+      });
+}
+
+// Mended: the book's picture and the lines write the spans in four digits.
+template <class V>
+FieldTable<V>& span_rows(FieldTable<V>& t) {
+  using namespace dlg130;
+  return t.integer(kLx, &V::LX, I_(6), "LX")
+      .at(1, 0)
+      .preset(2000)
+      .at_least(200, "x向跨度不能小于200mm ！")
+      .at_most(9999, "x向跨度不能大于9999mm ！")
+      .integer(kLy, &V::LY, I_(6), "LY")
+      .at(1, 1)
+      .preset(2000)
+      .at_least(200, "y向跨度不能小于200mm ！")
+      .at_most(9999, "y向跨度不能大于9999mm ！");
+}
+
+// Mended: the book and the lines write the thickness in three digits and a in two; a
+// blank (-999) or negative a, and an a that leaves the bars of the longer span (h0 − 10)
+// no effective depth, are refused. Without a file the thickness shows 100 where
+// `thickness_preset`, else as the resource has it.
+template <class V>
+FieldTable<V>& section_rows(FieldTable<V>& t, bool thickness_preset) {
+  using namespace dlg130;
+  t.integer(kThickness, &V::IH, I_(4), "IH").at(1, 2);
+  if (thickness_preset) t.preset(100);
+  return t.at_least(50, "板厚不能小于50mm ！")
+      .at_most(999, "板厚不能大于999mm ！")
+      .integer(kCover, &V::IA, I_(4), "IA")
+      .at(1, 5)
+      .preset(10)
+      .check([](V& v, int& ierr) {
+        if (!cover_accepted(v.IA)) {
+          ierr = 1;
+        } else if (v.IA > 99) {
+          message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
+          ierr = 1;
+        } else if (v.IH >= 50 && v.IH - v.IA <= 10) {
+          message_box("板厚h减a须大于10mm ！", "错误！");
+          ierr = 1;
+        }
+      });
 }
 
 // A load g or q, named `name` in the messages: not negative (nor too wide for its F9.3 in
 // the input data file), at most 99.999, and not one that the dialog shows again as 0.00.
-void check_load(float load, const std::string& name, int& ierr) {
-  if (load < 0.0f || !fits(9, 3, load)) {
-    message_box(name + "不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (load > 99.999f) {
-    // Mended: the book writes g and q in F6.3.
-    message_box(name + "不能大于 99.999 ！", "错误！");
-    ierr = 1;
-  } else if (!kept_by_file(2, load)) {
-    // Mended: nor a load that the dialog shows again as 0.00.
-    message_box(name + "太小 ！", "错误！");
-    ierr = 1;
-  }
+template <class V>
+std::function<void(V&, int&)> load_check(float V::*m, std::string name) {
+  return [m, name](V& v, int& ierr) {
+    const float load = v.*m;
+    if (load < 0.0f || !fits(9, 3, load)) {
+      message_box(name + "不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (load > 99.999f) {
+      // Mended: the book writes g and q in F6.3.
+      message_box(name + "不能大于 99.999 ！", "错误！");
+      ierr = 1;
+    } else if (!kept_by_file(2, load)) {
+      // Mended: nor a load that the dialog shows again as 0.00.
+      message_box(name + "太小 ！", "错误！");
+      ierr = 1;
+    }
+  };
 }
 
 // A load or moment field: a blank reads -999.
 bool blank(float v) { return v == -999.0f; }
 
+// The fields of 1401 in the order they are read back.
+const FieldTable<TwpVars>& fields1401() {
+  using namespace dlg130;
+  static const FieldTable<TwpVars> t = [] {
+    FieldTable<TwpVars> f("zoq-1401.TXT");
+    edge_rows(f, 8);
+    interior_rows(f, 12);
+    // Mended: a blank load (-999) was designed as a positive one through |M|. A panel
+    // without load is designed: its moments are nothing, and the spans take the least
+    // steel.
+    f.real(kLoad, &TwpVars::G, F_(9, 3), "G", "(F8.2)")
+        .at(1, 13)
+        .otherwise([](const TwpVars& v) { WDialogPutReal(kLoad, v.G, "(F9.2)"); })
+        .real(kLive, &TwpVars::Q, F_(9, 3), "Q", "(F8.2)")
+        .at(1, 14)
+        .otherwise([](const TwpVars& v) { WDialogPutReal(kLive, v.Q, "(F9.2)"); })
+        .check(load_check(&TwpVars::G, "恒荷载设计值g"))
+        .check(load_check(&TwpVars::Q, "活荷载设计值q"));
+    grade_rows(f);
+    span_rows(f);
+    // Mended: outside the method: the coefficient tables end at a span ratio of 0.5; a
+    // longer panel has no coefficient.
+    f.check([](TwpVars& v, int& ierr) {
+      if (v.LX >= 200 && v.LY >= 200 && 2 * std::min(v.LX, v.LY) < std::max(v.LX, v.LY)) {
+        message_box("短跨与长跨之比不能小于0.5 ！", "错误！");
+        ierr = 1;
+      }
+    });
+    section_rows(f, true);
+    f.grade(kBeamX, &TwpVars::IBX, I_(4), "IBX", Choice<int>{STCOMBMB, GTCOMBMB, kBeamWidthList, 3, 6, 3})
+        .at(1, 6)
+        .grade(kBeamY, &TwpVars::IBY, I_(4), "IBY", Choice<int>{STCOMBMB, GTCOMBMB, kBeamWidthList, 3, 6, 3})
+        .at(1, 7)
+        .note(" 这是ZOQ-BMH屏幕交互输入形成的输入数据文件")
+        .names(1, {" LX,LY,IH,ICS,ISS,IB,IA,KL,KU,KR,KD,KZ,G,Q"});
+    return f;
+  }();
+  return t;
+}
+
+// 1402: each edge's moment against its support condition.
+FieldTable<TwppVars>& edge_moment(FieldTable<TwppVars>& t, int id, float TwppVars::*m, int TwppVars::*k,
+                                  std::string name, int slot, const char* simple, const char* positive) {
+  return t.real(id, m, F_(9, 2), std::move(name), "(F8.2)")
+      .at(2, slot)
+      .check([m, k, simple, positive](TwppVars& v, int& ierr) {
+        const float x = v.*m;
+        if (blank(x) || !fits(9, 2, x)) {
+          // Mended: a blank reads -999 and would stand for a given moment.
+          message_box("支座弯矩不能是空白，未给出时填 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.*k == 0 && std::fabs(x) > 0.01f) {
+          message_box(simple, "错误！");
+          ierr = 1;
+        } else if (v.*k == 1 && x > 0.01f) {
+          message_box(positive, "错误！");
+          ierr = 1;
+        }
+      });
+}
+
+// The fields of 1402 in the order they are read back.
+const FieldTable<TwppVars>& fields1402() {
+  using namespace dlg135;
+  static const FieldTable<TwppVars> t = [] {
+    FieldTable<TwppVars> f("zoq-1402.TXT");
+    edge_rows(f, 6);
+    flag_pair(f, kSeparate, kBentUp, &TwppVars::KEY, "KEY", 11);
+    // The yield-line equations are written for these types. Mended: type 14 (left edge
+    // simply supported, the other three fixed) has none and is refused as well.
+    f.check([](TwppVars& v, int& ierr) {
+      const int type = slab_type(v.KL, v.KU, v.KR, v.KD);
+      if (!(type == 1 || type == 2 || type == 6 || type == 7 || type == 12 || type == 13 || type == 15 ||
+            type == 16)) {
+        message_box("功能待开发 ！", "提示！");
+        ierr = 1;
+      }
+    });
+    interior_rows(f, 10);
+    // Mended: a blank load (-999) was designed through |M| as a positive one. Outside the
+    // method: without load the yield-line equation gives mx = 0, which the calculation
+    // would stop on as if the given support moments carried the whole load.
+    f.real(kLoad, &TwppVars::GQ, F_(9, 3), "GQ", "(F8.3)")
+        .at(2, 1)
+        .otherwise([](const TwppVars& v) { WDialogPutReal(kLoad, v.GQ, "(F9.3)"); })
+        .at_least(0.001, "荷载设计值q不能≤ 0 ！")
+        // Mended: the book writes q in F6.3.
+        .at_most(99.999, "荷载设计值q不能大于 99.999 ！");
+    edge_moment(f, kLeftMoment, &TwppVars::XMB, &TwppVars::KL, "XMB", 2, "左边简支，其上不能作用弯矩 ！",
+                "板左边弯矩M’x请输入负值 ！");
+    edge_moment(f, kRightMoment, &TwppVars::XMBB, &TwppVars::KR, "XMBB", 3, "右边简支，其上不能作用弯矩 ！",
+                "板右边弯矩M’’x请输入负值 ！");
+    edge_moment(f, kTopMoment, &TwppVars::YMB, &TwppVars::KU, "YMB", 4, "上边简支，其上不能作用弯矩 ！",
+                "板上边弯矩M’y请输入负值 ！");
+    edge_moment(f, kBottomMoment, &TwppVars::YMBB, &TwppVars::KD, "YMBB", 5, "下边简支，其上不能作用弯矩 ！",
+                "板下边弯矩M’’y请输入负值 ！");
+    f.real(kRatio, &TwppVars::ALF, F_(9, 2), "ALF", "(F4.2)")
+        .at(2, 0)
+        .check([](TwppVars& v, int& ierr) {
+          if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
+            message_box("α不能是空白，未给出时填 0 ！", "错误！");
+            ierr = 1;
+          } else if (v.ALF < 0.0f) {
+            // Mended: α = my/mx is not negative; -1 passed as "not given" and came back as
+            // asterisks.
+            message_box("α不能小于 0 ！", "错误！");
+            ierr = 1;
+          } else if (v.ALF > 9.99f) {
+            // Mended: the lines write a given α in F4.2.
+            message_box("α不能大于 9.99 ！", "错误！");
+            ierr = 1;
+          }
+        });
+    grade_rows(f);
+    span_rows(f);
+    f.check([](TwppVars& v, int& ierr) {
+      if (v.LX > v.LY) {
+        message_box("Lx 不能大于 Ly ！", "错误！");
+        ierr = 1;
+      }
+    });
+    section_rows(f, false).note(" 这是ZOQ-BMH屏幕交互输入形成的输入数据文件");
+    return f;
+  }();
+  return t;
+}
+
 }  // namespace
 
-void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v) {
-  using namespace dlg130;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1401.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    TwpVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.LX, f.LY, f.IH, f.ICS, f.ISS, f.IA, f.IBX, f.IBY, f.KL, f.KU,
-                                                  f.KR, f.KD, f.KZ, f.G, f.Q);
-    if (!from_file) {
-      put_edges(v.KL, v.KU, v.KR, v.KD);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(kBeamX, kBeamWidthList, 3, 6, 3);
-      WDialogPutMenu(kBeamY, kBeamWidthList, 3, 6, 3);
-      WDialogPutReal(kLoad, v.G, "(F9.2)");
-      WDialogPutReal(kLive, v.Q, "(F9.2)");
-      WDialogPutInteger(kLx, 2000);
-      WDialogPutInteger(kLy, 2000);
-      WDialogPutInteger(kThickness, 100);
-      WDialogPutInteger(kCover, 10);
-      return;
-    }
-    v = f;
-    put_edges(v.KL, v.KU, v.KR, v.KD);
-    if (v.KZ == 1) WDialogPutCheckBox(kInterior, 1);
-    if (v.KZ == 0) WDialogPutCheckBox(kInterior, 0);
-    panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    STCOMBMB(v.IBX, kBeamX, kBeamWidthList);
-    STCOMBMB(v.IBY, kBeamY, kBeamWidthList);
-    WDialogPutReal(kLoad, v.G, "(F8.2)");
-    WDialogPutReal(kLive, v.Q, "(F8.2)");
-    WDialogPutInteger(kLx, v.LX);
-    WDialogPutInteger(kLy, v.LY);
-    WDialogPutInteger(kThickness, v.IH);
-    WDialogPutInteger(kCover, v.IA);
+void GPDLGTWP(DialogContext& c, TwpVars& v) {
+  const bool from_file = fields1401().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
     return;
   }
-  if (mode != 0) return;
-
-  get_edges(v.KL, v.KU, v.KR, v.KD);
-  WDialogGetCheckBox(kInterior, v.KZ);
-  check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
-  // Mended: a blank load (-999) was designed as a positive one through |M|. A panel
-  // without load is designed: its moments are nothing, and the spans take the least
-  // steel.
-  WDialogGetReal(kLoad, v.G);
-  WDialogGetReal(kLive, v.Q);
-  check_load(v.G, "恒荷载设计值g", ierr);
-  check_load(v.Q, "活荷载设计值q", ierr);
-  check_grades(v.ICS, v.ISS, ierr);
-  check_spans(v.LX, v.LY, ierr);
-  // Mended: outside the method: the coefficient tables end at a span ratio of 0.5; a
-  // longer panel has no coefficient.
-  if (v.LX >= 200 && v.LY >= 200 && 2 * std::min(v.LX, v.LY) < std::max(v.LX, v.LY)) {
-    message_box("短跨与长跨之比不能小于0.5 ！", "错误！");
-    ierr = 1;
-  }
-  check_section(v.IH, v.IA, ierr);
-  GTCOMBMB(kBeamX, kBeamWidthList, v.IBX);
-  GTCOMBMB(kBeamY, kBeamWidthList, v.IBY);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.LX) << "," << I(6, v.LY) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << ","
-         << I(4, v.IA) << "," << I(4, v.IBX) << "," << I(4, v.IBY) << "," << I(2, v.KL) << "," << I(2, v.KU) << ","
-         << I(2, v.KR) << "," << I(2, v.KD) << "," << I(2, v.KZ) << "," << F(9, 3, v.G) << "," << F(9, 3, v.Q) << endl;
-    file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
-    file << " LX,LY,IH,ICS,ISS,IB,IA,KL,KU,KR,KD,KZ,G,Q" << endl;
-  });
+  fields1401().read_back(c, v);
   WDialogSelect(130);
   panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
 }
 
-namespace {
-
-// 1402: each edge's moment against its support condition.
-void check_edge_moments(TwppVars& v, int& ierr) {
-  using namespace dlg135;
-  struct EdgeMoment {
-    int field;
-    float* value;
-    int flag;
-    const char* simple;
-    const char* positive;
-  };
-  const EdgeMoment edges[] = {
-      {kLeftMoment, &v.XMB, v.KL, "左边简支，其上不能作用弯矩 ！", "板左边弯矩M’x请输入负值 ！"},
-      {kRightMoment, &v.XMBB, v.KR, "右边简支，其上不能作用弯矩 ！", "板右边弯矩M’’x请输入负值 ！"},
-      {kTopMoment, &v.YMB, v.KU, "上边简支，其上不能作用弯矩 ！", "板上边弯矩M’y请输入负值 ！"},
-      {kBottomMoment, &v.YMBB, v.KD, "下边简支，其上不能作用弯矩 ！", "板下边弯矩M’’y请输入负值 ！"},
-  };
-  for (const EdgeMoment& e : edges) {
-    WDialogGetReal(e.field, *e.value);
-    const float m = *e.value;
-    if (blank(m) || !fits(9, 2, m)) {
-      // Mended: a blank reads -999 and would stand for a given moment.
-      message_box("支座弯矩不能是空白，未给出时填 0 ！", "错误！");
-      ierr = 1;
-    } else if (e.flag == 0 && std::fabs(m) > 0.01f) {
-      message_box(e.simple, "错误！");
-      ierr = 1;
-    } else if (e.flag == 1 && m > 0.01f) {
-      message_box(e.positive, "错误！");
-      ierr = 1;
-    }
-  }
-}
-
-}  // namespace
-
-void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v) {
-  using namespace dlg135;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1402.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    TwppVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader r = ListReader::from_file(path.text());
-      from_file = r.read(f.LX, f.LY, f.IH, f.ICS, f.ISS, f.IA, f.KL, f.KU, f.KR, f.KD, f.KZ, f.KEY) &&
-                  r.read(f.ALF, f.GQ, f.XMB, f.XMBB, f.YMB, f.YMBB);
-    }
-    if (!from_file) {
-      put_edges(v.KL, v.KU, v.KR, v.KD);
-      if (v.KEY == 0) WDialogPutRadioButton(kSeparate);
-      if (v.KEY == 1) WDialogPutRadioButton(kBentUp);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutReal(kLoad, v.GQ, "(F9.3)");
-      WDialogPutInteger(kLx, 2000);
-      WDialogPutInteger(kLy, 2000);
-      WDialogPutInteger(kCover, 10);
-      return;
-    }
-    v = f;
-    put_edges(v.KL, v.KU, v.KR, v.KD);
-    if (v.KEY == 0) WDialogPutRadioButton(kSeparate);
-    if (v.KEY == 1) WDialogPutRadioButton(kBentUp);
-    if (v.KZ == 1) WDialogPutCheckBox(kInterior, 1);
-    if (v.KZ == 0) WDialogPutCheckBox(kInterior, 0);
-    panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    WDialogPutReal(kLoad, v.GQ, "(F8.3)");
-    WDialogPutReal(kLeftMoment, v.XMB, "(F8.2)");
-    WDialogPutReal(kRightMoment, v.XMBB, "(F8.2)");
-    WDialogPutReal(kTopMoment, v.YMB, "(F8.2)");
-    WDialogPutReal(kBottomMoment, v.YMBB, "(F8.2)");
-    WDialogPutReal(kRatio, v.ALF, "(F4.2)");
-    WDialogPutInteger(kLx, v.LX);
-    WDialogPutInteger(kLy, v.LY);
-    WDialogPutInteger(kThickness, v.IH);
-    WDialogPutInteger(kCover, v.IA);
+void GPDLGTWPP(DialogContext& c, TwppVars& v) {
+  const bool from_file = fields1402().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
     return;
   }
-  if (mode != 0) return;
-
-  get_edges(v.KL, v.KU, v.KR, v.KD);
-  int position = -999;
-  WDialogGetRadioButton(kSeparate, position);
-  if (position == 1 || position == 2) v.KEY = position - 1;
-  // The yield-line equations are written for these types. Mended: type 14 (left edge
-  // simply supported, the other three fixed) has none and is refused as well.
-  const int type = slab_type(v.KL, v.KU, v.KR, v.KD);
-  if (!(type == 1 || type == 2 || type == 6 || type == 7 || type == 12 || type == 13 || type == 15 || type == 16)) {
-    message_box("功能待开发 ！", "提示！");
-    ierr = 1;
-  }
-  WDialogGetCheckBox(kInterior, v.KZ);
-  check_interior(v.KL, v.KU, v.KR, v.KD, v.KZ, ierr);
-  // Mended: a blank load (-999) was designed through |M| as a positive one. Outside the
-  // method: without load the yield-line equation gives mx = 0, which the calculation
-  // would stop on as if the given support moments carried the whole load.
-  WDialogGetReal(kLoad, v.GQ);
-  if (v.GQ < 0.001f) {
-    message_box("荷载设计值q不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.GQ > 99.999f) {
-    // Mended: the book writes q in F6.3.
-    message_box("荷载设计值q不能大于 99.999 ！", "错误！");
-    ierr = 1;
-  }
-  check_edge_moments(v, ierr);
-  WDialogGetReal(kRatio, v.ALF);
-  if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
-    message_box("α不能是空白，未给出时填 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.ALF < 0.0f) {
-    // Mended: α = my/mx is not negative; -1 passed as "not given" and came back as
-    // asterisks.
-    message_box("α不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.ALF > 9.99f) {
-    // Mended: the lines write a given α in F4.2.
-    message_box("α不能大于 9.99 ！", "错误！");
-    ierr = 1;
-  }
-  check_grades(v.ICS, v.ISS, ierr);
-  check_spans(v.LX, v.LY, ierr);
-  if (v.LX > v.LY) {
-    message_box("Lx 不能大于 Ly ！", "错误！");
-    ierr = 1;
-  }
-  check_section(v.IH, v.IA, ierr);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.LX) << "," << I(6, v.LY) << "," << I(4, v.IH) << "," << I(4, v.ICS) << "," << I(4, v.ISS) << ","
-         << I(4, v.IA) << "," << I(2, v.KL) << "," << I(2, v.KU) << "," << I(2, v.KR) << "," << I(2, v.KD) << ","
-         << I(2, v.KZ) << "," << I(2, v.KEY) << endl;
-    file << F(9, 2, v.ALF) << "," << F(9, 3, v.GQ) << "," << F(9, 2, v.XMB) << "," << F(9, 2, v.XMBB) << ","
-         << F(9, 2, v.YMB) << "," << F(9, 2, v.YMBB) << endl;
-    file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
-    file << " LX,LY,IH,ICS,ISS,IA,KL,KU,KR,KD,KZ,KEY" << endl;
-    file << " ALF,GQ,XMB,XMBB,YMB,YMBB" << endl;
-  });
+  fields1402().read_back(c, v);
   WDialogSelect(135);
   panel_preview(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);
 }
@@ -992,7 +978,7 @@ void register_twoway_slabs(Registry& r) {
   item.dialog = 130;
   item.height = 140;
   item.lock = 14;
-  item.fill = [](Shell& s) { GPDLGTWP(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<TwpVars>()); };
+  item.fill = fill_hook<TwpVars>(1401, GPDLGTWP);
   m.preview.pane_height = 140;
   m.preview.draw = [](Shell& s) {
     TwpVars& v = s.fill_vars<TwpVars>();
@@ -1001,7 +987,7 @@ void register_twoway_slabs(Registry& r) {
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R F O E C P";
-  q.read = [](Shell& s) { GPDLGTWP(0, s.lpath, s.path, s.ierr, s.calc_vars<TwpVars>()); };
+  q.read = read_hook<TwpVars>(1401, GPDLGTWP);
   q.figures = {[](Shell& s) {
     const TwpVars& v = s.calc_vars<TwpVars>();
     FIGTWOP(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);

@@ -9,6 +9,7 @@
 
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -86,10 +87,10 @@ inline constexpr std::string_view kBeamWidthList = "160180200240250300";
 void GTCOMBMB(int field, std::string_view list, int& width);
 void STCOMBMB(int width, int field, std::string_view list);
 
-// Dialog routines of dialogs 130 and 135: mode 1 fills, mode 0 reads back, checks,
-// rewrites the input data file and draws the preview.
-void GPDLGTWP(int mode, int lpath, WorkingPath& path, int& ierr, TwpVars& v);
-void GPDLGTWPP(int mode, int lpath, WorkingPath& path, int& ierr, TwppVars& v);
+// Dialog routines of dialogs 130 and 135: fill, or read back, check, rewrite the input
+// data file and draw the preview.
+void GPDLGTWP(DialogContext& c, TwpVars& v);
+void GPDLGTWPP(DialogContext& c, TwppVars& v);
 
 // The panel with its four edge conditions in the selected picture field.
 void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd);

@@ -10,6 +10,7 @@
 #include "book/texmembers.h"
 #include "kernel/compaction.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -566,7 +567,7 @@ void register_yield_line_slab(Registry& r) {
   item.dialog = 135;
   item.height = 140;
   item.lock = 14;
-  item.fill = [](Shell& s) { GPDLGTWPP(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<TwppVars>()); };
+  item.fill = fill_hook<TwppVars>(1402, GPDLGTWPP);
   m.preview.pane_height = 140;
   m.preview.draw = [](Shell& s) {
     TwppVars& v = s.fill_vars<TwppVars>();
@@ -575,7 +576,7 @@ void register_yield_line_slab(Registry& r) {
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R F O E C P";
-  q.read = [](Shell& s) { GPDLGTWPP(0, s.lpath, s.path, s.ierr, s.calc_vars<TwppVars>()); };
+  q.read = read_hook<TwppVars>(1402, GPDLGTWPP);
   q.figures = {[](Shell& s) {
     const TwppVars& v = s.calc_vars<TwppVars>();
     FIGTWOP(v.LX, v.LY, v.KL, v.KU, v.KR, v.KD);

@@ -23,10 +23,10 @@ const HostileModule kPunching[] = {
     {703, COLUMN_400 "set 1007 2000\n"},
     {704, "set 1086 400\nset 1089 1000\nset 1057 2000\npick 1035 3\npick 1039 3\npick 1036 4\npick 1040 3\n"
           "set 1059 200\nset 1007 800\n"},
-    // The stepped footing with a moment.
-    {705, "set 1007 100\nset 1021 15\n"},
-    // The slab-column joint with an unbalanced moment.
-    {706, SLAB_200 "pick 1039 3\nset 1007 500\nset 1021 20\n"},
+    // The stepped footing with a moment, and the slab-column joint with an unbalanced
+    // moment: either sign of M gives the same base pressure or shear stress (|M|).
+    {705, "set 1007 100\nset 1021 15\n", {}, {}, {1021}},
+    {706, SLAB_200 "pick 1039 3\nset 1007 500\nset 1021 20\n", {}, {}, {1021}},
     // Local compression: mesh, spiral, plain rectangle and plain circle.
     {707, "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\n"
           "set 1042 5\nset 1086 300\nset 1057 4\nset 1119 80\nset 1007 1500\n"},

@@ -209,11 +209,13 @@ class PunchingDialog : public KitFixture {
     kit().add_dialog_resource(dialog109());
     WDialogLoad(109);
     int ierr = 0;
-    GPDLGDPU(1, 11, path, 701, ierr, vars);
+    DialogContext c{DialogMode::Fill, 11, path, 701, ierr};
+    GPDLGDPU(c, vars);
   }
   int read_back() {
     int ierr = -1;
-    GPDLGDPU(0, 11, path, 701, ierr, vars);
+    DialogContext c{DialogMode::ReadBack, 11, path, 701, ierr};
+    GPDLGDPU(c, vars);
     return ierr;
   }
   WorkingPath path{"D:\\ZOQPROJ\\"};

@@ -24,7 +24,10 @@ const HostileModule kTwoWaySlabs[] = {
      PANEL "set 1007 10\nradio 1110 2\nradio 1112 2\nset 1015 -3\nset 1019 -2\n",
      {{1015, "0.001"}, {1015, "1e-6"}, {1015, "1e-45"}, {1017, "0.001"}, {1017, "1e-6"}, {1017, "1e-45"},
       {1019, "0.001"}, {1019, "1e-6"}, {1019, "1e-45"}, {1021, "0.001"}, {1021, "1e-6"}, {1021, "1e-45"},
-      {1023, "0.001"}, {1023, "1e-6"}, {1023, "1e-45"}}},
+      {1023, "0.001"}, {1023, "1e-6"}, {1023, "1e-45"}},
+     {},
+     // The edge moments of fixed edges are hogging moments, entered negative.
+     {1015, 1017, 1019, 1021}},
 };
 
 ZOQ_HOSTILE_INPUT(TwoWaySlabs, kTwoWaySlabs);

@@ -128,6 +128,10 @@ class TwoWayDialog : public KitFixture {
   }
   const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
   WorkingPath path{"D:\\ZOQPROJ\\"};
+  void yield_line_dialog(DialogMode mode, int& ierr, TwppVars& v) {
+    DialogContext c{mode, 11, path, 1402, ierr};
+    GPDLGTWPP(c, v);
+  }
 };
 
 TEST_F(TwoWayDialog, BeamWidthList) {
@@ -149,7 +153,7 @@ TEST_F(TwoWayDialog, TheYieldLineDialogRefusesTypesWithoutAnEquation) {
   load(135);
   TwppVars v;
   int ierr = 0;
-  GPDLGTWPP(1, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::Fill, ierr, v);
   WDialogPutString(dlg135::kLoad, "10");
   struct Row {
     int kl, ku, kr, kd;
@@ -162,7 +166,7 @@ TEST_F(TwoWayDialog, TheYieldLineDialogRefusesTypesWithoutAnEquation) {
     WDialogPutRadioButton(r.kr == 1 ? dlg130::kRightFixed : dlg130::kRightSimple);
     WDialogPutRadioButton(r.kd == 1 ? dlg130::kBottomFixed : dlg130::kBottomSimple);
     const size_t before = kit().message_log().size();
-    GPDLGTWPP(0, 11, path, ierr, v);
+    yield_line_dialog(DialogMode::ReadBack, ierr, v);
     EXPECT_EQ(ierr == 0, r.accepted) << r.kl << r.ku << r.kr << r.kd;
     if (!r.accepted) {
       ASSERT_GT(kit().message_log().size(), before);
@@ -175,29 +179,29 @@ TEST_F(TwoWayDialog, TheYieldLineDialogTakesGivenMomentsOnFixedEdgesOnly) {
   load(135);
   TwppVars v;
   int ierr = 0;
-  GPDLGTWPP(1, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::Fill, ierr, v);
   WDialogPutString(dlg135::kLoad, "10");
   WDialogPutRadioButton(dlg130::kLeftFixed);
   WDialogPutString(dlg135::kLeftMoment, "-0.005");
-  GPDLGTWPP(0, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::ReadBack, ierr, v);
   EXPECT_EQ(ierr, 0);
   WDialogPutString(dlg135::kLeftMoment, "0.02");
-  GPDLGTWPP(0, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::ReadBack, ierr, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("板左边弯矩M’x请输入负值 ！");
   WDialogPutString(dlg135::kLeftMoment, "0");
   WDialogPutString(dlg135::kTopMoment, "-3");
-  GPDLGTWPP(0, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::ReadBack, ierr, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("上边简支，其上不能作用弯矩 ！");
   WDialogPutString(dlg135::kTopMoment, "");
-  GPDLGTWPP(0, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::ReadBack, ierr, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("支座弯矩不能是空白，未给出时填 0 ！");
   // Lx longer than Ly is refused here, not in 1401.
   WDialogPutString(dlg135::kTopMoment, "0");
   WDialogPutString(dlg130::kLx, "3000");
-  GPDLGTWPP(0, 11, path, ierr, v);
+  yield_line_dialog(DialogMode::ReadBack, ierr, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("Lx 不能大于 Ly ！");
 }
