@@ -63,25 +63,18 @@ DialogResource dialog109() {
   d.add(kDeductSymbol, ControlKind::Label, "l", 248, 84, 9, 10);
   d.add(kDeduct, ControlKind::Integer, "0", 258, 82, 38, 12);
 
-  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 305, 3, 120, 86);
-  d.add(1010, ControlKind::Label, "混凝土", 310, 15, 60, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 372, 13, 48, 12);
-  d.add(kBentLabel, ControlKind::Label, "弯起筋", 310, 29, 60, 10);
-  d.add(kBentGrade, ControlKind::Menu, "", 372, 27, 48, 12);
-  d.add(kStirrupLabel, ControlKind::Label, "箍筋", 310, 43, 60, 10);
-  d.add(kStirrupGrade, ControlKind::Menu, "", 372, 41, 48, 12);
-  d.add(1012, ControlKind::Label, "柱类型影响系数", 310, 57, 60, 10);
-  d.add(kColumn, ControlKind::Menu, "", 372, 55, 48, 12);
-  d.add(kAngleLabel, ControlKind::Label, "弯起筋弯起角度", 310, 71, 60, 10);
-  d.add(kAngle, ControlKind::Menu, "", 372, 69, 48, 12);
+  d.frame(1009, "材料/MPa(输入)", 305, 3, 120, 86).rows(10, 14).cells({{0, 60}, {2, 48}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(kBentLabel, "弯起筋", kBentGrade, ControlKind::Menu);
+  d.pair(kStirrupLabel, "箍筋", kStirrupGrade, ControlKind::Menu);
+  d.pair(1012, "柱类型影响系数", kColumn, ControlKind::Menu);
+  d.pair(kAngleLabel, "弯起筋弯起角度", kAngle, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(kLoadGroup, ControlKind::GroupBox, "荷载(输入)", 160, 116, 265, 44);
-  d.add(kLoadLabel, ControlKind::Label, "局部荷载或集中反力设计值F", 165, 128, 130, 10);
-  d.add(kLoad, ControlKind::Real, "10.00", 300, 126, 60, 12);
-  d.add(kLoadUnit, ControlKind::Label, "kN", 364, 128, 30, 10);
-  d.add(kMomentLabel, ControlKind::Label, "", 165, 142, 130, 10);
-  d.add(kMoment, ControlKind::Real, "0.00", 300, 140, 60, 12);
-  d.add(kMomentUnit, ControlKind::Label, "kN·m", 364, 142, 30, 10);
+  d.frame(kLoadGroup, "荷载(输入)", 160, 116, 265, 44).rows(10, 14).cells({{0, 130}, {5, 60}, {4, 30}});
+  d.pair(kLoadLabel, "局部荷载或集中反力设计值F", kLoad, ControlKind::Real, "10.00").cell(kLoadUnit, "kN");
+  d.pair(kMomentLabel, "", kMoment, ControlKind::Real, "0.00").cell(kMomentUnit, "kN·m");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 164, 420, 49);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 173, 300, 11);

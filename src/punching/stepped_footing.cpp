@@ -57,9 +57,9 @@ DialogResource dialog110() {
   d.add(1018, ControlKind::Label, "s", 259, 88, 7, 8);
   d.add(kCover, ControlKind::Spin, "", 268, 83, 38, 12);
 
-  d.add(1009, ControlKind::GroupBox, "材料信息(输入)", 315, 3, 110, 30);
-  d.add(1020, ControlKind::Label, "混凝土强度等级", 320, 15, 55, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 377, 13, 44, 12);
+  d.frame(1009, "材料信息(输入)", 315, 3, 110, 30).rows(10, 14).cells({{0, 55}, {2, 44}});
+  d.pair(1020, "混凝土强度等级", kConcrete, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1013, ControlKind::GroupBox, "荷载标准值(输入)", 160, 106, 265, 54);
   d.add(kOnTop, ControlKind::Radio, "基础顶面", 165, 117, 60, 11);
