@@ -43,20 +43,13 @@ namespace {
 void panel_controls(DialogBuilder& d) {
   using namespace dlg130;
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 93);
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 140, 3, 95, 72);
-  d.add(1002, ControlKind::Label, "Lx", 145, 15, 42, 10);
-  d.add(kLx, ControlKind::Integer, "", 190, 13, 40, 12);
-  d.add(1005, ControlKind::Label, "Ly", 145, 29, 42, 10);
-  d.add(kLy, ControlKind::Integer, "", 190, 27, 40, 12);
-  d.add(1006, ControlKind::Label, "板厚h", 145, 43, 42, 10);
-  d.add(kThickness, ControlKind::Integer, "100", 190, 41, 40, 12);
-  d.add(1008, ControlKind::Label, "a", 145, 57, 42, 10);
-  d.add(kCover, ControlKind::Integer, "", 190, 55, 40, 12);
-  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 240, 3, 90, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 245, 15, 34, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 282, 13, 44, 12);
-  d.add(1011, ControlKind::Label, "钢筋", 245, 29, 34, 10);
-  d.add(kSteel, ControlKind::Menu, "", 282, 27, 44, 12);
+  d.frame(1001, "尺寸/mm(输入)", 140, 3, 95, 72).rows(10, 14).cells({{0, 42}, {3, 40}});
+  d.pair(1002, "Lx", kLx, ControlKind::Integer).pair(1005, "Ly", kLy, ControlKind::Integer);
+  d.pair(1006, "板厚h", kThickness, ControlKind::Integer, "100").pair(1008, "a", kCover, ControlKind::Integer);
+  d.end_frame();
+  d.frame(1009, "材料/MPa(输入)", 240, 3, 90, 44).rows(10, 14).cells({{0, 34}, {3, 44}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "钢筋", kSteel, ControlKind::Menu);
+  d.end_frame();
 
   struct Edge {
     int box;
