@@ -26,13 +26,11 @@ DialogResource dialog102() {
   DialogBuilder d(102, "ZOQ-201矩形、圆形截面柱轴心受压（拉）计算", 365, dlg102::kOpenHeight, dlg102::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 115, 138);
 
-  d.add(1001, ControlKind::GroupBox, "柱尺寸/mm(输入)", 125, 3, 78, 58);
-  d.add(1002, ControlKind::Label, "b", 130, 17, 20, 10);
-  d.add(dlg102::kB, ControlKind::Integer, "", 152, 15, 46, 12);
-  d.add(1005, ControlKind::Label, "h", 130, 31, 20, 10);
-  d.add(dlg102::kH, ControlKind::Integer, "", 152, 29, 46, 12);
-  d.add(1006, ControlKind::Label, "lo", 130, 45, 20, 10);
-  d.add(dlg102::kL0, ControlKind::Integer, "0", 152, 43, 46, 12);
+  d.frame(1001, "柱尺寸/mm(输入)", 125, 3, 78).cells({{0, 20}, {2, 46}});
+  d.pair(1002, "b", dlg102::kB, ControlKind::Integer).range(0, 2147483647.0);
+  d.pair(1005, "h", dlg102::kH, ControlKind::Integer).range(0, 2147483647.0);
+  d.pair(1006, "lo", dlg102::kL0, ControlKind::Integer, "0").range(0, 2147483647.0);
+  d.end_frame();
   d.add(1018, ControlKind::Label, "b填0是圆截面柱", 125, 64, 78, 10);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 207, 3, 72, 44);
@@ -57,10 +55,6 @@ DialogResource dialog102() {
   d.add(dlg102::kClose, ControlKind::PushButton, "关闭", 280, 110, 75, 13);
   d.add(dlg102::kReport, ControlKind::Report, "", 5, 150, 355, 165);
 
-  for (int id : {dlg102::kL0, dlg102::kB, dlg102::kH}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
   d.control(dlg102::kForce).format = "(f9.2)";
   Control& ratio = d.control(dlg102::kRatioOut);
   ratio.lo = 0.0;
