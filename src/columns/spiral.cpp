@@ -104,6 +104,9 @@ FieldTable<SgpVars> table118(int module) {
   FieldTable<V> t(design ? "zoq-0203.TXT" : "zoq-0204.TXT");
   t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 6).preset(10)
       .at_least(1, "柱高度不能是 0 ！")
+      // Mended: l0 of seven digits (the file keeps I7) was printed as asterisks in the
+      // six digits of the book's line of the inputs.
+      .at_most(999999, "输入的 lo 不能大于允许值 999999 mm！")
       .file_at_least(1, "柱高度 L0 有误！", "严重错误!")
       .real(kForce, &V::ZL, F_(12, 2), "ZL", "(F9.2)").at(1, 8)
       // Mended: N (or the pitch S) and the area are calculated as the dialog opened
@@ -154,11 +157,14 @@ FieldTable<SgpVars> table118(int module) {
           refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
         } else if (v.KAN >= v.IH / 2) {
           refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
+        } else if (v.KAN > 999) {
+          // Mended: a cover of four digits (below D/2 of a column of up to 9999 mm) was
+          // printed as asterisks in the three digits of the book's line of the inputs.
+          refuse("输入的保护层厚度不能大于允许值 999 mm！", "错误！", ierr);
         }
         // Mended: values too wide for the record of the input data file were saved as
         // asterisks that the next fill could not read.
         if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
-        if (!fits_int(7, v.LH0)) refuse("输入的 lo 不能大于允许值 9999999 mm！", "错误！", ierr);
         if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
         if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
       })
