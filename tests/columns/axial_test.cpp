@@ -205,6 +205,23 @@ TEST_F(Dialog102Test, Module202FillsTheAreaAndInforms) {
   EXPECT_FLOAT_EQ(ratio, 0.0123f);
 }
 
+// An area that an earlier program saved as asterisks costs only itself: the sizes,
+// grades and l0 of the file are filled, the area is 0 and named.
+TEST_F(Dialog102Test, AnAreaSavedAsAsterisksCostsOnlyItself) {
+  ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0202.TXT"));
+  unit(5) << "   600,   700,    40,   400,  4500,   0.00" << endl << "************" << endl;
+  unit(5).close();
+  BccVars v;
+  int ierr = 0;
+  dialog(1, 202, v, ierr);
+  expect_last_box("纵筋面积不能小于等于0！");
+  EXPECT_EQ(v.IB, 600);
+  EXPECT_EQ(v.IH, 700);
+  EXPECT_EQ(v.ICC, 40);
+  EXPECT_EQ(v.LH0, 4500);
+  EXPECT_EQ(v.ZL, 0.0f);
+}
+
 TEST_F(Dialog102Test, Module202SavesTheAreaAndNoRatio) {
   BccVars v;
   v.PJLMIN = 1.25f;  // what another module left in the shell
