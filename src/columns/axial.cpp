@@ -461,9 +461,7 @@ void register_axial_columns(Registry& r) {
   item.height = dlg102::kClosedHeight;
   item.lock = 2;
   item.edits = {{FieldEdit::Hide, dlg102::kRatioOut, ""}};
-  item.fill = [](Shell& s) {
-    BCCGPDLG(1, s.lpath, s.path, 201, s.bank, s.fill_vars<BccVars>(), s.shell_ierr);
-  };
+  item.fill = fill_hook<BccVars>(201, BCCGPDLG);
   m.preview.pane_height = dlg102::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     BccVars& v = s.fill_vars<BccVars>();
@@ -474,7 +472,7 @@ void register_axial_columns(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg102::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { BCCGPDLG(0, s.lpath, s.path, 201, s.bank, s.calc_vars<BccVars>(), s.ierr); };
+  q.read = read_hook<BccVars>(201, BCCGPDLG);
   q.figures = {[](Shell& s) {
     const BccVars& v = s.calc_vars<BccVars>();
     BPUTFIG1(2, 4, v.IB, v.IH, 0);

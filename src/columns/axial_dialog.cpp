@@ -9,6 +9,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -25,13 +26,11 @@ DialogResource dialog102() {
   DialogBuilder d(102, "ZOQ-201矩形、圆形截面柱轴心受压（拉）计算", 365, dlg102::kOpenHeight, dlg102::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 115, 138);
 
-  d.add(1001, ControlKind::GroupBox, "柱尺寸/mm(输入)", 125, 3, 78, 58);
-  d.add(1002, ControlKind::Label, "b", 130, 17, 20, 10);
-  d.add(dlg102::kB, ControlKind::Integer, "", 152, 15, 46, 12);
-  d.add(1005, ControlKind::Label, "h", 130, 31, 20, 10);
-  d.add(dlg102::kH, ControlKind::Integer, "", 152, 29, 46, 12);
-  d.add(1006, ControlKind::Label, "lo", 130, 45, 20, 10);
-  d.add(dlg102::kL0, ControlKind::Integer, "0", 152, 43, 46, 12);
+  d.frame(1001, "柱尺寸/mm(输入)", 125, 3, 78).cells({{0, 20}, {2, 46}});
+  d.pair(1002, "b", dlg102::kB, ControlKind::Integer).range(0, 2147483647.0);
+  d.pair(1005, "h", dlg102::kH, ControlKind::Integer).range(0, 2147483647.0);
+  d.pair(1006, "lo", dlg102::kL0, ControlKind::Integer, "0").range(0, 2147483647.0);
+  d.end_frame();
   d.add(1018, ControlKind::Label, "b填0是圆截面柱", 125, 64, 78, 10);
 
   d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 207, 3, 72, 44);
@@ -56,10 +55,6 @@ DialogResource dialog102() {
   d.add(dlg102::kClose, ControlKind::PushButton, "关闭", 280, 110, 75, 13);
   d.add(dlg102::kReport, ControlKind::Report, "", 5, 150, 355, 165);
 
-  for (int id : {dlg102::kL0, dlg102::kB, dlg102::kH}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
   d.control(dlg102::kForce).format = "(f9.2)";
   Control& ratio = d.control(dlg102::kRatioOut);
   ratio.lo = 0.0;
@@ -72,27 +67,9 @@ DialogResource dialog102() {
 
 namespace {
 
-const char* data_file(int module) {
-  if (module == 201) return "zoq-0201.TXT";
-  if (module == 202) return "zoq-0202.TXT";
-  return nullptr;
-}
-
 void preview(int nbar, int b, int h) {
   IGrSelect(3, dlg::kPreview);
   BPUTFIG1(2, nbar, b, h, 0);
-}
-
-void fill_defaults(int module) {
-  WDialogPutInteger(dlg102::kB, 0);
-  WDialogPutInteger(dlg102::kH, 500);
-  WDialogPutMenu(dlg102::kConcrete, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(dlg102::kSteel, kSteelGradeList, 3, 6, 2);
-  if (module == 201) {
-    WDialogPutMenu(dlg102::kRatio, kRatioList, 4, 18, 1);
-  } else {
-    WDialogPutReal(dlg102::kRatioOut, 0.0, "(F6.1)");
-  }
 }
 
 // The sizes: h at least 50 mm; b 0 to 10 for a circle, else at least 50 mm; each
@@ -123,6 +100,74 @@ void check_sizes(const BccVars& v, int& ierr) {
   }
 }
 
+// The fields in the order they are read back; the input data file keeps the sizes,
+// grades, l0 and the ratio on its first record and N (202: A's) on the second. 201
+// picks its minimum ratio from a list; 202 shows the total ratio of its last check,
+// an output that the read-back does not take.
+FieldTable<BccVars> table102(int module) {
+  using namespace dlg102;
+  using V = BccVars;
+  const bool design = module == 201;
+  FieldTable<V> t(design ? "zoq-0201.TXT" : "zoq-0202.TXT");
+  t.integer(kL0, &V::LH0, I_(6), "LH0").at(1, 4)
+      .at_least(1, "柱高度不能是 0 ！")
+      .at_most(999999, "输入的 lo 不能大于允许值 999999 mm！")
+      .file_at_least(1, "柱高度 LH0 有误！", "严重错误!")
+      .real(kForce, &V::ZL, F_(12, 2), "ZL", "(F9.2)").at(2, 0)
+      // Mended: a force or area that the read-back refused as too wide for its field
+      // was saved as asterisks, and the whole file then counted as unreadable; it costs
+      // only itself now (0.0 in its place).
+      .unreadable_as(0.0)
+      .check([design](V& v, int& ierr) {
+        if (design && !(std::fabs(v.ZL) >= 0.1f)) {
+          message_box("轴力不能是 0 ！", "错误！");
+          ierr = 1;
+        } else if (!design && !(v.ZL >= 0.1f)) {
+          message_box("钢筋截面积不能小于或等于 0 ！", "错误！");
+          ierr = 1;
+        } else if (!fits(12, 2, v.ZL)) {
+          // The input data file keeps the value in F12.2: a wider one could not be read
+          // again.
+          message_box(design ? "轴力太大！" : "钢筋截面积太大！", "错误！");
+          ierr = 1;
+        }
+      })
+      .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(0)
+      .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(500)
+      .check([](V& v, int& ierr) {
+        check_sizes(v, ierr);
+        if (v.IB == 0 && v.IH < 300) message_box("圆截面直径 D 不得小于 300 mm !", "错误！");
+      })
+      .grade(kConcrete, &V::ICC, I_(6), "ICC", concrete_grades()).at(1, 2)
+      .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+      .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
+      .check([](V& v, int& ierr) {
+        if (!grade_accepted(v.ICC, v.ISS)) ierr = 1;
+      });
+  if (design) {
+    t.grade(kRatio, &V::PJLMIN, F_(7, 2), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1});
+  } else {
+    // Mended: the sixth value of module 202 is the ratio of its last check, which the
+    // read-back does not read; the file keeps 0.0 in its place rather than a value that
+    // another module left in the shell.
+    t.real(kRatioOut, &V::PJLMIN, F_(7, 2), "PJLMIN", "(F6.4)").preset(0.0, "(F6.1)")
+        .reads([](V& v) { v.PJLMIN = 0.0f; });
+  }
+  t.at(1, 5)
+      .note(" 这是ZOQ屏幕交互输入形成的输入数据文件")
+      // Mended: N (or A's) is calculated as the input data file keeps it (F12.2), so
+      // that the dialog opened again gives the same result (209.441 is taken as
+      // 209.44); a value that the file keeps as 0 is refused as none.
+      .calculated_as_kept();
+  return t;
+}
+
+const FieldTable<BccVars>& fields102(int module) {
+  static const FieldTable<BccVars> design = table102(201);
+  static const FieldTable<BccVars> check = table102(202);
+  return module == 202 ? check : design;
+}
+
 }  // namespace
 
 int dialog102_bars(const RecordStore& bank, int b, int h) {
@@ -130,98 +175,17 @@ int dialog102_bars(const RecordStore& bank, int b, int h) {
   return listed ? KFDND1(bank, column_key(b, h)) : 4;
 }
 
-void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BccVars& v, int& ierr) {
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    BccVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file =
-        size > 0 && file.read(f.IB, f.IH, f.ICC, f.ISS, f.LH0, f.PJLMIN);
-    // Mended: a force or area that the read-back refused as too wide for its field was
-    // saved as asterisks, and the whole file then counted as unreadable; it costs only
-    // itself now (0.0 in its place).
-    if (from_file && !file.read(f.ZL)) f.ZL = 0.0f;
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      fill_defaults(module);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg102::kL0, v.LH0);
-    if (v.LH0 <= 0) {
-      message_box("柱高度 LH0 有误！", "严重错误!");
-      ierr = 1;
-    }
-    WDialogPutInteger(dlg102::kB, v.IB);
-    WDialogPutInteger(dlg102::kH, v.IH);
-    v.NBAR = dialog102_bars(bank, v.IB, v.IH);
+void BCCGPDLG(DialogContext& c, BccVars& v) {
+  const FieldTable<BccVars>& fields = fields102(c.module);
+  const bool from_file = fields.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
+    v.NBAR = dialog102_bars(*c.bank, v.IB, v.IH);
     preview(v.NBAR, v.IB, v.IH);
-    STCOMBCT(v.ICC, dlg102::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg102::kSteel, kSteelGradeList);
-    if (module == 201) {
-      STCOMBPJL(v.PJLMIN, dlg102::kRatio, kRatioList);
-    } else {
-      WDialogPutReal(dlg102::kRatioOut, v.PJLMIN, "(F6.4)");
-    }
-    WDialogPutInteger(dlg102::kL0, v.LH0);
-    WDialogPutReal(dlg102::kForce, v.ZL, "(F9.2)");
-    if (module == 202 && v.ZL <= 0.0f) message_box("纵筋面积不能小于等于0！", "严重错误!");
+    if (c.module == 202 && v.ZL <= 0.0f) message_box("纵筋面积不能小于等于0！", "严重错误!");
     return;
   }
-  if (mode != 0) return;
-
-  WDialogGetInteger(dlg102::kL0, v.LH0);
-  if (v.LH0 < 1) {
-    message_box("柱高度不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits_int(6, v.LH0)) {
-    message_box("输入的 lo 不能大于允许值 999999 mm！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg102::kForce, v.ZL);
-  // Mended: N (or A's) is calculated as the input data file keeps it (F12.2), so that the
-  // dialog opened again gives the same result (209.441 is taken as 209.44); a value that
-  // the file keeps as 0 is refused below as none.
-  v.ZL = as_kept(2, v.ZL);
-  if (module == 201 && !(std::fabs(v.ZL) >= 0.1f)) {
-    message_box("轴力不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (module == 202 && !(v.ZL >= 0.1f)) {
-    message_box("钢筋截面积不能小于或等于 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(12, 2, v.ZL)) {
-    // The input data file keeps the value in F12.2: a wider one could not be read again.
-    message_box(module == 202 ? "钢筋截面积太大！" : "轴力太大！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg102::kB, v.IB);
-  WDialogGetInteger(dlg102::kH, v.IH);
-  check_sizes(v, ierr);
-  if (v.IB == 0 && v.IH < 300) message_box("圆截面直径 D 不得小于 300 mm !", "错误！");
-  GTCOMBCT(dlg102::kConcrete, kConcreteGradeList, v.ICC);
-  note_concrete_grade(v.ICC);
-  GTCOMBGJ(dlg102::kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICC, v.ISS)) ierr = 1;
-  if (module == 201) {
-    GETCMPJL(dlg102::kRatio, kRatioList, v.PJLMIN);
-  } else {
-    // Mended: the sixth value of module 202 is the ratio of its last check, which the
-    // read-back does not read; the file keeps 0.0 in its place rather than a value
-    // that another module left in the shell.
-    v.PJLMIN = 0.0f;
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.ICC) << "," << I(6, v.ISS) << "," << I(6, v.LH0) << ","
-         << F(7, 2, v.PJLMIN) << endl;
-    file << F(12, 2, v.ZL) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICC,ISS,LH0,PJLMIN" << endl;
-    file << " ZL" << endl;
-  });
+  fields.read_back(c, v);
   WDialogSelect(102);
   preview(v.NBAR, v.IB, v.IH);
 }

@@ -5,6 +5,7 @@
 // The resource is registered once, with module 201's row.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -42,12 +43,12 @@ struct BccVars {
   float ZL = 0;       // 201: N, kN, compression positive; 202: A's, mm²
 };
 
-// Dialog routine of dialog 102 for modules 201 and 202: mode 1 fills the dialog from
-// the module's input data file (or defaults) and draws the section with the bars of its
-// first standard arrangement; mode 0 reads the fields back, checks them (a message box
-// and a count for each failure, every check run), rewrites the file and redraws the
-// preview with v.NBAR bars. `ierr` counts the failed checks.
-void BCCGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BccVars& v, int& ierr);
+// Dialog routine of dialog 102 for modules 201 and 202: filling, it takes the module's
+// input data file (or the defaults) and draws the section with the bars of its first
+// standard arrangement; reading back, it checks the fields (a message box and a count
+// for each failure, every check run), rewrites the file and redraws the preview with
+// v.NBAR bars.
+void BCCGPDLG(DialogContext& c, BccVars& v);
 
 // The bar count that the preview of dialog 102 shows: the first standard arrangement of
 // the section (a circle for b up to 10), or the four corner bars for sizes beyond the six

@@ -161,9 +161,7 @@ void register_axial_check(Registry& r) {
                 // read-back never takes: typed into, it was silently ignored, and came
                 // back as 0 on reopening. It is shown read-only.
                 {FieldEdit::ReadOnly, dlg102::kRatioOut, ""}};
-  item.fill = [](Shell& s) {
-    BCCGPDLG(1, s.lpath, s.path, 202, s.bank, s.fill_vars<BccVars>(), s.shell_ierr);
-  };
+  item.fill = fill_hook<BccVars>(202, BCCGPDLG);
   m.preview.pane_height = dlg102::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     BccVars& v = s.fill_vars<BccVars>();
@@ -174,7 +172,7 @@ void register_axial_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg102::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { BCCGPDLG(0, s.lpath, s.path, 202, s.bank, s.calc_vars<BccVars>(), s.ierr); };
+  q.read = read_hook<BccVars>(202, BCCGPDLG);
   q.figures = {[](Shell& s) {
     const BccVars& v = s.calc_vars<BccVars>();
     BPUTFIG1(2, 4, v.IB, v.IH, 0);

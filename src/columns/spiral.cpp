@@ -16,6 +16,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -93,107 +94,104 @@ void refuse(const std::string& text, const char* title, int& ierr) {
   ierr = 1;
 }
 
-void read_back(int module, SgpVars& v, int& ierr) {
-  WDialogGetInteger(dlg118::kL0, v.LH0);
-  if (v.LH0 < 1) refuse("柱高度不能是 0 ！", "错误！", ierr);
-  WDialogGetReal(dlg118::kForce, v.ZL);
-  // Mended: N (or the pitch S) and the area are calculated as the dialog opened again
-  // shows them (the file keeps F12.2; the fill shows A's in F8.1), so that it gives the
-  // same result: 209.441 is taken as 209.44 (A's as 209.4), and a value kept as 0 is
-  // refused as none.
-  v.ZL = as_kept(2, v.ZL);
-  if (module == 203) {
-    if (v.ZL < 0.0001f) refuse("输入的轴压力设计值应大于零！", "严重错误!", ierr);
+// The fields in the order they are read back; the input data file keeps them on one
+// record, the sizes and grades first. 203 takes the force N, 204 the pitch s of a given
+// spiral in the same field.
+FieldTable<SgpVars> table118(int module) {
+  using namespace dlg118;
+  using V = SgpVars;
+  const bool design = module == 203;
+  FieldTable<V> t(design ? "zoq-0203.TXT" : "zoq-0204.TXT");
+  t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 6).preset(10)
+      .at_least(1, "柱高度不能是 0 ！")
+      // Mended: l0 of seven digits (the file keeps I7) was printed as asterisks in the
+      // six digits of the book's line of the inputs.
+      .at_most(999999, "输入的 lo 不能大于允许值 999999 mm！")
+      .file_at_least(1, "柱高度 L0 有误！", "严重错误!")
+      .real(kForce, &V::ZL, F_(12, 2), "ZL", "(F9.2)").at(1, 8)
+      // Mended: N (or the pitch S) and the area are calculated as the dialog opened
+      // again shows them (the file keeps F12.2; the fill shows A's in F8.1), so that it
+      // gives the same result: 209.441 is taken as 209.44 (A's as 209.4), and a value
+      // kept as 0 is refused as none.
+      .reads([](V& v) {
+        WDialogGetReal(kForce, v.ZL);
+        v.ZL = as_kept(2, v.ZL);
+      });
+  if (design) {
+    t.at_least(0.0001, "输入的轴压力设计值应大于零！", "严重错误!");
   } else {
-    if (v.ZL < 40.0f) refuse("螺旋式箍筋的间距 S 不得小于 40 mm！", "错误！", ierr);
-    if (v.ZL > 80.0f) refuse("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！", ierr);
+    t.preset(60.0, "(F6.1)")
+        .at_least(40.0, "螺旋式箍筋的间距 S 不得小于 40 mm！")
+        .at_most(80.0, "螺旋式箍筋的间距 S 不得大于 80 mm！");
   }
-  WDialogGetInteger(dlg118::kD, v.IH);
-  if (v.IH < 300) refuse("圆截面直径 D 不得小于 300 mm！", "错误！", ierr);
-  // Mended: a diameter above 9999 mm passed and printed as asterisks in the four digits
-  // of the lines and the book's picture.
-  if (v.IH > 9999) refuse("输入的 D 不能大于允许值 9999 mm！", "错误！", ierr);
-  GTCOMBCT(dlg118::kConcrete, kConcreteGradeList, v.ICC);
-  note_concrete_grade(v.ICC);
-  GTCOMBGJ(dlg118::kSteel, kSteelGradeList, v.ISS);
-  GTCOMBGJ(dlg118::kSpiralSteel, kSteelGradeList, v.JSS);
-  WDialogGetReal(dlg118::kAs, v.AS);
-  v.AS = as_kept(1, v.AS);
-  if (v.AS < 0.0001f) refuse("输入的纵筋面积值应大于零！", "严重错误!", ierr);
-  if (v.ICC < 30) {
-    if (v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
-    if (v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
-  }
-  GTCOMBGD(dlg118::kSpiralBar, kStirrupDiameterList, v.IDG);
-  WDialogGetInteger(dlg118::kCover, v.KAN);
-  // Mended: a blank cover (read as -999) passed the check of a = 0, and a cover of D/2 or
-  // more left no core (dcor = D − 2a not positive).
-  if (v.KAN == 0) {
-    refuse("保护层厚度不能是 0 ！", "错误！", ierr);
-  } else if (v.KAN < 0) {
-    refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
-  } else if (v.KAN >= v.IH / 2) {
-    refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
-  }
-  // Mended: values too wide for the record of the input data file were saved as
-  // asterisks that the next fill could not read.
-  if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
-  if (!fits_int(7, v.LH0)) refuse("输入的 lo 不能大于允许值 9999999 mm！", "错误！", ierr);
-  if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
-  if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
+  t.integer(kD, &V::IH, I_(5), "IH").at(1, 0).preset(400)
+      .at_least(300, "圆截面直径 D 不得小于 300 mm！")
+      // Mended: a diameter above 9999 mm passed and printed as asterisks in the four
+      // digits of the lines and the book's picture.
+      .at_most(9999, "输入的 D 不能大于允许值 9999 mm！")
+      .grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 1)
+      .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+      .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2)
+      .grade(kSpiralSteel, &V::JSS, I_(5), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
+      .real(kAs, &V::AS, F_(12, 2), "AS", "(F8.1)").at(1, 7).preset(0.0, "(F8.1)")
+      .reads([](V& v) {
+        WDialogGetReal(kAs, v.AS);
+        v.AS = as_kept(1, v.AS);
+      })
+      .at_least(0.0001, "输入的纵筋面积值应大于零！", "严重错误!")
+      .check([](V& v, int& ierr) {
+        if (v.ICC < 30) {
+          if (v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+          if (v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+        }
+      })
+      .grade(kSpiralBar, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 4)
+      .integer(kCover, &V::KAN, I_(5), "KAN").at(1, 5).preset(30)
+      .check([](V& v, int& ierr) {
+        // Mended: a blank cover (read as -999) passed the check of a = 0, and a cover of
+        // D/2 or more left no core (dcor = D - 2a not positive).
+        if (v.KAN == 0) {
+          refuse("保护层厚度不能是 0 ！", "错误！", ierr);
+        } else if (v.KAN < 0) {
+          refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
+        } else if (v.KAN >= v.IH / 2) {
+          refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
+        } else if (v.KAN > 999) {
+          // Mended: a cover of four digits (below D/2 of a column of up to 9999 mm) was
+          // printed as asterisks in the three digits of the book's line of the inputs.
+          refuse("输入的保护层厚度不能大于允许值 999 mm！", "错误！", ierr);
+        }
+        // Mended: values too wide for the record of the input data file were saved as
+        // asterisks that the next fill could not read.
+        if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
+        if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
+        if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
+      })
+      .note(" 这是ZOQ屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<SgpVars>& fields118(int module) {
+  static const FieldTable<SgpVars> design = table118(203);
+  static const FieldTable<SgpVars> check = table118(204);
+  return module == 204 ? check : design;
 }
 
 }  // namespace
 
-void SGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, SgpVars& v, int& ierr) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, module == 204 ? "zoq-0204.TXT" : "zoq-0203.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    SgpVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    if (size <= 0 || !file.read(f.IH, f.ICC, f.ISS, f.JSS, f.IDG, f.KAN, f.LH0, f.AS, f.ZL)) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutInteger(dlg118::kD, 400);
-      WDialogPutMenu(dlg118::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg118::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg118::kSpiralSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg118::kSpiralBar, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutInteger(dlg118::kCover, 30);
-      WDialogPutReal(dlg118::kAs, 0.0, "(F8.1)");
-      if (module == 204) WDialogPutReal(dlg118::kForce, 60.0, "(F6.1)");
-      WDialogPutInteger(dlg118::kL0, 10);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg118::kL0, v.LH0);
-    if (v.LH0 < 1) {
-      message_box("柱高度 L0 有误！", "严重错误!");
-      ierr = 1;
-    }
-    WDialogPutInteger(dlg118::kD, v.IH);
-    preview(bank, v);
-    STCOMBCT(v.ICC, dlg118::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg118::kSteel, kSteelGradeList);
-    STCOMBGJ(v.JSS, dlg118::kSpiralSteel, kSteelGradeList);
-    WDialogPutInteger(dlg118::kCover, v.KAN);
-    WDialogPutReal(dlg118::kAs, v.AS, "(F8.1)");
-    STCOMBGD(v.IDG, dlg118::kSpiralBar, kStirrupDiameterList);
-    WDialogPutInteger(dlg118::kL0, v.LH0);
-    WDialogPutReal(dlg118::kForce, v.ZL, "(F9.2)");
-    if (module == 204 && v.ZL > 80.0f) message_box("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！");
+void SGPDLG(DialogContext& c, SgpVars& v) {
+  const FieldTable<SgpVars>& fields = fields118(c.module);
+  const bool from_file = fields.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
+    preview(*c.bank, v);
+    if (c.module == 204 && v.ZL > 80.0f) message_box("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！");
     return;
   }
-  if (mode != 0) return;
-  read_back(module, v, ierr);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IH) << "," << I(5, v.ICC) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.IDG) << ","
-         << I(5, v.KAN) << "," << I(7, v.LH0) << "," << F(12, 2, v.AS) << "," << F(12, 2, v.ZL) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-    file << " IH,ICC,ISS,JSS,IDG,KAN,LH0,AS,ZL" << endl;
-  });
+  fields.read_back(c, v);
   WDialogSelect(118);
-  preview(bank, v);
+  preview(*c.bank, v);
 }
 
 // ------------------------------------------------------------------ CENTPJS
@@ -532,7 +530,7 @@ ModuleRow spiral_row(int module) {
     item.edits = {{FieldEdit::Text, dlg118::kForceLabel, "箍筋间距(mm)"}};
   }
   item.lock = 2;
-  item.fill = [module](Shell& s) { SGPDLG(1, s.lpath, s.path, module, s.bank, s.fill_vars<SgpVars>(), s.shell_ierr); };
+  item.fill = fill_hook<SgpVars>(module, SGPDLG);
   m.preview.pane_height = dlg118::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     SgpVars& v = s.fill_vars<SgpVars>();
@@ -542,7 +540,7 @@ ModuleRow spiral_row(int module) {
   Sequence& q = m.seq;
   q.button = dlg118::kCalculate;
   q.order = module == 203 ? "O S R F E C P" : "O S R T F E C P";
-  q.read = [module](Shell& s) { SGPDLG(0, s.lpath, s.path, module, s.bank, s.calc_vars<SgpVars>(), s.ierr); };
+  q.read = read_hook<SgpVars>(module, SGPDLG);
   if (module == 204) {
     q.checks = [](Shell& s) {
       if (s.calc_vars<SgpVars>().ZL > 80.0f) message_box("螺旋式箍筋的间距 S 不得大于 80 mm！", "错误！");

@@ -5,6 +5,7 @@
 // the calculation CENTPJS.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -45,11 +46,11 @@ struct SgpVars {
   float ZL = 0;   // 203: N, kN; 204: the pitch s, mm
 };
 
-// Dialog routine of dialog 118: mode 1 fills the dialog from the module's input data
-// file (or defaults) and draws the preview; mode 0 reads the fields back, checks them
-// (a message box for each failure, every check run; `ierr` at least 1 after a failure),
-// rewrites the file and redraws the preview.
-void SGPDLG(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, SgpVars& v, int& ierr);
+// Dialog routine of dialog 118: filling, it takes the module's input data file (or the
+// defaults) and draws the preview; reading back, it checks the fields (a message box
+// and a count for each failure, every check run), rewrites the file and redraws the
+// preview.
+void SGPDLG(DialogContext& c, SgpVars& v);
 
 // The design (203) or the check (204). Writes both files and field 1025 and closes the
 // files.

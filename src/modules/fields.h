@@ -30,7 +30,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "kernel/file_names.h"
@@ -121,6 +123,7 @@ struct FieldRow {
   std::function<void(V&, int&)> check;           // a check of the routine's own
   std::function<bool(V&, int&)> ends;            // a check that, refusing, ends the read-back
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
+  std::function<void(V&)> unreadable;            // its value where the file cannot give it
 };
 
 template <class V>
@@ -285,6 +288,15 @@ class FieldTable {
     rows_.back().get = std::move(get);
     return *this;
   }
+  // The last row's value where its record of the input data file cannot be read (a
+  // value saved as asterisks): `value`, so that it costs only itself and not the whole
+  // file. For the rows of the file's last record: the reading ends there.
+  FieldTable& unreadable_as(double value) {
+    rows_.back().unreadable = [put = rows_.back().target, value](V& v) {
+      std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); }, put(v));
+    };
+    return *this;
+  }
   // The input data file ends with its records and notes: no name lines.
   FieldTable& without_name_lines() {
     writes_name_lines_ = false;
@@ -374,7 +386,12 @@ class FieldTable {
     for (const auto& line : records()) {
       std::vector<ListReader::Target> targets;
       for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
-      if (!reader.read_list(targets)) return false;
+      if (reader.read_list(targets)) continue;
+      const bool tolerated =
+          std::all_of(line.begin(), line.end(), [](const FieldRow<V>* r) { return bool(r->unreadable); });
+      if (!tolerated) return false;
+      for (const FieldRow<V>* r : line) r->unreadable(v);
+      return true;
     }
     return true;
   }

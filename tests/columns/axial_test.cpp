@@ -170,6 +170,11 @@ class Dialog102Test : public KitFixture {
     kit().add_dialog_resource(dialog102());
     WDialogLoad(102);
   }
+  // The dialog routine as the shell calls it, filling (1) or reading back (0).
+  void dialog(int mode, int module, BccVars& v, int& ierr) {
+    DialogContext c{mode == 1 ? DialogMode::Fill : DialogMode::ReadBack, 11, path_, module, ierr, &bank_};
+    BCCGPDLG(c, v);
+  }
   RecordStore bank_;
   WorkingPath path_{"D:\\ZOQPROJ\\"};
 };
@@ -177,10 +182,10 @@ class Dialog102Test : public KitFixture {
 TEST_F(Dialog102Test, CountsEveryFailedCheck) {
   BccVars v;
   int ierr = 0;
-  BCCGPDLG(1, 11, path_, 201, bank_, v, ierr);
+  dialog(1, 201, v, ierr);
   WDialogPutInteger(dlg102::kH, 40);
   WDialogPutReal(dlg102::kForce, 100.0);
-  BCCGPDLG(0, 11, path_, 201, bank_, v, ierr);
+  dialog(0, 201, v, ierr);
   // l0 of 0 sets the count to 1, h below 50 adds one.
   EXPECT_EQ(ierr, 2);
 }
@@ -191,7 +196,7 @@ TEST_F(Dialog102Test, Module202FillsTheAreaAndInforms) {
   unit(5).close();
   BccVars v;
   int ierr = 0;
-  BCCGPDLG(1, 11, path_, 202, bank_, v, ierr);
+  dialog(1, 202, v, ierr);
   expect_last_box("纵筋面积不能小于等于0！");
   EXPECT_EQ(v.IH, 500);
   EXPECT_EQ(v.NBAR, 10);
@@ -200,18 +205,35 @@ TEST_F(Dialog102Test, Module202FillsTheAreaAndInforms) {
   EXPECT_FLOAT_EQ(ratio, 0.0123f);
 }
 
+// An area that an earlier program saved as asterisks costs only itself: the sizes,
+// grades and l0 of the file are filled, the area is 0 and named.
+TEST_F(Dialog102Test, AnAreaSavedAsAsterisksCostsOnlyItself) {
+  ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0202.TXT"));
+  unit(5) << "   600,   700,    40,   400,  4500,   0.00" << endl << "************" << endl;
+  unit(5).close();
+  BccVars v;
+  int ierr = 0;
+  dialog(1, 202, v, ierr);
+  expect_last_box("纵筋面积不能小于等于0！");
+  EXPECT_EQ(v.IB, 600);
+  EXPECT_EQ(v.IH, 700);
+  EXPECT_EQ(v.ICC, 40);
+  EXPECT_EQ(v.LH0, 4500);
+  EXPECT_EQ(v.ZL, 0.0f);
+}
+
 TEST_F(Dialog102Test, Module202SavesTheAreaAndNoRatio) {
   BccVars v;
   v.PJLMIN = 1.25f;  // what another module left in the shell
   int ierr = 0;
-  BCCGPDLG(1, 11, path_, 202, bank_, v, ierr);
+  dialog(1, 202, v, ierr);
   WDialogPutInteger(dlg102::kL0, 4000);
   WDialogPutReal(dlg102::kForce, 0.05);
-  BCCGPDLG(0, 11, path_, 202, bank_, v, ierr);
+  dialog(0, 202, v, ierr);
   expect_last_box("钢筋截面积不能小于或等于 0 ！");
   EXPECT_EQ(ierr, 1);
   WDialogPutReal(dlg102::kForce, 1963.5);
-  BCCGPDLG(0, 11, path_, 202, bank_, v, ierr);
+  dialog(0, 202, v, ierr);
   EXPECT_EQ(ierr, 0);
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0202.TXT"));
   ASSERT_EQ(lines.size(), 5u);
@@ -222,7 +244,7 @@ TEST_F(Dialog102Test, Module202SavesTheAreaAndNoRatio) {
 TEST_F(Dialog102Test, ShowsTheDefaultsWithoutAFile) {
   BccVars v;
   int ierr = 0;
-  BCCGPDLG(1, 11, path_, 201, bank_, v, ierr);
+  dialog(1, 201, v, ierr);
   int b = -1, h = -1, l0 = -1, concrete = 0, steel = 0, ratio = 0;
   WDialogGetInteger(dlg102::kB, b);
   WDialogGetInteger(dlg102::kH, h);

@@ -143,6 +143,12 @@ const ReadBackCase kInputCases[] = {
     {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 保护层厚度不能小于 0 ！"}, false},
     {"cover of D/2", 40127, "set 1021 2000\nset 1042 200\n", {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},
     {"cover below D/2", 40127, "set 1021 2000\nset 1042 199\nset 1057 4000\n", {}, true},
+    // The book's line of the inputs holds a in three digits and l0 in six.
+    {"cover of 999 mm", 40127, "set 1021 2000\nset 1059 9999\nset 1042 999\n", {}, true},
+    {"cover of 1000 mm", 40127, "set 1021 2000\nset 1059 9999\nset 1042 1000\n",
+     {"message: 错误！: 输入的保护层厚度不能大于允许值 999 mm！"}, false},
+    {"l0 of seven digits", 40117, "set 1021 2000\nset 1015 3500\nset 1057 1000000\n",
+     {"message: 错误！: 输入的 lo 不能大于允许值 999999 mm！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {
