@@ -9,6 +9,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
@@ -155,58 +156,120 @@ void section_preview(const FiberVars& v) {
 // A size read from the file that the dialog can take: a number of millimetres.
 bool plain_size(float s) { return std::isfinite(s) && std::fabs(s) < 1.0e6f; }
 
+// A size list: the record holds the size in whole millimetres, the input data file as a
+// real (F7.1) in `file`, which the fill rounds.
+FieldRow<FiberVars> size_row(int id, int FiberVars::*m, float FiberVars::*file, const char* name) {
+  FieldRow<FiberVars> r;
+  r.id = id;
+  r.name = name;
+  r.format = F_(7, 1);
+  r.put = [id, file](const FiberVars& v) { SETCOMBO(static_cast<int>(v.*file + 0.5f), id, kSectionSizeList); };
+  r.put_default = [id](const FiberVars&) { WDialogPutMenu(id, kSectionSizeList, 4, 22, 1); };
+  r.get = [id, m](FiberVars& v) { GETCOMBO(id, kSectionSizeList, v.*m); };
+  r.write = [m](Unit& u, const FiberVars& v) { u << F(7, 1, static_cast<float>(v.*m)); };
+  r.target = [file](FiberVars& v) { return ListReader::Target(&(v.*file)); };
+  return r;
+}
+
+// The shape code: always 0 in the file, on no control.
+FieldRow<FiberVars> shape_row() {
+  FieldRow<FiberVars> r;
+  r.name = "KST";
+  r.format = I_(3);
+  r.get = [](FiberVars&) {};
+  r.write = [](Unit& u, const FiberVars&) { u << I(3, 0); };
+  r.target = [](FiberVars& v) { return ListReader::Target(&v.KST); };
+  return r;
+}
+
+// A failed check shows its box and sets the count to 1.
+void refuse(const char* text, const char* title, int& ierr) {
+  message_box(text, title);
+  ierr = 1;
+}
+
+// The fields of dialog 111 in the order they are read back (module 226, or 225 and the
+// fit); the input data file keeps them on one record in the order of FiberVars, then
+// three lines of text.
+FieldTable<FiberVars> make_fields111(bool mxmy) {
+  using namespace dlg111;
+  using V = FiberVars;
+  FieldTable<V> t(mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT");
+  t.readable_if([](const V& f) { return plain_size(f.B1) && plain_size(f.H1); });
+  t.row(shape_row()).at(1, 1);
+  t.row(size_row(kB, &V::B, &V::B1, "B1")).at(1, 10);
+  t.row(size_row(kH, &V::H, &V::H1, "H1")).at(1, 11);
+  t.grade(kMesh, &V::ISZE, I_(3), "ISZE", Choice<int>{STCOMDXY, GTCOMDXY, kMeshList, 3, 7, 2}).at(1, 6);
+  t.integer(kCover, &V::KAN, I_(3), "KAN").at(1, 0);
+  t.grade(kCornerBar, &V::KDM, I_(3), "KDM", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 4);
+  t.grade(kSideBar, &V::IDL, I_(3), "IDL", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 5);
+  t.check([](V& v, int& ierr) {
+    // Mended: the cover was not checked, so a blank field (-999) went into the bars'
+    // places and into the file as "***", which the next fill could not read.
+    if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误", ierr);
+    if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误", ierr);
+  });
+  t.integer(kNH, &V::NH, I_(3), "NH").at(1, 2);
+  t.integer(kNV, &V::NV, I_(3), "NV").at(1, 3);
+  t.check([](V& v, int& ierr) {
+    // Mended: blank bar counts (-999) passed the checks below and gave a negative number
+    // of bars; both counts are held to the dialog's range 2 to 9.
+    if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
+    if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
+  });
+  // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
+  // refused as a wrong one.
+  t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
+  });
+  t.real(kFy, &V::FY, F_(7, 1), "FY", "(F7.1)").at(1, 7).preset(360.0, "(F9.1)");
+  t.check([](V& v, int& ierr) {
+    if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!", ierr);
+  });
+  if (mxmy) {
+    t.grade(kAngle, &V::ANG, F_(7, 2), "ZYB", Choice<float>{STCOMZYB, GTCOMZYB, kAxialRatioList, 3, 10, 1});
+  } else {
+    t.grade(kAngle, &V::ANG, F_(7, 2), "ANGLE", Choice<float>{STCOMANG, GTCOMANG, kAngleList, 5, 17, 1});
+  }
+  t.at(1, 9);
+  // The file keeps what the fields show, refused values included, as long as each
+  // value fits its field: a row of asterisks could not be read again.
+  t.ends_if([](V& v, int&) {
+    return !(fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC));
+  });
+  t.note(" 这是ZavoV屏幕交互输入形成的输入数据文件");
+  t.note(" KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸");
+  t.note(mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸");
+  t.without_name_lines();
+  return t;
+}
+
+const FieldTable<FiberVars>& fields111(int module) {
+  static const FieldTable<FiberVars> mn = make_fields111(false);
+  static const FieldTable<FiberVars> mxmy = make_fields111(true);
+  // Module code 0, the curve fit, works on the file and the lists of module 225.
+  return module == 226 ? mxmy : mn;
+}
+
 }  // namespace
 
-void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, int& ierr) {
+void RCGPDLGF(DialogContext& c, FiberVars& v) {
   using namespace dlg111;
-  // Module code 0, the curve fit, works on the file and the lists of module 225.
-  const bool mxmy = module == 226;
-  PATHANDNAMEF(lpath, mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT", path);
-  ierr = 0;
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    FiberVars f = v;
-    int shape = 0;
-    float b = 0, h = 0;
-    const bool from_file = size > 0 &&
-                           ListReader::from_file(path.text())
-                               .read(f.KAN, shape, f.NH, f.NV, f.KDM, f.IDL, f.ISZE, f.FY, f.FC, f.ANG, b, h) &&
-                           plain_size(b) && plain_size(h);
+  const FieldTable<FiberVars>& t = fields111(c.module);
+  // A value that the file leaves null keeps these.
+  v.KST = 0;
+  v.B1 = v.H1 = 0;
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
     if (from_file) {
-      v = f;
-      v.B = static_cast<int>(b + 0.5f);
-      v.H = static_cast<int>(h + 0.5f);
-      WDialogPutReal(kFc, v.FC, "(F7.2)");
-      WDialogPutReal(kFy, v.FY, "(F7.1)");
-      SETCOMBO(v.B, kB, kSectionSizeList);
-      SETCOMBO(v.H, kH, kSectionSizeList);
-      STCOMDXY(v.ISZE, kMesh, kMeshList);
-      WDialogPutInteger(kCover, v.KAN);
-      STCOMDIA(v.KDM, kCornerBar, kBarDiameterList);
-      STCOMDIA(v.IDL, kSideBar, kBarDiameterList);
-      WDialogPutInteger(kNH, v.NH);
-      WDialogPutInteger(kNV, v.NV);
-      if (mxmy) {
-        STCOMZYB(v.ANG, kAngle, kAxialRatioList);
-      } else {
-        STCOMANG(v.ANG, kAngle, kAngleList);
-      }
+      v.B = static_cast<int>(v.B1 + 0.5f);
+      v.H = static_cast<int>(v.H1 + 0.5f);
     } else {
       // No file, an empty one, or one that cannot be read: the defaults. The cover and
       // the bar counts stay as the dialog shows them.
-      WDialogPutMenu(kB, kSectionSizeList, 4, 22, 1);
-      WDialogPutMenu(kH, kSectionSizeList, 4, 22, 1);
-      WDialogPutMenu(kMesh, kMeshList, 3, 7, 2);
-      WDialogPutMenu(kCornerBar, kBarDiameterList, 3, 12, 1);
-      WDialogPutMenu(kSideBar, kBarDiameterList, 3, 12, 1);
-      if (mxmy) {
-        WDialogPutMenu(kAngle, kAxialRatioList, 3, 10, 1);
-      } else {
-        WDialogPutMenu(kAngle, kAngleList, 5, 17, 1);
-      }
-      WDialogPutReal(kFc, 11.9, "(F9.2)");
-      WDialogPutReal(kFy, 360.0, "(F9.1)");
       v.B = v.H = 200;
       v.ISZE = 20;
       v.KDM = v.IDL = 12;
@@ -220,55 +283,7 @@ void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, 
     section_preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  auto refuse = [&](const char* text, const char* title) {
-    message_box(text, title);
-    ierr = 1;
-  };
-  GETCOMBO(kB, kSectionSizeList, v.B);
-  GETCOMBO(kH, kSectionSizeList, v.H);
-  GTCOMDXY(kMesh, kMeshList, v.ISZE);
-  WDialogGetInteger(kCover, v.KAN);
-  GTCOMDIA(kCornerBar, kBarDiameterList, v.KDM);
-  GTCOMDIA(kSideBar, kBarDiameterList, v.IDL);
-  // Mended: the cover was not checked, so a blank field (-999) went into the bars'
-  // places and into the file as "***", which the next fill could not read.
-  if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误");
-  if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误");
-  WDialogGetInteger(kNH, v.NH);
-  WDialogGetInteger(kNV, v.NV);
-  // Mended: blank bar counts (-999) passed the checks below and gave a negative number
-  // of bars; both counts are held to the dialog's range 2 to 9.
-  if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误");
-  if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误");
-  if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误");
-  if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误");
-  // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
-  // refused as a wrong one.
-  WDialogGetReal(kFc, v.FC);
-  if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!");
-  WDialogGetReal(kFy, v.FY);
-  if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!");
-  if (mxmy) {
-    GTCOMZYB(kAngle, kAxialRatioList, v.ANG);
-  } else {
-    GTCOMANG(kAngle, kAngleList, v.ANG);
-  }
-
-  // The file keeps what the fields show, refused values included, as long as each
-  // value fits its field: a row of asterisks could not be read again.
-  if (fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC)) {
-    write_data_file(path, ierr, [&](Unit& file) {
-      file << I(3, v.KAN) << "," << I(3, 0) << "," << I(3, v.NH) << "," << I(3, v.NV) << "," << I(3, v.KDM) << ","
-           << I(3, v.IDL) << "," << I(3, v.ISZE) << "," << F(7, 1, v.FY) << "," << F(6, 2, v.FC) << ","
-           << F(7, 2, v.ANG) << "," << F(7, 1, static_cast<float>(v.B)) << "," << F(7, 1, static_cast<float>(v.H))
-           << endl;
-      file << " 这是ZavoV屏幕交互输入形成的输入数据文件" << endl;
-      file << " KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸" << endl;
-      file << (mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸") << endl;
-    });
-  }
+  t.read_back(c, v);
   WDialogSelect(111);
   section_preview(v);
 }
@@ -350,14 +365,14 @@ ModuleRow fiber_row(int code, const char* report) {
   item.edits.push_back({FieldEdit::Hide, dlg::kPaneButton, {}});
   item.select_before_show = true;
   item.keep_pane = true;
-  item.fill = [code](Shell& s) { RCGPDLGF(1, s.lpath, s.path, code, s.fill_vars<FiberVars>(), s.shell_ierr); };
+  item.fill = fill_hook<FiberVars>(code, RCGPDLGF);
   m.preview.draw = preview_on_change;
   Sequence& q = m.seq;
   q.button = dlg111::kCalculate;
   q.order = "O R F E L S C";
   q.no_book = true;
   q.report_field = 0;
-  q.read = [code](Shell& s) { RCGPDLGF(0, s.lpath, s.path, code, s.calc_vars<FiberVars>(), s.ierr); };
+  q.read = read_hook<FiberVars>(code, RCGPDLGF);
   q.figures = {[](Shell& s) {
     const FiberVars& v = s.calc_vars<FiberVars>();
     FIGHV(2, v.NH, v.NV, v.B, v.H);
