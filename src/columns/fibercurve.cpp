@@ -182,6 +182,16 @@ FieldRow<FiberVars> shape_row() {
   return r;
 }
 
+// The ratio of all bars to the section, per cent, as the M-N curve's report gives it: its
+// concrete cells cover b·h.
+float bar_ratio(const FiberVars& v) {
+  const float d1 = static_cast<float>(v.KDM), d2 = static_cast<float>(v.IDL);
+  const float As1 = d1 * 3.14159f * d1 * 0.25f;
+  const float As2 = d2 * 3.14159f * d2 * 0.25f;
+  const float As = 4 * As1 + static_cast<float>(v.NBAR() - 4) * As2;
+  return 100 * As / (static_cast<float>(v.B) * static_cast<float>(v.H));
+}
+
 // A failed check shows its box and sets the count to 1.
 void refuse(const char* text, const char* title, int& ierr) {
   message_box(text, title);
@@ -191,7 +201,8 @@ void refuse(const char* text, const char* title, int& ierr) {
 // The fields of dialog 111 in the order they are read back (module 226, or 225 and the
 // fit); the input data file keeps them on one record in the order of FiberVars, then
 // three lines of text.
-FieldTable<FiberVars> make_fields111(bool mxmy) {
+FieldTable<FiberVars> make_fields111(int module) {
+  const bool mxmy = module == 226;
   using namespace dlg111;
   using V = FiberVars;
   FieldTable<V> t(mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT");
@@ -219,6 +230,16 @@ FieldTable<FiberVars> make_fields111(bool mxmy) {
     if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
     if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
   });
+  // Mended: the report of the M-N curve gives the ratio of all bars to b·h as Rs in four
+  // places (9.99 %); corner bars of 50 mm on 200 × 200 (19.6 %) printed it as asterisks.
+  // A column holds far less (GB 50010 9.3.1: 5 % at the most), so a section whose ratio
+  // the line cannot show is refused.
+  if (module == 225) {
+    t.check([](V& v, int& ierr) {
+      if (v.B < 50 || v.H < 50 || v.NH < 2 || v.NH > 9 || v.NV < 2 || v.NV > 9) return;  // refused above
+      if (!fits(4, 2, bar_ratio(v))) refuse("全部纵筋配筋率应小于 10% ！", "错误", ierr);
+    });
+  }
   // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
   // refused as a wrong one.
   t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
@@ -248,10 +269,12 @@ FieldTable<FiberVars> make_fields111(bool mxmy) {
 }
 
 const FieldTable<FiberVars>& fields111(int module) {
-  static const FieldTable<FiberVars> mn = make_fields111(false);
-  static const FieldTable<FiberVars> mxmy = make_fields111(true);
+  static const FieldTable<FiberVars> mn = make_fields111(225);
+  static const FieldTable<FiberVars> fit = make_fields111(0);
+  static const FieldTable<FiberVars> mxmy = make_fields111(226);
   // Module code 0, the curve fit, works on the file and the lists of module 225.
-  return module == 226 ? mxmy : mn;
+  if (module == 226) return mxmy;
+  return module == 0 ? fit : mn;
 }
 
 }  // namespace

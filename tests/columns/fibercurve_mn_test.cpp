@@ -451,6 +451,45 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
   EXPECT_TRUE(has(from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\zoq-0226.TXT"))), " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸\r\n"));
 }
 
+// The M-N curve's report gives the ratio of all bars to b·h in four places (Rs, 9.99 %):
+// a section of 200 × 200 whose bars reach 10 % is refused by module 225 (the last item
+// of the corner bars, 50 mm, gave 19.63 % and "Rs=****"); the Mx-My curve prints no ratio.
+TEST_F(FiberDialog, BarsBeyondTheRatioTheReportShows) {
+  struct Case {
+    const char* name;
+    int module;
+    int corner, side;  // positions in the diameter list: 7 is 25 mm, 9 32 mm, 12 50 mm
+    const char *nh, *nv;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"4 bars of 50 mm, 19.63 %", 225, 12, 1, "2", "2", true},
+      {"4 bars of 32 mm, 8.04 %", 225, 9, 1, "2", "2", false},
+      {"8 bars of 25 mm, 9.82 %", 225, 7, 7, "3", "3", false},
+      {"10 bars of 25 mm, 12.27 %", 225, 7, 7, "3", "4", true},
+      {"4 bars of 50 mm in the Mx-My curve", 226, 12, 1, "2", "2", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog(DialogMode::Fill, c.module);
+    kit().user_pick(kB, 1);
+    kit().user_pick(kH, 1);
+    kit().user_pick(kCornerBar, c.corner);
+    kit().user_pick(kSideBar, c.side);
+    kit().user_set_text(kCover, "30");
+    kit().user_set_text(kNH, c.nh);
+    kit().user_set_text(kNV, c.nv);
+    const size_t before = kit().message_log().size();
+    dialog(DialogMode::ReadBack, c.module);
+    std::vector<std::string> got;
+    for (size_t k = before; k < kit().message_log().size(); ++k) {
+      got.push_back(kit().message_log()[k].first + ": " + kit().message_log()[k].second);
+    }
+    EXPECT_EQ(got, c.refused ? std::vector<std::string>{"错误: 全部纵筋配筋率应小于 10% ！"} : std::vector<std::string>{});
+    EXPECT_EQ(ierr, c.refused ? 1 : 0);
+  }
+}
+
 TEST_F(FiberDialog, ListHelpers) {
   float n = -1, theta = -1;
   int dxy = -1;

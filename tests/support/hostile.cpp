@@ -270,7 +270,6 @@ enum Pending : unsigned {
 
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
-      {225, kControls},
       {301, kControls | kKeptOnReopen},
       {302, kControls | kKeptOnReopen},
       {401, kKeptOnReopen | kNegative},
