@@ -4,6 +4,7 @@
 #include "columns/fibercurve.h"
 
 #include <cmath>
+#include <vector>
 
 #include "book/fighv.h"
 #include "kernel/file_names.h"
@@ -28,34 +29,28 @@ DialogResource dialog111() {
   using namespace dlg111;
   DialogBuilder d(111, "ZOQ-225纤维法算矩形柱M-N曲线", 552, 214);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 5, 3, 190, 58);
-  d.add(1002, ControlKind::Label, "b", 10, 17, 12, 10);
-  d.add(kB, ControlKind::Menu, "", 24, 15, 58, 12);
-  d.add(1004, ControlKind::Label, "h", 100, 17, 12, 10);
-  d.add(kH, ControlKind::Menu, "", 114, 15, 58, 12);
-  d.add(1005, ControlKind::Label, "砼网格边长", 10, 31, 78, 10);
-  d.add(kMesh, ControlKind::Menu, "", 114, 29, 58, 12);
-  d.add(1006, ControlKind::Label, "纵筋保护层厚", 10, 45, 78, 10);
-  d.add(kCover, ControlKind::Spin, "30", 114, 43, 58, 12);
+  // Three frames of rows, a label of 78 before each field of 58 unless a row says
+  // otherwise.
+  const std::vector<DialogBuilder::Cell> label_field = {{0, 78}, {26, 58}};
+  d.frame(1001, "尺寸/mm(输入)", 5, 3, 190).cells({{0, 12}, {2, 58}, {18, 12}, {2, 58}});
+  d.pair(1002, "b", kB, ControlKind::Menu).pair(1004, "h", kH, ControlKind::Menu);
+  d.cells(label_field).pair(1005, "砼网格边长", kMesh, ControlKind::Menu);
+  d.pair(1006, "纵筋保护层厚", kCover, ControlKind::Spin, "30");
+  d.end_frame();
 
-  d.add(1008, ControlKind::GroupBox, "纵筋(输入)", 5, 63, 190, 72);
-  d.add(1009, ControlKind::Label, "角部纵筋直径", 10, 77, 78, 10);
-  d.add(kCornerBar, ControlKind::Menu, "", 114, 75, 58, 12);
-  d.add(1010, ControlKind::Label, "边部纵筋直径", 10, 91, 78, 10);
-  d.add(kSideBar, ControlKind::Menu, "", 114, 89, 58, 12);
-  d.add(1011, ControlKind::Label, "纵筋根数", 10, 105, 78, 10);
-  d.add(1012, ControlKind::Label, "水平向", 10, 119, 36, 10);
-  d.add(kNH, ControlKind::Spin, "2", 48, 117, 44, 12);
-  d.add(1013, ControlKind::Label, "竖向", 100, 119, 24, 10);
-  d.add(kNV, ControlKind::Spin, "2", 128, 117, 44, 12);
+  d.frame(1008, "纵筋(输入)", 5, 63, 190).cells(label_field);
+  d.pair(1009, "角部纵筋直径", kCornerBar, ControlKind::Menu);
+  d.pair(1010, "边部纵筋直径", kSideBar, ControlKind::Menu);
+  d.cell(1011, "纵筋根数");
+  d.cells({{0, 36}, {2, 44}, {8, 24}, {4, 44}});
+  d.pair(1012, "水平向", kNH, ControlKind::Spin, "2").pair(1013, "竖向", kNV, ControlKind::Spin, "2");
+  d.end_frame();
 
-  d.add(1016, ControlKind::GroupBox, "材料与荷载(输入)", 5, 137, 190, 58);
-  d.add(1017, ControlKind::Label, "混凝土强度fc", 10, 151, 78, 10);
-  d.add(kFc, ControlKind::Real, "", 114, 149, 58, 12);
-  d.add(1018, ControlKind::Label, "纵筋强度fy", 10, 165, 78, 10);
-  d.add(kFy, ControlKind::Real, "", 114, 163, 58, 12);
-  d.add(kAngleLabel, ControlKind::Label, "M作用角度°", 10, 179, 78, 10);
-  d.add(kAngle, ControlKind::Menu, "", 114, 177, 58, 12);
+  d.frame(1016, "材料与荷载(输入)", 5, 137, 190).cells(label_field);
+  d.pair(1017, "混凝土强度fc", kFc, ControlKind::Real);
+  d.pair(1018, "纵筋强度fy", kFy, ControlKind::Real);
+  d.pair(kAngleLabel, "M作用角度°", kAngle, ControlKind::Menu);
+  d.end_frame();
 
   d.add(dlg::kPreview, ControlKind::Picture, "", 200, 5, 132, 132);
   d.add(1024, ControlKind::GroupBox, "输出结果", 200, 139, 132, 56);
