@@ -596,6 +596,12 @@ void register_biaxial_columns(Registry& r) {
   };
   Sequence& q = m.seq;
   dialog153_steps(q, 212, "ZOQ-212矩形截面柱双向偏心压（拉）计算");
+  // Mended: a design that stops with its first result line alone (a section that the
+  // bar-layout table lacks, b 1400 from the last item of its list) left the second line
+  // as the dialog showed it: blank after a change of a field, but "等待计算" in a dialog
+  // opened again, so that the same input gave two different results. The second line is
+  // blanked as the calculation begins, as a change of a field blanks it.
+  q.order = "R F T Z O E S2 C P";
   q.calc = [](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
     BiaxialColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX1, v.MX2, v.MY1, v.MY2, true};

@@ -4,11 +4,13 @@
 #include "columns/fibercurve.h"
 
 #include <cmath>
+#include <vector>
 
 #include "book/fighv.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/menu.h"
 #include "shell/shell.h"
@@ -27,34 +29,28 @@ DialogResource dialog111() {
   using namespace dlg111;
   DialogBuilder d(111, "ZOQ-225纤维法算矩形柱M-N曲线", 552, 214);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 5, 3, 190, 58);
-  d.add(1002, ControlKind::Label, "b", 10, 17, 12, 10);
-  d.add(kB, ControlKind::Menu, "", 24, 15, 58, 12);
-  d.add(1004, ControlKind::Label, "h", 100, 17, 12, 10);
-  d.add(kH, ControlKind::Menu, "", 114, 15, 58, 12);
-  d.add(1005, ControlKind::Label, "砼网格边长", 10, 31, 78, 10);
-  d.add(kMesh, ControlKind::Menu, "", 114, 29, 58, 12);
-  d.add(1006, ControlKind::Label, "纵筋保护层厚", 10, 45, 78, 10);
-  d.add(kCover, ControlKind::Spin, "30", 114, 43, 58, 12);
+  // Three frames of rows, a label of 78 before each field of 58 unless a row says
+  // otherwise.
+  const std::vector<DialogBuilder::Cell> label_field = {{0, 78}, {26, 58}};
+  d.frame(1001, "尺寸/mm(输入)", 5, 3, 190).cells({{0, 12}, {2, 58}, {18, 12}, {2, 58}});
+  d.pair(1002, "b", kB, ControlKind::Menu).pair(1004, "h", kH, ControlKind::Menu);
+  d.cells(label_field).pair(1005, "砼网格边长", kMesh, ControlKind::Menu);
+  d.pair(1006, "纵筋保护层厚", kCover, ControlKind::Spin, "30");
+  d.end_frame();
 
-  d.add(1008, ControlKind::GroupBox, "纵筋(输入)", 5, 63, 190, 72);
-  d.add(1009, ControlKind::Label, "角部纵筋直径", 10, 77, 78, 10);
-  d.add(kCornerBar, ControlKind::Menu, "", 114, 75, 58, 12);
-  d.add(1010, ControlKind::Label, "边部纵筋直径", 10, 91, 78, 10);
-  d.add(kSideBar, ControlKind::Menu, "", 114, 89, 58, 12);
-  d.add(1011, ControlKind::Label, "纵筋根数", 10, 105, 78, 10);
-  d.add(1012, ControlKind::Label, "水平向", 10, 119, 36, 10);
-  d.add(kNH, ControlKind::Spin, "2", 48, 117, 44, 12);
-  d.add(1013, ControlKind::Label, "竖向", 100, 119, 24, 10);
-  d.add(kNV, ControlKind::Spin, "2", 128, 117, 44, 12);
+  d.frame(1008, "纵筋(输入)", 5, 63, 190).cells(label_field);
+  d.pair(1009, "角部纵筋直径", kCornerBar, ControlKind::Menu);
+  d.pair(1010, "边部纵筋直径", kSideBar, ControlKind::Menu);
+  d.cell(1011, "纵筋根数");
+  d.cells({{0, 36}, {2, 44}, {8, 24}, {4, 44}});
+  d.pair(1012, "水平向", kNH, ControlKind::Spin, "2").pair(1013, "竖向", kNV, ControlKind::Spin, "2");
+  d.end_frame();
 
-  d.add(1016, ControlKind::GroupBox, "材料与荷载(输入)", 5, 137, 190, 58);
-  d.add(1017, ControlKind::Label, "混凝土强度fc", 10, 151, 78, 10);
-  d.add(kFc, ControlKind::Real, "", 114, 149, 58, 12);
-  d.add(1018, ControlKind::Label, "纵筋强度fy", 10, 165, 78, 10);
-  d.add(kFy, ControlKind::Real, "", 114, 163, 58, 12);
-  d.add(kAngleLabel, ControlKind::Label, "M作用角度°", 10, 179, 78, 10);
-  d.add(kAngle, ControlKind::Menu, "", 114, 177, 58, 12);
+  d.frame(1016, "材料与荷载(输入)", 5, 137, 190).cells(label_field);
+  d.pair(1017, "混凝土强度fc", kFc, ControlKind::Real);
+  d.pair(1018, "纵筋强度fy", kFy, ControlKind::Real);
+  d.pair(kAngleLabel, "M作用角度°", kAngle, ControlKind::Menu);
+  d.end_frame();
 
   d.add(dlg::kPreview, ControlKind::Picture, "", 200, 5, 132, 132);
   d.add(1024, ControlKind::GroupBox, "输出结果", 200, 139, 132, 56);
@@ -155,58 +151,143 @@ void section_preview(const FiberVars& v) {
 // A size read from the file that the dialog can take: a number of millimetres.
 bool plain_size(float s) { return std::isfinite(s) && std::fabs(s) < 1.0e6f; }
 
+// A size list: the record holds the size in whole millimetres, the input data file as a
+// real (F7.1) in `file`, which the fill rounds.
+FieldRow<FiberVars> size_row(int id, int FiberVars::*m, float FiberVars::*file, const char* name) {
+  FieldRow<FiberVars> r;
+  r.id = id;
+  r.name = name;
+  r.format = F_(7, 1);
+  r.put = [id, file](const FiberVars& v) { SETCOMBO(static_cast<int>(v.*file + 0.5f), id, kSectionSizeList); };
+  r.put_default = [id](const FiberVars&) { WDialogPutMenu(id, kSectionSizeList, 4, 22, 1); };
+  r.get = [id, m](FiberVars& v) { GETCOMBO(id, kSectionSizeList, v.*m); };
+  r.write = [m](Unit& u, const FiberVars& v) { u << F(7, 1, static_cast<float>(v.*m)); };
+  r.target = [file](FiberVars& v) { return ListReader::Target(&(v.*file)); };
+  return r;
+}
+
+// The shape code: always 0 in the file, on no control.
+FieldRow<FiberVars> shape_row() {
+  FieldRow<FiberVars> r;
+  r.name = "KST";
+  r.format = I_(3);
+  r.get = [](FiberVars&) {};
+  r.write = [](Unit& u, const FiberVars&) { u << I(3, 0); };
+  r.target = [](FiberVars& v) { return ListReader::Target(&v.KST); };
+  return r;
+}
+
+// The ratio of all bars to the section, per cent, as the M-N curve's report gives it: its
+// concrete cells cover b·h.
+float bar_ratio(const FiberVars& v) {
+  const float d1 = static_cast<float>(v.KDM), d2 = static_cast<float>(v.IDL);
+  const float As1 = d1 * 3.14159f * d1 * 0.25f;
+  const float As2 = d2 * 3.14159f * d2 * 0.25f;
+  const float As = 4 * As1 + static_cast<float>(v.NBAR() - 4) * As2;
+  return 100 * As / (static_cast<float>(v.B) * static_cast<float>(v.H));
+}
+
+// A failed check shows its box and sets the count to 1.
+void refuse(const char* text, const char* title, int& ierr) {
+  message_box(text, title);
+  ierr = 1;
+}
+
+// The fields of dialog 111 in the order they are read back (module 226, or 225 and the
+// fit); the input data file keeps them on one record in the order of FiberVars, then
+// three lines of text.
+FieldTable<FiberVars> make_fields111(int module) {
+  const bool mxmy = module == 226;
+  using namespace dlg111;
+  using V = FiberVars;
+  FieldTable<V> t(mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT");
+  t.readable_if([](const V& f) { return plain_size(f.B1) && plain_size(f.H1); });
+  t.row(shape_row()).at(1, 1);
+  t.row(size_row(kB, &V::B, &V::B1, "B1")).at(1, 10);
+  t.row(size_row(kH, &V::H, &V::H1, "H1")).at(1, 11);
+  t.grade(kMesh, &V::ISZE, I_(3), "ISZE", Choice<int>{STCOMDXY, GTCOMDXY, kMeshList, 3, 7, 2}).at(1, 6);
+  t.integer(kCover, &V::KAN, I_(3), "KAN").at(1, 0);
+  t.grade(kCornerBar, &V::KDM, I_(3), "KDM", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 4);
+  t.grade(kSideBar, &V::IDL, I_(3), "IDL", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 5);
+  t.check([](V& v, int& ierr) {
+    // Mended: the cover was not checked, so a blank field (-999) went into the bars'
+    // places and into the file as "***", which the next fill could not read.
+    if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误", ierr);
+    if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误", ierr);
+  });
+  t.integer(kNH, &V::NH, I_(3), "NH").at(1, 2);
+  t.integer(kNV, &V::NV, I_(3), "NV").at(1, 3);
+  t.check([](V& v, int& ierr) {
+    // Mended: blank bar counts (-999) passed the checks below and gave a negative number
+    // of bars; both counts are held to the dialog's range 2 to 9.
+    if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
+    if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
+  });
+  // Mended: the report of the M-N curve gives the ratio of all bars to b·h as Rs in four
+  // places (9.99 %); corner bars of 50 mm on 200 × 200 (19.6 %) printed it as asterisks.
+  // A column holds far less (GB 50010 9.3.1: 5 % at the most), so a section whose ratio
+  // the line cannot show is refused.
+  if (module == 225) {
+    t.check([](V& v, int& ierr) {
+      if (v.B < 50 || v.H < 50 || v.NH < 2 || v.NH > 9 || v.NV < 2 || v.NV > 9) return;  // refused above
+      if (!fits(4, 2, bar_ratio(v))) refuse("全部纵筋配筋率应小于 10% ！", "错误", ierr);
+    });
+  }
+  // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
+  // refused as a wrong one.
+  t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
+  });
+  t.real(kFy, &V::FY, F_(7, 1), "FY", "(F7.1)").at(1, 7).preset(360.0, "(F9.1)");
+  t.check([](V& v, int& ierr) {
+    if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!", ierr);
+  });
+  if (mxmy) {
+    t.grade(kAngle, &V::ANG, F_(7, 2), "ZYB", Choice<float>{STCOMZYB, GTCOMZYB, kAxialRatioList, 3, 10, 1});
+  } else {
+    t.grade(kAngle, &V::ANG, F_(7, 2), "ANGLE", Choice<float>{STCOMANG, GTCOMANG, kAngleList, 5, 17, 1});
+  }
+  t.at(1, 9);
+  // The file keeps what the fields show, refused values included, as long as each
+  // value fits its field: a row of asterisks could not be read again.
+  t.ends_if([](V& v, int&) {
+    return !(fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC));
+  });
+  t.note(" 这是ZavoV屏幕交互输入形成的输入数据文件");
+  t.note(" KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸");
+  t.note(mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸");
+  t.without_name_lines();
+  return t;
+}
+
+const FieldTable<FiberVars>& fields111(int module) {
+  static const FieldTable<FiberVars> mn = make_fields111(225);
+  static const FieldTable<FiberVars> fit = make_fields111(0);
+  static const FieldTable<FiberVars> mxmy = make_fields111(226);
+  // Module code 0, the curve fit, works on the file and the lists of module 225.
+  if (module == 226) return mxmy;
+  return module == 0 ? fit : mn;
+}
+
 }  // namespace
 
-void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, int& ierr) {
+void RCGPDLGF(DialogContext& c, FiberVars& v) {
   using namespace dlg111;
-  // Module code 0, the curve fit, works on the file and the lists of module 225.
-  const bool mxmy = module == 226;
-  PATHANDNAMEF(lpath, mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT", path);
-  ierr = 0;
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    FiberVars f = v;
-    int shape = 0;
-    float b = 0, h = 0;
-    const bool from_file = size > 0 &&
-                           ListReader::from_file(path.text())
-                               .read(f.KAN, shape, f.NH, f.NV, f.KDM, f.IDL, f.ISZE, f.FY, f.FC, f.ANG, b, h) &&
-                           plain_size(b) && plain_size(h);
+  const FieldTable<FiberVars>& t = fields111(c.module);
+  // A value that the file leaves null keeps these.
+  v.KST = 0;
+  v.B1 = v.H1 = 0;
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
     if (from_file) {
-      v = f;
-      v.B = static_cast<int>(b + 0.5f);
-      v.H = static_cast<int>(h + 0.5f);
-      WDialogPutReal(kFc, v.FC, "(F7.2)");
-      WDialogPutReal(kFy, v.FY, "(F7.1)");
-      SETCOMBO(v.B, kB, kSectionSizeList);
-      SETCOMBO(v.H, kH, kSectionSizeList);
-      STCOMDXY(v.ISZE, kMesh, kMeshList);
-      WDialogPutInteger(kCover, v.KAN);
-      STCOMDIA(v.KDM, kCornerBar, kBarDiameterList);
-      STCOMDIA(v.IDL, kSideBar, kBarDiameterList);
-      WDialogPutInteger(kNH, v.NH);
-      WDialogPutInteger(kNV, v.NV);
-      if (mxmy) {
-        STCOMZYB(v.ANG, kAngle, kAxialRatioList);
-      } else {
-        STCOMANG(v.ANG, kAngle, kAngleList);
-      }
+      v.B = static_cast<int>(v.B1 + 0.5f);
+      v.H = static_cast<int>(v.H1 + 0.5f);
     } else {
       // No file, an empty one, or one that cannot be read: the defaults. The cover and
       // the bar counts stay as the dialog shows them.
-      WDialogPutMenu(kB, kSectionSizeList, 4, 22, 1);
-      WDialogPutMenu(kH, kSectionSizeList, 4, 22, 1);
-      WDialogPutMenu(kMesh, kMeshList, 3, 7, 2);
-      WDialogPutMenu(kCornerBar, kBarDiameterList, 3, 12, 1);
-      WDialogPutMenu(kSideBar, kBarDiameterList, 3, 12, 1);
-      if (mxmy) {
-        WDialogPutMenu(kAngle, kAxialRatioList, 3, 10, 1);
-      } else {
-        WDialogPutMenu(kAngle, kAngleList, 5, 17, 1);
-      }
-      WDialogPutReal(kFc, 11.9, "(F9.2)");
-      WDialogPutReal(kFy, 360.0, "(F9.1)");
       v.B = v.H = 200;
       v.ISZE = 20;
       v.KDM = v.IDL = 12;
@@ -220,55 +301,7 @@ void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, 
     section_preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  auto refuse = [&](const char* text, const char* title) {
-    message_box(text, title);
-    ierr = 1;
-  };
-  GETCOMBO(kB, kSectionSizeList, v.B);
-  GETCOMBO(kH, kSectionSizeList, v.H);
-  GTCOMDXY(kMesh, kMeshList, v.ISZE);
-  WDialogGetInteger(kCover, v.KAN);
-  GTCOMDIA(kCornerBar, kBarDiameterList, v.KDM);
-  GTCOMDIA(kSideBar, kBarDiameterList, v.IDL);
-  // Mended: the cover was not checked, so a blank field (-999) went into the bars'
-  // places and into the file as "***", which the next fill could not read.
-  if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误");
-  if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误");
-  WDialogGetInteger(kNH, v.NH);
-  WDialogGetInteger(kNV, v.NV);
-  // Mended: blank bar counts (-999) passed the checks below and gave a negative number
-  // of bars; both counts are held to the dialog's range 2 to 9.
-  if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误");
-  if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误");
-  if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误");
-  if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误");
-  // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
-  // refused as a wrong one.
-  WDialogGetReal(kFc, v.FC);
-  if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!");
-  WDialogGetReal(kFy, v.FY);
-  if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!");
-  if (mxmy) {
-    GTCOMZYB(kAngle, kAxialRatioList, v.ANG);
-  } else {
-    GTCOMANG(kAngle, kAngleList, v.ANG);
-  }
-
-  // The file keeps what the fields show, refused values included, as long as each
-  // value fits its field: a row of asterisks could not be read again.
-  if (fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC)) {
-    write_data_file(path, ierr, [&](Unit& file) {
-      file << I(3, v.KAN) << "," << I(3, 0) << "," << I(3, v.NH) << "," << I(3, v.NV) << "," << I(3, v.KDM) << ","
-           << I(3, v.IDL) << "," << I(3, v.ISZE) << "," << F(7, 1, v.FY) << "," << F(6, 2, v.FC) << ","
-           << F(7, 2, v.ANG) << "," << F(7, 1, static_cast<float>(v.B)) << "," << F(7, 1, static_cast<float>(v.H))
-           << endl;
-      file << " 这是ZavoV屏幕交互输入形成的输入数据文件" << endl;
-      file << " KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸" << endl;
-      file << (mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸") << endl;
-    });
-  }
+  t.read_back(c, v);
   WDialogSelect(111);
   section_preview(v);
 }
@@ -350,14 +383,14 @@ ModuleRow fiber_row(int code, const char* report) {
   item.edits.push_back({FieldEdit::Hide, dlg::kPaneButton, {}});
   item.select_before_show = true;
   item.keep_pane = true;
-  item.fill = [code](Shell& s) { RCGPDLGF(1, s.lpath, s.path, code, s.fill_vars<FiberVars>(), s.shell_ierr); };
+  item.fill = fill_hook<FiberVars>(code, RCGPDLGF);
   m.preview.draw = preview_on_change;
   Sequence& q = m.seq;
   q.button = dlg111::kCalculate;
   q.order = "O R F E L S C";
   q.no_book = true;
   q.report_field = 0;
-  q.read = [code](Shell& s) { RCGPDLGF(0, s.lpath, s.path, code, s.calc_vars<FiberVars>(), s.ierr); };
+  q.read = read_hook<FiberVars>(code, RCGPDLGF);
   q.figures = {[](Shell& s) {
     const FiberVars& v = s.calc_vars<FiberVars>();
     FIGHV(2, v.NH, v.NV, v.B, v.H);

@@ -9,6 +9,7 @@
 
 #include "columns/fiber_section.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -69,14 +70,20 @@ struct FiberVars {
   float ANG = 0;
   float FC = 11.9f;  // N/mm²
   float FY = 360;    // N/mm²
+  // As the input data file keeps them: the shape code (always 0, one rectangle) and
+  // b, h as reals, rounded to B and H as the dialog is filled.
+  int KST = 0;
+  float B1 = 0;
+  float H1 = 0;
 
   int NBAR() const { return 2 * (NH + NV) - 4; }
 };
 
 // Dialog routine of dialog 111 for modules 225 and 226 and the fit (module code 0, which
-// behaves as 225): mode 1 fills the dialog from "zoq-0225.TXT" or "zoq-0226.TXT" (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the section.
-void RCGPDLGF(int mode, int lpath, WorkingPath& path, int module, FiberVars& v, int& ierr);
+// behaves as 225): filling, it fills the dialog from "zoq-0225.TXT" or "zoq-0226.TXT"
+// (or the defaults); reading back, it reads the fields, checks them, rewrites the file
+// and redraws the section.
+void RCGPDLGF(DialogContext& c, FiberVars& v);
 
 // ------------------------------------------------------------------ the engine's texts
 

@@ -248,9 +248,11 @@ void fit_item(Shell& s) {
 
   // The fill and at once the read-back, as module 225 (code 0 behaves as 225).
   FiberVars& v = s.fill_vars<FiberVars>();
-  RCGPDLGF(1, s.lpath, s.path, 0, v, s.shell_ierr);
+  DialogContext fill{DialogMode::Fill, s.lpath, s.path, 0, s.shell_ierr};
+  RCGPDLGF(fill, v);
   WDialogPutString(dlg::kResult, fixed("计算中。。。", 95));
-  RCGPDLGF(0, s.lpath, s.path, 0, v, s.shell_ierr);
+  DialogContext read{DialogMode::ReadBack, s.lpath, s.path, 0, s.shell_ierr};
+  RCGPDLGF(read, v);
   if (s.shell_ierr > 0) {
     // Mended: the count was not looked at, so a blank fc or fy ran all 200 points of
     // the force loop (a long freeze) before the fit refused the section.

@@ -497,7 +497,7 @@ void register_isection_columns(Registry& r) {
     item.edits.push_back({FieldEdit::Hide, id, ""});
   }
   item.edits.push_back({FieldEdit::Enable, dlg101::kSeismic, ""});
-  item.fill = [](Shell& s) { BGPDLGR(1, s.lpath, s.path, 211, s.bank, s.fill_vars<BgpVars>(), s.shell_ierr); };
+  item.fill = fill_hook<BgpVars>(211, BGPDLGR);
   m.preview.pane_height = dlg101::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     BgpVars& v = s.fill_vars<BgpVars>();
@@ -510,7 +510,7 @@ void register_isection_columns(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg101::kCalculate;
   q.order = "R F T O E S C P";
-  q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 211, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
+  q.read = read_hook<BgpVars>(211, BGPDLGR);
   q.figures = {[](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
     FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});

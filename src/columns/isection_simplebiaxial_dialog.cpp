@@ -2,6 +2,7 @@
 #include "columns/isection_simplebiaxial_dialog.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figio.h"
@@ -11,6 +12,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -106,12 +108,6 @@ DialogResource dialog101() {
 
 namespace {
 
-const char* data_file(int module) {
-  if (module == 211) return "zoq-0211.TXT";
-  if (module == 213) return "zoq-0213.TXT";
-  return nullptr;
-}
-
 void preview(int module, const BgpVars& v) {
   WDialogSelect(101);
   IGrSelect(3, dlg::kPreview);
@@ -122,95 +118,17 @@ void preview(int module, const BgpVars& v) {
   }
 }
 
-bool read_records(int module, const WorkingPath& path, BgpVars& v) {
-  ListReader file = ListReader::from_file(path.text());
-  if (module == 211) {
-    return file.read(v.a, v.b, v.bf, v.h, v.hf, v.CC, v.JS, v.KDZ, v.lc, v.PJLMIN) &&
-           file.read(v.N, v.M1, v.M2, v.My1, v.My2);
-  }
-  return file.read(v.a, v.b, v.h, v.CC, v.JS, v.KDZ, v.JD, v.lc, v.PJLMIN) &&
-         file.read(v.N, v.M1, v.M2, v.My1, v.My2);
-}
-
-void write_records(int module, const BgpVars& v, Unit& file) {
-  if (module == 211) {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.bf) << "," << I(6, v.h) << "," << F(7, 1, v.hf) << ","
-         << I(6, v.CC) << "," << I(6, v.JS) << "," << I(6, v.KDZ) << "," << F(9, 4, v.lc) << "," << F(9, 4, v.PJLMIN)
-         << endl;
-  } else {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.h) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
-         << I(2, v.KDZ) << "," << I(4, v.JD) << "," << F(9, 4, v.lc) << "," << F(9, 4, v.PJLMIN) << endl;
-  }
-  file << F(12, 2, v.N) << "," << F(12, 2, v.M1) << "," << F(12, 2, v.M2) << "," << F(12, 2, v.My1) << ","
-       << F(12, 2, v.My2) << endl;
-  file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-}
-
-void fill_defaults(int module) {
-  WDialogPutMenu(dlg101::kRatio, kRatioList, 4, 18, 1);
-  WDialogPutInteger(dlg101::kB, 400);
-  WDialogPutInteger(dlg101::kH, 600);
-  WDialogPutMenu(dlg101::kConcrete, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(dlg101::kSteel, kBarGradeListTo600, 3, 4, 2);
-  WDialogPutReal(dlg101::kLc, 10.0, "(F7.2)");
-  if (module == 211) {
-    WDialogPutInteger(dlg101::kBf, 200);
-  } else {
-    WDialogPutMenu(dlg101::kCorner, kCornerBarDiameterList, 3, 13, 1);
-  }
-  WDialogPutCheckBox(dlg101::kSeismic, 0);
-}
-
-void fill_from_file(int module, const RecordStore& bank, BgpVars& v, int& ierr) {
-  WDialogPutReal(dlg101::kLc, v.lc, "(F9.2)");
-  if (v.lc < 0.01f && std::fabs(v.N) > 0.1f) {
-    message_box("柱高度 HE0 有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogPutInteger(dlg101::kB, v.b);
-  WDialogPutInteger(dlg101::kH, v.h);
-  if (module == 211) {
-    WDialogPutInteger(dlg101::kBf, v.bf);
-    WDialogPutReal(dlg101::kHf, v.hf, "(F7.1)");
-  } else {
-    STCOMDIN(v.JD, dlg101::kCorner, kCornerBarDiameterList);
-  }
-  v.NBAR = preview_bars(bank, v.b, v.h);
-  preview(module, v);
-  STCOMBCT(v.CC, dlg101::kConcrete, kConcreteGradeList);
-  STCOMBJH(v.JS, dlg101::kSteel, kBarGradeListTo600);
-  STCOMBPJL(v.PJLMIN, dlg101::kRatio, kRatioList);
-  WDialogPutReal(dlg101::kLc, v.lc, "(F9.2)");
-  WDialogPutReal(dlg101::kN, v.N, "(F11.2)");
-  WDialogPutReal(dlg101::kM2, v.M2, "(F11.2)");
-  WDialogPutReal(dlg101::kM1, v.M1, "(F11.2)");
-  // 211 keeps its cover in these two values; its input item hides their fields.
-  if (module == 213) {
-    WDialogPutReal(dlg101::kMy2, v.My2, "(F11.2)");
-    WDialogPutReal(dlg101::kMy1, v.My1, "(F11.2)");
-  }
-  if (module == 213) {
-    WDialogPutString(dlg101::kM1Label, "M1");
-    WDialogPutString(dlg101::kMy1Label, "M1");
-    WDialogFieldState(dlg101::kM1, 1);
-    WDialogFieldState(dlg101::kMy1, 1);
-  } else {
-    for (int id : {dlg101::kMy2Label, dlg101::kMy1Label, dlg101::kRatioUnit, dlg101::kRatioLabel}) {
-      WDialogPutString(id, "");
-    }
-    for (int id : {dlg101::kMy2, dlg101::kMy1, dlg101::kRatio}) WDialogFieldState(id, 3);
-    // 211 keeps a in the fourth value of its second record.
-    v.a = static_cast<int>(v.My1);
-  }
-  WDialogPutInteger(dlg101::kA, v.a);
-  if (v.KDZ == 1) WDialogPutCheckBox(dlg101::kSeismic, 1);
-  if (v.KDZ == 0) WDialogPutCheckBox(dlg101::kSeismic, 0);
-}
-
 // A refusal of the read-back: the box and the count set to 1.
 void refuse(const std::string& text, int& ierr, const char* title = "错误！") {
   message_box(text, title);
   ierr = 1;
+}
+
+// A size below 50 mm: the box, and one more in the count.
+void at_least_50(const char* name, int value, int& ierr) {
+  if (value >= 50) return;
+  message_box(std::string("输入的 ") + name + " 不能小于允许值 50 mm！", "错误！");
+  ++ierr;
 }
 
 // Mended: the reals are calculated as the dialog opened again shows them from the input
@@ -218,58 +136,11 @@ void refuse(const std::string& text, int& ierr, const char* title = "错误！")
 // result: 209.441 is taken as 209.44. A value that the file would keep as 0 while it is none (1e-6) came
 // back as 0 after reopening and was calculated otherwise: where 0 is a value of its own,
 // such a value is refused (`too_small`).
-void kept(int d, float& value, const char* too_small, int& ierr) {
-  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
-  value = as_kept(d, value);
-}
-
-void read_sizes(int module, BgpVars& v, int& ierr) {
-  if (module == 213) {
-    WDialogGetInteger(dlg101::kB, v.b);
-    if (v.b == 0) {
-      refuse("柱双偏压(简捷法)不适用于圆截面柱！", ierr);
-    } else if (v.b < 50) {
-      message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    }
-    WDialogGetInteger(dlg101::kH, v.h);
-    if (v.h < 50) {
-      message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    }
-    GTCOMDIN(dlg101::kCorner, kCornerBarDiameterList, v.JD);
-    WDialogGetReal(dlg101::kM1, v.M1);
-    kept(2, v.M1, "输入的弯矩Mx1太小！", ierr);
-    WDialogGetReal(dlg101::kMy1, v.My1);
-    kept(2, v.My1, "输入的弯矩My1太小！", ierr);
-    if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
-    if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
-    return;
-  }
-  WDialogGetReal(dlg101::kM1, v.M1);
-  kept(2, v.M1, "输入的弯矩M1太小！", ierr);
-  if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
-  v.My1 = static_cast<float>(v.a);
-  v.My2 = static_cast<float>(v.a);
-  WDialogGetInteger(dlg101::kB, v.b);
-  if (v.b < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(dlg101::kH, v.h);
-  if (v.h < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(dlg101::kBf, v.bf);
-  WDialogGetReal(dlg101::kHf, v.hf);
-  kept(1, v.hf, "输入的 hf 太小！", ierr);
-  // Mended: a blank h'f (read as -999) was calculated.
-  if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
-  if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
-  // Mended: with h'f ≥ h/2 the web h − 2h'f is gone and I, i and the web formulas have
-  // no meaning; the box only informed.
-  if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+std::function<void(BgpVars&, int&)> kept(int d, float BgpVars::*m, const char* too_small) {
+  return [d, m, too_small](BgpVars& v, int& ierr) {
+    if (too_small != nullptr && !kept_by_file(d, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(d, v.*m);
+  };
 }
 
 // Sections for which no bars can be arranged.
@@ -295,81 +166,198 @@ void check_widths(int module, const BgpVars& v, int& ierr) {
   if (module == 213 && (!fits(12, 2, v.My2) || !fits(12, 2, v.My1))) refuse("输入的弯矩超出允许范围！", ierr);
 }
 
-}  // namespace
-
-void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BgpVars& v, int& ierr) {
-  v.a = 40;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    BgpVars f = v;
-    if (size <= 0 || !read_records(module, path, f)) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      fill_defaults(module);
-      return;
-    }
-    v = f;
-    fill_from_file(module, bank, v, ierr);
+// The moments: for 213 M2 about both axes, then both zero ends the read-back; 211 bends
+// about the strong axis alone.
+void moment_rows(FieldTable<BgpVars>& t, int module) {
+  using namespace dlg101;
+  using V = BgpVars;
+  t.real(kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
+  if (module == 213) {
+    t.check(kept(2, &V::M2, "输入的弯矩Mx2太小！"));
+    t.real(kMy2, &V::My2, F_(12, 2), "My2", "(F11.2)").at(2, 4);
+    t.check(kept(2, &V::My2, "输入的弯矩My2太小！"));
+    t.ends_if([](V& v, int& ierr) {
+      if (!(v.M2 < 0.01f && v.My2 < 0.01f)) return false;
+      message_box("Mx2 和 My2 不能同时为 0！", "错误！");
+      ++ierr;
+      return true;
+    });
     return;
   }
-  if (mode != 0) return;
+  t.check([](V& v, int& ierr) {
+    // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
+    if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+  });
+  t.check(kept(2, &V::M2, nullptr));
+}
 
-  WDialogGetInteger(dlg101::kA, v.a);
-  // Mended: a blank a (read as -999) passed the check of a = 0.
-  if (!cover_accepted(v.a)) ierr = 1;
+// The sizes, the end moments M1 and the flange (211) or the corner bars (213), in the
+// order of each module's read-back.
+void size_rows(FieldTable<BgpVars>& t, int module) {
+  using namespace dlg101;
+  using V = BgpVars;
+  if (module == 213) {
+    t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
+    t.check([](V& v, int& ierr) {
+      if (v.b == 0) {
+        refuse("柱双偏压(简捷法)不适用于圆截面柱！", ierr);
+      } else {
+        at_least_50("b", v.b, ierr);
+      }
+    });
+    t.integer(kH, &V::h, I_(6), "h").at(1, 2).preset(600);
+    t.check([](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
+    t.grade(kCorner, &V::JD, I_(4), "JD", Choice<int>{STCOMDIN, GTCOMDIN, kCornerBarDiameterList, 3, 13, 1})
+        .at(1, 6);
+    t.real(kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 1);
+    t.check(kept(2, &V::M1, "输入的弯矩Mx1太小！"));
+    t.real(kMy1, &V::My1, F_(12, 2), "My1", "(F11.2)").at(2, 3);
+    t.check(kept(2, &V::My1, "输入的弯矩My1太小！"));
+    t.check([](V& v, int& ierr) {
+      if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+      if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
+    });
+    return;
+  }
+  t.real(kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 1);
+  t.check(kept(2, &V::M1, "输入的弯矩M1太小！"));
+  t.check([](V& v, int& ierr) {
+    if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+  });
+  // 211 keeps a in the fourth and fifth values of its second record; its input item
+  // hides the fields of My.
+  t.real(kMy1, &V::My1, F_(12, 2), "My1", "(F11.2)").at(2, 3).fills({}).reads([](V& v) {
+    v.My1 = static_cast<float>(v.a);
+  });
+  t.real(kMy2, &V::My2, F_(12, 2), "My2", "(F11.2)").at(2, 4).fills({}).reads([](V& v) {
+    v.My2 = static_cast<float>(v.a);
+  });
+  t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
+  t.check([](V& v, int& ierr) { at_least_50("b", v.b, ierr); });
+  t.integer(kH, &V::h, I_(6), "h").at(1, 3).preset(600);
+  t.check([](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
+  t.integer(kBf, &V::bf, I_(6), "bf").at(1, 2).preset(200);
+  t.real(kHf, &V::hf, F_(7, 1), "hf", "(F7.1)").at(1, 4);
+  t.check(kept(1, &V::hf, "输入的 hf 太小！"));
+  t.check([](V& v, int& ierr) {
+    // Mended: a blank h'f (read as -999) was calculated.
+    if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
+    if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+    // Mended: with h'f ≥ h/2 the web h − 2h'f is gone and I, i and the web formulas have
+    // no meaning; the box only informed.
+    if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+  });
+}
+
+// The fields of dialog 101 for module 211 or 213, in the order they are read back. The
+// input data file keeps the sizes, grades, the seismic flag, lc and the ratio on its
+// first record (211 with b'f and h'f, 213 with the corner bars), N and the moments on
+// its second; 211 keeps a there in the place of My1 and My2.
+FieldTable<BgpVars> make_fields101(int module) {
+  using namespace dlg101;
+  using V = BgpVars;
+  const bool isection = module == 211;
+  FieldTable<V> t(isection ? "zoq-0211.TXT" : "zoq-0213.TXT");
+  t.integer(kA, &V::a, I_(6), "a").at(1, 0);
+  // 211 shows the a that its second record keeps.
+  if (isection) t.fills([](const V& v) { WDialogPutInteger(kA, static_cast<int>(v.My1)); });
+  t.check([](V& v, int& ierr) {
+    // Mended: a blank a (read as -999) passed the check of a = 0.
+    if (!cover_accepted(v.a)) ierr = 1;
+  });
   // Mended: the reals are checked and calculated as the input data file keeps them
   // (F9.4, F12.2, F7.1): N or a moment of 1e-6 was calculated and saved as 0.00, and
   // the dialog opened again gave another result or refused it.
-  WDialogGetReal(dlg101::kLc, v.lc);
-  if (module == 211) {
-    kept(2, v.lc, nullptr, ierr);
-  } else {
-    v.lc = as_kept(4, v.lc);
-  }
-  if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
-  WDialogGetReal(dlg101::kN, v.N);
-  kept(2, v.N, nullptr, ierr);
-  if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
-  // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
-  if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
-  WDialogGetReal(dlg101::kM2, v.M2);
-  if (module == 213) {
-    kept(2, v.M2, "输入的弯矩Mx2太小！", ierr);
-    WDialogGetReal(dlg101::kMy2, v.My2);
-    kept(2, v.My2, "输入的弯矩My2太小！", ierr);
-    if (v.M2 < 0.01f && v.My2 < 0.01f) {
-      message_box("Mx2 和 My2 不能同时为 0！", "错误！");
-      ++ierr;
-      return;
+  t.real(kLc, &V::lc, F_(9, 4), "lc", "(F9.2)").at(1, isection ? 8 : 7).preset(10.0, "(F7.2)");
+  t.check(kept(isection ? 2 : 4, &V::lc, nullptr));
+  t.check([](V& v, int& ierr) {
+    if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
+  });
+  t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
+  t.check(kept(2, &V::N, nullptr));
+  t.check([module](V& v, int& ierr) {
+    if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
+    // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
+    if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
+  });
+  moment_rows(t, module);
+  size_rows(t, module);
+  t.check([module](V& v, int& ierr) {
+    // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
+    if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
+    // is not positive and the bars of the y sides came out infinite.
+    if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
+      refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
     }
-  } else if (!(v.M2 >= 0.01f)) {
-    // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
-    refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
-  }
-  if (module == 211) kept(2, v.M2, nullptr, ierr);
-  read_sizes(module, v, ierr);
-  // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
-  if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
-  // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
-  // is not positive and the bars of the y sides came out infinite.
-  if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
-    refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
-  }
-  if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
-  check_arrangements(module, v, ierr);
-  GTCOMBCT(dlg101::kConcrete, kConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBJH(dlg101::kSteel, kBarGradeListTo600, v.JS);
-  if (!grade_accepted(v.CC, v.JS)) ierr = 1;
-  GETCMPJL(dlg101::kRatio, kRatioList, v.PJLMIN);
-  WDialogGetCheckBox(dlg101::kSeismic, v.KDZ);
-  check_widths(module, v, ierr);
+    if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
+    check_arrangements(module, v, ierr);
+  });
+  t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, isection ? 5 : 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.grade(kSteel, &V::JS, I_(6), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
+      .at(1, isection ? 6 : 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+  });
+  t.grade(kRatio, &V::PJLMIN, F_(9, 4), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1})
+      .at(1, isection ? 9 : 8);
+  t.control(
+       kSeismic, &V::KDZ, I_(isection ? 6 : 2), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(1, isection ? 7 : 5)
+      .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
 
-  write_data_file(path, ierr, [&](Unit& file) { write_records(module, v, file); });
-  if (module == 213) v.NBAR = preview_bars(bank, v.b, v.h);
-  preview(module, v);
+const FieldTable<BgpVars>& fields101(int module) {
+  static const FieldTable<BgpVars> t211 = make_fields101(211);
+  static const FieldTable<BgpVars> t213 = make_fields101(213);
+  return module == 211 ? t211 : t213;
+}
+
+// The labels and fields of the moments, as the module filled from its file shows them.
+void moment_fields(int module) {
+  using namespace dlg101;
+  if (module == 213) {
+    WDialogPutString(kM1Label, "M1");
+    WDialogPutString(kMy1Label, "M1");
+    WDialogFieldState(kM1, 1);
+    WDialogFieldState(kMy1, 1);
+    return;
+  }
+  for (int id : {kMy2Label, kMy1Label, kRatioUnit, kRatioLabel}) WDialogPutString(id, "");
+  for (int id : {kMy2, kMy1, kRatio}) WDialogFieldState(id, 3);
+}
+
+}  // namespace
+
+void BGPDLGR(DialogContext& c, BgpVars& v) {
+  v.a = 40;
+  const FieldTable<BgpVars>& t = fields101(c.module);
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
+    if (v.lc < 0.01f && std::fabs(v.N) > 0.1f) {
+      message_box("柱高度 HE0 有误！", "严重错误!");
+      c.ierr = 1;
+    }
+    v.NBAR = preview_bars(*c.bank, v.b, v.h);
+    preview(c.module, v);
+    moment_fields(c.module);
+    // 211 keeps a in the fourth value of its second record.
+    if (c.module == 211) v.a = static_cast<int>(v.My1);
+    return;
+  }
+  if (!t.read_back(c, v)) return;  // neither moment: no file, no preview
+  if (c.module == 213) v.NBAR = preview_bars(*c.bank, v.b, v.h);
+  preview(c.module, v);
 }
 
 }  // namespace zoq

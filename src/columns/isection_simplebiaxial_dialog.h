@@ -6,6 +6,7 @@
 // with module 211's row.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -62,11 +63,11 @@ struct BgpVars {
   float My2 = 0;     // My2, kN·m (213); 211 carries a here
 };
 
-// Dialog routine of dialog 101 for modules 211 and 213: mode 1 fills the dialog from
-// the module's input data file (or defaults) and draws the preview; mode 0 reads the
-// fields back, checks them (a message box and a count for each failure), rewrites the
-// file and redraws the preview. 213 with neither moment returns after its box, the
-// file unchanged. `ierr` counts the failed checks.
-void BGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, BgpVars& v, int& ierr);
+// Dialog routine of dialog 101 for modules 211 and 213: filling, it fills the dialog
+// from the module's input data file (or the defaults) and draws the preview; reading
+// back, it reads the fields, checks them (a message box and a count for each failure),
+// rewrites the file and redraws the preview. 213 with neither moment returns after its
+// box, the file unchanged.
+void BGPDLGR(DialogContext& c, BgpVars& v);
 
 }  // namespace zoq

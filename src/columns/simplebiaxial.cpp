@@ -718,7 +718,7 @@ void register_simplified_biaxial(Registry& r) {
   }
   for (int id : {1057, 1059, 1051, 1043, 1046, 1038, 1064, 1065}) item.edits.push_back({FieldEdit::Hide, id, ""});
   item.edits.push_back({FieldEdit::Enable, dlg101::kSeismic, ""});
-  item.fill = [](Shell& s) { BGPDLGR(1, s.lpath, s.path, 213, s.bank, s.fill_vars<BgpVars>(), s.shell_ierr); };
+  item.fill = fill_hook<BgpVars>(213, BGPDLGR);
   m.preview.pane_height = dlg101::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     BgpVars& v = s.fill_vars<BgpVars>();
@@ -729,7 +729,7 @@ void register_simplified_biaxial(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg101::kCalculate;
   q.order = "R F T O E S L C P";
-  q.read = [](Shell& s) { BGPDLGR(0, s.lpath, s.path, 213, s.bank, s.calc_vars<BgpVars>(), s.ierr); };
+  q.read = read_hook<BgpVars>(213, BGPDLGR);
   q.figures = {[](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
     BPUTFIG1(1, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);

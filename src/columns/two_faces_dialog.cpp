@@ -11,6 +11,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -85,19 +86,11 @@ DialogResource dialog128() {
 
 namespace {
 
-const char* data_file(int module) {
-  switch (module) {
-    case 205: return "zoq-0205.TXT";
-    case 206: return "zoq-0206.TXT";
-    case 209: return "zoq-0209.TXT";
-    case 210: return "zoq-0210.TXT";
-    case 223: return "zoq-0223.TXT";
-    default: return nullptr;
-  }
-}
-
 bool has_lc(int module) { return module == 209 || module == 210; }
 bool has_seismic_box(int module) { return module == 205 || module == 206 || module == 210; }
+// 209 and 223 take e0 in the axial field, 209 and 210 the ratio M1/M2 in the moment field.
+bool takes_e0(int module) { return module == 209 || module == 223; }
+bool takes_ratio(int module) { return module == 209 || module == 210; }
 
 void preview(int b, int h) {
   IGrSelect(3, dlg::kPreview);
@@ -114,112 +107,30 @@ void refuse(const std::string& text, int& ierr) {
 // gives the same result (209.441 is taken as 209.44); a value that the file would keep as
 // 0 while it is none (1e-6) came back as 0 after reopening and was calculated otherwise,
 // and is refused.
-void kept(int d, float& value, const char* too_small, int& ierr) {
-  if (!kept_by_file(d, value)) refuse(too_small, ierr);
-  value = as_kept(d, value);
+std::function<void(EnmVars&, int&)> kept(int d, float EnmVars::*m, std::string too_small) {
+  return [d, m, too_small](EnmVars& v, int& ierr) {
+    if (!kept_by_file(d, v.*m)) refuse(too_small, ierr);
+    v.*m = as_kept(d, v.*m);
+  };
 }
 
-void fill(int module, int& ierr, EnmVars& v, long long size, const WorkingPath& path) {
-  EnmVars f = v;
-  ListReader file = ListReader::from_file(path.text());
-  if (size <= 0 || !file.read(f.a, f.b, f.h, f.CC, f.JS, f.KDZ, f.As, f.Asp, f.axial, f.lc, f.moment)) {
-    // No file, an empty one, or one that cannot be read: the defaults, no preview.
-    WDialogPutInteger(dlg128::kB, 400);
-    WDialogPutInteger(dlg128::kH, 600);
-    v.KDZ = 0;
-    if (has_seismic_box(module)) WDialogPutCheckBox(dlg128::kSeismic, 0);
-    WDialogPutMenu(dlg128::kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(dlg128::kSteel, kBarGradeListTo600, 3, 4, 2);
-    if (has_lc(module)) WDialogPutInteger(dlg128::kLc, 3000);
-    return;
-  }
-  v = f;
-  WDialogPutInteger(dlg128::kA, v.a);
-  if (has_lc(module)) {
-    WDialogPutInteger(dlg128::kLc, v.lc);
-    if (v.lc <= 0) {
-      message_box("柱高度 Lc 有误！", "严重错误!");
-      ierr = 1;
-    }
-  }
-  WDialogPutInteger(dlg128::kB, v.b);
-  WDialogPutInteger(dlg128::kH, v.h);
-  if (has_seismic_box(module)) {
-    if (v.KDZ == 0) WDialogPutCheckBox(dlg128::kSeismic, 0);
-    if (v.KDZ == 1) WDialogPutCheckBox(dlg128::kSeismic, 1);
-  }
-  preview(v.b, v.h);
-  STCOMBCT(v.CC, dlg128::kConcrete, kConcreteGradeList);
-  STCOMBJH(v.JS, dlg128::kSteel, kBarGradeListTo600);
-  WDialogPutReal(dlg128::kAxial, v.axial, "(F9.2)");
-  WDialogPutReal(dlg128::kAs, v.As, "(F9.1)");
-  WDialogPutReal(dlg128::kAsp, v.Asp, "(F9.1)");
-  if (module != 223) WDialogPutReal(dlg128::kMoment, v.moment, "(F9.3)");
-}
-
-void read_back(int module, int& ierr, EnmVars& v) {
-  v.lc = 1;
-  if (has_lc(module)) {
-    WDialogGetInteger(dlg128::kLc, v.lc);
-    if (v.lc <= 0) refuse("柱高度不能是 0 ！", ierr);
-  }
-  WDialogGetReal(dlg128::kAxial, v.axial);
-  kept(2, v.axial, module == 209 || module == 223 ? "输入的e0太小！" : "输入的轴力太小！", ierr);
-  WDialogGetReal(dlg128::kAs, v.As);
-  kept(1, v.As, "输入的As太小！", ierr);
-  // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
-  // calculated as steel; 0 stays a face without bars.
-  if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
-  WDialogGetReal(dlg128::kAsp, v.Asp);
-  kept(1, v.Asp, "输入的A's太小！", ierr);
-  if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
-  v.moment = 1.0f;
-  if (module != 223) {
-    WDialogGetReal(dlg128::kMoment, v.moment);
-    kept(3, v.moment, module == 209 || module == 210 ? "输入的M1/M2太小！" : "输入的弯矩太小！", ierr);
-  }
-  // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
-  // digits that the lines and the book's picture give them.
-  WDialogGetInteger(dlg128::kB, v.b);
-  if (!size_accepted("b", v.b, 9999)) ++ierr;
-  WDialogGetInteger(dlg128::kH, v.h);
-  if (!size_accepted("h", v.h, 9999)) ++ierr;
-  if (has_seismic_box(module)) {
-    WDialogGetCheckBox(dlg128::kSeismic, v.KDZ);
-    // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
-    // 1000.1 − 1000.0 comes out a little below 0.1.
-    const float slack = 8.0e-7f * std::max(std::fabs(v.As), std::fabs(v.Asp));
-    if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse("抗震计算仅用于A's=As的情况！", ierr);
-  }
-  WDialogGetInteger(dlg128::kA, v.a);
-  // Mended: a blank a (read as -999) passed the check of a = 0 and was saved and used.
-  if (!cover_accepted(v.a)) ++ierr;
-  if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
-  // Mended: a cover of a metre and more passed within a deep section, but the lines and
-  // the book write a in three digits and printed it as asterisks.
-  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
-  GTCOMBCT(dlg128::kConcrete, kConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBJH(dlg128::kSteel, kBarGradeListTo600, v.JS);
-  if (module == 223 && v.JS >= 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ++ierr;
-  }
-  if (v.JS >= 500 && v.CC < 30) refuse("HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", ierr);
+// The checks that close the read-back: the widths of the input data file, the moment
+// or its ratio, and the axial field of 210 and 223.
+void check_widths(int module, EnmVars& v, int& ierr) {
   // Mended: the forces, the bars and the moment were not checked at all; a value too
   // wide for its field of the input data file was saved as asterisks, and the next fill
   // could not read the file.
   if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse("输入的尺寸超出允许范围！", ierr);
-  if (!fits(12, 2, v.axial)) refuse(module == 209 || module == 223 ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
+  if (!fits(12, 2, v.axial)) refuse(takes_e0(module) ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
   if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
   if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
   // Mended: the file keeps lc in nine digits but the lines and the book of 209 and 210
   // write it in seven; a longer column printed as asterisks there.
   if (!fits_int(7, v.lc)) refuse("输入的 lc 不能大于允许值 9999999 mm！", ierr);
-  if (!fits(10, 3, v.moment)) refuse(module == 209 || module == 210 ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
+  if (!fits(10, 3, v.moment)) refuse(takes_ratio(module) ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
   // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
   // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.
-  if (module == 209 || module == 210) {
+  if (takes_ratio(module)) {
     if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse("M1/M2应在-1与1之间 ！", ierr);
   } else if (module != 223 && v.moment == -999.0f) {
     refuse("弯矩输入有误 ！", ierr);
@@ -232,24 +143,121 @@ void read_back(int module, int& ierr, EnmVars& v) {
   if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);
 }
 
+// The fields of dialog 128 for one module, in the order they are read back; the input
+// data file keeps them on one record in the order of EnmVars, without name lines.
+FieldTable<EnmVars> make_fields128(int module, const char* file) {
+  using namespace dlg128;
+  using V = EnmVars;
+  FieldTable<V> t(file);
+  t.integer(kLc, &V::lc, I_(9), "lc").at(1, 9);
+  if (has_lc(module)) {
+    t.preset(3000).file_at_least(1, "柱高度 Lc 有误！", "严重错误!").at_least(1, "柱高度不能是 0 ！");
+  } else {
+    t.fills({}).reads([](V& v) { v.lc = 1; });
+  }
+  t.real(kAxial, &V::axial, F_(12, 2), "axial", "(F9.2)").at(1, 8);
+  t.check(kept(2, &V::axial, takes_e0(module) ? "输入的e0太小！" : "输入的轴力太小！"));
+  t.real(kAs, &V::As, F_(12, 2), "As", "(F9.1)").at(1, 6);
+  t.check(kept(1, &V::As, "输入的As太小！"));
+  // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
+  // calculated as steel; 0 stays a face without bars.
+  t.check([](V& v, int& ierr) {
+    if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
+  });
+  t.real(kAsp, &V::Asp, F_(12, 2), "Asp", "(F9.1)").at(1, 7);
+  t.check(kept(1, &V::Asp, "输入的A's太小！"));
+  t.check([](V& v, int& ierr) {
+    if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
+  });
+  t.real(kMoment, &V::moment, F_(10, 3), "moment", "(F9.3)").at(1, 10);
+  if (module == 223) {
+    t.fills({}).reads([](V& v) { v.moment = 1.0f; });
+  } else {
+    t.check(kept(3, &V::moment, takes_ratio(module) ? "输入的M1/M2太小！" : "输入的弯矩太小！"));
+  }
+  // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
+  // digits that the lines and the book's picture give them.
+  t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
+  t.check([](V& v, int& ierr) {
+    if (!size_accepted("b", v.b, 9999)) ++ierr;
+  });
+  t.integer(kH, &V::h, I_(6), "h").at(1, 2).preset(600);
+  t.check([](V& v, int& ierr) {
+    if (!size_accepted("h", v.h, 9999)) ++ierr;
+  });
+  if (has_seismic_box(module)) {
+    t.control(
+         kSeismic, &V::KDZ, I_(6), "KDZ",
+         [](const V& v) {
+           if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+           if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         },
+         [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+        .at(1, 5)
+        .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+    t.check([](V& v, int& ierr) {
+      // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
+      // 1000.1 − 1000.0 comes out a little below 0.1.
+      const float slack = 8.0e-7f * std::max(std::fabs(v.As), std::fabs(v.Asp));
+      if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse("抗震计算仅用于A's=As的情况！", ierr);
+    });
+  } else {
+    // No check box: the flag stays as the file (or the defaults) gave it.
+    t.control(kSeismic, &V::KDZ, I_(6), "KDZ", {}, [](V&) {}).at(1, 5);
+  }
+  t.integer(kA, &V::a, I_(6), "a").at(1, 0);
+  t.check([](V& v, int& ierr) {
+    // Mended: a blank a (read as -999) passed the check of a = 0 and was saved and used.
+    if (!cover_accepted(v.a)) ++ierr;
+    if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    // Mended: a cover of a metre and more passed within a deep section, but the lines and
+    // the book write a in three digits and printed it as asterisks.
+    if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
+  });
+  t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.grade(kSteel, &V::JS, I_(6), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2}).at(1, 4);
+  t.check([module](V& v, int& ierr) {
+    if (module == 223 && v.JS >= 600) {
+      message_box("此功能对600级钢筋暂不能计算！", "提示！");
+      ++ierr;
+    }
+    if (v.JS >= 500 && v.CC < 30) refuse("HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", ierr);
+  });
+  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
+
+const FieldTable<EnmVars>& fields128(int module) {
+  static const FieldTable<EnmVars> t205 = make_fields128(205, "zoq-0205.TXT");
+  static const FieldTable<EnmVars> t206 = make_fields128(206, "zoq-0206.TXT");
+  static const FieldTable<EnmVars> t209 = make_fields128(209, "zoq-0209.TXT");
+  static const FieldTable<EnmVars> t210 = make_fields128(210, "zoq-0210.TXT");
+  static const FieldTable<EnmVars> t223 = make_fields128(223, "zoq-0223.TXT");
+  switch (module) {
+    case 206: return t206;
+    case 209: return t209;
+    case 210: return t210;
+    case 223: return t223;
+    default: return t205;
+  }
+}
+
 }  // namespace
 
-void GPDLGENM(int mode, int lpath, WorkingPath& path, int module, int& ierr, EnmVars& v) {
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    fill(module, ierr, v, size, path);
+void GPDLGENM(DialogContext& c, EnmVars& v) {
+  const FieldTable<EnmVars>& t = fields128(c.module);
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v.b, v.h);
+    } else {
+      v.KDZ = 0;  // the defaults, no preview
+    }
     return;
   }
-  if (mode != 0) return;
-  read_back(module, ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.h) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
-         << I(6, v.KDZ) << "," << F(12, 2, v.As) << "," << F(12, 2, v.Asp) << "," << F(12, 2, v.axial) << ","
-         << I(9, v.lc) << "," << F(10, 3, v.moment) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-  });
+  t.read_back(c, v);
   WDialogSelect(128);
   preview(v.b, v.h);
 }
@@ -270,7 +278,7 @@ ModuleRow dialog128_row(int module, const std::string& report, const std::string
   item.lock = 2;
   item.edits = std::move(edits);
   item.select_before_show = select_before_show;
-  item.fill = [module](Shell& s) { GPDLGENM(1, s.lpath, s.path, module, s.shell_ierr, s.fill_vars<EnmVars>()); };
+  item.fill = fill_hook<EnmVars>(module, GPDLGENM);
   m.preview.pane_height = dlg128::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     EnmVars& v = s.fill_vars<EnmVars>();
@@ -281,7 +289,7 @@ ModuleRow dialog128_row(int module, const std::string& report, const std::string
   Sequence& q = m.seq;
   q.button = dlg128::kCalculate;
   q.order = "O S R E C P";
-  q.read = [module](Shell& s) { GPDLGENM(0, s.lpath, s.path, module, s.ierr, s.calc_vars<EnmVars>()); };
+  q.read = read_hook<EnmVars>(module, GPDLGENM);
   q.calc = [calc = std::move(calc)](Shell& s) { calc(s.calc_vars<EnmVars>()); };
   q.report_field = dlg128::kReport;
   return m;

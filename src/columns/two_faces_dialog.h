@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -57,11 +58,11 @@ struct EnmVars {
   float moment = 0;  // M, kN·m (205, 206), M1/M2 (209, 210); 1.0 for 223
 };
 
-// Dialog routine of dialog 128: mode 1 fills the dialog from the module's input data
-// file (or defaults) and draws the preview; mode 0 reads the fields back, checks them
-// (a message box for each failure, every check run; `ierr` at least 1 after a failure),
-// rewrites the file and redraws the preview.
-void GPDLGENM(int mode, int lpath, WorkingPath& path, int module, int& ierr, EnmVars& v);
+// Dialog routine of dialog 128: filling, it fills the dialog from the module's input
+// data file (or the defaults) and draws the preview; reading back, it reads the fields,
+// checks them (a message box for each failure, every check run; the error count at
+// least 1 after a failure), rewrites the file and redraws the preview.
+void GPDLGENM(DialogContext& c, EnmVars& v);
 
 // The row of a module of dialog 128: the input item with its title and field edits, the
 // preview redraw and the calculate sequence "O S R E C P" on button 1123; `calc` runs

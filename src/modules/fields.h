@@ -240,6 +240,11 @@ class FieldTable {
     as_kept_ = true;
     return *this;
   }
+  // A file whose values, once read, fail `f` is taken as no file: the defaults.
+  FieldTable& readable_if(std::function<bool(const V&)> f) {
+    readable_ = std::move(f);
+    return *this;
+  }
   // Name lines without the leading blank, as some input data files have them.
   FieldTable& names_unindented() {
     names_unindented_ = true;
@@ -316,7 +321,7 @@ class FieldTable {
     PATHANDNAMEF(c.lpath, file_, c.path);
     if (c.mode != DialogMode::Fill) return false;
     V f = v;
-    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f)) {
+    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f) || (readable_ && !readable_(f))) {
       // No file, an empty one, or one that cannot be read: the defaults.
       for (const FieldRow<V>& r : rows_) {
         if (r.put_default) r.put_default(v);
@@ -451,6 +456,7 @@ class FieldTable {
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;
+  std::function<bool(const V&)> readable_;
 };
 
 // ------------------------------------------------------------------ the registry side

@@ -181,6 +181,30 @@ TEST(BiaxialInput, Section250By950IsRefused) {
   EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos);
 }
 
+// A section that the bar-layout table lacks (b 1400, the last item of its list, or h 200,
+// the first, under b 400) stops the design with its first result line alone: the second
+// line is blank, in the dialog as typed and in the dialog opened again.
+TEST(BiaxialInput, AStoppedDesignShowsTheSameLinesAfterReopening) {
+  for (const Input& in : {Input{22, 6, "3.0", 2, 2, "1000", "100", "0", "50", "0", false},
+                          Input{6, 1, "3.0", 2, 2, "1000", "100", "0", "50", "0", false}}) {
+    SCOPED_TRACE(in.b);
+    const ProgramRun run = run_in_process(Script()
+                                              .raw(calculate(typed(in)))
+                                              .raw("close dialog")
+                                              .menu(40051)
+                                              .button(dlg153::kCalculate)
+                                              .print(dlg::kResult)
+                                              .print(dlg::kResult2));
+    const std::string& t = run.transcript;
+    const std::size_t first = t.find("> print 1025");
+    const std::size_t again = t.find("> print 1025", first + 1);
+    ASSERT_NE(again, std::string::npos) << t;
+    EXPECT_EQ(t.substr(first, t.find("> close dialog") - first), t.substr(again)) << t;
+    EXPECT_NE(t.find("截面暂不能配筋", again), std::string::npos) << t;
+    EXPECT_EQ(t.find("1026: 等待计算"), std::string::npos) << t;
+  }
+}
+
 // A saved file fills the dialog; lc 0 with a force informs on opening.
 TEST(BiaxialInput, FillsFromTheFile) {
   const std::string record1 = "    40,   300,   600,    35,   500, 1,   0.0000,   1.3000\n";

@@ -307,6 +307,11 @@ class FiberDialog : public KitFixture {
     }
     return f.text;
   }
+  // The dialog routine in the mode given, with this fixture's folder, record and count.
+  void dialog(DialogMode mode, int module) {
+    DialogContext c{mode, 11, path, module, ierr};
+    RCGPDLGF(c, v);
+  }
   void with_file(const std::string& name, const std::string& line1) {
     write_bytes(*host_path("D:\\ZOQPROJ\\" + name), line1 + "\r\n");
   }
@@ -316,7 +321,7 @@ class FiberDialog : public KitFixture {
 };
 
 TEST_F(FiberDialog, DefaultsWithoutAFile) {
-  RCGPDLGF(1, 11, path, 225, v, ierr);
+  dialog(DialogMode::Fill, 225);
   EXPECT_EQ(shown(kB), "200");
   EXPECT_EQ(shown(kH), "200");
   EXPECT_EQ(shown(kMesh), "20");
@@ -330,7 +335,7 @@ TEST_F(FiberDialog, DefaultsWithoutAFile) {
   EXPECT_EQ(v.NH, 2);
   // The preview of the section is drawn.
   EXPECT_FALSE(kit().display_list(111, dlg::kPreview).empty());
-  RCGPDLGF(1, 11, path, 226, v, ierr);
+  dialog(DialogMode::Fill, 226);
   EXPECT_EQ(shown(kAngle), "0.0");
 }
 
@@ -358,13 +363,13 @@ TEST_F(FiberDialog, TheFileSelectsTheNearestItems) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     with_file(c.module == 226 ? "zoq-0226.TXT" : "zoq-0225.TXT", c.line);
-    RCGPDLGF(1, 11, path, c.module, v, ierr);
+    dialog(DialogMode::Fill, c.module);
     EXPECT_EQ(shown(c.field), c.expect);
   }
   // An item of asterisks is a null value: that variable keeps what it held, the others
   // are read.
   with_file("zoq-0225.TXT", "***,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.00,  400.0,  400.0");
-  RCGPDLGF(1, 11, path, 225, v, ierr);
+  dialog(DialogMode::Fill, 225);
   EXPECT_EQ(shown(kB), "400");
   EXPECT_EQ(shown(kFc), "14.30");
 }
@@ -407,7 +412,7 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::remove(file.c_str());
-    RCGPDLGF(1, 11, path, 225, v, ierr);
+    dialog(DialogMode::Fill, 225);
     kit().user_pick(kB, 6);
     kit().user_pick(kH, 6);
     kit().user_pick(kCornerBar, 7);
@@ -422,7 +427,7 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
       kit().user_set_text(c.field, c.typed);
     }
     const size_t before = kit().message_log().size();
-    RCGPDLGF(0, 11, path, 225, v, ierr);
+    dialog(DialogMode::ReadBack, 225);
     std::vector<std::string> got;
     for (size_t k = before; k < kit().message_log().size(); ++k) {
       got.push_back(kit().message_log()[k].first + ": " + kit().message_log()[k].second);
@@ -436,14 +441,53 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
   kit().user_set_text(kNH, "3");
   kit().user_set_text(kNV, "5");
   kit().user_pick(kAngle, 4);
-  RCGPDLGF(0, 11, path, 225, v, ierr);
+  dialog(DialogMode::ReadBack, 225);
   EXPECT_EQ(from_gbk(read_bytes(file)),
             " 30,  0,  3,  5, 25, 25, 20,  360.0, 14.30,  67.50,  400.0,  400.0\r\n"
             " 这是ZavoV屏幕交互输入形成的输入数据文件\r\n"
             " KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸\r\n"
             " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸\r\n");
-  RCGPDLGF(0, 11, path, 226, v, ierr);
+  dialog(DialogMode::ReadBack, 226);
   EXPECT_TRUE(has(from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\zoq-0226.TXT"))), " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸\r\n"));
+}
+
+// The M-N curve's report gives the ratio of all bars to b·h in four places (Rs, 9.99 %):
+// a section of 200 × 200 whose bars reach 10 % is refused by module 225 (the last item
+// of the corner bars, 50 mm, gave 19.63 % and "Rs=****"); the Mx-My curve prints no ratio.
+TEST_F(FiberDialog, BarsBeyondTheRatioTheReportShows) {
+  struct Case {
+    const char* name;
+    int module;
+    int corner, side;  // positions in the diameter list: 7 is 25 mm, 9 32 mm, 12 50 mm
+    const char *nh, *nv;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"4 bars of 50 mm, 19.63 %", 225, 12, 1, "2", "2", true},
+      {"4 bars of 32 mm, 8.04 %", 225, 9, 1, "2", "2", false},
+      {"8 bars of 25 mm, 9.82 %", 225, 7, 7, "3", "3", false},
+      {"10 bars of 25 mm, 12.27 %", 225, 7, 7, "3", "4", true},
+      {"4 bars of 50 mm in the Mx-My curve", 226, 12, 1, "2", "2", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog(DialogMode::Fill, c.module);
+    kit().user_pick(kB, 1);
+    kit().user_pick(kH, 1);
+    kit().user_pick(kCornerBar, c.corner);
+    kit().user_pick(kSideBar, c.side);
+    kit().user_set_text(kCover, "30");
+    kit().user_set_text(kNH, c.nh);
+    kit().user_set_text(kNV, c.nv);
+    const size_t before = kit().message_log().size();
+    dialog(DialogMode::ReadBack, c.module);
+    std::vector<std::string> got;
+    for (size_t k = before; k < kit().message_log().size(); ++k) {
+      got.push_back(kit().message_log()[k].first + ": " + kit().message_log()[k].second);
+    }
+    EXPECT_EQ(got, c.refused ? std::vector<std::string>{"错误: 全部纵筋配筋率应小于 10% ！"} : std::vector<std::string>{});
+    EXPECT_EQ(ierr, c.refused ? 1 : 0);
+  }
 }
 
 TEST_F(FiberDialog, ListHelpers) {

@@ -193,6 +193,11 @@ class Dialog101Test : public KitFixture {
     return texts;
   }
   std::string file(int module) { return read_bytes(*host_path("D:\\ZOQPROJ\\zoq-0" + std::to_string(module) + ".TXT")); }
+  // The dialog routine in the mode given, with this fixture's folder, bank and count.
+  void dialog(DialogMode mode, int module) {
+    DialogContext c{mode, 11, path_, module, ierr_, &bank_};
+    BGPDLGR(c, v_);
+  }
 
   RecordStore bank_;
   WorkingPath path_{"D:\\ZOQPROJ\\"};
@@ -201,7 +206,7 @@ class Dialog101Test : public KitFixture {
 };
 
 TEST_F(Dialog101Test, Module213DefaultsAndTheMomentCheck) {
-  BGPDLGR(1, 11, path_, 213, bank_, v_, ierr_);
+  dialog(DialogMode::Fill, 213);
   int ratio = 0, corner = 0;
   WDialogGetMenu(dlg101::kRatio, ratio);
   WDialogGetMenu(dlg101::kCorner, corner);
@@ -209,7 +214,7 @@ TEST_F(Dialog101Test, Module213DefaultsAndTheMomentCheck) {
   EXPECT_EQ(corner, 1);
   WDialogPutReal(dlg101::kN, 1000.0);
   WDialogPutReal(dlg101::kM2, 100.0);
-  BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+  dialog(DialogMode::ReadBack, 213);
   ASSERT_EQ(ierr_, 0);
   const std::string saved = file(213);
   EXPECT_EQ(saved.substr(0, saved.find('\r')), "    40,   400,   600,    25,   400, 0,   0,  10.0000,   0.0000");
@@ -217,7 +222,7 @@ TEST_F(Dialog101Test, Module213DefaultsAndTheMomentCheck) {
   WDialogPutReal(dlg101::kM2, 0.0);
   const std::size_t mark = kit().message_log().size();
   WDialogPutInteger(dlg101::kB, 20);
-  BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+  dialog(DialogMode::ReadBack, 213);
   EXPECT_EQ(ierr_, 1);
   EXPECT_EQ(boxes_since(mark), (std::vector<std::string>{"Mx2 和 My2 不能同时为 0！"}));
   EXPECT_EQ(file(213), saved);
@@ -238,13 +243,13 @@ TEST_F(Dialog101Test, Module213Refusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BGPDLGR(1, 11, path_, 213, bank_, v_, ierr_);
+    dialog(DialogMode::Fill, 213);
     WDialogPutInteger(dlg101::kB, c.b);
     WDialogPutInteger(dlg101::kH, c.h);
     WDialogPutReal(dlg101::kN, c.n);
     WDialogPutReal(dlg101::kMy2, 50.0);
     const std::size_t mark = kit().message_log().size();
-    BGPDLGR(0, 11, path_, 213, bank_, v_, ierr_);
+    dialog(DialogMode::ReadBack, 213);
     EXPECT_EQ(ierr_, 1);
     EXPECT_EQ(boxes_since(mark), c.boxes);
   }
@@ -255,14 +260,14 @@ TEST_F(Dialog101Test, Module211TakesAFromTheSecondRecord) {
   unit(5) << "    40,   100,   400,   600,  100.0,    30,   400,     0,   6.0000,   0.0000" << endl
           << "     1000.00,      300.00,      300.00,       55.70,       55.70" << endl;
   unit(5).close();
-  BGPDLGR(1, 11, path_, 211, bank_, v_, ierr_);
+  dialog(DialogMode::Fill, 211);
   EXPECT_EQ(v_.a, 55);
   int a = 0;
   WDialogGetInteger(dlg101::kA, a);
   EXPECT_EQ(a, 55);
   EXPECT_FALSE(kit().display_list(101, dlg::kPreview).empty());
   // The read-back writes a into both last values of the second record.
-  BGPDLGR(0, 11, path_, 211, bank_, v_, ierr_);
+  dialog(DialogMode::ReadBack, 211);
   ASSERT_EQ(ierr_, 0);
   const std::string saved = file(211);
   EXPECT_TRUE(has(saved, "    55,   100,   400,   600,  100.0,    30,   400,     0,   6.0000,   0.0000\r\n"

@@ -34,11 +34,16 @@ class Dialog128Test : public KitFixture {
     WDialogPutString(dlg128::kLc, "0");
     for (int id : {dlg128::kAs, dlg128::kAsp, dlg128::kAxial}) WDialogPutString(id, "0.0");
     WDialogPutString(dlg128::kMoment, "0.000");
-    GPDLGENM(1, 11, path_, module, ierr_, v_);
+    dialog(DialogMode::Fill, module, v_);
     mark_ = kit().message_log().size();
   }
+  // The dialog routine in the mode given, with this fixture's folder and error count.
+  void dialog(DialogMode mode, int module, EnmVars& v) {
+    DialogContext c{mode, 11, path_, module, ierr_};
+    GPDLGENM(c, v);
+  }
   int read_back(int module) {
-    GPDLGENM(0, 11, path_, module, ierr_, v_);
+    dialog(DialogMode::ReadBack, module, v_);
     return ierr_;
   }
   std::vector<std::string> file(int module) {
@@ -63,7 +68,7 @@ TEST_F(Dialog128Test, DefaultsWithoutAFile) {
     WDialogPutCheckBox(dlg128::kSeismic, 1);
     WDialogPutInteger(dlg128::kLc, 0);
     v_.KDZ = 1;
-    GPDLGENM(1, 11, path_, module, ierr_, v_);
+    dialog(DialogMode::Fill, module, v_);
     int b = 0, h = 0, a = 0, lc = -1, seismic = -1, concrete = 0, steel = 0;
     WDialogGetInteger(dlg128::kB, b);
     WDialogGetInteger(dlg128::kH, h);
@@ -173,7 +178,7 @@ TEST_F(Dialog128Test, TheFileAndTheNextFill) {
                            " 这是ZOQ屏幕交互输入形成的输入数据文件"}));
   EXPECT_FALSE(kit().display_list(128, dlg::kPreview).empty());
   EnmVars filled;
-  GPDLGENM(1, 11, path_, 209, ierr_, filled);
+  dialog(DialogMode::Fill, 209, filled);
   EXPECT_EQ(filled.lc, 4500);
   EXPECT_FLOAT_EQ(filled.moment, -0.5f);
   std::string text;
@@ -195,7 +200,7 @@ TEST_F(Dialog128Test, TheFileAndTheNextFill) {
 TEST_F(Dialog128Test, FillWithABadHeight) {
   write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0210.TXT"),
               "    40,   400,   600,    30,   400,     1,     1000.00,     1000.00,      800.00,        0,     1.000\r\n");
-  GPDLGENM(1, 11, path_, 210, ierr_, v_);
+  dialog(DialogMode::Fill, 210, v_);
   EXPECT_EQ(ierr_, 1);
   expect_last_box("柱高度 Lc 有误！");
   int seismic = 0;

@@ -270,8 +270,6 @@ enum Pending : unsigned {
 
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
-      {212, kControls},
-      {225, kControls},
       {401, kKeptOnReopen | kNegative},
       {501, kKeptOnReopen | kNegative},
       {502, kKeptOnReopen | kNegative},
