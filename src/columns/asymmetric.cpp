@@ -722,11 +722,19 @@ void register_asymmetric_columns(Registry& r) {
   };
   Sequence& q = m.seq;
   q.button = dlg140::kCalculate;
-  q.order = "R O E S C P";
+  // Mended: a design that stops with its first result line (a tension, "压力应填正数！",
+  // or a force beyond the section) left the second and third lines as the dialog showed
+  // them: blank after a change of a field, but "等待计算" in a dialog opened again, so
+  // that the same input gave two different results. Both are blanked as the design
+  // begins, as a change of a field blanks them.
+  q.order = "R O E S2 C P";
   q.read = [](Shell& s) {
     CGPDLGR(0, s.lpath, s.path, 207, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
   };
-  q.calc = [](Shell& s) { ZOQRPJSN(s.calc_vars<CgpVars>()); };
+  q.calc = [](Shell& s) {
+    WDialogPutString(dlg140::kResult3, " ");
+    ZOQRPJSN(s.calc_vars<CgpVars>());
+  };
   q.report_field = dlg140::kReport;
   r.add(m);
 }
