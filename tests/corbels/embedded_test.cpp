@@ -159,9 +159,11 @@ TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedSavedAndDrawnAs2) {
   WorkingPath path("D:\\ZOQPROJ\\");
   EmbVars v;
   int ierr = 0;
-  GPDLGEMB(1, 11, path, 1003, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 1003, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 1003, ierr};
+  GPDLGEMB(fill, v);
   WDialogPutInteger(dlg122::kThick, 1);
-  GPDLGEMB(0, 11, path, 1003, ierr, v);
+  GPDLGEMB(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("弯筋根数不能小于2！");
   const std::vector<std::string> file = read_lines(*host_path("D:\\ZOQPROJ\\zoq-1003.TXT"));
