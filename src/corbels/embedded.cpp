@@ -219,7 +219,7 @@ FieldTable<EmbVars> make_fields122(int module) {
   }
   // The file keeps the bent-bar diameter in 1003 too, where no field asks for it.
   t.grade(kBentDiameter, &V::DB, I_(5), "DB", diameters).at(1, 3);
-  if (module == 1003) t.fills({}).reads([](V&) {}).otherwise({});
+  if (module == 1003) t.fills({}).reads([](V&) {});
   if (module == 1003) {
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
     t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
