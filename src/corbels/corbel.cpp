@@ -231,16 +231,25 @@ FieldTable<CorbelVars> make_fields119() {
   using namespace dlg119;
   using V = CorbelVars;
   FieldTable<V> t("zoq-1001.TXT");
+  // The forces are calculated as the input data file keeps them (F12.2), so that the
+  // dialog opened again gives the same result.
+  t.calculated_as_kept();
   t.integer(kAs, &V::IAS, I_(5), "IAS").at(1, 1).preset(40);
   t.check(check_bar_distance);
   // Mended: blank forces (read as -999) were taken as values.
   t.real(kFvk, &V::FVK, F_(12, 2), "FVK", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
+  // Mended: a force that the input data file keeps as 0 while it is not 0 is refused; it
+  // was calculated as typed and came back as 0 on reopening, with another result.
+  t.refused_unless_kept("竖向力值Fvk应为 0 或不小于 0.01 kN！");
   t.check([](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
   t.real(kFhk, &V::FHK, F_(12, 2), "FHK", "(F9.2)").at(2, 2);
+  t.refused_unless_kept("水平拉力值Fhk应为 0 或不小于 0.01 kN！");
   t.check([](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
   t.real(kFv, &V::FV, F_(12, 2), "FV", "(F9.2)").at(2, 3);
+  t.refused_unless_kept("竖向力设计值Fv应为 0 或不小于 0.01 kN！");
   t.check([](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
   t.real(kFh, &V::FH, F_(12, 2), "FH", "(F9.2)").at(2, 1);
+  t.refused_unless_kept("水平拉力设计值Fh应为 0 或不小于 0.01 kN！");
   t.check([](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 0);
   t.check(check_load_distance);

@@ -284,7 +284,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {604, kKeptOnReopen},
       {705, kNegative},
       {706, kNegative},
-      {1001, kKeptOnReopen},
       {1002, kKeptOnReopen | kNegative},
       {1003, kKeptOnReopen | kNegative | kUnreadable},
       {1201, kKeptOnReopen | kNegative},
