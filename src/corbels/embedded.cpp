@@ -181,6 +181,9 @@ FieldTable<EmbVars> make_fields122(int module) {
   const int w = plate ? 6 : 5;  // the integers of the file: I6 (1002), I5
   const Choice<int> diameters{STCOMBMJ, GTCOMBMJ, kAnchorDiameterList, 3, 10, 1};
   FieldTable<V> t(data_file(module));
+  // The forces are calculated as the input data file keeps them (F8.2), so that the
+  // dialog opened again gives the same result.
+  t.calculated_as_kept();
   t.grade(kDiameter, &V::D, I_(w), "D", diameters).at(1, plate ? 3 : 2);
   t.grade(kConcrete, &V::ICC, I_(w), "ICC", concrete_grades()).at(1, 0);
   t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
@@ -208,11 +211,16 @@ FieldTable<EmbVars> make_fields122(int module) {
     // Mended: asterisks: t is written in i2.
     t.at_least(1, "锚板层厚度不能小于1！").at_most(99, "锚板厚度不能大于99mm！");
     // Mended: blank fields (read as -999) were taken as values.
+    // Mended: a force or moment that the input data file keeps as 0 while it is not 0 is
+    // refused; it was calculated as typed and came back as 0 on reopening.
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
+    t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
     t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
     t.real(kN, &V::N, F_(8, 2), "N", "").at(1, 8).preset(0.0);
+    t.refused_unless_kept("轴力N应为 0 或其绝对值不小于 0.01 kN！");
     t.check([](V& v, int& ierr) { check_force(kN, "轴力N", v.N, true, ierr); });
     t.real(kM, &V::M, F_(8, 2), "M", "").at(1, 9).preset(0.0);
+    t.refused_unless_kept("弯矩值M应为 0 或不小于 0.01 kN·m！");
     t.check([](V& v, int& ierr) { check_force(kM, "弯矩值M", v.M, false, ierr); });
     t.note(" 这是ZOQmembed屏幕交互输入形成的输入数据文件");
     return t.without_name_lines();
@@ -222,6 +230,7 @@ FieldTable<EmbVars> make_fields122(int module) {
   if (module == 1003) t.fills({}).reads([](V&) {});
   if (module == 1003) {
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
+    t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
     t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
   }
   t.integer(kThick, &V::K, I_(5), "K")
@@ -1102,8 +1111,10 @@ ModuleRow row(int code, const char* title, const char* report, const char* order
     if (code == 1003) {
       if (k < 2) {
         message_box("弯筋根数不能小于2！", "错误！");
+        // Mended: a blank or unreadable count (read as -999) or a negative one was put
+        // back as 2 and calculated; it stays as typed, and the read-back refuses it.
+        if (k >= 0) WDialogPutInteger(kThick, 2);
         k = 2;
-        WDialogPutInteger(kThick, 2);
       } else if (k > 3) {
         message_box("弯筋根数不能大于3！", "错误！");
         k = 3;

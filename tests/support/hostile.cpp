@@ -284,8 +284,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {604, kKeptOnReopen},
       {705, kNegative},
       {706, kNegative},
-      {1002, kKeptOnReopen | kNegative},
-      {1003, kKeptOnReopen | kNegative | kUnreadable},
       {1201, kKeptOnReopen | kNegative},
       {1402, kNegative},
       {1501, kKeptOnReopen},
