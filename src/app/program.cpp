@@ -89,6 +89,10 @@ int run_shell(const Registry& registry) {
       field_changed(s, e.msg.value1, e.msg.value2);
     }
   }
+  // A calculation in two stages (module 1001) keeps its book open between them; the
+  // program closed before the second stage leaves a complete book, as the dialog's close
+  // button does.
+  if (unit(9).writing()) unit(9) << "\\end{document}" << endl;
   close_all_units();
   kit().WindowCloseAll();
   return 0;

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/handlers.h"
 #include "shell/shell.h"
@@ -120,82 +121,17 @@ void preview() {
 
 // A force read back: not below 0 (a blank field reads -999), and narrow enough for the
 // r7.2 of the brief report's echo.
-bool force_accepted(int field, const char* name, float& value) {
-  WDialogGetReal(field, value);
+void check_force(const char* name, float value, int& ierr) {
   if (value < 0.0f) {
     message_box(std::string("输入的") + name + "不能小于 0 ！", "错误！");
-    return false;
-  }
-  if (!fits(7, 2, value)) {
+    ++ierr;
+  } else if (!fits(7, 2, value)) {
     message_box(std::string("输入的") + name + "值太大！", "错误！");
-    return false;
+    ++ierr;
   }
-  return true;
 }
 
-}  // namespace
-
-void GPDLGCOR(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CorbelVars& v) {
-  using namespace dlg119;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1001.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    CorbelVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = file.read(f.IA, f.IAS, f.IB, f.IHL, f.ICH, f.ICC, f.ISS, f.JSS) &&
-                  file.read(f.BETA, f.FH, f.FHK, f.FV, f.FVK);
-    }
-    if (from_file) {
-      v = f;
-      WDialogPutInteger(kAs, v.IAS);
-      WDialogPutInteger(kB, v.IB);
-      WDialogPutInteger(kRib, v.IHL);
-      preview();
-      STCOMBCT(v.ICC, kConcrete, kConcreteGradeList);
-      STCOMBJQ(v.ISS, kBarGrade, kBarGradeList);
-      WDialogPutReal(kFvk, v.FVK, "(F9.2)");
-      WDialogPutReal(kFhk, v.FHK, "(F9.2)");
-      WDialogPutReal(kFv, v.FV, "(F9.2)");
-      WDialogPutReal(kFh, v.FH, "(F9.2)");
-      WDialogPutInteger(kA, v.IA);
-      if (v.ICH == 1) {
-        WDialogPutRadioButton(kHalf);
-        WDialogFieldState(kEdge, 3);
-      } else if (v.ICH == 2) {
-        WDialogPutRadioButton(kThird);
-        WDialogFieldState(kEdge, 3);
-      } else if (v.ICH >= 3) {
-        WDialogPutRadioButton(kGiven);
-        WDialogPutInteger(kEdge, v.ICH);
-      }
-      if (std::fabs(v.BETA - 0.65f) < 0.1f) {
-        WDialogPutRadioButton(kBeta065);
-      } else if (std::fabs(v.BETA - 0.8f) < 0.1f) {
-        WDialogPutRadioButton(kBeta08);
-      } else {
-        v.BETA = 0.65f;
-        WDialogPutRadioButton(kBeta065);
-      }
-    } else {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(kB, 300);
-      WDialogPutInteger(kRib, 200);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kBarGrade, kBarGradeList, 3, 3, 2);
-      WDialogPutRadioButton(kHalf);
-      WDialogPutInteger(kAs, 40);
-      WDialogPutReal(kFvk, 10.0, "(F7.2)");
-    }
-    preview();
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kAs, v.IAS);
+void check_bar_distance(CorbelVars& v, int& ierr) {
   if (v.IAS == 0) {
     message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
     ++ierr;
@@ -207,12 +143,9 @@ void GPDLGCOR(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
     message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
     ++ierr;
   }
-  // Mended: blank forces (read as -999) were taken as values.
-  if (!force_accepted(kFvk, "竖向力值Fvk", v.FVK)) ++ierr;
-  if (!force_accepted(kFhk, "水平拉力值Fhk", v.FHK)) ++ierr;
-  if (!force_accepted(kFv, "竖向力设计值Fv", v.FV)) ++ierr;
-  if (!force_accepted(kFh, "水平拉力设计值Fh", v.FH)) ++ierr;
-  WDialogGetInteger(kA, v.IA);
+}
+
+void check_load_distance(CorbelVars& v, int& ierr) {
   if (v.IA < 0) {
     message_box("竖向力作用点至下柱边缘的水平距离a不能小于 0 ！", "错误！");
     ++ierr;
@@ -220,63 +153,144 @@ void GPDLGCOR(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr,
     message_box("竖向力作用点至下柱边缘的水平距离a不能大于 9999 mm！", "错误！");
     ++ierr;
   }
-  WDialogGetInteger(kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(kRib, v.IHL);
-  if (v.IHL < 50) {
-    message_box("输入的 吊车梁肋条宽度 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  } else if (v.IHL > 9999) {
-    message_box("输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
-  // Mended: a list left without a selection was read as the getter's default grade (C20,
-  // 300) and calculated; as in the shell's own sequence, it is an input error.
+}
+
+// Mended: a list left without a selection was read as the getter's default grade (C20,
+// 300) and calculated; as in the shell's own sequence, it is an input error.
+void check_selections(CorbelVars&, int& ierr) {
   int concrete = 0;
   int bars = 0;
-  WDialogGetMenu(kConcrete, concrete);
-  WDialogGetMenu(kBarGrade, bars);
+  WDialogGetMenu(dlg119::kConcrete, concrete);
+  WDialogGetMenu(dlg119::kBarGrade, bars);
   if (concrete < 1 || bars < 1) {
     message_box("下拉列表中没有选定的项，请选择！", "错误！");
     ++ierr;
   }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICC);
-  note_concrete_grade(v.ICC);
-  GTCOMBJQ(kBarGrade, kBarGradeList, v.ISS);
+}
+
+// The edge height h1: half or a third of the corbel's height, or given in mm.
+void put_edge_rule(const CorbelVars& v) {
+  using namespace dlg119;
+  if (v.ICH == 1) {
+    WDialogPutRadioButton(kHalf);
+    WDialogFieldState(kEdge, 3);
+  } else if (v.ICH == 2) {
+    WDialogPutRadioButton(kThird);
+    WDialogFieldState(kEdge, 3);
+  } else if (v.ICH >= 3) {
+    WDialogPutRadioButton(kGiven);
+    WDialogPutInteger(kEdge, v.ICH);
+  }
+}
+
+int edge_rule() {
+  int rule = 0;
+  WDialogGetRadioButton(dlg119::kHalf, rule);
+  return rule;
+}
+
+void get_edge_rule(CorbelVars& v) {
+  const int rule = edge_rule();
+  if (rule == 1 || rule == 2) {
+    v.ICH = rule;
+  } else if (rule == 3) {
+    WDialogGetInteger(dlg119::kEdge, v.ICH);
+  }
+}
+
+void check_edge(CorbelVars& v, int& ierr) {
+  if (edge_rule() != 3) return;
+  // Mended: a given h1 of 0, 1 or 2 mm was taken as a rule (or none).
+  if (v.ICH < 3) {
+    message_box("直接输入的牛腿外缘高度h1不能小于 3 mm！", "错误！");
+    ++ierr;
+  } else if (v.ICH > 9999) {
+    message_box("直接输入的牛腿外缘高度h1不能大于 9999 mm！", "错误！");
+    ++ierr;
+  }
+}
+
+// β of the crack control, 0.65 or 0.8; another value of the file shows 0.65.
+void put_beta(const CorbelVars& v) {
+  if (std::fabs(v.BETA - 0.8f) < 0.1f && std::fabs(v.BETA - 0.65f) >= 0.1f) {
+    WDialogPutRadioButton(dlg119::kBeta08);
+  } else {
+    WDialogPutRadioButton(dlg119::kBeta065);
+  }
+}
+
+void get_beta(CorbelVars& v) {
+  int beta = 0;
+  WDialogGetRadioButton(dlg119::kBeta065, beta);
+  v.BETA = beta == 2 ? 0.8f : 0.65f;
+}
+
+// The fields in the order they are read back, at their places in the two records of
+// the input data file.
+FieldTable<CorbelVars> make_fields119() {
+  using namespace dlg119;
+  using V = CorbelVars;
+  FieldTable<V> t("zoq-1001.TXT");
+  // The forces are calculated as the input data file keeps them (F12.2), so that the
+  // dialog opened again gives the same result.
+  t.calculated_as_kept();
+  t.integer(kAs, &V::IAS, I_(5), "IAS").at(1, 1).preset(40);
+  t.check(check_bar_distance);
+  // Mended: blank forces (read as -999) were taken as values.
+  t.real(kFvk, &V::FVK, F_(12, 2), "FVK", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
+  // Mended: a force that the input data file keeps as 0 while it is not 0 is refused; it
+  // was calculated as typed and came back as 0 on reopening, with another result.
+  t.refused_unless_kept("竖向力值Fvk应为 0 或不小于 0.01 kN！");
+  t.check([](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
+  t.real(kFhk, &V::FHK, F_(12, 2), "FHK", "(F9.2)").at(2, 2);
+  t.refused_unless_kept("水平拉力值Fhk应为 0 或不小于 0.01 kN！");
+  t.check([](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
+  t.real(kFv, &V::FV, F_(12, 2), "FV", "(F9.2)").at(2, 3);
+  t.refused_unless_kept("竖向力设计值Fv应为 0 或不小于 0.01 kN！");
+  t.check([](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
+  t.real(kFh, &V::FH, F_(12, 2), "FH", "(F9.2)").at(2, 1);
+  t.refused_unless_kept("水平拉力设计值Fh应为 0 或不小于 0.01 kN！");
+  t.check([](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 0);
+  t.check(check_load_distance);
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 2).preset(300);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kRib, &V::IHL, I_(5), "IHL").at(1, 3).preset(200);
+  t.at_least(50, "输入的 吊车梁肋条宽度 不能小于允许值 50 mm！");
+  t.at_most(9999, "输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！");
+  t.check(check_selections);
+  t.grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 5);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
+  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
   // Mended: the stirrup grade was read from a field that dialog 119 lacks; it is the
   // getter's own default, 300, and only reaches the echo.
-  v.JSS = 300;
-  if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
-  int rule = 0;
-  WDialogGetRadioButton(kHalf, rule);
-  if (rule == 1) {
-    v.ICH = 1;
-  } else if (rule == 2) {
-    v.ICH = 2;
-  } else if (rule == 3) {
-    WDialogGetInteger(kEdge, v.ICH);
-    // Mended: a given h1 of 0, 1 or 2 mm was taken as a rule (or none).
-    if (v.ICH < 3) {
-      message_box("直接输入的牛腿外缘高度h1不能小于 3 mm！", "错误！");
-      ++ierr;
-    } else if (v.ICH > 9999) {
-      message_box("直接输入的牛腿外缘高度h1不能大于 9999 mm！", "错误！");
-      ++ierr;
-    }
-  }
-  int beta = 0;
-  WDialogGetRadioButton(kBeta065, beta);
-  v.BETA = beta == 2 ? 0.8f : 0.65f;
+  t.integer(0, &V::JSS, I_(5), "JSS").at(1, 7).fills({}).reads([](V& v) { v.JSS = 300; });
+  t.check([](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  t.control(kHalf, &V::ICH, I_(5), "ICH", put_edge_rule, get_edge_rule)
+      .at(1, 4)
+      .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
+  t.check(check_edge);
+  t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads(get_beta);
+  t.note(" 这是Corbel屏幕交互输入形成的输入数据文件");
+  return t;
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IA) << "," << I(5, v.IAS) << "," << I(5, v.IB) << "," << I(5, v.IHL) << "," << I(5, v.ICH) << ","
-         << I(5, v.ICC) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << endl;
-    file << F(12, 2, v.BETA) << "," << F(12, 2, v.FH) << "," << F(12, 2, v.FHK) << "," << F(12, 2, v.FV) << ","
-         << F(12, 2, v.FVK) << endl;
-    file << " 这是Corbel屏幕交互输入形成的输入数据文件" << endl;
-    file << " IA,IAS,IB,IHL,ICH,ICC,ISS,JSS" << endl;
-    file << " BETA,FH,FHK,FV,FVK" << endl;
-  });
+const FieldTable<CorbelVars>& fields119() {
+  static const FieldTable<CorbelVars> t = make_fields119();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGCOR(DialogContext& c, CorbelVars& v) {
+  const bool from_file = fields119().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    // β of another value than 0.65 or 0.8 is taken as 0.65.
+    if (from_file && std::fabs(v.BETA - 0.65f) >= 0.1f && std::fabs(v.BETA - 0.8f) >= 0.1f) v.BETA = 0.65f;
+    preview();
+    return;
+  }
+  fields119().read_back(c, v);
   WDialogSelect(119);
   preview();
 }
@@ -740,7 +754,8 @@ void two_stages(Shell& s, int button) {
     if (!open_files(s, row)) return;
     WDialogPutString(dlg::kResult, "计算中。。。");
     WDialogPutString(dlg::kResult2, " ");
-    GPDLGCOR(0, s.lpath, s.path, 1001, s.ierr, v);
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, 1001, s.ierr, &s.bank};
+    GPDLGCOR(c, v);
     if (s.ierr > 0) {
       ERRDEALW(1001);
       return;
@@ -774,7 +789,8 @@ void two_stages(Shell& s, int button) {
   WDialogLoad(119);
   WDialogSize(-1, 235);
   s.pane = 0;
-  GPDLGCOR(1, s.lpath, s.path, 1001, s.ierr, v);
+  DialogContext c{DialogMode::Fill, s.lpath, s.path, 1001, s.ierr, &s.bank};
+  GPDLGCOR(c, v);
   WDialogShow(-1, 125, 0, 2);
   ZOQCORB2(v, height, s.session<CorbelStages>().least);
   unit(8).close();
@@ -796,7 +812,7 @@ void register_corbel(Registry& r) {
   item.dialog = 119;
   item.height = 235;
   item.lock = 10;
-  item.fill = [](Shell& s) { GPDLGCOR(1, s.lpath, s.path, 1001, s.shell_ierr, s.fill_vars<CorbelVars>()); };
+  item.fill = fill_hook<CorbelVars>(1001, GPDLGCOR);
   m.preview.pane_height = 235;
   m.preview.blank = {dlg::kResult2, 1028};
   m.preview.draw = [](Shell& s) {

@@ -5,6 +5,7 @@
 // the second stage checks the local bearing and designs the tension bars, the
 // horizontal stirrups and the bent bars (9.3.11 to 9.3.13).
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -59,9 +60,9 @@ struct CorbelVars {
   float FVK = 0;  // Fvk, kN
 };
 
-// Dialog routine of dialog 119: mode 1 fills it from "zoq-1001.TXT" (or defaults),
-// mode 0 reads it back, checks it and rewrites the file; both draw the preview.
-void GPDLGCOR(int mode, int lpath, WorkingPath& path, int module, int& ierr, CorbelVars& v);
+// Dialog routine of dialog 119: fills it from "zoq-1001.TXT" (or the defaults), or reads
+// it back, checks it and rewrites the file; both draw the preview.
+void GPDLGCOR(DialogContext& c, CorbelVars& v);
 
 // Stage 1: the least corbel height h = h0 + a_s, in `height`. False when the
 // calculation stopped (both files are then finished).

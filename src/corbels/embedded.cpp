@@ -18,6 +18,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -135,20 +136,17 @@ void preview(int module, const EmbVars& v) {
 }
 
 // A force read back: a blank field reads -999; the book prints V and N in r7.2.
-bool force_accepted(int field, const char* name, float value, bool negative_allowed) {
+void check_force(int field, const char* name, float value, bool negative_allowed, int& ierr) {
   if (blank(field)) {
     message_box(std::string(name) + "不能空白，无此内力时输入 0 ！", "错误！");
-    return false;
-  }
-  if (!negative_allowed && value < 0.0f) {
+    ++ierr;
+  } else if (!negative_allowed && value < 0.0f) {
     message_box(std::string(name) + "不能小于 0 ！", "错误！");
-    return false;
-  }
-  if (!fits(7, 2, value)) {
+    ++ierr;
+  } else if (!fits(7, 2, value)) {
     message_box(std::string("输入的") + name + "值太大！", "错误！");
-    return false;
+    ++ierr;
   }
-  return true;
 }
 
 void bent_count_checks(int module, int k, int& ierr) {
@@ -174,138 +172,107 @@ void bent_count_checks(int module, int k, int& ierr) {
   }
 }
 
-}  // namespace
-
-void GPDLGEMB(int mode, int lpath, WorkingPath& path, int module, int& ierr, EmbVars& v) {
+// The fields of 1002 (plate and straight bars) or of 1003 and 1004 (with bent bars), in
+// the order they are read back, at their places in the record of the input data file.
+FieldTable<EmbVars> make_fields122(int module) {
   using namespace dlg122;
-  ierr = 0;
-  PATHANDNAMEF(lpath, data_file(module), path);
-  if (module == 1003) v.K = 3;
-  if (module == 1004) WDialogPutString(kLabelV, " ");
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    EmbVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = module == 1002 ? file.read(f.ICC, f.ISS, f.T, f.D, f.Z, f.LAYERS, f.ROWS, f.V, f.N, f.M)
-                                 : file.read(f.ICC, f.ISS, f.D, f.DB, f.LAYERS, f.ROWS, f.K, f.V);
-    }
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutMenu(kDiameter, kAnchorDiameterList, 3, 10, 1);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(kLayers, 2);
-      WDialogPutReal(kV, 0.0);
-      v.ROWS = 2;
-      if (module == 1002) {
-        WDialogPutInteger(kZ, 100);
-        WDialogPutInteger(kThick, 10);
-        WDialogPutInteger(kRows, 2);
-        WDialogPutReal(kN, 0.0);
-        WDialogPutReal(kM, 0.0);
-      } else {
-        WDialogPutInteger(kThick, 3);
-        WDialogPutInteger(kRows, 2);
-        WDialogPutMenu(kBentDiameter, kAnchorDiameterList, 3, 10, 1);
-      }
-      return;
-    }
-    v = f;
-    STCOMBMJ(v.D, kDiameter, kAnchorDiameterList);
-    IGrSelect(3, dlg::kPreview);
-    STCOMBCT(v.ICC, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    WDialogPutInteger(kLayers, v.LAYERS);
-    WDialogPutInteger(kRows, v.ROWS);
-    if (module != 1004) WDialogPutReal(kV, v.V);
-    if (module == 1002) {
-      preview(module, v);
-      WDialogPutInteger(kZ, v.Z);
-      WDialogPutInteger(kThick, v.T);
-      WDialogPutReal(kN, v.N);
-      WDialogPutReal(kM, v.M);
-    } else {
-      if (module == 1004) STCOMBMJ(v.DB, kBentDiameter, kAnchorDiameterList);
-      v.K = drawn_count(module, v.K);
-      WDialogPutInteger(kThick, v.K);
-      preview(module, v);
-    }
-    return;
-  }
-  if (mode != 0) return;
-
-  GTCOMBMJ(kDiameter, kAnchorDiameterList, v.D);
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICC);
-  note_concrete_grade(v.ICC);
-  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
-  WDialogGetInteger(kLayers, v.LAYERS);
-  WDialogGetInteger(kRows, v.ROWS);
+  using V = EmbVars;
+  const bool plate = module == 1002;
+  const int w = plate ? 6 : 5;  // the integers of the file: I6 (1002), I5
+  const Choice<int> diameters{STCOMBMJ, GTCOMBMJ, kAnchorDiameterList, 3, 10, 1};
+  FieldTable<V> t(data_file(module));
+  // The forces are calculated as the input data file keeps them (F8.2), so that the
+  // dialog opened again gives the same result.
+  t.calculated_as_kept();
+  t.grade(kDiameter, &V::D, I_(w), "D", diameters).at(1, plate ? 3 : 2);
+  t.grade(kConcrete, &V::ICC, I_(w), "ICC", concrete_grades()).at(1, 0);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
+  t.grade(kSteel, &V::ISS, I_(w), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 1);
+  t.check([](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  t.integer(kLayers, &V::LAYERS, I_(w), "LAYERS").at(1, plate ? 5 : 4).preset(2);
+  t.integer(kRows, &V::ROWS, I_(w), "ROWS").at(1, plate ? 6 : 5).preset(2);
   // Mended: outside the method: the layers and rows of the dialog's spin boxes (2 to 5,
   // 2 to 4) are those that the layer factor αr of 9.7.2 and the pictures know; outside
   // them the bar counts have no meaning.
-  if (v.LAYERS < 2 || v.LAYERS > 5) {
-    message_box("锚筋层数应为2～5层！", "错误！");
-    ++ierr;
-  }
-  if (module == 1002 && (v.ROWS < 2 || v.ROWS > 4)) {
-    message_box("直锚筋排数应为2～4排！", "错误！");
-    ++ierr;
-  }
-  if (module == 1002) {
-    WDialogGetInteger(kZ, v.Z);
-    if (v.Z < 50) {
-      message_box("外锚筋距离不能小于50mm！", "错误！");
-      ++ierr;
-    } else if (v.Z > 9999) {
-      message_box("外锚筋距离不能大于9999mm！", "错误！");
+  t.check([plate](V& v, int& ierr) {
+    if (v.LAYERS < 2 || v.LAYERS > 5) {
+      message_box("锚筋层数应为2～5层！", "错误！");
       ++ierr;
     }
-    WDialogGetInteger(kThick, v.T);
-    if (v.T <= 0) {
-      message_box("锚板层厚度不能小于1！", "错误！");
+    if (plate && (v.ROWS < 2 || v.ROWS > 4)) {
+      message_box("直锚筋排数应为2～4排！", "错误！");
       ++ierr;
-    } else if (v.T > 99) {
-      // Mended: asterisks: t is written in i2.
-      message_box("锚板厚度不能大于99mm！", "错误！");
-      ++ierr;
-    }
-    // Mended: blank fields (read as -999) were taken as values.
-    WDialogGetReal(kV, v.V);
-    if (!force_accepted(kV, "剪力值V", v.V, false)) ++ierr;
-    WDialogGetReal(kN, v.N);
-    if (!force_accepted(kN, "轴力N", v.N, true)) ++ierr;
-    WDialogGetReal(kM, v.M);
-    if (!force_accepted(kM, "弯矩值M", v.M, false)) ++ierr;
-  } else if (module == 1003) {
-    WDialogGetReal(kV, v.V);
-    if (!force_accepted(kV, "剪力值V", v.V, false)) ++ierr;
-    WDialogGetInteger(kThick, v.K);
-    bent_count_checks(module, v.K, ierr);
-  } else if (module == 1004) {
-    WDialogGetInteger(kThick, v.K);
-    bent_count_checks(module, v.K, ierr);
-    GTCOMBMJ(kBentDiameter, kAnchorDiameterList, v.DB);
-    v.V = 0.0f;
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    if (module == 1002) {
-      file << I(6, v.ICC) << "," << I(6, v.ISS) << "," << I(6, v.T) << "," << I(6, v.D) << "," << I(6, v.Z) << ","
-           << I(6, v.LAYERS) << "," << I(6, v.ROWS) << "," << F(8, 2, v.V) << "," << F(8, 2, v.N) << "," << F(8, 2, v.M)
-           << endl;
-      file << " 这是ZOQmembed屏幕交互输入形成的输入数据文件" << endl;
-    } else {
-      file << I(5, v.ICC) << "," << I(5, v.ISS) << "," << I(5, v.D) << "," << I(5, v.DB) << "," << I(5, v.LAYERS) << ","
-           << I(5, v.ROWS) << "," << I(5, v.K) << "," << F(8, 2, v.V) << endl;
-      file << " 这是ZOQmembeb/c屏幕交互输入形成的输入数据文件" << endl;
     }
   });
+  if (plate) {
+    t.integer(kZ, &V::Z, I_(6), "Z").at(1, 4).preset(100);
+    t.at_least(50, "外锚筋距离不能小于50mm！").at_most(9999, "外锚筋距离不能大于9999mm！");
+    t.integer(kThick, &V::T, I_(6), "T").at(1, 2).preset(10);
+    // Mended: asterisks: t is written in i2.
+    t.at_least(1, "锚板层厚度不能小于1！").at_most(99, "锚板厚度不能大于99mm！");
+    // Mended: blank fields (read as -999) were taken as values.
+    // Mended: a force or moment that the input data file keeps as 0 while it is not 0 is
+    // refused; it was calculated as typed and came back as 0 on reopening.
+    t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
+    t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
+    t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
+    t.real(kN, &V::N, F_(8, 2), "N", "").at(1, 8).preset(0.0);
+    t.refused_unless_kept("轴力N应为 0 或其绝对值不小于 0.01 kN！");
+    t.check([](V& v, int& ierr) { check_force(kN, "轴力N", v.N, true, ierr); });
+    t.real(kM, &V::M, F_(8, 2), "M", "").at(1, 9).preset(0.0);
+    t.refused_unless_kept("弯矩值M应为 0 或不小于 0.01 kN·m！");
+    t.check([](V& v, int& ierr) { check_force(kM, "弯矩值M", v.M, false, ierr); });
+    t.note(" 这是ZOQmembed屏幕交互输入形成的输入数据文件");
+    return t.without_name_lines();
+  }
+  // The file keeps the bent-bar diameter in 1003 too, where no field asks for it.
+  t.grade(kBentDiameter, &V::DB, I_(5), "DB", diameters).at(1, 3);
+  if (module == 1003) t.fills({}).reads([](V&) {});
+  if (module == 1003) {
+    t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
+    t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
+    t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
+  }
+  t.integer(kThick, &V::K, I_(5), "K")
+      .at(1, 6)
+      .preset(3)
+      .fills([module](const V& v) { WDialogPutInteger(kThick, drawn_count(module, v.K)); });
+  t.check([module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); });
+  if (module == 1004) {
+    // 1004 takes no shear; the field shows 0 until a file is read.
+    t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0).fills({}).reads([](V& v) { v.V = 0.0f; });
+  }
+  t.note(" 这是ZOQmembeb/c屏幕交互输入形成的输入数据文件");
+  return t.without_name_lines();
+}
+
+const FieldTable<EmbVars>& fields122(int module) {
+  static const FieldTable<EmbVars> plate = make_fields122(1002);
+  static const FieldTable<EmbVars> bent = make_fields122(1003);
+  static const FieldTable<EmbVars> bent_only = make_fields122(1004);
+  if (module == 1002) return plate;
+  return module == 1003 ? bent : bent_only;
+}
+
+}  // namespace
+
+void GPDLGEMB(DialogContext& c, EmbVars& v) {
+  if (c.module == 1003) v.K = 3;
+  if (c.module == 1004) WDialogPutString(dlg122::kLabelV, " ");
+  const bool from_file = fields122(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) {
+      // No file, an empty one, or one that cannot be read: the defaults, no preview.
+      v.ROWS = 2;
+      return;
+    }
+    if (c.module != 1002) v.K = drawn_count(c.module, v.K);
+    preview(c.module, v);
+    return;
+  }
+  fields122(c.module).read_back(c, v);
   WDialogSelect(122);
-  preview(module, v);
+  preview(c.module, v);
 }
 
 // ------------------------------------------------------------------ calculations
@@ -1123,7 +1090,10 @@ ModuleRow row(int code, const char* title, const char* report, const char* order
       item.edits.push_back({FieldEdit::Hide, kV, ""});
     }
   }
-  item.fill = [code](Shell& s) { GPDLGEMB(1, s.lpath, s.path, code, s.shell_ierr, fill_vars_of(s, code)); };
+  item.fill = [code](Shell& s) {
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, code, s.shell_ierr, &s.bank};
+    GPDLGEMB(c, fill_vars_of(s, code));
+  };
   r.preview.pane_height = 230;
   r.preview.draw = [code](Shell&) {
     int layers = 0, rows = 0, k = 0;
@@ -1141,8 +1111,10 @@ ModuleRow row(int code, const char* title, const char* report, const char* order
     if (code == 1003) {
       if (k < 2) {
         message_box("弯筋根数不能小于2！", "错误！");
+        // Mended: a blank or unreadable count (read as -999) or a negative one was put
+        // back as 2 and calculated; it stays as typed, and the read-back refuses it.
+        if (k >= 0) WDialogPutInteger(kThick, 2);
         k = 2;
-        WDialogPutInteger(kThick, 2);
       } else if (k > 3) {
         message_box("弯筋根数不能大于3！", "错误！");
         k = 3;
@@ -1164,7 +1136,10 @@ ModuleRow row(int code, const char* title, const char* report, const char* order
   q.button = kCalculate;
   q.order = order;
   q.report_field = kReport;
-  q.read = [code](Shell& s) { GPDLGEMB(0, s.lpath, s.path, code, s.ierr, calc_vars_of(s, code)); };
+  q.read = [code](Shell& s) {
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, code, s.ierr, &s.bank};
+    GPDLGEMB(c, calc_vars_of(s, code));
+  };
   q.figures = {[code](Shell& s) {
     const EmbVars& v = calc_vars_of(s, code);
     if (code == 1002) {

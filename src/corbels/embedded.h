@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -57,7 +58,7 @@ struct EmbVars {
   float N = 0;     // N, kN, compression positive (1002)
 };
 
-void GPDLGEMB(int mode, int lpath, WorkingPath& path, int module, int& ierr, EmbVars& v);
+void GPDLGEMB(DialogContext& c, EmbVars& v);
 
 // Module 1002: the straight anchor bars.
 void EMBEDED(const EmbVars& v);

@@ -15,6 +15,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/materials.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
@@ -31,70 +32,58 @@ namespace zoq {
 // moments of both stages under them, then the three result lines; the brief report
 // fills the pane below the closed height.
 DialogResource dialog139() {
+  using namespace dlg139;
+  constexpr double kInt = 2147483647.0;
+  constexpr double kReal = 0.34028e39;
   DialogBuilder d(139, "ZOQ-806叠合梁钢筋应力和裂缝宽度计算", 443, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 165);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 100, 86);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(dlg139::kB, ControlKind::Integer, "", 172, 15, 52, 12);
-  d.add(1004, ControlKind::Label, "h1", 135, 31, 30, 10);
-  d.add(dlg139::kH1, ControlKind::Integer, "", 172, 29, 52, 12);
-  d.add(1005, ControlKind::Label, "h", 135, 45, 30, 10);
-  d.add(dlg139::kH, ControlKind::Integer, "", 172, 43, 52, 12);
-  d.add(1006, ControlKind::Label, "b\"f", 135, 59, 30, 10);
-  d.add(dlg139::kBf, ControlKind::Integer, "", 172, 57, 52, 12);
-  d.add(1007, ControlKind::Label, "h\"f", 135, 73, 30, 10);
-  d.add(dlg139::kHf, ControlKind::Real, "0.0", 172, 71, 52, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 100).cells({{0, 30}, {7, 52}});
+  d.pair(1002, "b", kB, ControlKind::Integer).range(0, kInt);
+  d.pair(1004, "h1", kH1, ControlKind::Integer).range(0, kInt);
+  d.pair(1005, "h", kH, ControlKind::Integer).range(0, kInt);
+  d.pair(1006, "b\"f", kBf, ControlKind::Integer).range(0, kInt);
+  d.pair(1007, "h\"f", kHf, ControlKind::Real, "0.0").range(0.0, kReal);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "纵筋(输入)", 234, 3, 100, 86);
-  d.add(1011, ControlKind::Label, "a/mm", 239, 17, 34, 10);
-  d.add(dlg139::kA, ControlKind::Integer, "", 276, 15, 52, 12);
-  d.add(dlg139::kCoverLabel, ControlKind::Label, "c/mm", 239, 31, 34, 10);
-  d.add(dlg139::kCover, ControlKind::Integer, "", 276, 29, 52, 12);
-  d.add(1012, ControlKind::Label, "As/mm^2", 239, 45, 34, 10);
-  d.add(dlg139::kAs, ControlKind::Real, "0.0", 276, 43, 52, 12);
-  d.add(dlg139::kDeqL0Label, ControlKind::Label, "l0/m", 239, 59, 34, 10);
-  d.add(dlg139::kDeqL0, ControlKind::Real, "0.00", 276, 57, 52, 12);
+  d.frame(1009, "纵筋(输入)", 234, 3, 100, 86).cells({{0, 34}, {3, 52}});
+  d.pair(1011, "a/mm", kA, ControlKind::Integer).range(0, kInt);
+  d.pair(kCoverLabel, "c/mm", kCover, ControlKind::Integer).range(0, kInt);
+  d.pair(1012, "As/mm^2", kAs, ControlKind::Real, "0.0").range(0.0, kReal);
+  d.pair(kDeqL0Label, "l0/m", kDeqL0, ControlKind::Real, "0.00").range(0.0, kReal);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "材料(输入)", 338, 3, 100, 86);
-  d.add(1010, ControlKind::Label, "预制混凝土", 342, 17, 42, 10);
-  d.add(dlg139::kPrecast, ControlKind::Menu, "", 386, 15, 48, 12);
-  d.add(dlg139::kCastInPlaceLabel, ControlKind::Label, "后浇混凝土", 342, 31, 42, 10);
-  d.add(dlg139::kCastInPlace, ControlKind::Menu, "", 386, 29, 48, 12);
-  d.add(1014, ControlKind::Label, "钢筋", 342, 45, 42, 10);
-  d.add(dlg139::kSteel, ControlKind::Menu, "", 386, 43, 48, 12);
-  d.add(1016, ControlKind::Label, "Es/MPa", 342, 59, 42, 10);
-  d.add(dlg139::kEs, ControlKind::Menu, "", 386, 57, 48, 12);
+  d.frame(1013, "材料(输入)", 338, 3, 100, 86).cells({{-1, 42}, {2, 48}});
+  d.pair(1010, "预制混凝土", kPrecast, ControlKind::Menu);
+  d.pair(kCastInPlaceLabel, "后浇混凝土", kCastInPlace, ControlKind::Menu);
+  d.pair(1014, "钢筋", kSteel, ControlKind::Menu);
+  d.pair(1016, "Es/MPa", kEs, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1020, ControlKind::GroupBox, "弯矩标准值(输入)", 130, 91, 308, 42);
   d.add(1027, ControlKind::Label, "M1gk/kN·m", 135, 105, 43, 10);
-  d.add(dlg139::kM1g, ControlKind::Real, "0.00", 179, 103, 47, 12);
-  d.add(dlg139::kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 43, 10);
-  d.add(dlg139::kM1q, ControlKind::Real, "0.00", 179, 117, 47, 12);
+  d.add(kM1g, ControlKind::Real, "0.00", 179, 103, 47, 12);
+  d.add(kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 43, 10);
+  d.add(kM1q, ControlKind::Real, "0.00", 179, 117, 47, 12);
   d.add(1029, ControlKind::Label, "M2gk/kN·m", 232, 105, 43, 10);
-  d.add(dlg139::kM2g, ControlKind::Real, "0.00", 276, 103, 47, 12);
+  d.add(kM2g, ControlKind::Real, "0.00", 276, 103, 47, 12);
   d.add(1030, ControlKind::Label, "M2qk/kN·m", 232, 119, 43, 10);
-  d.add(dlg139::kM2q, ControlKind::Real, "0.00", 276, 117, 47, 12);
+  d.add(kM2q, ControlKind::Real, "0.00", 276, 117, 47, 12);
   d.add(1031, ControlKind::Label, "ψq", 330, 105, 30, 10);
-  d.add(dlg139::kPsi, ControlKind::Real, "0.00", 362, 103, 50, 12);
+  d.add(kPsi, ControlKind::Real, "0.00", 362, 103, 50, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 134, 308, 41);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 143, 190, 10);
   d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 153, 190, 10);
-  d.add(dlg139::kResult3, ControlKind::Result, "等待计算", 135, 163, 190, 10);
-  d.add(dlg139::kCalculate, ControlKind::PushButton, "计算", 330, 143, 50, 13);
+  d.add(kResult3, ControlKind::Result, "等待计算", 135, 163, 190, 10);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 330, 143, 50, 13);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 385, 143, 48, 13);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 158, 103, 13);
-  d.add(dlg139::kReport, ControlKind::Report, "等待计算", 5, 180, 433, 116);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 433, 116);
 
-  for (int id : {dlg139::kB, dlg139::kH, dlg139::kH1, dlg139::kBf, dlg139::kA, dlg139::kCover}) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
-  for (int id : {dlg139::kHf, dlg139::kAs, dlg139::kDeqL0, dlg139::kPsi, dlg139::kM1g, dlg139::kM1q, dlg139::kM2g,
-                 dlg139::kM2q}) {
+  for (int id : {kPsi, kM1g, kM1q, kM2g, kM2q}) {
     d.control(id).lo = 0.0;
-    d.control(id).hi = 0.34028e39;
+    d.control(id).hi = kReal;
   }
   return d.build();
 }
@@ -110,90 +99,23 @@ void refuse(int& ierr, const char* text) {
   ierr = 1;
 }
 
-void fill(int module, bool from_file, SpVars& v) {
-  const bool deflection = module == 808;
-  if (!from_file) {
-    v.IB = 250;
-    v.IH1 = 400;
-    v.IH = 1000;
-    v.IBF = 600;
-    v.HF = 100.0f;
-    v.XM2q = 20.0f;
-    v.Ia = 40;
-    WDialogPutInteger(dlg139::kB, v.IB);
-    WDialogPutInteger(dlg139::kH1, v.IH1);
-    WDialogPutInteger(dlg139::kH, v.IH);
-    WDialogPutInteger(dlg139::kBf, v.IBF);
-    WDialogPutReal(dlg139::kHf, v.HF, "(F7.1)");
-    WDialogPutMenu(dlg139::kPrecast, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(dlg139::kSteel, kBarGradeList, 3, 3, 2);
-    WDialogPutMenu(dlg139::kEs, kModulusList, 6, 4, 2);
-    WDialogPutReal(dlg139::kM2q, v.XM2q, "(F7.2)");
-    WDialogPutInteger(dlg139::kA, v.Ia);
-    if (deflection) {
-      WDialogPutMenu(dlg139::kCastInPlace, kConcreteGradeList, 3, 13, 2);
-    } else {
-      v.Ic = 25;
-      WDialogPutInteger(dlg139::kCover, v.Ic);
-    }
-    return;
-  }
-  WDialogPutInteger(dlg139::kB, v.IB);
-  WDialogPutInteger(dlg139::kH1, v.IH1);
-  WDialogPutInteger(dlg139::kH, v.IH);
-  WDialogPutInteger(dlg139::kBf, v.IBF);
-  WDialogPutReal(dlg139::kHf, v.HF, "(F7.1)");
-  STCOMBCT(v.ICS, dlg139::kPrecast, kConcreteGradeList);
-  STCOMBJQ(v.ISS, dlg139::kSteel, kBarGradeList);
-  STCOMBES(v.ES, dlg139::kEs, kModulusList);
-  WDialogPutInteger(dlg139::kA, v.Ia);
-  WDialogPutReal(dlg139::kDeqL0, v.DEQ, "(F8.2)");
-  WDialogPutReal(dlg139::kPsi, v.PSI, "(F8.2)");
-  WDialogPutReal(dlg139::kM1g, v.XM1g, "(F8.2)");
-  WDialogPutReal(dlg139::kM2g, v.XM2g, "(F8.2)");
-  WDialogPutReal(dlg139::kM2q, v.XM2q, "(F8.2)");
-  // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
-  WDialogPutReal(dlg139::kAs, v.AS, "(F7.1)");
-  if (deflection) {
-    WDialogPutReal(dlg139::kM1q, v.XM1q, "(F8.2)");
-    STCOMBCT(v.JCS, dlg139::kCastInPlace, kConcreteGradeList);
-  } else {
-    WDialogPutInteger(dlg139::kCover, v.Ic);
-  }
-  composite_preview(v);
-}
-
-// Steps 1 to 6: ψq, the moments and As; each moment fits the F8.2 of the file.
-void read_loads(int& ierr, SpVars& v) {
-  WDialogGetReal(dlg139::kPsi, v.PSI);
+// Step 1: ψq of the second-stage live load, above 0 and at most 1.
+void check_psi(SpVars& v, int& ierr) {
   if (v.PSI < 0.01f) refuse(ierr, "ψ 不能≤ 0 ！");
   if (v.PSI > 1.001f) refuse(ierr, "ψ 不能＞ 1 ！");
-  WDialogGetReal(dlg139::kM1g, v.XM1g);
-  if (!positive_accepted(v.XM1g, "M1g 不能≤ 0 ！", 8, 2, "输入的M1g太大 ！")) ierr = 1;
-  WDialogGetReal(dlg139::kM2g, v.XM2g);
-  if (!positive_accepted(v.XM2g, "M2g 不能≤ 0 ！", 8, 2, "输入的M2g太大 ！")) ierr = 1;
-  WDialogGetReal(dlg139::kM2q, v.XM2q);
-  if (!positive_accepted(v.XM2q, "M2q 不能≤ 0 ！", 8, 2, "输入的M2q太大 ！")) ierr = 1;
-  WDialogGetReal(dlg139::kAs, v.AS);
-  if (!positive_accepted(v.AS, "AS 不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
 }
 
-// Steps 7 to 12: the section and the flange of the precast beam.
-void read_section(int& ierr, SpVars& v) {
-  // Mended: sizes of 10 m and more fitted the file's I5, the book (its lines and its
-  // picture) writes four digits.
-  WDialogGetInteger(dlg139::kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg139::kH1, v.IH1);
-  if (!size_accepted("h1", v.IH1, 9999)) ++ierr;
-  WDialogGetInteger(dlg139::kH, v.IH);
+// Steps 7 to 12: h against h1, after h.
+void check_height(SpVars& v, int& ierr) {
   if (v.IH < v.IH1) {
     refuse(ierr, "h 不能≤ h1 ！");
   } else if (v.IH > 9999) {
     refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
   }
-  WDialogGetInteger(dlg139::kBf, v.IBF);
-  WDialogGetReal(dlg139::kHf, v.HF);
+}
+
+// The flange of the precast beam, after b'f and h'f.
+void check_flange(SpVars& v, int& ierr) {
   // Mended: a precast beam without flange is entered as b'f = h'f = 0 (the rectangular
   // section); b'f = 0 was refused here and h'f = 0 below, so it could not be entered.
   const bool rectangular = v.IBF == 0 && v.HF == 0.0f;
@@ -211,8 +133,9 @@ void read_section(int& ierr, SpVars& v) {
 }
 
 // Step 18: a within the precast beam (its h01 = h1 - a carries both stages).
-void read_a(int& ierr, SpVars& v) {
-  WDialogGetInteger(dlg139::kA, v.Ia);
+// Mended: a >= h1 left h01 <= 0 (σs1k and the stiffness of the precast beam divide by
+// it); a blank a (-999) passed the test for 0.
+void check_a(SpVars& v, int& ierr) {
   if (!cover_accepted(v.Ia)) {
     ierr = 1;
   } else if (v.Ia > v.IH1) {
@@ -224,33 +147,91 @@ void read_a(int& ierr, SpVars& v) {
   }
 }
 
-void read_back(int module, int& ierr, SpVars& v) {
-  read_loads(ierr, v);
-  read_section(ierr, v);
-  GTCOMBCT(dlg139::kPrecast, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBJQ(dlg139::kSteel, kBarGradeList, v.ISS);
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  if (module == 808) {
-    GTCOMBCT(dlg139::kCastInPlace, kConcreteGradeList, v.JCS);
-    WDialogGetReal(dlg139::kM1q, v.XM1q);
-    if (!positive_accepted(v.XM1q, "M1q 不能≤ 0 ！", 8, 2, "输入的M1q太大 ！")) ierr = 1;
-    WDialogGetReal(dlg139::kDeqL0, v.DEQ);
-    if (!positive_accepted(v.DEQ, "L0 不能≤ 0 ！", 7, 2, "输入的L0太大 ！")) ierr = 1;
+// The fields of 806 or 808 in the order they are read back, at their places in the two
+// records of the input data file. 806 keeps M1Qk at 0 and the cast-in-place grade at
+// C25; 808 has no cover.
+FieldTable<SpVars> make_fields139(int module) {
+  using namespace dlg139;
+  using V = SpVars;
+  const bool deflection = module == 808;
+  FieldTable<V> t(deflection ? "zoq-0808.TXT" : "zoq-0806.TXT");
+  // Steps 1 to 6: ψq, the moments and As; each moment fits the F8.2 of the file.
+  t.real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F8.2)").at(2, 4);
+  t.check(check_psi);
+  t.real(kM1g, &V::XM1g, F_(8, 2), "XM1g", "(F8.2)").at(2, 5);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.XM1g, "M1g 不能≤ 0 ！", 8, 2, "输入的M1g太大 ！")) ierr = 1;
+  });
+  t.real(kM2g, &V::XM2g, F_(8, 2), "XM2g", "(F8.2)").at(2, 7);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.XM2g, "M2g 不能≤ 0 ！", 8, 2, "输入的M2g太大 ！")) ierr = 1;
+  });
+  t.real(kM2q, &V::XM2q, F_(8, 2), "XM2q", "(F8.2)").at(2, 8).preset(20.0, "(F7.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.XM2q, "M2q 不能≤ 0 ！", 8, 2, "输入的M2q太大 ！")) ierr = 1;
+  });
+  // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
+  t.real(kAs, &V::AS, F_(7, 1), "AS", "(F7.1)").at(2, 0);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.AS, "AS 不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
+  });
+  // Mended: sizes of 10 m and more fitted the file's I5, the book (its lines and its
+  // picture) writes four digits.
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kH1, &V::IH1, I_(5), "IH1").at(1, 2).preset(400);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("h1", v.IH1, 9999) ? 0 : 1; });
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(1000);
+  t.check(check_height);
+  t.integer(kBf, &V::IBF, I_(5), "IBF").at(1, 3).preset(600);
+  t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(2, 3).preset(100.0, "(F7.1)");
+  t.check(check_flange);
+  t.grade(kPrecast, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  });
+  if (deflection) {
+    t.grade(kCastInPlace, &V::JCS, I_(4), "JCS", concrete_grades()).at(1, 5);
+    t.real(kM1q, &V::XM1q, F_(8, 2), "XM1q", "(F8.2)").at(2, 6);
+    t.check([](V& v, int& ierr) {
+      if (!positive_accepted(v.XM1q, "M1q 不能≤ 0 ！", 8, 2, "输入的M1q太大 ！")) ierr = 1;
+    });
+    t.real(kDeqL0, &V::DEQ, F_(7, 2), "DEQ(L0)", "(F8.2)").at(2, 1);
+    t.check([](V& v, int& ierr) {
+      if (!positive_accepted(v.DEQ, "L0 不能≤ 0 ！", 7, 2, "输入的L0太大 ！")) ierr = 1;
+    });
+    t.integer(kCover, &V::Ic, I_(4), "Ic").at(1, 8).fills({}).reads([](V&) {});
   } else {
-    WDialogGetReal(dlg139::kDeqL0, v.DEQ);
-    if (!positive_accepted(v.DEQ, "Deq 不能≤ 0 ！", 7, 2, "输入的Deq太大 ！")) ierr = 1;
-    v.XM1q = 0.0f;
-    v.JCS = 25;
+    t.real(kDeqL0, &V::DEQ, F_(7, 2), "DEQ(L0)", "(F8.2)").at(2, 1);
+    t.check([](V& v, int& ierr) {
+      if (!positive_accepted(v.DEQ, "Deq 不能≤ 0 ！", 7, 2, "输入的Deq太大 ！")) ierr = 1;
+    });
+    t.real(kM1q, &V::XM1q, F_(8, 2), "XM1q", "").at(2, 6).fills({}).reads([](V& v) { v.XM1q = 0.0f; });
+    t.grade(kCastInPlace, &V::JCS, I_(4), "JCS", concrete_grades())
+        .at(1, 5)
+        .fills({})
+        .otherwise({})
+        .reads([](V& v) { v.JCS = 25; });
     // Mended: a blank cover (-999) passed the test for 0; a cover of a metre and more
     // fitted the file's I4, the brief report writes three digits.
-    WDialogGetInteger(dlg139::kCover, v.Ic);
-    if (!clear_cover_accepted(v.Ic, 999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
+    t.integer(kCover, &V::Ic, I_(4), "Ic").at(1, 8).preset(25);
+    t.check([](V& v, int& ierr) {
+      if (!clear_cover_accepted(v.Ic, 999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
+    });
   }
-  GTCOMBES(dlg139::kEs, kModulusList, v.ES);
-  // Mended: a >= h1 left h01 <= 0 (σs1k and the stiffness of the precast beam divide
-  // by it); a blank a (-999) passed the test for 0.
-  read_a(ierr, v);
+  t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(2, 2);
+  t.integer(kA, &V::Ia, I_(4), "Ia").at(1, 7).preset(40);
+  t.check(check_a);
+  t.note(" 这是ZOQ-SPC屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<SpVars>& fields139(int module) {
+  static const FieldTable<SpVars> crack = make_fields139(806);
+  static const FieldTable<SpVars> deflection = make_fields139(808);
+  return module == 808 ? deflection : crack;
 }
 
 }  // namespace
@@ -264,36 +245,24 @@ void composite_preview(const SpVars& v) {
   FIGIO(composite_section(v));
 }
 
-void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, module == 808 ? "zoq-0808.TXT" : "zoq-0806.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    SpVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader in = ListReader::from_file(path.text());
-      from_file = in.read(f.IB, f.IH, f.IH1, f.IBF, f.ICS, f.JCS, f.ISS, f.Ia, f.Ic) &&
-                  in.read(f.AS, f.DEQ, f.ES, f.HF, f.PSI, f.XM1g, f.XM1q, f.XM2g, f.XM2q);
+void GPDLGSP(DialogContext& c, SpVars& v) {
+  const bool from_file = fields139(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      composite_preview(v);
+      return;
     }
-    if (from_file) v = f;
-    fill(module, from_file, v);
+    v.IB = 250;
+    v.IH1 = 400;
+    v.IH = 1000;
+    v.IBF = 600;
+    v.HF = 100.0f;
+    v.XM2q = 20.0f;
+    v.Ia = 40;
+    if (c.module != 808) v.Ic = 25;
     return;
   }
-  if (mode != 0) return;
-
-  read_back(module, ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IH1) << "," << I(5, v.IBF) << "," << I(5, v.ICS) << ","
-         << I(4, v.JCS) << "," << I(4, v.ISS) << "," << I(4, v.Ia) << "," << I(4, v.Ic) << endl;
-    file << F(7, 1, v.AS) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << "," << F(7, 1, v.HF) << ","
-         << F(5, 2, v.PSI) << "," << F(8, 2, v.XM1g) << "," << F(8, 2, v.XM1q) << "," << F(8, 2, v.XM2g) << ","
-         << F(8, 2, v.XM2q) << endl;
-    file << " 这是ZOQ-SPC屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IH1,IBF,ICS,JCS,ISS,Ia,Ic" << endl;
-    file << " AS,DEQ(L0),ES,HF,PSI,XM1g,XM1q,XM2g,XM2q" << endl;
-  });
+  fields139(c.module).read_back(c, v);
   WDialogSelect(139);
   composite_preview(v);
 }
@@ -488,7 +457,10 @@ ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_v
   InputItem& item = m.item;
   item.dialog = 139;
   item.lock = 8;
-  item.fill = [code, fill_vars](Shell& s) { GPDLGSP(1, s.lpath, s.path, code, s.shell_ierr, fill_vars(s)); };
+  item.fill = [code, fill_vars](Shell& s) {
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, code, s.shell_ierr, &s.bank};
+    GPDLGSP(c, fill_vars(s));
+  };
   m.preview.pane_height = 175;
   m.preview.draw = [fill_vars](Shell& s) {
     SpVars& v = fill_vars(s);
@@ -502,7 +474,10 @@ ModuleRow composite_row(int code, SpVars& (*fill_vars)(Shell&), SpVars& (*calc_v
   Sequence& q = m.seq;
   q.button = dlg139::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [code, calc_vars](Shell& s) { GPDLGSP(0, s.lpath, s.path, code, s.ierr, calc_vars(s)); };
+  q.read = [code, calc_vars](Shell& s) {
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, code, s.ierr, &s.bank};
+    GPDLGSP(c, calc_vars(s));
+  };
   q.figures = {[calc_vars](Shell& s) {
     const SpVars& v = calc_vars(s);
     FIGIO(composite_section(v));

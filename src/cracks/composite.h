@@ -4,6 +4,7 @@
 // deflection of module 808, and the calculation ZOQSPCRK of module 806.
 #include "book/section_outline.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -67,11 +68,11 @@ struct SpVars {
 // file carries a value of the other.
 struct SpDefVars : SpVars {};
 
-// Dialog routine of dialog 139 for module 806 or 808: mode 1 fills the dialog from the
-// module's input data file (or defaults), mode 0 reads it back, checks it, rewrites the
-// file and redraws the preview. `ierr` counts the failed checks. For 808 the
-// cast-in-place grade is read into JCS, which the deflection takes.
-void GPDLGSP(int mode, int lpath, WorkingPath& path, int module, int& ierr, SpVars& v);
+// Dialog routine of dialog 139 for module 806 or 808: fills the dialog from the module's
+// input data file (or the defaults), or reads it back, checks it, rewrites the file and
+// redraws the preview, counting the refused values. For 808 the cast-in-place grade is
+// read into JCS, which the deflection takes.
+void GPDLGSP(DialogContext& c, SpVars& v);
 
 // The preview of the composite section: the precast beam b × h1 with its flange and
 // the cast-in-place part up to h.

@@ -17,6 +17,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
@@ -30,17 +31,14 @@ namespace zoq {
 
 namespace {
 
-void integer_ranges(DialogBuilder& d, std::initializer_list<int> ids) {
-  for (int id : ids) {
-    d.control(id).lo = 0;
-    d.control(id).hi = 2147483647.0;
-  }
-}
+constexpr double kInt = 2147483647.0;
+constexpr double kReal = 0.34028e39;
 
-void real_range(DialogBuilder& d, int id, const char* format) {
+// A real field: any value that is not negative, shown in `format` until filled.
+void real_format(DialogBuilder& d, int id, const char* format) {
   Control& c = d.control(id);
   c.lo = 0.0;
-  c.hi = 0.34028e39;
+  c.hi = kReal;
   c.format = format;
 }
 
@@ -48,105 +46,96 @@ void real_range(DialogBuilder& d, int id, const char* format) {
 
 // The section on the left, the sizes, the materials, the bars and the load to its right,
 // the result under them; the brief report fills the pane below the closed height of 134.
+// The e0 of the load row carries its index lower and smaller; the frame of the result
+// keeps its own places.
 DialogResource dialog113() {
+  using namespace dlg113;
   DialogBuilder d(113, "ZOQ-803矩形截面受弯构件裂缝宽度计算", 430, 280);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(dlg113::kB, ControlKind::Integer, "", 170, 15, 46, 12);
-  d.add(1004, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(dlg113::kH, ControlKind::Integer, "", 170, 29, 46, 12);
-  d.add(dlg113::kALabel, ControlKind::Label, "a", 135, 45, 30, 10);
-  d.add(dlg113::kA, ControlKind::Integer, "", 170, 43, 46, 12);
-  d.add(1005, ControlKind::Label, "c", 135, 59, 30, 10);
-  d.add(dlg113::kCover, ControlKind::Integer, "", 170, 57, 46, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
+  d.pair(1002, "b", kB, ControlKind::Integer).range(0, kInt);
+  d.pair(1004, "h", kH, ControlKind::Integer).range(0, kInt);
+  d.pair(kALabel, "a", kA, ControlKind::Integer).range(0, kInt);
+  d.pair(1005, "c", kCover, ControlKind::Integer).range(0, kInt);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 92, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 231, 17, 36, 10);
-  d.add(dlg113::kConcrete, ControlKind::Menu, "", 268, 15, 44, 12);
-  d.add(1011, ControlKind::Label, "Es", 231, 31, 36, 10);
-  d.add(dlg113::kEs, ControlKind::Menu, "", 268, 29, 44, 12);
+  d.frame(1009, "强度/MPa(输入)", 226, 3, 92).cells({{0, 36}, {1, 44}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "Es", kEs, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "纵筋(输入)", 322, 3, 103, 44);
-  d.add(1014, ControlKind::Label, "As/mm^2", 326, 17, 40, 10);
-  d.add(dlg113::kAs, ControlKind::Real, "0.0", 367, 15, 52, 12);
-  d.add(1016, ControlKind::Label, "deq/mm", 326, 31, 40, 10);
-  d.add(dlg113::kDeq, ControlKind::Real, "0.00", 367, 29, 52, 12);
+  d.frame(1013, "纵筋(输入)", 322, 3, 103).cells({{-1, 40}, {1, 52}});
+  d.pair(1014, "As/mm^2", kAs, ControlKind::Real, "0.0");
+  real_format(d, kAs, "(F8.1)");
+  d.pair(1016, "deq/mm", kDeq, ControlKind::Real, "0.00");
+  real_format(d, kDeq, "(F8.2)");
+  d.end_frame();
 
-  d.add(dlg113::kLoadGroup, ControlKind::GroupBox, "内力(输入)", 226, 49, 199, 28);
-  d.add(dlg113::kLoadLabel, ControlKind::Label, "Mq/kN·m", 231, 61, 44, 10);
-  d.add(dlg113::kLoad, ControlKind::Real, "0.00", 276, 59, 52, 12);
-  d.add(dlg113::kE0Label, ControlKind::Label, "e", 334, 61, 6, 10);
-  d.add(dlg113::kE0Index, ControlKind::Label, "0", 340, 64, 6, 8);
-  d.add(dlg113::kE0Unit, ControlKind::Label, "/mm", 346, 61, 18, 10);
-  d.add(dlg113::kE0, ControlKind::Real, "0.0", 367, 59, 52, 12);
-  d.add(dlg113::kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
+  // The load row lies 2 higher in its frame than the rows of the builder.
+  d.add(kLoadGroup, ControlKind::GroupBox, "内力(输入)", 226, 49, 199, 28);
+  d.add(kLoadLabel, ControlKind::Label, "Mq/kN·m", 231, 61, 44, 10);
+  d.add(kLoad, ControlKind::Real, "0.00", 276, 59, 52, 12);
+  real_format(d, kLoad, "(F8.2)");
+  d.add(kE0Label, ControlKind::Label, "e", 334, 61, 6, 10);
+  d.add(kE0Index, ControlKind::Label, "0", 340, 64, 6, 8);
+  d.add(kE0Unit, ControlKind::Label, "/mm", 346, 61, 18, 10);
+  d.add(kE0, ControlKind::Real, "0.0", 367, 59, 52, 12);
+  real_format(d, kE0, "(F8.1)");
+  d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 91, 295, 40);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 102, 182, 12);
-  d.add(dlg113::kCalculate, ControlKind::PushButton, "计算", 322, 102, 48, 13);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 322, 102, 48, 13);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 102, 48, 13);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 116, 99, 13);
-  d.add(dlg113::kReport, ControlKind::Report, "等待计算", 5, 136, 420, 140);
-
-  integer_ranges(d, {dlg113::kB, dlg113::kH, dlg113::kA, dlg113::kCover});
-  real_range(d, dlg113::kDeq, "(F8.2)");
-  real_range(d, dlg113::kLoad, "(F8.2)");
-  real_range(d, dlg113::kAs, "(F8.1)");
-  real_range(d, dlg113::kE0, "(F8.1)");
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 136, 420, 140);
   return d.build();
 }
 
 // The section on the left, the sizes with the flange, the bars, the materials and the
 // moment to its right; the brief report fills the pane below the closed height of 138.
+// The frame of the result keeps its own places.
 DialogResource dialog125() {
+  using namespace dlg125;
   DialogBuilder d(125, "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算", 430, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 92, 72);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(dlg125::kB, ControlKind::Integer, "", 170, 15, 46, 12);
-  d.add(1004, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(dlg125::kH, ControlKind::Integer, "", 170, 29, 46, 12);
-  d.add(1006, ControlKind::Label, "bf", 135, 45, 30, 10);
-  d.add(dlg125::kBf, ControlKind::Integer, "", 170, 43, 46, 12);
-  d.add(1008, ControlKind::Label, "hf", 135, 59, 30, 10);
-  d.add(dlg125::kHf, ControlKind::Real, "0.0", 170, 57, 46, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
+  d.pair(1002, "b", kB, ControlKind::Integer).range(0, kInt);
+  d.pair(1004, "h", kH, ControlKind::Integer).range(0, kInt);
+  d.pair(1006, "bf", kBf, ControlKind::Integer);
+  d.pair(1008, "hf", kHf, ControlKind::Real, "0.0");
+  real_format(d, kHf, "(F8.1)");
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "纵筋(输入)", 226, 3, 100, 72);
-  d.add(1014, ControlKind::Label, "a/mm", 231, 17, 40, 10);
-  d.add(dlg125::kA, ControlKind::Integer, "", 272, 15, 48, 12);
-  d.add(1016, ControlKind::Label, "c/mm", 231, 31, 40, 10);
-  d.add(dlg125::kCover, ControlKind::Integer, "", 272, 29, 48, 12);
-  d.add(1018, ControlKind::Label, "As/mm^2", 231, 45, 40, 10);
-  d.add(dlg125::kAs, ControlKind::Real, "0.0", 272, 43, 48, 12);
-  d.add(1020, ControlKind::Label, "deq/mm", 231, 59, 40, 10);
-  d.add(dlg125::kDeq, ControlKind::Real, "0.00", 272, 57, 48, 12);
+  d.frame(1013, "纵筋(输入)", 226, 3, 100).cells({{0, 40}, {1, 48}});
+  d.pair(1014, "a/mm", kA, ControlKind::Integer).range(0, kInt);
+  d.pair(1016, "c/mm", kCover, ControlKind::Integer).range(0, kInt);
+  d.pair(1018, "As/mm^2", kAs, ControlKind::Real, "0.0");
+  real_format(d, kAs, "(F8.1)");
+  d.pair(1020, "deq/mm", kDeq, ControlKind::Real, "0.00");
+  real_format(d, kDeq, "(F8.2)");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 330, 3, 95, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 335, 17, 36, 10);
-  d.add(dlg125::kConcrete, ControlKind::Menu, "", 372, 15, 48, 12);
-  d.add(1011, ControlKind::Label, "Es", 335, 31, 36, 10);
-  d.add(dlg125::kEs, ControlKind::Menu, "", 372, 29, 48, 12);
+  d.frame(1009, "强度/MPa(输入)", 330, 3, 95).cells({{0, 36}, {1, 48}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "Es", kEs, ControlKind::Menu);
+  d.end_frame();
 
+  // The moment row lies 2 higher in its frame than the rows of the builder.
   d.add(1012, ControlKind::GroupBox, "荷载准永久组合值(输入)", 330, 49, 95, 28);
   d.add(1044, ControlKind::Label, "Mq/kN·m", 335, 61, 36, 10);
-  d.add(dlg125::kMq, ControlKind::Real, "0.00", 372, 59, 48, 12);
-  d.add(dlg125::kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
+  d.add(kMq, ControlKind::Real, "0.00", 372, 59, 48, 12);
+  real_format(d, kMq, "(F11.2)");
+  d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 93, 295, 40);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 104, 182, 12);
-  d.add(dlg125::kCalculate, ControlKind::PushButton, "计算", 322, 104, 48, 13);
+  d.add(kCalculate, ControlKind::PushButton, "计算", 322, 104, 48, 13);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 104, 48, 13);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 118, 99, 13);
-  d.add(dlg125::kReport, ControlKind::Report, "等待计算", 5, 140, 420, 156);
-
-  integer_ranges(d, {dlg125::kA, dlg125::kCover, dlg125::kB, dlg125::kH});
-  real_range(d, dlg125::kDeq, "(F8.2)");
-  real_range(d, dlg125::kAs, "(F8.1)");
-  real_range(d, dlg125::kMq, "(F11.2)");
-  real_range(d, dlg125::kHf, "(F8.1)");
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 140, 420, 156);
   return d.build();
 }
 
@@ -160,6 +149,9 @@ float real(int v) { return static_cast<float>(v); }
 
 namespace {
 
+// The rectangle that the module opens with, where no input data file is found.
+constexpr CrackVars kDefaults113{200, 400, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f, 0.0f};
+
 const char* data_file_113(int module) {
   if (module == 801) return "zoq-0801.TXT";
   if (module == 802) return "zoq-0802.TXT";
@@ -172,77 +164,10 @@ void preview_113(int module, int b, int h) {
   BPUTFIG1(1, module == 803 ? 2 : 4, b, h, 0);
 }
 
-void fill_113(int module, bool from_file, CrackVars& v) {
-  if (!from_file) {
-    v = CrackVars{200, 400, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f, 0.0f};
-    WDialogPutInteger(dlg113::kB, v.IB);
-    WDialogPutInteger(dlg113::kH, v.IH);
-    WDialogPutMenu(dlg113::kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(dlg113::kEs, kModulusList, 6, 4, 2);
-    WDialogPutInteger(dlg113::kCover, v.IC);
-    WDialogPutInteger(dlg113::kA, v.IA);
-    WDialogPutReal(dlg113::kLoad, v.MorN, "(F9.2)");
-    WDialogPutReal(dlg113::kDeq, v.DEQ, "(F9.2)");
-    WDialogPutReal(dlg113::kAs, v.AS, "(F9.1)");
-    WDialogPutReal(dlg113::kE0, v.E0, "(F7.1)");
-    WDialogPutCheckBox(dlg113::kRepeated, 0);
-    return;
-  }
-  WDialogPutInteger(dlg113::kB, v.IB);
-  WDialogPutInteger(dlg113::kH, v.IH);
-  WDialogPutInteger(dlg113::kA, v.IA);
-  STCOMBCT(v.ICS, dlg113::kConcrete, kConcreteGradeList);
-  WDialogPutInteger(dlg113::kCover, v.IC);
-  STCOMBES(v.ES, dlg113::kEs, kModulusList);
-  // Mended: a load of a million kN and more, or an As of ten million mm², which the file
-  // keeps, came back as asterisks.
-  WDialogPutReal(dlg113::kLoad, v.MorN, "(F12.2)");
-  WDialogPutReal(dlg113::kDeq, v.DEQ, "(F7.2)");
-  WDialogPutReal(dlg113::kAs, v.AS, "(F10.2)");
-  WDialogPutReal(dlg113::kE0, v.E0, "(F7.1)");
-  if (v.KZY >= 1) WDialogPutCheckBox(dlg113::kRepeated, 1);
-  preview_113(module, v.IB, v.IH);
-}
-
-void read_back_113(int module, int& ierr, CrackVars& v) {
-  WDialogGetReal(dlg113::kLoad, v.MorN);
-  if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
-  WDialogGetReal(dlg113::kDeq, v.DEQ);
-  if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
-  WDialogGetReal(dlg113::kAs, v.AS);
-  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
-  if (module == 802) {
-    WDialogGetReal(dlg113::kE0, v.E0);
-    // Mended: a blank e0 (-999), one too wide for the file or one that the file keeps
-    // as 0 was calculated.
-    if (v.E0 < 0.0f) {
-      message_box("e0不能< 0 ！", "错误！");
-      ierr = 1;
-    } else if (!fits(7, 1, v.E0)) {
-      message_box("输入的e0太大 ！", "错误！");
-      ierr = 1;
-    } else if (!kept_by_file(1, v.E0)) {
-      message_box("输入的e0太小 ！", "错误！");
-      ierr = 1;
-    }
-  }
-  WDialogGetCheckBox(dlg113::kRepeated, v.KZY);
-  // Mended: sizes of 10 m and more passed the file's I6 but the book writes b and h in
-  // four digits (its lines and its picture), which showed asterisks.
-  WDialogGetInteger(dlg113::kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg113::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBCT(dlg113::kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBES(dlg113::kEs, kModulusList, v.ES);
-  // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm; a
-  // cover of a metre and more passed the file's I6, the lines write it in three digits.
-  WDialogGetInteger(dlg113::kCover, v.IC);
-  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+// a against h, after a: in 802 the bars a's of the other face lie a from it too.
+void check_depth_113(int module, CrackVars& v, int& ierr) {
   // Mended: a >= h left no h0 (801 prints it, 803 divides by it); in 802 a >= h/2
   // left h0 - a's <= 0 in the denominator of σsq.
-  WDialogGetInteger(dlg113::kA, v.IA);
   if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
     ierr = 1;
   } else if (module == 802 && 2LL * v.IA >= v.IH) {
@@ -251,82 +176,105 @@ void read_back_113(int module, int& ierr, CrackVars& v) {
   }
 }
 
+// The fields in the order they are read back, at their places in the record of the
+// input data file; e0 is asked for in 802 only (0 in 801 and 803).
+FieldTable<CrackVars> make_fields113(int module) {
+  using namespace dlg113;
+  using V = CrackVars;
+  FieldTable<V> t(data_file_113(module));
+  // Mended: a load of a million kN and more, or an As of ten million mm², which the
+  // file keeps, came back as asterisks: they are shown as wide as the file keeps them.
+  t.real(kLoad, &V::MorN, F_(12, 2), "MorN", "(F12.2)").at(1, 9).preset(10.0, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
+  });
+  t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F7.2)").at(1, 7).preset(20.0, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  });
+  t.real(kAs, &V::AS, F_(9, 1), "AS", "(F10.2)").at(1, 6).preset(800.0, "(F9.1)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
+  });
+  t.real(kE0, &V::E0, F_(7, 1), "E0", "(F7.1)").at(1, 10).preset(0.0, "(F7.1)");
+  if (module == 802) {
+    // Mended: a blank e0 (-999), one too wide for the file or one that the file keeps
+    // as 0 was calculated.
+    t.check([](V& v, int& ierr) {
+      if (!nonnegative_accepted(v.E0, "e0不能< 0 ！", 7, 1, "输入的e0太大 ！", "输入的e0太小 ！")) ierr = 1;
+    });
+  } else {
+    t.reads([](V&) {});
+  }
+  t.control(
+       kRepeated, &V::KZY, I_(6), "KZY",
+       [](const V& v) {
+         if (v.KZY >= 1) WDialogPutCheckBox(kRepeated, 1);
+       },
+       [](V& v) { WDialogGetCheckBox(kRepeated, v.KZY); })
+      .at(1, 5)
+      .otherwise([](const V&) { WDialogPutCheckBox(kRepeated, 0); });
+  // Mended: sizes of 10 m and more passed the file's I6 but the book writes b and h in
+  // four digits (its lines and its picture), which showed asterisks.
+  t.integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(400);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.grade(kConcrete, &V::ICS, I_(6), "ICS", concrete_grades()).at(1, 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 8);
+  // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm; a
+  // cover of a metre and more passed the file's I6, the lines write it in three digits.
+  t.integer(kCover, &V::IC, I_(6), "IC").at(1, 4).preset(30);
+  t.check([](V& v, int& ierr) {
+    if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  });
+  t.integer(kA, &V::IA, I_(6), "IA").at(1, 2).preset(40);
+  t.check([module](V& v, int& ierr) { check_depth_113(module, v, ierr); });
+  t.note(" 这是ZOQ-CRA屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<CrackVars>& fields113(int module) {
+  static const FieldTable<CrackVars> axial = make_fields113(801);
+  static const FieldTable<CrackVars> eccentric = make_fields113(802);
+  static const FieldTable<CrackVars> bending = make_fields113(803);
+  if (module == 801) return axial;
+  return module == 802 ? eccentric : bending;
+}
+
 }  // namespace
 
-void GPDLGDCR(int mode, int lpath, WorkingPath& path, int module, int& ierr, CrackVars& v) {
-  ierr = 0;
+void GPDLGDCR(DialogContext& c, CrackVars& v) {
   v.E0 = 0.0f;
-  PATHANDNAMEF(lpath, data_file_113(module), path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    CrackVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IA, f.ICS, f.IC, f.KZY, f.AS, f.DEQ, f.ES, f.MorN, f.E0);
-    if (from_file) v = f;
-    fill_113(module, from_file, v);
+  const bool from_file = fields113(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview_113(c.module, v.IB, v.IH);
+    } else {
+      v = kDefaults113;
+    }
     return;
   }
-  if (mode != 0) return;
-
-  read_back_113(module, ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.ICS) << "," << I(6, v.IC) << ","
-         << I(6, v.KZY) << "," << F(9, 1, v.AS) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << ","
-         << F(12, 2, v.MorN) << "," << F(7, 1, v.E0) << endl;
-    file << " 这是ZOQ-CRA屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,ICS,IC,KZY,AS,DEQ,ES,MorN,E0" << endl;
-  });
+  fields113(c.module).read_back(c, v);
   WDialogSelect(113);
-  preview_113(module, v.IB, v.IH);
+  preview_113(c.module, v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ dialog routine 125
 
 namespace {
 
+// The I section that the module opens with, where no input data file is found.
+constexpr CrackTVars kDefaults125{250, 600, 400, 150.0f, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f};
+
 void preview_125(int b, int h, int bf, float hf) {
   IGrSelect(3, dlg::kPreview);
   FIGIO({-1, b, h, real(bf), hf, 0.0f, 0.0f, 0.0f});
 }
 
-void fill_125(bool from_file, CrackTVars& v) {
-  if (!from_file) {
-    v = CrackTVars{250, 600, 400, 150.0f, 40, 25, 30, 0, 800.0f, 20.0f, 200000.0f, 10.0f};
-    WDialogPutInteger(dlg125::kB, v.IB);
-    WDialogPutInteger(dlg125::kH, v.IH);
-    WDialogPutInteger(dlg125::kBf, v.IBF);
-    WDialogPutReal(dlg125::kHf, v.HF, "(F6.1)");
-    WDialogPutMenu(dlg125::kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(dlg125::kEs, kModulusList, 6, 4, 2);
-    WDialogPutInteger(dlg125::kCover, v.IC);
-    WDialogPutInteger(dlg125::kA, v.IA);
-    WDialogPutReal(dlg125::kMq, v.MorN, "(F9.2)");
-    WDialogPutReal(dlg125::kDeq, v.DEQ, "(F9.2)");
-    WDialogPutReal(dlg125::kAs, v.AS, "(F9.1)");
-    WDialogPutCheckBox(dlg125::kRepeated, 0);
-    return;
-  }
-  WDialogPutInteger(dlg125::kB, v.IB);
-  WDialogPutInteger(dlg125::kH, v.IH);
-  WDialogPutInteger(dlg125::kBf, v.IBF);
-  WDialogPutReal(dlg125::kHf, v.HF, "(F6.1)");
-  WDialogPutInteger(dlg125::kA, v.IA);
-  STCOMBCT(v.ICS, dlg125::kConcrete, kConcreteGradeList);
-  WDialogPutInteger(dlg125::kCover, v.IC);
-  STCOMBES(v.ES, dlg125::kEs, kModulusList);
-  // Mended: a moment or an As too wide for these fields, which the file keeps, came
-  // back as asterisks.
-  WDialogPutReal(dlg125::kMq, v.MorN, "(F12.2)");
-  WDialogPutReal(dlg125::kDeq, v.DEQ, "(F8.2)");
-  WDialogPutReal(dlg125::kAs, v.AS, "(F12.1)");
-  if (v.KZY >= 1) WDialogPutCheckBox(dlg125::kRepeated, 1);
-  preview_125(v.IB, v.IH, v.IBF, v.HF);
-}
-
 // The tension flange bf × hf: both 0 or both given, narrower than the web refused.
-void read_flange_125(int& ierr, CrackTVars& v) {
-  WDialogGetInteger(dlg125::kBf, v.IBF);
+void check_flange_125(CrackTVars& v, int& ierr) {
   if (v.IBF > 0 && v.IBF <= v.IB) {
     message_box("b'f不应小于b！", "错误！");
     ierr = 1;
@@ -352,70 +300,93 @@ void read_flange_125(int& ierr, CrackTVars& v) {
   }
 }
 
-void read_back_125(int& ierr, CrackTVars& v) {
-  WDialogGetReal(dlg125::kMq, v.MorN);
-  if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
-  WDialogGetReal(dlg125::kDeq, v.DEQ);
-  if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
-  WDialogGetReal(dlg125::kAs, v.AS);
-  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 12, 1, "输入的AS太大 ！")) ierr = 1;
-  WDialogGetReal(dlg125::kHf, v.HF);
-  if (v.HF < -0.01f) {
-    message_box("Hf不能< 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(7, 1, v.HF)) {
-    message_box("输入的Hf太大 ！", "错误！");
-    ierr = 1;
-  }
+// The fields in the order they are read back, at their places in the record of the
+// input data file.
+FieldTable<CrackTVars> make_fields125() {
+  using namespace dlg125;
+  using V = CrackTVars;
+  FieldTable<V> t("zoq-0804.TXT");
+  // Mended: a moment or an As too wide for these fields, which the file keeps, came
+  // back as asterisks: they are shown as wide as the file keeps them.
+  t.real(kMq, &V::MorN, F_(12, 2), "MorN", "(F12.2)").at(1, 11).preset(10.0, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
+  });
+  t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F8.2)").at(1, 9).preset(20.0, "(F9.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  });
+  t.real(kAs, &V::AS, F_(12, 1), "AS", "(F12.1)").at(1, 8).preset(800.0, "(F9.1)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 12, 1, "输入的AS太大 ！")) ierr = 1;
+  });
+  t.real(kHf, &V::HF, F_(7, 1), "HF", "(F6.1)").at(1, 3).preset(150.0, "(F6.1)");
+  t.check([](V& v, int& ierr) {
+    if (v.HF < -0.01f) {
+      message_box("Hf不能< 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(7, 1, v.HF)) {
+      message_box("输入的Hf太大 ！", "错误！");
+      ierr = 1;
+    }
+  });
   // Mended: sizes of 10 m and more showed asterisks in the book's four digits.
-  WDialogGetInteger(dlg125::kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg125::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  read_flange_125(ierr, v);
-  GTCOMBCT(dlg125::kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBES(dlg125::kEs, kModulusList, v.ES);
-  WDialogGetInteger(dlg125::kCover, v.IC);
+  t.integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(250);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(600);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(400);
+  t.check(check_flange_125);
+  t.grade(kConcrete, &V::ICS, I_(4), "ICS", concrete_grades()).at(1, 5);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 10);
   // Mended: a cover of a metre and more fitted the file's I4, the lines write three digits.
-  if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  t.integer(kCover, &V::IC, I_(4), "IC").at(1, 6).preset(30);
+  t.check([](V& v, int& ierr) {
+    if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
+  });
   // Mended: a >= h left h0 <= 0 in the denominator of σsq.
-  WDialogGetInteger(dlg125::kA, v.IA);
-  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
-    ierr = 1;
-  } else if (v.IA > 9999) {
-    message_box("输入的 a 不能大于允许值 9999 mm！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetCheckBox(dlg125::kRepeated, v.KZY);
+  t.integer(kA, &V::IA, I_(4), "IA").at(1, 4).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+      ierr = 1;
+    } else if (v.IA > 9999) {
+      message_box("输入的 a 不能大于允许值 9999 mm！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.control(
+       kRepeated, &V::KZY, I_(4), "KZY",
+       [](const V& v) {
+         if (v.KZY >= 1) WDialogPutCheckBox(kRepeated, 1);
+       },
+       [](V& v) { WDialogGetCheckBox(kRepeated, v.KZY); })
+      .at(1, 7)
+      .otherwise([](const V&) { WDialogPutCheckBox(kRepeated, 0); });
+  t.note(" 这是ZOQ-CRAVT屏幕交互输入形成的输入数据文件");
+  // The name line has always left out KZY.
+  t.names(1, {" IB,IH,IBF,HF,IA,ICS,IC,AS,DEQ,ES,MorN"});
+  return t;
+}
+
+const FieldTable<CrackTVars>& fields125() {
+  static const FieldTable<CrackTVars> t = make_fields125();
+  return t;
 }
 
 }  // namespace
 
-void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CrackTVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0804.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    CrackTVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.IBF, f.HF, f.IA, f.ICS, f.IC, f.KZY, f.AS, f.DEQ,
-                                                  f.ES, f.MorN);
-    if (from_file) v = f;
-    fill_125(from_file, v);
+void GPDLGDCVT(DialogContext& c, CrackTVars& v) {
+  const bool from_file = fields125().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview_125(v.IB, v.IH, v.IBF, v.HF);
+    } else {
+      v = kDefaults125;
+    }
     return;
   }
-  if (mode != 0) return;
-
-  read_back_125(ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << F(7, 1, v.HF) << "," << I(4, v.IA) << ","
-         << I(4, v.ICS) << "," << I(4, v.IC) << "," << I(4, v.KZY) << "," << F(12, 1, v.AS) << ","
-         << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << "," << F(12, 2, v.MorN) << endl;
-    file << " 这是ZOQ-CRAVT屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IBF,HF,IA,ICS,IC,AS,DEQ,ES,MorN" << endl;
-  });
+  fields125().read_back(c, v);
   WDialogSelect(125);
   preview_125(v.IB, v.IH, v.IBF, v.HF);
 }
@@ -733,7 +704,7 @@ ModuleRow row_113(const RowText& t) {
   item.title = t.title;
   item.lock = 8;
   const int code = t.code;
-  item.fill = [code](Shell& s) { GPDLGDCR(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<CrackVars>()); };
+  item.fill = fill_hook<CrackVars>(code, GPDLGDCR);
   r.preview.pane_height = 134;
   r.preview.draw = [code](Shell& s) {
     CrackVars& v = s.fill_vars<CrackVars>();
@@ -744,7 +715,7 @@ ModuleRow row_113(const RowText& t) {
   Sequence& q = r.seq;
   q.button = dlg113::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [code](Shell& s) { GPDLGDCR(0, s.lpath, s.path, code, s.ierr, s.calc_vars<CrackVars>()); };
+  q.read = read_hook<CrackVars>(code, GPDLGDCR);
   q.figures = {[code](Shell& s) {
     const CrackVars& v = s.calc_vars<CrackVars>();
     BPUTFIG1(1, code == 803 ? 2 : 4, v.IB, v.IH, 0);
@@ -791,7 +762,7 @@ void register_crack_widths(Registry& r) {
   item.height = 138;
   item.title = "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算";
   item.lock = 8;
-  item.fill = [](Shell& s) { GPDLGDCVT(1, s.lpath, s.path, 804, s.shell_ierr, s.fill_vars<CrackTVars>()); };
+  item.fill = fill_hook<CrackTVars>(804, GPDLGDCVT);
   flanged.preview.pane_height = 138;
   flanged.preview.draw = [](Shell& s) {
     CrackTVars& v = s.fill_vars<CrackTVars>();
@@ -804,7 +775,7 @@ void register_crack_widths(Registry& r) {
   Sequence& q = flanged.seq;
   q.button = dlg125::kCalculate;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGDCVT(0, s.lpath, s.path, 804, s.ierr, s.calc_vars<CrackTVars>()); };
+  q.read = read_hook<CrackTVars>(804, GPDLGDCVT);
   q.figures = {[](Shell& s) {
     const CrackTVars& v = s.calc_vars<CrackTVars>();
     FIGIO({-1, v.IB, v.IH, real(v.IBF), v.HF, 0.0f, 0.0f, 0.0f});

@@ -6,6 +6,7 @@
 // dialog routine GPDLGDCVT and the calculation ZOQCRKVT. The modules report wmax; they
 // compare it with no limit.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -87,12 +88,12 @@ struct CrackTVars {
   float MorN = 0;  // Mq, kN·m
 };
 
-// Dialog routine of dialog 113 for module 801, 802 or 803: mode 1 fills the dialog from
-// the module's input data file (or defaults), mode 0 reads it back, checks it, rewrites
-// the file and redraws the preview. `ierr` counts the failed checks.
-void GPDLGDCR(int mode, int lpath, WorkingPath& path, int module, int& ierr, CrackVars& v);
+// Dialog routine of dialog 113 for module 801, 802 or 803: fills the dialog from the
+// module's input data file (or the defaults), or reads it back, checks it, rewrites the
+// file and redraws the preview, counting the refused values in the context.
+void GPDLGDCR(DialogContext& c, CrackVars& v);
 // Dialog routine of dialog 125 (804).
-void GPDLGDCVT(int mode, int lpath, WorkingPath& path, int module, int& ierr, CrackTVars& v);
+void GPDLGDCVT(DialogContext& c, CrackTVars& v);
 
 // 801: axial tension, Ate = bh, σsq = Nq / As, αcr = 2.7.
 void ZOQCRAN(const CrackVars& v);

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
@@ -32,40 +33,10 @@ void preview(const DflVars& v) {
   FIGIO({0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
 }
 
-void fill(bool from_file, DflVars& v) {
-  if (!from_file) {
-    v.IB = 250;
-    v.IH = 500;
-    v.LH0 = 4000;
-    v.IA = 40;
-    WDialogPutInteger(dlg114::kB, v.IB);
-    WDialogPutInteger(dlg114::kH, v.IH);
-    WDialogPutMenu(dlg114::kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(dlg114::kEs, kModulusList, 6, 4, 2);
-    WDialogPutInteger(dlg114::kL0, v.LH0);
-    WDialogPutInteger(dlg114::kA, v.IA);
-    return;
-  }
-  WDialogPutInteger(dlg114::kB, v.IB);
-  WDialogPutInteger(dlg114::kH, v.IH);
-  STCOMBCT(v.ICS, dlg114::kConcrete, kConcreteGradeList);
-  WDialogPutInteger(dlg114::kA, v.IA);
-  WDialogPutReal(dlg114::kAs, v.AS, "(F9.1)");
-  WDialogPutReal(dlg114::kAsp, v.ASBAR, "(F9.1)");
-  WDialogPutReal(dlg114::kBf, v.BF, "(F7.0)");
-  WDialogPutReal(dlg114::kHf, v.HF, "(F7.1)");
-  WDialogPutReal(dlg114::kBfa, v.BFA, "(F7.0)");
-  WDialogPutReal(dlg114::kHfa, v.HFA, "(F7.1)");
-  STCOMBES(v.ES, dlg114::kEs, kModulusList);
-  WDialogPutInteger(dlg114::kL0, v.LH0);
-  // Mended: a moment of 100000 kN·m and more, which the file keeps, came back as asterisks.
-  WDialogPutReal(dlg114::kMq, v.XM2, "(F12.3)");
-  preview(v);
-}
-
-// Steps 4 to 10: the flanges; a flange with one size of 0 also withdraws the result.
-void read_flanges(int& ierr, DflVars& v) {
-  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
+// Steps 4 to 10: the flanges, after their four fields; a flange with one size of 0 also
+// withdraws the result.
+void check_flanges(DflVars& v, int& ierr) {
+  check_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float h = real(v.IH);
   if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
     refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
@@ -78,65 +49,82 @@ void read_flanges(int& ierr, DflVars& v) {
   if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
 }
 
-void read_back(int& ierr, DflVars& v) {
+// The fields in the order they are read back, at their places in the record of the
+// input data file.
+FieldTable<DflVars> make_fields807() {
+  using namespace dlg114;
+  using V = DflVars;
+  FieldTable<V> t("zoq-0807.TXT");
   // Mended: Mq and the bar areas were not tested: As = 0 left ρ, σsq and Bs without a
-  // finite value, a blank field (-999) was calculated.
-  WDialogGetReal(dlg114::kMq, v.XM2);
-  if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 12, 3, "输入的M太大 ！")) ierr = 1;
-  WDialogGetReal(dlg114::kAsp, v.ASBAR);
-  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 9, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
-  WDialogGetReal(dlg114::kAs, v.AS);
-  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
-  WDialogGetInteger(dlg114::kL0, v.LH0);
-  if (v.LH0 < 1) {
-    refuse_114(ierr, "跨度不能≤0！");
-  } else if (!fits_int(7, v.LH0)) {
-    refuse_114(ierr, "输入的跨度太大 ！");
-  }
-  WDialogGetInteger(dlg114::kB, v.IB);
+  // finite value, a blank field (-999) was calculated. A moment of 100000 kN·m and more,
+  // which the file keeps, came back as asterisks: it is shown as wide as the file keeps it.
+  t.real(kMq, &V::XM2, F_(12, 3), "XM2", "(F12.3)").at(1, 12);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 12, 3, "输入的M太大 ！")) ierr = 1;
+  });
+  t.real(kAsp, &V::ASBAR, F_(9, 1), "ASBAR", "(F9.1)").at(1, 5);
+  t.check([](V& v, int& ierr) {
+    if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 9, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
+  });
+  t.real(kAs, &V::AS, F_(9, 1), "AS", "(F9.1)").at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
+  });
+  t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 11).preset(4000);
+  t.check([](V& v, int& ierr) {
+    if (v.LH0 < 1) {
+      refuse_114(ierr, "跨度不能≤0！");
+    } else if (!fits_int(7, v.LH0)) {
+      refuse_114(ierr, "输入的跨度太大 ！");
+    }
+  });
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg114::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  read_flanges(ierr, v);
-  GTCOMBCT(dlg114::kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBES(dlg114::kEs, kModulusList, v.ES);
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.real(kBfa, &V::BFA, F_(7, 1), "BFA", "(F7.0)").at(1, 8);
+  t.real(kHfa, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 9);
+  t.real(kBf, &V::BF, F_(7, 1), "BF", "(F7.0)").at(1, 6);
+  t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 7);
+  t.check(check_flanges);
+  t.grade(kConcrete, &V::ICS, I_(3), "ICS", concrete_grades()).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kEs, &V::ES, F_(10, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 10);
   // Mended: a >= h left h0 <= 0 in every formula; a blank a (-999) passed the test for 0.
-  WDialogGetInteger(dlg114::kA, v.IA);
-  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
-    ierr = 1;
-  } else if (v.IA > 999) {
-    refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
-  }
+  t.integer(kA, &V::IA, I_(3), "IA").at(1, 3).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+      ierr = 1;
+    } else if (v.IA > 999) {
+      refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
+    }
+  });
+  t.note(" 这是ZOQ-BMT屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<DflVars>& fields807() {
+  static const FieldTable<DflVars> t = make_fields807();
+  return t;
 }
 
 }  // namespace
 
-void GPDLGDFL(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, DflVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0807.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    DflVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.IA, f.AS, f.ASBAR, f.BF, f.HF, f.BFA, f.HFA,
-                                                  f.ES, f.LH0, f.XM2);
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDLGDFL(DialogContext& c, DflVars& v) {
+  const bool from_file = fields807().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v);
+    } else {
+      v.IB = 250;
+      v.IH = 500;
+      v.LH0 = 4000;
+      v.IA = 40;
+    }
     return;
   }
-  if (mode != 0) return;
-
-  read_back(ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(3, v.ICS) << "," << I(3, v.IA) << "," << F(9, 1, v.AS) << ","
-         << F(9, 1, v.ASBAR) << "," << F(7, 1, v.BF) << "," << F(7, 1, v.HF) << "," << F(7, 1, v.BFA) << ","
-         << F(7, 1, v.HFA) << "," << F(10, 0, v.ES) << "," << I(7, v.LH0) << "," << F(12, 3, v.XM2) << endl;
-    file << " 这是ZOQ-BMT屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,IA,AS,ASBAR,BF,HF,BFA,HFA,ES,LH0,XM2" << endl;
-  });
+  fields807().read_back(c, v);
   WDialogSelect(114);
   preview(v);
 }
@@ -321,7 +309,7 @@ void register_deflection(Registry& r) {
                 {FieldEdit::Blank, dlg114::kCsIndex, ""}, {FieldEdit::Blank, dlg114::kDeqLabel, ""},
                 {FieldEdit::Hide, dlg114::kCs, ""},       {FieldEdit::Hide, dlg114::kNq, ""},
                 {FieldEdit::Hide, dlg114::kDeq, ""},      {FieldEdit::Hide, dlg114::kRepeated, ""}};
-  item.fill = [](Shell& s) { GPDLGDFL(1, s.lpath, s.path, 807, s.shell_ierr, s.fill_vars<DflVars>()); };
+  item.fill = fill_hook<DflVars>(807, GPDLGDFL);
   m.preview.draw = [](Shell& s) {
     DflVars& v = s.fill_vars<DflVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
@@ -329,7 +317,7 @@ void register_deflection(Registry& r) {
   };
   Sequence& q = m.seq;
   q.order = "O S R E C P";
-  q.read = [](Shell& s) { GPDLGDFL(0, s.lpath, s.path, 807, s.ierr, s.calc_vars<DflVars>()); };
+  q.read = read_hook<DflVars>(807, GPDLGDFL);
   q.calc = [](Shell& s) { ZOQDEFLE(s.calc_vars<DflVars>()); };
   r.add(m);
 }

@@ -5,6 +5,7 @@
 // short-term stiffness DEFLE and the calculation ZOQDEFLE. It reports f and l0/f with
 // no limit.
 #include "cracks/eccentric_and_deflection_dialog.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -27,9 +28,9 @@ struct DflVars {
   float XM2 = 0;    // Mq, kN·m
 };
 
-// Dialog routine of dialog 114 for 807: mode 1 fills, mode 0 reads back, checks,
-// rewrites the input data file and redraws the preview. `ierr` counts the failed checks.
-void GPDLGDFL(int mode, int lpath, WorkingPath& path, int module, int& ierr, DflVars& v);
+// Dialog routine of dialog 114 for 807: fills it, or reads it back, checks it, rewrites
+// the input data file and redraws the preview, counting the refused values.
+void GPDLGDFL(DialogContext& c, DflVars& v);
 
 // The short-term stiffness Bs (7.2.3-1) with the ratios ρ = As/(b h0) and ρ' = A's/(b h0),
 // each step in both files.

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
@@ -32,49 +33,10 @@ void preview(const EcpVars& v) {
   FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
 }
 
-void fill(bool from_file, EcpVars& v) {
-  if (!from_file) {
-    // The loads and the bar areas keep the zeros of the resource: they must be entered.
-    v.IB = 250;
-    v.IH = 500;
-    v.DEQ = 20.0f;
-    v.LH0 = 4000;
-    v.IA = 40;
-    v.Ic = 25;
-    WDialogPutInteger(dlg114::kB, v.IB);
-    WDialogPutInteger(dlg114::kH, v.IH);
-    WDialogPutMenu(dlg114::kConcrete, kShortConcreteGradeList, 3, 6, 1);
-    WDialogPutMenu(dlg114::kEs, kModulusList, 6, 4, 2);
-    WDialogPutReal(dlg114::kDeq, v.DEQ, "(F7.2)");
-    WDialogPutInteger(dlg114::kL0, v.LH0);
-    WDialogPutInteger(dlg114::kA, v.IA);
-    WDialogPutInteger(dlg114::kCs, v.Ic);
-    WDialogPutCheckBox(dlg114::kRepeated, 0);
-    return;
-  }
-  WDialogPutInteger(dlg114::kB, v.IB);
-  WDialogPutInteger(dlg114::kH, v.IH);
-  STCOMBCC(v.ICS, dlg114::kConcrete, kShortConcreteGradeList);
-  WDialogPutInteger(dlg114::kA, v.IA);
-  WDialogPutInteger(dlg114::kCs, v.Ic);
-  WDialogPutReal(dlg114::kBfa, v.BFA, "(F7.0)");
-  WDialogPutReal(dlg114::kBf, v.BF, "(F7.0)");
-  WDialogPutReal(dlg114::kHfa, v.HFA, "(F7.1)");
-  WDialogPutReal(dlg114::kHf, v.HF, "(F7.1)");
-  WDialogPutReal(dlg114::kMq, v.XM2, "(F9.3)");
-  WDialogPutReal(dlg114::kAsp, v.ASBAR, "(F9.1)");
-  WDialogPutReal(dlg114::kAs, v.AS, "(F9.1)");
-  WDialogPutReal(dlg114::kDeq, v.DEQ, "(F7.2)");
-  WDialogPutReal(dlg114::kNq, v.ZL, "(F9.2)");
-  STCOMBES(v.ES, dlg114::kEs, kModulusList);
-  WDialogPutInteger(dlg114::kL0, v.LH0);
-  if (v.KZY >= 1) WDialogPutCheckBox(dlg114::kRepeated, 1);
-  preview(v);
-}
-
-// The two flanges, with the doubled boxes of the tests on b'f, bf, h'f and hf.
-void read_flanges(int& ierr, EcpVars& v) {
-  read_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
+// The two flanges, after their four fields, with the doubled boxes of the tests on b'f,
+// bf, h'f and hf.
+void check_flanges(EcpVars& v, int& ierr) {
+  check_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float b = real(v.IB);
   const float h = real(v.IH);
   if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
@@ -87,71 +49,102 @@ void read_flanges(int& ierr, EcpVars& v) {
   if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
 }
 
-void read_back(int& ierr, EcpVars& v) {
-  WDialogGetInteger(dlg114::kB, v.IB);
+// The fields in the order they are read back, at their places in the record of the
+// input data file. Without a file the loads and the bar areas keep the zeros of the
+// resource: they must be entered.
+FieldTable<EcpVars> make_fields114() {
+  using namespace dlg114;
+  using V = EcpVars;
+  FieldTable<V> t("zoq-0805.TXT");
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
-  if (!size_accepted("b", v.IB, 9999)) ierr = 1;
-  WDialogGetInteger(dlg114::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  WDialogGetReal(dlg114::kMq, v.XM2);
-  if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 9, 3, "输入的M太大 ！")) ierr = 1;
-  WDialogGetReal(dlg114::kAsp, v.ASBAR);
-  if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
-  WDialogGetReal(dlg114::kAs, v.AS);
-  if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
-  WDialogGetInteger(dlg114::kL0, v.LH0);
-  if (v.LH0 < 50) {
-    refuse_114(ierr, "跨度不能≤50mm ！");
-  } else if (!fits_int(7, v.LH0)) {
-    refuse_114(ierr, "输入的跨度太大 ！");
-  }
-  read_flanges(ierr, v);
-  WDialogGetReal(dlg114::kDeq, v.DEQ);
-  if (!positive_accepted(v.DEQ, "等效直径不能是0！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
-  WDialogGetReal(dlg114::kNq, v.ZL);
-  if (!positive_accepted(v.ZL, "偏压构件，Nq不能是0！", 9, 3, "输入的Nq太大 ！")) ierr = 1;
-  GTCOMBCC(dlg114::kConcrete, kShortConcreteGradeList, v.ICS);
-  GTCOMBES(dlg114::kEs, kModulusList, v.ES);
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
+  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.real(kMq, &V::XM2, F_(9, 3), "XM2", "(F9.3)").at(1, 15);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 9, 3, "输入的M太大 ！")) ierr = 1;
+  });
+  t.real(kAsp, &V::ASBAR, F_(7, 1), "ASBAR", "(F9.1)").at(1, 6);
+  t.check([](V& v, int& ierr) {
+    if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
+  });
+  t.real(kAs, &V::AS, F_(7, 1), "AS", "(F9.1)").at(1, 5);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
+  });
+  t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 13).preset(4000);
+  t.check([](V& v, int& ierr) {
+    if (v.LH0 < 50) {
+      refuse_114(ierr, "跨度不能≤50mm ！");
+    } else if (!fits_int(7, v.LH0)) {
+      refuse_114(ierr, "输入的跨度太大 ！");
+    }
+  });
+  t.real(kBfa, &V::BFA, F_(7, 1), "BFA", "(F7.0)").at(1, 9);
+  t.real(kHfa, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 10);
+  t.real(kBf, &V::BF, F_(7, 1), "BF", "(F7.0)").at(1, 7);
+  t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 8);
+  t.check(check_flanges);
+  t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F7.2)").at(1, 11).preset(20.0, "(F7.2)");
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.DEQ, "等效直径不能是0！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
+  });
+  t.real(kNq, &V::ZL, F_(9, 3), "ZL", "(F9.2)").at(1, 16);
+  t.check([](V& v, int& ierr) {
+    if (!positive_accepted(v.ZL, "偏压构件，Nq不能是0！", 9, 3, "输入的Nq太大 ！")) ierr = 1;
+  });
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1})
+      .at(1, 2);
+  t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 12);
   // Mended: a >= h left h0 <= 0, a blank a or cs (-999) passed the tests for 0.
-  WDialogGetInteger(dlg114::kA, v.IA);
-  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
-  WDialogGetInteger(dlg114::kCs, v.Ic);
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
+  });
   // Mended: a cs of a metre and more fitted the file's I5, the lines write three digits.
-  if (!clear_cover_accepted(v.Ic, 999, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！",
-                            "最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！")) {
-    ierr = 1;
-  }
-  WDialogGetCheckBox(dlg114::kRepeated, v.KZY);
+  t.integer(kCs, &V::Ic, I_(5), "Ic").at(1, 4).preset(25);
+  t.check([](V& v, int& ierr) {
+    if (!clear_cover_accepted(v.Ic, 999, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！",
+                              "最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！")) {
+      ierr = 1;
+    }
+  });
+  t.control(
+       kRepeated, &V::KZY, I_(3), "KZY",
+       [](const V& v) {
+         if (v.KZY >= 1) WDialogPutCheckBox(kRepeated, 1);
+       },
+       [](V& v) { WDialogGetCheckBox(kRepeated, v.KZY); })
+      .at(1, 14)
+      .otherwise([](const V&) { WDialogPutCheckBox(kRepeated, 0); });
+  t.note(" 这是ZOQ-ECP屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<EcpVars>& fields114() {
+  static const FieldTable<EcpVars> t = make_fields114();
+  return t;
 }
 
 }  // namespace
 
-void GPDLGECP(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, EcpVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0805.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    EcpVars f = v;
-    const bool from_file =
-        size >= 1 && ListReader::from_file(path.text())
-                         .read(f.IB, f.IH, f.ICS, f.IA, f.Ic, f.AS, f.ASBAR, f.BF, f.HF, f.BFA, f.HFA, f.DEQ, f.ES,
-                               f.LH0, f.KZY, f.XM2, f.ZL);
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDLGECP(DialogContext& c, EcpVars& v) {
+  const bool from_file = fields114().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      preview(v);
+    } else {
+      v.IB = 250;
+      v.IH = 500;
+      v.DEQ = 20.0f;
+      v.LH0 = 4000;
+      v.IA = 40;
+      v.Ic = 25;
+    }
     return;
   }
-  if (mode != 0) return;
-
-  read_back(ierr, v);
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.IA) << "," << I(5, v.Ic) << ","
-         << F(7, 1, v.AS) << "," << F(7, 1, v.ASBAR) << "," << F(7, 1, v.BF) << "," << F(7, 1, v.HF) << ","
-         << F(7, 1, v.BFA) << "," << F(7, 1, v.HFA) << "," << F(7, 2, v.DEQ) << "," << F(9, 0, v.ES) << ","
-         << I(7, v.LH0) << "," << I(3, v.KZY) << "," << F(9, 3, v.XM2) << "," << F(9, 3, v.ZL) << endl;
-    file << " 这是ZOQ-ECP屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,IA,Ic,AS,ASBAR,BF,HF,BFA,HFA,DEQ,ES,LH0,KZY,XM2,ZL" << endl;
-  });
+  fields114().read_back(c, v);
   WDialogSelect(114);
   preview(v);
 }
@@ -360,7 +353,7 @@ void register_eccentric_crack_width(Registry& r) {
 
   ModuleRow m = row_114(805, "偏压构件裂缝宽度.OUT", "偏压构件裂缝宽度.out");
   InputItem& item = m.item;
-  item.fill = [](Shell& s) { GPDLGECP(1, s.lpath, s.path, 805, s.shell_ierr, s.fill_vars<EcpVars>()); };
+  item.fill = fill_hook<EcpVars>(805, GPDLGECP);
   m.preview.draw = [](Shell& s) {
     EcpVars& v = s.fill_vars<EcpVars>();
     read_section_114(v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
@@ -368,7 +361,7 @@ void register_eccentric_crack_width(Registry& r) {
   };
   Sequence& q = m.seq;
   q.order = "O S R F E C P";
-  q.read = [](Shell& s) { GPDLGECP(0, s.lpath, s.path, 805, s.ierr, s.calc_vars<EcpVars>()); };
+  q.read = read_hook<EcpVars>(805, GPDLGECP);
   q.figures = {[](Shell& s) {
     const EcpVars& v = s.calc_vars<EcpVars>();
     FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});

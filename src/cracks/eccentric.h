@@ -3,6 +3,7 @@
 // eccentric compressive force (GB 50010-2010, 7.1.2 and 7.1.4-4): dialog 114, the
 // dialog routine GPDLGECP and the calculation ZOQECP. It reports wmax with no limit.
 #include "cracks/eccentric_and_deflection_dialog.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -29,9 +30,9 @@ struct EcpVars {
   float ZL = 0;     // Nq, kN
 };
 
-// Dialog routine of dialog 114 for 805: mode 1 fills, mode 0 reads back, checks,
-// rewrites the input data file and redraws the preview. `ierr` counts the failed checks.
-void GPDLGECP(int mode, int lpath, WorkingPath& path, int module, int& ierr, EcpVars& v);
+// Dialog routine of dialog 114 for 805: fills it, or reads it back, checks it, rewrites
+// the input data file and redraws the preview, counting the refused values.
+void GPDLGECP(DialogContext& c, EcpVars& v);
 
 // e0 = Mq / Nq, ηs for slender members, e, ρte, γ'f, the lever arm z and
 // σsq = Nq (e − z) / (As z), then ψ and wmax with αcr = 1.9.

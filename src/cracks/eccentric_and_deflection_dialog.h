@@ -37,11 +37,6 @@ constexpr int kDeqUnit = 1075;
 
 DialogResource dialog114();
 
-// Reads the flanges b'f, h'f, bf and hf of the dialog and makes the checks that 805 and
-// 807 share, in this order: each size not negative and fit for its F7.1 field of the
-// input data file, at most 9999 mm; then each flange wider than the web b and lower than
-// the section h. A refusal is a message box under "错误！" and sets ierr to 1; each
-// routine goes on with its own further checks.
 // What the rows of 805 and 807 on dialog 114 have in common: the code, the report's
 // and the view's names, the panes, the input item's dialog, height and lock, the
 // preview's pane and the calculate button; each module adds its fill, edits, preview,
@@ -56,6 +51,11 @@ void refuse_114(int& ierr, const char* text);
 // flanges, without checks.
 void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf);
 
-void read_flanges_114(int& ierr, int b, int h, float& bfa, float& hfa, float& bf, float& hf);
+// The checks of the flanges b'f, h'f, bf and hf, read back, that 805 and 807 share, in
+// this order: each size not negative and fit for its F7.1 field of the input data file,
+// at most 9999 mm; then each flange wider than the web b and lower than the section h.
+// A refusal is a message box under "错误！" and sets ierr to 1; each routine goes on
+// with its own further checks.
+void check_flanges_114(int& ierr, int b, int h, float bfa, float hfa, float bf, float hf);
 
 }  // namespace zoq

@@ -146,12 +146,15 @@ TEST(CorbelStops, FhkWithATinyFvkAndFhkOfTwiceFvkEndInStage1) {
   }
 }
 
-TEST(CorbelStages, ClosingDialog120LeavesACompleteBook) {
-  ProgramRun run = run_program(Script().menu(40011).button(1114).raw("close dialog").print(0).str());
-  const std::vector<std::string> book = read_lines(run.file(kFiles.book));
-  ASSERT_FALSE(book.empty()) << run.transcript;
-  EXPECT_EQ(book.back(), R"(\end{document})");
-  EXPECT_FALSE(read_lines(run.file(kFiles.report)).empty());
+TEST(CorbelStages, ClosingDialog120OrTheProgramLeavesACompleteBook) {
+  for (const char* end : {"close dialog\n", ""}) {
+    SCOPED_TRACE(end);
+    ProgramRun run = run_program(Script().menu(40011).button(1114).str() + end);
+    const std::vector<std::string> book = read_lines(run.file(kFiles.book));
+    ASSERT_FALSE(book.empty()) << run.transcript;
+    EXPECT_EQ(book.back(), R"(\end{document})");
+    EXPECT_FALSE(read_lines(run.file(kFiles.report)).empty());
+  }
 }
 
 const ReadBackCase kInputCases[] = {
@@ -162,6 +165,9 @@ const ReadBackCase kInputCases[] = {
     {"C20 informs only", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"a given h1 of 2", "radio 1110 3\nset 1057 2\n", {"message: 错误！: 直接输入的牛腿外缘高度h1不能小于 3 mm！"}, false},
     {"a blank Fv", "set 1017\n", {"message: 错误！: 输入的竖向力设计值Fv不能小于 0 ！"}, false},
+    // The input data file keeps the forces in F12.2: 0.001 would come back as 0.
+    {"Fv of 0.001, kept as 0", "set 1017 0.001\n", {"message: 错误！: 竖向力设计值Fv应为 0 或不小于 0.01 kN！"}, false},
+    {"Fhk of 0.004, kept as 0", "set 1015 0.004\n", {"message: 错误！: 水平拉力值Fhk应为 0 或不小于 0.01 kN！"}, false},
     // Mended: the custom two-stage press read a list without a selection as C20 or 300.
     {"no bar grade selected", "pick 1036 0\n", {"message: 错误！: 下拉列表中没有选定的项，请选择！"}, false},
 };

@@ -87,7 +87,6 @@ const EdgeCase kEdges[] = {
     {"t 16, d 8: αb held at 1.0", 1002, "set 1059 16\nset 1007 20\n", {" 取αb=1.0"}, {}},
     {"d 10, C30, 300: αv 0.736 → 0.7", 1002, "pick 1035 2\npick 1036 3\nset 1007 20\n", {"=0.736", " 取αv=0.7"}, {}},
     {"no loads: no formula lines, As 0", 1002, "", {"计算结果：As=    0.0 mm^2", "满足要求"}, {"按规范式"}},
-    {"N of -0.005 is no axial force", 1002, "set 1007 20\nset 1015 -0.005\n", {"As=V/(αrαvFy)="}, {"0.8×αb"}},
     {"N of 0.01 is a compression", 1002, "set 1007 20\nset 1015 0.01\n", {"按规范式(9.7.2-3)"}, {"0.8×αb"}},
     {"V of 0.01 forms αv with its lines", 1002, "set 1007 0.01\n", {"αv=(4.0-0.08d)"}, {}},
     {"compression without moment, V within 0.3N", 1002, "set 1007 10\nset 1015 50\n",
@@ -131,6 +130,12 @@ const InputCase kInputCases[] = {
     {"z below 50", 1002, "set 1042 40\n", {"message: 错误！: 外锚筋距离不能小于50mm！"}, false},
     {"no plate", 1002, "set 1059 0\n", {"message: 错误！: 锚板层厚度不能小于1！"}, false},
     {"a blank N", 1002, "set 1015\n", {"message: 错误！: 轴力N不能空白，无此内力时输入 0 ！"}, false},
+    // The input data file keeps N in F8.2: -0.005 would come back as 0.
+    {"N of -0.005, kept as 0", 1002, "set 1007 20\nset 1015 -0.005\n",
+     {"message: 错误！: 轴力N应为 0 或其绝对值不小于 0.01 kN！"}, false},
+    {"V of 0.001, kept as 0", 1003, "set 1007 0.001\n", {"message: 错误！: 剪力值V应为 0 或不小于 0.01 kN！"}, false},
+    // A blank count is not put back as 2: it is refused.
+    {"1003 with a blank count", 1003, "set 1059\n", {"message: 错误！: 弯筋根数不能小于2！"}, false},
     {"1004 with one bent bar", 1004, "set 1059 1\n", {"message: 错误！: 弯筋根数不能是1！"}, false},
     {"1004 with none", 1004, "set 1059 0\n", {}, true},
 };
@@ -159,9 +164,11 @@ TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedSavedAndDrawnAs2) {
   WorkingPath path("D:\\ZOQPROJ\\");
   EmbVars v;
   int ierr = 0;
-  GPDLGEMB(1, 11, path, 1003, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 1003, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 1003, ierr};
+  GPDLGEMB(fill, v);
   WDialogPutInteger(dlg122::kThick, 1);
-  GPDLGEMB(0, 11, path, 1003, ierr, v);
+  GPDLGEMB(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("弯筋根数不能小于2！");
   const std::vector<std::string> file = read_lines(*host_path("D:\\ZOQPROJ\\zoq-1003.TXT"));

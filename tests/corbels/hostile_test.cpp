@@ -11,7 +11,8 @@ const HostileModule kCorbels[] = {
      "set 1059 150\nset 1042 40\nset 1086 400\nset 1089 300\npick 1035 3\npick 1036 2\nradio 1115 1\n"
      "set 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n"},
     // Compression, shear and moment on four rows of straight bars.
-    {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n"},
+    // N (field 1015) is signed: a tension is negative.
+    {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n", {}, {}, {1015}},
     {1003, "set 1007 60\n"},
     {1004, ""},
 };

@@ -200,13 +200,15 @@ TEST_F(CompositeHandOverTest, CastInPlaceGradeOf808) {
               " x\r\n x\r\n x\r\n");
   SpDefVars v;
   int ierr = -1;
-  GPDLGSP(1, 11, path, 808, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 808, ierr};
+  GPDLGSP(fill, v);
   EXPECT_EQ(ierr, 0);
   int position = 0;
   WDialogGetMenu(dlg139::kCastInPlace, position);
   EXPECT_EQ(position, 5);  // C40
   SpDefVars read;
-  GPDLGSP(0, 11, path, 808, ierr, read);
+  DialogContext read_back{DialogMode::ReadBack, 11, path, 808, ierr};
+  GPDLGSP(read_back, read);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(read.JCS, 40);
   EXPECT_EQ(read.ICS, 25);

@@ -247,22 +247,26 @@ TEST_F(CracksDataFileTest, IsCountedAsAnInputError) {
   int ierr = -1;
   WDialogLoad(113);
   CrackVars v;
-  GPDLGDCR(1, 11, path, 802, ierr, v);
-  GPDLGDCR(0, 11, path, 802, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 802, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 802, ierr};
+  GPDLGDCR(fill, v);
+  GPDLGDCR(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGDCR(0, 11, path, 802, ierr, v);
+  GPDLGDCR(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0802.TXT ！");
 
   WDialogUnload();
   WDialogLoad(125);
   CrackTVars t;
-  GPDLGDCVT(1, 11, path, 804, ierr, t);
-  GPDLGDCVT(0, 11, path, 804, ierr, t);
+  DialogContext fill_t{DialogMode::Fill, 11, path, 804, ierr};
+  DialogContext read_t{DialogMode::ReadBack, 11, path, 804, ierr};
+  GPDLGDCVT(fill_t, t);
+  GPDLGDCVT(read_t, t);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGDCVT(0, 11, path, 804, ierr, t);
+  GPDLGDCVT(read_t, t);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0804.TXT ！");
 }
