@@ -85,8 +85,8 @@ float real(int v) { return static_cast<float>(v); }
 void draw_rectangle(int b, int h) { draw_flanged_section(b, h, b, 0, b, 0); }
 
 // An area: not negative (a blank field reads -999) and narrow enough for its F8.1
-// field of the input data file.
-void area(int& ierr, float v, const char* name) { real_input(ierr, v, name, false, 8, 1); }
+// field of the input data file and the F7.1 that the dialog shows it in again.
+void area(int& ierr, float v, const char* name) { real_input(ierr, v, name, false, 7, 1); }
 
 void tendon_strength(int field, std::string_view /*list*/, int& strength) { read_tendon_strength(field, strength); }
 
@@ -108,12 +108,17 @@ const FieldTable<P1Vars>& fields147() {
           .at(1, 4).preset(1720)
           // Mended: the areas are checked and calculated as the input data file keeps
           // them (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog
-          // opened again calculated otherwise. Without a file they keep the "0.0" of
-          // the resource.
+          // opened again calculated otherwise; an area that is not 0 but that the file
+          // keeps as 0.0 is refused (calculated as 0 it came back as no steel). Without
+          // a file they keep the "0.0" of the resource.
           .real(kAreaSp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 14)
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
           .real(kAreaPp, &V::APB, F_(8, 1), "APB", "(F7.1)").at(1, 12)
+          .check(unkept_refused<V>(kAreaPp, 1, "A'p"))
           .real(kAreaP, &V::AP, F_(8, 1), "AP", "(F7.1)").at(1, 11)
+          .check(unkept_refused<V>(kAreaP, 1, "Ap"))
           .real(kAreaS, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 13)
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
           .integer(kAs, &V::IA, I_(6), "IA").at(1, 5).preset(40)
           .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 6).preset(40)
           .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 7).preset(80)
