@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -172,12 +173,19 @@ void flange_pairs(int& ierr, const Pc3Vars& v) {
 // The fields in the order they are read back (the input data file keeps them in the
 // order of the record), each with its checks after it. Without a file the areas, the
 // moments, as, a's, β and cs keep the texts of the resource.
+//
+// Mended: the reals are calculated as the input data file keeps them, and to the places
+// that the dialog shows again where it shows fewer (hf, ψ, l, l0, As and A's): hf of
+// 150.04 was calculated and saved so, shown again as 150.0 and calculated otherwise after
+// reopening. A value that may be 0, not 0 but kept as 0, is refused as too small; l and
+// l0 stop where the dialog's F7.2 can show them again (99999 m came back as asterisks).
 const FieldTable<Pc3Vars>& fields149() {
   using namespace dlg149;
   using V = Pc3Vars;
   static const FieldTable<V> t =
       FieldTable<V>("zoq-1504.TXT")
           .real(kAp, &V::AD, F_(6, 1), "AD", "").at(1, 6).preset(20.5)
+          .check(unkept_refused<V>(kAp, 1, "ap"))
           .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 7).preset(80)
           .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
           .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
@@ -234,8 +242,10 @@ const FieldTable<Pc3Vars>& fields149() {
           .integer(kCs, &V::IC, I_(6), "IC").at(1, 8)
           .at_least(15, "保护层厚度cs 应在 15～99 mm 之间！").at_most(99, "保护层厚度cs 应在 15～99 mm 之间！")
           .real(kHfa, &V::HFA, F_(6, 1), "HFA", "(F6.1)").at(2, 9)
+          .check(unkept_refused<V>(kHfa, 1, "h'f"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.HFA, "h'f", 6, 1); })
-          .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8)
+          .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8).reads(read_as_shown(kHf, &V::HF, 1))
+          .check(unkept_refused<V>(kHf, 1, "hf"))
           .check([](V& v, int& ierr) {
             nonnegative(ierr, v.HF, "hf", 7, 3);
             flange_pairs(ierr, v);
@@ -245,37 +255,47 @@ const FieldTable<Pc3Vars>& fields149() {
           // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments
           // are 0) divided by 0 further on; Mq and ζ may be 0 but not negative.
           .real(kAreaPp, &V::APB, F_(12, 2), "APB", "(F11.2)").at(2, 1)
+          .check(unkept_refused<V>(kAreaPp, 2, "A'p"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f); })
           .real(kAreaP, &V::ARP, F_(12, 2), "ARP", "(F11.2)").at(2, 0)
+          .check(unkept_refused<V>(kAreaP, 2, "Ap"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f); })
           .real(kM, &V::XM, F_(12, 3), "XM", "(F11.3)").at(2, 14)
           .check([](V& v, int& ierr) { positive(ierr, v.XM, "M", 12, 3, 10000.0f); })
           .real(kMk, &V::XMK, F_(12, 3), "XMK", "(F11.3)").at(2, 15)
           .check([](V& v, int& ierr) { positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f); })
           .real(kMq, &V::XMQ, F_(12, 3), "XMQ", "(F11.3)").at(2, 16)
+          .check(unkept_refused<V>(kMq, 3, "Mq"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
           .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
+          .reads(read_as_shown(kPsi, &V::PSI, 2))
           .check([](V& v, int& ierr) {
             positive(ierr, v.PSI, "ψ", 12, 3);
             if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
           })
           .real(kZeta, &V::DELT, F_(7, 5), "DELT", "(F7.5)").at(2, 5).preset(0.08)
+          .check(unkept_refused<V>(kZeta, 5, "ζ"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.DELT, "ζ", 7, 5); })
           .real(kL, &V::XLENG, F_(12, 3), "XLENG", "(F7.2)").at(2, 13).preset(50.0)
-          .check([](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 12, 3); })
+          .reads(read_as_shown(kL, &V::XLENG, 2))
+          .check([](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 7, 2); })
           .real(kL0, &V::XL, F_(12, 3), "XL", "(F7.2)").at(2, 12).preset(5.0)
+          .reads(read_as_shown(kL0, &V::XL, 2))
           .check([](V& v, int& ierr) {
-            positive(ierr, v.XL, "l0", 12, 3);
+            positive(ierr, v.XL, "l0", 7, 2);
             if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
           })
           .real(kBeta, &V::SCC, F_(6, 2), "SCC", "(F4.2)").at(2, 10)
           .at_least(0.3, "β 应在 0.3～1.0 之间！").at_most(1.0, "β 应在 0.3～1.0 之间！")
-          .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2)
+          .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2).reads(read_as_shown(kAreaS, &V::AS, 1))
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f); })
-          .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3)
+          .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3).reads(read_as_shown(kAreaSp, &V::ASB, 1))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
           .check([](V& v, int& ierr) { nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f); })
           .real(kEta, &V::CS, F_(5, 2), "CS", "(F4.2)").at(2, 4).preset(0.0)
           .at_least(0.0, "η 应在 0～1 之间！").at_most(1.0, "η 应在 0～1 之间！")
+          .check(unkept_refused<V>(kEta, 2, "η"))
           .real(kDeq, &V::DEQ, F_(5, 2), "DEQ", "(F6.2)").at(2, 6).preset(16.0)
           .check([](V& v, int& ierr) {
             positive(ierr, v.DEQ, "deq", 5, 2);
@@ -284,6 +304,7 @@ const FieldTable<Pc3Vars>& fields149() {
             if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
             if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
           })
+          .calculated_as_kept()
           .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
   return t;
 }
