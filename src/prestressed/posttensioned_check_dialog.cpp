@@ -133,10 +133,12 @@ void further_checks(int& ierr, const Pc6Vars& v) {
   real_input(ierr, v.PSI, "ψ", true, 7, 3);
   real_input(ierr, v.RC, "rc", true, 7, 3);
   real_input(ierr, v.THE, "θ", false, 8, 4);
-  real_input(ierr, v.XL, "l0", true, 10, 2);
-  real_input(ierr, v.XLENG, "l", true, 10, 2);
-  real_input(ierr, v.GK, "gk", false, 10, 2);
-  real_input(ierr, v.QK, "qk", false, 10, 2);
+  // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2, F7.1):
+  // an l of 99999 m was kept in the file but came back as asterisks.
+  real_input(ierr, v.XL, "l0", true, 7, 2);
+  real_input(ierr, v.XLENG, "l", true, 7, 2);
+  real_input(ierr, v.GK, "gk", false, 7, 1);
+  real_input(ierr, v.QK, "qk", false, 7, 1);
 }
 
 // The fields in the order they are read back (the input data file keeps them in the
@@ -191,19 +193,32 @@ const FieldTable<Pc6Vars>& fields150() {
           })
           .integer(kDiameter, &V::IDUCT, I_(6), "IDUCT").at(1, 8)
           .integer(kDucts, &V::NDUCT, I_(8), "NDUCT").at(2, 2)
+          // Mended: the reals are calculated as the input data file keeps them, and to
+          // the places that the dialog shows again where it shows fewer (As and A's, ψ,
+          // rc, gk and qk): a value with more places was calculated otherwise after
+          // reopening. A value that may be 0, not 0 but kept as 0, is refused.
           .real(kAreaP, &V::AP, F_(9, 2), "AP", "(F9.2)").at(2, 0)
           .real(kAreaPp, &V::APB, F_(9, 2), "APB", "(F9.2)").at(2, 1)
-          .real(kAreaS, &V::AS, F_(9, 2), "AS", "(F9.1)").at(2, 3)
-          .real(kAreaSp, &V::ASB, F_(9, 2), "ASB", "(F9.1)").at(2, 4)
-          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 8).preset(0.7)
+          .check(unkept_refused<V>(kAreaPp, 2, "A'p"))
+          .real(kAreaS, &V::AS, F_(9, 2), "AS", "(F9.1)").at(2, 3).reads(read_as_shown(kAreaS, &V::AS, 1))
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .real(kAreaSp, &V::ASB, F_(9, 2), "ASB", "(F9.1)").at(2, 4).reads(read_as_shown(kAreaSp, &V::ASB, 1))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 8).preset(0.7).reads(read_as_shown(kPsi, &V::PSI, 2))
           .real(kRadius, &V::RC, F_(7, 3), "RC", "(F7.2)").at(2, 9).preset(10.0)
+          .reads(read_as_shown(kRadius, &V::RC, 2))
           .real(kTheta, &V::THE, F_(8, 4), "THE", "(F7.4)").at(2, 10).preset(0.01)
+          .check(unkept_refused<V>(kTheta, 4, "θ"))
           .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 11).preset(5.0)
           .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 12).preset(5.0)
-          .real(kGk, &V::GK, F_(10, 2), "GK", "(F7.1)").at(2, 13)
-          .real(kQk, &V::QK, F_(10, 2), "QK", "(F7.1)").at(2, 14).preset(20.5)
+          .real(kGk, &V::GK, F_(10, 2), "GK", "(F7.1)").at(2, 13).reads(read_as_shown(kGk, &V::GK, 1))
+          .check(unkept_refused<V>(kGk, 1, "gk"))
+          .real(kQk, &V::QK, F_(10, 2), "QK", "(F7.1)").at(2, 14).preset(20.5).reads(read_as_shown(kQk, &V::QK, 1))
+          .check(unkept_refused<V>(kQk, 1, "qk"))
           .real(kKappa, &V::CK, F_(7, 4), "CK", "(F7.4)").at(2, 5)
+          .check(unkept_refused<V>(kKappa, 4, "κ"))
           .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(2, 6)
+          .check(unkept_refused<V>(kMu, 2, "μ"))
           .check([](V& v, int& ierr) {
             if (v.XLENG < v.XL) {
               box("钢筋张拉长度不能小于构件的长度！");
@@ -219,6 +234,7 @@ const FieldTable<Pc6Vars>& fields150() {
                    })
           .at(1, 16).otherwise([](const V&) { WDialogPutRadioButton(kOrdinary); })
           .check([](V& v, int& ierr) { further_checks(ierr, v); })
+          .calculated_as_kept()
           .note(" 这是ZOQ-PC6屏幕交互输入形成的输入数据文件")
           .names(1, {" IB,IH,IBF,IHF,IBB,IHFA,IAP,IAPB,IA,IAB,ICS,ISS,JSS,IT,KD,KSC"})
           .names(2, {" AP,APB,AS,ASB,CK,CMU,EP,PSI,RC,THE,XL,XLENG,GK,QK"});
