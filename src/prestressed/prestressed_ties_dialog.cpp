@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -151,14 +152,6 @@ int slot(const std::vector<std::string>& record, const std::string& name) {
   return static_cast<int>(std::find(record.begin(), record.end(), name) - record.begin());
 }
 
-// A real read back as the input data file keeps it (Fw.d with d places).
-std::function<void(V&)> kept_real(int id, float V::*m, int d) {
-  return [id, m, d](V& v) {
-    WDialogGetReal(id, v.*m);
-    v.*m = as_kept(d, v.*m);
-  };
-}
-
 // The rows that both ties read first: the materials, ψ and the areas, the section, the
 // length, a, Δt or d and the relaxation, with their checks.
 void common_rows(Table& t, const std::vector<std::string>& r) {
@@ -173,10 +166,12 @@ void common_rows(Table& t, const std::vector<std::string>& r) {
       .at(1, slot(r, "EP")).preset(190000.0)
       // Mended: ψ and the areas are checked and calculated as the input data file keeps
       // them (F5.2, F8.1, F8.2): a ψ of 1e-30 was calculated and saved as 0.00, which
-      // the dialog opened again refused.
-      .real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F4.2)").at(1, slot(r, "PSI")).reads(kept_real(kPsi, &V::PSI, 2))
-      .real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, slot(r, "AS")).reads(kept_real(kAs, &V::AS, 1))
-      .real(kAp, &V::AP, F_(8, 2), "AP", "(F7.2)").at(1, slot(r, "AP")).reads(kept_real(kAp, &V::AP, 2))
+      // the dialog opened again refused; an As that is not 0 but kept as 0.0 is refused
+      // (calculated as 0 it came back as no steel).
+      .real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F4.2)").at(1, slot(r, "PSI"))
+      .real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, slot(r, "AS"))
+      .check(unkept_refused<V>(kAs, 1, "As"))
+      .real(kAp, &V::AP, F_(8, 2), "AP", "(F7.2)").at(1, slot(r, "AP"))
       .integer(kB, &V::IB, I_(6), "IB").at(1, slot(r, "IB")).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
       .integer(kH, &V::IH, I_(6), "IH").at(1, slot(r, "IH")).preset(200)
@@ -243,6 +238,10 @@ const Table& fields1501() {
         .integer(kDuct, &V::IDG, I_(6), "IDG").at(1, slot(r, "IDG")).preset(30).reads([](V& v) { v.IDG = 30; })
         .control(kImportance, &V::KZY, I_(6), "", {}, [](V&) {})
         .otherwise([](const V&) { WDialogPutCheckBox(kImportance, 0); })
+        // Mended: the bed length is calculated as the input data file keeps it (F8.1),
+        // as ψ and the areas: a bed of 50.04 m was saved as 50.0 and calculated
+        // otherwise after reopening.
+        .calculated_as_kept()
         .note(" 这是ZOQ-PC1屏幕交互输入形成的输入数据文件")
         // The name line of the system: KZY stands over the value of IFUK.
         .names(1, {" IB,IH,IA,IDG,ICS,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,EP,XLENG,ZL,ZLK,PSI"});
@@ -268,10 +267,18 @@ const Table& fields1502() {
                    v.KZY = ticked;
                  })
         .at(1, slot(r, "KZY"))
+        // Mended: N, Nk, κ and μ are calculated as the input data file keeps them
+        // (F8.1, F8.4, F7.2), as ψ and the areas: an N of 400.04 was saved as 400.0 and
+        // calculated otherwise after reopening; one that is not 0 but kept as 0 is
+        // refused as too small, as before.
         .real(kN, &V::ZL, F_(8, 1), "ZL", "(F7.1)").at(1, slot(r, "ZL"))
+        .check(unkept_refused<V>(kN, 1, "N"))
         .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "(F7.1)").at(1, slot(r, "ZLK"))
+        .check(unkept_refused<V>(kNk, 1, "Nk"))
         .real(kKappa, &V::CK, F_(8, 4), "CK", "(F7.4)").at(1, slot(r, "CK"))
+        .check(unkept_refused<V>(kKappa, 4, "κ"))
         .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(1, slot(r, "CMU"))
+        .check(unkept_refused<V>(kMu, 2, "μ"))
         .grade(kKind, &V::KD, I_(6), "KD", Choice<int>{STCOMKD, GTCOMKD, kDuctList}).at(1, slot(r, "KD")).preset(1)
         .integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
         .check([](V& v, int& ierr) {
@@ -295,13 +302,15 @@ const Table& fields1502() {
                          static_cast<float>(v.IB) * static_cast<float>(v.IH)) {
             refuse(ierr, "孔道面积不能大于截面面积！");
           }
-          real_value(ierr, v.CK, "κ", true, 8, 4);
+          // Mended: κ, N and Nk stop where the dialog can show them again (F7.4, F7.1).
+          real_value(ierr, v.CK, "κ", true, 7, 4);
           real_value(ierr, v.CMU, "μ", true, 7, 2);
-          real_value(ierr, v.ZL, "N", true, 8, 1);
-          real_value(ierr, v.ZLK, "Nk", true, 8, 1);
+          real_value(ierr, v.ZL, "N", true, 7, 1);
+          real_value(ierr, v.ZLK, "Nk", true, 7, 1);
         })
         // The bed of the pretensioned tie is shown as the record holds it, not read.
         .real(kBed, &V::XLENG, F_(8, 1), "", "(F7.2)").reads([](V&) {})
+        .calculated_as_kept()
         .note(" 这是ZOQ-PC1屏幕交互输入形成的输入数据文件");
     return t;
   }();
