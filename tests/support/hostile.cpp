@@ -289,12 +289,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {1003, kKeptOnReopen | kNegative | kUnreadable},
       {1201, kKeptOnReopen | kNegative},
       {1402, kNegative},
-      {1501, kKeptOnReopen},
-      {1502, kKeptOnReopen},
-      {1503, kKeptOnReopen},
-      {1504, kKeptOnReopen},
-      {1505, kKeptOnReopen},
-      {1506, kKeptOnReopen},
   };
   return table;
 }
