@@ -9,6 +9,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -634,129 +635,136 @@ void draw_preview(const CharwVars& v) {
   FIGSTRIPW(strip_of(v));
 }
 
+// The fields in the order they are read back, each with its checks after it; the
+// counts of the checks as the routine has them ("becomes 1" or "raised by 1"), the
+// grade below C25 named without being counted. Without a file the radio groups keep
+// the resource's buttons.
+const FieldTable<CharwVars>& fields123() {
+  using namespace dlg123;
+  using V = CharwVars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1102.TXT")
+          .control(kConstrained, &V::KTYPE, I_(5), "KTYPE",
+                   [](const V& v) {
+                     if (v.KTYPE == 1) {
+                       WDialogPutRadioButton(kConstrained);
+                       show_type(1);
+                     } else if (v.KTYPE == 2) {
+                       WDialogPutRadioButton(kConstructional);
+                       show_type(2);
+                       WDialogSelect(123);
+                       WDialogShow(-1, 100, 0, 2);
+                     }
+                   },
+                   [](V& v) {
+                     int position = 0;
+                     WDialogGetRadioButton(kConstrained, position);
+                     v.KTYPE = type_of(position);
+                   })
+          .at(1, 0)
+          .control(kHiddenColumn, &V::KBW, I_(5), "KBW",
+                   [](const V& v) {
+                     if (v.KBW == 1) WDialogPutRadioButton(kHiddenColumn);
+                     if (v.KBW == 2) WDialogPutRadioButton(kFlangeWall);
+                     if (v.KBW == 3) WDialogPutRadioButton(kCornerWall);
+                   },
+                   [](V& v) {
+                     int position = 0;
+                     WDialogGetRadioButton(kHiddenColumn, position);
+                     v.KBW = shape_of(position);
+                   })
+          .at(1, 1)
+          .control(kTallBuilding, &V::KG, I_(5), "KG",
+                   [](const V& v) {
+                     if (v.KG == 1) WDialogPutRadioButton(kTallBuilding);
+                     if (v.KG == 0) WDialogPutRadioButton(kConcreteCode);
+                   },
+                   [](V& v) {
+                     int position = 0;
+                     WDialogGetRadioButton(kTallBuilding, position);
+                     code_of(position, v.KG);
+                   })
+          .at(1, 15)
+          .integer(kBw, &V::IB, I_(5), "IB").at(1, 2).preset(400)
+          .check([](V& v, int& ierr) {
+            if (v.IB < 50) refuse("输入的 bw 不能小于允许值 50 mm！", ierr);
+          })
+          .integer(kBf, &V::IH, I_(5), "IH").at(1, 3).preset(400)
+          .check([](V& v, int& ierr) {
+            if (v.IH < 0) refuse_more("输入的 bf 不能小于允许值 0 mm！", ierr);
+            // Mended: a flange or corner wall without its other wall gave a core of
+            // nothing or less.
+            if (v.KBW != 1 && v.IH == 0) refuse_more("翼墙或转角墙的 bf 不能是 0 ！", ierr);
+            // Mended: thicknesses wider than the i5 of the input data file and the i4 of
+            // the lines.
+            if (v.IB > 9999 || v.IH > 9999) refuse_more("输入的 bw 和 bf 不能大于允许值 9999 mm！", ierr);
+          })
+          .grade(kBarDiameter, &V::ID, I_(5), "ID", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+          .at(1, 7)
+          .grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
+          .check([](V& v, int&) {
+            if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+          })
+          .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5)
+          .check([](V& v, int& ierr) {
+            if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+          })
+          .grade(kTieDiameter, &V::IDL, I_(5), "IDL", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+          .at(1, 8)
+          .grade(kSpacing, &V::JSJ, I_(5), "JSJ", Choice<int>{STCMBSGJ, GTCMBSGJ, kBoundarySpacingList, 3, 5, 1})
+          .at(1, 9)
+          .integer(kCover, &V::IA, I_(5), "IA").at(1, 6).preset(15)
+          .check([](V& v, int& ierr) {
+            // Mended: the cover, the counts and lc are checked for a constrained element
+            // only; a constructional element uses none of them, and their fields are
+            // hidden. A blank (negative) cover, and a cover that leaves no core (2c at
+            // least bw, or bf of a flange or corner wall), are refused as well.
+            if (v.KTYPE != 1) return;
+            if (v.IA <= 0) refuse("保护层厚度不能是 0 ！", ierr);
+            // Mended: 2c is printed in two digits in the lines of the hidden column.
+            if (v.IA > 49) refuse_more("保护层厚度不能大于 49 mm！", ierr);
+            if (v.IA > 0 && (2LL * v.IA >= v.IB || (v.KBW != 1 && 2LL * v.IA >= v.IH))) {
+              refuse_more("保护层厚度太大，2c 应小于墙厚 ！", ierr);
+            }
+          })
+          .integer(kBars2, &V::I2, I_(5), "I2").at(1, 10).preset(0)
+          .integer(kBars3, &V::I3, I_(5), "I3").at(1, 11).preset(0)
+          .check([](V& v, int& ierr) {
+            if (v.KTYPE == 1 && v.KBW == 2 && (v.I3 == 1 || v.I3 == 3 || v.I3 == 5 || v.I3 == 7 || v.I3 == 9)) {
+              refuse("对于翼墙③筋根数不能单数 ！", ierr);
+            }
+          })
+          .integer(kBars4, &V::I4, I_(5), "I4").at(1, 12).preset(0)
+          .integer(kBars5, &V::I5, I_(5), "I5").at(1, 13).preset(0)
+          // Mended: the fill showed the zone of a constructional hidden column in the lc
+          // field, and the next read-back saved it over the constrained length; lc comes
+          // back as saved.
+          .integer(kLc, &V::LC, I_(5), "LC").at(1, 14).preset(0)
+          .check([](V& v, int& ierr) {
+            if (v.KTYPE != 1) return;
+            if (v.LC <= 0) refuse("约束边缘构件长度不能是 0 ！", ierr);
+            // Mended: the counts are printed in one digit and lc in four.
+            if (v.LC > 9999) refuse_more("约束边缘构件长度不能大于 9999 mm！", ierr);
+            for (int n : {v.I2, v.I3, v.I4, v.I5}) {
+              if (n < 0 || n > 9) {
+                refuse_more("各编号筋根数应在 0 到 9 之间 ！", ierr);
+                break;
+              }
+            }
+          })
+          .note(" 这是ZOQcharw屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
 }  // namespace
 
-void GPDCHARW(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CharwVars& v) {
-  using namespace dlg123;
-  ierr = 0;
-  if (mode == 1) {
-    PATHANDNAMEF(lpath, "zoq-1102.TXT", path);
-    const long long size = WInfoFileSize(path.text());
-    CharwVars f = v;
-    const bool from_file = size > 0 && ListReader::from_file(path.text())
-                                           .read(f.KTYPE, f.KBW, f.IB, f.IH, f.ICS, f.ISS, f.IA, f.ID, f.IDL, f.JSJ,
-                                                 f.I2, f.I3, f.I4, f.I5, f.LC, f.KG);
-    if (!from_file) {
-      WDialogPutInteger(kBw, 400);
-      WDialogPutInteger(kBf, 400);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kBarDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(kSpacing, kBoundarySpacingList, 3, 5, 1);
-      WDialogPutInteger(kCover, 15);
-      for (int id : {kBars2, kBars3, kBars4, kBars5, kLc}) WDialogPutInteger(id, 0);
-      return;
-    }
-    v = f;
-    if (v.KTYPE == 1) {
-      WDialogPutRadioButton(kConstrained);
-      show_type(1);
-    } else if (v.KTYPE == 2) {
-      WDialogPutRadioButton(kConstructional);
-      show_type(2);
-      WDialogSelect(123);
-      WDialogShow(-1, 100, 0, 2);
-    }
-    if (v.KBW == 1) WDialogPutRadioButton(kHiddenColumn);
-    if (v.KBW == 2) WDialogPutRadioButton(kFlangeWall);
-    if (v.KBW == 3) WDialogPutRadioButton(kCornerWall);
-    if (v.KG == 1) WDialogPutRadioButton(kTallBuilding);
-    if (v.KG == 0) WDialogPutRadioButton(kConcreteCode);
-    WDialogPutInteger(kBw, v.IB);
-    WDialogPutInteger(kBf, v.IH);
-    STCOMBGD(v.ID, kBarDiameter, kStirrupDiameterList);
-    STCOMBGD(v.IDL, kTieDiameter, kStirrupDiameterList);
-    draw_preview(v);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kSteel, kSteelGradeList);
-    STCMBSGJ(v.JSJ, kSpacing, kBoundarySpacingList);
-    WDialogPutInteger(kCover, v.IA);
-    WDialogPutInteger(kBars2, v.I2);
-    WDialogPutInteger(kBars3, v.I3);
-    WDialogPutInteger(kBars4, v.I4);
-    WDialogPutInteger(kBars5, v.I5);
-    // Mended: the fill showed the zone of a constructional hidden column in the lc field,
-    // and the next read-back saved it over the constrained length; lc comes back as saved.
-    WDialogPutInteger(kLc, v.LC);
+void GPDCHARW(DialogContext& c, CharwVars& v) {
+  const bool from_file = fields123().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_preview(v);
     return;
   }
-  if (mode != 0) return;
-  PATHANDNAMEF(lpath, "zoq-1102.TXT", path);
-
-  int position = 0;
-  WDialogGetRadioButton(kConstrained, position);
-  v.KTYPE = type_of(position);
-  WDialogGetRadioButton(kHiddenColumn, position);
-  v.KBW = shape_of(position);
-  WDialogGetRadioButton(kTallBuilding, position);
-  code_of(position, v.KG);
-  const bool constrained = v.KTYPE == 1;
-  WDialogGetInteger(kBw, v.IB);
-  if (v.IB < 50) refuse("输入的 bw 不能小于允许值 50 mm！", ierr);
-  WDialogGetInteger(kBf, v.IH);
-  if (v.IH < 0) refuse_more("输入的 bf 不能小于允许值 0 mm！", ierr);
-  // Mended: a flange or corner wall without its other wall gave a core of nothing or less.
-  if (v.KBW != 1 && v.IH == 0) refuse_more("翼墙或转角墙的 bf 不能是 0 ！", ierr);
-  // Mended: thicknesses wider than the i5 of the input data file and the i4 of the lines.
-  if (v.IB > 9999 || v.IH > 9999) refuse_more("输入的 bw 和 bf 不能大于允许值 9999 mm！", ierr);
-  GTCOMBGD(kBarDiameter, kStirrupDiameterList, v.ID);
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
-  GTCOMBGJ(kSteel, kSteelGradeList, v.ISS);
-  if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDL);
-  GTCMBSGJ(kSpacing, kBoundarySpacingList, v.JSJ);
-  WDialogGetInteger(kCover, v.IA);
-  // Mended: the cover, the counts and lc are checked for a constrained element only; a
-  // constructional element uses none of them, and their fields are hidden. A blank (negative) cover, and a cover that leaves
-  // no core (2c at least bw, or bf of a flange or corner wall), are refused as well.
-  if (constrained) {
-    if (v.IA <= 0) refuse("保护层厚度不能是 0 ！", ierr);
-    // Mended: 2c is printed in two digits in the lines of the hidden column.
-    if (v.IA > 49) refuse_more("保护层厚度不能大于 49 mm！", ierr);
-    if (v.IA > 0 && (2LL * v.IA >= v.IB || (v.KBW != 1 && 2LL * v.IA >= v.IH))) {
-      refuse_more("保护层厚度太大，2c 应小于墙厚 ！", ierr);
-    }
-  }
-  WDialogGetInteger(kBars2, v.I2);
-  WDialogGetInteger(kBars3, v.I3);
-  if (constrained && v.KBW == 2 && (v.I3 == 1 || v.I3 == 3 || v.I3 == 5 || v.I3 == 7 || v.I3 == 9)) {
-    refuse("对于翼墙③筋根数不能单数 ！", ierr);
-  }
-  WDialogGetInteger(kBars4, v.I4);
-  WDialogGetInteger(kBars5, v.I5);
-  WDialogGetInteger(kLc, v.LC);
-  if (constrained) {
-    if (v.LC <= 0) refuse("约束边缘构件长度不能是 0 ！", ierr);
-    // Mended: the counts are printed in one digit and lc in four.
-    if (v.LC > 9999) refuse_more("约束边缘构件长度不能大于 9999 mm！", ierr);
-    for (int n : {v.I2, v.I3, v.I4, v.I5}) {
-      if (n < 0 || n > 9) {
-        refuse_more("各编号筋根数应在 0 到 9 之间 ！", ierr);
-        break;
-      }
-    }
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.KTYPE) << "," << I(5, v.KBW) << "," << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << ","
-         << I(5, v.ISS) << "," << I(5, v.IA) << "," << I(5, v.ID) << "," << I(5, v.IDL) << "," << I(5, v.JSJ) << ","
-         << I(5, v.I2) << "," << I(5, v.I3) << "," << I(5, v.I4) << "," << I(5, v.I5) << "," << I(5, v.LC) << ","
-         << I(5, v.KG) << endl;
-    file << " 这是ZOQcharw屏幕交互输入形成的输入数据文件" << endl;
-    file << " KTYPE,KBW,IB,IH,ICS,ISS,IA,ID,IDL,JSJ,I2,I3,I4,I5,LC,KG" << endl;
-  });
+  fields123().read_back(c, v);
   WDialogSelect(123);
   draw_preview(v);
 }
@@ -813,13 +821,18 @@ void register_boundary(Registry& r) {
   item.lock = 11;
   item.edits = {{FieldEdit::Text, dlg::kResult, "等待计算。。。"}};
   item.edits_after_show = true;
-  item.fill = [](Shell& s) { GPDCHARW(1, s.lpath, s.path, 1102, s.shell_ierr, s.calc_vars<CharwVars>()); };
+  // The dialog is filled from the record of the calculation, which the field change
+  // keeps up to date.
+  item.fill = [](Shell& s) {
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, 1102, s.shell_ierr, &s.bank};
+    GPDCHARW(c, s.calc_vars<CharwVars>());
+  };
   m.preview.change = field_change;
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R F W O S E C P";
   q.report_field = kReport;
-  q.read = [](Shell& s) { GPDCHARW(0, s.lpath, s.path, 1102, s.ierr, s.calc_vars<CharwVars>()); };
+  q.read = read_hook<CharwVars>(1102, GPDCHARW);
   q.figures = {[](Shell& s) {
     const CharwVars& v = s.calc_vars<CharwVars>();
     FIGSTRIPW(strip_of(v));

@@ -8,6 +8,7 @@
 
 #include "book/texwall.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -64,7 +65,9 @@ struct CharwVars {
   int KG = 0;     // 1 JGJ 3, 0 GB 50010
 };
 
-void GPDCHARW(int mode, int lpath, WorkingPath& path, int module, int& ierr, CharwVars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the plan.
+void GPDCHARW(DialogContext& c, CharwVars& v);
 
 // The element as its pictures (the preview and the book's) take it.
 inline StripSection strip_of(const CharwVars& v) {

@@ -15,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/circular_hoops.h"
 #include "shell/shell.h"
@@ -232,87 +233,78 @@ void draw_preview(const CharaVars& v) {
   FIGSTRIP(v.B, v.H, v.N, v.M);
 }
 
+// The fields in the order they are read back, each with its checks after it; the
+// counts of the checks as the routine has them ("becomes 1" or "raised by 1"), the
+// grade below C25 named without being counted.
+const FieldTable<CharaVars>& fields121() {
+  using namespace dlg121;
+  using V = CharaVars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1101.TXT")
+          .integer(kB, &V::B, I_(6), "B").at(1, 0).preset(0)
+          .check([](V& v, int& ierr) {
+            if (v.B != 0 && v.B < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+          })
+          .integer(kH, &V::H, I_(6), "H").at(1, 1).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .check([](V& v, int& ierr) {
+            // Mended: sizes of 10 m and more printed asterisks in the four digits of the
+            // book's picture of the section (and from 100 m in the i5 of the lines).
+            if (v.B > 9999 || v.H > 9999) refuse_more("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
+          })
+          .grade(kDiameter, &V::D, I_(6), "D", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+          .at(1, 5)
+          .grade(kConcrete, &V::ICS, I_(6), "ICS", concrete_grades()).at(1, 2)
+          .check([](V& v, int&) {
+            if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
+          })
+          .grade(kSteel, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
+          .check([](V& v, int& ierr) {
+            if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+          })
+          .integer(kCover, &V::C, I_(6), "C").at(1, 4).preset(40)
+          .check([](V& v, int& ierr) {
+            // Mended: a blank or negative cover was calculated like any other.
+            if (v.C <= 0) refuse("保护层厚度不能是 0 ！", ierr);
+            if (v.C > 100) refuse_more("保护层厚度不能大于 100 mm！", ierr);
+            // Mended: a cover that leaves no core (2c at least b, h or D) gave a core
+            // area of nothing or less, and ρv zero, negative or infinite.
+            if (v.C > 0 && ((v.B > 0 && 2LL * v.C >= v.B) || 2LL * v.C >= v.H)) {
+              refuse_more("保护层厚度太大，2c 应小于截面尺寸 ！", ierr);
+            }
+          })
+          .integer(kLegsH, &V::M, I_(6), "M").at(1, 8).preset(2)
+          .check([](V& v, int& ierr) {
+            if (v.B == 0 && v.H > 1500) refuse("圆柱暂不能算直径大于1500mm ！", ierr);
+            if (v.B == 0 && v.M > 5) refuse("圆柱暂不能算肢数大于5 ！", ierr);
+          })
+          .integer(kLegsB, &V::N, I_(6), "N").at(1, 7).preset(2)
+          .check([](V& v, int& ierr) {
+            if (v.B == 0 && v.N > 5) refuse("圆柱箍筋肢数不能大于 5 ！", ierr);
+            if (v.B == 0 && v.N != v.M) refuse("圆柱两方向箍筋肢数应相等 ！", ierr);
+            // Mended: leg counts outside those of the dialog (a blank field, a file from
+            // elsewhere) gave a negative ratio or asterisks.
+            if (v.N < 2 || v.N > 8 || v.M < 2 || v.M > 8) refuse_more("箍筋肢数应在 2 到 8 之间 ！", ierr);
+          })
+          .integer(kSpacing, &V::S, I_(6), "S").at(1, 6).preset(100)
+          .check([](V& v, int& ierr) {
+            // Mended: a blank (negative) spacing divided like any other.
+            if (v.S <= 0) refuse("箍筋间距不能是 0 ！", ierr);
+            if (v.S > 400) refuse_more("箍筋间距不能大于 400 mm！", ierr);
+          })
+          .note(" 这是ZOQchara屏幕交互输入形成的输入数据文件")
+          .without_name_lines();
+  return t;
+}
+
 }  // namespace
 
-void GPDCHARA(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, CharaVars& v) {
-  using namespace dlg121;
-  ierr = 0;
-  if (mode == 1) {
-    PATHANDNAMEF(lpath, "zoq-1101.TXT", path);
-    const long long size = WInfoFileSize(path.text());
-    CharaVars f = v;
-    const bool from_file =
-        size > 0 &&
-        ListReader::from_file(path.text()).read(f.B, f.H, f.ICS, f.JSS, f.C, f.D, f.S, f.N, f.M);
-    if (!from_file) {
-      WDialogPutInteger(kB, 0);
-      WDialogPutInteger(kH, 600);
-      WDialogPutMenu(kDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(kCover, 40);
-      WDialogPutInteger(kLegsB, 2);
-      WDialogPutInteger(kLegsH, 2);
-      WDialogPutInteger(kSpacing, 100);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.B);
-    WDialogPutInteger(kH, v.H);
-    STCOMBGD(v.D, kDiameter, kStirrupDiameterList);
-    IGrSelect(3, dlg::kPreview);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.JSS, kSteel, kSteelGradeList);
-    WDialogPutInteger(kCover, v.C);
-    WDialogPutInteger(kLegsB, v.N);
-    WDialogPutInteger(kLegsH, v.M);
-    WDialogPutInteger(kSpacing, v.S);
-    FIGSTRIP(v.B, v.H, v.N, v.M);
+void GPDCHARA(DialogContext& c, CharaVars& v) {
+  const bool from_file = fields121().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_preview(v);
     return;
   }
-  if (mode != 0) return;
-  PATHANDNAMEF(lpath, "zoq-1101.TXT", path);
-
-  WDialogGetInteger(kB, v.B);
-  if (v.B != 0 && v.B < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
-  WDialogGetInteger(kH, v.H);
-  if (v.H < 50) refuse_more("输入的 h 不能小于允许值 50 mm！", ierr);
-  // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
-  // picture of the section (and from 100 m in the i5 of the lines).
-  if (v.B > 9999 || v.H > 9999) refuse_more("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
-  GTCOMBGD(kDiameter, kStirrupDiameterList, v.D);
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
-  GTCOMBGJ(kSteel, kSteelGradeList, v.JSS);
-  if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
-  WDialogGetInteger(kCover, v.C);
-  // Mended: a blank or negative cover was calculated like any other.
-  if (v.C <= 0) refuse("保护层厚度不能是 0 ！", ierr);
-  if (v.C > 100) refuse_more("保护层厚度不能大于 100 mm！", ierr);
-  // Mended: a cover that leaves no core (2c at least b, h or D) gave a core area of nothing
-  // or less, and ρv zero, negative or infinite.
-  if (v.C > 0 && ((v.B > 0 && 2LL * v.C >= v.B) || 2LL * v.C >= v.H)) {
-    refuse_more("保护层厚度太大，2c 应小于截面尺寸 ！", ierr);
-  }
-  WDialogGetInteger(kLegsH, v.M);
-  if (v.B == 0 && v.H > 1500) refuse("圆柱暂不能算直径大于1500mm ！", ierr);
-  if (v.B == 0 && v.M > 5) refuse("圆柱暂不能算肢数大于5 ！", ierr);
-  WDialogGetInteger(kLegsB, v.N);
-  if (v.B == 0 && v.N > 5) refuse("圆柱箍筋肢数不能大于 5 ！", ierr);
-  if (v.B == 0 && v.N != v.M) refuse("圆柱两方向箍筋肢数应相等 ！", ierr);
-  // Mended: leg counts outside those of the dialog (a blank field, a file from elsewhere)
-  // gave a negative ratio or asterisks.
-  if (v.N < 2 || v.N > 8 || v.M < 2 || v.M > 8) refuse_more("箍筋肢数应在 2 到 8 之间 ！", ierr);
-  WDialogGetInteger(kSpacing, v.S);
-  // Mended: a blank (negative) spacing divided like any other.
-  if (v.S <= 0) refuse("箍筋间距不能是 0 ！", ierr);
-  if (v.S > 400) refuse_more("箍筋间距不能大于 400 mm！", ierr);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.B) << "," << I(6, v.H) << "," << I(6, v.ICS) << "," << I(6, v.JSS) << "," << I(6, v.C) << ","
-         << I(6, v.D) << "," << I(6, v.S) << "," << I(6, v.N) << "," << I(6, v.M) << endl;
-    file << " 这是ZOQchara屏幕交互输入形成的输入数据文件" << endl;
-  });
+  fields121().read_back(c, v);
   WDialogSelect(121);
   draw_preview(v);
 }
@@ -518,7 +510,7 @@ void register_confinement(Registry& r) {
   item.lock = 11;
   item.edits = {{FieldEdit::Text, dlg::kResult, "等待计算。。。"}};
   item.edits_after_show = true;
-  item.fill = [](Shell& s) { GPDCHARA(1, s.lpath, s.path, 1101, s.shell_ierr, s.fill_vars<CharaVars>()); };
+  item.fill = fill_hook<CharaVars>(1101, GPDCHARA);
   m.preview.pane_height = 166;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0, n = 0, mm = 0;
@@ -532,7 +524,7 @@ void register_confinement(Registry& r) {
   q.button = kCalculate;
   q.order = "R F W O E S C P";
   q.report_field = kReport;
-  q.read = [](Shell& s) { GPDCHARA(0, s.lpath, s.path, 1101, s.ierr, s.calc_vars<CharaVars>()); };
+  q.read = read_hook<CharaVars>(1101, GPDCHARA);
   q.figures = {[](Shell& s) {
     const CharaVars& v = s.calc_vars<CharaVars>();
     FIGSTRIP(v.B, v.H, v.N, v.M);

@@ -5,6 +5,7 @@
 // for the engineer to compare with the code; no verdict. Dialog 121 with the dialog
 // routine GPDCHARA, the preview FIGSTRIP and the calculation CHARA.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -40,7 +41,9 @@ struct CharaVars {
   int M = 0;    // legs within h
 };
 
-void GPDCHARA(int mode, int lpath, WorkingPath& path, int module, int& ierr, CharaVars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the section.
+void GPDCHARA(DialogContext& c, CharaVars& v);
 void FIGSTRIP(int b, int h, int n, int m);
 void CHARA(const CharaVars& v);
 

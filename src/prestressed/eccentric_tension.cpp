@@ -15,6 +15,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
@@ -83,127 +84,88 @@ float real(int v) { return static_cast<float>(v); }
 // and 0 high.
 void draw_rectangle(int b, int h) { draw_flanged_section(b, h, b, 0, b, 0); }
 
-void fill(bool from_file, const P1Vars& v) {
-  if (!from_file) {
-    // The areas keep the "0.0" of the resource.
-    WDialogPutInteger(dlg147::kB, 300);
-    WDialogPutInteger(dlg147::kH, 400);
-    STCOMBPC(30, dlg147::kConcrete, kPrestressConcreteList);
-    STCOMBGJ(300, dlg147::kBars, kSteelGradeList);
-    STCOMGJX(1720, dlg147::kTendon, kTendonStrengthList);
-    WDialogPutInteger(dlg147::kAs, 40);
-    WDialogPutInteger(dlg147::kAsp, 40);
-    WDialogPutInteger(dlg147::kAp, 80);
-    WDialogPutInteger(dlg147::kApp, 80);
-    WDialogPutInteger(dlg147::kE, 10);
-    WDialogPutInteger(dlg147::kSigmaPe, 800);
-    return;
-  }
-  WDialogPutInteger(dlg147::kB, v.IB);
-  WDialogPutInteger(dlg147::kH, v.IH);
-  STCOMBPC(v.ICS, dlg147::kConcrete, kPrestressConcreteList);
-  STCOMBGJ(v.ISS, dlg147::kBars, kSteelGradeList);
-  STCOMGJX(v.JSS, dlg147::kTendon, kTendonStrengthList);
-  WDialogPutInteger(dlg147::kAs, v.IA);
-  WDialogPutInteger(dlg147::kAsp, v.IAB);
-  WDialogPutInteger(dlg147::kAp, v.IAP);
-  WDialogPutInteger(dlg147::kApp, v.IAPB);
-  WDialogPutInteger(dlg147::kE, v.IE);
-  WDialogPutInteger(dlg147::kSigmaPe, v.IXGM);
-  WDialogPutReal(dlg147::kAreaSp, v.ASBAR, "(F7.1)");
-  WDialogPutReal(dlg147::kAreaPp, v.APB, "(F7.1)");
-  WDialogPutReal(dlg147::kAreaP, v.AP, "(F7.1)");
-  WDialogPutReal(dlg147::kAreaS, v.AS, "(F7.1)");
-  draw_rectangle(v.IB, v.IH);
-}
-
 // An area: not negative (a blank field reads -999) and narrow enough for its F8.1
-// field of the input data file.
-void area(int& ierr, float v, const char* name) { real_input(ierr, v, name, false, 8, 1); }
+// field of the input data file and the F7.1 that the dialog shows it in again.
+void area(int& ierr, float v, const char* name) { real_input(ierr, v, name, false, 7, 1); }
 
-void read_back(int& ierr, P1Vars& v) {
-  WDialogGetInteger(dlg147::kB, v.IB);
-  if (!size_accepted("b", v.IB, 9999)) ++ierr;
-  WDialogGetInteger(dlg147::kH, v.IH);
-  if (!size_accepted("h", v.IH, 9999)) ++ierr;
-  GTCOMBPC(dlg147::kConcrete, kPrestressConcreteList, v.ICS);
-  GTCOMBGJ(dlg147::kBars, kSteelGradeList, v.ISS);
-  read_tendon_strength(dlg147::kTendon, v.JSS);
-  // Mended: the areas are checked and calculated as the input data file keeps them
-  // (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog opened
-  // again calculated otherwise.
-  WDialogGetReal(dlg147::kAreaSp, v.ASBAR);
-  v.ASBAR = as_kept(1, v.ASBAR);
-  WDialogGetReal(dlg147::kAreaPp, v.APB);
-  v.APB = as_kept(1, v.APB);
-  WDialogGetReal(dlg147::kAreaP, v.AP);
-  v.AP = as_kept(1, v.AP);
-  WDialogGetReal(dlg147::kAreaS, v.AS);
-  v.AS = as_kept(1, v.AS);
-  WDialogGetInteger(dlg147::kAs, v.IA);
-  WDialogGetInteger(dlg147::kAsp, v.IAB);
-  WDialogGetInteger(dlg147::kAp, v.IAP);
-  WDialogGetInteger(dlg147::kApp, v.IAPB);
-  WDialogGetInteger(dlg147::kE, v.IE);
-  WDialogGetInteger(dlg147::kSigmaPe, v.IXGM);
+void tendon_strength(int field, std::string_view /*list*/, int& strength) { read_tendon_strength(field, strength); }
 
-  if (!cover_accepted(v.IA)) ++ierr;
-  if (v.ASBAR > 0.0f && v.IAB == 0) refuse_input(ierr, "A's＞0，a's不能等于0！");
-  if (v.ASBAR <= 0.0f && v.IAB != 0) refuse_input(ierr, "A's=0.0，a'应填 0 ！");
-  // Mended: blank fields (-999), distances outside the section, a member without
-  // near-face steel (whose resultant was 0/0) and values that the input data file
-  // cannot hold went into the calculation.
-  if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse_input(ierr, "as 必须小于 h ！");
-  distance_input(ierr, v.IAB, "a's", v.IH);
-  distance_input(ierr, v.IAP, "ap", v.IH);
-  distance_input(ierr, v.IAPB, "a'p", v.IH);
-  if (v.IE < 0) {
-    refuse_input(ierr, "拉力偏心距e 不能< 0 ！");
-  } else if (v.IE > 9999) {
-    refuse_input(ierr, "拉力偏心距e 不能大于 9999 mm！");
-  }
-  if (v.IXGM < 0) {
-    refuse_input(ierr, "有效预应力 不能< 0 ！");
-  } else if (v.IXGM > v.JSS) {
-    refuse_input(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
-  }
-  area(ierr, v.AP, "Ap");
-  area(ierr, v.APB, "A'p");
-  area(ierr, v.AS, "As");
-  area(ierr, v.ASBAR, "A's");
-  if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse_input(ierr, "Ap与As不能同为0！");
-}
-
-void write_file(const WorkingPath& path, int& ierr, const P1Vars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    for (int n : {v.IB, v.IH, v.ICS, v.ISS, v.JSS, v.IA, v.IAB, v.IAP, v.IAPB, v.IE, v.IXGM}) file << I(6, n) << ",";
-    file << F(8, 1, v.AP) << "," << F(8, 1, v.APB) << "," << F(8, 1, v.AS) << "," << F(8, 1, v.ASBAR) << endl;
-    file << " 这是ZOQ-P1屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,ISS,JSS,IA,IAB,IAP,IAPB,IE,IXGM,AP,APB,AS,ASBAR" << endl;
-  });
+// The fields in the order they are read back (the input data file keeps them in the
+// order of the record); the checks across fields after them.
+const FieldTable<P1Vars>& fields147() {
+  using namespace dlg147;
+  using V = P1Vars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1503.TXT")
+          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(300)
+          .at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
+          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(400)
+          .at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
+          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+          .at(1, 2).preset(30)
+          .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList}).at(1, 3).preset(300)
+          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMGJX, tendon_strength, kTendonStrengthList})
+          .at(1, 4).preset(1720)
+          // Mended: the areas are checked and calculated as the input data file keeps
+          // them (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog
+          // opened again calculated otherwise; an area that is not 0 but that the file
+          // keeps as 0.0 is refused (calculated as 0 it came back as no steel). Without
+          // a file they keep the "0.0" of the resource.
+          .real(kAreaSp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 14)
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .real(kAreaPp, &V::APB, F_(8, 1), "APB", "(F7.1)").at(1, 12)
+          .check(unkept_refused<V>(kAreaPp, 1, "A'p"))
+          .real(kAreaP, &V::AP, F_(8, 1), "AP", "(F7.1)").at(1, 11)
+          .check(unkept_refused<V>(kAreaP, 1, "Ap"))
+          .real(kAreaS, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 13)
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .integer(kAs, &V::IA, I_(6), "IA").at(1, 5).preset(40)
+          .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 6).preset(40)
+          .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 7).preset(80)
+          .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 8).preset(80)
+          .integer(kE, &V::IE, I_(6), "IE").at(1, 9).preset(10)
+          .integer(kSigmaPe, &V::IXGM, I_(6), "IXGM").at(1, 10).preset(800)
+          .check([](V& v, int& ierr) {
+            if (!cover_accepted(v.IA)) ++ierr;
+            if (v.ASBAR > 0.0f && v.IAB == 0) refuse_input(ierr, "A's＞0，a's不能等于0！");
+            if (v.ASBAR <= 0.0f && v.IAB != 0) refuse_input(ierr, "A's=0.0，a'应填 0 ！");
+            // Mended: blank fields (-999), distances outside the section, a member
+            // without near-face steel (whose resultant was 0/0) and values that the
+            // input data file cannot hold went into the calculation.
+            if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse_input(ierr, "as 必须小于 h ！");
+            distance_input(ierr, v.IAB, "a's", v.IH);
+            distance_input(ierr, v.IAP, "ap", v.IH);
+            distance_input(ierr, v.IAPB, "a'p", v.IH);
+            if (v.IE < 0) {
+              refuse_input(ierr, "拉力偏心距e 不能< 0 ！");
+            } else if (v.IE > 9999) {
+              refuse_input(ierr, "拉力偏心距e 不能大于 9999 mm！");
+            }
+            if (v.IXGM < 0) {
+              refuse_input(ierr, "有效预应力 不能< 0 ！");
+            } else if (v.IXGM > v.JSS) {
+              refuse_input(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
+            }
+            area(ierr, v.AP, "Ap");
+            area(ierr, v.APB, "A'p");
+            area(ierr, v.AS, "As");
+            area(ierr, v.ASBAR, "A's");
+            if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse_input(ierr, "Ap与As不能同为0！");
+          })
+          .calculated_as_kept()
+          .note(" 这是ZOQ-P1屏幕交互输入形成的输入数据文件");
+  return t;
 }
 
 }  // namespace
 
-void GPDP1(int mode, int lpath, WorkingPath& path, int& ierr, P1Vars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1503.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    P1Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = file.read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IAB, f.IAP, f.IAPB, f.IE, f.IXGM, f.AP, f.APB,
-                            f.AS, f.ASBAR);
-    }
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDP1(DialogContext& c, P1Vars& v) {
+  const bool from_file = fields147().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_rectangle(v.IB, v.IH);
     return;
   }
-  if (mode != 0) return;
-  read_back(ierr, v);
-  write_file(path, ierr, v);
+  fields147().read_back(c, v);
   WDialogSelect(147);
   draw_rectangle(v.IB, v.IH);
 }
@@ -394,7 +356,7 @@ void register_eccentric_tension(Registry& r) {
   item.dialog = 147;
   item.height = 128;
   item.lock = 15;
-  item.fill = [](Shell& s) { GPDP1(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<P1Vars>()); };
+  item.fill = fill_hook<P1Vars>(1503, GPDP1);
   // A change clears the results only; a move of the focus redraws the section.
   m.preview.blank = {dlg147::kReport};
   m.preview.focus = [](Shell&) {
@@ -406,7 +368,7 @@ void register_eccentric_tension(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg147::kCalculate;
   q.order = "R W O E S C P";
-  q.read = [](Shell& s) { GPDP1(0, s.lpath, s.path, s.ierr, s.calc_vars<P1Vars>()); };
+  q.read = read_hook<P1Vars>(1503, GPDP1);
   q.calc = [](Shell& s) { ZOQ1503P(s.calc_vars<P1Vars>()); };
   r.add(m);
 }

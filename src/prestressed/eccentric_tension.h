@@ -3,6 +3,7 @@
 // eccentric tension (GB 50010 6.2.23), with dialog 147, its dialog routine GPDP1 and
 // the calculation ZOQ1503P.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -53,9 +54,9 @@ struct P1Vars {
   float ASBAR = 0;
 };
 
-// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
-// file and draws the section; `ierr` counts the failed checks.
-void GPDP1(int mode, int lpath, WorkingPath& path, int& ierr, P1Vars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the section.
+void GPDP1(DialogContext& c, P1Vars& v);
 
 // The calculation of 1503: writes the brief report and the book, the result into field
 // 1025, and closes both files.

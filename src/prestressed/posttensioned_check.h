@@ -6,6 +6,7 @@
 // appendix J), crack resistance of grade two and the concrete stresses at transfer;
 // dialog 150, its dialog routine GPDPC6 and the calculation ZOQ1506P.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -91,9 +92,9 @@ struct Pc6Vars {
   float QK = 0;
 };
 
-// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
-// file and draws the section; `ierr` counts the failed checks.
-void GPDPC6(int mode, int lpath, WorkingPath& path, int& ierr, Pc6Vars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the section.
+void GPDPC6(DialogContext& c, Pc6Vars& v);
 
 // The calculation of 1506: writes the brief report and the book, the verdict into field
 // 1025, and closes both files.

@@ -6,6 +6,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "prestressed/posttensioned_check.h"
 #include "prestressed/prestress_input.h"
@@ -99,69 +100,6 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-void fill(bool from_file, const Pc6Vars& v) {
-  if (!from_file) {
-    WDialogPutMenu(dlg150::kConcrete, kPrestressConcreteList, 3, 11, 1);
-    WDialogPutMenu(dlg150::kBars, kSteelGradeList, 3, 6, 2);
-    WDialogPutMenu(dlg150::kTendon, kPrestressSteelList, 10, 10, 1);
-    WDialogPutMenu(dlg150::kDuct, kDuctList, 14, 5, 1);
-    WDialogPutMenu(dlg150::kModulus, kTendonModulusList, 6, 4, 1);
-    WDialogPutInteger(dlg150::kB, 200);
-    WDialogPutInteger(dlg150::kH, 800);
-    WDialogPutInteger(dlg150::kBf, 0);
-    WDialogPutInteger(dlg150::kBfa, 0);
-    WDialogPutInteger(dlg150::kAp, 80);
-    WDialogPutInteger(dlg150::kApp, 650);
-    WDialogPutInteger(dlg150::kAs, 5);
-    WDialogPutInteger(dlg150::kDrawIn, 20);
-    WDialogPutReal(dlg150::kPsi, 0.7);
-    WDialogPutReal(dlg150::kRadius, 10.0);
-    WDialogPutReal(dlg150::kTheta, 0.01);
-    WDialogPutReal(dlg150::kL0, 5.0);
-    WDialogPutReal(dlg150::kQk, 20.5);
-    // Mended: h'f and hf kept "1000" beside flange widths of 0, and l "0.00" below l0,
-    // so that the defaults were refused at the first calculation.
-    WDialogPutInteger(dlg150::kHfa, 0);
-    WDialogPutInteger(dlg150::kHf, 0);
-    WDialogPutReal(dlg150::kL, 5.0);
-    WDialogPutRadioButton(dlg150::kOrdinary);
-    return;
-  }
-  STCOMBPC(v.ICS, dlg150::kConcrete, kPrestressConcreteList);
-  STCOMBGJ(v.ISS, dlg150::kBars, kSteelGradeList);
-  STCOMPCJ(v.JSS, dlg150::kTendon, kPrestressSteelList);
-  STCOMKD(v.KD, dlg150::kDuct, kDuctList);
-  STCOMBEP(v.EP, dlg150::kModulus, kTendonModulusList);
-  WDialogPutInteger(dlg150::kAp, v.IAP);
-  WDialogPutInteger(dlg150::kB, v.IB);
-  WDialogPutInteger(dlg150::kH, v.IH);
-  WDialogPutInteger(dlg150::kBfa, v.IBB);
-  WDialogPutInteger(dlg150::kBf, v.IBF);
-  WDialogPutInteger(dlg150::kApp, v.IAPB);
-  WDialogPutInteger(dlg150::kAs, v.IA);
-  WDialogPutInteger(dlg150::kAsp, v.IAB);
-  WDialogPutInteger(dlg150::kDrawIn, v.IT);
-  WDialogPutInteger(dlg150::kHfa, v.IHFA);
-  WDialogPutInteger(dlg150::kHf, v.IHF);
-  WDialogPutInteger(dlg150::kDiameter, v.IDUCT);
-  WDialogPutInteger(dlg150::kDucts, v.NDUCT);
-  WDialogPutReal(dlg150::kAreaP, v.AP, "(F9.2)");
-  WDialogPutReal(dlg150::kAreaPp, v.APB, "(F9.2)");
-  WDialogPutReal(dlg150::kAreaS, v.AS, "(F9.1)");
-  WDialogPutReal(dlg150::kAreaSp, v.ASB, "(F9.1)");
-  WDialogPutReal(dlg150::kPsi, v.PSI, "(F4.2)");
-  WDialogPutReal(dlg150::kRadius, v.RC, "(F7.2)");
-  WDialogPutReal(dlg150::kTheta, v.THE, "(F7.4)");
-  WDialogPutReal(dlg150::kL0, v.XL, "(F7.2)");
-  WDialogPutReal(dlg150::kL, v.XLENG, "(F7.2)");
-  WDialogPutReal(dlg150::kGk, v.GK, "(F7.1)");
-  WDialogPutReal(dlg150::kQk, v.QK, "(F7.1)");
-  WDialogPutReal(dlg150::kKappa, v.CK, "(F7.4)");
-  WDialogPutReal(dlg150::kMu, v.CMU, "(F7.2)");
-  WDialogPutRadioButton(v.KSC == 1 ? dlg150::kOrdinary : dlg150::kLow);
-  draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
-}
-
 void box(const std::string& text) { message_box(text, "错误！"); }
 
 // Mended: none of these was checked, and the calculation divided by zero (rc, ψ, κ
@@ -195,85 +133,112 @@ void further_checks(int& ierr, const Pc6Vars& v) {
   real_input(ierr, v.PSI, "ψ", true, 7, 3);
   real_input(ierr, v.RC, "rc", true, 7, 3);
   real_input(ierr, v.THE, "θ", false, 8, 4);
-  real_input(ierr, v.XL, "l0", true, 10, 2);
-  real_input(ierr, v.XLENG, "l", true, 10, 2);
-  real_input(ierr, v.GK, "gk", false, 10, 2);
-  real_input(ierr, v.QK, "qk", false, 10, 2);
+  // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2, F7.1):
+  // an l of 99999 m was kept in the file but came back as asterisks.
+  real_input(ierr, v.XL, "l0", true, 7, 2);
+  real_input(ierr, v.XLENG, "l", true, 7, 2);
+  real_input(ierr, v.GK, "gk", false, 7, 1);
+  real_input(ierr, v.QK, "qk", false, 7, 1);
 }
 
-void read_back(int& ierr, Pc6Vars& v) {
-  // The counts of the steps as the routine has them: "becomes 1" in steps 1, 6, 7 and
-  // 10, "raised by 1" in step 2.
-  WDialogGetInteger(dlg150::kAp, v.IAP);
-  WDialogGetInteger(dlg150::kB, v.IB);
-  if (v.IB < 50) {
-    box("输入的 b 不能小于允许值 50 mm！");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg150::kH, v.IH);
-  if (v.IH < 50) refuse_input(ierr, "输入的 h 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg150::kBfa, v.IBB);
-  WDialogGetInteger(dlg150::kBf, v.IBF);
-  WDialogGetInteger(dlg150::kApp, v.IAPB);
-  GTCOMBPC(dlg150::kConcrete, kPrestressConcreteList, v.ICS);
-  GTCOMBGJ(dlg150::kBars, kSteelGradeList, v.ISS);
-  GTCOMPCJ(dlg150::kTendon, kPrestressSteelList, v.JSS);
-  GTCOMKD(dlg150::kDuct, kDuctList, v.KD);
-  GTCOMBEP(dlg150::kModulus, kTendonModulusList, v.EP);
-  WDialogGetInteger(dlg150::kAs, v.IA);
-  WDialogGetInteger(dlg150::kAsp, v.IAB);
-  WDialogGetInteger(dlg150::kDrawIn, v.IT);
-  WDialogGetInteger(dlg150::kHfa, v.IHFA);
-  WDialogGetInteger(dlg150::kHf, v.IHF);
-  if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
-    box("b'f与h'f应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-    ierr = 1;
-  }
-  if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-    box("bf与hf应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg150::kDiameter, v.IDUCT);
-  WDialogGetInteger(dlg150::kDucts, v.NDUCT);
-  WDialogGetReal(dlg150::kAreaP, v.AP);
-  WDialogGetReal(dlg150::kAreaPp, v.APB);
-  WDialogGetReal(dlg150::kAreaS, v.AS);
-  WDialogGetReal(dlg150::kAreaSp, v.ASB);
-  WDialogGetReal(dlg150::kPsi, v.PSI);
-  WDialogGetReal(dlg150::kRadius, v.RC);
-  WDialogGetReal(dlg150::kTheta, v.THE);
-  WDialogGetReal(dlg150::kL0, v.XL);
-  WDialogGetReal(dlg150::kL, v.XLENG);
-  WDialogGetReal(dlg150::kGk, v.GK);
-  WDialogGetReal(dlg150::kQk, v.QK);
-  WDialogGetReal(dlg150::kKappa, v.CK);
-  WDialogGetReal(dlg150::kMu, v.CMU);
-  if (v.XLENG < v.XL) {
-    box("钢筋张拉长度不能小于构件的长度！");
-    ierr = 1;
-  }
-  int position = 0;
-  WDialogGetRadioButton(dlg150::kOrdinary, position);
-  v.KSC = position;
-  further_checks(ierr, v);
-}
-
-void write_file(const WorkingPath& path, int& ierr, const Pc6Vars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IBF) << "," << I(6, v.IHF) << "," << I(6, v.IBB) << ","
-         << I(6, v.IHFA) << "," << I(6, v.IAP) << "," << I(6, v.IAPB) << "," << I(6, v.IDUCT) << "," << I(6, v.IA)
-         << "," << I(6, v.IAB) << "," << I(6, v.ICS) << "," << I(6, v.ISS) << "," << I(6, v.JSS) << ","
-         << I(6, v.IT) << "," << I(6, v.KD) << "," << I(6, v.KSC) << endl;
-    file << F(9, 2, v.AP) << "," << F(9, 2, v.APB) << "," << I(8, v.NDUCT) << "," << F(9, 2, v.AS) << ","
-         << F(9, 2, v.ASB) << "," << F(7, 4, v.CK) << "," << F(7, 2, v.CMU) << "," << F(9, 0, v.EP) << ","
-         << F(7, 3, v.PSI) << "," << F(7, 3, v.RC) << "," << F(8, 4, v.THE) << "," << F(10, 2, v.XL) << ","
-         << F(10, 2, v.XLENG) << "," << F(10, 2, v.GK) << "," << F(10, 2, v.QK) << endl;
-    file << " 这是ZOQ-PC6屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IBF,IHF,IBB,IHFA,IAP,IAPB,IA,IAB,ICS,ISS,JSS,IT,KD,KSC" << endl;
-    file << " AP,APB,AS,ASB,CK,CMU,EP,PSI,RC,THE,XL,XLENG,GK,QK" << endl;
-  });
+// The fields in the order they are read back (the input data file keeps them in the
+// order of the record, its name lines without D and n); the counts of the checks as the
+// routine has them: "becomes 1" for b, the flange pairs and the length, "raised by 1"
+// for h.
+const FieldTable<Pc6Vars>& fields150() {
+  using namespace dlg150;
+  using V = Pc6Vars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1506.TXT")
+          .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 6).preset(80)
+          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200)
+          .check([](V& v, int& ierr) {
+            if (v.IB < 50) {
+              box("输入的 b 不能小于允许值 50 mm！");
+              ierr = 1;
+            }
+          })
+          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 4).preset(0)
+          .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(0)
+          .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 7).preset(650)
+          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+          .at(1, 11).otherwise([](const V&) { WDialogPutMenu(kConcrete, kPrestressConcreteList, 3, 11, 1); })
+          .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList})
+          .at(1, 12).otherwise([](const V&) { WDialogPutMenu(kBars, kSteelGradeList, 3, 6, 2); })
+          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMPCJ, GTCOMPCJ, kPrestressSteelList})
+          .at(1, 13).otherwise([](const V&) { WDialogPutMenu(kTendon, kPrestressSteelList, 10, 10, 1); })
+          .grade(kDuct, &V::KD, I_(6), "KD", Choice<int>{STCOMKD, GTCOMKD, kDuctList})
+          .at(1, 15).otherwise([](const V&) { WDialogPutMenu(kDuct, kDuctList, 14, 5, 1); })
+          .grade(kModulus, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
+          .at(2, 7).otherwise([](const V&) { WDialogPutMenu(kModulus, kTendonModulusList, 6, 4, 1); })
+          .integer(kAs, &V::IA, I_(6), "IA").at(1, 9).preset(5)
+          .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 10)
+          .integer(kDrawIn, &V::IT, I_(6), "IT").at(1, 14).preset(20)
+          // Mended: h'f and hf kept "1000" beside flange widths of 0, and l "0.00" below
+          // l0, so that the defaults were refused at the first calculation.
+          .integer(kHfa, &V::IHFA, I_(6), "IHFA").at(1, 5).preset(0)
+          .integer(kHf, &V::IHF, I_(6), "IHF").at(1, 3).preset(0)
+          .check([](V& v, int& ierr) {
+            if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
+              box("b'f与h'f应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+              ierr = 1;
+            }
+            if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+              box("bf与hf应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+              ierr = 1;
+            }
+          })
+          .integer(kDiameter, &V::IDUCT, I_(6), "IDUCT").at(1, 8)
+          .integer(kDucts, &V::NDUCT, I_(8), "NDUCT").at(2, 2)
+          // Mended: the reals are calculated as the input data file keeps them, and to
+          // the places that the dialog shows again where it shows fewer (As and A's, ψ,
+          // rc, gk and qk): a value with more places was calculated otherwise after
+          // reopening. A value that may be 0, not 0 but kept as 0, is refused.
+          .real(kAreaP, &V::AP, F_(9, 2), "AP", "(F9.2)").at(2, 0)
+          .real(kAreaPp, &V::APB, F_(9, 2), "APB", "(F9.2)").at(2, 1)
+          .check(unkept_refused<V>(kAreaPp, 2, "A'p"))
+          .real(kAreaS, &V::AS, F_(9, 2), "AS", "(F9.1)").at(2, 3).reads(read_as_shown(kAreaS, &V::AS, 1))
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .real(kAreaSp, &V::ASB, F_(9, 2), "ASB", "(F9.1)").at(2, 4).reads(read_as_shown(kAreaSp, &V::ASB, 1))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 8).preset(0.7).reads(read_as_shown(kPsi, &V::PSI, 2))
+          .real(kRadius, &V::RC, F_(7, 3), "RC", "(F7.2)").at(2, 9).preset(10.0)
+          .reads(read_as_shown(kRadius, &V::RC, 2))
+          .real(kTheta, &V::THE, F_(8, 4), "THE", "(F7.4)").at(2, 10).preset(0.01)
+          .check(unkept_refused<V>(kTheta, 4, "θ"))
+          .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 11).preset(5.0)
+          .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 12).preset(5.0)
+          .real(kGk, &V::GK, F_(10, 2), "GK", "(F7.1)").at(2, 13).reads(read_as_shown(kGk, &V::GK, 1))
+          .check(unkept_refused<V>(kGk, 1, "gk"))
+          .real(kQk, &V::QK, F_(10, 2), "QK", "(F7.1)").at(2, 14).preset(20.5).reads(read_as_shown(kQk, &V::QK, 1))
+          .check(unkept_refused<V>(kQk, 1, "qk"))
+          .real(kKappa, &V::CK, F_(7, 4), "CK", "(F7.4)").at(2, 5)
+          .check(unkept_refused<V>(kKappa, 4, "κ"))
+          .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(2, 6)
+          .check(unkept_refused<V>(kMu, 2, "μ"))
+          .check([](V& v, int& ierr) {
+            if (v.XLENG < v.XL) {
+              box("钢筋张拉长度不能小于构件的长度！");
+              ierr = 1;
+            }
+          })
+          .control(kOrdinary, &V::KSC, I_(6), "KSC",
+                   [](const V& v) { WDialogPutRadioButton(v.KSC == 1 ? kOrdinary : kLow); },
+                   [](V& v) {
+                     int position = 0;
+                     WDialogGetRadioButton(kOrdinary, position);
+                     v.KSC = position;
+                   })
+          .at(1, 16).otherwise([](const V&) { WDialogPutRadioButton(kOrdinary); })
+          .check([](V& v, int& ierr) { further_checks(ierr, v); })
+          .calculated_as_kept()
+          .note(" 这是ZOQ-PC6屏幕交互输入形成的输入数据文件")
+          .names(1, {" IB,IH,IBF,IHF,IBB,IHFA,IAP,IAPB,IA,IAB,ICS,ISS,JSS,IT,KD,KSC"})
+          .names(2, {" AP,APB,AS,ASB,CK,CMU,EP,PSI,RC,THE,XL,XLENG,GK,QK"});
+  return t;
 }
 
 void preview150() {
@@ -289,27 +254,13 @@ void preview150() {
 
 }  // namespace
 
-void GPDPC6(int mode, int lpath, WorkingPath& path, int& ierr, Pc6Vars& v) {
-  if (mode != 0 && mode != 1) return;
-  PATHANDNAMEF(lpath, "zoq-1506.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  ierr = 0;
-  if (mode == 1) {
-    Pc6Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = file.read(f.IB, f.IH, f.IBF, f.IHF, f.IBB, f.IHFA, f.IAP, f.IAPB, f.IDUCT, f.IA, f.IAB, f.ICS, f.ISS,
-                            f.JSS, f.IT, f.KD, f.KSC) &&
-                  file.read(f.AP, f.APB, f.NDUCT, f.AS, f.ASB, f.CK, f.CMU, f.EP, f.PSI, f.RC, f.THE, f.XL, f.XLENG,
-                            f.GK, f.QK);
-    }
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDPC6(DialogContext& c, Pc6Vars& v) {
+  const bool from_file = fields150().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
     return;
   }
-  read_back(ierr, v);
-  write_file(path, ierr, v);
+  fields150().read_back(c, v);
   WDialogSelect(150);
   draw_flanged_section(v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHFA);
 }
@@ -328,7 +279,7 @@ void register_posttensioned_check(Registry& r) {
   item.dialog = 150;
   item.height = 170;
   item.lock = 15;
-  item.fill = [](Shell& s) { GPDPC6(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<Pc6Vars>()); };
+  item.fill = fill_hook<Pc6Vars>(1506, GPDPC6);
   // A change clears the results only (fields 1049 and 1050 are inputs here); a move of
   // the focus redraws the section.
   m.preview.blank = {dlg150::kReport};
@@ -336,7 +287,7 @@ void register_posttensioned_check(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg150::kCalculate;
   q.order = "R W O E S C P";
-  q.read = [](Shell& s) { GPDPC6(0, s.lpath, s.path, s.ierr, s.calc_vars<Pc6Vars>()); };
+  q.read = read_hook<Pc6Vars>(1506, GPDPC6);
   q.calc = [](Shell& s) { ZOQ1506P(s.calc_vars<Pc6Vars>()); };
   r.add(m);
 }

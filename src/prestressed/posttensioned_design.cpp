@@ -129,11 +129,17 @@ const FieldTable<Pc5Vars>& fields152() {
             }
           })
           .integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(625)
-          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7)
+          // Mended: the reals are calculated as the input data file keeps them, ψ as
+          // the dialog shows it again (two places): a ψ of 0.705, kept as 0.705 and
+          // shown as 0.70 or 0.71, was calculated otherwise after reopening; a load that
+          // is not 0 but that the file keeps as 0.00 is refused.
+          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7).reads(read_as_shown(kPsi, &V::PSI, 2))
           .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 2).preset(5.0)
           .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 3).preset(5.0)
           .real(kGk, &V::GK, F_(10, 2), "GK", "(F8.2)").at(2, 4)
+          .check(unkept_refused<V>(kGk, 2, "gk"))
           .real(kQk, &V::QK, F_(10, 2), "QK", "(F8.2)").at(2, 5).preset(20.5)
+          .check(unkept_refused<V>(kQk, 2, "qk"))
           .check([](V& v, int& ierr) {
             if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
             // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as
@@ -144,11 +150,14 @@ const FieldTable<Pc5Vars>& fields152() {
             distance_input(ierr, v.IAP, "ap", v.IH);
             distance_input(ierr, v.IEP, "ep", v.IH);
             real_input(ierr, v.PSI, "ψ", true, 7, 3);
-            real_input(ierr, v.XL, "l0", true, 10, 2);
-            real_input(ierr, v.XLENG, "l", true, 10, 2);
-            real_input(ierr, v.GK, "gk", false, 10, 2);
-            real_input(ierr, v.QK, "qk", false, 10, 2);
+            // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2,
+            // F8.2): an l of 99999 m was kept in the file but came back as asterisks.
+            real_input(ierr, v.XL, "l0", true, 7, 2);
+            real_input(ierr, v.XLENG, "l", true, 7, 2);
+            real_input(ierr, v.GK, "gk", false, 8, 2);
+            real_input(ierr, v.QK, "qk", false, 8, 2);
           })
+          .calculated_as_kept()
           .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
   return t;
 }

@@ -1,5 +1,7 @@
 #include "prestressed/prestress_input.h"
 
+#include <cmath>
+
 #include "book/figio.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -21,6 +23,12 @@ void refuse_input(int& ierr, const std::string& text) {
 bool kept_as_zero(int w, int d, float v) {
   if (!fits(w, d, v)) return false;
   return std::stod(format_f(w, d, v)) == 0.0;
+}
+
+void refuse_unkept(int& ierr, int id, int d, const char* name) {
+  float typed = 0.0f;
+  WDialogGetReal(id, typed);
+  if (std::isfinite(typed) && !kept_by_file(d, typed)) refuse_input(ierr, std::string("输入的") + name + "太小 ！");
 }
 
 void real_input(int& ierr, float v, const char* name, bool positive, int w, int d) {

@@ -2,7 +2,11 @@
 // The read-back checks and the section preview that the dialog routines of the
 // prestressed members 1503, 1505 and 1506 share. Each refusal is a message box under
 // "错误！" and raises the routine's count by 1.
+#include <functional>
 #include <string>
+
+#include "kit/kit.h"
+#include "modules/toolkit.h"
 
 namespace zoq {
 
@@ -16,6 +20,26 @@ bool kept_as_zero(int w, int d, float v);
 // Fw.d field of the input data file. A positive value that its field writes as 0 is
 // refused as 0.
 void real_input(int& ierr, float v, const char* name, bool positive, int w, int d);
+
+// The read-back of a real to d places, fewer than its field of the input data file
+// keeps: as the dialog shows it when it is filled again from that file (ψ kept in F7.3
+// and shown in F4.2), so that the dialog opened again calculates what was calculated.
+template <class V>
+std::function<void(V&)> read_as_shown(int id, float V::*m, int d) {
+  return [id, m, d](V& v) {
+    WDialogGetReal(id, v.*m);
+    v.*m = as_kept(d, v.*m);
+  };
+}
+
+// A real typed into field `id` that is not 0 but that d places keep as 0 is refused as
+// too small ("输入的As太小 ！"): calculated as the input data file keeps it, it would be
+// calculated as no value at all, and the dialog opened again would show 0.
+void refuse_unkept(int& ierr, int id, int d, const char* name);
+template <class V>
+std::function<void(V&, int&)> unkept_refused(int id, int d, const char* name) {
+  return [id, d, name](V&, int& ierr) { refuse_unkept(ierr, id, d, name); };
+}
 
 // A distance from a face, mm: not negative, and inside a section of height h (a height
 // below 50 is refused on its own).

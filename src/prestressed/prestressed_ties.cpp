@@ -534,14 +534,14 @@ ModuleRow tie_row(int code, const char* report) {
     item.edits.push_back({FieldEdit::Text, kDtLabel, "夹片锚具锚口损失d/MPa"});
     for (int id : {kBedLabel, kBed}) item.edits.push_back({FieldEdit::Hide, id, ""});
   }
-  item.fill = [code](Shell& s) { GPDPC1(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<Pc1Vars>()); };
+  item.fill = fill_hook<Pc1Vars>(code, GPDPC1);
   // A change inside a field only clears the results; a move of the focus redraws.
   m.preview.blank = {kReport};
   m.preview.focus = [code](Shell&) { preview148(code); };
   Sequence& q = m.seq;
   q.button = kCalculate;
   q.order = "R W O E S C P";
-  q.read = [code](Shell& s) { GPDPC1(0, s.lpath, s.path, code, s.ierr, s.calc_vars<Pc1Vars>()); };
+  q.read = read_hook<Pc1Vars>(code, GPDPC1);
   if (code == 1501) {
     q.calc = [](Shell& s) { ZOQ1501P(s.calc_vars<Pc1Vars>()); };
   } else {

@@ -2,14 +2,19 @@
 // GPDPC1 and the preview.
 #include "prestressed/prestressed_ties_dialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "book/figanchor.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -107,59 +112,6 @@ void draw_section(int b, int h, int n, int d) {
   FIGLOC(tie_section(b, h, n, d));
 }
 
-void fill_defaults(int module) {
-  using namespace dlg148;
-  STCOMBPC(30, kConcrete, kPrestressConcreteList);
-  STCOMBGJ(300, kBars, kSteelGradeList);
-  STCOMPCJ(1470, kTendon, kPrestressSteelList);
-  STCOMBEP(190000.0f, kEp, kTendonModulusList);
-  if (module == 1502) STCOMKD(1, kKind, kDuctList);
-  WDialogPutInteger(kB, 200);
-  WDialogPutInteger(kH, 200);
-  WDialogPutInteger(kDuct, 50);
-  WDialogPutInteger(kLength, 8000);
-  WDialogPutInteger(kDrawIn, 5);
-  WDialogPutInteger(kDucts, 1);
-  WDialogPutRadioButton(kOrdinary);
-  WDialogPutInteger(kDt, 20);
-  WDialogPutInteger(kFcu, 30);
-  if (module == 1501) {
-    WDialogPutCheckBox(kImportance, 0);
-    WDialogPutInteger(kDuct, 30);
-    WDialogPutReal(kBed, 50.0);
-  }
-}
-
-void fill_from(int module, const Pc1Vars& v) {
-  using namespace dlg148;
-  STCOMBPC(v.ICS, kConcrete, kPrestressConcreteList);
-  STCOMBGJ(v.ISS, kBars, kSteelGradeList);
-  STCOMPCJ(v.JSS, kTendon, kPrestressSteelList);
-  STCOMBEP(v.EP, kEp, kTendonModulusList);
-  WDialogPutInteger(kB, v.IB);
-  WDialogPutInteger(kH, v.IH);
-  WDialogPutInteger(kDuct, v.IDG);
-  WDialogPutInteger(kLength, v.LENGTH);
-  WDialogPutInteger(kDrawIn, v.IA);
-  WDialogPutInteger(kDucts, v.JZS);
-  WDialogPutInteger(kDt, v.IT);
-  WDialogPutInteger(kFcu, v.IFUK);
-  WDialogPutReal(kPsi, v.PSI, "(F4.2)");
-  WDialogPutReal(kAs, v.AS, "(F7.1)");
-  WDialogPutReal(kAp, v.AP, "(F7.2)");
-  if (module == 1502) {
-    STCOMKD(v.KD, kKind, kDuctList);
-    WDialogPutReal(kN, v.ZL, "(F7.1)");
-    WDialogPutReal(kNk, v.ZLK, "(F7.1)");
-    WDialogPutReal(kKappa, v.CK, "(F7.4)");
-    WDialogPutReal(kMu, v.CMU, "(F7.2)");
-    WDialogPutCheckBox(kImportance, v.KZY > 0 ? 1 : 0);
-  }
-  WDialogPutRadioButton(v.KSC == 1 ? kOrdinary : kLow);
-  WDialogPutReal(kBed, v.XLENG, "(F7.2)");
-  draw_section(v.IB, v.IH, v.JZS, v.IDG);
-}
-
 void refuse(int& ierr, const std::string& text) {
   message_box(text, "错误！");
   ++ierr;
@@ -186,171 +138,196 @@ void integer_value(int& ierr, int v, const char* name, bool zero_allowed, int w)
   }
 }
 
-void read_common(int& ierr, Pc1Vars& v) {
-  using namespace dlg148;
-  GTCOMBPC(kConcrete, kPrestressConcreteList, v.ICS);
-  GTCOMBGJ(kBars, kSteelGradeList, v.ISS);
-  GTCOMPCJ(kTendon, kPrestressSteelList, v.JSS);
-  GTCOMBEP(kEp, kTendonModulusList, v.EP);
-  // Mended: ψ and the areas are checked and calculated as the input data file keeps
-  // them (F5.2, F8.1, F8.2): a ψ of 1e-30 was calculated and saved as 0.00, which the
-  // dialog opened again refused.
-  WDialogGetReal(kPsi, v.PSI);
-  v.PSI = as_kept(2, v.PSI);
-  WDialogGetReal(kAs, v.AS);
-  v.AS = as_kept(1, v.AS);
-  WDialogGetReal(kAp, v.AP);
-  v.AP = as_kept(2, v.AP);
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) refuse(ierr, "输入的 b 不能小于允许值 50 mm！");
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) refuse(ierr, "输入的 h 不能小于允许值 50 mm！");
-  // Mended: sizes too wide for the lines of the files were written as asterisks.
-  if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
-  if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  WDialogGetInteger(kLength, v.LENGTH);
-  WDialogGetInteger(kDrawIn, v.IA);
-  WDialogGetInteger(kDt, v.IT);
-  int position = 1;
-  WDialogGetRadioButton(kOrdinary, position);
-  v.KSC = position == 1 ? 1 : 2;
+using Table = FieldTable<Pc1Vars>;
+using V = Pc1Vars;
 
-  // Mended: ψ, a, Ap, As and the member length were never checked; a blank (−999), a
-  // zero length or area, or a ψ above 1 went into the losses; areas of 10000 mm² and more
-  // overflow the lines of the capacity.
-  if (v.PSI <= 0.0f || v.PSI > 1.0f) refuse(ierr, "ψ 应在 0～1 之间 (不含0) ！");
-  real_value(ierr, v.AS, "As", true, 8, 1, 10000.0f);
-  real_value(ierr, v.AP, "Ap", false, 8, 2, 10000.0f);
-  integer_value(ierr, v.LENGTH, "构件长l", false, 8);
-  if (v.IA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
-  if (v.IA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
+// The records of the two input data files, member by member.
+const std::vector<std::string> k1501 = {"IB",  "IH",  "IA",   "IDG", "ICS",    "ISS", "JSS", "JZS", "KD", "KSC",
+                                        "IFUK", "IT", "LENGTH", "AP", "AS", "EP", "XLENG", "ZL", "ZLK", "PSI"};
+const std::vector<std::string> k1502 = {"IB",  "IH",  "IA", "IDG", "ICS",    "IFUK", "ISS", "JSS", "JZS", "KD", "KSC",
+                                        "KZY", "IT", "LENGTH", "AP", "AS", "CK", "CMU", "EP", "ZL", "ZLK", "PSI"};
+
+// The place of a member in the record.
+int slot(const std::vector<std::string>& record, const std::string& name) {
+  return static_cast<int>(std::find(record.begin(), record.end(), name) - record.begin());
 }
 
-void read_pretensioned(int& ierr, Pc1Vars& v) {
+// The rows that both ties read first: the materials, ψ and the areas, the section, the
+// length, a, Δt or d and the relaxation, with their checks.
+void common_rows(Table& t, const std::vector<std::string>& r) {
   using namespace dlg148;
-  WDialogGetInteger(kFcu, v.IFUK);
-  WDialogGetReal(kBed, v.XLENG);
-  // Mended: a zero bed length divided σl1 by 0; a blank one read −999.
-  if (v.XLENG <= 0.0f) {
-    refuse(ierr, "张拉端间距 不能≤ 0 ！");
-  } else if (v.XLENG >= 1000.0f) {
-    refuse(ierr, "输入的张拉端间距太大 ！");
-  } else if (static_cast<float>(v.LENGTH) > 1000.0f * v.XLENG) {
-    refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
-  }
-  // Mended: the ranges of the dialog resource (0 … 60, 10 … 80) were not kept; beyond
-  // them the lines of σl3 and σl5 overflow.
-  if (v.IT < 0 || v.IT > 60) refuse(ierr, "温差△t 应在 0～60 度之间！");
-  if (v.IFUK < 10 || v.IFUK > 80) refuse(ierr, "张拉时f'cu 应在 10～80 MPa 之间！");
-  // The fields that 1501 hides hold fixed values in its file.
-  v.ZL = 50.0f;
-  v.ZLK = 40.0f;
-  v.KD = 3;
-  v.CK = 0.0f;
-  v.CMU = 0.0f;
-  v.JZS = 1;
-  v.IDG = 30;
+  t.grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+      .at(1, slot(r, "ICS")).preset(30)
+      .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList})
+      .at(1, slot(r, "ISS")).preset(300)
+      .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMPCJ, GTCOMPCJ, kPrestressSteelList})
+      .at(1, slot(r, "JSS")).preset(1470)
+      .grade(kEp, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
+      .at(1, slot(r, "EP")).preset(190000.0)
+      // Mended: ψ and the areas are checked and calculated as the input data file keeps
+      // them (F5.2, F8.1, F8.2): a ψ of 1e-30 was calculated and saved as 0.00, which
+      // the dialog opened again refused; an As that is not 0 but kept as 0.0 is refused
+      // (calculated as 0 it came back as no steel).
+      .real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F4.2)").at(1, slot(r, "PSI"))
+      .real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, slot(r, "AS"))
+      .check(unkept_refused<V>(kAs, 1, "As"))
+      .real(kAp, &V::AP, F_(8, 2), "AP", "(F7.2)").at(1, slot(r, "AP"))
+      .integer(kB, &V::IB, I_(6), "IB").at(1, slot(r, "IB")).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .integer(kH, &V::IH, I_(6), "IH").at(1, slot(r, "IH")).preset(200)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .check([](V& v, int& ierr) {
+        // Mended: sizes too wide for the lines of the files were written as asterisks.
+        if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
+        if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+      })
+      .integer(kLength, &V::LENGTH, I_(8), "LENGTH").at(1, slot(r, "LENGTH")).preset(8000)
+      .integer(kDrawIn, &V::IA, I_(6), "IA").at(1, slot(r, "IA")).preset(5)
+      .integer(kDt, &V::IT, I_(6), "IT").at(1, slot(r, "IT")).preset(20)
+      .control(kOrdinary, &V::KSC, I_(6), "KSC",
+               [](const V& v) { WDialogPutRadioButton(v.KSC == 1 ? kOrdinary : kLow); },
+               [](V& v) {
+                 int position = 1;
+                 WDialogGetRadioButton(kOrdinary, position);
+                 v.KSC = position == 1 ? 1 : 2;
+               })
+      .at(1, slot(r, "KSC")).otherwise([](const V&) { WDialogPutRadioButton(kOrdinary); })
+      .check([](V& v, int& ierr) {
+        // Mended: ψ, a, Ap, As and the member length were never checked; a blank
+        // (−999), a zero length or area, or a ψ above 1 went into the losses; areas of
+        // 10000 mm² and more overflow the lines of the capacity.
+        if (v.PSI <= 0.0f || v.PSI > 1.0f) refuse(ierr, "ψ 应在 0～1 之间 (不含0) ！");
+        real_value(ierr, v.AS, "As", true, 8, 1, 10000.0f);
+        real_value(ierr, v.AP, "Ap", false, 8, 2, 10000.0f);
+        integer_value(ierr, v.LENGTH, "构件长l", false, 8);
+        if (v.IA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
+        if (v.IA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
+      });
 }
 
-void read_post_tensioned(int& ierr, Pc1Vars& v) {
+// The pretensioned tie: the bed and f'cu at release; the fields that it hides hold fixed
+// values in its file.
+const Table& fields1501() {
   using namespace dlg148;
-  WDialogGetInteger(kDuct, v.IDG);
-  WDialogGetInteger(kDucts, v.JZS);
-  int ticked = 0;
-  WDialogGetCheckBox(kImportance, ticked);
-  v.KZY = ticked;
-  WDialogGetReal(kN, v.ZL);
-  WDialogGetReal(kNk, v.ZLK);
-  WDialogGetReal(kKappa, v.CK);
-  WDialogGetReal(kMu, v.CMU);
-  GTCOMKD(kKind, kDuctList, v.KD);
-  WDialogGetInteger(kFcu, v.IFUK);
-  if (v.IFUK > v.ICS) refuse(ierr, "张拉时混凝土立方体强度标准值不能高于28天后强度！");
-  if (v.IFUK < 10) refuse(ierr, "张拉时f'cu 不能小于 10 MPa！");
-  // Mended: a negative d (a blank reads −999) left σcon undefined; ducts as large as
-  // the section left no concrete; κ, N and Nk were not checked.
-  if (v.IT < 0) {
-    refuse(ierr, "锚口损失d 不能< 0 ！");
-  } else if (v.IT > 60) {
-    refuse(ierr, "锚口损失d 不能大于 60 MPa！");
-  }
-  if (v.JZS < 1 || v.JZS > 2) refuse(ierr, "孔数 应为 1 或 2 ！");
-  if (v.IDG < 0) {
-    refuse(ierr, "孔直径D 不能< 0 ！");
-  } else if (v.IDG > 999) {
-    refuse(ierr, "输入的孔直径D太大 ！");
-  } else if (v.JZS >= 1 && v.JZS <= 2 && v.IB >= 50 && v.IH >= 50 &&
-             static_cast<float>(v.JZS) * 3.1416f * static_cast<float>(v.IDG) * static_cast<float>(v.IDG) / 4.0f >=
-                 static_cast<float>(v.IB) * static_cast<float>(v.IH)) {
-    refuse(ierr, "孔道面积不能大于截面面积！");
-  }
-  real_value(ierr, v.CK, "κ", true, 8, 4);
-  real_value(ierr, v.CMU, "μ", true, 7, 2);
-  real_value(ierr, v.ZL, "N", true, 8, 1);
-  real_value(ierr, v.ZLK, "Nk", true, 8, 1);
+  static const Table t = [] {
+    Table t("zoq-1501.TXT");
+    const std::vector<std::string>& r = k1501;
+    common_rows(t, r);
+    t.integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
+        .real(kBed, &V::XLENG, F_(8, 1), "XLENG", "(F7.2)").at(1, slot(r, "XLENG")).preset(50.0)
+        .check([](V& v, int& ierr) {
+          // Mended: a zero bed length divided σl1 by 0; a blank one read −999.
+          if (v.XLENG <= 0.0f) {
+            refuse(ierr, "张拉端间距 不能≤ 0 ！");
+          } else if (v.XLENG >= 1000.0f) {
+            refuse(ierr, "输入的张拉端间距太大 ！");
+          } else if (static_cast<float>(v.LENGTH) > 1000.0f * v.XLENG) {
+            refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+          }
+          // Mended: the ranges of the dialog resource (0 … 60, 10 … 80) were not kept;
+          // beyond them the lines of σl3 and σl5 overflow.
+          if (v.IT < 0 || v.IT > 60) refuse(ierr, "温差△t 应在 0～60 度之间！");
+          if (v.IFUK < 10 || v.IFUK > 80) refuse(ierr, "张拉时f'cu 应在 10～80 MPa 之间！");
+        })
+        .real(kN, &V::ZL, F_(8, 1), "ZL", "").at(1, slot(r, "ZL")).fills({}).reads([](V& v) { v.ZL = 50.0f; })
+        .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "").at(1, slot(r, "ZLK")).fills({}).reads([](V& v) { v.ZLK = 40.0f; })
+        .integer(kKind, &V::KD, I_(6), "KD").at(1, slot(r, "KD")).fills({}).reads([](V& v) { v.KD = 3; })
+        .real(kKappa, &V::CK, F_(8, 4), "", "").fills({}).reads([](V& v) { v.CK = 0.0f; })
+        .real(kMu, &V::CMU, F_(7, 2), "", "").fills({}).reads([](V& v) { v.CMU = 0.0f; })
+        .integer(kDucts, &V::JZS, I_(6), "JZS").at(1, slot(r, "JZS")).preset(1).reads([](V& v) { v.JZS = 1; })
+        .integer(kDuct, &V::IDG, I_(6), "IDG").at(1, slot(r, "IDG")).preset(30).reads([](V& v) { v.IDG = 30; })
+        .control(kImportance, &V::KZY, I_(6), "", {}, [](V&) {})
+        .otherwise([](const V&) { WDialogPutCheckBox(kImportance, 0); })
+        // Mended: the bed length is calculated as the input data file keeps it (F8.1),
+        // as ψ and the areas: a bed of 50.04 m was saved as 50.0 and calculated
+        // otherwise after reopening.
+        .calculated_as_kept()
+        .note(" 这是ZOQ-PC1屏幕交互输入形成的输入数据文件")
+        // The name line of the system: KZY stands over the value of IFUK.
+        .names(1, {" IB,IH,IA,IDG,ICS,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,EP,XLENG,ZL,ZLK,PSI"});
+    return t;
+  }();
+  return t;
 }
 
-void write_file(int module, const WorkingPath& path, int& ierr, const Pc1Vars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    if (module == 1501) {
-      for (int value : {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.IFUK, v.IT}) {
-        file << I(6, value) << ",";
-      }
-      file << I(8, v.LENGTH) << "," << F(8, 2, v.AP) << "," << F(8, 1, v.AS) << "," << F(9, 0, v.EP) << ","
-           << F(8, 1, v.XLENG) << "," << F(8, 1, v.ZL) << "," << F(8, 1, v.ZLK) << "," << F(5, 2, v.PSI) << endl;
-      file << " 这是ZOQ-PC1屏幕交互输入形成的输入数据文件" << endl;
-      // The name line of the system: KZY stands over the value of IFUK.
-      file << " IB,IH,IA,IDG,ICS,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,EP,XLENG,ZL,ZLK,PSI" << endl;
-      return;
-    }
-    for (int value : {v.IB, v.IH, v.IA, v.IDG, v.ICS, v.IFUK, v.ISS, v.JSS, v.JZS, v.KD, v.KSC, v.KZY, v.IT}) {
-      file << I(6, value) << ",";
-    }
-    file << I(8, v.LENGTH) << "," << F(8, 2, v.AP) << "," << F(8, 1, v.AS) << "," << F(8, 4, v.CK) << ","
-         << F(7, 2, v.CMU) << "," << F(9, 0, v.EP) << "," << F(8, 1, v.ZL) << "," << F(8, 1, v.ZLK) << ","
-         << F(5, 2, v.PSI) << endl;
-    file << " 这是ZOQ-PC1屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,IDG,ICS,IFUK,ISS,JSS,JZS,KD,KSC,KZY,IT,LENGTH,AP,AS,CK,CMU,EP,ZL,ZLK,PSI" << endl;
-  });
+// The post-tensioned tie: the ducts, γ0, N and Nk, κ and μ, the kind of duct and f'cu
+// at tensioning.
+const Table& fields1502() {
+  using namespace dlg148;
+  static const Table t = [] {
+    Table t("zoq-1502.TXT");
+    const std::vector<std::string>& r = k1502;
+    common_rows(t, r);
+    t.integer(kDuct, &V::IDG, I_(6), "IDG").at(1, slot(r, "IDG")).preset(50)
+        .integer(kDucts, &V::JZS, I_(6), "JZS").at(1, slot(r, "JZS")).preset(1)
+        .control(kImportance, &V::KZY, I_(6), "KZY", [](const V& v) { WDialogPutCheckBox(kImportance, v.KZY > 0 ? 1 : 0); },
+                 [](V& v) {
+                   int ticked = 0;
+                   WDialogGetCheckBox(kImportance, ticked);
+                   v.KZY = ticked;
+                 })
+        .at(1, slot(r, "KZY"))
+        // Mended: N, Nk, κ and μ are calculated as the input data file keeps them
+        // (F8.1, F8.4, F7.2), as ψ and the areas: an N of 400.04 was saved as 400.0 and
+        // calculated otherwise after reopening; one that is not 0 but kept as 0 is
+        // refused as too small, as before.
+        .real(kN, &V::ZL, F_(8, 1), "ZL", "(F7.1)").at(1, slot(r, "ZL"))
+        .check(unkept_refused<V>(kN, 1, "N"))
+        .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "(F7.1)").at(1, slot(r, "ZLK"))
+        .check(unkept_refused<V>(kNk, 1, "Nk"))
+        .real(kKappa, &V::CK, F_(8, 4), "CK", "(F7.4)").at(1, slot(r, "CK"))
+        .check(unkept_refused<V>(kKappa, 4, "κ"))
+        .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(1, slot(r, "CMU"))
+        .check(unkept_refused<V>(kMu, 2, "μ"))
+        .grade(kKind, &V::KD, I_(6), "KD", Choice<int>{STCOMKD, GTCOMKD, kDuctList}).at(1, slot(r, "KD")).preset(1)
+        .integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
+        .check([](V& v, int& ierr) {
+          if (v.IFUK > v.ICS) refuse(ierr, "张拉时混凝土立方体强度标准值不能高于28天后强度！");
+          if (v.IFUK < 10) refuse(ierr, "张拉时f'cu 不能小于 10 MPa！");
+          // Mended: a negative d (a blank reads −999) left σcon undefined; ducts as
+          // large as the section left no concrete; κ, N and Nk were not checked.
+          if (v.IT < 0) {
+            refuse(ierr, "锚口损失d 不能< 0 ！");
+          } else if (v.IT > 60) {
+            refuse(ierr, "锚口损失d 不能大于 60 MPa！");
+          }
+          if (v.JZS < 1 || v.JZS > 2) refuse(ierr, "孔数 应为 1 或 2 ！");
+          if (v.IDG < 0) {
+            refuse(ierr, "孔直径D 不能< 0 ！");
+          } else if (v.IDG > 999) {
+            refuse(ierr, "输入的孔直径D太大 ！");
+          } else if (v.JZS >= 1 && v.JZS <= 2 && v.IB >= 50 && v.IH >= 50 &&
+                     static_cast<float>(v.JZS) * 3.1416f * static_cast<float>(v.IDG) * static_cast<float>(v.IDG) /
+                             4.0f >=
+                         static_cast<float>(v.IB) * static_cast<float>(v.IH)) {
+            refuse(ierr, "孔道面积不能大于截面面积！");
+          }
+          // Mended: κ, N and Nk stop where the dialog can show them again (F7.4, F7.1).
+          real_value(ierr, v.CK, "κ", true, 7, 4);
+          real_value(ierr, v.CMU, "μ", true, 7, 2);
+          real_value(ierr, v.ZL, "N", true, 7, 1);
+          real_value(ierr, v.ZLK, "Nk", true, 7, 1);
+        })
+        // The bed of the pretensioned tie is shown as the record holds it, not read.
+        .real(kBed, &V::XLENG, F_(8, 1), "", "(F7.2)").reads([](V&) {})
+        .calculated_as_kept()
+        .note(" 这是ZOQ-PC1屏幕交互输入形成的输入数据文件");
+    return t;
+  }();
+  return t;
 }
 
 }  // namespace
 
-void GPDPC1(int mode, int lpath, WorkingPath& path, int module, int& ierr, Pc1Vars& v) {
-  if (module != 1501 && module != 1502) return;
-  PATHANDNAMEF(lpath, module == 1501 ? "zoq-1501.TXT" : "zoq-1502.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  ierr = 0;
-
-  if (mode == 1) {
-    Pc1Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = module == 1501
-                      ? file.read(f.IB, f.IH, f.IA, f.IDG, f.ICS, f.ISS, f.JSS, f.JZS, f.KD, f.KSC, f.IFUK, f.IT,
-                                  f.LENGTH, f.AP, f.AS, f.EP, f.XLENG, f.ZL, f.ZLK, f.PSI)
-                      : file.read(f.IB, f.IH, f.IA, f.IDG, f.ICS, f.IFUK, f.ISS, f.JSS, f.JZS, f.KD, f.KSC, f.KZY,
-                                  f.IT, f.LENGTH, f.AP, f.AS, f.CK, f.CMU, f.EP, f.ZL, f.ZLK, f.PSI);
-    }
-    if (!from_file) {
-      fill_defaults(module);
-      return;
-    }
-    v = f;
-    fill_from(module, v);
+void GPDPC1(DialogContext& c, Pc1Vars& v) {
+  if (c.module != 1501 && c.module != 1502) return;
+  const Table& t = c.module == 1501 ? fields1501() : fields1502();
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_section(v.IB, v.IH, v.JZS, v.IDG);
     return;
   }
-  if (mode != 0) return;
-
-  read_common(ierr, v);
-  if (module == 1501) {
-    read_pretensioned(ierr, v);
-  } else {
-    read_post_tensioned(ierr, v);
-  }
-  draw_section(v.IB, v.IH, v.JZS, v.IDG);
-  write_file(module, path, ierr, v);
+  t.read_back(c, v);
   WDialogSelect(148);
   draw_section(v.IB, v.IH, v.JZS, v.IDG);
 }

@@ -5,6 +5,7 @@
 // the file and draws the section with its ducts.
 #include "book/local_zone.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -89,10 +90,9 @@ struct Pc1Vars {
   float ZLK = 0;   // Nk
 };
 
-// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
-// file of the module (1501 or 1502) and draws the section; `ierr` counts the failed
-// checks.
-void GPDPC1(int mode, int lpath, WorkingPath& path, int module, int& ierr, Pc1Vars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file of the
+// module (1501 or 1502) and draws the section.
+void GPDPC1(DialogContext& c, Pc1Vars& v);
 
 // The section of the fields as they stand (the redraw on a focus move).
 void preview148(int module);

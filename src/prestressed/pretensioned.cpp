@@ -480,7 +480,7 @@ void register_pretensioned_beam(Registry& r) {
   item.dialog = 149;
   item.height = 170;
   item.lock = 15;
-  item.fill = [](Shell& s) { GPDPC3(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<Pc3Vars>()); };
+  item.fill = fill_hook<Pc3Vars>(1504, GPDPC3);
   // Fields 1049 and 1050 are inputs of this dialog: a change blanks only the report.
   m.preview.blank = {dlg149::kReport};
   m.preview.draw = [](Shell&) { preview149(); };
@@ -488,7 +488,7 @@ void register_pretensioned_beam(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg149::kCalculate;
   q.order = "R W O E S C P";
-  q.read = [](Shell& s) { GPDPC3(0, s.lpath, s.path, s.ierr, s.calc_vars<Pc3Vars>()); };
+  q.read = read_hook<Pc3Vars>(1504, GPDPC3);
   q.calc = [](Shell& s) { ZOQ1504P(s.calc_vars<Pc3Vars>()); };
   r.add(m);
 }

@@ -9,7 +9,9 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -105,63 +107,6 @@ void draw_section(int b, int h, int bf, float hf, int bfa, float hfa) {
   FIGIO({0, b, h, real(bf), hf, real(bfa), hfa, 0.0f});
 }
 
-void fill(bool from_file, Pc3Vars& v) {
-  if (!from_file) {
-    // The areas, the moments, as, a's and cs keep the texts of the resource.
-    WDialogPutMenu(dlg149::kConcrete, kPrestressConcreteList, 3, 11, 1);
-    STCOMBGJ(400, dlg149::kBars, kSteelGradeList);
-    STCOMBPJ(1470, dlg149::kTendon, kPrestressingSteelList);
-    STCOMBEP(190000.0f, dlg149::kEp, kTendonModulusList);
-    WDialogPutReal(dlg149::kAp, 20.5);
-    WDialogPutInteger(dlg149::kApp, 80);
-    WDialogPutInteger(dlg149::kB, 200);
-    WDialogPutInteger(dlg149::kH, 800);
-    WDialogPutInteger(dlg149::kBfa, 0);
-    WDialogPutInteger(dlg149::kBf, 0);
-    WDialogPutInteger(dlg149::kDrawIn, 5);
-    WDialogPutInteger(dlg149::kDt, 20);
-    WDialogPutReal(dlg149::kPsi, 0.7);
-    WDialogPutReal(dlg149::kZeta, 0.08);
-    WDialogPutReal(dlg149::kL, 50.0);
-    WDialogPutReal(dlg149::kL0, 5.0);
-    WDialogPutReal(dlg149::kEta, 0.0);
-    WDialogPutReal(dlg149::kDeq, 16.0);
-    return;
-  }
-  STCOMBPC(v.ICS, dlg149::kConcrete, kPrestressConcreteList);
-  STCOMBGJ(v.ISS, dlg149::kBars, kSteelGradeList);
-  STCOMBPJ(v.JSS, dlg149::kTendon, kPrestressingSteelList);
-  STCOMBEP(v.EP, dlg149::kEp, kTendonModulusList);
-  WDialogPutReal(dlg149::kAp, v.AD);
-  WDialogPutInteger(dlg149::kApp, v.IAPB);
-  WDialogPutInteger(dlg149::kB, v.IB);
-  WDialogPutInteger(dlg149::kH, v.IH);
-  WDialogPutInteger(dlg149::kBfa, v.IBB);
-  WDialogPutInteger(dlg149::kBf, v.IBF);
-  WDialogPutInteger(dlg149::kDrawIn, v.NA);
-  WDialogPutInteger(dlg149::kAs, v.IA);
-  WDialogPutInteger(dlg149::kDt, v.IT);
-  WDialogPutInteger(dlg149::kAsp, v.IAB);
-  WDialogPutInteger(dlg149::kCs, v.IC);
-  WDialogPutReal(dlg149::kHfa, v.HFA, "(F6.1)");
-  WDialogPutReal(dlg149::kHf, v.HF, "(F7.1)");
-  WDialogPutReal(dlg149::kAreaPp, v.APB, "(F11.2)");
-  WDialogPutReal(dlg149::kAreaP, v.ARP, "(F11.2)");
-  WDialogPutReal(dlg149::kM, v.XM, "(F11.3)");
-  WDialogPutReal(dlg149::kMk, v.XMK, "(F11.3)");
-  WDialogPutReal(dlg149::kPsi, v.PSI, "(F4.2)");
-  WDialogPutReal(dlg149::kZeta, v.DELT, "(F7.5)");
-  WDialogPutReal(dlg149::kL, v.XLENG, "(F7.2)");
-  WDialogPutReal(dlg149::kL0, v.XL, "(F7.2)");
-  WDialogPutReal(dlg149::kMq, v.XMQ, "(F11.3)");
-  WDialogPutReal(dlg149::kBeta, v.SCC, "(F4.2)");
-  WDialogPutReal(dlg149::kAreaS, v.AS, "(F7.1)");
-  WDialogPutReal(dlg149::kAreaSp, v.ASB, "(F7.1)");
-  WDialogPutReal(dlg149::kEta, v.CS, "(F4.2)");
-  WDialogPutReal(dlg149::kDeq, v.DEQ, "(F6.2)");
-  draw_section(v.IB, v.IH, v.IBF, v.HF, v.IBB, v.HFA);
-}
-
 void refuse(int& ierr, const std::string& text) {
   message_box(text, "错误！");
   ++ierr;
@@ -209,73 +154,10 @@ void distance(int& ierr, int v, const char* name, int h) {
   }
 }
 
-void read_sizes(int& ierr, Pc3Vars& v) {
-  WDialogGetReal(dlg149::kAp, v.AD);
-  WDialogGetInteger(dlg149::kApp, v.IAPB);
-  WDialogGetInteger(dlg149::kB, v.IB);
-  if (v.IB < 50) refuse(ierr, "输入的 b 不能小于允许值 50 mm！");
-  WDialogGetInteger(dlg149::kH, v.IH);
-  if (v.IH < 50) refuse(ierr, "输入的 h 不能小于允许值 50 mm！");
-  // Mended: sizes that the lines of the files cannot hold were written as asterisks.
-  if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
-  if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  // Mended: a blank ap (-999) or one outside the section gave no lever arm.
-  if (v.AD < 0.0f) {
-    refuse(ierr, "ap 不能< 0 ！");
-  } else if (v.AD >= real(v.IH) && v.IH >= 50) {
-    refuse(ierr, "ap 必须小于 h ！");
-  } else if (!fits(6, 1, v.AD)) {
-    refuse(ierr, "输入的ap太大 ！");
-  }
-  distance(ierr, v.IAPB, "a'p", v.IH);
-  WDialogGetInteger(dlg149::kBfa, v.IBB);
-  WDialogGetInteger(dlg149::kBf, v.IBF);
-  for (int width : {v.IBB, v.IBF}) {
-    if (width < 0) {
-      refuse(ierr, "翼缘宽度不能< 0 ！");
-    } else if (width > 9999) {
-      refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
-    } else if (width > 0 && width < v.IB) {
-      refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-    }
-  }
-}
-
 // A tendon of the list that has no design strength in GB 50010 table 4.2.3-2.
 bool has_design_strength(int code) { return code != 800 && code != 970 && code != 1270; }
 
-void read_materials(int& ierr, Pc3Vars& v) {
-  GTCOMBPC(dlg149::kConcrete, kPrestressConcreteList, v.ICS);
-  GTCOMBEP(dlg149::kEp, kTendonModulusList, v.EP);
-  GTCOMBGJ(dlg149::kBars, kSteelGradeList, v.ISS);
-  GTCOMBPJ(dlg149::kTendon, kPrestressingSteelList, v.JSS);
-  // Mended: the list offers 800, 970 and 1270, which have no fpy; the calculation went
-  // on without a strength.
-  if (!has_design_strength(v.JSS)) {
-    refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
-  }
-}
-
-void read_distances(int& ierr, Pc3Vars& v) {
-  WDialogGetInteger(dlg149::kDrawIn, v.NA);
-  if (v.NA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
-  if (v.NA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
-  WDialogGetInteger(dlg149::kAs, v.IA);
-  distance(ierr, v.IA, "as", v.IH);
-  WDialogGetInteger(dlg149::kDt, v.IT);
-  if (v.IT < 0) refuse(ierr, "温差△t 不能< 0 ！");
-  if (v.IT > 99) refuse(ierr, "温差△t 不能大于 99 度！");
-  WDialogGetInteger(dlg149::kAsp, v.IAB);
-  distance(ierr, v.IAB, "a's", v.IH);
-  WDialogGetInteger(dlg149::kCs, v.IC);
-  if (v.IC < 15 || v.IC > 99) refuse(ierr, "保护层厚度cs 应在 15～99 mm 之间！");
-  WDialogGetReal(dlg149::kHfa, v.HFA);
-  nonnegative(ierr, v.HFA, "h'f", 6, 1);
-  WDialogGetReal(dlg149::kHf, v.HF);
-  nonnegative(ierr, v.HF, "hf", 7, 3);
-}
-
-void read_flange_pairs(int& ierr, const Pc3Vars& v) {
+void flange_pairs(int& ierr, const Pc3Vars& v) {
   if ((v.IBB == 0 && v.HFA > 0.0f) || (v.IBB > 0 && v.HFA == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
@@ -288,96 +170,154 @@ void read_flange_pairs(int& ierr, const Pc3Vars& v) {
   if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF >= real(v.IH)) refuse(ierr, "翼缘总厚度不得大于截面高度！");
 }
 
-void read_loads(int& ierr, Pc3Vars& v) {
-  WDialogGetReal(dlg149::kAreaPp, v.APB);
-  nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f);
-  WDialogGetReal(dlg149::kAreaP, v.ARP);
-  nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f);
-  // Mended: areas and moments whose lines in the brief report and the book overflow
-  // (F7.2 of the areas, F7.2 of Mk) are refused, and a ψ above 1.
-  // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments are 0)
-  // divided by 0 further on; Mq and ζ may be 0 but not negative.
-  WDialogGetReal(dlg149::kM, v.XM);
-  positive(ierr, v.XM, "M", 12, 3, 10000.0f);
-  WDialogGetReal(dlg149::kMk, v.XMK);
-  positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f);
-  WDialogGetReal(dlg149::kMq, v.XMQ);
-  nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f);
-  WDialogGetReal(dlg149::kPsi, v.PSI);
-  positive(ierr, v.PSI, "ψ", 12, 3);
-  if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
-  WDialogGetReal(dlg149::kZeta, v.DELT);
-  nonnegative(ierr, v.DELT, "ζ", 7, 5);
-  WDialogGetReal(dlg149::kL, v.XLENG);
-  positive(ierr, v.XLENG, "l", 12, 3);
-  WDialogGetReal(dlg149::kL0, v.XL);
-  positive(ierr, v.XL, "l0", 12, 3);
-  if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
-}
-
-void read_bars(int& ierr, Pc3Vars& v) {
-  WDialogGetReal(dlg149::kBeta, v.SCC);
-  if (v.SCC < 0.3f || v.SCC > 1.0f) refuse(ierr, "β 应在 0.3～1.0 之间！");
-  WDialogGetReal(dlg149::kAreaS, v.AS);
-  nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f);
-  WDialogGetReal(dlg149::kAreaSp, v.ASB);
-  nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f);
-  WDialogGetReal(dlg149::kEta, v.CS);
-  if (v.CS < 0.0f || v.CS > 1.0f) refuse(ierr, "η 应在 0～1 之间！");
-  WDialogGetReal(dlg149::kDeq, v.DEQ);
-  positive(ierr, v.DEQ, "deq", 5, 2);
-  // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
-  // prestress to calculate with.
-  if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
-  if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
-}
-
-void write_file(const WorkingPath& path, int& ierr, const Pc3Vars& v) {
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.IB) << "," << I(6, v.IH) << "," << I(6, v.IA) << "," << I(6, v.IAB) << "," << I(6, v.IBF) << ","
-         << I(6, v.IBB) << "," << F(6, 1, v.AD) << "," << I(6, v.IAPB) << "," << I(6, v.IC) << "," << I(6, v.ICS)
-         << "," << I(6, v.ISS) << "," << I(6, v.JSS) << "," << I(6, v.IT) << "," << I(5, v.NA) << endl;
-    file << F(12, 2, v.ARP) << "," << F(12, 2, v.APB) << "," << F(12, 2, v.AS) << "," << F(12, 2, v.ASB) << ","
-         << F(5, 2, v.CS) << "," << F(7, 5, v.DELT) << "," << F(5, 2, v.DEQ) << "," << F(9, 0, v.EP) << ","
-         << F(7, 3, v.HF) << "," << F(6, 1, v.HFA) << "," << F(6, 2, v.SCC) << "," << F(12, 3, v.PSI) << ","
-         << F(12, 3, v.XL) << "," << F(12, 3, v.XLENG) << "," << F(12, 3, v.XM) << "," << F(12, 3, v.XMK) << ","
-         << F(12, 3, v.XMQ) << endl;
-    file << " 这是ZOQ-PC3屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,IAB,IBF,IBB,AD,IAPB,IC,ICS,ISS,JSS,IT,NA" << endl;
-    file << " ARP,APB,AS,ASB,CS,DELT,DEQ,EP,HF,HFA,SCC,PSI,XL,XLENG,XM,XMK,XMQ" << endl;
-  });
+// The fields in the order they are read back (the input data file keeps them in the
+// order of the record), each with its checks after it. Without a file the areas, the
+// moments, as, a's, β and cs keep the texts of the resource.
+//
+// Mended: the reals are calculated as the input data file keeps them, and to the places
+// that the dialog shows again where it shows fewer (hf, ψ, l, l0, As and A's): hf of
+// 150.04 was calculated and saved so, shown again as 150.0 and calculated otherwise after
+// reopening. A value that may be 0, not 0 but kept as 0, is refused as too small; l and
+// l0 stop where the dialog's F7.2 can show them again (99999 m came back as asterisks).
+const FieldTable<Pc3Vars>& fields149() {
+  using namespace dlg149;
+  using V = Pc3Vars;
+  static const FieldTable<V> t =
+      FieldTable<V>("zoq-1504.TXT")
+          .real(kAp, &V::AD, F_(6, 1), "AD", "").at(1, 6).preset(20.5)
+          .check(unkept_refused<V>(kAp, 1, "ap"))
+          .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 7).preset(80)
+          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
+          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
+          .check([](V& v, int& ierr) {
+            // Mended: sizes that the lines of the files cannot hold were written as
+            // asterisks.
+            if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
+            if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+            // Mended: a blank ap (-999) or one outside the section gave no lever arm.
+            if (v.AD < 0.0f) {
+              refuse(ierr, "ap 不能< 0 ！");
+            } else if (v.AD >= real(v.IH) && v.IH >= 50) {
+              refuse(ierr, "ap 必须小于 h ！");
+            } else if (!fits(6, 1, v.AD)) {
+              refuse(ierr, "输入的ap太大 ！");
+            }
+            distance(ierr, v.IAPB, "a'p", v.IH);
+          })
+          .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 5).preset(0)
+          .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 4).preset(0)
+          .check([](V& v, int& ierr) {
+            for (int width : {v.IBB, v.IBF}) {
+              if (width < 0) {
+                refuse(ierr, "翼缘宽度不能< 0 ！");
+              } else if (width > 9999) {
+                refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
+              } else if (width > 0 && width < v.IB) {
+                refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+              }
+            }
+          })
+          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+          .at(1, 9).otherwise([](const V&) { WDialogPutMenu(kConcrete, kPrestressConcreteList, 3, 11, 1); })
+          .grade(kEp, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
+          .at(2, 7).preset(190000.0)
+          .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList}).at(1, 10).preset(400)
+          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBPJ, GTCOMBPJ, kPrestressingSteelList})
+          .at(1, 11).preset(1470)
+          .check([](V& v, int& ierr) {
+            // Mended: the list offers 800, 970 and 1270, which have no fpy; the
+            // calculation went on without a strength.
+            if (!has_design_strength(v.JSS)) {
+              refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
+            }
+          })
+          .integer(kDrawIn, &V::NA, I_(5), "NA").at(1, 13).preset(5)
+          .at_least(0, "预应力筋内缩a 不能< 0 ！").at_most(99, "预应力筋内缩a 不能大于 99 mm！")
+          .integer(kAs, &V::IA, I_(6), "IA").at(1, 2)
+          .check([](V& v, int& ierr) { distance(ierr, v.IA, "as", v.IH); })
+          .integer(kDt, &V::IT, I_(6), "IT").at(1, 12).preset(20)
+          .at_least(0, "温差△t 不能< 0 ！").at_most(99, "温差△t 不能大于 99 度！")
+          .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 3)
+          .check([](V& v, int& ierr) { distance(ierr, v.IAB, "a's", v.IH); })
+          .integer(kCs, &V::IC, I_(6), "IC").at(1, 8)
+          .at_least(15, "保护层厚度cs 应在 15～99 mm 之间！").at_most(99, "保护层厚度cs 应在 15～99 mm 之间！")
+          .real(kHfa, &V::HFA, F_(6, 1), "HFA", "(F6.1)").at(2, 9)
+          .check(unkept_refused<V>(kHfa, 1, "h'f"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.HFA, "h'f", 6, 1); })
+          .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8).reads(read_as_shown(kHf, &V::HF, 1))
+          .check(unkept_refused<V>(kHf, 1, "hf"))
+          .check([](V& v, int& ierr) {
+            nonnegative(ierr, v.HF, "hf", 7, 3);
+            flange_pairs(ierr, v);
+          })
+          // Mended: areas and moments whose lines in the brief report and the book
+          // overflow (F7.2 of the areas, F7.2 of Mk) are refused, and a ψ above 1.
+          // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments
+          // are 0) divided by 0 further on; Mq and ζ may be 0 but not negative.
+          .real(kAreaPp, &V::APB, F_(12, 2), "APB", "(F11.2)").at(2, 1)
+          .check(unkept_refused<V>(kAreaPp, 2, "A'p"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f); })
+          .real(kAreaP, &V::ARP, F_(12, 2), "ARP", "(F11.2)").at(2, 0)
+          .check(unkept_refused<V>(kAreaP, 2, "Ap"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f); })
+          .real(kM, &V::XM, F_(12, 3), "XM", "(F11.3)").at(2, 14)
+          .check([](V& v, int& ierr) { positive(ierr, v.XM, "M", 12, 3, 10000.0f); })
+          .real(kMk, &V::XMK, F_(12, 3), "XMK", "(F11.3)").at(2, 15)
+          .check([](V& v, int& ierr) { positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f); })
+          .real(kMq, &V::XMQ, F_(12, 3), "XMQ", "(F11.3)").at(2, 16)
+          .check(unkept_refused<V>(kMq, 3, "Mq"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
+          .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
+          .reads(read_as_shown(kPsi, &V::PSI, 2))
+          .check([](V& v, int& ierr) {
+            positive(ierr, v.PSI, "ψ", 12, 3);
+            if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
+          })
+          .real(kZeta, &V::DELT, F_(7, 5), "DELT", "(F7.5)").at(2, 5).preset(0.08)
+          .check(unkept_refused<V>(kZeta, 5, "ζ"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.DELT, "ζ", 7, 5); })
+          .real(kL, &V::XLENG, F_(12, 3), "XLENG", "(F7.2)").at(2, 13).preset(50.0)
+          .reads(read_as_shown(kL, &V::XLENG, 2))
+          .check([](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 7, 2); })
+          .real(kL0, &V::XL, F_(12, 3), "XL", "(F7.2)").at(2, 12).preset(5.0)
+          .reads(read_as_shown(kL0, &V::XL, 2))
+          .check([](V& v, int& ierr) {
+            positive(ierr, v.XL, "l0", 7, 2);
+            if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+          })
+          .real(kBeta, &V::SCC, F_(6, 2), "SCC", "(F4.2)").at(2, 10)
+          .at_least(0.3, "β 应在 0.3～1.0 之间！").at_most(1.0, "β 应在 0.3～1.0 之间！")
+          .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2).reads(read_as_shown(kAreaS, &V::AS, 1))
+          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f); })
+          .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3).reads(read_as_shown(kAreaSp, &V::ASB, 1))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .check([](V& v, int& ierr) { nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f); })
+          .real(kEta, &V::CS, F_(5, 2), "CS", "(F4.2)").at(2, 4).preset(0.0)
+          .at_least(0.0, "η 应在 0～1 之间！").at_most(1.0, "η 应在 0～1 之间！")
+          .check(unkept_refused<V>(kEta, 2, "η"))
+          .real(kDeq, &V::DEQ, F_(5, 2), "DEQ", "(F6.2)").at(2, 6).preset(16.0)
+          .check([](V& v, int& ierr) {
+            positive(ierr, v.DEQ, "deq", 5, 2);
+            // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
+            // prestress to calculate with.
+            if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
+            if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
+          })
+          .calculated_as_kept()
+          .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
+  return t;
 }
 
 }  // namespace
 
-void GPDPC3(int mode, int lpath, WorkingPath& path, int& ierr, Pc3Vars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-1504.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    Pc3Vars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader file = ListReader::from_file(path.text());
-      from_file = file.read(f.IB, f.IH, f.IA, f.IAB, f.IBF, f.IBB, f.AD, f.IAPB, f.IC, f.ICS, f.ISS, f.JSS, f.IT,
-                            f.NA) &&
-                  file.read(f.ARP, f.APB, f.AS, f.ASB, f.CS, f.DELT, f.DEQ, f.EP, f.HF, f.HFA, f.SCC, f.PSI, f.XL,
-                            f.XLENG, f.XM, f.XMK, f.XMQ);
-    }
-    if (from_file) v = f;
-    fill(from_file, v);
+void GPDPC3(DialogContext& c, Pc3Vars& v) {
+  const bool from_file = fields149().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) draw_section(v.IB, v.IH, v.IBF, v.HF, v.IBB, v.HFA);
     return;
   }
-  if (mode != 0) return;
-
-  read_sizes(ierr, v);
-  read_materials(ierr, v);
-  read_distances(ierr, v);
-  read_flange_pairs(ierr, v);
-  read_loads(ierr, v);
-  read_bars(ierr, v);
-  write_file(path, ierr, v);
+  fields149().read_back(c, v);
   WDialogSelect(149);
   draw_section(v.IB, v.IH, v.IBF, v.HF, v.IBB, v.HFA);
 }

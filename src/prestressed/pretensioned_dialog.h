@@ -3,6 +3,7 @@
 // the dialog routine GPDPC3, which fills the dialog from "zoq-1504.TXT" or with
 // defaults, reads it back, checks it, rewrites the file and draws the section.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -86,9 +87,9 @@ struct Pc3Vars {
   float XMQ = 0;     // Mq
 };
 
-// Mode 1 fills the dialog, mode 0 reads it back, checks it, rewrites the input data
-// file and draws the section; `ierr` counts the failed checks.
-void GPDPC3(int mode, int lpath, WorkingPath& path, int& ierr, Pc3Vars& v);
+// Fills the dialog, or reads it back, checks it, rewrites the input data file and
+// draws the section.
+void GPDPC3(DialogContext& c, Pc3Vars& v);
 
 // The section of the fields as they stand (the redraw on a change and a focus move).
 void preview149();

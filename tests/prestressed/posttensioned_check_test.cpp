@@ -98,10 +98,10 @@ const GoldenCase kCases[] = {
     {"1506-limits-of-the-losses",
      Script().set(dlg150::kDrawIn, 1).set(dlg150::kKappa, "0").set(dlg150::kTheta, "1.2").set(dlg150::kPsi, "0.7").str(),
      {"$l_f\\leq l/2$,\\ 取$\\sigma_{l1}=0$", "由于$\\kappa x+\\mu \\theta\\leq 0.3$", "0.125( 0.70-0.5)"}},
-    // ψ 0.4 (σl4 = 0 for σcon / fptk ≤ 0.5), no draw-in and little friction, Ap 200: the
-    // total loss below 80 is raised to 80.
+    // ψ 0.4 (σl4 = 0 for σcon / fptk ≤ 0.5), no draw-in and little friction (μ 0, which
+    // the input data file keeps, at θ 0), Ap 200: the total loss below 80 is raised to 80.
     {"1506-minimum-loss",
-     Script().set(dlg150::kDrawIn, 0).set(dlg150::kKappa, "0.0001").set(dlg150::kMu, "0.001").set(dlg150::kTheta, "0")
+     Script().set(dlg150::kDrawIn, 0).set(dlg150::kKappa, "0.0001").set(dlg150::kMu, "0").set(dlg150::kTheta, "0")
          .set(dlg150::kPsi, "0.4").set(dlg150::kAreaP, "200").set(dlg150::kGk, "2").set(dlg150::kQk, "2").str(),
      {"取$\\sigma_{l4}=0$", "$\\sigma_l<80.0N/mm^2$,\\ 取$\\sigma_l=80.0N/mm^2$", "=  744.0- 80.00=  664.0MPa"}},
     // Threaded bar 980 with low relaxation: σl4 = 0.03 σcon.

@@ -205,8 +205,9 @@ const InputCase kInputCases[] = {
     {"negative kappa and blank N", 1502, post_tensioned().set(dlg148::kKappa, "-0.001").blank(dlg148::kN).str(),
      {"message: 错误！: κ 不能< 0 ！", "message: 错误！: N 不能< 0 ！"}, false},
     // As of 1e-6 is kept in the input data file as 0 (no bars) and is calculated so.
+    // As of 1e-6, which its F8.1 field keeps as 0.0, is refused as too small.
     {"areas too wide for the lines", 1502, post_tensioned().set(dlg148::kAp, "10000").set(dlg148::kAs, "1e-6").str(),
-     {"message: 错误！: 输入的Ap太大 ！"}, false},
+     {"message: 错误！: 输入的As太小 ！", "message: 错误！: 输入的Ap太大 ！"}, false},
     {"bed, temperature and f'cu beyond the lines", 1501,
      Script().set(dlg148::kAp, "500").set(dlg148::kBed, "1000").set(dlg148::kDt, 61).set(dlg148::kFcu, 81).str(),
      {"message: 错误！: 输入的张拉端间距太大 ！", "message: 错误！: 温差△t 应在 0～60 度之间！",

@@ -279,12 +279,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {603, kControls | kKeptOnReopen | kNegative},
       {604, kKeptOnReopen},
       {1201, kKeptOnReopen | kNegative},
-      {1501, kKeptOnReopen},
-      {1502, kKeptOnReopen},
-      {1503, kKeptOnReopen},
-      {1504, kKeptOnReopen},
-      {1505, kKeptOnReopen},
-      {1506, kKeptOnReopen},
   };
   return table;
 }
