@@ -285,6 +285,12 @@ class FieldTable {
     rows_.back().get = std::move(get);
     return *this;
   }
+  // Where record `line` of the input data file cannot be read, `f` gives its values
+  // and the file counts as read (an older file without that record).
+  FieldTable& unread(int line, std::function<void(V&)> f) {
+    unread_.push_back({line, std::move(f)});
+    return *this;
+  }
   // The input data file ends with its records and notes: no name lines.
   FieldTable& without_name_lines() {
     writes_name_lines_ = false;
@@ -374,7 +380,15 @@ class FieldTable {
     for (const auto& line : records()) {
       std::vector<ListReader::Target> targets;
       for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
-      if (!reader.read_list(targets)) return false;
+      if (!reader.read_list(targets)) {
+        for (const auto& [l, f] : unread_) {
+          if (l == line.front()->line) {
+            f(v);
+            return true;
+          }
+        }
+        return false;
+      }
     }
     return true;
   }
@@ -431,6 +445,7 @@ class FieldTable {
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
   std::vector<std::pair<int, std::vector<std::string>>> name_lines_;
+  std::vector<std::pair<int, std::function<void(V&)>>> unread_;
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;
