@@ -355,14 +355,14 @@ class ShearFill : public KitFixture {
     write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0109.TXT"), content);
     WorkingPath path("D:\\ZOQPROJ\\");
     int ierr = -1;
-    GPDLGBMV(1, 11, path, 109, vars, legs, ierr);
+    DialogContext c{DialogMode::Fill, 11, path, 109, ierr};
+    GPDLGBMV(c, vars);
     return ierr;
   }
 
   const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
 
   BmvVars vars;
-  int legs = 0;
 };
 
 TEST_F(ShearFill, AFirstLineOnlyGivesTheBentBarDefaults) {
@@ -376,7 +376,7 @@ TEST_F(ShearFill, AFirstLineOnlyGivesTheBentBarDefaults) {
   EXPECT_EQ(field(1086).text, "0");
   EXPECT_EQ(field(1076).selected, 1);
   EXPECT_EQ(field(1015).text, "150.00");
-  EXPECT_EQ(legs, 2);
+  EXPECT_EQ(vars.JZS, 2);
   // The preview is drawn from the file.
   EXPECT_FALSE(kit().display_list(106, 1003).empty());
 }
@@ -428,12 +428,14 @@ TEST_F(ShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   int ierr = 0;
   vars.V = 150.0f;
-  GPDLGBMV(1, 11, path, 110, vars, legs, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 110, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 110, ierr};
+  GPDLGBMV(fill, vars);
   WDialogPutReal(1015, 200.0);
-  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  GPDLGBMV(read, vars);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  GPDLGBMV(read, vars);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0110.TXT ！");
 }
@@ -481,7 +483,7 @@ class ShearCalculation : public KitFixture {
 };
 
 TEST_F(ShearCalculation, ThinStirrupsOfADeepBeamAreRaisedTo8mm) {
-  BmvVars in{0, 0, 250, 850, 0, 25, 300, 40, 7, 0, 400, 20, 0, 45, 0.0f, 300.0f};
+  BmvVars in{0, 0, 250, 850, 0, 25, 300, 40, 7, 0, 400, 20, 0, 45, 0, 300.0f};
   ZOQBMV(in, 2);
   EXPECT_FALSE(unit(8).is_open());
   EXPECT_FALSE(unit(9).is_open());
