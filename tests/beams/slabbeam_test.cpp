@@ -257,10 +257,12 @@ TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmyVars v;
   int ierr = -1;
-  GPDLGBMY(1, 11, path, 114, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
+  GPDLGBMY(fill, v);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(kit().current_dialog()->fields[1035].items.empty());
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   EXPECT_EQ(ierr, 1);
   EXPECT_EQ(kit().message_log().front().second, "板上筋直径未选定！");
   EXPECT_EQ(v.KDPU, 14);
@@ -277,13 +279,15 @@ TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmyVars v;
   int ierr = -1;
-  GPDLGBMY(1, 11, path, 114, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
+  GPDLGBMY(fill, v);
   WDialogPutReal(1046, 1520.0);
   WDialogPutReal(1047, 628.0);
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
 }
