@@ -218,6 +218,12 @@ class EndShearFill : public KitFixture {
     return state;
   }
   WorkingPath path{"D:\\ZOQPROJ\\"};
+
+  // The dialog routine of module 115, filling or reading back.
+  void dialog(DialogMode mode, Bmv9Vars& v, int& ierr) {
+    DialogContext c{mode, 11, path, 115, ierr};
+    GPDLGBMV9(c, v);
+  }
 };
 
 TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
@@ -227,7 +233,7 @@ TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
   Bmv9Vars v;
   v.LL = 1;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, v, ierr);
+  dialog(DialogMode::Fill, v, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(v.LL, 0);
   EXPECT_EQ(checked(1103), 0);
@@ -248,13 +254,13 @@ TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
 TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   Bmv9Vars first;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, first, ierr);
+  dialog(DialogMode::Fill, first, ierr);
   EXPECT_EQ(checked(1103), 0);
   WDialogPutReal(1017, 1000.0);
   WDialogPutReal(1019, 50.0);
   WDialogPutInteger(1057, 0);
   WDialogPutCheckBox(1103, 1);
-  GPDLGBMV9(0, 11, path, 115, first, ierr);
+  dialog(DialogMode::ReadBack, first, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(first.LL, 1);
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"));
@@ -267,7 +273,7 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   kit().add_dialog_resource(dialog117());
   WDialogLoad(117);
   Bmv9Vars again;
-  GPDLGBMV9(1, 11, path, 115, again, ierr);
+  dialog(DialogMode::Fill, again, ierr);
   EXPECT_EQ(again.LL, 1);
   EXPECT_EQ(checked(1103), 1);
 }
@@ -275,12 +281,12 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
 TEST_F(EndShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   Bmv9Vars v;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, v, ierr);
+  dialog(DialogMode::Fill, v, ierr);
   WDialogPutReal(1017, 1000.0);
   WDialogPutReal(1019, 50.0);
   WDialogPutInteger(1057, 0);
   block_data_file(path);
-  GPDLGBMV9(0, 11, path, 115, v, ierr);
+  dialog(DialogMode::ReadBack, v, ierr);
   EXPECT_EQ(ierr, 1);
   ASSERT_EQ(kit().message_log().size(), 1u);
   EXPECT_EQ(kit().message_log()[0].second, "无法打开文件 D:\\ZOQPROJ\\zoq-0115.TXT ！");
