@@ -203,11 +203,13 @@ TEST_F(EndJointDataFileTest, IsCountedAsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmdVars v;
   int ierr = 0;
-  GPDLGBM(1, 11, path, 117, ierr, v);
-  GPDLGBM(0, 11, path, 117, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 117, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 117, ierr};
+  GPDLGBM(fill, v);
+  GPDLGBM(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBM(0, 11, path, 117, ierr, v);
+  GPDLGBM(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0117.TXT ！");
 }
