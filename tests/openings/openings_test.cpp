@@ -381,11 +381,13 @@ TEST_F(OpeningsDataFileTest, IsCountedAsAnInputError) {
   v.V = 150.0f;
   v.M = 100.0f;
   int ierr = 0;
-  GPDLGHR(1, 11, path, 1302, ierr, v);
-  GPDLGHR(0, 11, path, 1302, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 1302, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 1302, ierr};
+  GPDLGHR(fill, v);
+  GPDLGHR(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGHR(0, 11, path, 1302, ierr, v);
+  GPDLGHR(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-1302.TXT ！");
 }
