@@ -720,6 +720,9 @@ void GPDLGBMV(DialogContext& c, BmvVars& v) {
   }
   if (c.mode == DialogMode::Fill) return;
   fields106(c.module).read_back(c, v);
+  // Mended: V (or s) is calculated as the input data file keeps it in F12.2 (209.441 as
+  // 209.44), not as typed: the dialog opened again gave another result.
+  v.V = as_kept(2, v.V);
   WDialogSelect(106);
   rectangle_preview(v.IB, v.IH);
 }

@@ -412,6 +412,23 @@ TEST_F(ShearFill, AStoredDeepBeamWithThinStirrupsIsReportedAgain) {
   EXPECT_EQ(field(1054).selected, 2);
 }
 
+// V, or the spacing s, is calculated as the input data file keeps it in F12.2, as the
+// dialog opened again reads it: 209.441 as 209.44.
+TEST_F(ShearFill, TheShearIsCalculatedAsTheInputDataFileKeepsIt) {
+  for (int module : {109, 110, 111}) {
+    SCOPED_TRACE(module);
+    WorkingPath path("D:\\ZOQPROJ\\");
+    int ierr = -1;
+    DialogContext fill{DialogMode::Fill, 11, path, module, ierr};
+    DialogContext read{DialogMode::ReadBack, 11, path, module, ierr};
+    GPDLGBMV(fill, vars);
+    WDialogPutString(dlg106::kV, "209.441");
+    GPDLGBMV(read, vars);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(vars.V, 209.44f);
+  }
+}
+
 TEST_F(ShearFill, AnUnreadableFirstLineGivesTheDefaults) {
   vars.V = 75.0f;
   EXPECT_EQ(fill("  200,  ***,    0\r\n"), 0);
