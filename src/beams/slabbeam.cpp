@@ -261,6 +261,15 @@ void GPDLGBMY(DialogContext& c, BmyVars& v) {
     return;
   }
   fields112().read_back(c, v);
+  // Mended: the strengths and areas are calculated as the dialog opened again gives them
+  // back, not as typed, which gave another result after reopening: fc as the input data
+  // file keeps it (F7.2), A's and As too (F7.1), fy of the beam and of the slab as their
+  // fields then show them (F7.1).
+  v.FC = as_kept(2, v.FC);
+  v.FY = as_kept(1, v.FY);
+  v.FYP = as_kept(1, v.FYP);
+  v.Asp = as_kept(1, v.Asp);
+  v.As = as_kept(1, v.As);
   WDialogSelect(112);
   section_preview(v);
 }
