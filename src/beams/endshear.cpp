@@ -251,6 +251,11 @@ void GPDLGBMV9(DialogContext& c, Bmv9Vars& v) {
   if (fields117().open(c, v)) rectangle_preview(v.IB, v.IH);
   if (c.mode == DialogMode::Fill) return;
   fields117().read_back(c, v);
+  // Mended: As and A's are calculated as the input data file keeps them (F8.1), V_Gb too
+  // (F8.2), not as typed: the dialog opened again gave another result.
+  v.AS = as_kept(1, v.AS);
+  v.ASB = as_kept(1, v.ASB);
+  v.VB = as_kept(2, v.VB);
   WDialogSelect(117);
   rectangle_preview(v.IB, v.IH);
 }

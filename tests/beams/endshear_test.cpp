@@ -278,6 +278,22 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   EXPECT_EQ(checked(1103), 1);
 }
 
+// As and A's are calculated as the input data file keeps them (F8.1), V_Gb too (F8.2).
+TEST_F(EndShearFill, ValuesAreCalculatedAsTheInputDataFileKeepsThem) {
+  Bmv9Vars v;
+  int ierr = -1;
+  dialog(DialogMode::Fill, v, ierr);
+  WDialogPutString(1017, "1000.04");
+  WDialogPutString(1015, "402.06");
+  WDialogPutString(1019, "50.004");
+  dialog(DialogMode::ReadBack, v, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.AS, 1000.0f);
+  EXPECT_EQ(v.ASB, 402.1f);
+  EXPECT_EQ(v.VB, 50.0f);
+  EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"))[1].substr(0, 17), "  1000.0,   402.1");
+}
+
 TEST_F(EndShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   Bmv9Vars v;
   int ierr = -1;
