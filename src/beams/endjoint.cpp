@@ -231,6 +231,9 @@ void GPDLGBM(DialogContext& c, BmdVars& v) {
     return;
   }
   fields142().read_back(c, v);
+  // Mended: Asd is calculated as the input data file keeps it (F9.1), not as typed: the
+  // dialog opened again gave another result.
+  v.ASD = as_kept(1, v.ASD);
   WDialogSelect(142);
   joint_preview(v);
 }
