@@ -413,6 +413,14 @@ void GPDLGHR(DialogContext& c, HrVars& v) {
   }
   if (c.mode == DialogMode::Fill) return;
   fields(c.module).read_back(c, v);
+  // Mended: the forces are calculated as the input data file keeps them (F8.2), Av and
+  // Ad of 1302 as their fields show them when the dialog is opened again (F7.1), not as
+  // typed: the reopened dialog gave another result.
+  v.M = as_kept(2, v.M);
+  v.V1 = as_kept(2, v.V1);
+  v.V = as_kept(2, v.V);
+  v.AVR = as_kept(1, v.AVR);
+  v.ADR = as_kept(1, v.ADR);
   WDialogSelect(c.module == 1302 ? 137 : 127);
   preview(c.module, v);
 }
