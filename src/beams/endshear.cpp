@@ -128,6 +128,41 @@ FieldTable<Bmv9Vars>& spacing(FieldTable<Bmv9Vars>& t, int id, std::string name,
       .otherwise([id, preset](const Bmv9Vars&) { PUTSPANP(id, preset); });
 }
 
+// As above 0 and A's of 0 or more, both within the F8.1 of the input data file (the
+// negated tests refuse a value that is not a number as well).
+void bar_areas(Bmv9Vars& v, int& ierr) {
+  if (!(v.AS >= 0.1f)) {
+    message_box("输入的纵筋截面积值应大于零！", "严重错误!");
+    ++ierr;
+  } else if (v.AS >= 1.0e6f) {
+    message_box("输入的纵筋截面积值太大！", "严重错误!");
+    ++ierr;
+  }
+  if (!(v.ASB >= 0.0f)) {
+    // A blank field reads -999.
+    message_box("输入的纵筋截面积值不能小于零！", "严重错误!");
+    ++ierr;
+  } else if (v.ASB >= 1.0e6f) {
+    message_box("输入的纵筋截面积值太大！", "严重错误!");
+    ++ierr;
+  } else {
+    kept_or_refused(1, v.ASB, "A's", ierr);
+  }
+}
+
+// V_Gb above 0 and within the F8.2 of the input data file.
+void gravity_shear(Bmv9Vars& v, int& ierr) {
+  if (!(v.VB >= 0.001f)) {
+    message_box("输入的剪力设计值应大于零！", "严重错误!");
+    ++ierr;
+  } else if (v.VB >= 1.0e5f) {
+    message_box("输入的剪力设计值太大！", "严重错误!");
+    ++ierr;
+  } else {
+    kept_or_refused(2, v.VB, "V", ierr);
+  }
+}
+
 // The fields of dialog 117, in the order they are read back. The input data file keeps
 // the integers in I5 (ln in I7), the areas in F8.1 and the shear in F8.2: a wider value
 // could not be read again. The negated tests refuse a value that is not a number as
@@ -140,38 +175,8 @@ FieldTable<Bmv9Vars> make_fields117() {
       .at_least(1, "深受弯构件跨度不能是 0 ！")
       .at_most(9999999, "输入的净跨不能大于允许值 9999999 mm！");
   shown_real(t, dlg117::kAsp, &Bmv9Vars::ASB, F_(8, 1), "ASB", "(F9.1)", 1);
-  shown_real(t, dlg117::kAs, &Bmv9Vars::AS, F_(8, 1), "AS", "(F9.1)", 0).check([](Bmv9Vars& v, int& ierr) {
-    if (!(v.AS >= 0.1f)) {
-      message_box("输入的纵筋截面积值应大于零！", "严重错误!");
-      ++ierr;
-    } else if (v.AS >= 1.0e6f) {
-      message_box("输入的纵筋截面积值太大！", "严重错误!");
-      ++ierr;
-    }
-  });
-  t.check([](Bmv9Vars& v, int& ierr) {
-    if (!(v.ASB >= 0.0f)) {
-      // A blank field reads -999.
-      message_box("输入的纵筋截面积值不能小于零！", "严重错误!");
-      ++ierr;
-    } else if (v.ASB >= 1.0e6f) {
-      message_box("输入的纵筋截面积值太大！", "严重错误!");
-      ++ierr;
-    } else {
-      kept_or_refused(1, v.ASB, "A's", ierr);
-    }
-  });
-  shown_real(t, dlg117::kGravityShear, &Bmv9Vars::VB, F_(8, 2), "VB", "(F9.2)", 3).check([](Bmv9Vars& v, int& ierr) {
-    if (!(v.VB >= 0.001f)) {
-      message_box("输入的剪力设计值应大于零！", "严重错误!");
-      ++ierr;
-    } else if (v.VB >= 1.0e5f) {
-      message_box("输入的剪力设计值太大！", "严重错误!");
-      ++ierr;
-    } else {
-      kept_or_refused(2, v.VB, "V", ierr);
-    }
-  });
+  shown_real(t, dlg117::kAs, &Bmv9Vars::AS, F_(8, 1), "AS", "(F9.1)", 0).check(bar_areas);
+  shown_real(t, dlg117::kGravityShear, &Bmv9Vars::VB, F_(8, 2), "VB", "(F9.2)", 3).check(gravity_shear);
   t.integer(dlg117::kB, &Bmv9Vars::IB, I_(5), "IB").at(1, 0).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
       .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")

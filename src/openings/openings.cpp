@@ -179,6 +179,51 @@ void eccentricity_checks(HrVars& v, bool circular, int& ierr) {
   chords_pass(v, true, ierr);
 }
 
+// Mended: a non-finite value: the calculation divides the opening's length by its
+// height; a blank field reads -999. A circular opening of no diameter is merely no
+// opening.
+void opening_height(HrVars& v, bool circular, int& ierr) {
+  if (!circular && v.IHH <= 0) {
+    message_box("孔洞高必须大于 0 ！", "错误！");
+    ++ierr;
+  } else if (circular && v.IHH < 0) {
+    message_box("孔直径不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
+// The flange of 1302: b'f and h'f both 0 (no flange) or both above 0.
+void flange(HrVars& v, int& ierr) {
+  if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
+    ierr = 1;
+  } else if (v.IBF < 0 || v.LH < 0) {
+    message_box("b'f与h'f不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
+// Mended: a non-finite value: the chords hold a layer of bars at a from each face: a
+// rectangular opening's chords are designed with h0 - a between the layers, a circular
+// opening's compression chord with hc0 = hc - a, and both divide, so these must stay
+// positive. Checked where the chords themselves pass.
+void chord_bars(HrVars& v, bool circular, int& ierr) {
+  int unsaid = 0;
+  if (!chords_pass(v, false, unsaid) || v.IA <= 0) return;
+  const float half = 0.5f * (static_cast<float>(v.IH) - static_cast<float>(v.IHH));
+  const float hc = half + static_cast<float>(v.IE0);
+  const float ht = half - static_cast<float>(v.IE0);
+  const float two_a = 2.0f * static_cast<float>(v.IA);
+  if (!circular && (two_a >= hc || two_a >= ht)) {
+    message_box("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
+    ++ierr;
+  } else if (circular && static_cast<float>(v.IA) >= hc) {
+    message_box("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
+    ++ierr;
+  }
+}
+
 // The forces and the bars of the user: a blank field reads -999. The chord forces of a
 // rectangular opening divide by the moment, so it must be above 0 there.
 void force_checks(HrVars& v, bool circular, int& ierr) {
@@ -308,33 +353,13 @@ FieldTable<HrVars> make_fields(bool circular) {
         if (!cover_accepted(v.IA)) ierr = 1;
       })
       .integer(dlg127::kHole, &HrVars::IHH, I_(5), "IHH").at(1, 8).preset(200)
-      // Mended: a non-finite value: the calculation divides the opening's length by its
-      // height; a blank field reads -999. A circular opening of no diameter is merely no
-      // opening.
-      .check([circular](HrVars& v, int& ierr) {
-        if (!circular && v.IHH <= 0) {
-          message_box("孔洞高必须大于 0 ！", "错误！");
-          ++ierr;
-        } else if (circular && v.IHH < 0) {
-          message_box("孔直径不能小于 0 ！", "错误！");
-          ++ierr;
-        }
-      })
+      .check([circular](HrVars& v, int& ierr) { opening_height(v, circular, ierr); })
       .integer(circular ? dlg137::kE : dlg127::kE, &HrVars::IE0, I_(5), "IE0").at(1, 7).preset(0)
       .check([circular](HrVars& v, int& ierr) { eccentricity_checks(v, circular, ierr); });
   if (circular) {
     t.integer(dlg137::kHf, &HrVars::LH, I_(5), "LH").at(1, 9).preset(0)
         .integer(dlg127::kBf, &HrVars::IBF, I_(5), "IBF").at(1, 6).preset(0)
-        .check([](HrVars& v, int& ierr) {
-          if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
-            message_box("b'f与h'f应同为0或同＞0！", "错误！");
-            WDialogPutString(dlg::kResult, "等待计算。。。");
-            ierr = 1;
-          } else if (v.IBF < 0 || v.LH < 0) {
-            message_box("b'f与h'f不能小于 0 ！", "错误！");
-            ++ierr;
-          }
-        });
+        .check(flange);
   } else {
     t.integer(dlg127::kLength, &HrVars::LH, I_(5), "LH").at(1, 9).preset(300)
         .at_least(0, "孔长不能小于 0 ！")
@@ -344,25 +369,7 @@ FieldTable<HrVars> make_fields(bool circular) {
   }
   bar_area(t, dlg137::kAv, &HrVars::AVR, "AVR", 15, circular);
   bar_area(t, dlg137::kAd, &HrVars::ADR, "ADR", 14, circular);
-  // Mended: a non-finite value: the chords hold a layer of bars at a from each face: a
-  // rectangular opening's chords are designed with h0 - a between the layers, a circular
-  // opening's compression chord with hc0 = hc - a, and both divide, so these must stay
-  // positive.
-  t.check([circular](HrVars& v, int& ierr) {
-     int unsaid = 0;
-     if (!chords_pass(v, false, unsaid) || v.IA <= 0) return;
-     const float half = 0.5f * (static_cast<float>(v.IH) - static_cast<float>(v.IHH));
-     const float hc = half + static_cast<float>(v.IE0);
-     const float ht = half - static_cast<float>(v.IE0);
-     const float two_a = 2.0f * static_cast<float>(v.IA);
-     if (!circular && (two_a >= hc || two_a >= ht)) {
-       message_box("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
-       ++ierr;
-     } else if (circular && static_cast<float>(v.IA) >= hc) {
-       message_box("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
-       ++ierr;
-     }
-   })
+  t.check([circular](HrVars& v, int& ierr) { chord_bars(v, circular, ierr); })
       .integer(dlg127::kSpacing, &HrVars::S, I_(5), "S").at(1, 10).preset(50)
       .check([](HrVars& v, int& ierr) {
         if (v.S == 0) {
