@@ -14,7 +14,9 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
+#include "beams/beam_fields.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -125,121 +127,115 @@ void check_size(int value, const char* zero_text, const char* negative_text, con
   }
 }
 
-}  // namespace
+// A size of the joint in I6 with its default; `zero` and `negative` name the refusals of
+// a size that must be positive (none for a size that its own checks follow).
+template <int BmdVars::*M>
+FieldTable<BmdVars>& joint_size(FieldTable<BmdVars>& t, int id, const char* name, int slot, int preset,
+                                const char* zero = nullptr, const char* negative = nullptr) {
+  t.integer(id, M, I_(6), name).at(1, slot).preset(preset);
+  if (zero == nullptr) return t;
+  return t.check([zero, negative, name](BmdVars& v, int& ierr) { check_size(v.*M, zero, negative, name, ierr); });
+}
 
-void GPDLGBM(int mode, int lpath, WorkingPath& path, int /*module*/, int& ierr, BmdVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0117.TXT", path);
-  long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    BmdVars f = v;
-    int g = 0;
-    bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                      .read(f.B, f.H1, f.H2, f.B1, f.A, f.C, f.D, f.E, g, f.CS, f.JS, f.KDZ, f.ASD);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      WDialogPutInteger(dlg142::kB, 400);
-      WDialogPutMenu(dlg142::kConcrete, kConcreteGradeListC30, 3, 11, 2);
-      WDialogPutMenu(dlg142::kSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(dlg142::kH1, 400);
-      WDialogPutInteger(dlg142::kH2, 100);
-      WDialogPutInteger(dlg142::kB1, 150);
-      WDialogPutInteger(dlg142::kA, 50);
-      WDialogPutInteger(dlg142::kC, 14);
-      WDialogPutInteger(dlg142::kD, 100);
-      WDialogPutInteger(dlg142::kE, 80);
-      WDialogPutReal(dlg142::kAsd, 500.0, "(F7.1)");
-      WDialogPutCheckBox(dlg142::kSeismic, 0);
-      v.KDZ = 0;
-      return;
+// The fields of dialog 142, in the order they are read back; the input data file keeps
+// B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD, G always 80.
+FieldTable<BmdVars> make_fields142() {
+  FieldTable<BmdVars> t("zoq-0117.TXT");
+  t.real(dlg142::kAsd, &BmdVars::ASD, F_(9, 1), "ASD", "(F7.1)").at(1, 12).preset(500.0, "(F7.1)")
+      .check([](BmdVars& v, int& ierr) {
+        if (v.ASD < 0.0001f) {
+          // No bars across the joint (or a blank field): not a joint this check is meant for.
+          message_box("输入的纵筋截面积应大于零！", "严重错误!");
+          ++ierr;
+        } else if (v.ASD >= 1.0e7f) {
+          // The input data file keeps Asd in F9.1: a wider value could not be read again.
+          message_box("输入的纵筋截面积太大！", "严重错误!");
+          ++ierr;
+        } else {
+          kept_or_refused(1, v.ASD, "Asd", ierr);
+        }
+      })
+      .integer(dlg142::kB, &BmdVars::B, I_(6), "B").at(1, 0).preset(400)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(kWidestSize, "输入的 b 不能大于允许值 999999 mm！")
+      .grade(dlg142::kConcrete, &BmdVars::CS, I_(6), "CS",
+             Choice<int>{STCOMBC3, GTCOMBC3, kConcreteGradeListC30, 3, 11, 2})
+      .at(1, 9)
+      .grade(dlg142::kSteel, &BmdVars::JS, I_(6), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
+      .at(1, 10);
+  joint_size<&BmdVars::H1>(t, dlg142::kH1, "h1", 1, 400, "预制高度不能是 0 ！", "预制高度不能小于 0 ！");
+  joint_size<&BmdVars::H2>(t, dlg142::kH2, "h2", 2, 100, "现浇高度不能是 0 ！", "现浇高度不能小于 0 ！");
+  joint_size<&BmdVars::C>(t, dlg142::kC, "c", 5, 14);
+  joint_size<&BmdVars::B1>(t, dlg142::kB1, "b1", 3, 150);
+  t.check([](BmdVars& v, int& ierr) {
+    // The sums are formed in 64 bits: a size near the integer limit must not wrap.
+    const long long b = v.B, c = v.C;
+    if (v.B1 > v.B) {
+      message_box("b1不能大于b ！", "错误！");
+      ++ierr;
+    } else if (v.B1 < v.B && v.B1 > b - 2 * c - 100) {
+      message_box("b1不能大于b-2c-100 mm ！", "错误！");
+      ++ierr;
     }
-    v = f;
-    WDialogPutInteger(dlg142::kB, v.B);
-    STCOMBC3(v.CS, dlg142::kConcrete, kConcreteGradeListC30);
-    STCOMBGJ(v.JS, dlg142::kSteel, kSteelGradeList);
-    WDialogPutInteger(dlg142::kH1, v.H1);
-    WDialogPutInteger(dlg142::kH2, v.H2);
-    WDialogPutInteger(dlg142::kB1, v.B1);
-    WDialogPutInteger(dlg142::kA, v.A);
-    WDialogPutInteger(dlg142::kC, v.C);
-    WDialogPutInteger(dlg142::kD, v.D);
-    WDialogPutInteger(dlg142::kE, v.E);
-    WDialogPutReal(dlg142::kAsd, v.ASD, "(F7.1)");
-    if (v.KDZ == 1) WDialogPutCheckBox(dlg142::kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(dlg142::kSeismic, 0);
-    IGrSelect(3, dlg::kPreview);
-    FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
-    return;
-  }
-  if (mode != 0) return;
-
-  WDialogGetReal(dlg142::kAsd, v.ASD);
-  if (v.ASD < 0.0001f) {
-    // No bars across the joint (or a blank field): not a joint this check is meant for.
-    message_box("输入的纵筋截面积应大于零！", "严重错误!");
-    ++ierr;
-  } else if (v.ASD >= 1.0e7f) {
-    // The input data file keeps Asd in F9.1: a wider value could not be read again.
-    message_box("输入的纵筋截面积太大！", "严重错误!");
-    ++ierr;
-  } else {
-    kept_or_refused(1, v.ASD, "Asd", ierr);
-  }
-  WDialogGetInteger(dlg142::kB, v.B);
-  if (!size_accepted("b", v.B, kWidestSize)) ++ierr;
-  GTCOMBC3(dlg142::kConcrete, kConcreteGradeListC30, v.CS);
-  GTCOMBGJ(dlg142::kSteel, kSteelGradeList, v.JS);
-  WDialogGetInteger(dlg142::kH1, v.H1);
-  check_size(v.H1, "预制高度不能是 0 ！", "预制高度不能小于 0 ！", "h1", ierr);
-  WDialogGetInteger(dlg142::kH2, v.H2);
-  check_size(v.H2, "现浇高度不能是 0 ！", "现浇高度不能小于 0 ！", "h2", ierr);
-  WDialogGetInteger(dlg142::kC, v.C);
-  WDialogGetInteger(dlg142::kB1, v.B1);
-  // The sums are formed in 64 bits: a size near the integer limit must not wrap.
-  const long long b = v.B, c = v.C;
-  if (v.B1 > v.B) {
-    message_box("b1不能大于b ！", "错误！");
-    ++ierr;
-  } else if (v.B1 < v.B && v.B1 > b - 2 * c - 100) {
-    message_box("b1不能大于b-2c-100 mm ！", "错误！");
-    ++ierr;
-  }
-  // A key without its sloping rim is possible (c = 0); a negative rim or key width is not.
-  if (v.C < 0) {
-    message_box("宽度c不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.C > kWidestSize) {
-    message_box("输入的 c 不能大于允许值 999999 mm！", "错误！");
-    ++ierr;
-  }
-  if (v.B1 < 0) {
-    message_box("b1不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(dlg142::kA, v.A);
-  check_size(v.A, "高度a不能是 0 ！", "高度a不能小于 0 ！", "a", ierr);
-  WDialogGetInteger(dlg142::kD, v.D);
-  check_size(v.D, "高度d不能是 0 ！", "高度d不能小于 0 ！", "d", ierr);
-  WDialogGetInteger(dlg142::kE, v.E);
-  check_size(v.E, "高度e不能是 0 ！", "高度e不能小于 0 ！", "e", ierr);
-  if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4 * c + 2LL * v.D + v.E) {
-    message_box("预制高度与凸槽尺寸有冲突 ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetReal(dlg142::kAsd, v.ASD);
-  WDialogGetCheckBox(dlg142::kSeismic, v.KDZ);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.B) << "," << I(6, v.H1) << "," << I(6, v.H2) << "," << I(6, v.B1) << "," << I(6, v.A) << ","
-         << I(6, v.C) << "," << I(6, v.D) << "," << I(6, v.E) << "," << I(6, 80) << "," << I(6, v.CS) << ","
-         << I(6, v.JS) << "," << I(6, v.KDZ) << "," << F(9, 1, v.ASD) << endl;
-    file << " 这是KUV-BM屏幕交互输入形成的输入数据文件" << endl;
-    file << "B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD" << endl;
+    // A key without its sloping rim is possible (c = 0); a negative rim or key width is not.
+    if (v.C < 0) {
+      message_box("宽度c不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.C > kWidestSize) {
+      message_box("输入的 c 不能大于允许值 999999 mm！", "错误！");
+      ++ierr;
+    }
+    if (v.B1 < 0) {
+      message_box("b1不能小于 0 ！", "错误！");
+      ++ierr;
+    }
   });
-  WDialogSelect(142);
+  joint_size<&BmdVars::A>(t, dlg142::kA, "a", 4, 50, "高度a不能是 0 ！", "高度a不能小于 0 ！");
+  joint_size<&BmdVars::D>(t, dlg142::kD, "d", 6, 100, "高度d不能是 0 ！", "高度d不能小于 0 ！");
+  joint_size<&BmdVars::E>(t, dlg142::kE, "e", 7, 80, "高度e不能是 0 ！", "高度e不能小于 0 ！");
+  t.check([](BmdVars& v, int& ierr) {
+     if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4LL * v.C + 2LL * v.D + v.E) {
+       message_box("预制高度与凸槽尺寸有冲突 ！", "错误！");
+       ++ierr;
+     }
+   })
+      .control(dlg142::kSeismic, &BmdVars::KDZ, I_(6), "KDZ",
+               [](const BmdVars& v) { put_flag(dlg142::kSeismic, v.KDZ); },
+               [](BmdVars& v) { WDialogGetCheckBox(dlg142::kSeismic, v.KDZ); })
+      .at(1, 11)
+      .otherwise([](const BmdVars&) { WDialogPutCheckBox(dlg142::kSeismic, 0); })
+      // A value the file has always kept and that nothing reads.
+      .control(0, &BmdVars::G, I_(6), "G", nullptr, [](BmdVars& v) { v.G = 80; })
+      .at(1, 8)
+      .note(" 这是KUV-BM屏幕交互输入形成的输入数据文件")
+      .names(1, {"B,H1,H2,B1,A,C,D,E,G,CS,JS,KDZ,ASD"});
+  return t;
+}
+
+const FieldTable<BmdVars>& fields142() {
+  static const FieldTable<BmdVars> t = make_fields142();
+  return t;
+}
+
+void joint_preview(const BmdVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGBMD(v.B, v.H1, v.H2, v.B1, v.A, v.C, v.D, v.E);
+}
+
+}  // namespace
+
+void GPDLGBM(DialogContext& c, BmdVars& v) {
+  const bool from_file = fields142().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) joint_preview(v);
+    return;
+  }
+  fields142().read_back(c, v);
+  // Mended: Asd is calculated as the input data file keeps it (F9.1), not as typed: the
+  // dialog opened again gave another result.
+  v.ASD = as_kept(1, v.ASD);
+  WDialogSelect(142);
+  joint_preview(v);
 }
 
 // ------------------------------------------------------------------ preview
@@ -634,7 +630,7 @@ void register_endjoint_beams(Registry& r) {
   item.dialog = 142;
   item.height = 165;
   item.lock = 1;
-  item.fill = [](Shell& s) { GPDLGBM(1, s.lpath, s.path, 117, s.shell_ierr, s.fill_vars<BmdVars>()); };
+  item.fill = fill_hook<BmdVars>(117, GPDLGBM);
   m.preview.pane_height = 165;
   m.preview.draw = [](Shell& s) {
     BmdVars& v = s.fill_vars<BmdVars>();
@@ -652,7 +648,7 @@ void register_endjoint_beams(Registry& r) {
   q.button = dlg142::kCalculate;
   q.order = "O S R E C P";
   q.read = [](Shell& s) {
-    GPDLGBM(0, s.lpath, s.path, 117, s.ierr, s.calc_vars<BmdVars>());
+    read_hook<BmdVars>(117, GPDLGBM)(s);
     IGrSelect(3, dlg::kPreview);
   };
   q.calc = [](Shell& s) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -47,6 +48,7 @@ struct BmdVars {
   int JS = 0;       // grade of the bars crossing the joint
   int KDZ = 0;      // 1 seismic design, 0 not
   float ASD = 0;    // area of the bars crossing the joint, mm²
+  int G = 0;        // kept in the input data file as 80 and not read
 };
 
 // Concrete grades C30 to C80 of dialog 142; values 30, 35, ..., 80.
@@ -57,9 +59,9 @@ inline constexpr std::string_view kConcreteGradeListC30 = "C30C35C40C45C50C55C60
 void GTCOMBC3(int field, std::string_view list, int& grade);
 void STCOMBC3(int grade, int field, std::string_view list);
 
-// Dialog routine of dialog 142: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it, rewrites the file and redraws the preview.
-void GPDLGBM(int mode, int lpath, WorkingPath& path, int module, int& ierr, BmdVars& v);
+// Dialog routine of dialog 142: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it, rewrites the file and redraws the preview.
+void GPDLGBM(DialogContext& c, BmdVars& v);
 
 // The preview: the end view of the section with its keys beside an elevation of the
 // beam end at the support, in user units 2000 × 1000.

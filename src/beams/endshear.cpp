@@ -15,7 +15,9 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
+#include "beams/beam_fields.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
@@ -36,33 +38,25 @@ DialogResource dialog117() {
   DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 310, dlg117::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 112);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 92, 100);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 30, 10);
-  d.add(dlg117::kB, ControlKind::Integer, "", 168, 15, 48, 12);
-  d.add(1005, ControlKind::Label, "h", 135, 31, 30, 10);
-  d.add(dlg117::kH, ControlKind::Integer, "", 168, 29, 48, 12);
-  d.add(1006, ControlKind::Label, "a", 135, 45, 30, 10);
-  d.add(dlg117::kA, ControlKind::Spin, "", 168, 43, 48, 12);
-  d.add(1008, ControlKind::Label, "a'", 135, 59, 30, 10);
-  d.add(dlg117::kAp, ControlKind::Spin, "", 168, 57, 48, 12);
-  d.add(1010, ControlKind::Label, "净跨", 135, 73, 30, 10);
-  d.add(dlg117::kSpan, ControlKind::Integer, "", 168, 71, 48, 12);
-  d.add(1011, ControlKind::Label, "板厚", 135, 87, 30, 10);
-  d.add(dlg117::kSlab, ControlKind::Integer, "", 168, 85, 48, 12);
+  d.frame(1001, "尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {3, 48}});
+  d.pair(1002, "b", dlg117::kB, ControlKind::Integer);
+  d.pair(1005, "h", dlg117::kH, ControlKind::Integer);
+  d.pair(1006, "a", dlg117::kA, ControlKind::Spin);
+  d.pair(1008, "a'", dlg117::kAp, ControlKind::Spin);
+  d.pair(1010, "净跨", dlg117::kSpan, ControlKind::Integer);
+  d.pair(1011, "板厚", dlg117::kSlab, ControlKind::Integer);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 226, 3, 100, 58);
-  d.add(1012, ControlKind::Label, "混凝土", 231, 17, 36, 10);
-  d.add(dlg117::kConcrete, ControlKind::Menu, "", 270, 15, 50, 12);
-  d.add(1014, ControlKind::Label, "纵筋", 231, 31, 36, 10);
-  d.add(dlg117::kSteel, ControlKind::Menu, "", 270, 29, 50, 12);
-  d.add(1016, ControlKind::Label, "箍筋", 231, 45, 36, 10);
-  d.add(dlg117::kStirrupSteel, ControlKind::Menu, "", 270, 43, 50, 12);
+  d.frame(1009, "强度/MPa(输入)", 226, 3, 100).cells({{0, 36}, {3, 50}});
+  d.pair(1012, "混凝土", dlg117::kConcrete, ControlKind::Menu);
+  d.pair(1014, "纵筋", dlg117::kSteel, ControlKind::Menu);
+  d.pair(1016, "箍筋", dlg117::kStirrupSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "纵筋 (输入)", 330, 3, 105, 58);
-  d.add(1018, ControlKind::Label, "As", 335, 17, 30, 10);
-  d.add(dlg117::kAs, ControlKind::Real, "0.0", 368, 15, 60, 12);
-  d.add(1020, ControlKind::Label, "A's", 335, 31, 30, 10);
-  d.add(dlg117::kAsp, ControlKind::Real, "0.0", 368, 29, 60, 12);
+  d.frame(1013, "纵筋 (输入)", 330, 3, 105, 58).cells({{0, 30}, {3, 60}});
+  d.pair(1018, "As", dlg117::kAs, ControlKind::Real, "0.0");
+  d.pair(1020, "A's", dlg117::kAsp, ControlKind::Real, "0.0");
+  d.end_frame();
 
   d.add(1023, ControlKind::GroupBox, "板内钢筋(输入)", 226, 63, 209, 54);
   d.add(1022, ControlKind::Label, "强度 (MPa)", 231, 76, 50, 10);
@@ -109,108 +103,34 @@ namespace {
 // The construction seismic grades of list dlg117::kDetailGrade, 2 items of 6 bytes.
 constexpr std::string_view kSeismicGradeList = "  一级  二级";
 
-constexpr const char* kDataFile = "zoq-0115.TXT";
-
-// Reads the input data file. Record 1 holds the fifteen integers and the coupling-beam
-// flag; a file written before the flag was kept ends the record after the one-side
-// flag, and the slash put behind the record ends the read there, leaving the flag 0.
-bool read_data_file(const WorkingPath& path, Bmv9Vars& f) {
-  Unit& file = unit(5);
-  if (!file.open_read(path.text())) return false;
-  std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < 2 && file.read_line(line)) lines.push_back(line);
-  file.close();
-  if (lines.size() < 2) return false;
-  f.LL = 0;
-  ListReader first({lines[0] + " /"});
-  ListReader second({lines[1]});
-  return first.read(f.IB, f.IH, f.IA, f.IAB, f.ICS, f.ISS, f.JSS, f.JSP, f.IPU, f.IPD, f.JSU, f.JSD, f.IHF, f.NH,
-                    f.JIZONG, f.LL) &&
-         second.read(f.AS, f.ASB, f.LJL, f.VB);
+// A real of the dialog shown as the input data file has it (the areas in F9.1, the
+// shear in F9.2), the same without a file: they have no defaults of their own.
+FieldTable<Bmv9Vars>& shown_real(FieldTable<Bmv9Vars>& t, int id, float Bmv9Vars::*m, FileFormat f, std::string name,
+                                 std::string shown, int slot) {
+  return t.real(id, m, f, std::move(name), shown).at(2, slot).otherwise([id, m, shown](const Bmv9Vars& v) {
+    WDialogPutReal(id, v.*m, shown);
+  });
 }
 
-void put_defaults(const Bmv9Vars& v) {
-  WDialogPutInteger(dlg117::kB, 200);
-  WDialogPutInteger(dlg117::kH, 500);
-  WDialogPutMenu(dlg117::kConcrete, kConcreteGradeList, 3, 13, 2);
-  WDialogPutMenu(dlg117::kSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(dlg117::kStirrupSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(dlg117::kSlabSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutMenu(dlg117::kTopDiameter, kStirrupDiameterList, 3, 7, 1);
-  WDialogPutInteger(dlg117::kSlab, 120);
-  WDialogPutMenu(dlg117::kBottomDiameter, kStirrupDiameterList, 3, 7, 1);
-  WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, 1);
-  PUTSPANP(dlg117::kTopSpacing, 100);
-  PUTSPANP(dlg117::kBottomSpacing, 110);
-  WDialogPutInteger(dlg117::kSpan, 4000);
-  // The bar areas and the shear have no defaults of their own.
-  WDialogPutReal(dlg117::kAsp, v.ASB, "(F9.1)");
-  WDialogPutReal(dlg117::kAs, v.AS, "(F9.1)");
-  WDialogPutReal(dlg117::kGravityShear, v.VB, "(F9.2)");
-  WDialogPutCheckBox(dlg117::kOneSidedSlab, 0);
-  WDialogPutCheckBox(dlg117::kCouplingBeam, 0);
-  WDialogPutInteger(dlg117::kA, 40);
-  WDialogPutInteger(dlg117::kAp, 40);
+template <int Bmv9Vars::*M>
+FieldTable<Bmv9Vars>& flag(FieldTable<Bmv9Vars>& t, int id, std::string name, int slot) {
+  return t.control(id, M, I_(5), std::move(name), [id](const Bmv9Vars& v) { put_flag(id, v.*M); },
+                   [id](Bmv9Vars& v) { WDialogGetCheckBox(id, v.*M); })
+      .at(1, slot)
+      .otherwise([id](const Bmv9Vars&) { WDialogPutCheckBox(id, 0); });
 }
 
-}  // namespace
+template <int Bmv9Vars::*M>
+FieldTable<Bmv9Vars>& spacing(FieldTable<Bmv9Vars>& t, int id, std::string name, int slot, int preset) {
+  return t.control(id, M, I_(5), std::move(name), [id](const Bmv9Vars& v) { PUTSPANP(id, v.*M); },
+                   [id](Bmv9Vars& v) { GETPLSPN(id, v.*M); })
+      .at(1, slot)
+      .otherwise([id, preset](const Bmv9Vars&) { PUTSPANP(id, preset); });
+}
 
-// ------------------------------------------------------------------ dialog routine
-
-void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars& v, int& ierr) {
-  PATHANDNAMEF(lpath, kDataFile, path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
-  if (mode != 0 && mode != 1) return;
-
-  if (mode == 1) {
-    Bmv9Vars f = v;
-    if (size < 1 || !read_data_file(path, f)) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      put_defaults(v);
-      return;
-    }
-    v = f;
-    rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(dlg117::kB, v.IB);
-    WDialogPutInteger(dlg117::kH, v.IH);
-    STCOMBCT(v.ICS, dlg117::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg117::kSteel, kSteelGradeList);
-    STCOMBGJ(v.JSS, dlg117::kStirrupSteel, kSteelGradeList);
-    STCOMBGJ(v.JSP, dlg117::kSlabSteel, kSteelGradeList);
-    STCOMBGD(v.IPU, dlg117::kTopDiameter, kStirrupDiameterList);
-    WDialogPutInteger(dlg117::kSlab, v.IHF);
-    STCOMBGD(v.IPD, dlg117::kBottomDiameter, kStirrupDiameterList);
-    WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, v.NH == 2 ? 2 : 1);
-    PUTSPANP(dlg117::kTopSpacing, v.JSU);
-    PUTSPANP(dlg117::kBottomSpacing, v.JSD);
-    WDialogPutInteger(dlg117::kSpan, v.LJL);
-    WDialogPutReal(dlg117::kAsp, v.ASB, "(F9.1)");
-    WDialogPutReal(dlg117::kAs, v.AS, "(F9.1)");
-    WDialogPutReal(dlg117::kGravityShear, v.VB, "(F9.2)");
-    if (v.JIZONG == 1) WDialogPutCheckBox(dlg117::kOneSidedSlab, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(dlg117::kOneSidedSlab, 0);
-    if (v.LL == 1) WDialogPutCheckBox(dlg117::kCouplingBeam, 1);
-    if (v.LL == 0) WDialogPutCheckBox(dlg117::kCouplingBeam, 0);
-    WDialogPutInteger(dlg117::kA, v.IA);
-    WDialogPutInteger(dlg117::kAp, v.IAB);
-    return;
-  }
-
-  // Read back. The input data file keeps the integers in I5 (ln in I7), the areas in
-  // F8.1 and the shear in F8.2: a wider value could not be read again. The negated
-  // tests refuse a value that is not a number as well.
-  WDialogGetInteger(dlg117::kSpan, v.LJL);
-  if (v.LJL < 1) {
-    message_box("深受弯构件跨度不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (v.LJL > 9999999) {
-    message_box("输入的净跨不能大于允许值 9999999 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetReal(dlg117::kAsp, v.ASB);
-  WDialogGetReal(dlg117::kAs, v.AS);
+// As above 0 and A's of 0 or more, both within the F8.1 of the input data file (the
+// negated tests refuse a value that is not a number as well).
+void bar_areas(Bmv9Vars& v, int& ierr) {
   if (!(v.AS >= 0.1f)) {
     message_box("输入的纵筋截面积值应大于零！", "严重错误!");
     ++ierr;
@@ -228,7 +148,10 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   } else {
     kept_or_refused(1, v.ASB, "A's", ierr);
   }
-  WDialogGetReal(dlg117::kGravityShear, v.VB);
+}
+
+// V_Gb above 0 and within the F8.2 of the input data file.
+void gravity_shear(Bmv9Vars& v, int& ierr) {
   if (!(v.VB >= 0.001f)) {
     message_box("输入的剪力设计值应大于零！", "严重错误!");
     ++ierr;
@@ -238,68 +161,106 @@ void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int /*module*/, Bmv9Vars&
   } else {
     kept_or_refused(2, v.VB, "V", ierr);
   }
-  WDialogGetInteger(dlg117::kB, v.IB);
-  if (!size_accepted("b", v.IB, 99999)) ++ierr;
-  WDialogGetInteger(dlg117::kH, v.IH);
-  if (!size_accepted("h", v.IH, 99999)) ++ierr;
-  GTCOMBCT(dlg117::kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(dlg117::kSteel, kSteelGradeList, v.ISS);
-  GTCOMBGJ(dlg117::kStirrupSteel, kSteelGradeList, v.JSS);
-  GTCOMBGJ(dlg117::kSlabSteel, kSteelGradeList, v.JSP);
-  WDialogGetInteger(dlg117::kSlab, v.IHF);
-  if (v.IHF < 0) {
-    // A blank field reads -999; 0 is the beam without a slab.
-    message_box("输入的板厚不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IHF > 99999) {
-    message_box("输入的板厚不能大于允许值 99999 mm！", "错误！");
-    ++ierr;
-  }
-  int grade = -999;
-  WDialogGetMenu(dlg117::kDetailGrade, grade);
-  v.NH = grade == 2 ? 2 : 1;
-  for (int steel : {v.ISS, v.JSS, v.JSP}) {
-    if (!grade_accepted(v.ICS, steel)) ++ierr;
-  }
-  GTCOMBGD(dlg117::kTopDiameter, kStirrupDiameterList, v.IPU);
-  GTCOMBGD(dlg117::kBottomDiameter, kStirrupDiameterList, v.IPD);
-  GETPLSPN(dlg117::kTopSpacing, v.JSU);
-  GETPLSPN(dlg117::kBottomSpacing, v.JSD);
-  WDialogGetCheckBox(dlg117::kOneSidedSlab, v.JIZONG);
-  WDialogGetCheckBox(dlg117::kCouplingBeam, v.LL);
-  WDialogGetInteger(dlg117::kA, v.IA);
-  if (!cover_accepted(v.IA)) ++ierr;
-  if (!depth_accepted(v.IH, v.IA)) ++ierr;
-  WDialogGetInteger(dlg117::kAp, v.IAB);
-  if (v.ASB > 0.0f && v.IAB == 0) {
-    message_box("A's＞0，a's不能等于0！", "错误！");
-    ++ierr;
-  }
-  if (v.ASB <= 0.0f && v.IAB != 0) {
-    message_box("A's=0.0，a'应填 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IAB < 0) {
-    message_box("A's＞0，a's不能小于0！", "错误！");
-    ++ierr;
-  }
-  if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && static_cast<long long>(v.IA) + v.IAB >= v.IH) {
-    // Mended: outside the method: the two bar layers would meet, and the flexural
-    // capacities taken over the lever arm h0 - a' would be zero or negative.
-    message_box("h必须大于 a+a' ！", "错误！");
-    ++ierr;
-  }
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.ICS) << ","
-         << I(5, v.ISS) << "," << I(5, v.JSS) << "," << I(5, v.JSP) << "," << I(5, v.IPU) << "," << I(5, v.IPD) << ","
-         << I(5, v.JSU) << "," << I(5, v.JSD) << "," << I(5, v.IHF) << "," << I(5, v.NH) << "," << I(5, v.JIZONG)
-         << "," << I(5, v.LL) << endl;
-    file << F(8, 1, v.AS) << "," << F(8, 1, v.ASB) << "," << I(7, v.LJL) << "," << F(8, 2, v.VB) << endl;
-    file << " 这是ZOQ-BMV9屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,IA,IAB,ICS,ISS,JSS,JSP,IPU,IPD,JSU,JSD,IHF,NH,JIZONG" << endl;
-    file << " AS,ASB,LJL,VB" << endl;
-  });
+// The fields of dialog 117, in the order they are read back. The input data file keeps
+// the integers in I5 (ln in I7), the areas in F8.1 and the shear in F8.2: a wider value
+// could not be read again. The negated tests refuse a value that is not a number as
+// well. Record 1 holds the fifteen integers and the coupling-beam flag; a file written
+// before the flag was kept ends the record after the one-side flag, which leaves it 0.
+FieldTable<Bmv9Vars> make_fields117() {
+  const Choice<int> slab_diameters{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1};
+  FieldTable<Bmv9Vars> t("zoq-0115.TXT");
+  t.integer(dlg117::kSpan, &Bmv9Vars::LJL, I_(7), "LJL").at(2, 2).preset(4000)
+      .at_least(1, "深受弯构件跨度不能是 0 ！")
+      .at_most(9999999, "输入的净跨不能大于允许值 9999999 mm！");
+  shown_real(t, dlg117::kAsp, &Bmv9Vars::ASB, F_(8, 1), "ASB", "(F9.1)", 1);
+  shown_real(t, dlg117::kAs, &Bmv9Vars::AS, F_(8, 1), "AS", "(F9.1)", 0).check(bar_areas);
+  shown_real(t, dlg117::kGravityShear, &Bmv9Vars::VB, F_(8, 2), "VB", "(F9.2)", 3).check(gravity_shear);
+  t.integer(dlg117::kB, &Bmv9Vars::IB, I_(5), "IB").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")
+      .integer(dlg117::kH, &Bmv9Vars::IH, I_(5), "IH").at(1, 1).preset(500)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
+      .grade(dlg117::kConcrete, &Bmv9Vars::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
+      .check([](Bmv9Vars& v, int&) { note_concrete_grade(v.ICS); })
+      .grade(dlg117::kSteel, &Bmv9Vars::ISS, I_(5), "ISS", steel_grades()).at(1, 5)
+      .grade(dlg117::kStirrupSteel, &Bmv9Vars::JSS, I_(5), "JSS", steel_grades()).at(1, 6)
+      .grade(dlg117::kSlabSteel, &Bmv9Vars::JSP, I_(5), "JSP", steel_grades()).at(1, 7)
+      // A blank field reads -999; 0 is the beam without a slab.
+      .integer(dlg117::kSlab, &Bmv9Vars::IHF, I_(5), "IHF").at(1, 12).preset(120)
+      .at_least(0, "输入的板厚不能小于 0 ！")
+      .at_most(99999, "输入的板厚不能大于允许值 99999 mm！")
+      .control(dlg117::kDetailGrade, &Bmv9Vars::NH, I_(5), "NH",
+               [](const Bmv9Vars& v) { WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, v.NH == 2 ? 2 : 1); },
+               [](Bmv9Vars& v) {
+                 int grade = -999;
+                 WDialogGetMenu(dlg117::kDetailGrade, grade);
+                 v.NH = grade == 2 ? 2 : 1;
+               })
+      .at(1, 13)
+      .otherwise([](const Bmv9Vars&) { WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, 1); })
+      .check([](Bmv9Vars& v, int& ierr) {
+        for (int steel : {v.ISS, v.JSS, v.JSP}) {
+          if (!grade_accepted(v.ICS, steel)) ++ierr;
+        }
+      })
+      .grade(dlg117::kTopDiameter, &Bmv9Vars::IPU, I_(5), "IPU", slab_diameters).at(1, 8)
+      .grade(dlg117::kBottomDiameter, &Bmv9Vars::IPD, I_(5), "IPD", slab_diameters).at(1, 9);
+  spacing<&Bmv9Vars::JSU>(t, dlg117::kTopSpacing, "JSU", 10, 100);
+  spacing<&Bmv9Vars::JSD>(t, dlg117::kBottomSpacing, "JSD", 11, 110);
+  flag<&Bmv9Vars::JIZONG>(t, dlg117::kOneSidedSlab, "JIZONG", 14);
+  flag<&Bmv9Vars::LL>(t, dlg117::kCouplingBeam, "LL", 15);
+  t.integer(dlg117::kA, &Bmv9Vars::IA, I_(5), "IA").at(1, 2).preset(40)
+      .check([](Bmv9Vars& v, int& ierr) {
+        if (!cover_accepted(v.IA)) ++ierr;
+        if (!depth_accepted(v.IH, v.IA)) ++ierr;
+      })
+      .integer(dlg117::kAp, &Bmv9Vars::IAB, I_(5), "IAB").at(1, 3).preset(40)
+      .check([](Bmv9Vars& v, int& ierr) {
+        if (v.ASB > 0.0f && v.IAB == 0) {
+          message_box("A's＞0，a's不能等于0！", "错误！");
+          ++ierr;
+        }
+        if (v.ASB <= 0.0f && v.IAB != 0) {
+          message_box("A's=0.0，a'应填 0 ！", "错误！");
+          ++ierr;
+        } else if (v.IAB < 0) {
+          message_box("A's＞0，a's不能小于0！", "错误！");
+          ++ierr;
+        }
+        if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && static_cast<long long>(v.IA) + v.IAB >= v.IH) {
+          // Mended: outside the method: the two bar layers would meet, and the flexural
+          // capacities taken over the lever arm h0 - a' would be zero or negative.
+          message_box("h必须大于 a+a' ！", "错误！");
+          ++ierr;
+        }
+      })
+      .record_may_end(1, [](Bmv9Vars& v) { v.LL = 0; })
+      .note(" 这是ZOQ-BMV9屏幕交互输入形成的输入数据文件")
+      .names(1, {" IB,IH,IA,IAB,ICS,ISS,JSS,JSP,IPU,IPD,JSU,JSD,IHF,NH,JIZONG"});
+  return t;
+}
+
+const FieldTable<Bmv9Vars>& fields117() {
+  static const FieldTable<Bmv9Vars> t = make_fields117();
+  return t;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialog routine
+
+void GPDLGBMV9(DialogContext& c, Bmv9Vars& v) {
+  if (fields117().open(c, v)) rectangle_preview(v.IB, v.IH);
+  if (c.mode == DialogMode::Fill) return;
+  fields117().read_back(c, v);
+  // Mended: As and A's are calculated as the input data file keeps them (F8.1), V_Gb too
+  // (F8.2), not as typed: the dialog opened again gave another result.
+  v.AS = as_kept(1, v.AS);
+  v.ASB = as_kept(1, v.ASB);
+  v.VB = as_kept(2, v.VB);
   WDialogSelect(117);
   rectangle_preview(v.IB, v.IH);
 }
@@ -632,7 +593,7 @@ void register_end_shear(Registry& r) {
   item.dialog = 117;
   item.height = 188;
   item.lock = 1;
-  item.fill = [](Shell& s) { GPDLGBMV9(1, s.lpath, s.path, 115, s.fill_vars<Bmv9Vars>(), s.shell_ierr); };
+  item.fill = fill_hook<Bmv9Vars>(115, GPDLGBMV9);
   row.preview.pane_height = 188;
   row.preview.draw = [](Shell&) {
     int b = 0, h = 0;
@@ -643,7 +604,7 @@ void register_end_shear(Registry& r) {
   Sequence& q = row.seq;
   q.button = dlg117::kCalculate;
   q.order = "O R E S2 F C P";
-  q.read = [](Shell& s) { GPDLGBMV9(0, s.lpath, s.path, 115, s.calc_vars<Bmv9Vars>(), s.ierr); };
+  q.read = read_hook<Bmv9Vars>(115, GPDLGBMV9);
   q.figures = {[](Shell& s) {
     const Bmv9Vars& v = s.calc_vars<Bmv9Vars>();
     BPUTFIG1(1, 4, v.IB, v.IH, 0);

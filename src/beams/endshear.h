@@ -3,6 +3,7 @@
 // coupling beam of a shear wall, from the bars actually placed in it (GB 50010-2010
 // formula 11.3.2-1), the section check against it and the stirrups of the end zone.
 // Dialog 117 and its dialog routine GPDLGBMV9 serve this module alone.
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -61,9 +62,9 @@ struct Bmv9Vars {
   float VB = 0;    // beam-end shear under the representative gravity load VGb, kN
 };
 
-// Dialog routine of dialog 117: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGBMV9(int mode, int lpath, WorkingPath& path, int module, Bmv9Vars& v, int& ierr);
+// Dialog routine of dialog 117: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBMV9(DialogContext& c, Bmv9Vars& v);
 
 // The calculation of module 115; `flag` becomes 1 when the section is too small.
 void ZOQBMV9(const Bmv9Vars& v, int& flag);

@@ -8,6 +8,7 @@
 
 #include "beams/shear_section_limit.h"
 #include "beams/stirrups.h"
+#include "beams/beam_fields.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -17,6 +18,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -114,15 +116,6 @@ void STCOMBAG(int angle, int field, std::string_view list) {
 }
 
 namespace {
-
-const char* data_file(int module) {
-  switch (module) {
-    case 109: return "zoq-0109.TXT";
-    case 110: return "zoq-0110.TXT";
-    case 111: return "zoq-0111.TXT";
-    default: return nullptr;
-  }
-}
 
 // Strength of the bent-up bars by grade.
 float fyb_of(int grade) {
@@ -574,191 +567,164 @@ float stirrup_capacity(const ShearSection& sec, const BmvVars& in, const BentBar
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, int& JZS, int& ierr) {
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  long long size = WInfoFileSize(path.text());
-  ierr = 0;
+namespace {
 
-  if (mode == 1) {
-    BmvVars f = v;
-    int legs = JZS;
-    int ldis = 0;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader r = ListReader::from_file(path.text());
-      from_file = r.read(f.IB, f.IH, f.IT, f.ICS, f.ISS, f.IA, f.IDG, legs, f.JIZONG, f.KDZ, f.KGB, ldis, f.V);
-      if (from_file && !r.read(f.MSS, f.MDG, f.MZS, f.MAG)) {
-        f.MSS = 400;
-        f.MDG = 20;
-        f.MZS = 0;
-        f.MAG = 45;
-      }
-    }
-    if (!from_file) {
-      // No file, an empty one, or a first line that cannot be read: the defaults, and
-      // V (or s) as the shell holds it.
-      WDialogPutInteger(dlg106::kB, 250);
-      WDialogPutInteger(dlg106::kH, 500);
-      WDialogPutMenu(dlg106::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg106::kStirrupSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg106::kBentSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(dlg106::kStirrupDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutMenu(dlg106::kBentDiameter, kBarDiameterList, 3, 12, 10);
-      WDialogPutMenu(dlg106::kBentAngle, kBentAngleList, 3, 2, 1);
-      WDialogPutReal(dlg106::kV, v.V, "(F11.2)");
-      WDialogPutInteger(dlg106::kLoadDistance, 0);
-      WDialogPutInteger(dlg106::kT, 0);
-      WDialogPutCheckBox(dlg106::kConcentrated, 0);
-      WDialogPutCheckBox(dlg106::kSeismic, 0);
-      WDialogPutCheckBox(dlg106::kSlender, 0);
-      WDialogPutInteger(dlg106::kA, 40);
-      WDialogPutInteger(dlg106::kLegs, 2);
-      WDialogPutInteger(dlg106::kBentCount, 0);
-      return;
-    }
-    v = f;
-    JZS = legs;
-    rectangle_preview(v.IB, v.IH);
-    WDialogPutInteger(dlg106::kB, v.IB);
-    WDialogPutInteger(dlg106::kH, v.IH);
-    STCOMBCT(v.ICS, dlg106::kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg106::kStirrupSteel, kSteelGradeList);
-    STCOMBGJ(v.MSS, dlg106::kBentSteel, kSteelGradeList);
-    STCOMBGD(v.IDG, dlg106::kStirrupDiameter, kStirrupDiameterList);
-    STCOMDIA(v.MDG, dlg106::kBentDiameter, kBarDiameterList);
-    STCOMBAG(v.MAG, dlg106::kBentAngle, kBentAngleList);
-    WDialogPutReal(dlg106::kV, v.V, "(F11.2)");
-    WDialogPutInteger(dlg106::kLoadDistance, ldis);
-    if (v.JIZONG == 1) WDialogPutCheckBox(dlg106::kConcentrated, 1);
-    if (v.JIZONG == 0) WDialogPutCheckBox(dlg106::kConcentrated, 0);
-    if (v.KDZ == 1) WDialogPutCheckBox(dlg106::kSeismic, 1);
-    if (v.KDZ == 0) WDialogPutCheckBox(dlg106::kSeismic, 0);
-    if (v.KGB == 1) WDialogPutCheckBox(dlg106::kSlender, 1);
-    if (v.KGB == 0) WDialogPutCheckBox(dlg106::kSlender, 0);
-    WDialogPutInteger(dlg106::kA, v.IA);
-    WDialogPutInteger(dlg106::kLegs, JZS);
-    WDialogPutInteger(dlg106::kBentCount, v.MZS);
-    if (v.IH > 800 && v.IDG < 8) {
-      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-      ierr = 1;
-    }
-    WDialogPutInteger(dlg106::kT, v.IT);
-  } else if (mode == 0) {
-    WDialogGetReal(dlg106::kV, v.V);
-    if (v.V < 0.0001f) {
-      message_box(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
-      ierr = 1;
-    } else if (v.V >= 1.0e9f) {
-      // The input data file keeps V (or s) in F12.2: a wider value could not be read again.
-      message_box(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
-      ierr = 1;
-    } else {
-      kept_or_refused(2, v.V, module == 109 ? "V" : "s", ierr);
-    }
-    int ldis = 0;
-    WDialogGetInteger(dlg106::kLoadDistance, ldis);
-    if (ldis < 0) {
-      // A blank field reads -999.
-      message_box("集中力距离支座不能小于 0 ！", "错误！");
-      ierr = 1;
-    } else if (ldis > 999999) {
-      message_box("集中力距离支座不能大于 999999 mm！", "错误！");
-      ierr = 1;
-    }
-    v.LDIS = static_cast<float>(ldis);
-    WDialogGetInteger(dlg106::kB, v.IB);
-    if (!size_accepted("b", v.IB, 99999)) ++ierr;
-    WDialogGetInteger(dlg106::kH, v.IH);
-    if (!size_accepted("h", v.IH, 99999)) ++ierr;
-    GTCOMBCT(dlg106::kConcrete, kConcreteGradeList, v.ICS);
-    note_concrete_grade(v.ICS);
-    GTCOMBGJ(dlg106::kStirrupSteel, kSteelGradeList, v.ISS);
-    GTCOMBGJ(dlg106::kBentSteel, kSteelGradeList, v.MSS);
-    GTCOMBGD(dlg106::kStirrupDiameter, kStirrupDiameterList, v.IDG);
-    GTCOMDIA(dlg106::kBentDiameter, kBarDiameterList, v.MDG);
-    GTCOMBAG(dlg106::kBentAngle, kBentAngleList, v.MAG);
-    WDialogGetCheckBox(dlg106::kConcentrated, v.JIZONG);
-    WDialogGetCheckBox(dlg106::kSeismic, v.KDZ);
-    WDialogGetCheckBox(dlg106::kSlender, v.KGB);
-    if (v.KDZ != 1 && v.KGB == 1) {
-      message_box("跨高比选项只对抗震设计起作用！", "提示！");
-      ierr = 1;
-    }
-    WDialogGetInteger(dlg106::kA, v.IA);
-    if (!cover_accepted(v.IA)) {
-      ierr = 1;
-    } else if (v.IA > 999) {
-      message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
-      ierr = 1;
-    }
-    if (!depth_accepted(v.IH, v.IA)) ierr = 1;
-    WDialogGetInteger(dlg106::kLegs, JZS);
-    if (JZS == 0) {
-      if (v.KDZ == 1) {
-        message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
-        ierr = 1;
-      } else {
-        message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
-      }
-    } else if (JZS < 0) {
-      message_box("箍筋肢数不能小于 0 ！", "错误！");
-      ierr = 1;
-    } else if (JZS > 999) {
-      message_box("箍筋肢数不能大于 999 ！", "错误！");
-      ierr = 1;
-    }
-    WDialogGetInteger(dlg106::kBentCount, v.MZS);
-    if (v.MZS < 0) {
-      message_box("弯起筋根数不能小于 0 ！", "错误！");
-      ierr = 1;
-    } else if (v.MZS > 99999) {
-      message_box("弯起筋根数不能大于 99999 ！", "错误！");
-      ierr = 1;
-    }
-    if (v.KDZ == 1) {
-      if (v.MZS > 0) {
-        message_box("抗震设计，不能使用弯起筋！", "错误！");
-        ierr = 1;
-      }
-      if (v.JIZONG == 1) {
-        message_box("抗震设计，不能再设置集中荷载！", "错误！");
-        ierr = 1;
-      }
-    }
-    if (v.IH > 800 && v.IDG < 8) {
-      message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-      ierr = 1;
-    }
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-    if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
-    if (module == 111) {
-      v.IT = 0;
-    } else {
-      WDialogGetInteger(dlg106::kT, v.IT);
-      if (v.IT < 0) {
-        message_box("t不得小于 0 ！", "错误！");
-        ierr = 1;
-      }
-    }
-    if (v.IT > v.IH) {
-      message_box("t不得大于h！", "错误！");
-      ierr = 1;
-    }
-
-    write_data_file(path, ierr, [&](Unit& file) {
-      file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IT) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
-           << I(3, v.IA) << "," << I(3, v.IDG) << "," << I(3, JZS) << "," << I(3, v.JIZONG) << "," << I(3, v.KDZ) << ","
-           << I(3, v.KGB) << "," << I(6, ldis) << "," << F(12, 2, v.V) << endl;
-      file << I(5, v.MSS) << "," << I(5, v.MDG) << "," << I(5, v.MZS) << "," << I(5, v.MAG) << endl;
-      file << " 这是ZOQ-BMV屏幕交互输入形成的输入数据文件" << endl;
-      file << (module == 109 ? " IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,V"
-                             : " IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,S")
-           << endl;
-      file << "MSS,MDG,MZS,MAG ! 弯起筋强度等级，直径，根数，角度" << endl;
-    });
-    WDialogSelect(106);
-    rectangle_preview(v.IB, v.IH);
+// V (109) or the stirrup spacing s (110, 111): the input data file keeps it in F12.2,
+// and a wider value could not be read again.
+void shear_or_spacing(int module, BmvVars& v, int& ierr) {
+  if (v.V < 0.0001f) {
+    message_box(module == 110 ? "输入的箍筋间距应大于零！" : "输入的剪力设计值应大于零！", "严重错误!");
+    ierr = 1;
+  } else if (v.V >= 1.0e9f) {
+    message_box(module == 109 ? "输入的剪力设计值太大！" : "输入的箍筋间距太大！", "严重错误!");
+    ierr = 1;
+  } else {
+    kept_or_refused(2, v.V, module == 109 ? "V" : "s", ierr);
   }
+}
+
+// Beams deeper than 800 mm take stirrups of 8 mm or more.
+bool stirrup_diameter_accepted(const BmvVars& v) {
+  if (v.IH > 800 && v.IDG < 8) {
+    message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    return false;
+  }
+  return true;
+}
+
+// A check box of the record: a saved 1 checks it, 0 clears it; unchecked without a file.
+template <int BmvVars::*M>
+FieldTable<BmvVars>& flag(FieldTable<BmvVars>& t, int id, std::string name, int slot) {
+  return t.control(id, M, I_(3), std::move(name), [id](const BmvVars& v) { put_flag(id, v.*M); },
+                   [id](BmvVars& v) { WDialogGetCheckBox(id, v.*M); })
+      .at(1, slot)
+      .otherwise([id](const BmvVars&) { WDialogPutCheckBox(id, 0); });
+}
+
+// The fields of dialog 106 for one of its modules, in the order they are read back; the
+// input data file keeps IB,IH,IT,ICS,ISS,IA,IDG,JZS,JIZONG,KDZ,KGB,LDIS,V (S for the
+// spacing of 110 and 111) and the bent-up bars MSS,MDG,MZS,MAG, which a file without
+// them takes as 400, 20, 0 and 45.
+FieldTable<BmvVars> make_fields106(int module) {
+  FieldTable<BmvVars> t(module == 109 ? "zoq-0109.TXT" : module == 110 ? "zoq-0110.TXT" : "zoq-0111.TXT");
+  t.real(dlg106::kV, &BmvVars::V, F_(12, 2), module == 109 ? "V" : "S", "(F11.2)").at(1, 12)
+      .otherwise([](const BmvVars& v) { WDialogPutReal(dlg106::kV, v.V, "(F11.2)"); })
+      .check([module](BmvVars& v, int& ierr) { shear_or_spacing(module, v, ierr); })
+      .integer(dlg106::kLoadDistance, &BmvVars::LDIS, I_(6), "LDIS").at(1, 11).preset(0)
+      .at_least(0, "集中力距离支座不能小于 0 ！")
+      .at_most(999999, "集中力距离支座不能大于 999999 mm！")
+      .integer(dlg106::kB, &BmvVars::IB, I_(5), "IB").at(1, 0).preset(250)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")
+      .integer(dlg106::kH, &BmvVars::IH, I_(5), "IH").at(1, 1).preset(500)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
+      .grade(dlg106::kConcrete, &BmvVars::ICS, I_(5), "ICS", concrete_grades()).at(1, 3)
+      .check([](BmvVars& v, int&) { note_concrete_grade(v.ICS); })
+      .grade(dlg106::kStirrupSteel, &BmvVars::ISS, I_(5), "ISS", steel_grades()).at(1, 4)
+      .grade(dlg106::kBentSteel, &BmvVars::MSS, I_(5), "MSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
+      .at(2, 0)
+      .grade(dlg106::kStirrupDiameter, &BmvVars::IDG, I_(3), "IDG",
+             Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 6)
+      .grade(dlg106::kBentDiameter, &BmvVars::MDG, I_(5), "MDG", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 10})
+      .at(2, 1)
+      .grade(dlg106::kBentAngle, &BmvVars::MAG, I_(5), "MAG", Choice<int>{STCOMBAG, GTCOMBAG, kBentAngleList, 3, 2, 1})
+      .at(2, 3);
+  flag<&BmvVars::JIZONG>(t, dlg106::kConcentrated, "JIZONG", 8);
+  flag<&BmvVars::KDZ>(t, dlg106::kSeismic, "KDZ", 9);
+  flag<&BmvVars::KGB>(t, dlg106::kSlender, "KGB", 10);
+  t.check([](BmvVars& v, int& ierr) {
+     if (v.KDZ != 1 && v.KGB == 1) {
+       message_box("跨高比选项只对抗震设计起作用！", "提示！");
+       ierr = 1;
+     }
+   })
+      .integer(dlg106::kA, &BmvVars::IA, I_(3), "IA").at(1, 5).preset(40)
+      .check([](BmvVars& v, int& ierr) {
+        if (!cover_accepted(v.IA)) {
+          ierr = 1;
+        } else if (v.IA > 999) {
+          message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
+          ierr = 1;
+        }
+        if (!depth_accepted(v.IH, v.IA)) ierr = 1;
+      })
+      .integer(dlg106::kLegs, &BmvVars::JZS, I_(3), "JZS").at(1, 7).preset(2)
+      .at_least(0, "箍筋肢数不能小于 0 ！")
+      .at_most(999, "箍筋肢数不能大于 999 ！")
+      .check([](BmvVars& v, int& ierr) {
+        if (v.JZS != 0) return;
+        if (v.KDZ == 1) {
+          message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
+          ierr = 1;
+        } else {
+          message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+        }
+      })
+      .integer(dlg106::kBentCount, &BmvVars::MZS, I_(5), "MZS").at(2, 2).preset(0)
+      .at_least(0, "弯起筋根数不能小于 0 ！")
+      .at_most(99999, "弯起筋根数不能大于 99999 ！")
+      .check([](BmvVars& v, int& ierr) {
+        if (v.KDZ == 1) {
+          if (v.MZS > 0) {
+            message_box("抗震设计，不能使用弯起筋！", "错误！");
+            ierr = 1;
+          }
+          if (v.JIZONG == 1) {
+            message_box("抗震设计，不能再设置集中荷载！", "错误！");
+            ierr = 1;
+          }
+        }
+        if (!stirrup_diameter_accepted(v)) ierr = 1;
+        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
+      })
+      .integer(dlg106::kT, &BmvVars::IT, I_(5), "IT").at(1, 2).preset(0);
+  if (module == 111) {
+    // The composite beam's interface has no flange allowance: its field is hidden.
+    t.reads([](BmvVars& v) { v.IT = 0; });
+  } else {
+    t.at_least(0, "t不得小于 0 ！");
+  }
+  t.check([](BmvVars& v, int& ierr) {
+     if (v.IT > v.IH) {
+       message_box("t不得大于h！", "错误！");
+       ierr = 1;
+     }
+   })
+      .unread(2, [](BmvVars& v) {
+        v.MSS = 400;
+        v.MDG = 20;
+        v.MZS = 0;
+        v.MAG = 45;
+      })
+      .note(" 这是ZOQ-BMV屏幕交互输入形成的输入数据文件")
+      .names(2, {"MSS,MDG,MZS,MAG ! 弯起筋强度等级，直径，根数，角度"});
+  return t;
+}
+
+const FieldTable<BmvVars>& fields106(int module) {
+  static const FieldTable<BmvVars> design = make_fields106(109);
+  static const FieldTable<BmvVars> check = make_fields106(110);
+  static const FieldTable<BmvVars> composite = make_fields106(111);
+  return module == 109 ? design : module == 110 ? check : composite;
+}
+
+}  // namespace
+
+void GPDLGBMV(DialogContext& c, BmvVars& v) {
+  if (fields106(c.module).open(c, v)) {
+    rectangle_preview(v.IB, v.IH);
+    if (!stirrup_diameter_accepted(v)) c.ierr = 1;
+  }
+  if (c.mode == DialogMode::Fill) return;
+  fields106(c.module).read_back(c, v);
+  // Mended: V (or s) is calculated as the input data file keeps it in F12.2 (209.441 as
+  // 209.44), not as typed: the dialog opened again gave another result.
+  v.V = as_kept(2, v.V);
+  WDialogSelect(106);
+  rectangle_preview(v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ module 109
@@ -952,8 +918,11 @@ ModuleRow row(int code, const char* report, const char* title) {
   item.height = 145;
   item.title = title;
   item.lock = 1;
+  // The legs of the stirrups are the shell's, which the calculation takes.
   item.fill = [code](Shell& s) {
-    GPDLGBMV(1, s.lpath, s.path, code, s.fill_vars<BmvVars>(), s.JZS, s.shell_ierr);
+    s.fill_vars<BmvVars>().JZS = s.JZS;
+    fill_hook<BmvVars>(code, GPDLGBMV)(s);
+    s.JZS = s.fill_vars<BmvVars>().JZS;
   };
   r.preview.pane_height = 145;
   r.preview.draw = [](Shell&) {
@@ -965,7 +934,11 @@ ModuleRow row(int code, const char* report, const char* title) {
   Sequence& q = r.seq;
   q.button = dlg106::kCalculate;
   q.order = "R F O E C P";
-  q.read = [code](Shell& s) { GPDLGBMV(0, s.lpath, s.path, code, s.calc_vars<BmvVars>(), s.JZS, s.ierr); };
+  q.read = [code](Shell& s) {
+    s.calc_vars<BmvVars>().JZS = s.JZS;
+    read_hook<BmvVars>(code, GPDLGBMV)(s);
+    s.JZS = s.calc_vars<BmvVars>().JZS;
+  };
   q.figures = {[](Shell& s) {
     const BmvVars& v = s.calc_vars<BmvVars>();
     BPUTFIG1(1, 4, v.IB, v.IH, 0);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -46,8 +47,9 @@ constexpr int kTLabel = 1109;
 
 DialogResource dialog106();
 
-// The variables of GPDLGBMV, in its order. The number of stirrup legs, which comes
-// between IDG and JIZONG, is the shell's JZS and is passed on its own.
+// The variables of GPDLGBMV, in its order. The number of stirrup legs, which the input
+// data file keeps between IDG and JIZONG, is the shell's JZS: the registry rows hand it
+// to the dialog routine and take it back.
 struct BmvVars {
   int KDZ = 0;     // 1 seismic design, 0 not
   int KGB = 0;     // 1 when the clear span exceeds 2.5 times the depth (seismic design)
@@ -63,8 +65,9 @@ struct BmvVars {
   int MDG = 0;     // bent-bar diameter, mm
   int MZS = 0;     // number of bent bars
   int MAG = 0;     // bent-up angle, degrees
-  float LDIS = 0;  // distance of the concentrated load from the support, mm
+  int LDIS = 0;    // distance of the concentrated load from the support, mm
   float V = 0;     // shear force, kN (109), or stirrup spacing s, mm (110, 111)
+  int JZS = 0;     // stirrup legs, the shell's own (the calculation takes them from there)
 };
 
 // The bent-up angle list " 45 60": option 1 is 45°, option 2 is 60°.
@@ -75,9 +78,9 @@ void GTCOMBAG(int field, std::string_view list, int& angle);
 // nothing (the list is not even filled).
 void STCOMBAG(int angle, int field, std::string_view list);
 
-// Dialog routine of dialog 106: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGBMV(int mode, int lpath, WorkingPath& path, int module, BmvVars& v, int& JZS, int& ierr);
+// Dialog routine of dialog 106: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBMV(DialogContext& c, BmvVars& v);
 
 // Module 109: stirrup spacing for the shear force V (kN) by GB 50010-2010 clauses
 // 6.3.1 to 6.3.4, or 11.3.4 in seismic design, for n legs. The stirrup diameter may be

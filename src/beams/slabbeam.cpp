@@ -14,6 +14,7 @@
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -116,165 +117,161 @@ void preview(int b, int h, int ratio, int hf) {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGBMY(int mode, int lpath, WorkingPath& path, int /*module*/, BmyVars& v, int& ierr) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0114.TXT", path);
-  long long size = WInfoFileSize(path.text());
+namespace {
 
-  if (mode == 1) {
-    BmyVars f = v;
-    bool from_file = false;
-    if (size >= 1) {
-      ListReader in = ListReader::from_file(path.text());
-      from_file = in.read(f.b, f.h, f.hf, f.ratio, f.KDPU, f.KSPU, f.KDPD, f.KSPD) &&
-                  in.read(f.FC, f.FY, f.FYP, f.Asp, f.ap, f.As, f.a);
-    }
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults.
-      v.b = 200;
-      v.h = 400;
-      v.KDPU = 6;
-      v.KDPD = 8;
-      v.KSPU = 100;
-      v.KSPD = 110;
-      v.hf = 100;
-      v.ratio = 0;
-      v.a = 40;
-      v.ap = 40;
-      v.FC = 15.0f;
-      v.FY = 400.0f;
-      v.FYP = 300.0f;
-      WDialogPutInteger(dlg112::kB, v.b);
-      WDialogPutInteger(dlg112::kH, v.h);
-      WDialogPutMenu(dlg112::kTopDiameter, kSlabDiameterList, 3, 4, 1);
-      WDialogPutMenu(dlg112::kBottomDiameter, kSlabDiameterList, 3, 4, 2);
-      WDialogPutMenu(dlg112::kTopSpacing, kSlabSpacingList, 3, 12, 1);
-      WDialogPutMenu(dlg112::kBottomSpacing, kSlabSpacingList, 3, 12, 2);
-      WDialogPutInteger(dlg112::kSlab, v.hf);
-      WDialogPutMenu(dlg112::kWidthRatio, kSlabWidthList, 3, 10, 1);
-      WDialogPutInteger(dlg112::kA, v.a);
-      WDialogPutInteger(dlg112::kAp, v.ap);
-      WDialogPutReal(dlg112::kFc, v.FC, "(F9.2)");
-      WDialogPutReal(dlg112::kFy, v.FY, "(F9.2)");
-      WDialogPutReal(dlg112::kFySlab, v.FYP, "(F9.2)");
-      return;
-    }
-    v = f;
-    WDialogPutInteger(dlg112::kB, v.b);
-    WDialogPutInteger(dlg112::kH, v.h);
-    PUTDIMP(dlg112::kTopDiameter, v.KDPU);
-    PUTSPANP(dlg112::kTopSpacing, v.KSPU);
-    PUTDIMP(dlg112::kBottomDiameter, v.KDPD);
-    PUTSPANP(dlg112::kBottomSpacing, v.KSPD);
-    WDialogPutInteger(dlg112::kSlab, v.hf);
-    STWIDEOFP(v.ratio, dlg112::kWidthRatio);
-    WDialogPutInteger(dlg112::kA, v.a);
-    WDialogPutInteger(dlg112::kAp, v.ap);
-    IGrSelect(3, dlg::kPreview);
-    preview(v.b, v.h, v.ratio, v.hf);
-    WDialogPutReal(dlg112::kFc, v.FC, "(F7.2)");
-    WDialogPutReal(dlg112::kFy, v.FY, "(F7.1)");
-    WDialogPutReal(dlg112::kFySlab, v.FYP, "(F7.1)");
-    WDialogPutReal(dlg112::kAs, v.As, "(F7.1)");
-    WDialogPutReal(dlg112::kAsp, v.Asp, "(F7.1)");
-    return;
-  }
-  if (mode != 0) return;
+// Whether the diameter list shows one of its four diameters.
+bool diameter_shown(int field) {
+  int pos = -999;
+  WDialogGetMenu(field, pos);
+  return pos >= 1 && pos <= 4;
+}
 
-  // The sizes are kept in I5 fields of the input data file, the strengths in F7.2 and
-  // the areas in F7.1; a wider value could not be read again. A blank field reads -999.
-  WDialogGetInteger(dlg112::kB, v.b);
-  if (!size_accepted("b", v.b, kWidest)) ierr = 1;
-  WDialogGetInteger(dlg112::kH, v.h);
-  if (!size_accepted("h", v.h, kWidest)) ++ierr;
+// A slab bar's diameter list: the file's diameter (another leaves the list as it
+// stands), the second-named position without a file.
+template <int BmyVars::*M>
+FieldTable<BmyVars>& diameter(FieldTable<BmyVars>& t, int id, std::string name, int slot, int position) {
+  return t.control(id, M, I_(5), std::move(name), [id](const BmyVars& v) { PUTDIMP(id, v.*M); },
+                   [id](BmyVars& v) { selected_diameter(id, v.*M); })
+      .at(1, slot)
+      .otherwise([id, position](const BmyVars&) { WDialogPutMenu(id, kSlabDiameterList, 3, 4, position); });
+}
+
+template <int BmyVars::*M>
+FieldTable<BmyVars>& spacing(FieldTable<BmyVars>& t, int id, std::string name, int slot, int position) {
+  return t.control(id, M, I_(5), std::move(name), [id](const BmyVars& v) { PUTSPANP(id, v.*M); },
+                   [id](BmyVars& v) { GETPLSPN(id, v.*M); })
+      .at(1, slot)
+      .otherwise([id, position](const BmyVars&) { WDialogPutMenu(id, kSlabSpacingList, 3, 12, position); });
+}
+
+// A real that is refused below `least` or where its field of the input data file
+// (w wide with d decimals) cannot hold it.
+std::function<void(BmyVars&, int&)> refused_unless(float BmyVars::*m, float least, int w, int d, const char* message) {
+  return [m, least, w, d, message](BmyVars& v, int& ierr) {
+    if (v.*m < least || !fits(w, d, v.*m)) {
+      message_box(message, "严重错误!");
+      ierr = 1;
+    }
+  };
+}
+
+// The fields of dialog 112, in the order they are read back. The sizes are kept in I5
+// fields of the input data file, the strengths in F7.2 and the areas in F7.1; a wider
+// value could not be read again. A blank field reads -999.
+FieldTable<BmyVars> make_fields112() {
+  FieldTable<BmyVars> t("zoq-0114.TXT");
+  t.integer(dlg112::kB, &BmyVars::b, I_(5), "b").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .at_most(kWidest, "输入的 b 不能大于允许值 99999 mm！")
+      .integer(dlg112::kH, &BmyVars::h, I_(5), "h").at(1, 1).preset(400)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .at_most(kWidest, "输入的 h 不能大于允许值 99999 mm！");
   // Mended: a diameter list without a selection (an input data file's diameter that the
   // list does not offer) is an input error, not the value of an earlier press.
-  if (!selected_diameter(dlg112::kTopDiameter, v.KDPU)) {
+  diameter<&BmyVars::KDPU>(t, dlg112::kTopDiameter, "KDPU", 4, 1).check([](BmyVars&, int& ierr) {
+    if (diameter_shown(dlg112::kTopDiameter)) return;
     message_box("板上筋直径未选定！", "错误！");
     ierr = 1;
-  }
-  GETPLSPN(dlg112::kTopSpacing, v.KSPU);
-  if (!selected_diameter(dlg112::kBottomDiameter, v.KDPD)) {
+  });
+  spacing<&BmyVars::KSPU>(t, dlg112::kTopSpacing, "KSPU", 5, 1);
+  diameter<&BmyVars::KDPD>(t, dlg112::kBottomDiameter, "KDPD", 6, 2).check([](BmyVars&, int& ierr) {
+    if (diameter_shown(dlg112::kBottomDiameter)) return;
     message_box("板下筋直径未选定！", "错误！");
     ierr = 1;
-  }
-  GETPLSPN(dlg112::kBottomSpacing, v.KSPD);
-  // The slab bars within the slab width are found per spacing.
-  if (v.KSPU < 1) {
-    message_box("板上筋间距有误！", "严重错误!");
-    ierr = 1;
-  }
-  if (v.KSPD < 1) {
-    message_box("板下筋间距有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg112::kSlab, v.hf);
-  if (v.hf < 0) {
-    message_box("输入的楼板厚度不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.hf > kWidest) {
-    message_box("输入的楼板厚度不能大于允许值 99999 mm！", "错误！");
-    ierr = 1;
-  } else if (v.h >= 50 && v.hf >= v.h) {
-    // Mended: a slab as thick as the beam or thicker leaves no web below it (and the
-    // picture of the section would draw its web with a negative height).
-    message_box("楼板厚度必须小于梁高 h ！", "错误！");
-    ierr = 1;
-  }
-  GETWIDEOFP(dlg112::kWidthRatio, v.ratio);
-  WDialogGetReal(dlg112::kFc, v.FC);
-  if (v.FC < 5.0f || !fits(7, 2, v.FC)) {
-    message_box("混凝土抗压强度 Fc 有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg112::kFy, v.FY);
-  if (v.FY < 5.0f || !fits(7, 2, v.FY)) {
-    message_box("钢筋抗拉强度 Fy 有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg112::kFySlab, v.FYP);
-  if (v.FYP < 5.0f || !fits(7, 2, v.FYP)) {
-    message_box("板钢筋抗拉强度 Fy 有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg112::kA, v.a);
-  if (!cover_accepted(v.a)) ierr = 1;
-  if (!depth_accepted(v.h, v.a)) ierr = 1;
-  WDialogGetInteger(dlg112::kAp, v.ap);
-  if (v.ap == 0) {
-    message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.ap < 0) {
-    message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.ap >= v.h) {
-    // Mended: outside the method: h'0 = h - a' would leave no lever arm for -Mu.
-    message_box("h必须大于 a' ！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg112::kAsp, v.Asp);
-  if (v.Asp < 5.0f || !fits(7, 1, v.Asp)) {
-    message_box("梁上钢筋截面积A's有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogGetReal(dlg112::kAs, v.As);
-  if (v.As < 50.0f || !fits(7, 1, v.As)) {
-    message_box("梁下钢筋截面积As有误！", "严重错误!");
-    ierr = 1;
-  }
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.b) << "," << I(5, v.h) << "," << I(5, v.hf) << "," << I(5, v.ratio) << "," << I(5, v.KDPU) << ","
-         << I(5, v.KSPU) << "," << I(5, v.KDPD) << "," << I(5, v.KSPD) << endl;
-    file << F(7, 2, v.FC) << "," << F(7, 2, v.FY) << "," << F(7, 2, v.FYP) << "," << F(7, 1, v.Asp) << ","
-         << I(5, v.ap) << "," << F(7, 1, v.As) << "," << I(5, v.a) << endl;
-    file << " 这是zoqbeamy屏幕交互输入形成的输入数据文件" << endl;
-    file << " Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD" << endl;
-    file << R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)" << endl;
   });
-  WDialogSelect(112);
+  spacing<&BmyVars::KSPD>(t, dlg112::kBottomSpacing, "KSPD", 7, 2);
+  // The slab bars within the slab width are found per spacing.
+  t.check([](BmyVars& v, int& ierr) {
+     if (v.KSPU < 1) {
+       message_box("板上筋间距有误！", "严重错误!");
+       ierr = 1;
+     }
+     if (v.KSPD < 1) {
+       message_box("板下筋间距有误！", "严重错误!");
+       ierr = 1;
+     }
+   })
+      .integer(dlg112::kSlab, &BmyVars::hf, I_(5), "hf").at(1, 2).preset(100)
+      .at_least(0, "输入的楼板厚度不能小于 0 ！")
+      .at_most(kWidest, "输入的楼板厚度不能大于允许值 99999 mm！")
+      .check([](BmyVars& v, int& ierr) {
+        // Mended: a slab as thick as the beam or thicker leaves no web below it (and the
+        // picture of the section would draw its web with a negative height).
+        if (v.hf >= 0 && v.hf <= kWidest && v.h >= 50 && v.hf >= v.h) {
+          message_box("楼板厚度必须小于梁高 h ！", "错误！");
+          ierr = 1;
+        }
+      })
+      .control(dlg112::kWidthRatio, &BmyVars::ratio, I_(5), "ratio",
+               [](const BmyVars& v) { STWIDEOFP(v.ratio, dlg112::kWidthRatio); },
+               [](BmyVars& v) { GETWIDEOFP(dlg112::kWidthRatio, v.ratio); })
+      .at(1, 3)
+      .otherwise([](const BmyVars&) { WDialogPutMenu(dlg112::kWidthRatio, kSlabWidthList, 3, 10, 1); })
+      .real(dlg112::kFc, &BmyVars::FC, F_(7, 2), "FC", "(F7.2)").at(2, 0).preset(15.0, "(F9.2)")
+      .check(refused_unless(&BmyVars::FC, 5.0f, 7, 2, "混凝土抗压强度 Fc 有误！"))
+      .real(dlg112::kFy, &BmyVars::FY, F_(7, 2), "FY", "(F7.1)").at(2, 1).preset(400.0, "(F9.2)")
+      .check(refused_unless(&BmyVars::FY, 5.0f, 7, 2, "钢筋抗拉强度 Fy 有误！"))
+      .real(dlg112::kFySlab, &BmyVars::FYP, F_(7, 2), "FYP", "(F7.1)").at(2, 2).preset(300.0, "(F9.2)")
+      .check(refused_unless(&BmyVars::FYP, 5.0f, 7, 2, "板钢筋抗拉强度 Fy 有误！"))
+      .integer(dlg112::kA, &BmyVars::a, I_(5), "a").at(2, 6).preset(40)
+      .check([](BmyVars& v, int& ierr) {
+        if (!cover_accepted(v.a)) ierr = 1;
+        if (!depth_accepted(v.h, v.a)) ierr = 1;
+      })
+      .integer(dlg112::kAp, &BmyVars::ap, I_(5), "ap").at(2, 4).preset(40)
+      .check([](BmyVars& v, int& ierr) {
+        if (v.ap == 0) {
+          message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.ap < 0) {
+          message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.ap >= v.h) {
+          // Mended: outside the method: h'0 = h - a' would leave no lever arm for -Mu.
+          message_box("h必须大于 a' ！", "错误！");
+          ierr = 1;
+        }
+      })
+      .real(dlg112::kAsp, &BmyVars::Asp, F_(7, 1), "Asp", "(F7.1)").at(2, 3)
+      .check(refused_unless(&BmyVars::Asp, 5.0f, 7, 1, "梁上钢筋截面积A's有误！"))
+      .real(dlg112::kAs, &BmyVars::As, F_(7, 1), "As", "(F7.1)").at(2, 5)
+      .check(refused_unless(&BmyVars::As, 50.0f, 7, 1, "梁下钢筋截面积As有误！"))
+      .note(" 这是zoqbeamy屏幕交互输入形成的输入数据文件")
+      .names(1, {" Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD"})
+      .names(2, {R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)"});
+  return t;
+}
+
+const FieldTable<BmyVars>& fields112() {
+  static const FieldTable<BmyVars> t = make_fields112();
+  return t;
+}
+
+void section_preview(const BmyVars& v) {
   IGrSelect(3, dlg::kPreview);
   preview(v.b, v.h, v.ratio, v.hf);
+}
+
+}  // namespace
+
+void GPDLGBMY(DialogContext& c, BmyVars& v) {
+  const bool from_file = fields112().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) section_preview(v);
+    return;
+  }
+  fields112().read_back(c, v);
+  // Mended: the strengths and areas are calculated as the dialog opened again gives them
+  // back, not as typed, which gave another result after reopening: fc as the input data
+  // file keeps it (F7.2), A's and As too (F7.1), fy of the beam and of the slab as their
+  // fields then show them (F7.1).
+  v.FC = as_kept(2, v.FC);
+  v.FY = as_kept(1, v.FY);
+  v.FYP = as_kept(1, v.FYP);
+  v.Asp = as_kept(1, v.Asp);
+  v.As = as_kept(1, v.As);
+  WDialogSelect(112);
+  section_preview(v);
 }
 
 // ------------------------------------------------------------------ calculation
@@ -590,7 +587,7 @@ void register_slab_beams(Registry& r) {
   m.item.dialog = 112;
   m.item.height = 196;
   m.item.lock = 1;
-  m.item.fill = [](Shell& s) { GPDLGBMY(1, s.lpath, s.path, 114, s.fill_vars<BmyVars>(), s.shell_ierr); };
+  m.item.fill = fill_hook<BmyVars>(114, GPDLGBMY);
   m.preview.pane_height = 196;
   m.preview.draw = [](Shell& s) {
     BmyVars& v = s.fill_vars<BmyVars>();
@@ -603,7 +600,7 @@ void register_slab_beams(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg112::kCalculate;
   q.order = "O R E S F C P";
-  q.read = [](Shell& s) { GPDLGBMY(0, s.lpath, s.path, 114, s.calc_vars<BmyVars>(), s.ierr); };
+  q.read = read_hook<BmyVars>(114, GPDLGBMY);
   q.figures = {[](Shell& s) {
     const BmyVars& v = s.calc_vars<BmyVars>();
     preview(v.b, v.h, v.ratio, v.hf);

@@ -4,6 +4,7 @@
 // slab width set as a multiple of its thickness act with the top bars. Dialog 112 and
 // the dialog routine GPDLGBMY; the strengths are typed as design values.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -53,9 +54,9 @@ constexpr int kReport = 1028;        // the brief report
 
 DialogResource dialog112();
 
-// Dialog routine of dialog 112: mode 1 fills the dialog from the input data file (or
-// defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGBMY(int mode, int lpath, WorkingPath& path, int module, BmyVars& v, int& ierr);
+// Dialog routine of dialog 112: fills the dialog from the input data file (or the
+// defaults), or reads it back, checks it and rewrites the file.
+void GPDLGBMY(DialogContext& c, BmyVars& v);
 
 // +Mu and -Mu of the beam with the slab of width ratio × hf beside the web (without a
 // slab a doubly reinforced rectangle); α1 is taken as 1.0.

@@ -302,6 +302,20 @@ class FieldTable {
     };
     return *this;
   }
+  // Where record `line` of the input data file cannot be read, `f` gives its values
+  // and the file counts as read (an older file without that record).
+  FieldTable& unread(int line, std::function<void(V&)> f) {
+    unread_.push_back({line, std::move(f)});
+    return *this;
+  }
+  // Record `line` of the input data file may end before its last items: the file is
+  // read a line a record, each record from its own line, and a slash closes this one,
+  // so that the items it lacks keep their values; `before` sets them first (an older
+  // file written before a flag was kept).
+  FieldTable& record_may_end(int line, std::function<void(V&)> before) {
+    may_end_.push_back({line, std::move(before)});
+    return *this;
+  }
   // The input data file ends with its records and notes: no name lines.
   FieldTable& without_name_lines() {
     writes_name_lines_ = false;
@@ -387,21 +401,55 @@ class FieldTable {
 
   // Reads the records of the input data file into `v`; false where one cannot be read.
   bool read_file(const WorkingPath& path, V& v) const {
+    if (!may_end_.empty()) return read_lines(path, v);
     ListReader reader = ListReader::from_file(path.text());
     for (const auto& line : records()) {
       std::vector<ListReader::Target> targets;
       for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
       if (reader.read_list(targets)) continue;
+      // A record that cannot be read: its rows' own values where every row has one,
+      // or the values that unread() gives for its line.
       const bool tolerated =
           std::all_of(line.begin(), line.end(), [](const FieldRow<V>* r) { return bool(r->unreadable); });
-      if (!tolerated) return false;
-      for (const FieldRow<V>* r : line) r->unreadable(v);
-      return true;
+      if (tolerated) {
+        for (const FieldRow<V>* r : line) r->unreadable(v);
+        return true;
+      }
+      for (const auto& [l, f] : unread_) {
+        if (l == line.front()->line) {
+          f(v);
+          return true;
+        }
+      }
+      return false;
     }
     return true;
   }
 
  private:
+  // The records a line each, as record_may_end() has them read.
+  bool read_lines(const WorkingPath& path, V& v) const {
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    Unit& file = unit(5);
+    if (!file.open_read(path.text())) return false;
+    std::vector<std::string> lines;
+    std::string line;
+    while (lines.size() < recs.size() && file.read_line(line)) lines.push_back(line);
+    file.close();
+    if (lines.size() < recs.size()) return false;
+    for (const auto& [l, before] : may_end_) before(v);
+    for (size_t i = 0; i < recs.size(); ++i) {
+      std::string text = lines[i];
+      for (const auto& may_end : may_end_) {
+        if (may_end.first == recs[i].front()->line) text += " /";
+      }
+      ListReader reader({text});
+      std::vector<ListReader::Target> targets;
+      for (const FieldRow<V>* r : recs[i]) targets.push_back(r->target(v));
+      if (!reader.read_list(targets)) return false;
+    }
+    return true;
+  }
   FieldRow<V> base(int id, std::string name, FileFormat f) {
     FieldRow<V> r;
     r.id = id;
@@ -453,6 +501,8 @@ class FieldTable {
   std::vector<FieldRow<V>> rows_;
   std::vector<std::string> notes_;
   std::vector<std::pair<int, std::vector<std::string>>> name_lines_;
+  std::vector<std::pair<int, std::function<void(V&)>>> unread_;
+  std::vector<std::pair<int, std::function<void(V&)>>> may_end_;
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;

@@ -20,6 +20,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
@@ -74,29 +75,23 @@ DialogResource opening_dialog(bool circular) {
   if (circular) d.add(1016, ControlKind::Label, "f", 347, 48, 8, 8);
   d.add(dlg127::kBf, ControlKind::Integer, "0", 383, 43, 46, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa；箍筋间距/mm(输入)", 5, 124, 140, 72);
-  d.add(1020, ControlKind::Label, "混凝土", 10, 138, 40, 10);
-  d.add(dlg127::kConcrete, ControlKind::Menu, "", 80, 136, 56, 12);
-  d.add(1022, ControlKind::Label, "纵筋", 10, 152, 40, 10);
-  d.add(dlg127::kSteel, ControlKind::Menu, "", 80, 150, 56, 12);
-  d.add(1023, ControlKind::Label, "箍筋", 10, 166, 40, 10);
-  d.add(dlg127::kStirrupSteel, ControlKind::Menu, "", 80, 164, 56, 12);
-  d.add(1024, ControlKind::Label, "Sc(=St)", 10, 180, 40, 10);
-  d.add(dlg127::kSpacing, ControlKind::Integer, "", 80, 178, 56, 12);
+  d.frame(1009, "强度/MPa；箍筋间距/mm(输入)", 5, 124, 140).cells({{0, 40}, {30, 56}});
+  d.pair(1020, "混凝土", dlg127::kConcrete, ControlKind::Menu);
+  d.pair(1022, "纵筋", dlg127::kSteel, ControlKind::Menu);
+  d.pair(1023, "箍筋", dlg127::kStirrupSteel, ControlKind::Menu);
+  d.pair(1024, "Sc(=St)", dlg127::kSpacing, ControlKind::Integer);
+  d.end_frame();
 
-  d.add(1027, ControlKind::GroupBox, "内力/kN，kN·m(输入)", 150, 124, 160, 58);
-  d.add(1029, ControlKind::Label, circular ? "梁剪跨比λ" : "洞边缘截面处较大剪力", 155, 138, 82, 10);
-  d.add(dlg127::kV1, ControlKind::Real, "0.00", 240, 136, 64, 12);
-  d.add(1032, ControlKind::Label, "孔中心V", 155, 152, 82, 10);
-  d.add(dlg127::kV, ControlKind::Real, "0.00", 240, 150, 64, 12);
-  d.add(1038, ControlKind::Label, "孔中心M", 155, 166, 82, 10);
-  d.add(dlg127::kM, ControlKind::Real, "0.00", 240, 164, 64, 12);
+  d.frame(1027, "内力/kN，kN·m(输入)", 150, 124, 160).cells({{0, 82}, {3, 64}});
+  d.pair(1029, circular ? "梁剪跨比λ" : "洞边缘截面处较大剪力", dlg127::kV1, ControlKind::Real, "0.00");
+  d.pair(1032, "孔中心V", dlg127::kV, ControlKind::Real, "0.00");
+  d.pair(1038, "孔中心M", dlg127::kM, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(dlg127::kSteelGroup, ControlKind::GroupBox, "钢筋/mm^2", 315, 124, 120, 44);
-  d.add(dlg127::kAvLabel, ControlKind::Label, "Av", 320, 138, 30, 10);
-  d.add(dlg137::kAv, ControlKind::Real, "0.0", 355, 136, 72, 12);
-  d.add(dlg127::kAdLabel, ControlKind::Label, "Ad", 320, 152, 30, 10);
-  d.add(dlg137::kAd, ControlKind::Real, "0.0", 355, 150, 72, 12);
+  d.frame(dlg127::kSteelGroup, "钢筋/mm^2", 315, 124, 120).cells({{0, 30}, {5, 72}});
+  d.pair(dlg127::kAvLabel, "Av", dlg137::kAv, ControlKind::Real, "0.0");
+  d.pair(dlg127::kAdLabel, "Ad", dlg137::kAd, ControlKind::Real, "0.0");
+  d.end_frame();
 
   d.add(1039, ControlKind::GroupBox, "输出结果", 5, 200, 430, 45);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 212, 300, 11);
@@ -136,8 +131,6 @@ DialogResource dialog137() { return opening_dialog(true); }
 
 namespace {
 
-const char* data_file(int module) { return module == 1302 ? "zoq-1302.TXT" : "zoq-1301.TXT"; }
-
 void preview(int module, const HrVars& v) {
   IGrSelect(3, dlg::kPreview);
   if (module == 1302) {
@@ -156,114 +149,40 @@ bool too_wide(float v) { return !fits(8, 2, v); }
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVars& v) {
-  const bool circular = module == 1302;
-  PATHANDNAMEF(lpath, data_file(module), path);
-  const long long size = WInfoFileSize(path.text());
-  ierr = 0;
+namespace {
 
-  if (mode == 1) {
-    HrVars f = v;
-    // Mended: an item of the file that cannot be read (the asterisks of a refused value)
-    // keeps the default that the dialog shows without a file; the others are read.
-    f.IB = 200;
-    f.IH = 600;
-    f.ICS = 30;
-    f.ISS = 400;
-    f.MSS = 300;
-    f.IA = 40;
-    f.IBF = 0;
-    f.IE0 = 0;
-    f.IHH = 200;
-    f.LH = circular ? 0 : 300;
-    f.S = 50;
-    // A file that cannot be read (too few values, nothing readable) is taken as missing.
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.MSS, f.IA, f.IBF, f.IE0, f.IHH, f.LH,
-                                                  f.S, f.M, f.V1, f.V, f.ADR, f.AVR);
-    if (!from_file) {
-      WDialogPutInteger(dlg127::kB, 200);
-      WDialogPutInteger(dlg127::kH, 600);
-      WDialogPutMenu(dlg127::kConcrete, kShortConcreteGradeList, 3, 6, 2);
-      WDialogPutMenu(dlg127::kSteel, kSteelGradeList, 3, 6, 4);
-      WDialogPutMenu(dlg127::kStirrupSteel, kSteelGradeList, 3, 6, 2);
-      WDialogPutReal(dlg127::kV1, v.V1, "(F9.2)");
-      WDialogPutReal(dlg127::kV, v.V, "(F9.2)");
-      WDialogPutReal(dlg127::kM, v.M, "(F9.2)");
-      WDialogPutInteger(dlg127::kA, 40);
-      WDialogPutInteger(dlg127::kHole, 200);
-      if (circular) {
-        WDialogPutInteger(dlg127::kBf, 0);
-        WDialogPutInteger(dlg137::kHf, 0);
-        WDialogPutInteger(dlg137::kE, 0);
-        WDialogPutReal(dlg137::kAv, v.AVR, "(F7.1)");
-        WDialogPutReal(dlg137::kAd, v.ADR, "(F7.1)");
-      } else {
-        WDialogPutInteger(dlg127::kE, 0);
-        WDialogPutInteger(dlg127::kLength, 300);
-      }
-      WDialogPutInteger(dlg127::kSpacing, 50);
-      return;
-    }
-    v = f;
-    preview(module, v);
-    WDialogPutInteger(dlg127::kB, v.IB);
-    WDialogPutInteger(dlg127::kH, v.IH);
-    STCOMBCC(v.ICS, dlg127::kConcrete, kShortConcreteGradeList);
-    STCOMBGJ(v.ISS, dlg127::kSteel, kSteelGradeList);
-    STCOMBGJ(v.MSS, dlg127::kStirrupSteel, kSteelGradeList);
-    WDialogPutReal(dlg127::kV1, v.V1, "(F8.2)");
-    WDialogPutReal(dlg127::kV, v.V, "(F8.2)");
-    WDialogPutReal(dlg127::kM, v.M, "(F8.2)");
-    WDialogPutInteger(dlg127::kA, v.IA);
-    WDialogPutInteger(dlg127::kHole, v.IHH);
-    if (circular) {
-      WDialogPutInteger(dlg127::kBf, v.IBF);
-      WDialogPutInteger(dlg137::kHf, v.LH);
-      WDialogPutInteger(dlg137::kE, v.IE0);
-      WDialogPutReal(dlg137::kAv, v.AVR, "(F7.1)");
-      WDialogPutReal(dlg137::kAd, v.ADR, "(F7.1)");
-    } else {
-      WDialogPutInteger(dlg127::kE, v.IE0);
-      WDialogPutInteger(dlg127::kLength, v.LH);
-    }
-    WDialogPutInteger(dlg127::kSpacing, v.S);
-    return;
+// The chord checks halve h - hh ± e; the calculation takes hc = (h - hh)/2 + e. True
+// where both chords are 150 mm or more; `say` names each that is not and counts it.
+bool chords_pass(const HrVars& v, bool say, int& ierr) {
+  bool pass = true;
+  const float h_hole = static_cast<float>(v.IH) - static_cast<float>(v.IHH);
+  if (0.5f * (h_hole + static_cast<float>(v.IE0)) < 150.0f) {
+    if (say) message_box("孔洞上受压肢高不应小于150mm！", "错误！");
+    if (say) ++ierr;
+    pass = false;
   }
-  if (mode != 0) return;
+  if (0.5f * (h_hole - static_cast<float>(v.IE0)) < 150.0f) {
+    if (say) message_box("孔洞下受拉肢高不应小于150mm！", "错误！");
+    if (say) ++ierr;
+    pass = false;
+  }
+  return pass;
+}
 
-  WDialogGetReal(dlg127::kV1, v.V1);
-  WDialogGetReal(dlg127::kV, v.V);
-  WDialogGetReal(dlg127::kM, v.M);
-  WDialogGetInteger(dlg127::kB, v.IB);
-  if (v.IB < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ierr = 1;
-  }
-  WDialogGetInteger(dlg127::kH, v.IH);
-  if (v.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
+// The eccentricity against h/20 (rectangular) or h/10 (circular), then the chords.
+void eccentricity_checks(HrVars& v, bool circular, int& ierr) {
+  if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
+  if (std::llabs(v.IE0) > v.IH / (circular ? 10 : 20)) {
+    message_box(circular ? "孔洞偏心距e不得大于h/10！" : "孔洞偏心距e不得大于h/20！", "错误！");
     ++ierr;
   }
-  GTCOMBCC(dlg127::kConcrete, kShortConcreteGradeList, v.ICS);
-  GTCOMBGJ(dlg127::kSteel, kSteelGradeList, v.ISS);
-  if (v.ISS == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  GTCOMBGJ(dlg127::kStirrupSteel, kSteelGradeList, v.MSS);
-  if (v.MSS == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
-  WDialogGetInteger(dlg127::kA, v.IA);
-  if (!cover_accepted(v.IA)) ierr = 1;
-  WDialogGetInteger(dlg127::kHole, v.IHH);
-  // Mended: a non-finite value: the calculation divides the opening's length by its
-  // height; a blank field reads -999. A circular opening of no diameter is merely no
-  // opening.
+  chords_pass(v, true, ierr);
+}
+
+// Mended: a non-finite value: the calculation divides the opening's length by its
+// height; a blank field reads -999. A circular opening of no diameter is merely no
+// opening.
+void opening_height(HrVars& v, bool circular, int& ierr) {
   if (!circular && v.IHH <= 0) {
     message_box("孔洞高必须大于 0 ！", "错误！");
     ++ierr;
@@ -271,87 +190,43 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     message_box("孔直径不能小于 0 ！", "错误！");
     ++ierr;
   }
+}
 
-  // The chord checks halve h - hh ± e; the calculation takes hc = (h - hh)/2 + e.
-  bool chords_pass = true;
-  auto chord_checks = [&] {
-    const float h_hole = static_cast<float>(v.IH) - static_cast<float>(v.IHH);
-    if (0.5f * (h_hole + static_cast<float>(v.IE0)) < 150.0f) {
-      message_box("孔洞上受压肢高不应小于150mm！", "错误！");
-      ++ierr;
-      chords_pass = false;
-    }
-    if (0.5f * (h_hole - static_cast<float>(v.IE0)) < 150.0f) {
-      message_box("孔洞下受拉肢高不应小于150mm！", "错误！");
-      ++ierr;
-      chords_pass = false;
-    }
-  };
-  if (!circular) {
-    WDialogGetInteger(dlg127::kE, v.IE0);
-    if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
-    if (std::llabs(v.IE0) > v.IH / 20) {
-      message_box("孔洞偏心距e不得大于h/20！", "错误！");
-      ++ierr;
-    }
-    chord_checks();
-    WDialogGetInteger(dlg127::kLength, v.LH);
-    if (v.LH < 0) {
-      message_box("孔长不能小于 0 ！", "错误！");
-      ++ierr;
-    }
-    v.IBF = 0;
-    v.ADR = 0.0f;
-    v.AVR = 0.0f;
-  } else {
-    WDialogGetInteger(dlg137::kE, v.IE0);
-    if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
-    if (std::llabs(v.IE0) > v.IH / 10) {
-      message_box("孔洞偏心距e不得大于h/10！", "错误！");
-      ++ierr;
-    }
-    chord_checks();
-    WDialogGetInteger(dlg137::kHf, v.LH);
-    WDialogGetInteger(dlg127::kBf, v.IBF);
-    if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
-      message_box("b'f与h'f应同为0或同＞0！", "错误！");
-      WDialogPutString(dlg::kResult, "等待计算。。。");
-      ierr = 1;
-    } else if (v.IBF < 0 || v.LH < 0) {
-      message_box("b'f与h'f不能小于 0 ！", "错误！");
-      ++ierr;
-    }
-    WDialogGetReal(dlg137::kAv, v.AVR);
-    WDialogGetReal(dlg137::kAd, v.ADR);
-  }
-  // Mended: a non-finite value: the chords hold a layer of bars at a from each face: a
-  // rectangular opening's chords are designed with h0 - a between the layers, a circular
-  // opening's compression chord with hc0 = hc - a, and both divide, so these must stay
-  // positive.
-  if (chords_pass && v.IA > 0) {
-    const float half = 0.5f * (static_cast<float>(v.IH) - static_cast<float>(v.IHH));
-    const float hc = half + static_cast<float>(v.IE0);
-    const float ht = half - static_cast<float>(v.IE0);
-    const float two_a = 2.0f * static_cast<float>(v.IA);
-    if (!circular && (two_a >= hc || two_a >= ht)) {
-      message_box("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
-      ++ierr;
-    } else if (circular && static_cast<float>(v.IA) >= hc) {
-      message_box("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
-      ++ierr;
-    }
-  }
-  WDialogGetInteger(dlg127::kSpacing, v.S);
-  if (v.S == 0) {
-    message_box("箍筋间距不能是 0 ！", "错误！");
+// The flange of 1302: b'f and h'f both 0 (no flange) or both above 0.
+void flange(HrVars& v, int& ierr) {
+  if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
+    message_box("b'f与h'f应同为0或同＞0！", "错误！");
+    WDialogPutString(dlg::kResult, "等待计算。。。");
     ierr = 1;
-  } else if (v.S < 0) {
-    message_box("箍筋间距不能小于 0 ！", "错误！");
-    ierr = 1;
+  } else if (v.IBF < 0 || v.LH < 0) {
+    message_box("b'f与h'f不能小于 0 ！", "错误！");
+    ++ierr;
   }
+}
 
-  // The forces: a blank field reads -999. The chord forces of a rectangular opening
-  // divide by the moment, so it must be above 0 there.
+// Mended: a non-finite value: the chords hold a layer of bars at a from each face: a
+// rectangular opening's chords are designed with h0 - a between the layers, a circular
+// opening's compression chord with hc0 = hc - a, and both divide, so these must stay
+// positive. Checked where the chords themselves pass.
+void chord_bars(HrVars& v, bool circular, int& ierr) {
+  int unsaid = 0;
+  if (!chords_pass(v, false, unsaid) || v.IA <= 0) return;
+  const float half = 0.5f * (static_cast<float>(v.IH) - static_cast<float>(v.IHH));
+  const float hc = half + static_cast<float>(v.IE0);
+  const float ht = half - static_cast<float>(v.IE0);
+  const float two_a = 2.0f * static_cast<float>(v.IA);
+  if (!circular && (two_a >= hc || two_a >= ht)) {
+    message_box("钢筋中心至混凝土近边距离a应小于弦杆高度的一半！", "错误！");
+    ++ierr;
+  } else if (circular && static_cast<float>(v.IA) >= hc) {
+    message_box("钢筋中心至混凝土近边距离a应小于孔洞上受压肢高！", "错误！");
+    ++ierr;
+  }
+}
+
+// The forces and the bars of the user: a blank field reads -999. The chord forces of a
+// rectangular opening divide by the moment, so it must be above 0 there.
+void force_checks(HrVars& v, bool circular, int& ierr) {
   if (!(v.V1 >= 0.0f)) {
     message_box(circular ? "梁剪跨比λ不能小于 0 ！" : "洞边缘截面处较大剪力不能小于 0 ！", "错误！");
     ++ierr;
@@ -379,21 +254,24 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     message_box("孔中心M不能小于 0 ！", "错误！");
     ++ierr;
   }
-  if (circular && !(v.AVR >= 0.0f)) {
+  if (!circular) return;
+  if (!(v.AVR >= 0.0f)) {
     message_box("Av不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (circular) {
+  } else {
     kept_or_refused(2, v.AVR, "Av", ierr);
   }
-  if (circular && !(v.ADR >= 0.0f)) {
+  if (!(v.ADR >= 0.0f)) {
     message_box("Ad不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (circular) {
+  } else {
     kept_or_refused(2, v.ADR, "Ad", ierr);
   }
+}
 
-  // Values that the input data file cannot keep: it would hold asterisks and could not
-  // be read again.
+// Values that the input data file cannot keep: it would hold asterisks and could not be
+// read again.
+void width_checks(HrVars& v, bool circular, int& ierr) {
   struct Wide {
     const char* name;
     bool wide;
@@ -419,17 +297,139 @@ void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVa
     message_box(std::string("输入的 ") + w.name + " 不能大于允许值 " + w.limit + "！", "错误！");
     ++ierr;
   }
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.MSS) << ","
-         << I(5, v.IA) << "," << I(5, v.IBF) << "," << I(5, v.IE0) << "," << I(5, v.IHH) << "," << I(5, v.LH) << ","
-         << I(5, v.S) << "," << F(8, 2, v.M) << "," << F(8, 2, v.V1) << "," << F(8, 2, v.V) << "," << F(8, 2, v.ADR)
-         << "," << F(8, 2, v.AVR) << endl;
-    file << " 这是ZOQ-BMH屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,ISS,MSS,IA,IBF,IE0,IHH,LH,S,M,V1,V,ADR,AVR" << endl;
+// A force of the dialog: shown in F8.2 from the file, in F9.2 as the shell holds it
+// without one.
+FieldTable<HrVars>& force(FieldTable<HrVars>& t, int id, float HrVars::*m, const char* name, int slot) {
+  return t.real(id, m, F_(8, 2), name, "(F8.2)").at(1, slot).otherwise([id, m](const HrVars& v) {
+    WDialogPutReal(id, v.*m, "(F9.2)");
   });
-  WDialogSelect(circular ? 137 : 127);
-  preview(module, v);
+}
+
+// A bar area of 1302 in F7.1, with or without a file.
+FieldTable<HrVars>& bar_area(FieldTable<HrVars>& t, int id, float HrVars::*m, const char* name, int slot,
+                             bool circular) {
+  t.real(id, m, F_(8, 2), name, "(F7.1)").at(1, slot);
+  if (circular) return t.otherwise([id, m](const HrVars& v) { WDialogPutReal(id, v.*m, "(F7.1)"); });
+  // The rectangular opening has no bars of the user: their fields stay hidden and empty.
+  return t.fills({}).reads([m](HrVars& v) { v.*m = 0.0f; });
+}
+
+// The fields of dialog 127 (1301) or 137 (1302), in the order they are read back; the
+// input data file keeps IB,IH,ICS,ISS,MSS,IA,IBF,IE0,IHH,LH,S in I5 and M,V1,V,ADR,AVR
+// in F8.2.
+FieldTable<HrVars> make_fields(bool circular) {
+  FieldTable<HrVars> t(circular ? "zoq-1302.TXT" : "zoq-1301.TXT");
+  force(t, dlg127::kV1, &HrVars::V1, "V1", 12);
+  force(t, dlg127::kV, &HrVars::V, "V", 13);
+  force(t, dlg127::kM, &HrVars::M, "M", 11);
+  t.integer(dlg127::kB, &HrVars::IB, I_(5), "IB").at(1, 0).preset(200)
+      .at_least(50, "输入的 b 不能小于允许值 50 mm！")
+      .integer(dlg127::kH, &HrVars::IH, I_(5), "IH").at(1, 1).preset(600)
+      .at_least(50, "输入的 h 不能小于允许值 50 mm！")
+      .grade(dlg127::kConcrete, &HrVars::ICS, I_(5), "ICS",
+             Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
+      .at(1, 2)
+      .grade(dlg127::kSteel, &HrVars::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
+      .at(1, 3)
+      .check([](HrVars& v, int& ierr) {
+        if (v.ISS != 600) return;
+        message_box("此功能对600级钢筋暂不能计算！", "提示！");
+        ierr = 1;
+      })
+      .grade(dlg127::kStirrupSteel, &HrVars::MSS, I_(5), "MSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
+      .at(1, 4)
+      .check([](HrVars& v, int& ierr) {
+        if (v.MSS == 600) {
+          message_box("此功能对600级钢筋暂不能计算！", "提示！");
+          ierr = 1;
+        }
+        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
+      })
+      .integer(dlg127::kA, &HrVars::IA, I_(5), "IA").at(1, 5).preset(40)
+      .check([](HrVars& v, int& ierr) {
+        if (!cover_accepted(v.IA)) ierr = 1;
+      })
+      .integer(dlg127::kHole, &HrVars::IHH, I_(5), "IHH").at(1, 8).preset(200)
+      .check([circular](HrVars& v, int& ierr) { opening_height(v, circular, ierr); })
+      .integer(circular ? dlg137::kE : dlg127::kE, &HrVars::IE0, I_(5), "IE0").at(1, 7).preset(0)
+      .check([circular](HrVars& v, int& ierr) { eccentricity_checks(v, circular, ierr); });
+  if (circular) {
+    t.integer(dlg137::kHf, &HrVars::LH, I_(5), "LH").at(1, 9).preset(0)
+        .integer(dlg127::kBf, &HrVars::IBF, I_(5), "IBF").at(1, 6).preset(0)
+        .check(flange);
+  } else {
+    t.integer(dlg127::kLength, &HrVars::LH, I_(5), "LH").at(1, 9).preset(300)
+        .at_least(0, "孔长不能小于 0 ！")
+        // No flange beside a rectangular opening.
+        .control(0, &HrVars::IBF, I_(5), "IBF", nullptr, [](HrVars& v) { v.IBF = 0; })
+        .at(1, 6);
+  }
+  bar_area(t, dlg137::kAv, &HrVars::AVR, "AVR", 15, circular);
+  bar_area(t, dlg137::kAd, &HrVars::ADR, "ADR", 14, circular);
+  t.check([circular](HrVars& v, int& ierr) { chord_bars(v, circular, ierr); })
+      .integer(dlg127::kSpacing, &HrVars::S, I_(5), "S").at(1, 10).preset(50)
+      .check([](HrVars& v, int& ierr) {
+        if (v.S == 0) {
+          message_box("箍筋间距不能是 0 ！", "错误！");
+          ierr = 1;
+        } else if (v.S < 0) {
+          message_box("箍筋间距不能小于 0 ！", "错误！");
+          ierr = 1;
+        }
+      })
+      .check([circular](HrVars& v, int& ierr) { force_checks(v, circular, ierr); })
+      .check([circular](HrVars& v, int& ierr) { width_checks(v, circular, ierr); })
+      .note(" 这是ZOQ-BMH屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<HrVars>& fields(int module) {
+  static const FieldTable<HrVars> rectangular = make_fields(false);
+  static const FieldTable<HrVars> circular = make_fields(true);
+  return module == 1302 ? circular : rectangular;
+}
+
+// Mended: an item of the file that cannot be read (the asterisks of a refused value)
+// keeps the default that the dialog shows without a file; the others are read.
+void unreadable_items_as_defaults(HrVars& v, bool circular) {
+  v.IB = 200;
+  v.IH = 600;
+  v.ICS = 30;
+  v.ISS = 400;
+  v.MSS = 300;
+  v.IA = 40;
+  v.IBF = 0;
+  v.IE0 = 0;
+  v.IHH = 200;
+  v.LH = circular ? 0 : 300;
+  v.S = 50;
+}
+
+}  // namespace
+
+void GPDLGHR(DialogContext& c, HrVars& v) {
+  // A file that cannot be read (too few values, nothing readable) is taken as missing.
+  HrVars f = v;
+  if (c.mode == DialogMode::Fill) unreadable_items_as_defaults(f, c.module == 1302);
+  if (fields(c.module).open(c, f)) {
+    v = f;
+    preview(c.module, v);
+  }
+  if (c.mode == DialogMode::Fill) return;
+  fields(c.module).read_back(c, v);
+  // Mended: the forces are calculated as the input data file keeps them (F8.2), Av and
+  // Ad of 1302 as their fields show them when the dialog is opened again (F7.1), not as
+  // typed: the reopened dialog gave another result.
+  v.M = as_kept(2, v.M);
+  v.V1 = as_kept(2, v.V1);
+  v.V = as_kept(2, v.V);
+  v.AVR = as_kept(1, v.AVR);
+  v.ADR = as_kept(1, v.ADR);
+  WDialogSelect(c.module == 1302 ? 137 : 127);
+  preview(c.module, v);
 }
 
 // ------------------------------------------------------------------ registry rows
@@ -467,7 +467,7 @@ ModuleRow opening_row(int code) {
                   {FieldEdit::Hide, dlg127::kBf, ""},       {FieldEdit::Hide, dlg137::kAv, ""},
                   {FieldEdit::Hide, dlg137::kAd, ""}};
   }
-  item.fill = [code](Shell& s) { GPDLGHR(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<HrVars>()); };
+  item.fill = fill_hook<HrVars>(code, GPDLGHR);
 
   // No report pane; only dialog 127 has a second result line.
   r.preview.pane_height = 0;
@@ -493,7 +493,7 @@ ModuleRow opening_row(int code) {
   Sequence& q = r.seq;
   q.button = dlg127::kCalculate;
   q.report_field = 0;
-  q.read = [code](Shell& s) { GPDLGHR(0, s.lpath, s.path, code, s.ierr, s.calc_vars<HrVars>()); };
+  q.read = read_hook<HrVars>(code, GPDLGHR);
   if (circular) {
     q.order = "R O F W S E C";
     // The eccentricity and the flange thickness are read once more before the drawing.

@@ -4,6 +4,7 @@
 // opening, also in a flanged beam (dialog 137). One dialog routine, GPDLGHR, serves both
 // dialogs.
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -68,9 +69,9 @@ struct HrVars {
   float V = 0;    // shear at the opening's centre, kN
 };
 
-// Dialog routine of dialogs 127 and 137: mode 1 fills the dialog from the input data
-// file (or defaults), mode 0 reads it back, checks it and rewrites the file.
-void GPDLGHR(int mode, int lpath, WorkingPath& path, int module, int& ierr, HrVars& v);
+// Dialog routine of dialogs 127 and 137: fills the dialog from the input data file (or
+// the defaults), or reads it back, checks it and rewrites the file.
+void GPDLGHR(DialogContext& c, HrVars& v);
 
 // Module 1301: stirrups and inclined bars beside a rectangular opening, the stirrups of
 // both chords and the longitudinal bars of the compression chord (eccentric compression)

@@ -203,13 +203,32 @@ TEST_F(EndJointDataFileTest, IsCountedAsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmdVars v;
   int ierr = 0;
-  GPDLGBM(1, 11, path, 117, ierr, v);
-  GPDLGBM(0, 11, path, 117, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 117, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 117, ierr};
+  GPDLGBM(fill, v);
+  GPDLGBM(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBM(0, 11, path, 117, ierr, v);
+  GPDLGBM(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0117.TXT ！");
+}
+
+// Asd is calculated as the input data file keeps it in F9.1, as the dialog opened again
+// reads it.
+TEST_F(EndJointDataFileTest, AsdIsCalculatedAsTheFileKeepsIt) {
+  kit().add_dialog_resource(dialog142());
+  WDialogLoad(142);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmdVars v;
+  int ierr = -1;
+  DialogContext fill{DialogMode::Fill, 11, path, 117, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 117, ierr};
+  GPDLGBM(fill, v);
+  WDialogPutString(dlg142::kAsd, "500.04");
+  GPDLGBM(read, v);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.ASD, 500.0f);
 }
 
 // ------------------------------------------------------------------ the preview

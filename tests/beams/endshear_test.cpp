@@ -218,6 +218,12 @@ class EndShearFill : public KitFixture {
     return state;
   }
   WorkingPath path{"D:\\ZOQPROJ\\"};
+
+  // The dialog routine of module 115, filling or reading back.
+  void dialog(DialogMode mode, Bmv9Vars& v, int& ierr) {
+    DialogContext c{mode, 11, path, 115, ierr};
+    GPDLGBMV9(c, v);
+  }
 };
 
 TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
@@ -227,7 +233,7 @@ TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
   Bmv9Vars v;
   v.LL = 1;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, v, ierr);
+  dialog(DialogMode::Fill, v, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(v.LL, 0);
   EXPECT_EQ(checked(1103), 0);
@@ -248,13 +254,13 @@ TEST_F(EndShearFill, AnOlderFileWithoutTheCouplingFlagReadsAsAFrameBeam) {
 TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   Bmv9Vars first;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, first, ierr);
+  dialog(DialogMode::Fill, first, ierr);
   EXPECT_EQ(checked(1103), 0);
   WDialogPutReal(1017, 1000.0);
   WDialogPutReal(1019, 50.0);
   WDialogPutInteger(1057, 0);
   WDialogPutCheckBox(1103, 1);
-  GPDLGBMV9(0, 11, path, 115, first, ierr);
+  dialog(DialogMode::ReadBack, first, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(first.LL, 1);
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"));
@@ -267,20 +273,36 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   kit().add_dialog_resource(dialog117());
   WDialogLoad(117);
   Bmv9Vars again;
-  GPDLGBMV9(1, 11, path, 115, again, ierr);
+  dialog(DialogMode::Fill, again, ierr);
   EXPECT_EQ(again.LL, 1);
   EXPECT_EQ(checked(1103), 1);
+}
+
+// As and A's are calculated as the input data file keeps them (F8.1), V_Gb too (F8.2).
+TEST_F(EndShearFill, ValuesAreCalculatedAsTheInputDataFileKeepsThem) {
+  Bmv9Vars v;
+  int ierr = -1;
+  dialog(DialogMode::Fill, v, ierr);
+  WDialogPutString(1017, "1000.04");
+  WDialogPutString(1015, "402.06");
+  WDialogPutString(1019, "50.004");
+  dialog(DialogMode::ReadBack, v, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.AS, 1000.0f);
+  EXPECT_EQ(v.ASB, 402.1f);
+  EXPECT_EQ(v.VB, 50.0f);
+  EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"))[1].substr(0, 17), "  1000.0,   402.1");
 }
 
 TEST_F(EndShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   Bmv9Vars v;
   int ierr = -1;
-  GPDLGBMV9(1, 11, path, 115, v, ierr);
+  dialog(DialogMode::Fill, v, ierr);
   WDialogPutReal(1017, 1000.0);
   WDialogPutReal(1019, 50.0);
   WDialogPutInteger(1057, 0);
   block_data_file(path);
-  GPDLGBMV9(0, 11, path, 115, v, ierr);
+  dialog(DialogMode::ReadBack, v, ierr);
   EXPECT_EQ(ierr, 1);
   ASSERT_EQ(kit().message_log().size(), 1u);
   EXPECT_EQ(kit().message_log()[0].second, "无法打开文件 D:\\ZOQPROJ\\zoq-0115.TXT ！");

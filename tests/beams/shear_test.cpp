@@ -355,14 +355,14 @@ class ShearFill : public KitFixture {
     write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0109.TXT"), content);
     WorkingPath path("D:\\ZOQPROJ\\");
     int ierr = -1;
-    GPDLGBMV(1, 11, path, 109, vars, legs, ierr);
+    DialogContext c{DialogMode::Fill, 11, path, 109, ierr};
+    GPDLGBMV(c, vars);
     return ierr;
   }
 
   const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
 
   BmvVars vars;
-  int legs = 0;
 };
 
 TEST_F(ShearFill, AFirstLineOnlyGivesTheBentBarDefaults) {
@@ -376,7 +376,7 @@ TEST_F(ShearFill, AFirstLineOnlyGivesTheBentBarDefaults) {
   EXPECT_EQ(field(1086).text, "0");
   EXPECT_EQ(field(1076).selected, 1);
   EXPECT_EQ(field(1015).text, "150.00");
-  EXPECT_EQ(legs, 2);
+  EXPECT_EQ(vars.JZS, 2);
   // The preview is drawn from the file.
   EXPECT_FALSE(kit().display_list(106, 1003).empty());
 }
@@ -412,6 +412,23 @@ TEST_F(ShearFill, AStoredDeepBeamWithThinStirrupsIsReportedAgain) {
   EXPECT_EQ(field(1054).selected, 2);
 }
 
+// V, or the spacing s, is calculated as the input data file keeps it in F12.2, as the
+// dialog opened again reads it: 209.441 as 209.44.
+TEST_F(ShearFill, TheShearIsCalculatedAsTheInputDataFileKeepsIt) {
+  for (int module : {109, 110, 111}) {
+    SCOPED_TRACE(module);
+    WorkingPath path("D:\\ZOQPROJ\\");
+    int ierr = -1;
+    DialogContext fill{DialogMode::Fill, 11, path, module, ierr};
+    DialogContext read{DialogMode::ReadBack, 11, path, module, ierr};
+    GPDLGBMV(fill, vars);
+    WDialogPutString(dlg106::kV, "209.441");
+    GPDLGBMV(read, vars);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(vars.V, 209.44f);
+  }
+}
+
 TEST_F(ShearFill, AnUnreadableFirstLineGivesTheDefaults) {
   vars.V = 75.0f;
   EXPECT_EQ(fill("  200,  ***,    0\r\n"), 0);
@@ -428,12 +445,14 @@ TEST_F(ShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   int ierr = 0;
   vars.V = 150.0f;
-  GPDLGBMV(1, 11, path, 110, vars, legs, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 110, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 110, ierr};
+  GPDLGBMV(fill, vars);
   WDialogPutReal(1015, 200.0);
-  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  GPDLGBMV(read, vars);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMV(0, 11, path, 110, vars, legs, ierr);
+  GPDLGBMV(read, vars);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0110.TXT ！");
 }
@@ -481,7 +500,7 @@ class ShearCalculation : public KitFixture {
 };
 
 TEST_F(ShearCalculation, ThinStirrupsOfADeepBeamAreRaisedTo8mm) {
-  BmvVars in{0, 0, 250, 850, 0, 25, 300, 40, 7, 0, 400, 20, 0, 45, 0.0f, 300.0f};
+  BmvVars in{0, 0, 250, 850, 0, 25, 300, 40, 7, 0, 400, 20, 0, 45, 0, 300.0f};
   ZOQBMV(in, 2);
   EXPECT_FALSE(unit(8).is_open());
   EXPECT_FALSE(unit(9).is_open());

@@ -257,16 +257,44 @@ TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmyVars v;
   int ierr = -1;
-  GPDLGBMY(1, 11, path, 114, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
+  GPDLGBMY(fill, v);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(kit().current_dialog()->fields[1035].items.empty());
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   EXPECT_EQ(ierr, 1);
   EXPECT_EQ(kit().message_log().front().second, "板上筋直径未选定！");
   EXPECT_EQ(v.KDPU, 14);
   EXPECT_EQ(v.KSPU, 125);
   EXPECT_EQ(v.ratio, 6);
   EXPECT_EQ(read_lines(*host_path("D:\\ZOQPROJ\\zoq-0114.TXT"))[0], "  300,  600,  120,    6,   14,  125,    8,  200");
+}
+
+// The strengths and areas are calculated as the dialog opened again gives them back:
+// fc as the file keeps it (F7.2), A's and As too (F7.1), fy of the beam and of the slab
+// as their fields then show them (F7.1).
+TEST_F(SlabBeamUnitTest, ValuesAreCalculatedAsTheReopenedDialogGivesThemBack) {
+  kit().add_dialog_resource(dialog112());
+  WDialogLoad(112);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  BmyVars v;
+  int ierr = -1;
+  DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
+  GPDLGBMY(fill, v);
+  WDialogPutString(dlg112::kFc, "14.304");
+  WDialogPutString(dlg112::kFy, "360.26");
+  WDialogPutString(dlg112::kFySlab, "300.04");
+  WDialogPutString(dlg112::kAsp, "628.04");
+  WDialogPutString(dlg112::kAs, "1520.06");
+  GPDLGBMY(read, v);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.FC, 14.30f);
+  EXPECT_EQ(v.FY, 360.3f);
+  EXPECT_EQ(v.FYP, 300.0f);
+  EXPECT_EQ(v.Asp, 628.0f);
+  EXPECT_EQ(v.As, 1520.1f);
 }
 
 // An input data file that cannot be written (a folder stands in its place) is named
@@ -277,13 +305,15 @@ TEST_F(SlabBeamUnitTest, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   WorkingPath path("D:\\ZOQPROJ\\");
   BmyVars v;
   int ierr = -1;
-  GPDLGBMY(1, 11, path, 114, v, ierr);
+  DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
+  GPDLGBMY(fill, v);
   WDialogPutReal(1046, 1520.0);
   WDialogPutReal(1047, 628.0);
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGBMY(0, 11, path, 114, v, ierr);
+  GPDLGBMY(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0114.TXT ！");
 }

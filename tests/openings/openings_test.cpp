@@ -381,13 +381,40 @@ TEST_F(OpeningsDataFileTest, IsCountedAsAnInputError) {
   v.V = 150.0f;
   v.M = 100.0f;
   int ierr = 0;
-  GPDLGHR(1, 11, path, 1302, ierr, v);
-  GPDLGHR(0, 11, path, 1302, ierr, v);
+  DialogContext fill{DialogMode::Fill, 11, path, 1302, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 1302, ierr};
+  GPDLGHR(fill, v);
+  GPDLGHR(read, v);
   ASSERT_EQ(ierr, 0);
   block_data_file(path);
-  GPDLGHR(0, 11, path, 1302, ierr, v);
+  GPDLGHR(read, v);
   EXPECT_EQ(ierr, 1);
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-1302.TXT ！");
+}
+
+// The forces are calculated as the input data file keeps them (F8.2), Av and Ad as their
+// fields show them when the dialog is opened again (F7.1).
+TEST_F(OpeningsDataFileTest, ValuesAreCalculatedAsTheReopenedDialogGivesThemBack) {
+  kit().add_dialog_resource(dialog137());
+  WDialogLoad(137);
+  WorkingPath path("D:\\ZOQPROJ\\");
+  HrVars v;
+  int ierr = -1;
+  DialogContext fill{DialogMode::Fill, 11, path, 1302, ierr};
+  DialogContext read{DialogMode::ReadBack, 11, path, 1302, ierr};
+  GPDLGHR(fill, v);
+  WDialogPutString(dlg137::kLambda, "2.004");
+  WDialogPutString(dlg127::kV, "150.004");
+  WDialogPutString(dlg127::kM, "100.006");
+  WDialogPutString(dlg137::kAv, "120.04");
+  WDialogPutString(dlg137::kAd, "80.06");
+  GPDLGHR(read, v);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(v.V1, 2.0f);
+  EXPECT_EQ(v.V, 150.0f);
+  EXPECT_EQ(v.M, 100.01f);
+  EXPECT_EQ(v.AVR, 120.0f);
+  EXPECT_EQ(v.ADR, 80.1f);
 }
 
 // ------------------------------------------------------------------ the passes of 1302
