@@ -83,11 +83,13 @@ class ColumnShearCount : public KitFixture {
     ASSERT_TRUE(build_data_bank(bank_, 11, path_, [](RecordStore&) {}));
     kit().add_dialog_resource(dialog131());
     WDialogLoad(131);
-    GPDLGVC(1, 11, path_, 501, ierr_, v_, bank_);
+    DialogContext c{DialogMode::Fill, 11, path_, 501, ierr_, &bank_};
+    GPDLGVC(c, v_);
     WDialogPutReal(dlg131::kVy, 100.0);
   }
   int count() {
-    GPDLGVC(0, 11, path_, 501, ierr_, v_, bank_);
+    DialogContext c{DialogMode::ReadBack, 11, path_, 501, ierr_, &bank_};
+    GPDLGVC(c, v_);
     return ierr_;
   }
   WorkingPath path_{"D:\\ZOQPROJ\\"};
