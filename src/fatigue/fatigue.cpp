@@ -183,6 +183,9 @@ FieldTable<FtgVars> make_fields124() {
   using V = FtgVars;
   const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
   FieldTable<V> t("zoq-1201.TXT");
+  // The reals are calculated as the input data file keeps them (F7.1 and F8.1), so that
+  // the dialog opened again gives the same result.
+  t.calculated_as_kept();
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(400).at_least(50, "输入的 b 不能小于允许值 50 mm！");
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   // b, h, a and s are written in i4 or narrower in the book.
@@ -191,6 +194,10 @@ FieldTable<FtgVars> make_fields124() {
   });
   t.real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 14);
   t.real(kAsp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 15);
+  // Mended: an area, flange or force that the input data file writes as 0 but that is
+  // not 0 is refused: calculated as the file keeps it, it would be calculated as none,
+  // and the dialog opened again would show 0.
+  t.refused_unless_kept("受压钢筋面积A's应为 0 或不小于 0.05 mm^2！");
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
       .at(1, 2)
       .at_least(30, "承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！");
@@ -209,8 +216,10 @@ FieldTable<FtgVars> make_fields124() {
   t.integer(kTopWidth, &V::BFA, I_(6), "BFA").at(1, 12).preset(0);
   // Mended: the flange heights were saved as whole millimetres (80.4 came back as 80).
   t.real(kTopThick, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 13);
+  t.refused_unless_kept("翼缘厚度h'f应为 0 或不小于 0.05 mm！");
   t.integer(kBotWidth, &V::BF, I_(5), "BF").at(1, 10).preset(0);
   t.real(kBotThick, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 11);
+  t.refused_unless_kept("翼缘厚度hf应为 0 或不小于 0.05 mm！");
   t.check([](V& v, int& ierr) {
     if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
     if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
@@ -261,8 +270,10 @@ FieldTable<FtgVars> make_fields124() {
   });
   t.real(kMmax, &V::XM2, F_(8, 1), "XM2", "(F7.1)").at(1, 16);
   t.real(kMmin, &V::XM1, F_(8, 1), "XM1", "(F7.1)").at(1, 17);
+  t.refused_unless_kept("最小弯矩Mfmin应为 0 或绝对值不小于 0.05 kN·m！");
   t.real(kVmax, &V::VM2, F_(8, 1), "VM2", "(F7.1)").at(1, 18);
   t.real(kVmin, &V::VM1, F_(8, 1), "VM1", "(F7.1)").at(1, 19);
+  t.refused_unless_kept("最小剪力Vfmin应为 0 或绝对值不小于 0.05 kN！");
   t.check([](V& v, int& ierr) {
     // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
     // division by zero, and the smallest moment or shear above the largest a ratio above 1.

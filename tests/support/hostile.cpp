@@ -287,7 +287,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {1001, kKeptOnReopen},
       {1002, kKeptOnReopen | kNegative},
       {1003, kKeptOnReopen | kNegative | kUnreadable},
-      {1201, kKeptOnReopen | kNegative},
       {1402, kNegative},
       {1501, kKeptOnReopen},
       {1502, kKeptOnReopen},
