@@ -155,13 +155,19 @@ FieldTable<VcVars> make_fields131(int module) {
   using V = VcVars;
   const bool check = module == 502;
   FieldTable<V> t(data_file(module));
+  // The reals are calculated as the input data file keeps them (Hn in F9.3, the forces
+  // in F12.2), so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
   // Mended: a blank a (-999) passed the check of a = 0 and gave h0 = h + 999; both are
   // refused, and so is an a that leaves no h0.
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 2);
   t.check([](V& v, int& ierr) {
     if (!cover_accepted(v.IA)) ierr = 1;
   });
-  t.real(kHn, &V::HN, F_(9, 3), "HN", "(F9.2)").at(1, 5).preset(10.0, "(F7.2)");
+  // Mended: the dialog opened again showed Hn in F9.2, so that a height typed to the
+  // millimetre (0.896 m) came back rounded to the centimetre and was calculated so; it
+  // shows the three decimals that the input data file keeps.
+  t.real(kHn, &V::HN, F_(9, 3), "HN", "(F9.3)").at(1, 5).preset(10.0, "(F7.2)");
   t.file_at_least(0.01, "柱高度 HE0 有误！", "严重错误!");
   t.check([](V& v, int& ierr) {
     if (v.HN < 0.01f) {
@@ -175,10 +181,16 @@ FieldTable<VcVars> make_fields131(int module) {
     }
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 0);
+  // Mended: a force that the input data file writes as 0 but that is not 0 is refused:
+  // calculated as the file keeps it, it would be calculated as none, and the dialog
+  // opened again would show 0.
+  t.refused_unless_kept("轴力 N 应为 0 或绝对值不小于 0.005 kN！");
   t.check([](V& v, int& ierr) { check_force(kN, v.N, "轴力 N 太大 ！", ierr); });
   t.real(kVx, &V::VX, F_(12, 2), "VX", "(F9.2)").at(2, 1);
+  t.refused_unless_kept("剪力 Vx 应为 0 或不小于 0.005 kN！");
   t.check([](V& v, int& ierr) { check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr); });
   t.real(kVy, &V::VY, F_(12, 2), "VY", "(F9.2)").at(2, 2);
+  if (!check) t.refused_unless_kept("剪力 Vy 应为 0 或不小于 0.005 kN！");
   t.check([module](V& v, int& ierr) {
     check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
     // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
