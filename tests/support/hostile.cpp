@@ -274,7 +274,6 @@ const std::map<int, unsigned>& not_yet_mended() {
       {225, kControls},
       {301, kControls | kKeptOnReopen},
       {302, kControls | kKeptOnReopen},
-      {401, kKeptOnReopen | kNegative},
       {601, kKeptOnReopen | kNegative},
       {602, kKeptOnReopen},
       {603, kControls | kKeptOnReopen | kNegative},
