@@ -102,6 +102,9 @@ FieldTable<DtVars> make_fields108(int module) {
   using namespace dlg108;
   using V = DtVars;
   FieldTable<V> t(data_file(module));
+  // The forces and the distance are calculated as the input data file keeps them
+  // (F12.2), so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
   const Choice<float> zeta{STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3};
   auto force = [&t](int id, float V::*m, const char* name, int slot) -> FieldTable<V>& {
     return t.real(id, m, F_(12, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
@@ -115,12 +118,18 @@ FieldTable<DtVars> make_fields108(int module) {
     t.check(check_torque);
     // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
     force(kN, &V::N, "N", 14);
+    // Mended: a force, moment or distance that the input data file writes as 0 but that
+    // is not 0 is refused: calculated as the file keeps it, it would be calculated as
+    // none, and the dialog opened again would show 0.
+    t.refused_unless_kept("轴力N应为 0 或绝对值不小于 0.005 kN！");
     t.check([](V& v, int& ierr) {
       if (!force_accepted(kN, "轴力N", v.N)) ierr = 1;
     });
     force(kV, &V::V, "V", 15);
+    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
     t.check(check_shear);
     force(kM, &V::M, "M", 16);
+    t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
     t.check([](V& v, int& ierr) {
       if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
     });
@@ -138,6 +147,7 @@ FieldTable<DtVars> make_fields108(int module) {
          })
         .at(1, 10);
     force(kLoadDistance, &V::AL, "AL", 11);
+    t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
     t.check([](V& v, int& ierr) {
       if (blank(kLoadDistance)) {
         message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
@@ -150,12 +160,18 @@ FieldTable<DtVars> make_fields108(int module) {
         // to 1.5 as formula 6.3.4-2 does; a distance below 0 is none.
         message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
         ierr = 1;
+      } else if (v.AL < 0.0f) {
+        // Mended: outside the method: a distance below 0 is no place on the beam; it was
+        // kept and shown again whenever the load was not mainly concentrated.
+        message_box("集中力距支座的距离不能小于 0 ！", "错误！");
+        ierr = 1;
       }
     });
     t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9);
     not_asked({});
   } else if (module == 602) {
     force(kV, &V::V, "V", 15);
+    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
     t.check(check_shear);
     // The torsion bars Astl (mm²) in the field and the slot of the load's distance N.
     force(kLoadDistance, &V::N, "Astl", 14);
@@ -213,6 +229,7 @@ FieldTable<DtVars> make_fields108(int module) {
     force(kT, &V::T, "T", 13);
     t.check(check_torque);
     force(kV, &V::V, "V", 15);
+    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
     t.check(check_shear);
   }
 

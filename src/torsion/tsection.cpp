@@ -63,6 +63,9 @@ FieldTable<TtVars> make_fields603() {
   using namespace dlg108;
   using V = TtVars;
   FieldTable<V> t("zoq-0603.TXT");
+  // The forces (F8.2) and the distance (F7.3) are calculated as the input data file
+  // keeps them, so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
   auto force = [&t](int id, float V::*m, const char* name, int slot) -> FieldTable<V>& {
     return t.real(id, m, F_(8, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
   };
@@ -78,6 +81,10 @@ FieldTable<TtVars> make_fields603() {
   });
   // Mended: blank fields (read as -999) and a negative shear were taken as values.
   force(kV, &V::V, "V", 16);
+  // Mended: a force, moment or distance that the input data file writes as 0 but that is
+  // not 0 is refused: calculated as the file keeps it, it would be calculated as none,
+  // and the dialog opened again would show 0.
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
   t.check([](V& v, int& ierr) {
     if (blank(kV)) {
       message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
@@ -91,6 +98,7 @@ FieldTable<TtVars> make_fields603() {
     }
   });
   force(kM, &V::M, "M", 17);
+  t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
   t.check([](V& v, int& ierr) {
     if (blank(kM)) {
       message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
@@ -156,6 +164,16 @@ FieldTable<TtVars> make_fields603() {
        })
       .at(1, 9);
   t.real(kLoadDistance, &V::AL, F_(7, 3), "AL", "(F9.2)").at(1, 12);
+  // The dialog shows the distance in F9.2: opened again, it reads back what it shows.
+  t.check([](V& v, int& ierr) {
+    float typed = 0.0f;
+    WDialogGetReal(kLoadDistance, typed);
+    if (!kept_by_file(2, typed)) {
+      message_box("集中力距支座的距离应为 0 或不小于 0.005 m！", "错误！");
+      ++ierr;
+    }
+    v.AL = as_kept(2, v.AL);
+  });
   t.check([](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
@@ -167,6 +185,11 @@ FieldTable<TtVars> make_fields603() {
       // A load at the support itself (a = 0) gives λ = 0, raised to 1.5; a distance below
       // 0 is none.
       message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.AL < 0.0f) {
+      // Mended: outside the method: a distance below 0 is no place on the beam; it was
+      // kept and shown again whenever the load was not mainly concentrated.
+      message_box("集中力距支座的距离不能小于 0 ！", "错误！");
       ++ierr;
     }
   });
@@ -389,6 +412,9 @@ bool Tee603::plastic_resistance() {
     book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
     report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
     WDialogPutString(dlg::kResult, squeezed("截面尺寸不符合hw/b不大于6的条件！", 0));
+    // Mended: the second result line kept what the dialog showed before (the result of
+    // an earlier calculation, or "等待计算"); a stop before it clears it.
+    WDialogPutString(dlg::kResult2, " ");
     closing();
     return false;
   }
@@ -424,6 +450,7 @@ bool Tee603::section_limit() {
           << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult, squeezed("错误！不满足截面尺寸限制条件！", 0));
+  WDialogPutString(dlg::kResult2, " ");
   closing();
   return false;
 }
@@ -483,8 +510,9 @@ bool Tee603::torque_level(float tau2) {
       report_ << " 受弯承载力请使用ZOQ相应菜单项计算" << endl;
       book_ << R"(受弯承载力请使用ZOQ相应菜单项计算\\[9pt])" << endl;
     }
-    WDialogPutString(dlg::kResult3, " ");
-    WDialogPutString(dlg108::kBarLine, " ");
+    // Mended: the line of the ties kept what the dialog showed before (the result of an
+    // earlier calculation, or "等待计算"); it is cleared as at the other stops.
+    closing();
     return false;
   }
   book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
