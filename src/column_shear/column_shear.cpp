@@ -147,6 +147,72 @@ void check_force(int field, float value, const char* text, int& ierr) {
   check_width(value, text, ierr);
 }
 
+// b = 0 is the circular column; a blank or negative b is no section at all.
+void check_width_b(VcVars& v, int module, int& ierr) {
+  if (v.IB != 0 && v.IB < 50) {
+    message_box("矩形截面输入的 b 不能小于允许值 50 mm！", "错误！");
+    ++ierr;
+  } else if (v.IB > 9999) {
+    // Mended: the reports and books write b in I4; 99999 passed and printed as asterisks.
+    message_box("矩形截面输入的 b 不能大于允许值 9999 mm！", "错误！");
+    ++ierr;
+  }
+  if (v.IB == 0 && module == 503) {
+    message_box("不能对圆截面柱进行双向（斜向）受剪承载力复核！", "错误！");
+    ierr = 1;
+  }
+}
+
+// h (or D) and what the section leaves for the ties and the bars.
+void check_section(VcVars& v, int module, int& ierr) {
+  // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
+  const bool h_accepted = size_accepted("h", v.IH, 9999);
+  if (!h_accepted) ++ierr;
+  // Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
+  // rectangular column; a side of 60 mm or less has none.
+  if (v.IB >= 50 && v.IH >= 50 && (v.IB <= 60 || v.IH <= 60)) {
+    message_box("矩形截面的边长须大于 60 mm（箍筋核心区）！", "错误！");
+    ++ierr;
+  }
+  if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
+  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
+  // to the 300 mm of module 501.
+  if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
+    WDialogPutString(dlg131::kHint, "b=0,a填保护层厚c");
+    message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
+    ierr = 1;
+  }
+  if (v.IB > 0) WDialogPutString(dlg131::kHint, "x是水平向,y竖直向");
+}
+
+// The ties of 502: their legs and the spacing s (in the field of Vy).
+void check_given_ties(VcVars& v, int& ierr) {
+  // No legs informs only, and the section is checked on its concrete alone. Legs
+  // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
+  // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
+  // spacing must be there.
+  if (v.JZS == 0) {
+    message_box("箍筋肢数不能是 0！", "错误！");
+  } else if (v.JZS < 2 || v.JZS > 9) {
+    message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
+    ++ierr;
+  }
+  if (v.VY <= 0.0f) {
+    message_box("箍筋间距 s 必须大于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.VY < 10.0f) {
+    // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
+    // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
+    // 10 mm to which the designs of ties round their spacing.
+    message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
+    ++ierr;
+  } else if (v.VY > 9999.0f) {
+    // Mended: the reports write s in F5.0.
+    message_box("箍筋间距 s 太大 ！", "错误！");
+    ++ierr;
+  }
+}
+
 // The fields of one module in the order they are read back. Module 502 checks the ties
 // it is given (their diameter, legs and the spacing s in the field of Vy); 501 and 503
 // design theirs, and their input data file keeps 6 mm and two legs.
@@ -204,43 +270,10 @@ FieldTable<VcVars> make_fields131(int module) {
       ++ierr;
     }
   });
-  // b = 0 is the circular column; a blank or negative b is no section at all.
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(300);
-  t.check([module](V& v, int& ierr) {
-    if (v.IB != 0 && v.IB < 50) {
-      message_box("矩形截面输入的 b 不能小于允许值 50 mm！", "错误！");
-      ++ierr;
-    } else if (v.IB > 9999) {
-      // Mended: the reports and books write b in I4; 99999 passed and printed as asterisks.
-      message_box("矩形截面输入的 b 不能大于允许值 9999 mm！", "错误！");
-      ++ierr;
-    }
-    if (v.IB == 0 && module == 503) {
-      message_box("不能对圆截面柱进行双向（斜向）受剪承载力复核！", "错误！");
-      ierr = 1;
-    }
-  });
+  t.check([module](V& v, int& ierr) { check_width_b(v, module, ierr); });
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(300);
-  t.check([module](V& v, int& ierr) {
-    // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
-    const bool h_accepted = size_accepted("h", v.IH, 9999);
-    if (!h_accepted) ++ierr;
-    // Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
-    // rectangular column; a side of 60 mm or less has none.
-    if (v.IB >= 50 && v.IH >= 50 && (v.IB <= 60 || v.IH <= 60)) {
-      message_box("矩形截面的边长须大于 60 mm（箍筋核心区）！", "错误！");
-      ++ierr;
-    }
-    if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
-    // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
-    // to the 300 mm of module 501.
-    if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
-      WDialogPutString(kHint, "b=0,a填保护层厚c");
-      message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
-      ierr = 1;
-    }
-    if (v.IB > 0) WDialogPutString(kHint, "x是水平向,y竖直向");
-  });
+  t.check([module](V& v, int& ierr) { check_section(v, module, ierr); });
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
   t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
   t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);
@@ -266,31 +299,7 @@ FieldTable<VcVars> make_fields131(int module) {
   t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8);
   if (!check) t.fills({}).reads([](V&) {});
   t.check([check](V& v, int& ierr) {
-    if (!check) return;
-    // No legs informs only, and the section is checked on its concrete alone. Legs
-    // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
-    // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
-    // spacing must be there.
-    if (v.JZS == 0) {
-      message_box("箍筋肢数不能是 0！", "错误！");
-    } else if (v.JZS < 2 || v.JZS > 9) {
-      message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
-      ++ierr;
-    }
-    if (v.VY <= 0.0f) {
-      message_box("箍筋间距 s 必须大于 0 ！", "错误！");
-      ++ierr;
-    } else if (v.VY < 10.0f) {
-      // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
-      // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
-      // 10 mm to which the designs of ties round their spacing.
-      message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
-      ++ierr;
-    } else if (v.VY > 9999.0f) {
-      // Mended: the reports write s in F5.0.
-      message_box("箍筋间距 s 太大 ！", "错误！");
-      ++ierr;
-    }
+    if (check) check_given_ties(v, ierr);
   });
   t.note(" 这是YEQ屏幕交互输入形成的输入数据文件");
   t.without_name_lines();
