@@ -95,6 +95,156 @@ void check_shear(DtVars& v, int& ierr) {
   }
 }
 
+using Table108 = FieldTable<DtVars>;
+
+// ζ by its list, 1.2 by default.
+Choice<float> zeta_ratios() { return {STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3}; }
+
+// A force of the record in its field, shown in F9.2, in its slot of the file.
+Table108& force(Table108& t, int id, float DtVars::*m, const char* name, int slot) {
+  return t.real(id, m, F_(12, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const DtVars& v) {
+    put_force(id, v.*m);
+  });
+}
+
+// A slot of the record that this module neither shows nor reads, or sets itself.
+void not_asked(Table108& t, std::function<void(DtVars&)> set = {}) {
+  t.fills({}).otherwise({}).reads(set ? std::move(set) : [](DtVars&) {});
+}
+
+// The fields of 601: the torque, N, V and M, ζ, the load type and its distance.
+void design_rows(Table108& t) {
+  using namespace dlg108;
+  using V = DtVars;
+  force(t, kT, &V::T, "T", 13);
+  t.check(check_torque);
+  // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
+  force(t, kN, &V::N, "N", 14);
+  // Mended: a force, moment or distance that the input data file writes as 0 but that
+  // is not 0 is refused: calculated as the file keeps it, it would be calculated as
+  // none, and the dialog opened again would show 0.
+  t.refused_unless_kept("轴力N应为 0 或绝对值不小于 0.005 kN！");
+  t.check([](V& v, int& ierr) {
+    if (!force_accepted(kN, "轴力N", v.N)) ierr = 1;
+  });
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+  force(t, kM, &V::M, "M", 16);
+  t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
+  t.check([](V& v, int& ierr) {
+    if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
+  });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  t.control(
+       kConcentrated, &V::KJZ, I_(4), "KJZ",
+       [](const V& v) {
+         if (v.KJZ == 0) WDialogPutCheckBox(kConcentrated, 0);
+         if (v.KJZ == 1) WDialogPutCheckBox(kConcentrated, 1);
+       },
+       [](V& v) {
+         int checked = 0;
+         WDialogGetCheckBox(kConcentrated, checked);
+         v.KJZ = checked == 1 ? 1 : 0;
+       })
+      .at(1, 10);
+  force(t, kLoadDistance, &V::AL, "AL", 11);
+  t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
+  t.check([](V& v, int& ierr) {
+    if (blank(kLoadDistance)) {
+      message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(7, 2, v.AL)) {
+      message_box("输入的集中力距支座的距离太大！", "错误！");
+      ierr = 1;
+    } else if (v.KJZ == 1 && v.AL < 0.0f) {
+      // A load at the support itself (a = 0) gives λ = 0, which the calculation raises
+      // to 1.5 as formula 6.3.4-2 does; a distance below 0 is none.
+      message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.AL < 0.0f) {
+      // Mended: outside the method: a distance below 0 is no place on the beam; it was
+      // kept and shown again whenever the load was not mainly concentrated.
+      message_box("集中力距支座的距离不能小于 0 ！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9);
+  not_asked(t);
+}
+
+// The fields of 602: V, the torsion bars Astl and the spacing s of the ties.
+void check_rows(Table108& t) {
+  using namespace dlg108;
+  using V = DtVars;
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+  // The torsion bars Astl (mm²) in the field and the slot of the load's distance N.
+  force(t, kLoadDistance, &V::N, "Astl", 14);
+  t.check([](V& v, int& ierr) {
+    if (v.N < 0.001f) {
+      message_box("AstL不能≤ 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(7, 1, v.N)) {
+      message_box("输入的抗扭纵筋面积AstL太大！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
+  t.check([](V& v, int& ierr) {
+    if (v.JTS <= 0) {
+      message_box("箍筋间距s不能≤ 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.JTS > 9999) {
+      message_box("箍筋间距s不能大于 9999 mm！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  not_asked(t, [](V& v) { v.ZETA = 1.2f; });
+  t.real(kT, &V::T, F_(12, 2), "T", "(F9.2)").at(1, 13);
+  not_asked(t, [](V& v) { v.T = 0.0f; });
+  t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
+  not_asked(t);
+  t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
+  not_asked(t);
+  t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
+  not_asked(t);
+}
+
+// The fields of the box 604: the wall t, ζ, the torque and V.
+void box_rows(Table108& t) {
+  using namespace dlg108;
+  using V = DtVars;
+  t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(1, 14);
+  not_asked(t, [](V& v) { v.N = 0.0f; });
+  // Mended: the moment, the load type and the load distance are not fields of the
+  // box; what another module left in them must not reach this design.
+  t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
+  not_asked(t, [](V& v) { v.M = 0.0f; });
+  t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
+  not_asked(t, [](V& v) { v.KJZ = 0; });
+  t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
+  not_asked(t, [](V& v) { v.AL = 0.0f; });
+  t.integer(kFlangeThick, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
+  t.check([](V& v, int& ierr) {
+    if (v.JTS < 50) {
+      message_box("壁厚t不能＜50mm ！", "错误！");
+      ierr = 1;
+    } else if (v.JTS > 999) {
+      message_box("壁厚t不能大于 999 mm！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  force(t, kT, &V::T, "T", 13);
+  t.check(check_torque);
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+}
+
 // The fields of one module in the order it reads them back. The file's record is the
 // same for the three: 602 keeps Astl in the slot of N and s in that of the wall t, and
 // what a module does not ask for is written as the record holds it.
@@ -105,132 +255,12 @@ FieldTable<DtVars> make_fields108(int module) {
   // The forces and the distance are calculated as the input data file keeps them
   // (F12.2), so that the dialog opened again gives the same result.
   t.calculated_as_kept();
-  const Choice<float> zeta{STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3};
-  auto force = [&t](int id, float V::*m, const char* name, int slot) -> FieldTable<V>& {
-    return t.real(id, m, F_(12, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
-  };
-  // A slot of the record that this module neither shows nor reads, or sets itself.
-  auto not_asked = [&t](std::function<void(V&)> set) {
-    t.fills({}).otherwise({}).reads(set ? std::move(set) : [](V&) {});
-  };
   if (module == 601) {
-    force(kT, &V::T, "T", 13);
-    t.check(check_torque);
-    // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
-    force(kN, &V::N, "N", 14);
-    // Mended: a force, moment or distance that the input data file writes as 0 but that
-    // is not 0 is refused: calculated as the file keeps it, it would be calculated as
-    // none, and the dialog opened again would show 0.
-    t.refused_unless_kept("轴力N应为 0 或绝对值不小于 0.005 kN！");
-    t.check([](V& v, int& ierr) {
-      if (!force_accepted(kN, "轴力N", v.N)) ierr = 1;
-    });
-    force(kV, &V::V, "V", 15);
-    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-    t.check(check_shear);
-    force(kM, &V::M, "M", 16);
-    t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
-    t.check([](V& v, int& ierr) {
-      if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
-    });
-    t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta).at(1, 12);
-    t.control(
-         kConcentrated, &V::KJZ, I_(4), "KJZ",
-         [](const V& v) {
-           if (v.KJZ == 0) WDialogPutCheckBox(kConcentrated, 0);
-           if (v.KJZ == 1) WDialogPutCheckBox(kConcentrated, 1);
-         },
-         [](V& v) {
-           int checked = 0;
-           WDialogGetCheckBox(kConcentrated, checked);
-           v.KJZ = checked == 1 ? 1 : 0;
-         })
-        .at(1, 10);
-    force(kLoadDistance, &V::AL, "AL", 11);
-    t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
-    t.check([](V& v, int& ierr) {
-      if (blank(kLoadDistance)) {
-        message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
-        ierr = 1;
-      } else if (!fits(7, 2, v.AL)) {
-        message_box("输入的集中力距支座的距离太大！", "错误！");
-        ierr = 1;
-      } else if (v.KJZ == 1 && v.AL < 0.0f) {
-        // A load at the support itself (a = 0) gives λ = 0, which the calculation raises
-        // to 1.5 as formula 6.3.4-2 does; a distance below 0 is none.
-        message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
-        ierr = 1;
-      } else if (v.AL < 0.0f) {
-        // Mended: outside the method: a distance below 0 is no place on the beam; it was
-        // kept and shown again whenever the load was not mainly concentrated.
-        message_box("集中力距支座的距离不能小于 0 ！", "错误！");
-        ierr = 1;
-      }
-    });
-    t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9);
-    not_asked({});
+    design_rows(t);
   } else if (module == 602) {
-    force(kV, &V::V, "V", 15);
-    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-    t.check(check_shear);
-    // The torsion bars Astl (mm²) in the field and the slot of the load's distance N.
-    force(kLoadDistance, &V::N, "Astl", 14);
-    t.check([](V& v, int& ierr) {
-      if (v.N < 0.001f) {
-        message_box("AstL不能≤ 0 ！", "错误！");
-        ierr = 1;
-      } else if (!fits(7, 1, v.N)) {
-        message_box("输入的抗扭纵筋面积AstL太大！", "错误！");
-        ierr = 1;
-      }
-    });
-    t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
-    t.check([](V& v, int& ierr) {
-      if (v.JTS <= 0) {
-        message_box("箍筋间距s不能≤ 0 ！", "错误！");
-        ierr = 1;
-      } else if (v.JTS > 9999) {
-        message_box("箍筋间距s不能大于 9999 mm！", "错误！");
-        ierr = 1;
-      }
-    });
-    t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta).at(1, 12);
-    not_asked([](V& v) { v.ZETA = 1.2f; });
-    t.real(kT, &V::T, F_(12, 2), "T", "(F9.2)").at(1, 13);
-    not_asked([](V& v) { v.T = 0.0f; });
-    t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
-    not_asked({});
-    t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
-    not_asked({});
-    t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
-    not_asked({});
+    check_rows(t);
   } else {
-    t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(1, 14);
-    not_asked([](V& v) { v.N = 0.0f; });
-    // Mended: the moment, the load type and the load distance are not fields of the
-    // box; what another module left in them must not reach this design.
-    t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
-    not_asked([](V& v) { v.M = 0.0f; });
-    t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
-    not_asked([](V& v) { v.KJZ = 0; });
-    t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
-    not_asked([](V& v) { v.AL = 0.0f; });
-    t.integer(kFlangeThick, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
-    t.check([](V& v, int& ierr) {
-      if (v.JTS < 50) {
-        message_box("壁厚t不能＜50mm ！", "错误！");
-        ierr = 1;
-      } else if (v.JTS > 999) {
-        message_box("壁厚t不能大于 999 mm！", "错误！");
-        ierr = 1;
-      }
-    });
-    t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta).at(1, 12);
-    force(kT, &V::T, "T", 13);
-    t.check(check_torque);
-    force(kV, &V::V, "V", 15);
-    t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-    t.check(check_shear);
+    box_rows(t);
   }
 
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
