@@ -240,6 +240,45 @@ void check_cover(int a, const char* text, int& ierr) {
   }
 }
 
+// Mended: a value that the dialog opened again would show as 0 but that is not 0 is
+// refused, and the others are calculated as it shows them (N in F9.2, the storeys in
+// F9.3, the areas in F9.1; the input data file keeps more), so that the dialog opened
+// again gives the same result.
+void as_shown(J9sVars& v, int& ierr) {
+  const struct {
+    float* x;
+    int d;
+  } shown[] = {{&v.N, 2},   {&v.NG, 2},   {&v.HFU, 3}, {&v.HFL, 3},  {&v.HFD, 3},
+               {&v.ASU, 1}, {&v.ASUB, 1}, {&v.ASD, 1}, {&v.ASDB, 1}};
+  for (const auto& f : shown) {
+    if (!kept_by_file(f.d, *f.x)) {
+      message_box("输入的数值太小，应为 0 或按所示的小数位数输入！", "错误！");
+      ++ierr;
+      break;
+    }
+  }
+  for (const auto& f : shown) *f.x = as_kept(f.d, *f.x);
+}
+
+// Mended: outside the method: a storey height, a bar area or a slab thickness below 0 is
+// no member at all and was calculated as one; so was the area A_s of the beam below. Where
+// there is no storey below (H_D below 0.1), A_s of that field is the moment at the base,
+// whose sign counts.
+void refuse_below_zero(const J9sVars& v, int& ierr) {
+  if (v.HFU < 0.0f || v.HFL < 0.0f || v.HFD < 0.0f) {
+    message_box("层高不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.ASU < 0.0f || v.ASUB < 0.0f || v.ASDB < 0.0f || (v.HFD >= 0.1f && v.ASD < 0.0f)) {
+    message_box("梁的钢筋面积不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+  if (v.ITU < 0 || v.ITD < 0) {
+    message_box("楼板厚度不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
 void fill_defaults() {
   using namespace dlg104;
   for (int id : {kAU, kAUB, kAD, kADB}) WDialogPutInteger(id, 40);
@@ -409,6 +448,7 @@ void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
   WDialogGetReal(kAsUB, v.ASUB);
   WDialogGetReal(kAsD, v.ASD);
   WDialogGetReal(kAsDB, v.ASDB);
+  as_shown(v, ierr);
   // Mended: the shares H_L / (H_L + H_U) and H_L / (H_L + H_D) were divided by zero, and a
   // storey no higher than the beam at its top left no clear height; both are refused.
   if (!(v.HFL + v.HFU > 0.0f) || (v.HFD >= 0.1f && !(v.HFL + v.HFD > 0.0f))) {
@@ -434,6 +474,7 @@ void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
     message_box("层高不能大于 500 m！", "错误！");
     ++ierr;
   }
+  refuse_below_zero(v, ierr);
   // The values the file keeps in F12.3 (a wider one could not be read again).
   for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) {
     if (!fits(12, 3, x)) {

@@ -10,6 +10,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -125,50 +126,6 @@ void column_shear_preview(int type, int module, int b, int h, int legs, const Re
 
 namespace {
 
-void fill(int module, VcVars& v, long long size, const WorkingPath& path, int& ierr, const RecordStore& bank) {
-  using namespace dlg131;
-  VcVars f = v;
-  bool from_file = false;
-  if (size >= 1) {
-    ListReader r = ListReader::from_file(path.text());
-    from_file = r.read(f.IB, f.IH, f.IA, f.ICS, f.ISS, f.HN, f.NF, f.IDG, f.JZS) && r.read(f.N, f.VX, f.VY);
-  }
-  if (!from_file) {
-    // No file, an empty one, or one that cannot be read: the defaults; a, the legs and
-    // the forces keep the texts of the resource. No preview.
-    WDialogPutInteger(kB, 300);
-    WDialogPutInteger(kH, 300);
-    WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-    WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
-    WDialogPutReal(kHn, 10.0, "(F7.2)");
-    WDialogPutMenu(kSeismic, kSeismicList, 6, 5, 3);
-    WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-    return;
-  }
-  v = f;
-  WDialogPutInteger(kA, v.IA);
-  WDialogPutReal(kHn, v.HN, "(F9.2)");
-  if (v.HN < 0.01f) {
-    message_box("柱高度 HE0 有误！", "严重错误!");
-    ++ierr;
-  }
-  WDialogPutInteger(kB, v.IB);
-  WDialogPutInteger(kH, v.IH);
-  IGrSelect(3, dlg::kPreview);
-  column_shear_preview(1, module, v.IB, v.IH, v.JZS, bank);
-  STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-  STCOMBGJ(v.ISS, kTieGrade, kSteelGradeList);
-  WDialogPutMenu(kSeismic, kSeismicList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2);
-  WDialogPutReal(kHn, v.HN, "(F9.2)");
-  WDialogPutReal(kN, v.N, "(F9.2)");
-  WDialogPutReal(kVx, v.VX, "(F9.2)");
-  WDialogPutReal(kVy, v.VY, "(F9.2)");
-  if (module == 502) {
-    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kLegs, v.JZS);
-  }
-}
-
 // A force or a spacing of the input data file (F12.2): too wide a value could not be read
 // again.
 void check_width(float value, const char* text, int& ierr) {
@@ -190,54 +147,8 @@ void check_force(int field, float value, const char* text, int& ierr) {
   check_width(value, text, ierr);
 }
 
-}  // namespace
-
-void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVars& v, const RecordStore& bank) {
-  using namespace dlg131;
-  v.IDG = 6;
-  v.JZS = 2;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-  if (mode == 1) {
-    fill(module, v, size, path, ierr, bank);
-    return;
-  }
-  if (mode != 0) return;
-
-  // Mended: a blank a (-999) passed the check of a = 0 and gave h0 = h + 999; both are
-  // refused, and so is an a that leaves no h0.
-  WDialogGetInteger(kA, v.IA);
-  if (!cover_accepted(v.IA)) ierr = 1;
-  WDialogGetReal(kHn, v.HN);
-  if (v.HN < 0.01f) {
-    message_box("柱高度 HE0 有误！", "严重错误!");
-    ierr = 1;
-  } else if (!fits(6, 2, v.HN)) {
-    // Mended: the books write Hn in F6.2 (m); a height of 1000 m and more passed the
-    // file's F9.3 and printed as asterisks.
-    message_box("柱高度 HE0 太大 ！", "严重错误!");
-    ++ierr;
-  }
-  WDialogGetReal(kN, v.N);
-  check_force(kN, v.N, "轴力 N 太大 ！", ierr);
-  WDialogGetReal(kVx, v.VX);
-  check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr);
-  WDialogGetReal(kVy, v.VY);
-  check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
-  // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
-  // reads -999 and turned the oblique shear of 503 to a negative angle.
-  if (module == 503 && v.VX < 0.0f) {
-    message_box("剪力 Vx 不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (module != 502 && v.VY < 0.0f) {
-    message_box("剪力 Vy 不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-
-  // b = 0 is the circular column; a blank or negative b is no section at all.
-  WDialogGetInteger(kB, v.IB);
+// b = 0 is the circular column; a blank or negative b is no section at all.
+void check_width_b(VcVars& v, int module, int& ierr) {
   if (v.IB != 0 && v.IB < 50) {
     message_box("矩形截面输入的 b 不能小于允许值 50 mm！", "错误！");
     ++ierr;
@@ -250,7 +161,10 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     message_box("不能对圆截面柱进行双向（斜向）受剪承载力复核！", "错误！");
     ierr = 1;
   }
-  WDialogGetInteger(kH, v.IH);
+}
+
+// h (or D) and what the section leaves for the ties and the bars.
+void check_section(VcVars& v, int module, int& ierr) {
   // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
   const bool h_accepted = size_accepted("h", v.IH, 9999);
   if (!h_accepted) ++ierr;
@@ -261,62 +175,163 @@ void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVa
     ++ierr;
   }
   if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
-  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held to
-  // the 300 mm of module 501.
+  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
+  // to the 300 mm of module 501.
   if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
-    WDialogPutString(kHint, "b=0,a填保护层厚c");
+    WDialogPutString(dlg131::kHint, "b=0,a填保护层厚c");
     message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
     ierr = 1;
   }
-  if (v.IB > 0) WDialogPutString(kHint, "x是水平向,y竖直向");
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  int position = -999;
-  WDialogGetMenu(kSeismic, position);
-  if (position >= 1 && position <= 5) v.NF = position;
-  if (module == 502) {
-    GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
-    WDialogGetInteger(kLegs, v.JZS);
-    // No legs informs only, and the section is checked on its concrete alone. Legs
-    // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
-    // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
-    // spacing must be there.
-    if (v.JZS == 0) {
-      message_box("箍筋肢数不能是 0！", "错误！");
-    } else if (v.JZS < 2 || v.JZS > 9) {
-      message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
-      ++ierr;
-    }
-    if (v.VY <= 0.0f) {
-      message_box("箍筋间距 s 必须大于 0 ！", "错误！");
-      ++ierr;
-    } else if (v.VY < 10.0f) {
-      // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
-      // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
-      // 10 mm to which the designs of ties round their spacing.
-      message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
-      ++ierr;
-    } else if (v.VY > 9999.0f) {
-      // Mended: the reports write s in F5.0.
-      message_box("箍筋间距 s 太大 ！", "错误！");
-      ++ierr;
-    }
-  }
+  if (v.IB > 0) WDialogPutString(dlg131::kHint, "x是水平向,y竖直向");
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    // Modules 501 and 503 design their ties: the file keeps 6 mm and two legs.
-    const bool check = module == 502;
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IA) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << ","
-         << F(9, 3, v.HN) << "," << I(5, v.NF) << "," << I(5, check ? v.IDG : 6) << "," << I(5, check ? v.JZS : 2)
-         << endl;
-    file << F(12, 2, v.N) << "," << F(12, 2, v.VX) << "," << F(12, 2, v.VY) << endl;
-    file << " 这是YEQ屏幕交互输入形成的输入数据文件" << endl;
+// The ties of 502: their legs and the spacing s (in the field of Vy).
+void check_given_ties(VcVars& v, int& ierr) {
+  // No legs informs only, and the section is checked on its concrete alone. Legs
+  // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
+  // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
+  // spacing must be there.
+  if (v.JZS == 0) {
+    message_box("箍筋肢数不能是 0！", "错误！");
+  } else if (v.JZS < 2 || v.JZS > 9) {
+    message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
+    ++ierr;
+  }
+  if (v.VY <= 0.0f) {
+    message_box("箍筋间距 s 必须大于 0 ！", "错误！");
+    ++ierr;
+  } else if (v.VY < 10.0f) {
+    // Mended: the ties' term fyv Asv h0 / s grew without bound as s went to nothing (a
+    // spacing of 1e-45 mm gave an infinite capacity); no tie is placed closer than the
+    // 10 mm to which the designs of ties round their spacing.
+    message_box("箍筋间距 s 不能小于 10 mm！", "错误！");
+    ++ierr;
+  } else if (v.VY > 9999.0f) {
+    // Mended: the reports write s in F5.0.
+    message_box("箍筋间距 s 太大 ！", "错误！");
+    ++ierr;
+  }
+}
+
+// The fields of one module in the order they are read back. Module 502 checks the ties
+// it is given (their diameter, legs and the spacing s in the field of Vy); 501 and 503
+// design theirs, and their input data file keeps 6 mm and two legs.
+FieldTable<VcVars> make_fields131(int module) {
+  using namespace dlg131;
+  using V = VcVars;
+  const bool check = module == 502;
+  FieldTable<V> t(data_file(module));
+  // The reals are calculated as the input data file keeps them (Hn in F9.3, the forces
+  // in F12.2), so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
+  // Mended: a blank a (-999) passed the check of a = 0 and gave h0 = h + 999; both are
+  // refused, and so is an a that leaves no h0.
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 2);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ierr = 1;
   });
+  // Mended: the dialog opened again showed Hn in F9.2, so that a height typed to the
+  // millimetre (0.896 m) came back rounded to the centimetre and was calculated so; it
+  // shows the three decimals that the input data file keeps.
+  t.real(kHn, &V::HN, F_(9, 3), "HN", "(F9.3)").at(1, 5).preset(10.0, "(F7.2)");
+  t.file_at_least(0.01, "柱高度 HE0 有误！", "严重错误!");
+  t.check([](V& v, int& ierr) {
+    if (v.HN < 0.01f) {
+      message_box("柱高度 HE0 有误！", "严重错误!");
+      ierr = 1;
+    } else if (!fits(6, 2, v.HN)) {
+      // Mended: the books write Hn in F6.2 (m); a height of 1000 m and more passed the
+      // file's F9.3 and printed as asterisks.
+      message_box("柱高度 HE0 太大 ！", "严重错误!");
+      ++ierr;
+    }
+  });
+  t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 0);
+  // Mended: a force that the input data file writes as 0 but that is not 0 is refused:
+  // calculated as the file keeps it, it would be calculated as none, and the dialog
+  // opened again would show 0.
+  t.refused_unless_kept("轴力 N 应为 0 或绝对值不小于 0.005 kN！");
+  t.check([](V& v, int& ierr) { check_force(kN, v.N, "轴力 N 太大 ！", ierr); });
+  t.real(kVx, &V::VX, F_(12, 2), "VX", "(F9.2)").at(2, 1);
+  t.refused_unless_kept("剪力 Vx 应为 0 或不小于 0.005 kN！");
+  t.check([](V& v, int& ierr) { check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr); });
+  t.real(kVy, &V::VY, F_(12, 2), "VY", "(F9.2)").at(2, 2);
+  if (!check) t.refused_unless_kept("剪力 Vy 应为 0 或不小于 0.005 kN！");
+  t.check([module](V& v, int& ierr) {
+    check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
+    // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
+    // reads -999 and turned the oblique shear of 503 to a negative angle.
+    if (module == 503 && v.VX < 0.0f) {
+      message_box("剪力 Vx 不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+    if (module != 502 && v.VY < 0.0f) {
+      message_box("剪力 Vy 不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(300);
+  t.check([module](V& v, int& ierr) { check_width_b(v, module, ierr); });
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(300);
+  t.check([module](V& v, int& ierr) { check_section(v, module, ierr); });
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  });
+  // The seismic grade by its position in the list; no selection keeps the record's.
+  t.control(
+       kSeismic, &V::NF, I_(5), "NF",
+       [](const V& v) { WDialogPutMenu(kSeismic, kSeismicList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2); },
+       [](V& v) {
+         int position = -999;
+         WDialogGetMenu(kSeismic, position);
+         if (position >= 1 && position <= 5) v.NF = position;
+       })
+      .at(1, 6)
+      .otherwise([](const V&) { WDialogPutMenu(kSeismic, kSeismicList, 6, 5, 3); });
+  // The ties of 501 and 503 are designed: their fields are neither filled from the file
+  // nor read back.
+  t.grade(kTieDiameter, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 7);
+  if (!check) t.fills({}).reads([](V&) {});
+  t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8);
+  if (!check) t.fills({}).reads([](V&) {});
+  t.check([check](V& v, int& ierr) {
+    if (check) check_given_ties(v, ierr);
+  });
+  t.note(" 这是YEQ屏幕交互输入形成的输入数据文件");
+  t.without_name_lines();
+  return t;
+}
+
+const FieldTable<VcVars>& fields131(int module) {
+  static const FieldTable<VcVars> t501 = make_fields131(501);
+  static const FieldTable<VcVars> t502 = make_fields131(502);
+  static const FieldTable<VcVars> t503 = make_fields131(503);
+  return module == 502 ? t502 : module == 503 ? t503 : t501;
+}
+
+}  // namespace
+
+void GPDLGVC(DialogContext& c, VcVars& v) {
+  // Modules 501 and 503 design their ties: 6 mm and two legs stand in the record.
+  v.IDG = 6;
+  v.JZS = 2;
+  const bool from_file = fields131(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    // Without a file a, the legs and the forces keep the texts of the resource; no preview.
+    if (from_file) {
+      IGrSelect(3, dlg::kPreview);
+      column_shear_preview(1, c.module, v.IB, v.IH, v.JZS, *c.bank);
+    }
+    return;
+  }
+  fields131(c.module).read_back(c, v);
   WDialogSelect(131);
   IGrSelect(3, dlg::kPreview);
-  column_shear_preview(1, module, v.IB, v.IH, v.JZS, bank);
+  column_shear_preview(1, c.module, v.IB, v.IH, v.JZS, *c.bank);
 }
 
 // ------------------------------------------------------------------ registry rows
@@ -336,9 +351,7 @@ ModuleRow column_shear_row(int code, const char* report, const char* title) {
   item.lock = 5;
   item.title_after_show = true;
   item.edits_after_show = true;
-  item.fill = [code](Shell& s) {
-    GPDLGVC(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<VcVars>(), s.bank);
-  };
+  item.fill = fill_hook<VcVars>(code, GPDLGVC);
   m.preview.pane_height = 150;
   m.preview.blank = {dlg::kResult2, dlg131::kReport};
   m.preview.draw = [code](Shell& s) {
@@ -353,7 +366,7 @@ ModuleRow column_shear_row(int code, const char* report, const char* title) {
   Sequence& q = m.seq;
   q.button = dlg131::kCalculate;
   q.order = "R F O E S C P";
-  q.read = [code](Shell& s) { GPDLGVC(0, s.lpath, s.path, code, s.ierr, s.calc_vars<VcVars>(), s.bank); };
+  q.read = read_hook<VcVars>(code, GPDLGVC);
   return m;
 }
 

@@ -4,6 +4,7 @@
 // registry rows. A width b of 0 is a circular column whose diameter is entered as h.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -56,11 +57,11 @@ struct VcVars {
   float VY = 0;   // Vy, kN; the tie spacing s in 502
 };
 
-// Dialog routine of dialog 131 for module 501, 502 or 503: mode 1 fills the dialog from
-// the module's input data file (or defaults), mode 0 reads it back, checks it, rewrites
-// the file and draws the preview. `ierr` counts the failed checks. The bar count of the
-// preview comes from the column bar-layout table of `bank`.
-void GPDLGVC(int mode, int lpath, WorkingPath& path, int module, int& ierr, VcVars& v, const RecordStore& bank);
+// Dialog routine of dialog 131 for module 501, 502 or 503 (the context's module): filling,
+// it fills the dialog from the module's input data file (or the defaults); reading back,
+// it checks the fields, rewrites the file and draws the preview. The bar count of the
+// preview comes from the column bar-layout table of the context's data bank.
+void GPDLGVC(DialogContext& c, VcVars& v);
 
 // The preview of dialog 131 in the selected picture field: the rectangle with the bars of
 // the first standard arrangement, or the circle of a circular column (501: two legs,

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
 #include "shared/tie_spacing.h"
@@ -34,100 +35,88 @@ void refuse(const std::string& text, int& ierr) {
   ierr = 1;
 }
 
-void fill_defaults(RingShearVars& v) {
-  WDialogPutInteger(dlg155::kD2, 400);
-  WDialogPutInteger(dlg155::kD1, 280);
-  WDialogPutInteger(dlg155::kLc, 3000);
-  WDialogPutMenu(dlg155::kConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(dlg155::kSteel, kSteelGradeList, 3, 6, 2);
-  WDialogPutCheckBox(dlg155::kSeismic, 0);
-  v.KDZ = 0;
-  WDialogPutReal(dlg155::kN, 500.0, "(F7.2)");
-  WDialogPutReal(dlg155::kM2, 72.0, "(F7.2)");
+// The fields in the order they are read back; the input data file keeps the sizes, the
+// grades and the seismic flag in its first record, N and V in its second.
+FieldTable<RingShearVars> make_fields155() {
+  using namespace dlg155;
+  using V = RingShearVars;
+  FieldTable<V> t("zoq-0504.TXT");
+  // Mended: N and V are checked and calculated as the input data file keeps them
+  // (F12.2): V of 209.441 failed the section limit and, reopened as 209.44, passed it.
+  t.calculated_as_kept();
+  t.integer(kD2, &V::D2, I_(6), "D2").at(1, 0).preset(400);
+  t.integer(kD1, &V::D1, I_(6), "D1").at(1, 1).preset(280);
+  // Mended: only D1 ≥ D2/2 was checked, so D1 ≥ D2 (no ring, an area of 0 or below that n
+  // divides by) and D2 = D1 = 0 (h0 = 0) passed.
+  t.check([](V& v, int& ierr) {
+    check_ring_diameters(v.D1, v.D2, ierr);
+    if (v.D1 <= 0) refuse("内直径 D1 必须大于 0 ！", ierr);
+    if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
+  });
+  t.integer(kLc, &V::Lc, I_(8), "Lc").at(1, 5).preset(3000).file_at_least(1, "柱高度 Lc 有误！", "严重错误!");
+  t.check([](V& v, int& ierr) {
+    if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
+  });
+  t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
+  t.check([](V& v, int& ierr) {
+    if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+  });
+  t.real(kM2, &V::V, F_(12, 2), "V", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
+  t.ends_if([](V& v, int& ierr) {
+    if (v.V >= 0.01f) return false;
+    message_box("剪力V 不能为 0！", "错误！");
+    ++ierr;
+    return true;
+  });
+  t.grade(kConcrete, &V::CC, I_(6), "CC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1}).at(1, 2);
+  t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.CC, v.ISS)) ierr = 1;
+  });
+  t.control(
+       kSeismic, &V::KDZ, I_(6), "KDZ",
+       [](const V& v) {
+         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+       },
+       [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
+      .at(1, 4)
+      .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  // The values that the records of the input data file could not keep.
+  t.check([](V& v, int& ierr) {
+    if (!fits_int(6, v.D1)) refuse("输入的 D1 不能大于允许值 999999 mm！", ierr);
+    if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+    if (!fits(12, 2, v.V)) refuse("输入的剪力超出允许范围！", ierr);
+  });
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件");
+  t.without_name_lines();
+  return t;
 }
 
-void fill_from_file(const RingShearVars& v) {
+const FieldTable<RingShearVars>& fields155() {
+  static const FieldTable<RingShearVars> t = make_fields155();
+  return t;
+}
+
+void ring_preview(const RingShearVars& v) {
   WDialogSelect(155);
   IGrSelect(3, dlg::kPreview);
   DBCIRCLE(v.D1, v.D2);
-  WDialogPutInteger(dlg155::kD2, v.D2);
-  WDialogPutInteger(dlg155::kD1, v.D1);
-  WDialogPutInteger(dlg155::kLc, v.Lc);
-  if (v.Lc <= 0) message_box("柱高度 Lc 有误！", "严重错误!");
-  STCOMBCC(v.CC, dlg155::kConcrete, kShortConcreteGradeList);
-  STCOMBGJ(v.ISS, dlg155::kSteel, kSteelGradeList);
-  WDialogPutReal(dlg155::kN, v.N, "(F11.2)");
-  WDialogPutReal(dlg155::kM2, v.V, "(F11.2)");
-  if (v.KDZ == 1) WDialogPutCheckBox(dlg155::kSeismic, 1);
-  if (v.KDZ == 0) WDialogPutCheckBox(dlg155::kSeismic, 0);
-}
-
-// The records, in the order the fill reads them. False when V ends the read-back.
-bool read_back(RingShearVars& v, int& ierr) {
-  // Mended: only D1 ≥ D2/2 was checked, so D1 ≥ D2 (no ring, an area of 0 or below that n
-  // divides by) and D2 = D1 = 0 (h0 = 0) passed.
-  read_ring_diameters(v.D1, v.D2, ierr);
-  if (v.D1 <= 0) refuse("内直径 D1 必须大于 0 ！", ierr);
-  if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
-  WDialogGetInteger(dlg155::kLc, v.Lc);
-  if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
-  // Mended: N and V are checked and calculated as the input data file keeps them
-  // (F12.2): V of 209.441 failed the section limit and, reopened as 209.44, passed it.
-  WDialogGetReal(dlg155::kN, v.N);
-  v.N = as_kept(2, v.N);
-  if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
-  WDialogGetReal(dlg155::kM2, v.V);
-  v.V = as_kept(2, v.V);
-  if (!(v.V >= 0.01f)) {
-    message_box("剪力V 不能为 0！", "错误！");
-    ++ierr;
-    return false;
-  }
-  GTCOMBCC(dlg155::kConcrete, kShortConcreteGradeList, v.CC);
-  GTCOMBGJ(dlg155::kSteel, kSteelGradeList, v.ISS);
-  if (!grade_accepted(v.CC, v.ISS)) ierr = 1;
-  WDialogGetCheckBox(dlg155::kSeismic, v.KDZ);
-  // The values that the records of the input data file could not keep.
-  if (!fits_int(6, v.D1)) refuse("输入的 D1 不能大于允许值 999999 mm！", ierr);
-  if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
-  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  if (!fits(12, 2, v.V)) refuse("输入的剪力超出允许范围！", ierr);
-  return true;
 }
 
 }  // namespace
 
-void GPDLRINGV(int mode, int lpath, WorkingPath& path, int& ierr, RingShearVars& v) {
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0504.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    RingShearVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file =
-        size > 0 && file.read(f.D2, f.D1, f.CC, f.ISS, f.KDZ, f.Lc) && file.read(f.N, f.V);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      fill_defaults(v);
-      return;
-    }
-    v = f;
-    fill_from_file(v);
+void GPDLRINGV(DialogContext& c, RingShearVars& v) {
+  const bool from_file = fields155().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    // Without a file: the defaults, no preview.
+    if (!from_file) v.KDZ = 0;
+    if (from_file) ring_preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  if (!read_back(v, ierr)) return;
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(6, v.D2) << "," << I(6, v.D1) << "," << I(6, v.CC) << "," << I(6, v.ISS) << "," << I(6, v.KDZ) << ","
-         << I(8, v.Lc) << endl;
-    file << F(12, 2, v.N) << "," << F(12, 2, v.V) << endl;
-    file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-  });
-  WDialogSelect(155);
-  IGrSelect(3, dlg::kPreview);
-  DBCIRCLE(v.D1, v.D2);
+  if (!fields155().read_back(c, v)) return;
+  ring_preview(v);
 }
 
 // ------------------------------------------------------------------ the calculation
@@ -386,7 +375,7 @@ void register_ring_shear(Registry& r) {
                 {FieldEdit::Hide, dlg155::kA, ""},
                 {FieldEdit::Hide, dlg155::kRatioGroup, ""}};
   item.sized_after_edits = true;
-  item.fill = [](Shell& s) { GPDLRINGV(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<RingShearVars>()); };
+  item.fill = fill_hook<RingShearVars>(504, GPDLRINGV);
   m.preview.draw = [](Shell& s) {
     RingShearVars& v = s.fill_vars<RingShearVars>();
     WDialogGetInteger(dlg155::kD2, v.D2);
@@ -396,7 +385,7 @@ void register_ring_shear(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg155::kCalculate;
   q.order = "R O E S L C P";
-  q.read = [](Shell& s) { GPDLRINGV(0, s.lpath, s.path, s.ierr, s.calc_vars<RingShearVars>()); };
+  q.read = read_hook<RingShearVars>(504, GPDLRINGV);
   q.lines = [](Shell& s) {
     const RingShearVars& v = s.calc_vars<RingShearVars>();
     // 504 has no distance a; the line shows 0 where it stands.

@@ -3,6 +3,7 @@
 // of shear, on dialog 155 (shared/ring_dialog.h), which it shares with module 216. The
 // ring is taken as the equivalent rectangle of GB 50010 6.3.15, b h0 = 2.816 r2 (r2 − r1)
 // and h0 = 1.6 r2, with the static terms of 6.3.12 or the seismic ones of 11.4.7.
+#include "modules/fields.h"
 #include "shared/ring_dialog.h"
 #include "shell/registry.h"
 #include "text/paths.h"
@@ -21,11 +22,11 @@ struct RingShearVars {
   float V = 0;    // design shear force, kN
 };
 
-// Dialog routine of dialog 155 for module 504: mode 1 fills the dialog from the input
-// data file (or defaults) and draws the preview; mode 0 reads the fields back, checks them
-// (a message box and a count for each failure; the check of V returns at once), rewrites
-// the file and redraws the preview. `ierr` counts the failed checks.
-void GPDLRINGV(int mode, int lpath, WorkingPath& path, int& ierr, RingShearVars& v);
+// Dialog routine of dialog 155 for module 504: filling, it fills the dialog from the input
+// data file (or the defaults) and draws the preview; reading back, it reads the fields,
+// checks them (a message box and a count for each failure; the check of V ends the
+// read-back at once), rewrites the file and redraws the preview.
+void GPDLRINGV(DialogContext& c, RingShearVars& v);
 
 // The design of module 504; `hn` is the clear height in metres. Writes the brief report
 // and the book, which the shell has opened, puts the result into field 1025 and closes

@@ -14,6 +14,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -175,157 +176,144 @@ void refuse(const char* text, int& ierr, const char* title = "错误！") {
   ierr = 1;
 }
 
+// The fields in the order they are read back; the input data file keeps them in one
+// record, b, h and the grades first, the loads last.
+FieldTable<FtgVars> make_fields124() {
+  using namespace dlg124;
+  using V = FtgVars;
+  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
+  FieldTable<V> t("zoq-1201.TXT");
+  // The reals are calculated as the input data file keeps them (F7.1 and F8.1), so that
+  // the dialog opened again gives the same result.
+  t.calculated_as_kept();
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(400).at_least(50, "输入的 b 不能小于允许值 50 mm！");
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！");
+  // b, h, a and s are written in i4 or narrower in the book.
+  t.check([](V& v, int& ierr) {
+    if (v.IB > 9999 || v.IH > 9999) refuse("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
+  });
+  t.real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 14);
+  t.real(kAsp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 15);
+  // Mended: an area, flange or force that the input data file writes as 0 but that is
+  // not 0 is refused: calculated as the file keeps it, it would be calculated as none,
+  // and the dialog opened again would show 0.
+  t.refused_unless_kept("受压钢筋面积A's应为 0 或不小于 0.05 mm^2！");
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
+      .at(1, 2)
+      .at_least(30, "承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！");
+  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (v.ISS != 335 && v.ISS != 400) refuse("此功能对335和400级之外的钢筋不能计算！", ierr, "提示！");
+  });
+  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (v.JSS < 335 || v.JSS > 400) refuse("此功能对335和400级之外的箍筋不能计算！", ierr, "提示！");
+    if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+    if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+  });
+  // Mended: the defaults failed the first calculation (flange widths of 10, C25 below
+  // C30, a' of 40 with no A's); a rectangle of C30 with no compression bars.
+  t.integer(kTopWidth, &V::BFA, I_(6), "BFA").at(1, 12).preset(0);
+  // Mended: the flange heights were saved as whole millimetres (80.4 came back as 80).
+  t.real(kTopThick, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 13);
+  t.refused_unless_kept("翼缘厚度h'f应为 0 或不小于 0.05 mm！");
+  t.integer(kBotWidth, &V::BF, I_(5), "BF").at(1, 10).preset(0);
+  t.real(kBotThick, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 11);
+  t.refused_unless_kept("翼缘厚度hf应为 0 或不小于 0.05 mm！");
+  t.check([](V& v, int& ierr) {
+    if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
+    if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
+    if ((v.BFA == 0 && v.HFA >= 0.1f) || (v.BFA > 0 && v.HFA < 0.1f)) refuse("b'f与h'f应同为0或同＞0！", ierr);
+    if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
+    if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
+    if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
+    // Mended: a negative bf and hf (-1 each) passed every check above and the section was
+    // calculated as if it had no bottom flange; a size that cannot be physical is refused.
+    if (v.BF < 0 || v.HF < 0.0f) refuse("输入的bf或hf有误！", ierr);
+    // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
+    // widths or heights too wide for the input data file were saved as asterisks.
+    if (v.BFA > v.IB && v.HFA >= 0.1f && v.HFA <= 10.0f) refuse("T形截面的翼缘厚度h'f应大于10mm！", ierr);
+    if (v.BFA < 0 || v.HFA < 0.0f || v.BFA > 99999 || !fits(7, 1, v.HFA)) refuse("输入的b'f或h'f有误！", ierr);
+  });
+  t.integer(kA, &V::IA, I_(5), "IA").at(1, 5).preset(40);
+  t.check([](V& v, int& ierr) {
+    if (v.IA == 0) {
+      refuse("钢筋中心至混凝土近边距离不能是 0 ！", ierr);
+    } else if (v.IA < 0 || v.IA > 999) {
+      refuse("钢筋中心至混凝土近边距离应在1～999 mm之间！", ierr);
+    } else if (!depth_accepted(v.IH, v.IA)) {
+      ierr = 1;
+    }
+  });
+  t.integer(kAp, &V::IAB, I_(5), "IAB").at(1, 6).preset(0);
+  t.check([](V& v, int& ierr) {
+    if (v.ASBAR > 0.0f && v.IAB == 0) refuse("A's＞0，a's不能等于0！", ierr);
+    if (v.ASBAR <= 0.0f && v.IAB != 0) refuse("A's=0.0，a'应填 0 ！", ierr);
+    // Mended: a negative A's (0 is no compression steel) was calculated as an area; an
+    // area that cannot be physical is refused.
+    if (v.ASBAR < 0.0f) refuse("受压钢筋面积A's不能小于 0 ！", ierr);
+    if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
+  });
+  t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8).preset(2);
+  t.check([](V& v, int& ierr) {
+    if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);
+  });
+  t.grade(kTieDiameter, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 2})
+      .at(1, 7);
+  t.integer(kSpacing, &V::KS, I_(5), "KS").at(1, 9).preset(150);
+  t.check([](V& v, int& ierr) {
+    if (v.KS <= 0) {
+      refuse("箍筋间距s不能≤ 0 ！", ierr);
+    } else if (v.KS > 999) {
+      refuse("箍筋间距s不能大于 999 mm！", ierr);
+    }
+  });
+  t.real(kMmax, &V::XM2, F_(8, 1), "XM2", "(F7.1)").at(1, 16);
+  t.real(kMmin, &V::XM1, F_(8, 1), "XM1", "(F7.1)").at(1, 17);
+  t.refused_unless_kept("最小弯矩Mfmin应为 0 或绝对值不小于 0.05 kN·m！");
+  t.real(kVmax, &V::VM2, F_(8, 1), "VM2", "(F7.1)").at(1, 18);
+  t.real(kVmin, &V::VM1, F_(8, 1), "VM1", "(F7.1)").at(1, 19);
+  t.refused_unless_kept("最小剪力Vfmin应为 0 或绝对值不小于 0.05 kN！");
+  t.check([](V& v, int& ierr) {
+    // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
+    // division by zero, and the smallest moment or shear above the largest a ratio above 1.
+    // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
+    // NaN in place of x0; and a smallest moment or shear larger in size than the largest
+    // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
+    // 4.2.6, whose ratios lie within -1 and 1.
+    if (!(v.AS > 0.0f) || !kept_by_file(1, v.AS)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
+    if (!(v.XM2 > 0.0f) || !kept_by_file(1, v.XM2)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
+    if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
+    if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
+    if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
+    if (v.VM1 > v.VM2) refuse("最小剪力Vfmin不能大于最大剪力Vfmax！", ierr);
+    if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
+    for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
+      if (!fits(8, 1, value)) {
+        refuse("输入的钢筋面积或内力值太大！", ierr);
+        break;
+      }
+    }
+    if (v.HF > 0.0f || v.BF > 0) refuse("ZOQ还不能用于工字形截面！", ierr, "提示!");
+  });
+  t.note(" 这是ZOQ-FATIG屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<FtgVars>& fields124() {
+  static const FieldTable<FtgVars> t = make_fields124();
+  return t;
+}
+
 }  // namespace
 
-void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v) {
-  using namespace dlg124;
-  PATHANDNAMEF(lpath, "zoq-1201.TXT", path);
-  const long long size = WInfoFileSize(path.text());
-  ierr = 0;
-
-  if (mode == 1) {
-    FtgVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IAB, f.IDG, f.JZS, f.KS,
-                                                  f.BF, f.HF, f.BFA, f.HFA, f.AS, f.ASBAR, f.XM2, f.XM1, f.VM2, f.VM1);
-    if (!from_file) {
-      WDialogPutInteger(kB, 400);
-      WDialogPutInteger(kH, 800);
-      // Mended: the defaults failed the first calculation (flange widths of 10, C25
-      // below C30, a' of 40 with no A's); a rectangle of C30 with no compression bars.
-      WDialogPutInteger(kTopWidth, 0);
-      WDialogPutInteger(kBotWidth, 0);
-      WDialogPutMenu(kConcrete, kShortConcreteGradeList, 3, 6, 2);
-      WDialogPutMenu(kBarGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 2);
-      WDialogPutInteger(kSpacing, 150);
-      WDialogPutInteger(kLegs, 2);
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kAp, 0);
-      return;
-    }
-    v = f;
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    WDialogPutInteger(kTopWidth, v.BFA);
-    WDialogPutReal(kTopThick, v.HFA, "(F7.1)");
-    WDialogPutInteger(kBotWidth, v.BF);
-    WDialogPutReal(kBotThick, v.HF, "(F7.1)");
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kAp, v.IAB);
-    STCOMBCC(v.ICS, kConcrete, kShortConcreteGradeList);
-    STCOMBGJ(v.ISS, kBarGrade, kSteelGradeList);
-    STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
-    WDialogPutReal(kAs, v.AS, "(F7.1)");
-    WDialogPutReal(kAsp, v.ASBAR, "(F7.1)");
-    WDialogPutInteger(kLegs, v.JZS);
-    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
-    WDialogPutInteger(kSpacing, v.KS);
-    WDialogPutReal(kMmax, v.XM2, "(F7.1)");
-    WDialogPutReal(kMmin, v.XM1, "(F7.1)");
-    WDialogPutReal(kVmax, v.VM2, "(F7.1)");
-    WDialogPutReal(kVmin, v.VM1, "(F7.1)");
-    preview(v);
+void GPDFTGM(DialogContext& c, FtgVars& v) {
+  const bool from_file = fields124().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) preview(v);
     return;
   }
-  if (mode != 0) return;
-
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  // b, h, a and s are written in i4 or narrower in the book.
-  if (v.IB > 9999 || v.IH > 9999) refuse("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
-  WDialogGetReal(kAs, v.AS);
-  WDialogGetReal(kAsp, v.ASBAR);
-  GTCOMBCC(kConcrete, kShortConcreteGradeList, v.ICS);
-  if (v.ICS < 30) refuse("承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！", ierr);
-  GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
-  if (v.ISS != 335 && v.ISS != 400) refuse("此功能对335和400级之外的钢筋不能计算！", ierr, "提示！");
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
-  if (v.JSS < 335 || v.JSS > 400) refuse("此功能对335和400级之外的箍筋不能计算！", ierr, "提示！");
-  if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
-  if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
-  WDialogGetInteger(kTopWidth, v.BFA);
-  WDialogGetReal(kTopThick, v.HFA);
-  WDialogGetInteger(kBotWidth, v.BF);
-  WDialogGetReal(kBotThick, v.HF);
-  if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
-  if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
-  if ((v.BFA == 0 && v.HFA >= 0.1f) || (v.BFA > 0 && v.HFA < 0.1f)) refuse("b'f与h'f应同为0或同＞0！", ierr);
-  if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
-  if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
-  if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
-  // Mended: a negative bf and hf (-1 each) passed every check above and the section was
-  // calculated as if it had no bottom flange; a size that cannot be physical is refused.
-  if (v.BF < 0 || v.HF < 0.0f) refuse("输入的bf或hf有误！", ierr);
-  // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
-  // widths or heights too wide for the input data file were saved as asterisks.
-  if (v.BFA > v.IB && v.HFA >= 0.1f && v.HFA <= 10.0f) refuse("T形截面的翼缘厚度h'f应大于10mm！", ierr);
-  if (v.BFA < 0 || v.HFA < 0.0f || v.BFA > 99999 || !fits(7, 1, v.HFA)) refuse("输入的b'f或h'f有误！", ierr);
-  WDialogGetInteger(kA, v.IA);
-  if (v.IA == 0) {
-    refuse("钢筋中心至混凝土近边距离不能是 0 ！", ierr);
-  } else if (v.IA < 0 || v.IA > 999) {
-    refuse("钢筋中心至混凝土近边距离应在1～999 mm之间！", ierr);
-  } else if (!depth_accepted(v.IH, v.IA)) {
-    ierr = 1;
-  }
-  WDialogGetInteger(kAp, v.IAB);
-  if (v.ASBAR > 0.0f && v.IAB == 0) refuse("A's＞0，a's不能等于0！", ierr);
-  if (v.ASBAR <= 0.0f && v.IAB != 0) refuse("A's=0.0，a'应填 0 ！", ierr);
-  // Mended: a negative A's (0 is no compression steel) was calculated as an area; an
-  // area that cannot be physical is refused.
-  if (v.ASBAR < 0.0f) refuse("受压钢筋面积A's不能小于 0 ！", ierr);
-  if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
-  WDialogGetInteger(kLegs, v.JZS);
-  if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
-  WDialogGetInteger(kSpacing, v.KS);
-  if (v.KS <= 0) {
-    refuse("箍筋间距s不能≤ 0 ！", ierr);
-  } else if (v.KS > 999) {
-    refuse("箍筋间距s不能大于 999 mm！", ierr);
-  }
-  WDialogGetReal(kMmax, v.XM2);
-  WDialogGetReal(kMmin, v.XM1);
-  WDialogGetReal(kVmax, v.VM2);
-  WDialogGetReal(kVmin, v.VM1);
-  // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
-  // division by zero, and the smallest moment or shear above the largest a ratio above 1.
-  // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
-  // NaN in place of x0; and a smallest moment or shear larger in size than the largest
-  // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
-  // 4.2.6, whose ratios lie within -1 and 1.
-  if (!(v.AS > 0.0f) || !kept_by_file(1, v.AS)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
-  if (!(v.XM2 > 0.0f) || !kept_by_file(1, v.XM2)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
-  if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
-  if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
-  if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
-  if (v.VM1 > v.VM2) refuse("最小剪力Vfmin不能大于最大剪力Vfmax！", ierr);
-  if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
-  for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
-    if (!fits(8, 1, value)) {
-      refuse("输入的钢筋面积或内力值太大！", ierr);
-      break;
-    }
-  }
-  if (v.HF > 0.0f || v.BF > 0) refuse("ZOQ还不能用于工字形截面！", ierr, "提示!");
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    // Mended: the flange heights were saved as whole millimetres (80.4 came back as 80).
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
-         << I(5, v.IA) << "," << I(5, v.IAB) << "," << I(5, v.IDG) << "," << I(5, v.JZS) << "," << I(5, v.KS) << ","
-         << I(5, v.BF) << "," << F(7, 1, v.HF) << "," << I(6, v.BFA) << "," << F(7, 1, v.HFA) << "," << F(8, 1, v.AS)
-         << "," << F(8, 1, v.ASBAR) << "," << F(8, 1, v.XM2) << "," << F(8, 1, v.XM1) << "," << F(8, 1, v.VM2) << ","
-         << F(8, 1, v.VM1) << endl;
-    file << " 这是ZOQ-FATIG屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,ISS,JSS,IA,IAB,IDG,JZS,KS,BF,HF,BFA,HFA,AS,ASBAR,XM2,XM1,VM2,VM1" << endl;
-  });
+  fields124().read_back(c, v);
   WDialogSelect(124);
   preview(v);
 }
@@ -675,7 +663,7 @@ void register_fatigue(Registry& r) {
   item.dialog = 124;
   item.height = 184;
   item.lock = 12;
-  item.fill = [](Shell& s) { GPDFTGM(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<FtgVars>()); };
+  item.fill = fill_hook<FtgVars>(1201, GPDFTGM);
   m.preview.pane_height = 184;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0, bfa = 0, bf = 0;
@@ -692,7 +680,7 @@ void register_fatigue(Registry& r) {
   q.button = kCalculate;
   q.order = "R O E S C P";
   q.report_field = kReport;
-  q.read = [](Shell& s) { GPDFTGM(0, s.lpath, s.path, s.ierr, s.calc_vars<FtgVars>()); };
+  q.read = read_hook<FtgVars>(1201, GPDFTGM);
   q.calc = [](Shell& s) { ZOQFTGM(s.calc_vars<FtgVars>()); };
   r.add(m);
 }

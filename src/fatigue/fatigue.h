@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -56,7 +57,7 @@ struct FtgVars {
   float VM1 = 0;    // V^f_min, kN
 };
 
-void GPDFTGM(int mode, int lpath, WorkingPath& path, int& ierr, FtgVars& v);
+void GPDFTGM(DialogContext& c, FtgVars& v);
 void ZOQFTGM(const FtgVars& v);
 
 // The permitted fatigue stress range Δf^f_y of grades 335 and 400 by the stress ratio ρ

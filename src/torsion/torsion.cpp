@@ -11,6 +11,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -68,134 +69,88 @@ void put_force(int field, float value) { WDialogPutReal(field, value, "(F9.2)");
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVars& v) {
+namespace {
+
+// b and h as their limits accept them (50 to 9999 mm): the checks that need a section
+// are made only on one.
+bool sized(int side) { return side >= 50 && side <= 9999; }
+
+void check_torque(DtVars& v, int& ierr) {
+  if (v.T < 0.001f) {
+    message_box("扭矩不能≤ 0 ！", "错误！");
+    ierr = 1;
+  } else if (!fits(9, 2, v.T)) {
+    message_box("输入的扭矩T值太大！", "错误！");
+    ierr = 1;
+  }
+}
+
+// Mended: a negative shear (a blank field reads -999) was taken as no shear at all.
+void check_shear(DtVars& v, int& ierr) {
+  if (!force_accepted(dlg108::kV, "剪力V", v.V)) {
+    ierr = 1;
+  } else if (v.V < 0.0f) {
+    message_box("剪力V不能小于 0 ！", "错误！");
+    ierr = 1;
+  }
+}
+
+using Table108 = FieldTable<DtVars>;
+
+// ζ by its list, 1.2 by default.
+Choice<float> zeta_ratios() { return {STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3}; }
+
+// A force of the record in its field, shown in F9.2, in its slot of the file.
+Table108& force(Table108& t, int id, float DtVars::*m, const char* name, int slot) {
+  return t.real(id, m, F_(12, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const DtVars& v) {
+    put_force(id, v.*m);
+  });
+}
+
+// A slot of the record that this module neither shows nor reads, or sets itself.
+void not_asked(Table108& t, std::function<void(DtVars&)> set = {}) {
+  t.fills({}).otherwise({}).reads(set ? std::move(set) : [](DtVars&) {});
+}
+
+// The fields of 601: the torque, N, V and M, ζ, the load type and its distance.
+void design_rows(Table108& t) {
   using namespace dlg108;
-  PATHANDNAMEF(lpath, data_file(module), path);
-  if (module == 601 || module == 602) WDialogPutString(kLabelFlangeH, " ");
-  if (module == 604) {
-    WDialogFieldState(kN, 3);
-    WDialogFieldState(kM, 3);
-    WDialogPutString(kLabelN, " ");
-    WDialogPutString(kLabelM, " ");
-  }
-  for (int label : {kLabelFlangeB, kLabelFlangeHSub, kLabelFlangeBSub, kLabelZetaFlange, kLabelZetaFlangeSub}) {
-    WDialogPutString(label, " ");
-  }
-  WDialogFieldState(kZetaFlange, 3);
-  ierr = 0;
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    DtVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IC, f.IDG, f.JZS, f.JTS,
-                                                  f.KJZ, f.AL, f.ZETA, f.T, f.N, f.V, f.M);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutInteger(kB, 250);
-      WDialogPutInteger(kH, 500);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kBarGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-      WDialogPutInteger(kCover, 30);
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kLegs, 2);
-      if (module == 601) {
-        WDialogPutMenu(kZeta, kZetaList, 3, 8, 3);
-        put_force(kT, v.T);
-        put_force(kN, v.N);
-        put_force(kV, v.V);
-        put_force(kM, v.M);
-        put_force(kLoadDistance, v.AL);
-      } else if (module == 602) {
-        put_force(kV, v.V);
-        put_force(kLoadDistance, v.N);
-        WDialogPutInteger(kSpacing, 100);
-      } else if (module == 604) {
-        WDialogPutInteger(kFlangeThick, 100);
-        WDialogPutMenu(kZeta, kZetaList, 3, 8, 3);
-        put_force(kT, v.T);
-        put_force(kV, v.V);
-      }
-      return;
-    }
-    v = f;
-    preview(module, v.IB, v.IH, v.JTS);
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kBarGrade, kSteelGradeList);
-    STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
-    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
-    if (module == 601) {
-      STCOMBZT(v.ZETA, kZeta, kZetaList);
-      put_force(kT, v.T);
-      put_force(kN, v.N);
-      put_force(kV, v.V);
-      put_force(kM, v.M);
-      if (v.KJZ == 0) WDialogPutCheckBox(kConcentrated, 0);
-      if (v.KJZ == 1) WDialogPutCheckBox(kConcentrated, 1);
-      put_force(kLoadDistance, v.AL);
-    } else if (module == 602) {
-      put_force(kV, v.V);
-      put_force(kLoadDistance, v.N);
-      if (v.N < 0.001f) {
-        message_box("AstL不能≤ 0 ！", "错误！");
-        ierr = 1;
-      }
-      WDialogPutInteger(kSpacing, v.JTS);
-      if (v.JTS <= 0) {
-        message_box("箍筋间距s不能≤ 0 ！", "错误！");
-        ierr = 1;
-      }
-    } else if (module == 604) {
-      WDialogPutInteger(kFlangeThick, v.JTS);
-      STCOMBZT(v.ZETA, kZeta, kZetaList);
-      put_force(kT, v.T);
-      put_force(kV, v.V);
-    }
-    WDialogPutInteger(kCover, v.IC);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kLegs, v.JZS);
-    if (v.IH > 800 && v.IDG < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
-    return;
-  }
-  if (mode != 0) return;
-
-  auto read_torque = [&] {
-    WDialogGetReal(kT, v.T);
-    if (v.T < 0.001f) {
-      message_box("扭矩不能≤ 0 ！", "错误！");
-      ierr = 1;
-    } else if (!fits(9, 2, v.T)) {
-      message_box("输入的扭矩T值太大！", "错误！");
-      ierr = 1;
-    }
-  };
-  // Mended: a negative shear (a blank field reads -999) was taken as no shear at all.
-  auto read_shear = [&] {
-    WDialogGetReal(kV, v.V);
-    if (!force_accepted(kV, "剪力V", v.V)) {
-      ierr = 1;
-    } else if (v.V < 0.0f) {
-      message_box("剪力V不能小于 0 ！", "错误！");
-      ierr = 1;
-    }
-  };
-  if (module == 601) {
-    read_torque();
-    // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
-    WDialogGetReal(kN, v.N);
+  using V = DtVars;
+  force(t, kT, &V::T, "T", 13);
+  t.check(check_torque);
+  // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
+  force(t, kN, &V::N, "N", 14);
+  // Mended: a force, moment or distance that the input data file writes as 0 but that
+  // is not 0 is refused: calculated as the file keeps it, it would be calculated as
+  // none, and the dialog opened again would show 0.
+  t.refused_unless_kept("轴力N应为 0 或绝对值不小于 0.005 kN！");
+  t.check([](V& v, int& ierr) {
     if (!force_accepted(kN, "轴力N", v.N)) ierr = 1;
-    read_shear();
-    WDialogGetReal(kM, v.M);
+  });
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+  force(t, kM, &V::M, "M", 16);
+  t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
+  t.check([](V& v, int& ierr) {
     if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
-    GTCOMBZT(kZeta, kZetaList, v.ZETA);
-    int checked = 0;
-    WDialogGetCheckBox(kConcentrated, checked);
-    v.KJZ = checked == 1 ? 1 : 0;
-    WDialogGetReal(kLoadDistance, v.AL);
+  });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  t.control(
+       kConcentrated, &V::KJZ, I_(4), "KJZ",
+       [](const V& v) {
+         if (v.KJZ == 0) WDialogPutCheckBox(kConcentrated, 0);
+         if (v.KJZ == 1) WDialogPutCheckBox(kConcentrated, 1);
+       },
+       [](V& v) {
+         int checked = 0;
+         WDialogGetCheckBox(kConcentrated, checked);
+         v.KJZ = checked == 1 ? 1 : 0;
+       })
+      .at(1, 10);
+  force(t, kLoadDistance, &V::AL, "AL", 11);
+  t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
+  t.check([](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
       ierr = 1;
@@ -207,10 +162,27 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
       // to 1.5 as formula 6.3.4-2 does; a distance below 0 is none.
       message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
       ierr = 1;
+    } else if (v.AL < 0.0f) {
+      // Mended: outside the method: a distance below 0 is no place on the beam; it was
+      // kept and shown again whenever the load was not mainly concentrated.
+      message_box("集中力距支座的距离不能小于 0 ！", "错误！");
+      ierr = 1;
     }
-  } else if (module == 602) {
-    read_shear();
-    WDialogGetReal(kLoadDistance, v.N);
+  });
+  t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9);
+  not_asked(t);
+}
+
+// The fields of 602: V, the torsion bars Astl and the spacing s of the ties.
+void check_rows(Table108& t) {
+  using namespace dlg108;
+  using V = DtVars;
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+  // The torsion bars Astl (mm²) in the field and the slot of the load's distance N.
+  force(t, kLoadDistance, &V::N, "Astl", 14);
+  t.check([](V& v, int& ierr) {
     if (v.N < 0.001f) {
       message_box("AstL不能≤ 0 ！", "错误！");
       ierr = 1;
@@ -218,7 +190,9 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
       message_box("输入的抗扭纵筋面积AstL太大！", "错误！");
       ierr = 1;
     }
-    WDialogGetInteger(kSpacing, v.JTS);
+  });
+  t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
+  t.check([](V& v, int& ierr) {
     if (v.JTS <= 0) {
       message_box("箍筋间距s不能≤ 0 ！", "错误！");
       ierr = 1;
@@ -226,16 +200,35 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
       message_box("箍筋间距s不能大于 9999 mm！", "错误！");
       ierr = 1;
     }
-    v.ZETA = 1.2f;
-    v.T = 0.0f;
-  } else if (module == 604) {
-    v.N = 0.0f;
-    // Mended: the moment, the load type and the load distance are not fields of the
-    // box; what another module left in them must not reach this design.
-    v.M = 0.0f;
-    v.KJZ = 0;
-    v.AL = 0.0f;
-    WDialogGetInteger(kFlangeThick, v.JTS);
+  });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  not_asked(t, [](V& v) { v.ZETA = 1.2f; });
+  t.real(kT, &V::T, F_(12, 2), "T", "(F9.2)").at(1, 13);
+  not_asked(t, [](V& v) { v.T = 0.0f; });
+  t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
+  not_asked(t);
+  t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
+  not_asked(t);
+  t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
+  not_asked(t);
+}
+
+// The fields of the box 604: the wall t, ζ, the torque and V.
+void box_rows(Table108& t) {
+  using namespace dlg108;
+  using V = DtVars;
+  t.real(kN, &V::N, F_(12, 2), "N", "(F9.2)").at(1, 14);
+  not_asked(t, [](V& v) { v.N = 0.0f; });
+  // Mended: the moment, the load type and the load distance are not fields of the
+  // box; what another module left in them must not reach this design.
+  t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(1, 16);
+  not_asked(t, [](V& v) { v.M = 0.0f; });
+  t.control(kConcentrated, &V::KJZ, I_(4), "KJZ", {}, {}).at(1, 10);
+  not_asked(t, [](V& v) { v.KJZ = 0; });
+  t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
+  not_asked(t, [](V& v) { v.AL = 0.0f; });
+  t.integer(kFlangeThick, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
+  t.check([](V& v, int& ierr) {
     if (v.JTS < 50) {
       message_box("壁厚t不能＜50mm ！", "错误！");
       ierr = 1;
@@ -243,67 +236,137 @@ void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVa
       message_box("壁厚t不能大于 999 mm！", "错误！");
       ierr = 1;
     }
-    GTCOMBZT(kZeta, kZetaList, v.ZETA);
-    read_torque();
-    read_shear();
-  }
-
-  WDialogGetInteger(kB, v.IB);
-  const bool b_ok = size_accepted("b", v.IB, 9999);
-  if (!b_ok) ++ierr;
-  WDialogGetInteger(kH, v.IH);
-  const bool h_ok = size_accepted("h", v.IH, 9999);
-  if (!h_ok) ++ierr;
-  if (module == 604 && b_ok && h_ok && v.JTS >= 50 && 2LL * v.JTS >= std::min(v.IB, v.IH)) {
-    // Mended: outside the method: the void of the box, (b - 2t) x (h - 2t), would vanish
-    // and the section would be no box.
-    message_box("壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！", "错误！");
-    ++ierr;
-  }
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
-  if (v.ISS == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
-  WDialogGetInteger(kCover, v.IC);
-  if (v.IC == 0) {
-    message_box("保护层厚度不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IC < 0) {
-    // A blank field reads -999.
-    message_box("保护层厚度不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (b_ok && h_ok && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
-    // Mended: a non-finite value: the core (b - 2c) x (h - 2c) that the ties enclose would
-    // vanish, and Acor and ucor divide; compared in 64 bits, so that a cover of
-    // 2^31 - 1 mm is refused instead of overflowing.
-    message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kA, v.IA);
-  check_bar_distance(v.IA, v.IH, h_ok, ierr);
-  WDialogGetInteger(kLegs, v.JZS);
-  check_ties(v.JZS, v.IH, v.IDG, ierr);
-
-  // The file keeps what was read, whatever the checks found.
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
-         << I(4, v.IA) << "," << I(4, v.IC) << "," << I(4, v.IDG) << "," << I(4, v.JZS) << "," << I(4, v.JTS) << ","
-         << I(4, v.KJZ) << "," << F(12, 2, v.AL) << "," << F(12, 2, v.ZETA) << "," << F(12, 2, v.T) << ","
-         << F(12, 2, v.N) << "," << F(12, 2, v.V) << "," << F(12, 2, v.M) << endl;
-    file << " 这是ZOQ-TORS屏幕交互输入形成的输入数据文件" << endl;
-    if (module == 601) file << " IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,N,V,M" << endl;
-    if (module == 602) file << " IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,Astl,V,S" << endl;
-    if (module == 604) file << " IB,IH,ICS,ISS,JSS,IA,IC,0,JTS,KJZ,AL,ζ,T,Astl,V,S" << endl;
   });
+  t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
+  force(t, kT, &V::T, "T", 13);
+  t.check(check_torque);
+  force(t, kV, &V::V, "V", 15);
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check(check_shear);
+}
+
+// The fields of one module in the order it reads them back. The file's record is the
+// same for the three: 602 keeps Astl in the slot of N and s in that of the wall t, and
+// what a module does not ask for is written as the record holds it.
+FieldTable<DtVars> make_fields108(int module) {
+  using namespace dlg108;
+  using V = DtVars;
+  FieldTable<V> t(data_file(module));
+  // The forces and the distance are calculated as the input data file keeps them
+  // (F12.2), so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
+  if (module == 601) {
+    design_rows(t);
+  } else if (module == 602) {
+    check_rows(t);
+  } else {
+    box_rows(t);
+  }
+
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
+  t.at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！");
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
+  t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
+  if (module == 604) {
+    t.check([](V& v, int& ierr) {
+      if (sized(v.IB) && sized(v.IH) && v.JTS >= 50 && 2LL * v.JTS >= std::min(v.IB, v.IH)) {
+        // Mended: outside the method: the void of the box, (b - 2t) x (h - 2t), would
+        // vanish and the section would be no box.
+        message_box("壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！", "错误！");
+        ++ierr;
+      }
+    });
+  }
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
+  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (v.ISS == 600) {
+      message_box("此功能对600级钢筋暂不能计算！", "提示！");
+      ierr = 1;
+    }
+  });
+  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  });
+  t.grade(kTieDiameter, &V::IDG, I_(4), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 7);
+  t.integer(kCover, &V::IC, I_(4), "IC").at(1, 6).preset(30);
+  t.check([](V& v, int& ierr) {
+    if (v.IC == 0) {
+      message_box("保护层厚度不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IC < 0) {
+      // A blank field reads -999.
+      message_box("保护层厚度不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (sized(v.IB) && sized(v.IH) && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
+      // Mended: a non-finite value: the core (b - 2c) x (h - 2c) that the ties enclose
+      // would vanish, and Acor and ucor divide; compared in 64 bits, so that a cover of
+      // 2^31 - 1 mm is refused instead of overflowing.
+      message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kA, &V::IA, I_(4), "IA").at(1, 5).preset(40);
+  t.check([](V& v, int& ierr) { check_bar_distance(v.IA, v.IH, sized(v.IH), ierr); });
+  t.integer(kLegs, &V::JZS, I_(4), "JZS").at(1, 8).preset(2);
+  t.check([](V& v, int& ierr) { check_ties(v.JZS, v.IH, v.IDG, ierr); });
+  t.note(" 这是ZOQ-TORS屏幕交互输入形成的输入数据文件");
+  if (module == 601) t.names(1, {" IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,N,V,M"});
+  if (module == 602) t.names(1, {" IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,Astl,V,S"});
+  if (module == 604) t.names(1, {" IB,IH,ICS,ISS,JSS,IA,IC,0,JTS,KJZ,AL,ζ,T,Astl,V,S"});
+  return t;
+}
+
+const FieldTable<DtVars>& fields108(int module) {
+  static const FieldTable<DtVars> t601 = make_fields108(601);
+  static const FieldTable<DtVars> t602 = make_fields108(602);
+  static const FieldTable<DtVars> t604 = make_fields108(604);
+  return module == 602 ? t602 : module == 604 ? t604 : t601;
+}
+
+// The labels and fields that dialog 108 does not show for the module.
+void module_fields(int module) {
+  using namespace dlg108;
+  if (module == 601 || module == 602) WDialogPutString(kLabelFlangeH, " ");
+  if (module == 604) {
+    WDialogFieldState(kN, 3);
+    WDialogFieldState(kM, 3);
+    WDialogPutString(kLabelN, " ");
+    WDialogPutString(kLabelM, " ");
+  }
+  for (int label : {kLabelFlangeB, kLabelFlangeHSub, kLabelFlangeBSub, kLabelZetaFlange, kLabelZetaFlangeSub}) {
+    WDialogPutString(label, " ");
+  }
+  WDialogFieldState(kZetaFlange, 3);
+}
+
+}  // namespace
+
+void GPDLGDT(DialogContext& c, DtVars& v) {
+  module_fields(c.module);
+  const bool from_file = fields108(c.module).open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
+    preview(c.module, v.IB, v.IH, v.JTS);
+    if (c.module == 602 && v.N < 0.001f) {
+      message_box("AstL不能≤ 0 ！", "错误！");
+      c.ierr = 1;
+    }
+    if (c.module == 602 && v.JTS <= 0) {
+      message_box("箍筋间距s不能≤ 0 ！", "错误！");
+      c.ierr = 1;
+    }
+    if (v.IH > 800 && v.IDG < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
+    return;
+  }
+  fields108(c.module).read_back(c, v);
   WDialogSelect(108);
-  preview(module, v.IB, v.IH, v.JTS);
+  preview(c.module, v.IB, v.IH, v.JTS);
 }
 
 // ------------------------------------------------------------------ registry rows
@@ -325,7 +388,7 @@ ModuleRow row(int code, const char* title, const char* report) {
   item.lock = 6;
   item.title = title;
   item.title_after_show = true;
-  item.fill = [code](Shell& s) { GPDLGDT(1, s.lpath, s.path, code, s.shell_ierr, s.fill_vars<DtVars>()); };
+  item.fill = fill_hook<DtVars>(code, GPDLGDT);
   r.preview.pane_height = code == 604 ? 0 : 215;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, t = 0;
@@ -342,7 +405,7 @@ ModuleRow row(int code, const char* title, const char* report) {
   q.button = kCalculate;
   q.order = "R F O E S C P";
   q.report_field = kReport;
-  q.read = [code](Shell& s) { GPDLGDT(0, s.lpath, s.path, code, s.ierr, s.calc_vars<DtVars>()); };
+  q.read = read_hook<DtVars>(code, GPDLGDT);
   q.figures = {[code](Shell& s) {
     const DtVars& v = s.calc_vars<DtVars>();
     if (code == 604) {

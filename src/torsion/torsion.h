@@ -4,6 +4,7 @@
 // under torsion with shear, bending and axial force (GB 50010-2010, 6.4.1 to 6.4.4 and
 // the detailing rules 9.2.5, 9.2.9 and 9.2.10); 602 checks the ultimate torque of a
 // rectangular section with given ties and torsion bars; 604 designs a box section.
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -31,11 +32,11 @@ struct DtVars {
   float M = 0;   // bending moment, kN·m
 };
 
-// Dialog routine of dialog 108 for modules 601, 602 and 604: mode 1 fills the dialog
-// from the module's input data file (or defaults) and draws the section, mode 0 reads
-// the fields back, checks them, rewrites the file and redraws the section. `ierr`
-// counts the failed checks.
-void GPDLGDT(int mode, int lpath, WorkingPath& path, int module, int& ierr, DtVars& v);
+// Dialog routine of dialog 108 for modules 601, 602 and 604 (the context's module):
+// filling, it fills the dialog from the module's input data file (or the defaults) and
+// draws the section; reading back, it checks the fields, rewrites the file and redraws
+// the section.
+void GPDLGDT(DialogContext& c, DtVars& v);
 
 // Module 601: ties, torsion bars and bending steel of a rectangular section.
 void ZOQTORS(const DtVars& v);

@@ -18,6 +18,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -51,182 +52,199 @@ void tee_preview(const TtVars& v) {
 
 // ------------------------------------------------------------------ dialog routine
 
-void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v) {
-  using namespace dlg108;
-  ierr = 0;
-  PATHANDNAMEF(lpath, "zoq-0603.TXT", path);
-  const long long size = WInfoFileSize(path.text());
+namespace {
 
-  if (mode == 1) {
-    TtVars f = v;
-    const bool from_file = size >= 1 && ListReader::from_file(path.text())
-                                            .read(f.IB, f.IH, f.ICS, f.ISS, f.JSS, f.IA, f.IC, f.IDG, f.JZS, f.KZJ,
-                                                  f.IBF, f.IHF, f.AL, f.ZETA, f.ZETAF, f.T, f.V, f.M);
-    if (!from_file) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutInteger(kB, 250);
-      WDialogPutInteger(kH, 500);
-      WDialogPutMenu(kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(kBarGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 2);
-      WDialogPutInteger(kFlangeWidth, 800);
-      WDialogPutInteger(kFlangeThick, 100);
-      WDialogPutMenu(kZeta, kZetaList, 3, 8, 3);
-      WDialogPutMenu(kZetaFlange, kZetaList, 3, 8, 3);
-      WDialogPutMenu(kTieDiameter, kStirrupDiameterList, 3, 7, 1);
-      put_force(kT, v.T);
-      put_force(kV, v.V);
-      put_force(kM, v.M);
-      WDialogPutInteger(kCover, 30);
-      WDialogPutInteger(kA, 40);
-      WDialogPutInteger(kLegs, 2);
-      return;
+// b and h as their limits accept them (50 to 9999 mm).
+bool sized(int side) { return side >= 50 && side <= 9999; }
+
+// The fields in the order they are read back: the forces, the web, the grades, the
+// flange, the load and the ratios, then the ties.
+FieldTable<TtVars> make_fields603() {
+  using namespace dlg108;
+  using V = TtVars;
+  FieldTable<V> t("zoq-0603.TXT");
+  // The forces (F8.2) and the distance (F7.3) are calculated as the input data file
+  // keeps them, so that the dialog opened again gives the same result.
+  t.calculated_as_kept();
+  auto force = [&t](int id, float V::*m, const char* name, int slot) -> FieldTable<V>& {
+    return t.real(id, m, F_(8, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
+  };
+  force(kT, &V::T, "T", 15);
+  t.check([](V& v, int& ierr) {
+    if (v.T < 0.001f) {
+      message_box("扭矩不能≤ 0 ！", "错误！");
+      ierr = 1;
+    } else if (!fits(8, 2, v.T)) {
+      message_box("输入的扭矩T值太大！", "错误！");
+      ierr = 1;
     }
-    v = f;
+  });
+  // Mended: blank fields (read as -999) and a negative shear were taken as values.
+  force(kV, &V::V, "V", 16);
+  // Mended: a force, moment or distance that the input data file writes as 0 but that is
+  // not 0 is refused: calculated as the file keeps it, it would be calculated as none,
+  // and the dialog opened again would show 0.
+  t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
+  t.check([](V& v, int& ierr) {
+    if (blank(kV)) {
+      message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
+      ++ierr;
+    } else if (v.V < 0.0f) {
+      message_box("剪力V不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (!fits(8, 2, v.V)) {
+      message_box("输入的剪力V值太大！", "错误！");
+      ++ierr;
+    }
+  });
+  force(kM, &V::M, "M", 17);
+  t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
+  t.check([](V& v, int& ierr) {
+    if (blank(kM)) {
+      message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
+      ++ierr;
+    } else if (!fits(8, 2, v.M)) {
+      message_box("输入的弯矩M值太大！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
+  t.at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！");
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
+  t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
+  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (v.ISS == 600) {
+      message_box("此功能对600级钢筋暂不能计算！", "提示！");
+      ierr = 1;
+    }
+  });
+  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  });
+  t.integer(kFlangeWidth, &V::IBF, I_(6), "IBF").at(1, 10).preset(800);
+  t.integer(kFlangeThick, &V::IHF, I_(6), "IHF").at(1, 11).preset(100);
+  t.check([](V& v, int& ierr) {
+    if (v.IBF > 0 && v.IBF <= v.IB) {
+      message_box("b'f不应小于b！", "错误！");
+      ierr = 1;
+    }
+    // Mended: a section without its flange (b'f = h'f = 0), or with one of the two 0, was
+    // only named, and gave a flange torque of 0/0.
+    if ((v.IBF == 0) != (v.IHF == 0)) {
+      message_box("b'f与h'f应同为0或同＞0！", "错误！");
+      ++ierr;
+    } else if (v.IBF <= 0 || v.IHF <= 0) {
+      message_box("T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！", "错误！");
+      ++ierr;
+    } else if (v.IBF > 9999 || v.IHF > 9999) {
+      message_box("输入的 b'f 和 h'f 不能大于允许值 9999 mm！", "错误！");
+      ++ierr;
+    }
+    if (v.IHF >= v.IH) {
+      message_box("h’f不能大于h！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.control(
+       kConcentrated, &V::KZJ, I_(3), "KZJ",
+       [](const V& v) {
+         if (v.KZJ == 0) WDialogPutCheckBox(kConcentrated, 0);
+         if (v.KZJ == 1) WDialogPutCheckBox(kConcentrated, 1);
+       },
+       [](V& v) {
+         int checked = 0;
+         WDialogGetCheckBox(kConcentrated, checked);
+         v.KZJ = checked == 1 ? 1 : 0;
+       })
+      .at(1, 9);
+  t.real(kLoadDistance, &V::AL, F_(7, 3), "AL", "(F9.2)").at(1, 12);
+  // The dialog shows the distance in F9.2: opened again, it reads back what it shows.
+  t.check([](V& v, int& ierr) {
+    float typed = 0.0f;
+    WDialogGetReal(kLoadDistance, typed);
+    if (!kept_by_file(2, typed)) {
+      message_box("集中力距支座的距离应为 0 或不小于 0.005 m！", "错误！");
+      ++ierr;
+    }
+    v.AL = as_kept(2, v.AL);
+  });
+  t.check([](V& v, int& ierr) {
+    if (blank(kLoadDistance)) {
+      message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
+      ++ierr;
+    } else if (!fits(7, 3, v.AL)) {
+      message_box("输入的集中力距支座的距离太大！", "错误！");
+      ++ierr;
+    } else if (v.KZJ == 1 && v.AL < 0.0f) {
+      // A load at the support itself (a = 0) gives λ = 0, raised to 1.5; a distance below
+      // 0 is none.
+      message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.AL < 0.0f) {
+      // Mended: outside the method: a distance below 0 is no place on the beam; it was
+      // kept and shown again whenever the load was not mainly concentrated.
+      message_box("集中力距支座的距离不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  const Choice<float> zeta{STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3};
+  t.grade(kZeta, &V::ZETA, F_(8, 2), "ζ", zeta).at(1, 13);
+  t.grade(kZetaFlange, &V::ZETAF, F_(8, 2), "ζf", zeta).at(1, 14);
+  t.grade(kTieDiameter, &V::IDG, I_(3), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+      .at(1, 7);
+  t.integer(kCover, &V::IC, I_(3), "IC").at(1, 6).preset(30);
+  t.check([](V& v, int& ierr) {
+    if (v.IC == 0) {
+      message_box("保护层厚度不能是 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IC < 0) {
+      message_box("保护层厚度不能小于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.IC > 999) {
+      message_box("保护层厚度不能大于 999 mm！", "错误！");
+      ++ierr;
+    } else if (sized(v.IB) && sized(v.IH) && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
+      // Mended: a non-finite value: the core (b - 2c) x (h - 2c) would vanish, and Acor
+      // and ucor divide.
+      message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
+      ++ierr;
+    } else if (v.IBF > v.IB && v.IHF > 0 && (v.IBF - v.IB <= 2 * v.IC || v.IHF <= 2 * v.IC)) {
+      // Mended: a non-finite value: the core of the flange overhangs,
+      // (b'f - b - 2c) x (h'f - 2c), would vanish, and the flange's ties divide by it.
+      message_box("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kA, &V::IA, I_(3), "IA").at(1, 5).preset(40);
+  t.check([](V& v, int& ierr) { check_bar_distance(v.IA, v.IH, sized(v.IH), ierr); });
+  t.integer(kLegs, &V::JZS, I_(3), "JZS").at(1, 8).preset(2);
+  t.check([](V& v, int& ierr) { check_ties(v.JZS, v.IH, v.IDG, ierr); });
+  t.note(" 这是ZOQ-TORST屏幕交互输入形成的输入数据文件");
+  return t;
+}
+
+const FieldTable<TtVars>& fields603() {
+  static const FieldTable<TtVars> t = make_fields603();
+  return t;
+}
+
+}  // namespace
+
+void GPDLGDTT(DialogContext& c, TtVars& v) {
+  const bool from_file = fields603().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
     tee_preview(v);
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCT(v.ICS, kConcrete, kConcreteGradeList);
-    STCOMBGJ(v.ISS, kBarGrade, kSteelGradeList);
-    STCOMBGJ(v.JSS, kTieGrade, kSteelGradeList);
-    WDialogPutInteger(kFlangeWidth, v.IBF);
-    WDialogPutInteger(kFlangeThick, v.IHF);
-    STCOMBZT(v.ZETA, kZeta, kZetaList);
-    STCOMBZT(v.ZETAF, kZetaFlange, kZetaList);
-    STCOMBGD(v.IDG, kTieDiameter, kStirrupDiameterList);
-    if (v.KZJ == 0) WDialogPutCheckBox(kConcentrated, 0);
-    if (v.KZJ == 1) WDialogPutCheckBox(kConcentrated, 1);
-    put_force(kLoadDistance, v.AL);
-    put_force(kT, v.T);
-    put_force(kV, v.V);
-    put_force(kM, v.M);
-    WDialogPutInteger(kCover, v.IC);
-    WDialogPutInteger(kA, v.IA);
-    WDialogPutInteger(kLegs, v.JZS);
     if (v.IH > 800 && v.IDG < 8) message_box("梁截面高大于800 mm，箍筋直径不得小于 8 mm！", "错误！");
     return;
   }
-  if (mode != 0) return;
-
-  WDialogGetReal(kT, v.T);
-  if (v.T < 0.001f) {
-    message_box("扭矩不能≤ 0 ！", "错误！");
-    ierr = 1;
-  } else if (!fits(8, 2, v.T)) {
-    message_box("输入的扭矩T值太大！", "错误！");
-    ierr = 1;
-  }
-  // Mended: blank fields (read as -999) and a negative shear were taken as values.
-  WDialogGetReal(kV, v.V);
-  if (blank(kV)) {
-    message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
-    ++ierr;
-  } else if (v.V < 0.0f) {
-    message_box("剪力V不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (!fits(8, 2, v.V)) {
-    message_box("输入的剪力V值太大！", "错误！");
-    ++ierr;
-  }
-  WDialogGetReal(kM, v.M);
-  if (blank(kM)) {
-    message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
-    ++ierr;
-  } else if (!fits(8, 2, v.M)) {
-    message_box("输入的弯矩M值太大！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kB, v.IB);
-  const bool b_ok = size_accepted("b", v.IB, 9999);
-  if (!b_ok) ++ierr;
-  WDialogGetInteger(kH, v.IH);
-  const bool h_ok = size_accepted("h", v.IH, 9999);
-  if (!h_ok) ++ierr;
-  GTCOMBCT(kConcrete, kConcreteGradeList, v.ICS);
-  note_concrete_grade(v.ICS);
-  GTCOMBGJ(kBarGrade, kSteelGradeList, v.ISS);
-  if (v.ISS == 600) {
-    message_box("此功能对600级钢筋暂不能计算！", "提示！");
-    ierr = 1;
-  }
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.JSS);
-  if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-  if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  WDialogGetInteger(kFlangeWidth, v.IBF);
-  WDialogGetInteger(kFlangeThick, v.IHF);
-  if (v.IBF > 0 && v.IBF <= v.IB) {
-    message_box("b'f不应小于b！", "错误！");
-    ierr = 1;
-  }
-  // Mended: a section without its flange (b'f = h'f = 0), or with one of the two 0, was
-  // only named, and gave a flange torque of 0/0.
-  if ((v.IBF == 0) != (v.IHF == 0)) {
-    message_box("b'f与h'f应同为0或同＞0！", "错误！");
-    ++ierr;
-  } else if (v.IBF <= 0 || v.IHF <= 0) {
-    message_box("T形截面的b'f与h'f必须大于 0 ，矩形截面请用601 ！", "错误！");
-    ++ierr;
-  } else if (v.IBF > 9999 || v.IHF > 9999) {
-    message_box("输入的 b'f 和 h'f 不能大于允许值 9999 mm！", "错误！");
-    ++ierr;
-  }
-  if (v.IHF >= v.IH) {
-    message_box("h’f不能大于h！", "错误！");
-    ierr = 1;
-  }
-  int checked = 0;
-  WDialogGetCheckBox(kConcentrated, checked);
-  v.KZJ = checked == 1 ? 1 : 0;
-  WDialogGetReal(kLoadDistance, v.AL);
-  if (blank(kLoadDistance)) {
-    message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
-    ++ierr;
-  } else if (!fits(7, 3, v.AL)) {
-    message_box("输入的集中力距支座的距离太大！", "错误！");
-    ++ierr;
-  } else if (v.KZJ == 1 && v.AL < 0.0f) {
-    // A load at the support itself (a = 0) gives λ = 0, raised to 1.5; a distance below
-    // 0 is none.
-    message_box("集中荷载为主时，集中力距支座的距离不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  GTCOMBZT(kZeta, kZetaList, v.ZETA);
-  GTCOMBZT(kZetaFlange, kZetaList, v.ZETAF);
-  GTCOMBGD(kTieDiameter, kStirrupDiameterList, v.IDG);
-  WDialogGetInteger(kCover, v.IC);
-  if (v.IC == 0) {
-    message_box("保护层厚度不能是 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IC < 0) {
-    message_box("保护层厚度不能小于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IC > 999) {
-    message_box("保护层厚度不能大于 999 mm！", "错误！");
-    ++ierr;
-  } else if (b_ok && h_ok && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
-    // Mended: a non-finite value: the core (b - 2c) x (h - 2c) would vanish, and Acor
-    // and ucor divide.
-    message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IBF > v.IB && v.IHF > 0 && (v.IBF - v.IB <= 2 * v.IC || v.IHF <= 2 * v.IC)) {
-    // Mended: a non-finite value: the core of the flange overhangs,
-    // (b'f - b - 2c) x (h'f - 2c), would vanish, and the flange's ties divide by it.
-    message_box("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kA, v.IA);
-  check_bar_distance(v.IA, v.IH, h_ok, ierr);
-  WDialogGetInteger(kLegs, v.JZS);
-  check_ties(v.JZS, v.IH, v.IDG, ierr);
-
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.ICS) << "," << I(5, v.ISS) << "," << I(5, v.JSS) << ","
-         << I(3, v.IA) << "," << I(3, v.IC) << "," << I(3, v.IDG) << "," << I(3, v.JZS) << "," << I(3, v.KZJ) << ","
-         << I(6, v.IBF) << "," << I(6, v.IHF) << "," << F(7, 3, v.AL) << "," << F(8, 2, v.ZETA) << ","
-         << F(8, 2, v.ZETAF) << "," << F(8, 2, v.T) << "," << F(8, 2, v.V) << "," << F(8, 2, v.M) << endl;
-    file << " 这是ZOQ-TORST屏幕交互输入形成的输入数据文件" << endl;
-    file << " IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,KZJ,IBF,IHF,AL,ζ,ζf,T,V,M" << endl;
-  });
+  fields603().read_back(c, v);
   WDialogSelect(108);
   tee_preview(v);
 }
@@ -394,6 +412,9 @@ bool Tee603::plastic_resistance() {
     book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
     report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
     WDialogPutString(dlg::kResult, squeezed("截面尺寸不符合hw/b不大于6的条件！", 0));
+    // Mended: the second result line kept what the dialog showed before (the result of
+    // an earlier calculation, or "等待计算"); a stop before it clears it.
+    WDialogPutString(dlg::kResult2, " ");
     closing();
     return false;
   }
@@ -429,6 +450,7 @@ bool Tee603::section_limit() {
           << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult, squeezed("错误！不满足截面尺寸限制条件！", 0));
+  WDialogPutString(dlg::kResult2, " ");
   closing();
   return false;
 }
@@ -488,8 +510,9 @@ bool Tee603::torque_level(float tau2) {
       report_ << " 受弯承载力请使用ZOQ相应菜单项计算" << endl;
       book_ << R"(受弯承载力请使用ZOQ相应菜单项计算\\[9pt])" << endl;
     }
-    WDialogPutString(dlg::kResult3, " ");
-    WDialogPutString(dlg108::kBarLine, " ");
+    // Mended: the line of the ties kept what the dialog showed before (the result of an
+    // earlier calculation, or "等待计算"); it is cleared as at the other stops.
+    closing();
     return false;
   }
   book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
@@ -1009,7 +1032,7 @@ void register_tsection_torsion(Registry& r) {
   item.edits = {{FieldEdit::Text, kLabelZeta, "纵筋箍筋强度比ζ"}, {FieldEdit::Text, kLabelZetaFlange, "翼缘的ζ"},
                 {FieldEdit::Blank, kLabelN, ""},                  {FieldEdit::Hide, kLabelSpacing, ""},
                 {FieldEdit::Hide, kSpacing, ""},                  {FieldEdit::Hide, kN, ""}};
-  item.fill = [](Shell& s) { GPDLGDTT(1, s.lpath, s.path, s.shell_ierr, s.fill_vars<TtVars>()); };
+  item.fill = fill_hook<TtVars>(603, GPDLGDTT);
   m.preview.pane_height = 215;
   m.preview.draw = [](Shell&) {
     int b = 0, h = 0, bf = 0, hf = 0;
@@ -1024,7 +1047,7 @@ void register_tsection_torsion(Registry& r) {
   q.order = "R F O E F S C P";
   q.book_first = true;
   q.report_field = kReport;
-  q.read = [](Shell& s) { GPDLGDTT(0, s.lpath, s.path, s.ierr, s.calc_vars<TtVars>()); };
+  q.read = read_hook<TtVars>(603, GPDLGDTT);
   q.figures = {[](Shell& s) {
                  const TtVars& v = s.calc_vars<TtVars>();
                  BPUTFIG1(1, 4, v.IB, v.IH, 0);

@@ -3,6 +3,7 @@
 // 108, with its own dialog routine GPDLGDTT: the torque split between the web and the
 // flange overhangs, the ties and torsion bars of each, and the bending steel of the T
 // (GB 50010-2010, 6.4.1 to 6.4.5, 6.2.11).
+#include "modules/fields.h"
 #include "shell/registry.h"
 #include "text/paths.h"
 
@@ -30,10 +31,10 @@ struct TtVars {
   float M = 0;   // bending moment, kN·m
 };
 
-// Dialog routine of dialog 108 for module 603: mode 1 fills the dialog from
-// "zoq-0603.TXT" (or defaults), mode 0 reads it back, checks it, rewrites the file and
-// draws the T section.
-void GPDLGDTT(int mode, int lpath, WorkingPath& path, int& ierr, TtVars& v);
+// Dialog routine of dialog 108 for module 603: filling, it fills the dialog from
+// "zoq-0603.TXT" (or the defaults); reading back, it checks the fields, rewrites the file
+// and draws the T section.
+void GPDLGDTT(DialogContext& c, TtVars& v);
 
 void ZOQTORST(const TtVars& v);
 

@@ -8,7 +8,11 @@ namespace {
 // A 400 x 400 column of C30 with bars of 400 between beams 200 x 250 with 1000 mm² each.
 const HostileModule kColumnBars[] = {
     {401, "pick 1035 2\npick 1036 2\nset 1064 3\nset 1065 3\nset 1066 3\nset 1043 800\nset 1061 600\n"
-          "set 1046 1000\nset 1047 1000\nset 1048 1000\nset 1087 1000\n"},
+          "set 1046 1000\nset 1047 1000\nset 1048 1000\nset 1087 1000\n",
+     {},
+     {},
+     // N and N under the gravity load are signed: a tension is negative.
+     {1043, 1061}},
 };
 
 ZOQ_HOSTILE_INPUT(ColumnBars, kColumnBars);

@@ -83,11 +83,13 @@ class ColumnShearCount : public KitFixture {
     ASSERT_TRUE(build_data_bank(bank_, 11, path_, [](RecordStore&) {}));
     kit().add_dialog_resource(dialog131());
     WDialogLoad(131);
-    GPDLGVC(1, 11, path_, 501, ierr_, v_, bank_);
+    DialogContext c{DialogMode::Fill, 11, path_, 501, ierr_, &bank_};
+    GPDLGVC(c, v_);
     WDialogPutReal(dlg131::kVy, 100.0);
   }
   int count() {
-    GPDLGVC(0, 11, path_, 501, ierr_, v_, bank_);
+    DialogContext c{DialogMode::ReadBack, 11, path_, 501, ierr_, &bank_};
+    GPDLGVC(c, v_);
     return ierr_;
   }
   WorkingPath path_{"D:\\ZOQPROJ\\"};
@@ -150,9 +152,10 @@ TEST(ColumnShearDialog, TheValuesOfTheFileAndThePreviewAtOnce) {
       "print 1021\nprint 1079\nprint draw 1003\n",
       {{"zoq-0501.TXT", "  400,  600,   40,   30,  300,    2.400,    7,    6,    2\n"
                         "      500.00,        0.00,      300.00\n 这是YEQ屏幕交互输入形成的输入数据文件\n"}});
-  // A seismic grade outside 1-5 shows the second position.
+  // A seismic grade outside 1-5 shows the second position; Hn shows the three decimals
+  // that the file keeps.
   EXPECT_TRUE(has(run.transcript, "1059: 400\n> print 1086\n1086: 600\n> print 1042\n1042: 40\n> print 1007\n"
-                                  "1007: 2.40\n> print 1035\n1035: C30\n> print 1036\n1036: 300\n> print 1037\n"
+                                  "1007: 2.400\n> print 1035\n1035: C30\n> print 1036\n1036: 300\n> print 1037\n"
                                   "1037:   二级\n> print 1015\n1015: 500.00\n> print 1021\n1021: 300.00\n"
                                   "> print 1079\n1079: x是水平向,y竖直向\n"))
       << run.transcript;
@@ -163,7 +166,7 @@ TEST(ColumnShearDialog, AClearHeightBelowTheLeastInTheFileIsShownAtOnce) {
   ProgramRun run = run_with_files("menu 40217\nprint 1007\n",
                                   {{"zoq-0501.TXT", "  400,  600,   40,   30,  300,    0.000,    5,    6,    2\n"
                                                     "      500.00,        0.00,      300.00\n"}});
-  EXPECT_TRUE(has(run.transcript, "> menu 40217\nmessage: 严重错误!: 柱高度 HE0 有误！\n> print 1007\n1007: 0.00\n"))
+  EXPECT_TRUE(has(run.transcript, "> menu 40217\nmessage: 严重错误!: 柱高度 HE0 有误！\n> print 1007\n1007: 0.000\n"))
       << run.transcript;
 }
 

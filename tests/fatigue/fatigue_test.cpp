@@ -161,9 +161,12 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
     {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {"message: 错误！: h’f不能大于h！"}, false},
-    {"b'f 0 with h'f 0.05 passes", worked("set 1089 0\nset 1023 0.05\n"), {}, true},
-    {"b'f 600 with h'f 0.05 fails", worked("set 1089 600\nset 1023 0.05\n"),
+    // h'f of 0.05 is kept as 0.1 by the input data file (F7.1) and calculated so: a
+    // flange of 0.1 mm, which b'f of 0 does not have and which is too thin for a T.
+    {"b'f 0 with h'f 0.05 as kept", worked("set 1089 0\nset 1023 0.05\n"),
      {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+    {"b'f 600 with h'f 0.05 as kept", worked("set 1089 600\nset 1023 0.05\n"),
+     {"message: 错误！: T形截面的翼缘厚度h'f应大于10mm！"}, false},
     {"a flange of 8 mm", worked("set 1089 600\nset 1023 8\n"), {"message: 错误！: T形截面的翼缘厚度h'f应大于10mm！"}, false},
     {"grade 500 on C25", worked("pick 1035 1\npick 1036 5\n"),
      {"message: 错误！: 承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！",

@@ -270,15 +270,6 @@ enum Pending : unsigned {
 
 const std::map<int, unsigned>& not_yet_mended() {
   static const std::map<int, unsigned> table = {
-      {401, kKeptOnReopen | kNegative},
-      {501, kKeptOnReopen | kNegative},
-      {502, kKeptOnReopen | kNegative},
-      {503, kKeptOnReopen | kNegative},
-      {601, kKeptOnReopen | kNegative},
-      {602, kKeptOnReopen},
-      {603, kControls | kKeptOnReopen | kNegative},
-      {604, kKeptOnReopen},
-      {1201, kKeptOnReopen | kNegative},
   };
   return table;
 }

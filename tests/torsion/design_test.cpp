@@ -208,12 +208,14 @@ class DialogRoutine : public KitFixture {
   const FieldValue& field(int id) { return kit().current_dialog()->fields.at(id); }
   int fill(int module) {
     int ierr = -1;
-    GPDLGDT(1, 11, path, module, ierr, vars);
+    DialogContext c{DialogMode::Fill, 11, path, module, ierr};
+    GPDLGDT(c, vars);
     return ierr;
   }
   int read(int module) {
     int ierr = -1;
-    GPDLGDT(0, 11, path, module, ierr, vars);
+    DialogContext c{DialogMode::ReadBack, 11, path, module, ierr};
+    GPDLGDT(c, vars);
     return ierr;
   }
   WorkingPath path{"D:\\ZOQPROJ\\"};
