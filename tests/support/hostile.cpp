@@ -256,29 +256,6 @@ std::string shown(const std::map<int, std::string>& fields, int id) {
 // What an attack expects beyond the checks of every run.
 enum class Expect { Anything, Refused };
 
-// The checks that a module does not pass yet, by class: each module leaves this table
-// as its read-back is mended, so that a class once passed stays passed.
-enum Pending : unsigned {
-  kNegative = 1u << 0,        // -1 in a size, area or angle refused with a message
-  kKeptOnReopen = 1u << 1,    // the same result after reopening; no calculated value back as 0
-  kControls = 1u << 2,        // lists at their first and last item, check boxes and radio
-                              // buttons moved, through every check
-  kFinitePreview = 1u << 3,   // a preview drawn at finite coordinates
-  kUnreadable = 1u << 4,      // a blank or unreadable field refused with a message
-  kPhysical = 1u << 5,        // no negative capacity from a value that is not negative
-};
-
-const std::map<int, unsigned>& not_yet_mended() {
-  static const std::map<int, unsigned> table = {
-  };
-  return table;
-}
-
-bool pending(int code, Pending what) {
-  const auto it = not_yet_mended().find(code);
-  return it != not_yet_mended().end() && (it->second & what) != 0;
-}
-
 struct Attack {
   const Control* control;
   std::string text;    // as the table or `more` names it
@@ -286,7 +263,6 @@ struct Attack {
   std::string before;  // lines that print the attacked control before the button
   Expect expect = Expect::Anything;
   bool typed = false;  // a value typed into an edit field (not a list or button)
-  Pending refusal = kUnreadable;  // the class of the refusal expected
 };
 
 void check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
@@ -310,11 +286,9 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     EXPECT_EQ(non_finite_in(text), "") << m.input << (input != nullptr ? " of the first calculation" : "");
     EXPECT_EQ(asterisks_in(text), "") << m.input << (input != nullptr ? " of the first calculation" : "");
   }
-  if (!pending(hm.code, kFinitePreview)) {
-    EXPECT_EQ(non_finite_in(drawn_coordinates(r.transcript)), "") << "a preview draws at a non-finite coordinate";
-  }
+  EXPECT_EQ(non_finite_in(drawn_coordinates(r.transcript)), "") << "a preview draws at a non-finite coordinate";
 
-  if (a.expect == Expect::Refused && !pending(hm.code, a.refusal)) {
+  if (a.expect == Expect::Refused) {
     // A blank, a text that is no number or a negative size, area or angle is an input
     // error with a message, never a value calculated.
     EXPECT_FALSE(o.calculated) << "calculated with \"" << a.text << "\"\n" << r.transcript;
@@ -326,7 +300,7 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
       EXPECT_EQ(non_finite_in(text), "") << "result " << id;
       EXPECT_EQ(asterisks_in(text), "") << "result " << id;
     }
-    if (a.text.rfind('-', 0) != 0 && !pending(hm.code, kPhysical)) {
+    if (a.text.rfind('-', 0) != 0) {
       // A value that is not negative never gives a capacity below zero.
       for (const auto& [id, text] : o.results) EXPECT_EQ(negative_capacity_in(text), "") << "result " << id;
     }
@@ -335,18 +309,15 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
 
     // Opened again and calculated again, the module gives the same results: it took every
     // value as its input data file keeps it.
-    const bool kept = !pending(hm.code, kKeptOnReopen);
-    if (kept) {
-      EXPECT_TRUE(o.calculated_again) << "not calculated again after reopening\n" << r.transcript;
-    }
-    if (kept && o.calculated_again) {
+    EXPECT_TRUE(o.calculated_again) << "not calculated again after reopening\n" << r.transcript;
+    if (o.calculated_again) {
       for (const auto& [id, text] : o.results) {
         EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " after reopening";
       }
       EXPECT_TRUE(same_lines(o.first.report, file_text(r.file(m.report)))) << m.report << " after reopening";
       EXPECT_TRUE(same_lines(o.first.book, file_text(r.file(m.book)))) << m.book << " after reopening";
     }
-    if (a.typed && kept) {
+    if (a.typed) {
       // A value that was calculated comes back on reopening, not as a zero that the input
       // data file made of it.
       const double typed = std::strtod(a.text.c_str(), nullptr);
@@ -360,7 +331,7 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
           << "control " << a.control->id << " reopened otherwise";
     }
   }
-  if (a.typed && !pending(hm.code, kKeptOnReopen)) {
+  if (a.typed) {
     for (const auto& [id, text] : base.reopened) {
       if (id == a.control->id) continue;
       EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
@@ -421,11 +392,10 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   ASSERT_TRUE(base.calculated_again) << base_run.transcript;
 
   std::vector<Attack> attacks;
-  auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed,
-                 Pending refusal = kUnreadable) {
+  auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed) {
     if (known(hm, c.id, text)) return;
     std::string before = typed ? "" : "print " + std::to_string(c.id) + "\n";
-    attacks.push_back({&c, text, lines, before, expect, typed, refusal});
+    attacks.push_back({&c, text, lines, before, expect, typed});
   };
   for (const Control& c : m.dialog->controls) {
     if (!input_field(c.kind) || c.kind == ControlKind::Text || listed(hm.skip, c.id)) continue;
@@ -436,7 +406,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
         if (tv.real_only && c.kind != ControlKind::Real) continue;
         const bool negative = std::string(tv.text) == "-1" && !listed(hm.signed_fields, c.id);
         const Expect e = tv.unreadable || negative ? Expect::Refused : Expect::Anything;
-        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, negative ? kNegative : kUnreadable);
+        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true);
       }
       for (const TypedValue& v : hm.more) {
         if (v.field == c.id) add(c, v.text, "set " + id + " " + v.text + "\n", Expect::Anything, true);
@@ -445,14 +415,11 @@ void expect_hostile_input_handled(const HostileModule& hm) {
       // No selection (a position beyond the list reads the same): an input error with a
       // message, never a silent default.
       add(c, "", "pick " + id + " 0\n", Expect::Refused, false);
-      if (pending(hm.code, kControls)) continue;
       add(c, "first", "pick " + id + " 1\n", Expect::Anything, false);
       const auto items = base.first.list_items.find(c.id);
       if (items != base.first.list_items.end() && items->second > 1) {
         add(c, "last", "pick " + id + " " + std::to_string(items->second) + "\n", Expect::Anything, false);
       }
-    } else if (pending(hm.code, kControls)) {
-      continue;
     } else if (c.kind == ControlKind::CheckBox) {
       const bool on = shown(base.before, c.id) == "1";
       add(c, "turned", "check " + id + (on ? " 0\n" : " 1\n"), Expect::Anything, false);
