@@ -12,6 +12,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/biaxial_design.h"
@@ -564,7 +565,7 @@ void register_column_bars(Registry& r) {
   item.dialog = 104;
   item.lock = 4;
   item.keep_pane = true;
-  item.fill = [](Shell& s) { GPDLG9S(1, s.lpath, s.path, s.fill_vars<J9sVars>(), s.shell_ierr); };
+  item.fill = fill_hook<J9sVars>(401, GPDLG9S);
   m.preview.blank = {dlg::kResult3};
   m.preview.draw = [](Shell& s) {
     J9sVars& v = s.fill_vars<J9sVars>();
@@ -580,7 +581,7 @@ void register_column_bars(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg104::kCalculate;
   q.order = "R F O E N C";
-  q.read = [](Shell& s) { GPDLG9S(0, s.lpath, s.path, s.calc_vars<J9sVars>(), s.ierr); };
+  q.read = read_hook<J9sVars>(401, GPDLG9S);
   q.figures = {[](Shell& s) {
     const J9sVars& v = s.calc_vars<J9sVars>();
     BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);

@@ -6,6 +6,7 @@
 // design of the columns (shared/biaxial_design.h).
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -62,7 +63,7 @@ constexpr int kClose = 2;
 
 DialogResource dialog104();
 
-// The variables of GPDLG9S, in its order after the error count.
+// The variables of GPDLG9S, the input record of the module.
 struct J9sVars {
   int IB = 0, IBD = 0, IBU = 0;  // column width, beam widths at the bottom and the top, mm
   int IH = 0, IHD = 0, IHU = 0;  // column depth, beam depths at the bottom and the top, mm
@@ -89,9 +90,10 @@ struct J9sVars {
   float PJLMIN = 0;              // kept in the file only, always 0.0
 };
 
-// Dialog routine of dialog 104: mode 1 fills, mode 0 reads back (a message box for each
-// failed check, counted or informing), rewrites "zoq-0401.TXT" and draws the preview.
-void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr);
+// Dialog routine of dialog 104: fills it (from "zoq-0401.TXT" or with the defaults) or
+// reads it back (a message box for each failed check, counted or informing), rewrites
+// "zoq-0401.TXT" and draws the preview.
+void GPDLG9S(DialogContext& c, J9sVars& v);
 
 // The preview: the column between the beams above and below, its section at mid-height.
 // The figure number, b_u and h_u are not used.

@@ -1,12 +1,14 @@
 // Dialog 104 of module 401: the resource, the dialog routine GPDLG9S and the preview
 // BPUTFIG4.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "column_bars/column_bars.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -205,21 +207,6 @@ void BPUTFIG4(int /*figure*/, int b, int h, int /*bu*/, int /*hu*/, int one_top,
 
 namespace {
 
-constexpr const char* kFile = "zoq-0401.TXT";
-
-void put_reals(const J9sVars& v) {
-  using namespace dlg104;
-  WDialogPutReal(kN, v.N, "(F9.2)");
-  WDialogPutReal(kNG, v.NG, "(F9.2)");
-  WDialogPutReal(kHU, v.HFU, "(F9.3)");
-  WDialogPutReal(kHL, v.HFL, "(F9.3)");
-  WDialogPutReal(kHD, v.HFD, "(F9.3)");
-  WDialogPutReal(kAsU, v.ASU, "(F9.1)");
-  WDialogPutReal(kAsUB, v.ASUB, "(F9.1)");
-  WDialogPutReal(kAsD, v.ASD, "(F9.1)");
-  WDialogPutReal(kAsDB, v.ASDB, "(F9.1)");
-}
-
 void put_box(int field, int flag) {
   if (flag == 1) WDialogPutCheckBox(field, 1);
   if (flag == 0) WDialogPutCheckBox(field, 0);
@@ -229,15 +216,6 @@ int box(int field) {
   int on = 0;
   WDialogGetCheckBox(field, on);
   return on == 1 ? 1 : 0;
-}
-
-// A distance a of a beam's bars: Mended: only 0 was refused; a blank field (-999) and a
-// negative one passed.
-void check_cover(int a, const char* text, int& ierr) {
-  if (a <= 0) {
-    message_box(text, "错误！");
-    ++ierr;
-  }
 }
 
 // Mended: a value that the dialog opened again would show as 0 but that is not 0 is
@@ -279,176 +257,8 @@ void refuse_below_zero(const J9sVars& v, int& ierr) {
   }
 }
 
-void fill_defaults() {
-  using namespace dlg104;
-  for (int id : {kAU, kAUB, kAD, kADB}) WDialogPutInteger(id, 40);
-  WDialogPutInteger(kB, 400);
-  WDialogPutInteger(kH, 400);
-  WDialogPutMenu(kConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(kBeamConcrete, kShortConcreteGradeList, 3, 6, 1);
-  WDialogPutMenu(kSteel, kBarGradeList, 3, 3, 2);
-  WDialogPutMenu(kBeamSteel, kBarGradeList, 3, 3, 2);
-  WDialogPutMenu(kBu, kSectionSizeList, 4, 22, 1);
-  WDialogPutMenu(kBd, kSectionSizeList, 4, 22, 1);
-  WDialogPutMenu(kHu, kSectionSizeList, 4, 22, 3);
-  WDialogPutMenu(kHd, kSectionSizeList, 4, 22, 3);
-  WDialogPutMenu(kTieGrade, kSteelGradeList, 3, 6, 1);
-  WDialogPutMenu(kSlabSteel, kSteelGradeList, 3, 6, 1);
-  for (int id : {kTieD, kDut, kDub, kDdt, kDdb}) WDialogPutMenu(id, kStirrupDiameterList, 3, 7, 1);
-  for (int id : {kSut, kSub, kSdt, kSdb}) WDialogPutMenu(id, kStirrupSpacingList, 3, 8, 1);
-  WDialogPutInteger(kTu, 100);
-  WDialogPutInteger(kTd, 100);
-}
-
-}  // namespace
-
-void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
-  using namespace dlg104;
-  ierr = 0;
-  if (mode != 0 && mode != 1) return;
-  PATHANDNAMEF(lpath, kFile, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    J9sVars f = v;
-    ListReader file = ListReader::from_file(path.text());
-    const bool from_file =
-        size > 0 &&
-        file.read(f.IB, f.IH, f.IBD, f.IHD, f.IBU, f.IHU, f.ICCB, f.ICC, f.ISSB, f.ISS, f.IDG, f.ISG, f.IFYKP) &&
-        file.read(f.HFD, f.HFL, f.HFU, f.N, f.NG, f.ASU, f.ASUB, f.ASD, f.ASDB, f.AU, f.AUB, f.AD, f.ADB, f.PJLMIN) &&
-        file.read(f.ITR, f.IBR, f.ITS, f.IBS, f.ITU, f.ITD, f.IDUT, f.IDUB, f.IDDT, f.IDDB) &&
-        file.read(f.ISUT, f.ISUB, f.ISDT, f.ISDB, f.KMCUA, f.KJZ);
-    if (!from_file) {
-      fill_defaults();
-      put_reals(v);
-      // Mended: the four boxes were disabled until the dialog was opened again with a
-      // file; they are enabled.
-      for (int id : {kOneBeamTop, kOneBeamBottom, kCorner, kMcua}) WDialogFieldState(id, 1);
-      return;
-    }
-    v = f;
-    if (v.HFL < 0.01f) message_box("柱高度 HE0 有误！", "严重错误!");
-    WDialogPutInteger(kB, v.IB);
-    WDialogPutInteger(kH, v.IH);
-    STCOMBCC(v.ICC, kConcrete, kShortConcreteGradeList);
-    STCOMBJQ(v.ISS, kSteel, kBarGradeList);
-    IGrSelect(3, dlg::kPreview);
-    BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
-    SETCOMBO(v.IBU, kBu, kSectionSizeList);
-    SETCOMBO(v.IHU, kHu, kSectionSizeList);
-    STCOMBCC(v.ICCB, kBeamConcrete, kShortConcreteGradeList);
-    STCOMBGJ(v.ISG, kTieGrade, kSteelGradeList);
-    STCOMBGD(v.IDG, kTieD, kStirrupDiameterList);
-    STCOMBGD(v.IDUT, kDut, kStirrupDiameterList);
-    STCOMBGD(v.IDUB, kDub, kStirrupDiameterList);
-    STCOMBJJ(v.ISUT, kSut, kStirrupSpacingList);
-    STCOMBJJ(v.ISUB, kSub, kStirrupSpacingList);
-    STCOMBJQ(v.ISSB, kBeamSteel, kBarGradeList);
-    STCOMBGJ(v.IFYKP, kSlabSteel, kSteelGradeList);
-    SETCOMBO(v.IBD, kBd, kSectionSizeList);
-    SETCOMBO(v.IHD, kHd, kSectionSizeList);
-    STCOMBGD(v.IDDT, kDdt, kStirrupDiameterList);
-    STCOMBGD(v.IDDB, kDdb, kStirrupDiameterList);
-    STCOMBJJ(v.ISDT, kSdt, kStirrupSpacingList);
-    STCOMBJJ(v.ISDB, kSdb, kStirrupSpacingList);
-    WDialogPutInteger(kAU, v.AU);
-    WDialogPutInteger(kAUB, v.AUB);
-    WDialogPutInteger(kAD, v.AD);
-    WDialogPutInteger(kADB, v.ADB);
-    put_reals(v);
-    WDialogPutInteger(kTu, v.ITU);
-    WDialogPutInteger(kTd, v.ITD);
-    put_box(kOneBeamTop, v.ITR);
-    put_box(kOneBeamBottom, v.IBR);
-    put_box(kOneSlabTop, v.ITS);
-    put_box(kOneSlabBottom, v.IBS);
-    put_box(kMcua, v.KMCUA);
-    put_box(kCorner, v.KJZ);
-    return;
-  }
-
-  WDialogGetInteger(kB, v.IB);
-  if (v.IB < 200) {
-    message_box("输入的 b 不能小于允许值 200 mm！", "错误！");
-    ++ierr;
-  } else if (v.IB > 1600) {
-    message_box("输入的 b 不能大于允许值 1600 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(kH, v.IH);
-  if (v.IH < 200) {
-    message_box("输入的 h 不能小于允许值 200 mm！", "错误！");
-    ++ierr;
-  } else if (v.IH > 1600) {
-    message_box("输入的 h 不能大于允许值 1600 mm！", "错误！");
-    ++ierr;
-  }
-  if (v.IB == 0 && v.IH < 300) {
-    message_box("圆截面直径 H 不得小于 300 mm！", "错误！");
-    ++ierr;
-  }
-  const struct {
-    int b, h;
-    const char* text;
-  } limits[] = {{200, 900, "b=200mm,h>900mm的柱暂不能配筋！"},
-                {300, 1200, "b=300mm,h>1200mm的柱暂不能配筋！"},
-                {350, 1200, "b=350mm,h>1200mm的柱暂不能配筋！"},
-                {250, 900, "b=250mm,h>900mm的柱暂不能配筋！"}};
-  for (const auto& l : limits) {
-    if (v.IB == l.b && v.IH > l.h) {
-      message_box(l.text, "警告！");
-      ++ierr;
-    }
-  }
-  GTCOMBCC(kConcrete, kShortConcreteGradeList, v.ICC);
-  int position = 0;
-  WDialogGetMenu(kSteel, position);
-  v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;
-  if (v.ICC < 30 && v.ISS >= 500) {
-    message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    ++ierr;
-  }
-  // The dialog has no ratio list: the minimum ratio of the file is 0.0.
-  v.PJLMIN = 0.0f;
-  GETCOMBO(kBu, kSectionSizeList, v.IBU);
-  if (v.IB > 0 && v.IBU > v.IB) message_box("本层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
-  GETCOMBO(kHu, kSectionSizeList, v.IHU);
-  GTCOMBCC(kBeamConcrete, kShortConcreteGradeList, v.ICCB);
-  GTCOMBGJ(kTieGrade, kSteelGradeList, v.ISG);
-  GTCOMBGD(kTieD, kStirrupDiameterList, v.IDG);
-  GTCOMBGD(kDut, kStirrupDiameterList, v.IDUT);
-  GTCOMBJJ(kSut, kStirrupSpacingList, v.ISUT);
-  GTCOMBGD(kDub, kStirrupDiameterList, v.IDUB);
-  GTCOMBJJ(kSub, kStirrupSpacingList, v.ISUB);
-  GTCOMBJQ(kBeamSteel, kBarGradeList, v.ISSB);
-  GTCOMBGJ(kSlabSteel, kSteelGradeList, v.IFYKP);
-  WDialogGetInteger(kTu, v.ITU);
-  GETCOMBO(kBd, kSectionSizeList, v.IBD);
-  if (v.IB > 0 && v.IBD > v.IB) message_box("下层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
-  GETCOMBO(kHd, kSectionSizeList, v.IHD);
-  WDialogGetInteger(kTd, v.ITD);
-  GTCOMBGD(kDdt, kStirrupDiameterList, v.IDDT);
-  GTCOMBJJ(kSdt, kStirrupSpacingList, v.ISDT);
-  GTCOMBGD(kDdb, kStirrupDiameterList, v.IDDB);
-  GTCOMBJJ(kSdb, kStirrupSpacingList, v.ISDB);
-  WDialogGetInteger(kAU, v.AU);
-  check_cover(v.AU, "钢筋中心至混凝土近边距离不能是 0 ！", ierr);
-  WDialogGetInteger(kAUB, v.AUB);
-  check_cover(v.AUB, "受压钢筋中心至混凝土近边距离不能是 0 ！", ierr);
-  WDialogGetInteger(kAD, v.AD);
-  check_cover(v.AD, "钢筋中心至混凝土近边距离不能是 0 ！", ierr);
-  WDialogGetInteger(kADB, v.ADB);
-  check_cover(v.ADB, "受压钢筋中心至混凝土近边距离不能是 0 ！", ierr);
-  WDialogGetReal(kN, v.N);
-  WDialogGetReal(kNG, v.NG);
-  WDialogGetReal(kHU, v.HFU);
-  WDialogGetReal(kHL, v.HFL);
-  WDialogGetReal(kHD, v.HFD);
-  WDialogGetReal(kAsU, v.ASU);
-  WDialogGetReal(kAsUB, v.ASUB);
-  WDialogGetReal(kAsD, v.ASD);
-  WDialogGetReal(kAsDB, v.ASDB);
-  as_shown(v, ierr);
+// The checks across fields after the forces, the storey heights and the bar areas.
+void check_storeys_and_beams(J9sVars& v, int& ierr) {
   // Mended: the shares H_L / (H_L + H_U) and H_L / (H_L + H_D) were divided by zero, and a
   // storey no higher than the beam at its top left no clear height; both are refused.
   if (!(v.HFL + v.HFU > 0.0f) || (v.HFD >= 0.1f && !(v.HFL + v.HFD > 0.0f))) {
@@ -483,34 +293,199 @@ void GPDLG9S(int mode, int lpath, WorkingPath& path, J9sVars& v, int& ierr) {
       break;
     }
   }
-  v.ITR = box(kOneBeamTop);
-  v.IBR = box(kOneBeamBottom);
-  v.ITS = box(kOneSlabTop);
-  v.IBS = box(kOneSlabBottom);
-  v.KMCUA = box(kMcua);
-  v.KJZ = box(kCorner);
-  if (v.IH < 200) v.IH = 200;
-  if (v.IB < 200) v.IB = 200;
+}
 
-  write_data_file(path, ierr, [&](Unit& file) {
-    file << I(5, v.IB) << "," << I(5, v.IH) << "," << I(5, v.IBD) << "," << I(5, v.IHD) << "," << I(5, v.IBU) << ","
-         << I(5, v.IHU) << "," << I(5, v.ICCB) << "," << I(5, v.ICC) << "," << I(5, v.ISSB) << "," << I(5, v.ISS)
-         << "," << I(5, v.IDG) << "," << I(5, v.ISG) << "," << I(5, v.IFYKP) << endl;
-    for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) file << F(12, 3, x) << ",";
-    file << I(4, v.AU) << "," << I(4, v.AUB) << "," << I(4, v.AD) << "," << I(4, v.ADB) << "," << F(12, 3, v.PJLMIN)
-         << endl;
-    file << I(5, v.ITR) << "," << I(5, v.IBR) << "," << I(5, v.ITS) << "," << I(5, v.IBS) << "," << I(5, v.ITU) << ","
-         << I(5, v.ITD) << "," << I(5, v.IDUT) << "," << I(5, v.IDUB) << "," << I(5, v.IDDT) << "," << I(5, v.IDDB)
-         << endl;
-    file << I(5, v.ISUT) << "," << I(5, v.ISUB) << "," << I(5, v.ISDT) << "," << I(5, v.ISDB) << "," << I(5, v.KMCUA)
-         << endl;
-    file << I(5, v.KJZ) << "," << endl;
-    file << " 这是ZOQ_9S屏幕交互输入形成的输入数据文件" << endl;
-    file << " 柱截面宽,高,下梁截面宽,高,上梁截面宽,高,梁,柱砼强度,梁,柱钢筋强度,箍直径,强度,板筋强度" << endl;
-    file << " 下,本,上层高,轴力N,NG,ASU,ASUB,ASD,ASDB,AU,AUB,AD,ADB,PJLMIN" << endl;
-    file << " 柱本,下层单侧有梁,本,下层梁单侧有板,本,下层板厚,本,下层板上、下筋直径" << endl;
-    file << " 上板上筋间距,上板下筋间距,下板上筋间距,下板下筋间距mm,按砼规算Mcua,KJZ" << endl;
+// The column's section: the messages of the sizes that the bar arrangements do not cover.
+void check_section(J9sVars& v, int& ierr) {
+  if (v.IB == 0 && v.IH < 300) {
+    message_box("圆截面直径 H 不得小于 300 mm！", "错误！");
+    ++ierr;
+  }
+  const struct {
+    int b, h;
+    const char* text;
+  } limits[] = {{200, 900, "b=200mm,h>900mm的柱暂不能配筋！"},
+                {300, 1200, "b=300mm,h>1200mm的柱暂不能配筋！"},
+                {350, 1200, "b=350mm,h>1200mm的柱暂不能配筋！"},
+                {250, 900, "b=250mm,h>900mm的柱暂不能配筋！"}};
+  for (const auto& l : limits) {
+    if (v.IB == l.b && v.IH > l.h) {
+      message_box(l.text, "警告！");
+      ++ierr;
+    }
+  }
+}
+
+using V = J9sVars;
+
+const Choice<int> kConcreteChoice{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+const Choice<int> kBarChoice{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
+const Choice<int> kTieSteelChoice{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1};
+const Choice<int> kDiameterChoice{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1};
+const Choice<int> kSpacingChoice{STCOMBJJ, GTCOMBJJ, kStirrupSpacingList, 3, 8, 1};
+Choice<int> section_size(int position) { return {SETCOMBO, GETCOMBO, kSectionSizeList, 4, 22, position}; }
+
+// A real of the dialog shown in `shown`; without a file it shows the record's value.
+void real_row(FieldTable<V>& t, int id, float V::*m, const char* name, const char* shown, int line, int slot) {
+  t.real(id, m, F_(12, 3), name, shown).at(line, slot).otherwise([id, m, shown](const V& v) {
+    WDialogPutReal(id, v.*m, shown);
   });
+}
+
+// A distance a of a beam's bars: Mended: only 0 was refused; a blank field (-999) and a
+// negative one passed.
+void cover_row(FieldTable<V>& t, int id, int V::*m, const char* name, int slot, const char* text) {
+  t.integer(id, m, I_(4), name).at(2, slot).preset(40).at_least(1, text);
+}
+
+// A check box of a beam or a slab on one side only, in record 3: 1 on, 0 off.
+void box_row(FieldTable<V>& t, int id, int V::*m, const char* name, int slot) {
+  t.control(
+       id, m, I_(5), name, [id, m](const V& v) { put_box(id, v.*m); }, [id, m](V& v) { v.*m = box(id); })
+      .at(3, slot);
+}
+
+// A check box of record 4. The corner flag stands alone on the line below that record,
+// with a comma after it, and is read with it (a list read runs on into the next line):
+// the row of Mcua ends the line and writes the flag below it, and the flag's own row
+// writes nothing, the comma before it being the one after the flag.
+FieldRow<V> last_box_row(int id, int V::*m, const char* name, int slot, std::function<void(Unit&, const V&)> write) {
+  FieldRow<V> r;
+  r.id = id;
+  r.name = name;
+  r.format = I_(5);
+  r.line = 4;
+  r.slot = slot;
+  r.put = [id, m](const V& v) { put_box(id, v.*m); };
+  r.get = [id, m](V& v) { v.*m = box(id); };
+  r.write = std::move(write);
+  r.target = [m](V& v) { return ListReader::Target(&(v.*m)); };
+  return r;
+}
+
+// The value kept in the file that the dialog has no field for: the least ratio, always 0.
+FieldRow<V> least_ratio_row() {
+  FieldRow<V> r;
+  r.name = "PJLMIN";
+  r.format = F_(12, 3);
+  r.line = 2;
+  r.slot = 13;
+  r.get = [](V& v) { v.PJLMIN = 0.0f; };
+  r.write = [](Unit& u, const V& v) { u << F(12, 3, v.PJLMIN); };
+  r.target = [](V& v) { return ListReader::Target(&v.PJLMIN); };
+  return r;
+}
+
+// The fields of dialog 104 in the order they are read back; the input data file keeps
+// them in its four records, the corner flag alone on a line below the last.
+FieldTable<V> make_fields104() {
+  using namespace dlg104;
+  FieldTable<V> t("zoq-0401.TXT");
+  t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(400)
+      .at_least(200, "输入的 b 不能小于允许值 200 mm！")
+      .at_most(1600, "输入的 b 不能大于允许值 1600 mm！");
+  t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(400)
+      .at_least(200, "输入的 h 不能小于允许值 200 mm！")
+      .at_most(1600, "输入的 h 不能大于允许值 1600 mm！");
+  t.check(check_section);
+  t.grade(kConcrete, &V::ICC, I_(5), "ICC", kConcreteChoice).at(1, 7);
+  // The column bars by their position in the list: 335, 400 (also without a choice), 500.
+  t.grade(kSteel, &V::ISS, I_(5), "ISS", kBarChoice).at(1, 9).reads([](V& v) {
+    int position = 0;
+    WDialogGetMenu(kSteel, position);
+    v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;
+  });
+  t.check([](V& v, int& ierr) {
+    if (v.ICC < 30 && v.ISS >= 500) {
+      message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.row(least_ratio_row());
+  t.grade(kBu, &V::IBU, I_(5), "IBU", section_size(1)).at(1, 4);
+  // Informs only: a beam wider than the column.
+  t.check([](V& v, int&) {
+    if (v.IB > 0 && v.IBU > v.IB) message_box("本层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
+  });
+  t.grade(kHu, &V::IHU, I_(5), "IHU", section_size(3)).at(1, 5);
+  t.grade(kBeamConcrete, &V::ICCB, I_(5), "ICCB", kConcreteChoice).at(1, 6);
+  t.grade(kTieGrade, &V::ISG, I_(5), "ISG", kTieSteelChoice).at(1, 11);
+  t.grade(kTieD, &V::IDG, I_(5), "IDG", kDiameterChoice).at(1, 10);
+  t.grade(kDut, &V::IDUT, I_(5), "IDUT", kDiameterChoice).at(3, 6);
+  t.grade(kSut, &V::ISUT, I_(5), "ISUT", kSpacingChoice).at(4, 0);
+  t.grade(kDub, &V::IDUB, I_(5), "IDUB", kDiameterChoice).at(3, 7);
+  t.grade(kSub, &V::ISUB, I_(5), "ISUB", kSpacingChoice).at(4, 1);
+  t.grade(kBeamSteel, &V::ISSB, I_(5), "ISSB", kBarChoice).at(1, 8);
+  t.grade(kSlabSteel, &V::IFYKP, I_(5), "IFYKP", kTieSteelChoice).at(1, 12);
+  t.integer(kTu, &V::ITU, I_(5), "ITU").at(3, 4).preset(100);
+  t.grade(kBd, &V::IBD, I_(5), "IBD", section_size(1)).at(1, 2);
+  t.check([](V& v, int&) {
+    if (v.IB > 0 && v.IBD > v.IB) message_box("下层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
+  });
+  t.grade(kHd, &V::IHD, I_(5), "IHD", section_size(3)).at(1, 3);
+  t.integer(kTd, &V::ITD, I_(5), "ITD").at(3, 5).preset(100);
+  t.grade(kDdt, &V::IDDT, I_(5), "IDDT", kDiameterChoice).at(3, 8);
+  t.grade(kSdt, &V::ISDT, I_(5), "ISDT", kSpacingChoice).at(4, 2);
+  t.grade(kDdb, &V::IDDB, I_(5), "IDDB", kDiameterChoice).at(3, 9);
+  t.grade(kSdb, &V::ISDB, I_(5), "ISDB", kSpacingChoice).at(4, 3);
+  cover_row(t, kAU, &V::AU, "AU", 9, "钢筋中心至混凝土近边距离不能是 0 ！");
+  cover_row(t, kAUB, &V::AUB, "AUB", 10, "受压钢筋中心至混凝土近边距离不能是 0 ！");
+  cover_row(t, kAD, &V::AD, "AD", 11, "钢筋中心至混凝土近边距离不能是 0 ！");
+  cover_row(t, kADB, &V::ADB, "ADB", 12, "受压钢筋中心至混凝土近边距离不能是 0 ！");
+  real_row(t, kN, &V::N, "N", "(F9.2)", 2, 3);
+  real_row(t, kNG, &V::NG, "NG", "(F9.2)", 2, 4);
+  real_row(t, kHU, &V::HFU, "HFU", "(F9.3)", 2, 2);
+  real_row(t, kHL, &V::HFL, "HFL", "(F9.3)", 2, 1);
+  real_row(t, kHD, &V::HFD, "HFD", "(F9.3)", 2, 0);
+  real_row(t, kAsU, &V::ASU, "ASU", "(F9.1)", 2, 5);
+  real_row(t, kAsUB, &V::ASUB, "ASUB", "(F9.1)", 2, 6);
+  real_row(t, kAsD, &V::ASD, "ASD", "(F9.1)", 2, 7);
+  real_row(t, kAsDB, &V::ASDB, "ASDB", "(F9.1)", 2, 8);
+  t.check(as_shown);
+  t.check(check_storeys_and_beams);
+  box_row(t, kOneBeamTop, &V::ITR, "ITR", 0);
+  box_row(t, kOneBeamBottom, &V::IBR, "IBR", 1);
+  box_row(t, kOneSlabTop, &V::ITS, "ITS", 2);
+  box_row(t, kOneSlabBottom, &V::IBS, "IBS", 3);
+  t.row(last_box_row(kMcua, &V::KMCUA, "KMCUA", 4,
+                     [](Unit& u, const V& v) { u << I(5, v.KMCUA) << endl << I(5, v.KJZ); }));
+  t.row(last_box_row(kCorner, &V::KJZ, "KJZ", 5, [](Unit&, const V&) {}));
+  // The bar arrangements start at 200 mm: a smaller size, refused above, is kept as 200.
+  t.check([](V& v, int&) {
+    if (v.IH < 200) v.IH = 200;
+    if (v.IB < 200) v.IB = 200;
+  });
+  t.note(" 这是ZOQ_9S屏幕交互输入形成的输入数据文件");
+  t.names(1, {" 柱截面宽,高,下梁截面宽,高,上梁截面宽,高,梁,柱砼强度,梁,柱钢筋强度,箍直径,强度,板筋强度"});
+  t.names(2, {" 下,本,上层高,轴力N,NG,ASU,ASUB,ASD,ASDB,AU,AUB,AD,ADB,PJLMIN"});
+  t.names(3, {" 柱本,下层单侧有梁,本,下层梁单侧有板,本,下层板厚,本,下层板上、下筋直径"});
+  t.names(4, {" 上板上筋间距,上板下筋间距,下板上筋间距,下板下筋间距mm,按砼规算Mcua,KJZ"});
+  return t;
+}
+
+const FieldTable<V>& fields104() {
+  static const FieldTable<V> t = make_fields104();
+  return t;
+}
+
+}  // namespace
+
+void GPDLG9S(DialogContext& c, J9sVars& v) {
+  using namespace dlg104;
+  const bool from_file = fields104().open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (from_file) {
+      if (v.HFL < 0.01f) message_box("柱高度 HE0 有误！", "严重错误!");
+      IGrSelect(3, dlg::kPreview);
+      BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
+    } else {
+      // Mended: the four boxes were disabled until the dialog was opened again with a
+      // file; they are enabled.
+      for (int id : {kOneBeamTop, kOneBeamBottom, kCorner, kMcua}) WDialogFieldState(id, 1);
+    }
+    return;
+  }
+  fields104().read_back(c, v);
   WDialogSelect(104);
   IGrSelect(3, dlg::kPreview);
   BPUTFIG4(4, v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
