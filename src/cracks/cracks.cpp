@@ -124,9 +124,9 @@ DialogResource dialog125() {
   d.end_frame();
 
   // The moment row lies 2 higher in its frame than the rows of the builder.
-  d.add(1012, ControlKind::GroupBox, "荷载准永久组合值(输入)", 330, 49, 95, 28);
-  d.add(1044, ControlKind::Label, "Mq/kN·m", 335, 61, 36, 10);
-  d.add(kMq, ControlKind::Real, "0.00", 372, 59, 48, 12);
+  d.frame(1012, "荷载准永久组合值(输入)", 330, 49, 95, 28).rows(10, 14).cells({{0, 36}, {1, 48}});
+  d.pair(1044, "Mq/kN·m", kMq, ControlKind::Real, "0.00");
+  d.end_frame();
   real_format(d, kMq, "(F11.2)");
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
