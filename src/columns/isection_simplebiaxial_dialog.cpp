@@ -60,17 +60,13 @@ DialogResource dialog101() {
   d.add(dlg101::kCorner, ControlKind::Menu, "", 275, 70, 55, 12);
   d.add(dlg101::kSeismic, ControlKind::CheckBox, "抗震设计", 232, 86, 98, 12);
 
-  d.add(1013, ControlKind::GroupBox, "内力/kN，kN·m(输入)", 340, 3, 95, 100);
-  d.add(1014, ControlKind::Label, "轴力(压为正)", 345, 16, 40, 10);
-  d.add(dlg101::kN, ControlKind::Real, "0.00", 385, 14, 45, 12);
-  d.add(dlg101::kM2Label, ControlKind::Label, "强轴M2", 345, 30, 40, 10);
-  d.add(dlg101::kM2, ControlKind::Real, "0.00", 385, 28, 45, 12);
-  d.add(dlg101::kM1Label, ControlKind::Label, "M1", 345, 44, 40, 10);
-  d.add(dlg101::kM1, ControlKind::Real, "0.00", 385, 42, 45, 12);
-  d.add(dlg101::kMy2Label, ControlKind::Label, "弱轴M2", 345, 58, 40, 10);
-  d.add(dlg101::kMy2, ControlKind::Real, "0.00", 385, 56, 45, 12);
-  d.add(dlg101::kMy1Label, ControlKind::Label, "M1", 345, 72, 40, 10);
-  d.add(dlg101::kMy1, ControlKind::Real, "0.00", 385, 70, 45, 12);
+  d.frame(1013, "内力/kN，kN·m(输入)", 340, 3, 95, 100).rows(11, 14).cells({{0, 40}, {0, 45}});
+  d.pair(1014, "轴力(压为正)", dlg101::kN, ControlKind::Real, "0.00");
+  d.pair(dlg101::kM2Label, "强轴M2", dlg101::kM2, ControlKind::Real, "0.00");
+  d.pair(dlg101::kM1Label, "M1", dlg101::kM1, ControlKind::Real, "0.00");
+  d.pair(dlg101::kMy2Label, "弱轴M2", dlg101::kMy2, ControlKind::Real, "0.00");
+  d.pair(dlg101::kMy1Label, "M1", dlg101::kMy1, ControlKind::Real, "0.00");
+  d.end_frame();
   // Controls of other column dialogs in the same template; no module of this dialog
   // shows them.
   int x = 345;
