@@ -53,11 +53,10 @@ DialogResource anchorage_dialog(int id, const char* caption, const char* b_label
   d.add(kDucts, ControlKind::Spin, "", 248, 55, 38, 12);
   d.add(1011, ControlKind::Label, "预应力筋孔直径", 165, 71, 80, 10);
   d.add(kDuct, ControlKind::Spin, "", 248, 69, 38, 12);
-  d.add(1012, ControlKind::GroupBox, "强度/MPa(输入)", 295, 3, 130, 44);
-  d.add(1014, ControlKind::Label, "混凝土", 300, 15, 40, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 345, 13, 75, 12);
-  d.add(1016, ControlKind::Label, "钢筋", 300, 29, 40, 10);
-  d.add(kSteel, ControlKind::Menu, "", 345, 27, 75, 12);
+  d.frame(1012, "强度/MPa(输入)", 295, 3, 130, 44).rows(10, 14).cells({{0, 40}, {5, 75}});
+  d.pair(1014, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1016, "钢筋", kSteel, ControlKind::Menu);
+  d.end_frame();
   d.add(1018, ControlKind::Label, "压力F/kN(输入)", 300, 56, 60, 10);
   d.add(kLoad, ControlKind::Real, "10.0", 362, 54, 58, 12);
   d.add(1013, ControlKind::GroupBox, "间接钢筋(输入)", 160, 91, 265, 42);
