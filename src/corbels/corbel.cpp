@@ -53,13 +53,12 @@ DialogResource dialog119() {
   radio(kGiven, "直接输入", 110, 117, 55, kHalf);
   d.add(kEdge, ControlKind::Integer, "", 166, 117, 44, 12);
 
-  d.add(1009, ControlKind::GroupBox, "尺寸/mm(输入)", 220, 80, 215, 66);
-  d.add(1010, ControlKind::Label, "牛腿宽度", 225, 92, 60, 10);
-  d.add(kB, ControlKind::Integer, "", 285, 90, 40, 12);
-  d.add(1011, ControlKind::Label, "吊车梁肋宽度", 330, 92, 55, 10);
-  d.add(kRib, ControlKind::Integer, "", 388, 90, 42, 12);
-  d.add(1014, ControlKind::Label, "竖向力作用点至下柱边缘的水平距离a", 225, 106, 160, 10);
-  d.add(kA, ControlKind::Integer, "0", 388, 104, 42, 12);
+  d.frame(1009, "尺寸/mm(输入)", 220, 80, 215, 66).rows(10, 14).cells({{0, 60}, {0, 40}, {5, 55}, {3, 42}});
+  d.pair(1010, "牛腿宽度", kB, ControlKind::Integer).pair(1011, "吊车梁肋宽度", kRib, ControlKind::Integer);
+  d.cells({{0, 160}, {3, 42}});
+  d.pair(1014, "竖向力作用点至下柱边缘的水平距离a", kA, ControlKind::Integer, "0");
+  d.end_frame();
+  // The row of as (a with its subscript s) sits 2 lower than the pitch above: placed as it stands.
   d.add(1022, ControlKind::Label, "a", 225, 122, 6, 10);
   d.add(1004, ControlKind::Label, "s", 231, 125, 6, 8);
   d.add(kAs, ControlKind::Spin, "", 245, 120, 44, 12);
