@@ -35,37 +35,31 @@ DialogResource dialog144() {
   DialogBuilder d(144, "ZOQ-118受轴力梁受剪承载力设计", 430, 300, dlg144::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 105, 90);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 58);
-  d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
-  d.add(dlg144::kB, ControlKind::Integer, "", 174, 13, 42, 12);
-  d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
-  d.add(dlg144::kH, ControlKind::Integer, "", 174, 27, 42, 12);
-  d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
-  d.add(dlg144::kA, ControlKind::Spin, "", 174, 41, 42, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 115, 3, 105, 58).rows(10, 14).cells({{0, 44}, {10, 42}});
+  d.pair(1002, "b", dlg144::kB, ControlKind::Integer);
+  d.pair(1005, "h", dlg144::kH, ControlKind::Integer);
+  d.pair(1006, "a", dlg144::kA, ControlKind::Spin);
+  d.end_frame();
   // The flange allowance of the template: this module hides it and blanks its labels.
   d.add(dlg144::kTLabel, ControlKind::Label, "T,工形翼缘高度t", 120, 64, 53, 10);
   d.add(dlg144::kT, ControlKind::Integer, "0", 174, 62, 42, 12);
   d.add(dlg144::kTNote, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 78, 96, 10);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
-  d.add(dlg144::kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
-  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
-  d.add(dlg144::kStirrupSteel, ControlKind::Menu, "", 268, 27, 50, 12);
+  d.frame(1009, "强度/MPa(输入)", 224, 3, 100, 44).rows(10, 14).cells({{0, 36}, {3, 50}});
+  d.pair(1010, "混凝土", dlg144::kConcrete, ControlKind::Menu);
+  d.pair(1011, "箍筋", dlg144::kStirrupSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "箍筋配置(输入)", 224, 49, 100, 44);
-  d.add(1014, ControlKind::Label, "直径φ/mm", 229, 61, 38, 10);
-  d.add(dlg144::kStirrupDiameter, ControlKind::Menu, "", 268, 59, 50, 12);
-  d.add(1018, ControlKind::Label, "肢数", 229, 75, 38, 10);
-  d.add(dlg144::kLegs, ControlKind::Spin, "", 268, 73, 50, 12);
+  d.frame(1012, "箍筋配置(输入)", 224, 49, 100, 44).rows(10, 14).cells({{0, 38}, {1, 50}});
+  d.pair(1014, "直径φ/mm", dlg144::kStirrupDiameter, ControlKind::Menu);
+  d.pair(1018, "肢数", dlg144::kLegs, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "内力(输入)", 328, 3, 97, 58);
-  d.add(1008, ControlKind::Label, "N/kN(拉为正)", 333, 15, 48, 10);
-  d.add(dlg144::kN, ControlKind::Real, "0.00", 382, 13, 38, 12);
-  d.add(1016, ControlKind::Label, "M/kN·m", 333, 29, 48, 10);
-  d.add(dlg144::kM, ControlKind::Real, "0.00", 382, 27, 38, 12);
-  d.add(1022, ControlKind::Label, "V/kN", 333, 43, 48, 10);
-  d.add(dlg144::kV, ControlKind::Real, "0.00", 382, 41, 38, 12);
+  d.frame(1013, "内力(输入)", 328, 3, 97, 58).rows(10, 14).cells({{0, 48}, {1, 38}});
+  d.pair(1008, "N/kN(拉为正)", dlg144::kN, ControlKind::Real, "0.00");
+  d.pair(1016, "M/kN·m", dlg144::kM, ControlKind::Real, "0.00");
+  d.pair(1022, "V/kN", dlg144::kV, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 99, 420, 34);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 108, 300, 11);

@@ -49,10 +49,11 @@ DialogResource dialog107() {
   d.pair(dlg107::kVLabel, "V/kN", dlg107::kV, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.add(1063, ControlKind::GroupBox, "荷载形式", 238, 49, 138, 44);
-  d.add(dlg107::kConcentrated, ControlKind::CheckBox, "集中荷载为主；", 243, 60, 100, 12);
-  d.add(1018, ControlKind::Label, "集中荷载到支座距离/m", 243, 76, 80, 10);
-  d.add(dlg107::kLoadDistance, ControlKind::Real, "0.00", 326, 74, 44, 12);
+  d.frame(1063, "荷载形式", 238, 49, 138, 44).rows(11, 14).cells({{0, 100}});
+  d.cell(dlg107::kConcentrated, ControlKind::CheckBox, "集中荷载为主；");
+  d.cells({{0, 80}, {3, 44}});
+  d.pair(1018, "集中荷载到支座距离/m", dlg107::kLoadDistance, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.frame(1013, "强度/MPa(输入)", 380, 3, 95).cells({{0, 36}, {1, 46}});
   d.pair(1016, "混凝土", dlg107::kConcrete, ControlKind::Menu);

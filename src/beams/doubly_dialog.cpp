@@ -25,11 +25,10 @@ DialogResource dialog129() {
   d.end_frame();
   d.add(dlg129::kSeismicGrade, ControlKind::Menu, "", 231, 58, 81, 12);
 
-  d.add(dlg129::kInputGroup, ControlKind::GroupBox, "M、A's(输入)", 322, 3, 103, 86);
-  d.add(dlg129::kMLabel, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);
-  d.add(dlg129::kM, ControlKind::Real, "0.00", 367, 15, 52, 12);
-  d.add(1031, ControlKind::Label, "A's/mm^2", 326, 31, 40, 10);
-  d.add(dlg129::kAsp, ControlKind::Real, "0.0", 367, 29, 52, 12);
+  d.frame(dlg129::kInputGroup, "M、A's(输入)", 322, 3, 103, 86).rows(12, 14, 4).cells({{0, 40}, {1, 52}});
+  d.pair(dlg129::kMLabel, "M/kN·m", dlg129::kM, ControlKind::Real, "0.00");
+  d.pair(1031, "A's/mm^2", dlg129::kAsp, ControlKind::Real, "0.0");
+  d.end_frame();
   d.add(dlg129::kAspNote, ControlKind::Label, "A's填0(小于0.01)时求A's，填正值时按已知的A's计算", 326, 45, 95, 40);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 92, 420, 40);

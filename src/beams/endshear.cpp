@@ -58,23 +58,18 @@ DialogResource dialog117() {
   d.pair(1020, "A's", dlg117::kAsp, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.add(1023, ControlKind::GroupBox, "板内钢筋(输入)", 226, 63, 209, 54);
-  d.add(1022, ControlKind::Label, "强度 (MPa)", 231, 76, 50, 10);
-  d.add(dlg117::kSlabSteel, ControlKind::Menu, "", 284, 74, 50, 12);
-  d.add(1029, ControlKind::Label, "板上皮φ", 231, 90, 50, 10);
-  d.add(dlg117::kTopDiameter, ControlKind::Menu, "", 284, 88, 50, 12);
-  d.add(1030, ControlKind::Label, "＠", 340, 90, 12, 10);
-  d.add(dlg117::kTopSpacing, ControlKind::Menu, "", 354, 88, 50, 12);
-  d.add(1031, ControlKind::Label, "板下皮φ", 231, 104, 50, 10);
-  d.add(dlg117::kBottomDiameter, ControlKind::Menu, "", 284, 102, 50, 12);
-  d.add(1032, ControlKind::Label, "＠", 340, 104, 12, 10);
-  d.add(dlg117::kBottomSpacing, ControlKind::Menu, "", 354, 102, 50, 12);
+  d.frame(1023, "板内钢筋(输入)", 226, 63, 209, 54).rows(11, 14).cells({{0, 50}, {3, 50}});
+  d.pair(1022, "强度 (MPa)", dlg117::kSlabSteel, ControlKind::Menu);
+  d.cells({{0, 50}, {3, 50}, {6, 12}, {2, 50}});
+  d.pair(1029, "板上皮φ", dlg117::kTopDiameter, ControlKind::Menu).pair(1030, "＠", dlg117::kTopSpacing, ControlKind::Menu);
+  d.pair(1031, "板下皮φ", dlg117::kBottomDiameter, ControlKind::Menu)
+      .pair(1032, "＠", dlg117::kBottomSpacing, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "其他输入(剪力单位：kN)", 5, 118, 430, 35);
-  d.add(1033, ControlKind::Label, "重力荷载代表值梁端剪力", 10, 129, 100, 10);
-  d.add(dlg117::kGravityShear, ControlKind::Real, "0.00", 112, 127, 60, 12);
-  d.add(1034, ControlKind::Label, "构造抗震等级", 185, 129, 56, 10);
-  d.add(dlg117::kDetailGrade, ControlKind::Menu, "", 243, 127, 50, 12);
+  d.frame(1024, "其他输入(剪力单位：kN)", 5, 118, 430, 35).rows(9, 14).cells({{0, 100}, {2, 60}, {13, 56}, {2, 50}});
+  d.pair(1033, "重力荷载代表值梁端剪力", dlg117::kGravityShear, ControlKind::Real, "0.00")
+      .pair(1034, "构造抗震等级", dlg117::kDetailGrade, ControlKind::Menu);
+  d.end_frame();
   d.add(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板", 10, 141, 100, 11);
   d.add(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁", 185, 141, 110, 11);
 

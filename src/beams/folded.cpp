@@ -33,24 +33,20 @@ DialogResource dialog138() {
   DialogBuilder d(138, "ZOQ-116折梁附加箍筋计算", 380, 280, dlg138::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 104);
 
-  d.add(1001, ControlKind::GroupBox, "输入信息", 130, 3, 245, 106);
-  d.add(1002, ControlKind::Label, "折梁截面高度H/mm", 135, 16, 80, 10);
-  d.add(dlg138::kH, ControlKind::Integer, "", 218, 14, 50, 12);
-  d.add(1004, ControlKind::Label, "内折角(度)(>90度)", 135, 30, 80, 10);
-  d.add(dlg138::kAngle, ControlKind::Integer, "", 218, 28, 50, 12);
-  d.add(1005, ControlKind::Label, "箍筋强度等级/MPa", 135, 44, 80, 10);
-  d.add(dlg138::kStirrupSteel, ControlKind::Menu, "", 218, 42, 50, 12);
+  d.frame(1001, "输入信息", 130, 3, 245, 106).rows(11, 14).cells({{0, 80}, {3, 50}});
+  d.pair(1002, "折梁截面高度H/mm", dlg138::kH, ControlKind::Integer);
+  d.pair(1004, "内折角(度)(>90度)", dlg138::kAngle, ControlKind::Integer);
+  d.pair(1005, "箍筋强度等级/MPa", dlg138::kStirrupSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1006, ControlKind::GroupBox, "纵向受力钢筋(输入)", 135, 57, 235, 48);
-  d.add(1008, ControlKind::Label, "强度等级/MPa", 140, 70, 60, 10);
-  d.add(dlg138::kSteel, ControlKind::Menu, "", 202, 68, 50, 12);
-  d.add(1010, ControlKind::Label, "直径", 262, 70, 22, 10);
-  d.add(dlg138::kDiameter, ControlKind::Menu, "", 286, 68, 50, 12);
-  d.add(1011, ControlKind::Label, "/mm", 340, 70, 20, 10);
-  d.add(1012, ControlKind::Label, "全部受拉钢筋根数", 140, 86, 80, 10);
-  d.add(dlg138::kBars, ControlKind::Spin, "", 222, 84, 36, 12);
-  d.add(1014, ControlKind::Label, "未在受压区锚固根数", 262, 86, 72, 10);
-  d.add(dlg138::kUnanchored, ControlKind::Spin, "", 334, 84, 32, 12);
+  d.frame(1006, "纵向受力钢筋(输入)", 135, 57, 235, 48).rows(11, 16).cells({{0, 60}, {2, 50}, {10, 22}, {2, 50}, {4, 20}});
+  d.pair(1008, "强度等级/MPa", dlg138::kSteel, ControlKind::Menu)
+      .pair(1010, "直径", dlg138::kDiameter, ControlKind::Menu)
+      .cell(1011, "/mm");
+  d.cells({{0, 80}, {2, 36}, {4, 72}, {0, 32}});
+  d.pair(1012, "全部受拉钢筋根数", dlg138::kBars, ControlKind::Spin)
+      .pair(1014, "未在受压区锚固根数", dlg138::kUnanchored, ControlKind::Spin);
+  d.end_frame();
 
   d.add(1016, ControlKind::GroupBox, "输出结果", 5, 111, 370, 31);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 122, 250, 11);

@@ -46,41 +46,35 @@ DialogResource dialog106() {
   d.add(dlg106::kSeismic, ControlKind::CheckBox, "抗震设计", 9, 97, 45, 11);
   d.add(dlg106::kSlender, ControlKind::CheckBox, "跨高比>2.5", 55, 97, 53, 11);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 115, 3, 105, 86);
-  d.add(1002, ControlKind::Label, "b", 120, 15, 44, 10);
-  d.add(dlg106::kB, ControlKind::Integer, "", 174, 13, 42, 12);
-  d.add(1005, ControlKind::Label, "h", 120, 29, 44, 10);
-  d.add(dlg106::kH, ControlKind::Integer, "", 174, 27, 42, 12);
-  d.add(1006, ControlKind::Label, "a", 120, 43, 44, 10);
-  d.add(dlg106::kA, ControlKind::Spin, "", 174, 41, 42, 12);
-  d.add(dlg106::kTLabel, ControlKind::Label, "T,工形翼缘高度t", 120, 57, 53, 10);
-  d.add(dlg106::kT, ControlKind::Integer, "0", 174, 55, 42, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 115, 3, 105, 86).rows(10, 14).cells({{0, 44}, {10, 42}});
+  d.pair(1002, "b", dlg106::kB, ControlKind::Integer);
+  d.pair(1005, "h", dlg106::kH, ControlKind::Integer);
+  d.pair(1006, "a", dlg106::kA, ControlKind::Spin);
+  d.cells({{0, 53}, {1, 42}});
+  d.pair(dlg106::kTLabel, "T,工形翼缘高度t", dlg106::kT, ControlKind::Integer, "0");
+  d.end_frame();
   d.add(1110, ControlKind::Label, "T形t=h'f; 工形t=hf+h'f-a", 120, 72, 96, 10);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 224, 3, 100, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
-  d.add(dlg106::kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
-  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
-  d.add(dlg106::kStirrupSteel, ControlKind::Menu, "", 268, 27, 50, 12);
-  d.add(dlg106::kBentSteelLabel, ControlKind::Label, "弯起筋", 229, 43, 36, 10);
-  d.add(dlg106::kBentSteel, ControlKind::Menu, "", 268, 41, 50, 12);
+  d.frame(1009, "强度/MPa(输入)", 224, 3, 100, 58).rows(10, 14).cells({{0, 36}, {3, 50}});
+  d.pair(1010, "混凝土", dlg106::kConcrete, ControlKind::Menu);
+  d.pair(1011, "箍筋", dlg106::kStirrupSteel, ControlKind::Menu);
+  d.pair(dlg106::kBentSteelLabel, "弯起筋", dlg106::kBentSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 44);
-  d.add(1014, ControlKind::Label, "φ/mm", 229, 75, 36, 10);
-  d.add(dlg106::kStirrupDiameter, ControlKind::Menu, "", 268, 73, 50, 12);
-  d.add(1018, ControlKind::Label, "肢数", 229, 89, 36, 10);
-  d.add(dlg106::kLegs, ControlKind::Spin, "", 268, 87, 50, 12);
+  d.frame(1012, "箍筋(输入)", 224, 63, 100, 44).rows(10, 14).cells({{0, 36}, {3, 50}});
+  d.pair(1014, "φ/mm", dlg106::kStirrupDiameter, ControlKind::Menu);
+  d.pair(1018, "肢数", dlg106::kLegs, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(dlg106::kBentGroup, ControlKind::GroupBox, "弯起筋(输入)", 328, 3, 97, 58);
-  d.add(dlg106::kBentDiameterLabel, ControlKind::Label, "直径/mm", 333, 15, 40, 10);
-  d.add(dlg106::kBentDiameter, ControlKind::Menu, "", 375, 13, 44, 12);
-  d.add(dlg106::kBentCountLabel, ControlKind::Label, "根数", 333, 29, 40, 10);
-  d.add(dlg106::kBentCount, ControlKind::Spin, "", 375, 27, 44, 12);
-  d.add(dlg106::kBentAngleLabel, ControlKind::Label, "弯起角/°", 333, 43, 40, 10);
-  d.add(dlg106::kBentAngle, ControlKind::Menu, "", 375, 41, 44, 12);
+  d.frame(dlg106::kBentGroup, "弯起筋(输入)", 328, 3, 97, 58).rows(10, 14).cells({{0, 40}, {2, 44}});
+  d.pair(dlg106::kBentDiameterLabel, "直径/mm", dlg106::kBentDiameter, ControlKind::Menu);
+  d.pair(dlg106::kBentCountLabel, "根数", dlg106::kBentCount, ControlKind::Spin);
+  d.pair(dlg106::kBentAngleLabel, "弯起角/°", dlg106::kBentAngle, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(dlg106::kInputGroup, ControlKind::GroupBox, "剪力/kN(输入)", 328, 63, 97, 30);
-  d.add(dlg106::kV, ControlKind::Real, "0.00", 333, 76, 86, 12);
+  d.frame(dlg106::kInputGroup, "剪力/kN(输入)", 328, 63, 97, 30).rows(13, 14).cells({{0, 86}});
+  d.cell(dlg106::kV, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 5, 110, 420, 34);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 119, 300, 11);

@@ -33,41 +33,30 @@ DialogResource dialog112() {
   DialogBuilder d(112, "ZOQ-114实配钢筋梁及板正截面承载力计算", 480, 355, dlg112::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 120);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 106);
-  d.add(1002, ControlKind::Label, "b", 135, 19, 40, 10);
-  d.add(dlg112::kB, ControlKind::Integer, "", 178, 17, 46, 12);
-  d.add(1004, ControlKind::Label, "h", 135, 37, 40, 10);
-  d.add(dlg112::kH, ControlKind::Integer, "", 178, 35, 46, 12);
-  d.add(1006, ControlKind::Label, "a", 135, 55, 40, 10);
-  d.add(dlg112::kA, ControlKind::Spin, "", 178, 53, 46, 12);
-  d.add(1008, ControlKind::Label, "a'", 135, 73, 40, 10);
-  d.add(dlg112::kAp, ControlKind::Spin, "", 178, 71, 46, 12);
-  d.add(1010, ControlKind::Label, "楼板厚度", 135, 91, 40, 10);
-  d.add(dlg112::kSlab, ControlKind::Integer, "", 178, 89, 46, 12);
+  d.frame(1001, "尺寸/mm(输入)", 130, 3, 100, 106).rows(14, 18).cells({{0, 40}, {3, 46}});
+  d.pair(1002, "b", dlg112::kB, ControlKind::Integer);
+  d.pair(1004, "h", dlg112::kH, ControlKind::Integer);
+  d.pair(1006, "a", dlg112::kA, ControlKind::Spin);
+  d.pair(1008, "a'", dlg112::kAp, ControlKind::Spin);
+  d.pair(1010, "楼板厚度", dlg112::kSlab, ControlKind::Integer);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "钢筋数量(输入)", 234, 3, 150, 106);
-  d.add(1011, ControlKind::Label, "板宽/板厚", 239, 19, 46, 10);
-  d.add(dlg112::kWidthRatio, ControlKind::Menu, "", 286, 17, 40, 12);
-  d.add(1012, ControlKind::Label, "板上皮φ", 239, 37, 46, 10);
-  d.add(dlg112::kTopDiameter, ControlKind::Menu, "", 286, 35, 34, 12);
-  d.add(1013, ControlKind::Label, "＠", 322, 37, 10, 10);
-  d.add(dlg112::kTopSpacing, ControlKind::Menu, "", 333, 35, 44, 12);
-  d.add(1014, ControlKind::Label, "板下皮φ", 239, 55, 46, 10);
-  d.add(dlg112::kBottomDiameter, ControlKind::Menu, "", 286, 53, 34, 12);
-  d.add(1016, ControlKind::Label, "＠", 322, 55, 10, 10);
-  d.add(dlg112::kBottomSpacing, ControlKind::Menu, "", 333, 53, 44, 12);
-  d.add(1018, ControlKind::Label, "梁A's(mm^2)", 239, 73, 56, 10);
-  d.add(dlg112::kAsp, ControlKind::Real, "0.0", 296, 71, 52, 12);
-  d.add(1019, ControlKind::Label, "梁As(mm^2)", 239, 91, 56, 10);
-  d.add(dlg112::kAs, ControlKind::Real, "0.0", 296, 89, 52, 12);
+  d.frame(1009, "钢筋数量(输入)", 234, 3, 150, 106).rows(14, 18).cells({{0, 46}, {1, 40}});
+  d.pair(1011, "板宽/板厚", dlg112::kWidthRatio, ControlKind::Menu);
+  d.cells({{0, 46}, {1, 34}, {2, 10}, {1, 44}});
+  d.pair(1012, "板上皮φ", dlg112::kTopDiameter, ControlKind::Menu).pair(1013, "＠", dlg112::kTopSpacing, ControlKind::Menu);
+  d.pair(1014, "板下皮φ", dlg112::kBottomDiameter, ControlKind::Menu)
+      .pair(1016, "＠", dlg112::kBottomSpacing, ControlKind::Menu);
+  d.cells({{0, 56}, {1, 52}});
+  d.pair(1018, "梁A's(mm^2)", dlg112::kAsp, ControlKind::Real, "0.0");
+  d.pair(1019, "梁As(mm^2)", dlg112::kAs, ControlKind::Real, "0.0");
+  d.end_frame();
 
-  d.add(1023, ControlKind::GroupBox, "强度/MPa(输入)", 388, 3, 88, 70);
-  d.add(1020, ControlKind::Label, "混凝土", 393, 19, 34, 10);
-  d.add(dlg112::kFc, ControlKind::Real, "", 428, 17, 42, 12);
-  d.add(1021, ControlKind::Label, "梁纵筋", 393, 37, 34, 10);
-  d.add(dlg112::kFy, ControlKind::Real, "", 428, 35, 42, 12);
-  d.add(1022, ControlKind::Label, "板主筋", 393, 55, 34, 10);
-  d.add(dlg112::kFySlab, ControlKind::Real, "", 428, 53, 42, 12);
+  d.frame(1023, "强度/MPa(输入)", 388, 3, 88, 70).rows(14, 18).cells({{0, 34}, {1, 42}});
+  d.pair(1020, "混凝土", dlg112::kFc, ControlKind::Real);
+  d.pair(1021, "梁纵筋", dlg112::kFy, ControlKind::Real);
+  d.pair(1022, "板主筋", dlg112::kFySlab, ControlKind::Real);
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出信息", 5, 132, 471, 58);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 146, 360, 11);

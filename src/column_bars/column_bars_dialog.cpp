@@ -42,21 +42,19 @@ DialogResource dialog104() {
   d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 46, 150, 12);
   d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 48, 180, 10);
 
-  d.add(1063, ControlKind::GroupBox, "层高/m(输入)", 120, 64, 142, 30);
-  d.add(1067, ControlKind::Label, "上层", 124, 77, 16, 10);
-  d.add(kHU, ControlKind::Real, "3.000", 140, 75, 28, 12);
-  d.add(1068, ControlKind::Label, "本层", 170, 77, 16, 10);
-  d.add(kHL, ControlKind::Real, "3.000", 186, 75, 28, 12);
-  d.add(1071, ControlKind::Label, "下层", 216, 77, 16, 10);
-  d.add(kHD, ControlKind::Real, "3.000", 232, 75, 28, 12);
+  d.frame(1063, "层高/m(输入)", 120, 64, 142, 30).rows(11, 14, 4)
+      .cells({{0, 16}, {0, 28}, {2, 16}, {0, 28}, {2, 16}, {0, 28}});
+  d.pair(1067, "上层", kHU, ControlKind::Real, "3.000")
+      .pair(1068, "本层", kHL, ControlKind::Real, "3.000")
+      .pair(1071, "下层", kHD, ControlKind::Real, "3.000");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "梁材料(输入)", 266, 64, 249, 30);
-  d.add(1011, ControlKind::Label, "混凝土", 270, 77, 28, 10);
-  d.add(kBeamConcrete, ControlKind::Menu, "", 298, 75, 40, 12);
-  d.add(1012, ControlKind::Label, "纵筋强度", 341, 77, 35, 10);
-  d.add(kBeamSteel, ControlKind::Menu, "", 376, 75, 40, 12);
-  d.add(1013, ControlKind::Label, "板筋强度", 419, 77, 33, 10);
-  d.add(kSlabSteel, ControlKind::Menu, "", 452, 75, 55, 12);
+  d.frame(1009, "梁材料(输入)", 266, 64, 249, 30).rows(11, 14, 4)
+      .cells({{0, 28}, {0, 40}, {3, 35}, {0, 40}, {3, 33}, {0, 55}});
+  d.pair(1011, "混凝土", kBeamConcrete, ControlKind::Menu)
+      .pair(1012, "纵筋强度", kBeamSteel, ControlKind::Menu)
+      .pair(1013, "板筋强度", kSlabSteel, ControlKind::Menu);
+  d.end_frame();
 
   // The beam and slab at the column top, then at the column bottom.
   struct Row {

@@ -30,38 +30,32 @@ DialogResource dialog131() {
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
   d.add(kHint, ControlKind::Label, "x是水平向,y竖直向", 5, 118, 110, 10);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 120, 3, 100, 100);
-  d.add(1002, ControlKind::Label, "b", 125, 15, 40, 10);
-  d.add(kB, ControlKind::Integer, "", 168, 13, 46, 12);
-  d.add(1005, ControlKind::Label, "h", 125, 29, 40, 10);
-  d.add(kH, ControlKind::Integer, "", 168, 27, 46, 12);
-  d.add(1006, ControlKind::Label, "a", 125, 43, 40, 10);
-  d.add(kA, ControlKind::Spin, "40", 168, 41, 46, 12);
-  d.add(kCircleNote, ControlKind::Label, "b填0是圆柱，h=D", 125, 57, 90, 10);
-  d.add(1008, ControlKind::Label, "柱净高Hn/m", 125, 71, 42, 10);
-  d.add(kHn, ControlKind::Real, "", 168, 69, 46, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 120, 3, 100, 100).rows(10, 14).cells({{0, 40}, {3, 46}});
+  d.pair(1002, "b", kB, ControlKind::Integer);
+  d.pair(1005, "h", kH, ControlKind::Integer);
+  d.pair(1006, "a", kA, ControlKind::Spin, "40");
+  d.cells({{0, 90}});
+  d.cell(kCircleNote, "b填0是圆柱，h=D");
+  d.cells({{0, 42}, {1, 46}});
+  d.pair(1008, "柱净高Hn/m", kHn, ControlKind::Real);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 224, 3, 100, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 229, 15, 36, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 268, 13, 50, 12);
-  d.add(1011, ControlKind::Label, "箍筋", 229, 29, 36, 10);
-  d.add(kTieGrade, ControlKind::Menu, "", 268, 27, 50, 12);
-  d.add(1013, ControlKind::Label, "抗震等级", 229, 43, 36, 10);
-  d.add(kSeismic, ControlKind::Menu, "", 268, 41, 50, 12);
+  d.frame(1009, "材料/MPa(输入)", 224, 3, 100, 58).rows(10, 14).cells({{0, 36}, {3, 50}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "箍筋", kTieGrade, ControlKind::Menu);
+  d.pair(1013, "抗震等级", kSeismic, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "箍筋(输入)", 224, 63, 100, 40);
-  d.add(kDiameterLabel, ControlKind::Label, "直径φ", 229, 75, 36, 10);
-  d.add(kTieDiameter, ControlKind::Menu, "", 268, 73, 50, 12);
-  d.add(kLegsLabel, ControlKind::Label, "肢数", 229, 89, 36, 10);
-  d.add(kLegs, ControlKind::Spin, "2", 268, 87, 50, 12);
+  d.frame(1012, "箍筋(输入)", 224, 63, 100, 40).rows(10, 14).cells({{0, 36}, {3, 50}});
+  d.pair(kDiameterLabel, "直径φ", kTieDiameter, ControlKind::Menu);
+  d.pair(kLegsLabel, "肢数", kLegs, ControlKind::Spin, "2");
+  d.end_frame();
 
-  d.add(1023, ControlKind::GroupBox, "内力/kN(输入)", 328, 3, 97, 58);
-  d.add(kNLabel, ControlKind::Label, "N(压为正)", 333, 15, 38, 10);
-  d.add(kN, ControlKind::Real, "0.00", 372, 13, 47, 12);
-  d.add(kVxLabel, ControlKind::Label, "Vx", 333, 29, 38, 10);
-  d.add(kVx, ControlKind::Real, "0.00", 372, 27, 47, 12);
-  d.add(kVyLabel, ControlKind::Label, "Vy", 333, 43, 38, 10);
-  d.add(kVy, ControlKind::Real, "0.00", 372, 41, 47, 12);
+  d.frame(1023, "内力/kN(输入)", 328, 3, 97, 58).rows(10, 14).cells({{0, 38}, {1, 47}});
+  d.pair(kNLabel, "N(压为正)", kN, ControlKind::Real, "0.00");
+  d.pair(kVxLabel, "Vx", kVx, ControlKind::Real, "0.00");
+  d.pair(kVyLabel, "Vy", kVy, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 120, 105, 305, 42);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 115, 295, 11);

@@ -33,20 +33,19 @@ DialogResource dialog102() {
   d.end_frame();
   d.add(1018, ControlKind::Label, "b填0是圆截面柱", 125, 64, 78, 10);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 207, 3, 72, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 211, 17, 28, 10);
-  d.add(dlg102::kConcrete, ControlKind::Menu, "", 240, 15, 34, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 211, 31, 28, 10);
-  d.add(dlg102::kSteel, ControlKind::Menu, "", 240, 29, 34, 12);
+  d.frame(1009, "强度/MPa(输入)", 207, 3, 72, 44).rows(12, 14, 4).cells({{0, 28}, {1, 34}});
+  d.pair(1010, "混凝土", dlg102::kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", dlg102::kSteel, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1012, ControlKind::GroupBox, "最小配筋率", 283, 3, 79, 44);
   d.add(dlg102::kRatio, ControlKind::Menu, "", 287, 15, 36, 12);
   d.add(dlg102::kRatioOut, ControlKind::Real, "", 287, 29, 36, 12);
   d.add(dlg102::kRatioLabel, ControlKind::Label, "%（输入）", 325, 17, 36, 10);
 
-  d.add(1013, ControlKind::GroupBox, "输入参数", 207, 49, 153, 28);
-  d.add(dlg102::kForceLabel, ControlKind::Label, "轴压(拉填负值)力/kN", 211, 62, 84, 10);
-  d.add(dlg102::kForce, ControlKind::Real, "0.00", 296, 60, 58, 12);
+  d.frame(1013, "输入参数", 207, 49, 153, 28).rows(11, 14, 4).cells({{0, 84}, {1, 58}});
+  d.pair(dlg102::kForceLabel, "轴压(拉填负值)力/kN", dlg102::kForce, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 125, 79, 235, 64);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 130, 91, 225, 12);

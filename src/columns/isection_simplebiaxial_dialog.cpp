@@ -30,47 +30,42 @@ DialogResource dialog101() {
   DialogBuilder d(101, "ZOQ-211对称配筋工形截面柱单向偏心受压（拉）计算", 440, dlg101::kOpenHeight, dlg101::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 155);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸(输入)", 130, 3, 93, 100);
-  d.add(dlg101::kALabel, ControlKind::Label, "a/mm", 135, 16, 38, 10);
-  d.add(dlg101::kA, ControlKind::Spin, "40", 175, 14, 43, 12);
-  d.add(1002, ControlKind::Label, "b/mm", 135, 30, 38, 10);
-  d.add(dlg101::kB, ControlKind::Integer, "", 175, 28, 43, 12);
-  d.add(1005, ControlKind::Label, "h/mm", 135, 44, 38, 10);
-  d.add(dlg101::kH, ControlKind::Integer, "", 175, 42, 43, 12);
-  d.add(1041, ControlKind::Label, "b", 135, 58, 8, 10);
+  // The flange rows set their subscript f below the row, between the letter and its unit.
+  d.frame(1001, "截面尺寸(输入)", 130, 3, 93, 100).rows(11, 14).cells({{0, 38}, {2, 43}});
+  d.pair(dlg101::kALabel, "a/mm", dlg101::kA, ControlKind::Spin, "40");
+  d.pair(1002, "b/mm", dlg101::kB, ControlKind::Integer);
+  d.pair(1005, "h/mm", dlg101::kH, ControlKind::Integer);
+  d.cells({{0, 8}, {6, 24}, {2, 43}});
+  d.cell(1041, "b");
   d.add(1012, ControlKind::Label, "f", 143, 61, 6, 8);
-  d.add(1030, ControlKind::Label, "/mm", 149, 58, 24, 10);
-  d.add(dlg101::kBf, ControlKind::Integer, "", 175, 56, 43, 12);
-  d.add(1045, ControlKind::Label, "h", 135, 72, 8, 10);
+  d.cell(1030, "/mm").cell(dlg101::kBf, ControlKind::Integer);
+  d.cell(1045, "h");
   d.add(1044, ControlKind::Label, "f", 143, 75, 6, 8);
-  d.add(1047, ControlKind::Label, "/mm", 149, 72, 24, 10);
-  d.add(dlg101::kHf, ControlKind::Real, "0.0", 175, 70, 43, 12);
-  d.add(1006, ControlKind::Label, "lc/m", 135, 86, 38, 10);
-  d.add(dlg101::kLc, ControlKind::Real, "", 175, 84, 43, 12);
+  d.cell(1047, "/mm").cell(dlg101::kHf, ControlKind::Real, "0.0");
+  d.cells({{0, 38}, {2, 43}});
+  d.pair(1006, "lc/m", dlg101::kLc, ControlKind::Real);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 227, 3, 108, 100);
-  d.add(1010, ControlKind::Label, "混凝土", 232, 16, 40, 10);
-  d.add(dlg101::kConcrete, ControlKind::Menu, "", 275, 14, 55, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 232, 30, 40, 10);
-  d.add(dlg101::kSteel, ControlKind::Menu, "", 275, 28, 55, 12);
-  d.add(dlg101::kRatioLabel, ControlKind::Label, "最小配筋率", 232, 44, 35, 10);
-  d.add(dlg101::kRatio, ControlKind::Menu, "", 268, 42, 31, 12);
-  d.add(dlg101::kRatioUnit, ControlKind::Label, "%（输入）", 300, 44, 34, 10);
-  d.add(dlg101::kCornerLabel, ControlKind::Label, "指定角筋直径/mm", 232, 58, 98, 10);
-  d.add(dlg101::kCorner, ControlKind::Menu, "", 275, 70, 55, 12);
+  // The corner bar's list sits on the row under its label.
+  d.frame(1009, "强度/MPa(输入)", 227, 3, 108, 100).rows(11, 14).cells({{0, 40}, {3, 55}});
+  d.pair(1010, "混凝土", dlg101::kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", dlg101::kSteel, ControlKind::Menu);
+  d.cells({{0, 35}, {1, 31}, {1, 34}});
+  d.pair(dlg101::kRatioLabel, "最小配筋率", dlg101::kRatio, ControlKind::Menu).cell(dlg101::kRatioUnit, "%（输入）");
+  d.cells({{0, 98}});
+  d.cell(dlg101::kCornerLabel, "指定角筋直径/mm");
+  d.cells({{43, 55}});
+  d.cell(dlg101::kCorner, ControlKind::Menu);
+  d.end_frame();
   d.add(dlg101::kSeismic, ControlKind::CheckBox, "抗震设计", 232, 86, 98, 12);
 
-  d.add(1013, ControlKind::GroupBox, "内力/kN，kN·m(输入)", 340, 3, 95, 100);
-  d.add(1014, ControlKind::Label, "轴力(压为正)", 345, 16, 40, 10);
-  d.add(dlg101::kN, ControlKind::Real, "0.00", 385, 14, 45, 12);
-  d.add(dlg101::kM2Label, ControlKind::Label, "强轴M2", 345, 30, 40, 10);
-  d.add(dlg101::kM2, ControlKind::Real, "0.00", 385, 28, 45, 12);
-  d.add(dlg101::kM1Label, ControlKind::Label, "M1", 345, 44, 40, 10);
-  d.add(dlg101::kM1, ControlKind::Real, "0.00", 385, 42, 45, 12);
-  d.add(dlg101::kMy2Label, ControlKind::Label, "弱轴M2", 345, 58, 40, 10);
-  d.add(dlg101::kMy2, ControlKind::Real, "0.00", 385, 56, 45, 12);
-  d.add(dlg101::kMy1Label, ControlKind::Label, "M1", 345, 72, 40, 10);
-  d.add(dlg101::kMy1, ControlKind::Real, "0.00", 385, 70, 45, 12);
+  d.frame(1013, "内力/kN，kN·m(输入)", 340, 3, 95, 100).rows(11, 14).cells({{0, 40}, {0, 45}});
+  d.pair(1014, "轴力(压为正)", dlg101::kN, ControlKind::Real, "0.00");
+  d.pair(dlg101::kM2Label, "强轴M2", dlg101::kM2, ControlKind::Real, "0.00");
+  d.pair(dlg101::kM1Label, "M1", dlg101::kM1, ControlKind::Real, "0.00");
+  d.pair(dlg101::kMy2Label, "弱轴M2", dlg101::kMy2, ControlKind::Real, "0.00");
+  d.pair(dlg101::kMy1Label, "M1", dlg101::kMy1, ControlKind::Real, "0.00");
+  d.end_frame();
   // Controls of other column dialogs in the same template; no module of this dialog
   // shows them.
   int x = 345;

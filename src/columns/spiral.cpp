@@ -35,29 +35,23 @@ DialogResource dialog118() {
                   dlg118::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
 
-  d.add(1001, ControlKind::GroupBox, "柱尺寸/mm(输入)", 110, 3, 105, 58);
-  d.add(1002, ControlKind::Label, "直径d", 115, 15, 50, 10);
-  d.add(dlg118::kD, ControlKind::Integer, "0", 165, 13, 45, 12);
-  d.add(1006, ControlKind::Label, "长度lo", 115, 29, 50, 10);
-  d.add(dlg118::kL0, ControlKind::Integer, "0", 165, 27, 45, 12);
-  d.add(1008, ControlKind::Label, "纵筋保护层厚", 115, 43, 50, 10);
-  d.add(dlg118::kCover, ControlKind::Spin, "30", 165, 41, 45, 12);
+  d.frame(1001, "柱尺寸/mm(输入)", 110, 3, 105, 58).rows(10, 14).cells({{0, 50}, {0, 45}});
+  d.pair(1002, "直径d", dlg118::kD, ControlKind::Integer, "0");
+  d.pair(1006, "长度lo", dlg118::kL0, ControlKind::Integer, "0");
+  d.pair(1008, "纵筋保护层厚", dlg118::kCover, ControlKind::Spin, "30");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 220, 3, 90, 58);
-  d.add(1010, ControlKind::Label, "混凝土", 225, 15, 35, 10);
-  d.add(dlg118::kConcrete, ControlKind::Menu, "", 262, 13, 43, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 225, 29, 35, 10);
-  d.add(dlg118::kSteel, ControlKind::Menu, "", 262, 27, 43, 12);
-  d.add(1014, ControlKind::Label, "箍筋", 225, 43, 35, 10);
-  d.add(dlg118::kSpiralSteel, ControlKind::Menu, "", 262, 41, 43, 12);
+  d.frame(1009, "强度/MPa(输入)", 220, 3, 90, 58).rows(10, 14).cells({{0, 35}, {2, 43}});
+  d.pair(1010, "混凝土", dlg118::kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", dlg118::kSteel, ControlKind::Menu);
+  d.pair(1014, "箍筋", dlg118::kSpiralSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "箍筋、纵筋、N(输入)", 315, 3, 136, 58);
-  d.add(1016, ControlKind::Label, "箍筋直径/mm", 320, 15, 70, 10);
-  d.add(dlg118::kSpiralBar, ControlKind::Menu, "", 395, 13, 50, 12);
-  d.add(1018, ControlKind::Label, "纵筋A's/mm^2", 320, 29, 70, 10);
-  d.add(dlg118::kAs, ControlKind::Real, "0.0", 395, 27, 50, 12);
-  d.add(dlg118::kForceLabel, ControlKind::Label, "轴压力/kN", 320, 43, 70, 10);
-  d.add(dlg118::kForce, ControlKind::Real, "0.00", 395, 41, 50, 12);
+  d.frame(1012, "箍筋、纵筋、N(输入)", 315, 3, 136, 58).rows(10, 14).cells({{0, 70}, {5, 50}});
+  d.pair(1016, "箍筋直径/mm", dlg118::kSpiralBar, ControlKind::Menu);
+  d.pair(1018, "纵筋A's/mm^2", dlg118::kAs, ControlKind::Real, "0.0");
+  d.pair(dlg118::kForceLabel, "轴压力/kN", dlg118::kForce, ControlKind::Real, "0.00");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 110, 64, 341, 52);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 115, 76, 331, 12);

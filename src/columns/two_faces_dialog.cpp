@@ -28,33 +28,27 @@ DialogResource dialog128() {
   DialogBuilder d(128, "ZOQ-205非对称配筋矩形截面柱单向偏心受拉计算", 505, dlg128::kOpenHeight, dlg128::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 95, 95);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 105, 3, 85, 66);
-  d.add(1002, ControlKind::Label, "b", 110, 15, 28, 10);
-  d.add(dlg128::kB, ControlKind::Integer, "50", 140, 13, 45, 12);
-  d.add(1005, ControlKind::Label, "h", 110, 28, 28, 10);
-  d.add(dlg128::kH, ControlKind::Integer, "50", 140, 26, 45, 12);
-  d.add(1014, ControlKind::Label, "a=a'", 110, 41, 28, 10);
-  d.add(dlg128::kA, ControlKind::Spin, "40", 140, 39, 45, 12);
-  d.add(dlg128::kLcLabel, ControlKind::Label, "lc", 110, 54, 28, 10);
-  d.add(dlg128::kLc, ControlKind::Integer, "0", 140, 52, 45, 12);
+  d.frame(1001, "尺寸/mm（输入）", 105, 3, 85, 66).rows(10, 13).cells({{0, 28}, {2, 45}});
+  d.pair(1002, "b", dlg128::kB, ControlKind::Integer, "50");
+  d.pair(1005, "h", dlg128::kH, ControlKind::Integer, "50");
+  d.pair(1014, "a=a'", dlg128::kA, ControlKind::Spin, "40");
+  d.pair(dlg128::kLcLabel, "lc", dlg128::kLc, ControlKind::Integer, "0");
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度(输入)", 195, 3, 85, 40);
-  d.add(1010, ControlKind::Label, "混凝土", 200, 15, 30, 10);
-  d.add(dlg128::kConcrete, ControlKind::Menu, "", 235, 13, 40, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 200, 28, 30, 10);
-  d.add(dlg128::kSteel, ControlKind::Menu, "", 235, 26, 40, 12);
+  d.frame(1009, "强度(输入)", 195, 3, 85, 40).rows(10, 13).cells({{0, 30}, {5, 40}});
+  d.pair(1010, "混凝土", dlg128::kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", dlg128::kSteel, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1063, ControlKind::GroupBox, "As/mm^2(输入)", 285, 3, 95, 40);
-  d.add(dlg128::kAsLabel, ControlKind::Label, "As", 290, 15, 30, 10);
-  d.add(dlg128::kAs, ControlKind::Real, "0.0", 325, 13, 50, 12);
-  d.add(1022, ControlKind::Label, "A's", 290, 28, 30, 10);
-  d.add(dlg128::kAsp, ControlKind::Real, "0.0", 325, 26, 50, 12);
+  d.frame(1063, "As/mm^2(输入)", 285, 3, 95, 40).rows(10, 13).cells({{0, 30}, {5, 50}});
+  d.pair(dlg128::kAsLabel, "As", dlg128::kAs, ControlKind::Real, "0.0");
+  d.pair(1022, "A's", dlg128::kAsp, ControlKind::Real, "0.0");
+  d.end_frame();
 
-  d.add(dlg128::kForceGroup, ControlKind::GroupBox, "内力信息(输入)", 385, 3, 115, 40);
-  d.add(dlg128::kAxialLabel, ControlKind::Label, "e0/mm", 390, 15, 45, 10);
-  d.add(dlg128::kAxial, ControlKind::Real, "0.0", 440, 13, 55, 12);
-  d.add(dlg128::kMomentLabel, ControlKind::Label, "M1/M2=", 390, 28, 45, 10);
-  d.add(dlg128::kMoment, ControlKind::Real, "0.000", 440, 26, 55, 12);
+  d.frame(dlg128::kForceGroup, "内力信息(输入)", 385, 3, 115, 40).rows(10, 13).cells({{0, 45}, {5, 55}});
+  d.pair(dlg128::kAxialLabel, "e0/mm", dlg128::kAxial, ControlKind::Real, "0.0");
+  d.pair(dlg128::kMomentLabel, "M1/M2=", dlg128::kMoment, ControlKind::Real, "0.000");
+  d.end_frame();
   d.add(dlg128::kSeismic, ControlKind::CheckBox, "抗震设计(仅用于As=A's)", 195, 50, 150, 12);
 
   d.add(1013, ControlKind::GroupBox, "输出结果", 105, 70, 395, 32);

@@ -45,23 +45,20 @@ DialogResource dialog140() {
   d.add(dlg140::kLcLabel, ControlKind::Label, "lc", 135, 86, 30, 10);
   d.add(dlg140::kLc, ControlKind::Integer, "40", 175, 84, 50, 12);
 
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 235, 3, 95, 44);
-  d.add(1010, ControlKind::Label, "混凝土", 240, 16, 35, 10);
-  d.add(dlg140::kConcrete, ControlKind::Menu, "", 280, 14, 45, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 240, 30, 35, 10);
-  d.add(dlg140::kSteel, ControlKind::Menu, "", 280, 28, 45, 12);
+  d.frame(1009, "强度/MPa(输入)", 235, 3, 95, 44).rows(11, 14).cells({{0, 35}, {5, 45}});
+  d.pair(1010, "混凝土", dlg140::kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", dlg140::kSteel, ControlKind::Menu);
+  d.end_frame();
   d.add(dlg140::kL0Label, ControlKind::Label, "轴压长度lo/mm(输入)", 235, 52, 95, 10);
   d.add(dlg140::kL0, ControlKind::Integer, "40", 280, 63, 45, 12);
   d.add(dlg140::kAspLabel, ControlKind::Label, "已知A\"s/mm^2", 235, 79, 95, 10);
   d.add(dlg140::kAsp, ControlKind::Real, "0.0", 280, 90, 45, 12);
 
-  d.add(1013, ControlKind::GroupBox, "内力/kN，kN·m(输入)", 335, 3, 95, 72);
-  d.add(1014, ControlKind::Label, "轴力(压为正)", 340, 16, 40, 10);
-  d.add(dlg140::kN, ControlKind::Real, "0.00", 380, 14, 45, 12);
-  d.add(dlg140::kM2Label, ControlKind::Label, "M2", 340, 30, 40, 10);
-  d.add(dlg140::kM2, ControlKind::Real, "0.00", 380, 28, 45, 12);
-  d.add(dlg140::kM1Label, ControlKind::Label, "M1", 340, 44, 40, 10);
-  d.add(dlg140::kM1, ControlKind::Real, "0.00", 380, 42, 45, 12);
+  d.frame(1013, "内力/kN，kN·m(输入)", 335, 3, 95, 72).rows(11, 14).cells({{0, 40}, {0, 45}});
+  d.pair(1014, "轴力(压为正)", dlg140::kN, ControlKind::Real, "0.00");
+  d.pair(dlg140::kM2Label, "M2", dlg140::kM2, ControlKind::Real, "0.00");
+  d.pair(dlg140::kM1Label, "M1", dlg140::kM1, ControlKind::Real, "0.00");
+  d.end_frame();
   d.add(dlg140::kSeismic, ControlKind::CheckBox, "抗震设计", 340, 80, 85, 12);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 105, 300, 62);

@@ -43,21 +43,17 @@ DialogResource dialog121() {
   d.add(1005, ControlKind::Label, "纵筋保护层厚c/mm", 135, 58, 85, 10);
   d.add(kCover, ControlKind::Spin, "", 220, 56, 55, 12);
 
-  d.add(1012, ControlKind::GroupBox, "箍筋信息(输入)", 130, 75, 150, 69);
-  d.add(1006, ControlKind::Label, "箍筋直径d/mm", 135, 86, 80, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 220, 84, 55, 12);
-  d.add(1007, ControlKind::Label, "箍筋间距s/mm", 135, 100, 80, 10);
-  d.add(kSpacing, ControlKind::Spin, "", 220, 98, 55, 12);
-  d.add(1008, ControlKind::Label, "宽度b内箍筋肢数", 135, 114, 80, 10);
-  d.add(kLegsB, ControlKind::Spin, "", 220, 112, 55, 12);
-  d.add(1010, ControlKind::Label, "高度h内箍筋肢数", 135, 128, 80, 10);
-  d.add(kLegsH, ControlKind::Spin, "", 220, 126, 55, 12);
+  d.frame(1012, "箍筋信息(输入)", 130, 75, 150, 69).rows(9, 14).cells({{0, 80}, {5, 55}});
+  d.pair(1006, "箍筋直径d/mm", kDiameter, ControlKind::Menu);
+  d.pair(1007, "箍筋间距s/mm", kSpacing, ControlKind::Spin);
+  d.pair(1008, "宽度b内箍筋肢数", kLegsB, ControlKind::Spin);
+  d.pair(1010, "高度h内箍筋肢数", kLegsH, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1063, ControlKind::GroupBox, "强度等级(输入)", 285, 3, 150, 44);
-  d.add(1011, ControlKind::Label, "混凝土", 290, 15, 50, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 350, 13, 80, 12);
-  d.add(1013, ControlKind::Label, "箍筋", 290, 30, 50, 10);
-  d.add(kSteel, ControlKind::Menu, "", 350, 28, 80, 12);
+  d.frame(1063, "强度等级(输入)", 285, 3, 150, 44).rows(10, 15).cells({{0, 50}, {10, 80}});
+  d.pair(1011, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1013, "箍筋", kSteel, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1009, ControlKind::GroupBox, "输出信息", 5, 145, 430, 20);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 153, 270, 10);

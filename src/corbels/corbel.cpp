@@ -34,15 +34,12 @@ DialogResource dialog119() {
   DialogBuilder d(119, "ZOQ-1001柱牛腿的截面尺寸与受力钢筋计算", 440, 370);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 95, 170);
 
-  d.add(1001, ControlKind::GroupBox, "荷载/kN，β(输入)", 105, 3, 330, 74);
-  d.add(1002, ControlKind::Label, "作用于牛腿顶部按荷载效应标准值组合计算的竖向力值Fvk", 110, 15, 250, 10);
-  d.add(kFvk, ControlKind::Real, "0.0", 365, 13, 65, 12);
-  d.add(1005, ControlKind::Label, "作用于牛腿顶部按荷载效应标准值组合计算的水平拉力值Fhk", 110, 29, 250, 10);
-  d.add(kFhk, ControlKind::Real, "0.0", 365, 27, 65, 12);
-  d.add(1006, ControlKind::Label, "竖向力设计值Fv", 110, 43, 80, 10);
-  d.add(kFv, ControlKind::Real, "0.0", 190, 41, 60, 12);
-  d.add(1008, ControlKind::Label, "水平拉力设计值Fh", 260, 43, 100, 10);
-  d.add(kFh, ControlKind::Real, "0.0", 365, 41, 65, 12);
+  d.frame(1001, "荷载/kN，β(输入)", 105, 3, 330, 74).rows(10, 14).cells({{0, 250}, {5, 65}});
+  d.pair(1002, "作用于牛腿顶部按荷载效应标准值组合计算的竖向力值Fvk", kFvk, ControlKind::Real, "0.0");
+  d.pair(1005, "作用于牛腿顶部按荷载效应标准值组合计算的水平拉力值Fhk", kFhk, ControlKind::Real, "0.0");
+  d.cells({{0, 80}, {0, 60}, {10, 100}, {5, 65}});
+  d.pair(1006, "竖向力设计值Fv", kFv, ControlKind::Real, "0.0").pair(1008, "水平拉力设计值Fh", kFh, ControlKind::Real, "0.0");
+  d.end_frame();
   auto radio = [&d](int id, const char* text, int x, int y, int w, int group) {
     d.add(id, ControlKind::Radio, text, x, y, w, 12);
     d.control(id).group = group;
@@ -56,22 +53,19 @@ DialogResource dialog119() {
   radio(kGiven, "直接输入", 110, 117, 55, kHalf);
   d.add(kEdge, ControlKind::Integer, "", 166, 117, 44, 12);
 
-  d.add(1009, ControlKind::GroupBox, "尺寸/mm(输入)", 220, 80, 215, 66);
-  d.add(1010, ControlKind::Label, "牛腿宽度", 225, 92, 60, 10);
-  d.add(kB, ControlKind::Integer, "", 285, 90, 40, 12);
-  d.add(1011, ControlKind::Label, "吊车梁肋宽度", 330, 92, 55, 10);
-  d.add(kRib, ControlKind::Integer, "", 388, 90, 42, 12);
-  d.add(1014, ControlKind::Label, "竖向力作用点至下柱边缘的水平距离a", 225, 106, 160, 10);
-  d.add(kA, ControlKind::Integer, "0", 388, 104, 42, 12);
+  d.frame(1009, "尺寸/mm(输入)", 220, 80, 215, 66).rows(10, 14).cells({{0, 60}, {0, 40}, {5, 55}, {3, 42}});
+  d.pair(1010, "牛腿宽度", kB, ControlKind::Integer).pair(1011, "吊车梁肋宽度", kRib, ControlKind::Integer);
+  d.cells({{0, 160}, {3, 42}});
+  d.pair(1014, "竖向力作用点至下柱边缘的水平距离a", kA, ControlKind::Integer, "0");
+  d.end_frame();
+  // The row of as (a with its subscript s) sits 2 lower than the pitch above: placed as it stands.
   d.add(1022, ControlKind::Label, "a", 225, 122, 6, 10);
   d.add(1004, ControlKind::Label, "s", 231, 125, 6, 8);
   d.add(kAs, ControlKind::Spin, "", 245, 120, 44, 12);
 
-  d.add(1012, ControlKind::GroupBox, "材料强度/MPa(输入)", 105, 149, 330, 28);
-  d.add(1016, ControlKind::Label, "混凝土", 110, 161, 40, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 150, 159, 60, 12);
-  d.add(1018, ControlKind::Label, "受拉纵筋", 225, 161, 45, 10);
-  d.add(kBarGrade, ControlKind::Menu, "", 270, 159, 60, 12);
+  d.frame(1012, "材料强度/MPa(输入)", 105, 149, 330, 28).rows(10, 14).cells({{0, 40}, {0, 60}, {15, 45}, {0, 60}});
+  d.pair(1016, "混凝土", kConcrete, ControlKind::Menu).pair(1018, "受拉纵筋", kBarGrade, ControlKind::Menu);
+  d.end_frame();
 
   d.add(1013, ControlKind::GroupBox, "输出结果", 5, 180, 430, 52);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 190, 320, 11);

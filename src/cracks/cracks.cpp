@@ -72,16 +72,16 @@ DialogResource dialog113() {
   real_format(d, kDeq, "(F8.2)");
   d.end_frame();
 
-  // The load row lies 2 higher in its frame than the rows of the builder.
-  d.add(kLoadGroup, ControlKind::GroupBox, "内力(输入)", 226, 49, 199, 28);
-  d.add(kLoadLabel, ControlKind::Label, "Mq/kN·m", 231, 61, 44, 10);
-  d.add(kLoad, ControlKind::Real, "0.00", 276, 59, 52, 12);
+  // One row, 2 higher in its frame than the builder's first: Mq, then e0 with its
+  // subscript set below the row.
+  d.frame(kLoadGroup, "内力(输入)", 226, 49, 199, 28).rows(10, 14).cells({{0, 44}, {1, 52}, {6, 6}, {6, 18}, {3, 52}});
+  d.pair(kLoadLabel, "Mq/kN·m", kLoad, ControlKind::Real, "0.00");
   real_format(d, kLoad, "(F8.2)");
-  d.add(kE0Label, ControlKind::Label, "e", 334, 61, 6, 10);
+  d.cell(kE0Label, "e");
   d.add(kE0Index, ControlKind::Label, "0", 340, 64, 6, 8);
-  d.add(kE0Unit, ControlKind::Label, "/mm", 346, 61, 18, 10);
-  d.add(kE0, ControlKind::Real, "0.0", 367, 59, 52, 12);
+  d.cell(kE0Unit, "/mm").cell(kE0, ControlKind::Real, "0.0");
   real_format(d, kE0, "(F8.1)");
+  d.end_frame();
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
   d.add(1024, ControlKind::GroupBox, "输出结果", 130, 91, 295, 40);
@@ -124,9 +124,9 @@ DialogResource dialog125() {
   d.end_frame();
 
   // The moment row lies 2 higher in its frame than the rows of the builder.
-  d.add(1012, ControlKind::GroupBox, "荷载准永久组合值(输入)", 330, 49, 95, 28);
-  d.add(1044, ControlKind::Label, "Mq/kN·m", 335, 61, 36, 10);
-  d.add(kMq, ControlKind::Real, "0.00", 372, 59, 48, 12);
+  d.frame(1012, "荷载准永久组合值(输入)", 330, 49, 95, 28).rows(10, 14).cells({{0, 36}, {1, 48}});
+  d.pair(1044, "Mq/kN·m", kMq, ControlKind::Real, "0.00");
+  d.end_frame();
   real_format(d, kMq, "(F11.2)");
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 

@@ -42,37 +42,29 @@ DialogResource anchorage_dialog(int id, const char* caption, const char* b_label
   using namespace dlg145;
   DialogBuilder d(id, caption, 430, 340, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 128);
-  d.add(1001, ControlKind::GroupBox, "局压面积/mm(输入)", 160, 3, 130, 86);
-  d.add(1002, ControlKind::Label, b_label, 165, 15, 80, 10);
-  d.add(kB, ControlKind::Integer, "", 248, 13, 38, 12);
-  d.add(1005, ControlKind::Label, h_label, 165, 29, 80, 10);
-  d.add(kH, ControlKind::Integer, "", 248, 27, 38, 12);
-  d.add(1006, ControlKind::Label, h2_label, 165, 43, 80, 10);
-  d.add(kH2, ControlKind::Integer, "", 248, 41, 38, 12);
-  d.add(1008, ControlKind::Label, "预应力筋孔个数", 165, 57, 80, 10);
-  d.add(kDucts, ControlKind::Spin, "", 248, 55, 38, 12);
-  d.add(1011, ControlKind::Label, "预应力筋孔直径", 165, 71, 80, 10);
-  d.add(kDuct, ControlKind::Spin, "", 248, 69, 38, 12);
-  d.add(1012, ControlKind::GroupBox, "强度/MPa(输入)", 295, 3, 130, 44);
-  d.add(1014, ControlKind::Label, "混凝土", 300, 15, 40, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 345, 13, 75, 12);
-  d.add(1016, ControlKind::Label, "钢筋", 300, 29, 40, 10);
-  d.add(kSteel, ControlKind::Menu, "", 345, 27, 75, 12);
+  d.frame(1001, "局压面积/mm(输入)", 160, 3, 130, 86).rows(10, 14).cells({{0, 80}, {3, 38}});
+  d.pair(1002, b_label, kB, ControlKind::Integer);
+  d.pair(1005, h_label, kH, ControlKind::Integer);
+  d.pair(1006, h2_label, kH2, ControlKind::Integer);
+  d.pair(1008, "预应力筋孔个数", kDucts, ControlKind::Spin);
+  d.pair(1011, "预应力筋孔直径", kDuct, ControlKind::Spin);
+  d.end_frame();
+  d.frame(1012, "强度/MPa(输入)", 295, 3, 130, 44).rows(10, 14).cells({{0, 40}, {5, 75}});
+  d.pair(1014, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1016, "钢筋", kSteel, ControlKind::Menu);
+  d.end_frame();
   d.add(1018, ControlKind::Label, "压力F/kN(输入)", 300, 56, 60, 10);
   d.add(kLoad, ControlKind::Real, "10.0", 362, 54, 58, 12);
-  d.add(1013, ControlKind::GroupBox, "间接钢筋(输入)", 160, 91, 265, 42);
-  d.add(1020, ControlKind::Label, "钢筋直径/mm", 165, 103, 46, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 212, 101, 36, 12);
-  d.add(1022, ControlKind::Label, "横向筋长/mm", 253, 103, 46, 10);
-  d.add(kLength1, ControlKind::Integer, "", 300, 101, 36, 12);
-  d.add(1030, ControlKind::Label, "竖向筋根数", 340, 103, 46, 10);
-  d.add(kCount1, ControlKind::Spin, "", 385, 101, 36, 12);
-  d.add(1031, ControlKind::Label, "竖向筋长/mm", 165, 118, 46, 10);
-  d.add(kLength2, ControlKind::Integer, "", 212, 116, 36, 12);
-  d.add(1032, ControlKind::Label, "横向筋根数", 253, 118, 46, 10);
-  d.add(kCount2, ControlKind::Spin, "", 300, 116, 36, 12);
-  d.add(1034, ControlKind::Label, "钢筋间距/mm", 340, 118, 46, 10);
-  d.add(kSpacing, ControlKind::Integer, "", 385, 116, 36, 12);
+  // The count fields reach one unit back over their labels.
+  d.frame(1013, "间接钢筋(输入)", 160, 91, 265, 42).rows(10, 15)
+      .cells({{0, 46}, {1, 36}, {5, 46}, {1, 36}, {4, 46}, {-1, 36}});
+  d.pair(1020, "钢筋直径/mm", kDiameter, ControlKind::Menu)
+      .pair(1022, "横向筋长/mm", kLength1, ControlKind::Integer)
+      .pair(1030, "竖向筋根数", kCount1, ControlKind::Spin);
+  d.pair(1031, "竖向筋长/mm", kLength2, ControlKind::Integer)
+      .pair(1032, "横向筋根数", kCount2, ControlKind::Spin)
+      .pair(1034, "钢筋间距/mm", kSpacing, ControlKind::Integer);
+  d.end_frame();
   d.add(1063, ControlKind::GroupBox, "输出结果", 5, 135, 420, 24);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 144, 250, 11);
   d.add(kCalculate, ControlKind::PushButton, "计算", 265, 143, 45, 12);
