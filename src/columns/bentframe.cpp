@@ -710,8 +710,15 @@ void register_bentframe_columns(Registry& r) {
   for (int id : {dlg140::kM1, dlg140::kBf, dlg140::kHf, dlg140::kL0, dlg140::kAsp}) {
     item.edits.push_back({FieldEdit::Hide, id, ""});
   }
+  // The two further values of the input data file stay in the session while the dialog
+  // is open; the record carries them through the dialog routine.
   item.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 218, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
+    CgpVars& v = s.fill_vars<CgpVars>();
+    Spare218& spare = s.session<Spare218>();
+    v.spare1 = spare.v1;
+    v.spare2 = spare.v2;
+    fill_hook<CgpVars>(218, CGPDLGR)(s);
+    spare = {v.spare1, v.spare2};
   };
   m.preview.pane_height = dlg140::kClosedHeight;
   m.preview.draw = [](Shell& s) {
@@ -724,7 +731,12 @@ void register_bentframe_columns(Registry& r) {
   q.button = dlg140::kCalculate;
   q.order = "R F O E S C P";
   q.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 218, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
+    CgpVars& v = s.calc_vars<CgpVars>();
+    Spare218& spare = s.session<Spare218>();
+    v.spare1 = spare.v1;
+    v.spare2 = spare.v2;
+    read_hook<CgpVars>(218, CGPDLGR)(s);
+    spare = {v.spare1, v.spare2};
   };
   q.figures = {[](Shell& s) {
     const CgpVars& v = s.calc_vars<CgpVars>();
@@ -747,9 +759,7 @@ void register_bentframe_columns(Registry& r) {
   it.edits = {{FieldEdit::Text, dlg140::kM2Label, "M"},   {FieldEdit::Text, dlg140::kLcLabel, "lo"},
               {FieldEdit::Blank, dlg140::kM1Label, ""},   {FieldEdit::Blank, dlg140::kAspLabel, ""},
               {FieldEdit::Hide, dlg140::kM1, ""},         {FieldEdit::Hide, dlg140::kAsp, ""}};
-  it.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 219, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
-  };
+  it.fill = fill_hook<CgpVars>(219, CGPDLGR);
   i.preview.pane_height = dlg140::kClosedHeight;
   i.preview.draw = [](Shell& s) {
     CgpVars& v = s.fill_vars<CgpVars>();
@@ -762,9 +772,7 @@ void register_bentframe_columns(Registry& r) {
   Sequence& iq = i.seq;
   iq.button = dlg140::kCalculate;
   iq.order = "R T O E S C P";
-  iq.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 219, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
-  };
+  iq.read = read_hook<CgpVars>(219, CGPDLGR);
   iq.checks = [](Shell& s) {
     const CgpVars& v = s.calc_vars<CgpVars>();
     check_flanges(v.b, v.bf, v.h, v.hf);
