@@ -710,9 +710,7 @@ void register_asymmetric_columns(Registry& r) {
                 {FieldEdit::Blank, dlg140::kBfIndex, ""},  {FieldEdit::Blank, dlg140::kHfIndex, ""},
                 {FieldEdit::Hide, dlg140::kBf, ""},        {FieldEdit::Hide, dlg140::kHf, ""},
                 {FieldEdit::Hide, dlg140::kSeismic, ""}};
-  item.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 207, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
-  };
+  item.fill = fill_hook<CgpVars>(207, CGPDLGR);
   m.preview.pane_height = dlg140::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     CgpVars& v = s.fill_vars<CgpVars>();
@@ -728,9 +726,7 @@ void register_asymmetric_columns(Registry& r) {
   // that the same input gave two different results. Both are blanked as the design
   // begins, as a change of a field blanks them.
   q.order = "R O E S2 C P";
-  q.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 207, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
-  };
+  q.read = read_hook<CgpVars>(207, CGPDLGR);
   q.calc = [](Shell& s) {
     WDialogPutString(dlg140::kResult3, " ");
     ZOQRPJSN(s.calc_vars<CgpVars>());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figcircle.h"
@@ -691,6 +692,23 @@ void ZOQPJPI(const CgpVars& v) {
 
 // ------------------------------------------------------------------ registry rows
 
+namespace {
+
+// The two further values of a 218 input data file stay in the session while the dialog
+// is open; the record carries them through the dialog routine.
+std::function<void(Shell&)> carrying_spare(std::function<void(Shell&)> hook, CgpVars& (Shell::*vars)()) {
+  return [hook, vars](Shell& s) {
+    CgpVars& v = (s.*vars)();
+    Spare218& spare = s.session<Spare218>();
+    v.spare1 = spare.v1;
+    v.spare2 = spare.v2;
+    hook(s);
+    spare = {v.spare1, v.spare2};
+  };
+}
+
+}  // namespace
+
 void register_bentframe_columns(Registry& r) {
   ModuleRow m;
   m.code = 218;
@@ -710,9 +728,7 @@ void register_bentframe_columns(Registry& r) {
   for (int id : {dlg140::kM1, dlg140::kBf, dlg140::kHf, dlg140::kL0, dlg140::kAsp}) {
     item.edits.push_back({FieldEdit::Hide, id, ""});
   }
-  item.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 218, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
-  };
+  item.fill = carrying_spare(fill_hook<CgpVars>(218, CGPDLGR), &Shell::fill_vars<CgpVars>);
   m.preview.pane_height = dlg140::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     CgpVars& v = s.fill_vars<CgpVars>();
@@ -723,9 +739,7 @@ void register_bentframe_columns(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg140::kCalculate;
   q.order = "R F O E S C P";
-  q.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 218, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
-  };
+  q.read = carrying_spare(read_hook<CgpVars>(218, CGPDLGR), &Shell::calc_vars<CgpVars>);
   q.figures = {[](Shell& s) {
     const CgpVars& v = s.calc_vars<CgpVars>();
     BPUTFIG(1, 4, v.b, v.h);
@@ -747,9 +761,7 @@ void register_bentframe_columns(Registry& r) {
   it.edits = {{FieldEdit::Text, dlg140::kM2Label, "M"},   {FieldEdit::Text, dlg140::kLcLabel, "lo"},
               {FieldEdit::Blank, dlg140::kM1Label, ""},   {FieldEdit::Blank, dlg140::kAspLabel, ""},
               {FieldEdit::Hide, dlg140::kM1, ""},         {FieldEdit::Hide, dlg140::kAsp, ""}};
-  it.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 219, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
-  };
+  it.fill = fill_hook<CgpVars>(219, CGPDLGR);
   i.preview.pane_height = dlg140::kClosedHeight;
   i.preview.draw = [](Shell& s) {
     CgpVars& v = s.fill_vars<CgpVars>();
@@ -762,9 +774,7 @@ void register_bentframe_columns(Registry& r) {
   Sequence& iq = i.seq;
   iq.button = dlg140::kCalculate;
   iq.order = "R T O E S C P";
-  iq.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 219, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
-  };
+  iq.read = read_hook<CgpVars>(219, CGPDLGR);
   iq.checks = [](Shell& s) {
     const CgpVars& v = s.calc_vars<CgpVars>();
     check_flanges(v.b, v.bf, v.h, v.hf);

@@ -597,9 +597,7 @@ void register_symmetric_columns(Registry& r) {
                 {FieldEdit::Blank, dlg140::kBfIndex, ""}, {FieldEdit::Blank, dlg140::kHfIndex, ""},
                 {FieldEdit::Blank, dlg140::kAspLabel, ""}, {FieldEdit::Hide, dlg140::kBf, ""},
                 {FieldEdit::Hide, dlg140::kHf, ""},       {FieldEdit::Hide, dlg140::kAsp, ""}};
-  item.fill = [](Shell& s) {
-    CGPDLGR(1, s.lpath, s.path, 208, s.bank, s.fill_vars<CgpVars>(), s.shell_ierr, s.session<Spare218>());
-  };
+  item.fill = fill_hook<CgpVars>(208, CGPDLGR);
   m.preview.pane_height = dlg140::kClosedHeight;
   m.preview.draw = [](Shell& s) {
     CgpVars& v = s.fill_vars<CgpVars>();
@@ -610,9 +608,7 @@ void register_symmetric_columns(Registry& r) {
   Sequence& q = m.seq;
   q.button = dlg140::kCalculate;
   q.order = "R F O E S C P";
-  q.read = [](Shell& s) {
-    CGPDLGR(0, s.lpath, s.path, 208, s.bank, s.calc_vars<CgpVars>(), s.ierr, s.session<Spare218>());
-  };
+  q.read = read_hook<CgpVars>(208, CGPDLGR);
   q.figures = {[](Shell& s) {
     const CgpVars& v = s.calc_vars<CgpVars>();
     BPUTFIG(1, dialog140_bars(s.bank, v.b, v.h), v.b, v.h);

@@ -14,6 +14,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -99,74 +100,7 @@ const char* data_file(int module) {
     case 207: return "zoq-0207.TXT";
     case 208: return "zoq-0208.TXT";
     case 218: return "zoq-0218.TXT";
-    case 219: return "zoq-0219.TXT";
-    default: return nullptr;
-  }
-}
-
-// The records of the module's layout, value by value; false when they cannot be read.
-bool read_records(int module, const WorkingPath& path, CgpVars& v, int& lc, Spare218& spare) {
-  ListReader file = ListReader::from_file(path.text());
-  if (module == 219) {
-    return file.read(v.a, v.b, v.bf, v.h, v.hf, v.CC, v.JS, v.KDZ, lc, v.l0, v.N, v.M2);
-  }
-  if (module == 218) {
-    return file.read(v.a, v.b, v.h, v.CC, v.JS, v.KDZ, lc) && file.read(v.N, v.M1, v.M2, spare.v1, spare.v2);
-  }
-  return file.read(v.a, v.b, v.h, v.CC, v.JS, v.KDZ, lc, v.l0) && file.read(v.N, v.M1, v.M2, v.Asp);
-}
-
-void write_records(int module, const CgpVars& v, int lc, const Spare218& spare, Unit& file) {
-  if (module == 219) {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.bf) << "," << I(6, v.h) << "," << F(7, 1, v.hf) << ","
-         << I(7, v.CC) << "," << I(7, v.JS) << "," << I(7, v.KDZ) << "," << I(7, lc) << "," << I(7, v.l0) << ","
-         << F(9, 2, v.N) << "," << F(9, 2, v.M2) << endl;
-  } else if (module == 218) {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.h) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
-         << I(6, v.KDZ) << "," << I(6, lc) << endl;
-    file << F(9, 2, v.N) << "," << F(9, 2, v.M1) << "," << F(9, 2, v.M2) << "," << F(9, 2, spare.v1) << ","
-         << F(9, 2, spare.v2) << endl;
-  } else {
-    file << I(6, v.a) << "," << I(6, v.b) << "," << I(6, v.h) << "," << I(6, v.CC) << "," << I(6, v.JS) << ","
-         << I(6, v.KDZ) << "," << I(6, lc) << "," << I(6, v.l0) << endl;
-    file << F(9, 2, v.N) << "," << F(9, 2, v.M1) << "," << F(9, 2, v.M2) << "," << F(9, 1, v.Asp) << endl;
-  }
-  file << " 这是ZOQ屏幕交互输入形成的输入数据文件" << endl;
-}
-
-void fill_from_file(int module, const RecordStore& bank, CgpVars& v, int lc, int& ierr) {
-  WDialogPutInteger(dlg140::kLc, lc);
-  if (lc <= 0 && std::fabs(v.N) > 0.1f) {
-    message_box("柱高度 HE0 有误！", "严重错误!");
-    ierr = 1;
-  }
-  WDialogPutInteger(dlg140::kB, v.b);
-  WDialogPutInteger(dlg140::kH, v.h);
-  if (module == 207 || module == 208) {
-    WDialogPutInteger(dlg140::kL0, v.l0);
-    if (v.l0 <= 0) {
-      message_box("柱高度 L0 有误！", "严重错误!");
-      ierr = 1;
-    }
-    WDialogPutReal(dlg140::kAsp, v.Asp, "(F7.1)");
-  } else if (module == 219) {
-    WDialogPutInteger(dlg140::kBf, v.bf);
-    WDialogPutReal(dlg140::kHf, v.hf, "(F7.1)");
-    WDialogPutInteger(dlg140::kL0, v.l0);
-  }
-  v.NBAR = dialog140_bars(bank, v.b, v.h);
-  dialog140_preview(module, v.NBAR, v.b, v.h, v.bf, v.hf);
-  STCOMBCT(v.CC, dlg140::kConcrete, kConcreteGradeList);
-  STCOMBJH(v.JS, dlg140::kSteel, kBarGradeListTo600);
-  if (v.KDZ == 1) WDialogPutCheckBox(dlg140::kSeismic, 1);
-  if (v.KDZ == 0) WDialogPutCheckBox(dlg140::kSeismic, 0);
-  WDialogPutInteger(dlg140::kA, v.a);
-  WDialogPutReal(dlg140::kN, v.N, "(F9.2)");
-  WDialogPutReal(dlg140::kM2, v.M2, "(F9.2)");
-  WDialogPutReal(dlg140::kM1, v.M1, "(F9.2)");
-  if (module == 218) {
-    WDialogPutString(dlg140::kM1Label, " ");
-    WDialogFieldState(dlg140::kM1, 3);
+    default: return "zoq-0219.TXT";
   }
 }
 
@@ -176,16 +110,28 @@ void refuse(const std::string& text, int& ierr) {
   ierr = 1;
 }
 
+// Mended: the forces and areas are calculated as the input data file keeps them (F9.2,
+// A"s F9.1), so that the dialog opened again gives the same result: 209.441 is taken as
+// 209.44. A value that the file would keep as 0 while it is none (1e-6) came back as 0
+// after reopening and was calculated otherwise: where 0 is a value of its own, such a
+// value is refused (`too_small`).
+void kept(int d, float& value, const char* too_small, int& ierr) {
+  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
+  value = as_kept(d, value);
+}
+
 // Values that the record of the module's layout could not keep (they would be saved as
 // asterisks and the next fill could not read the file).
-void check_widths(int module, const CgpVars& v, int lc, int& ierr) {
+void check_widths(int module, const CgpVars& v, int& ierr) {
   const int wide = module == 219 ? 7 : 6;
   if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
   // Mended: sizes of five digits were kept by the file but printed as asterisks in the
   // brief report, the book and its figure; a section is at most 9999 mm.
   if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
   if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
-  if (!fits_int(wide, lc)) refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
+  if (!fits_int(wide, v.lc_field)) {
+    refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
+  }
   if (module != 218 && !fits_int(wide, v.l0)) {
     refuse(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
   }
@@ -199,92 +145,198 @@ void check_widths(int module, const CgpVars& v, int lc, int& ierr) {
   }
 }
 
-// Mended: the forces and areas are calculated as the input data file keeps them (F9.2,
-// A"s F9.1), so that the dialog opened again gives the same result: 209.441 is taken as
-// 209.44. A value that the file would keep as 0 while it is none (1e-6) came back as 0
-// after reopening and was calculated otherwise: where 0 is a value of its own, such a
-// value is refused (`too_small`).
-void kept(int d, float& value, const char* too_small, int& ierr) {
-  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
-  value = as_kept(d, value);
+// A value of the input data file on no control (218 keeps two at the end of its second
+// record): read from the file and written back as it was read.
+FieldRow<CgpVars> unshown_row(float CgpVars::*m, std::string name, int slot) {
+  FieldRow<CgpVars> r;
+  r.name = std::move(name);
+  r.format = F_(9, 2);
+  r.line = 2;
+  r.slot = slot;
+  r.get = [](CgpVars&) {};
+  r.write = [m](Unit& u, const CgpVars& v) { u << F(9, 2, v.*m); };
+  r.target = [m](CgpVars& v) { return ListReader::Target(&(v.*m)); };
+  return r;
 }
 
-void read_back(int module, CgpVars& v, int& lc, int& ierr) {
-  const bool eccentric = module == 207 || module == 208;
-  WDialogGetInteger(dlg140::kA, v.a);
+using V = CgpVars;
+
+bool eccentric(int module) { return module == 207 || module == 208; }
+int wide(int module) { return module == 219 ? 7 : 6; }    // the width of the integers after h'f
+int forces(int module) { return module == 219 ? 1 : 2; }  // the record of N and M
+
+// a, lc and l0, each with its checks.
+void length_rows(FieldTable<V>& t, int module) {
+  using namespace dlg140;
+  const bool isection = module == 219;
+  t.integer(kA, &V::a, I_(6), "a").at(1, 0);
   // Mended: a blank a (read as -999) passed the check of a = 0 and reached the
   // calculation.
-  if (!cover_accepted(v.a)) ierr = 1;
-  WDialogGetInteger(dlg140::kLc, lc);
-  if (lc <= 0) refuse("柱高度不能是 0 ！", ierr);
-  v.lc = static_cast<float>(lc);
+  t.check([](V& v, int& ierr) {
+    if (!cover_accepted(v.a)) ierr = 1;
+  });
+  t.integer(kLc, &V::lc_field, I_(wide(module)), "lc").at(1, isection ? 8 : 6);
+  t.check([](V& v, int& ierr) {
+    if (v.lc_field <= 0) refuse("柱高度不能是 0 ！", ierr);
+    v.lc = static_cast<float>(v.lc_field);
+  });
   if (module != 218) {
-    WDialogGetInteger(dlg140::kL0, v.l0);
-    if (eccentric && v.l0 < lc) refuse("柱L0不能小于Lc ！", ierr);
-    // Mended: an out-of-plane length of 0 or below gave a slenderness l0/ix of 0 or below
-    // in the axial check of the bent-frame column (outside the method).
-    if (module == 219 && v.l0 <= 0) refuse("柱L0不能小于等于 0 ！", ierr);
-    v.Asp = 0.0f;
-    if (module == 207) WDialogGetReal(dlg140::kAsp, v.Asp);
+    t.integer(kL0, &V::l0, I_(wide(module)), "l0").at(1, isection ? 9 : 7);
+    t.check([eccentric = eccentric(module), isection](V& v, int& ierr) {
+      if (eccentric && v.l0 < v.lc_field) refuse("柱L0不能小于Lc ！", ierr);
+      // Mended: an out-of-plane length of 0 or below gave a slenderness l0/ix of 0 or
+      // below in the axial check of the bent-frame column (outside the method).
+      if (isection && v.l0 <= 0) refuse("柱L0不能小于等于 0 ！", ierr);
+      v.Asp = 0.0f;  // no given A's but where 207 reads it below
+    });
   }
+}
+
+// N and M2 (218, 219: M), each checked as the input data file keeps it.
+void force_rows(FieldTable<V>& t, int module) {
+  using namespace dlg140;
+  const bool isection = module == 219;
+  const bool eccentric = zoq::eccentric(module);
+  const int forces = zoq::forces(module);
   // Mended: the reals are checked and calculated as the input data file keeps them
   // (F9.2, F9.1, F7.1): N or M of 1e-6 was calculated and saved as 0.00, and the dialog
   // opened again refused it or gave another result.
-  WDialogGetReal(dlg140::kN, v.N);
-  kept(2, v.N, nullptr, ierr);
-  if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
-  // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
-  if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
-  WDialogGetReal(dlg140::kM2, v.M2);
-  if (!eccentric) kept(2, v.M2, "输入的弯矩M太小！", ierr);
-  if (eccentric && !(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
-  if (eccentric) kept(2, v.M2, nullptr, ierr);
-  // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
-  if (!eccentric && !(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
-  WDialogGetInteger(dlg140::kB, v.b);
-  if (v.b < 50) {
-    message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  WDialogGetInteger(dlg140::kH, v.h);
-  if (v.h < 50) {
-    message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
-    ++ierr;
-  }
-  // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive and the formulas divide
-  // by it.
-  if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  t.real(kN, &V::N, F_(9, 2), "N", "(F9.2)").at(forces, isection ? 10 : 0);
+  t.check([eccentric](V& v, int& ierr) {
+    kept(2, v.N, nullptr, ierr);
+    if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
+    // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
+    if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
+  });
+  t.real(kM2, &V::M2, F_(9, 2), "M2", "(F9.2)").at(forces, isection ? 11 : 2);
+  t.check([eccentric](V& v, int& ierr) {
+    if (eccentric) {
+      if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+      kept(2, v.M2, nullptr, ierr);
+      return;
+    }
+    kept(2, v.M2, "输入的弯矩M太小！", ierr);
+    // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
+    if (!(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
+  });
+}
+
+// b and h, then the section's own values: M1 (207, 208), A"s (207), b'f and h'f (219).
+void section_rows(FieldTable<V>& t, int module) {
+  using namespace dlg140;
+  const bool isection = module == 219;
+  const bool eccentric = zoq::eccentric(module);
+  const int forces = zoq::forces(module);
+  t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
+  t.check([](V& v, int& ierr) {
+    if (v.b < 50) {
+      message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.integer(kH, &V::h, I_(6), "h").at(1, isection ? 3 : 2).preset(600);
+  t.check([](V& v, int& ierr) {
+    if (v.h < 50) {
+      message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
+      ++ierr;
+    }
+    // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive and the formulas
+    // divide by it.
+    if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  });
+  // M1: the bent-frame columns take none (218 keeps the file's, 219 the record's).
+  t.real(kM1, &V::M1, F_(9, 2), isection ? "" : "M1", "(F9.2)").at(forces, 1);
   if (eccentric) {
-    WDialogGetReal(dlg140::kM1, v.M1);
-    kept(2, v.M1, "输入的弯矩M1太小！", ierr);
-    if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+    t.check([](V& v, int& ierr) {
+      kept(2, v.M1, "输入的弯矩M1太小！", ierr);
+      if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+    });
+  } else {
+    t.reads([](V&) {});
   }
-  if (module == 207) {
-    WDialogGetReal(dlg140::kAsp, v.Asp);
-    kept(1, v.Asp, "输入的A\"s太小！", ierr);
-    // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
-    if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
+  if (eccentric) {
+    t.real(kAsp, &V::Asp, F_(9, 1), "Asp", "(F7.1)").at(2, 3);
+    if (module == 207) {
+      t.check([](V& v, int& ierr) {
+        kept(1, v.Asp, "输入的A\"s太小！", ierr);
+        // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
+        if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
+      });
+    } else {
+      t.reads([](V&) {});
+    }
   }
-  if (module == 219) {
-    WDialogGetInteger(dlg140::kBf, v.bf);
-    WDialogGetReal(dlg140::kHf, v.hf);
-    kept(1, v.hf, "输入的 hf 太小！", ierr);
-    // Mended: a blank h'f (read as -999) was calculated.
-    if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
-    // Mended: a flange narrower than the web, or one of half the height or more (no web
-    // left between the flanges), only informed; Iy, Ix and the web formulas have no
-    // meaning then.
-    if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
-    if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+  if (isection) {
+    t.integer(kBf, &V::bf, I_(6), "bf").at(1, 2).preset(400);
+    t.real(kHf, &V::hf, F_(7, 1), "hf", "(F7.1)").at(1, 4);
+    t.check([](V& v, int& ierr) {
+      kept(1, v.hf, "输入的 hf 太小！", ierr);
+      // Mended: a blank h'f (read as -999) was calculated.
+      if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
+      // Mended: a flange narrower than the web, or one of half the height or more (no
+      // web left between the flanges), only informed; Iy, Ix and the web formulas have
+      // no meaning then.
+      if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+      if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+    });
   }
-  if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
-  GTCOMBCT(dlg140::kConcrete, kConcreteGradeList, v.CC);
-  note_concrete_grade(v.CC);
-  GTCOMBJH(dlg140::kSteel, kBarGradeListTo600, v.JS);
-  if (!grade_accepted(v.CC, v.JS)) ierr = 1;
-  if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);
-  if (module != 207) WDialogGetCheckBox(dlg140::kSeismic, v.KDZ);
-  check_widths(module, v, lc, ierr);
+  t.check([](V& v, int& ierr) {
+    if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
+  });
+}
+
+// The fields of module 207, 208, 218 or 219 in the order they are read back. The input
+// data file keeps them in the module's layout without name lines: 207 and 208 two
+// records (sizes and lengths I6; N, M1, M2 F9.2 and A"s F9.1), 218 two records (its
+// second ends with two values on no control), 219 one record (I6, h'f F7.1, I7, F9.2).
+FieldTable<V> make_fields140(int module) {
+  using namespace dlg140;
+  const bool isection = module == 219;
+  const int wide = zoq::wide(module);
+  FieldTable<V> t(data_file(module));
+  length_rows(t, module);
+  force_rows(t, module);
+  section_rows(t, module);
+  t.grade(kConcrete, &V::CC, I_(wide), "CC", concrete_grades()).at(1, isection ? 5 : 3);
+  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.grade(kSteel, &V::JS, I_(wide), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
+      .at(1, isection ? 6 : 4);
+  t.check([eccentric = eccentric(module)](V& v, int& ierr) {
+    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);
+  });
+  // The check box: 207 keeps the file's flag and shows none.
+  t.control(
+      kSeismic, &V::KDZ, I_(wide), "KDZ",
+      [](const V& v) {
+        if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
+        if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
+      },
+      [module](V& v) {
+        if (module != 207) WDialogGetCheckBox(kSeismic, v.KDZ);
+      });
+  t.at(1, isection ? 7 : 5);
+  if (module != 207) t.otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
+  if (module == 218) {
+    t.row(unshown_row(&V::spare1, "v1", 3));
+    t.row(unshown_row(&V::spare2, "v2", 4));
+  }
+  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
+  return t;
+}
+
+const FieldTable<CgpVars>& fields140(int module) {
+  static const FieldTable<CgpVars> t207 = make_fields140(207);
+  static const FieldTable<CgpVars> t208 = make_fields140(208);
+  static const FieldTable<CgpVars> t218 = make_fields140(218);
+  static const FieldTable<CgpVars> t219 = make_fields140(219);
+  switch (module) {
+    case 207: return t207;
+    case 208: return t208;
+    case 218: return t218;
+    default: return t219;
+  }
 }
 
 }  // namespace
@@ -302,42 +354,34 @@ void dialog140_preview(int module, int nbar, int b, int h, int bf, float hf) {
   }
 }
 
-void CGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, CgpVars& v, int& ierr,
-             Spare218& spare) {
+void CGPDLGR(DialogContext& c, CgpVars& v) {
   v.a = 40;
-  ierr = 0;
-  if (const char* name = data_file(module)) PATHANDNAMEF(lpath, name, path);
-  const long long size = WInfoFileSize(path.text());
-
-  if (mode == 1) {
-    CgpVars f = v;
-    Spare218 s = spare;
-    int lc = 0;
-    if (size <= 0 || !read_records(module, path, f, lc, s)) {
-      // No file, an empty one, or one that cannot be read: the defaults, no preview.
-      WDialogPutMenu(dlg140::kConcrete, kConcreteGradeList, 3, 13, 2);
-      WDialogPutMenu(dlg140::kSteel, kBarGradeListTo600, 3, 4, 2);
-      WDialogPutInteger(dlg140::kB, 400);
-      WDialogPutInteger(dlg140::kH, 600);
-      if (module == 219) WDialogPutInteger(dlg140::kBf, 400);
-      if (module != 207) WDialogPutCheckBox(dlg140::kSeismic, 0);
-      return;
+  const FieldTable<CgpVars>& t = fields140(c.module);
+  const bool from_file = t.open(c, v);
+  if (c.mode == DialogMode::Fill) {
+    if (!from_file) return;  // the defaults, no preview
+    if (v.lc_field <= 0 && std::fabs(v.N) > 0.1f) {
+      message_box("柱高度 HE0 有误！", "严重错误!");
+      c.ierr = 1;
     }
-    v = f;
-    if (module == 218) spare = s;
-    fill_from_file(module, bank, v, lc, ierr);
+    if ((c.module == 207 || c.module == 208) && v.l0 <= 0) {
+      message_box("柱高度 L0 有误！", "严重错误!");
+      c.ierr = 1;
+    }
+    v.NBAR = dialog140_bars(*c.bank, v.b, v.h);
+    dialog140_preview(c.module, v.NBAR, v.b, v.h, v.bf, v.hf);
+    if (c.module == 218) {
+      WDialogPutString(dlg140::kM1Label, " ");
+      WDialogFieldState(dlg140::kM1, 3);
+    }
     return;
   }
-  if (mode != 0) return;
-
-  int lc = 0;
-  read_back(module, v, lc, ierr);
-  write_data_file(path, ierr, [&](Unit& file) { write_records(module, v, lc, spare, file); });
+  t.read_back(c, v);
   WDialogSelect(140);
   // The bars of the section just read (the count an earlier calculation left is not
   // drawn).
-  v.NBAR = dialog140_bars(bank, v.b, v.h);
-  dialog140_preview(module, v.NBAR, v.b, v.h, v.bf, v.hf);
+  v.NBAR = dialog140_bars(*c.bank, v.b, v.h);
+  dialog140_preview(c.module, v.NBAR, v.b, v.h, v.bf, v.hf);
 }
 
 }  // namespace zoq

@@ -6,6 +6,7 @@
 // registered once, with module 207's row.
 #include "kernel/bank.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -43,7 +44,15 @@ constexpr int kOpenHeight = 340;
 
 DialogResource dialog140();
 
-// The variables of CGPDLGR, in its order after the module code.
+// Two further values that a 218 input data file carries at the end of its second
+// record: read by the fill, written back by the read-back as they were read, never
+// shown. They live while the dialog is open (Shell::session).
+struct Spare218 {
+  float v1 = 0;
+  float v2 = 0;
+};
+
+// The variables of CGPDLGR.
 struct CgpVars {
   int KDZ = 0;     // seismic flag: 1 seismic design (208, 218, 219; 207 only carries it)
   int NBAR = 0;    // bars of the preview: the first standard arrangement, at most 12
@@ -60,22 +69,16 @@ struct CgpVars {
   float N = 0;     // kN, compression positive
   float M1 = 0;    // the other end moment, signed, kN·m (207, 208)
   float M2 = 0;    // the larger end moment (218, 219: the design moment), kN·m
+  int lc_field = 0;  // lc as its field and the input data file hold it, whole mm
+  float spare1 = 0;  // 218: the two further values of the file (Spare218), carried
+  float spare2 = 0;  // through the dialog routine by the registry rows
 };
 
-// Two further values that a 218 input data file carries at the end of its second
-// record: read by the fill, written back by the read-back as they were read, never
-// shown. They live while the dialog is open (Shell::session).
-struct Spare218 {
-  float v1 = 0;
-  float v2 = 0;
-};
-
-// Dialog routine of dialog 140: mode 1 fills the dialog from the module's input data
-// file (or defaults) and draws the preview; mode 0 reads the fields back, checks them
-// (a message box and a count for each failure, every check run), rewrites the file and
-// redraws the preview. `ierr` counts the failed checks.
-void CGPDLGR(int mode, int lpath, WorkingPath& path, int module, const RecordStore& bank, CgpVars& v, int& ierr,
-             Spare218& spare);
+// Dialog routine of dialog 140: in fill mode it fills the dialog from the module's input
+// data file (or defaults) and draws the preview; in read-back mode it reads the fields
+// back, checks them (a message box and a count for each failure, every check run),
+// rewrites the file and redraws the preview.
+void CGPDLGR(DialogContext& c, CgpVars& v);
 
 // The preview of the section of a module of dialog 140.
 void dialog140_preview(int module, int nbar, int b, int h, int bf, float hf);

@@ -25,9 +25,18 @@ class Dialog140Test : public KitFixture {
     kit().add_dialog_resource(dialog140());
     WDialogLoad(140);
   }
+  // The dialog routine as the registry rows call it: the record carries the two spare
+  // values of 218 from the session and back.
+  void dialog(DialogMode mode, int module) {
+    v_.spare1 = spare_.v1;
+    v_.spare2 = spare_.v2;
+    DialogContext c{mode, 11, path_, module, ierr_, &bank_};
+    CGPDLGR(c, v_);
+    spare_ = {v_.spare1, v_.spare2};
+  }
   // Fills the dialog of a module without a file, then types the loads that pass.
   void open(int module) {
-    CGPDLGR(1, 11, path_, module, bank_, v_, ierr_, spare_);
+    dialog(DialogMode::Fill, module);
     WDialogPutInteger(dlg140::kLc, 6000);
     WDialogPutInteger(dlg140::kL0, 6000);
     WDialogPutReal(dlg140::kN, 1000.0);
@@ -35,7 +44,7 @@ class Dialog140Test : public KitFixture {
     mark_ = kit().message_log().size();
   }
   int read_back(int module) {
-    CGPDLGR(0, 11, path_, module, bank_, v_, ierr_, spare_);
+    dialog(DialogMode::ReadBack, module);
     return ierr_;
   }
   std::vector<std::string> file(int module) {
@@ -61,7 +70,7 @@ TEST_F(Dialog140Test, DefaultsWithoutAFile) {
     SCOPED_TRACE(module);
     WDialogPutCheckBox(dlg140::kSeismic, 1);
     WDialogPutInteger(dlg140::kBf, 50);
-    CGPDLGR(1, 11, path_, module, bank_, v_, ierr_, spare_);
+    dialog(DialogMode::Fill, module);
     int b = 0, h = 0, bf = 0, a = 0, seismic = -1, concrete = 0, steel = 0;
     WDialogGetInteger(dlg140::kB, b);
     WDialogGetInteger(dlg140::kH, h);
@@ -150,7 +159,7 @@ TEST_F(Dialog140Test, The218SpareValuesSurviveAFillAndAReadBack) {
   unit(5) << "    40,   400,   600,    30,   400,     0,  6000" << endl
           << "  1000.00,   123.00,   400.00,    12.50,     7.25" << endl;
   unit(5).close();
-  CGPDLGR(1, 11, path_, 218, bank_, v_, ierr_, spare_);
+  dialog(DialogMode::Fill, 218);
   EXPECT_FLOAT_EQ(spare_.v1, 12.5f);
   EXPECT_EQ(kit().current_dialog()->fields.at(dlg140::kM1).state, 3);
   // The read-back never reads M1 for 218; the record carries what the caller holds.
@@ -164,7 +173,7 @@ TEST_F(Dialog140Test, FillsFromTheFileAndNamesAMissingLength) {
   unit(5) << "    40,   400,   600,    30,   400,     0,     0,     0" << endl
           << "  1000.00,   300.00,   500.00,      0.0" << endl;
   unit(5).close();
-  CGPDLGR(1, 11, path_, 207, bank_, v_, ierr_, spare_);
+  dialog(DialogMode::Fill, 207);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"柱高度 HE0 有误！", "柱高度 L0 有误！"}));
   // 400 × 600 has 10 bars in its first arrangement: the preview shows them.
   EXPECT_EQ(v_.NBAR, 10);
