@@ -1,8 +1,36 @@
 #pragma once
 // Read-back checks that the torsion dialogs share; each refusal shows the routine's
 // message box and counts in ierr.
+#include "kernel/lists.h"
+#include "kit/kit.h"
+#include "modules/fields.h"
+#include "modules/toolkit.h"
+#include "torsion/torsion_dialog.h"
 
 namespace zoq {
+
+// The grades of dialog 108, as both records of the torsion members keep them: the
+// concrete, the longitudinal bars and the ties. Bars of grade 600 are not designed
+// here, and each steel must suit the concrete.
+template <class V>
+void grade_rows(FieldTable<V>& t) {
+  using namespace dlg108;
+  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
+  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
+  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
+  t.check([](V& v, int& ierr) {
+    if (v.ISS == 600) {
+      message_box("此功能对600级钢筋暂不能计算！", "提示！");
+      ierr = 1;
+    }
+  });
+  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
+  t.check([](V& v, int& ierr) {
+    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+  });
+}
 
 // The distance a from the bars' centre to the near face: accepted as a cover, at most
 // 999 mm, and leaving an effective depth where h was accepted (`h_ok`).

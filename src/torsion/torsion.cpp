@@ -277,21 +277,7 @@ FieldTable<DtVars> make_fields108(int module) {
       }
     });
   }
-  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
-  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
-  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
-  t.check([](V& v, int& ierr) {
-    if (v.ISS == 600) {
-      message_box("此功能对600级钢筋暂不能计算！", "提示！");
-      ierr = 1;
-    }
-  });
-  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
-  t.check([](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  });
+  grade_rows(t);
   t.grade(kTieDiameter, &V::IDG, I_(4), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 7);
   t.integer(kCover, &V::IC, I_(4), "IC").at(1, 6).preset(30);

@@ -112,21 +112,7 @@ FieldTable<TtVars> make_fields603() {
   t.at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！");
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
   t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
-  t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
-  const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
-  t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
-  t.check([](V& v, int& ierr) {
-    if (v.ISS == 600) {
-      message_box("此功能对600级钢筋暂不能计算！", "提示！");
-      ierr = 1;
-    }
-  });
-  t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
-  t.check([](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
-    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
-  });
+  grade_rows(t);
   t.integer(kFlangeWidth, &V::IBF, I_(6), "IBF").at(1, 10).preset(800);
   t.integer(kFlangeThick, &V::IHF, I_(6), "IHF").at(1, 11).preset(100);
   t.check([](V& v, int& ierr) {
