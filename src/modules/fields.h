@@ -522,26 +522,6 @@ std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine);
 template <class V>
 std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine);
 
-// The adapter for a dialog routine not yet in the one shape: the int mode (1 fill,
-// 0 read back) and its own order of the same things.
-template <class V>
-DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int, V&, int&)) {
-  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.module, v, c.ierr); };
-}
-template <class V>
-DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int&, V&)) {
-  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.ierr, v); };
-}
-template <class V>
-DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, V&, int&)) {
-  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, v, c.ierr); };
-}
-template <class V>
-DialogRoutine<V> adapted(void (*old)(int, int, WorkingPath&, int, int&, V&)) {
-  return [old](DialogContext& c, V& v) { old(c.mode == DialogMode::Fill ? 1 : 0, c.lpath, c.path, c.module, c.ierr, v); };
-}
-
-
 template <class V>
 std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
   return [module, routine](Shell& s) {

@@ -59,12 +59,6 @@ void TOYDLG(DialogContext& c, Toy& v) {
   if (c.mode == DialogMode::ReadBack) toy_fields().read_back(c, v);
 }
 
-// The same routine in an older order, for the adapter.
-void OLDTOY(int mode, int lpath, WorkingPath& path, int& ierr, Toy& v) {
-  DialogContext c{mode == 1 ? DialogMode::Fill : DialogMode::ReadBack, lpath, path, 990, ierr};
-  TOYDLG(c, v);
-}
-
 class FieldTableTest : public KitFixture {
  protected:
   void SetUp() override {
@@ -147,16 +141,6 @@ TEST_F(FieldTableTest, AFileValueBelowItsFillLimitIsNamedAndCounted) {
   EXPECT_EQ(ierr_, 1);
   ASSERT_FALSE(boxes_since(0).empty());
   EXPECT_EQ(boxes_since(0).back(), "bad depth in file");
-}
-
-TEST_F(FieldTableTest, TheAdapterHandsAnOlderOrderTheSameContext) {
-  Toy v;
-  const DialogRoutine<Toy> routine = adapted<Toy>(OLDTOY);
-  routine(fill_, v);
-  kit().user_set_text(kDepth, "20");
-  routine(read_, v);
-  EXPECT_EQ(ierr_, 2);  // below 50, and no load
-  EXPECT_EQ(v.ID, 20);
 }
 
 }  // namespace
