@@ -40,4 +40,23 @@ void check_bar_distance(int ia, int ih, bool h_ok, int& ierr);
 // 800 mm.
 void check_ties(int legs, int ih, int idg, int& ierr);
 
+// The check box of a member under mainly concentrated loads: 1 checked, 0 not, kept
+// as the record's `flag` at `position` of the first record.
+template <class V>
+void concentrated_load_box(FieldTable<V>& t, int V::*flag, FileFormat f, const char* name, int position) {
+  using namespace dlg108;
+  t.control(
+       kConcentrated, flag, f, name,
+       [flag](const V& v) {
+         if (v.*flag == 0) WDialogPutCheckBox(kConcentrated, 0);
+         if (v.*flag == 1) WDialogPutCheckBox(kConcentrated, 1);
+       },
+       [flag](V& v) {
+         int checked = 0;
+         WDialogGetCheckBox(kConcentrated, checked);
+         v.*flag = checked == 1 ? 1 : 0;
+       })
+      .at(1, position);
+}
+
 }  // namespace zoq

@@ -136,18 +136,7 @@ void design_rows(Table108& t) {
     if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
   });
   t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
-  t.control(
-       kConcentrated, &V::KJZ, I_(4), "KJZ",
-       [](const V& v) {
-         if (v.KJZ == 0) WDialogPutCheckBox(kConcentrated, 0);
-         if (v.KJZ == 1) WDialogPutCheckBox(kConcentrated, 1);
-       },
-       [](V& v) {
-         int checked = 0;
-         WDialogGetCheckBox(kConcentrated, checked);
-         v.KJZ = checked == 1 ? 1 : 0;
-       })
-      .at(1, 10);
+  concentrated_load_box(t, &V::KJZ, I_(4), "KJZ", 10);
   force(t, kLoadDistance, &V::AL, "AL", 11);
   t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
   t.check([](V& v, int& ierr) {

@@ -137,18 +137,7 @@ FieldTable<TtVars> make_fields603() {
       ierr = 1;
     }
   });
-  t.control(
-       kConcentrated, &V::KZJ, I_(3), "KZJ",
-       [](const V& v) {
-         if (v.KZJ == 0) WDialogPutCheckBox(kConcentrated, 0);
-         if (v.KZJ == 1) WDialogPutCheckBox(kConcentrated, 1);
-       },
-       [](V& v) {
-         int checked = 0;
-         WDialogGetCheckBox(kConcentrated, checked);
-         v.KZJ = checked == 1 ? 1 : 0;
-       })
-      .at(1, 9);
+  concentrated_load_box(t, &V::KZJ, I_(3), "KZJ", 9);
   t.real(kLoadDistance, &V::AL, F_(7, 3), "AL", "(F9.2)").at(1, 12);
   // The dialog shows the distance in F9.2: opened again, it reads back what it shows.
   t.check([](V& v, int& ierr) {
