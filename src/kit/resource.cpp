@@ -1,5 +1,6 @@
 #include "kit/resource.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zoq {
@@ -129,8 +130,11 @@ DialogBuilder& DialogBuilder::frame(int id, std::string caption, int x, int y, i
   column_ = 0;
   frame_rows_ = 0;
   frame_pitch_ = kRow;
+  frame_first_ = 12;
   frame_inset_ = 5;
   row_y_ = y + 12 - kRow;
+  band_x_ = 0;
+  frame_bottom_ = row_y_;
   return *this;
 }
 
@@ -138,6 +142,19 @@ DialogBuilder& DialogBuilder::rows(int first, int pitch, int inset) {
   frame_pitch_ = pitch;
   frame_inset_ = inset;
   row_y_ = res_.controls[static_cast<size_t>(frame_index_)].y + first - pitch;
+  frame_first_ = first;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::gap(int dy) {
+  row_y_ += dy;
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::beside() {
+  for (const Cell& c : columns_) band_x_ += c.gap + c.width;
+  column_ = 0;
+  row_y_ = res_.controls[static_cast<size_t>(frame_index_)].y + frame_first_ - frame_pitch_;
   return *this;
 }
 
@@ -147,21 +164,34 @@ DialogBuilder& DialogBuilder::cells(std::vector<Cell> columns) {
   return *this;
 }
 
-DialogBuilder& DialogBuilder::cell(int id, ControlKind kind, std::string text) {
+int DialogBuilder::next_cell_x() {
   if (column_ == 0) {
     row_y_ += frame_pitch_;
     ++frame_rows_;
+    frame_bottom_ = std::max(frame_bottom_, row_y_);
   }
   const Control& f = res_.controls[static_cast<size_t>(frame_index_)];
-  int x = f.x + frame_inset_;
-  for (int i = 0; i < column_; ++i) x += columns_[static_cast<size_t>(i)].gap + columns_[static_cast<size_t>(i)].width;
+  int x = f.x + frame_inset_ + band_x_;
+  for (int i = 0; i <= column_; ++i) x += columns_[static_cast<size_t>(i)].gap;
+  for (int i = 0; i < column_; ++i) x += columns_[static_cast<size_t>(i)].width;
+  return x;
+}
+
+DialogBuilder& DialogBuilder::cell(int id, ControlKind kind, std::string text) {
+  const int x = next_cell_x();
   const Cell& c = columns_[static_cast<size_t>(column_)];
-  x += c.gap;
   if (kind == ControlKind::Label) {
-    add(id, kind, std::move(text), x, row_y_ + 2, c.width, 10);
+    add(id, kind, std::move(text), x, row_y_ + 2, c.width, c.height > 0 ? c.height : 10);
   } else {
-    add(id, kind, std::move(text), x, row_y_, c.width, kFieldH);
+    add(id, kind, std::move(text), x, row_y_, c.width, c.height > 0 ? c.height : kFieldH);
   }
+  column_ = (column_ + 1) % static_cast<int>(columns_.size());
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::sub(int id, std::string text) {
+  const int x = next_cell_x();
+  add(id, ControlKind::Label, std::move(text), x, row_y_ + 5, columns_[static_cast<size_t>(column_)].width, 8);
   column_ = (column_ + 1) % static_cast<int>(columns_.size());
   return *this;
 }
@@ -176,7 +206,7 @@ DialogBuilder& DialogBuilder::pair(int label_id, std::string label, int field_id
 DialogBuilder& DialogBuilder::end_frame() {
   if (frame_index_ >= 0 && !frame_sized_) {
     Control& f = res_.controls[static_cast<size_t>(frame_index_)];
-    f.h = row_y_ - f.y + 18;
+    f.h = std::max(frame_bottom_, row_y_) - f.y + 18;
   }
   frame_index_ = -1;
   return *this;

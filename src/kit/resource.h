@@ -96,17 +96,32 @@ class DialogBuilder {
   //
   //   d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
   DialogBuilder& rows(int first, int pitch, int inset = 5);
+  // The next row of the frame `dy` further down than its pitch, where the resource
+  // sets one row apart from the others.
+  DialogBuilder& gap(int dy);
+  // A band of rows to the right of the columns set last, from the frame's first row
+  // again: a frame that its resource fills column by column. rows() after it sets the
+  // band's first row and pitch, cells() its columns, counted from the band's left.
+  //
+  //   d.frame(1001, "尺寸/mm(输入)", 250, 3, 175, 72).cells({{0, 18}, {1, 60}});
+  //   d.pair(1002, "b", kB, ControlKind::Integer).pair(1004, "h1", kH1, ControlKind::Spin);
+  //   d.beside().cells({{6, 18}, {1, 60}}).pair(1008, "a", kA, ControlKind::Spin);
+  DialogBuilder& beside();
   // The columns of the frame's rows: for each, the gap before it and its width, from 5
   // inside the frame's left edge.
   struct Cell {
     int gap = 0;
     int width = 0;
+    int height = 0;  // 0: the usual (a label 10, a control 12)
   };
   DialogBuilder& cells(std::vector<Cell> columns);
   // The next cell of the row (a new row after the last column): a label, 10 high and 2
   // down, or a control 12 high.
   DialogBuilder& cell(int id, std::string label);
   DialogBuilder& cell(int id, ControlKind kind, std::string text = {});
+  // A subscript to the label of the cell before it, in the next cell: 8 high, 3 below
+  // the label's top.
+  DialogBuilder& sub(int id, std::string text);
   // A label and its field, two cells.
   DialogBuilder& pair(int label_id, std::string label, int field_id, ControlKind kind, std::string text = {});
   DialogBuilder& end_frame();
@@ -134,8 +149,14 @@ class DialogBuilder {
   int column_ = 0;
   int frame_rows_ = 0;
   int frame_pitch_ = 14;
+  int frame_first_ = 12;
   int frame_inset_ = 5;
   int row_y_ = 0;
+  int band_x_ = 0;       // the left of the frame's current band, from its inset
+  int frame_bottom_ = 0;  // the lowest row of the frame's bands so far
+
+  // The left of the next cell of the frame, a new row first after the last column.
+  int next_cell_x();
 };
 
 // Menu resource: a tree of popups and items, each with its identifier.

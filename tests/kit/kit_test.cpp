@@ -242,5 +242,34 @@ TEST(DialogBuilderTest, FrameRowsAtTheirPlaces) {
   }
 }
 
+// A frame that its resource fills column by column, with a subscript, a row set apart
+// and lines lower than a field: each control where the resource puts it, in the order
+// it is declared (the tab order).
+TEST(DialogBuilderTest, FrameBandsGapsAndSubscripts) {
+  DialogBuilder d(302, "BANDS", 430, 200);
+  d.frame(1001, "尺寸/mm(输入)", 250, 3, 175).cells({{0, 12}, {0, 7}, {0, 60}});
+  d.cell(1002, "b'").sub(1003, "f").cell(1004, ControlKind::Integer);
+  d.cells({{0, 19}, {0, 60}}).pair(1005, "h1", 1006, ControlKind::Spin);
+  d.gap(2).cells({{0, 79, 11}}).cell(1007, ControlKind::CheckBox, "抗震设计");
+  d.beside().rows(12, 13).cells({{6, 18}, {1, 60}}).pair(1008, "a", 1009, ControlKind::Spin);
+  d.end_frame();
+  const DialogResource r = d.build();
+  struct Place {
+    int id, x, y, w, h;
+  };
+  const Place places[] = {{1001, 250, 3, 175, 60},  {1002, 255, 17, 12, 10}, {1003, 267, 20, 7, 8},
+                          {1004, 274, 15, 60, 12}, {1005, 255, 31, 19, 10}, {1006, 274, 29, 60, 12},
+                          {1007, 255, 45, 79, 11}, {1008, 340, 17, 18, 10}, {1009, 359, 15, 60, 12}};
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.id);
+    const Control* c = r.find(p.id);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ((std::vector<int>{c->x, c->y, c->w, c->h}), (std::vector<int>{p.x, p.y, p.w, p.h}));
+  }
+  std::vector<int> order;
+  for (const Control& c : r.controls) order.push_back(c.id);
+  EXPECT_EQ(order, (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}));
+}
+
 }  // namespace
 }  // namespace zoq::test
