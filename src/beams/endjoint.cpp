@@ -36,32 +36,21 @@ DialogResource dialog142() {
   DialogBuilder d(142, "ZOQ-117叠合梁端竖向接缝的受剪承载力复核", 430, 300, dlg142::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 240, 114);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 250, 3, 175, 72);
-  d.add(1002, ControlKind::Label, "b", 255, 17, 18, 10);
-  d.add(dlg142::kB, ControlKind::Integer, "", 274, 15, 60, 12);
-  d.add(1004, ControlKind::Label, "h1", 255, 31, 18, 10);
-  d.add(dlg142::kH1, ControlKind::Spin, "", 274, 29, 60, 12);
-  d.add(1005, ControlKind::Label, "h2", 255, 45, 18, 10);
-  d.add(dlg142::kH2, ControlKind::Spin, "", 274, 43, 60, 12);
-  d.add(1006, ControlKind::Label, "b1", 255, 59, 18, 10);
-  d.add(dlg142::kB1, ControlKind::Spin, "", 274, 57, 60, 12);
-  d.add(1008, ControlKind::Label, "a", 340, 17, 18, 10);
-  d.add(dlg142::kA, ControlKind::Spin, "", 359, 15, 60, 12);
-  d.add(1010, ControlKind::Label, "c", 340, 31, 18, 10);
-  d.add(dlg142::kC, ControlKind::Spin, "", 359, 29, 60, 12);
-  d.add(1011, ControlKind::Label, "d", 340, 45, 18, 10);
-  d.add(dlg142::kD, ControlKind::Spin, "", 359, 43, 60, 12);
-  d.add(1012, ControlKind::Label, "e", 340, 59, 18, 10);
-  d.add(dlg142::kE, ControlKind::Spin, "", 359, 57, 60, 12);
+  // Two columns, each read top to bottom.
+  d.frame(1001, "尺寸/mm(输入)", 250, 3, 175, 72).cells({{0, 18}, {1, 60}});
+  d.pair(1002, "b", dlg142::kB, ControlKind::Integer).pair(1004, "h1", dlg142::kH1, ControlKind::Spin);
+  d.pair(1005, "h2", dlg142::kH2, ControlKind::Spin).pair(1006, "b1", dlg142::kB1, ControlKind::Spin);
+  d.beside().cells({{6, 18}, {1, 60}});
+  d.pair(1008, "a", dlg142::kA, ControlKind::Spin).pair(1010, "c", dlg142::kC, ControlKind::Spin);
+  d.pair(1011, "d", dlg142::kD, ControlKind::Spin).pair(1012, "e", dlg142::kE, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "强度、面积(输入)", 250, 78, 175, 72);
-  d.add(1013, ControlKind::Label, "混凝土/MPa", 255, 92, 48, 10);
-  d.add(dlg142::kConcrete, ControlKind::Menu, "", 304, 90, 60, 12);
-  d.add(1014, ControlKind::Label, "纵筋/MPa", 255, 106, 48, 10);
-  d.add(dlg142::kSteel, ControlKind::Menu, "", 304, 104, 60, 12);
-  d.add(1016, ControlKind::Label, "Asd/mm^2", 255, 120, 48, 10);
-  d.add(dlg142::kAsd, ControlKind::Real, "", 304, 118, 60, 12);
-  d.add(dlg142::kSeismic, ControlKind::CheckBox, "抗震设计", 255, 134, 90, 12);
+  d.frame(1009, "强度、面积(输入)", 250, 78, 175, 72).cells({{0, 48}, {1, 60}});
+  d.pair(1013, "混凝土/MPa", dlg142::kConcrete, ControlKind::Menu);
+  d.pair(1014, "纵筋/MPa", dlg142::kSteel, ControlKind::Menu);
+  d.pair(1016, "Asd/mm^2", dlg142::kAsd, ControlKind::Real);
+  d.gap(2).cells({{0, 90}}).cell(dlg142::kSeismic, ControlKind::CheckBox, "抗震设计");
+  d.end_frame();
 
   d.add(1024, ControlKind::GroupBox, "最终结果", 5, 121, 240, 42);
   d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 132, 230, 11);
