@@ -109,7 +109,7 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
   as = (nd - fc * area) / fyp;
-  report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2;选配" << I(2, nbar)
+  report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2;选配" << widened(2, nbar)
          << "根钢筋" << endl;
   book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
        << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
@@ -152,14 +152,14 @@ AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, in
   const float provided = static_cast<float>(nbar) * 0.25f * static_cast<float>(d) * static_cast<float>(d) * 3.1416f;
   const float rho = 100.0f * provided / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
   if (rho <= 5.0f) {
-    book << "配" << I(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
+    book << "配" << widened(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
          << endl;
     const float rho_side = PJLSIDEMIN(bank, column_key(v.IB, v.IH), static_cast<float>(v.IB), rho);
     book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << widened(5, 2, rho_side)
          << R"(\%$\\[9pt])" << endl;
-    report << I(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided)
+    report << widened(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided)
            << " mm^2, ρ=" << widened(5, 2, rho) << "%,单侧配筋率ρs=" << widened(5, 2, rho_side) << "%" << endl;
-    result = Line() << I(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+    result = Line() << widened(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                     << "mm^2,ρ=" << widened(5, 2, rho) << "%";
   } else {
     book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5%表明截面太小，承载力不足！\\[9pt])" << endl;
@@ -180,7 +180,7 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
   Unit& report = brief_report();
   Unit& book = calc_book();
   int n = IFDNBAR(v.IH, 40.0f);
-  report << " 试配的纵筋根数 NBAR=" << I(2, n) << endl;
+  report << " 试配的纵筋根数 NBAR=" << widened(2, n) << endl;
   float per_bar = as / static_cast<float>(n);
   int d = 0;
   float provided = 0.0f;
@@ -196,14 +196,14 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
     // Mended: the failure stays in the result field; the bar line used to replace it.
     result = Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
   } else {
-    book << "配" << I(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
+    book << "配" << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
          << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
-    report << I(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho)
+    report << widened(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho)
            << "%" << endl;
-    result = Line() << I(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+    result = Line() << widened(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                     << "mm^2,ρ=" << widened(5, 2, rho) << "%";
   }
-  report << " CRN=" << widened(8, 1, v.ZL) << " bars" << I(2, n) << "D" << I(2, d) << R"( A"s=)"
+  report << " CRN=" << widened(8, 1, v.ZL) << " bars" << widened(2, n) << "D" << I(2, d) << R"( A"s=)"
          << widened(7, 1, provided) << "mm^2,Rs=" << widened(4, 2, rho) << "%" << endl;
   report << " 轴压比Uc=" << widened(6, 3, uc) << endl;
   return true;
@@ -414,7 +414,7 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   report << " 按照《混凝土结构设计规范》式(6.2.22)" << endl;
   report << " As=N/fy=" << widened(11, 2, n_abs) << "/" << widened(4, 0, fy) << "=" << widened(12, 2, as) << "mm^2"
          << endl;
-  report << " 选配" << I(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
+  report << " 选配" << widened(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
 
   static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
   static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
@@ -424,23 +424,23 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
     // Mended: no bar of the table is large enough; the lines of the provided area and
     // the result used to show a diameter that was never chosen. The count is named
     // instead, in the result field too.
-    report << " 初选钢筋根数N=" << I(2, nbar) << " 偏少，请增加根数再算。" << endl;
-    book << "初选钢筋根数N=" << I(2, nbar) << R"(,\ 偏少，请增加根数再算。\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "初选钢筋根数N=" << I(2, nbar) << " 偏少，请增加根数再算。", 0);
+    report << " 初选钢筋根数N=" << widened(2, nbar) << " 偏少，请增加根数再算。" << endl;
+    book << "初选钢筋根数N=" << widened(2, nbar) << R"(,\ 偏少，请增加根数再算。\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "初选钢筋根数N=" << widened(2, nbar) << " 偏少，请增加根数再算。", 0);
     finish_files();
     return;
   }
   const int dia = kDiameters[found - std::begin(kAreas)];
   const float provided = static_cast<float>(nbar) * *found;
-  report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << I(2, nbar) << "根直径"
+  report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << widened(2, nbar) << "根直径"
          << I(2, dia) << "mm的钢筋" << endl;
-  book << "可选配" << I(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"
+  book << "可选配" << widened(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"
        << widened(9, 1, provided) << R"(mm^2$\\[9pt])" << endl;
   const float rho = 100.0f * provided / area;
   report << " 实配As=" << widened(7, 1, provided) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
   put_result(dlg::kResult,
-             Line() << "配" << I(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << widened(7, 1, provided)
+             Line() << "配" << widened(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << widened(7, 1, provided)
                     << " mm^2,ρ=" << widened(5, 2, rho) << " %",
              0);
   finish_files();

@@ -110,6 +110,11 @@ Field widened(int w, int d, float v) {
   return F(w, d, v);
 }
 
+Field widened(int w, long long v) {
+  while (w < 20 && !fits_int(w, v)) ++w;
+  return I(w, v);
+}
+
 // ------------------------------------------------------------------ the input data file
 
 void keep_no_asterisks(const WorkingPath& path, int& ierr) {

@@ -74,11 +74,6 @@ Field widened(int w, int d, double v) {
   return F(w, d, v);
 }
 
-Field widened(int w, long long v) {
-  while (w < 20 && !fits_int(w, v)) ++w;
-  return I(w, v);
-}
-
 std::string shown_format(int w, int d, double v) {
   return "(F" + std::to_string(widened(w, d, v).text.size()) + "." + std::to_string(d) + ")";
 }

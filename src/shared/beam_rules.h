@@ -34,9 +34,6 @@ float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int 
 Field widened(int w, int d, double v);
 // The same for a whole number printed in Fw.d (a size in mm as F7.0).
 inline Field widened(int w, int d, int v) { return widened(w, d, static_cast<double>(v)); }
-// A whole number in Iw, or in the narrowest wider field (up to 20) that holds it: a size
-// of 10 m and more, which the input data file keeps, prints whole in an I4 of the lines.
-Field widened(int w, long long v);
 
 // The display format "(Fw.d)" of a dialog field, or a wider one that shows the value
 // whole, so that a value that the input data file keeps comes back into its field.

@@ -121,6 +121,17 @@ TEST(AxialPreview, ShowsTheChosenBars) {
   EXPECT_TRUE(has(circle.transcript, "draw 1003: 8 items")) << circle.transcript;
 }
 
+// A tie of a very large circle takes a bar every 200 mm of its perimeter: 158 bars of
+// 12 mm for D = 9999 mm (As = 0.28 mm^2 asked, 158 × 113.1 = 17869.8 mm^2 given), a
+// count of three digits that the lines print whole instead of as asterisks.
+TEST(AxialTension, ACountOfThreeDigitsIsPrintedWhole) {
+  ProgramRun run = run_program(Script().menu(40007).str() + typed({0, 9999, 4000, 3, 4, 1, "-0.1"}) +
+                               Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  expect_shows(run.transcript, {"1025: 配158根直径12mm的钢筋,实配As=17869.8 mm^2,ρ= 0.02 %", "选配158根钢筋"});
+  EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
+}
+
 // The default dialog is a circle of 500 mm, C25, 300, l0 0 and N 0.
 const ReadBackCase kInputCases[] = {
     {"calculated at once", "", {"message: 错误！: 柱高度不能是 0 ！", "message: 错误！: 轴力不能是 0 ！"}, false},
