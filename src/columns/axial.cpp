@@ -375,6 +375,8 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   // a rectangle that narrow.
   const bool circle = v.IB <= 10;
   const float d = static_cast<float>(v.IH);
+  // Mended: a tie of more than 20 m perimeter takes 100 bars or more, which an I2 showed
+  // as asterisks; the counts print in the narrowest field that holds them.
   int nbar = 6;
   if (!circle) {
     nbar = KFDND1(bank, column_key(v.IB, v.IH));
