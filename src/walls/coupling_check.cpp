@@ -42,26 +42,25 @@ DialogResource dialog133() {
   d.end_frame();
 
   // Two columns, each read top to bottom, and the check box under the first.
-  d.add(1009, ControlKind::GroupBox, "强度/MPa(输入)", 234, 3, 191, 72);
-  d.add(1010, ControlKind::Label, "混凝土", 239, 17, 40, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 280, 15, 44, 12);
-  d.add(1011, ControlKind::Label, "箍筋", 239, 31, 40, 10);
-  d.add(kSteel, ControlKind::Menu, "", 280, 29, 44, 12);
-  d.add(1012, ControlKind::Label, "箍筋直径/mm", 329, 17, 48, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 378, 15, 42, 12);
-  d.add(1013, ControlKind::Label, "箍筋肢数n", 329, 31, 48, 10);
+  d.frame(1009, "强度/MPa(输入)", 234, 3, 191, 72).cells({{0, 40}, {1, 44}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "箍筋", kSteel, ControlKind::Menu);
+  d.beside().cells({{5, 48}, {1, 42}});
+  d.pair(1012, "箍筋直径/mm", kDiameter, ControlKind::Menu);
   // Mended: the count of legs goes into an I1 echo of the files; it keeps to 1-9.
-  d.add(kLegs, ControlKind::Spin, "0", 378, 29, 42, 12).range(1, 9);
-  d.add(1014, ControlKind::Label, "箍筋间距/mm", 329, 45, 48, 10);
-  d.add(kSpacing, ControlKind::Menu, "", 378, 43, 42, 12);
+  d.pair(1013, "箍筋肢数n", kLegs, ControlKind::Spin, "0").range(1, 9);
+  d.pair(1014, "箍筋间距/mm", kSpacing, ControlKind::Menu);
+  // Under the first column, but after the second in the order: placed as it stands.
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 239, 57, 80, 12);
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 77, 315, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 115, 88, 180, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 115, 101, 180, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 300, 86, 58, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 362, 86, 58, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 300, 100, 58, 13);
+  // The two result lines, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 110, 77, 315, 40).rows(11, 13).cells({{0, 180, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 14).cells({{5, 58, 13}, {4, 58, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(1105, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 124, 420, 172);
   return d.build();
 }
