@@ -34,7 +34,8 @@ DialogResource dialog141() {
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 140);
 
   // The two groups of bars side by side inside the frame of the joint, the axial force
-  // and the choice of the code under them.
+  // and the choice of the code under them. The frame of the joint holds frames, so it and
+  // its rows under them stand in coordinates.
   d.add(1001, ControlKind::GroupBox, "水平施工缝处信息（输入）", 110, 3, 315, 142);
   d.frame(1002, "一个墙端纵向钢筋信息", 115, 15, 150).cells({{0, 50}, {30, 58}});
   d.pair(1004, "强度等级", kEndSteel, ControlKind::Menu);
@@ -52,11 +53,14 @@ DialogResource dialog141() {
   d.add(kN, ControlKind::Real, "0.0", 270, 95, 70, 12).range(-0.34028e39, 0.34028e39);
   d.add(kPrecast, ControlKind::CheckBox, "按装配式混凝土规程", 120, 115, 150, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 148, 420, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 159, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 157, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 157, 52, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 315, 172, 50, 13);
+  // The result line, the buttons in a band beside it.
+  d.frame(1024, "输出结果", 5, 148, 420, 40).rows(11, 14).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 15).cells({{5, 50, 13}, {3, 52, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 194, 420, 92);
 
   d.control(kN).format = "(F8.1)";
