@@ -63,12 +63,14 @@ DialogResource dialog132() {
   d.add(1020, ControlKind::Label, "斜筋倾斜角度α(°)", 229, 66, 60, 10);
   d.add(kAngle, ControlKind::Real, "10.0", 290, 64, 30, 12).range(10.0, 0.34028e39);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 84, 420, 44);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 95, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 109, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 93, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 93, 52, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 315, 109, 50, 13);
+  // The two result lines, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 5, 84, 420, 44).rows(11, 14).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 16).cells({{5, 50, 13}, {3, 52, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(1105, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 134, 420, 162);
 
   for (int id : {kMl, kMr, kVg, kAngle}) d.control(id).format = "(F8.1)";
