@@ -65,12 +65,14 @@ DialogResource dialog134() {
   d.add(1021, ControlKind::Label, "梁净跨/mm(输入)", 328, 65, 97, 10);
   d.add(kSpan, ControlKind::Integer, "200", 370, 77, 50, 12).range(0, 90000);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 96, 420, 46);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 107, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 121, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 105, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 105, 52, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 315, 121, 50, 13);
+  // The two result lines, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 5, 96, 420, 46).rows(11, 14).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 16).cells({{5, 50, 13}, {3, 52, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(1105, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 148, 420, 148);
 
   d.control(kAngle).format = "(F8.1)";
