@@ -65,15 +65,17 @@ DialogResource dialog136() {
   d.pair(1020, "V/kN", kV, ControlKind::Real, "0.00").range(0, kReal);
   d.pair(1021, "M/kN·m", kM, ControlKind::Real, "0.00").range(0, kReal);
   d.pair(1022, "强剪系数", kShearFactor, ControlKind::Menu);
+  d.gap(4).cells({{0, 80}}).cell(kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
-  d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 333, 75, 80, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 115, 420, 48);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 126, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 139, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 124, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 368, 124, 52, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 315, 139, 50, 13);
+  // The two result lines, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 5, 115, 420, 48).rows(11, 13).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 15).cells({{5, 50, 13}, {3, 52, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(1105, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 168, 420, 128);
 
   for (int id : {kM, kN, kV}) d.control(id).format = "(F9.2)";
