@@ -65,13 +65,14 @@ DialogResource dialog116() {
   d.cells({{17, 70}}).cell(kGrade, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 120, 78, 305, 70);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 89, 295, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 125, 102, 295, 11);
-  d.add(kResult3, ControlKind::Result, "等待计算", 125, 115, 295, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 125, 130, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 200, 130, 70, 13);
-  d.add(1105, ControlKind::PushButton, "关闭", 275, 130, 70, 13);
+  d.frame(1024, "输出结果", 120, 78, 305).rows(11, 13).cells({{0, 295, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kResult3, ControlKind::Result, "等待计算");
+  d.gap(2).cells({{0, 70, 13}, {5, 70, 13}, {5, 70, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(1105, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 154, 420, 142);
 
   for (int id : {kM, kV}) d.control(id).format = "(F7.2)";
