@@ -79,12 +79,14 @@ DialogResource dialog115() {
   d.cell(kFirstStorey, ControlKind::CheckBox, "首层墙；");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 150, 593, 52);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 161, 420, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 175, 420, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 438, 160, 48, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 490, 160, 56, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 550, 160, 44, 13);
+  // The two result lines, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 5, 150, 593, 52).rows(11, 14).cells({{0, 420, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(10, 14).cells({{8, 48, 13}, {4, 56, 13}, {4, 44, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 208, 593, 158);
 
   for (int id : {kBfp, kHfp, kBf, kHf}) {
