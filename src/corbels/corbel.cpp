@@ -39,41 +39,39 @@ DialogResource dialog119() {
   d.pair(1005, "作用于牛腿顶部按荷载效应标准值组合计算的水平拉力值Fhk", kFhk, ControlKind::Real, "0.0");
   d.cells({{0, 80}, {0, 60}, {10, 100}, {5, 65}});
   d.pair(1006, "竖向力设计值Fv", kFv, ControlKind::Real, "0.0").pair(1008, "水平拉力设计值Fh", kFh, ControlKind::Real, "0.0");
+  d.gap(3).cells({{0, 70}, {10, 70}});
+  d.cell(kBeta065, ControlKind::Radio, "β=0.65").cell(kBeta08, ControlKind::Radio, "β=0.8");
   d.end_frame();
-  auto radio = [&d](int id, const char* text, int x, int y, int w, int group) {
-    d.add(id, ControlKind::Radio, text, x, y, w, 12);
-    d.control(id).group = group;
-  };
-  radio(kBeta065, "β=0.65", 110, 58, 70, kBeta065);
-  radio(kBeta08, "β=0.8", 190, 58, 70, kBeta065);
 
-  d.add(1063, ControlKind::GroupBox, "牛腿外缘高/mm", 105, 80, 110, 66);
-  radio(kHalf, "占牛腿高1/2", 110, 91, 100, kHalf);
-  radio(kThird, "占牛腿高1/3", 110, 104, 100, kHalf);
-  radio(kGiven, "直接输入", 110, 117, 55, kHalf);
-  d.add(kEdge, ControlKind::Integer, "", 166, 117, 44, 12);
+  d.frame(1063, "牛腿外缘高/mm", 105, 80, 110, 66).rows(11, 13).cells({{0, 100}});
+  d.cell(kHalf, ControlKind::Radio, "占牛腿高1/2").cell(kThird, ControlKind::Radio, "占牛腿高1/3");
+  d.cells({{0, 55}, {1, 44}}).cell(kGiven, ControlKind::Radio, "直接输入").cell(kEdge, ControlKind::Integer);
+  d.end_frame();
+  for (int id : {kBeta065, kBeta08}) d.control(id).group = kBeta065;
+  for (int id : {kHalf, kThird, kGiven}) d.control(id).group = kHalf;
 
   d.frame(1009, "尺寸/mm(输入)", 220, 80, 215, 66).rows(10, 14).cells({{0, 60}, {0, 40}, {5, 55}, {3, 42}});
   d.pair(1010, "牛腿宽度", kB, ControlKind::Integer).pair(1011, "吊车梁肋宽度", kRib, ControlKind::Integer);
   d.cells({{0, 160}, {3, 42}});
   d.pair(1014, "竖向力作用点至下柱边缘的水平距离a", kA, ControlKind::Integer, "0");
+  // The row of as (a with its subscript s) sits 2 lower than the pitch above.
+  d.gap(2).cells({{0, 6}, {0, 6}, {8, 44}});
+  d.cell(1022, "a").sub(1004, "s").cell(kAs, ControlKind::Spin);
   d.end_frame();
-  // The row of as (a with its subscript s) sits 2 lower than the pitch above: placed as it stands.
-  d.add(1022, ControlKind::Label, "a", 225, 122, 6, 10);
-  d.add(1004, ControlKind::Label, "s", 231, 125, 6, 8);
-  d.add(kAs, ControlKind::Spin, "", 245, 120, 44, 12);
 
   d.frame(1012, "材料强度/MPa(输入)", 105, 149, 330, 28).rows(10, 14).cells({{0, 40}, {0, 60}, {15, 45}, {0, 60}});
   d.pair(1016, "混凝土", kConcrete, ControlKind::Menu).pair(1018, "受拉纵筋", kBarGrade, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "输出结果", 5, 180, 430, 52);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 190, 320, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 203, 320, 11);
-  d.add(1028, ControlKind::Result, "等待计算", 10, 216, 320, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 340, 189, 90, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 340, 203, 90, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 340, 217, 90, 12);
+  // The three result lines, the buttons in a band beside them.
+  d.frame(1013, "输出结果", 5, 180, 430, 52).rows(10, 13).cells({{0, 320, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(1028, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 14).cells({{10, 90}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 238, 430, 128);
 
   for (int id : {kFvk, kFhk, kFv, kFh}) {
