@@ -52,11 +52,14 @@ DialogResource dialog122() {
   d.pair(kLabelN, "压力N(kN,负为拉)", kN, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "输出信息", 5, 166, 410, 60);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 178, 400, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 10, 200, 90, 14);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 110, 200, 90, 14);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 210, 200, 90, 14);
+  // The result line, the buttons in a row set apart under it.
+  d.frame(1009, "输出信息", 5, 166, 410, 60).rows(12, 14).cells({{0, 400, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.gap(8).cells({{0, 90, 14}, {10, 90, 14}, {10, 90, 14}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 234, 410, 132);
 
   d.control(kThick).lo = 0;
