@@ -23,24 +23,21 @@ DialogResource dialog104() {
   DialogBuilder d(104, "ZOQ-401按单向梁实配钢筋计算柱配筋", 520, 285, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 205);
 
-  // The header of the four lists stands inside the frame, clear of its top line.
-  d.add(1001, ControlKind::GroupBox, "柱信息/mm、MPa（输入）", 120, 3, 395, 59);
-  d.add(1002, ControlKind::Label, "b", 125, 21, 10, 10);
-  d.add(kB, ControlKind::Integer, "400", 137, 19, 40, 12);
-  d.add(1005, ControlKind::Label, "h", 180, 21, 10, 10);
-  d.add(kH, ControlKind::Integer, "400", 192, 19, 40, 12);
+  // The header of the four lists stands inside the frame, clear of its top line: it
+  // keeps its place above the lists, off the rows.
+  d.frame(1001, "柱信息/mm、MPa（输入）", 120, 3, 395, 59).rows(16, 13);
+  d.cells({{0, 10}, {2, 40}, {3, 10}, {2, 40}, {8, 60}, {5, 60}, {5, 60}, {5, 60}});
+  d.pair(1002, "b", kB, ControlKind::Integer, "400").pair(1005, "h", kH, ControlKind::Integer, "400");
   d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 10, 270, 9);
-  d.add(kConcrete, ControlKind::Menu, "", 240, 19, 60, 12);
-  d.add(kSteel, ControlKind::Menu, "", 305, 19, 60, 12);
-  d.add(kTieGrade, ControlKind::Menu, "", 370, 19, 60, 12);
-  d.add(kTieD, ControlKind::Menu, "", 435, 19, 60, 12);
-  d.add(1014, ControlKind::Label, "轴力N(压为正) (kN)", 125, 34, 80, 10);
-  d.add(kN, ControlKind::Real, "0.00", 205, 32, 50, 12);
-  d.add(1016, ControlKind::Label, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", 260, 34, 195, 10);
-  d.add(kNG, ControlKind::Real, "0.00", 458, 32, 50, 12);
-  d.add(kCorner, ControlKind::CheckBox, "角柱", 125, 46, 40, 12);
-  d.add(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua", 170, 46, 150, 12);
-  d.add(1107, ControlKind::Label, "柱截面尺寸范围见书中表5-1", 330, 48, 180, 10);
+  d.cell(kConcrete, ControlKind::Menu).cell(kSteel, ControlKind::Menu);
+  d.cell(kTieGrade, ControlKind::Menu).cell(kTieD, ControlKind::Menu);
+  d.cells({{0, 80}, {0, 50}, {5, 195}, {3, 50}});
+  d.pair(1014, "轴力N(压为正) (kN)", kN, ControlKind::Real, "0.00");
+  d.pair(1016, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", kNG, ControlKind::Real, "0.00");
+  d.gap(1).cells({{0, 40}, {5, 150}, {10, 180}});
+  d.cell(kCorner, ControlKind::CheckBox, "角柱").cell(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua");
+  d.cell(1107, "柱截面尺寸范围见书中表5-1");
+  d.end_frame();
 
   d.frame(1063, "层高/m(输入)", 120, 64, 142, 30).rows(11, 14, 4)
       .cells({{0, 16}, {0, 28}, {2, 16}, {0, 28}, {2, 16}, {0, 28}});
@@ -71,34 +68,29 @@ DialogResource dialog104() {
   };
   int label = 1130;
   for (const Row& r : rows) {
-    d.add(r.group, ControlKind::GroupBox, r.caption, 120, r.y, 395, 56);
-    d.add(label++, ControlKind::Label, "b", 125, r.y + 12, 10, 10);
-    d.add(r.bw, ControlKind::Menu, "", 135, r.y + 10, 40, 12);
-    d.add(label++, ControlKind::Label, "h", 178, r.y + 12, 10, 10);
-    d.add(r.bh, ControlKind::Menu, "", 188, r.y + 10, 40, 12);
-    d.add(label++, ControlKind::Label, r.as == kAsD ? "As或M柱根" : "As(mm^2)", 232, r.y + 12, 40, 10);
-    d.add(r.as, ControlKind::Real, "0.0", 272, r.y + 10, 45, 12);
-    d.add(label++, ControlKind::Label, "A's(mm^2)", 320, r.y + 12, 38, 10);
-    d.add(r.asb, ControlKind::Real, "0.0", 358, r.y + 10, 45, 12);
-    d.add(label++, ControlKind::Label, "a,a'", 406, r.y + 12, 16, 10);
-    d.add(r.a, ControlKind::Spin, "40", 422, r.y + 10, 40, 12);
-    d.add(r.ab, ControlKind::Spin, "40", 465, r.y + 10, 40, 12);
-    d.add(label++, ControlKind::Label, "楼板上部筋：           楼板下部筋  ｜板厚", 125, r.y + 25, 260, 10);
-    d.add(r.dt, ControlKind::Menu, "", 125, r.y + 36, 35, 12);
-    d.add(r.st, ControlKind::Menu, "", 162, r.y + 36, 40, 12);
-    d.add(r.db, ControlKind::Menu, "", 210, r.y + 36, 35, 12);
-    d.add(r.sb, ControlKind::Menu, "", 247, r.y + 36, 40, 12);
-    d.add(r.t, ControlKind::Integer, "100", 292, r.y + 36, 35, 12);
-    d.add(r.one_beam, ControlKind::CheckBox, "柱单侧有梁", 335, r.y + 36, 75, 12);
-    d.add(r.one_slab, ControlKind::CheckBox, "梁单侧有板", 415, r.y + 36, 75, 12);
+    d.frame(r.group, r.caption, 120, r.y, 395, 56).rows(10, 13);
+    d.cells({{0, 10}, {0, 40}, {3, 10}, {0, 40}, {4, 40}, {0, 45}, {3, 38}, {0, 45}, {3, 16}, {0, 40}, {3, 40}});
+    d.pair(label++, "b", r.bw, ControlKind::Menu);
+    d.pair(label++, "h", r.bh, ControlKind::Menu);
+    d.pair(label++, r.as == kAsD ? "As或M柱根" : "As(mm^2)", r.as, ControlKind::Real, "0.0");
+    d.pair(label++, "A's(mm^2)", r.asb, ControlKind::Real, "0.0");
+    d.pair(label++, "a,a'", r.a, ControlKind::Spin, "40").cell(r.ab, ControlKind::Spin, "40");
+    d.cells({{0, 260}}).cell(label++, "楼板上部筋：           楼板下部筋  ｜板厚");
+    d.cells({{0, 35}, {2, 40}, {8, 35}, {2, 40}, {5, 35}, {8, 75}, {5, 75}});
+    d.cell(r.dt, ControlKind::Menu).cell(r.st, ControlKind::Menu);
+    d.cell(r.db, ControlKind::Menu).cell(r.sb, ControlKind::Menu);
+    d.cell(r.t, ControlKind::Integer, "100");
+    d.cell(r.one_beam, ControlKind::CheckBox, "柱单侧有梁").cell(r.one_slab, ControlKind::CheckBox, "梁单侧有板");
+    d.end_frame();
   }
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 213, 510, 68);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 225, 500, 11);
-  d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 238, 500, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 10, 260, 150, 14);
-  d.add(dlg::kReportButton, ControlKind::PushButton, "打开简报", 185, 260, 150, 14);
-  d.add(kClose, ControlKind::PushButton, "关闭", 360, 260, 150, 14);
+  d.frame(1024, "输出结果", 5, 213, 510, 68).rows(12, 13).cells({{0, 500, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult3, ControlKind::Result, "等待计算");
+  d.gap(9).cells({{0, 150, 14}, {25, 150, 14}, {25, 150, 14}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kReportButton, ControlKind::PushButton, "打开简报");
+  d.cell(kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
 
   for (int id : {kHU, kHL, kHD}) {
     d.control(id).lo = 0.0;

@@ -57,12 +57,14 @@ DialogResource dialog131() {
   d.pair(kVyLabel, "Vy", kVy, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 120, 105, 305, 42);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 115, 295, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 125, 128, 160, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 290, 128, 40, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 333, 128, 45, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 381, 128, 39, 12);
+  // The second result line shares its row with the buttons.
+  d.frame(1024, "输出结果", 120, 105, 305, 42).rows(10, 13).cells({{0, 295, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 160, 11}, {5, 40}, {3, 45}, {3, 39}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 420, 193);
 
   for (int id : {kB, kH, kA}) {

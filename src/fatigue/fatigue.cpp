@@ -121,13 +121,16 @@ DialogResource dialog124() {
   d.pair(1045, "Vfmin", kVmin, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.add(1047, ControlKind::GroupBox, "输出结果", 5, 128, 430, 54);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 138, 320, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 151, 320, 11);
-  d.add(1028, ControlKind::Result, "等待计算", 10, 164, 320, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 340, 137, 90, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 340, 151, 90, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 340, 165, 90, 12);
+  // The result lines 13 apart, the buttons in a band beside them, 14 apart.
+  d.frame(1047, "输出结果", 5, 128, 430, 54).rows(10, 13).cells({{0, 320, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(1028, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 14).cells({{10, 90}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 188, 430, 138);
 
   for (int id : {kB, kH, kA, kAp, kSpacing}) {

@@ -15,62 +15,57 @@ DialogResource dialog108() {
   DialogBuilder d(108, "ZOQ-601矩形截面受扭配筋计算", 440, 370, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
-  d.add(1001, ControlKind::GroupBox, "截面尺寸/mm(输入)", 130, 3, 100, 100);
-  d.add(1002, ControlKind::Label, "b", 135, 17, 53, 10);
-  d.add(kB, ControlKind::Integer, "", 189, 15, 36, 12);
-  d.add(1005, ControlKind::Label, "h", 135, 31, 53, 10);
-  d.add(kH, ControlKind::Integer, "", 189, 29, 36, 12);
-  d.add(1006, ControlKind::Label, "a", 135, 45, 53, 10);
-  d.add(kA, ControlKind::Spin, "", 189, 43, 36, 12);
-  d.add(1032, ControlKind::Label, "纵筋保护层厚度c", 135, 59, 53, 10);
-  d.add(kCover, ControlKind::Spin, "", 189, 57, 36, 12);
-  d.add(kLabelFlangeB, ControlKind::Label, "b'", 135, 73, 12, 10);
-  d.add(kLabelFlangeBSub, ControlKind::Label, "f", 147, 76, 10, 8);
-  d.add(kFlangeWidth, ControlKind::Integer, "", 189, 71, 36, 12);
-  d.add(kLabelFlangeH, ControlKind::Label, "h'", 135, 87, 40, 10);
-  d.add(kLabelFlangeHSub, ControlKind::Label, "f", 147, 90, 10, 8);
-  d.add(kFlangeThick, ControlKind::Integer, "", 189, 85, 36, 12);
+  d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 100).cells({{0, 53}, {1, 36}});
+  d.pair(1002, "b", kB, ControlKind::Integer);
+  d.pair(1005, "h", kH, ControlKind::Integer);
+  d.pair(1006, "a", kA, ControlKind::Spin);
+  d.pair(1032, "纵筋保护层厚度c", kCover, ControlKind::Spin);
+  d.cells({{0, 12}, {0, 10}, {32, 36}});
+  d.cell(kLabelFlangeB, "b'").sub(kLabelFlangeBSub, "f").cell(kFlangeWidth, ControlKind::Integer);
+  d.cell(kLabelFlangeH, "h'").sub(kLabelFlangeHSub, "f").cell(kFlangeThick, ControlKind::Integer);
+  d.end_frame();
+  d.control(kLabelFlangeH).w = 40;  // the label of h'f runs on over its subscript
 
-  d.add(1009, ControlKind::GroupBox, "材料/MPa(输入)", 234, 3, 100, 128);
-  d.add(1010, ControlKind::Label, "混凝土", 239, 17, 53, 10);
-  d.add(kConcrete, ControlKind::Menu, "", 293, 15, 36, 12);
-  d.add(1011, ControlKind::Label, "纵筋", 239, 31, 53, 10);
-  d.add(kBarGrade, ControlKind::Menu, "", 293, 29, 36, 12);
-  d.add(1014, ControlKind::Label, "箍筋", 239, 45, 53, 10);
-  d.add(kTieGrade, ControlKind::Menu, "", 293, 43, 36, 12);
-  d.add(1016, ControlKind::Label, "直径(mm) | 肢数", 239, 57, 89, 10);
-  d.add(kTieDiameter, ControlKind::Menu, "", 239, 68, 44, 12);
-  d.add(kLegs, ControlKind::Spin, "", 286, 68, 42, 12);
-  d.add(kLabelSpacing, ControlKind::Label, "箍筋间距s/mm", 239, 84, 53, 10);
-  d.add(kSpacing, ControlKind::Integer, "", 293, 82, 36, 12);
-  d.add(kLabelZeta, ControlKind::Label, "纵筋箍筋强度比ζ", 239, 98, 53, 10);
-  d.add(kZeta, ControlKind::Menu, "", 293, 96, 36, 12);
-  d.add(kLabelZetaFlange, ControlKind::Label, "翼缘的ζ", 239, 114, 34, 10);
-  d.add(kLabelZetaFlangeSub, ControlKind::Label, "f", 273, 117, 6, 8);
-  d.add(kZetaFlange, ControlKind::Menu, "", 293, 112, 36, 12);
+  // The grades, the ties (a heading over their diameter and legs, 13 apart), then the
+  // spacing and the strength ratios.
+  d.frame(1009, "材料/MPa(输入)", 234, 3, 100, 128).cells({{0, 53}, {1, 36}});
+  d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
+  d.pair(1011, "纵筋", kBarGrade, ControlKind::Menu);
+  d.pair(1014, "箍筋", kTieGrade, ControlKind::Menu);
+  d.rows(52, 13).cells({{0, 89}}).cell(1016, "直径(mm) | 肢数");
+  d.cells({{0, 44}, {3, 42}}).cell(kTieDiameter, ControlKind::Menu).cell(kLegs, ControlKind::Spin);
+  d.rows(79, 14).cells({{0, 53}, {1, 36}});
+  d.pair(kLabelSpacing, "箍筋间距s/mm", kSpacing, ControlKind::Integer);
+  d.pair(kLabelZeta, "纵筋箍筋强度比ζ", kZeta, ControlKind::Menu);
+  d.gap(2).cells({{0, 34}, {0, 6}, {14, 36}});
+  d.cell(kLabelZetaFlange, "翼缘的ζ").sub(kLabelZetaFlangeSub, "f").cell(kZetaFlange, ControlKind::Menu);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "内力(输入)", 338, 3, 97, 128);
-  d.add(kLabelT, ControlKind::Label, "T/kN·m", 343, 17, 38, 10);
-  d.add(kT, ControlKind::Real, "0.00", 382, 15, 48, 12);
-  d.add(kLabelN, ControlKind::Label, "N/kN压为正", 343, 31, 38, 10);
-  d.add(kN, ControlKind::Real, "0.00", 382, 29, 48, 12);
-  d.add(1004, ControlKind::Label, "V/kN", 343, 45, 38, 10);
-  d.add(kV, ControlKind::Real, "0.00", 382, 43, 48, 12);
-  d.add(kLabelM, ControlKind::Label, "M/kN·m", 343, 59, 38, 10);
-  d.add(kM, ControlKind::Real, "0.00", 382, 57, 48, 12);
-  d.add(kConcentrated, ControlKind::CheckBox, "集中荷载为主", 343, 73, 87, 12);
-  d.add(kLabelLoadDistance, ControlKind::Label, "集中力距支座/m", 343, 89, 87, 10);
-  d.add(kLoadDistance, ControlKind::Real, "0.0", 382, 101, 48, 12);
+  // The four forces, then the concentrated load: its check box set 2 apart, the distance
+  // under its label in the column of the fields.
+  d.frame(1013, "内力(输入)", 338, 3, 97, 128).cells({{0, 38}, {1, 48}});
+  d.pair(kLabelT, "T/kN·m", kT, ControlKind::Real, "0.00");
+  d.pair(kLabelN, "N/kN压为正", kN, ControlKind::Real, "0.00");
+  d.pair(1004, "V/kN", kV, ControlKind::Real, "0.00");
+  d.pair(kLabelM, "M/kN·m", kM, ControlKind::Real, "0.00");
+  d.gap(2).cells({{0, 87}}).cell(kConcentrated, ControlKind::CheckBox, "集中荷载为主");
+  d.cell(kLabelLoadDistance, "集中力距支座/m");
+  d.cells({{39, 48}}).cell(kLoadDistance, ControlKind::Real, "0.0");
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 134, 430, 77);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 145, 330, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 157, 330, 11);
-  d.add(kTieLine, ControlKind::Result, "等待计算", 10, 169, 330, 11);
-  d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 181, 330, 11);
-  d.add(kBarLine, ControlKind::Result, "等待计算", 10, 193, 330, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 345, 145, 85, 14);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 162, 85, 14);
-  d.add(kClose, ControlKind::PushButton, "关闭", 345, 179, 85, 14);
+  // The result lines 12 apart, the buttons in a band beside them.
+  d.frame(1024, "输出结果", 5, 134, 430).rows(11, 12).cells({{0, 330, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kTieLine, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult3, ControlKind::Result, "等待计算");
+  d.cell(kBarLine, ControlKind::Result, "等待计算");
+  d.beside().rows(11, 17).cells({{5, 85, 14}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 218, 430, 148);
 
   for (int id : {kB, kH, kA, kCover, kFlangeWidth, kFlangeThick, kLegs, kSpacing}) {
