@@ -61,12 +61,14 @@ DialogResource dialog144() {
   d.pair(1022, "V/kN", dlg144::kV, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 99, 420, 34);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 108, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 120, 300, 11);
-  d.add(dlg144::kCalculate, ControlKind::PushButton, "计算", 315, 106, 50, 12);
-  d.add(dlg144::kClose, ControlKind::PushButton, "关闭", 370, 106, 50, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 119, 105, 12);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1024, "输出结果", 5, 99, 420, 34).rows(9, 12).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(7, 13).cells({{5, 50}, {5, 50}});
+  d.cell(dlg144::kCalculate, ControlKind::PushButton, "计算").cell(dlg144::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg144::kReport, ControlKind::Report, "等待计算", 5, 137, 420, 159);
 
   for (int id : {dlg144::kT, dlg144::kA, dlg144::kLegs, dlg144::kB, dlg144::kH}) {

@@ -23,25 +23,23 @@ DialogResource dialog105() {
   d.pair(dlg105::kSteelPLabel, "受压纵筋", dlg105::kSteelP, ControlKind::Menu);
   d.end_frame();
 
-  d.add(dlg105::kInputGroup, ControlKind::GroupBox, "M，A's(输入)", 322, 3, 103, 84);
-  d.add(dlg105::kMLabel, ControlKind::Label, "M/kN·m", 326, 17, 40, 10);
-  d.add(dlg105::kM, ControlKind::Real, "0.00", 367, 15, 52, 12);
-  d.add(dlg105::kAspLabel, ControlKind::Label, "A's/mm^2", 326, 31, 40, 10);
-  d.add(dlg105::kAsp, ControlKind::Real, "0.0", 367, 29, 52, 12);
-  d.add(dlg105::kBfLabel, ControlKind::Label, "b\"", 326, 45, 12, 10);
-  d.add(dlg105::kBfIndex, ControlKind::Label, "f", 338, 48, 10, 8);
-  d.add(dlg105::kBf, ControlKind::Integer, "0", 367, 43, 52, 12);
-  d.add(dlg105::kHfLabel, ControlKind::Label, "h\"", 326, 59, 12, 10);
-  d.add(dlg105::kHfIndex, ControlKind::Label, "f", 338, 62, 10, 8);
-  d.add(dlg105::kHf, ControlKind::Real, "0.0", 367, 57, 52, 12);
-  d.add(dlg105::kSeismic, ControlKind::CheckBox, "抗震设计", 326, 71, 90, 12);
+  d.frame(dlg105::kInputGroup, "M，A's(输入)", 322, 3, 103, 84).rows(12, 14, 4).cells({{0, 40}, {1, 52}});
+  d.pair(dlg105::kMLabel, "M/kN·m", dlg105::kM, ControlKind::Real, "0.00");
+  d.pair(dlg105::kAspLabel, "A's/mm^2", dlg105::kAsp, ControlKind::Real, "0.0");
+  d.cells({{0, 12}, {0, 10}, {19, 52}});
+  d.cell(dlg105::kBfLabel, "b\"").sub(dlg105::kBfIndex, "f").cell(dlg105::kBf, ControlKind::Integer, "0");
+  d.cell(dlg105::kHfLabel, "h\"").sub(dlg105::kHfIndex, "f").cell(dlg105::kHf, ControlKind::Real, "0.0");
+  d.cells({{0, 90}}).cell(dlg105::kSeismic, ControlKind::CheckBox, "抗震设计");
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 90, 295, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 101, 182, 12);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 115, 182, 12);
-  d.add(dlg105::kCalculate, ControlKind::PushButton, "计算", 322, 101, 48, 13);
-  d.add(dlg105::kClose, ControlKind::PushButton, "关闭", 373, 101, 48, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 115, 99, 13);
+  // The result lines, and the buttons in a band beside them.
+  d.frame(1024, "输出结果", 130, 90, 295, 40).rows(11, 14).cells({{0, 182}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().cells({{5, 48, 13}, {3, 48, 13}});
+  d.cell(dlg105::kCalculate, ControlKind::PushButton, "计算").cell(dlg105::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg105::kReport, ControlKind::Report, "等待计算", 5, 136, 420, 160);
 
   Control& m = d.control(dlg105::kM);

@@ -61,14 +61,15 @@ DialogResource dialog107() {
   d.pair(dlg107::kDistributionLabel, "分布筋", dlg107::kDistributionSteel, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 98, 470, 66);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 109, 350, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 122, 350, 11);
-  d.add(dlg107::kShearResult, ControlKind::Result, "等待计算", 10, 135, 350, 11);
-  d.add(dlg::kResult3, ControlKind::Result, "等待计算", 10, 148, 350, 11);
-  d.add(dlg107::kCalculate, ControlKind::PushButton, "计算", 365, 109, 50, 13);
-  d.add(dlg107::kClose, ControlKind::PushButton, "关闭", 420, 109, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 365, 125, 105, 13);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1024, "输出结果", 5, 98, 470, 66).rows(11, 13).cells({{0, 350, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg107::kShearResult, ControlKind::Result, "等待计算").cell(dlg::kResult3, ControlKind::Result, "等待计算");
+  d.beside().rows(11, 16).cells({{5, 50, 13}, {5, 50, 13}});
+  d.cell(dlg107::kCalculate, ControlKind::PushButton, "计算").cell(dlg107::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg107::kReport, ControlKind::Report, "等待计算", 5, 178, 470, 148);
 
   for (int id : {dlg107::kSpan, dlg107::kH, dlg107::kB, dlg107::kLoadDistance, dlg107::kM, dlg107::kV}) {

@@ -22,21 +22,24 @@ DialogResource dialog129() {
   d.pair(1010, "混凝土", dlg129::kConcrete, ControlKind::Menu);
   d.pair(1011, "受拉纵筋", dlg129::kSteel, ControlKind::Menu);
   d.pair(1018, "受压纵筋", dlg129::kSteelP, ControlKind::Menu);
+  d.gap(1).cells({{0, 81}}).cell(dlg129::kSeismicGrade, ControlKind::Menu);
   d.end_frame();
-  d.add(dlg129::kSeismicGrade, ControlKind::Menu, "", 231, 58, 81, 12);
 
+  // The note on A's fills the rest of the frame under its field.
   d.frame(dlg129::kInputGroup, "M、A's(输入)", 322, 3, 103, 86).rows(12, 14, 4).cells({{0, 40}, {1, 52}});
   d.pair(dlg129::kMLabel, "M/kN·m", dlg129::kM, ControlKind::Real, "0.00");
   d.pair(1031, "A's/mm^2", dlg129::kAsp, ControlKind::Real, "0.0");
+  d.cells({{0, 95, 40}}).cell(dlg129::kAspNote, "A's填0(小于0.01)时求A's，填正值时按已知的A's计算");
   d.end_frame();
-  d.add(dlg129::kAspNote, ControlKind::Label, "A's填0(小于0.01)时求A's，填正值时按已知的A's计算", 326, 45, 95, 40);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 92, 420, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 103, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 117, 300, 11);
-  d.add(dlg129::kCalculate, ControlKind::PushButton, "计算", 315, 101, 50, 13);
-  d.add(dlg129::kClose, ControlKind::PushButton, "关闭", 370, 101, 50, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 116, 105, 13);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1024, "输出结果", 5, 92, 420, 40).rows(11, 14).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 15).cells({{5, 50, 13}, {5, 50, 13}});
+  d.cell(dlg129::kCalculate, ControlKind::PushButton, "计算").cell(dlg129::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg129::kReport, ControlKind::Report, "等待计算", 5, 138, 420, 158);
 
   Control& m = d.control(dlg129::kM);

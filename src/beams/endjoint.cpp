@@ -52,11 +52,13 @@ DialogResource dialog142() {
   d.gap(2).cells({{0, 90}}).cell(dlg142::kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "最终结果", 5, 121, 240, 42);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 132, 230, 11);
-  d.add(dlg142::kCalculate, ControlKind::PushButton, "计算", 10, 146, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 85, 146, 70, 13);
-  d.add(dlg142::kClose, ControlKind::PushButton, "关闭", 160, 146, 70, 13);
+  d.frame(1024, "最终结果", 5, 121, 240, 42).rows(11, 14).cells({{0, 230, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {5, 70, 13}, {5, 70, 13}});
+  d.cell(dlg142::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg142::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(dlg142::kReport, ControlKind::Report, "等待计算", 5, 170, 420, 126);
 
   for (int id : {dlg142::kB, dlg142::kH1, dlg142::kH2, dlg142::kB1, dlg142::kA, dlg142::kC, dlg142::kD, dlg142::kE}) {

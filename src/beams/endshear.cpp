@@ -69,16 +69,20 @@ DialogResource dialog117() {
   d.frame(1024, "其他输入(剪力单位：kN)", 5, 118, 430, 35).rows(9, 14).cells({{0, 100}, {2, 60}, {13, 56}, {2, 50}});
   d.pair(1033, "重力荷载代表值梁端剪力", dlg117::kGravityShear, ControlKind::Real, "0.00")
       .pair(1034, "构造抗震等级", dlg117::kDetailGrade, ControlKind::Menu);
+  // The check boxes under the first and the third column.
+  d.cells({{0, 100, 11}, {75, 110, 11}});
+  d.cell(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板")
+      .cell(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁");
   d.end_frame();
-  d.add(dlg117::kOneSidedSlab, ControlKind::CheckBox, "梁单侧有板", 10, 141, 100, 11);
-  d.add(dlg117::kCouplingBeam, ControlKind::CheckBox, "是剪力墙连梁", 185, 141, 110, 11);
 
-  d.add(1038, ControlKind::GroupBox, "输出结果", 5, 154, 430, 33);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 162, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 175, 300, 11);
-  d.add(dlg117::kCalculate, ControlKind::PushButton, "计算", 315, 161, 55, 12);
-  d.add(dlg117::kClose, ControlKind::PushButton, "关闭", 375, 161, 55, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 174, 115, 12);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1038, "输出结果", 5, 154, 430, 33).rows(8, 13).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(7, 13).cells({{5, 55}, {5, 55}});
+  d.cell(dlg117::kCalculate, ControlKind::PushButton, "计算").cell(dlg117::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 115}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg117::kReport, ControlKind::Report, "等待计算", 5, 191, 430, 115);
 
   for (int id : {dlg117::kB, dlg117::kH, dlg117::kA, dlg117::kAp, dlg117::kSpan, dlg117::kSlab}) {

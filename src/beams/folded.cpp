@@ -48,11 +48,14 @@ DialogResource dialog138() {
       .pair(1014, "未在受压区锚固根数", dlg138::kUnanchored, ControlKind::Spin);
   d.end_frame();
 
-  d.add(1016, ControlKind::GroupBox, "输出结果", 5, 111, 370, 31);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 122, 250, 11);
-  d.add(dlg138::kCalculate, ControlKind::PushButton, "计算", 265, 115, 52, 12);
-  d.add(dlg138::kClose, ControlKind::PushButton, "关闭", 320, 115, 52, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 265, 128, 107, 12);
+  // The result line, and the buttons in a band beside it on rows of their own.
+  d.frame(1016, "输出结果", 5, 111, 370, 31).rows(11, 14).cells({{0, 250, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(4, 13).cells({{5, 52}, {3, 52}});
+  d.cell(dlg138::kCalculate, ControlKind::PushButton, "计算").cell(dlg138::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 107}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg138::kReport, ControlKind::Report, "等待计算", 5, 148, 370, 128);
 
   for (int id : {dlg138::kAngle, dlg138::kH}) {

@@ -39,12 +39,13 @@ DialogResource dialog106() {
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 105, 60);
 
   // The load options; module 111 hides the frame and its fields.
-  d.add(dlg106::kLoadGroup, ControlKind::GroupBox, "", 5, 67, 105, 42);
-  d.add(dlg106::kConcentrated, ControlKind::CheckBox, "集中力为主", 9, 74, 97, 11);
-  d.add(dlg106::kLoadDistanceLabel, ControlKind::Label, "集中力距离支座", 9, 87, 58, 10);
-  d.add(dlg106::kLoadDistance, ControlKind::Integer, "0", 68, 85, 38, 12);
-  d.add(dlg106::kSeismic, ControlKind::CheckBox, "抗震设计", 9, 97, 45, 11);
-  d.add(dlg106::kSlender, ControlKind::CheckBox, "跨高比>2.5", 55, 97, 53, 11);
+  d.frame(dlg106::kLoadGroup, "", 5, 67, 105, 42).rows(7, 11, 4).cells({{0, 97, 11}});
+  d.cell(dlg106::kConcentrated, ControlKind::CheckBox, "集中力为主");
+  d.cells({{0, 58}, {1, 38}});
+  d.pair(dlg106::kLoadDistanceLabel, "集中力距离支座", dlg106::kLoadDistance, ControlKind::Integer, "0");
+  d.gap(1).cells({{0, 45, 11}, {1, 53, 11}});
+  d.cell(dlg106::kSeismic, ControlKind::CheckBox, "抗震设计").cell(dlg106::kSlender, ControlKind::CheckBox, "跨高比>2.5");
+  d.end_frame();
 
   d.frame(1001, "截面尺寸/mm(输入)", 115, 3, 105, 86).rows(10, 14).cells({{0, 44}, {10, 42}});
   d.pair(1002, "b", dlg106::kB, ControlKind::Integer);
@@ -76,12 +77,14 @@ DialogResource dialog106() {
   d.cell(dlg106::kV, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 110, 420, 34);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 119, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 131, 300, 11);
-  d.add(dlg106::kCalculate, ControlKind::PushButton, "计算", 315, 117, 50, 12);
-  d.add(dlg106::kClose, ControlKind::PushButton, "关闭", 370, 117, 50, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 130, 105, 12);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1024, "输出结果", 5, 110, 420, 34).rows(9, 12).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(7, 13).cells({{5, 50}, {5, 50}});
+  d.cell(dlg106::kCalculate, ControlKind::PushButton, "计算").cell(dlg106::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg106::kReport, ControlKind::Report, "等待计算", 5, 148, 420, 148);
 
   for (int id : {dlg106::kA, dlg106::kLegs, dlg106::kBentCount, dlg106::kLoadDistance, dlg106::kT, dlg106::kB, dlg106::kH}) {

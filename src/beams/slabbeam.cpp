@@ -58,11 +58,14 @@ DialogResource dialog112() {
   d.pair(1022, "板主筋", dlg112::kFySlab, ControlKind::Real);
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出信息", 5, 132, 471, 58);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 146, 360, 11);
-  d.add(dlg112::kCalculate, ControlKind::PushButton, "计算", 378, 144, 45, 13);
-  d.add(dlg112::kClose, ControlKind::PushButton, "关闭", 426, 144, 45, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 378, 161, 93, 13);
+  // The result line, and the buttons in a band beside it on rows of their own.
+  d.frame(1024, "输出信息", 5, 132, 471, 58).rows(14, 14).cells({{0, 360, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(12, 17).cells({{8, 45, 13}, {3, 45, 13}});
+  d.cell(dlg112::kCalculate, ControlKind::PushButton, "计算").cell(dlg112::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{8, 93, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
+
   d.add(dlg112::kReport, ControlKind::Report, "等待计算", 5, 200, 471, 150);
 
   for (int id : {dlg112::kA, dlg112::kAp, dlg112::kB, dlg112::kH, dlg112::kSlab}) {

@@ -40,11 +40,13 @@ DialogResource dialog151() {
   d.pair(1010, "混凝土", dlg151::kConcrete, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 120, 81, 235, 37);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 125, 91, 225, 11);
-  d.add(dlg151::kCalculate, ControlKind::PushButton, "计算", 125, 104, 70, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 200, 104, 70, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 275, 104, 75, 12);
+  d.frame(1024, "输出结果", 120, 81, 235, 37).rows(10, 13).cells({{0, 225, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70}, {5, 70}, {5, 75}});
+  d.cell(dlg151::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(dlg151::kReport, ControlKind::Report, "等待计算", 5, 124, 350, 172);
   return d.build();
 }

@@ -42,38 +42,37 @@ DialogResource opening_dialog(bool circular) {
   DialogBuilder d(circular ? 137 : 127, circular ? "ZOQ-1302梁腹有圆孔的梁" : "ZOQ-1301梁腹有孔洞的梁", 440, 250);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 230, 115);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 240, 3, 195, 88);
-  d.add(1002, ControlKind::Label, "梁宽b", 245, 17, 40, 10);
-  d.add(dlg127::kB, ControlKind::Integer, "", 287, 15, 44, 12);
-  d.add(1004, ControlKind::Label, "梁高h", 245, 31, 40, 10);
-  d.add(dlg127::kH, ControlKind::Integer, "", 287, 29, 44, 12);
+  // Two columns, each read top to bottom; a subscript takes the room of its label.
+  d.frame(1001, "尺寸/mm(输入)", 240, 3, 195, 88).cells({{0, 40}, {2, 44}});
+  d.pair(1002, "梁宽b", dlg127::kB, ControlKind::Integer);
+  d.pair(1004, "梁高h", dlg127::kH, ControlKind::Integer);
   if (circular) {
-    d.add(1005, ControlKind::Label, "孔直径d", 245, 45, 40, 10);
+    d.cell(1005, "孔直径d");
   } else {
-    d.add(1005, ControlKind::Label, "孔洞高h", 245, 45, 28, 10);
-    d.add(1006, ControlKind::Label, "h", 273, 48, 8, 8);
+    d.cells({{0, 28}, {0, 8}, {6, 44}}).cell(1005, "孔洞高h").sub(1006, "h");
   }
-  d.add(dlg127::kHole, ControlKind::Integer, "", 287, 43, 44, 12);
+  d.cell(dlg127::kHole, ControlKind::Integer);
   if (circular) {
-    d.add(1014, ControlKind::Label, "偏心距e", 245, 59, 40, 10);
-    d.add(dlg137::kE, ControlKind::Integer, "", 287, 57, 44, 12);
+    d.pair(1014, "偏心距e", dlg137::kE, ControlKind::Integer);
   } else {
-    d.add(1008, ControlKind::Label, "孔长L", 245, 59, 20, 10);
-    d.add(1010, ControlKind::Label, "h", 265, 62, 8, 8);
-    d.add(dlg127::kLength, ControlKind::Integer, "", 287, 57, 44, 12);
+    d.cells({{0, 20}, {0, 8}, {14, 44}}).cell(1008, "孔长L").sub(1010, "h");
+    d.cell(dlg127::kLength, ControlKind::Integer);
   }
-  d.add(1018, ControlKind::Label, "a", 337, 17, 44, 10);
-  d.add(dlg127::kA, ControlKind::Integer, "", 383, 15, 46, 12);
+  d.beside().cells({{6, 44}, {2, 46}});
+  d.pair(1018, "a", dlg127::kA, ControlKind::Integer);
   if (circular) {
-    d.add(1011, ControlKind::Label, "翼缘厚h'", 337, 31, 32, 10);
-    d.add(1012, ControlKind::Label, "f", 369, 34, 8, 8);
+    d.cells({{6, 32}, {0, 8}, {6, 46}}).cell(1011, "翼缘厚h'").sub(1012, "f");
   } else {
-    d.add(1011, ControlKind::Label, "偏心距e", 337, 31, 44, 10);
+    d.cell(1011, "偏心距e");
   }
-  d.add(dlg127::kE, ControlKind::Integer, "", 383, 29, 46, 12);
-  d.add(dlg127::kBfLabel, ControlKind::Label, "b'", 337, 45, 10, 10);
-  if (circular) d.add(1016, ControlKind::Label, "f", 347, 48, 8, 8);
-  d.add(dlg127::kBf, ControlKind::Integer, "0", 383, 43, 46, 12);
+  d.cell(dlg127::kE, ControlKind::Integer);
+  if (circular) {
+    d.cells({{6, 10}, {0, 8}, {28, 46}}).cell(dlg127::kBfLabel, "b'").sub(1016, "f");
+  } else {
+    d.cells({{6, 10}, {36, 46}}).cell(dlg127::kBfLabel, "b'");
+  }
+  d.cell(dlg127::kBf, ControlKind::Integer, "0");
+  d.end_frame();
 
   d.frame(1009, "强度/MPa；箍筋间距/mm(输入)", 5, 124, 140).cells({{0, 40}, {30, 56}});
   d.pair(1020, "混凝土", dlg127::kConcrete, ControlKind::Menu);
@@ -93,12 +92,14 @@ DialogResource opening_dialog(bool circular) {
   d.pair(dlg127::kAdLabel, "Ad", dlg137::kAd, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.add(1039, ControlKind::GroupBox, "输出结果", 5, 200, 430, 45);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 212, 300, 11);
-  if (!circular) d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 227, 300, 11);
-  d.add(dlg127::kCalculate, ControlKind::PushButton, "计算", 315, 210, 55, 13);
-  d.add(2, ControlKind::PushButton, "关闭", 375, 210, 55, 13);
-  d.add(dlg::kReportButton, ControlKind::PushButton, "打开简报", 315, 226, 115, 13);
+  // The result lines, and the buttons in a band beside them on rows of their own.
+  d.frame(1039, "输出结果", 5, 200, 430, 45).rows(12, 15).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  if (!circular) d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(10, 16).cells({{5, 55, 13}, {5, 55, 13}});
+  d.cell(dlg127::kCalculate, ControlKind::PushButton, "计算").cell(2, ControlKind::PushButton, "关闭");
+  d.cells({{5, 115, 13}}).cell(dlg::kReportButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
 
   for (int id : {dlg127::kB, dlg127::kH, dlg127::kHole, dlg127::kA, dlg127::kE, dlg127::kBf, dlg127::kSpacing,
                  dlg127::kLength, dlg137::kE}) {
