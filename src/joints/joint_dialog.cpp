@@ -30,23 +30,22 @@ DialogResource dialog103() {
   DialogBuilder d(103, "ZOQ-301九度的一级抗震框架节点计算", 430, 374);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 125, 170);
 
-  d.add(1001, ControlKind::GroupBox, "梁、柱截面尺寸 (mm)（输入）", 135, 3, 140, 118);
-  d.add(1002, ControlKind::Label, "柱宽bc", 140, 15, 50, 10);
-  d.add(kBc, ControlKind::Integer, "", 215, 13, 54, 12);
-  d.add(kCircleNote, ControlKind::Label, "填0是圆截面柱", 140, 27, 60, 10);
-  d.add(kCircleSub1, ControlKind::Label, "c", 201, 27, 6, 10);
-  d.add(kCircleSub2, ControlKind::Label, "c", 208, 27, 6, 10);
-  d.add(1005, ControlKind::Label, "柱高hc", 140, 41, 50, 10);
-  d.add(kHc, ControlKind::Integer, "", 215, 39, 54, 12);
-  d.add(1006, ControlKind::Label, "梁宽Bb", 140, 55, 50, 10);
-  d.add(kBb, ControlKind::Integer, "", 215, 53, 54, 12);
-  d.add(1008, ControlKind::Label, "梁高Hb", 140, 69, 50, 10);
-  d.add(kHb, ControlKind::Integer, "", 215, 67, 54, 12);
-  d.add(kHcmNote, ControlKind::Label, "柱反弯点间距", 140, 85, 72, 10);
-  d.add(kHcmLabel, ControlKind::Label, "Hc (m)", 140, 99, 50, 10);
-  d.add(kHcm, ControlKind::Real, "", 215, 97, 54, 12);
+  // The note on round columns 12 under bc, the rows from hc on 14 apart; the heading of
+  // Hc, the distance between the points of contraflexure, set 2 further down.
+  d.frame(1001, "梁、柱截面尺寸 (mm)（输入）", 135, 3, 140, 118).rows(10, 12).cells({{0, 50}, {25, 54}});
+  d.pair(1002, "柱宽bc", kBc, ControlKind::Integer);
+  d.cells({{0, 60}, {1, 6}, {1, 6}});
+  d.cell(kCircleNote, "填0是圆截面柱").cell(kCircleSub1, "c").cell(kCircleSub2, "c");
+  d.rows(36, 14).cells({{0, 50}, {25, 54}});
+  d.pair(1005, "柱高hc", kHc, ControlKind::Integer);
+  d.pair(1006, "梁宽Bb", kBb, ControlKind::Integer);
+  d.pair(1008, "梁高Hb", kHb, ControlKind::Integer);
+  d.gap(2).cells({{0, 72}}).cell(kHcmNote, "柱反弯点间距");
+  d.cells({{0, 50}, {25, 54}}).pair(kHcmLabel, "Hc (m)", kHcm, ControlKind::Real);
+  d.end_frame();
 
-  // The legs' row carries a note between its label and its field.
+  // The legs' row carries a note between its label and its field; the check box is set
+  // 4 further down.
   d.frame(1009, "输入信息", 280, 3, 145, 118).rows(10, 14).cells({{0, 72}, {8, 54}});
   d.pair(1010, "混凝土强度", kConcrete, ControlKind::Menu);
   d.pair(1011, "箍筋强度等级", kTieGrade, ControlKind::Menu);
@@ -56,33 +55,36 @@ DialogResource dialog103() {
   d.cell(kLegsLabel, "箍筋肢数").pair(kLegsNote, "(bc=0)", kLegs, ControlKind::Spin, "4");
   d.cells({{0, 72}, {8, 54}});
   d.pair(1098, "箍筋间距(mm)", kSpacing, ControlKind::Menu);
+  d.gap(4).cells({{0, 134, 11}}).cell(kIntensity9, ControlKind::CheckBox, "9度的一级抗震等级框架");
   d.end_frame();
-  d.add(kIntensity9, ControlKind::CheckBox, "9度的一级抗震等级框架", 285, 101, 134, 11);
 
-  d.add(1012, ControlKind::GroupBox, "输入信息", 135, 123, 140, 84);
-  d.add(1040, ControlKind::Label, " 约束影响系数", 140, 135, 72, 10);
-  d.add(kEta, ControlKind::Menu, "", 215, 133, 54, 12);
-  d.add(1041, ControlKind::Label, "梁柱轴线偏心距", 140, 149, 72, 10);
-  d.add(kE0, ControlKind::Spin, "0", 215, 147, 54, 12);
-  d.add(1056, ControlKind::Label, "梁钢筋重心至截面近边距离a", 140, 161, 130, 10);
-  d.add(kA, ControlKind::Spin, "40", 160, 173, 40, 12);
-  d.add(1058, ControlKind::Label, "a'", 205, 175, 10, 10);
-  d.add(kAp, ControlKind::Spin, "40", 215, 173, 54, 12);
-  d.add(kOneSide, ControlKind::CheckBox, "验算方向单侧有梁", 140, 190, 130, 11);
+  // The heading of a and a' 12 under e0, over the row of a and a'; the check box set 3
+  // further down.
+  d.frame(1012, "输入信息", 135, 123, 140, 84).rows(10, 14).cells({{0, 72}, {3, 54}});
+  d.pair(1040, " 约束影响系数", kEta, ControlKind::Menu);
+  d.pair(1041, "梁柱轴线偏心距", kE0, ControlKind::Spin, "0");
+  d.rows(36, 14).cells({{0, 130}}).cell(1056, "梁钢筋重心至截面近边距离a");
+  d.cells({{20, 40}, {5, 10}, {0, 54}});
+  d.cell(kA, ControlKind::Spin, "40").cell(1058, "a'").cell(kAp, ControlKind::Spin, "40");
+  d.gap(3).cells({{0, 130, 11}}).cell(kOneSide, ControlKind::CheckBox, "验算方向单侧有梁");
+  d.end_frame();
 
   d.frame(kForceGroup, "节点内力/kN(输入)", 280, 123, 145, 84).rows(10, 14).cells({{0, 72}, {8, 54}});
   d.pair(kForce1Label, "轴力N(压为正)", kForce1, ControlKind::Real);
   d.pair(kForce2Label, "节点剪力Vj", kForce2, ControlKind::Real);
+  d.gap(4).cells({{0, 134}}).cell(kNote, "注：顶层节点Hc和N均输入0.0。");
   d.end_frame();
-  d.add(kNote, ControlKind::Label, "注：顶层节点Hc和N均输入0.0。", 285, 167, 134, 10);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 209, 420, 57);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 219, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 232, 300, 11);
-  d.add(kResult3, ControlKind::Result, "等待计算", 10, 245, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 218, 105, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 232, 105, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 315, 246, 105, 12);
+  // The result lines 13 apart, the buttons beside them 14 apart.
+  d.frame(1024, "输出结果", 5, 209, 420, 57).rows(10, 13).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kResult3, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 14).cells({{5, 105}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 270, 420, 100);
 
   d.control(kHcm).lo = 0.0;

@@ -65,11 +65,14 @@ DialogResource anchorage_dialog(int id, const char* caption, const char* b_label
       .pair(1032, "横向筋根数", kCount2, ControlKind::Spin)
       .pair(1034, "钢筋间距/mm", kSpacing, ControlKind::Integer);
   d.end_frame();
-  d.add(1063, ControlKind::GroupBox, "输出结果", 5, 135, 420, 24);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 144, 250, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 265, 143, 45, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 313, 143, 60, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 376, 143, 45, 12);
+  // The result line, the buttons beside it one unit higher.
+  d.frame(1063, "输出结果", 5, 135, 420, 24).rows(9, 14).cells({{0, 250, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(8, 14).cells({{5, 45}, {3, 60}, {3, 45}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 162, 420, 175);
   for (int f : {kB, kH, kH2, kLength1, kLength2, kSpacing}) {
     d.control(f).lo = 0;

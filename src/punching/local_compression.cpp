@@ -44,39 +44,37 @@ DialogResource dialog126() {
   d.frame(1001, "局压面积/mm（输入）", 160, 3, 90, 44).rows(10, 14).cells({{0, 34}, {3, 44}});
   d.pair(1006, "b", kB, ControlKind::Integer).pair(1008, "h", kH, ControlKind::Integer);
   d.end_frame();
-  d.add(1009, ControlKind::GroupBox, "外围面积（输入）", 255, 3, 170, 58);
-  d.add(1002, ControlKind::Label, "底面积各边超出局压面积的尺寸/mm", 260, 13, 160, 10);
-  d.add(1005, ControlKind::Label, "左边", 260, 27, 30, 10);
-  d.add(kLeft, ControlKind::Menu, "", 292, 25, 44, 12);
-  d.add(1011, ControlKind::Label, "上边", 342, 27, 30, 10);
-  d.add(kUpper, ControlKind::Menu, "", 374, 25, 44, 12);
-  d.add(1014, ControlKind::Label, "下边", 260, 43, 30, 10);
-  d.add(kLower, ControlKind::Menu, "", 292, 41, 44, 12);
-  d.add(1010, ControlKind::Label, "右边", 342, 43, 30, 10);
-  d.add(kRight, ControlKind::Menu, "", 374, 41, 44, 12);
+  // The heading over the four distances, the lower pair set 2 further down.
+  d.frame(1009, "外围面积（输入）", 255, 3, 170, 58).rows(8, 14).cells({{0, 160}});
+  d.cell(1002, "底面积各边超出局压面积的尺寸/mm");
+  d.cells({{0, 30}, {2, 44}, {6, 30}, {2, 44}});
+  d.pair(1005, "左边", kLeft, ControlKind::Menu).pair(1011, "上边", kUpper, ControlKind::Menu);
+  d.gap(2).pair(1014, "下边", kLower, ControlKind::Menu).pair(1010, "右边", kRight, ControlKind::Menu);
+  d.end_frame();
   d.frame(1012, "强度/MPa（输入）", 160, 49, 90, 44).rows(10, 14).cells({{0, 34}, {3, 44}});
   d.pair(1043, "混凝土", kConcrete, ControlKind::Menu).pair(1045, "钢筋", kSteel, ControlKind::Menu);
   d.end_frame();
   d.add(1015, ControlKind::Label, "轴压力Fl (kN)（输入）", 260, 66, 96, 10);
   d.add(kLoad, ControlKind::Real, "10.00", 360, 64, 60, 12);
-  d.add(1013, ControlKind::GroupBox, "间接钢筋（输入）", 160, 95, 265, 56);
-  d.add(1047, ControlKind::Label, "钢筋直径/mm", 165, 107, 46, 10);
-  d.add(kDiameter, ControlKind::Menu, "", 212, 105, 36, 12);
-  d.add(1031, ControlKind::Label, "钢筋间距/mm", 165, 121, 46, 10);
-  d.add(kSpacing, ControlKind::Integer, "", 212, 119, 36, 12);
-  d.add(1030, ControlKind::Label, "横向筋长/mm", 253, 107, 46, 10);
-  d.add(kLength1, ControlKind::Integer, "", 300, 105, 36, 12);
-  d.add(1032, ControlKind::Label, "竖向筋根数", 253, 121, 46, 10);
-  d.add(kCount1, ControlKind::Spin, "", 300, 119, 36, 12);
-  d.add(1038, ControlKind::Label, "竖向筋长/mm", 340, 107, 46, 10);
-  d.add(kLength2, ControlKind::Integer, "", 385, 105, 36, 12);
-  d.add(1041, ControlKind::Label, "横向筋根数", 340, 121, 46, 10);
-  d.add(kCount2, ControlKind::Spin, "", 385, 119, 36, 12);
-  d.add(1063, ControlKind::GroupBox, "输出结果", 5, 153, 420, 32);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 164, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 159, 50, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 370, 159, 50, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 172, 105, 12);
+  // Three columns, each read top to bottom; the fields of the third reach one unit back
+  // over their labels.
+  d.frame(1013, "间接钢筋（输入）", 160, 95, 265, 56).rows(10, 14).cells({{0, 46}, {1, 36}});
+  d.pair(1047, "钢筋直径/mm", kDiameter, ControlKind::Menu);
+  d.pair(1031, "钢筋间距/mm", kSpacing, ControlKind::Integer);
+  d.beside().cells({{5, 46}, {1, 36}});
+  d.pair(1030, "横向筋长/mm", kLength1, ControlKind::Integer);
+  d.pair(1032, "竖向筋根数", kCount1, ControlKind::Spin);
+  d.beside().cells({{4, 46}, {-1, 36}});
+  d.pair(1038, "竖向筋长/mm", kLength2, ControlKind::Integer);
+  d.pair(1041, "横向筋根数", kCount2, ControlKind::Spin);
+  d.end_frame();
+  // The result line, the buttons beside it 13 apart.
+  d.frame(1063, "输出结果", 5, 153, 420, 32).rows(11, 13).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(6, 13).cells({{5, 50}, {5, 50}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 189, 420, 180);
   for (int id : {kB, kH, kLength1, kLength2, kSpacing}) {
     d.control(id).lo = 0;

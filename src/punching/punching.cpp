@@ -49,19 +49,17 @@ DialogResource dialog109() {
   d.control(kLocalLoad).group = kSlabTop;
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 9, 151, 70, 11);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 160, 3, 140, 110);
-  d.add(1002, ControlKind::Label, "短边B", 165, 15, 90, 10);
-  d.add(kB, ControlKind::Integer, "", 258, 13, 38, 12);
-  d.add(1005, ControlKind::Label, "长边L或D", 165, 29, 90, 10);
-  d.add(kH, ControlKind::Integer, "", 258, 27, 38, 12);
-  d.add(kCircleNote, ControlKind::Label, "短边B填0是圆截面柱", 165, 42, 130, 10);
-  d.add(1006, ControlKind::Label, "板厚h", 165, 56, 90, 10);
-  d.add(kSlab, ControlKind::Integer, "", 258, 54, 38, 12);
-  d.add(1008, ControlKind::Label, "板筋中心至板表面距离a", 165, 70, 90, 10);
-  d.add(kCover, ControlKind::Spin, "", 258, 68, 38, 12);
-  d.add(kDeductLabel, ControlKind::Label, "临界周长应扣除的长度", 165, 84, 82, 10);
-  d.add(kDeductSymbol, ControlKind::Label, "l", 248, 84, 9, 10);
-  d.add(kDeduct, ControlKind::Integer, "0", 258, 82, 38, 12);
+  // The note on round columns sits 13 under L; the rows from h on follow it 14 apart.
+  d.frame(1001, "尺寸/mm(输入)", 160, 3, 140, 110).rows(10, 14).cells({{0, 90}, {3, 38}});
+  d.pair(1002, "短边B", kB, ControlKind::Integer);
+  d.pair(1005, "长边L或D", kH, ControlKind::Integer);
+  d.rows(37, 14).cells({{0, 130}}).cell(kCircleNote, "短边B填0是圆截面柱");
+  d.cells({{0, 90}, {3, 38}});
+  d.pair(1006, "板厚h", kSlab, ControlKind::Integer);
+  d.pair(1008, "板筋中心至板表面距离a", kCover, ControlKind::Spin);
+  d.cells({{0, 82}, {1, 9}, {1, 38}});
+  d.cell(kDeductLabel, "临界周长应扣除的长度").cell(kDeductSymbol, "l").cell(kDeduct, ControlKind::Integer, "0");
+  d.end_frame();
 
   d.frame(1009, "材料/MPa(输入)", 305, 3, 120, 86).rows(10, 14).cells({{0, 60}, {2, 48}});
   d.pair(1010, "混凝土", kConcrete, ControlKind::Menu);
@@ -76,13 +74,15 @@ DialogResource dialog109() {
   d.pair(kMomentLabel, "", kMoment, ControlKind::Real, "0.00").cell(kMomentUnit, "kN·m");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 164, 420, 49);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 173, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 185, 300, 11);
-  d.add(kResult3, ControlKind::Result, "等待计算", 10, 197, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 172, 50, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 370, 172, 50, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 186, 105, 12);
+  // The result lines 12 apart, the buttons beside them 14 apart.
+  d.frame(1024, "输出结果", 5, 164, 420, 49).rows(9, 12).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kResult3, ControlKind::Result, "等待计算");
+  d.beside().rows(8, 14).cells({{5, 50}, {5, 50}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 217, 420, 199);
 
   for (int id : {kB, kH, kSlab, kCover, kDeduct}) {

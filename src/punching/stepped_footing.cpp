@@ -40,44 +40,40 @@ DialogResource dialog110() {
   DialogBuilder d(110, "ZOQ-705矩形柱下阶形基础冲切计算", 430, 392, kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 150);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 160, 3, 150, 100);
-  d.add(1002, ControlKind::Label, "基础顶面x方向的长度a", 165, 15, 93, 10);
-  d.add(1014, ControlKind::Label, "t", 259, 18, 7, 8);
-  d.add(kTopX, ControlKind::Integer, "", 268, 13, 38, 12);
-  d.add(1005, ControlKind::Label, "基础顶面y方向的长度b", 165, 29, 93, 10);
-  d.add(1016, ControlKind::Label, "t", 259, 32, 7, 8);
-  d.add(kTopY, ControlKind::Integer, "", 268, 27, 38, 12);
-  d.add(1006, ControlKind::Label, "基础底面x方向的长度a", 165, 43, 100, 10);
-  d.add(kBaseX, ControlKind::Integer, "", 268, 41, 38, 12);
-  d.add(1008, ControlKind::Label, "基础底面y方向的长度b", 165, 57, 100, 10);
-  d.add(kBaseY, ControlKind::Integer, "", 268, 55, 38, 12);
-  d.add(1010, ControlKind::Label, "基础板厚h", 165, 71, 100, 10);
-  d.add(kStep, ControlKind::Integer, "", 268, 69, 38, 12);
-  d.add(1012, ControlKind::Label, "板筋中心至板表面距离a", 165, 85, 93, 10);
-  d.add(1018, ControlKind::Label, "s", 259, 88, 7, 8);
-  d.add(kCover, ControlKind::Spin, "", 268, 83, 38, 12);
+  d.frame(1001, "尺寸/mm(输入)", 160, 3, 150, 100).rows(10, 14).cells({{0, 93}, {1, 7}, {2, 38}});
+  d.cell(1002, "基础顶面x方向的长度a").sub(1014, "t").cell(kTopX, ControlKind::Integer);
+  d.cell(1005, "基础顶面y方向的长度b").sub(1016, "t").cell(kTopY, ControlKind::Integer);
+  d.cells({{0, 100}, {3, 38}});
+  d.pair(1006, "基础底面x方向的长度a", kBaseX, ControlKind::Integer);
+  d.pair(1008, "基础底面y方向的长度b", kBaseY, ControlKind::Integer);
+  d.pair(1010, "基础板厚h", kStep, ControlKind::Integer);
+  d.cells({{0, 93}, {1, 7}, {2, 38}});
+  d.cell(1012, "板筋中心至板表面距离a").sub(1018, "s").cell(kCover, ControlKind::Spin);
+  d.end_frame();
 
   d.frame(1009, "材料信息(输入)", 315, 3, 110, 30).rows(10, 14).cells({{0, 55}, {2, 44}});
   d.pair(1020, "混凝土强度等级", kConcrete, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "荷载标准值(输入)", 160, 106, 265, 54);
-  d.add(kOnTop, ControlKind::Radio, "基础顶面", 165, 117, 60, 11);
-  d.add(kBasePressure, ControlKind::Radio, "基底反力", 230, 117, 60, 11);
+  // The radio pair 12 over the load, M 14 under it.
+  d.frame(1013, "荷载标准值(输入)", 160, 106, 265, 54).rows(11, 12).cells({{0, 60, 11}, {5, 60, 11}});
+  d.cell(kOnTop, ControlKind::Radio, "基础顶面").cell(kBasePressure, ControlKind::Radio, "基底反力");
   d.control(kOnTop).checked = true;
   d.control(kBasePressure).group = kOnTop;
-  d.add(1011, ControlKind::Label, "基础顶N或基底净反力ps", 165, 131, 100, 10);
-  d.add(kLoad, ControlKind::Real, "10.00", 268, 129, 58, 12);
-  d.add(1015, ControlKind::Label, "/kN或kN/m^2", 330, 131, 90, 10);
-  d.add(1017, ControlKind::Label, "基础顶弯矩M/kN·m", 165, 145, 100, 10);
-  d.add(kMoment, ControlKind::Real, "0.00", 268, 143, 58, 12);
+  d.cells({{0, 100}, {3, 58}, {4, 90}});
+  d.pair(1011, "基础顶N或基底净反力ps", kLoad, ControlKind::Real, "10.00").cell(1015, "/kN或kN/m^2");
+  d.gap(2).cells({{0, 100}, {3, 58}});
+  d.pair(1017, "基础顶弯矩M/kN·m", kMoment, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 5, 161, 420, 33);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 170, 300, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 10, 181, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 315, 167, 50, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 370, 167, 50, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 315, 180, 105, 12);
+  // The result lines 11 apart, the buttons beside them 13 apart.
+  d.frame(1024, "输出结果", 5, 161, 420, 33).rows(9, 11).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.beside().rows(6, 13).cells({{5, 50}, {5, 50}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 198, 420, 190);
 
   for (int id : {kTopX, kTopY, kBaseX, kBaseY, kStep, kCover}) {
