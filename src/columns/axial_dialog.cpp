@@ -38,20 +38,24 @@ DialogResource dialog102() {
   d.pair(1011, "纵筋", dlg102::kSteel, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1012, ControlKind::GroupBox, "最小配筋率", 283, 3, 79, 44);
-  d.add(dlg102::kRatio, ControlKind::Menu, "", 287, 15, 36, 12);
-  d.add(dlg102::kRatioOut, ControlKind::Real, "", 287, 29, 36, 12);
-  d.add(dlg102::kRatioLabel, ControlKind::Label, "%（输入）", 325, 17, 36, 10);
+  // The list, under it the total ratio that a check shows; the unit beside the list.
+  d.frame(1012, "最小配筋率", 283, 3, 79, 44).rows(12, 14, 4).cells({{0, 36}});
+  d.cell(dlg102::kRatio, ControlKind::Menu);
+  d.cell(dlg102::kRatioOut, ControlKind::Real);
+  d.beside().cells({{2, 36}}).cell(dlg102::kRatioLabel, "%（输入）");
+  d.end_frame();
 
   d.frame(1013, "输入参数", 207, 49, 153, 28).rows(11, 14, 4).cells({{0, 84}, {1, 58}});
   d.pair(dlg102::kForceLabel, "轴压(拉填负值)力/kN", dlg102::kForce, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 125, 79, 235, 64);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 130, 91, 225, 12);
-  d.add(dlg102::kCalculate, ControlKind::PushButton, "计算", 130, 110, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 110, 70, 13);
-  d.add(dlg102::kClose, ControlKind::PushButton, "关闭", 280, 110, 75, 13);
+  d.frame(1024, "输出结果", 125, 79, 235, 64).rows(12, 19).cells({{0, 225}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {5, 70, 13}, {5, 75, 13}});
+  d.cell(dlg102::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg102::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg102::kReport, ControlKind::Report, "", 5, 150, 355, 165);
 
   d.control(dlg102::kForce).format = "(f9.2)";

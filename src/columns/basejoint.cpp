@@ -37,11 +37,13 @@ DialogResource dialog143() {
   d.pair(1004, "轴向力(负为拉)/kN", dlg143::kN, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 140, 88, 185, 82);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 145, 100, 175, 12);
-  d.add(dlg143::kCalculate, ControlKind::PushButton, "计算", 145, 120, 55, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 120, 55, 13);
-  d.add(dlg143::kClose, ControlKind::PushButton, "关闭", 265, 120, 55, 13);
+  d.frame(1024, "输出结果", 140, 88, 185, 82).rows(12, 20).cells({{0, 175}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 55, 13}, {5, 55, 13}, {5, 55, 13}});
+  d.cell(dlg143::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg143::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg143::kReport, ControlKind::Report, "", 5, 180, 320, 96);
   // Mended: the resource showed A_sd and N with "(F8.1)" and "(F8.2)" while the dialog
   // routine puts them with "(F6.1)" and "(F9.1)"; the routine's formats are taken.

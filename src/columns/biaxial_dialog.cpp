@@ -33,8 +33,8 @@ DialogResource dialog153() {
   d.frame(1001, "尺寸（输入）", 150, 3, 105, 72).rows(11, 14).cells({{0, 40}, {5, 50}});
   d.pair(1002, "b/mm", kB, ControlKind::Menu).pair(1005, "h/mm", kH, ControlKind::Menu);
   d.pair(1006, "lc/m", kLc, ControlKind::Real, "10.00");
+  d.gap(2).cells({{0, 95}}).cell(1008, "纵筋保护层厚30mm");
   d.end_frame();
-  d.add(1008, ControlKind::Label, "纵筋保护层厚30mm", 155, 60, 95, 10);
 
   d.frame(1009, "强度/MPa（输入）", 260, 3, 90, 44).rows(11, 14).cells({{0, 35}, {0, 45}});
   d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "纵筋", kSteel, ControlKind::Menu);
@@ -50,16 +50,18 @@ DialogResource dialog153() {
   d.cells({{0, 30}, {0, 55}, {5, 20}, {0, 55}});
   d.pair(1016, "强轴M2", kMx2, ControlKind::Real, "0.00").pair(kMx1Label, "M1", kMx1, ControlKind::Real, "0.00");
   d.pair(1020, "弱轴M2", kMy2, ControlKind::Real, "0.00").pair(kMy1Label, "M1", kMy1, ControlKind::Real, "0.00");
+  d.gap(2).cells({{0, 80}}).cell(kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
-  d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 360, 58, 80, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 150, 77, 389, 68);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 155, 88, 379, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 155, 100, 379, 11);
-  d.add(kResult3, ControlKind::Result, "", 155, 112, 379, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 155, 128, 110, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 290, 128, 110, 13);
-  d.add(kClose, ControlKind::PushButton, "关闭", 425, 128, 109, 13);
+  d.frame(1024, "输出结果", 150, 77, 389, 68).rows(11, 12).cells({{0, 379, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kResult3, ControlKind::Result);
+  d.gap(4).cells({{0, 110, 13}, {25, 110, 13}, {25, 109, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "", 5, 152, 534, 143);
 
   for (int id : {kLc, kMx2}) {

@@ -27,15 +27,14 @@ DialogResource dialog154() {
   DialogBuilder d(154, "ZOQ-214短或中长圆柱偏心受压设计", 360, dlg154::kOpenHeight, dlg154::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 98, 110);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 107, 3, 76, 58);
-  d.add(1002, ControlKind::Label, "直径D", 111, 16, 31, 10);
-  d.add(dlg154::kD, ControlKind::Integer, "0", 143, 14, 36, 12);
-  d.add(1016, ControlKind::Label, "a", 111, 30, 6, 10);
-  d.add(1041, ControlKind::Label, "s", 117, 33, 6, 8);
-  d.add(dlg154::kA, ControlKind::Spin, "40", 143, 28, 36, 12);
-  d.add(1005, ControlKind::Label, "长l", 111, 44, 14, 10);
-  d.add(1012, ControlKind::Label, "c", 125, 47, 6, 8);
-  d.add(dlg154::kLc, ControlKind::Integer, "0", 143, 42, 36, 12);
+  // The subscripts s and c follow their letters, the fields line up after them.
+  d.frame(1001, "尺寸/mm（输入）", 107, 3, 76, 58).rows(11, 14, 4).cells({{0, 31}, {1, 36}});
+  d.pair(1002, "直径D", dlg154::kD, ControlKind::Integer, "0");
+  d.cells({{0, 6}, {0, 6}, {20, 36}});
+  d.cell(1016, "a").sub(1041, "s").cell(dlg154::kA, ControlKind::Spin, "40");
+  d.cells({{0, 14}, {0, 6}, {12, 36}});
+  d.cell(1005, "长l").sub(1012, "c").cell(dlg154::kLc, ControlKind::Integer, "0");
+  d.end_frame();
 
   d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
   d.pair(1010, "混凝土", dlg154::kConcrete, ControlKind::Menu).pair(1011, "纵筋", dlg154::kSteel, ControlKind::Menu);
@@ -51,15 +50,17 @@ DialogResource dialog154() {
   d.pair(1014, "N(压为正)", dlg154::kN, ControlKind::Real, "0.00");
   d.pair(dlg154::kM2Label, "M2", dlg154::kM2, ControlKind::Real, "0.00");
   d.pair(dlg154::kM1Label, "M1", dlg154::kM1, ControlKind::Real, "0.00");
+  d.gap(3).cells({{0, 85}}).cell(dlg154::kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
-  d.add(dlg154::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 107, 77, 248, 41);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 111, 86, 240, 10);
-  d.add(dlg::kResult2, ControlKind::Result, "", 111, 96, 240, 10);
-  d.add(dlg154::kCalculate, ControlKind::PushButton, "计算", 111, 106, 76, 11);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 192, 106, 76, 11);
-  d.add(dlg154::kClose, ControlKind::PushButton, "关闭", 273, 106, 78, 11);
+  d.frame(1024, "输出结果", 107, 77, 248, 41).rows(9, 10, 4).cells({{0, 240, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result);
+  d.cells({{0, 76, 11}, {5, 76, 11}, {5, 78, 11}});
+  d.cell(dlg154::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg154::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg154::kReport, ControlKind::Report, "", 5, 124, 350, 172);
 
   for (int id : {dlg154::kD, dlg154::kA, dlg154::kLc}) {

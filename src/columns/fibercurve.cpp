@@ -53,11 +53,13 @@ DialogResource dialog111() {
   d.end_frame();
 
   d.add(dlg::kPreview, ControlKind::Picture, "", 200, 5, 132, 132);
-  d.add(1024, ControlKind::GroupBox, "输出结果", 200, 139, 132, 56);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 205, 151, 122, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 205, 165, 59, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 268, 165, 59, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 179, 59, 12);
+  // Two buttons a row, the brief report's under the first.
+  d.frame(1024, "输出结果", 200, 139, 132, 56).rows(12, 14).cells({{0, 122, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 59}, {4, 59}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kCurve, ControlKind::Picture, "", 337, 5, 210, 204);
 
   d.control(kFc).lo = 1.0;

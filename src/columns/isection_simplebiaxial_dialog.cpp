@@ -35,13 +35,9 @@ DialogResource dialog101() {
   d.pair(dlg101::kALabel, "a/mm", dlg101::kA, ControlKind::Spin, "40");
   d.pair(1002, "b/mm", dlg101::kB, ControlKind::Integer);
   d.pair(1005, "h/mm", dlg101::kH, ControlKind::Integer);
-  d.cells({{0, 8}, {6, 24}, {2, 43}});
-  d.cell(1041, "b");
-  d.add(1012, ControlKind::Label, "f", 143, 61, 6, 8);
-  d.cell(1030, "/mm").cell(dlg101::kBf, ControlKind::Integer);
-  d.cell(1045, "h");
-  d.add(1044, ControlKind::Label, "f", 143, 75, 6, 8);
-  d.cell(1047, "/mm").cell(dlg101::kHf, ControlKind::Real, "0.0");
+  d.cells({{0, 8}, {0, 6}, {0, 24}, {2, 43}});
+  d.cell(1041, "b").sub(1012, "f").cell(1030, "/mm").cell(dlg101::kBf, ControlKind::Integer);
+  d.cell(1045, "h").sub(1044, "f").cell(1047, "/mm").cell(dlg101::kHf, ControlKind::Real, "0.0");
   d.cells({{0, 38}, {2, 43}});
   d.pair(1006, "lc/m", dlg101::kLc, ControlKind::Real);
   d.end_frame();
@@ -56,8 +52,8 @@ DialogResource dialog101() {
   d.cell(dlg101::kCornerLabel, "指定角筋直径/mm");
   d.cells({{43, 55}});
   d.cell(dlg101::kCorner, ControlKind::Menu);
+  d.gap(2).cells({{0, 98}}).cell(dlg101::kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
-  d.add(dlg101::kSeismic, ControlKind::CheckBox, "抗震设计", 232, 86, 98, 12);
 
   d.frame(1013, "内力/kN，kN·m(输入)", 340, 3, 95, 100).rows(11, 14).cells({{0, 40}, {0, 45}});
   d.pair(1014, "轴力(压为正)", dlg101::kN, ControlKind::Real, "0.00");
@@ -79,13 +75,15 @@ DialogResource dialog101() {
     x += 7;
   }
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 105, 305, 57);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 114, 295, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 126, 295, 11);
-  d.add(dlg101::kResult3, ControlKind::Result, "等待计算", 135, 138, 295, 11);
-  d.add(dlg101::kCalculate, ControlKind::PushButton, "计算", 135, 150, 90, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 230, 150, 90, 12);
-  d.add(dlg101::kClose, ControlKind::PushButton, "关闭", 325, 150, 105, 12);
+  d.frame(1024, "输出结果", 130, 105, 305, 57).rows(9, 12).cells({{0, 295, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg101::kResult3, ControlKind::Result, "等待计算");
+  d.cells({{0, 90}, {5, 90}, {5, 105}});
+  d.cell(dlg101::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg101::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg101::kReport, ControlKind::Report, "", 5, 168, 430, 158);
 
   for (int id : {dlg101::kB, dlg101::kH, dlg101::kBf, dlg101::kA}) {

@@ -53,11 +53,13 @@ DialogResource dialog118() {
   d.pair(dlg118::kForceLabel, "轴压力/kN", dlg118::kForce, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 110, 64, 341, 52);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 115, 76, 331, 12);
-  d.add(dlg118::kCalculate, ControlKind::PushButton, "计算", 115, 96, 100, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 225, 96, 100, 13);
-  d.add(dlg118::kClose, ControlKind::PushButton, "关闭", 335, 96, 100, 13);
+  d.frame(1024, "输出结果", 110, 64, 341, 52).rows(12, 20).cells({{0, 331}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 100, 13}, {10, 100, 13}, {10, 100, 13}});
+  d.cell(dlg118::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg118::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg118::kReport, ControlKind::Report, "", 5, 124, 446, 172);
 
   d.control(dlg118::kD).lo = 0;

@@ -51,11 +51,13 @@ DialogResource dialog128() {
   d.end_frame();
   d.add(dlg128::kSeismic, ControlKind::CheckBox, "抗震设计(仅用于As=A's)", 195, 50, 150, 12);
 
-  d.add(1013, ControlKind::GroupBox, "输出结果", 105, 70, 395, 32);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 110, 80, 385, 10);
-  d.add(dlg128::kCalculate, ControlKind::PushButton, "计算", 110, 91, 90, 10);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 205, 91, 90, 10);
-  d.add(dlg128::kClose, ControlKind::PushButton, "关闭", 300, 91, 90, 10);
+  d.frame(1013, "输出结果", 105, 70, 395, 32).rows(10, 11).cells({{0, 385, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 90, 10}, {5, 90, 10}, {5, 90, 10}});
+  d.cell(dlg128::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg128::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg128::kReport, ControlKind::Report, "等待计算", 5, 108, 495, 188);
 
   for (int id : {dlg128::kB, dlg128::kH, dlg128::kA, dlg128::kLc}) {

@@ -30,21 +30,17 @@ DialogResource dialog140() {
   DialogBuilder d(140, "ZOQ-207非对称配筋矩形截面柱单向偏心受压承载力计算", 435, dlg140::kOpenHeight, dlg140::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 160);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm(输入)", 130, 3, 100, 100);
-  d.add(1002, ControlKind::Label, "b", 135, 16, 30, 10);
-  d.add(dlg140::kB, ControlKind::Integer, "50", 175, 14, 50, 12);
-  d.add(1005, ControlKind::Label, "h", 135, 30, 30, 10);
-  d.add(dlg140::kH, ControlKind::Integer, "50", 175, 28, 50, 12);
-  d.add(1006, ControlKind::Label, "a=a\"", 135, 44, 30, 10);
-  d.add(dlg140::kA, ControlKind::Spin, "40", 175, 42, 50, 12);
-  d.add(dlg140::kBfLabel, ControlKind::Label, "b", 135, 58, 8, 10);
-  d.add(dlg140::kBfIndex, ControlKind::Label, "f", 143, 61, 8, 8);
-  d.add(dlg140::kBf, ControlKind::Integer, "50", 175, 56, 50, 12);
-  d.add(dlg140::kHfLabel, ControlKind::Label, "h", 135, 72, 8, 10);
-  d.add(dlg140::kHfIndex, ControlKind::Label, "f", 143, 75, 8, 8);
-  d.add(dlg140::kHf, ControlKind::Real, "0.0", 175, 70, 50, 12);
-  d.add(dlg140::kLcLabel, ControlKind::Label, "lc", 135, 86, 30, 10);
-  d.add(dlg140::kLc, ControlKind::Integer, "40", 175, 84, 50, 12);
+  // The flange rows set their subscript f after the letter; the fields line up.
+  d.frame(1001, "尺寸/mm(输入)", 130, 3, 100, 100).rows(11, 14).cells({{0, 30}, {10, 50}});
+  d.pair(1002, "b", dlg140::kB, ControlKind::Integer, "50");
+  d.pair(1005, "h", dlg140::kH, ControlKind::Integer, "50");
+  d.pair(1006, "a=a\"", dlg140::kA, ControlKind::Spin, "40");
+  d.cells({{0, 8}, {0, 8}, {24, 50}});
+  d.cell(dlg140::kBfLabel, "b").sub(dlg140::kBfIndex, "f").cell(dlg140::kBf, ControlKind::Integer, "50");
+  d.cell(dlg140::kHfLabel, "h").sub(dlg140::kHfIndex, "f").cell(dlg140::kHf, ControlKind::Real, "0.0");
+  d.cells({{0, 30}, {10, 50}});
+  d.pair(dlg140::kLcLabel, "lc", dlg140::kLc, ControlKind::Integer, "40");
+  d.end_frame();
 
   d.frame(1009, "强度/MPa(输入)", 235, 3, 95, 44).rows(11, 14).cells({{0, 35}, {5, 45}});
   d.pair(1010, "混凝土", dlg140::kConcrete, ControlKind::Menu);
@@ -62,13 +58,15 @@ DialogResource dialog140() {
   d.end_frame();
   d.add(dlg140::kSeismic, ControlKind::CheckBox, "抗震设计", 340, 80, 85, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 105, 300, 62);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 115, 290, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 127, 290, 11);
-  d.add(dlg140::kResult3, ControlKind::Result, "等待计算", 135, 139, 290, 11);
-  d.add(dlg140::kCalculate, ControlKind::PushButton, "计算", 135, 152, 90, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 230, 152, 90, 12);
-  d.add(dlg140::kClose, ControlKind::PushButton, "关闭", 325, 152, 100, 12);
+  d.frame(1024, "输出结果", 130, 105, 300, 62).rows(10, 12).cells({{0, 290, 11}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg140::kResult3, ControlKind::Result, "等待计算");
+  d.gap(1).cells({{0, 90}, {5, 90}, {5, 100}});
+  d.cell(dlg140::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg140::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg140::kReport, ControlKind::Report, "", 5, 176, 425, 160);
 
   for (int id : {dlg140::kB, dlg140::kH, dlg140::kBf, dlg140::kLc, dlg140::kL0}) {

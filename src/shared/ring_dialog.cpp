@@ -14,17 +14,15 @@ DialogResource dialog155() {
   DialogBuilder d(155, "ZOQ-216环形截面短或中长柱偏心受压设计", 360, dlg155::kOpenHeight, dlg155::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 98, 120);
 
-  d.add(1001, ControlKind::GroupBox, "尺寸/mm（输入）", 107, 3, 76, 72);
-  d.add(dlg155::kD2Label, ControlKind::Label, "外直径D2", 111, 16, 31, 10);
-  d.add(dlg155::kD2, ControlKind::Integer, "0", 143, 14, 36, 12);
-  d.add(dlg155::kD1Label, ControlKind::Label, "内直径D1", 111, 30, 31, 10);
-  d.add(dlg155::kD1, ControlKind::Integer, "0", 143, 28, 36, 12);
-  d.add(dlg155::kALabel, ControlKind::Label, "a", 111, 44, 6, 10);
-  d.add(dlg155::kASubscript, ControlKind::Label, "s", 117, 47, 6, 8);
-  d.add(dlg155::kA, ControlKind::Spin, "40", 143, 42, 36, 12);
-  d.add(dlg155::kLcLabel, ControlKind::Label, "柱长l", 111, 58, 22, 10);
-  d.add(dlg155::kLcSubscript, ControlKind::Label, "c", 133, 61, 6, 8);
-  d.add(dlg155::kLc, ControlKind::Integer, "0", 143, 56, 36, 12);
+  // The subscripts s and c follow their letters, the fields line up after them.
+  d.frame(1001, "尺寸/mm（输入）", 107, 3, 76, 72).rows(11, 14, 4).cells({{0, 31}, {1, 36}});
+  d.pair(dlg155::kD2Label, "外直径D2", dlg155::kD2, ControlKind::Integer, "0");
+  d.pair(dlg155::kD1Label, "内直径D1", dlg155::kD1, ControlKind::Integer, "0");
+  d.cells({{0, 6}, {0, 6}, {20, 36}});
+  d.cell(dlg155::kALabel, "a").sub(dlg155::kASubscript, "s").cell(dlg155::kA, ControlKind::Spin, "40");
+  d.cells({{0, 22}, {0, 6}, {4, 36}});
+  d.cell(dlg155::kLcLabel, "柱长l").sub(dlg155::kLcSubscript, "c").cell(dlg155::kLc, ControlKind::Integer, "0");
+  d.end_frame();
 
   d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
   d.pair(1010, "混凝土", dlg155::kConcrete, ControlKind::Menu).pair(dlg155::kSteelLabel, "纵筋", dlg155::kSteel, ControlKind::Menu);
@@ -40,14 +38,16 @@ DialogResource dialog155() {
   d.pair(1014, "N(压为正)", dlg155::kN, ControlKind::Real, "0.00");
   d.pair(dlg155::kM2Label, "M2", dlg155::kM2, ControlKind::Real, "0.00");
   d.pair(dlg155::kM1Label, "M1", dlg155::kM1, ControlKind::Real, "0.00");
+  d.gap(3).cells({{0, 85}}).cell(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计");
   d.end_frame();
-  d.add(dlg155::kSeismic, ControlKind::CheckBox, "抗震设计", 265, 59, 85, 12);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 107, 78, 248, 48);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 111, 90, 240, 10);
-  d.add(dlg155::kCalculate, ControlKind::PushButton, "计算", 111, 108, 76, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 192, 108, 76, 12);
-  d.add(dlg155::kClose, ControlKind::PushButton, "关闭", 273, 108, 78, 12);
+  d.frame(1024, "输出结果", 107, 78, 248, 48).rows(12, 18, 4).cells({{0, 240, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 76}, {5, 76}, {5, 78}});
+  d.cell(dlg155::kCalculate, ControlKind::PushButton, "计算")
+      .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
+      .cell(dlg155::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg155::kReport, ControlKind::Report, "等待计算", 5, 134, 350, 162);
 
   for (int id : {dlg155::kD2, dlg155::kD1, dlg155::kA, dlg155::kLc}) {
