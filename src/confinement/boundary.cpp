@@ -47,47 +47,53 @@ DialogResource dialog123() {
   using namespace dlg123;
   DialogBuilder d(123, "ZOQ-1102剪力墙边缘构件体积配箍率计算", 525, 375);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 190, 190);
-  auto radio = [&d](int id, const char* text, int x, int y, int group) {
-    d.add(id, ControlKind::Radio, text, x, y, 70, 12);
+  auto radio = [&d](int id, const char* text, int group) {
+    d.cell(id, ControlKind::Radio, text);
     d.control(id).group = group;
   };
-  d.add(1009, ControlKind::GroupBox, "类型", 200, 3, 85, 42);
-  radio(kConstrained, "约束边缘构件", 205, 14, kConstrained);
-  radio(kConstructional, "构造边缘构件", 205, 28, kConstrained);
-  d.add(1012, ControlKind::GroupBox, "部位", 290, 3, 70, 56);
-  radio(kHiddenColumn, "暗柱", 295, 14, kHiddenColumn);
-  radio(kFlangeWall, "翼墙", 295, 28, kHiddenColumn);
-  radio(kCornerWall, "转角墙", 295, 42, kHiddenColumn);
-  d.add(kCodeGroup, ControlKind::GroupBox, "执行", 365, 3, 70, 42);
-  radio(kTallBuilding, "高规", 370, 14, kTallBuilding);
-  radio(kConcreteCode, "混规", 370, 28, kTallBuilding);
+  d.frame(1009, "类型", 200, 3, 85, 42).rows(11, 14).cells({{0, 70}});
+  radio(kConstrained, "约束边缘构件", kConstrained);
+  radio(kConstructional, "构造边缘构件", kConstrained);
+  d.end_frame();
+  d.frame(1012, "部位", 290, 3, 70, 56).rows(11, 14).cells({{0, 70}});
+  radio(kHiddenColumn, "暗柱", kHiddenColumn);
+  radio(kFlangeWall, "翼墙", kHiddenColumn);
+  radio(kCornerWall, "转角墙", kHiddenColumn);
+  d.end_frame();
+  d.frame(kCodeGroup, "执行", 365, 3, 70, 42).rows(11, 14).cells({{0, 70}});
+  radio(kTallBuilding, "高规", kTallBuilding);
+  radio(kConcreteCode, "混规", kTallBuilding);
+  d.end_frame();
 
-  d.add(1001, ControlKind::GroupBox, "输入信息（长度单位mm）", 200, 60, 320, 150);
-  const auto field = [&d](int label, const char* caption, int id, ControlKind kind, int x, int y) {
-    d.add(label, ControlKind::Label, caption, x, y + 2, 85, 10);
-    d.add(id, kind, "", x + 90, y, 55, 12);
-  };
-  field(1002, "墙厚b", kBw, ControlKind::Integer, 205, 72);
+  // Two columns, each read top to bottom. The subscripts of bw and bf stand inside their
+  // labels, off the columns.
+  d.frame(1001, "输入信息（长度单位mm）", 200, 60, 320, 150).cells({{0, 85}, {5, 55}});
+  d.pair(1002, "墙厚b", kBw, ControlKind::Integer);
   d.add(1038, ControlKind::Label, "w", 235, 76, 8, 8);
-  field(1005, "翼墙厚b", kBf, ControlKind::Integer, 205, 86);
+  d.pair(1005, "翼墙厚b", kBf, ControlKind::Integer);
   d.add(1041, ControlKind::Label, "f", 247, 90, 8, 8);
-  field(1032, "约束边缘构件长lc", kLc, ControlKind::Integer, 205, 100);
-  field(1010, "纵筋保护层厚c", kCover, ControlKind::Spin, 205, 114);
-  field(1006, "混凝土强度等级", kConcrete, ControlKind::Menu, 205, 128);
-  field(1008, "水平筋强度等级", kSteel, ControlKind::Menu, 205, 142);
-  field(1011, "墙水平筋直径d", kBarDiameter, ControlKind::Menu, 205, 156);
-  field(1014, "拉筋直径d", kTieDiameter, ControlKind::Menu, 205, 170);
-  field(1016, "水平筋竖向间距s", kSpacing, ControlKind::Menu, 205, 184);
-  field(1018, "②筋根数", kBars2, ControlKind::Spin, 360, 72);
-  field(1022, "③筋根数", kBars3, ControlKind::Spin, 360, 86);
-  field(1004, "④筋根数", kBars4, ControlKind::Spin, 360, 100);
-  field(1031, "⑤筋根数", kBars5, ControlKind::Spin, 360, 114);
+  d.pair(1032, "约束边缘构件长lc", kLc, ControlKind::Integer);
+  d.pair(1010, "纵筋保护层厚c", kCover, ControlKind::Spin);
+  d.pair(1006, "混凝土强度等级", kConcrete, ControlKind::Menu);
+  d.pair(1008, "水平筋强度等级", kSteel, ControlKind::Menu);
+  d.pair(1011, "墙水平筋直径d", kBarDiameter, ControlKind::Menu);
+  d.pair(1014, "拉筋直径d", kTieDiameter, ControlKind::Menu);
+  d.pair(1016, "水平筋竖向间距s", kSpacing, ControlKind::Menu);
+  d.beside().cells({{10, 85}, {5, 55}});
+  d.pair(1018, "②筋根数", kBars2, ControlKind::Spin);
+  d.pair(1022, "③筋根数", kBars3, ControlKind::Spin);
+  d.pair(1004, "④筋根数", kBars4, ControlKind::Spin);
+  d.pair(1031, "⑤筋根数", kBars5, ControlKind::Spin);
+  d.end_frame();
 
-  d.add(1013, ControlKind::GroupBox, "输出信息", 5, 212, 515, 30);
-  d.add(dlg::kResult, ControlKind::Result, "", 10, 224, 300, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 320, 222, 60, 14);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 385, 222, 60, 14);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 450, 222, 60, 14);
+  // The result line, and the buttons in a band beside it, 2 higher.
+  d.frame(1013, "输出信息", 5, 212, 515, 30).rows(12, 14).cells({{0, 300, 11}});
+  d.cell(dlg::kResult, ControlKind::Result);
+  d.beside().rows(10, 14).cells({{10, 60, 14}, {5, 60, 14}, {5, 60, 14}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
+
   d.add(kReport, ControlKind::Report, "等待计算", 5, 248, 515, 124);
 
   for (int id : {kBw, kBf, kLc}) {

@@ -34,14 +34,13 @@ DialogResource dialog121() {
   using namespace dlg121;
   DialogBuilder d(121, "ZOQ-1101矩形或圆形柱体积配箍率和配箍特征值计算", 440, 320);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 120);
-  d.add(1001, ControlKind::GroupBox, "截面尺寸(输入)", 130, 3, 150, 72);
-  d.add(1002, ControlKind::Label, "截面宽度b/mm", 135, 15, 80, 10);
-  d.add(kB, ControlKind::Integer, "", 220, 13, 55, 12);
-  d.add(1032, ControlKind::Label, "截面宽度b=0是直径h的圆形柱", 135, 28, 140, 10);
-  d.add(1004, ControlKind::Label, "截面高度h/mm", 135, 42, 80, 10);
-  d.add(kH, ControlKind::Integer, "", 220, 40, 55, 12);
-  d.add(1005, ControlKind::Label, "纵筋保护层厚c/mm", 135, 58, 85, 10);
-  d.add(kCover, ControlKind::Spin, "", 220, 56, 55, 12);
+  // b, the note on round columns, h and c: rows 13, 14 and 16 apart.
+  d.frame(1001, "截面尺寸(输入)", 130, 3, 150, 72).rows(10, 13).cells({{0, 80}, {5, 55}});
+  d.pair(1002, "截面宽度b/mm", kB, ControlKind::Integer);
+  d.cells({{0, 140}}).cell(1032, "截面宽度b=0是直径h的圆形柱");
+  d.gap(1).cells({{0, 80}, {5, 55}}).pair(1004, "截面高度h/mm", kH, ControlKind::Integer);
+  d.gap(3).cells({{0, 85}, {0, 55}}).pair(1005, "纵筋保护层厚c/mm", kCover, ControlKind::Spin);
+  d.end_frame();
 
   d.frame(1012, "箍筋信息(输入)", 130, 75, 150, 69).rows(9, 14).cells({{0, 80}, {5, 55}});
   d.pair(1006, "箍筋直径d/mm", kDiameter, ControlKind::Menu);
@@ -55,8 +54,9 @@ DialogResource dialog121() {
   d.pair(1013, "箍筋", kSteel, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1009, ControlKind::GroupBox, "输出信息", 5, 145, 430, 20);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 10, 153, 270, 10);
+  d.frame(1009, "输出信息", 5, 145, 430, 20).rows(8, 14).cells({{0, 270, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.end_frame();
   d.add(kCalculate, ControlKind::PushButton, "计算", 285, 55, 150, 14);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 285, 75, 150, 14);
   d.add(dlg::kClose, ControlKind::PushButton, "关闭", 285, 95, 150, 14);

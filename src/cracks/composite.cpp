@@ -60,25 +60,26 @@ DialogResource dialog139() {
   d.pair(1016, "Es/MPa", kEs, ControlKind::Menu);
   d.end_frame();
 
-  d.add(1020, ControlKind::GroupBox, "弯矩标准值(输入)", 130, 91, 308, 42);
-  d.add(1027, ControlKind::Label, "M1gk/kN·m", 135, 105, 43, 10);
-  d.add(kM1g, ControlKind::Real, "0.00", 179, 103, 47, 12);
-  d.add(kM1qLabel, ControlKind::Label, "M1qk/kN·m", 135, 119, 43, 10);
-  d.add(kM1q, ControlKind::Real, "0.00", 179, 117, 47, 12);
-  d.add(1029, ControlKind::Label, "M2gk/kN·m", 232, 105, 43, 10);
-  d.add(kM2g, ControlKind::Real, "0.00", 276, 103, 47, 12);
-  d.add(1030, ControlKind::Label, "M2qk/kN·m", 232, 119, 43, 10);
-  d.add(kM2q, ControlKind::Real, "0.00", 276, 117, 47, 12);
-  d.add(1031, ControlKind::Label, "ψq", 330, 105, 30, 10);
-  d.add(kPsi, ControlKind::Real, "0.00", 362, 103, 50, 12);
+  // Three bands of rows: the moments of the precast stage, of the composite stage, ψq.
+  d.frame(1020, "弯矩标准值(输入)", 130, 91, 308, 42).cells({{0, 43}, {1, 47}});
+  d.pair(1027, "M1gk/kN·m", kM1g, ControlKind::Real, "0.00");
+  d.pair(kM1qLabel, "M1qk/kN·m", kM1q, ControlKind::Real, "0.00");
+  d.beside().cells({{6, 43}, {1, 47}});
+  d.pair(1029, "M2gk/kN·m", kM2g, ControlKind::Real, "0.00");
+  d.pair(1030, "M2qk/kN·m", kM2q, ControlKind::Real, "0.00");
+  d.beside().cells({{7, 30}, {2, 50}});
+  d.pair(1031, "ψq", kPsi, ControlKind::Real, "0.00");
+  d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 134, 308, 41);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 143, 190, 10);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 135, 153, 190, 10);
-  d.add(kResult3, ControlKind::Result, "等待计算", 135, 163, 190, 10);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 330, 143, 50, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 385, 143, 48, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 158, 103, 13);
+  // The result lines, and the buttons in a band beside them.
+  d.frame(1024, "输出结果", 130, 134, 308, 41).rows(9, 10).cells({{0, 190, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(kResult3, ControlKind::Result, "等待计算");
+  d.beside().rows(9, 15).cells({{5, 50, 13}, {5, 48, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 103, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 433, 116);
 
   for (int id : {kPsi, kM1g, kM1q, kM2g, kM2q}) {

@@ -46,8 +46,7 @@ void real_format(DialogBuilder& d, int id, const char* format) {
 
 // The section on the left, the sizes, the materials, the bars and the load to its right,
 // the result under them; the brief report fills the pane below the closed height of 134.
-// The e0 of the load row carries its index lower and smaller; the frame of the result
-// keeps its own places.
+// The e0 of the load row carries its index lower and smaller.
 DialogResource dialog113() {
   using namespace dlg113;
   DialogBuilder d(113, "ZOQ-803矩形截面受弯构件裂缝宽度计算", 430, 280);
@@ -74,28 +73,29 @@ DialogResource dialog113() {
 
   // One row, 2 higher in its frame than the builder's first: Mq, then e0 with its
   // subscript set below the row.
-  d.frame(kLoadGroup, "内力(输入)", 226, 49, 199, 28).rows(10, 14).cells({{0, 44}, {1, 52}, {6, 6}, {6, 18}, {3, 52}});
+  d.frame(kLoadGroup, "内力(输入)", 226, 49, 199, 28).rows(10, 14);
+  d.cells({{0, 44}, {1, 52}, {6, 6}, {0, 6}, {0, 18}, {3, 52}});
   d.pair(kLoadLabel, "Mq/kN·m", kLoad, ControlKind::Real, "0.00");
   real_format(d, kLoad, "(F8.2)");
-  d.cell(kE0Label, "e");
-  d.add(kE0Index, ControlKind::Label, "0", 340, 64, 6, 8);
+  d.cell(kE0Label, "e").sub(kE0Index, "0");
   d.cell(kE0Unit, "/mm").cell(kE0, ControlKind::Real, "0.0");
   real_format(d, kE0, "(F8.1)");
   d.end_frame();
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 91, 295, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 102, 182, 12);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 322, 102, 48, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 102, 48, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 116, 99, 13);
+  // The result line, and the buttons in a band beside it.
+  d.frame(1024, "输出结果", 130, 91, 295, 40).rows(11, 14).cells({{0, 182}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().cells({{5, 48, 13}, {3, 48, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 136, 420, 140);
   return d.build();
 }
 
 // The section on the left, the sizes with the flange, the bars, the materials and the
 // moment to its right; the brief report fills the pane below the closed height of 138.
-// The frame of the result keeps its own places.
 DialogResource dialog125() {
   using namespace dlg125;
   DialogBuilder d(125, "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算", 430, 300);
@@ -130,11 +130,13 @@ DialogResource dialog125() {
   real_format(d, kMq, "(F11.2)");
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 93, 295, 40);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 104, 182, 12);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 322, 104, 48, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 373, 104, 48, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 118, 99, 13);
+  // The result line, and the buttons in a band beside it.
+  d.frame(1024, "输出结果", 130, 93, 295, 40).rows(11, 14).cells({{0, 182}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().cells({{5, 48, 13}, {3, 48, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 140, 420, 156);
   return d.build();
 }

@@ -20,8 +20,7 @@ DialogResource dialog114() {
   d.pair(1004, "h", kH, ControlKind::Integer).range(0, kInt);
   d.pair(1006, "a", kA, ControlKind::Integer).range(0, kInt);
   // cs with its index lower and smaller.
-  d.cells({{0, 6}, {31, 52}}).cell(kCsLabel, "c");
-  d.add(kCsIndex, ControlKind::Label, "s", 141, 62, 6, 8);
+  d.cells({{0, 6}, {0, 6}, {25, 52}}).cell(kCsLabel, "c").sub(kCsIndex, "s");
   d.cell(kCs, ControlKind::Integer).range(0, kInt);
   d.cells({{0, 30}, {7, 52}}).pair(1005, "l0", kL0, ControlKind::Integer).range(0, kInt);
   d.end_frame();
@@ -52,11 +51,13 @@ DialogResource dialog114() {
   d.cell(kNq, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.add(1024, ControlKind::GroupBox, "输出结果", 130, 137, 300, 38);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 135, 148, 190, 12);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 330, 148, 48, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 381, 148, 45, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 330, 162, 96, 13);
+  // The result line, and the buttons in a band beside it.
+  d.frame(1024, "输出结果", 130, 137, 300, 38).rows(11, 14).cells({{0, 190}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().cells({{5, 48, 13}, {3, 45, 13}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.cells({{5, 96, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 425, 166);
 
   struct {

@@ -63,11 +63,12 @@ DialogResource dialog147() {
   d.field(1215, "A's", dlg147::kAreaSp, ControlKind::Real, 0, kReal, "(F7.1)");
   d.end_group();
 
-  d.add(1063, ControlKind::GroupBox, "输出结果", 240, 80, 235, 44);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 245, 92, 225, 12);
-  d.add(dlg147::kCalculate, ControlKind::PushButton, "计算", 245, 107, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 322, 107, 70, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 399, 107, 70, 13);
+  d.frame(1063, "输出结果", 240, 80, 235, 44).rows(12, 15).cells({{0, 225}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {7, 70, 13}, {7, 70, 13}});
+  d.cell(dlg147::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg147::kReport, ControlKind::Report, "等待计算", 5, 130, 470, 146);
 
   for (int id : {dlg147::kAreaP, dlg147::kAreaPp, dlg147::kAreaS, dlg147::kAreaSp}) d.control(id).text = "0.0";

@@ -74,11 +74,12 @@ DialogResource dialog150() {
   d.field(1231, "qk", dlg150::kQk, ControlKind::Real, 0, kReal, "(F8.1)");
   d.end_group();
 
-  d.add(1305, ControlKind::GroupBox, "输出结果", 235, 110, 270, 56);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 240, 122, 260, 12);
-  d.add(dlg150::kCalculate, ControlKind::PushButton, "计算", 240, 140, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 320, 140, 70, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 400, 140, 70, 13);
+  d.frame(1305, "输出结果", 235, 110, 270, 56).rows(12, 18).cells({{0, 260}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {10, 70, 13}, {10, 70, 13}});
+  d.cell(dlg150::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg150::kReport, ControlKind::Report, "等待计算", 5, 172, 630, 124);
 
   for (int id : {dlg150::kB, dlg150::kH, dlg150::kBfa, dlg150::kHfa, dlg150::kBf, dlg150::kHf}) d.control(id).text = "1000";

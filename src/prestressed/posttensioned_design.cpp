@@ -63,11 +63,12 @@ DialogResource dialog152() {
   d.field(1217, "qk", dlg152::kQk, ControlKind::Real, 0, kReal, "(F8.2)");
   d.end_group();
 
-  d.add(1304, ControlKind::GroupBox, "输出结果", 270, 86, 325, 44);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 275, 98, 315, 12);
-  d.add(dlg152::kCalculate, ControlKind::PushButton, "计算", 275, 113, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 355, 113, 70, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 435, 113, 70, 13);
+  d.frame(1304, "输出结果", 270, 86, 325, 44).rows(12, 15).cells({{0, 315}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {10, 70, 13}, {10, 70, 13}});
+  d.cell(dlg152::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg152::kReport, ControlKind::Report, "等待计算", 5, 138, 590, 158);
 
   for (int id : {dlg152::kB, dlg152::kBfa, dlg152::kBf, dlg152::kH, dlg152::kHfa, dlg152::kHf, dlg152::kEp}) {

@@ -87,11 +87,13 @@ DialogResource dialog148() {
   d.row(kKind, ControlKind::Menu);
   d.end_group();
 
-  d.add(1068, ControlKind::GroupBox, "输出结果", 140, 136, 455, 22);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 145, 145, 250, 10);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 400, 143, 60, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 465, 143, 60, 12);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 530, 143, 60, 12);
+  // The result line, and the buttons in a band beside it, 2 higher.
+  d.frame(1068, "输出结果", 140, 136, 455, 22).rows(9, 14).cells({{0, 250, 10}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.beside().rows(7, 14).cells({{5, 60}, {5, 60}, {5, 60}});
+  d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(kReport, ControlKind::Report, "等待计算", 5, 162, 590, 134);
 
   // The texts that stand in the real fields until the dialog routine fills them.

@@ -75,11 +75,12 @@ DialogResource dialog149() {
   d.field(1233, "放张前松驰损失比η", dlg149::kEta, ControlKind::Real, 0, 1.0, "(F4.2)");
   d.end_group();
 
-  d.add(1306, ControlKind::GroupBox, "输出结果", 375, 122, 240, 44);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 380, 134, 230, 12);
-  d.add(dlg149::kCalculate, ControlKind::PushButton, "计算", 380, 149, 70, 13);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 460, 149, 70, 13);
-  d.add(dlg::kClose, ControlKind::PushButton, "关闭", 540, 149, 70, 13);
+  d.frame(1306, "输出结果", 375, 122, 240, 44).rows(12, 15).cells({{0, 230}});
+  d.cell(dlg::kResult, ControlKind::Result, "等待计算");
+  d.cells({{0, 70, 13}, {10, 70, 13}, {10, 70, 13}});
+  d.cell(dlg149::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
+  d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
+  d.end_frame();
   d.add(dlg149::kReport, ControlKind::Report, "等待计算", 5, 172, 610, 124);
 
   // The texts that stand in the fields until the dialog routine fills them.

@@ -62,9 +62,9 @@ void panel_controls(DialogBuilder& d) {
                         Edge{1041, "上边", kTopSimple, kTopFixed, "固支m’y", 212},
                         Edge{1043, "右边", kRightSimple, kRightFixed, "固支m\"x", 284},
                         Edge{1044, "下边", kBottomSimple, kBottomFixed, "固支m\"y", 356}}) {
-    d.add(e.box, ControlKind::GroupBox, e.caption, e.x, 77, 69, 34);
-    d.add(e.simple, ControlKind::Radio, "简支", e.x + 3, 85, 64, 11);
-    d.add(e.fixed, ControlKind::Radio, e.fixed_text, e.x + 3, 97, 64, 11);
+    d.frame(e.box, e.caption, e.x, 77, 69, 34).rows(8, 12, 3).cells({{0, 64, 11}});
+    d.cell(e.simple, ControlKind::Radio, "简支").cell(e.fixed, ControlKind::Radio, e.fixed_text);
+    d.end_frame();
     d.control(e.simple).checked = true;
     d.control(e.fixed).group = e.simple;
   }
