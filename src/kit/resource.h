@@ -93,6 +93,8 @@ class DialogBuilder {
   // The rows of the frame begun last where its resource sets them otherwise: the first
   // `first` below its top edge, the next `pitch` apart, the cells from `inset` inside its
   // left edge (12, 14 and 5 unless set). An unsized frame ends 18 below its last row.
+  // Called again within the frame, it places the rows that follow (the next `first`
+  // below the frame's top, its inset too): a frame whose pitch changes part way down.
   //
   //   d.frame(1009, "强度/MPa（输入）", 187, 3, 70, 44).rows(11, 14, 4).cells({{0, 28}, {1, 33}});
   DialogBuilder& rows(int first, int pitch, int inset = 5);
