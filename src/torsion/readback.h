@@ -32,6 +32,10 @@ void grade_rows(FieldTable<V>& t) {
   });
 }
 
+// b and h as their limits accept them (50 to 9999 mm): the checks that need a section
+// are made only on one.
+inline bool sized(int side) { return side >= 50 && side <= 9999; }
+
 // The distance a from the bars' centre to the near face: accepted as a cover, at most
 // 999 mm, and leaving an effective depth where h was accepted (`h_ok`).
 void check_bar_distance(int ia, int ih, bool h_ok, int& ierr);

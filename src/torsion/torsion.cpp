@@ -71,10 +71,6 @@ void put_force(int field, float value) { WDialogPutReal(field, value, "(F9.2)");
 
 namespace {
 
-// b and h as their limits accept them (50 to 9999 mm): the checks that need a section
-// are made only on one.
-bool sized(int side) { return side >= 50 && side <= 9999; }
-
 void check_torque(DtVars& v, int& ierr) {
   if (v.T < 0.001f) {
     message_box("扭矩不能≤ 0 ！", "错误！");

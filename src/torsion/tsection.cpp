@@ -54,9 +54,6 @@ void tee_preview(const TtVars& v) {
 
 namespace {
 
-// b and h as their limits accept them (50 to 9999 mm).
-bool sized(int side) { return side >= 50 && side <= 9999; }
-
 // The fields in the order they are read back: the forces, the web, the grades, the
 // flange, the load and the ratios, then the ties.
 FieldTable<TtVars> make_fields603() {
