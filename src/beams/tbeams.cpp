@@ -1035,14 +1035,18 @@ void flange_pair(BmtVars& v, int& ierr) {
 void top_against_web(int module, BmtVars& v, int& ierr) {
   // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
   // overwrite the flange width in the input data file.
+  // Mended: nor does a b'f that the checks of the flange refused (below 0, above 9999,
+  // 0 with h'f given) become b in that file, so that the dialog opened again refuses it
+  // again instead of calculating a width never typed.
   const bool b_accepted = v.Bb >= 50 && v.Bb <= 9999;
+  const bool bf_accepted = v.bf >= 0 && v.bf <= 9999 && v.hf >= 0.0f && (v.bf == 0) == (v.hf == 0.0f);
   if (b_accepted && !narrow_top(module) && v.bf < v.Bb) {
     message_box("翼缘宽度不得小于腹板宽度！set bf=b", "错误！");
-    v.bf = v.Bb;
+    if (bf_accepted) v.bf = v.Bb;
   }
   if (b_accepted && narrow_top(module) && v.bf > v.Bb) {
     message_box("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
-    v.bf = v.Bb;
+    if (bf_accepted) v.bf = v.Bb;
   }
   if (narrow_top(module) && v.bf == 0 && v.Asp > 0.01f) {
     // Mended: a non-finite value: with compression bars the top part alone may take the

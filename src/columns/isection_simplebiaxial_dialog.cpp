@@ -221,10 +221,10 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
   // hides the fields of My.
   t.real(kMy1, &V::My1, F_(12, 2), "My1", "(F11.2)").at(2, 3).fills({}).reads([](V& v) {
     v.My1 = static_cast<float>(v.a);
-  });
+  }).copy_of(kA);
   t.real(kMy2, &V::My2, F_(12, 2), "My2", "(F11.2)").at(2, 4).fills({}).reads([](V& v) {
     v.My2 = static_cast<float>(v.a);
-  });
+  }).copy_of(kA);
   t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
   t.check([](V& v, int& ierr) { at_least_50("b", v.b, ierr); });
   t.integer(kH, &V::h, I_(6), "h").at(1, 3).preset(600);

@@ -345,6 +345,24 @@ bool reads_as_integer(std::string_view text) {
   return parse_integer(std::string(text), v);
 }
 
+bool field_gives_value(int id) {
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr) return true;
+  const auto it = d->fields.find(id);
+  if (it == d->fields.end() || it->second.ctl == nullptr) return true;
+  const FieldValue& f = it->second;
+  switch (f.ctl->kind) {
+    case ControlKind::Integer:
+    case ControlKind::Spin: return reads_as_integer(f.text);
+    case ControlKind::Real: {
+      double v = 0;
+      return parse_real(f.text, v) && std::fabs(v) <= std::numeric_limits<float>::max();
+    }
+    case ControlKind::Menu: return f.items.empty() || (f.selected >= 1 && f.selected <= static_cast<int>(f.items.size()));
+    default: return true;
+  }
+}
+
 namespace {
 
 std::string trim_left(const std::string& s) {
@@ -412,7 +430,9 @@ void Kit::WDialogPutInteger(int id, long long value) {
 void Kit::WDialogPutReal(int id, double value, std::string_view format) {
   if (FieldValue* f = field(id)) {
     std::string_view fmt = !format.empty() ? format : std::string_view(f->ctl->format);
-    f->text = trim_left(format_by(fmt, value));
+    // Mended: a value wider than the field's display format showed as asterisks, which
+    // the next press read as no number. The field shows every value whole.
+    f->text = trim_left(format_by_widened(fmt, value));
     frontend_->changed(*this, Change::Field, current_, id);
   }
 }
@@ -447,6 +467,13 @@ void Kit::WDialogPutMenu(int id, const std::vector<std::string>& items, int posi
   if (FieldValue* f = field(id)) {
     f->items = items;
     f->selected = (position >= 1 && position <= static_cast<int>(items.size())) ? position : -999;
+    frontend_->changed(*this, Change::Field, current_, id);
+  }
+}
+
+void Kit::WDialogPutOption(int id, int position) {
+  if (FieldValue* f = field(id)) {
+    f->selected = (position >= 1 && position <= static_cast<int>(f->items.size())) ? position : -999;
     frontend_->changed(*this, Change::Field, current_, id);
   }
 }

@@ -252,6 +252,8 @@ class Kit {
   void WDialogPutCheckBox(int field, int state);
   void WDialogPutRadioButton(int field);
   void WDialogPutMenu(int field, const std::vector<std::string>& items, int position);
+  // Selects item `position` of a list as it stands (none for a position outside it).
+  void WDialogPutOption(int field, int position);
 
   void WMessageBox(int buttons, int icon, int def, const std::string& text, const std::string& title);
 
@@ -353,6 +355,7 @@ inline void WDialogPutRadioButton(int field) { kit().WDialogPutRadioButton(field
 // Fills a drop-down list from a list text of `count` items of `width` GBK bytes each
 // (the dialog routines' option lists, "C20C25C30…") and selects `position`.
 void WDialogPutMenu(int field, std::string_view list, int width, int count, int position);
+inline void WDialogPutOption(int field, int position) { kit().WDialogPutOption(field, position); }
 inline void WMessageBox(int buttons, int icon, int def, const std::string& text, const std::string& title) {
   kit().WMessageBox(buttons, icon, def, text, title);
 }
@@ -405,6 +408,11 @@ bool reads_as_real(std::string_view text);
 // Whether the text of an integer field reads as a number (WDialogGetInteger gives -999
 // for any other text).
 bool reads_as_integer(std::string_view text);
+
+// Whether a field of the current dialog gives its read-back a value: an integer or real
+// field whose text reads as a number (within a REAL's range for a real field), a list
+// with one of its items selected. Other controls, and fields the dialog lacks, do.
+bool field_gives_value(int id);
 
 // Today's date and the time of the kit's clock.
 inline Date IOsDate() { return kit().clock().today(); }

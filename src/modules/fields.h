@@ -26,6 +26,8 @@
 //     ...
 //   }
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,6 +91,28 @@ inline Choice<int> concrete_grades() { return {STCOMBCT, GTCOMBCT, kConcreteGrad
 
 // ------------------------------------------------------------------ the table
 
+// The display format that shows a real as its Fw.d field of the input data file keeps
+// it: `shown` (the control's own where empty) where that shows the kept value, else with
+// as many more decimals, up to the file's, as the value needs. What the dialog shows on
+// reopening is then what was calculated (500.15 kept in F9.2 shows as 500.15, not as
+// the 500.1 of an F9.1 display, which the next press would calculate).
+inline std::string shown_as_kept(int id, const std::string& shown, FileFormat f, float v) {
+  std::string fmt = shown;
+  if (fmt.empty()) {
+    if (Dialog* d = kit().current_dialog()) {
+      const auto it = d->fields.find(id);
+      if (it != d->fields.end() && it->second.ctl != nullptr) fmt = it->second.ctl->format;
+    }
+  }
+  int w = 0, d = 0;
+  if (f.kind != 'F' || std::sscanf(fmt.c_str(), " (F%d.%d)", &w, &d) != 2 || d >= f.d || !std::isfinite(v)) return shown;
+  const float kept = as_kept(f.d, v);
+  int places = d;
+  while (places < f.d && as_kept(places, v) != kept) ++places;
+  if (places == d) return shown;
+  return "(F" + std::to_string(w + places - d) + "." + std::to_string(places) + ")";
+}
+
 // A limit that read-back (or the fill from the file) refuses: below `bound`, or above.
 struct Limit {
   bool below = true;
@@ -124,6 +148,9 @@ struct FieldRow {
   std::function<bool(V&, int&)> ends;            // a check that, refusing, ends the read-back
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
   std::function<void(V&)> unreadable;            // its value where the file cannot give it
+  bool from_control = true;                      // get() reads the control `id`
+  int check_of = 0;                              // the field that a check refuses
+  int copy_of = 0;                               // the field whose value this row keeps
 };
 
 template <class V>
@@ -146,7 +173,7 @@ class FieldTable {
   // A real edit field, shown in the dialog in `shown` ("(F8.2)").
   FieldTable& real(int id, float V::*m, FileFormat f, std::string name, std::string shown) {
     FieldRow<V> r = base(id, std::move(name), f);
-    r.put = [id, m, shown](const V& v) { WDialogPutReal(id, v.*m, shown); };
+    r.put = [id, m, shown, f](const V& v) { WDialogPutReal(id, v.*m, shown_as_kept(id, shown, f, v.*m)); };
     r.put_value = [id](double x, const std::string& shown) { WDialogPutReal(id, x, shown); };
     r.get = [id, m](V& v) { WDialogGetReal(id, v.*m); };
     r.write = [f, m](Unit& u, const V& v) { u << F(f.w, f.d, v.*m); };
@@ -234,8 +261,9 @@ class FieldTable {
     return *this;
   }
   // The reals of the file are read back as the input data file keeps them (209.441 in
-  // F12.2 as 209.44, 1e-30 as 0) before their limits are checked, so that a dialog
-  // opened again gives the same result.
+  // F12.2 as 209.44, 1e-30 as 0) before their limits are checked. (A table without it
+  // checks the values as typed and calculates them as kept: either way a dialog opened
+  // again gives the same result.)
   FieldTable& calculated_as_kept() {
     as_kept_ = true;
     return *this;
@@ -256,11 +284,23 @@ class FieldTable {
   FieldTable& refused_unless_kept(std::string message, std::string title = "错误！") {
     const int id = rows_.back().id;
     const int d = rows_.back().format.d;
-    return check([id, d, message, title](V&, int& ierr) {
+    check([id, d, message, title](V&, int& ierr) {
       float typed = 0.0f;
       WDialogGetReal(id, typed);
       refuse({true, 0.0, message, title}, !kept_by_file(d, typed), ierr);
     });
+    return refuses(id);
+  }
+  // The last row, a check, refuses the value of field `id` alone: where it refuses, the
+  // input data file keeps that field as it was, as for the field's own limits.
+  FieldTable& refuses(int id) {
+    rows_.back().check_of = id;
+    return *this;
+  }
+  // The last row keeps a copy of field `id` in the input data file: refused with it.
+  FieldTable& copy_of(int id) {
+    rows_.back().copy_of = id;
+    return *this;
   }
   // A line of text between the records and the name lines of the input data file.
   FieldTable& note(std::string text) {
@@ -291,6 +331,7 @@ class FieldTable {
   // its control (a value of the input data file that this module does not ask for).
   FieldTable& reads(std::function<void(V&)> get) {
     rows_.back().get = std::move(get);
+    rows_.back().from_control = false;
     return *this;
   }
   // The last row's value where its record of the input data file cannot be read (a
@@ -328,14 +369,17 @@ class FieldTable {
   // Sets the error count to 0 and names the input data file in the working path. In
   // fill mode it fills the dialog: from the file where one can be read (its values
   // then go into the record, and the file's refused values are named and counted;
-  // true), else with the defaults (the record unchanged; false). In read-back mode it
-  // does nothing more (false).
+  // true), else with the defaults (the record unchanged; false). A field that the file
+  // gives no value (a value refused when the file was written, where it had none
+  // before) is shown empty, so that the next press refuses it again. In read-back mode
+  // it does nothing more (false).
   bool open(DialogContext& c, V& v) const {
     c.ierr = 0;
     PATHANDNAMEF(c.lpath, file_, c.path);
     if (c.mode != DialogMode::Fill) return false;
     V f = v;
-    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f) || (readable_ && !readable_(f))) {
+    std::vector<bool> given;
+    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f, &given) || (readable_ && !readable_(f))) {
       // No file, an empty one, or one that cannot be read: the defaults.
       for (const FieldRow<V>& r : rows_) {
         if (r.put_default) r.put_default(v);
@@ -343,11 +387,15 @@ class FieldTable {
       return false;
     }
     v = f;
-    for (const FieldRow<V>& r : rows_) {
-      if (r.put) r.put(v);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const FieldRow<V>& r = rows_[i];
+      if (!r.put) continue;
+      r.put(v);
+      if (!given[i]) shown_blank(r.id);
     }
-    for (const FieldRow<V>& r : rows_) {
-      for (const Limit& l : r.file_limits) refuse(l, r.refused(v, l), c.ierr);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (!given[i]) continue;
+      for (const Limit& l : rows_[i].file_limits) refuse(l, rows_[i].refused(v, l), c.ierr);
     }
     return true;
   }
@@ -355,34 +403,95 @@ class FieldTable {
   // Reads every field back in the order of the rows, each with its limits and the
   // routine's own checks at their places, then writes the input data file. False where
   // an `ends_if` check ended the read-back.
+  //
+  // Mended: a refused value was written into the input data file all the same (a blank
+  // field as -999), and the dialog opened again showed it as a number and calculated
+  // with it: a blank N designed a tie of 999 kN. A value that the read-back refuses
+  // (no number, no item of a list, a limit of its row or a check of that field alone,
+  // too wide for its field of the file) is not written: the file keeps the field's
+  // earlier value, or no value where it had none.
   bool read_back(DialogContext& c, V& v) const {
-    for (const FieldRow<V>& r : rows_) {
+    std::vector<bool> refused(rows_.size(), false);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const FieldRow<V>& r = rows_[i];
       if (r.ends) {
         if (r.ends(v, c.ierr)) return false;
         continue;
       }
       if (r.check) {
+        const int before = c.ierr;
+        const size_t boxes = kit().message_log().size();
         r.check(v, c.ierr);
+        // A check refuses with a message and the count (some set it to 1 again).
+        const bool refuses = c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes);
+        if (r.check_of != 0 && refuses) refused_field(refused, r.check_of);
         continue;
       }
       r.get(v);
       if (as_kept_ && r.keep && !r.name.empty()) r.keep(v);
-      for (const Limit& l : r.limits) refuse(l, r.refused(v, l), c.ierr);
+      if (r.from_control && r.id != 0 && !field_gives_value(r.id)) refused[i] = true;
+      for (const Limit& l : r.limits) {
+        const bool refuses = r.refused(v, l);
+        refuse(l, refuses, c.ierr);
+        if (refuses) refused[i] = true;
+      }
     }
-    write_file(c.path, v, c.ierr);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].copy_of == 0) continue;
+      for (size_t k = 0; k < rows_.size(); ++k) {
+        if (refused[k] && rows_[k].id == rows_[i].copy_of) refused[i] = true;
+      }
+    }
+    // Mended: a real typed with more decimals than its field of the input data file
+    // keeps was calculated as typed, and the dialog opened again calculated another
+    // value (6.006 kept in an F8.2 as 6.01). Whatever the checks took, the value calculated is
+    // the value the file keeps, which the dialog opened again shows.
+    for (const FieldRow<V>& r : rows_) {
+      if (r.keep && !r.name.empty()) r.keep(v);
+    }
+    write_file(c.path, v, c.ierr, refused);
     return true;
   }
 
-  // The input data file: one record a line, the notes, then a name line a record.
-  void write_file(const WorkingPath& path, const V& v, int& ierr) const {
+  // The input data file: one record a line, the notes, then a name line a record. A
+  // row marked in `refused` (by row; empty: none) keeps the value of the file as it
+  // stands, or is written as a null value (blanks, as Fortran's list-directed reading
+  // takes them) where the file gives none; so is a value too wide for its field, which
+  // is named once where nothing else was refused, and, where the read-back refused
+  // something, a value that the file would keep as zero although it is not (the checks
+  // that refuse a value too small for the file).
+  void write_file(const WorkingPath& path, const V& v, int& ierr, std::vector<bool> refused = {}) const {
+    refused.resize(rows_.size(), false);
+    V out = v;
+    bool too_wide = false;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].name.empty() || refused[i]) continue;
+      if (!fits_field(rows_[i], out)) {
+        refused[i] = too_wide = true;
+      } else if (ierr > 0 && !kept_field(rows_[i], out)) {
+        refused[i] = true;
+      }
+    }
+    V old = v;
+    std::vector<bool> given;
+    const bool earlier = std::find(refused.begin(), refused.end(), true) != refused.end() &&
+                         WInfoFileSize(path.text()) > 0 && read_file(path, old, &given);
     const std::vector<std::vector<const FieldRow<V>*>> lines = records();
     write_data_file(path, ierr, [&](Unit& file) {
       for (const auto& line : lines) {
-        bool first = true;
-        for (const FieldRow<V>* r : line) {
-          if (!first) file << ",";
-          first = false;
-          r->write(file, v);
+        for (size_t k = 0; k < line.size(); ++k) {
+          const FieldRow<V>* r = line[k];
+          const size_t i = static_cast<size_t>(r - rows_.data());
+          if (k > 0) file << ",";
+          if (!refused[i]) {
+            r->write(file, out);
+          } else if (earlier && given[i]) {
+            r->write(file, old);
+          } else {
+            // A null value; one at the end of its record takes a comma after it, as
+            // the end of a record alone would not make it one.
+            file << std::string(static_cast<size_t>(std::max(r->format.w, 1)), ' ') << (k + 1 == line.size() ? "," : "");
+          }
         }
         file << endl;
       }
@@ -397,16 +506,32 @@ class FieldTable {
         for (const std::string& n : *own) file << n << endl;
       }
     });
+    if (too_wide && ierr == 0) {
+      message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
+      ++ierr;
+    }
   }
 
   // Reads the records of the input data file into `v`; false where one cannot be read.
-  bool read_file(const WorkingPath& path, V& v) const {
-    if (!may_end_.empty()) return read_lines(path, v);
+  // `given`, where asked for, tells by row whether the file gave it a value (a row
+  // whose item is a null value, or cannot be read, keeps the value it had).
+  bool read_file(const WorkingPath& path, V& v, std::vector<bool>* given = nullptr) const {
+    std::vector<bool> gave(rows_.size(), true);
+    const bool ok = !may_end_.empty() ? read_lines(path, v, gave) : read_records(path, v, gave);
+    if (given != nullptr) *given = std::move(gave);
+    return ok;
+  }
+
+ private:
+  bool read_records(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
     ListReader reader = ListReader::from_file(path.text());
     for (const auto& line : records()) {
       std::vector<ListReader::Target> targets;
       for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
-      if (reader.read_list(targets)) continue;
+      if (reader.read_list(targets)) {
+        note_nulls(line, reader, gave);
+        continue;
+      }
       // A record that cannot be read: its rows' own values where every row has one,
       // or the values that unread() gives for its line.
       const bool tolerated =
@@ -425,10 +550,8 @@ class FieldTable {
     }
     return true;
   }
-
- private:
   // The records a line each, as record_may_end() has them read.
-  bool read_lines(const WorkingPath& path, V& v) const {
+  bool read_lines(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
     const std::vector<std::vector<const FieldRow<V>*>> recs = records();
     Unit& file = unit(5);
     if (!file.open_read(path.text())) return false;
@@ -447,8 +570,52 @@ class FieldTable {
       std::vector<ListReader::Target> targets;
       for (const FieldRow<V>* r : recs[i]) targets.push_back(r->target(v));
       if (!reader.read_list(targets)) return false;
+      note_nulls(recs[i], reader, gave);
     }
     return true;
+  }
+  void note_nulls(const std::vector<const FieldRow<V>*>& line, const ListReader& reader, std::vector<bool>& gave) const {
+    const std::vector<bool>& nulls = reader.nulls();
+    for (size_t k = 0; k < line.size() && k < nulls.size(); ++k) {
+      if (nulls[k]) gave[static_cast<size_t>(line[k] - rows_.data())] = false;
+    }
+  }
+  // Whether the row's value can be written into its field of the file and read back.
+  static bool fits_field(const FieldRow<V>& r, V& v) {
+    if (!r.target) return true;
+    return std::visit(
+        [&r](auto* p) {
+          const double x = static_cast<double>(*p);
+          if (r.format.kind != 'I') return fits(r.format.w, r.format.d, static_cast<float>(x));
+          return std::isfinite(x) && std::fabs(x) < 1e18 && fits_int(r.format.w, static_cast<long long>(x));
+        },
+        r.target(v));
+  }
+  // Whether the row's value is kept by its field of the file: not a value that is not
+  // zero written as zero.
+  static bool kept_field(const FieldRow<V>& r, V& v) {
+    if (!r.target || r.format.kind != 'F') return true;
+    return std::visit([&r](auto* p) { return kept_by_file(r.format.d, static_cast<float>(*p)); }, r.target(v));
+  }
+  // A field that the file gives no value shows none: an edit field is emptied, a list
+  // has no item selected. False for other controls, which keep their fill.
+  static bool shown_blank(int id) {
+    Dialog* d = kit().current_dialog();
+    if (d == nullptr) return false;
+    const auto it = d->fields.find(id);
+    if (it == d->fields.end() || it->second.ctl == nullptr) return false;
+    switch (it->second.ctl->kind) {
+      case ControlKind::Integer:
+      case ControlKind::Real:
+      case ControlKind::Spin: WDialogPutString(id, ""); return true;
+      case ControlKind::Menu: WDialogPutOption(id, 0); return true;
+      default: return false;
+    }
+  }
+  void refused_field(std::vector<bool>& refused, int id) const {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].id == id && !rows_[i].name.empty()) refused[i] = true;
+    }
   }
   FieldRow<V> base(int id, std::string name, FileFormat f) {
     FieldRow<V> r;

@@ -199,4 +199,22 @@ std::string format_by(std::string_view descriptor, double v) {
   return std::string(buf, r.ptr);
 }
 
+std::string format_by_widened(std::string_view descriptor, double v) {
+  std::string t = format_by(descriptor, v);
+  if (t.find('*') == std::string::npos || !std::isfinite(v)) return t;
+  std::string d;
+  for (char c : descriptor) {
+    if (c != '(' && c != ')' && c != ' ') d.push_back(c);
+  }
+  int w = 0, p = 0;
+  const int n = d.size() >= 2 ? std::sscanf(d.c_str() + 1, "%d.%d", &w, &p) : 0;
+  if (n < 1 || w <= 0) return t;
+  const std::string kind(1, d[0]);
+  const std::string places = n == 2 ? "." + std::to_string(p) : "";
+  for (int wider = w + 1; wider <= 40 && t.find('*') != std::string::npos; ++wider) {
+    t = format_by(kind + std::to_string(wider) + places, v);
+  }
+  return t;
+}
+
 }  // namespace zoq

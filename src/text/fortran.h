@@ -59,4 +59,7 @@ namespace zoq {
 // "(F9.2)", "(I5)", "(E11.4)" (the parentheses may be left out). An unknown format
 // gives the value in a general form.
 std::string format_by(std::string_view descriptor, double v);
+// The same, in the narrowest wider field (up to 40) where the format's own width cannot
+// hold the value: the value whole, never a row of asterisks.
+std::string format_by_widened(std::string_view descriptor, double v);
 }  // namespace zoq

@@ -216,13 +216,14 @@ bool ListReader::next_value(T& v, Parse parse) {
     case Kind::End:
     case Kind::Bad: ok_ = false; return false;
     case Kind::Slash: ended_ = true; return true;
-    case Kind::Null: return true;
+    case Kind::Null: ++null_items_; return true;
     case Kind::Value: break;
   }
   if (!parse(it.text, v)) {
     // Mended: an item that cannot be read is a null value, so that one value written
     // as asterisks or NaN does not cost the values beside it.
     ++unreadable_;
+    ++null_items_;
     return true;
   }
   ++values_;

@@ -39,15 +39,23 @@ class ListReader {
   }
 
   // The same READ statement into variables named at run time (a dialog's field table).
+  // nulls() then tells, for each variable, whether its item gave it no value: a null
+  // value, or an item that could not be read (not a variable that a slash left).
   using Target = std::variant<int*, float*, double*>;
   bool read_list(const std::vector<Target>& vars) {
     begin_statement();
+    nulls_.assign(vars.size(), false);
     bool good = true;
-    for (const Target& t : vars) good = good && std::visit([this](auto* p) { return next(*p); }, t);
+    for (size_t i = 0; i < vars.size() && good; ++i) {
+      const int before = null_items_;
+      good = std::visit([this](auto* p) { return next(*p); }, vars[i]);
+      nulls_[i] = null_items_ > before;
+    }
     end_statement();
     if (unreadable_ > 0 && values_ == 0) ok_ = false;
     return good && ok_;
   }
+  const std::vector<bool>& nulls() const { return nulls_; }
 
  private:
   enum class Kind { Value, Null, Slash, End, Bad };
@@ -76,6 +84,8 @@ class ListReader {
   int values_ = 0;      // items of this statement read into their variables
   int unreadable_ = 0;  // items of this statement taken as null values
   Item repeat_item_{Kind::Null, {}};
+  int null_items_ = 0;       // null values and unreadable items met so far
+  std::vector<bool> nulls_;  // of the last read_list: the variables given no value
 };
 
 }  // namespace zoq

@@ -128,7 +128,14 @@ TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
       << run.transcript;
 }
 
+// An input data file of an earlier session that holds h0 = 0 is named as the dialog
+// fills from it; a refused h0 of 0 never reaches the file, so the dialog opened again
+// shows none and names nothing.
 TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
+  ProgramRun earlier = run_with_files(Script().menu(40286).print(dlg151::kH0).str(),
+                                      {{"zoq-0119.TXT", "      0, 30\n IH0,ICC\n"}});
+  EXPECT_TRUE(has(earlier.transcript, "> menu 40286\nmessage: 严重错误!: 有效高度 h0 有误！\n> print 1057\n1057: 0\n"))
+      << earlier.transcript;
   ProgramRun run = run_program(Script()
                                    .menu(40286)
                                    .set(dlg151::kH0, 0)
@@ -136,8 +143,7 @@ TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
                                    .button(dlg::kClose)
                                    .menu(40286)
                                    .print(dlg151::kH0));
-  EXPECT_TRUE(has(run.transcript, "> menu 40286\nmessage: 严重错误!: 有效高度 h0 有误！\n> print 1057\n1057: 0\n"))
-      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> menu 40286\n> print 1057\n1057: \n")) << run.transcript;
 }
 
 TEST(SlabShearDialog, FromTheMenuThroughCalculateToTheViewItem) {

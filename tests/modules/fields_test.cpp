@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,94 @@ TEST_F(FieldTableTest, AFileValueBelowItsFillLimitIsNamedAndCounted) {
   EXPECT_EQ(ierr_, 1);
   ASSERT_FALSE(boxes_since(0).empty());
   EXPECT_EQ(boxes_since(0).back(), "bad depth in file");
+}
+
+// A refused value never reaches the input data file: the file keeps the field's earlier
+// value, or a null value where it had none, which the dialog opened again shows empty so
+// that the next press refuses it again.
+TEST_F(FieldTableTest, ARefusedValueKeepsTheFilesEarlierValueOrNone) {
+  struct Case {
+    const char* name;
+    bool earlier;  // a file written before, from depth 300, C25 and load 12.50
+    const char* depth;
+    int grade_position;  // 0: none selected
+    const char* load;
+    std::vector<std::string> records;
+    const char* reopened_depth;
+    const char* reopened_load;
+  };
+  const Case cases[] = {
+      {"blank load, no file before: a null at the end of its record", false, "400", 2, "", {"        ,", "    400, 25"},
+       "400", ""},
+      {"blank load over an earlier file: its value kept", true, "400", 2, "", {"   12.50", "    400, 25"}, "400",
+       "12.50"},
+      {"depth refused by a limit, no file before: a null before the grade", false, "20", 2, "3.00",
+       {"    3.00", "       , 25"}, "", "3.00"},
+      {"no grade chosen over an earlier file: C25 kept", true, "500", 0, "3.00", {"    3.00", "    500, 25"}, "500",
+       "3.00"},
+      {"a load too wide for F8.2, no file before", false, "400", 2, "123456.7", {"        ,", "    400, 25"}, "400",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    toy_fields().open(read_, v);  // names the file in the working path
+    std::filesystem::remove(*host_path(path_.text()));
+    TOYDLG(fill_, v);
+    if (c.earlier) {
+      kit().user_set_text(kDepth, "300");
+      kit().user_pick(kGrade, 2);
+      kit().user_set_text(kLoad, "12.5");
+      TOYDLG(read_, v);
+      ASSERT_EQ(ierr_, 0);
+    }
+    kit().user_set_text(kDepth, c.depth);
+    kit().user_pick(kGrade, c.grade_position);
+    kit().user_set_text(kLoad, c.load);
+    TOYDLG(read_, v);
+    EXPECT_GT(ierr_ + (c.grade_position == 0 ? 1 : 0), 0);
+    std::vector<std::string> lines = read_lines(*host_path(path_.text()));
+    lines.resize(2);
+    EXPECT_EQ(lines, c.records);
+
+    Toy w;
+    TOYDLG(fill_, w);
+    EXPECT_EQ(kit().current_dialog()->fields[kDepth].text, c.reopened_depth);
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.reopened_load);
+    EXPECT_EQ(field_gives_value(kGrade), true);
+  }
+}
+
+// What the dialog shows on reopening is what was calculated: a real shows the decimals
+// that its field of the input data file keeps where its display has fewer, and a value
+// wider than its display is shown whole.
+TEST_F(FieldTableTest, AReopenedRealShowsTheValueAsTheFileKeepsIt) {
+  static const FieldTable<Toy> t =
+      FieldTable<Toy>("zoq-0990.TXT").real(kLoad, &Toy::Q, F_(9, 2), "Q", "(F6.1)").at_least(0.01, "no load");
+  struct Case {
+    const char* typed;
+    float calculated;
+    const char* reopened;
+  };
+  const Case cases[] = {
+      {"500.15", 500.15f, "500.15"},   // F6.1 alone would show 500.1
+      {"500.10", 500.1f, "500.1"},     // no more decimals than the display's own
+      {"500.157", 500.16f, "500.16"},  // calculated as the file keeps it
+      {"123456.5", 123456.5f, "123456.5"},  // wider than F6.1: shown whole
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Toy v;
+    t.open(fill_, v);
+    kit().user_set_text(kLoad, c.typed);
+    t.open(read_, v);
+    t.read_back(read_, v);
+    EXPECT_EQ(ierr_, 0);
+    EXPECT_FLOAT_EQ(v.Q, c.calculated);
+    Toy w;
+    t.open(fill_, w);
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.reopened);
+  }
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ TEST(OpeningsDialog, CircularDialogAndItsFile) {
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("1042: 600\n> print 1059\n1059: 100\n> print 1121\n1121: 0\n> print 1019\n"
-                                "1019: 320.5\n> print 1021\n1021: 12.3\n> print 1007\n1007: 2.00\n"),
+                                "1019: 320.5\n> print 1021\n1021: 12.25\n> print 1007\n1007: 2.00\n"),
             std::string::npos)
       << run.transcript;
   EXPECT_EQ(read_bytes(run.file("zoq-1302.TXT")).substr(0, 112),
@@ -319,12 +319,12 @@ TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
                                                       .print(dlg127::kLength)
                                                       .print(dlg127::kM)
                                                       .str());
-  // The refused width is written as the file's mark of a value it cannot keep, never as
-  // asterisks; on reopening the field shows that mark (a calculation refuses it) and
-  // every other value is read.
-  EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find(" -999,  600,"), std::string::npos);
+  // The refused width never reaches the file: with no width saved before, it keeps none
+  // (a null value), never asterisks; on reopening the field is empty (a calculation
+  // refuses it again) and every other value is read.
+  EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find("     ,  600,"), std::string::npos);
   EXPECT_EQ(read_bytes(first.file("zoq-1301.TXT")).find('*'), std::string::npos);
-  EXPECT_NE(first.transcript.find("> print 1090\n1090: -999\n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
+  EXPECT_NE(first.transcript.find("> print 1090\n1090: \n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
                                   "> print 1017\n1017: 150.00\n"),
             std::string::npos)
       << first.transcript;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -319,12 +320,18 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     }
     if (a.typed) {
       // A value that was calculated comes back on reopening, not as a zero that the input
-      // data file made of it.
+      // data file made of it: a zero comes back only for a value that rounds to zero at
+      // the decimals shown, which the calculation took as the file keeps it.
       const double typed = std::strtod(a.text.c_str(), nullptr);
       const auto it = o.reopened.find(a.control->id);
-      const double back = it == o.reopened.end() ? 0.0 : std::strtod(it->second.c_str(), nullptr);
-      EXPECT_FALSE(typed != 0.0 && back == 0.0) << "field " << a.control->id << " calculated with " << a.text
-                                                << " reopened as \"" << shown(o.reopened, a.control->id) << "\"";
+      const std::string back_text = it == o.reopened.end() ? "" : it->second;
+      const double back = std::strtod(back_text.c_str(), nullptr);
+      const size_t point = back_text.find('.');
+      const int places = point == std::string::npos ? 0 : static_cast<int>(back_text.size() - point - 1);
+      const bool rounds_to_zero = std::fabs(typed) < 0.5 * std::pow(10.0, -places);
+      EXPECT_FALSE(typed != 0.0 && back == 0.0 && !rounds_to_zero)
+          << "field " << a.control->id << " calculated with " << a.text << " reopened as \""
+          << shown(o.reopened, a.control->id) << "\"";
     } else if (!a.typed) {
       // A list, check box or radio button comes back as it was calculated.
       EXPECT_EQ(shown(o.reopened, a.control->id), shown(o.before, a.control->id))
@@ -337,6 +344,72 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
       EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
     }
   }
+
+  // A dialog opened again shows every value whole, never as asterisks.
+  for (const auto& [id, text] : o.reopened) EXPECT_EQ(asterisks_in(text), "") << "field " << id << " reopened";
+
+  if (!o.calculated && o.calculated_again) {
+    // A refused value never reaches the input data file: the dialog opened again refuses
+    // it again, or shows what was accepted before (here the case's own values) and
+    // calculates that.
+    for (const auto& [id, text] : base.results) {
+      EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " of a dialog reopened after \""
+                                                  << a.text << "\" was refused\n" << r.transcript;
+    }
+  }
+}
+
+// The text that a field shows with one decimal more ("500.1" as "500.16"; an integer
+// field as it shows), or "" where the field shows no plain number.
+std::string one_decimal_more(ControlKind kind, const std::string& shown_text) {
+  if (shown_text.empty() || shown_text.find_first_not_of("+-.0123456789") != std::string::npos) return {};
+  if (kind != ControlKind::Real) return shown_text;
+  return shown_text + (shown_text.find('.') == std::string::npos ? ".6" : "6");
+}
+
+// A value accepted, calculated, then a blank refused in its place; the dialog closed,
+// opened again and calculated again: it shows and calculates the value accepted before,
+// to the byte of every result line, the brief report and the book. A real is typed with
+// one decimal more than the field shows, so that what was calculated is what the dialog
+// opened again shows.
+void check_kept_after_refusal(const Module& m, const HostileModule& hm, const Control& c, const std::string& value) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(c.id) + " = \"" + value +
+               "\", then a blank");
+  const std::string id = std::to_string(c.id);
+  const std::string blank = "set " + id + " ";
+  const std::string s = "menu " + std::to_string(m.menu) + "\n" + hm.fields + "set " + id + " " + value + "\nbutton " +
+                        std::to_string(m.button) + "\n" + prints(m, result_field) + blank + "\nbutton " +
+                        std::to_string(m.button) + "\n" + prints(m, result_field) + "close dialog\nmenu " +
+                        std::to_string(m.menu) + "\n" + prints(m, input_field) + "button " + std::to_string(m.button) +
+                        "\n" + prints(m, result_field);
+  Snapshot first;
+  bool taken = false;
+  const ProgramRun r = run_in_process(s, [&](const std::string& line, const fs::path& drives) {
+    if (taken || line != blank) return;
+    taken = true;
+    ProgramRun at{0, {}, drives};
+    first.report = file_text(at.file(m.report));
+    first.book = file_text(at.file(m.book));
+  });
+  ASSERT_EQ(r.status, 0) << r.transcript;
+  const std::string& t = r.transcript;
+  const std::string button = "> button " + std::to_string(m.button);
+  const size_t p1 = t.find(button);
+  const size_t p2 = t.find(button, p1 + 1);
+  const size_t close = t.find("> close dialog", p2);
+  const size_t p3 = t.find(button, close);
+  ASSERT_NE(p3, std::string::npos) << t;
+  const std::map<int, std::string> results = printed(t, p1, t.find("> set ", p1));
+  if (first.report.empty() || first.report.find(kInputError) != std::string::npos || !no_input_error(results)) {
+    return;  // the value with one decimal more is refused: the table's runs cover it
+  }
+  EXPECT_NE(t.find("message: ", p2), std::string::npos) << "a blank was not refused\n" << t;
+  const std::map<int, std::string> again = printed(t, p3, std::string::npos);
+  for (const auto& [rid, text] : results) {
+    EXPECT_EQ(shown(again, rid), text) << "result " << rid << " after a refused blank and reopening\n" << t;
+  }
+  EXPECT_TRUE(same_lines(first.report, file_text(r.file(m.report)))) << m.report << " after reopening";
+  EXPECT_TRUE(same_lines(first.book, file_text(r.file(m.book)))) << m.book << " after reopening";
 }
 
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -431,6 +504,13 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   }
   ASSERT_FALSE(attacks.empty()) << "no field of module " << hm.code << " takes input";
   for (const Attack& a : attacks) check_run(m, hm, base, a);
+
+  for (const Control& c : m.dialog->controls) {
+    if (!edit_field(c.kind) || listed(hm.skip, c.id) || known(hm, c.id, "kept")) continue;
+    if (base_run.transcript.find("state " + std::to_string(c.id) + ": 1\n") == std::string::npos) continue;
+    const std::string value = one_decimal_more(c.kind, shown(base.reopened, c.id));
+    if (!value.empty()) check_kept_after_refusal(m, hm, c, value);
+  }
 }
 
 std::string asterisk_lines(const std::string& text) {

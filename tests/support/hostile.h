@@ -28,12 +28,20 @@
 //     was calculated does not come back as zero (the input data file's last digit);
 //   - a run that calculates gives the same result lines and brief report when the dialog
 //     is opened again and calculated again: the calculation took each value as the input
-//     data file keeps it.
+//     data file keeps it;
+//   - a run that is refused, its dialog closed and opened again, is refused again, or
+//     calculates what the case had (a refused value never reaches the input data file);
+//   - a dialog opened again shows no field as asterisks.
+// Then, for every edit field, the value it shows (a real with one decimal more) is
+// calculated, a blank refused in its place, the dialog closed, opened again and
+// calculated again: the results, the brief report and the book are those of the value
+// accepted before, byte for byte.
 // Every list is left with no selection (an input error with a message, never a default;
 // a position beyond the list reads the same), and set to its first and its last item;
 // every check box is turned over and every radio button of a group chosen; each of these
 // runs through the same checks. A case known to fail that is not mended yet is listed
-// in `known` by field and value, with the reason in a comment beside it.
+// in `known` by field and value ("kept" for the sequence of a value accepted before a
+// refused blank), with the reason in a comment beside it.
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file

@@ -188,12 +188,14 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Design, kInputCases, check_read_back);
 
-TEST(DesignInput, TheFileKeepsARefusedValueAndTheNextFillShowsIt) {
+// A refused b never reaches the input data file: with none saved before, the dialog
+// opened again shows b empty, and the next press refuses it again.
+TEST(DesignInput, ARefusedValueIsNotSavedAndTheNextFillShowsNone) {
   ProgramRun run = run_program(calculation("set 1015 20\nset 1089 40\n") +
-                               "button 1105\nmenu 40058\nprint 1089\nprint draw 1003\n");
-  EXPECT_NE(run.transcript.find("> print 1089\n1089: 40\n> print draw 1003\ndraw 1003: "), std::string::npos)
+                               "button 1105\nmenu 40058\nprint 1089\nbutton 1106\n");
+  EXPECT_NE(run.transcript.find("> print 1089\n1089: \n> button 1106\nmessage: 错误！: 输入的 b 不能小于允许值 50 mm！"),
+            std::string::npos)
       << run.transcript;
-  EXPECT_EQ(run.transcript.find("draw 1003: 0 items", run.transcript.rfind("menu 40058")), std::string::npos);
 }
 
 // ------------------------------------------------------------------ the dialog routine
