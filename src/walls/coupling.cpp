@@ -307,12 +307,16 @@ Flexure longitudinal_steel(const Beam& s) {
   }
   const float by_ft = factor * s.ft / s.fy;
   const float rho_min = by_ft > floor ? by_ft : floor;
+  const float as_min = rho_min * s.b * v.H;
   report << " 构造要求的ρmin=" << F(10, 4, rho_min) << endl;
-  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, rho_min * s.b * v.H)
+  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
-  if (rho < rho_min) {
+  // Mended: the ratio on b h0 was compared with ρmin and As raised to ρmin b h only below
+  // it, so that an As between ρmin b h0 and ρmin b h was kept, short of the minimum; GB
+  // 50010 8.5.1 takes the minimum ratio of a flexural member on the whole section b h.
+  if (as < as_min) {
     rho = rho_min;
-    as = rho_min * s.b * v.H;
+    as = as_min;
     report << " 按构造要求实配的ρ=" << F(10, 4, rho_min) << "; As=" << F(9, 1, as) << "mm^2" << endl;
   }
   return {as, rho};
