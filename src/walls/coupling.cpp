@@ -21,6 +21,7 @@
 #include "text/gbk.h"
 #include "text/listread.h"
 #include "text/units.h"
+#include "walls/coupling_steps.h"
 #include "walls/endbars.h"
 
 namespace zoq {
@@ -306,12 +307,16 @@ Flexure longitudinal_steel(const Beam& s) {
   }
   const float by_ft = factor * s.ft / s.fy;
   const float rho_min = by_ft > floor ? by_ft : floor;
+  const float as_min = rho_min * s.b * v.H;
   report << " 构造要求的ρmin=" << F(10, 4, rho_min) << endl;
-  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, rho_min * s.b * v.H)
+  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
-  if (rho < rho_min) {
+  // Mended: the ratio on b h0 was compared with ρmin and As raised to ρmin b h only below
+  // it, so that an As between ρmin b h0 and ρmin b h was kept, short of the minimum; GB
+  // 50010 8.5.1 takes the minimum ratio of a flexural member on the whole section b h.
+  if (as < as_min) {
     rho = rho_min;
-    as = rho_min * s.b * v.H;
+    as = as_min;
     report << " 按构造要求实配的ρ=" << F(10, 4, rho_min) << "; As=" << F(9, 1, as) << "mm^2" << endl;
   }
   return {as, rho};
@@ -350,31 +355,12 @@ float section_limit(const Beam& s) {
   const LbVars& v = s.v;
   book << R"(②受剪承载力计算\\[9pt])" << endl;
   if (!s.seismic) {
-    // GB 50010 6.3.1: 0.25 for hw/b <= 4, 0.20 for hw/b >= 6, linear between; hw of a
-    // rectangle is h0. Mended: the limit was 0.25 βc fc b h0 whatever hw/b, up to a
-    // quarter too high for a deep, narrow beam.
-    const float ratio = s.h0 / s.b;
-    std::string factor = "0.25";
-    float k = 0.25f;
-    if (ratio >= 6.0f) {
-      k = 0.20f;
-      factor = "0.20";
-      report << " hw/b=h0/b=" << F(5, 0, s.h0) << "/" << I(4, v.B) << "=" << widened(5, 2, ratio)
-             << "≥6, 按混凝土规范式(6.3.1-2)" << endl;
-      book << "$h_w/b=h_0/b=" << F(5, 0, s.h0) << "/" << I(5, v.B) << "=" << widened(5, 2, ratio)
-           << R"(\geq 6$,\ 按混凝土规范式(6.3.1-2)\\[9pt])" << endl;
-    } else if (ratio > 4.0f) {
-      k = 0.35f - 0.025f * ratio;
-      factor = F(6, 4, k).text;
-      report << " hw/b=h0/b=" << F(5, 0, s.h0) << "/" << I(4, v.B) << "=" << F(5, 2, ratio)
-             << ">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=" << factor << endl;
-      book << "$h_w/b=h_0/b=" << F(5, 0, s.h0) << "/" << I(5, v.B) << "=" << F(5, 2, ratio)
-           << R"(>4$,\ 按混凝土规范6.3.1条线性内插:\ $0.35-0.025h_w/b=)" << factor << R"($\\[9pt])" << endl;
-    }
-    const float limit = k * s.fc * s.betac * s.b * s.h0;
-    report << " [V]=s×βc×Fc×b×h0=" << factor << "×" << F(4, 2, s.betac) << "×" << F(4, 1, s.fc) << "×"
+    // GB 50010 6.3.1, the coefficient by hw/b with hw = h0.
+    const SectionCoefficient c = non_seismic_section_coefficient(s.h0, v.B);
+    const float limit = c.k * s.fc * s.betac * s.b * s.h0;
+    report << " [V]=s×βc×Fc×b×h0=" << c.text << "×" << F(4, 2, s.betac) << "×" << F(4, 1, s.fc) << "×"
            << I(5, v.B) << "×" << F(5, 0, s.h0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
-    book << "$" << factor << R"(\beta_cf_cbh_0=)" << factor << R"(\times)" << F(4, 2, s.betac) << R"(\times)"
+    book << "$" << c.text << R"(\beta_cf_cbh_0=)" << c.text << R"(\times)" << F(4, 2, s.betac) << R"(\times)"
          << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.h0) << "="
          << F(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
     return limit;

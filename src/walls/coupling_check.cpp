@@ -205,18 +205,25 @@ void ZOQLBC(const LbcVars& v) {
 
   float limit = 0.0f;
   float k = 0.25f;
+  std::string kt = "0.25";
   if (!seismic) {
-    limit = 0.25f * betac * fc * b * fh0;
-    report << " [V]=scale×βc×Fc×b×h0=" << F(4, 2, k) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.IB)
+    // Mended: the limit was a flat 0.25 βc fc b h0, so that a deep, narrow beam passed
+    // the check with up to a quarter more shear than its design (903) allows; GB 50010
+    // 6.3.1 lowers the coefficient for hw/b above 4, as the design takes it.
+    const SectionCoefficient c = non_seismic_section_coefficient(fh0, v.IB);
+    k = c.k;
+    kt = c.text;
+    limit = k * betac * fc * b * fh0;
+    report << " [V]=scale×βc×Fc×b×h0=" << kt << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.IB)
            << "×" << F(5, 0, fh0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
-    book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << endl;
+    book << "$[V]=" << kt << R"(\beta_cf_cbh_0=)" << kt << R"(\times)" << endl;
     book << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, fh0)
          << "=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0=" << F(9, 2, limit / 1000.0f) << "kN", 2));
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << kt << "βc×Fc×b×h0=" << F(9, 2, limit / 1000.0f) << "kN", 2));
   } else {
     k = ratio > 2.5f ? 0.20f : 0.15f;
+    kt = ratio > 2.5f ? "0.20" : "0.15";
     limit = k * betac * fc * b * fh0 / 0.85f;
-    const char* kt = ratio > 2.5f ? "0.20" : "0.15";
     report << " [V]=a×βc×Fc×b×h0/0.85=" << F(4, 2, k) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
            << I(4, v.IB) << "×" << F(5, 0, fh0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
     book << R"($[V]=\frac{)" << kt << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << kt << R"(\times)" << endl;
@@ -261,7 +268,7 @@ void ZOQLBC(const LbcVars& v) {
                                                    << "kN; V=" << F(8, 1, cap / 1000.0f) << "kN",
                                             2));
   } else {
-    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << F(4, 2, k) << "βc×Fc×b×h0=" << F(9, 1, limit / 1000.0f)
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << kt << "βc×Fc×b×h0=" << F(9, 1, limit / 1000.0f)
                                                    << "kN; V=" << F(9, 1, cap / 1000.0f) << "kN",
                                             2));
   }

@@ -284,21 +284,27 @@ void ZOQLBX(const LbxVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float vwb = design_shear(v);
-  // Formula 11.7.10-1, kN.
+  // Formula 11.7.10-1, kN; without seismic design the coefficient of GB 50010 6.3.1.
   const float b = static_cast<float>(v.B);
-  const float limit = seismic ? 0.00025f * betac * fc * b * static_cast<float>(h0) / 0.85f
-                              : 0.00025f * betac * fc * b * static_cast<float>(h0);
   book << R"(②验算截面限制条件,\ 据混凝土规范式(11.7.10-1)\\[9pt])" << endl;
+  float limit = 0.0f;
   if (seismic) {
+    limit = 0.00025f * betac * fc * b * static_cast<float>(h0) / 0.85f;
     report << " [V]=0.25βc×Fc×b×h0/γRE=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
            << I(4, h0) << "/0.85=" << widened(9, 1, limit) << "kN" << endl;
     book << R"($[V]=0.25\beta_cbh_0/\gamma_{RE}=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
          << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << widened(7, 1, limit) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " [V]=0.25βc×Fc×b×h0=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
-           << I(4, h0) << "=" << widened(9, 1, limit) << "kN" << endl;
-    book << R"($[V]=0.25\beta_cbh_0=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)"
-         << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << widened(7, 1, limit) << R"(kN$\\[9pt])" << endl;
+    // Mended: the limit was a flat 0.25 βc fc b h0 whatever hw/b; GB 50010 6.3.1 lowers
+    // the coefficient for hw/b above 4, as the ordinary coupling beam's design and check
+    // take it.
+    const SectionCoefficient c = non_seismic_section_coefficient(static_cast<float>(h0), v.B);
+    limit = c.k * 0.001f * betac * fc * b * static_cast<float>(h0);
+    report << " [V]=" << c.text << "βc×Fc×b×h0=" << c.text << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
+           << I(4, v.B) << "×" << I(4, h0) << "=" << widened(9, 1, limit) << "kN" << endl;
+    book << "$[V]=" << c.text << R"(\beta_cbh_0=)" << c.text << R"(\times)" << F(4, 2, betac) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << widened(7, 1, limit)
+         << R"(kN$\\[9pt])" << endl;
   }
   if (vwb > limit) {
     report << " Vwb>[V], 剪力不满足截面限制条件！" << endl;

@@ -69,10 +69,11 @@ struct Rung {
 
 constexpr float kAbove = std::numeric_limits<float>::infinity();
 
-// The first row whose bound is not below `as`; false when none is.
-bool climb(std::span<const Rung> rungs, float as, int& d, int& n, float& area) {
+// The first row whose bound is not below `as` and that has at least `least_n` bars of at
+// least `least_d` mm; false when none is.
+bool climb(std::span<const Rung> rungs, float as, int& d, int& n, float& area, int least_n = 0, int least_d = 0) {
   for (const Rung& r : rungs) {
-    if (as <= r.bound) {
+    if (as <= r.bound && r.n >= least_n && r.d >= least_d) {
       d = r.d;
       n = r.n;
       area = r.area > 0.0f ? r.area : r.bound;
@@ -285,6 +286,18 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
       return e;
     }
     DNDMIN(ky, nf, d, n, asa);
+    // Mended: the row of the area could have fewer bars than the minimum group that the
+    // lines above have stated (6Φ22 where 8 bars are asked for) or thinner ones that the
+    // grade's raise leaves (12Φ12 where 14 mm are asked for); JGJ 3-2010 7.2.15 and
+    // 7.2.16 (GB 50010 11.7.18 and 11.7.19) ask for both. The group is then the first
+    // row of the ladder that holds the area, the count and the diameter.
+    if (n < minimum.nmin || d < minimum.idmin) {
+      if (!climb(kFlanged, as_req, d, n, asa, minimum.nmin, minimum.idmin)) {
+        write_overflow(as_req, e);
+        return e;
+      }
+      DNDMIN(ky, nf, d, n, asa);
+    }
     e.d = d;
     e.n = n;
     e.asa = asa;

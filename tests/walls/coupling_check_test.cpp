@@ -20,8 +20,8 @@ const ModuleFiles kFiles{"剪力墙连梁的复核.OUT", "zoq0904.tex", "zoq-090
 // The menu item, then `more`.
 std::string typed(const Script& more) { return "menu 40235\n" + more.str(); }
 
-// List positions: concrete C20 1, C25 2, C30 3, C50 7; steel 300 2, 500 5, 600 6;
-// diameter 6 1, 6.5 2, 8 3, 10 4; spacing 100 1, 150 7, 200 12.
+// List positions: concrete C20 1, C25 2, C30 3, C45 6, C50 7; steel 300 2, 400 4, 500 5,
+// 600 6; diameter 6 1, 6.5 2, 8 3, 10 4, 12 5; spacing 100 1, 150 7, 200 12.
 Script beam(int b, int h, int ln) {
   Script s;
   s.set(dlg133::kB, b).set(dlg133::kH, h).set(dlg133::kSpan, ln);
@@ -50,6 +50,20 @@ const GoldenCase kCases[] = {
     {"904-limit-governs",
      typed(beam(200, 300, 1800).pick(dlg133::kConcrete, 7).pick(dlg133::kDiameter, 5).set(dlg133::kLegs, 4)),
      {"提示！跨高比$l_n/h>5$", "1026: 取截面限制和计算的承载力较小值Vu=300.3kN"}},
+    // Non-seismic, deep and narrow: b 160, h 1050, a 35, ln 2000, C45, 2Φ12 of grade 400
+    // at 100. Mended: the section limit of GB 50010 6.3.1 by hw/b, as the design (903)
+    // takes it. Worked by hand in single precision: hw/b = 1015/160 = 6.34 ≥ 6, [V] = 0.20
+    // × 21.1 × 160 × 1015 = 685.33 kN (before: 0.25 and 856.66 kN); V = 0.7 × 1.80 × 160 ×
+    // 1015 + 360 × 226.2 × 1015/100 = 204624 + 826534.8 = 1031.16 kN; Vu = 685.3 kN
+    // (before: 856.7 kN, the limit that the design of the same beam refuses).
+    {"904-non-seismic-deep-narrow",
+     typed(beam(160, 1050, 2000)
+               .set(dlg133::kA, 35)
+               .pick(dlg133::kConcrete, 6)
+               .pick(dlg133::kSteel, 4)
+               .pick(dlg133::kDiameter, 5)),
+     {" hw/b=h0/b=1015./ 160= 6.34≥6, 按混凝土规范式(6.3.1-2)", "1025: [V]=0.20βc×Fc×b×h0=685.3kN; V=1031.2kN",
+      "1026: 取截面限制和计算的承载力较小值Vu=685.3kN"}},
 };
 
 void golden_run(const GoldenCase& c) {

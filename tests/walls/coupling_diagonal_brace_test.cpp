@@ -49,6 +49,16 @@ const GoldenCase kCases[] = {
      {"Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=    600.0kN"}},
     {"906-shear-above-limit", typed(beam(400, 1000, "2000", "-2000", "50").pick(dlg132::kGrade, 6)),
      {" Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
+    // Non-seismic and deep: b 400, h 2000, a 35, ln 1000, C25, Ml 1000, Mr -1000, Vg 200.
+    // Mended: the section limit of GB 50010 6.3.1 by hw/b, as the ordinary coupling beam
+    // takes it. Worked by hand in single precision: Vwb = 1.0 × 2000/1.00 + 200 = 2200
+    // kN; hw/b = 1965/400 = 4.91, 0.35 - 0.025 × 4.9125 = 0.2272, [V] = 0.2272 × 11.9 ×
+    // 400 × 1965 = 2124.98 kN < Vwb: the section fails (before: 0.25 and 2338.35 kN, and
+    // bars were given).
+    {"906-deep-non-seismic",
+     typed(beam(400, 1000, "1000", "-1000", "200").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
+     {" hw/b=h0/b=1965./ 400= 4.91>4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2272",
+      " [V]=0.2272βc×Fc×b×h0=0.2272×1.00×11.9× 400×1965=   2125.0kN", " Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
     // A quarter of Asd above the 50 mm bar.
     {"906-bars-above-50",
      typed(beam(2000, 1000, "1000", "-1000", "50").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),

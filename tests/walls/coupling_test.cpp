@@ -22,7 +22,8 @@ std::string typed(const Script& more) { return "menu 40086\n" + more.str(); }
 
 // ------------------------------------------------------------------ the calculation
 
-// List positions: concrete C20 1, C25 2, C50 7, C80 13; steel 235 1, 300 2, 400 4;
+// List positions: concrete C20 1, C25 2, C35 4, C50 7, C80 13; steel 235 1, 300 2, 400 4,
+// 500 5;
 // grades "9度1级" 1, "一级" 2, "二级" 3, "三级" 4, "四级" 5, "非抗震" 6.
 
 Script beam(int b, int h, int ln, const char* m, const char* v) {
@@ -47,9 +48,12 @@ const GoldenCase kCases[] = {
     // A shear above the limit: no stirrups, 1028 blank.
     {"903-shear-above-limit", typed(beam(200, 400, 2000, "100", "400")),
      {"1026: 剪力不满足截面限制条件！[V]=204.4kN", "1028: \n"}},
-    // A large shear at 100 mm: the next stocked diameter (mended).
+    // A large shear at 100 mm: the next stocked diameter (mended). Mended: As = 0.75 ×
+    // 100e6/(270 × 530) = 524.1 mm² lies below ρmin b h = 0.00455 × 200 × 600 = 546.0 mm²
+    // (0.65 × 1.89/270, grade one) and is raised to it (GB 50010 8.5.1); the bars stay
+    // 2φ20, the ratio shown is ρmin (0.46 % before). Worked by hand in single precision.
     {"903-stirrups-at-100", typed(beam(200, 600, 1200, "100", "350").pick(dlg116::kConcrete, 7)),
-     {"取标准箍筋直径"}},
+     {"取标准箍筋直径", " 按构造要求实配的ρ=    0.0045; As=    546.0mm^2", "1025: 配 2φ20,As=628.4mm^2;ρ=0.45%"}},
     // ln/h above 5: the hint; C80 βc 0.80.
     {"903-slender-c80", typed(beam(200, 300, 1800, "30", "40").pick(dlg116::kConcrete, 13).pick(dlg116::kGrade, 5)),
      {"提示！跨高比$l_n/h>5$", "0.80\\times35.9\\times"}},
@@ -67,6 +71,22 @@ const GoldenCase kCases[] = {
     // Smax = min(150, 8 × 18, 600/4) = 144 mm (before: 150).
     {"903-grade-four-8d", typed(beam(200, 600, 1800, "80", "150").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 5)),
      {"1025: 配 2φ18,As=509.0mm^2;ρ=0.37%", "1028: 箍筋配置2肢直径 8mm钢筋,s=144.mm"}},
+    // Grade two: b 340, h 750, a 40, ln 1500, C35, 500 bars, M 236.63, V 300. Mended: the
+    // minimum ratio is tested on b h (GB 50010 8.5.1). Worked by hand in single
+    // precision: As = 0.75 × 236.63e6/(435 × 670) = 608.93 mm², ρ = 608.93/(340 × 710) =
+    // 0.00252, not below ρmin = 0.0025 (0.55 × 1.57/435 = 0.00199 is less), but As is
+    // below 0.0025 × 340 × 750 = 637.5 mm²: As = 637.5 mm², 4φ16 of 804.4 mm² (before:
+    // As kept, 4φ14 of 615.6 mm²); [V] = 0.15/0.85 × 16.7 × 340 × 710 = 711.42 kN; Asv/s
+    // = (255000 - 0.38 × 1.57 × 340 × 710)/(0.9 × 270 × 710) = 0.643, s = 3 × 50.27/0.643
+    // = 234.4 mm, cut to Smax = min(100, 8 × 16) = 100 mm.
+    {"903-minimum-on-the-whole-section",
+     typed(beam(340, 750, 1500, "236.63", "300")
+               .set(dlg116::kA, 40)
+               .pick(dlg116::kConcrete, 4)
+               .pick(dlg116::kBars, 5)
+               .pick(dlg116::kGrade, 3)),
+     {" 按构造要求实配的ρ=    0.0025; As=    637.5mm^2", "1025: 配 4φ16,As=804.4mm^2;ρ=0.25%",
+      "1028: 箍筋配置3肢直径 8mm钢筋,s=100.mm"}},
     // Mended: more than two bars of 28 mm fit in a 200 mm width.
     {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
      {"1025: As=", ",纵筋量太大，截面放不下。"}},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -233,6 +234,14 @@ const ChoiceCase kChoices[] = {
     // Mended: the flange ladder takes the minimum steel too.
     {"flanged end with its minimum", 500, 1200, {1200, 6, 14}, 600, 0, 3, 6, 16, 1206, false,
      "计算得As=A\"s=500.0mm^2墙端配 6φ16;As=1206.0mm^2"},
+    // Mended: the row of the area, 6Φ22 (2281), has fewer bars than the 8 of grade one's
+    // constrained minimum; the first row above it with 8 bars of 16 mm or more is 12Φ16.
+    {"flanged end short of the minimum count", 100, 2160, {2160, 8, 16}, 600, 1, 1, 12, 16, 2412, false,
+     "计算得As=A\"s=100.0mm^2墙端配12φ16;As=2412.0mm^2"},
+    // Mended: the row of the area, 12Φ12 (1356), keeps its 12 mm through grade four's
+    // raise, below the 14 mm of the constrained minimum; the next row, 6Φ18, holds both.
+    {"flanged end short of the minimum diameter", 100, 1248, {1248, 6, 14}, 600, 1, 4, 6, 18, 1527, false,
+     "计算得As=A\"s=100.0mm^2墙端配 6φ18;As=1527.0mm^2"},
     // Mended: beyond 8Φ40 the flanged end says that the steel does not fit.
     {"flanged end beyond 8Φ40", 12000, 12000, {960, 8, 16}, 600, 1, 1, 0, 0, 0, true,
      "As=     12000.0,纵筋量太大，截面放不下。"},
@@ -259,6 +268,43 @@ TEST_F(EndBarsTest, EndBarChoice) {
   EXPECT_EQ(b[0], "墙端配$ 6\\Phi16,\\ A_s=A\"_s= 1206.4mm^2$\\\\[9pt]");
   EXPECT_EQ(b[6], "$A_{sbar}=     15000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
   EXPECT_EQ(b.back(), "$A_{sbar}=     12000.0mm^2$纵筋量太大，截面放不下。\\\\[9pt]");
+}
+
+// Whatever the area, the group given holds the minimum group that the book has stated,
+// its count and its diameter, and the area asked for (to the 0.05 mm² the lines print),
+// at a rectangular end and at an end with a flange, for every kind of boundary element,
+// zone and grade (JGJ 3-2010 7.2.15 and 7.2.16). A ladder gives the same row for every
+// area up to the row's bound, so the areas tried are the bounds of the rows of the five
+// rectangular ladders and of the flange ladder. The flange ladder's areas are its bounds,
+// as printed.
+TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
+  const float bounds[] = {452, 615, 678, 804, 904, 923, 1017, 1131, 1206, 1231, 1256,
+                          1356, 1527, 1539, 1608, 1846, 1884, 2011, 2036, 2281, 2412, 2513,
+                          2545, 2945, 3041, 3054, 3142, 3695, 3768, 3801, 3927, 4562, 4826,
+                          4909, 4926, 5890, 5890.8f, 6107, 6158, 6434, 6872.6f, 7390, 7540, 7854.4f,
+                          8042, 8143, 8836.2f, 9652, 9818, 10053, 10799.8f, 11781.6f, 12763.4f, 13745.2f, 14727};
+  std::string faults;  // the first ten
+  int count = 0;
+  for (int ky : {0, 1}) {
+    for (int kr : {0, 1}) {
+      for (int nf = 1; nf <= 5; ++nf) {
+        const WallMinimum m = WASMIN(ky, nf, kr, 80000.0f);
+        for (float bf : {0.0f, 600.0f}) {
+          for (float as_star : bounds) {
+            const float as_req = std::max(as_star, m.as_min);
+            const EndBars e = choose_end_bars(as_star, as_req, m, bf, 200, ky, nf);
+            if (e.overflow) continue;
+            if ((e.n < m.nmin || e.d < m.idmin || e.asa < as_req - 0.05f) && ++count <= 10) {
+              faults += "KY " + std::to_string(ky) + ", KR " + std::to_string(kr) + ", NF " + std::to_string(nf) +
+                        ", bf " + std::to_string(bf) + ", As " + std::to_string(as_req) + ": " + std::to_string(e.n) +
+                        "φ" + std::to_string(e.d) + "\n";
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(count, 0) << faults;
 }
 
 // ------------------------------------------------------------------ normal-section values

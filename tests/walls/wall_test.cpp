@@ -356,6 +356,27 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN0, "2500")
               .set(dlg115::kV, "600")),
      {}},
+    // Equal flange walls 600 × 160 at a constrained end of grade four (the defaults
+    // otherwise: b 200, h 1000, C25, M 100, N 1000, no shear). Mended: the flange ladder's
+    // row of the area kept 12 mm bars below the 14 mm that the book states (JGJ 3-2010
+    // 7.2.15). Worked by hand in single precision: Ac = max(2 × 160, 600) × 160 + max(200,
+    // 300) × 200 = 156000 mm², As,min = 0.008 × 156000 = 1248.0 mm² with 6 bars of 14 mm
+    // at least; As* = 0 (the normal section needs none); the ladder's row for 1248 is
+    // 12Φ12 (1356), which grade four's raise to 12 mm leaves; the next row with 6 bars of
+    // 14 mm or more is 6Φ18, 1527 mm² (before: 12φ12).
+    {"901-flanged-end-diameter",
+     typed(Script()
+               .set(dlg115::kBf, "600")
+               .set(dlg115::kHf, "160")
+               .set(dlg115::kBfp, "600")
+               .set(dlg115::kHfp, "160")
+               .pick(dlg115::kGrade, 4)
+               .set(dlg115::kM, "100")
+               .set(dlg115::kN, "1000")
+               .set(dlg115::kV, "0")),
+     {" 约束边缘构件, 据高规7.2.15-2条, As,min=0.008×  156000.= 1248.0mm^2",
+      " 构造要求As,min=  1248.0mm^2; 根数N,min=  6; IDMIN=14",
+      "1025: 计算得As=A\"s=0.0mm^2墙端配 6φ18;As=1527.0mm^2"}},
     // A compression zone shallower than 2a' with a negative M"sw; a stocky first-storey
     // wall (l0/b 7.5: φ 1.0, mended).
     {"901-shallow-zone",
@@ -372,7 +393,11 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN, "100")
               .set(dlg115::kV, "100")),
      {"\\frac{l_0}{b_w}=\\frac{   1500.}{ 200.}\\leq 8,\\ \\varphi=1.0$"}},
-    // The tall-building method: unequal flanges, the first one only in A and Be.
+    // The tall-building method: unequal flanges, the first one only in A and Be. Mended:
+    // the end took the flange ladder's row of the area, 6Φ22, where grade one's constrained
+    // end asks for 8 bars of 16 mm at least (JGJ 3-2010 7.2.15). Worked by hand: Ac = 600
+    // × 200 + 300 × 200 = 180000 mm², As,min = 0.012 × 180000 = 2160 mm²; the first row
+    // from 2160 with 8 bars or more of 16 mm or more is 12Φ16, 2412 mm².
     {"901-hm-unequal-flanges",
      typed(Script()
                .radio(dlg115::kConcreteCode, 2)
@@ -381,7 +406,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "100")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {"1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
+     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
     // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
     {"901-hm-zone-in-flange",
      pier(Script()
