@@ -96,16 +96,30 @@ void opening_label(int x, int y, int value) {
           << endl;
 }
 
-}  // namespace
-
-void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
-  // A tenth of a unit per millimetre, less for wide or deep beams.
+// The scale of the web-opening picture: a tenth of a unit per millimetre, less for wide
+// or deep beams.
+double opening_scale(int b, int h) {
   float g = 0.1f;
   if (b >= 351) g = 35.0f / b;
   if (h >= 501) g = static_cast<float>(g * 500.0 / h);
+  return g;
+}
+
+}  // namespace
+
+int widest_drawn_flange(int b, int h) {
+  const double sg = opening_scale(b, h);
+  // The flange drawn at most 989 units wide; a step or two down from the quotient where
+  // its rounding lands on the next unit.
+  int bf = static_cast<int>(990.0 / sg);
+  for (int step = 0; step < 4 && ifix(sg * bf) > 989; ++step) --bf;
+  return bf;
+}
+
+void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
   const int hc = e0 + (h - d0) / 2;  // chord above the opening
   const int ht = (h - d0) / 2 - e0;  // chord below it
-  const double sg = g;
+  const double sg = opening_scale(b, h);
   const int bs = ifix(sg * b);
   const int hs = ifix(sg * h);
   const int ds = ifix(sg * d0);

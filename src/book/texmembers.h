@@ -19,6 +19,11 @@ void TEXFIGDB();
 // 11 or more: the elevation with chords, diagonal bars and stirrups, and the section.
 void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0);
 
+// The widest flange b'f that TEXFIGBHOLC draws for a beam b x h: its scale follows b
+// and h only, and the dimension line above a flange wider than the web, 10 units longer
+// than the flange as drawn, has three digits.
+int widest_drawn_flange(int b, int h);
+
 // Column of section bc x hc between the beams of two floors; ntr nonzero leaves out
 // the upper beam on the right, nbr nonzero the lower one. u1 and u2 are not used.
 void TEXFIG4(int bc, int hc, int u1, int u2, int ntr, int nbr);

@@ -202,6 +202,20 @@ void flange(HrVars& v, int& ierr) {
   } else if (v.IBF < 0 || v.LH < 0) {
     message_box("b'f与h'f不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (v.IBF > 0 && v.IH >= 50 && !too_wide(v.IH) && v.IB >= 50 && !too_wide(v.IB)) {
+    // Mended: a flange as deep as the beam or deeper leaves no web (the book's section
+    // drew the web upward, in asterisks where the flange was much deeper); a flange wider
+    // than the book's section can draw (its scale follows b and h alone) printed the
+    // lines of the flange in asterisks (b'f 20000 at b 500, h 700). Both are refused.
+    if (v.LH >= v.IH) {
+      message_box("翼缘厚h'f必须小于梁高h！", "错误！");
+      ++ierr;
+    }
+    const int widest = widest_drawn_flange(v.IB, v.IH);
+    if (v.IBF > widest) {
+      message_box("输入的 b'f 不能大于允许值 " + std::to_string(widest) + " mm！", "错误！");
+      ++ierr;
+    }
   }
 }
 

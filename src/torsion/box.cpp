@@ -50,6 +50,7 @@ class Box604 {
   bool bending_steel();
   void closing(int field, const std::string& text);
   bool spacing_too_small(float s);
+  int tie_spacing(float s);
   void covered_by_concrete();
 
   const DtVars& v_;
@@ -64,6 +65,7 @@ class Box604 {
   float rho_tl_min_ = 0, astl_min_ = 0, rho_sv_min_ = 0, ast1_ = 0, smax_ = 0;
   float k_ = 0, vc_ = 0;
   bool shear_counts_ = false;
+  bool shear_above_table_ = false;  // V > 0.7 ft (2t) h0, the column of Table 9.2.9
   float lambda_ = 0, beta_t_ = 0;
   float ast1_s_ = 0;
   int s_ = 0;
@@ -301,7 +303,9 @@ bool Box604::detailing_only() {
         << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
   book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
         << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
-  const int s = static_cast<int>(smax_);
+  // Mended: the spacing shown followed the least tie ratio alone; GB 50010 9.2.10 holds
+  // the ties of a member under torsion to the largest spacings of Table 9.2.9 too.
+  const int s = held_to_table(static_cast<int>(smax_), h_, shear_above_table_);
   report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
@@ -340,6 +344,11 @@ bool Box604::spacing_too_small(float s) {
   return true;
 }
 
+// The adopted spacing: the computed one cut down to a multiple of 10 mm, and held to the
+// largest spacing of Table 9.2.9. Mended: the designed ties took the spacing of the
+// torque and ρsv,min alone; GB 50010 9.2.10 holds them to Table 9.2.9 as well.
+int Box604::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
+
 // Mended: a torque that the concrete term covers gave a negative or infinite spacing;
 // the ties are then those of the least tie ratio.
 void Box604::covered_by_concrete() {
@@ -376,7 +385,7 @@ bool Box604::ties_shear_ignored() {
   report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
   st = std::min(st, svmax);
   if (spacing_too_small(st)) return false;
-  s_ = adopted(st);
+  s_ = tie_spacing(st);
   report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
@@ -456,7 +465,7 @@ bool Box604::ties_with_shear() {
         << endl;
   report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
   if (spacing_too_small(st)) return false;
-  s_ = adopted(st);
+  s_ = tie_spacing(st);
   book_ << "取$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   return true;
 }
@@ -587,6 +596,9 @@ void Box604::run() {
   // Mended: αh = 2.5 t/bh is taken as 1.0 above 1.0 (6.4.6); a thick wall counted for
   // more than a solid section.
   alpha_h_ = std::min(2.5f * real(t_) / real(std::min(b_, h_)), 1.0f);
+  // The column of Table 9.2.9: the shear against 0.7 ft b h0, the two side walls 2t
+  // being the web.
+  shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * 2.0f * real(t_) * real(h0_);
   // The axial force counts in compression only, capped at 0.3 fc A (6.4.14).
   if (v_.N > 0.0f) {
     const float area = real(b_) * real(h_) - real(b_ - 2 * t_) * real(h_ - 2 * t_);

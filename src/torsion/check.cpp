@@ -36,6 +36,7 @@ class Check602 {
   void minimum_ratios();
   void bar_ratio();
   void tie_ratio();
+  void tie_spacing();
   void strength_ratio();
   bool ultimate_torque();
   void section_limit();
@@ -153,6 +154,19 @@ void Check602::tie_ratio() {
   WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%≥ρsv,min="
                                                   << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                            0));
+}
+
+// Mended: the given spacing was checked against ρsv,min alone; GB 50010 9.2.10 holds the
+// ties of a member under torsion to the largest spacings of Table 9.2.9 too. A wider
+// spacing is named in both files as short of the detailing rules, and the check goes on.
+void Check602::tie_spacing() {
+  const bool shear_above = 1000.0f * std::fabs(v_.V) > 0.7f * m_.ft * real(b_) * real(h0_);
+  const int largest = table_tie_spacing(h_, shear_above);
+  if (s_ <= largest) return;
+  book_ << "箍筋间距$s=" << I(4, s_) << "mm>" << I(3, largest)
+        << R"(mm$,\ 超过砼规9.2.10条及表9.2.9的箍筋最大间距,\ 不满足构造要求！\\[9pt])" << endl;
+  report_ << " 箍筋间距s=" << I(4, s_) << "mm>" << I(3, largest) << "mm, 超过砼规9.2.10条及表9.2.9的箍筋最大间距, 不满足构造要求！"
+          << endl;
 }
 
 // ζ = fy Astl s / (fyv Ast1 ucor), held to at most 1.7 (6.4.4).
@@ -310,6 +324,7 @@ void Check602::run() {
   minimum_ratios();
   bar_ratio();
   tie_ratio();
+  tie_spacing();
   strength_ratio();
   if (ultimate_torque()) section_limit();
   finish_files();

@@ -58,6 +58,7 @@ class Design601 {
   void stop(const std::string& text_1028);
   bool spacing_too_small(float s);
   float spacing_cap(float s);
+  int tie_spacing(float s);
   void covered_by_concrete();
 
   const DtVars& v_;
@@ -75,10 +76,12 @@ class Design601 {
   float k_ = 0;
   float vc_ = 0;
   bool shear_counts_ = false;  // V > 0.35 ft b h0
+  bool shear_above_table_ = false;  // V > 0.7 ft b h0, the column of Table 9.2.9
   float lambda_ = 0;
   float beta_t_ = 0;
   float ast1_ = 0;
   float smax_ = 0;     // the largest spacing that ρsv,min allows, mm
+  int s_detailing_ = 0;  // the spacing of the detailing ties, mm
   float ast1_s_ = 0;   // Ast1/s of the torsion ties, mm²/mm
   float asv_s_ = 0;    // Asv/s of the shear ties, mm²/mm
   float sigma_ = 0;    // Σ, the total tie quantity, mm²/mm
@@ -339,9 +342,9 @@ bool Design601::construction_check() {
 }
 
 // The result line of the detailing reinforcement: the least torsion bars and the
-// largest tie spacing (its integer part).
+// largest tie spacing.
 std::string Design601::detailing_result() const {
-  return Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, static_cast<int>(smax_)) << " mm";
+  return Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm";
 }
 
 // Step 13a: the detailing reinforcement of a member within 6.4.2: the least torsion
@@ -362,8 +365,11 @@ void Design601::detailing_only() {
         << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
   book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
         << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
-  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, static_cast<int>(smax_)) << " mm"
-          << endl;
+  // Mended: the spacing shown followed the least tie ratio alone (329 mm at b 250, h 300);
+  // GB 50010 9.2.10 holds the ties of a member under torsion to the largest spacings of
+  // Table 9.2.9 too (200 mm at that depth), as the designed ties now are.
+  s_detailing_ = held_to_table(static_cast<int>(smax_), h_, shear_above_table_);
+  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm" << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
     torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
@@ -403,6 +409,12 @@ float Design601::spacing_cap(float s) {
   }
   return s;
 }
+
+// The adopted spacing: the computed one cut down to a multiple of 10 mm, and held to the
+// largest spacing of Table 9.2.9. Mended: the designed ties took the spacing of the
+// torque and ρsv,min alone (370 mm in a beam 500 deep under a small torque with ties of
+// 10 mm); GB 50010 9.2.10 holds them to Table 9.2.9 as well.
+int Design601::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
 
 // A tie spacing below 10 mm cannot be adopted: the design stops and asks for larger ties.
 bool Design601::spacing_too_small(float s) {
@@ -493,7 +505,7 @@ bool Design601::ties_without_axial_force() {
   }
   s_calc_ = spacing_cap(std::min(sv, st));
   if (spacing_too_small(s_calc_)) return false;
-  s_ = adopted(s_calc_);
+  s_ = tie_spacing(s_calc_);
   book_ << R"(取二者较小值,\ $s=)" << I(4, s_) << R"(mm$\\[9pt])" << endl;
   report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, s_calc_) << "mm" << endl;
   return true;
@@ -534,7 +546,7 @@ bool Design601::ties_with_axial_force() {
     report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
     s_calc_ = std::min(st, svmax);
     if (spacing_too_small(s_calc_)) return false;
-    s_ = adopted(s_calc_);
+    s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
@@ -553,14 +565,14 @@ bool Design601::ties_with_axial_force() {
     s_calc_ = 1.0f / (1.0f / st + 1.0f / sv);
     if (s_calc_ <= svmax) {
       if (spacing_too_small(s_calc_)) return false;
-      s_ = adopted(s_calc_);
+      s_ = tie_spacing(s_calc_);
       report_ << " S=1/(1/St+1/Sv)=" << F(5, 0, s_calc_) << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
       book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     } else {
       report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
       s_calc_ = svmax;
       if (spacing_too_small(s_calc_)) return false;
-      s_ = adopted(s_calc_);
+      s_ = tie_spacing(s_calc_);
       report_ << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
       book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     }
@@ -569,7 +581,7 @@ bool Design601::ties_with_axial_force() {
     report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
     s_calc_ = std::min(st, svmax);
     if (spacing_too_small(s_calc_)) return false;
-    s_ = adopted(s_calc_);
+    s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   }
@@ -631,7 +643,7 @@ bool Design601::torsion_alone() {
     s_calc_ = spacing_cap(s);
     if (spacing_too_small(s_calc_)) return false;
     report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2" << endl;
-    s_ = adopted(s_calc_);
+    s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
     book_ << "算出的箍筋间距$s=" << F(5, 1, ast1_) << "/" << F(6, 3, ast1_s_) << "=" << F(5, 1, s)
           << R"(mm$,\ 采用的箍筋间距$s=)" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
@@ -641,7 +653,7 @@ bool Design601::torsion_alone() {
     s_calc_ = smax_;
     if (spacing_too_small(s_calc_)) return false;
     report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2" << endl;
-    s_ = adopted(s_calc_);
+    s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   }
@@ -788,6 +800,7 @@ void Design601::run() {
   ft_ = m_.ft;
   fy_ = m_.fy;
   fyv_ = m_.fyv;
+  shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * real(h0_);
   bar_count();
   report_head();
   book_head();

@@ -120,6 +120,23 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
   return astl;
 }
 
+int table_tie_spacing(int h, bool shear_above) {
+  if (h <= 300) return shear_above ? 150 : 200;
+  if (h <= 500) return shear_above ? 200 : 300;
+  if (h <= 800) return shear_above ? 250 : 350;
+  return shear_above ? 300 : 400;
+}
+
+int held_to_table(int s, int h, bool shear_above) {
+  const int largest = table_tie_spacing(h, shear_above);
+  if (s <= largest) return s;
+  calc_book() << R"(按砼规9.2.10条及表9.2.9,\ $h=)" << I(4, h) << (shear_above ? R"(mm,\ V>0.7f_tbh_0$)" : R"(mm,\ V\leq0.7f_tbh_0$)")
+              << R"(时箍筋间距$s\leq)" << I(3, largest) << R"(mm$,\ 取$s=)" << I(3, largest) << R"(mm$\\[9pt])" << endl;
+  brief_report() << " 按砼规9.2.10条及表9.2.9, h=" << I(4, h) << (shear_above ? "mm, V>0.7Ftbh0" : "mm, V≤0.7Ftbh0")
+                 << "时箍筋间距s≤" << I(3, largest) << "mm, 取s=" << I(3, largest) << "mm" << endl;
+  return largest;
+}
+
 void stop_line(const std::string& report_text, const std::string& book_text) {
   brief_report() << " " << report_text << endl;
   calc_book() << book_text << R"(\\[9pt])" << endl;

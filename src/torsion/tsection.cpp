@@ -249,6 +249,7 @@ class Tee603 {
   void closing_shear_check();
   void closing();
   bool spacing_too_small(float s);
+  int tie_spacing(float s);
 
   const TtVars& v_;
   Unit& report_;
@@ -264,6 +265,7 @@ class Tee603 {
   float wtw_ = 0, wtf_ = 0, wt_ = 0, k_ = 0;
   float tw_ = 0, tf_ = 0, ast1_ = 0;
   float beta_t_ = 1.0f;  // as computed, before its limits (the closing shear check)
+  bool shear_above_table_ = false;  // V > 0.7 ft b h0 of the web, the column of Table 9.2.9
   float ast1_s_ = 0;
   int s_ = 0;
   float astl_ = 0;
@@ -510,6 +512,12 @@ void Tee603::torque_shares() {
   book_ << R"(腹板配筋计算\\[9pt])" << endl;
 }
 
+// The adopted spacing of the web's ties: the computed one cut down to a multiple of
+// 10 mm, and held to the largest spacing of Table 9.2.9. Mended: it followed the torque,
+// the shear and ρsv,min alone (340 mm in a beam 500 deep); GB 50010 9.2.10 holds the
+// ties of a member under torsion to Table 9.2.9 as well.
+int Tee603::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
+
 bool Tee603::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
   const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
@@ -583,12 +591,12 @@ bool Tee603::web_with_shear() {
     report_ << " 计算出箍筋间距Sv=" << F(6, 1, sv) << "mm" << endl;
     s = 1.0f / (1.0f / st + 1.0f / sv);
     if (spacing_too_small(s)) return false;
-    s_ = adopted(s);
+    s_ = tie_spacing(s);
     report_ << " S=1/(1/St+1/Sv)=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
   } else {
     book_ << R"(取$\frac{A_{sv}}{s}=0mm^2/mm$\\[9pt])" << endl;
     if (spacing_too_small(s)) return false;
-    s_ = adopted(s);
+    s_ = tie_spacing(s);
     report_ << " S=St=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
   }
   astl_ = v_.ZETA * fyv_ * ast1_s_ * ucor_ / fy_;
@@ -649,7 +657,7 @@ bool Tee603::web_pure_torsion() {
     report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍" << endl;
   }
   if (spacing_too_small(s)) return false;
-  s_ = adopted(s);
+  s_ = tie_spacing(s);
   report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   astl_ = v_.ZETA * fyv_ * ucor_ * ast1_s_ / fy_;
@@ -724,6 +732,10 @@ bool Tee603::flange() {
     book_ << R"(算出的翼缘抗扭纵筋满足最小配筋要求。\\[9pt])" << endl;
     report_ << " 算出的翼缘抗扭纵筋满足最小配筋要求。" << endl;
   }
+  // Mended: the ties of the overhangs took the spacing of their torque alone (370 mm in
+  // a beam 500 deep); GB 50010 9.2.10 holds the ties of the member to Table 9.2.9. The
+  // torsion bars stay those of the spacing the torque asks for.
+  sf_ = held_to_table(sf_, h_, shear_above_table_);
   return true;
 }
 
@@ -962,6 +974,7 @@ void Tee603::run() {
   ft_ = m_.ft;
   fy_ = m_.fy;
   fyv_ = m_.fyv;
+  shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * h0_;
   heads();
   minimum_ratios();
   if (!plastic_resistance() || !section_limit()) return finish_files();

@@ -626,6 +626,25 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   return as;
 }
 
+float support_bars(int ics, int iss, int ih, const char* dir, float as) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
+  // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
+  as = at_least_minimum(ics, iss, ih, dir, "支座", as);
+  float reduced = as;
+  int id = 0, is = 0;
+  FDGANDS(reduced, id, is);
+  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
+  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+         << "mm^2" << endl;
+  if (reduced >= 251.0f) return as;
+  book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
+  return 251.0f;
+}
+
 void redraw_panel(int& kl, int& ku, int& kr, int& kd) {
   get_edges(kl, ku, kr, kd);
   int lx = 0, ly = 0;
@@ -674,10 +693,9 @@ struct Panel {
   float lookup(Column c) const { return x_shorter ? SOFM(ratio, c) : SM2(ratio, c); }
 };
 
-// The design of a support: its computed area (0 without a support moment), the minimum
-// of 8.5.1 where it is smaller, the bars, and φ8@200 where the area is still smaller;
-// returns the area adopted, or a negative value when the strip design stopped (the files
-// are closed then).
+// The design of a support: its computed area (0 without a support moment), then the
+// bars of support_bars; returns the area adopted, or a negative value when the strip
+// design stopped (the files are closed then).
 float support_design(const Panel& p, const char* dir, bool designed, float h0, float m) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -696,20 +714,7 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   // Mended: an edge without a support moment is not detailed, and the result gives the
   // area adopted: φ8@200 where the computed one is smaller.
   if (!designed) return 0.0f;
-  // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
-  // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
-  as = at_least_minimum(p.v.ICS, p.v.ISS, p.v.IH, dir, "支座", as);
-  float reduced = as;
-  int id = 0, is = 0;
-  FDGANDS(reduced, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
-       << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
-         << "mm^2" << endl;
-  if (reduced >= 251.0f) return as;
-  book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
-  return 251.0f;
+  return support_bars(p.v.ICS, p.v.ISS, p.v.IH, dir, as);
 }
 
 // The book's and the report's head of 1401: the inputs, the panel type and g + q.

@@ -114,6 +114,12 @@ void strip_stop(int ierr);
 // smaller, and the bars. The area adopted, or a negative value after strip_stop.
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
 
+// The bars of a support strip of the computed area `as` (mm² per metre), with their
+// lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010 8.5.1 (as
+// design_span) where the area is smaller, the bars, and φ8@200 (251 mm²/m) where the
+// area after the reduction of FDGANDS is still smaller. The area adopted.
+float support_bars(int ics, int iss, int ih, const char* dir, float as);
+
 // A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).
 std::string compacted_result(const std::string& text, int equals, int minus);
 

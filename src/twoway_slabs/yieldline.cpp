@@ -433,7 +433,7 @@ void moment_results(const YieldLines& e) {
 // ---- the designs
 
 // One support: the larger of the case's and the entered moment, its strip and bars;
-// the area adopted (251 where φ8@200 replaces a smaller one), or -1 after a stop.
+// the area adopted (support_bars), or -1 after a stop.
 struct SupportText {
   const char* heading;  // 左支座配筋 …
   const char* dir;      // x or y
@@ -462,19 +462,10 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
     report << " " << t.dir << "向支座配筋计算值" << t.brief_area << "=" << widened(7, 1, as) << "mm^2" << endl;
   }
   if (!designed) return 0.0f;
-  float reduced = as;
-  int id = 0, is = 0;
-  FDGANDS(reduced, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << t.dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)"
-       << widened(6, 1, provided) << R"(mm^2$\\[9pt])" << endl;
-  report << " " << t.dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
-         << "mm^2" << endl;
-  if (reduced > 0.01f && reduced < 251.0f) {
-    book << "算出的" << t.dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
-    return 251.0f;
-  }
-  return as;
+  // Mended: a support kept φ8@200 (251 mm²/m) where its computed area was small, below
+  // the minimum of GB 50010 8.5.1 that the spans already had (from h = 130 mm on); the
+  // support strips take the bars of 1401's supports, the minimum first.
+  return support_bars(e.v.ICS, e.v.ISS, e.v.IH, t.dir, as);
 }
 
 std::string area_result(int ityp, float asx, float asy, float ax, float ay) {

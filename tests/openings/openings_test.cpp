@@ -186,6 +186,18 @@ const ReadBackCase kInputCases[] = {
     {"1302 blank Ad", 40197, circ_with_forces().blank(dlg137::kAd), {"message: 错误！: Ad不能小于 0 ！"}, false},
     {"1302 negative diameter", 40197, circ_with_forces().set(dlg137::kDiameter, -10),
      {"message: 错误！: 孔直径不能小于 0 ！"}, false},
+    // The book's section is drawn at 35/500 × 500/700 = 0.05 units per mm for b 500, h 700:
+    // a flange 20000 wide would be 1000 units, its dimension line 1010, beyond three
+    // digits; 19799 (989 units) is the widest it draws (worked by hand from the scale).
+    {"1302 flange wider than the book draws", 40197,
+     circ_with_forces().set(dlg127::kB, 500).set(dlg127::kBf, 20000).set(dlg137::kHf, 100),
+     {"message: 错误！: 输入的 b'f 不能大于允许值 19799 mm！"}, false},
+    {"1302 the widest flange the book draws", 40197,
+     circ_with_forces().set(dlg127::kB, 500).set(dlg127::kBf, 19799).set(dlg137::kHf, 100), {}, true},
+    {"1302 flange as deep as the beam", 40197, circ_with_forces().set(dlg127::kBf, 600).set(dlg137::kHf, 700),
+     {"message: 错误！: 翼缘厚h'f必须小于梁高h！"}, false},
+    {"1302 flange just within the beam", 40197, circ_with_forces().set(dlg127::kBf, 600).set(dlg137::kHf, 699), {},
+     true},
 };
 
 void check_read_back(const ReadBackCase& c) {

@@ -80,6 +80,20 @@ const EdgeCase kEdges[] = {
      {R"(}{4})=)", R"(\frac{4\times)"}},
     {"hw/b of 6", 40152, "set 1089 100\nset 1119 640\nset 1042 20\nset 1046 200\n", {R"($=6$,\ 故应满足)"}},
     {"a failed tie ratio is in the book", 40152, "set 1086 500\nset 1046 600\n", {R"(<\rho_{sv,min}$,\ 不满足配箍率要求！)"}},
+    // Ties against Table 9.2.9 (GB 50010 9.2.10), worked by hand: 602 with φ8 at 350 mm in
+    // a beam 500 deep without shear (the table allows 300) is reminded and still checked.
+    {"602 ties wider than Table 9.2.9 are named", 40152, "pick 1054 3\nset 1086 350\nset 1046 600\nset 1019 0\n",
+     {" 箍筋间距s= 350mm>300mm, 超过砼规9.2.10条及表9.2.9的箍筋最大间距, 不满足构造要求！", "1049: Tu="}},
+    // The box 400 x 600, walls 80, φ12: within 6.4.2 (T 4) ρsv,min allows 2 × 113.1/(400 ×
+    // 0.00132) = 429.4 mm, designed (T 25: Ast1/s = (25e6 - 0.35 × 0.5 × 1.27 × 26.965e6)/
+    // (1.2√1.2 × 270 × 340 × 540) = 0.2917) St 387.8; the table allows 350 (h 600).
+    {"a box within 6.4.2 holds its ties to Table 9.2.9", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 4\nset 1019 0\npick 1054 5\n",
+     {"1050: AstL= 957.9mm^2,箍筋间距s= 350 mm"}},
+    {"a designed box holds its ties to Table 9.2.9", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 25\nset 1019 0\npick 1054 5\n",
+     {" 计算出箍筋间距St= 387.8mm", " 按砼规9.2.10条及表9.2.9, h= 600mm, V≤0.7Ftbh0时箍筋间距s≤350mm, 取s=350mm",
+      "1028: 采用箍筋间距s=350mm"}},
     {"a box 400 wide and 600 high", 40222, "set 1089 400\nset 1119 600\nset 1120 90\nset 1015 20\nset 1019 100\n",
      {R"(=( 37.33-  8.39)\times10^6= 28.94)"}},
     {"a box 600 wide and 400 high has the same Wt", 40222,

@@ -62,6 +62,16 @@ const GoldenCase kCases[] = {
      "set 1015 10\nset 1019 0\nset 1021 50\n",
      {"1028: 满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", "1049: AstL= 498.9mm^2,箍筋间距s= 171 mm",
       "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
+    // Worked by hand (a short python3 calculation in single precision from GB 50010 6.4.1,
+    // 6.4.2, 9.2.5, 9.2.10 and Table 9.2.9, independent of the program): b 250, h 300,
+    // C35 (ft 1.57), bars 300, ties of grade 400 (fyv 360), φ8, T 5 kN·m alone. Wt =
+    // 250² × 650/6 = 6.771e6, Tcr 1.86 < 5; T/Wt = 0.738 ≤ 0.7 ft = 1.099: detailing only.
+    // Astl,min = 0.6√2 × 1.57/270 × 250 × 300 = 370.1 mm², four bars of 12 (452.4). The
+    // least tie ratio 0.28 × 1.57/360 allows 2 × 50.3/(250 × 0.00122) = 329 mm; Table
+    // 9.2.9 (h ≤ 300, V ≤ 0.7 ft b h0), to which 9.2.10 sends the ties, allows 200.
+    {"601-detailing-shallow-beam",
+     "set 1119 300\npick 1035 4\npick 1037 4\npick 1054 3\nset 1015 5\nset 1019 0\nset 1021 0\n",
+     {"1028: 满足砼规6.4.2条,", "1050: AstL= 370.1mm^2,箍筋间距s= 200 mm"}},
     // Torsion alone without moment: Step 21 and both verdicts.
     {"601-torsion-alone", "set 1015 20\nset 1019 0\nset 1021 0\n",
      {"1049: ρsv=", "1050: AstL="}},
@@ -134,6 +144,12 @@ const EdgeCase kEdges[] = {
     // a = 0: λ = 0, raised to 1.5 as any λ below it (formerly refused at read-back).
     {"a concentrated load at the support holds λ at 1.5", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 0\n",
      {"}{ 460}=  0.00\n<1.5$,\\ 取$\\lambda=1.5$\\\\[9pt]", "1049: ρsv="}, {}},
+    // Worked by hand from formula 6.4.4-1: φ10 ties, T 12 alone; Ast1/s = (12e6 - 0.35 ×
+    // 1.27 × 13.02e6)/(1.2√1.2 × 270 × 190 × 440) = 0.2094, s 374.9 (ρsv,min allows 476.8):
+    // 370 before; Table 9.2.9 (h 500, V ≤ 0.7 ft b h0) allows 300 (GB 50010 9.2.10).
+    {"designed ties held to Table 9.2.9", "pick 1054 4\nset 1015 12\nset 1019 0\n",
+     {" 按砼规9.2.10条及表9.2.9, h= 500mm, V≤0.7Ftbh0时箍筋间距s≤300mm, 取s=300mm",
+      "1028: Ast1/s=0.2094;算出s=374.9mm;采用的箍筋间距s=300mm"}, {}},
     {"a concentrated load far from the support holds λ at 3", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 2\n",
      {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
 };

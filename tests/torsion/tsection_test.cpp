@@ -35,11 +35,13 @@ std::string everything(const ProgramRun& run) {
 // c 30, a 40. Checked by hand in single precision: Wtw 13.021e6, Wtf 2.750e6, Wt
 // 15.771e6, Tcr 3.51; T 10, V 50: Tw 8.26, Tf 1.74, βt 1.117 → 1, Ast1/s 0.083, St 340.2,
 // no shear ties, ρsv short → s 170, Astl 125.8 → 315.5; sf 377.6 → 370, Astlf 97.3 →
-// 219.5; the flange ties at 170 short → s 78.
+// 219.5; the flange ties at 170 short → s 78. Mended: the ties are held to Table 9.2.9
+// (GB 50010 9.2.10): h 500 and V 50 ≤ 0.7 ft b h0 = 102.2 kN allow 300 mm, so the web's
+// 340 and the flange's 370 are taken as 300 (the flange bars stay those of 370).
 const GoldenCase kCases[] = {
     {"603-web-shear-torsion", "set 1015 10\nset 1019 50\nset 1021 0\n",
      {"1025: 满足受扭截面尺寸限制条件！", "1026: 满足尺寸条件,T＞0.175FtWt=3.51kN·m, 需计算受扭承载力",
-      "1028: 腹板,翼缘AstL,AstLf=315.5, 219.5mm^2;s=170;sf=370mm"}},
+      "1028: 腹板,翼缘AstL,AstLf=315.5, 219.5mm^2;s=170;sf=300mm"}},
     {"603-first-type", "set 1015 10\nset 1019 100\nset 1021 50\n", {"1049: 弯剪扭构件截面受拉边纵筋面积 Ast="}},
     {"603-second-type", "set 1015 10\nset 1019 100\nset 1021 420\n", {"1025: 翼缘挑出部分承担的弯矩M2=268.3kN·m"}},
     {"603-torsion-and-moment-without-shear", "set 1015 16\nset 1019 0\nset 1021 50\n", {"1026: 腹板箍筋间距s="}},

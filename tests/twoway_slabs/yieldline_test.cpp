@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test {
 namespace {
@@ -76,6 +80,19 @@ const GoldenCase kCases[] = {
     {"1402-light-load", "set 1042 2000\nset 1057 2000\nset 1059 100\nset 1089 20\npick 1035 3\nset 1007 0.001\n"
                         LEFT TOP RIGHT BOTTOM,
      {"1026: Asx=200.;Asy=200.;A’sx=A\"sx=0.;A’sy=A\"sy=0.mm^2"}},
+    // Worked by hand (a short python3 calculation in single precision, from the work
+    // equation and GB 50010 6.2.10 and 8.5.1, independent of the program): four fixed
+    // edges, 3000 x 3600, h 200, a 20, C30, steel 400, q 8, separate bars. α = (3000/3600)²
+    // = 0.6944, D = 6(LY + αLX) = 34100, R = 8 × 3000² × 7800/12 = 46800 (×10⁻⁶): mx =
+    // 1.372, my = 0.953, m'x = 2.745, m'y = 1.906 kN·m. The supports compute 42.5 (h0 180)
+    // and 31.2 mm² (h0 170), below ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of 1000 × 200 =
+    // 400.0 (GB 50010 8.5.1): each takes 400.0, φ8@120 (394.0 after 0.985: 50265.6/394.0
+    // = 127.6 → 120 mm, 418.9 mm²), as the spans; they kept 251 (φ8@200) before.
+    {"1402-supports-at-the-minimum", "set 1042 3000\nset 1057 3600\nset 1059 200\nset 1089 20\npick 1035 3\n"
+                                     "set 1007 8\n" LEFT TOP RIGHT BOTTOM,
+     {"1026: Asx=400.;Asy=400.;A’sx=A\"sx=400.;A’sy=A\"sy=400.mm^2",
+      " 算出的x向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  400.0mm^2",
+      " x向支座配φ 8@ 120, 实配Asr= 418.9mm^2", " y向支座配筋计算值A\"sy=   31.2mm^2"}},
     // h 60 on a 6 m panel under 40 kN/m²: no root.
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
                       LEFT TOP RIGHT BOTTOM,
@@ -90,6 +107,39 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(YieldLine, "twoway_slabs", kCases, golden_run);
+
+// The supports against the minimum of GB 50010 8.5.1, worked by hand as the golden case
+// above: its panel 150 thick takes 0.2 % of 1000 × 150 = 300.0 mm², φ8@170 (295.5 after
+// 0.985, 295.7 provided, not below 251, so no φ8@200 line); under a load that needs more
+// than the minimum (4000 x 4000, h 120, q 40: m'x = m'y = 2 × 8.889 = 17.78 kN·m, As
+// 529.1 at h0 100 and 598.9 at h0 90, above 240) the computed areas stay and no minimum
+// line is written.
+struct SupportCase {
+  const char* name;
+  const char* fields;
+  std::vector<const char*> expect;
+  std::vector<const char*> absent;
+};
+
+const SupportCase kSupports[] = {
+    {"h 150 takes 300 at the supports",
+     "set 1042 3000\nset 1057 3600\nset 1059 150\nset 1089 20\npick 1035 3\nset 1007 8\n" LEFT TOP RIGHT BOTTOM,
+     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向支座配φ 8@ 170, 实配Asr= 295.7mm^2"},
+     {"改配为$\\phi8@200$"}},
+    {"a support above the minimum keeps its area", PANEL "set 1007 40\n" LEFT TOP RIGHT BOTTOM,
+     {";A’sx=A\"sx=529.;A’sy=A\"sy=599.mm^2"},
+     {" 算出的x向支座配筋偏小", " 算出的y向支座配筋偏小"}},
+};
+
+void check_supports(const SupportCase& c) {
+  ProgramRun run = run_in_process(Script().menu(kYield).raw(c.fields).button(dlg130::kCalculate).print(dlg::kResult2));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  std::string all = run.transcript + from_gbk(read_bytes(run.file(kFiles.report))) +
+                    from_gbk(read_bytes(run.file(kFiles.book)));
+  expect_shows(all, c.expect);
+  for (const char* a : c.absent) EXPECT_FALSE(has(all, a)) << a;
+}
+ZOQ_CASE_TESTS(YieldLineSupports, HeldToTheMinimum, kSupports, check_supports);
 
 const ReadBackCase kInputCases[] = {
     {"top fixed alone has no equation", PANEL TOP, {"message: 提示！: 功能待开发 ！"}, false},
