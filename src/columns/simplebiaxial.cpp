@@ -15,6 +15,7 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/biaxial_moments.h"
+#include "columns/rectangle_capacity.h"
 #include "kernel/bank.h"
 #include "kernel/barlayout.h"
 #include "kernel/bars.h"
@@ -81,6 +82,10 @@ Bars section_bars(int b, int h) {
 // The largest ratio of the whole section (GB 50010 9.3.1), a fraction.
 constexpr float kMostRatio = 0.05f;
 
+// The diameters of the section's arrangements, the lightest first: the list of the
+// arrangement search of the standard sections, and 50 mm, the largest bar of the design.
+constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+
 // The end of a calculation that cannot give bars: the section is too small. The ratio
 // shown is the largest the section's arrangement can give: n bars of one diameter up to
 // 50 mm over b h, not above 5 %.
@@ -90,8 +95,8 @@ void error_end(int b, int h) {
   // Mended: n bars of 50 mm were shown as the largest arrangement whatever their ratio;
   // beyond 5 % (GB 50010 9.3.1) the program gives none, so the largest diameter within it.
   float most = 0.0f;
-  for (int d : {50, 40, 36, 32, 28, 25, 22, 20, 18, 16, 14, 12}) {
-    most = real(s.n) * 0.7853981f * real(d) * real(d) / (real(b) * real(h));
+  for (auto d = std::rbegin(kDiameters); d != std::rend(kDiameters); ++d) {
+    most = real(s.n) * 0.7853981f * real(*d) * real(*d) / (real(b) * real(h));
     if (most <= kMostRatio) break;
   }
   most *= 100.0f;
@@ -540,6 +545,45 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   return true;
 }
 
+// Where the simplified method gives no bars, the arrangements of the section checked by
+// GB 50010 6.2.21 from the lightest up: the first that carries N is the result, with
+// its lines, fields 1025, 1026 and 1028; when none within 5 % does, the error end.
+// Closes the files.
+void bars_by_6221(const Biaxial213& c, float mx, float my) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // Mended (GB 50010 6.2.21, 9.3.1): where the iteration of an axis ran out of passes,
+  // a bar above 50 mm was asked or the bars passed 5 %, the section was refused as too
+  // small although the code's formula 1/Nu = 1/Nux + 1/Nuy − 1/Nu0 carries N with bars
+  // well within 5 %; the arrangement of the section (NH bars on each side of width b, NV
+  // on each side of height h: the first standard arrangement of every section that the
+  // column bar-layout table holds; beside the user's corner bars where there are any)
+  // is now checked in each listed diameter, and the section is too small only where none
+  // within 5 % carries N. The table's second arrangement is not tried: the table does
+  // not say how its bars lie on the faces.
+  const Bars s = section_bars(c.b, c.h);
+  const RectangleSection section{c.b, c.h, c.a, c.block.alpha1, c.block.beta1, c.fc, c.fy, c.xib};
+  RectangleBars bars{s.nh, s.nv, c.dc, 0};
+  if (!check_rectangle_bars(section, {c.nn, mx, my}, c.rho_min, kDiameters, bars)) {
+    error_end(c.b, c.h);
+    return;
+  }
+  const float as = total_area(bars);
+  const float rho = as / c.area;
+  const float rho1 = fewer_face_area(bars) / c.area;
+  const std::string name = bars_name(bars);
+  book << "按第6.2.21条取" << name << "直径钢筋，$A_s=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%,\ 一侧配筋率=)" << widened(5, 2, 100.0f * rho1) << R"(\%\\[9pt])"
+       << endl;
+  report << " 按第6.2.21条取" << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2" << endl;
+  report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%" << endl;
+  put_result(dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
+  put_result(dlg::kResult2,
+             Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
+  put_result(dlg101::kResult3, " ", 0);
+  finish_files();
+}
+
 }  // namespace
 
 bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
@@ -654,13 +698,13 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
   if (g.eix < 0.01f) {
     as_ex = no_moment(c, ax);
   } else if (!iterate(c, ax, as_ex)) {
-    error_end(c.b, c.h);
+    bars_by_6221(c, mx, my);
     return;
   }
   if (g.eiy < 0.01f) {
     as_ey = no_moment(c, ay);
   } else if (!iterate(c, ay, as_ey)) {
-    error_end(c.b, c.h);
+    bars_by_6221(c, mx, my);
     return;
   }
   const Bars s = section_bars(c.b, c.h);
@@ -668,16 +712,16 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
   const bool done = c.dc == 0 ? arrangement_by_gamma(c, g, s, as_ex, as_ey, mx, my, r)
                               : arrangement_with_corners(c, g, s, as_ex, as_ey, r);
   if (!done) {
-    error_end(c.b, c.h);
+    bars_by_6221(c, mx, my);
     return;
   }
   if (r.rho > kMostRatio) {
     // Mended: bars up to 50 mm were given whatever their ratio (up to 17 % of the
-    // section); GB 50010 9.3.1 allows at most 5 %: the section is too small.
+    // section); GB 50010 9.3.1 allows at most 5 %.
     report << " 全截面配筋率ρ=" << widened(5, 2, 100.0f * r.rho) << "%>5%，不符合GB50010-2010第9.3.1条！" << endl;
     calc_book() << R"(全截面配筋率$\rho=)" << widened(5, 2, 100.0f * r.rho)
                 << R"(\%>5\%$，不符合GB50010-2010第9.3.1条！\\[9pt])" << endl;
-    error_end(c.b, c.h);
+    bars_by_6221(c, mx, my);
     return;
   }
   put_result(

@@ -4,7 +4,10 @@
 // capacity is tied to N by the load share ψ0 (an iteration on its bars until two
 // capacities differ by 1 % at most); the two areas are coupled into the areas of the
 // four sides, and one bar diameter is chosen for the section (or for the middle bars
-// beside the user's corner bars). Dialog 101 (columns/isection_simplebiaxial_dialog.h).
+// beside the user's corner bars). Where the method gives no bars (an iteration without
+// end, a bar above 50 mm, more than 5 %), the section's arrangement is checked by
+// GB 50010 6.2.21 from the lightest bar up (columns/rectangle_capacity.h). Dialog 101
+// (columns/isection_simplebiaxial_dialog.h).
 #include "columns/common.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
@@ -48,8 +51,8 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 
 // The design for the moments about x and y after the second-order step (N·mm, as the
 // second-order step leaves them) and for γRE N: eccentricities, ψ0, the two iterations,
-// the bars of the sides and the arrangement; fields 1025, 1026 and 1028; closes the
-// files.
+// the bars of the sides and the arrangement (or the check by 6.2.21 where they give
+// none); fields 1025, 1026 and 1028; closes the files.
 void simplified_biaxial_design(const Biaxial213& c, float mx, float my);
 
 // The calculation of module 213: the start, the second-order moments of both axes

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "columns/isection_simplebiaxial_dialog.h"
+#include "columns/rectangle_reference.h"
+#include "kernel/barlayout.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"
@@ -31,7 +34,7 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 const ModuleFiles kFiles{"双偏压柱(简捷法).OUT", "zoq0213.tex", "zoq-0213.TXT"};
 
 // The values typed into dialog 101. List positions: C30 3; 400 2, 500 3; corner bar
-// none 1, 14 mm 3, 20 mm 6; minimum ratio 0.00 1, 1.00 12.
+// none 1, 14 mm 3, 20 mm 6, 25 mm 8; minimum ratio 0.00 1, 1.00 12.
 struct Typed {
   int a, b, h;
   const char* lc;
@@ -73,10 +76,12 @@ const GoldenRun kRuns[] = {
       "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
       "1050:  ζx=0.106; ζy=0.159; ψ0=0.546"}},
     // Both axes magnified: lc 8 m, end moments of one sign.
-    // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %: refused.
+    // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %; by 6.2.21 (worked by hand,
+    // python3 in float32) ten of 36 mm, the most within 5 %, take Nux 2356.0, Nuy 2529.1,
+    // Nu0 6950.8 (A − As), Nu 1479.3 < 1500 kN: refused.
     {"213-slender",
      {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
-     {"1050:  考虑P-δ效应后Mx,My=", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !"}},
+     {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.014 不满足", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !"}},
     // γRE 0.80 on N and the moments, worked by hand (float32): N' = 1200000, Mx = 320e6,
     // My = 160e6 (Cm ηns 1), e0x = 266.67, e0y = 133.33 as without seismic action (e0x =
     // 213.33 with N alone unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x
@@ -86,15 +91,17 @@ const GoldenRun kRuns[] = {
      {"γRE=0.80", "1050:  γRE×N=0.80×     1500.00=     1200.00kN", " e0x= 266.67; e0y= 133.33",
       " 截面上、下边纵筋根数NH= 3; As1x=  424.6 mm^2", "1025: 10根25mm直径钢筋，As=4908.7mm^2"}},
     // Four corner bars of 20 and six of 50 mm: (4 × 314.16 + 6 × 1963.50) / 240000 = 5.43 %
-    // beyond the 5 % of 9.3.1, worked by hand: the section is too small; ten bars of 36 mm
-    // (4.24 %) are the most within 5 % (40 mm gives 5.24 %).
+    // beyond the 5 % of 9.3.1, worked by hand; by 6.2.21 four of 20 and six of 40 mm
+    // (3.67 %, the most within 5 %) take Nux 1993.4, Nuy 2747.3, Nu0 6472.9, Nu 1406.1 <
+    // 1500 kN: the section is too small; ten bars of 36 mm (4.24 %) are the most within 5 %
+    // (40 mm gives 5.24 %).
     {"213-corner-bars",
      {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
      {"4根20+ 6根50mm直径钢筋，As=13037.6mm^2", "全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
       "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
     // 300 x 300 under Mx 250 and My 100: eight bars of 50 mm, worked by hand 8 × 1963.50 /
-    // 90000 = 17.45 % beyond 5 %: refused; 25 mm (4.36 %) is the most within 5 % (28 mm
-    // gives 5.47 %).
+    // 90000 = 17.45 % beyond 5 %, and by 6.2.21 eight of 25 mm take 518.7 < 1200 kN:
+    // refused; 25 mm (4.36 %) is the most within 5 % (28 mm gives 5.47 %).
     {"213-ratio-above-5",
      {40, 300, 300, "4.0", 2, 1, 1, "1200", "250", "0", "100", "0", false},
      {"bars 8D50 As=15708.0", "1050:  全截面配筋率ρ=17.45%>5%，不符合GB50010-2010第9.3.1条！",
@@ -115,14 +122,49 @@ const GoldenRun kRuns[] = {
     {"213-axial-ratio-above-limit",
      {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+    // Mx 3000 kN·m: by 6.2.21 (worked by hand, python3 in float32) ten bars of 36 mm take
+    // Nux 324.8 kN (x < 2a': 6.2.14), Nu 307.1 kN, far below N.
     {"213-bars-above-50",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "3000", "0", "200", "0", false},
      {"1050:  WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50"}},
+    // A cover of 300 mm: across b the two faces of bars lie 40 mm apart near the middle;
+    // by 6.2.21 (worked by hand, python3 in float32) x stays below 2a' about y (6.2.14),
+    // and 24 bars of 50 mm (4.91 %) take Nux 9708.7, Nuy 4876.7, Nu0 30018.7, Nu 3639.7 <
+    // 5900 kN.
     {"213-no-convergence",
      {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
      // The report field holds the head of the report; the report file has the line of the cap.
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.91 %"}},
     {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 10根28mm"}},
+    // Sections that the simplified method refused and GB 50010 6.2.21 carries well within
+    // 5 %, worked by hand (python3 in float32: the moments of 6.2.4 with Cm = 1, then
+    // Nux and Nuy by 6.2.17 with the bars of the two faces across each bending, Nu0 by
+    // 6.2.15, 1/Nu = 1/Nux + 1/Nuy − 1/Nu0, the lightest arrangement first).
+    // 500 × 500, 500 grade, lc 5.4 m: ηns 1.5895 and 1.1239, Mx 132.084, My 584.452;
+    // the simplified method asks twelve bars of 40 mm, 6.03 %. eix 99.50, eiy 371.78:
+    // twelve of 28 mm take Nu 1463.7 < 1661.4 kN; of 32 mm Nux 4273.9, Nuy 2036.1, Nu0
+    // 7635.2 (3.86 % beyond 3 %: A − As), Nu 1683.1, N/Nu 0.987.
+    {"213-beyond-5pct-by-6221",
+     {40, 500, 500, "5.4", 3, 1, 1, "1661.4", "83.1", "83.1", "520", "520", false},
+     {" 全截面配筋率ρ= 6.03%>5%，不符合GB50010-2010第9.3.1条！",
+      " 12根32mm As=  9651.0 Nux=   4273.9 Nuy=   2036.1 Nu0=   7635.2 Nu=   1683.1kN N/Nu=0.987 满足",
+      "1025: 12根32mm直径钢筋，As=9651.0mm^2", "1026: 配筋率=3.86%, 一侧配筋率=1.29%"}},
+    // 400 × 600, 500 grade, lc 5 m, N 2000: ζc 0.858, ηns 1.3667 and 1.1688, Mx 136.667,
+    // My 467.500; the y iteration asks a bar above 50 mm. eix 88.33, eiy 253.75: ten of
+    // 32 mm take 1801.2 kN; of 36 mm Nux 4524.2, Nuy 2496.9, Nu0 7714.2, Nu 2032.9,
+    // N/Nu 0.984.
+    {"213-bar-above-50-by-6221",
+     {40, 400, 600, "5.0", 3, 1, 1, "2000", "100", "100", "400", "400", false},
+     {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50",
+      " 10根36mm As= 10178.8 Nux=   4524.2 Nuy=   2496.9 Nu0=   7714.2 Nu=   2032.9kN N/Nu=0.984 满足",
+      "1025: 10根36mm直径钢筋，As=10178.8mm^2", "1026: 配筋率=4.24%, 一侧配筋率=1.27%"}},
+    // The same section with corner bars of 25 mm, N 1500, My 250: Mx 134.517, My 307.950;
+    // the simplified method asks 5.73 %. eix 109.68, eiy 225.30: 4 of 25 and 6 of 25 mm
+    // take 1495.3 kN; 6 of 28 mm Nux 3317.0, Nuy 1962.5, Nu0 5893.2, Nu 1559.2, N/Nu 0.962.
+    {"213-corner-bars-by-6221",
+     {40, 400, 600, "5.0", 3, 8, 1, "1500", "100", "100", "250", "250", false},
+     {" 4根25+ 6根28mm As=  5658.0 Nux=   3317.0 Nuy=   1962.5 Nu0=   5893.2 Nu=   1559.2kN N/Nu=0.962 满足",
+      "1025: 4根25+ 6根28mm直径钢筋，As=5658.0mm^2", "1026: 配筋率=2.36%, 一侧配筋率=0.67%"}},
 };
 
 void golden_run(const GoldenRun& c) {
@@ -195,6 +237,21 @@ TEST(SimplifiedBiaxialBars, CountAndShareOfASideAtEachBandEdge) {
     SCOPED_TRACE(r.side);
     EXPECT_EQ(KFDNDL(r.side), r.bars);
     EXPECT_EQ(GETGAM(r.side), r.share);
+  }
+}
+
+// Where the simplified method gives no bars, the section's own arrangement (NH bars on
+// each side of width b, NV on each side of height h) is checked by 6.2.21: for every
+// section of the column bar-layout table that is its first standard arrangement.
+TEST(SimplifiedBiaxialBars, TheArrangementIsTheFirstStandardOneOfEachTabledSection) {
+  std::vector<std::int32_t> words(kBarLayoutWords);
+  PUTPJBSE(words);
+  for (int row = 0; row < kBarLayoutRows; ++row) {
+    const int key = words[static_cast<size_t>(5 * row)];
+    const int b = key / 1000;
+    const int h = 10 * (key % 1000);
+    SCOPED_TRACE(key);
+    EXPECT_EQ(2 * (KFDNDL(b) + KFDNDL(h)) - 4, words[static_cast<size_t>(5 * row + 1)] / 100);
   }
 }
 
@@ -431,6 +488,74 @@ TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
     const std::string text = run(c);
     for (const char* s : c.shows) EXPECT_TRUE(has(text, s)) << s << "\n" << text;
     EXPECT_FALSE(has(text, "nan") || has(text, "inf") || has(text, "***")) << text;
+  }
+}
+
+// Sections that the simplified method refused (more than 5 %, a bar above 50 mm): each
+// is now given the lightest arrangement that carries N by GB 50010 6.2.21, and the bars
+// are checked here on a second road (6.2.17 solved by halving x): they carry N and the
+// next lighter listed bar does not. A section that no arrangement within 5 % carries is
+// still refused. The moments are those after the second-order step (kN·m); the values
+// shown were worked by hand (python3 in float32 from the clauses).
+TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221) {
+  struct Row {
+    Case c;
+    int d, lighter;  // the bar taken (0 none) and the next lighter one (0 not checked)
+  } rows[] = {
+      {{"500 x 500 beyond 5 %", 40, 500, 500, 500, 0, 0.0f, 1661.4f, 132.084f, 584.452f,
+        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.987 满足"}},
+       32, 28},
+      {{"400 x 600 with a bar above 50 mm", 40, 400, 600, 500, 0, 0.0f, 2000.0f, 136.667f, 467.5f,
+        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.984 满足"}},
+       36, 32},
+      {{"400 x 600 with corner bars of 25 mm", 40, 400, 600, 500, 25, 0.0f, 1500.0f, 134.517f, 307.95f,
+        {"1025: 4根25+ 6根28mm直径钢筋，As=5658.0mm^2", " N/Nu=0.962 满足"}},
+       28, 25},
+      // 12 of 25 mm: Nu 1962.5 kN; 12 of 28 mm (3.65 %): Nux 4011.2, Nuy 2637.7, Nu0
+      // 6004.3, Nu 2165.1.
+      {{"450 x 450 beyond 5 %", 40, 450, 450, 500, 0, 0.0f, 2113.9f, 59.5f, 281.2f,
+        {"1025: 12根28mm直径钢筋，As=7389.0mm^2", " N/Nu=0.976 满足"}},
+       28, 25},
+      // 16 of 20 mm: Nu 3627.0 kN; 16 of 22 mm: Nux 7623.9, Nuy 4393.4, Nu0 10367.7,
+      // Nu 3812.0.
+      {{"600 x 900 beyond 5 %", 40, 600, 900, 500, 0, 0.0f, 3701.0f, 163.2f, 785.5f,
+        {"1025: 16根22mm直径钢筋，As=6082.1mm^2", " N/Nu=0.971 满足"}},
+       22, 20},
+      // The same with the user's minimum of 1.30 %: 16 of 22 mm (1.13 %) would carry N, and
+      // the walk begins at 16 of 25 mm (1.45 %): Nu 4092.0 kN.
+      {{"600 x 900 with a minimum of 1.30 %", 40, 600, 900, 500, 0, 1.30f, 3701.0f, 163.2f, 785.5f,
+        {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.904 满足"}},
+       25, 0},
+      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 307.1 kN; 40 mm pass 5 %.
+      {{"400 x 600 that nothing within 5 % carries", 40, 400, 600, 400, 0, 0.0f, 1500.0f, 3000.0f, 200.0f,
+        {" 10根36mm As= 10178.8 Nux=    324.8 Nuy=   3112.2 Nu0=   6950.8 Nu=    307.1kN N/Nu=4.884 不满足",
+         " 配筋率达5%仍不满足GB50010-2010第6.2.21条", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
+         "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+       0, 36},
+  };
+  for (const Row& r : rows) {
+    const Case& c = r.c;
+    SCOPED_TRACE(c.name);
+    const std::string text = run(c);
+    for (const char* s : c.shows) EXPECT_TRUE(has(text, s)) << s << "\n" << text;
+    EXPECT_FALSE(has(text, "nan") || has(text, "inf") || has(text, "***")) << text;
+    RectangleSection s;
+    s.b = c.b;
+    s.h = c.h;
+    s.a = c.a;
+    s.fc = 14.3f;
+    s.fy = c.js == 500 ? 435.0f : 360.0f;
+    s.xib = c.js == 500 ? 0.482f : 0.518f;
+    const int nh = KFDNDL(c.b);
+    const int nv = KFDNDL(c.h);
+    const double nn = 1000.0 * c.n;
+    const auto nu = [&](int d) { return nu_6221(s, nh, nv, c.dc, d, nn, 1.0e6 * c.mx, 1.0e6 * c.my); };
+    if (r.d > 0) {
+      EXPECT_LE(nn, nu(r.d));
+    }
+    if (r.lighter > 0) {
+      EXPECT_GT(nn, nu(r.lighter));
+    }
   }
 }
 
