@@ -71,6 +71,19 @@ const GoldenCase kCases[] = {
     {"1506-thick-flange",
      Script().set(dlg150::kBfa, 400).set(dlg150::kHfa, 300).set(dlg150::kAreaP, "1500").set(dlg150::kAp, 150).str(),
      {" x>ξb×h0=0.332× 657.5= 218.1mm,取x= 218.1mm", "=  913.87kN·m"}},
+    // Worked by hand (python3 in float32 from formulas 6.2.10-1 and 6.2.11-1): a top
+    // flange 600 × 150 on a web 250 × 700, Ap 1000 at ap 100 without As (a = 100, h0 =
+    // 600), A's 600 at a's 40, qk 20 (M = 56 × 100 / 8 = 700). x = (1320 × 1000 − 360 ×
+    // 600) / (19.1 × 600) = 96.34 ≤ h'f and ≥ 2a's = 80, below ξb h0 (0.33 × 600): the
+    // rectangle b'f wide with its compression bars, Mu0 = 11460 × 96.34 × (600 − 48.17) +
+    // 360 × 600 × 560 = 609.22 + 120.96 = 730.18 ≥ 700 (609.22 without the bars' moment,
+    // which failed; 715.98 without A's at all).
+    {"1506-flange-compression-bars",
+     Script().set(dlg150::kB, 250).set(dlg150::kH, 700).set(dlg150::kBfa, 600).set(dlg150::kHfa, 150)
+         .set(dlg150::kAp, 100).set(dlg150::kAreaP, "1000").set(dlg150::kAreaS, "0").set(dlg150::kAreaSp, "600")
+         .set(dlg150::kAsp, 40).set(dlg150::kQk, "20").str(),
+     {"且$x\\geq 2a^’_s=2\\times  40=  80mm$", "+ 360.\\times  600.0\\times( 600.0-  40)=  730.18kN\\bullet m$",
+      " Mu≥M= 700.00kN,满足承载力要求！"}},
     // At C60 (Ec 36000, fc 27.5, α1 0.98) the capacity takes ξb of 6.2.7 with σp0 from
     // the losses: β1 = 0.78, εcu = 0.0032.
     {"1506-c60", Script().pick(dlg150::kConcrete, 7).str(), {"1025: 满足承载力、抗裂和施工阶段三项要求", "}{0.980\\times27.5", "σp0=σcon-σl+αEp×σpc,p="}},
