@@ -216,6 +216,24 @@ TEST(PosttensionedCheckDialog, ReopensWithTheInputDataFile) {
   }
 }
 
+// κ and μ stand in fields 1049 and 1050, which other dialogs give to results: a refused
+// press leaves them as typed (the input-error text goes to the result line and the
+// report), and the corrected press calculates and saves them.
+TEST(PosttensionedCheckDialog, ARefusalLeavesKappaAndMuAsTyped) {
+  ProgramRun run = run_program(Script().menu(40298).str() + beam().str() +
+                               Script().set(dlg150::kL, "9.99").button(dlg150::kCalculate).print(dlg::kResult)
+                                   .print(dlg150::kKappa).print(dlg150::kMu).set(dlg150::kL, "10")
+                                   .button(dlg150::kCalculate).print(dlg::kResult).str());
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！\n> print 1049\n1049: 0.0015\n> print 1050\n"
+                                  "1050: 0.25\n"))
+      << run.transcript;
+  const std::size_t second = run.transcript.rfind("> set 1066 10");
+  ASSERT_NE(second, std::string::npos) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(second), "message:")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(second), "1025: 满足承载力、抗裂和施工阶段三项要求")) << run.transcript;
+  EXPECT_TRUE(has(read_lines(run.file(kFiles.input))[1], " 0.0015,   0.25,")) << run.transcript;
+}
+
 // From the menu through the calculation to the view item; a change inside a field
 // clears the results, a move of the focus redraws the section.
 TEST(PosttensionedCheckDialog, FromTheMenuThroughCalculateToTheViewItem) {

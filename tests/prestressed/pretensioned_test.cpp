@@ -399,6 +399,25 @@ TEST(PretensionedDialog, FromTheMenuThroughCalculateToTheViewItem) {
       << run.transcript;
 }
 
+// η and deq stand in fields 1049 and 1050, which other dialogs give to results: a
+// refused press leaves them as typed (the input-error text goes to the result line and
+// the report), and the corrected press calculates and saves them.
+TEST(PretensionedDialog, ARefusalLeavesEtaAndDeqAsTyped) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() +
+                               Script().set(dlg149::kEta, "0.25").set(dlg149::kDeq, "20").set(dlg149::kL, "4.9")
+                                   .button(dlg149::kCalculate).print(dlg::kResult).print(dlg149::kEta)
+                                   .print(dlg149::kDeq).set(dlg149::kL, "50").button(dlg149::kCalculate)
+                                   .print(dlg::kResult).str());
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！\n> print 1049\n1049: 0.25\n> print 1050\n"
+                                  "1050: 20\n"))
+      << run.transcript;
+  const std::size_t second = run.transcript.rfind("> set 1064 50");
+  ASSERT_NE(second, std::string::npos) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(second), "message:")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(second), "1025: 满足承载力、抗裂、变形和施工阶段四项要求")) << run.transcript;
+  EXPECT_TRUE(has(read_lines(run.file(kFiles.input))[1], " 0.25,0.08000,20.00,")) << run.transcript;
+}
+
 // A move of the focus redraws the section and leaves the results.
 TEST(PretensionedDialog, FocusMoveRedrawsTheSection) {
   ProgramRun run = run_program("menu 40289\n" + beam().str() +
