@@ -119,6 +119,16 @@ constexpr Title kTitles[] = {
 
 constexpr const char* kError = "输入数据有误，或超出软件能力！";
 
+// Whether the field of the current dialog shows results: a status or result line, or
+// the brief report. Dialogs 149 and 150 (1504, 1506) have inputs in 1049 and 1050 (η
+// and deq, κ and μ), six others a list in 1053.
+bool shows_results(int id) {
+  const Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return false;
+  const Control* c = d->res->find(id);
+  return c != nullptr && (c->kind == ControlKind::Result || c->kind == ControlKind::Report);
+}
+
 }  // namespace
 
 const char* error_book_title(int module) {
@@ -139,10 +149,16 @@ void ERRDEALW(int module) {
     book << " zoq" << code << ".pdf; " << title << "\\\\[9pt]" << endl;
   }
   book << kError << "\\\\[9pt]" << endl;
-  for (int field : {1025, 1026, 1028, 1049, 1050}) WDialogPutString(field, kError);
+  // Mended: the error text went into 1049 and 1050 whatever they held; where they are
+  // inputs (η and deq of 1504, κ and μ of 1506) the corrected press refused them as
+  // "κ 不能< 0 ！" and the input data file kept -999 for fields never touched. The text
+  // goes to the result lines and the report field only; an input keeps what was typed.
+  for (int field : {1025, 1026, 1028, 1049, 1050}) {
+    if (shows_results(field)) WDialogPutString(field, kError);
+  }
   // 1053, the report field of the torsion modules, is cleared: no stale report beside
   // the error text.
-  WDialogPutString(1053, " ");
+  if (shows_results(1053)) WDialogPutString(1053, " ");
   book << "\\end{document}" << endl;
   book.close();
   report.close();

@@ -165,8 +165,8 @@ void cut_at_limit(const Capacity& c, float limit) {
                  << R(6, 1, limit) << "mm" << endl;
 }
 
-// The compression zone cut at x = ξb h0 within the flange: the rectangle b'f x with the
-// compression bars (formulas 6.2.10-1 and 6.2.11-1).
+// A compression zone within the flange, as found or cut at x = ξb h0: the rectangle
+// b'f x with the compression bars (formulas 6.2.10-1 and 6.2.11-1).
 void flange_block(const CapacityInput& in, const Capacity& c, float x, float& Mu0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -229,14 +229,15 @@ void flanged(const CapacityInput& in, const Capacity& c, float& Mu0) {
       flange_block(in, c, c.xib * c.h0, Mu0);
       return;
     }
-    book << R"($M_{u}=\alpha_1f_{c0}b^’_fx(h_0-0.5x)$\\[9pt])" << endl;
-    Mu0 = c.alpha1 * c.fc0 * bfp * x * (c.h0 - 0.5f * x);
-    report << " Mu=α1×Fc×b\"f×x(h0-0.5x)=" << R(4, 2, c.alpha1) << "×" << R(4, 1, c.fc0) << "×" << I(5, in.bfp) << "×"
-           << R(6, 2, x) << "×(" << R(6, 1, c.h0) << "-0.5×" << R(6, 2, x) << ")=" << R(8, 2, Mu0 / 1.0e6f) << "kN·m"
-           << endl;
-    book << R"(\indent$=)" << R(4, 2, c.alpha1) << R"(\times)" << R(4, 1, c.fc0) << R"(\times)" << I(5, in.bfp)
-         << R"(\times)" << R(6, 2, x) << R"(\times()" << R(6, 1, c.h0) << R"(-0.5\times)" << R(6, 2, x) << ")="
-         << R(8, 2, Mu0 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    // Mended (GB 50010 6.2.10 and 6.2.11): within the flange the section is a rectangle
+    // b'f wide, whose formula 6.2.10-1 takes the moment f'y A's (h0 − a's) of the
+    // compression bars with x ≥ 2a's; x was reduced by A's while the moment left it
+    // out, so that compression bars lowered the capacity (b 250, h 700, b'f 600, h'f
+    // 150, C40, Ap 1000, A's 600: 609.2 kN·m, 716.0 without A's, 730.2 by 6.2.10-1).
+    if (in.Asp >= 0.1f) {
+      book << R"(且$x\geq 2a^’_s=2\times)" << I(4, in.asp) << "=" << I(4, 2 * in.asp) << R"(mm$\\[9pt])" << endl;
+    }
+    flange_block(in, c, x, Mu0);
     return;
   }
 

@@ -31,6 +31,10 @@ void stop_no_prestress() {
 
 // σck under Mk, the prestress after all losses and σpcII at the bottom face, the
 // crack-free test of crack-control grade two (GB 50010 7.1.1).
+//
+// Mended: as in the deflection (step 6), the values of steps 4 and 5 are written in the
+// narrowest field that holds them: yp of tendons above the centroid (-121.3) and a
+// steel stress σsk of 2778 N/mm² were rows of asterisks in F5.1.
 void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -39,9 +43,10 @@ void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
   book << R"(弯矩标准值下受拉边缘混凝土法向应力为：\\[5pt])" << endl;
   const float mk = v.XMK * 1.0e6f;
   s.sigma_ck = mk / s.W0;
-  report << " σck=Mk/W0=" << F(12, 0, mk) << "/" << F(10, 0, s.W0) << "=" << F(7, 2, s.sigma_ck) << "MPa" << endl;
-  book << R"($\sigma_{ck}=M_k/W_0=)" << F(12, 0, mk) << "/" << F(10, 0, s.W0) << "=" << F(7, 2, s.sigma_ck)
-       << R"(MPa$\\[9pt])" << endl;
+  report << " σck=Mk/W0=" << widened(12, 0, mk) << "/" << widened(10, 0, s.W0) << "=" << widened(7, 2, s.sigma_ck)
+         << "MPa" << endl;
+  book << R"($\sigma_{ck}=M_k/W_0=)" << widened(12, 0, mk) << "/" << widened(10, 0, s.W0) << "="
+       << widened(7, 2, s.sigma_ck) << R"(MPa$\\[9pt])" << endl;
 
   book << R"(扣除全部预应力损失后，截面下边缘混凝土法向应力为：\\[5pt])" << endl;
   // Mended (GB 50010 10.1.7): the ordinary bars take the shrinkage and creep loss σl5
@@ -54,42 +59,45 @@ void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
   s.Np0II = s.tendon_force + s.tendon_force_p - s.bar_force - s.bar_force_p;
   book << R"($N_{p0II}=(\sigma_{con}-\sigma_l)A_p+)"
        << R"((\sigma"_{con}-\sigma"_l)A"_p-\sigma_{l5}A_s-\sigma"_{l5}A"_s$\\[9pt])" << endl;
-  book << "$=(" << F(5, 0, s.sigma_con) << "-" << F(6, 1, s.sigma_l) << R"()\times)" << F(7, 2, v.ARP) << "+("
-       << F(5, 0, s.sigma_con) << "-" << F(6, 1, s.sigma_lp) << R"()\times)" << F(7, 2, v.APB) << "-"
-       << F(7, 2, s.sigma_l5) << R"(\times)" << F(7, 1, v.AS) << "-" << F(7, 2, s.sigma_l5p) << R"(\times)"
-       << F(7, 1, v.ASB) << R"($\\[9pt])" << endl;
-  book << "$=" << F(12, 0, s.tendon_force) << "+" << F(12, 0, s.tendon_force_p) << "-" << F(12, 0, s.bar_force) << "-"
-       << F(12, 0, s.bar_force_p) << "=" << F(12, 0, s.Np0II) << R"(N$\\[9pt])" << endl;
+  book << "$=(" << widened(5, 0, s.sigma_con) << "-" << widened(6, 1, s.sigma_l) << R"()\times)" << widened(7, 2, v.ARP)
+       << "+(" << widened(5, 0, s.sigma_con) << "-" << widened(6, 1, s.sigma_lp) << R"()\times)" << widened(7, 2, v.APB)
+       << "-" << widened(7, 2, s.sigma_l5) << R"(\times)" << widened(7, 1, v.AS) << "-" << widened(7, 2, s.sigma_l5p)
+       << R"(\times)" << widened(7, 1, v.ASB) << R"($\\[9pt])" << endl;
+  book << "$=" << widened(12, 0, s.tendon_force) << "+" << widened(12, 0, s.tendon_force_p) << "-"
+       << widened(12, 0, s.bar_force) << "-" << widened(12, 0, s.bar_force_p) << "=" << widened(12, 0, s.Np0II)
+       << R"(N$\\[9pt])" << endl;
   book << R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])" << endl;
-  book << "$y_s=y_0-a_s=" << F(5, 1, s.y0) << "-" << I(3, v.IA) << "=" << F(7, 1, s.ys) << R"(mm,\ y"_s=y"_0-a"_s=)"
-       << I(4, v.IH) << "-" << F(5, 1, s.y0) << "-" << I(3, v.IAB) << "=" << F(7, 1, s.ysp) << R"(mm$\\[9pt])" << endl;
+  book << "$y_s=y_0-a_s=" << widened(5, 1, s.y0) << "-" << I(3, v.IA) << "=" << widened(7, 1, s.ys)
+       << R"(mm,\ y"_s=y"_0-a"_s=)" << I(4, v.IH) << "-" << widened(5, 1, s.y0) << "-" << I(3, v.IAB) << "="
+       << widened(7, 1, s.ysp) << R"(mm$\\[9pt])" << endl;
   s.Np0II_ep0II =
       s.tendon_force * s.yp - s.tendon_force_p * s.ypp - s.bar_force * s.ys + s.bar_force_p * s.ysp;
   book << R"($N_{p0II}e_{p0II}=(\sigma_{con}-\sigma_l)A_py_p)"
        << R"(-(\sigma"_{con}-\sigma"_l)A"_py"_p-\sigma_{l5}A_sy_s+\sigma"_{l5}A"_sy"_s$\\[9pt])" << endl;
-  book << "$=" << F(12, 0, s.tendon_force) << R"(\times)" << F(5, 1, s.yp) << "-" << F(12, 0, s.tendon_force_p)
-       << R"(\times)" << F(5, 1, s.ypp) << "-" << F(12, 0, s.bar_force) << R"(\times)" << F(5, 1, s.ys) << "+"
-       << F(12, 0, s.bar_force_p) << R"(\times)" << F(5, 1, s.ysp) << "=" << F(10, 0, s.Np0II_ep0II)
-       << R"(N\bullet mm$\\[9pt])" << endl;
+  book << "$=" << widened(12, 0, s.tendon_force) << R"(\times)" << widened(5, 1, s.yp) << "-"
+       << widened(12, 0, s.tendon_force_p) << R"(\times)" << widened(5, 1, s.ypp) << "-" << widened(12, 0, s.bar_force)
+       << R"(\times)" << widened(5, 1, s.ys) << "+" << widened(12, 0, s.bar_force_p) << R"(\times)"
+       << widened(5, 1, s.ysp) << "=" << widened(10, 0, s.Np0II_ep0II) << R"(N\bullet mm$\\[9pt])" << endl;
   s.sigma_pcII = s.Np0II / s.A0 + s.Np0II_ep0II / s.W0;
-  book << R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)" << F(12, 0, s.Np0II) << "}{"
-       << F(12, 0, s.A0) << R"(}+\frac{)" << F(10, 0, s.Np0II_ep0II) << "}{" << F(12, 0, s.W0) << "}="
-       << F(7, 2, s.sigma_pcII) << R"(MPa$\\[9pt])" << endl;
+  book << R"($\sigma_{pcII}=\frac{N_{p0II}}{A_0}+\frac{N_{p0II}e_{p0II}}{W_0}=\frac{)" << widened(12, 0, s.Np0II)
+       << "}{" << widened(12, 0, s.A0) << R"(}+\frac{)" << widened(10, 0, s.Np0II_ep0II) << "}{" << widened(12, 0, s.W0)
+       << "}=" << widened(7, 2, s.sigma_pcII) << R"(MPa$\\[9pt])" << endl;
   const float excess = s.sigma_ck - s.sigma_pcII;
-  book << R"($\sigma_{ck}-\sigma_{pcII}=)" << F(7, 2, s.sigma_ck) << "-" << F(7, 2, s.sigma_pcII) << "="
-       << F(7, 2, excess) << R"(MPa$\\[9pt])" << endl;
-  report << " σck-σpcII=" << F(5, 2, s.sigma_ck) << "-" << F(5, 2, s.sigma_pcII) << "=" << F(5, 2, excess) << "MPa"
-         << endl;
+  book << R"($\sigma_{ck}-\sigma_{pcII}=)" << widened(7, 2, s.sigma_ck) << "-" << widened(7, 2, s.sigma_pcII) << "="
+       << widened(7, 2, excess) << R"(MPa$\\[9pt])" << endl;
+  report << " σck-σpcII=" << widened(5, 2, s.sigma_ck) << "-" << widened(5, 2, s.sigma_pcII) << "="
+         << widened(5, 2, excess) << "MPa" << endl;
   s.crack_free = excess <= s.ftk;
   if (s.crack_free) {
-    report << " σck-σpcII≤Ftk=" << F(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
-    book << R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$满足要求\\[9pt])" << endl;
+    report << " σck-σpcII≤Ftk=" << widened(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pcII}\leq f_{tk}=)" << widened(5, 2, s.ftk) << R"(MPa,$满足要求\\[9pt])" << endl;
     book << R"(符合裂缝控制等级为二级的抗裂要求\\[5pt])" << endl;
     book << R"(5)使用阶段裂缝宽度计算\\[5pt])" << endl;
     book << R"(使用阶段裂缝宽度不需要计算\\[5pt])" << endl;
   } else {
-    report << " σck-σpcII>Ftk=" << F(5, 2, s.ftk) << "MPa,不满足二级抗裂要求" << endl;
-    book << R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)" << F(5, 2, s.ftk) << R"(MPa,$不满足二级抗裂要求\\[9pt])" << endl;
+    report << " σck-σpcII>Ftk=" << widened(5, 2, s.ftk) << "MPa,不满足二级抗裂要求" << endl;
+    book << R"($\sigma_{ck}-\sigma_{pcII}> f_{tk}=)" << widened(5, 2, s.ftk) << R"(MPa,$不满足二级抗裂要求\\[9pt])"
+         << endl;
   }
 }
 
@@ -113,61 +121,66 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   book << R"($e_{p0II}=\frac{\sigma_{p0II}A_py_p-\sigma"_{p0lI}A"_py"_p-)"
        << R"(\sigma_{l5}A_sy_s+\sigma"_{l5}A"_sy"_s}{N_{p0II}}$\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
-  book << R"($=\frac{()" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l) << R"()\times)" << F(7, 2, v.ARP)
-       << R"(\times)" << F(7, 1, s.yp) << "-(" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_lp) << R"()\times)"
-       << F(7, 1, v.APB) << R"(\times)" << F(7, 1, s.ypp) << "-" << F(7, 1, s.sigma_l5) << R"(\times)"
-       << F(7, 2, v.AS) << R"(\times)" << F(7, 1, s.ys) << "+" << F(7, 2, s.sigma_l5p) << R"(\times)"
-       << F(7, 2, v.ASB) << R"(\times)" << F(7, 1, s.ysp) << "}{" << F(12, 0, s.Np0II) << R"(}$\\[9pt])" << endl;
+  book << R"($=\frac{()" << widened(6, 0, s.sigma_con) << "-" << widened(5, 1, s.sigma_l) << R"()\times)"
+       << widened(7, 2, v.ARP) << R"(\times)" << widened(7, 1, s.yp) << "-(" << widened(6, 0, s.sigma_con) << "-"
+       << widened(5, 1, s.sigma_lp) << R"()\times)" << widened(7, 1, v.APB) << R"(\times)" << widened(7, 1, s.ypp)
+       << "-" << widened(7, 1, s.sigma_l5) << R"(\times)" << widened(7, 2, v.AS) << R"(\times)" << widened(7, 1, s.ys)
+       << "+" << widened(7, 2, s.sigma_l5p) << R"(\times)" << widened(7, 2, v.ASB) << R"(\times)"
+       << widened(7, 1, s.ysp) << "}{" << widened(12, 0, s.Np0II) << R"(}$\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
-  book << "$=" << F(7, 2, ep0II) << R"(mm$\\[9pt])" << endl;
+  book << "$=" << widened(7, 2, ep0II) << R"(mm$\\[9pt])" << endl;
 
   book << R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离\\[9pt])" << endl;
   const float ep = (s.tendon_force * s.yp - s.bar_force * s.ys) / lower - ep0II;
   book << R"($e_p=\frac{\sigma_{p0II}A_py_p-\sigma_{l5}A_sy_s}{)"
-       << R"(\sigma_{p0II}A_p-\sigma_{l5}A_s}-e_{p0II}=\frac{()" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l)
-       << R"()\times)" << F(7, 2, v.ARP) << R"(\times)" << F(7, 1, s.yp) << "-" << F(7, 2, s.sigma_l5) << R"(\times)"
-       << F(7, 2, v.AS) << R"(\times)" << F(7, 1, s.ys) << "}{(" << F(6, 0, s.sigma_con) << "-" << F(5, 1, s.sigma_l)
-       << R"()\times)" << F(7, 2, v.ARP) << "-" << F(7, 2, s.sigma_l5) << R"(\times)" << F(7, 2, v.AS) << "}-"
-       << F(7, 2, ep0II) << R"($\\[9pt])" << endl;
-  book << "$=" << F(7, 2, ep) << R"(mm$\\[9pt])" << endl;
+       << R"(\sigma_{p0II}A_p-\sigma_{l5}A_s}-e_{p0II}=\frac{()" << widened(6, 0, s.sigma_con) << "-"
+       << widened(5, 1, s.sigma_l) << R"()\times)" << widened(7, 2, v.ARP) << R"(\times)" << widened(7, 1, s.yp) << "-"
+       << widened(7, 2, s.sigma_l5) << R"(\times)" << widened(7, 2, v.AS) << R"(\times)" << widened(7, 1, s.ys) << "}{("
+       << widened(6, 0, s.sigma_con) << "-" << widened(5, 1, s.sigma_l) << R"()\times)" << widened(7, 2, v.ARP) << "-"
+       << widened(7, 2, s.sigma_l5) << R"(\times)" << widened(7, 2, v.AS) << "}-" << widened(7, 2, ep0II)
+       << R"($\\[9pt])" << endl;
+  book << "$=" << widened(7, 2, ep) << R"(mm$\\[9pt])" << endl;
 
   const float mk = v.XMK * 1.0e6f;
   const float e = ep + mk / s.Np0II;
-  book << R"($e=e_p+\frac{M_k}{N_{p0II}}=)" << F(7, 2, ep) << R"(+\frac{)" << F(7, 2, v.XMK) << R"(\times10^6}{)"
-       << F(12, 0, s.Np0II) << "}=" << F(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  book << R"($e=e_p+\frac{M_k}{N_{p0II}}=)" << widened(7, 2, ep) << R"(+\frac{)" << widened(7, 2, v.XMK)
+       << R"(\times10^6}{)" << widened(12, 0, s.Np0II) << "}=" << widened(7, 2, e) << R"(mm$\\[9pt])" << endl;
   // Mended (GB 50010 7.1.4): h'f is taken at most 0.2h0 in γ'f; the whole of a thick
   // flange lengthened z and gave the width too small.
   float hfp = v.HFA;
   if (hfp > 0.2f * s.h0) {
     hfp = 0.2f * s.h0;
-    book << R"($h"_f>0.2h_0$,\ 取$h"_f=0.2h_0=)" << F(6, 1, hfp) << R"(mm$\\[9pt])" << endl;
+    book << R"($h"_f>0.2h_0$,\ 取$h"_f=0.2h_0=)" << widened(6, 1, hfp) << R"(mm$\\[9pt])" << endl;
   }
   const float gamma_fp = flange_term(v.IBB, v.IB, hfp) / (real(v.IB) * s.h0);
   book << R"($\gamma"_f=\frac{(b"_f-b)h"_f}{bh_0}=\frac{()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
-       << F(7, 1, hfp) << "}{" << I(6, v.IB) << R"(\times)" << F(6, 1, s.h0) << "}=" << F(6, 3, gamma_fp)
-       << R"($\\[9pt])" << endl;
+       << widened(7, 1, hfp) << "}{" << I(6, v.IB) << R"(\times)" << widened(6, 1, s.h0)
+       << "}=" << widened(6, 3, gamma_fp) << R"($\\[9pt])" << endl;
   const float ratio = s.h0 / e;
   const float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
   book << R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
-  book << R"(\indent$=[0.87-0.12\times(1-)" << F(5, 3, gamma_fp) << R"()\times(\frac{)" << F(6, 1, s.h0) << "}{"
-       << F(7, 2, e) << R"(})^2]\times)" << F(6, 1, s.h0) << "=" << F(8, 1, z) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent$=[0.87-0.12\times(1-)" << widened(5, 3, gamma_fp) << R"()\times(\frac{)" << widened(6, 1, s.h0)
+       << "}{" << widened(7, 2, e) << R"(})^2]\times)" << widened(6, 1, s.h0) << "=" << widened(8, 1, z)
+       << R"(mm$\\[9pt])" << endl;
   const float sigma_sk = (mk - s.Np0II * (z - ep)) / ((v.ARP + v.AS) * z);
-  book << R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)" << F(7, 2, v.XMK) << R"(\times10^6-)"
-       << F(9, 0, s.Np0II) << R"(\times()" << F(7, 2, z) << "-" << F(7, 2, ep) << ")}{(" << F(7, 2, v.ARP) << "+"
-       << F(7, 1, v.AS) << R"()\times)" << F(7, 2, z) << "}=" << F(6, 1, sigma_sk) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)" << widened(7, 2, v.XMK) << R"(\times10^6-)"
+       << widened(9, 0, s.Np0II) << R"(\times()" << widened(7, 2, z) << "-" << widened(7, 2, ep) << ")}{("
+       << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS) << R"()\times)" << widened(7, 2, z)
+       << "}=" << widened(6, 1, sigma_sk) << R"(N/mm^2$\\[9pt])" << endl;
 
   float rho_te = (v.ARP + v.AS) / (0.5f * real(v.IB) * real(v.IH) + flange_term(v.IBF, v.IB, v.HF));
-  book << R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << F(7, 2, v.ARP) << "+" << F(7, 1, v.AS)
+  book << R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS)
        << R"(}{0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB)
-       << R"()\times)" << F(7, 1, v.HF) << "}=" << F(7, 5, rho_te) << R"($\\[9pt])" << endl;
-  report << " ρte=" << F(8, 5, rho_te) << endl;
+       << R"()\times)" << widened(7, 1, v.HF) << "}=" << widened(7, 5, rho_te) << R"($\\[9pt])" << endl;
+  report << " ρte=" << widened(8, 5, rho_te) << endl;
   if (rho_te < 0.01f) {
     rho_te = 0.01f;
-    report << " ρte＜0.01 取ρte=" << F(8, 5, rho_te) << endl;
+    report << " ρte＜0.01 取ρte=" << widened(8, 5, rho_te) << endl;
   }
   float psi = 1.1f - 0.65f * s.ftk / (rho_te * sigma_sk);
-  book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << F(4, 2, s.ftk) << "}{"
-       << F(7, 5, rho_te) << R"(\times)" << F(5, 1, sigma_sk) << "}=" << F(6, 4, psi) << R"($\\[9pt])" << endl;
+  book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << widened(4, 2, s.ftk) << "}{"
+       << widened(7, 5, rho_te) << R"(\times)" << widened(5, 1, sigma_sk) << "}=" << widened(6, 4, psi) << R"($\\[9pt])"
+       << endl;
   if (psi < 0.2f) {
     psi = 0.2f;
     book << R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])" << endl;
@@ -176,17 +189,18 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
     psi = 1.0f;
     book << R"($\psi>1.0$,\ 取$\psi=1.0$\\[9pt])" << endl;
   }
-  report << " σs1k=" << F(9, 2, sigma_sk) << "MPa; ψ=" << F(9, 4, psi) << endl;
+  report << " σs1k=" << widened(9, 2, sigma_sk) << "MPa; ψ=" << widened(9, 4, psi) << endl;
   const int cs = std::clamp(v.IC, 20, 65);
   const float wmax = 1.5f * psi * sigma_sk * (1.9f * real(cs) + 0.08f * v.DEQ / rho_te) / v.EP;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])" << endl;
-  book << R"(\indent$=1.5\times)" << F(5, 3, psi) << R"(\times\frac{)" << F(9, 1, sigma_sk) << "}{" << F(9, 0, v.EP)
-       << R"(}(1.9\times)" << I(2, cs) << R"(+\frac{0.08\times)" << F(5, 2, v.DEQ) << "}{" << F(9, 5, rho_te)
-       << "})=" << F(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent$=1.5\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma_sk) << "}{"
+       << widened(9, 0, v.EP) << R"(}(1.9\times)" << I(2, cs) << R"(+\frac{0.08\times)" << widened(5, 2, v.DEQ) << "}{"
+       << widened(9, 5, rho_te) << "})=" << widened(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =1.5×" << F(9, 4, psi) << "×" << F(9, 1, sigma_sk) << "×(1.9×" << I(3, cs) << "+0.08×"
-         << F(5, 2, v.DEQ) << "/" << F(7, 5, rho_te) << ")/" << F(7, 0, v.EP) << "=" << F(12, 4, wmax) << "mm" << endl;
+  report << " =1.5×" << widened(9, 4, psi) << "×" << widened(9, 1, sigma_sk) << "×(1.9×" << I(3, cs) << "+0.08×"
+         << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho_te) << ")/" << widened(7, 0, v.EP) << "="
+         << widened(12, 4, wmax) << "mm" << endl;
   if (wmax <= 0.2f) {
     book << R"($w_{max}\leq 0.2mm$裂缝宽度满足要求。\\[5pt])" << endl;
     report << " Wmax≤0.2mm, 裂缝宽度满足要求。" << endl;
@@ -205,7 +219,7 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
   float gamma_m = 0.0f;
   FDGAMM(v.IB, v.IBB, v.IBF, v.IH, v.HF, gamma_m);
-  book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << F(5, 2, gamma_m) << R"($\\[9pt])" << endl;
+  book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << widened(5, 2, gamma_m) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 7.2.4): h is taken at least 400 mm and at most 1600 mm in γ; a
   // shallower section had γ, Mcr and the stiffness too high.
   const int h = std::clamp(v.IH, 400, 1600);
@@ -214,15 +228,15 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
          << (v.IH < h ? R"(mm<400mm$,\ 取$h=400mm$\\[9pt])" : R"(mm>1600mm$,\ 取$h=1600mm$\\[9pt])") << endl;
   }
   const float gamma = (0.7f + 120.0f / real(h)) * gamma_m;
-  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, h) << R"()\times)" << F(5, 2, gamma_m) << "="
-       << F(5, 2, gamma) << R"($\\[9pt])" << endl;
+  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, h) << R"()\times)" << widened(5, 2, gamma_m) << "="
+       << widened(5, 2, gamma) << R"($\\[9pt])" << endl;
   const float mcr = (s.sigma_pcII + gamma * s.ftk) * s.W0;
-  book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << F(7, 2, s.sigma_pcII) << "+" << F(5, 2, gamma)
-       << R"(\times)" << F(5, 2, s.ftk) << R"()\times)" << F(9, 0, s.W0) << "=" << F(9, 2, mcr / 1.0e6f)
-       << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << widened(7, 2, s.sigma_pcII) << "+" << widened(5, 2, gamma)
+       << R"(\times)" << widened(5, 2, s.ftk) << R"()\times)" << widened(9, 0, s.W0) << "="
+       << widened(9, 2, mcr / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   float kappa = mcr / (v.XMK * 1.0e6f);
-  book << R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)" << F(7, 2, mcr / 1.0e6f) << "}{" << F(7, 2, v.XMK) << "}="
-       << F(7, 3, kappa) << R"($\\[9pt])" << endl;
+  book << R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)" << widened(7, 2, mcr / 1.0e6f) << "}{" << widened(7, 2, v.XMK)
+       << "}=" << widened(7, 3, kappa) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 7.2.3): κcr above 1 is taken as 1.0; above 1 it made the cracked
   // stiffness greater than that of the uncracked section.
   if (kappa > 1.0f) {
@@ -230,27 +244,35 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
     book << R"($\kappa_{cr}>1.0$,\ 取$\kappa_{cr}=1.0$\\[9pt])" << endl;
   }
   const float rho = (v.ARP + v.AS) / (real(v.IB) * s.h0);
-  book << R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)" << F(7, 2, v.ARP) << "+" << F(7, 1, v.AS) << "}{"
-       << I(4, v.IB) << R"(\times)" << F(7, 1, s.h0) << "}=" << F(7, 5, rho) << R"($\\[9pt])" << endl;
+  book << R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)" << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS)
+       << "}{" << I(4, v.IB) << R"(\times)" << widened(7, 1, s.h0) << "}=" << widened(7, 5, rho) << R"($\\[9pt])"
+       << endl;
   const float gamma_f = flange_term(v.IBF, v.IB, v.HF) / (real(v.IB) * s.h0);
   book << R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
-       << F(6, 1, v.HF) << "}{" << I(4, v.IB) << R"(\times)" << F(7, 1, s.h0) << "}=" << F(5, 3, gamma_f)
-       << R"($\\[9pt])" << endl;
+       << widened(6, 1, v.HF) << "}{" << I(4, v.IB) << R"(\times)" << widened(7, 1, s.h0)
+       << "}=" << widened(5, 3, gamma_f) << R"($\\[9pt])" << endl;
   const float omega = (1.0f + 0.21f / (s.alpha_ep * rho)) * (1.0f + 0.45f * gamma_f) - 0.7f;
   book << R"($\omega=(1+\frac{0.21}{\alpha_E \rho})(1+0.45\gamma_f)-0.7=)"
-       << R"((1+\frac{0.21}{)" << F(5, 2, s.alpha_ep) << R"(\times)" << F(6, 3, rho) << R"(})\times(1+0.45\times)"
-       << F(5, 3, gamma_f) << ")-0.7=" << F(5, 2, omega) << R"($\\[9pt])" << endl;
+       << R"((1+\frac{0.21}{)" << widened(5, 2, s.alpha_ep) << R"(\times)" << widened(6, 3, rho)
+       << R"(})\times(1+0.45\times)" << widened(5, 3, gamma_f) << ")-0.7=" << widened(5, 2, omega) << R"($\\[9pt])"
+       << endl;
   book << R"(短期刚度：\\[5pt])" << endl;
   const float bs = 0.85f * s.Ec * s.I0 / (kappa + (1.0f - kappa) * omega);
   book << R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)"
-       << R"(\frac{0.85\times)" << F(9, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "}{" << F(5, 3, kappa) << "+(1-"
-       << F(5, 3, kappa) << R"()\times)" << F(5, 2, omega) << "}=" << F(12, 2, bs / 1.0e12f)
-       << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+       << R"(\frac{0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0) << "}{"
+       << widened(5, 3, kappa) << "+(1-" << widened(5, 3, kappa) << R"()\times)" << widened(5, 2, omega)
+       << "}=" << widened(12, 2, bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   return bs;
 }
 
 // The long-term deflection under Mk and Mq less the camber, against l0/n of GB 50010
 // table 3.4.3 (7.2.2, 7.2.5).
+//
+// Mended: the deflection fl and the camber fpl were written in F5.2, so that a beam
+// deflecting 100 mm or more (h 350 over 11.25 m: 173.19) printed "f_l=…=*****mm"
+// beside the verdict on it, and a camber below -9.99 mm as well; every value of this
+// step and of the cracked stiffness is written in the narrowest field that holds it, a
+// value that fits in the same bytes as before.
 void deflection(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
   brief_report() << " 6)使用阶段挠度验算" << endl;
@@ -258,41 +280,42 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   if (s.crack_free) {
     book << R"(短期刚度：\\[5pt])" << endl;
     s.Bs = 0.85f * s.Ec * s.I0;
-    book << R"($B_s=0.85E_cI_0=0.85\times)" << F(9, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "="
-         << F(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+    book << R"($B_s=0.85E_cI_0=0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0) << "="
+         << widened(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   } else {
     s.Bs = cracked_stiffness(v, s);
   }
   book << R"(长期刚度,\ 取$\theta =2.0$\\[9pt])" << endl;
   s.B = v.XMK * s.Bs / (v.XMQ * (2.0f - 1.0f) + v.XMK);
-  book << R"($B=\frac{M_k}{M_q(\theta -1)+M_k}B_s=\frac{)" << F(12, 2, v.XMK) << "}{" << F(6, 2, v.XMQ)
-       << R"(\times(2-1)+)" << F(12, 2, v.XMK) << R"(}\times)" << F(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}=)"
-       << F(12, 2, s.B / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
+  book << R"($B=\frac{M_k}{M_q(\theta -1)+M_k}B_s=\frac{)" << widened(12, 2, v.XMK) << "}{" << widened(6, 2, v.XMQ)
+       << R"(\times(2-1)+)" << widened(12, 2, v.XMK) << R"(}\times)" << widened(12, 2, s.Bs / 1.0e12f)
+       << R"(\times10^{12}=)" << widened(12, 2, s.B / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   const float span = 1000.0f * v.XL;
   book << R"(荷载作用下构件长期挠度：\\[5pt])" << endl;
   s.fl = 5.0f * (v.XMK * 1.0e6f) * span * span / (48.0f * s.B);
-  book << R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)" << F(7, 2, v.XMK) << R"(\times10^6\times)" << F(6, 0, span)
-       << R"(^2}{48\times)" << F(7, 2, s.B / 1.0e12f) << R"(\times10^{12}}=)" << F(5, 2, s.fl) << R"(mm$\\[9pt])"
-       << endl;
+  book << R"($f_l=\frac{5M_kl^2_0}{48B}=\frac{5\times)" << widened(7, 2, v.XMK) << R"(\times10^6\times)"
+       << widened(6, 0, span) << R"(^2}{48\times)" << widened(7, 2, s.B / 1.0e12f) << R"(\times10^{12}}=)"
+       << widened(5, 2, s.fl) << R"(mm$\\[9pt])" << endl;
   book << R"(预应力产生的反拱值：\\[5pt])" << endl;
   s.fpl = s.Np0II_ep0II * span * span / (4.0f * s.Ec * s.I0);
-  book << R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)" << F(11, 0, s.Np0II_ep0II) << R"(\times)"
-       << F(6, 0, span) << R"(^2}{4\times)" << F(12, 0, s.Ec) << R"(\times)" << F(12, 0, s.I0) << "}="
-       << F(5, 2, s.fpl) << R"(mm$\\[9pt])" << endl;
+  book << R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)" << widened(11, 0, s.Np0II_ep0II) << R"(\times)"
+       << widened(6, 0, span) << R"(^2}{4\times)" << widened(12, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0)
+       << "}=" << widened(5, 2, s.fpl) << R"(mm$\\[9pt])" << endl;
   book << R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])" << endl;
   const float f = s.fl - s.fpl;
-  book << "$f_l-f_{pl}=" << F(7, 2, s.fl) << "-" << F(7, 2, s.fpl) << "=" << F(7, 2, f) << R"(mm$\\[9pt])" << endl;
+  book << "$f_l-f_{pl}=" << widened(7, 2, s.fl) << "-" << widened(7, 2, s.fpl) << "=" << widened(7, 2, f)
+       << R"(mm$\\[9pt])" << endl;
   // Mended (GB 50010 Table 3.4.3): the limit was l0/200 at every span; the table takes
   // l0/250 from 7 m to 9 m and l0/300 above (the simply supported beam has its span as
   // l0), and the lines name it.
   const int n = deflection_limit_ratio(v.XL);
   const float limit = span / real(n);
   if (f <= limit) {
-    book << R"($f_l\leq l_0/)" << I(3, n) << "=" << F(7, 0, span) << "/" << I(3, n) << "=" << F(7, 2, limit)
+    book << R"($f_l\leq l_0/)" << I(3, n) << "=" << widened(7, 0, span) << "/" << I(3, n) << "=" << widened(7, 2, limit)
          << R"(mm$满足变形要求\\[9pt])" << endl;
   } else {
     ++s.failures;
-    book << R"($f_l> l_0/)" << I(3, n) << "=" << F(7, 0, span) << "/" << I(3, n) << "=" << F(7, 2, limit)
+    book << R"($f_l> l_0/)" << I(3, n) << "=" << widened(7, 0, span) << "/" << I(3, n) << "=" << widened(7, 2, limit)
          << R"(mm$不满足变形要求\\[9pt])" << endl;
   }
 }

@@ -71,6 +71,19 @@ const GoldenCase kCases[] = {
     {"1506-thick-flange",
      Script().set(dlg150::kBfa, 400).set(dlg150::kHfa, 300).set(dlg150::kAreaP, "1500").set(dlg150::kAp, 150).str(),
      {" x>ξb×h0=0.332× 657.5= 218.1mm,取x= 218.1mm", "=  913.87kN·m"}},
+    // Worked by hand (python3 in float32 from formulas 6.2.10-1 and 6.2.11-1): a top
+    // flange 600 × 150 on a web 250 × 700, Ap 1000 at ap 100 without As (a = 100, h0 =
+    // 600), A's 600 at a's 40, qk 20 (M = 56 × 100 / 8 = 700). x = (1320 × 1000 − 360 ×
+    // 600) / (19.1 × 600) = 96.34 ≤ h'f and ≥ 2a's = 80, below ξb h0 (0.33 × 600): the
+    // rectangle b'f wide with its compression bars, Mu0 = 11460 × 96.34 × (600 − 48.17) +
+    // 360 × 600 × 560 = 609.22 + 120.96 = 730.18 ≥ 700 (609.22 without the bars' moment,
+    // which failed; 715.98 without A's at all).
+    {"1506-flange-compression-bars",
+     Script().set(dlg150::kB, 250).set(dlg150::kH, 700).set(dlg150::kBfa, 600).set(dlg150::kHfa, 150)
+         .set(dlg150::kAp, 100).set(dlg150::kAreaP, "1000").set(dlg150::kAreaS, "0").set(dlg150::kAreaSp, "600")
+         .set(dlg150::kAsp, 40).set(dlg150::kQk, "20").str(),
+     {"且$x\\geq 2a^’_s=2\\times  40=  80mm$", "+ 360.\\times  600.0\\times( 600.0-  40)=  730.18kN\\bullet m$",
+      " Mu≥M= 700.00kN,满足承载力要求！"}},
     // At C60 (Ec 36000, fc 27.5, α1 0.98) the capacity takes ξb of 6.2.7 with σp0 from
     // the losses: β1 = 0.78, εcu = 0.0032.
     {"1506-c60", Script().pick(dlg150::kConcrete, 7).str(), {"1025: 满足承载力、抗裂和施工阶段三项要求", "}{0.980\\times27.5", "σp0=σcon-σl+αEp×σpc,p="}},
@@ -201,6 +214,24 @@ TEST(PosttensionedCheckDialog, ReopensWithTheInputDataFile) {
     EXPECT_TRUE(has(run.transcript, item == 4 ? "1037: 钢绞线1570" : "1037: 钢绞线1860")) << run.transcript;
     EXPECT_TRUE(has(run.transcript, "1049: 0.0015")) << run.transcript;
   }
+}
+
+// κ and μ stand in fields 1049 and 1050, which other dialogs give to results: a refused
+// press leaves them as typed (the input-error text goes to the result line and the
+// report), and the corrected press calculates and saves them.
+TEST(PosttensionedCheckDialog, ARefusalLeavesKappaAndMuAsTyped) {
+  ProgramRun run = run_program(Script().menu(40298).str() + beam().str() +
+                               Script().set(dlg150::kL, "9.99").button(dlg150::kCalculate).print(dlg::kResult)
+                                   .print(dlg150::kKappa).print(dlg150::kMu).set(dlg150::kL, "10")
+                                   .button(dlg150::kCalculate).print(dlg::kResult).str());
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！\n> print 1049\n1049: 0.0015\n> print 1050\n"
+                                  "1050: 0.25\n"))
+      << run.transcript;
+  const std::size_t second = run.transcript.rfind("> set 1066 10");
+  ASSERT_NE(second, std::string::npos) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(second), "message:")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(second), "1025: 满足承载力、抗裂和施工阶段三项要求")) << run.transcript;
+  EXPECT_TRUE(has(read_lines(run.file(kFiles.input))[1], " 0.0015,   0.25,")) << run.transcript;
 }
 
 // From the menu through the calculation to the view item; a change inside a field

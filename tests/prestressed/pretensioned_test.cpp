@@ -9,6 +9,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -169,6 +170,22 @@ const Case kCases[] = {
     // 200 × 61.6 × (500 − 30.8) = 195.2.
     {"1504-c80", Script().pick(dlg149::kConcrete, 11).str(),
      {"\\frac{0.002}{0.00300}", "=0.360$", " Mu=   195.18kN·m"}},
+    // Worked by hand (python3 in float32 from the clauses, steps 1 to 7): h 350 with the
+    // tendons at ap 50, over 18 m under Mk 55 and Mq 45. A0 = 72133, y0 = 171.3, I0 =
+    // 746930880, W0 = 4360287; σl5 = (60 + 340 × 13.02 / 30) / (1 + 15 × 0.00555) =
+    // 191.6, σl = 59 + 82.3 + 191.6 = 333.0; Np0II = 696.0 × 400 = 278413, Np0II ep0II =
+    // 278413 × 121.3 = 33772396, σpcII = 11.61 ≥ 12.61 − 2.01: crack-free, Bs = 0.85 ×
+    // 30000 × I0 = 19.05e12, B = 55 / 100 × Bs = 10.48e12; fl = 5 × 55e6 × 18000² / (48 ×
+    // 10.48e12) = 177.20 and fpl = 33772396 × 18000² / (4 × 30000 × I0) = 122.08, both
+    // beyond F5.2 ("*****" before), f = 55.12 ≤ l0/300 = 60. Mu = 14.3 × 200 × 111.4 ×
+    // (300 − 55.7) = 77.83 ≥ 75 (x cut at ξb h0 = 0.371 × 300); the bottom face at
+    // release, 16.17 > 16.08, and the top face, 5.88 > 2.01 in tension, are not met.
+    {"1504-deflection-above-100mm",
+     Script().set(dlg149::kH, 350).set(dlg149::kAp, "50").set(dlg149::kL0, "18").set(dlg149::kMk, "55")
+         .set(dlg149::kMq, "45").set(dlg149::kM, "75").str(),
+     {"\\times10^{12}}=177.20mm$", "}=122.08mm$", "$f_l-f_{pl}= 177.20- 122.08=  55.12mm$",
+      "$f_l\\leq l_0/300= 18000./300=  60.00mm$满足变形要求", " Mu=    77.83kN·m",
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
     // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
     // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
     // calculation stops after step 4.
@@ -204,6 +221,24 @@ TEST_P(PretensionedTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Pretensioned, "prestressed", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, PretensionedTest, testing::ValuesIn(kCases), CaseName());
+
+// The worked beam at h 350 over 11.25 m, whose tendons (ap 300) lie above the centroid.
+// Worked by hand (python3 in float32, steps 1 to 6): y0 = 178.7, yp = 178.7 − 300 =
+// −121.3, Np0II = 278413, e = 0 + 60e6 / 278413 = 215.51, z = (0.87 − 0.12 × (50.0 /
+// 215.51)²) × 50.0 = 43.18, σsk = (60e6 − 278413 × 43.18) / (400 × 43.18) = 2778.0, fpl
+// = −33772396 × 11250² / (4 × 30000 × 746930880) = −47.69: each beyond the field of its
+// line, which printed asterisks; every value is printed whole.
+TEST(PretensionedBook, ValuesBeyondTheirFieldsArePrintedWhole) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() +
+                               Script().set(dlg149::kH, 350).set(dlg149::kL0, "11.25").button(dlg149::kCalculate).str());
+  const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  EXPECT_EQ(book.find('*'), std::string::npos) << book;
+  EXPECT_EQ(report.find('*'), std::string::npos) << report;
+  EXPECT_TRUE(has(book, "     278413.\\times-121.3-")) << book;
+  EXPECT_TRUE(has(book, "\\times2778.0}=1.0588$")) << book;
+  EXPECT_TRUE(has(book, "}=-47.69mm$")) << book;
+}
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -362,6 +397,25 @@ TEST(PretensionedDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：先张法PC梁板复核.out\n> print window\n"
                                   "window: 查看详细结果：先张法PC梁板复核.out\n|  b= 200;h= 800;"))
       << run.transcript;
+}
+
+// η and deq stand in fields 1049 and 1050, which other dialogs give to results: a
+// refused press leaves them as typed (the input-error text goes to the result line and
+// the report), and the corrected press calculates and saves them.
+TEST(PretensionedDialog, ARefusalLeavesEtaAndDeqAsTyped) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() +
+                               Script().set(dlg149::kEta, "0.25").set(dlg149::kDeq, "20").set(dlg149::kL, "4.9")
+                                   .button(dlg149::kCalculate).print(dlg::kResult).print(dlg149::kEta)
+                                   .print(dlg149::kDeq).set(dlg149::kL, "50").button(dlg149::kCalculate)
+                                   .print(dlg::kResult).str());
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！\n> print 1049\n1049: 0.25\n> print 1050\n"
+                                  "1050: 20\n"))
+      << run.transcript;
+  const std::size_t second = run.transcript.rfind("> set 1064 50");
+  ASSERT_NE(second, std::string::npos) << run.transcript;
+  EXPECT_FALSE(has(run.transcript.substr(second), "message:")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript.substr(second), "1025: 满足承载力、抗裂、变形和施工阶段四项要求")) << run.transcript;
+  EXPECT_TRUE(has(read_lines(run.file(kFiles.input))[1], " 0.25,0.08000,20.00,")) << run.transcript;
 }
 
 // A move of the focus redraws the section and leaves the results.
