@@ -380,7 +380,7 @@ FieldTable<V> make_fields104() {
   t.check(check_section);
   t.grade(kConcrete, &V::ICC, I_(5), "ICC", kConcreteChoice).at(1, 7);
   // The column bars by their position in the list: 335, 400 (also without a choice), 500.
-  t.grade(kSteel, &V::ISS, I_(5), "ISS", kBarChoice).at(1, 9).reads([](V& v) {
+  t.grade(kSteel, &V::ISS, I_(5), "ISS", kBarChoice).at(1, 9).reads_own([](V& v) {
     int position = 0;
     WDialogGetMenu(kSteel, position);
     v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;

@@ -109,7 +109,7 @@ FieldTable<SgpVars> table118(int module) {
       // again shows them (the file keeps F12.2; the fill shows A's in F8.1), so that it
       // gives the same result: 209.441 is taken as 209.44 (A's as 209.4), and a value
       // kept as 0 is refused as none.
-      .reads([](V& v) {
+      .reads_own([](V& v) {
         WDialogGetReal(kForce, v.ZL);
         v.ZL = as_kept(2, v.ZL);
       });
@@ -130,7 +130,7 @@ FieldTable<SgpVars> table118(int module) {
       .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2)
       .grade(kSpiralSteel, &V::JSS, I_(5), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
       .real(kAs, &V::AS, F_(12, 2), "AS", "(F8.1)").at(1, 7).preset(0.0, "(F8.1)")
-      .reads([](V& v) {
+      .reads_own([](V& v) {
         WDialogGetReal(kAs, v.AS);
         v.AS = as_kept(1, v.AS);
       })

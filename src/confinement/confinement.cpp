@@ -241,6 +241,7 @@ const FieldTable<CharaVars>& fields121() {
           .check([](V& v, int& ierr) {
             if (v.B != 0 && v.B < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
           })
+          .refuses(kB)
           .integer(kH, &V::H, I_(6), "H").at(1, 1).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！")
           .check([](V& v, int& ierr) {
             // Mended: sizes of 10 m and more printed asterisks in the four digits of the

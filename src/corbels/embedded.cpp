@@ -234,7 +234,7 @@ FieldTable<EmbVars> make_fields122(int module) {
       .at(1, 6)
       .preset(3)
       .fills([module](const V& v) { WDialogPutInteger(kThick, drawn_count(module, v.K)); });
-  t.check([module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); });
+  t.check([module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); }).refuses(kThick);
   if (module == 1004) {
     // 1004 takes no shear; the field shows 0 until a file is read.
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0).fills({}).reads([](V& v) { v.V = 0.0f; });

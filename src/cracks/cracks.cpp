@@ -283,7 +283,10 @@ void check_flange_125(CrackTVars& v, int& ierr) {
   }
   // Mended: one flange size without the other was only named and calculated, and with
   // bf = 0 the area (bf - b)hf could leave Ate at 0 or below.
-  if ((v.IBF == 0 && v.HF >= 0.1f) || (v.IBF > 0 && v.HF < 0.1f)) {
+  // Mended: h'f is tested as the input data file keeps it (F7.1), which the calculation
+  // takes: 0.06 without a b'f passed as 0 and was calculated as 0.1.
+  const float hf = as_kept(1, v.HF);
+  if ((v.IBF == 0 && hf >= 0.1f) || (v.IBF > 0 && hf < 0.1f)) {
     message_box("b'f与h'f应同为0或同＞0！", "错误！");
     ierr = 1;
   }

@@ -43,9 +43,13 @@ void check_flanges(EcpVars& v, int& ierr) {
   if (v.BFA > 0.01f && v.BFA <= b) refuse_114(ierr, "b'f不应小于b！");
   if (v.BF > 0.01f && v.BF <= b) refuse_114(ierr, "b'f不应小于b！");
   // Mended: a flange with one size of 0 was only named and then calculated.
-  if ((v.BFA < 0.1f && v.HFA >= 0.1f) || (v.BFA > 0.1f && v.HFA < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+  // Mended: the pairs are tested on the sizes as the input data file keeps them (F7.1),
+  // which the calculation takes: h'f 0.06 passed as 0, was calculated as 0.1, and the
+  // dialog opened again refused it.
+  const float bfa = as_kept(1, v.BFA), hfa = as_kept(1, v.HFA), bf = as_kept(1, v.BF), hf = as_kept(1, v.HF);
+  if ((bfa < 0.1f && hfa >= 0.1f) || (bfa > 0.1f && hfa < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
   if (v.HFA >= h) refuse_114(ierr, "h’f不能大于h！");
-  if ((v.BF < 0.1f && v.HF >= 0.1f) || (v.BF > 0.1f && v.HF < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
+  if ((bf < 0.1f && hf >= 0.1f) || (bf > 0.1f && hf < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
   if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
 }
 

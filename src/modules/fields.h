@@ -334,6 +334,13 @@ class FieldTable {
     rows_.back().from_control = false;
     return *this;
   }
+  // The last row's read-back where the module reads its own control in a way of its own
+  // (to fewer places than the file keeps, or a list by the position of its item): as
+  // for any field, one that gives no value is refused and not written.
+  FieldTable& reads_own(std::function<void(V&)> get) {
+    rows_.back().get = std::move(get);
+    return *this;
+  }
   // The last row's value where its record of the input data file cannot be read (a
   // value saved as asterisks): `value`, so that it costs only itself and not the whole
   // file. For the rows of the file's last record: the reading ends there.
@@ -412,6 +419,7 @@ class FieldTable {
   // earlier value, or no value where it had none.
   bool read_back(DialogContext& c, V& v) const {
     std::vector<bool> refused(rows_.size(), false);
+    std::vector<bool> zeroed(rows_.size(), false);  // typed, but kept by the file as zero
     for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
       if (r.ends) {
@@ -428,6 +436,7 @@ class FieldTable {
         continue;
       }
       r.get(v);
+      zeroed[i] = !r.name.empty() && !kept_field(r, v);
       if (as_kept_ && r.keep && !r.name.empty()) r.keep(v);
       if (r.from_control && r.id != 0 && !field_gives_value(r.id)) refused[i] = true;
       for (const Limit& l : r.limits) {
@@ -441,6 +450,12 @@ class FieldTable {
       for (size_t k = 0; k < rows_.size(); ++k) {
         if (refused[k] && rows_[k].id == rows_[i].copy_of) refused[i] = true;
       }
+    }
+    // Where the read-back refused something, a value that the file would keep as zero
+    // although it is not is not written either (the checks that refuse a value too
+    // small for the file).
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (c.ierr > 0 && zeroed[i]) refused[i] = true;
     }
     // Mended: a real typed with more decimals than its field of the input data file
     // keeps was calculated as typed, and the dialog opened again calculated another
@@ -457,20 +472,14 @@ class FieldTable {
   // row marked in `refused` (by row; empty: none) keeps the value of the file as it
   // stands, or is written as a null value (blanks, as Fortran's list-directed reading
   // takes them) where the file gives none; so is a value too wide for its field, which
-  // is named once where nothing else was refused, and, where the read-back refused
-  // something, a value that the file would keep as zero although it is not (the checks
-  // that refuse a value too small for the file).
+  // is named once where nothing else was refused.
   void write_file(const WorkingPath& path, const V& v, int& ierr, std::vector<bool> refused = {}) const {
     refused.resize(rows_.size(), false);
     V out = v;
     bool too_wide = false;
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (rows_[i].name.empty() || refused[i]) continue;
-      if (!fits_field(rows_[i], out)) {
-        refused[i] = too_wide = true;
-      } else if (ierr > 0 && !kept_field(rows_[i], out)) {
-        refused[i] = true;
-      }
+      if (!fits_field(rows_[i], out)) refused[i] = too_wide = true;
     }
     V old = v;
     std::vector<bool> given;

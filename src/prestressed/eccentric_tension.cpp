@@ -113,13 +113,13 @@ const FieldTable<P1Vars>& fields147() {
           // keeps as 0.0 is refused (calculated as 0 it came back as no steel). Without
           // a file they keep the "0.0" of the resource.
           .real(kAreaSp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 14)
-          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's")).refuses(kAreaSp)
           .real(kAreaPp, &V::APB, F_(8, 1), "APB", "(F7.1)").at(1, 12)
-          .check(unkept_refused<V>(kAreaPp, 1, "A'p"))
+          .check(unkept_refused<V>(kAreaPp, 1, "A'p")).refuses(kAreaPp)
           .real(kAreaP, &V::AP, F_(8, 1), "AP", "(F7.1)").at(1, 11)
-          .check(unkept_refused<V>(kAreaP, 1, "Ap"))
+          .check(unkept_refused<V>(kAreaP, 1, "Ap")).refuses(kAreaP)
           .real(kAreaS, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 13)
-          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .check(unkept_refused<V>(kAreaS, 1, "As")).refuses(kAreaS)
           .integer(kAs, &V::IA, I_(6), "IA").at(1, 5).preset(40)
           .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 6).preset(40)
           .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 7).preset(80)

@@ -134,13 +134,13 @@ const FieldTable<Pc5Vars>& fields152() {
           // the dialog shows it again (two places): a ψ of 0.705, kept as 0.705 and
           // shown as 0.70 or 0.71, was calculated otherwise after reopening; a load that
           // is not 0 but that the file keeps as 0.00 is refused.
-          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7).reads(read_as_shown(kPsi, &V::PSI, 2))
+          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7).reads_own(read_as_shown(kPsi, &V::PSI, 2))
           .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 2).preset(5.0)
           .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 3).preset(5.0)
           .real(kGk, &V::GK, F_(10, 2), "GK", "(F8.2)").at(2, 4)
-          .check(unkept_refused<V>(kGk, 2, "gk"))
+          .check(unkept_refused<V>(kGk, 2, "gk")).refuses(kGk)
           .real(kQk, &V::QK, F_(10, 2), "QK", "(F8.2)").at(2, 5).preset(20.5)
-          .check(unkept_refused<V>(kQk, 2, "qk"))
+          .check(unkept_refused<V>(kQk, 2, "qk")).refuses(kQk)
           .check([](V& v, int& ierr) {
             if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
             // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as

@@ -172,7 +172,7 @@ void common_rows(Table& t, const std::vector<std::string>& r) {
       // (calculated as 0 it came back as no steel).
       .real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F4.2)").at(1, slot(r, "PSI"))
       .real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, slot(r, "AS"))
-      .check(unkept_refused<V>(kAs, 1, "As"))
+      .check(unkept_refused<V>(kAs, 1, "As")).refuses(kAs)
       .real(kAp, &V::AP, F_(8, 2), "AP", "(F7.2)").at(1, slot(r, "AP"))
       .integer(kB, &V::IB, I_(6), "IB").at(1, slot(r, "IB")).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
@@ -274,13 +274,13 @@ const Table& fields1502() {
         // calculated otherwise after reopening; one that is not 0 but kept as 0 is
         // refused as too small, as before.
         .real(kN, &V::ZL, F_(8, 1), "ZL", "(F7.1)").at(1, slot(r, "ZL"))
-        .check(unkept_refused<V>(kN, 1, "N"))
+        .check(unkept_refused<V>(kN, 1, "N")).refuses(kN)
         .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "(F7.1)").at(1, slot(r, "ZLK"))
-        .check(unkept_refused<V>(kNk, 1, "Nk"))
+        .check(unkept_refused<V>(kNk, 1, "Nk")).refuses(kNk)
         .real(kKappa, &V::CK, F_(8, 4), "CK", "(F7.4)").at(1, slot(r, "CK"))
-        .check(unkept_refused<V>(kKappa, 4, "κ"))
+        .check(unkept_refused<V>(kKappa, 4, "κ")).refuses(kKappa)
         .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(1, slot(r, "CMU"))
-        .check(unkept_refused<V>(kMu, 2, "μ"))
+        .check(unkept_refused<V>(kMu, 2, "μ")).refuses(kMu)
         .grade(kKind, &V::KD, I_(6), "KD", Choice<int>{STCOMKD, GTCOMKD, kDuctList}).at(1, slot(r, "KD")).preset(1)
         .integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
         .check([](V& v, int& ierr) {

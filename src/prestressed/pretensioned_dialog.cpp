@@ -186,7 +186,7 @@ const FieldTable<Pc3Vars>& fields149() {
   static const FieldTable<V> t =
       FieldTable<V>("zoq-1504.TXT")
           .real(kAp, &V::AD, F_(6, 1), "AD", "").at(1, 6).preset(20.5)
-          .check(unkept_refused<V>(kAp, 1, "ap"))
+          .check(unkept_refused<V>(kAp, 1, "ap")).refuses(kAp)
           .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 7).preset(80)
           .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
           .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
@@ -243,10 +243,10 @@ const FieldTable<Pc3Vars>& fields149() {
           .integer(kCs, &V::IC, I_(6), "IC").at(1, 8)
           .at_least(15, "保护层厚度cs 应在 15～99 mm 之间！").at_most(99, "保护层厚度cs 应在 15～99 mm 之间！")
           .real(kHfa, &V::HFA, F_(6, 1), "HFA", "(F6.1)").at(2, 9)
-          .check(unkept_refused<V>(kHfa, 1, "h'f"))
+          .check(unkept_refused<V>(kHfa, 1, "h'f")).refuses(kHfa)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.HFA, "h'f", 6, 1); })
-          .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8).reads(read_as_shown(kHf, &V::HF, 1))
-          .check(unkept_refused<V>(kHf, 1, "hf"))
+          .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8).reads_own(read_as_shown(kHf, &V::HF, 1))
+          .check(unkept_refused<V>(kHf, 1, "hf")).refuses(kHf)
           .check([](V& v, int& ierr) {
             nonnegative(ierr, v.HF, "hf", 7, 3);
             flange_pairs(ierr, v);
@@ -256,47 +256,47 @@ const FieldTable<Pc3Vars>& fields149() {
           // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments
           // are 0) divided by 0 further on; Mq and ζ may be 0 but not negative.
           .real(kAreaPp, &V::APB, F_(12, 2), "APB", "(F11.2)").at(2, 1)
-          .check(unkept_refused<V>(kAreaPp, 2, "A'p"))
+          .check(unkept_refused<V>(kAreaPp, 2, "A'p")).refuses(kAreaPp)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f); })
           .real(kAreaP, &V::ARP, F_(12, 2), "ARP", "(F11.2)").at(2, 0)
-          .check(unkept_refused<V>(kAreaP, 2, "Ap"))
+          .check(unkept_refused<V>(kAreaP, 2, "Ap")).refuses(kAreaP)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f); })
           .real(kM, &V::XM, F_(12, 3), "XM", "(F11.3)").at(2, 14)
           .check([](V& v, int& ierr) { positive(ierr, v.XM, "M", 12, 3, 10000.0f); })
           .real(kMk, &V::XMK, F_(12, 3), "XMK", "(F11.3)").at(2, 15)
           .check([](V& v, int& ierr) { positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f); })
           .real(kMq, &V::XMQ, F_(12, 3), "XMQ", "(F11.3)").at(2, 16)
-          .check(unkept_refused<V>(kMq, 3, "Mq"))
+          .check(unkept_refused<V>(kMq, 3, "Mq")).refuses(kMq)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
           .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
-          .reads(read_as_shown(kPsi, &V::PSI, 2))
+          .reads_own(read_as_shown(kPsi, &V::PSI, 2))
           .check([](V& v, int& ierr) {
             positive(ierr, v.PSI, "ψ", 12, 3);
             if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
           })
           .real(kZeta, &V::DELT, F_(7, 5), "DELT", "(F7.5)").at(2, 5).preset(0.08)
-          .check(unkept_refused<V>(kZeta, 5, "ζ"))
+          .check(unkept_refused<V>(kZeta, 5, "ζ")).refuses(kZeta)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.DELT, "ζ", 7, 5); })
           .real(kL, &V::XLENG, F_(12, 3), "XLENG", "(F7.2)").at(2, 13).preset(50.0)
-          .reads(read_as_shown(kL, &V::XLENG, 2))
+          .reads_own(read_as_shown(kL, &V::XLENG, 2))
           .check([](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 7, 2); })
           .real(kL0, &V::XL, F_(12, 3), "XL", "(F7.2)").at(2, 12).preset(5.0)
-          .reads(read_as_shown(kL0, &V::XL, 2))
+          .reads_own(read_as_shown(kL0, &V::XL, 2))
           .check([](V& v, int& ierr) {
             positive(ierr, v.XL, "l0", 7, 2);
             if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
           })
           .real(kBeta, &V::SCC, F_(6, 2), "SCC", "(F4.2)").at(2, 10)
           .at_least(0.3, "β 应在 0.3～1.0 之间！").at_most(1.0, "β 应在 0.3～1.0 之间！")
-          .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2).reads(read_as_shown(kAreaS, &V::AS, 1))
-          .check(unkept_refused<V>(kAreaS, 1, "As"))
+          .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2).reads_own(read_as_shown(kAreaS, &V::AS, 1))
+          .check(unkept_refused<V>(kAreaS, 1, "As")).refuses(kAreaS)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f); })
-          .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3).reads(read_as_shown(kAreaSp, &V::ASB, 1))
-          .check(unkept_refused<V>(kAreaSp, 1, "A's"))
+          .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3).reads_own(read_as_shown(kAreaSp, &V::ASB, 1))
+          .check(unkept_refused<V>(kAreaSp, 1, "A's")).refuses(kAreaSp)
           .check([](V& v, int& ierr) { nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f); })
           .real(kEta, &V::CS, F_(5, 2), "CS", "(F4.2)").at(2, 4).preset(0.0)
           .at_least(0.0, "η 应在 0～1 之间！").at_most(1.0, "η 应在 0～1 之间！")
-          .check(unkept_refused<V>(kEta, 2, "η"))
+          .check(unkept_refused<V>(kEta, 2, "η")).refuses(kEta)
           .real(kDeq, &V::DEQ, F_(5, 2), "DEQ", "(F6.2)").at(2, 6).preset(16.0)
           .check([](V& v, int& ierr) {
             positive(ierr, v.DEQ, "deq", 5, 2);

@@ -160,7 +160,7 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Confinement, kInputCases, check_read_back);
 
-TEST(ConfinementDialog, DefaultsAndRefusedValuesThatComeBack) {
+TEST(ConfinementDialog, DefaultsAndRefusedValuesThatAreNotSaved) {
   const ProgramRun run = run_in_process(
       "menu 40114\nprint 1025\nprint 1089\nprint 1119\nprint 1042\nprint 1035\nprint 1086\nprint 1057\nprint 1059\n"
       "print 1036\nprint 1037\nprint draw 1003\n" +
@@ -172,10 +172,11 @@ TEST(ConfinementDialog, DefaultsAndRefusedValuesThatComeBack) {
                    "> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print draw 1003\ndraw 1003: 0 items\n"),
             std::string::npos)
       << t;
-  EXPECT_NE(t.find("> print 1089\n1089: 30\n> print 1119\n1119: 30\n"), std::string::npos) << t;
+  // The refused b and h are not saved: with no earlier file they come back empty.
+  EXPECT_NE(t.find("> print 1089\n1089: \n> print 1119\n1119: \n"), std::string::npos) << t;
   const std::vector<std::string> lines = read_lines(run.file(kFiles.input));
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "    30,    30,    25,   300,    10,     6,   100,     2,     2");
+  EXPECT_EQ(lines[0], "      ,      ,    25,   300,    10,     6,   100,     2,     2");
   EXPECT_EQ(lines[1], " 这是ZOQchara屏幕交互输入形成的输入数据文件");
 }
 

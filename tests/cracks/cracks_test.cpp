@@ -382,14 +382,15 @@ TEST(CracksDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 // The extremes that every field of 803 accepts at once (a 50 mm beam with h0 = 1 mm, As
-// 0.05 mm², deq 9999.99 mm under Mq 99999999 kN·m) give a width of 16 digits before the
-// point: written in full, never as asterisks.
+// 0.1 mm², the least its field of the input data file keeps, deq 9999.99 mm under Mq
+// 99999999 kN·m) give a width of 15 digits before the point: written in full, never as
+// asterisks.
 TEST(CracksBooks, ExtremesOfEveryFieldAtOnce) {
-  ProgramRun run = run_program(Script().menu(40067).str() + rectangle(50, 50, 49, 1, "0.05", "9999.99", "99999999") +
+  ProgramRun run = run_program(Script().menu(40067).str() + rectangle(50, 50, 49, 1, "0.1", "9999.99", "99999999") +
                                kC30 + Script().button(dlg113::kCalculate).print(dlg::kResult).str());
   const std::string report = read_bytes(run.file(files_of(40067).report));
   const std::string book = read_bytes(run.file(files_of(40067).book));
-  EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=1747954381619200.0000mm")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=873977190809600.0000mm")) << run.transcript;
   EXPECT_FALSE(has(report, "**")) << from_gbk(report);
   EXPECT_FALSE(has(book, "**")) << from_gbk(book);
 }

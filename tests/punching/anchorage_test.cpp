@@ -99,10 +99,11 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 
-// FL exactly at a limit passes it; the next float above fails. The single-precision
-// values: [F] of the 711 example 852.899231 kN; Fu of the C80 case 1495.83337 kN (below
-// its [F] 1712.7).
-TEST(AnchorageVerdict, TheLoadAtEachLimitPasses) {
+// FL at a limit passes it, the next value above fails, at the two decimals in which the
+// input data file keeps FL and the calculation takes it. The single-precision limits:
+// [F] of the 711 example 852.899231 kN; Fu of the C80 case 1495.83337 kN (below its [F]
+// 1712.7).
+TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   struct Limit {
     const char* name;
     const char* fields;
@@ -112,10 +113,10 @@ TEST(AnchorageVerdict, TheLoadAtEachLimitPasses) {
   const std::string example = "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\n";
   const std::string c80 = "pick 1035 13\nset 1086 250\n";
   const Limit limits[] = {
-      {"at [F]", "set 1007 852.899231\n", "1025: [F]=853.;Fu=918.kN", "$F_l\\leq 0.9("},
-      {"above [F]", "set 1007 852.899292\n", "1025: Fl>[F]不满足截面限制条件要求", nullptr},
-      {"at Fu", "set 1007 1495.83337\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l\\leq 0.9("},
-      {"above Fu", "set 1007 1495.8335\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l>0.9("},
+      {"just below [F]", "set 1007 852.89\n", "1025: [F]=853.;Fu=918.kN", "$F_l\\leq 0.9("},
+      {"above [F]", "set 1007 852.90\n", "1025: Fl>[F]不满足截面限制条件要求", nullptr},
+      {"just below Fu", "set 1007 1495.83\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l\\leq 0.9("},
+      {"above Fu", "set 1007 1495.84\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l>0.9("},
   };
   for (const Limit& l : limits) {
     SCOPED_TRACE(l.name);

@@ -228,15 +228,18 @@ TEST(WallDialog, FillsFromTheFileAndReadsUnknownValuesAsTheListDefaults) {
   EXPECT_TRUE(matches_golden(run.file(kFiles.input), golden_folder("walls", "901-round-trip") / "input.TXT"));
 }
 
-TEST(WallDialog, SpacingOf1000IsSavedAndRestored) {
+// The list's 1000 mm is refused by 9.4.4 and not saved: with no earlier file the spacing
+// is a null value, and the dialog opened again shows no item.
+TEST(WallDialog, SpacingOf1000IsRefusedAndNotSaved) {
   ProgramRun run = run_program(typed(Script()
                                    .pick(dlg115::kSpacing, 6)
                                    .button(dlg115::kCalculate)
                                    .raw("button 2")
                                    .menu(40080)
                                    .print(dlg115::kSpacing)));
-  EXPECT_NE(read_bytes(run.file(kFiles.input)).find(",  100, 1000, 1\r\n"), std::string::npos);
-  EXPECT_NE(run.transcript.find("1039: 1000"), std::string::npos) << run.transcript;
+  EXPECT_NE(read_bytes(run.file(kFiles.input)).find(",  100,     , 1\r\n"), std::string::npos)
+      << read_bytes(run.file(kFiles.input));
+  EXPECT_NE(run.transcript.find("> print 1039\n1039: \n"), std::string::npos) << run.transcript;
 }
 
 // ------------------------------------------------------------------ the calculation
