@@ -186,7 +186,9 @@ void BPUTFIG4(int /*figure*/, int b, int h, int /*bu*/, int /*hu*/, int one_top,
   WGrTextString(90.0, 980.0, "lc");
   WGrTextOrientation(0, 90.0, 0, 0);
   WGrTextOrientation(0, 0.0, 0, 0);
-  WGrTextString(490.0, 750.0, "Hc");
+  // Hc under the section, its letters some 60 units high over their base line at 750,
+  // or lower, clear of the section's lower edge, which they reach when it is square.
+  WGrTextString(490.0, std::min(750.0, 1000.0 - a - 70.0), "Hc");
   WGrTextString(780.0, 970.0, "Bc");
   IGrFillPattern(3, 2, 2);
   IGrFillPattern(1, 2, 1);
