@@ -15,12 +15,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <algorithm>
@@ -97,6 +99,23 @@ Room caption_room(QWidget* w) {
     if (b->text().trimmed().isEmpty()) return {};
     return {QSize(fm.horizontalAdvance(b->text()) + 8, fm.tightBoundingRect(b->text()).height()), b->size(), QRect()};
   }
+  if (auto* e = qobject_cast<QLineEdit*>(w); e != nullptr && e->isReadOnly()) {
+    // A result line shows its text whole, from its first character to its last that
+    // is not a blank, between the frame and the margins of the line.
+    QString t = e->text();
+    while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+    if (t.trimmed().isEmpty()) return {};
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    // The line edit keeps two pixels either side of its text.
+    contents.adjust(2, 0, -2, 0);
+    return {QSize(fm.horizontalAdvance(t), fm.tightBoundingRect(t).height()), contents.size(), QRect()};
+  }
   if (auto* c = qobject_cast<QComboBox*>(w)) {
     // A list shows each of its items whole, beside its arrow.
     int widest = 0;
@@ -120,8 +139,12 @@ Room caption_room(QWidget* w) {
   return {};
 }
 
-// The faults of a dialog as shown: captions that do not fit their box, and captions or
-// frame titles that another control covers. Only what is on screen counts.
+// The height of the builder's subscript cells, in dialog units.
+constexpr int kSubscriptHeight = 8;
+
+// The faults of a dialog as shown: captions that do not fit their box (result lines
+// included) or are lower than a line, and captions or frame titles that another
+// control covers. Only what is on screen counts.
 std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r, QtFrontend& fe) {
   std::vector<std::string> faults;
   std::vector<std::pair<const Control*, QWidget*>> shown;
@@ -142,6 +165,14 @@ std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r,
       os << name(*c, w) << ": needs " << room.need.width() << " x " << room.need.height() << " px, has "
          << room.have.width() << " x " << room.have.height();
       faults.push_back(os.str());
+    }
+    // A label is a line of its font high, from its ascent to its descent, so that its
+    // letters keep clear of the controls above and below it; a subscript (a cell 8
+    // units high) is set low and small on purpose.
+    if (qobject_cast<QLabel*>(w) != nullptr && c->h > kSubscriptHeight &&
+        room.have.height() < QFontMetrics(w->font()).height()) {
+      faults.push_back(name(*c, w) + ": " + std::to_string(room.have.height()) + " px high, lower than a line of " +
+                       std::to_string(QFontMetrics(w->font()).height()));
     }
     if (room.ink.isEmpty()) continue;
     // The caption's text against what every other control shows: the text of a label,
@@ -186,6 +217,33 @@ std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r,
           break;
         }
       }
+    }
+  }
+  // A field that stands in a frame keeps two pixels between its edge and the frame's
+  // lines, so that the one is not taken for the other.
+  auto is_field = [](const Control& c) {
+    switch (c.kind) {
+      case ControlKind::Integer:
+      case ControlKind::Real:
+      case ControlKind::Text:
+      case ControlKind::Spin:
+      case ControlKind::Menu:
+      case ControlKind::Result: return true;
+      default: return false;
+    }
+  };
+  for (auto [c, w] : shown) {
+    auto* g = qobject_cast<QGroupBox*>(w);
+    if (g == nullptr) continue;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect f = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g).translated(g->pos());
+    const QRect inside = f.adjusted(3, 3, -3, -3);
+    for (auto [c2, w2] : shown) {
+      if (!is_field(*c2) || !f.contains(w2->geometry().topLeft())) continue;
+      if (!inside.contains(w2->geometry())) faults.push_back(name(*c2, w2) + ": on a line of " + name(*c, w));
     }
   }
   return faults;
