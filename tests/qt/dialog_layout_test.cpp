@@ -589,7 +589,7 @@ std::vector<PlayedCase> golden_cases() {
       script += line.substr(2) + "\n";
     }
     if (row == nullptr || row->item.dialog == 0 || !calculated) continue;
-    cases.push_back({row->code, row->item.dialog, t.parent_path().filename().string(), script, boxed});
+    cases.push_back({row->code, row->item.dialog, t.parent_path().filename().string(), script, boxed, {}});
   }
   return cases;
 }
@@ -617,11 +617,14 @@ std::vector<PlayedCase> played_cases() {
 // digits.
 const std::set<int> kMeasuredPictures = {212, 225, 226, 401, 503, 707, 805, 905, 906, 1201};
 
-// Every golden case of those modules, each photographed under its own name.
+// Every further golden case of those modules (the first is played with the others),
+// each photographed under its own name.
 std::vector<PlayedCase> measured_cases() {
+  std::set<std::string> played;
+  for (const PlayedCase& c : played_cases()) played.insert(c.name);
   std::vector<PlayedCase> cases;
   for (PlayedCase& c : golden_cases()) {
-    if (kMeasuredPictures.count(c.module) == 0) continue;
+    if (kMeasuredPictures.count(c.module) == 0 || played.count(c.name) != 0) continue;
     c.picture = "dialog-" + std::to_string(c.dialog) + "-" + c.name + ".png";
     cases.push_back(c);
   }
