@@ -325,18 +325,11 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list) {
         break;
       case DrawKind::Arrow:
         if (v.size() >= 4) {
-          const QPointF a = at(v[0], v[1]), b = at(v[2], v[3]);
-          pic.strokes.push_back({a, b, half, what});
-          // The head, as the frontend paints it: a triangle at the end point.
-          QRectF square = to.mapRect(QRectF(0, 0, 1000, 1000));
-          const double head = std::clamp(0.03 * std::min(square.width(), square.height()), 5.0, 14.0);
-          const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
-          if (len > 1e-9) {
-            const double ux = (b.x() - a.x()) / len, uy = (b.y() - a.y()) / len;
-            const QPointF base(b.x() - ux * head, b.y() - uy * head);
+          pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what});
+          const QPolygonF head = arrow_head(area, op, true);
+          if (!head.isEmpty()) {
             QPainterPath tri;
-            tri.addPolygon(QPolygonF{b, QPointF(base.x() - uy * head * 0.35, base.y() + ux * head * 0.35),
-                                     QPointF(base.x() + uy * head * 0.35, base.y() - ux * head * 0.35)});
+            tri.addPolygon(head);
             tri.closeSubpath();
             pic.solids.push_back({tri, what});
           }

@@ -125,22 +125,28 @@ QBrush brush_of(const GraphicsState& g) {
   }
 }
 
-void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
+// The head of an arrow at its end point, a triangle scaled with the target; empty for
+// an arrow of no length.
+QPolygonF head_of_arrow(const Mapper& m, const DrawOp& op) {
   const QRectF& area = m.area();
   QPointF a = m.at(op.v[0], op.v[1]);
   QPointF b = m.at(op.v[2], op.v[3]);
-  p.drawLine(a, b);
   double dx = b.x() - a.x();
   double dy = b.y() - a.y();
   double len = std::hypot(dx, dy);
-  if (len < 1e-9) return;
-  // The head at the end point, a filled triangle scaled with the target.
+  if (len < 1e-9) return {};
   double head = std::clamp(0.03 * std::min(area.width(), area.height()), 5.0, 14.0);
   double ux = dx / len, uy = dy / len;
   double half = head * 0.35;
   QPointF base(b.x() - ux * head, b.y() - uy * head);
-  QPolygonF tri{b, QPointF(base.x() - uy * half, base.y() + ux * half),
-                QPointF(base.x() + uy * half, base.y() - ux * half)};
+  return QPolygonF{b, QPointF(base.x() - uy * half, base.y() + ux * half),
+                   QPointF(base.x() + uy * half, base.y() - ux * half)};
+}
+
+void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
+  p.drawLine(m.at(op.v[0], op.v[1]), m.at(op.v[2], op.v[3]));
+  const QPolygonF tri = head_of_arrow(m, op);
+  if (tri.isEmpty()) return;
   p.save();
   p.setBrush(p.pen().color());
   QPen solid = p.pen();
@@ -331,6 +337,12 @@ QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale) {
   const TextLayout t = lay_out_text(m, op);
   if (t.path.isEmpty()) return {};
   return t.place.mapRect(t.path.boundingRect());
+}
+
+QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 4) return {};
+  return head_of_arrow(m, op);
 }
 
 double pen_width(const GraphicsState& g) { return pen_of(g).widthF(); }

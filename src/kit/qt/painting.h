@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSyntaxHighlighter>
 #include <QTransform>
@@ -44,10 +45,11 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
 
 // Where paint_display_list puts things, for the tests that measure a picture: the map
 // from a primitive's user units to the pixels of `area`, the box of a text's letters
-// (its ink, turned as the text is; empty where the text is not painted) and the width
-// of the pen that draws a line.
+// (its ink, turned as the text is; empty where the text is not painted), the head of an
+// arrow (empty for an arrow of no length) and the width of the pen that draws a line.
 QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale);
 QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale);
+QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale);
 double pen_width(const GraphicsState& g);
 
 }  // namespace zoq
