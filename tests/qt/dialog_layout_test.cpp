@@ -604,20 +604,27 @@ std::vector<PlayedCase> played_cases() {
 }
 
 // The modules whose previews keep every text clear of the drawing's lines and bars,
-// of the other texts and of the picture's edge, and whose dialogs are looked at after
-// each of their golden cases. The previews of the other modules still write some of
-// their sizes on a line of the drawing, where a white plate breaks the line under the
-// digits.
+// of the other texts and of the picture's edge. The previews of the other modules
+// still write some of their sizes on a line of the drawing, where a white plate breaks
+// the line under the digits.
 const std::set<int> kMeasuredPictures = {212, 225, 226, 401, 503, 707, 805, 905, 906, 1201};
 
-// Every further golden case of those modules (the first is played with the others),
-// each photographed under its own name.
+// The further golden cases of those modules whose pictures differ from that of the
+// case played above in where a line, a bar or a text stands (another section, a flange,
+// another angle of the diagonal bars, another mesh); a case that only changes values
+// draws the same picture and is left to the played one.
+const std::set<std::string> kFurtherPictures = {
+    "212-absent-240", "212-absent-450-1100", "212-accidental-eccentricity", "212-grade-500", "212-h-below-b",
+    "212-lightest-arrangement", "fit-400-mesh25", "401-base-moment", "503-seismic-outside-the-ends",
+    "503-whole-height-dense", "707-small-core", "707-unequal-mesh", "805-e0-at-055", "805-i-section",
+    "805-wide-compression-flange", "905-eta-raised", "905-too-slender", "906-grade-one-negative-moments",
+    "906-grade-three", "1201-t-section", "1201-t-section-resolved-in-the-flange"};
+
+// Those further cases, each photographed under its own name.
 std::vector<PlayedCase> measured_cases() {
-  std::set<std::string> played;
-  for (const PlayedCase& c : played_cases()) played.insert(c.name);
   std::vector<PlayedCase> cases;
   for (PlayedCase& c : golden_cases()) {
-    if (kMeasuredPictures.count(c.module) == 0 || played.count(c.name) != 0) continue;
+    if (kFurtherPictures.count(c.name) == 0) continue;
     c.picture = "dialog-" + std::to_string(c.dialog) + "-" + c.name + ".png";
     cases.push_back(c);
   }
@@ -733,13 +740,30 @@ TEST(PlayedModules, EveryModuleWithADialogHasACase) {
   EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
 }
 
+// Every further case measured is a golden case of a measured module, played apart from
+// the one played for its module: a case renamed or gone is not silently left out.
+TEST(PlayedModules, EveryFurtherPictureIsAGoldenCaseOfAMeasuredModule) {
+  std::set<std::string> played;
+  for (const PlayedCase& c : played_cases()) played.insert(c.name);
+  std::set<std::string> found;
+  for (const PlayedCase& c : measured_cases()) {
+    EXPECT_EQ(kMeasuredPictures.count(c.module), 1u) << c.name;
+    EXPECT_EQ(played.count(c.name), 0u) << c.name;
+    found.insert(c.name);
+  }
+  std::vector<std::string> missing;
+  for (const std::string& n : kFurtherPictures) {
+    if (found.count(n) == 0) missing.push_back(n);
+  }
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+}
+
 INSTANTIATE_TEST_SUITE_P(GoldenCases, PlayedModule, testing::ValuesIn(played_cases()),
                          [](const testing::TestParamInfo<PlayedCase>& info) {
                            return "module_" + std::to_string(info.param.module);
                          });
 
-// The dialogs whose pictures are measured, after every golden case of their module
-// besides the first.
+// The measured pictures after the further cases of their modules.
 INSTANTIATE_TEST_SUITE_P(MeasuredPictures, PlayedModule, testing::ValuesIn(measured_cases()),
                          [](const testing::TestParamInfo<PlayedCase>& info) {
                            std::string name = info.param.name;
