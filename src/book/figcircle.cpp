@@ -115,7 +115,7 @@ void BPUTFIG(int type, int count, int b, int h) {
   if (f.b >= 1.0f) {
     IGrRectangle(f.xl, f.yb, f.xr, f.yt);
     if (count != 0) {
-      draw_section_numbers(b, h);
+      draw_section_numbers(b, h, f);
       IGrFillPattern(3, 2, 2);
       IGrColourN(32);
       const float x1 = f.xl + f.c, x2 = f.xr - f.c;

@@ -1,6 +1,7 @@
 #include "book/figframe.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "kit/kit.h"
 
@@ -52,12 +53,36 @@ float across_x(const SectionFrame& f, BarSpot p) {
   return 500.0f;
 }
 
-void draw_section_numbers(int b, int h) {
+float number_half_length(int value) {
+  int digits = value < 0 ? 2 : 1;
+  for (long long v = std::llabs(static_cast<long long>(value)); v >= 10; v /= 10) ++digits;
+  return 28.0f * static_cast<float>(std::min(digits, 5)) + 5.0f;
+}
+
+void draw_section_numbers(int b, int h, const SectionFrame& f) {
+  // Inside, a number keeps clear of the bars along the face (12 units round their
+  // centres), and needs a section wide enough to hold its digits between the bars of
+  // the two faces across it; a narrower section keeps it where the field puts it, as
+  // there is no better place.
+  const float inset = f.c + 12.0f + kNumberClear;
   IGrColourN(32);
   WGrTextOrientation(1, 0.0, 0, 1);
-  WGrTextInteger(500.0, 70.0, b, 5);
+  // The width under the section, at 70 or lower, below its bottom edge; a section
+  // that comes down so far that the width would leave the field has it inside, over
+  // its bottom bars, the digits on the hatching rather than across the edge.
+  float width_at = std::min(70.0f, f.yb - kNumberAbove - kNumberClear);
+  if (width_at < kNumberBelow) {
+    width_at = f.b - 2.0f * inset >= 2.0f * number_half_length(b) ? f.yb + inset + kNumberBelow : 70.0f;
+  }
+  WGrTextInteger(500.0, width_at, b, 5);
+  // The depth upright right of the section, at 920 or further right, clear of its
+  // right edge; or inside, left of its right bars.
   WGrTextOrientation(1, 90.0, 0, 1);
-  WGrTextInteger(920.0, 500.0, h, 5);
+  float depth_at = std::max(920.0f, f.xr + kNumberAbove + kNumberClear);
+  if (depth_at > 1000.0f - kNumberBelow) {
+    depth_at = f.h - 2.0f * inset >= 2.0f * number_half_length(h) ? f.xr - inset - kNumberBelow : 920.0f;
+  }
+  WGrTextInteger(depth_at, 500.0, h, 5);
   WGrTextOrientation(1, 0.0, 0, 1);
 }
 

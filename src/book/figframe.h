@@ -51,8 +51,24 @@ constexpr bool stands(Stance st, int b, int h) {
 float side_y(const SectionFrame& f, BarSpot p);
 float across_x(const SectionFrame& f, BarSpot p);
 
-// The width B below the section and the depth H upright at its right, in dark red.
-void draw_section_numbers(int b, int h);
+// The room that a number of the previews' font (characters 0.11 of the field high)
+// takes about its point, in user units, in the smallest picture fields (where the
+// frontend raises the text to a readable size): its digits reach 45 below the point and
+// 35 above it, and 28 a digit, plus 5, either side of it. Turned upright, what lies
+// below the point lies right of it. A number keeps 15 more from a line of the drawing
+// (half the pen of a line 2 pixels wide and as much again, in those fields).
+inline constexpr float kNumberBelow = 45.0f;
+inline constexpr float kNumberAbove = 35.0f;
+inline constexpr float kNumberClear = 15.0f;
+// Half the length of a number written in five characters (a value too wide for them
+// shows five asterisks).
+float number_half_length(int value);
+
+// The width B below the section and the depth H upright at its right, in dark red:
+// at (500, 70) and (920, 500), each moved out from an edge of the section that it
+// would stand on, or into the section, over its bars, where the field leaves no room
+// outside (a section drawn across the whole field).
+void draw_section_numbers(int b, int h, const SectionFrame& f);
 
 // A bar: a dot of radius 12 units whatever the scale.
 void draw_bar(float x, float y);

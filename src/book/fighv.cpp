@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "book/figframe.h"
 #include "kit/kit.h"
 
 namespace zoq {
@@ -84,11 +85,16 @@ void FIGHV(int /*type*/, int nh, int nv, int b, int h) {
     IGrRectangle(x0, y0, x1, y1);
     const long long n = 2LL * nh + 2LL * nv - 4;
     if (n != 0) {
-      IGrColourN(32);
-      WGrTextInteger(500.0, 70.0, b, 5);
-      WGrTextOrientation(1, 90.0, 0, 1);
-      WGrTextInteger(920.0, 500.0, h, 5);
-      WGrTextOrientation(1, 0.0, 0, 1);
+      SectionFrame edges;
+      edges.s = s;
+      edges.b = w;
+      edges.h = d;
+      edges.c = c;
+      edges.xl = x0;
+      edges.xr = x1;
+      edges.yb = y0;
+      edges.yt = y1;
+      draw_section_numbers(b, h, edges);
 
       IGrFillPattern(3, 2, 2);
       IGrColourN(32);

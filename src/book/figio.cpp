@@ -75,7 +75,17 @@ void FIGIO(const SectionOutline& section) {
     WGrTextInteger(500.0, yb - 80.0f, b, 5);
   }
   WGrTextOrientation(1, 90.0, 0, 1);
-  WGrTextInteger(900.0, yb + (hs - 2.0f * c) / 2.0f, h, 5);
+  // The depth at 900 would stand on the end of a flange that reaches past 850: it
+  // stands right of the widest part of the section, as far as the field allows; a
+  // flange wider still leaves it beside the web, under or over that flange.
+  const float widest = 500.0f + std::max({bs, wt, wb}) / 2.0f;
+  const float depth_x = std::clamp(widest + kNumberAbove + kNumberClear, 900.0f, 1000.0f - kNumberBelow);
+  const float reach = depth_x - kNumberAbove - kNumberClear;
+  const float half = number_half_length(h) + kNumberClear;
+  float depth_y = yb + (hs - 2.0f * c) / 2.0f;
+  if (tt > 0.0f && 500.0f + wt / 2.0f > reach) depth_y = std::min(depth_y, yt - tt - half);
+  if (tb > 0.0f && 500.0f + wb / 2.0f > reach) depth_y = std::max(depth_y, yb + tb + half);
+  WGrTextInteger(depth_x, depth_y, h, 5);
   if (h2 > 1.0f) {
     // The added height, rounded to the nearest mm; kept within the integer range (the
     // five-character field shows asterisks all the same) before it is made an integer.

@@ -1,5 +1,6 @@
 #include "book/figsection.h"
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -118,7 +119,7 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
       IGrRectangle(f.xl + t, f.yb + t, f.xr - t, f.yt - t);
     }
     if (count != 0) {
-      draw_section_numbers(b, h);
+      draw_section_numbers(b, h, f);
       IGrFillPattern(3, 2, 2);
       IGrColourN(32);
       const float x1 = f.xl + f.c, x2 = f.xr - f.c;
@@ -155,8 +156,17 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
     IGrArrowJoin(500.0, 550.0, 500.0, 700.0, 1);
     IGrArrowJoin(500.0, 500.0, 650.0, 500.0, 1);
     IGrArrowJoin(550.0, 500.0, 700.0, 500.0, 1);
-    WGrTextString(600.0, 430.0, "Mx");
-    WGrTextString(430.0, 620.0, "My");
+    // Mx under the tip of its vector, but left of the bars of the right face, which
+    // it would cover in a narrower section; My left of its vector, whose heads it
+    // would touch at 430, or, in a section too narrow to hold it between the vector and
+    // the bars of the left face, left of the section. Either word reaches some 55 units
+    // left of its point and 60 right, and keeps 20 from a bar's centre (its 12 and 8).
+    constexpr float kLeft = 55.0f, kRight = 60.0f, kBarRoom = 20.0f;
+    const bool bars = f.b >= 1.0f && count != 0;
+    const float mx_at = bars ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
+    const bool my_inside = !bars || f.xl + f.c + kBarRoom + kLeft <= 420.0f;
+    WGrTextString(mx_at, 430.0, "Mx");
+    WGrTextString(my_inside ? 420.0f : f.xl - kNumberClear - kRight, 620.0, "My");
   }
   IGrColourN(48);
 }

@@ -24,17 +24,18 @@ DialogResource dialog104() {
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 205);
 
   // The header of the four lists stands inside the frame, clear of its top line: it
-  // keeps its place above the lists, off the rows.
-  d.frame(1001, "柱信息/mm、MPa（输入）", 120, 3, 395, 59).rows(16, 13);
+  // keeps its place above the lists, off the rows, a line of the font high (11 units,
+  // 19 pixels); the rows start under it.
+  d.frame(1001, "柱信息/mm、MPa（输入）", 120, 3, 395, 59).rows(18, 13);
   d.cells({{0, 10}, {2, 40}, {3, 10}, {2, 40}, {8, 60}, {5, 60}, {5, 60}, {5, 60}});
   d.pair(1002, "b", kB, ControlKind::Integer, "400").pair(1005, "h", kH, ControlKind::Integer, "400");
-  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 10, 270, 9);
+  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 9, 270, 11);
   d.cell(kConcrete, ControlKind::Menu).cell(kSteel, ControlKind::Menu);
   d.cell(kTieGrade, ControlKind::Menu).cell(kTieD, ControlKind::Menu);
   d.cells({{0, 80}, {0, 50}, {5, 195}, {3, 50}});
   d.pair(1014, "轴力N(压为正) (kN)", kN, ControlKind::Real, "0.00");
   d.pair(1016, "重力荷载代表值产生的轴向压力设计值Ng(压为正) (kN)", kNG, ControlKind::Real, "0.00");
-  d.gap(1).cells({{0, 40}, {5, 150}, {10, 180}});
+  d.cells({{0, 40}, {5, 150}, {10, 180}});
   d.cell(kCorner, ControlKind::CheckBox, "角柱").cell(kMcua, ControlKind::CheckBox, "按砼(不选按抗震)规范计算Mcua");
   d.cell(1107, "柱截面尺寸范围见书中表5-1");
   d.end_frame();
@@ -186,7 +187,9 @@ void BPUTFIG4(int /*figure*/, int b, int h, int /*bu*/, int /*hu*/, int one_top,
   WGrTextString(90.0, 980.0, "lc");
   WGrTextOrientation(0, 90.0, 0, 0);
   WGrTextOrientation(0, 0.0, 0, 0);
-  WGrTextString(490.0, 750.0, "Hc");
+  // Hc under the section, its letters some 60 units high over their base line at 750,
+  // or lower, clear of the section's lower edge, which they reach when it is square.
+  WGrTextString(490.0, std::min(750.0, 1000.0 - a - 70.0), "Hc");
   WGrTextString(780.0, 970.0, "Bc");
   IGrFillPattern(3, 2, 2);
   IGrFillPattern(1, 2, 1);

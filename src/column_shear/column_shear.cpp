@@ -57,10 +57,11 @@ DialogResource dialog131() {
   d.pair(kVyLabel, "Vy", kVy, ControlKind::Real, "0.00");
   d.end_frame();
 
-  // The second result line shares its row with the buttons.
+  // The second result line shares its row with the buttons, which leave it the room of
+  // its longest line (503's ties, some 300 pixels).
   d.frame(1024, "输出结果", 120, 105, 305, 42).rows(10, 13).cells({{0, 295, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
-  d.cells({{0, 160, 11}, {5, 40}, {3, 45}, {3, 39}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cells({{0, 180, 11}, {5, 32}, {3, 40}, {3, 32}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
   d.cell(kCalculate, ControlKind::PushButton, "计算");
   d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(dlg::kClose, ControlKind::PushButton, "关闭");

@@ -237,21 +237,29 @@ void SHOWNMFIG(int lpath, WorkingPath& path, const FiberVars& v, float fc, float
     for (int j = 1; j < count; ++j) IGrJoin(px(j - 1), py(j - 1), px(j), py(j));
     IGrJoin(px(0), py(0), 150, 100 - Nt / FCA);
   }
-  WGrTextString(580, 150, "My(N=0)=");
-  WGrTextReal(780, 150, lists.M[0], "(F11.1)");
-  WGrTextString(900, 150, "kN·m");
+  // The moment at N = 0 at the foot of the frame, right of the line down to the
+  // tension capacity, its unit ending inside the frame's right side.
+  WGrTextString(560, 150, "My(N=0)=");
+  WGrTextReal(760, 150, lists.M[0], "(F11.1)");
+  WGrTextString(880, 150, "kN·m");
   WGrTextString(290, 460, "Mymax=");
   WGrTextReal(470, 460, Mmax, "(F9.1)");
-  WGrTextString(570, 460, "kN·m");
+  // The unit clear of the digits of the value before it.
+  WGrTextString(600, 460, "kN·m");
   WGrTextString(290, 400, "N=");
   WGrTextReal(440, 400, NMmax, "(F11.1)");
   WGrTextString(570, 400, "kN");
-  WGrTextString(240, 900, "max N=");
-  WGrTextReal(390, 900, Nlast, "(F11.1)");
-  WGrTextString(490, 900, "kN");
-  WGrTextString(240, 270, "min N=");
-  WGrTextReal(420, 270, -Nt, "(F11.1)");
-  WGrTextString(570, 270, "kN");
+  // The squash load under the frame's top line, in its upper right corner, which the
+  // curve leaves free (it rises to this load on the N axis): on the top line the texts
+  // would stand on the frame, above it in the caption, and at the left in the curve.
+  WGrTextString(660, 870, "max N=");
+  WGrTextReal(810, 870, Nlast, "(F11.1)");
+  WGrTextString(910, 870, "kN");
+  // The tension capacity inside the curve, above its point at N = 0 and the line down
+  // to the foot of the N axis, which pass under it.
+  WGrTextString(240, 330, "min N=");
+  WGrTextReal(420, 330, -Nt, "(F11.1)");
+  WGrTextString(570, 330, "kN");
   // Mended: the two ratios divided by a moment or a force of nothing; they are left out.
   if (lists.M[0] != 0) {
     WGrTextString(290, 530, "Mymax/My0=");

@@ -385,12 +385,13 @@ void MXMYFIGJSE(float n, const MxMyTable& table) {
     x0 = x;
     y0 = y;
   }
-  WGrTextString(600, 850, "max My=");
-  WGrTextReal(780, 850, AMAX, "(F9.1)");
-  // The unit stands clear of the value before it.
-  WGrTextString(910, 850, "kN·m");
-  WGrTextString(750, 750, "轴压比=");
-  WGrTextReal(880, 750, n, "(F3.1)");
+  // The largest moment and the axial ratio in the frame's upper right corner, each
+  // row ending inside the frame's right side, the unit clear of the value before it.
+  WGrTextString(455, 850, "max My=");
+  WGrTextReal(650, 850, AMAX, "(F9.1)");
+  WGrTextString(810, 850, "kN·m");
+  WGrTextString(720, 750, "轴压比=");
+  WGrTextReal(850, 750, n, "(F3.1)");
   WGrTextFont(102, 1, 0.03, 0.08);
   IPgTitle("Mx - My  ", 'C');
 }

@@ -109,12 +109,14 @@ DialogResource dialog124() {
   d.pair(1022, "A\"s", kAsp, ControlKind::Real, "0.0");
   d.end_frame();
 
-  d.frame(1024, "箍筋/mm(输入)", 338, 3, 97, 58).rows(10, 14).cells({{0, 30}, {7, 50}});
+  // The stirrups' frame ends 2 units short of the strengths' beside it, so that the
+  // four rows of forces under it stand inside their frame.
+  d.frame(1024, "箍筋/mm(输入)", 338, 3, 97, 56).rows(10, 14).cells({{0, 30}, {7, 50}});
   d.pair(1030, "直径", kTieDiameter, ControlKind::Menu);
   d.pair(1031, "肢数", kLegs, ControlKind::Spin);
   d.pair(1032, "间距 s", kSpacing, ControlKind::Integer);
   d.end_frame();
-  d.frame(1040, "内力/kN,m(输入)", 338, 63, 97, 62).rows(10, 13).cells({{0, 35}, {2, 50}});
+  d.frame(1040, "内力/kN,m(输入)", 338, 61, 97, 65).rows(10, 13).cells({{0, 35}, {2, 50}});
   d.pair(1041, "Mfmax", kMmax, ControlKind::Real, "0.0");
   d.pair(1043, "Mfmin", kMmin, ControlKind::Real, "0.0");
   d.pair(1044, "Vfmax", kVmax, ControlKind::Real, "0.0");

@@ -742,12 +742,21 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   // leaves room for its digits (some 30 units each side of its line), else under the
   // outline: written over the loaded area it could not be read.
   const double loaded = 500.0 - (circle ? bs : hs) / 2.0;
-  const double outline = loaded - eds;
+  double outline = loaded - eds;
+  double height_at = std::min(500.0 + 0.7 * xs, 900.0);
+  // The bar mesh of 707 crosses that band and reaches past the outline: the two sizes
+  // stand under it and right of it as well, where no bar runs through their digits.
+  const bool bars = rectangle && ((n1 > 1 && n1 <= 99) || (n2 > 1 && n2 <= 99));
+  if (bars) {
+    outline = std::min(outline, 500.0 - l2s / 2.0);
+    const double right = std::max({500.0 + xs / 2.0, 500.0 + bs / 2.0 + ers, 500.0 + l1s / 2.0});
+    height_at = std::min(std::max(height_at, right + 45.0), 950.0);
+  }
   double width_at = 500.0 - bs / 2.0 - eds + 65.0;
-  if (width_at - 30.0 < outline || width_at + 30.0 > loaded) width_at = std::max(30.0, outline - 40.0);
+  if (bars || width_at - 30.0 < outline || width_at + 30.0 > loaded) width_at = std::max(30.0, outline - 40.0);
   WGrTextInteger(500.0, width_at, b, 5);
   WGrTextOrientation(1, 90.0, 0, 1);
-  if (n2 > 0) WGrTextInteger(std::min(500.0 + 0.7 * xs, 900.0), 500.0, h, 5);
+  if (n2 > 0) WGrTextInteger(height_at, 500.0, h, 5);
   WGrTextOrientation(1, 0.0, 0, 1);
 }
 

@@ -6,15 +6,13 @@
 namespace zoq {
 
 // The shared screen elevation: the piers, the beam h deep over the clear span ln (drawn
-// 500 units long), the break lines and the values of ln and h. Into the selected
-// picture field.
+// 500 units long), the break lines and the values of ln and h (h where the lines of the
+// drawing leave it room). Into the selected picture field.
 void FIGLBX0(int h, float alpha, int ln);
 // The elevation with the crossing diagonals of module 905.
 void FIGLBCC(int h, float alpha, int ln);
 // The elevation with the concentrated diagonals of module 906.
 void FIGLBX(int h, float alpha, int ln);
-// The four diagonal bars of FIGLBX on an elevation already drawn.
-void draw_concentrated_diagonals(float alpha);
 
 // The shared book elevation, written inside the picture its caller opened.
 void TEXFIGLBX0(int h, float alpha, int ln);

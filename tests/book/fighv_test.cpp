@@ -63,6 +63,16 @@ TEST_F(FiberPreview, InnerBarsOfEachPairOnA400By600Section) {
   EXPECT_EQ(dots(12.0).size(), 30u);
 }
 
+// A square section spans 100 to 900: the width 50 units under its edge and the depth
+// 50 units right of it (35 their digits' reach, 15 clear of the line).
+TEST_F(FiberPreview, SizesOfASquareSectionClearOfItsEdges) {
+  FIGHV(2, 2, 2, 400, 400);
+  const auto numbers = of_kind(DrawKind::IntegerText);
+  ASSERT_EQ(numbers.size(), 2u);
+  expect_op(numbers[0], DrawKind::IntegerText, {500, 50, 400}, "width");
+  expect_op(numbers[1], DrawKind::IntegerText, {950, 500, 400}, "depth");
+}
+
 TEST_F(FiberPreview, SectionAndNumbersOf400By600) {
   FIGHV(2, 2, 2, 400, 600);
   const DisplayList& l = drawn();
@@ -77,7 +87,9 @@ TEST_F(FiberPreview, SectionAndNumbersOf400By600) {
   EXPECT_DOUBLE_EQ(l[0].gs.char_width, 0.05);
   EXPECT_DOUBLE_EQ(l[0].gs.uy2, 1000.0);
   EXPECT_DOUBLE_EQ(l[0].gs.line_width, 2.0);
-  expect_op(l[1], DrawKind::IntegerText, {500, 70, 400}, "width");
+  // The section comes down to 71.43, too far for the width under it: it stands inside
+  // over the bottom bars, 71.43 + 57.14 + 12 + 15 + 45.
+  expect_op(l[1], DrawKind::IntegerText, {500, 200.57, 400}, "width");
   EXPECT_EQ(l[1].text, "  400");
   EXPECT_EQ(l[1].gs.colour, 32);
   expect_op(l[2], DrawKind::IntegerText, {920, 500, 600}, "depth");

@@ -141,6 +141,30 @@ TEST_F(FlangedPreview, LabelsAndHeightsAtTheLimits) {
   EXPECT_EQ(texts[2].text, " -299");
 }
 
+// The height stands at 900, or right of the widest part 50 units (35 its digits' reach,
+// 15 clear), up to 955 where the field ends; a flange that reaches past 905 leaves it
+// beside the web, 104 units (89 half its three digits, 15) off that flange's inner face.
+TEST_F(FlangedPreview, TheHeightStandsClearOfTheFlangeEnds) {
+  struct Case {
+    const char* name;
+    SectionOutline section;
+    double x, y;
+  };
+  const Case cases[] = {
+      // At 1/2: the bottom flange ends at 875; the height at 925, mid-way as before.
+      {"bottom flange 1500 wide", {-1, 300, 500, 1500.0f, 150.0f, 0.0f, 0.0f, 0.0f}, 925, 480},
+      // At 1/3.5: the top flange 857.14 wide ends at 928.57, its underside at 537.14.
+      {"top flange 3000 wide", {-1, 300, 500, 0.0f, 0.0f, 3000.0f, 120.0f, 0.0f}, 955, 433.14},
+      {"bottom flange 3000 wide", {-1, 300, 500, 3000.0f, 120.0f, 0.0f, 0.0f, 0.0f}, 955, 566.86},
+  };
+  for (const Case& c : cases) {
+    FIGIO(c.section);
+    const auto texts = of_kind(DrawKind::IntegerText);
+    ASSERT_EQ(texts.size(), 2u) << c.name;
+    expect_op(texts[1], DrawKind::IntegerText, {c.x, c.y, 500}, c.name);
+  }
+}
+
 TEST_F(FlangedPreview, FlangesThickerThanTheSectionShareItsHeight) {
   FIGIO({-1, 200, 500, 400.0f, 300.0f, 400.0f, 300.0f, 0.0f});
   expect_outline(drawn()[0],

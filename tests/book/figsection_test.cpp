@@ -233,9 +233,11 @@ TEST_F(SectionPreview, MomentVectorsOfTheBiaxialColumns) {
     for (const DrawOp& a : arrows) EXPECT_EQ(a.gs.colour, 160);
     const auto texts = of_kind(DrawKind::Text);
     ASSERT_EQ(texts.size(), 2u);
+    // Without bars Mx stands under the tip of its vector; My 10 units left of 430,
+    // clear of the heads of its vector.
     expect_op(texts[0], DrawKind::Text, {600, 430}, "Mx label");
     EXPECT_EQ(texts[0].text, "Mx");
-    expect_op(texts[1], DrawKind::Text, {430, 620}, "My label");
+    expect_op(texts[1], DrawKind::Text, {420, 620}, "My label");
     EXPECT_EQ(texts[1].text, "My");
     EXPECT_EQ(texts[1].gs.colour, 160);
     EXPECT_DOUBLE_EQ(texts[1].gs.text_angle, 0.0);
@@ -250,6 +252,59 @@ TEST_F(SectionPreview, MomentVectorsOfTheBiaxialColumns) {
   EXPECT_EQ(of_kind(DrawKind::Arrow).size(), 4u);
   BPUTFIG1(1, 4, 300, 600, 0);
   EXPECT_TRUE(of_kind(DrawKind::Arrow).empty());
+}
+
+// Mx keeps 80 units (20 from a bar's centre, 60 its own reach) left of the bars of the
+// right face; My stands at 420 where 75 units (20 and its reach of 55) right of the bars
+// of the left face leave it there, else 75 units (15 from the edge, 60) left of the
+// section.
+TEST_F(SectionPreview, MomentLabelsKeepClearOfTheBars) {
+  struct Case {
+    const char* name;
+    int count, b, h;
+    double mx, my;
+  };
+  const Case cases[] = {
+      {"450 wide: both where they were drawn", 18, 450, 900, 600, 420},
+      {"400 wide: Mx left of the right bars at 660", 10, 400, 600, 580, 420},
+      {"300 wide: My left of the section, its bars at 390 leave no room", 8, 300, 600, 530, 275},
+      {"a circle: where they were drawn", 4, 0, 500, 600, 420},
+  };
+  for (const Case& c : cases) {
+    BPUTFIG1(1, c.count, c.b, c.h, 212);
+    const auto texts = of_kind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u) << c.name;
+    expect_op(texts[0], DrawKind::Text, {c.mx, 430}, c.name);
+    expect_op(texts[1], DrawKind::Text, {c.my, 620}, c.name);
+  }
+}
+
+// The width stands at 70 under the section and the depth at 920 right of it where the
+// section leaves them room, clear of its edges by their digits' reach and 15; where
+// the field has no room left outside, inside over the bars; a section too narrow to
+// hold the digits between its bars keeps them where the field puts them.
+TEST_F(SectionPreview, SizesStandClearOfTheSectionEdges) {
+  struct Case {
+    const char* name;
+    int count, b, h;
+    double width_y, depth_x;
+  };
+  const Case cases[] = {
+      {"300 x 600 at one unit a mm: room outside", 4, 300, 600, 70, 920},
+      // yB 50: inside over the bottom bars, 50 + 40 + 12 + 15 + 45.
+      {"450 x 900 down to 50: the width inside", 18, 450, 900, 162, 920},
+      // xR 954.55, c 36.36: 954.55 - 36.36 - 12 - 15 - 45 = 846.19.
+      {"1000 x 400 out to 954.55: the depth inside", 4, 1000, 400, 70, 846.19},
+      // 71.43 wide at 1000/2100: no room between the bars for three digits.
+      {"150 x 2000: too narrow for the width inside", 4, 150, 2000, 70, 920},
+  };
+  for (const Case& c : cases) {
+    BPUTFIG1(1, c.count, c.b, c.h, 0);
+    const auto numbers = of_kind(DrawKind::IntegerText);
+    ASSERT_EQ(numbers.size(), 2u) << c.name;
+    expect_op(numbers[0], DrawKind::IntegerText, {500, c.width_y, static_cast<double>(c.b)}, c.name);
+    expect_op(numbers[1], DrawKind::IntegerText, {c.depth_x, 500, static_cast<double>(c.h)}, c.name);
+  }
 }
 
 TEST_F(SectionPreview, SizesTooWideForTheFieldShowAsterisks) {

@@ -131,7 +131,7 @@ TEST(FiberMxMy, SquareSectionUnderPureBending) {
   EXPECT_DOUBLE_EQ(my(17), -my(16));
   EXPECT_DOUBLE_EQ(mx(33), -mx(1));
   EXPECT_DOUBLE_EQ(my(49), -my(17));
-  EXPECT_TRUE(has(run.transcript, "real 780.00 850.00 115.97 \"    116.0\"")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "real 650.00 850.00 115.97 \"    116.0\"")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "text 84.00 900.00 \"120\"")) << run.transcript;
 }
 
@@ -144,7 +144,7 @@ TEST(FiberMxMy, AMeshOfMoreThan4500CellsAndOneJustBelow) {
   // An empty frame with the scales 0 to 1 and "max My=" 0.0.
   EXPECT_TRUE(has(run.transcript, "  rectangle 100.00 100.00 900.00 900.00 colour 160 fill 0\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "text 260.00 80.00 \"0.2\"")) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "real 780.00 850.00 0.00 \"      0.0\"")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "real 650.00 850.00 0.00 \"      0.0\"")) << run.transcript;
   // No curve: the only lines are the ticks of the scales (colour 160).
   for (const std::string& l : lines(run.transcript)) EXPECT_FALSE(l.rfind("  line", 0) == 0 && has(l, "colour 32")) << l;
   EXPECT_EQ(text_of(run, "RxxBG1GJ.OUT"), "zyb   alf  beta      Mx0      My9      Mx3      My3      Mx6      My6\r\n");

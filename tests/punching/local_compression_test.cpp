@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "book/fig_support.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -223,6 +224,40 @@ TEST(LocalCompressionDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem)
                                     "> print 1025\n1025: 等待计算。。。\n"))
         << run.transcript;
     EXPECT_TRUE(has(run.transcript, it.window)) << run.transcript;
+  }
+}
+
+// The sizes of the loaded area stand outside the bar mesh of 707, which crosses the band
+// between the outline and the loaded area and may reach past the outline: the width 40
+// units under the lowest of the outline and the mesh, the height 45 right of the
+// rightmost of the outline, the distribution area and the mesh (or at 0.7 X' where that
+// is further). Without a mesh (709) they stand as before.
+using LocalCompressionPreview = PreviewTest;
+
+TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
+  struct Case {
+    const char* name;
+    int module;
+    LoadedArea area;
+    BarMesh mesh;
+    double width_y, height_x;
+  };
+  const Case cases[] = {
+      // The mesh 300 x 400 reaches down to 300, below the outline at 360.
+      {"707 200 x 200, mesh 300 x 400", 707, {200, 200, 40, 40, 40, 40}, {300, 8, 400, 6}, 260, 696},
+      // The outline at 250 lies below the mesh at 340; X' 500 puts the height at 850.
+      {"707 300 x 300, edges 100, mesh 320 x 320", 707, {300, 300, 100, 100, 100, 100}, {320, 8, 320, 6}, 210, 850},
+      // The mesh 600 wide reaches right to 800.
+      {"707 200 x 200, mesh 600 wide", 707, {200, 200, 40, 40, 40, 40}, {600, 8, 400, 6}, 260, 845},
+      // No mesh: the width under the outline, as its band is too narrow for it.
+      {"709 200 x 200", 709, {200, 200, 40, 40, 40, 40}, {0, 1, 0, 1}, 320, 696},
+  };
+  for (const Case& c : cases) {
+    FIGLOCC(c.module, c.area, c.mesh);
+    const auto numbers = of_kind(DrawKind::IntegerText);
+    ASSERT_EQ(numbers.size(), 2u) << c.name;
+    expect_op(numbers[0], DrawKind::IntegerText, {500, c.width_y, static_cast<double>(c.area.b)}, c.name);
+    expect_op(numbers[1], DrawKind::IntegerText, {c.height_x, 500, static_cast<double>(c.area.h)}, c.name);
   }
 }
 

@@ -164,6 +164,39 @@ TEST_F(CouplingPreview, DiagonalsFollowTheAngle) {
   EXPECT_NEAR(main[3], 750, kTol);
 }
 
+// The depth stands upright in the right pier, left of its break line's tip, in the
+// middle of the widest stretch that the bars leave it, or, where that is too short for
+// its digits, in the beam's right end; the span under the beam, or over its soffit where
+// the beam comes down too far for it.
+TEST_F(CouplingPreview, SizesStandWhereTheBarsLeaveThemRoom) {
+  struct Case {
+    const char* name;
+    void (*figure)(int, float, int);
+    int h;
+    float alpha;
+    int ln;
+    double depth_x, depth_y, span_y;
+  };
+  const Case cases[] = {
+      // The crossing bars leave the pier 429 to 571 (the half diagonals at 414 and
+      // 586 where they enter it, and 15 either side).
+      {"905 h 600, 30°", FIGLBCC, 600, 30.0f, 1000, 870, 500, 70},
+      {"906 h 600, 45°", FIGLBX, 600, 45.0f, 1000, 866, 500, 70},
+      // Four digits do not fit between the bars in the pier at 27.5°; in the beam's
+      // right end they stand from 657.4 (a bar at 642.4, and 15) up to the top line at
+      // 1000 (less 15). The soffit at 0 puts the span over it, at 15 + 45.
+      {"906 h 2000, 27.5°", FIGLBX, 2000, 27.5f, 1000, 655, 821.2, 60},
+  };
+  for (const Case& c : cases) {
+    c.figure(c.h, c.alpha, c.ln);
+    const auto numbers = of_kind(DrawKind::IntegerText);
+    ASSERT_EQ(numbers.size(), 2u) << c.name;
+    expect_op(numbers[0], DrawKind::IntegerText, {500, c.span_y, static_cast<double>(c.ln)}, c.name);
+    expect_op(numbers[1], DrawKind::IntegerText, {c.depth_x, c.depth_y, static_cast<double>(c.h)}, c.name, 0.5);
+    EXPECT_DOUBLE_EQ(numbers[1].gs.text_angle, 90.0) << c.name;
+  }
+}
+
 class CouplingBookPicture : public CalculationFixture {};
 
 TEST_F(CouplingBookPicture, TheElevationByTheSpan) {

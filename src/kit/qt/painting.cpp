@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -124,22 +125,28 @@ QBrush brush_of(const GraphicsState& g) {
   }
 }
 
-void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
+// The head of an arrow at its end point, a triangle scaled with the target; empty for
+// an arrow of no length.
+QPolygonF head_of_arrow(const Mapper& m, const DrawOp& op) {
   const QRectF& area = m.area();
   QPointF a = m.at(op.v[0], op.v[1]);
   QPointF b = m.at(op.v[2], op.v[3]);
-  p.drawLine(a, b);
   double dx = b.x() - a.x();
   double dy = b.y() - a.y();
   double len = std::hypot(dx, dy);
-  if (len < 1e-9) return;
-  // The head at the end point, a filled triangle scaled with the target.
+  if (len < 1e-9) return {};
   double head = std::clamp(0.03 * std::min(area.width(), area.height()), 5.0, 14.0);
   double ux = dx / len, uy = dy / len;
   double half = head * 0.35;
   QPointF base(b.x() - ux * head, b.y() - uy * head);
-  QPolygonF tri{b, QPointF(base.x() - uy * half, base.y() + ux * half),
-                QPointF(base.x() + uy * half, base.y() - ux * half)};
+  return QPolygonF{b, QPointF(base.x() - uy * half, base.y() + ux * half),
+                   QPointF(base.x() + uy * half, base.y() - ux * half)};
+}
+
+void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
+  p.drawLine(m.at(op.v[0], op.v[1]), m.at(op.v[2], op.v[3]));
+  const QPolygonF tri = head_of_arrow(m, op);
+  if (tri.isEmpty()) return;
   p.save();
   p.setBrush(p.pen().color());
   QPen solid = p.pen();
@@ -154,12 +161,22 @@ void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
 // that the ground of a text never hides the letters of a text beside it.
 enum class TextLayer { Both, Ground, Letters };
 
-void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer) {
+// A text as painted: its letters as a path about its point, the turn, stretch and place
+// that put them into the area, and the width of the white rim round them.
+struct TextLayout {
+  QPainterPath path;
+  QTransform place;  // from the path's coordinates to the area's pixels
+  double rim_width = 0;
+};
+
+// Empty (no path) where the text is too small to be painted.
+TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
+  TextLayout t;
   const GraphicsState& g = op.gs;
   const QRectF& area = m.area();
   double h = g.char_height * area.height();
   double w = g.char_width * area.width();
-  if (h < 1.0 || op.text.empty()) return;
+  if (h < 1.0 || op.text.empty()) return t;
   QFont f = ui_font();
   f.setBold(g.font_style == 1);
   // The character height is the height of the character cell, the font's line from
@@ -184,29 +201,36 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer)
   // Alignment 0 left, 1 centred, 2 right; vertical 0 on the base line, 1 centred, 2 top.
   double x = g.text_align == 1 ? -tw / 2 : g.text_align == 2 ? -tw : 0.0;
   double y = g.text_valign == 1 ? (fm.ascent() - fm.descent()) / 2 : g.text_valign == 2 ? fm.ascent() : 0.0;
+  t.path.addText(QPointF(x, y), f, s);
+  const QPointF at = m.at(op.v[0], op.v[1]);
+  t.place.translate(at.x(), at.y());
+  t.place.rotate(-g.text_angle);
+  t.place.scale(stretch, 1.0);
+  t.rim_width = std::max(2.0, 0.25 * fm.height());
+  return t;
+}
+
+void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer) {
+  const TextLayout t = lay_out_text(m, op);
+  if (t.path.isEmpty()) return;
   p.save();
-  p.translate(m.at(op.v[0], op.v[1]));
-  p.rotate(-g.text_angle);
-  p.scale(stretch, 1.0);
+  p.setTransform(t.place, true);
   // A white rim round the letters keeps a text readable where it stands on the lines
   // or the hatching of the drawing. A number of a preview stands on a white plate as
   // large as its ink with that rim, so that no line runs through its digits either (a
   // size written on the edge of a section breaks the edge, as on a drawing); a word
   // keeps the rim alone and leaves the bars beside it in sight.
-  QPainterPath path;
-  path.addText(QPointF(x, y), f, s);
-  const double rim_width = std::max(2.0, 0.25 * fm.height());
   if (layer != TextLayer::Letters) {
     if (m.to_scale() && op.kind != DrawKind::Text) {
-      const double r = rim_width / 2;
-      p.fillRect(path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
+      const double r = t.rim_width / 2;
+      p.fillRect(t.path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
     } else {
-      QPen rim(Qt::white, rim_width);
+      QPen rim(Qt::white, t.rim_width);
       rim.setJoinStyle(Qt::RoundJoin);
-      p.strokePath(path, rim);
+      p.strokePath(t.path, rim);
     }
   }
-  if (layer != TextLayer::Ground) p.fillPath(path, palette_colour(g.colour));
+  if (layer != TextLayer::Ground) p.fillPath(t.path, palette_colour(op.gs.colour));
   p.restore();
 }
 
@@ -299,5 +323,28 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
   }
   p.restore();
 }
+
+QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale) {
+  Mapper m(area, g, to_scale);
+  if (!m.valid()) return {};
+  const QPointF o = m.at(0, 0), x = m.at(1, 0), y = m.at(0, 1);
+  return {x.x() - o.x(), x.y() - o.y(), y.x() - o.x(), y.y() - o.y(), o.x(), o.y()};
+}
+
+QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 2) return {};
+  const TextLayout t = lay_out_text(m, op);
+  if (t.path.isEmpty()) return {};
+  return t.place.mapRect(t.path.boundingRect());
+}
+
+QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 4) return {};
+  return head_of_arrow(m, op);
+}
+
+double pen_width(const GraphicsState& g) { return pen_of(g).widthF(); }
 
 }  // namespace zoq

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSyntaxHighlighter>
+#include <QTransform>
 
 #include "kit/kit.h"
 
@@ -40,5 +42,14 @@ class GbkColumns : public QSyntaxHighlighter {
 // across is as long as a unit upwards (the previews of the dialogs, whose circles
 // stay round); otherwise the user units fill the area (the main window's title).
 void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list, bool to_scale);
+
+// Where paint_display_list puts things, for the tests that measure a picture: the map
+// from a primitive's user units to the pixels of `area`, the box of a text's letters
+// (its ink, turned as the text is; empty where the text is not painted), the head of an
+// arrow (empty for an arrow of no length) and the width of the pen that draws a line.
+QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale);
+QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale);
+QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale);
+double pen_width(const GraphicsState& g);
 
 }  // namespace zoq
