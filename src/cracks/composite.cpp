@@ -127,10 +127,7 @@ void check_flange(SpVars& v, int& ierr) {
   if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
     ierr = 1;
   }
-  // Mended: h'f is tested as the input data file keeps it (F7.1), which the calculation
-  // takes: 0.001 beside a b'f passed and was calculated as 0.
-  const float hf = as_kept(1, v.HF);
-  if ((v.IBF == 0 && hf > 0.0f) || (v.IBF > 0 && hf == 0.0f)) {
+  if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
     refuse(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }

@@ -38,15 +38,11 @@ void preview(const DflVars& v) {
 void check_flanges(DflVars& v, int& ierr) {
   check_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
   const float h = real(v.IH);
-  // Mended: the pairs are tested on the sizes as the input data file keeps them (F7.1),
-  // which the calculation takes: h'f 0.001 beside a b'f passed, was calculated as 0, and
-  // the dialog opened again refused it.
-  const float bfa = as_kept(1, v.BFA), hfa = as_kept(1, v.HFA), bf = as_kept(1, v.BF), hf = as_kept(1, v.HF);
-  if ((bfa == 0.0f && hfa > 0.0f) || (bfa > 0.0f && hfa == 0.0f)) {
+  if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
     refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }
-  if ((bf == 0.0f && hf > 0.0f) || (bf > 0.0f && hf == 0.0f)) {
+  if ((v.BF == 0.0f && v.HF > 0.0f) || (v.BF > 0.0f && v.HF == 0.0f)) {
     refuse_114(ierr, "bf与hf应同为0或同＞0！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
   }

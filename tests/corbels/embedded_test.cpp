@@ -158,7 +158,9 @@ TEST(EmbeddedDialog, ACount1Of1003IsAnsweredWhenTyped) {
 // saved as typed, drawn with 2 bent bars.
 class EmbeddedReadBack : public KitFixture {};
 
-TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedSavedAndDrawnAs2) {
+// A count of 1 is refused and drawn as 2; the refused count is not saved (a null value,
+// as there was no earlier file).
+TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedNotSavedAndDrawnAs2) {
   kit().add_dialog_resource(dialog122());
   WDialogLoad(122);
   WorkingPath path("D:\\ZOQPROJ\\");
@@ -173,7 +175,7 @@ TEST_F(EmbeddedReadBack, ACount1Of1003IsCountedSavedAndDrawnAs2) {
   expect_last_box("弯筋根数不能小于2！");
   const std::vector<std::string> file = read_lines(*host_path("D:\\ZOQPROJ\\zoq-1003.TXT"));
   ASSERT_FALSE(file.empty());
-  EXPECT_EQ(file[0].substr(36, 5), "    1") << file[0];
+  EXPECT_EQ(file[0].substr(36, 5), "     ") << file[0];
   std::size_t bent = 0;
   for (const DrawOp& op : kit().display_list(122, 1003)) {
     if (op.kind == DrawKind::Rectangle && op.v[0] == 315.0) ++bent;
