@@ -103,9 +103,11 @@ FieldTable<RingVars> table155(int module, const char* file) {
   } else {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
     t.check(kept(&V::M2, nullptr));
+    // Mended (GB 50010 6.2.3): a negative M2 was refused as "M2 不能为 0！"; M2 is the end
+    // moment of the larger absolute value, which the sign of M1 is taken against.
     t.ends_if([](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
-      message_box("M2 不能为 0！", "错误！");
+      message_box(v.M2 < 0.0f ? "M2 为绝对值较大端的弯矩，不能小于 0 ！" : "M2 不能为 0！", "错误！");
       ++ierr;
       return true;
     });
