@@ -198,7 +198,8 @@ struct Ring {
   float alpha1 = 1.0f;
   float r2 = 0, r1 = 0, rs = 0;
   float area = 0;
-  float nn = 0;   // N in newtons
+  float gamma = 1.0f;    // γRE of a seismic design, else 1
+  float nn = 0;          // the force of the static problem, γRE N, in newtons
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
 };
 
@@ -230,15 +231,22 @@ float target_ratio_lines(const RingVars& v, const Ring& g) {
   return ne;
 }
 
-// γRE on the end moments (N is not multiplied).
-void seismic_moments(float ne, Ring& g) {
-  const float gamma = seismic_factor(ne);
+// γRE on the end moments and on N.
+// Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the
+// force multiplied by γRE as well as the moments, as the circular check 215 does; the
+// moments alone were multiplied and N kept whole, which at a low axial ratio credits the
+// ring with more moment than it carries. The second-order factor stays that of the actual
+// forces (6.2.4: ζc of N).
+void seismic_actions(float ne, const RingVars& v, Ring& g) {
+  g.gamma = seismic_factor(ne);
   scaled_moments_heading();
-  g.m1 = gamma * g.m1;
-  g.m2 = gamma * g.m2;
+  g.m1 = g.gamma * g.m1;
+  g.m2 = g.gamma * g.m2;
   brief_report() << " Mx2=" << widened(11, 2, g.m2) << ", Mx1=" << widened(11, 2, g.m1) << "kN·m" << endl;
   calc_book() << "$M_{x2}=" << widened(11, 2, g.m2) << R"(,\ M_{x1}=)" << widened(11, 2, g.m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  scaled_force_line(g.gamma, v.N);
   static_problem_follows();
+  g.nn = 1000.0f * (g.gamma * v.N);
 }
 
 struct Search {
@@ -532,7 +540,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (v.KDZ > 0) seismic_moments(ne, g);
+  if (v.KDZ > 0) seismic_actions(ne, v, g);
 
   const float lcmm = 1000.0f * lc;
   report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << widened(9, 0, lcmm) << " mm" << endl;
@@ -542,8 +550,9 @@ void RCRINGPJ(const RingVars& v, float lc) {
        << R"($\\[9pt])" << endl;
   report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
-  // Only ηns is taken further, and on e0 alone.
-  const RingSecondOrder so = RCPDELTA({v.a, g.area, 0.0f, v.D2, g.fc, lcmm, i}, {v.N, g.m1, g.m2});
+  // Only ηns is taken further, and on e0 alone; it is the factor of the actual forces.
+  if (v.KDZ > 0) second_order_of_actual_forces_line();
+  const RingSecondOrder so = RCPDELTA({v.a, g.area, 0.0f, v.D2, g.fc, lcmm, i}, {v.N, v.M1, v.M2});
 
   g.fy = ring_fy(v.JS);
   report << " DC=" << widened(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
@@ -610,7 +619,9 @@ void RCRINGPJ(const RingVars& v, float lc) {
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
   // and while short the next arrangement of the bar rules is taken.
   const CircleDemand load{g.nn, so.cm_eta, m, ea};
-  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least)) {
+  // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
+  // then γRE N with γRE M, which the lines of the method above do not show.
+  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least || v.KDZ > 0)) {
     put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
     finish_files();
     return;

@@ -81,10 +81,13 @@ const GoldenCase kCases[] = {
     // D2 900: ea = 30 in both places; M1 = M2 brings in the second-order effect.
     {"216-second-order", typed({900, 600, 40, 9000, 1, 2, 1, false, "1000", "300", "300"}),
      {" e_i=ηns×e_0+e_a=1.200×    300.0+  30.0=    390.1mm"}},
-    // Seismic design, n 0.53: γRE 0.80 on the moments; D2 600 keeps ea at 20.
+    // Seismic design, n 0.53: γRE 0.80 on the moments and on N; D2 600 keeps ea at 20. E.0.3
+    // worked by hand (python, from the clause): no second order (lc/i 33.3 ≤ 36.4), γRE N =
+    // 960 kN, N ei = 200 + 960 × 0.020 = 219.20 kN·m; 9 of 12 take 230.28 (α 0.4194).
     {"216-seismic", typed({600, 400, 40, 6000, 2, 2, 1, true, "1200", "250", "-50"}),
      {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=     -40.00kN·m",
-      " e_i=ηns×e_0+e_a=1.000×    166.7+  20.0=    186.7mm"}},
+      " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=   960.00kN用于计算",
+      " e_i=ηns×e_0+e_a=1.000×    208.3+  20.0=    228.3mm", "  9根12mm As=  1017.9 α=0.4194 Mu=    230.28kN·m 满足"}},
     // A small eccentricity: s1 below 0, the target ratio of 0.50 % gives the bars.
     {"216-minimum", typed({400, 280, 30, 3000, 1, 2, 2, false, "300", "20", "0"}),
      {",按最小配筋率取As=    320.4mm^2"}},
