@@ -393,21 +393,31 @@ void write_results(const Section& s, const CircleVars& v, const CircleBars& bars
   finish_files();
 }
 
-// s > 1: the section cannot carry the force.
-void too_small(const Section& s, float sr, float alpha) {
-  Unit& report = brief_report();
-  if (s.flag == 0) {
-    calc_book() << "$s=" << widened(7, 3, sr) << R"(,\ \alpha=)" << widened(6, 4, alpha) << R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])"
-                << endl;
-  } else {
-    calc_book() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << R"( 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
-  }
-  report << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " 截面尺寸偏小，承载力不够 !" << endl;
-  const std::string text = Line() << "s=" << widened(7, 3, sr) << " α=" << widened(5, 3, alpha) << " 截面尺寸偏小，承载力不够 !";
-  report << " " << text << endl;
-  put_result(dlg::kResult, text, 2);
-  put_result(dlg::kResult2, " ", 0);
-  finish_files();
+// Mended (GB 50010 E.0.4, 9.3.1): the design refused where the estimate of its method
+// passed the limits of the section (s > 1, or bars above the largest ratio of 5 %) before
+// E.0.4 was asked, and that estimate (its factor 0.86/(rs/r), the form 0.775 sin³πα) can
+// ask for twice the steel that E.0.4 needs (214: D 300, a 60, C50, bars 400, Lc 3147,
+// N 1398, M2 47.8 gave 6φ32 = 6.83 %, where 6φ22 = 3.23 % carries the load). The
+// arrangements of the bar rules are then checked by E.0.4 from the least bars up and the
+// first that carries the load is taken; the section is refused as too small only where
+// none within 5 % carries it.
+void estimate_s_beyond_one(float sr, float alpha) {
+  calc_book() << "$s=" << widened(7, 3, sr) << R"(,\ \alpha=)" << widened(6, 4, alpha)
+              << R"(,\ s>1.0$,\ 由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
+  brief_report() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " s＞1.0，由最小配筋起按附录E.0.4配筋" << endl;
+}
+
+float ratio_of(const Section& s, const CircleBars& bars) {
+  return static_cast<float>(bars.count) * kAreas[bars.index] / s.ac;
+}
+
+void estimate_above_largest_ratio(const Section& s, const CircleBars& bars) {
+  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
+  const int d = kDiameters[bars.index];
+  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
+              << widened(5, 2, 100.0f * ratio_of(s, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
+                 << widened(5, 2, 100.0f * ratio_of(s, bars)) << "%＞5%，由最小配筋起按附录E.0.4配筋" << endl;
 }
 
 // Module 221: the load of the check by Appendix E.0.4 with the clauses 6.2.3 to 6.2.5:
@@ -586,13 +596,19 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   } else {
     const float sr = mechanical_ratio(s, found.alpha, found.nk, x);
     if (sr > 1.0f) {
-      too_small(s, sr, found.alpha);
-      return;
+      estimate_s_beyond_one(sr, found.alpha);
+      least = true;
+    } else {
+      as = steel_area(s, sr);
     }
-    as = steel_area(s, sr);
   }
   CircleBars bars;
   if (!choose_bars(s, v, as, bars)) return;
+  if (!least && ratio_of(s, bars) > 0.05f) {
+    estimate_above_largest_ratio(s, bars);
+    least = true;
+    if (!choose_bars(s, v, 0.0f, bars)) return;
+  }
   // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
   // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
   // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the

@@ -391,6 +391,25 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
   finish_files();
 }
 
+float ratio_of(const Ring& g, const CircleBars& bars) {
+  return static_cast<float>(bars.count) * kAreas[bars.index] / g.area;
+}
+
+// Mended (GB 50010 E.0.3, 9.3.1): bars of the method above beyond the largest ratio of 5 %
+// were given with the message that they pass it, E.0.3 unasked, where its estimate (s1
+// with rs as the lever of the concrete) asks for more steel than E.0.3 needs. The
+// arrangements of the bar rules are then checked by E.0.3 from the least bars up and the
+// first that carries the load is taken; the ring is refused as too small only where none
+// within 5 % carries it, as the circular design 214 does.
+void estimate_above_largest_ratio(const Ring& g, const CircleBars& bars) {
+  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
+  const int d = kDiameters[bars.index];
+  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
+              << widened(5, 2, 100.0f * ratio_of(g, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
+                 << widened(5, 2, 100.0f * ratio_of(g, bars)) << "%＞5%，由最小配筋起按附录E.0.3配筋" << endl;
+}
+
 // The section as Appendix E.0.3 takes it.
 CircleSection appendix_section(const Ring& g) {
   CircleSection c;
@@ -614,6 +633,11 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   CircleBars bars;
   if (!choose_bars(g, v, as, bars)) return;
+  if (!least && ratio_of(g, bars) > 0.05f) {
+    estimate_above_largest_ratio(g, bars);
+    least = true;
+    if (!choose_bars(g, v, 0.0f, bars)) return;
+  }
   // Mended (GB 50010 E.0.3, 6.2.3-6.2.5, 6.2.17): s1 of the method above takes rs as the
   // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
