@@ -136,6 +136,16 @@ const Case kCases[] = {
       " 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.122×    794.46×10^3/   2670.40+ 30.0=   363.9mm, N×ei=    971.65kN·m",
       " 13根12mm As=  1470.3 α=0.3731 Mu=    954.45kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1017.10kN·m 满足",
       "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
+    // The same column with a 50 and Lc 7.5 m, which need 1766 mm² by E.0.4 at γRE N (the
+    // figure of the fault report). Worked by hand (python, 6.2.4 and E.0.4 from the clauses,
+    // α by bisection): ηns = 1 + (7500/900)² × 850 / (1300 × (297.51 + 30)) = 1.139, γRE N
+    // ei = 1.139 × 794.46 + 2670.40 × 0.030 = 984.72 kN·m; 13 of 12 take 950.54 (α
+    // 0.3731), 13 of 14 1011.77 (α 0.3746). With N kept whole, as before: ηns 1.169, N ei
+    // 1029.20, and 13 of 12 took 1044.62 and stood.
+    {"221-seismic-short-of-e04", 221, {900, 50, 7500, 3, 3, 1, true, "3338", "836.2", "535.7"},
+     {" 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.139×    794.46×10^3/   2670.40+ 30.0=   368.8mm, N×ei=    984.72kN·m",
+      " 13根12mm As=  1470.3 α=0.3731 Mu=    950.54kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1011.77kN·m 满足",
+      "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
     // s = 3.064 of the method; E.0.4 worked by hand (python, from the clause): N ei = 400 +
     // 2000 × 0.020 = 440.00 kN·m; 6 of 12 cannot hold N (α1 fc A + fy As = 1739.7 kN), the
     // last within 5 %, 6 of 36, takes 202.98 (α 0.5737): refused as too small.

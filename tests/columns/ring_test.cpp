@@ -245,7 +245,8 @@ TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
-  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));  // A negative M2 is refused with its own reason: M2 is the end moment of the larger
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));
+  // A negative M2 is refused with its own reason: M2 is the end moment of the larger
   // absolute value (GB 50010 6.2.3).
   run = run_program("menu 40201\nset 1015 -1\nbutton 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript,
