@@ -52,8 +52,11 @@ struct Section {
   float ac = 0;   // area of the section
   float fc = 0;
   float fy = 0;
-  float nn = 0;   // N in newtons
-  float n = 0;    // N/(fc Ac)
+  float gamma = 1.0f;     // γRE of a seismic design, else 1
+  float nn = 0;           // the force of the static problem, γRE N, in newtons
+  float n = 0;            // its ratio γRE N/(fc Ac)
+  float nn_actual = 0;    // N in newtons, as the second-order effects take it
+  float n_actual = 0;     // N/(fc Ac)
   float lcmm = 0; // Lc in mm
   float m = 0;    // the first-order moment, N·mm
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
@@ -91,24 +94,33 @@ float target_ratio_lines(const CircleVars& v) {
   return ne;
 }
 
-// γRE on the end moments (N is not multiplied).
-void seismic_moments(float ne, float& m1, float& m2) {
+// γRE on the end moments and on N; returns γRE.
+// Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the
+// force multiplied by γRE as well as the moments, as the check 215 does; the moments alone
+// were multiplied and N kept whole, which below the balanced point credits the section
+// with more moment than it carries (221: D 900, C35, bars 500, Lc 7 m, N 3338, Mx 836.2,
+// My 535.7 kept 13φ12, which take 954.45 kN·m at γRE N of the 971.65 that E.0.4 asks).
+// The second-order effects stay those of the actual forces (6.2.4: ζc of N).
+float seismic_actions(float ne, float n_kn, float& m1, float& m2) {
   const float gamma = seismic_factor(ne);
   scaled_moments_heading();
   m1 = gamma * m1;
   m2 = gamma * m2;
   brief_report() << " Mx2=" << widened(11, 2, m2) << ", Mx1=" << widened(11, 2, m1) << "kN·m" << endl;
   calc_book() << "$M_{x2}=" << widened(11, 2, m2) << R"(,\ M_{x1}=)" << widened(11, 2, m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  scaled_force_line(gamma, n_kn);
   static_problem_follows();
+  return gamma;
 }
 
 // ------------------------------------------------------------------ the relative eccentricity
 
-// Module 214: ηns from Cm ηns of the column, e0 = M2/N and ea; X = (ηns e0 + ea)/rs.
+// Module 214: ηns from Cm ηns of the column (of the actual forces `actual`), e0 = M2/N
+// and ea; X = (ηns e0 + ea)/rs. `n_kn` is the force of the static problem (γRE N).
 // `load` gets the load of the check by Appendix E.0.4: Cm ηns M2 and ea.
-float eccentricity_214(const Section& s, float i, float n_kn, CircleDemand& load) {
+float eccentricity_214(const Section& s, float i, const EndActions& actual, float n_kn, CircleDemand& load) {
   Unit& book = calc_book();
-  const SecondOrder so = SCPDELTA({s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i}, {n_kn, s.m1, s.m2});
+  const SecondOrder so = SCPDELTA({s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i}, actual);
   const float e0 = 1000.0f * s.m2 / n_kn;
   book << "$e_0=M_2/N=" << widened(12, 2, s.m2) << R"(\times10^3/)" << widened(10, 2, n_kn) << "=" << widened(10, 1, e0)
        << R"(mm$\\[9pt])" << endl;
@@ -132,12 +144,20 @@ float eccentricity_221(const Section& s, float kappa) {
   book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "=" << widened(7, 2, f)
        << R"(mm$\\[9pt])" << endl;
   book << R"(细长柱二阶弯矩\\[9pt])" << endl;
-  float m2nd = s.nn * f;
-  book << "$M_2=Nf=" << widened(12, 0, s.nn) << R"(\times)" << widened(9, 2, f) << "=" << widened(12, 2, m2nd / 1.0e6f)
+  float m2nd = s.nn_actual * f;
+  book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << widened(9, 2, f) << "=" << widened(12, 2, m2nd / 1.0e6f)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-  if (s.n > 0.5f) m2nd = m2nd / (2.0f * s.n);
-  brief_report() << " 轴力=" << widened(12, 1, s.nn) << " (N) (n=" << widened(5, 2, s.n) << ") 二阶M2=" << widened(17, 1, m2nd) << "N·mm"
-                 << endl;
+  if (s.n_actual > 0.5f) m2nd = m2nd / (2.0f * s.n_actual);
+  brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2=" << widened(17, 1, m2nd)
+                 << "N·mm" << endl;
+  if (s.gamma != 1.0f) {
+    // The second-order moment of the actual force joins the moments of the static problem.
+    book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << widened(12, 2, m2nd / 1.0e6f) << "="
+         << widened(12, 2, s.gamma * m2nd / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    brief_report() << " γRE×M2=" << widened(4, 2, s.gamma) << "×" << widened(17, 1, m2nd) << "=" << widened(17, 1, s.gamma * m2nd)
+                   << "N·mm" << endl;
+    m2nd = s.gamma * m2nd;
+  }
   book << "$M=M_1+M_2=" << widened(9, 2, s.m / 1.0e6f) << "+" << widened(9, 2, m2nd / 1.0e6f) << "=" << widened(9, 2, (s.m + m2nd) / 1.0e6f)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float mt = s.m + m2nd;
@@ -373,21 +393,31 @@ void write_results(const Section& s, const CircleVars& v, const CircleBars& bars
   finish_files();
 }
 
-// s > 1: the section cannot carry the force.
-void too_small(const Section& s, float sr, float alpha) {
-  Unit& report = brief_report();
-  if (s.flag == 0) {
-    calc_book() << "$s=" << widened(7, 3, sr) << R"(,\ \alpha=)" << widened(6, 4, alpha) << R"($,\ 截面尺寸偏小，承载力不够 !\\[9pt])"
-                << endl;
-  } else {
-    calc_book() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << R"( 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
-  }
-  report << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " 截面尺寸偏小，承载力不够 !" << endl;
-  const std::string text = Line() << "s=" << widened(7, 3, sr) << " α=" << widened(5, 3, alpha) << " 截面尺寸偏小，承载力不够 !";
-  report << " " << text << endl;
-  put_result(dlg::kResult, text, 2);
-  put_result(dlg::kResult2, " ", 0);
-  finish_files();
+// Mended (GB 50010 E.0.4, 9.3.1): the design refused where the estimate of its method
+// passed the limits of the section (s > 1, or bars above the largest ratio of 5 %) before
+// E.0.4 was asked, and that estimate (its factor 0.86/(rs/r), the form 0.775 sin³πα) can
+// ask for twice the steel that E.0.4 needs (214: D 300, a 60, C50, bars 400, Lc 3147,
+// N 1398, M2 47.8 gave 6φ32 = 6.83 %, where 6φ22 = 3.23 % carries the load). The
+// arrangements of the bar rules are then checked by E.0.4 from the least bars up and the
+// first that carries the load is taken; the section is refused as too small only where
+// none within 5 % carries it.
+void estimate_s_beyond_one(float sr, float alpha) {
+  calc_book() << "$s=" << widened(7, 3, sr) << R"(,\ \alpha=)" << widened(6, 4, alpha)
+              << R"(,\ s>1.0$,\ 由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
+  brief_report() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " s＞1.0，由最小配筋起按附录E.0.4配筋" << endl;
+}
+
+float ratio_of(const Section& s, const CircleBars& bars) {
+  return static_cast<float>(bars.count) * kAreas[bars.index] / s.ac;
+}
+
+void estimate_above_largest_ratio(const Section& s, const CircleBars& bars) {
+  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
+  const int d = kDiameters[bars.index];
+  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
+              << widened(5, 2, 100.0f * ratio_of(s, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
+                 << widened(5, 2, 100.0f * ratio_of(s, bars)) << "%＞5%，由最小配筋起按附录E.0.4配筋" << endl;
 }
 
 // Module 221: the load of the check by Appendix E.0.4 with the clauses 6.2.3 to 6.2.5:
@@ -397,7 +427,7 @@ void too_small(const Section& s, float sr, float alpha) {
 CircleDemand load_221(const Section& s, std::function<void()>& explain) {
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
-  const float zeta = std::min(0.5f * s.fc * s.ac / s.nn, 1.0f);
+  const float zeta = std::min(0.5f * s.fc * s.ac / s.nn_actual, 1.0f);
   const float slender = s.lcmm / static_cast<float>(s.d);
   const float h0 = static_cast<float>(s.d - s.a);
   const float eta = 1.0f + slender * slender * zeta * h0 / (1300.0f * (s.m / s.nn + ea));
@@ -485,7 +515,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.d = v.D;
   s.m1 = v.M1;
   s.m2 = v.M2;
-  if (v.KDZ > 0) seismic_moments(ne, s.m1, s.m2);
+  if (v.KDZ > 0) s.gamma = seismic_actions(ne, v.N, s.m1, s.m2);
 
   s.lcmm = 1000.0f * lc;
   s.fc = GETFC(static_cast<float>(v.CC));
@@ -500,7 +530,10 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.ac = dr * kPi * dr * 0.25f;
   s.r = 0.5f * dr;
   s.rs = s.r - static_cast<float>(v.a);
-  s.nn = 1000.0f * v.N;
+  s.nn_actual = 1000.0f * v.N;
+  s.n_actual = s.nn_actual / (s.fc * s.ac);
+  const float n_static = s.gamma * v.N;
+  s.nn = 1000.0f * n_static;
   s.n = s.nn / (s.fc * s.ac);
   book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
        << endl;
@@ -514,8 +547,8 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
          << widened(5, 0, static_cast<float>(v.D - v.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
     report << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
-    book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn) << "/(" << widened(4, 1, s.fc) << R"(\times)" << widened(9, 0, s.ac)
-         << ")=" << widened(6, 3, s.n) << R"($\\[9pt])" << endl;
+    book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn_actual) << "/(" << widened(4, 1, s.fc) << R"(\times)"
+         << widened(9, 0, s.ac) << ")=" << widened(6, 3, s.n_actual) << R"($\\[9pt])" << endl;
   }
 
   float as = 0.0f;
@@ -548,7 +581,8 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   CircleDemand load;
   std::function<void()> explain;
   if (flag == 0) {
-    x = eccentricity_214(s, i, v.N, load);
+    if (v.KDZ > 0) second_order_of_actual_forces_line();
+    x = eccentricity_214(s, i, {v.N, v.M1, v.M2}, n_static, load);
   } else {
     x = eccentricity_221(s, kappa);
     load = load_221(s, explain);
@@ -562,18 +596,26 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   } else {
     const float sr = mechanical_ratio(s, found.alpha, found.nk, x);
     if (sr > 1.0f) {
-      too_small(s, sr, found.alpha);
-      return;
+      estimate_s_beyond_one(sr, found.alpha);
+      least = true;
+    } else {
+      as = steel_area(s, sr);
     }
-    as = steel_area(s, sr);
   }
   CircleBars bars;
   if (!choose_bars(s, v, as, bars)) return;
+  if (!least && ratio_of(s, bars) > 0.05f) {
+    estimate_above_largest_ratio(s, bars);
+    least = true;
+    if (!choose_bars(s, v, 0.0f, bars)) return;
+  }
   // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
   // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
   // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the
   // next arrangement of the bar rules is taken.
-  if (!check_circle_bars(appendix_section(s), load, bars, kDiameters, kAreas, least, explain)) {
+  // A seismic design shows the check of its bars whatever it finds: the load of E.0.4 is
+  // then γRE N with γRE M, which the lines of the method above do not show.
+  if (!check_circle_bars(appendix_section(s), load, bars, kDiameters, kAreas, least || v.KDZ > 0, explain)) {
     no_arrangement();
     return;
   }

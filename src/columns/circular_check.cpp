@@ -226,12 +226,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   // γRE N and γRE M together, as a static problem, and the end moment it carries is
   // divided by γRE again in the verdict. Only M2max was divided by γRE, its N kept
   // whole: at a low axial force that overstated the capacity.
-  if (v.KDZ == 1) {
-    report << " 抗震计算将轴力N和弯矩M同乘以γRE=" << widened(4, 2, gamma) << ", γRE×N=" << widened(9, 2, gamma * v.N)
-           << "kN用于计算" << endl;
-    book << R"(抗震计算将轴力$N$和弯矩$M$同乘以$\gamma_{RE}=)" << widened(4, 2, gamma) << R"(,\ \gamma_{RE}N=)"
-         << widened(9, 2, gamma * v.N) << R"(kN$用于计算\\[9pt])" << endl;
-  }
+  if (v.KDZ == 1) scaled_force_line(gamma, v.N);
 
   float emax = 0.0f;
   if (!RCCPJFH(v.a, v.D, fc, fy, gamma * v.N, v.As, emax)) return;

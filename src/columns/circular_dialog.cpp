@@ -171,9 +171,13 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   } else {
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
     t.check(kept(&V::M2, nullptr));
-    t.ends_if([](V& v, int& ierr) {
+    // Mended (GB 50010 6.2.3): a negative M2 was refused as "M2 不能为 0！". For 214 M2 is
+    // the end moment of the larger absolute value, which the sign of M1 is taken against;
+    // 221 takes the magnitude of Mx in its place (the two moments add as a vector).
+    t.ends_if([module](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
-      message_box("M2 不能为 0！", "错误！");
+      const char* negative = module == 221 ? "Mx 按绝对值输入，不能小于 0 ！" : "M2 为绝对值较大端的弯矩，不能小于 0 ！";
+      message_box(v.M2 < 0.0f ? negative : "M2 不能为 0！", "错误！");
       ++ierr;
       return true;
     });

@@ -7,6 +7,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 
 namespace zoq {
@@ -66,6 +67,18 @@ void scaled_moments_heading() {
 }
 
 void static_problem_follows() { calc_book() << R"(以下当做静力问题求解\\[9pt])" << endl; }
+
+void scaled_force_line(float gamma, float n_kn) {
+  brief_report() << " 抗震计算将轴力N和弯矩M同乘以γRE=" << widened(4, 2, gamma) << ", γRE×N=" << widened(9, 2, gamma * n_kn)
+                 << "kN用于计算" << endl;
+  calc_book() << R"(抗震计算将轴力$N$和弯矩$M$同乘以$\gamma_{RE}=)" << widened(4, 2, gamma) << R"(,\ \gamma_{RE}N=)"
+              << widened(9, 2, gamma * n_kn) << R"(kN$用于计算\\[9pt])" << endl;
+}
+
+void second_order_of_actual_forces_line() {
+  brief_report() << " 挠曲二阶效应按未乘γRE的N、M计算" << endl;
+  calc_book() << R"(挠曲二阶效应按未乘$\gamma_{RE}$的$N$、$M$计算\\[9pt])" << endl;
+}
 
 void check_h_not_less_than_b(int b, int h) {
   if (b > h && !(b == 1000 && h <= 400)) message_box("H 不得小于 B！", "错误！");

@@ -57,6 +57,14 @@ float seismic_factor_book(float n);
 void scaled_moments_heading();
 void static_problem_follows();
 
+// The line of a design or check that multiplies N as well as M by γRE (11.1.6: S ≤ R/γRE,
+// solved as the static problem γRE S ≤ R), in both files, with γRE N in kN.
+void scaled_force_line(float gamma, float n_kn);
+
+// The line before the second-order effects of such a design: they are those of the actual
+// forces (GB 50010 6.2.4, ζc of N), not of the forces times γRE.
+void second_order_of_actual_forces_line();
+
 // ------------------------------------------------------------------ the shell's checks
 
 // The informative checks that the calculate sequence of some column modules makes after

@@ -103,9 +103,11 @@ FieldTable<RingVars> table155(int module, const char* file) {
   } else {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
     t.check(kept(&V::M2, nullptr));
+    // Mended (GB 50010 6.2.3): a negative M2 was refused as "M2 不能为 0！"; M2 is the end
+    // moment of the larger absolute value, which the sign of M1 is taken against.
     t.ends_if([](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
-      message_box("M2 不能为 0！", "错误！");
+      message_box(v.M2 < 0.0f ? "M2 为绝对值较大端的弯矩，不能小于 0 ！" : "M2 不能为 0！", "错误！");
       ++ierr;
       return true;
     });
@@ -196,7 +198,8 @@ struct Ring {
   float alpha1 = 1.0f;
   float r2 = 0, r1 = 0, rs = 0;
   float area = 0;
-  float nn = 0;   // N in newtons
+  float gamma = 1.0f;    // γRE of a seismic design, else 1
+  float nn = 0;          // the force of the static problem, γRE N, in newtons
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
 };
 
@@ -228,15 +231,22 @@ float target_ratio_lines(const RingVars& v, const Ring& g) {
   return ne;
 }
 
-// γRE on the end moments (N is not multiplied).
-void seismic_moments(float ne, Ring& g) {
-  const float gamma = seismic_factor(ne);
+// γRE on the end moments and on N.
+// Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the
+// force multiplied by γRE as well as the moments, as the circular check 215 does; the
+// moments alone were multiplied and N kept whole, which at a low axial ratio credits the
+// ring with more moment than it carries. The second-order factor stays that of the actual
+// forces (6.2.4: ζc of N).
+void seismic_actions(float ne, const RingVars& v, Ring& g) {
+  g.gamma = seismic_factor(ne);
   scaled_moments_heading();
-  g.m1 = gamma * g.m1;
-  g.m2 = gamma * g.m2;
+  g.m1 = g.gamma * g.m1;
+  g.m2 = g.gamma * g.m2;
   brief_report() << " Mx2=" << widened(11, 2, g.m2) << ", Mx1=" << widened(11, 2, g.m1) << "kN·m" << endl;
   calc_book() << "$M_{x2}=" << widened(11, 2, g.m2) << R"(,\ M_{x1}=)" << widened(11, 2, g.m1) << R"(kN\bullet m$\\[9pt])" << endl;
+  scaled_force_line(g.gamma, v.N);
   static_problem_follows();
+  g.nn = 1000.0f * (g.gamma * v.N);
 }
 
 struct Search {
@@ -379,6 +389,25 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
+}
+
+float ratio_of(const Ring& g, const CircleBars& bars) {
+  return static_cast<float>(bars.count) * kAreas[bars.index] / g.area;
+}
+
+// Mended (GB 50010 E.0.3, 9.3.1): bars of the method above beyond the largest ratio of 5 %
+// were given with the message that they pass it, E.0.3 unasked, where its estimate (s1
+// with rs as the lever of the concrete) asks for more steel than E.0.3 needs. The
+// arrangements of the bar rules are then checked by E.0.3 from the least bars up and the
+// first that carries the load is taken; the ring is refused as too small only where none
+// within 5 % carries it, as the circular design 214 does.
+void estimate_above_largest_ratio(const Ring& g, const CircleBars& bars) {
+  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
+  const int d = kDiameters[bars.index];
+  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
+              << widened(5, 2, 100.0f * ratio_of(g, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
+                 << widened(5, 2, 100.0f * ratio_of(g, bars)) << "%＞5%，由最小配筋起按附录E.0.3配筋" << endl;
 }
 
 // The section as Appendix E.0.3 takes it.
@@ -530,7 +559,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (v.KDZ > 0) seismic_moments(ne, g);
+  if (v.KDZ > 0) seismic_actions(ne, v, g);
 
   const float lcmm = 1000.0f * lc;
   report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << widened(9, 0, lcmm) << " mm" << endl;
@@ -540,8 +569,9 @@ void RCRINGPJ(const RingVars& v, float lc) {
        << R"($\\[9pt])" << endl;
   report << " 圆环截面惯性矩i=√{D^2_2+D^2_1}/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
-  // Only ηns is taken further, and on e0 alone.
-  const RingSecondOrder so = RCPDELTA({v.a, g.area, 0.0f, v.D2, g.fc, lcmm, i}, {v.N, g.m1, g.m2});
+  // Only ηns is taken further, and on e0 alone; it is the factor of the actual forces.
+  if (v.KDZ > 0) second_order_of_actual_forces_line();
+  const RingSecondOrder so = RCPDELTA({v.a, g.area, 0.0f, v.D2, g.fc, lcmm, i}, {v.N, v.M1, v.M2});
 
   g.fy = ring_fy(v.JS);
   report << " DC=" << widened(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
@@ -603,12 +633,19 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   CircleBars bars;
   if (!choose_bars(g, v, as, bars)) return;
+  if (!least && ratio_of(g, bars) > 0.05f) {
+    estimate_above_largest_ratio(g, bars);
+    least = true;
+    if (!choose_bars(g, v, 0.0f, bars)) return;
+  }
   // Mended (GB 50010 E.0.3, 6.2.3-6.2.5, 6.2.17): s1 of the method above takes rs as the
   // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
   // and while short the next arrangement of the bar rules is taken.
   const CircleDemand load{g.nn, so.cm_eta, m, ea};
-  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least)) {
+  // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
+  // then γRE N with γRE M, which the lines of the method above do not show.
+  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least || v.KDZ > 0)) {
     put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
     finish_files();
     return;

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <map>
 
 #include "columns/circular_dialog.h"
 #include "kit/kit.h"
@@ -80,12 +84,26 @@ const Case kCases[] = {
      {" e0=M/N=    100.0 mm, 判断大小偏拉", " eO ≤ R 小偏拉，计算出的As="}},
     {"214-tension-large", 214, {400, 40, 3000, 1, 2, 1, false, "-300", "90", "0"},
      {" e0=M/N=    300.0 mm, 判断大小偏拉", " e0 ＞ R 大偏拉，计算出的As="}},
+    // Seismic designs solve γRE N with γRE M; the second-order factor is that of the
+    // actual forces. Worked by hand (python, 6.2.4 and E.0.4 from the clauses): at n 0.142,
+    // γRE 0.75, ηns = 1 + 460 × 8² / (1300 × (200 + 20)) = 1.103 (Cm ηns 0.871, taken as
+    // 1.0); γRE N = 300 kN, N ei = 60 + 300 × 0.020 = 66.00 kN·m; 7 of 12 take 108.80
+    // (α 0.2961).
     {"214-seismic-low", 214, {500, 40, 4000, 2, 2, 1, true, "400", "80", "24"},
-     {" 抗震设计, 0≤n＜0.15, γRE=0.75", " Mx2=      60.00, Mx1=      18.00kN·m"}},
+     {" 抗震设计, 0≤n＜0.15, γRE=0.75", " Mx2=      60.00, Mx1=      18.00kN·m",
+      " 抗震计算将轴力N和弯矩M同乘以γRE=0.75, γRE×N=   300.00kN用于计算",
+      " =1+ 460./[1300×( 200.00+ 20.00)]× 1.000×( 4000./ 500)^2=1.10294",
+      "  7根12mm As=   791.7 α=0.2961 Mu=    108.80kN·m 满足"}},
+    // At n 0.382, γRE 0.80: ζc 0.936, ηns 1.114 (Cm ηns 0.913, taken as 1.0); γRE N = 1200
+    // kN, N ei = 200 + 1200 × 0.020 = 224.00 kN·m; 7 of 22 take 263.63 (α 0.4475).
     {"214-seismic-high", 214, {500, 40, 4000, 2, 2, 1, true, "1500", "250", "100"},
-     {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=      80.00kN·m"}},
+     {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=      80.00kN·m",
+      " =1+ 460./[1300×( 166.67+ 20.00)]× 0.936×( 4000./ 500)^2=1.11355",
+      "  7根22mm As=  2660.7 α=0.4475 Mu=    263.63kN·m 满足", "1025:  7根22mm直径钢筋,As=2660.7mm^2,ρ=1.36%"}},
+    // Under tension γRE 0.85 on both: e0 = 76.5 / 255 = 300 mm, As = 0.86 × 255000 ×
+    // (1.42 × 300 + 200) / (360 × 160) = 2383.4 mm², worked by hand.
     {"214-seismic-tension", 214, {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"},
-     {" 抗震设计, n＜0.0, γRE=0.85", " e0=M/N=    255.0 mm, 判断大小偏拉"}},
+     {" 抗震设计, n＜0.0, γRE=0.85", " e0=M/N=    300.0 mm, 判断大小偏拉", " e0 ＞ R 大偏拉，计算出的As=   2383.4"}},
     {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
      {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
     // E.0.4: ηns 2.086 (ζc 0.624), N ei = 2.086 × 72.11 + 2250 × 0.020 = 195.42 kN·m; the
@@ -101,16 +119,55 @@ const Case kCases[] = {
       "  7根12mm As=   791.7 α=0.2600 Mu=     85.87kN·m 满足", "1025:  7根12mm直径钢筋,As=791.7mm^2,ρ=0.40%"}},
     // The model column beyond 5 %, worked by hand: 1/r = 0.0048 / 360, f = 12.0 mm, M =
     // 260 + 1400 × 0.012 = 276.8 kN·m; As = 0.86 × 5809.5 / 0.8 = 6245.3 mm², 1040.9 a bar:
-    // 6 of 40, 7536.6 mm², 6.00 % (E.0.4: 334.96 ≥ N ei 307.69 kN·m). The bars stay in
-    // field 1025, the ratio above the largest in 1026.
+    // 6 of 40, 7536.6 mm², 6.00 %. E.0.4 (python, from the clause) from the least bars:
+    // ζc 1.0, ηns 1.076, N ei = 307.69 kN·m; 6 of 12 take 141.12, the last within 5 %, 6 of
+    // 36 (4.86 %), 293.72 (α 0.4548): refused. (6 of 40 would take 334.96.)
     {"221-above-5pct", 221, {400, 40, 3000, 6, 1, 1, false, "1400", "260", "0"},
-     {"1025:  6根40mm直径钢筋,As=7536.6mm^2,ρ=6.00%", "1026: 配筋率ρ=6.00%,超过最大配筋率了！"}},
+     {" 估算配筋 6根40mm As=  7536.6 ρ= 6.00%＞5%，由最小配筋起按附录E.0.4配筋",
+      "  6根36mm As=  6107.4 α=0.4548 Mu=    293.72kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
+    // A seismic model column (γRE 0.80 at n 0.314): the static problem takes γRE N =
+    // 2670.40 kN with γRE Mx, γRE My. Worked by hand (python, E.0.4 and 6.2.4 from the
+    // clauses, α by bisection): ζc 1.0, ηns = 1 + (7000/900)² × 860 / (1300 × (794.46E3 /
+    // 2670.40 + 30)) = 1.122, γRE N ei = 971.65 kN·m; 13 of 12 take 954.45 (α 0.3731),
+    // 13 of 14 1017.10 (α 0.3746). With N kept whole, as before, 13 of 12 took 1048.57
+    // against 1013.23 and stood.
+    {"221-seismic", 221, {900, 40, 7000, 3, 3, 1, true, "3338", "836.2", "535.7"},
+     {" 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  2670.40kN用于计算",
+      " 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.122×    794.46×10^3/   2670.40+ 30.0=   363.9mm, N×ei=    971.65kN·m",
+      " 13根12mm As=  1470.3 α=0.3731 Mu=    954.45kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1017.10kN·m 满足",
+      "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
+    // The same column with a 50 and Lc 7.5 m, which need 1766 mm² by E.0.4 at γRE N (the
+    // figure of the fault report). Worked by hand (python, 6.2.4 and E.0.4 from the clauses,
+    // α by bisection): ηns = 1 + (7500/900)² × 850 / (1300 × (297.51 + 30)) = 1.139, γRE N
+    // ei = 1.139 × 794.46 + 2670.40 × 0.030 = 984.72 kN·m; 13 of 12 take 950.54 (α
+    // 0.3731), 13 of 14 1011.77 (α 0.3746). With N kept whole, as before: ηns 1.169, N ei
+    // 1029.20, and 13 of 12 took 1044.62 and stood.
+    {"221-seismic-short-of-e04", 221, {900, 50, 7500, 3, 3, 1, true, "3338", "836.2", "535.7"},
+     {" 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.139×    794.46×10^3/   2670.40+ 30.0=   368.8mm, N×ei=    984.72kN·m",
+      " 13根12mm As=  1470.3 α=0.3731 Mu=    950.54kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1011.77kN·m 满足",
+      "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
+    // s = 3.064 of the method; E.0.4 worked by hand (python, from the clause): N ei = 400 +
+    // 2000 × 0.020 = 440.00 kN·m; 6 of 12 cannot hold N (α1 fc A + fy As = 1739.7 kN), the
+    // last within 5 %, 6 of 36, takes 202.98 (α 0.5737): refused as too small.
     {"214-too-small", 214, {400, 40, 3000, 1, 2, 1, false, "2000", "400", "0"},
-     {"截面尺寸偏小，承载力不够 !"}},
+     {" s=  3.064,α=0.5064 s＞1.0，由最小配筋起按附录E.0.4配筋", "  6根12mm As=   678.6 N>α1fcA+fyAs 不满足",
+      "  6根36mm As=  6107.4 α=0.5737 Mu=    202.98kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
     {"214-target-ratio", 214, {500, 40, 4000, 2, 2, 18, false, "1500", "100", "0"},
      {" 计算配筋小于目标最小配筋率，采用以下最小配筋"}},
+    // The method asks 6 of 40 (6.00 %); E.0.4 worked by hand (python, from the clause), no
+    // second order (lc/i 30 ≤ 34): N ei = 250 + 1500 × 0.020 = 280.00 kN·m; 6 of 32 take
+    // 256.07, 6 of 36 (4.86 %) 292.72 (α 0.4637).
     {"214-above-5pct", 214, {400, 40, 3000, 6, 1, 1, false, "1500", "250", "0"},
-     {",超过最大配筋率了！"}},
+     {" 估算配筋 6根40mm As=  7536.6 ρ= 6.00%＞5%，由最小配筋起按附录E.0.4配筋",
+      "  6根36mm As=  6107.4 α=0.4637 Mu=    292.72kN·m 满足", "1025:  6根36mm直径钢筋,As=6107.4mm^2,ρ=4.86%"}},
+    // The case that the method refused at its estimate (0.86/0.6 of its area: 6 of 32, 6.83
+    // %). E.0.4 worked by hand (python, from the clauses 6.2.3-6.2.5 and E.0.4): ζc 0.584,
+    // ηns 1.219 with Cm 0.7 (Cm ηns 0.853, taken as 1.0), N ei = 47.8 + 1398 × 0.020 =
+    // 75.76 kN·m; 6 of 12 take 45.06, 6 of 20 71.81, 6 of 22 (3.23 %) 80.19 (α 0.5662).
+    {"214-from-the-least-bars", 214, {300, 60, 3147, 6, 2, 1, false, "1398", "47.8", "0"},
+     {" 估算配筋 6根32mm As=  4825.8 ρ= 6.83%＞5%，由最小配筋起按附录E.0.4配筋",
+      "  6根12mm As=   678.6 α=0.6388 Mu=     45.06kN·m 不满足", "  6根22mm As=  2280.6 α=0.5662 Mu=     80.19kN·m 满足",
+      "1025:  6根22mm直径钢筋,As=2280.6mm^2,ρ=3.23%", "1026: 配筋率ρ=3.23 %"}},
     // The search finds no α (n 0.134); from the least bars, 6 of 12, E.0.4 worked by hand:
     // N ei = 200 × (10 + 20) = 6.00 kN·m, 6 of 12 take 61.15 (α 0.3227).
     {"214-no-equilibrium", 214, {400, 40, 3000, 1, 2, 1, false, "200", "2", "0"},
@@ -148,6 +205,85 @@ TEST_P(CircularTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Circular, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, CircularTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ sections the estimate refused
+
+// GB 50010 E.0.4 in double, apart from the program's own routine: α from E.0.4-1 by
+// halving, then the moment of E.0.4-2 at that α, in kN·m; -1 where α = 1 does not hold N.
+double e04_moment(double d, double a, double fc, double fy, double as, double n_kn) {
+  const double pi = 3.14159265358979;
+  const double r = d / 2.0, rs = r - a, area = pi * r * r, nn = 1000.0 * n_kn;
+  const auto at = [](double alpha) { return alpha <= 0.625 ? 1.25 - 2.0 * alpha : 0.0; };
+  const auto force = [&](double alpha) {
+    return alpha * fc * area * (1.0 - std::sin(2.0 * pi * alpha) / (2.0 * pi * alpha)) + (alpha - at(alpha)) * fy * as;
+  };
+  if (force(1.0) < nn) return -1.0;
+  double lo = 1e-9, hi = 1.0;
+  for (int k = 0; k < 100; ++k) (force(0.5 * (lo + hi)) < nn ? lo : hi) = 0.5 * (lo + hi);
+  const double s = std::sin(pi * hi);
+  return (2.0 / 3.0 * fc * area * r * s * s * s / pi + fy * as * rs * (s + std::sin(pi * at(hi))) / pi) / 1.0e6;
+}
+
+// The listed bars of the circular columns, ascending: diameter and the area of one bar.
+const std::map<int, double> kBarArea = {{12, 113.1}, {14, 153.9}, {16, 201.1}, {18, 254.5},  {20, 314.2}, {22, 380.1},
+                                        {25, 490.9}, {28, 615.8}, {32, 804.3}, {36, 1017.9}, {40, 1256.1}};
+
+// Sections whose design stopped at the estimate of its method (s above 1, or bars above
+// 5 %): each is designed now by E.0.4 from the least bars up. The load N e_i of each is
+// worked by hand (python, from the clauses 6.2.3-6.2.5, the model column's M1 = M2 for
+// 221); the test checks the bars of field 1025 by E.0.4 itself, and that the listed bar
+// one smaller, at the same count, falls short.
+struct EstimateCase {
+  const char* name;
+  int module;
+  Input in;
+  double fc, fy;  // N/mm² of the grades typed
+  double load;    // N e_i, kN·m
+};
+
+const EstimateCase kEstimateCases[] = {
+    // 6φ32 = 6.83 % by 0.86/(rs/r) = 0.86/0.6; ηns 1.219 with Cm 0.7 (1.0 taken).
+    {"214-by-the-factor-of-rs", 214, {300, 60, 3147, 6, 2, 1, false, "1398", "47.8", "0"}, 23.1, 360.0, 47.8 + 1398.0 * 0.020},
+    // 6φ40 = 6.00 %; no second order (lc/i 30).
+    {"214-above-5pct", 214, {400, 40, 3000, 6, 1, 1, false, "1500", "250", "0"}, 23.1, 300.0, 250.0 + 1500.0 * 0.020},
+    // s = 1.212; ηns 1.064 with Cm 0.7 (1.0 taken).
+    {"214-s-above-1", 214, {400, 40, 3000, 1, 2, 1, false, "1600", "150", "0"}, 11.9, 360.0, 150.0 + 1600.0 * 0.020},
+    // 6φ28 = 5.23 %; ζc 1.0, ηns = 1 + 10² × 240 / (1300 × (75 + 20)) = 1.194.
+    {"221-above-5pct", 221, {300, 60, 3000, 6, 2, 1, false, "800", "60", "0"}, 23.1, 360.0, 1.194332 * 60.0 + 800.0 * 0.020},
+};
+
+class CircularEstimateTest : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(CircularEstimateTest, DesignedWithinFivePercentAndCheckedByE04) {
+  const EstimateCase& c = GetParam();
+  ProgramRun run = run_program(Script().menu(menu_of(c.module)).str() + typed(c.in) + "button 1\nprint 1025\n");
+  int count = 0, d = 0;
+  const std::size_t at = run.transcript.find("1025: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  ASSERT_EQ(std::sscanf(run.transcript.c_str() + at, "1025: %d根%dmm", &count, &d), 2) << run.transcript;
+  const double area = 0.25 * 3.14159265358979 * c.in.d * c.in.d;
+  const auto bar = kBarArea.find(d);
+  ASSERT_NE(bar, kBarArea.end()) << run.transcript;
+  const double as = count * bar->second;
+  EXPECT_LE(as / area, 0.05) << run.transcript;
+  EXPECT_GE(e04_moment(c.in.d, c.in.a, c.fc, c.fy, as, std::atof(c.in.n)), c.load) << count << "φ" << d;
+  if (bar != kBarArea.begin()) {
+    const auto smaller = std::prev(bar);
+    EXPECT_LT(e04_moment(c.in.d, c.in.a, c.fc, c.fy, count * smaller->second, std::atof(c.in.n)), c.load)
+        << count << "φ" << smaller->first;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CircularEstimateTest, testing::ValuesIn(kEstimateCases), CaseName());
+
+// No arrangement within 5 % carries the load: E.0.4 at the full 5 % (6283.2 mm²) takes less
+// than N e_i = 400 + 2000 × 0.020 = 440 kN·m, so the section is refused as too small.
+TEST(CircularDesign, NoArrangementWithinFivePercent) {
+  const Input in{400, 40, 3000, 1, 2, 1, false, "2000", "400", "0"};
+  EXPECT_LT(e04_moment(400, 40, 11.9, 360.0, 0.05 * 0.25 * 3.14159265358979 * 400 * 400, 2000.0), 440.0);
+  ProgramRun run = run_program(Script().menu(40053).str() + typed(in) + "button 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算\n")) << run.transcript;
+}
 
 // ------------------------------------------------------------------ the search on its own
 
@@ -247,11 +383,17 @@ TEST(CircularDialog, DefaultsAndTheEarlyReturnOnM2) {
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
   EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));
-  // A negative M2 is refused the same way.
+  // A negative M2 is refused the same way, with its own reason: M2 is the end moment of
+  // the larger absolute value (GB 50010 6.2.3). 221 takes the magnitude of Mx there.
   run = run_program("menu 40053\nset 1015 -50\nbutton 1\nprint 1025\n");
-  EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
+  EXPECT_TRUE(has(run.transcript,
+                  "message: 错误！: M2 为绝对值较大端的弯矩，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
   EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));
+  run = run_program("menu 40295\nset 1015 -1\nbutton 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx 按绝对值输入，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
+      << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0221.TXT")));
 }
 
 TEST(CircularDialog, TheFileFillsTheDialogOf221) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "kit/kit.h"
@@ -81,15 +82,23 @@ const GoldenCase kCases[] = {
     // D2 900: ea = 30 in both places; M1 = M2 brings in the second-order effect.
     {"216-second-order", typed({900, 600, 40, 9000, 1, 2, 1, false, "1000", "300", "300"}),
      {" e_i=ηns×e_0+e_a=1.200×    300.0+  30.0=    390.1mm"}},
-    // Seismic design, n 0.53: γRE 0.80 on the moments; D2 600 keeps ea at 20.
+    // Seismic design, n 0.53: γRE 0.80 on the moments and on N; D2 600 keeps ea at 20. E.0.3
+    // worked by hand (python, from the clause): no second order (lc/i 33.3 ≤ 36.4), γRE N =
+    // 960 kN, N ei = 200 + 960 × 0.020 = 219.20 kN·m; 9 of 12 take 230.28 (α 0.4194).
     {"216-seismic", typed({600, 400, 40, 6000, 2, 2, 1, true, "1200", "250", "-50"}),
      {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=     -40.00kN·m",
-      " e_i=ηns×e_0+e_a=1.000×    166.7+  20.0=    186.7mm"}},
+      " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=   960.00kN用于计算",
+      " e_i=ηns×e_0+e_a=1.000×    208.3+  20.0=    228.3mm", "  9根12mm As=  1017.9 α=0.4194 Mu=    230.28kN·m 满足"}},
     // A small eccentricity: s1 below 0, the target ratio of 0.50 % gives the bars.
     {"216-minimum", typed({400, 280, 30, 3000, 1, 2, 2, false, "300", "20", "0"}),
      {",按最小配筋率取As=    320.4mm^2"}},
+    // The method asks 6 of 28 (5.77 %); E.0.3 worked by hand (python, from the clause), no
+    // second order (lc/i 24.6): N ei = 150 + 1000 × 0.020 = 170.00 kN·m; from the least
+    // bars, 6 of 12 take 89.37, the last within 5 % (3204.4 mm²), 10 of 20, 166.07 (α
+    // 0.5063): refused.
     {"216-above-5pct", typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}),
-     {"1025: 配筋率ρ=5.77%,超过最大配筋率了！"}},
+     {" 估算配筋 6根28mm As=  3694.8 ρ= 5.77%＞5%，由最小配筋起按附录E.0.3配筋",
+      " 10根20mm As=  3142.0 α=0.5063 Mu=    166.07kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.3，请加大截面再算"}},
     // A light force: the root lies below α 0.1, the search finds none; E.0.3 worked by hand
     // from the least bars: N ei = 30 × (100 + 20) = 3.60 kN·m, 6 of 12 take 42.67.
     {"216-no-root", typed({400, 280, 30, 3000, 1, 2, 1, false, "30", "3", "0"}),
@@ -103,6 +112,44 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(Ring, "columns", kCases, golden_run);
+
+// ------------------------------------------------------------------ rings the estimate refused
+
+// GB 50010 E.0.3 in double, apart from the program's own routine: α from E.0.3-1 by
+// halving, then the moment of E.0.3-2 at that α, in kN·m; -1 where α = 1 does not hold N.
+double e03_moment(double d2, double d1, double a, double fc, double fy, double as, double n_kn) {
+  const double pi = 3.14159265358979;
+  const double r2 = d2 / 2.0, r1 = d1 / 2.0, rs = r2 - a, area = pi * (r2 * r2 - r1 * r1), nn = 1000.0 * n_kn;
+  const auto at = [](double alpha) { return alpha <= 2.0 / 3.0 ? 1.0 - 1.5 * alpha : 0.0; };
+  const auto force = [&](double alpha) { return alpha * fc * area + (alpha - at(alpha)) * fy * as; };
+  if (force(1.0) < nn) return -1.0;
+  double lo = 0.0, hi = 1.0;
+  for (int k = 0; k < 100; ++k) (force(0.5 * (lo + hi)) < nn ? lo : hi) = 0.5 * (lo + hi);
+  return (fc * area * (r1 + r2) * std::sin(pi * hi) / (2.0 * pi) + fy * as * rs * (std::sin(pi * hi) + std::sin(pi * at(hi))) / pi) /
+         1.0e6;
+}
+
+// The method asks 6φ28 (5.77 %) of this ring, beyond the largest ratio; it is designed now by
+// E.0.3 from the least bars up. The load, worked by hand: no second order (lc/i 24.6), N ei
+// = 150 + 1000 × 0.020 = 170 kN·m. The bars of field 1025, 10φ20, are checked by E.0.3 here,
+// and 8φ22, the arrangement before them, falls short.
+TEST(RingDesign, AboveFivePercentByTheMethodDesignedByE03) {
+  ProgramRun run = run_program(Script().menu(40201).str() + typed({400, 280, 50, 3000, 6, 2, 1, false, "1000", "150", "0"}) +
+                               "button 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "1025: 10根20mm直径钢筋,As=3142.0mm^2,ρ=4.90%\n")) << run.transcript;
+  EXPECT_GE(e03_moment(400, 280, 50, 23.1, 360.0, 10 * 314.2, 1000.0), 170.0);
+  EXPECT_LT(e03_moment(400, 280, 50, 23.1, 360.0, 8 * 380.1, 1000.0), 170.0);
+}
+
+// No arrangement within 5 % carries the ring of "216-above-5pct": E.0.3 at the full 5 %
+// (3204.4 mm²) takes less than N ei = 170 kN·m, and the ring is refused as too small.
+TEST(RingDesign, NoArrangementWithinFivePercent) {
+  const double area = 3.14159265358979 * (200.0 * 200.0 - 140.0 * 140.0);
+  EXPECT_LT(e03_moment(400, 280, 30, 23.1, 300.0, 0.05 * area, 1000.0), 170.0);
+  ProgramRun run = run_program(Script().menu(40201).str() + typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}) +
+                               "button 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript, "1025: 配筋率达5%仍不满足附录E.0.3，请加大截面再算\n")) << run.transcript;
+}
 
 // ------------------------------------------------------------------ n1 and ηns on their own
 
@@ -198,6 +245,14 @@ TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));
+  // A negative M2 is refused with its own reason: M2 is the end moment of the larger
+  // absolute value (GB 50010 6.2.3).
+  run = run_program("menu 40201\nset 1015 -1\nbutton 1\nprint 1025\n");
+  EXPECT_TRUE(has(run.transcript,
+                  "message: 错误！: M2 为绝对值较大端的弯矩，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
+      << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
   EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));
 }
 
