@@ -1,7 +1,9 @@
-# The two commands of the README.
+# The two commands of the README, for whoever has make:
 #   make run   install what is missing, build the program, start it
 #   make test  install what is missing, build with sanitizers, run every test
-# (A fresh machine without make: scripts/install-deps.sh first, as the README says.)
+# The README's scripts/run and scripts/test install what is missing, make included, and
+# then call these two, so that a machine with nothing but bash and apt needs no other
+# command first.
 
 JOBS ?= $(shell nproc)
 

@@ -84,6 +84,46 @@ TEST_F(Preparation, KeepsTheLinesOfTheBook) {
   }
 }
 
+// The user's command finds a book as the program finds its files: a path that differs
+// from the file's only in the case of its letters, in any of its parts, names the file;
+// where a folder holds both spellings, the one given is taken; a path that differs in
+// anything else names nothing, and the message repeats it as given.
+TEST(BookPath, FoundWhateverTheCaseOfItsLetters) {
+  const std::filesystem::path drives = test::fresh_drives();
+  test::write_bytes(drives / "d/zoqproj/zoq0101.tex", "made by a run without a path file\r\n");
+  test::write_bytes(drives / "d/ZOQPROJ2/ZOQ0102.TEX", "made in capitals\r\n");
+  test::write_bytes(drives / "e/Twice/zoq.tex", "the first spelling\r\n");
+  test::write_bytes(drives / "e/twice/zoq.tex", "the second spelling\r\n");
+  struct Case {
+    const char* name;
+    const char* given;
+    const char* text;  // nullptr: not there
+  };
+  const Case cases[] = {
+      {"as the program made it", "d/zoqproj/zoq0101.tex", "made by a run without a path file"},
+      {"the folder in capitals", "d/ZOQPROJ/zoq0101.tex", "made by a run without a path file"},
+      {"every part in capitals", "D/ZOQPROJ/ZOQ0101.TEX", "made by a run without a path file"},
+      {"mixed case", "d/ZoqProj/Zoq0101.Tex", "made by a run without a path file"},
+      {"capitals given in small letters", "d/zoqproj2/zoq0102.tex", "made in capitals"},
+      {"both spellings there: the first", "e/Twice/zoq.tex", "the first spelling"},
+      {"both spellings there: the second", "e/twice/zoq.tex", "the second spelling"},
+      {"another name", "d/zoqproj/zoq0101.tx", nullptr},
+      {"another folder", "d/zoqproj3/zoq0101.tex", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string given = (drives / c.given).string();
+    const test::ScriptRun run = test::typeset_book({"--prepare", given});
+    if (c.text != nullptr) {
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_EQ(run.output, std::string(c.text) + "\r\n");
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.output, "typeset-book: " + given + ": the book is not there\n");
+    }
+  }
+}
+
 class TypesetHelper : public test::BookTest {};
 
 // A book fails on TeX's first error and on a character that no font of the book has
@@ -141,6 +181,24 @@ TEST_F(TypesetHelper, WritesThePdfBesideTheBook) {
   EXPECT_NE(run.output.find("zoq0101.tex: does not typeset:\n  ! "), std::string::npos) << run.output;
   EXPECT_EQ(test::read_bytes(bad), bad_bytes);
   EXPECT_FALSE(std::filesystem::exists(folder / "zoq0101.pdf"));
+}
+
+// A path that differs from the book's only in the case of its letters: the PDF goes
+// beside the book found, named after it, and no folder is made in the spelling given.
+TEST_F(TypesetHelper, WritesThePdfBesideTheBookItFinds) {
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  book([] {
+    TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+    unit(9) << "\\end{document}" << endl;
+  });
+  const std::string bytes = test::read_bytes(book_file());
+  const std::filesystem::path folder = test::fresh_drives() / "d";
+  test::write_bytes(folder / "zoqproj/zoq0101.tex", bytes);
+  const test::ScriptRun run = test::typeset_book({(folder / "ZOQPROJ/ZOQ0101.TEX").string()});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, (folder / "zoqproj/zoq0101.pdf").string() + "\n");
+  EXPECT_TRUE(test::read_bytes(folder / "zoqproj/zoq0101.pdf").starts_with("%PDF"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 struct Picture {

@@ -1,0 +1,224 @@
+// What a new user does first, as the README tells it: `cmake --install` (the program
+// stripped, its window module, the typesetting command, the desktop entry and its icon),
+// and the README's typesetting line, run as printed after a calculation.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "beams/bending_dialog.h"
+#include "support/latex.h"
+#include "support/script.h"
+#include "support/test_support.h"
+
+namespace zoq::test {
+namespace {
+namespace fs = std::filesystem;
+
+std::string shell_quoted(const std::string& arg) {
+  std::string q = "'";
+  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// What a shell command printed (standard output and error) and its exit status.
+struct Shell {
+  int status = -1;
+  std::string output;
+};
+
+Shell shell(const std::string& command) {
+  Shell run;
+  FILE* p = popen((command + " 2>&1 < /dev/null").c_str(), "r");
+  if (p == nullptr) return run;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.output.append(buf, n);
+  const int status = pclose(p);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+const fs::path kSourceDir = test_dir().parent_path();
+
+// The tree that `cmake --install` makes of this build, once for all the tests here.
+class Install : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefix_ = new fs::path(fresh_drives() / "prefix");
+    install_ = new Shell(shell("env -u DESTDIR " + shell_quoted(ZOQ_CMAKE) + " --install " + shell_quoted(ZOQ_BUILD_DIR) +
+                               " --prefix " + shell_quoted(prefix_->string())));
+  }
+  static void TearDownTestSuite() {
+    delete prefix_;
+    delete install_;
+  }
+  void SetUp() override { ASSERT_EQ(install_->status, 0) << install_->output; }
+
+  static fs::path installed(const std::string& file) { return *prefix_ / file; }
+
+  // The names of the sections of an ELF file, one a line (readelf of binutils, which
+  // the compiler brings).
+  static std::string sections(const fs::path& file) {
+    const Shell run = shell("LC_ALL=C readelf --section-headers --wide " + shell_quoted(file.string()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::string names;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t close = line.find("] ");
+      if (line.find("  [") != 0 || close == std::string::npos) continue;
+      std::istringstream rest(line.substr(close + 2));
+      std::string name;
+      rest >> name;
+      names += name + "\n";
+    }
+    return names;
+  }
+
+  static fs::path* prefix_;
+  static Shell* install_;
+};
+
+fs::path* Install::prefix_ = nullptr;
+Shell* Install::install_ = nullptr;
+
+const std::string kBin = ZOQ_INSTALL_BINDIR;
+const std::string kData = ZOQ_INSTALL_DATADIR;
+const std::string kModule = ZOQ_INSTALL_QT_MODULE;  // "" where the build has no Qt
+
+TEST_F(Install, HoldsTheProgramItsModuleTheCommandTheEntryAndTheIcon) {
+  std::set<std::string> expected = {kBin + "/zoq", kBin + "/zoq-typeset-book", kData + "/applications/zoq.desktop",
+                                    kData + "/icons/hicolor/scalable/apps/zoq.svg"};
+  if (!kModule.empty()) expected.insert(kModule);
+  std::set<std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(*prefix_)) {
+    if (!e.is_directory()) files.insert(fs::relative(e.path(), *prefix_).string());
+  }
+  EXPECT_EQ(files, expected);
+  EXPECT_EQ(fs::status(installed(kBin + "/zoq-typeset-book")).permissions() & fs::perms::owner_exec,
+            fs::perms::owner_exec);
+}
+
+// Stripped as `--strip` strips: no debugging sections and no symbol table, but the
+// dynamic symbols through which the window module takes the kit from the program.
+TEST_F(Install, ProgramAndModuleAreStripped) {
+  std::vector<std::string> binaries = {kBin + "/zoq"};
+  if (!kModule.empty()) binaries.push_back(kModule);
+  for (const std::string& b : binaries) {
+    SCOPED_TRACE(b);
+    const std::string names = sections(installed(b));
+    EXPECT_NE(names.find(".text\n"), std::string::npos) << names;
+    EXPECT_NE(names.find(".dynsym\n"), std::string::npos) << names;
+    EXPECT_EQ(names.find(".debug_"), std::string::npos) << names;
+    EXPECT_EQ(names.find(".symtab\n"), std::string::npos) << names;
+  }
+}
+
+// The stripped program runs a script, and opens its window through the installed
+// module: still running when stopped after 5 s, where a module that cannot be loaded
+// ends it at once.
+TEST_F(Install, InstalledProgramRunsAndOpensItsWindow) {
+  const fs::path drives = fresh_drives();
+  write_bytes(drives / "script.txt", "print title\n");
+  const std::string env = "ZOQ_DRIVES=" + shell_quoted(drives.string()) + " ZOQ_DATE=2023-02-03 ";
+  const Shell scripted =
+      shell(env + "ZOQ_SCRIPT=" + shell_quoted((drives / "script.txt").string()) + " " + shell_quoted(installed(kBin + "/zoq").string()));
+  EXPECT_EQ(scripted.status, 0) << scripted.output;
+  EXPECT_NE(scripted.output.find("> print title\n"), std::string::npos) << scripted.output;
+  if (kModule.empty()) GTEST_SKIP() << "the build has no window module (Qt 6 not found)";
+  const Shell window = shell(env + "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 5 " +
+                             shell_quoted(installed(kBin + "/zoq").string()));
+  EXPECT_EQ(window.status, 124) << window.output;
+}
+
+// The desktop entry names the icon installed with it (a desktop looks up Icon=zoq in
+// the hicolor theme), and is the program's own file.
+TEST_F(Install, DesktopEntryNamesItsIcon) {
+  const std::string entry = read_bytes(installed(kData + "/applications/zoq.desktop"));
+  EXPECT_EQ(entry, read_bytes(kSourceDir / "src/app/zoq.desktop"));
+  EXPECT_NE(entry.find("\nIcon=zoq\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nExec=zoq\n"), std::string::npos) << entry;
+  const std::string icon = read_bytes(installed(kData + "/icons/hicolor/scalable/apps/zoq.svg"));
+  EXPECT_NE(icon.find("<svg "), std::string::npos);
+  EXPECT_NE(icon.find("</svg>"), std::string::npos);
+  const Shell validate = shell("command -v desktop-file-validate");
+  if (validate.status != 0) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
+  const Shell run = shell("desktop-file-validate " + shell_quoted(installed(kData + "/applications/zoq.desktop").string()));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+}
+
+// The installed typesetting command names itself as it was invoked, in its list of
+// uses and in its messages.
+TEST_F(Install, BookCommandNamesItselfAsInvoked) {
+  const std::string command = shell_quoted(installed(kBin + "/zoq-typeset-book").string());
+  Shell run = shell(command + " --help");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("\n  zoq-typeset-book FILE.tex ...\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\n  zoq-typeset-book --prepare FILE.tex\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("  typeset-book"), std::string::npos) << run.output;
+  EXPECT_TRUE(run.output.ends_with("prints the book as xelatex is given it\n")) << run.output;
+
+  run = shell(command + " --no-such-option");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("\n  zoq-typeset-book FILE.tex ...\n"), std::string::npos) << run.output;
+
+  run = shell(command + " --prepare " + shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.output.starts_with("zoq-typeset-book: ")) << run.output;
+  EXPECT_NE(run.output.find("zoq0101.tex: the book is not there"), std::string::npos) << run.output;
+}
+
+// The README's line "scripts/typeset-book ~/.local/share/zoq/drives/d/.../zoq0101.tex",
+// taken from the README and run as printed, from the project's folder, by a user whose
+// home is new and who has just calculated module 101 in the default project folder: the
+// PDF is beside the book that the program wrote.
+TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
+  if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  std::ifstream readme(kSourceDir / "README.md");
+  std::string line;
+  int lines = 0;
+  for (std::string l; std::getline(readme, l);) {
+    if (l.starts_with("    scripts/typeset-book ")) {
+      line = l.substr(4);
+      ++lines;
+    }
+  }
+  ASSERT_EQ(lines, 1) << "the README's typesetting lines";
+
+  const fs::path home = fresh_drives() / "home";
+  fs::create_directories(home);
+  const std::string user = "env -u ZOQ_DRIVES HOME=" + shell_quoted(home.string()) + " ";
+  write_bytes(home / "beam.txt", Script()
+                                     .menu(40092)
+                                     .set(dlg105::kB, 250)
+                                     .set(dlg105::kH, 500)
+                                     .set(dlg105::kA, 40)
+                                     .pick(dlg105::kConcrete, 3)
+                                     .pick(dlg105::kSteel, 4)
+                                     .set(dlg105::kM, 150)
+                                     .button(dlg105::kCalculate)
+                                     .str());
+  const Shell calculation = shell(user + "ZOQ_DATE=2023-02-03 ZOQ_SCRIPT=" + shell_quoted((home / "beam.txt").string()) +
+                                  " " + shell_quoted(ZOQ_BINARY));
+  ASSERT_EQ(calculation.status, 0) << calculation.output;
+  fs::path book;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(home)) {
+    if (e.path().filename() == "zoq0101.tex") book = e.path();
+  }
+  ASSERT_FALSE(book.empty()) << "the program wrote no book zoq0101.tex under " << home;
+
+  const Shell run = shell("cd " + shell_quoted(kSourceDir.string()) + " && " + user + "bash -c " + shell_quoted(line));
+  const fs::path pdf = book.parent_path() / "zoq0101.pdf";
+  EXPECT_EQ(run.status, 0) << line << "\n" << run.output;
+  EXPECT_EQ(run.output, pdf.string() + "\n");
+  EXPECT_TRUE(read_bytes(pdf).starts_with("%PDF")) << pdf;
+}
+
+}  // namespace
+}  // namespace zoq::test
