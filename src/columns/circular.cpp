@@ -412,12 +412,8 @@ float ratio_of(const Section& s, const CircleBars& bars) {
 }
 
 void estimate_above_largest_ratio(const Section& s, const CircleBars& bars) {
-  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
-  const int d = kDiameters[bars.index];
-  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
-              << widened(5, 2, 100.0f * ratio_of(s, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.4配筋\\[9pt])" << endl;
-  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
-                 << widened(5, 2, 100.0f * ratio_of(s, bars)) << "%＞5%，由最小配筋起按附录E.0.4配筋" << endl;
+  estimate_above_largest_ratio_line(bars.count, kDiameters[bars.index], static_cast<float>(bars.count) * kAreas[bars.index],
+                                    100.0f * ratio_of(s, bars), "E.0.4");
 }
 
 // Module 221: the load of the check by Appendix E.0.4 with the clauses 6.2.3 to 6.2.5:

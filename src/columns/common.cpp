@@ -80,6 +80,13 @@ void second_order_of_actual_forces_line() {
   calc_book() << R"(挠曲二阶效应按未乘$\gamma_{RE}$的$N$、$M$计算\\[9pt])" << endl;
 }
 
+void estimate_above_largest_ratio_line(int count, int d, float as, float rho, const char* appendix) {
+  calc_book() << "估算配筋" << N(2, count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
+              << widened(5, 2, rho) << R"(\%>5\%$,\ 由最小配筋起按附录)" << appendix << R"(配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ=" << widened(5, 2, rho)
+                 << "%＞5%，由最小配筋起按附录" << appendix << "配筋" << endl;
+}
+
 void check_h_not_less_than_b(int b, int h) {
   if (b > h && !(b == 1000 && h <= 400)) message_box("H 不得小于 B！", "错误！");
 }

@@ -65,6 +65,11 @@ void scaled_force_line(float gamma, float n_kn);
 // forces (GB 50010 6.2.4, ζc of N), not of the forces times γRE.
 void second_order_of_actual_forces_line();
 
+// The line of a circular or annular design whose estimate asks for more than 5 % of bars
+// (count of diameter d, area as, mm², ratio in per cent): the bars are then chosen from the
+// least up by the check of `appendix` ("E.0.4" for the circle, "E.0.3" for the ring).
+void estimate_above_largest_ratio_line(int count, int d, float as, float rho, const char* appendix);
+
 // ------------------------------------------------------------------ the shell's checks
 
 // The informative checks that the calculate sequence of some column modules makes after

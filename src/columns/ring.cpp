@@ -402,12 +402,8 @@ float ratio_of(const Ring& g, const CircleBars& bars) {
 // first that carries the load is taken; the ring is refused as too small only where none
 // within 5 % carries it, as the circular design 214 does.
 void estimate_above_largest_ratio(const Ring& g, const CircleBars& bars) {
-  const float as = static_cast<float>(bars.count) * kAreas[bars.index];
-  const int d = kDiameters[bars.index];
-  calc_book() << "估算配筋" << N(2, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
-              << widened(5, 2, 100.0f * ratio_of(g, bars)) << R"(\%>5\%$,\ 由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
-  brief_report() << " 估算配筋" << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " ρ="
-                 << widened(5, 2, 100.0f * ratio_of(g, bars)) << "%＞5%，由最小配筋起按附录E.0.3配筋" << endl;
+  estimate_above_largest_ratio_line(bars.count, kDiameters[bars.index], static_cast<float>(bars.count) * kAreas[bars.index],
+                                    100.0f * ratio_of(g, bars), "E.0.3");
 }
 
 // The section as Appendix E.0.3 takes it.

@@ -3,9 +3,6 @@
 // and the README's typesetting line, run as printed after a calculation.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -21,29 +18,6 @@ namespace zoq::test {
 namespace {
 namespace fs = std::filesystem;
 
-std::string shell_quoted(const std::string& arg) {
-  std::string q = "'";
-  for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// What a shell command printed (standard output and error) and its exit status.
-struct Shell {
-  int status = -1;
-  std::string output;
-};
-
-Shell shell(const std::string& command) {
-  Shell run;
-  FILE* p = popen((command + " 2>&1 < /dev/null").c_str(), "r");
-  if (p == nullptr) return run;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.output.append(buf, n);
-  const int status = pclose(p);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
 const fs::path kSourceDir = test_dir().parent_path();
 
 // The tree that `cmake --install` makes of this build, once for all the tests here.
@@ -51,8 +25,8 @@ class Install : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     prefix_ = new fs::path(fresh_drives() / "prefix");
-    install_ = new Shell(shell("env -u DESTDIR " + shell_quoted(ZOQ_CMAKE) + " --install " + shell_quoted(ZOQ_BUILD_DIR) +
-                               " --prefix " + shell_quoted(prefix_->string())));
+    install_ = new ScriptRun(run_command("env -u DESTDIR " + shell_quoted(ZOQ_CMAKE) + " --install " +
+                                         shell_quoted(ZOQ_BUILD_DIR) + " --prefix " + shell_quoted(prefix_->string())));
   }
   static void TearDownTestSuite() {
     delete prefix_;
@@ -65,7 +39,7 @@ class Install : public testing::Test {
   // The names of the sections of an ELF file, one a line (readelf of binutils, which
   // the compiler brings).
   static std::string sections(const fs::path& file) {
-    const Shell run = shell("LC_ALL=C readelf --section-headers --wide " + shell_quoted(file.string()));
+    const ScriptRun run = run_command("LC_ALL=C readelf --section-headers --wide " + shell_quoted(file.string()));
     EXPECT_EQ(run.status, 0) << run.output;
     std::string names;
     std::istringstream lines(run.output);
@@ -81,11 +55,11 @@ class Install : public testing::Test {
   }
 
   static fs::path* prefix_;
-  static Shell* install_;
+  static ScriptRun* install_;
 };
 
 fs::path* Install::prefix_ = nullptr;
-Shell* Install::install_ = nullptr;
+ScriptRun* Install::install_ = nullptr;
 
 const std::string kBin = ZOQ_INSTALL_BINDIR;
 const std::string kData = ZOQ_INSTALL_DATADIR;
@@ -126,12 +100,13 @@ TEST_F(Install, InstalledProgramRunsAndOpensItsWindow) {
   const fs::path drives = fresh_drives();
   write_bytes(drives / "script.txt", "print title\n");
   const std::string env = "ZOQ_DRIVES=" + shell_quoted(drives.string()) + " ZOQ_DATE=2023-02-03 ";
-  const Shell scripted =
-      shell(env + "ZOQ_SCRIPT=" + shell_quoted((drives / "script.txt").string()) + " " + shell_quoted(installed(kBin + "/zoq").string()));
+  const ScriptRun scripted =
+      run_command(env + "ZOQ_SCRIPT=" + shell_quoted((drives / "script.txt").string()) + " " +
+                  shell_quoted(installed(kBin + "/zoq").string()));
   EXPECT_EQ(scripted.status, 0) << scripted.output;
   EXPECT_NE(scripted.output.find("> print title\n"), std::string::npos) << scripted.output;
   if (kModule.empty()) GTEST_SKIP() << "the build has no window module (Qt 6 not found)";
-  const Shell window = shell(env + "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 5 " +
+  const ScriptRun window = run_command(env + "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 5 " +
                              shell_quoted(installed(kBin + "/zoq").string()));
   EXPECT_EQ(window.status, 124) << window.output;
 }
@@ -146,9 +121,10 @@ TEST_F(Install, DesktopEntryNamesItsIcon) {
   const std::string icon = read_bytes(installed(kData + "/icons/hicolor/scalable/apps/zoq.svg"));
   EXPECT_NE(icon.find("<svg "), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
-  const Shell validate = shell("command -v desktop-file-validate");
+  const ScriptRun validate = run_command("command -v desktop-file-validate");
   if (validate.status != 0) GTEST_SKIP() << "desktop-file-validate (desktop-file-utils) is not installed";
-  const Shell run = shell("desktop-file-validate " + shell_quoted(installed(kData + "/applications/zoq.desktop").string()));
+  const ScriptRun run =
+      run_command("desktop-file-validate " + shell_quoted(installed(kData + "/applications/zoq.desktop").string()));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "");
 }
@@ -157,18 +133,18 @@ TEST_F(Install, DesktopEntryNamesItsIcon) {
 // uses and in its messages.
 TEST_F(Install, BookCommandNamesItselfAsInvoked) {
   const std::string command = shell_quoted(installed(kBin + "/zoq-typeset-book").string());
-  Shell run = shell(command + " --help");
+  ScriptRun run = run_command(command + " --help");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("\n  zoq-typeset-book FILE.tex ...\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("\n  zoq-typeset-book --prepare FILE.tex\n"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("  typeset-book"), std::string::npos) << run.output;
   EXPECT_TRUE(run.output.ends_with("prints the book as xelatex is given it\n")) << run.output;
 
-  run = shell(command + " --no-such-option");
+  run = run_command(command + " --no-such-option");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("\n  zoq-typeset-book FILE.tex ...\n"), std::string::npos) << run.output;
 
-  run = shell(command + " --prepare " + shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+  run = run_command(command + " --prepare " + shell_quoted((fresh_drives() / "zoq0101.tex").string()));
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.output.starts_with("zoq-typeset-book: ")) << run.output;
   EXPECT_NE(run.output.find("zoq0101.tex: the book is not there"), std::string::npos) << run.output;
@@ -204,8 +180,8 @@ TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
                                      .set(dlg105::kM, 150)
                                      .button(dlg105::kCalculate)
                                      .str());
-  const Shell calculation = shell(user + "ZOQ_DATE=2023-02-03 ZOQ_SCRIPT=" + shell_quoted((home / "beam.txt").string()) +
-                                  " " + shell_quoted(ZOQ_BINARY));
+  const ScriptRun calculation = run_command(user + "ZOQ_DATE=2023-02-03 ZOQ_SCRIPT=" +
+                                            shell_quoted((home / "beam.txt").string()) + " " + shell_quoted(ZOQ_BINARY));
   ASSERT_EQ(calculation.status, 0) << calculation.output;
   fs::path book;
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(home)) {
@@ -213,7 +189,8 @@ TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
   }
   ASSERT_FALSE(book.empty()) << "the program wrote no book zoq0101.tex under " << home;
 
-  const Shell run = shell("cd " + shell_quoted(kSourceDir.string()) + " && " + user + "bash -c " + shell_quoted(line));
+  const ScriptRun run =
+      run_command("cd " + shell_quoted(kSourceDir.string()) + " && " + user + "bash -c " + shell_quoted(line));
   const fs::path pdf = book.parent_path() / "zoq0101.pdf";
   EXPECT_EQ(run.status, 0) << line << "\n" << run.output;
   EXPECT_EQ(run.output, pdf.string() + "\n");

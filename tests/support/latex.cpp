@@ -8,21 +8,20 @@
 namespace zoq::test {
 namespace fs = std::filesystem;
 
-namespace {
-
-// The argument quoted for the shell.
-std::string quoted(const std::string& arg) {
+std::string shell_quoted(const std::string& arg) {
   std::string q = "'";
   for (const char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
 
-}  // namespace
-
 ScriptRun typeset_book(const std::vector<std::string>& args) {
-  std::string cmd = quoted(ZOQ_TYPESET_BOOK);
-  for (const std::string& a : args) cmd += " " + quoted(a);
-  cmd += " 2>&1 < /dev/null";
+  std::string cmd = shell_quoted(ZOQ_TYPESET_BOOK);
+  for (const std::string& a : args) cmd += " " + shell_quoted(a);
+  return run_command(cmd);
+}
+
+ScriptRun run_command(const std::string& command) {
+  const std::string cmd = command + " 2>&1 < /dev/null";
   ScriptRun run;
   FILE* p = popen(cmd.c_str(), "r");
   if (p == nullptr) return run;

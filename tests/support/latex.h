@@ -28,6 +28,13 @@ struct ScriptRun {
 };
 ScriptRun typeset_book(const std::vector<std::string>& args);
 
+// The argument quoted for the shell.
+std::string shell_quoted(const std::string& arg);
+
+// What a shell command printed (standard output and error, no standard input) and its
+// exit status.
+ScriptRun run_command(const std::string& command);
+
 // Success when the book (a GBK file) typesets without a TeX error and without a
 // character that no font has. The verdict is the one that the typesetting of all the
 // golden books of a family left in the build folder (a ctest fixture), where it was
