@@ -101,6 +101,14 @@ const Case kCases[] = {
     // of 549.12; 10 of 20 mm carry 621.0.
     {"212-seismic-scaled-force", {6, 10, "3.0", 2, 2, "686.4", "350", "0", "100", "0", true},
      {"1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
+    // A slender seismic column: the second-order moments are those of the actual forces,
+    // worked by hand in float: ζc 2.27 → 1.0; ηnsx = 1 + 10² × 560 / (1300 × (384.11 + 20)) =
+    // 1.1066, Cmx 0.85, Cm ηns 0.941 → 1.0, Mx 290; ηnsy = 1 + 15² × 360 / (1300 × (116.56 +
+    // 20)) = 1.4563, Cm ηns 1.2378, My 108.93; times γRE 0.80 232.00 and 87.14, with γRE N ea
+    // (604 × 0.020) 244.08 and 99.22 kN·m, Ms 263.5 (ηns of γRE M2 / N gave Mx 247.10, My
+    // 107.86). The bars are those of the search (not worked by hand).
+    {"212-seismic-second-order", {6, 10, "6.0", 2, 2, "755", "290", "145", "88", "44", true},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
     // Along 90° the radius is 0.99 My0; with N eay = 500 × 0.020 the moment is 110 kN·m
     // (worked by hand): 16 mm resists 102.8, 18 mm 117.2.
     {"212-weak-axis-only", {4, 6, "3.0", 2, 2, "500", "0", "0", "100", "0", false},
