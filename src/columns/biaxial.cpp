@@ -80,16 +80,19 @@ struct BiaxialSection {
   float lc = 0;  // mm
   float b = 0, h = 0, area = 0, fc = 0;
   float nn = 0, n = 0;  // N, and the axial ratio N / (fc A)
+  float gamma = 1.0f;   // γRE of a seismic design, else 1
+  float nn_static = 0, n_static = 0;  // the force of the static problem, γRE N, and its ratio
   float lambda_x = 0, lambda_y = 0;
   int m1 = 0;     // the top index of the first arrangement
   int start = 0;  // the first index that meets the minimum ratios
   int dmin = 12;
 };
 
-BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, int kss, int key) {
+BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, float gamma, int kss, int key) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   BiaxialSection k;
+  k.gamma = gamma;
   k.key = key;
   k.kss = kss;
   k.lc = 1000.0f * c.lc;
@@ -117,6 +120,8 @@ BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, 
 
   k.nn = 1000.0f * c.n;
   k.n = k.nn / (k.fc * area);
+  k.nn_static = 1000.0f * (gamma * c.n);
+  k.n_static = k.nn_static / (k.fc * area);
   const float ix = std::sqrt(ix2 / area);
   const float iy = std::sqrt(iy2 / area);
   book << R"($i_x=h/\sqrt{12}=)" << widened(9, 2, ix) << R"(mm,\ i_y=b/\sqrt{12}=)" << widened(9, 2, iy) << R"(mm$\\[9pt])" << endl;
@@ -138,20 +143,45 @@ struct Found {
   int d = 0;
 };
 
+// The second-order design moments of a seismic design (N·mm, into the moments of `c`):
+// Cm ηns of the actual forces `actual` (GB 50010 6.2.4: ζc and e0 = M2/N of N and M as
+// they act), the design moments then times γRE for the static problem.
+void seismic_design_moments(const BiaxialSlender& s, const BiaxialColumn& actual, float gamma, BiaxialColumn& c) {
+  second_order_of_actual_forces_line();
+  float mx1 = actual.mx1, mx2 = actual.mx2, my1 = actual.my1, my2 = actual.my2;
+  YEQPDELTA(s, actual.n, mx1, mx2, my1, my2);
+  c.mx1 = gamma * mx1;
+  c.mx2 = gamma * mx2;
+  c.my1 = gamma * my1;
+  c.my2 = gamma * my2;
+  calc_book() << R"($\gamma_{RE}M_x=)" << widened(4, 2, gamma) << R"(\times)" << widened(10, 3, mx2 / 1.0e6f) << "="
+              << widened(10, 3, c.mx2 / 1.0e6f) << R"(,\ \gamma_{RE}M_y=)" << widened(4, 2, gamma) << R"(\times)"
+              << widened(10, 3, my2 / 1.0e6f) << "=" << widened(10, 3, c.my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " γRE×Mx=" << widened(4, 2, gamma) << "×" << widened(10, 3, mx2 / 1.0e6f) << "=" << widened(10, 3, c.mx2 / 1.0e6f)
+                 << ", γRE×My=" << widened(4, 2, gamma) << "×" << widened(10, 3, my2 / 1.0e6f) << "=" << widened(10, 3, c.my2 / 1.0e6f)
+                 << "kN·m" << endl;
+}
+
 // Compression: the second-order design moments (the moments of `c` become them, N·mm),
-// their angle and the search over the stored arrangements.
+// their angle and the search over the stored arrangements. `actual` holds the forces
+// before γRE of a seismic design.
 Outcome compression_search(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c,
-                           const BiaxialSection& k, BiaxialBars& bars, Found& found) {
+                           const BiaxialColumn& actual, const BiaxialSection& k, BiaxialBars& bars, Found& found) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int as = 40;
-  YEQPDELTA({as, k.area, k.b, k.h, k.lambda_x, k.lambda_y, k.fc, k.lc}, c.n, c.mx1, c.mx2, c.my1, c.my2);
+  const BiaxialSlender slender{as, k.area, k.b, k.h, k.lambda_x, k.lambda_y, k.fc, k.lc};
+  if (c.seismic > 0) {
+    seismic_design_moments(slender, actual, k.gamma, c);
+  } else {
+    YEQPDELTA(slender, c.n, c.mx1, c.mx2, c.my1, c.my2);
+  }
   // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
   // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
-  // of the moment with e_i = e0 + ea.
-  if (c.accidental) accidental_eccentricity(k.b, k.h, k.nn, c.mx2, c.my2);
+  // of the moment with e_i = e0 + ea. In a seismic design N is γRE N, the moments' own.
+  if (c.accidental) accidental_eccentricity(k.b, k.h, k.nn_static, c.mx2, c.my2);
   const float mx2 = c.mx2, my2 = c.my2;
-  brief << " AN=" << widened(15, 0, k.nn) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
+  brief << " AN=" << widened(15, 0, k.nn_static) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
   float alpha = 0.0f;
   if (std::fabs(mx2) < 0.01f) {
     alpha = std::fabs(my2) >= 0.1f ? 1.5708f : 0.0f;
@@ -178,7 +208,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   s.alpha = alpha;
   s.b = k.b;
   s.h = k.h;
-  s.n = k.n;
+  s.n = k.n_static;
   s.mx = mx;
   s.my = my;
   s.mark = k.dmin;
@@ -215,7 +245,7 @@ Outcome tension_walk(const RecordStore& bank, const CapacityLookup& database, co
   r.start = k.start;
   r.b = k.b;
   r.h = k.h;
-  r.nt = -k.nn;
+  r.nt = -k.nn_static;
   r.mx = std::fabs(c.mx2) * 1.0e6f;
   r.my = std::fabs(c.my2) * 1.0e6f;
   r.seismic = c.seismic > 0;
@@ -300,9 +330,9 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
 
 // The core of the design (YEQPJ1) of a column of the bar-layout table: bars 40 mm in from
 // the faces; the moments of `c` become the design moments (N·mm) under compression.
-Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, int kss, int key,
-               BiaxialBars& bars) {
-  const BiaxialSection k = biaxial_section(bank, c, kss, key);
+Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, const BiaxialColumn& actual,
+               float gamma, int kss, int key, BiaxialBars& bars) {
+  const BiaxialSection k = biaxial_section(bank, c, gamma, kss, key);
   bars.d = k.dmin;
   if (k.n > 1.1f) {
     calc_book() << "此柱轴压比=" << widened(7, 3, k.n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
@@ -311,7 +341,7 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
     return Outcome::failed;
   }
   Found found{1, k.dmin};
-  const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, k, bars, found)
+  const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, actual, k, bars, found)
                                       : tension_walk(bank, database, c, k, found);
   if (outcome != Outcome::designed) return outcome;
   bars_found(bank, c, k, found, bars);
@@ -372,9 +402,10 @@ void tension_too_large(const RecordStore& bank, const TensionRequest& req, int l
   const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
   const bool seismic = req.seismic;
   const int d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
-  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m; only a seismic design
-  // divides by γRE = 0.85 (the moments were multiplied by it). They were always divided
-  // by 850 and 850000.
+  // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m as they act; only a
+  // seismic design, whose tension and moments are γRE = 0.85 times them, divides by 850
+  // and 850000. They were always divided so, and a seismic N, kept whole, was shown as
+  // N / 0.85.
   const float unit_n = seismic ? 850.0f : 1000.0f;
   const float unit_m = seismic ? 850000.0f : 1.0e6f;
   book << " 柱最大配筋(d=" << I(2, d) << "mm摆法" << I(1, layout) << ") 仍不满足受拉承载力要求! N,Mx,My="
@@ -522,8 +553,18 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   }
   book << "由截面尺寸确定的截面尺寸编号为：KSSCH=" << I(9, key) << R"(\\[9pt])" << endl;
+  // Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the
+  // force multiplied by γRE as well as the moments, as the circular designs do; the
+  // moments alone were multiplied and N kept whole, which below the balanced point credits
+  // the section with more moment than it carries (400 x 600, C30, bars 400, lc 3 m, N 686.4,
+  // Mx2 350, My2 100 kept 10φ18, whose 304.4 kN·m at γRE N fall short of the 304.9 asked;
+  // now 10φ20), and in tension set the whole N against the resistance at eccentricities
+  // γRE e0. The second-order moments stay those of the actual forces (6.2.4: ζc and
+  // e0 = M2/N of N and M as they act; ηns took γRE M2/N), and are then multiplied by γRE.
+  const BiaxialColumn actual = c;
+  float gamma = 1.0f;
   if (c.seismic > 0) {
-    const float gamma = seismic_factor(n);
+    gamma = seismic_factor(n);
     scaled_moments_heading();
     c.mx1 *= gamma;
     c.mx2 *= gamma;
@@ -533,11 +574,12 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
           << ", My1=" << widened(11, 2, c.my1) << "kN·m" << endl;
     book << "$M_{x2}=" << widened(11, 2, c.mx2) << R"(,\ M_{x1}=)" << widened(11, 2, c.mx1) << R"(,\ M_{y2}=)" << widened(11, 2, c.my2)
          << R"(,\ M_{y1}=)" << widened(11, 2, c.my1) << R"(kN\bullet m$\\[9pt])" << endl;
+    scaled_force_line(gamma, c.n);
     static_problem_follows();
   }
   const int kss = steel_class(c.steel);
   if (listed) {
-    const Outcome outcome = design(bank, database, c, kss, key, bars);
+    const Outcome outcome = design(bank, database, c, actual, gamma, kss, key, bars);
     // Mended: every failure raises the error flag (only an absent section did), which
     // the joint design of module 401 relies on.
     if (outcome != Outcome::designed) ierr = 1;

@@ -39,7 +39,8 @@ struct TensionDesign {
 };
 // What the walk is asked: the steel class and the section key of the database, the
 // concrete grade number, the start index, b and h (mm), the tension nt (N), the moments
-// mx and my (N·mm), and whether the design is seismic.
+// mx and my (N·mm), and whether the design is seismic (the forces then γRE = 0.85 times
+// those that act, as the static problem takes them).
 struct TensionRequest {
   int kss = 0;
   int key = 0;

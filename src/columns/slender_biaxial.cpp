@@ -67,6 +67,7 @@ struct Slender {
   float b = 0, h = 0, area = 0, l0 = 0, fc = 0, fy = 0;
   int key = 0, kss = 0;
   float mx2 = 0, my2 = 0;  // the end moments, kN·m, times γRE in a seismic design
+  float gamma = 1.0f;      // γRE of a seismic design, else 1
 };
 
 // The section, the concrete and the steel of the curvature.
@@ -119,15 +120,24 @@ float input_lines(const Slender& k) {
   return n_seismic;
 }
 
-// The seismic design: the end moments times γRE of the axial ratio.
-void seismic_moments(Slender& k, float n_seismic) {
-  const float gamma = seismic_factor(n_seismic);
+// The seismic design: the end moments and N times γRE of the axial ratio.
+// Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the
+// force multiplied by γRE as well as the moments, as the circular designs do; the
+// moments alone were multiplied and N kept whole, which below the balanced point credits
+// the section with more moment than it carries (600 x 600, C30, bars 400, lc 2 m, N 1029.6,
+// Mx 190, My 96 kept 12φ16, whose 371.8 kN·m at γRE N fall short of the 374.1 asked; now
+// 12φ18). The additional moments of the slender column stay those of the actual force
+// (6.2.4: the curvature and μ2 of N) and, part of the action S, are multiplied by γRE as
+// the first-order ones are, as the circular design 221 does its own; they were kept whole.
+void seismic_actions(Slender& k, float n_seismic) {
+  k.gamma = seismic_factor(n_seismic);
   scaled_moments_heading();
-  k.my2 *= gamma;
-  k.mx2 *= gamma;
+  k.my2 *= k.gamma;
+  k.mx2 *= k.gamma;
   brief_report() << " Mx2=" << widened(11, 2, k.mx2) << ", My2=" << widened(11, 2, k.my2) << "kN·m" << endl;
   calc_book() << "$M_{x2}=" << widened(11, 2, k.mx2) << R"(,\ M_{y2}=)" << widened(11, 2, k.my2) << R"(kN\bullet m$\\[9pt])"
               << endl;
+  scaled_force_line(k.gamma, k.c.n);
   static_problem_follows();
 }
 
@@ -156,9 +166,12 @@ Arrangements arrangements(const RecordStore& bank, const Slender& k) {
 }
 
 // The relative axial force υ and first-order moments μx, μy with the curvature 1/r of
-// the section, (εcu + εy) / b, reduced by 2υ above υ = 0.5.
+// the section, (εcu + εy) / b, reduced by 2υ above υ = 0.5. υ and the curvature are those
+// of the actual force; `nn_static` and `nu_static` those of the static problem, γRE N in
+// a seismic design, with which μx and μy take N ea.
 struct Relative {
   float nn = 0, nu = 0, mu_x = 0, mu_y = 0, curvature = 0;
+  float nn_static = 0, nu_static = 0;
 };
 Relative relative_forces(const Slender& k, int n1) {
   Unit& brief = brief_report();
@@ -172,12 +185,15 @@ Relative relative_forces(const Slender& k, int n1) {
 
   r.nn = 1000.0f * k.c.n;
   r.nu = r.nn / (fc * area);
+  r.nn_static = 1000.0f * (k.gamma * k.c.n);
+  r.nu_static = r.nn_static / (fc * area);
   float mx = 1.0e6f * k.mx2;
   float my = 1.0e6f * k.my2;
   brief << " AMX0,AMY0=" << E(12, 3, mx) << E(12, 3, my) << "N·mm" << endl;
   // Mended (GB 50010 6.2.5 and 6.2.17): the first-order moments of the model column take
-  // N·ea about each axis that bends (e_i = e0 + ea); they were the end moments alone.
-  if (r.nn > 0.0f) accidental_eccentricity(b, h, r.nn, mx, my);
+  // N·ea about each axis that bends (e_i = e0 + ea); they were the end moments alone. In a
+  // seismic design N is γRE N, the moments' own.
+  if (r.nn > 0.0f) accidental_eccentricity(b, h, r.nn_static, mx, my);
   r.mu_x = std::fabs(mx) / (fc * area * h);
   r.mu_y = std::fabs(my) / (fc * area * b);
   if (r.nu > 0.5f) curvature = curvature / (2.0f * r.nu);
@@ -225,13 +241,24 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   Unit& book = calc_book();
   const float b = k.b, h = k.h, fc = k.fc, area = k.area;
   const float nu = r.nu, mu_x = r.mu_x, mu_y = r.mu_y, curvature = r.curvature;
+  if (k.gamma != 1.0f) second_order_of_actual_forces_line();
   book << R"(双向偏心受压柱受到的附加相对弯矩：\\[9pt])" << endl;
   const float slender_h = k.l0 / h;
   const float slender_b = k.l0 / b;
-  const float mu_2x = 0.1f * nu * curvature * h * (slender_h * slender_h);
-  const float mu_2y = 0.1f * nu * curvature * b * (slender_b * slender_b);
+  float mu_2x = 0.1f * nu * curvature * h * (slender_h * slender_h);
+  float mu_2y = 0.1f * nu * curvature * b * (slender_b * slender_b);
   book << R"($\mu_{2x}=)" << widened(7, 4, mu_2x) << R"(,\ \mu_{2y}=)" << widened(7, 4, mu_2y) << R"($\\[9pt])" << endl;
   brief << " μ2x,μ2y=" << widened(7, 4, mu_2x) << widened(7, 4, mu_2y) << endl;
+  if (k.gamma != 1.0f) {
+    // The additional moments of the actual force join the moments of the static problem.
+    book << R"($\gamma_{RE}\mu_{2x}=)" << widened(4, 2, k.gamma) << R"(\times)" << widened(7, 4, mu_2x) << "="
+         << widened(7, 4, k.gamma * mu_2x) << R"(,\ \gamma_{RE}\mu_{2y}=)" << widened(4, 2, k.gamma) << R"(\times)"
+         << widened(7, 4, mu_2y) << "=" << widened(7, 4, k.gamma * mu_2y) << R"($\\[9pt])" << endl;
+    brief << " γRE×μ2x,μ2y=" << widened(4, 2, k.gamma) << "×" << widened(7, 4, mu_2x) << widened(7, 4, mu_2y) << "="
+          << widened(7, 4, k.gamma * mu_2x) << widened(7, 4, k.gamma * mu_2y) << endl;
+    mu_2x = k.gamma * mu_2x;
+    mu_2y = k.gamma * mu_2y;
+  }
   const float mu_s = mu_x + mu_y + mu_2x + mu_2y;
   const float mu_t = mu_2x * (mu_y + mu_2y) + mu_2y * mu_x;
   book << R"($\mu_S=\mu_x+\mu_y+\mu_{2x}+\mu_{2y}=)" << widened(7, 4, mu_x) << "+" << widened(7, 4, mu_y) << "+" << widened(7, 4, mu_2x)
@@ -332,7 +359,7 @@ void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& ba
 void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr) {
   Slender k = slender_section(c);
   const float n_seismic = input_lines(k);
-  if (c.seismic > 0) seismic_moments(k, n_seismic);
+  if (c.seismic > 0) seismic_actions(k, n_seismic);
   const Arrangements a = arrangements(bank, k);
   const Relative r = relative_forces(k, a.n1);
   if (!axial_ratio_accepted(k, r.nu)) {
@@ -349,7 +376,7 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
   s.alpha = dm.alpha;
   s.b = k.b;
   s.h = k.h;
-  s.n = r.nu;
+  s.n = r.nu_static;
   s.mx = dm.mdx;
   s.my = dm.mdy;
   s.mark = 12;
@@ -373,7 +400,8 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
   bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   brief_report() << " ACTMx,y=" << widened(8, 2, dm.mdx) << widened(8, 2, dm.mdy) << " kN-m, D=" << I(2, bars.d)
                  << " As=" << widened(7, 1, bars.as) << endl;
-  if (r.nu > 0.4f && !axial_capacity(k, r.nn, bars)) {
+  // The axial check of a seismic design takes γRE N too (11.1.6).
+  if (r.nu > 0.4f && !axial_capacity(k, r.nn_static, bars)) {
     ierr = 1;
     failure_block(r.nu);
     return;

@@ -84,12 +84,31 @@ const Case kCases[] = {
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋"}},
     {"212-h-below-b", {10, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
      {"message: 错误！: H 不得小于 B！", "1025: IB,IH=    600    400 KSSCH=  600040 mm 截面暂不能配筋"}},
-    // γRE 0.85, e0x 425 and e0y 850 mm: the first arrangement of the walk, 10 bars of 16 mm,
-    // resists 1 / (1 / 723.8 kN + 5.329E-6 / mm) = 149.0 kN ≥ 100.
+    // γRE 0.85 on N and the moments: 85 kN with e0x 500 and e0y 1000 mm; the first
+    // arrangement of the walk, 10 bars of 16 mm, resists 1 / (1 / 723.8 kN + 6.269E-6 / mm)
+    // = 130.7 kN ≥ 85 (worked by hand from Mx0 200.35 and My0 131.79 kN·m).
     {"212-seismic-tension", {6, 10, "3.0", 2, 2, "-100", "100", "0", "50", "0", true},
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
     {"212-seismic-n010", {6, 10, "3.0", 2, 2, "343.2", "200", "0", "50", "0", true}, {}},
     {"212-seismic-n015", {6, 10, "3.0", 2, 2, "514.8", "200", "0", "50", "0", true}, {}},
+    // n = 686.4 / (14.3 × 400 × 600) = 0.200, γRE 0.80 on N and the moments, worked by hand
+    // in float: γRE N = 549.12 kN, γRE Mx2 = 280 and γRE My2 = 80 (lc/i 17.3 and 26.0 need no
+    // second order), with γRE N ea (20 mm about each axis) Mx 290.98 and My 90.98 kN·m, Ms
+    // 304.87 along 17.4°; at the ratio 0.160 the 304.4 of 18 mm falls short and 20 mm resists
+    // 343.9. N kept whole gave Mx 293.73, My 93.73, Ms 308.32 within the 312.1 of 18 mm at
+    // 0.200. By 6.2.21 with Nux and Nuy of the bar rows (6.2.1, 6.2.8-1) and Nu0 of 6.2.15,
+    // worked by hand: at e_iy 529.9 and e_ix 165.7 mm 10 bars of 18 mm carry 542.8 kN, short
+    // of 549.12; 10 of 20 mm carry 621.0.
+    {"212-seismic-scaled-force", {6, 10, "3.0", 2, 2, "686.4", "350", "0", "100", "0", true},
+     {"1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
+    // A slender seismic column: the second-order moments are those of the actual forces,
+    // worked by hand in float: ζc 2.27 → 1.0; ηnsx = 1 + 10² × 560 / (1300 × (384.11 + 20)) =
+    // 1.1066, Cmx 0.85, Cm ηns 0.941 → 1.0, Mx 290; ηnsy = 1 + 15² × 360 / (1300 × (116.56 +
+    // 20)) = 1.4563, Cm ηns 1.2378, My 108.93; times γRE 0.80 232.00 and 87.14, with γRE N ea
+    // (604 × 0.020) 244.08 and 99.22 kN·m, Ms 263.5 (ηns of γRE M2 / N gave Mx 247.10, My
+    // 107.86). The bars are those of the search (not worked by hand).
+    {"212-seismic-second-order", {6, 10, "6.0", 2, 2, "755", "290", "145", "88", "44", true},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
     // Along 90° the radius is 0.99 My0; with N eay = 500 × 0.020 the moment is 110 kN·m
     // (worked by hand): 16 mm resists 102.8, 18 mm 117.2.
     {"212-weak-axis-only", {4, 6, "3.0", 2, 2, "500", "0", "0", "100", "0", false},
@@ -351,7 +370,9 @@ TEST_F(BiaxialDesignTest, TensionTriesTheIndexDiameter) {
 }
 
 // Tension just above what the top arrangement (14 bars of 32 mm: 11259.5 mm², 4053 kN)
-// resists: the failure lines in kN without seismic design, in kN / 0.85 with it.
+// resists: the failure lines in kN. A seismic design sets γRE N against it (0.85 × 4800 =
+// 4080 kN, worked by hand) and shows the forces as they act, γRE N / 0.85; 4700 kN, whose
+// γRE N of 3995 kN the top arrangement carries, is designed.
 TEST_F(BiaxialDesignTest, TensionBeyondTheTopArrangement) {
   const FakeDatabase db;
   BiaxialColumn c = column(-4100.0f, 0.0f, 0.0f);
@@ -360,10 +381,16 @@ TEST_F(BiaxialDesignTest, TensionBeyondTheTopArrangement) {
   EXPECT_TRUE(mentions(report(), " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 4.69 %"));
   EXPECT_EQ(field(dlg::kResult2), "该截面本软件能配的最大配筋率= 4.69 %");
 
-  c = column(-4100.0f, 0.0f, 0.0f);
+  c = column(-4800.0f, 0.0f, 0.0f);
   c.seismic = 1;
   EXPECT_EQ(design(c, db), 1);
-  EXPECT_TRUE(mentions(report(), "仍不满足受拉承载力要求! N,Mx,My=    4823.53       0.00       0.00"));
+  EXPECT_TRUE(mentions(report(), "仍不满足受拉承载力要求! N,Mx,My=    4800.00       0.00       0.00"));
+
+  c = column(-4700.0f, 0.0f, 0.0f);
+  c.seismic = 1;
+  EXPECT_EQ(design(c, db), 0);
+  EXPECT_EQ(bars_.count, 14);
+  EXPECT_EQ(bars_.d, 32);
 }
 
 // A lookup without data ends the design with the data-missing result, never as a

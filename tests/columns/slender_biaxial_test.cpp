@@ -57,10 +57,20 @@ const Case kCases[] = {
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
-    // γRE 0.80 on the moments, then N ea: μx = (80E6 + 20E6) / 2.0592E9 = 0.04856, μy =
-    // (40E6 + 20E6) / 1.3728E9 = 0.04371, μd 0.1202 (worked by hand): Ms 297.4, beyond the
-    // 295.1 of 18 mm, within the 328.9 of 20 mm.
-    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {"1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
+    // γRE 0.80 on N and the moments, worked by hand in float: γRE N = 800 kN, with its ea
+    // μx = (80E6 + 16E6) / 2.0592E9 = 0.04662, μy = (40E6 + 16E6) / 1.3728E9 = 0.04079; μ2x
+    // 0.02229 and μ2y 0.03344 of the actual ν 0.2914, times γRE 0.01783 and 0.02675; μS 0.1320,
+    // μT 0.002451, μd 0.10963: Mdx 225.76, Mdy 150.50, Ms 271.3, within the 283.0 of 18 mm at
+    // the ratio 0.233 (the moments alone times γRE gave Ms 297.4 and 20 mm).
+    {"220-seismic", 6, 10, "6", 2, 2, "1000", "100", "50", true, {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+    // 600 x 600, lc 2 m, n = 1029.6 / (14.3 × 360000) = 0.200: γRE 0.80 on N and the moments,
+    // worked by hand in float: γRE N = 823.68 kN, Mx 152 + 16.47 = 168.47 and My 76.8 + 16.47
+    // = 93.27 kN·m, μx 0.05454, μy 0.03020; 1/r = 0.0051 / 600 = 8.5E-6, μ2x = μ2y = 0.00113
+    // of ν 0.200, times γRE 0.00091; μS 0.0866, μT 0.000078, μd 0.08565: Mdx = Mdy = 264.55,
+    // Ms 374.1; at the ratio 0.160 the 371.8 of 16 mm falls short, 18 mm resists 427.6. N kept
+    // whole gave μd 0.08856, Ms 386.8 within the 394.9 of 16 mm at 0.200.
+    {"220-seismic-scaled-force", 10, 10, "2", 2, 2, "1029.6", "190", "96", true,
+     {"1025: 12根18mm直径钢筋，As=3053.6mm^2"}},
 };
 
 void golden_run(const Case& c) {
