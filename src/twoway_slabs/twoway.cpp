@@ -598,6 +598,20 @@ float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* wh
   return as_min;
 }
 
+// The bars of a strip (`where` "跨中" or "支座") for the area as: their diameter and
+// spacing and the area they give, in both files. Returns the area that FDGANDS took.
+float strip_bars_lines(const char* dir, const char* where, float as) {
+  float reduced = as;
+  int id = 0, is = 0;
+  FDGANDS(reduced, id, is);
+  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
+  calc_book() << dir << "向" << where << R"(配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)"
+              << widened(6, 1, provided) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " " << dir << "向" << where << "配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
+                 << "mm^2" << endl;
+  return reduced;
+}
+
 }  // namespace
 
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
@@ -615,31 +629,16 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
   // of the whole section.
   as = at_least_minimum(ics, iss, ih, dir, "跨中", as);
-  float reduced = as;
-  int id = 0, is = 0;
-  FDGANDS(reduced, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向跨中配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
-       << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向跨中配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
-         << "mm^2" << endl;
+  strip_bars_lines(dir, "跨中", as);
   return as;
 }
 
 float support_bars(int ics, int iss, int ih, const char* dir, float as) {
-  Unit& report = brief_report();
   Unit& book = calc_book();
   // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
   // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
   as = at_least_minimum(ics, iss, ih, dir, "支座", as);
-  float reduced = as;
-  int id = 0, is = 0;
-  FDGANDS(reduced, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  book << dir << R"(向支座配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)" << widened(6, 1, provided)
-       << R"(mm^2$\\[9pt])" << endl;
-  report << " " << dir << "向支座配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
-         << "mm^2" << endl;
+  const float reduced = strip_bars_lines(dir, "支座", as);
   if (reduced >= 251.0f) return as;
   book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
   return 251.0f;
