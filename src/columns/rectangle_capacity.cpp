@@ -98,9 +98,8 @@ std::string bars_name(const RectangleBars& s) {
 
 namespace {
 
-// The lines of one arrangement and whether it carries N.
-bool carries(const RectangleSection& s, const RectangleDemand& m, const RectangleBars& bars, float eix, float eiy) {
-  const RectangleCapacity c = rectangle_capacity(s, bars, eix, eiy);
+// The lines of one arrangement, whose capacity is c, with whether it carries N.
+void arrangement_lines(const RectangleDemand& m, const RectangleBars& bars, const RectangleCapacity& c) {
   const float ratio = m.nn / c.nu;
   const bool enough = !(ratio > 1.0f);
   const std::string name = bars_name(bars);
@@ -115,7 +114,6 @@ bool carries(const RectangleSection& s, const RectangleDemand& m, const Rectangl
                  << " Nuy=" << widened(9, 1, c.nuy / 1000.0f) << " Nu0=" << widened(9, 1, c.nu0 / 1000.0f)
                  << " Nu=" << widened(9, 1, c.nu / 1000.0f) << "kN N/Nu=" << widened(5, 3, ratio)
                  << (enough ? " 满足" : " 不满足") << endl;
-  return enough;
 }
 
 }  // namespace
@@ -144,6 +142,7 @@ bool check_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, f
   const bool middle = bars.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
   bool tried = false;
   RectangleBars last = bars;
+  RectangleCapacity last_capacity;
   for (int d : diameters) {
     RectangleBars next = bars;
     next.d = d;
@@ -153,15 +152,15 @@ bool check_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, f
     }
     tried = true;
     last = next;
-    const RectangleCapacity c = rectangle_capacity(s, next, eix, eiy);
-    if (!(m.nn > c.nu)) {
+    last_capacity = rectangle_capacity(s, next, eix, eiy);
+    if (!(m.nn > last_capacity.nu)) {
       bars = next;
-      carries(s, m, bars, eix, eiy);
+      arrangement_lines(m, bars, last_capacity);
       return true;
     }
     if (!middle) break;
   }
-  if (tried) carries(s, m, last, eix, eiy);
+  if (tried) arrangement_lines(m, last, last_capacity);
   bars = last;
   book << R"(配筋率达5\%仍不满足GB50010-2010第6.2.21条\\[9pt])" << endl;
   report << " 配筋率达5%仍不满足GB50010-2010第6.2.21条" << endl;
