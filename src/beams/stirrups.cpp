@@ -20,13 +20,6 @@ float fyv_of(int grade) {
   return 360.0f;
 }
 
-Detailing detailing_of(int h) {
-  if (h <= 300) return {200.0f, 150.0f, 6};
-  if (h <= 500) return {300.0f, 200.0f, 6};
-  if (h <= 800) return {350.0f, 250.0f, 6};
-  return {400.0f, 300.0f, 8};
-}
-
 ShearSection shear_section(int b, int h, int a, int t, int cs, int iss, int idg, int n) {
   ShearSection s;
   s.idg = idg;

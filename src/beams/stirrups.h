@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "modules/materials.h"
+#include "modules/toolkit.h"
 
 namespace zoq {
 
@@ -16,14 +17,6 @@ namespace zoq {
 // above 360 N/mm².
 float fyv_of(int grade);
 
-// Largest stirrup spacing and smallest stirrup diameter by the beam height (9.2.9):
-// the first spacing where V ≤ 0.7 ft b h0, the second above it.
-struct Detailing {
-  float smax_low;
-  float smax_high;
-  int dmin;
-};
-Detailing detailing_of(int h);
 
 // A beam section in shear, built once from the input: the sizes, h0 = h - a, the web
 // height hw = h0 - t, the strengths of the concrete and the stirrups, the detailing

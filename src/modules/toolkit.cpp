@@ -161,4 +161,11 @@ void rectangle_preview(int b, int h) {
   BPUTFIG1(1, 4, b, h, 0);
 }
 
+Detailing detailing_of(int h) {
+  if (h <= 300) return {200.0f, 150.0f, 6};
+  if (h <= 500) return {300.0f, 200.0f, 6};
+  if (h <= 800) return {350.0f, 250.0f, 6};
+  return {400.0f, 300.0f, 8};
+}
+
 }  // namespace zoq

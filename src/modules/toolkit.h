@@ -107,6 +107,17 @@ bool kept_by_file(int d, float v);
 // result. A value that no field keeps (not finite) comes back as it is.
 float as_kept(int d, float v);
 
+// ------------------------------------------------------------------ detailing
+
+// Largest stirrup (tie) spacing and smallest stirrup diameter by the member height, Table
+// 9.2.9 of GB 50010: the first spacing where V ≤ 0.7 ft b h0, the second above it.
+struct Detailing {
+  float smax_low;
+  float smax_high;
+  int dmin;
+};
+Detailing detailing_of(int h);
+
 // ------------------------------------------------------------------ the input data file
 
 // Mended: a value too wide for its field of the input data file was written as

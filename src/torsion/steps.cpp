@@ -121,10 +121,8 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
 }
 
 int table_tie_spacing(int h, bool shear_above) {
-  if (h <= 300) return shear_above ? 150 : 200;
-  if (h <= 500) return shear_above ? 200 : 300;
-  if (h <= 800) return shear_above ? 250 : 350;
-  return shear_above ? 300 : 400;
+  const Detailing d = detailing_of(h);
+  return static_cast<int>(shear_above ? d.smax_high : d.smax_low);
 }
 
 int held_to_table(int s, int h, bool shear_above) {

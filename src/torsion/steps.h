@@ -49,8 +49,9 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
 void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
                         const std::string& unit);
 
-// The largest tie spacing of Table 9.2.9, to which 9.2.10 holds the ties of a member
-// under torsion: by the height h, the first value of the pair where V > 0.7 ft b h0
+// The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10
+// holds the ties of a member under torsion: by the height h, the first value of the pair
+// where V > 0.7 ft b h0
 // (`shear_above`), the second where not: 150/200 mm up to h = 300, 200/300 up to 500,
 // 250/350 up to 800, 300/400 above.
 int table_tie_spacing(int h, bool shear_above);
