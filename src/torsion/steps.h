@@ -51,9 +51,8 @@ void torsion_bar_choice(int n, float area, const std::string& lead, const std::s
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10
 // holds the ties of a member under torsion: by the height h, the first value of the pair
-// where V > 0.7 ft b h0
-// (`shear_above`), the second where not: 150/200 mm up to h = 300, 200/300 up to 500,
-// 250/350 up to 800, 300/400 above.
+// where V > 0.7 ft b h0 (`shear_above`), the second where not: 150/200 mm up to h = 300,
+// 200/300 up to 500, 250/350 up to 800, 300/400 above.
 int table_tie_spacing(int h, bool shear_above);
 
 // The tie spacing `s` (mm) of a member h deep held to table_tie_spacing: where it is
