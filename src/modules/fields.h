@@ -113,6 +113,14 @@ inline std::string shown_as_kept(int id, const std::string& shown, FileFormat f,
   return "(F" + std::to_string(w + places - d) + "." + std::to_string(places) + ")";
 }
 
+// The fields that a check refuses, one or more: `{dlg105::kB, dlg105::kBf}`. An empty
+// list does not compile, so that no check can refuse a value without naming its field.
+struct FieldIds {
+  template <class... More>
+  FieldIds(int first, More... more) : ids{first, static_cast<int>(more)...} {}  // NOLINT(google-explicit-constructor)
+  std::vector<int> ids;
+};
+
 // A limit that read-back (or the fill from the file) refuses: below `bound`, or above.
 struct Limit {
   bool below = true;
@@ -149,8 +157,9 @@ struct FieldRow {
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
   std::function<void(V&)> unreadable;            // its value where the file cannot give it
   bool from_control = true;                      // get() reads the control `id`
-  int check_of = 0;                              // the field that a check refuses
+  std::vector<int> check_of;                     // the fields that a check refuses
   int copy_of = 0;                               // the field whose value this row keeps
+  bool informs = false;                          // a check row that only informs
 };
 
 template <class V>
@@ -206,11 +215,28 @@ class FieldTable {
   // A row written by hand, for a control that none of the above fits.
   FieldTable& row(FieldRow<V> r) { return add(std::move(r)); }
 
-  // A check of the dialog routine's own, read back at this place: it names what it
-  // refuses in a message box and counts it.
+  // A check of the dialog routine's own, read back at this place, over the fields
+  // `ids`: it names what it refuses in a message box and counts it, and every field it
+  // names keeps the input data file's earlier value (or none), as for a field's own
+  // limits. A check over several fields (b'f against b) names them all.
+  FieldTable& check(FieldIds ids, std::function<void(V&, int&)> f) {
+    FieldRow<V> r;
+    r.check = std::move(f);
+    r.check_of = std::move(ids.ids);
+    return add(std::move(r));
+  }
+  // Transitional: a check that names no field (each is being named; then this goes).
   FieldTable& check(std::function<void(V&, int&)> f) {
     FieldRow<V> r;
     r.check = std::move(f);
+    return add(std::move(r));
+  }
+  // A message of the dialog routine's own that only informs: it neither counts nor
+  // refuses anything.
+  FieldTable& informs(std::function<void(const V&)> f) {
+    FieldRow<V> r;
+    r.check = [f = std::move(f)](V& v, int&) { f(v); };
+    r.informs = true;
     return add(std::move(r));
   }
 
@@ -284,17 +310,16 @@ class FieldTable {
   FieldTable& refused_unless_kept(std::string message, std::string title = "错误！") {
     const int id = rows_.back().id;
     const int d = rows_.back().format.d;
-    check([id, d, message, title](V&, int& ierr) {
+    return check({id}, [id, d, message, title](V&, int& ierr) {
       float typed = 0.0f;
       WDialogGetReal(id, typed);
       refuse({true, 0.0, message, title}, !kept_by_file(d, typed), ierr);
     });
-    return refuses(id);
   }
   // The last row, a check, refuses the value of field `id` alone: where it refuses, the
   // input data file keeps that field as it was, as for the field's own limits.
   FieldTable& refuses(int id) {
-    rows_.back().check_of = id;
+    rows_.back().check_of.push_back(id);
     return *this;
   }
   // The last row keeps a copy of field `id` in the input data file: refused with it.
@@ -432,7 +457,9 @@ class FieldTable {
         r.check(v, c.ierr);
         // A check refuses with a message and the count (some set it to 1 again).
         const bool refuses = c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes);
-        if (r.check_of != 0 && refuses) refused_field(refused, r.check_of);
+        if (refuses && !r.informs) {
+          for (const int id : r.check_of) refused_field(refused, id);
+        }
         continue;
       }
       r.get(v);
