@@ -561,30 +561,54 @@ void write_checks(const Pc6Vars& v, Beam& s) {
   book << "$=" << R(6, 2, s.sigma_ct) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float limit = 0.8f * s.fck;
-  const bool tension = s.sigma_ct <= s.ftk;
-  const bool compression = s.sigma_cc <= limit;
-  const Line cc_ok = Line() << R"($\sigma_{cc}\leq 0.8f_{ck}=0.8\times)" << R(4, 1, s.fck) << "=" << R(5, 2, limit)
-                            << R"($MPa,满足混凝土压应力要求\\[9pt])";
-  const Line cc_bad = Line() << R"($\sigma_{cc}> 0.8f_{ck}=0.8\times)" << R(4, 1, s.fck) << "=" << R(5, 2, limit)
-                             << R"($MPa,不满足混凝土压应力要求\\[9pt])";
-  const Line ct_ok = Line() << R"($\sigma_{ct}\leq f_{tk}=)" << R(5, 2, s.ftk) << R"($MPa,满足混凝土拉应力要求\\[9pt])";
-  const Line ct_bad = Line() << R"($\sigma_{ct}> f_{tk}=)" << R(5, 2, s.ftk) << R"($MPa,不满足混凝土拉应力要求\\[9pt])";
+  // Mended (GB 50010 10.1.11): each face is held to the limit of its sign, σcc of the
+  // bottom face (compression-positive) and σct of the top face (tension-positive): a
+  // compression to 0.8fck, a tension to ftk. The bottom face was held to the compression
+  // limit alone, which every tension passed, and the top face to the tension limit alone
+  // (gk 42 on the worked beam: σcc = −3.27 beyond ftk = 2.39, not counted).
+  const bool bottom_in_tension = s.sigma_cc < 0.0f;
+  const bool top_in_compression = s.sigma_ct < 0.0f;
+  const bool bottom_ok = bottom_in_tension ? -s.sigma_cc <= s.ftk : s.sigma_cc <= limit;
+  const bool top_ok = top_in_compression ? -s.sigma_ct <= limit : s.sigma_ct <= s.ftk;
   const Line limits = Line() << "0.8Fck=0.8×" << R(4, 1, s.fck) << "=" << R(5, 2, limit) << "MPa,";
-  if (tension && compression) {
+  const Line compressed = Line() << "0.8f_{ck}=0.8\\times" << R(4, 1, s.fck) << "=" << R(5, 2, limit)
+                                 << R"($MPa,)";
+  const Line stretched = Line() << "f_{tk}=" << R(5, 2, s.ftk) << R"($MPa,)";
+  if (bottom_ok && top_ok) {
     report << " σcc≤" << limits << "满足混凝土应力要求" << endl;
   }
-  if (!compression) {
-    report << " σcc>Ftk=" << limits << "不满足混凝土压应力要求" << endl;
+  if (!bottom_ok) {
     ++s.failures;
+    if (bottom_in_tension) {
+      report << " -σcc>Ftk=" << R(5, 2, s.ftk) << "MPa,不满足混凝土拉应力要求" << endl;
+    } else {
+      report << " σcc>Ftk=" << limits << "不满足混凝土压应力要求" << endl;
+    }
   }
-  if (!tension) {
+  if (!top_ok) {
     // Mended: with both stresses beyond their limits nothing was written; each failing
     // check writes its line and counts.
-    report << " σcc>Ftk=" << limits << "不满足混凝土拉应力要求" << endl;
     ++s.failures;
+    if (top_in_compression) {
+      report << " -σct>" << limits << "不满足混凝土压应力要求" << endl;
+    } else {
+      report << " σcc>Ftk=" << limits << "不满足混凝土拉应力要求" << endl;
+    }
   }
-  book << (compression ? cc_ok : cc_bad) << endl;
-  book << (tension ? ct_ok : ct_bad) << endl;
+  if (bottom_in_tension) {
+    book << R"($-\sigma_{cc})" << (bottom_ok ? R"(\leq )" : "> ") << stretched
+         << (bottom_ok ? R"(满足混凝土拉应力要求\\[9pt])" : R"(不满足混凝土拉应力要求\\[9pt])") << endl;
+  } else {
+    book << R"($\sigma_{cc})" << (bottom_ok ? R"(\leq )" : "> ") << compressed
+         << (bottom_ok ? R"(满足混凝土压应力要求\\[9pt])" : R"(不满足混凝土压应力要求\\[9pt])") << endl;
+  }
+  if (top_in_compression) {
+    book << R"($-\sigma_{ct})" << (top_ok ? R"(\leq )" : "> ") << compressed
+         << (top_ok ? R"(满足混凝土压应力要求\\[9pt])" : R"(不满足混凝土压应力要求\\[9pt])") << endl;
+  } else {
+    book << R"($\sigma_{ct})" << (top_ok ? R"(\leq )" : "> ") << stretched
+         << (top_ok ? R"(满足混凝土拉应力要求\\[9pt])" : R"(不满足混凝土拉应力要求\\[9pt])") << endl;
+  }
 
   // Mended: the verdict named a fourth requirement, deflection, that the module does not
   // check.

@@ -101,6 +101,16 @@ const GoldenCase kCases[] = {
     {"1506-transfer-fails", Script().set(dlg150::kGk, "0").str(),
      {"1025: 承载力、抗裂和施工阶段要求中有 2项不满足要求", "不满足混凝土压应力要求\\\\[9pt]",
       "不满足混凝土拉应力要求\\\\[9pt]"}},
+    // Worked by hand from GB 50010 10.1.11: a dead load gk 42 without live load (M =
+    // 1.3 × 42 × 100 / 8 = 682.5 > Mu0, Mk = 525: σck − σpcII = 6.99 > 2.39). At transfer
+    // the bottom face is in tension, σcc = 1006830 / 156417 + 1006830 × 326.8 × 406.8 /
+    // 8.21e9 − 525e6 × 406.8 / 8.21e9 = 6.44 + 16.30 − 26.01 = −3.27, beyond ftk = 2.39
+    // (only held to 0.8fck before: two requirements unmet), and the top face in
+    // compression, −σct = 15.82 ≤ 0.8fck = 21.44.
+    {"1506-transfer-bottom-in-tension", Script().set(dlg150::kGk, "42").set(dlg150::kQk, "0").str(),
+     {"1025: 承载力、抗裂和施工阶段要求中有 3项不满足要求", "$= -3.27N/mm^2$", " -σcc>Ftk= 2.39MPa,不满足混凝土拉应力要求",
+      "$-\\sigma_{cc}> f_{tk}= 2.39$MPa,不满足混凝土拉应力要求",
+      "$-\\sigma_{ct}\\leq 0.8f_{ck}=0.8\\times26.8=21.44$MPa,满足混凝土压应力要求"}},
     // Tendons near mid-depth (ap 300) with Ap 2400 and a live load of 80: the capacity, the
     // crack check and the compression at transfer fail.
     {"1506-three-fail",
