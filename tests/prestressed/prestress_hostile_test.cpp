@@ -1,6 +1,8 @@
 // The prestressed members under hostile input: the bad values of the shared table in
-// every field of dialogs 148 and 149, from a case that each module calculates.
+// every field of dialogs 148 and 149, from a case that each module calculates; and the
+// extreme values that the dialogs accept, which the lines print whole.
 #include "support/hostile.h"
+#include "support/module_test.h"
 
 namespace zoq::test {
 namespace {
@@ -19,6 +21,20 @@ const HostileModule kPrestressed[] = {
      {{1064, "50.004"}}},
 };
 ZOQ_HOSTILE_INPUT(Prestressed, kPrestressed);
+
+// The extreme values that each dialog accepts: the lines and the book hold every value
+// that they give (no asterisks), whatever the verdict.
+const LimitsCase kLimits[] = {
+    // A bed of 0.1 m with a draw-in of 99 mm: σl1 = 99 × 205000 / 100 = 202950.
+    {"1501 shortest bed", 40276, 6, "set 1017 500\nset 1086 100\nset 1023 0.1\nset 1089 99\npick 1051 4\n",
+     {"先张PC轴拉杆损失.OUT", "zoq1501.tex", "zoq-1501.TXT"}},
+    // A member of 1 mm: σl1 = 5 × 190000 / 1 = 950000.
+    {"1502 shortest member", 40279,
+     6, "set 1017 500\nset 1120 20\nset 1043 0.0015\nset 1046 0.25\nset 1019 400\nset 1021 300\nset 1086 1\n",
+     {"后张PC轴拉杆复核.OUT", "zoq1502.tex", "zoq-1502.TXT"}},
+};
+
+ZOQ_CASE_TESTS(PrestressedLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
 }  // namespace zoq::test

@@ -129,6 +129,14 @@ const Case kCases[] = {
          .set(dlg148::kLength, 8000).str(),
      {"0.8×10.0= 8.00MPa,满足混凝土应力要求"},
      {"message: 错误"}},
+    // Worked by hand: a member of 1 mm, which the dialog accepts: σl1 = 5 × 190000 / 1 =
+    // 950000.00, printed whole (asterisks in F7.2 before), and σlI = 950000.00 + 0.00 ≥
+    // σcon = 1009.0: no prestress is left, and the calculation stops there (it went on to
+    // σl5 = −113502.27 and a total loss of 836573.00 before).
+    {"1502-member-of-1mm", 1502, post_tensioned().set(dlg148::kLength, 1).str(),
+     {" σl1=(a/l)Es=(  5/     1)×190000.=950000.00MPa", " ③第一批预应力损失σlI=σl1+σl2=950000.00+  0.00=950000.00MPa",
+      " σlI≥σcon,预应力已全部损失,无法计算！", "1025: σlI≥σcon,预应力已全部损失,无法计算！"},
+     {}},
 };
 
 class TiesTest : public testing::TestWithParam<Case> {};
