@@ -204,6 +204,19 @@ const Case kCases[] = {
      Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kAreaSp, "226").set(dlg149::kAsp, 35)
          .set(dlg149::kMq, "0").str(),
      {"=   39.0mm", "$M_u=f_{py}A_p(h-a_p-a\"_s)", " Mu=   193.44kN·m"}},
+    // Worked by hand from GB 50010 10.1.11: 250 × 500 at C40 with more tendons at the top
+    // (A'p 300) than at the bottom (Ap 60), both at 40 mm from their faces, β 0.75. A0 =
+    // 126745, y0 = 251.9, I0 = 2.681e9, Np0I = 1243 × 360 = 447480, Np0I·ep0I = −61.79e6:
+    // the bottom face at σcc = 3.53 − 5.81 = −2.28, a tension beyond βftk = 0.75 × 2.39 =
+    // 1.79 (only held to 0.8βfck before), the top face at 9.25 ≤ 16.08.
+    {"1504-release-bottom-in-tension",
+     Script().set(dlg149::kB, 250).set(dlg149::kH, 500).set(dlg149::kAp, "40").set(dlg149::kApp, 40)
+         .pick(dlg149::kConcrete, 3).pick(dlg149::kTendon, 11).set(dlg149::kAreaP, "60").set(dlg149::kAreaPp, "300")
+         .set(dlg149::kM, "30").set(dlg149::kMk, "20").set(dlg149::kMq, "15").set(dlg149::kBeta, "0.75").str(),
+     {"= -2.28N/mm^2", " -σcc>μFtk=0.75× 2.39= 1.79MPa,不满足混凝土拉应力要求",
+      "$-\\sigma_{cc}> \\mu f_{tk}=0.75\\times 2.39= 1.79$MPa,不满足混凝土拉应力要求",
+      "$\\sigma_{ct}\\leq 0.8\\mu f_{ck}=0.8\\times0.75\\times26.8=16.08$MPa,满足混凝土压应力要求",
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
 };
 
 class PretensionedTest : public testing::TestWithParam<Case> {};
