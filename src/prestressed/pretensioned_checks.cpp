@@ -67,8 +67,8 @@ void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
        << widened(12, 0, s.bar_force) << "-" << widened(12, 0, s.bar_force_p) << "=" << widened(12, 0, s.Np0II)
        << R"(N$\\[9pt])" << endl;
   book << R"(非预应力钢筋$A_s$、$A"_s$到换算截面形心的距离为：\\[5pt])" << endl;
-  book << "$y_s=y_0-a_s=" << widened(5, 1, s.y0) << "-" << I(3, v.IA) << "=" << widened(7, 1, s.ys)
-       << R"(mm,\ y"_s=y"_0-a"_s=)" << I(4, v.IH) << "-" << widened(5, 1, s.y0) << "-" << I(3, v.IAB) << "="
+  book << "$y_s=y_0-a_s=" << widened(5, 1, s.y0) << "-" << widened(3, v.IA) << "=" << widened(7, 1, s.ys)
+       << R"(mm,\ y"_s=y"_0-a"_s=)" << widened(4, v.IH) << "-" << widened(5, 1, s.y0) << "-" << widened(3, v.IAB) << "="
        << widened(7, 1, s.ysp) << R"(mm$\\[9pt])" << endl;
   s.Np0II_ep0II =
       s.tendon_force * s.yp - s.tendon_force_p * s.ypp - s.bar_force * s.ys + s.bar_force_p * s.ysp;
@@ -153,9 +153,9 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
     book << R"($h"_f>0.2h_0$,\ 取$h"_f=0.2h_0=)" << widened(6, 1, hfp) << R"(mm$\\[9pt])" << endl;
   }
   const float gamma_fp = flange_term(v.IBB, v.IB, hfp) / (real(v.IB) * s.h0);
-  book << R"($\gamma"_f=\frac{(b"_f-b)h"_f}{bh_0}=\frac{()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
-       << widened(7, 1, hfp) << "}{" << I(6, v.IB) << R"(\times)" << widened(6, 1, s.h0)
-       << "}=" << widened(6, 3, gamma_fp) << R"($\\[9pt])" << endl;
+  book << R"($\gamma"_f=\frac{(b"_f-b)h"_f}{bh_0}=\frac{()" << widened(4, v.IBB) << "-" << widened(4, v.IB)
+       << R"()\times)" << widened(7, 1, hfp) << "}{" << widened(6, v.IB) << R"(\times)" << widened(6, 1, s.h0) << "}="
+       << widened(6, 3, gamma_fp) << R"($\\[9pt])" << endl;
   const float ratio = s.h0 / e;
   const float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
   book << R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
@@ -170,8 +170,9 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
 
   float rho_te = (v.ARP + v.AS) / (0.5f * real(v.IB) * real(v.IH) + flange_term(v.IBF, v.IB, v.HF));
   book << R"($\rho_{te}=\frac{A_p+A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS)
-       << R"(}{0.5\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB)
-       << R"()\times)" << widened(7, 1, v.HF) << "}=" << widened(7, 5, rho_te) << R"($\\[9pt])" << endl;
+       << R"(}{0.5\times)" << widened(4, v.IB) << R"(\times)" << widened(4, v.IH) << "+(" << widened(4, v.IBF) << "-"
+       << widened(4, v.IB) << R"()\times)" << widened(7, 1, v.HF) << "}=" << widened(7, 5, rho_te) << R"($\\[9pt])"
+       << endl;
   report << " ρte=" << widened(8, 5, rho_te) << endl;
   if (rho_te < 0.01f) {
     rho_te = 0.01f;
@@ -195,10 +196,10 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])" << endl;
   book << R"(\indent$=1.5\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma_sk) << "}{"
-       << widened(9, 0, v.EP) << R"(}(1.9\times)" << I(2, cs) << R"(+\frac{0.08\times)" << widened(5, 2, v.DEQ) << "}{"
-       << widened(9, 5, rho_te) << "})=" << widened(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
+       << widened(9, 0, v.EP) << R"(}(1.9\times)" << widened(2, cs) << R"(+\frac{0.08\times)" << widened(5, 2, v.DEQ)
+       << "}{" << widened(9, 5, rho_te) << "})=" << widened(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
   report << " Wmax=αcr×ψ×σsq(1.9Cs+0.08deq/ρte)/Es" << endl;
-  report << " =1.5×" << widened(9, 4, psi) << "×" << widened(9, 1, sigma_sk) << "×(1.9×" << I(3, cs) << "+0.08×"
+  report << " =1.5×" << widened(9, 4, psi) << "×" << widened(9, 1, sigma_sk) << "×(1.9×" << widened(3, cs) << "+0.08×"
          << widened(5, 2, v.DEQ) << "/" << widened(7, 5, rho_te) << ")/" << widened(7, 0, v.EP) << "="
          << widened(12, 4, wmax) << "mm" << endl;
   if (wmax <= 0.2f) {
@@ -224,11 +225,11 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   // shallower section had γ, Mcr and the stiffness too high.
   const int h = std::clamp(v.IH, 400, 1600);
   if (h != v.IH) {
-    book << "$h=" << I(4, v.IH)
+    book << "$h=" << widened(4, v.IH)
          << (v.IH < h ? R"(mm<400mm$,\ 取$h=400mm$\\[9pt])" : R"(mm>1600mm$,\ 取$h=1600mm$\\[9pt])") << endl;
   }
   const float gamma = (0.7f + 120.0f / real(h)) * gamma_m;
-  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << I(4, h) << R"()\times)" << widened(5, 2, gamma_m) << "="
+  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << widened(4, h) << R"()\times)" << widened(5, 2, gamma_m) << "="
        << widened(5, 2, gamma) << R"($\\[9pt])" << endl;
   const float mcr = (s.sigma_pcII + gamma * s.ftk) * s.W0;
   book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << widened(7, 2, s.sigma_pcII) << "+" << widened(5, 2, gamma)
@@ -245,11 +246,11 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   }
   const float rho = (v.ARP + v.AS) / (real(v.IB) * s.h0);
   book << R"(纵向受拉钢筋配筋率$\rho=\frac{A_p+A_s}{bh_0}=\frac{)" << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS)
-       << "}{" << I(4, v.IB) << R"(\times)" << widened(7, 1, s.h0) << "}=" << widened(7, 5, rho) << R"($\\[9pt])"
+       << "}{" << widened(4, v.IB) << R"(\times)" << widened(7, 1, s.h0) << "}=" << widened(7, 5, rho) << R"($\\[9pt])"
        << endl;
   const float gamma_f = flange_term(v.IBF, v.IB, v.HF) / (real(v.IB) * s.h0);
-  book << R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
-       << widened(6, 1, v.HF) << "}{" << I(4, v.IB) << R"(\times)" << widened(7, 1, s.h0)
+  book << R"($\gamma_f=\frac{(b_f-b)h_f}{bh_0}=\frac{()" << widened(4, v.IBF) << "-" << widened(4, v.IB) << R"()\times)"
+       << widened(6, 1, v.HF) << "}{" << widened(4, v.IB) << R"(\times)" << widened(7, 1, s.h0)
        << "}=" << widened(5, 3, gamma_f) << R"($\\[9pt])" << endl;
   const float omega = (1.0f + 0.21f / (s.alpha_ep * rho)) * (1.0f + 0.45f * gamma_f) - 0.7f;
   book << R"($\omega=(1+\frac{0.21}{\alpha_E \rho})(1+0.45\gamma_f)-0.7=)"
@@ -311,48 +312,91 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   const int n = deflection_limit_ratio(v.XL);
   const float limit = span / real(n);
   if (f <= limit) {
-    book << R"($f_l\leq l_0/)" << I(3, n) << "=" << widened(7, 0, span) << "/" << I(3, n) << "=" << widened(7, 2, limit)
-         << R"(mm$满足变形要求\\[9pt])" << endl;
+    book << R"($f_l\leq l_0/)" << widened(3, n) << "=" << widened(7, 0, span) << "/" << widened(3, n) << "="
+         << widened(7, 2, limit) << R"(mm$满足变形要求\\[9pt])" << endl;
   } else {
     ++s.failures;
-    book << R"($f_l> l_0/)" << I(3, n) << "=" << widened(7, 0, span) << "/" << I(3, n) << "=" << widened(7, 2, limit)
-         << R"(mm$不满足变形要求\\[9pt])" << endl;
+    book << R"($f_l> l_0/)" << widened(3, n) << "=" << widened(7, 0, span) << "/" << widened(3, n) << "="
+         << widened(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])" << endl;
   }
 }
 
 // ------------------------------------------------------------------ step 7
 
 // σp0II, ξb of the tendons (GB 50010 6.2.7-2) and the limit x ≤ ξbh0.
-void balanced_depth(const Pc3Vars& v, PretensionedState& s, float& x) {
+void balanced_depth(const Pc3Vars& v, PretensionedState& s, float h0, float& x) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float sp0 = s.sigma_con - s.sigma_l;
-  report << " σp0II=σcon-σl=" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_l) << "=" << F(7, 2, sp0) << "N/mm^2"
-         << endl;
-  book << R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_l) << "="
-       << F(7, 2, sp0) << R"(N/mm^2$\\[9pt])" << endl;
+  report << " σp0II=σcon-σl=" << widened(7, 0, s.sigma_con) << "-" << widened(7, 2, s.sigma_l) << "="
+         << widened(7, 2, sp0) << "N/mm^2" << endl;
+  book << R"($\sigma_{p0II}=\sigma_{con}-\sigma_l=)" << widened(7, 0, s.sigma_con) << "-" << widened(7, 2, s.sigma_l)
+       << "=" << widened(7, 2, sp0) << R"(N/mm^2$\\[9pt])" << endl;
   // Mended (GB 50010 6.2.6): εcu = 0.0033 − (fcu − 50)·10⁻⁵ above C50; 0.0033 was taken
   // for every grade.
   const bool high = s.fcu > 50.0f;
   const float ecu = high ? 0.0033f - (s.fcu - 50.0f) * 1.0e-5f : 0.0033f;
-  const Field ecu_text = high ? F(7, 5, ecu) : Field{"0.0033"};
+  const Field ecu_text = high ? widened(7, 5, ecu) : Field{"0.0033"};
   const float xib = s.beta1 / (1.0f + 0.002f / ecu + (s.fpy - sp0) / (v.EP * ecu));
   book << R"($\xi_b=\frac{\beta_1}{1+\frac{0.002}{\varepsilon_{cu}}+)"
-       << R"(\frac{f_{py}-\sigma_{p0II}}{E_s\varepsilon_{cu}}}=\frac{)" << F(4, 2, s.beta1) << R"(}{1+\frac{0.002}{)"
-       << ecu_text << R"(}+\frac{)" << F(6, 0, s.fpy) << "-" << F(7, 2, sp0) << "}{" << F(9, 0, v.EP) << R"(\times)"
-       << ecu_text << "}}=" << F(5, 3, xib) << R"($\\[9pt])" << endl;
-  const float xb = xib * s.h0;
-  report << " ξb=" << F(5, 3, xib) << ", ξb×h0=" << F(7, 1, xb) << "mm" << endl;
+       << R"(\frac{f_{py}-\sigma_{p0II}}{E_s\varepsilon_{cu}}}=\frac{)" << widened(4, 2, s.beta1)
+       << R"(}{1+\frac{0.002}{)" << ecu_text << R"(}+\frac{)" << widened(6, 0, s.fpy) << "-" << widened(7, 2, sp0)
+       << "}{" << widened(9, 0, v.EP) << R"(\times)" << ecu_text << "}}=" << widened(5, 3, xib) << R"($\\[9pt])"
+       << endl;
+  const float xb = xib * h0;
+  report << " ξb=" << widened(5, 3, xib) << ", ξb×h0=" << widened(7, 1, xb) << "mm" << endl;
   if (xb >= x) {
-    book << R"($\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << F(7, 1, s.h0) << "=" << F(7, 1, xb)
+    book << R"($\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(7, 1, h0) << "=" << widened(7, 1, xb)
          << R"(mm\geq x$\\[9pt])" << endl;
     return;
   }
-  book << R"($\xi_bh_0=)" << F(5, 3, xib) << R"(\times)" << F(7, 1, s.h0) << "=" << F(7, 1, xb) << R"(mm<x$\\[9pt])"
-       << endl;
-  book << R"(取$x=\xi_bh_0=)" << F(7, 1, xb) << R"(mm$\\[9pt])" << endl;
-  report << " 取x=ξb×h0=" << F(7, 1, xb) << "mm" << endl;
+  book << R"($\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(7, 1, h0) << "=" << widened(7, 1, xb)
+       << R"(mm<x$\\[9pt])" << endl;
+  book << R"(取$x=\xi_bh_0=)" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+  report << " 取x=ξb×h0=" << widened(7, 1, xb) << "mm" << endl;
   x = xb;
+}
+
+// The depth h0 of the capacity, to the resultant of the forces fpyAp and fyAs of the
+// lower tendons and bars (GB 50010 6.2.10), with its lines where there are bars As.
+//
+// Mended (GB 50010 6.2.10): h0 was that of the serviceability steps, to the centre of
+// the areas Ap and As, below the resultant of their forces where the tendons are the
+// higher steel (300 × 800, C40, Ap 600 at 120, As 1500 at 40: h0 737.1 for 712.4, Mu
+// 827.06 kN·m for 794.14).
+float capacity_depth(const Pc3Vars& v, const PretensionedState& s) {
+  if (v.AS <= 0.0f) return s.h0;
+  const float tendons = s.fpy * v.ARP;
+  const float bars = s.fy * v.AS;
+  const float a = (tendons * v.AD + bars * real(v.IA)) / (tendons + bars);
+  const float h0 = real(v.IH) - a;
+  calc_book() << R"($a=\frac{f_{py}A_pa_p+f_yA_sa_s}{f_{py}A_p+f_yA_s}=\frac{)" << widened(5, 0, s.fpy) << R"(\times)"
+              << widened(7, 2, v.ARP) << R"(\times)" << widened(6, 1, v.AD) << "+" << widened(5, 0, s.fy) << R"(\times)"
+              << widened(7, 1, v.AS) << R"(\times)" << widened(3, v.IA) << "}{" << widened(5, 0, s.fpy) << R"(\times)"
+              << widened(7, 2, v.ARP) << "+" << widened(5, 0, s.fy) << R"(\times)" << widened(7, 1, v.AS) << "}="
+              << widened(6, 1, a) << R"(mm$\\[9pt])" << endl;
+  calc_book() << "$h_0=h-a=" << widened(4, v.IH) << "-" << widened(6, 1, a) << "=" << widened(7, 1, h0)
+              << R"(mm$\\[9pt])" << endl;
+  brief_report() << " h0=h-(Fpy×Ap×ap+Fy×As×as)/(Fpy×Ap+Fy×As)=" << widened(4, v.IH) << "-" << widened(6, 1, a) << "="
+                 << widened(7, 1, h0) << "mm" << endl;
+  return h0;
+}
+
+// x below 2a': the moments about the upper bars (GB 50010 6.2.14), without σp0II and
+// ξb.
+float about_upper_bars(const Pc3Vars& v, const PretensionedState& s, float sp0p) {
+  Unit& book = calc_book();
+  const float h = real(v.IH);
+  const float mu = s.fpy * v.ARP * (h - v.AD - real(v.IAB)) + s.fy * v.AS * (h - real(v.IA) - real(v.IAB)) +
+                   (sp0p - s.fpyp) * v.APB * (real(v.IAPB) - real(v.IAB));
+  book << R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+)"
+       << R"((\sigma"_{p0II}-f"_{py})A"_{py}(a"p-a"_s)$\\[9pt])" << endl;
+  book << "$=" << widened(5, 0, s.fpy) << R"(\times)" << widened(7, 2, v.ARP) << R"(\times()" << widened(4, v.IH) << "-"
+       << widened(6, 1, v.AD) << "-" << widened(3, v.IAB) << ")+" << widened(5, 0, s.fy) << R"(\times)"
+       << widened(7, 1, v.AS) << R"(\times()" << widened(4, v.IH) << "-" << widened(4, v.IA) << "-" << widened(4, v.IAB)
+       << ")+(" << widened(7, 2, sp0p) << "-" << widened(6, 0, s.fpyp) << R"()\times)" << widened(7, 2, v.APB)
+       << R"(\times()" << widened(4, v.IAPB) << "-" << widened(4, v.IAB) << R"()$\\[9pt])" << endl;
+  return mu;
 }
 
 // The flexural capacity of the normal section (GB 50010 6.2.10 and 6.2.11) against M.
@@ -361,13 +405,21 @@ void capacity(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
   book << R"(7)正截面承载力计算\\[5pt])" << endl;
   const float sp0p = s.sigma_con - s.sigma_lp;
-  book << R"($\sigma"_{p0II}=\sigma"_{con}-\sigma"_l=)" << F(7, 0, s.sigma_con) << "-" << F(7, 2, s.sigma_lp) << "="
-       << F(7, 2, sp0p) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($\sigma"_{p0II}=\sigma"_{con}-\sigma"_l=)" << widened(7, 0, s.sigma_con) << "-"
+       << widened(7, 2, s.sigma_lp) << "=" << widened(7, 2, sp0p) << R"(N/mm^2$\\[9pt])" << endl;
   const float fy = s.fy;
-  const float h = real(v.IH);
   const float steel = s.fpy * v.ARP + fy * v.AS - fy * v.ASB + (sp0p - s.fpyp) * v.APB;
   const float a1fc = s.alpha1 * s.fc;
-  const float h0 = s.h0;
+  const float h0 = capacity_depth(v, s);
+  // The test x ≥ 2a' of the compression bars A's (GB 50010 6.2.10-4), a' = a's.
+  //
+  // Mended (GB 50010 6.2.10-4 and 6.2.14): without bars A's the test took a' = a'p of
+  // the upper tendons, and below 2a'p the moments about A's, where there are none. The
+  // moments of 6.2.14 hold where compression bars are counted, and a' is a's where the
+  // tendons A'p are absent or in tension ((σ'p0 − f'py) > 0). A top flange 600 × 120 of
+  // the worked beam with A'p 100 at 80 (σ'p0 − f'py = 401.73) and a's of 10 took the
+  // concrete at 10 mm from the top face: Mu 206.65 kN·m for 199.09 of formula 6.2.10-1.
+  const int a_comp = v.ASB > 0.1f ? v.IAB : 0;
   float mu = 0.0f;
   // Mended: a section without top flange divided by b'f = 0 here and took its type
   // from the comparison of that quotient; it is of the second type, without the
@@ -378,40 +430,31 @@ void capacity(const Pc3Vars& v, PretensionedState& s) {
     x = steel / (a1fc * real(v.IBB));
     book << R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+)"
          << R"((\sigma"_{p0II}-f"_{py})A"_p}{\alpha_1f_cb"_f}$\\[9pt])" << endl;
-    book << R"($=\frac{)" << F(6, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << "+" << F(5, 0, fy) << R"(\times)"
-         << F(7, 1, v.AS) << "-" << F(6, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << "+(" << F(7, 2, sp0p) << "-"
-         << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << "}{" << F(5, 2, s.alpha1) << R"(\times)"
-         << F(4, 1, s.fc) << R"(\times)" << I(4, v.IBB) << "}=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    book << R"($=\frac{)" << widened(6, 0, s.fpy) << R"(\times)" << widened(7, 2, v.ARP) << "+" << widened(5, 0, fy)
+         << R"(\times)" << widened(7, 1, v.AS) << "-" << widened(6, 0, fy) << R"(\times)" << widened(7, 1, v.ASB)
+         << "+(" << widened(7, 2, sp0p) << "-" << widened(6, 0, s.fpyp) << R"()\times)" << widened(7, 2, v.APB) << "}{"
+         << widened(5, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.IBB) << "}="
+         << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
     report << R"( x={Fpy×Ap+Fy×As-F"y×A"s+(σp0II-F"py)×A"P}/)"
-           << R"({α1×Fc×b"f}=)" << F(7, 1, x) << "mm" << endl;
+           << R"({α1×Fc×b"f}=)" << widened(7, 1, x) << "mm" << endl;
   }
   if (flange && x <= v.HFA) {
-    // The distance of the compression steel for the 2a' test.
-    const int a_comp = v.ASB > 0.1f ? v.IAB : (v.APB >= 0.1f ? v.IAPB : 0);
-    report << R"( x≤h"f=)" << F(5, 1, v.HFA) << "mm, 属于第一类T形截面" << endl;
-    book << R"($x\leq h"_f=)" << F(5, 1, v.HFA) << R"(mm$属于第一类T形截面\\[5pt])" << endl;
+    report << R"( x≤h"f=)" << widened(5, 1, v.HFA) << "mm, 属于第一类T形截面" << endl;
+    book << R"($x\leq h"_f=)" << widened(5, 1, v.HFA) << R"(mm$属于第一类T形截面\\[5pt])" << endl;
     if (x >= 2.0f * real(a_comp)) {
-      balanced_depth(v, s, x);
+      balanced_depth(v, s, h0, x);
       mu = a1fc * real(v.IBB) * x * (h0 - x / 2.0f) + fy * v.ASB * (h0 - real(v.IAB)) -
            (sp0p - s.fpyp) * v.APB * (h0 - real(v.IAPB));
       book << R"($M_u=\alpha_1f_cb"_fx(h_0-x/2)+f"_yA"_s(h_0-a"_s)-)"
            << R"((\sigma"_{p0II}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])" << endl;
-      book << "$=" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IBB) << R"(\times)"
-           << F(7, 1, x) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, x) << "/2)+" << F(5, 0, fy) << R"(\times)"
-           << F(7, 1, v.ASB) << R"(\times()" << F(6, 1, h0) << "-" << I(4, v.IAB) << ")-(" << F(7, 2, sp0p) << "-"
-           << F(6, 0, s.fpyp) << R"()\times)" << F(6, 0, v.APB) << R"(\times()" << F(6, 1, h0) << "-"
-           << I(4, v.IAPB) << R"()$\\[9pt])" << endl;
+      book << "$=" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.IBB)
+           << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(7, 1, h0) << "-" << widened(7, 1, x) << "/2)+"
+           << widened(5, 0, fy) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()" << widened(6, 1, h0) << "-"
+           << widened(4, v.IAB) << ")-(" << widened(7, 2, sp0p) << "-" << widened(6, 0, s.fpyp) << R"()\times)"
+           << widened(6, 0, v.APB) << R"(\times()" << widened(6, 1, h0) << "-" << widened(4, v.IAPB) << R"()$\\[9pt])"
+           << endl;
     } else {
-      // Moments about the upper bars.
-      mu = s.fpy * v.ARP * (h - v.AD - real(v.IAB)) + fy * v.AS * (h - real(v.IA) - real(v.IAB)) +
-           (sp0p - s.fpyp) * v.APB * (real(v.IAPB) - real(v.IAB));
-      book << R"($M_u=f_{py}A_p(h-a_p-a"_s)+f_yA_s(h-a_s-a"_s)+)"
-           << R"((\sigma"_{p0II}-f"_{py})A"_{py}(a"p-a"_s)$\\[9pt])" << endl;
-      book << "$=" << F(5, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << R"(\times()" << I(4, v.IH) << "-"
-           << F(6, 1, v.AD) << "-" << I(3, v.IAB) << ")+" << F(5, 0, fy) << R"(\times)" << F(7, 1, v.AS)
-           << R"(\times()" << I(4, v.IH) << "-" << I(4, v.IA) << "-" << I(4, v.IAB) << ")+(" << F(7, 2, sp0p) << "-"
-           << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << R"(\times()" << I(4, v.IAPB) << "-"
-           << I(4, v.IAB) << R"()$\\[9pt])" << endl;
+      mu = about_upper_bars(v, s, sp0p);
     }
   } else {
     report << " 第二类T形截面，重求x！" << endl;
@@ -421,31 +464,41 @@ void capacity(const Pc3Vars& v, PretensionedState& s) {
     book << R"($x=\frac{f_{py}A_p+f_yA_s-f"_yA"_s+)"
          << R"((\sigma"_{p0II}-f"_{py})A"_p-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
     book << R"(\begin{small})" << endl;
-    book << R"($=\frac{)" << F(6, 0, s.fpy) << R"(\times)" << F(7, 2, v.ARP) << "+" << F(5, 0, fy) << R"(\times)"
-         << F(7, 1, v.AS) << "-" << F(6, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << "+(" << F(7, 2, sp0p) << "-"
-         << F(6, 0, s.fpyp) << R"()\times)" << F(7, 2, v.APB) << "-" << F(5, 2, s.alpha1) << R"(\times)"
-         << F(4, 1, s.fc) << R"(\times()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << F(6, 1, v.HFA)
-         << "}{" << F(5, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(}$\\[9pt])"
-         << endl;
+    book << R"($=\frac{)" << widened(6, 0, s.fpy) << R"(\times)" << widened(7, 2, v.ARP) << "+" << widened(5, 0, fy)
+         << R"(\times)" << widened(7, 1, v.AS) << "-" << widened(6, 0, fy) << R"(\times)" << widened(7, 1, v.ASB)
+         << "+(" << widened(7, 2, sp0p) << "-" << widened(6, 0, s.fpyp) << R"()\times)" << widened(7, 2, v.APB) << "-"
+         << widened(5, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times()" << widened(4, v.IBB) << "-"
+         << widened(4, v.IB) << R"()\times)" << widened(6, 1, v.HFA) << "}{" << widened(5, 2, s.alpha1) << R"(\times)"
+         << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.IB) << R"(}$\\[9pt])" << endl;
     book << R"(\end{small})" << endl;
-    book << "$=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    book << "$=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
     report << R"( x={Fpy×Ap+Fy×As-F"y×A"s+(σp0II-F"py)×A"P-α1×Fc×(b"f-b)h"f}/)"
-           << R"({α1×Fc×b}=)" << F(7, 1, x) << "mm" << endl;
-    balanced_depth(v, s, x);
-    mu = a1fc * real(v.IB) * x * (h0 - x / 2.0f) + a1fc * overhang * (h0 - v.HFA / 2.0f) +
-         fy * v.ASB * (h0 - real(v.IAB)) - (sp0p - s.fpyp) * v.APB * (h0 - real(v.IAPB));
-    book << R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-)"
-         << R"((\sigma"_{p0II}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])" << endl;
-    book << "$=" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
-         << F(7, 1, x) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, x) << "/2)+" << F(4, 2, s.alpha1)
-         << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)"
-         << F(7, 1, v.HFA) << R"(\times()" << F(7, 1, h0) << "-" << F(7, 1, v.HFA) << R"(/2)$\\[9pt])" << endl;
-    book << "$+" << F(5, 0, fy) << R"(\times)" << F(7, 1, v.ASB) << R"(\times()" << F(6, 1, h0) << "-"
-         << I(4, v.IAB) << ")-(" << F(7, 2, sp0p) << "-" << F(6, 0, s.fpyp) << R"()\times)" << F(6, 0, v.APB)
-         << R"(\times()" << F(6, 1, h0) << "-" << I(4, v.IAPB) << R"()$\\[9pt])" << endl;
+           << R"({α1×Fc×b}=)" << widened(7, 1, x) << "mm" << endl;
+    // Mended (GB 50010 6.2.14): a compression zone shallower than 2a' was taken with the
+    // whole moment f'yA's(h0 − a's) of the compression bars, which they cannot develop
+    // there, as in the first type; the moments are taken about the upper bars (300 ×
+    // 300, C40, Ap 500 at 50, A's 880 at 60: x = 59.9, Mu 135.71 kN·m for 125.40).
+    if (x < 2.0f * real(a_comp)) {
+      mu = about_upper_bars(v, s, sp0p);
+    } else {
+      balanced_depth(v, s, h0, x);
+      mu = a1fc * real(v.IB) * x * (h0 - x / 2.0f) + a1fc * overhang * (h0 - v.HFA / 2.0f) +
+           fy * v.ASB * (h0 - real(v.IAB)) - (sp0p - s.fpyp) * v.APB * (h0 - real(v.IAPB));
+      book << R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)+f"_yA"_s(h_0-a"_s)-)"
+           << R"((\sigma"_{p0II}-f"_{py})A"_{py}(h_0-a"_p)$\\[9pt])" << endl;
+      book << "$=" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.IB)
+           << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(7, 1, h0) << "-" << widened(7, 1, x) << "/2)+"
+           << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times()" << widened(4, v.IBB) << "-"
+           << widened(4, v.IB) << R"()\times)" << widened(7, 1, v.HFA) << R"(\times()" << widened(7, 1, h0) << "-"
+           << widened(7, 1, v.HFA) << R"(/2)$\\[9pt])" << endl;
+      book << "$+" << widened(5, 0, fy) << R"(\times)" << widened(7, 1, v.ASB) << R"(\times()" << widened(6, 1, h0)
+           << "-" << widened(4, v.IAB) << ")-(" << widened(7, 2, sp0p) << "-" << widened(6, 0, s.fpyp) << R"()\times)"
+           << widened(6, 0, v.APB) << R"(\times()" << widened(6, 1, h0) << "-" << widened(4, v.IAPB) << R"()$\\[9pt])"
+           << endl;
+    }
   }
-  book << "$=" << F(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " Mu=" << F(9, 2, mu / 1.0e6f) << "kN·m" << endl;
+  book << "$=" << widened(9, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " Mu=" << widened(9, 2, mu / 1.0e6f) << "kN·m" << endl;
   s.Mu = mu;
   const float m = v.XM * 1.0e6f;
   if (mu >= m) {
@@ -495,7 +548,7 @@ void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s) {
   capacity(v, s);
   std::string text;
   if (s.failures > 0) {
-    text = Line() << "承载力、抗裂、变形和施工阶段要求中有" << I(2, s.failures) << "项不满足要求";
+    text = Line() << "承载力、抗裂、变形和施工阶段要求中有" << widened(2, s.failures) << "项不满足要求";
   } else {
     text = "满足承载力、抗裂、变形和施工阶段四项要求";
   }

@@ -29,9 +29,23 @@ const LimitsCase kLimits[] = {
     {"1501 shortest bed", 40276, 6, "set 1017 500\nset 1086 100\nset 1023 0.1\nset 1089 99\npick 1051 4\n",
      {"先张PC轴拉杆损失.OUT", "zoq1501.tex", "zoq-1501.TXT"}},
     // A member of 1 mm: σl1 = 5 × 190000 / 1 = 950000.
-    {"1502 shortest member", 40279,
-     6, "set 1017 500\nset 1120 20\nset 1043 0.0015\nset 1046 0.25\nset 1019 400\nset 1021 300\nset 1086 1\n",
+    {"1502 shortest member", 40279, 6,
+     "set 1017 500\nset 1120 20\nset 1043 0.0015\nset 1046 0.25\nset 1019 400\nset 1021 300\nset 1086 1\n",
      {"后张PC轴拉杆复核.OUT", "zoq1502.tex", "zoq-1502.TXT"}},
+    // A section 1800 deep: I0 = 2.47e11 mm⁴ (F12.0 holds less than 1e11) and y0 = 1082.7
+    // (F5.1 of the y'p line holds less than 1000).
+    {"1504 deep section", 40289, 6,
+     "set 1087 100\nset 1059 300\nset 1086 1800\nset 1089 1200\nset 1007 200\nset 1019 3000\nset 1017 300\n"
+     "set 1021 3000\nset 1023 2000\nset 1066 1500\nset 1048 1.00\nset 1065 20\npick 1037 11\npick 1035 5\n",
+     {"先张法PC梁板复核.OUT", "zoq1504.tex", "zoq-1504.TXT"}},
+    // The largest sizes, areas, moments and lengths together, the steel at the far faces.
+    {"1504 largest", 40289, 6,
+     "set 1087 9998.9\nset 1057 9998\nset 1059 9999\nset 1086 9999\nset 1089 9999\nset 1007 4999.9\n"
+     "set 1119 9999\nset 1015 999.9\nset 1121 9998\nset 1091 9998\npick 1035 11\npick 1037 12\npick 1036 6\n"
+     "pick 1051 4\nset 1017 9999.99\nset 1019 9999.99\nset 1088 9999.9\nset 1061 9999.9\nset 1065 9999.99\n"
+     "set 1021 9999.999\nset 1023 9999.999\nset 1066 9999.999\nset 1043 1\nset 1120 99\nset 1046 0.08\n"
+     "set 1060 99\nset 1064 9999.99\nset 1048 1\nset 1049 1\nset 1050 99.99\nset 1122 99\n",
+     {"先张法PC梁板复核.OUT", "zoq1504.tex", "zoq-1504.TXT"}},
 };
 
 ZOQ_CASE_TESTS(PrestressedLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);

@@ -204,6 +204,29 @@ const Case kCases[] = {
      Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kAreaSp, "226").set(dlg149::kAsp, 35)
          .set(dlg149::kMq, "0").str(),
      {"=   39.0mm", "$M_u=f_{py}A_p(h-a_p-a\"_s)", " Mu=   193.44kN·m"}},
+    // Worked by hand from GB 50010 6.2.14: a rectangle 300 × 300 at C40, strand 1860
+    // (fpy 1320) Ap 500 at ap 50, A's 880 at a's 60 (fy 360), M 130. x = (1320 × 500 −
+    // 360 × 880) / (19.1 × 300) = 59.9 < 2a's = 120: the bars cannot reach f'y, the
+    // moments are taken about them, Mu = 1320 × 500 × (300 − 50 − 60) = 125.40 < 0.98 ×
+    // 130 (135.71 with the whole f'yA's(h0 − a's), which passed). At release the top
+    // face, σct = 621500 / 96958 − 63.21e6 × 148.3 / 7.357e8 = −6.33, is beyond βftk.
+    {"1504-rectangle-below-2a",
+     Script().set(dlg149::kB, 300).set(dlg149::kH, 300).set(dlg149::kAp, "50").pick(dlg149::kConcrete, 3)
+         .pick(dlg149::kTendon, 11).set(dlg149::kAreaP, "500").set(dlg149::kAreaSp, "880").set(dlg149::kAsp, 60)
+         .set(dlg149::kM, "130").str(),
+     {"h\"f}/{α1×Fc×b}=   59.9mm", "=1320.\\times 500.00\\times( 300-  50.0- 60)", " Mu=   125.40kN·m",
+      " Mu＜M, 正截面承载力不满足要求！", "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
+    // Worked by hand from GB 50010 6.2.10: 300 × 800 at C40, strand 1860 Ap 600 at ap 120
+    // and bars As 1500 at as 40, M 820. h0 runs to the resultant of the forces: a = (1320
+    // × 600 × 120 + 360 × 1500 × 40) / (792000 + 540000) = 87.6, h0 = 712.4 (737.1 to the
+    // centre of the areas); x = 1332000 / (19.1 × 300) = 232.5, Mu = 1332000 × (712.4 −
+    // 116.2) = 794.14 < 0.98 × 820 (827.06 before, which passed).
+    {"1504-bars-below-tendons",
+     Script().set(dlg149::kB, 300).set(dlg149::kAp, "120").pick(dlg149::kConcrete, 3).pick(dlg149::kTendon, 11)
+         .set(dlg149::kAreaP, "600").set(dlg149::kAreaS, "1500").set(dlg149::kAs, 40).set(dlg149::kM, "820")
+         .set(dlg149::kMk, "300").set(dlg149::kMq, "250").str(),
+     {"= 800-  87.6=  712.4mm", "  232.5\\times(  712.4-  232.5/2)", " Mu=   794.14kN·m",
+      " Mu＜M, 正截面承载力不满足要求！"}},
     // Worked by hand from GB 50010 10.1.11: 250 × 500 at C40 with more tendons at the top
     // (A'p 300) than at the bottom (Ap 60), both at 40 mm from their faces, β 0.75. A0 =
     // 126745, y0 = 251.9, I0 = 2.681e9, Np0I = 1243 × 360 = 447480, Np0I·ep0I = −61.79e6:
@@ -217,6 +240,17 @@ const Case kCases[] = {
       "$-\\sigma_{cc}> \\mu f_{tk}=0.75\\times 2.39= 1.79$MPa,不满足混凝土拉应力要求",
       "$\\sigma_{ct}\\leq 0.8\\mu f_{ck}=0.8\\times0.75\\times26.8=16.08$MPa,满足混凝土压应力要求",
       "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
+    // Worked by hand from GB 50010 6.2.10 and 6.2.11-1: the top flange 600 × 120 with
+    // upper tendons A'p 100 at a'p 80 and no bars A's, M 205. σ'p0II = 1029 − 217.27 =
+    // 811.73 > f'py = 410: A'p is in tension and no compression steel asks x ≥ 2a'. x =
+    // (416000 + 401.73 × 100) / (14.3 × 600) = 53.2; Mu = 8580 × 53.2 × (500 − 26.6) −
+    // 401.73 × 100 × (500 − 80) = 199.09 < 0.98 × 205 (206.65 before, from the moments
+    // about a's = 10, where there are no bars, which passed).
+    {"1504-t-upper-tendons-only",
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "120").set(dlg149::kAreaPp, "100").set(dlg149::kMq, "0")
+         .set(dlg149::kM, "205").str(),
+     {"=   53.2mm", "-(\\sigma\"_{p0II}-f\"_{py})A\"_{py}(h_0-a\"_p)", " Mu=   199.09kN·m",
+      " Mu＜M, 正截面承载力不满足要求！"}},
 };
 
 class PretensionedTest : public testing::TestWithParam<Case> {};
