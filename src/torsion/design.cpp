@@ -66,6 +66,7 @@ class Design601 {
   float spacing_cap(float s);
   int tie_spacing(float s);
   void covered_by_concrete();
+  float compression_in_torsion() const;
 
   const DtVars& v_;
   Unit& report_;
@@ -526,13 +527,22 @@ bool Design601::ties_without_axial_force() {
   return true;
 }
 
+// The share of an axial compression in the torsion of the concrete, 0.07 N/A with A = b h,
+// the area of the section (formulas 6.4.7 and 6.4.14-2 of GB 50010; N' is capped at
+// 0.3 fc A). Mended: the stress of the construction-only check, 0.07 N/(b h0) of formula
+// 6.4.2-2, stood in its place and credited the concrete with more torsion than the
+// section carries (b 200, h 270, a = c = 35, C45, T 7.81, N 405.6: Ast1/s 0.2237 where
+// 6.4.7 asks 0.2426), while the book and the report name N/(bh) and N/(Bb×Hb).
+float Design601::compression_in_torsion() const { return 0.07f * n_force_ / (real(b_) * real(h_)); }
+
 // Step 18: the ties under shear and torsion with an axial force (formulas 6.4.14 and
 // 6.4.16 for the torsion, 6.4.8 for the shear).
 bool Design601::ties_with_axial_force() {
   float td = 0.0f;
   if (v_.N > 0.1f) {
-    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n_) * beta_t_ * wt_;
-    report_ << " 轴压力N=" << widened(9, 0, n_force_) << "; 0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n_) << endl;
+    const float sigma_n = compression_in_torsion();
+    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n) * beta_t_ * wt_;
+    report_ << " 轴压力N=" << widened(9, 0, n_force_) << "; 0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n) << endl;
   } else {
     const float sigma_t = 0.2f * n_force_ / (real(b_) * real(h_));
     td = v_.T * 1.0e6f - (0.35f * ft_ - sigma_t) * beta_t_ * wt_;
@@ -621,7 +631,8 @@ bool Design601::torsion_alone() {
   float td = 0.0f;
   const float root = 1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_;
   if (v_.N > 0.1f) {
-    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n_) * wt_;
+    const float sigma_n = compression_in_torsion();
+    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n) * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
     book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
@@ -629,7 +640,7 @@ bool Design601::torsion_alone() {
           << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
           << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
           << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
-    report_ << " 轴压力N=" << widened(9, 0, n_force_) << ";0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n_) << endl;
+    report_ << " 轴压力N=" << widened(9, 0, n_force_) << ";0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n) << endl;
   } else if (v_.N < -0.1f) {
     const float sigma_t = 0.2f * n_force_ / (real(b_) * real(h_));
     td = v_.T * 1.0e6f - (0.35f * ft_ - sigma_t) * wt_;
