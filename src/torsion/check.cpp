@@ -217,10 +217,19 @@ bool Check602::ultimate_torque() {
   book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << widened(5, 1, ast1_) << "}{" << I(s_ > 999 ? 4 : 3, s_)
         << "}=" << widened(5, 3, a) << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
   book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-  const float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
+  float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
   book_ << R"($=\frac{)" << widened(11, 0, 1000.0f * v_.V) << R"(-0.7\times(1.5-1)\times)" << widened(4, 2, ft)
         << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}{" << widened(4, 0, fyv) << R"(\times)" << I(4, h0_)
         << "}=" << widened(7, 3, asv_s) << R"(mm$\\[9pt])" << endl;
+  // Mended: a shear below the concrete's share 0.35 ft b h0 gave a negative demand, which
+  // was subtracted all the same and credited the torsion with more ties than there are
+  // (b 300, h 600, c 25, C30, bars of 400, φ8@150, Astl 700, V 60: Tu 35.4 where 30.7 is
+  // all). The concrete carries such a shear (GB 50010 6.4.12; formula 6.4.8-1 with
+  // βt = 1.0): no ties.
+  if (asv_s < 0.0f) {
+    asv_s = 0.0f;
+    book_ << R"($V<0.35f_tbh_0$,\ 取$\frac{A_{sv}}{s}=0$\\[9pt])" << endl;
+  }
   book_ << R"(用于抗扭的箍筋\\)" << endl;
   book_ << R"($\frac{A_{st1}}{s}=\frac{A^T_{sv1}}{s}-\frac{A_{sv1}}{s}$)" << endl;
   // Mended: the shear ties were spread over two legs whatever the number of legs.
@@ -246,8 +255,8 @@ bool Check602::ultimate_torque() {
   return true;
 }
 
-// The section limit T/(0.8Wt) ≤ k βc fc (6.4.1) for the ultimate torque; beyond it the
-// torque that the limit allows.
+// The section limit V/(bh0) + T/(0.8Wt) ≤ k βc fc (6.4.1) for the ultimate torque;
+// beyond it the torque that the limit allows.
 void Check602::section_limit() {
   const float ratio = real(h0_) / real(b_);
   book_ << R"(由于$\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(4, h0_) << "}{" << I(4, b_) << "}=" << widened(4, 2, ratio)
