@@ -277,10 +277,26 @@ void Check602::section_limit() {
     stop("截面尺寸不符合hw/b不大于6的条件！");
     return;
   }
-  book_ << R"($\frac{T}{0.8W_t}\leq)" << widened(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
-  const float tau = tu_ / (0.8f * wt_);
-  book_ << R"($\frac{T}{0.8W_t}=\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
-        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  // Mended: the limit left out the shear, which GB 50010 6.4.1 (formula 6.4.1-1) adds:
+  // V/(bh0) + T/(0.8Wt) ≤ k βc fc (b 300, h 650, a 45, C25, V 377, φ14@100 four legs: Tu
+  // 54.0 passed where the limit allows 17.8), and so did the torque that the limit allows.
+  // Pure torsion (V ≤ 0.01) keeps its lines.
+  const bool shear = v_.V > 0.01f;
+  const float tau_v = shear ? 1000.0f * v_.V / (real(b_) * real(h0_)) : 0.0f;
+  const float tau_t = tu_ / (0.8f * wt_);
+  const float tau = tau_v + tau_t;
+  const char* stresses = shear ? R"(\frac{V}{bh_0}+\frac{T}{0.8W_t})" : R"(\frac{T}{0.8W_t})";
+  const char* named = shear ? "V/(bh0)+Tu/(0.8Wt)=" : "Tu/(0.8Wt)=";
+  book_ << "$" << stresses << R"(\leq)" << widened(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
+  if (shear) {
+    book_ << "$" << stresses << R"(=\frac{)" << widened(11, 0, 1000.0f * v_.V) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h0_) << R"(}+\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
+          << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau_v) << "+" << widened(5, 2, tau_t)
+          << "=" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  } else {
+    book_ << "$" << stresses << R"(=\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
+          << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  }
   const float limit = k * m_.betac * m_.fc;
   book_ << "$" << widened(4, 2, k) << R"(\beta_cf_c=)" << widened(4, 2, k) << R"(\times)" << widened(4, 2, m_.betac)
         << R"(\times)" << widened(4, 1, m_.fc) << "=" << widened(5, 2, limit) << R"(\ N/mm^2$\\[9pt])" << endl;
@@ -290,25 +306,27 @@ void Check602::section_limit() {
     WDialogPutString(
         dlg::kResult3,
         squeezed(Line() << "Tu=" << widened(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！", 2));
-    report_ << " Tu/(0.8Wt)=" << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
+    report_ << " " << named << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
             << "N/mm^2" << endl;
-    WDialogPutString(dlg108::kBarLine,
-                     squeezed(Line() << "Tu/(0.8Wt)=" << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k)
-                                     << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
-                              2));
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k)
+                                                       << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
+                                                2));
     return;
   }
   book_ << "$T_u=" << widened(7, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
   report_ << " Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN-m,不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult3,
                    squeezed(Line() << "Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
-  report_ << " Tu/(0.8Wt)=" << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
+  report_ << " " << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
           << "N/mm^2" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "Tu/(0.8Wt)=" << widened(7, 3, tau) << "N/mm^2＞"
-                                                     << widened(4, 2, k) << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k)
+                                                     << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
                                               2));
-  book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << widened(7, 3, 0.8f * wt_ * limit / 1.0e6f)
-        << R"(kN\bullet m,$\\[9pt])" << endl;
+  // The torque that the limit leaves beside the shear, none where the shear alone takes
+  // it all.
+  const float allowed = std::max(0.0f, 0.8f * wt_ * (limit - tau_v));
+  book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << widened(7, 3, allowed / 1.0e6f) << R"(kN\bullet m,$\\[9pt])"
+        << endl;
 }
 
 void Check602::stop(const std::string& text) {
