@@ -207,7 +207,6 @@ bool Box604::below_threshold() {
               << "kN, 仅计算受弯承载力" << endl;
       text = Line() << "T≤0.175αhFtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << widened(8, 2, vc_)
                     << "kN, 仅算受弯承载力";
-      WDialogPutString(dlg::kResult2, " ");
     }
     WDialogPutString(dlg::kResult, squeezed(text, 1));
     closing(0, "");
@@ -630,6 +629,11 @@ void Box604::run() {
     sigma_n_ = 0.07f * std::min(1000.0f * v_.N, 0.3f * fc_ * area) / (real(b_) * real(h0_));
   }
   heads();
+  // Mended: a stop before the section verdict (walls beyond their limits, a torque below
+  // the threshold with a shear above 0.35 ft (2t) h0) left 1026 as the dialog showed it,
+  // blank after an edit and "等待计算" when the dialog had just been opened: one box gave
+  // two results. The verdict line is blank until the section is checked.
+  WDialogPutString(dlg::kResult2, " ");
   if (!wall_limits()) return finish_files();
   core();
   plastic_resistance();

@@ -274,6 +274,27 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Check, kInputCases, check_read_back);
 
+// A box stopped before its section is checked shows the same section line (1026) when
+// its dialog has just been opened as after an edit: blank (it showed "等待计算" then).
+TEST(CheckDialog, ABoxStoppedBeforeItsSectionShowsNoVerdictEitherWay) {
+  const struct {
+    const char* name;
+    const char* fields;
+  } stops[] = {
+      {"walls beyond hw/t of 6", "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n"},
+      {"a torque below 0.175 αh ft Wt with a shear", "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 1\nset 1019 100\n"},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    ProgramRun run = run_program(std::string("menu 40222\n") + stop.fields +
+                                 "button 1106\nprint 1026\nbutton 1105\nmenu 40222\nbutton 1106\nprint 1026\n");
+    const std::string& t = run.transcript;
+    const std::size_t first = t.find("> print 1026\n1026: \n");
+    ASSERT_NE(first, std::string::npos) << t;
+    EXPECT_NE(t.find("> print 1026\n1026: \n", first + 1), std::string::npos) << t;
+  }
+}
+
 // A moment typed into 601 does not reach the box design.
 TEST(CheckDialog, AMomentOf601DoesNotReachTheBox) {
   ProgramRun run = run_program(calculation(40058, "set 1015 20\nset 1019 100\nset 1021 50\n") + "button 1105\n" +
