@@ -136,16 +136,12 @@ FieldTable<TtVars> make_fields603() {
   });
   concentrated_load_box(t, &V::KZJ, I_(3), "KZJ", 9);
   t.real(kLoadDistance, &V::AL, F_(7, 3), "AL", "(F9.2)").at(1, 12);
-  // The dialog shows the distance in F9.2: opened again, it reads back what it shows.
-  t.check([](V& v, int& ierr) {
-    float typed = 0.0f;
-    WDialogGetReal(kLoadDistance, typed);
-    if (!kept_by_file(2, typed)) {
-      message_box("集中力距支座的距离应为 0 或不小于 0.005 m！", "错误！");
-      ++ierr;
-    }
-    v.AL = as_kept(2, v.AL);
-  });
+  // Mended: the distance was held to the two decimals of the dialog's F9.2: 0.005 m was
+  // refused although the message named it as accepted, and 0.126 was calculated as 0.13.
+  // The input data file keeps it in F7.3 and the dialog opened again shows it so: refused
+  // is only what the file would keep as 0.000 while it is not 0, and the rest is
+  // calculated as the file keeps it.
+  t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.0005 m！");
   t.check([](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
