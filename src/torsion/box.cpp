@@ -3,6 +3,11 @@
 // hollow section, the two side walls 2t as the web), with the detailing rules 9.2.5,
 // 9.2.9 and 9.2.10. Its dialog passes no axial force, moment or load type: the box takes
 // none of them.
+//
+// Mended: a box of the greatest accepted size or a torque of the greatest accepted value
+// gave values wider than their fields (the terms of Wt in F6.2, T/(0.8Wt) in F9.3),
+// written as asterisks. Every value is written in its field, or where it is wider in the
+// narrowest field that holds it (`widened`): what fitted keeps its bytes.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -73,22 +78,22 @@ class Box604 {
 };
 
 void Box604::heads() {
-  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "mm; C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, fc_)
-          << "; Ft=" << F(5, 2, ft_) << "; Fy=" << F(6, 0, fy_) << "; Fyv=" << F(6, 0, fyv_) << "MPa; ζ="
-          << F(3, 1, v_.ZETA) << endl;
-  report_ << " T=" << F(9, 2, v_.T) << "kN-m; N=" << F(9, 2, v_.N) << "kN; V=" << F(9, 2, v_.V) << "kN; M="
-          << F(9, 2, v_.M) << "kN·m" << endl;
+  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "mm; C" << I(2, v_.ICS) << "; Fc=" << widened(5, 1, fc_)
+          << "; Ft=" << widened(5, 2, ft_) << "; Fy=" << widened(6, 0, fy_) << "; Fyv=" << widened(6, 0, fyv_)
+          << "MPa; ζ=" << widened(3, 1, v_.ZETA) << endl;
+  report_ << " T=" << widened(9, 2, v_.T) << "kN-m; N=" << widened(9, 2, v_.N) << "kN; V=" << widened(9, 2, v_.V)
+          << "kN; M=" << widened(9, 2, v_.M) << "kN·m" << endl;
   TEXHEADR(604, "zoq0604.pdf", "箱形构件扭转设计");
   TEXFIGBOX(b_, h_, t_);
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ t=)" << I(3, t_) << R"(mm,\ a=)" << I(3, v_.IA)
         << R"(mm,\ c=)" << I(3, v_.IC) << R"(mm$\\[9pt])" << endl;
   book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 纵筋)" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS)
-        << R"(MPa,\ $\zeta=)" << F(3, 1, v_.ZETA) << R"($\\[9pt])" << endl;
-  book_ << "$T=" << F(9, 2, v_.T) << R"(kN\bullet m,\ N=)" << F(9, 2, v_.N) << R"(kN,\ V=)" << F(9, 2, v_.V)
-        << R"(kN,\ M=)" << F(9, 2, v_.M) << R"(kN\bullet m$\\[9pt])" << endl;
+        << R"(MPa,\ $\zeta=)" << widened(3, 1, v_.ZETA) << R"($\\[9pt])" << endl;
+  book_ << "$T=" << widened(9, 2, v_.T) << R"(kN\bullet m,\ N=)" << widened(9, 2, v_.N) << R"(kN,\ V=)"
+        << widened(9, 2, v_.V) << R"(kN,\ M=)" << widened(9, 2, v_.M) << R"(kN\bullet m$\\[9pt])" << endl;
   if (v_.KJZ == 1) {
-    book_ << R"(集中力为主的独立梁,\ 集中力距支座)" << F(7, 2, v_.AL) << R"(m\\[9pt])" << endl;
+    book_ << R"(集中力为主的独立梁,\ 集中力距支座)" << widened(7, 2, v_.AL) << R"(m\\[9pt])" << endl;
   } else {
     book_ << R"(一般荷载梁\\[9pt])" << endl;
   }
@@ -98,8 +103,9 @@ void Box604::heads() {
   bcor_ = real(b_ - 2 * v_.IC);
   hcor_ = real(h_ - 2 * v_.IC);
   share_ = bcor_ / (2.0f * bcor_ + 2.0f * hcor_);
-  report_ << " 若M>0截面弯曲受拉侧抗扭纵筋占总抗扭纵筋的比例为(b-2c)/[2(b-2c)+2(h-2c)]=" << F(5, 3, share_) << endl;
-  book_ << "若$M>0$截面弯曲受拉侧抗扭纵筋占总抗扭纵筋的比例为(b-2c)/[2(b-2c)+2(h-2c)]=" << F(5, 3, share_)
+  report_ << " 若M>0截面弯曲受拉侧抗扭纵筋占总抗扭纵筋的比例为(b-2c)/[2(b-2c)+2(h-2c)]=" << widened(5, 3, share_)
+          << endl;
+  book_ << "若$M>0$截面弯曲受拉侧抗扭纵筋占总抗扭纵筋的比例为(b-2c)/[2(b-2c)+2(h-2c)]=" << widened(5, 3, share_)
         << R"(\\[9pt])" << endl;
   book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
 }
@@ -109,17 +115,21 @@ void Box604::heads() {
 bool Box604::wall_limits() {
   const float hw_t = real(hw_) / real(t_);
   if (hw_t > 6.0f) {
-    const std::string text = Line() << " Hw/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << F(6, 2, hw_t) << ">6, 不能计算！";
+    const std::string text = Line() << " Hw/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t)
+                                    << ">6, 不能计算！";
     report_ << text << endl;
-    book_ << "$h_w/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << F(6, 2, hw_t) << R"(>6$,\ 不能计算！\\[9pt])" << endl;
+    book_ << "$h_w/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << R"(>6$,\ 不能计算！\\[9pt])"
+          << endl;
     closing(dlg::kResult, text);
     return false;
   }
   const float b_t = real(b_) / real(t_);
   if (b_t > 7.0f) {
-    const std::string text = Line() << " Bh/t=" << I(5, b_) << "/" << I(3, t_) << "=" << F(6, 2, b_t) << ">7, 不能计算！";
+    const std::string text = Line() << " Bh/t=" << I(5, b_) << "/" << I(3, t_) << "=" << widened(6, 2, b_t)
+                                    << ">7, 不能计算！";
     report_ << text << endl;
-    book_ << "$b_h/t=" << I(5, b_) << "/" << I(3, t_) << "=" << F(6, 2, b_t) << R"(>7$,\ 不能计算！\\[9pt])" << endl;
+    book_ << "$b_h/t=" << I(5, b_) << "/" << I(3, t_) << "=" << widened(6, 2, b_t) << R"(>7$,\ 不能计算！\\[9pt])"
+          << endl;
     closing(dlg::kResult, text);
     return false;
   }
@@ -129,12 +139,12 @@ bool Box604::wall_limits() {
 void Box604::core() {
   acor_ = bcor_ * hcor_;
   ucor_ = 2.0f * (bcor_ + hcor_);
-  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm;Acor=," << F(9, 0, acor_)
-          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
-  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm,\ \alpha_h=)"
-        << F(5, 3, alpha_h_) << R"($\\[9pt])" << endl;
-  book_ << R"($A_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << F(9, 0, ucor_) << R"(\ mm,\ h_w=)" << I(4, hw_)
-        << R"(mm$\\[9pt])" << endl;
+  report_ << " Bcor=" << widened(6, 0, bcor_) << "mm; Hcor=" << widened(6, 0, hcor_) << "mm;Acor=,"
+          << widened(9, 0, acor_) << "mm^2; Ucor=" << widened(9, 0, ucor_) << "mm" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << widened(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << widened(6, 0, hcor_)
+        << R"(\ mm,\ \alpha_h=)" << widened(5, 3, alpha_h_) << R"($\\[9pt])" << endl;
+  book_ << R"($A_{cor}=)" << widened(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << widened(9, 0, ucor_) << R"(\ mm,\ h_w=)"
+        << I(4, hw_) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step 7: Wt of the hollow section, the solid rectangle less the void.
@@ -149,8 +159,8 @@ void Box604::plastic_resistance() {
   book_ << R"(\indent$=\frac{)" << I(4, bs) << R"(^2}{6}(3\times)" << I(4, hl) << "-" << I(4, bs) << R"()-\frac{()"
         << I(4, bs) << R"(-2\times)" << I(3, t_) << R"()^2}{6}[3\times)" << I(4, hl - 2 * t_) << "-(" << I(4, bs)
         << R"(-2\times)" << I(3, t_) << R"()]$\\[9pt])" << endl;
-  book_ << R"(\indent$=()" << F(6, 2, outer / 1.0e6f) << "-" << F(6, 2, inner / 1.0e6f) << R"()\times10^6=)"
-        << F(6, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+  book_ << R"(\indent$=()" << widened(6, 2, outer / 1.0e6f) << "-" << widened(6, 2, inner / 1.0e6f) << R"()\times10^6=)"
+        << widened(6, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
 }
 
 // Step 9: the least ratios of the torsion bars (9.2.5) and of the ties (9.2.10).
@@ -159,8 +169,8 @@ void Box604::minimum_ratios() {
   float r = 2.0f;
   if (v_.V >= 0.001f) {
     r = v_.T * 1.0e6f / (1000.0f * v_.V * real(b_));
-    book_ << R"(据混凝土规范9.2.5条$\frac{T}{Vb_h}=\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{)"
-          << F(12, 2, 1000.0f * v_.V) << R"(\times)" << I(4, b_) << "}=" << F(12, 3, r) << "$" << endl;
+    book_ << R"(据混凝土规范9.2.5条$\frac{T}{Vb_h}=\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{)"
+          << widened(12, 2, 1000.0f * v_.V) << R"(\times)" << I(4, b_) << "}=" << widened(12, 3, r) << "$" << endl;
     if (r <= 2.0f) {
       book_ << R"($\leq 2$,\ 则\\[9pt])" << endl;
     } else {
@@ -170,9 +180,10 @@ void Box604::minimum_ratios() {
   }
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   astl_min_ = rho_tl_min_ * real(b_) * real(h_);
-  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)
-        << R"(}\times)" << F(4, 2, ft_) << "/" << F(4, 0, fy_) << "=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
-  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)"
+        << widened(6, 3, r) << R"(}\times)" << widened(4, 2, ft_) << "/" << widened(4, 0, fy_) << "="
+        << widened(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   rho_sv_min_ = min_tie_ratio(ft_, fyv_);
   smax_ = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
   book_ << R"(①验算截面尺寸\\[9pt])" << endl;
@@ -189,28 +200,27 @@ bool Box604::below_threshold() {
     std::string text;
     if (shear_counts_) {
       const char* what = std::fabs(v_.M) < 1.0f ? "仅计算受剪承载力" : "仅计算受弯承载力和受剪承载力";
-      report_ << " T≤0.175αhFtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what << endl;
-      text = Line() << "T≤0.175αhFtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
+      report_ << " T≤0.175αhFtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what << endl;
+      text = Line() << "T≤0.175αhFtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what;
     } else {
-      report_ << " T≤0.175αh×Ft×Wt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << F(8, 2, vc_)
+      report_ << " T≤0.175αh×Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc_)
               << "kN, 仅计算受弯承载力" << endl;
-      text = Line() << "T≤0.175αhFtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << F(8, 2, vc_)
+      text = Line() << "T≤0.175αhFtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << widened(8, 2, vc_)
                     << "kN, 仅算受弯承载力";
-      WDialogPutString(dlg::kResult2, " ");
     }
     WDialogPutString(dlg::kResult, squeezed(text, 1));
     closing(0, "");
     return true;
   }
   if (shear_counts_) {
-    report_ << " T＞0.175αh×Ft×Wt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << F(8, 2, vc_)
+    report_ << " T＞0.175αh×Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc_)
             << "kN, 计算受剪,扭承载力" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "T＞0.175αhFtWt=" << F(6, 2, tcr / 1.0e6f)
-                                                   << "kN·m, V＞0.35Ftbho, 算剪,扭承载力",
-                                            1));
+    WDialogPutString(
+        dlg::kResult,
+        squeezed(Line() << "T＞0.175αhFtWt=" << widened(6, 2, tcr / 1.0e6f) << "kN·m, V＞0.35Ftbho, 算剪,扭承载力", 1));
   } else {
-    report_ << " T＞0.175αh×Ft×Wt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "T＞0.175αhFtWt=" << F(5, 1, tcr / 1.0e6f)
+    report_ << " T＞0.175αh×Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "T＞0.175αhFtWt=" << widened(5, 1, tcr / 1.0e6f)
                                                    << "kN·m,需算受扭承载力,可忽略剪力影响",
                                             1));
   }
@@ -219,9 +229,9 @@ bool Box604::below_threshold() {
 
 bool Box604::height_ratio() {
   const float ratio = real(hw_) / real(b_);
-  book_ << R"($\frac{h_w}{b_h}=\frac{)" << I(5, hw_) << "}{" << I(5, b_) << "}=" << F(5, 3, ratio) << R"($\\[9pt])"
-        << endl;
-  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; Hw/B=" << F(6, 3, ratio) << endl;
+  book_ << R"($\frac{h_w}{b_h}=\frac{)" << I(5, hw_) << "}{" << I(5, b_) << "}=" << widened(5, 3, ratio)
+        << R"($\\[9pt])" << endl;
+  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; Hw/B=" << widened(6, 3, ratio) << endl;
   if (ratio <= 4.0f) {
     k_ = 0.25f;
   } else if (ratio < 6.0f) {
@@ -245,20 +255,22 @@ bool Box604::section_limit() {
   const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << F(12, 2, vn) << R"(}{2\times)" << I(3, t_) << R"(\times)"
-        << I(5, h0_) << R"(}+\frac{)" << F(9, 2, v_.T) << R"(\times10^6}{0.8\times)" << F(7, 2, wt_ / 1.0e6f)
-        << R"(\times10^6}=)" << F(9, 3, tau_v) << "+" << F(9, 3, tau_t) << "=" << F(9, 3, tau) << R"(N/mm^2$\\[9pt])"
-        << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, vn) << R"(}{2\times)" << I(3, t_)
+        << R"(\times)" << I(5, h0_) << R"(}+\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{0.8\times)"
+        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(9, 3, tau_v) << "+" << widened(9, 3, tau_t)
+        << "=" << widened(9, 3, tau) << R"(N/mm^2$\\[9pt])" << endl;
   if (tau <= limit) {
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-          << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+          << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
+          << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足受扭截面尺寸限制条件！\\[9pt])" << endl;
     report_ << " 满足受扭截面尺寸限制条件！" << endl;
     WDialogPutString(dlg::kResult2, squeezed("满足受扭截面尺寸限制条件！", 0));
     return true;
   }
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-        << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(9, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+        << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(9, 2, limit)
+        << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   closing(dlg::kResult2, "错误！不满足截面尺寸限制条件！");
@@ -272,15 +284,16 @@ bool Box604::construction_check() {
   const float tau_t = v_.T * 1.0e6f / wt_;
   const float tau2 = tau_v + tau_t;
   book_ << R"(②验算配筋条件\\[9pt])" << endl;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)" << F(12, 2, vn) << R"(}{2\times)" << I(3, t_) << R"(\times)"
-        << I(5, h0_) << R"(}+\frac{)" << F(12, 2, v_.T) << R"(\times10^6}{)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)"
-        << F(5, 3, tau_v) << "+" << F(5, 3, tau_t) << "=" << F(6, 3, tau2) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)" << widened(12, 2, vn) << R"(}{2\times)" << I(3, t_) << R"(\times)"
+        << I(5, h0_) << R"(}+\frac{)" << widened(12, 2, v_.T) << R"(\times10^6}{)" << widened(7, 2, wt_ / 1.0e6f)
+        << R"(\times10^6}=)" << widened(5, 3, tau_v) << "+" << widened(5, 3, tau_t) << "=" << widened(6, 3, tau2)
+        << R"(N/mm^2$\\[9pt])" << endl;
   const float limit2 = 0.7f * ft_ + sigma_n_;
   if (tau2 <= limit2) return true;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << F(4, 2, ft_)
-        << R"(+\frac{0.07\times)" << F(9, 0, 0.0f) << R"(}{2\times)" << I(3, t_) << R"(\times)" << I(4, h0_)
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
+        << R"(+\frac{0.07\times)" << widened(9, 0, 0.0f) << R"(}{2\times)" << I(3, t_) << R"(\times)" << I(4, h0_)
         << R"(}$\\[9pt])" << endl;
-  book_ << R"(\indent$=)" << F(5, 2, 0.7f * ft_) << "+" << F(5, 2, sigma_n_) << "=" << F(5, 2, limit2)
+  book_ << R"(\indent$=)" << widened(5, 2, 0.7f * ft_) << "+" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2)
         << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足砼规6.4.2条, 应进行配筋计算\\[9pt])" << endl;
   return false;
@@ -290,24 +303,26 @@ bool Box604::construction_check() {
 bool Box604::detailing_only() {
   const float limit2 = 0.7f * ft_ + sigma_n_;
   book_ << R"(③抗扭钢筋计算\\[9pt])" << endl;
-  book_ << R"($0.7f_t+0.07\frac{N}{bh_0}=0.7\times)" << F(4, 2, ft_) << R"(+0.07\times\frac{)" << F(12, 2, 0.0f) << "}{"
-        << I(4, b_) << R"(\times)" << I(4, h0_) << "}=" << F(5, 2, 0.7f * ft_) << "+" << F(5, 2, sigma_n_) << "="
-        << F(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($0.7f_t+0.07\frac{N}{bh_0}=0.7\times)" << widened(4, 2, ft_) << R"(+0.07\times\frac{)"
+        << widened(12, 2, 0.0f) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_) << "}=" << widened(5, 2, 0.7f * ft_)
+        << "+" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})$\\[9pt])" << endl;
   book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
   report_ << " 满足砼规6.4.2条, " << endl;
   report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
   WDialogPutString(dlg108::kTieLine, squeezed("满足砼规6.4.2条, ", 0));
   WDialogPutString(dlg::kResult3, squeezed("可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
-  book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << F(6, 4, rho_tl_min_) << R"(\times)" << I(4, b_)
-        << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
-  book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
-        << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
+  book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << widened(6, 4, rho_tl_min_) << R"(\times)"
+        << I(4, b_) << R"(\times)" << I(4, h_) << "=" << widened(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)"
+        << widened(5, 1, ast1_) << "}{" << I(4, b_) << R"(\times)" << widened(6, 4, rho_sv_min_)
+        << "}=" << widened(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
   // Mended: the spacing shown followed the least tie ratio alone; GB 50010 9.2.10 holds
   // the ties of a member under torsion to the largest spacings of Table 9.2.9 too.
   const int s = held_to_table(static_cast<int>(smax_), h_, shear_above_table_);
-  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
+  report_ << " 受扭纵筋截面积AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
+  WDialogPutString(dlg108::kBarLine,
+                   squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
   torsion_bar_choice(4, astl_min_, "配", "总纵筋面积", "mm^2");
   return true;
@@ -321,25 +336,27 @@ void Box604::beta_t() {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
     lambda_ = shear_span_ratio(v_.AL, h0_);
     beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
-    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << F(11, 0, vn) << R"(\times)" << F(5, 3, alpha_h_)
-          << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << F(6, 2, v_.T) << R"(\times10^6\times)"
-          << I(4, b_) << R"(\times)" << I(4, h0_) << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << widened(11, 0, vn) << R"(\times)"
+          << widened(5, 3, alpha_h_) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{)"
+          << widened(6, 2, v_.T) << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   } else {
     book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
     beta_t_ = 1.5f / (1.0f + 0.5f * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
-    book_ << R"(\indent$=\frac{1.5}{1+0.5\times\frac{)" << F(11, 0, vn) << R"(\times)" << F(5, 3, alpha_h_) << R"(\times)"
-          << F(12, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << F(12, 2, v_.T) << R"(\times10^6\times)" << I(4, b_)
-          << R"(\times)" << I(4, h0_) << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{1.5}{1+0.5\times\frac{)" << widened(11, 0, vn) << R"(\times)" << widened(5, 3, alpha_h_)
+          << R"(\times)" << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << widened(12, 2, v_.T)
+          << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}}=" << widened(5, 3, beta_t_)
+          << R"($\\[9pt])" << endl;
   }
   const float computed = beta_t_;
   beta_t_ = limited_beta_t(computed);
-  report_ << " 混凝土受扭承载力降低系数βt=" << F(5, 3, computed) << "；取βt=" << F(5, 3, beta_t_) << endl;
+  report_ << " 混凝土受扭承载力降低系数βt=" << widened(5, 3, computed) << "；取βt=" << widened(5, 3, beta_t_) << endl;
 }
 
 bool Box604::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
-  const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
-  stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
+  const std::string text = Line() << "算出箍筋间距s=" << widened(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
+  stop_line(text, Line() << "算出箍筋间距$s=" << widened(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   closing(dlg108::kTieLine, text);
   return true;
 }
@@ -353,36 +370,36 @@ int Box604::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_ab
 // the ties are then those of the least tie ratio.
 void Box604::covered_by_concrete() {
   book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍:\ $s=\frac{nA_{st1}}{b\rho_{sv,min}}=)"
-        << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
-  report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s=" << F(6, 1, smax_) << "mm" << endl;
+        << widened(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
+  report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s=" << widened(6, 1, smax_) << "mm" << endl;
 }
 
 // Step 15 item 1 with the tail of item 3: V ≤ 0.35 ft (2t) h0, the shear is ignored
 // (6.4.12 item 1).
 bool Box604::ties_shear_ignored() {
-  book_ << R"($V\leq0.35f_tbh_0=0.35\times)" << F(4, 2, ft_) << R"(\times2\times)" << I(3, t_) << R"(\times)" << I(4, h0_)
-        << "=" << F(7, 2, vc_) << R"(kN$\\[9pt])" << endl;
+  book_ << R"($V\leq0.35f_tbh_0=0.35\times)" << widened(4, 2, ft_) << R"(\times2\times)" << I(3, t_) << R"(\times)"
+        << I(4, h0_) << "=" << widened(7, 2, vc_) << R"(kN$\\[9pt])" << endl;
   book_ << R"(据混凝土规范6.4.12条,\ 可忽略剪力作用\\[9pt])" << endl;
   beta_t_ = 1.0f;
   const float td = v_.T * 1.0e6f - 0.35f * alpha_h_ * ft_ * wt_;
   ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
   book_ << R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\alpha_hf_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-  book_ << R"(\indent$=\frac{)" << F(7, 2, v_.T) << R"(\times10^6-0.35\times)" << F(5, 3, alpha_h_) << R"(\times)"
-        << F(4, 2, ft_) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA)
-        << R"(}\times)" << F(4, 0, fyv_) << R"(\times)" << F(11, 0, acor_) << "}=" << F(5, 3, ast1_s_)
-        << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-0.35\times)" << widened(5, 3, alpha_h_)
+        << R"(\times)" << widened(4, 2, ft_) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)"
+        << widened(3, 1, v_.ZETA) << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+        << "}=" << widened(5, 3, ast1_s_) << R"(mm^2/mm$\\[9pt])" << endl;
   float st = smax_;
   if (td > 0.0f) {
     st = ast1_ / ast1_s_;
-    book_ << R"($s\leq \frac{A_{sv1}}{)" << F(5, 3, ast1_s_) << R"(}=\frac{)" << F(6, 1, ast1_) << "}{" << F(5, 3, ast1_s_)
-          << "}=" << F(6, 1, st) << R"(mm$\\[9pt])" << endl;
+    book_ << R"($s\leq \frac{A_{sv1}}{)" << widened(5, 3, ast1_s_) << R"(}=\frac{)" << widened(6, 1, ast1_) << "}{"
+          << widened(5, 3, ast1_s_) << "}=" << widened(6, 1, st) << R"(mm$\\[9pt])" << endl;
   } else {
     ast1_s_ = 0.0f;
     covered_by_concrete();
   }
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, st) << "mm" << endl;
   const float svmax = real(n_) * ast1_ * fyv_ / (0.28f * ft_ * real(b_));
-  report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
+  report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << widened(6, 1, svmax) << "mm" << endl;
   st = std::min(st, svmax);
   if (spacing_too_small(st)) return false;
   s_ = tie_spacing(st);
@@ -390,12 +407,12 @@ bool Box604::ties_shear_ignored() {
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
   if (astl < astl_min_) {
-    report_ << " AstL=" << F(6, 1, astl) << " <ρtLmin×b×h=" << F(9, 1, astl_min_) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者" << endl;
     astl = astl_min_;
   }
   // The shear is ignored: no shear ties.
-  report_ << " Asv/s=" << F(9, 3, 0.0f) << "; Ast1/s=" << F(9, 3, ast1_s_) << "mm^2/mm; AstL=" << F(9, 1, astl)
-          << "mm^2" << endl;
+  report_ << " Asv/s=" << widened(9, 3, 0.0f) << "; Ast1/s=" << widened(9, 3, ast1_s_)
+          << "mm^2/mm; AstL=" << widened(9, 1, astl) << "mm^2" << endl;
   return true;
 }
 
@@ -409,14 +426,16 @@ bool Box604::ties_with_shear() {
   float asv_s = (vn - concrete * (1.5f - beta_t_) * ft_ * web * real(h0_)) / (fyv_ * real(h0_));
   if (v_.KJZ == 1) {
     book_ << R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1}(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(11, 1, 1000.0f * v_.V) << R"(-\frac{1.75}{)" << F(4, 2, lambda_) << "+1}(1.5-"
-          << F(5, 3, beta_t_) << R"()\times)" << F(4, 2, ft_) << R"(\times)" << I(4, 2 * t_) << R"(\times)" << I(4, h0_)
-          << "}{" << F(4, 0, fyv_) << R"(\times)" << I(4, h0_) << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 1, 1000.0f * v_.V) << R"(-\frac{1.75}{)" << widened(4, 2, lambda_)
+          << "+1}(1.5-" << widened(5, 3, beta_t_) << R"()\times)" << widened(4, 2, ft_) << R"(\times)" << I(4, 2 * t_)
+          << R"(\times)" << I(4, h0_) << "}{" << widened(4, 0, fyv_) << R"(\times)" << I(4, h0_)
+          << "}=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
   } else {
     book_ << R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(11, 1, 1000.0f * v_.V) << "-0.7(1.5-" << F(5, 3, beta_t_) << R"()\times)"
-          << F(4, 2, ft_) << R"(\times)" << I(4, 2 * t_) << R"(\times)" << I(4, h0_) << "}{" << F(4, 0, fyv_)
-          << R"(\times)" << I(4, h0_) << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 1, 1000.0f * v_.V) << "-0.7(1.5-" << widened(5, 3, beta_t_)
+          << R"()\times)" << widened(4, 2, ft_) << R"(\times)" << I(4, 2 * t_) << R"(\times)" << I(4, h0_) << "}{"
+          << widened(4, 0, fyv_) << R"(\times)" << I(4, h0_) << "}=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])"
+          << endl;
   }
   // Mended: a negative demand lowered the total quantity (unsafe), and the shear ties
   // were spread over two legs whatever n.
@@ -425,45 +444,48 @@ bool Box604::ties_with_shear() {
     book_ << R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$\\[9pt])" << endl;
   }
   const float asv1_s = asv_s / real(n_);
-  book_ << "采用" << I(2, n_) << R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)" << F(5, 3, asv1_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << "采用" << I(2, n_) << R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)" << widened(5, 3, asv1_s) << R"(mm^2/mm$\\[9pt])"
+        << endl;
   const float td = v_.T * 1.0e6f - 0.35f * beta_t_ * ft_ * alpha_h_ * wt_;
   ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
   book_ << R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_t\alpha_hW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-  book_ << R"(\indent$=\frac{)" << F(7, 2, v_.T) << R"(\times10^6-0.35\times)" << F(5, 3, beta_t_) << R"(\times)"
-        << F(4, 2, ft_) << R"(\times)" << F(5, 3, alpha_h_) << R"(\times)" << F(7, 2, wt_ / 1.0e6f)
-        << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)" << F(4, 0, fyv_) << R"(\times)"
-        << F(11, 0, acor_) << "}=" << F(5, 3, ast1_s_) << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-0.35\times)" << widened(5, 3, beta_t_)
+        << R"(\times)" << widened(4, 2, ft_) << R"(\times)" << widened(5, 3, alpha_h_) << R"(\times)"
+        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA) << R"(}\times)"
+        << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_) << "}=" << widened(5, 3, ast1_s_)
+        << R"(mm^2/mm$\\[9pt])" << endl;
   if (td <= 0.0f) {
     ast1_s_ = 0.0f;
     covered_by_concrete();
   }
   book_ << R"(④选配箍筋\\[9pt])" << endl;
-  report_ << " Asv/s=" << F(9, 3, asv_s) << " Ast1/s=" << F(6, 3, ast1_s_) << "mm^2/mm" << endl;
+  report_ << " Asv/s=" << widened(9, 3, asv_s) << " Ast1/s=" << widened(6, 3, ast1_s_) << "mm^2/mm" << endl;
   float sigma = asv1_s + ast1_s_;
-  book_ << R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)" << F(5, 3, asv1_s) << "+" << F(5, 3, ast1_s_) << "="
-        << F(5, 3, sigma) << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)" << widened(5, 3, asv1_s) << "+" << widened(5, 3, ast1_s_) << "="
+        << widened(5, 3, sigma) << R"(mm^2/mm$\\[9pt])" << endl;
   // Mended: the quantity of one leg was compared with ρsv,min (a ratio); it is held to
   // ρsv,min b/n, the share of one leg of the least tie ratio (9.2.10), the value that
   // the line before prints.
   const float least = rho_sv_min_ * real(b_) / real(n_);
-  book_ << R"($\rho_{sv,min}\frac{b}{n}=)" << F(7, 5, rho_sv_min_) << R"(\times\frac{)" << I(4, b_) << "}{" << I(2, n_)
-        << "}=" << F(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << R"($\rho_{sv,min}\frac{b}{n}=)" << widened(7, 5, rho_sv_min_) << R"(\times\frac{)" << I(4, b_) << "}{"
+        << I(2, n_) << "}=" << widened(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
   if (sigma >= least) {
     book_ << R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}\geq\rho_{sv,min}\frac{b}{n}$\\[9pt])" << endl;
   } else {
     book_ << R"($\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}<\rho_{sv,min}\frac{b}{n}$\\[9pt])" << endl;
     sigma = least;
-    book_ << R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)" << F(5, 3, sigma) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(取$\frac{A_{sv1}}{s}+\frac{A_{st1}}{s}=)" << widened(5, 3, sigma) << R"(mm^2/mm$\\[9pt])" << endl;
   }
   if (v_.IDG == 7) {
-    book_ << R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)" << F(5, 1, ast1_) << R"(\ mm^2$\ ，则:)" << endl;
+    book_ << R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)" << widened(5, 1, ast1_) << R"(\ mm^2$\ ，则:)" << endl;
   } else {
-    book_ << R"($\phi)" << I(2, v_.IDG) << R"($单肢箍面积$A_{st1}=)" << F(5, 1, ast1_) << R"(\ mm^2$\ ，则:)" << endl;
+    book_ << R"($\phi)" << I(2, v_.IDG) << R"($单肢箍面积$A_{st1}=)" << widened(5, 1, ast1_) << R"(\ mm^2$\ ，则:)"
+          << endl;
   }
   const float st = ast1_ / sigma;
-  book_ << R"($s\leq\frac{)" << F(5, 1, ast1_) << "}{" << F(5, 3, sigma) << "}=" << F(5, 1, st) << R"(mm$\\[9pt])"
-        << endl;
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
+  book_ << R"($s\leq\frac{)" << widened(5, 1, ast1_) << "}{" << widened(5, 3, sigma) << "}=" << widened(5, 1, st)
+        << R"(mm$\\[9pt])" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, st) << "mm" << endl;
   if (spacing_too_small(st)) return false;
   s_ = tie_spacing(st);
   book_ << "取$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
@@ -482,42 +504,42 @@ bool Box604::ties() {
 // Step 17: the verdicts on the tie ratio and the torsion-bar ratio.
 void Box604::verdicts() {
   if (v_.IDG == 7) {
-    report_ << " 采用箍筋间距s=" << I(4, s_) << "mm;" << I(2, n_) << "肢；直径6.5mm;纵筋截面积AstL=" << F(8, 1, astl_)
-            << "mm^2" << endl;
+    report_ << " 采用箍筋间距s=" << I(4, s_) << "mm;" << I(2, n_)
+            << "肢；直径6.5mm;纵筋截面积AstL=" << widened(8, 1, astl_) << "mm^2" << endl;
   } else {
     report_ << " 采用箍筋间距s=" << I(4, s_) << "mm;" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
-            << "mm;纵筋截面积AstL=" << F(8, 1, astl_) << "mm^2" << endl;
+            << "mm;纵筋截面积AstL=" << widened(8, 1, astl_) << "mm^2" << endl;
   }
-  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "采用箍筋间距s=" << I(4, s_) << "mm;算得纵筋截面积AstL=" << F(7, 1, astl_)
-                                         << "mm^2",
-                                  2));
+  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "采用箍筋间距s=" << I(4, s_)
+                                                     << "mm;算得纵筋截面积AstL=" << widened(7, 1, astl_) << "mm^2",
+                                              2));
   const float rho_sv = real(n_) * ast1_ / (real(s_) * real(b_));
   if (rho_sv <= rho_sv_min_) {
-    const std::string text = Line() << "错误！ρsv=" << F(6, 3, 100.0f * rho_sv) << "%;ρsv,min="
-                                    << F(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!";
+    const std::string text = Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho_sv)
+                                    << "%;ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!";
     report_ << " " << text << endl;
     WDialogPutString(dlg::kResult3, squeezed(text, 0));
   } else {
-    report_ << " ρsv=" << F(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
-                                                    << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
+                                                    << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                              0));
   }
   const float rho_tl = astl_ / (real(b_) * real(h_));
   if (rho_tl <= rho_tl_min_) {
     astl_ = rho_tl_min_ * real(b_) * real(h_);
-    report_ << " 取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2; ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_) << "%"
-            << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2;ρtL,min="
-                                           << F(5, 3, 100.0f * rho_tl_min_) << "%",
-                                    0));
+    report_ << " 取AstL=ρtL,min×b×h=" << widened(6, 1, astl_) << "mm^2; ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
+            << "%" << endl;
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << widened(6, 1, astl_)
+                                                       << "mm^2;ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%",
+                                                0));
   } else {
-    report_ << " ρtL=" << F(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_)
+    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρtL=" << F(5, 3, 100.0f * rho_tl) << "%＞ρtL,min="
-                                           << F(5, 3, 100.0f * rho_tl_min_) << "%,满足配筋率要求!",
-                                    0));
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρtL=" << widened(5, 3, 100.0f * rho_tl) << "%＞ρtL,min="
+                                                       << widened(5, 3, 100.0f * rho_tl_min_) << "%,满足配筋率要求!",
+                                                0));
   }
 }
 
@@ -528,47 +550,49 @@ bool Box604::bending_steel() {
   const float alpha_s = moment * 1.0e6f / (m_.alpha1 * fc_ * real(b_) * real(h0_) * real(h0_));
   book_ << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
   if (v_.ICS > 50) {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{)" << F(5, 3, m_.alpha1) << R"(\times)" << F(4, 1, fc_)
-          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{)" << widened(5, 3, m_.alpha1) << R"(\times)"
+          << widened(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   } else {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{1\times)" << F(4, 1, fc_) << R"(\times)" << I(4, b_)
-          << R"(\times)" << I(4, h0_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{1\times)" << widened(4, 1, fc_) << R"(\times)"
+          << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
   if (alpha_s > m_.alpha_smax) {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    book_ << R"($\alpha_s>\alpha_{s,max}=)" << F(5, 3, m_.alpha_smax) << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])"
-          << endl;
+    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
+          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     closing(0, "");
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
   const float as = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
-  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, m_.xib)
-        << R"($\\[9pt])" << endl;
+  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)"
+        << widened(5, 3, m_.xib) << R"($\\[9pt])" << endl;
   if (v_.ICS > 50) {
-    book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, m_.alpha1) << R"(\times)" << F(5, 3, xi)
-          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_)
-          << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, m_.alpha1) << R"(\times)"
+          << widened(5, 3, xi) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)"
+          << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi) << R"(\times)" << I(4, b_)
-          << R"(\times)" << I(4, h0_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "=" << F(7, 1, as)
-          << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi) << R"(\times)" << I(4, b_)
+          << R"(\times)" << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "="
+          << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   // Mended: the tension face took share × Astl while the book added half of the four
   // corner bars and the bars replaced Astl; the tension face takes share × Astl of the
   // bars required, in both files, and the four corner bars are the choice shown.
   const float aside = as + share_ * astl_;
   torsion_bar_choice(4, astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
-  book_ << "截面受拉边纵筋面积$=" << F(8, 1, as) << "+" << F(5, 3, share_) << R"(\times)" << F(8, 1, astl_) << "="
-        << F(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
-  report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, m_.alpha_smax) << "; ξb=" << F(6, 3, m_.xib) << endl;
+  book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
+        << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)
+          << "; ξb=" << widened(6, 3, m_.xib) << endl;
   const float rho = 100.0f * as / (real(b_) * real(h0_));
-  report_ << " 抗弯纵筋As=" << F(7, 1, as) << "mm^2; α1=" << F(5, 3, m_.alpha1) << "; ξ=" << F(6, 3, xi) << "; ρ="
-          << F(5, 3, rho) << "%" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
-                                         << F(5, 3, rho) << "%",
-                                  1));
-  report_ << " 截面受拉边纵筋面积=" << F(8, 1, aside) << " mm^2" << endl;
+  report_ << " 抗弯纵筋As=" << widened(7, 1, as) << "mm^2; α1=" << widened(5, 3, m_.alpha1)
+          << "; ξ=" << widened(6, 3, xi) << "; ρ=" << widened(5, 3, rho) << "%" << endl;
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << widened(7, 1, as) << "mm^2;ξ="
+                                                     << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%",
+                                              1));
+  report_ << " 截面受拉边纵筋面积=" << widened(8, 1, aside) << " mm^2" << endl;
   return true;
 }
 
@@ -605,6 +629,11 @@ void Box604::run() {
     sigma_n_ = 0.07f * std::min(1000.0f * v_.N, 0.3f * fc_ * area) / (real(b_) * real(h0_));
   }
   heads();
+  // Mended: a stop before the section verdict (walls beyond their limits, a torque below
+  // the threshold with a shear above 0.35 ft (2t) h0) left 1026 as the dialog showed it,
+  // blank after an edit and "等待计算" when the dialog had just been opened: one box gave
+  // two results. The verdict line is blank until the section is checked.
+  WDialogPutString(dlg::kResult2, " ");
   if (!wall_limits()) return finish_files();
   core();
   plastic_resistance();
@@ -616,7 +645,7 @@ void Box604::run() {
   }
   if (!ties()) return finish_files();
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
-  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2", 1));
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
   if (std::fabs(v_.M) < 0.1f) {
     verdicts();
   } else if (std::fabs(v_.M) > 0.1f) {

@@ -2,6 +2,12 @@
 // least ratios, the strength ratio ζ, the ultimate torque under pure torsion or under
 // torsion with shear (GB 50010-2010 formula 6.4.4-1, 6.4.8-3 with βt = 1.0) and the
 // section limit (6.4.1).
+//
+// Mended: a section of the greatest accepted size (b or h of 9998-9999 mm) gave values
+// wider than their fields (Tu in F7.3, the shear ties in F5.3), written as asterisks in
+// the result lines, the brief report and the book. Every value is written in its field,
+// or where it is wider in the narrowest field that holds it (`widened`): what fitted
+// keeps its bytes.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -55,10 +61,9 @@ class Check602 {
 };
 
 void Check602::heads() {
-  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "; C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, m_.fc)
-          << "; Ft=" << F(5, 2, m_.ft) << "; Fy=" << F(6, 0, m_.fy) << "; Fyv=" << F(6, 0, m_.fyv) << "MPa" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
+  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "; C" << I(2, v_.ICS) << "; Fc=" << widened(5, 1, m_.fc)
+          << "; Ft=" << widened(5, 2, m_.ft) << "; Fy=" << widened(6, 0, m_.fy) << "; Fyv=" << widened(6, 0, m_.fyv)
+          << "MPa" << endl;
   report_ << " Astl=" << widened(9, 2, astl_) << "mm^2; s=" << I(4, s_) << "mm, V=" << widened(8, 2, v_.V) << "kN"
           << endl;
   TEXHEADR(602, "zoq0602.pdf", "矩形构件纯扭或扭剪承载力复核");
@@ -68,15 +73,13 @@ void Check602::heads() {
         << "mm$混凝土C" << I(2, v_.ICS) << R"(\\[9pt])" << endl;
   // Mended: the line said "n=2" whatever the number of legs.
   if (v_.IDG == 7) {
-    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << F(7, 1, astl_)
+    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << widened(7, 1, astl_)
           << R"(mm^2,\ n=)" << I(1, n_) << R"(,\ $箍筋直径=6.5mm,\ 间距=,)" << I(4, s_) << R"(mm\\[9pt])" << endl;
   } else {
-    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << F(7, 1, astl_)
+    book_ << "纵筋" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << "MPa$A_{stl}=" << widened(7, 1, astl_)
           << R"(mm^2,\ n=)" << I(1, n_) << R"(,\ $箍筋直径=)" << I(2, v_.IDG) << R"(mm,\ 间距=,)" << I(4, s_)
           << R"(mm\\[9pt])" << endl;
   }
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << "$V=" << widened(8, 2, v_.V) << R"(kN$\\[9pt])" << endl;
   book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
 }
@@ -87,16 +90,17 @@ void Check602::section() {
   hcor_ = real(h_ - 2 * v_.IC);
   acor_ = bcor_ * hcor_;
   ucor_ = 2.0f * (bcor_ + hcor_);
-  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm; Acor=" << F(9, 0, acor_)
-          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
-  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm$\\[9pt])"
+  report_ << " Bcor=" << widened(6, 0, bcor_) << "mm; Hcor=" << widened(6, 0, hcor_)
+          << "mm; Acor=" << widened(9, 0, acor_) << "mm^2; Ucor=" << widened(9, 0, ucor_) << "mm" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << widened(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << widened(6, 0, hcor_)
+        << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($A_{cor}=)" << widened(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << widened(9, 0, ucor_) << R"(\ mm$\\[9pt])"
         << endl;
-  book_ << R"($A_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
   const int bs = std::min(b_, h_);
   const int hl = std::max(b_, h_);
   wt_ = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
   book_ << R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)" << I(4, bs) << R"(^2}{6}(3\times)" << I(4, hl) << "-" << I(4, bs)
-        << ")=" << F(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+        << ")=" << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
 }
 
 // The least ratios with T/(Vb) taken as 2 (9.2.5) and of the ties (9.2.10).
@@ -104,8 +108,9 @@ void Check602::minimum_ratios() {
   book_ << R"(取$\frac{T}{Vb}=2$\\[9pt])" << endl;
   rho_tl_min_ = 0.6f * std::sqrt(2.0f) * m_.ft / m_.fy;
   book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{2}\times)"
-        << F(4, 2, m_.ft) << "/" << F(4, 0, m_.fy) << "=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
-  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+        << widened(4, 2, m_.ft) << "/" << widened(4, 0, m_.fy) << "=" << widened(7, 5, rho_tl_min_) << R"($\\[9pt])"
+        << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   rho_sv_min_ = min_tie_ratio(m_.ft, m_.fyv);
 }
 
@@ -114,8 +119,6 @@ void Check602::bar_ratio() {
   const float rho = astl_ / (real(b_) * real(h_));
   const bool enough = rho >= rho_tl_min_;
   // Mended: the line said "≥" before the comparison was made.
-  // Mended: torsion bars of a large area give a ratio and ζ of more digits than their
-  // fields; they grow instead of showing asterisks.
   book_ << R"(受扭纵筋配筋率$\rho_{stl}=\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_)
         << R"(\times)" << I(4, h_) << "}=" << widened(7, 5, rho) << (enough ? R"(\geq)" : "<")
         << R"(\rho_{tl,min}$\\[9pt])" << endl;
@@ -132,23 +135,20 @@ void Check602::tie_ratio() {
   ast1_ = FASGJ(v_.IDG);
   const float rho = real(n_) * ast1_ / real(s_ * b_);
   if (rho < rho_sv_min_) {
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
     report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,不满足配箍率要求!" << endl;
     WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min="
                                                     << widened(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
                                              0));
     // Mended: a failed tie ratio wrote no line into the book.
-    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
-          << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << F(7, 5, rho) << R"(<\rho_{sv,min}$,\ 不满足配箍率要求！\\[9pt])"
-          << endl;
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
+          << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << widened(7, 5, rho)
+          << R"(<\rho_{sv,min}$,\ 不满足配箍率要求！\\[9pt])" << endl;
     return;
   }
-  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
-        << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
+  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
+        << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])"
+        << endl;
   report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << "%≥ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
           << "%,满足配箍率要求!" << endl;
   WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%≥ρsv,min="
@@ -171,7 +171,7 @@ void Check602::tie_spacing() {
 
 // ζ = fy Astl s / (fyv Ast1 ucor), held to at most 1.7 (6.4.4).
 void Check602::strength_ratio() {
-  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, real(h0_) / real(b_)) << endl;
+  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, real(h0_) / real(b_)) << endl;
   zeta_ = m_.fy * astl_ * real(s_) / (m_.fyv * ast1_ * ucor_);
   book_ << R"($\zeta=\frac{f_yA_{stl}s}{f_{yv}A_{st1}u_{cor}}=\frac{)" << widened(4, 0, m_.fy) << R"(\times)"
         << widened(6, 1, astl_) << R"(\times)" << I(4, s_) << "}{" << widened(4, 0, m_.fyv) << R"(\times)"
@@ -203,8 +203,6 @@ bool Check602::ultimate_torque() {
     book_ << R"(2、计算纯扭构件极限扭矩：\\[9pt])" << endl;
     tu_ = 0.35f * ft * wt_ + root * fyv * ast1_ * acor_ / real(s_);
     book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
     book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
           << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\frac{)"
           << widened(6, 1, ast1_) << R"(\times)" << widened(11, 0, acor_) << "}{" << I(4, s_)
@@ -216,13 +214,22 @@ bool Check602::ultimate_torque() {
   book_ << R"(2、计算受扭箍筋：\\[9pt])" << endl;
   const float a = ast1_ / real(s_);
   // Mended: a spacing of 1000 mm and more is written in I4, not as asterisks.
-  book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << F(5, 1, ast1_) << "}{" << I(s_ > 999 ? 4 : 3, s_)
-        << "}=" << F(5, 3, a) << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
+  book_ << R"(单肢箍筋配置量$\frac{A^T_{sv1}}{s}=\frac{)" << widened(5, 1, ast1_) << "}{" << I(s_ > 999 ? 4 : 3, s_)
+        << "}=" << widened(5, 3, a) << R"(mm$,\ 设$\beta=1.0$\\[9pt])" << endl;
   book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-  const float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
-  book_ << R"($=\frac{)" << F(11, 0, 1000.0f * v_.V) << R"(-0.7\times(1.5-1)\times)" << F(4, 2, ft) << R"(\times)"
-        << I(4, b_) << R"(\times)" << I(4, h0_) << "}{" << F(4, 0, fyv) << R"(\times)" << I(4, h0_) << "}="
-        << F(7, 3, asv_s) << R"(mm$\\[9pt])" << endl;
+  float asv_s = (1000.0f * v_.V - 0.35f * ft * real(b_) * real(h0_)) / (fyv * real(h0_));
+  book_ << R"($=\frac{)" << widened(11, 0, 1000.0f * v_.V) << R"(-0.7\times(1.5-1)\times)" << widened(4, 2, ft)
+        << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}{" << widened(4, 0, fyv) << R"(\times)" << I(4, h0_)
+        << "}=" << widened(7, 3, asv_s) << R"(mm$\\[9pt])" << endl;
+  // Mended: a shear below the concrete's share 0.35 ft b h0 gave a negative demand, which
+  // was subtracted all the same and credited the torsion with more ties than there are
+  // (b 300, h 600, c 25, C30, bars of 400, φ8@150, Astl 700, V 60: Tu 35.4 where 30.7 is
+  // all). The concrete carries such a shear (GB 50010 6.4.12; formula 6.4.8-1 with
+  // βt = 1.0): no ties.
+  if (asv_s < 0.0f) {
+    asv_s = 0.0f;
+    book_ << R"($V<0.35f_tbh_0$,\ 取$\frac{A_{sv}}{s}=0$\\[9pt])" << endl;
+  }
   book_ << R"(用于抗扭的箍筋\\)" << endl;
   book_ << R"($\frac{A_{st1}}{s}=\frac{A^T_{sv1}}{s}-\frac{A_{sv1}}{s}$)" << endl;
   // Mended: the shear ties were spread over two legs whatever the number of legs.
@@ -234,13 +241,11 @@ bool Check602::ultimate_torque() {
     stop(what);
     return false;
   }
-  book_ << "$=(" << F(5, 3, a) << R"(-\frac{)" << F(5, 3, asv_s) << "}{" << I(1, n_) << "})=" << F(5, 3, x)
-        << R"(mm$\\[9pt])" << endl;
+  book_ << "$=(" << widened(5, 3, a) << R"(-\frac{)" << widened(5, 3, asv_s) << "}{" << I(1, n_)
+        << "})=" << widened(5, 3, x) << R"(mm$\\[9pt])" << endl;
   book_ << R"(3、计算剪扭构件极限扭矩：\\[9pt])" << endl;
   tu_ = 0.35f * ft * wt_ + root * fyv * x * acor_;
   book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
         << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\times)"
         << widened(6, 3, x) << R"(\times)" << widened(11, 0, acor_) << "=" << widened(7, 2, tu_ / 1.0e6f)
@@ -250,12 +255,10 @@ bool Check602::ultimate_torque() {
   return true;
 }
 
-// The section limit T/(0.8Wt) ≤ k βc fc (6.4.1) for the ultimate torque; beyond it the
-// torque that the limit allows.
+// The section limit V/(bh0) + T/(0.8Wt) ≤ k βc fc (6.4.1) for the ultimate torque;
+// beyond it the torque that the limit allows.
 void Check602::section_limit() {
   const float ratio = real(h0_) / real(b_);
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << R"(由于$\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(4, h0_) << "}{" << I(4, b_) << "}=" << widened(4, 2, ratio)
         << "$" << endl;
   float k = 0.0f;
@@ -274,37 +277,55 @@ void Check602::section_limit() {
     stop("截面尺寸不符合hw/b不大于6的条件！");
     return;
   }
-  book_ << R"($\frac{T}{0.8W_t}\leq)" << F(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
-  const float tau = tu_ / (0.8f * wt_);
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
-  book_ << R"($\frac{T}{0.8W_t}=\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
-        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  // Mended: the limit left out the shear, which GB 50010 6.4.1 (formula 6.4.1-1) adds:
+  // V/(bh0) + T/(0.8Wt) ≤ k βc fc (b 300, h 650, a 45, C25, V 377, φ14@100 four legs: Tu
+  // 54.0 passed where the limit allows 17.8), and so did the torque that the limit allows.
+  // Pure torsion (V ≤ 0.01) keeps its lines.
+  const bool shear = v_.V > 0.01f;
+  const float tau_v = shear ? 1000.0f * v_.V / (real(b_) * real(h0_)) : 0.0f;
+  const float tau_t = tu_ / (0.8f * wt_);
+  const float tau = tau_v + tau_t;
+  const char* stresses = shear ? R"(\frac{V}{bh_0}+\frac{T}{0.8W_t})" : R"(\frac{T}{0.8W_t})";
+  const char* named = shear ? "V/(bh0)+Tu/(0.8Wt)=" : "Tu/(0.8Wt)=";
+  book_ << "$" << stresses << R"(\leq)" << widened(4, 2, k) << R"(\beta_cf_c$\\[9pt])" << endl;
+  if (shear) {
+    book_ << "$" << stresses << R"(=\frac{)" << widened(11, 0, 1000.0f * v_.V) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h0_) << R"(}+\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
+          << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau_v) << "+" << widened(5, 2, tau_t)
+          << "=" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  } else {
+    book_ << "$" << stresses << R"(=\frac{)" << widened(7, 2, tu_ / 1.0e6f) << R"(\times10^6}{0.8\times)"
+          << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(5, 2, tau) << R"(\ N/mm^2$\\[9pt])" << endl;
+  }
   const float limit = k * m_.betac * m_.fc;
-  book_ << "$" << F(4, 2, k) << R"(\beta_cf_c=)" << F(4, 2, k) << R"(\times)" << F(4, 2, m_.betac) << R"(\times)"
-        << F(4, 1, m_.fc) << "=" << F(5, 2, limit) << R"(\ N/mm^2$\\[9pt])" << endl;
+  book_ << "$" << widened(4, 2, k) << R"(\beta_cf_c=)" << widened(4, 2, k) << R"(\times)" << widened(4, 2, m_.betac)
+        << R"(\times)" << widened(4, 1, m_.fc) << "=" << widened(5, 2, limit) << R"(\ N/mm^2$\\[9pt])" << endl;
   if (tau <= limit) {
-    book_ << "$T_u=" << F(12, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$且满足受扭截面尺寸限制条件！\\[9pt])" << endl;
-    report_ << " Tu=" << F(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！" << endl;
-    WDialogPutString(dlg::kResult3,
-                     squeezed(Line() << "Tu=" << F(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！", 2));
-    report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
-            << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2≤" << F(4, 2, k)
-                                           << "βcFc=" << F(7, 3, limit) << "N/mm^2",
-                                    2));
+    book_ << "$T_u=" << widened(12, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$且满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+    report_ << " Tu=" << widened(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！" << endl;
+    WDialogPutString(
+        dlg::kResult3,
+        squeezed(Line() << "Tu=" << widened(12, 3, tu_ / 1.0e6f) << "kN·m,且满足受扭截面尺寸限制条件！", 2));
+    report_ << " " << named << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
+            << "N/mm^2" << endl;
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << widened(7, 3, tau) << "N/mm^2≤" << widened(4, 2, k)
+                                                       << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
+                                                2));
     return;
   }
-  book_ << "$T_u=" << F(7, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
-  report_ << " Tu=" << F(7, 3, tu_ / 1.0e6f) << "kN-m,不满足截面尺寸限制条件！" << endl;
+  book_ << "$T_u=" << widened(7, 3, tu_ / 1.0e6f) << R"(kN\bullet m,$不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+  report_ << " Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN-m,不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult3,
-                   squeezed(Line() << "Tu=" << F(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
-  report_ << " Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βc×Fc=" << F(7, 3, limit) << "N/mm^2"
-          << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "Tu/(0.8Wt)=" << F(7, 3, tau) << "N/mm^2＞" << F(4, 2, k) << "βcFc="
-                                         << F(7, 3, limit) << "N/mm^2",
-                                  2));
-  book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << F(7, 3, 0.8f * wt_ * limit / 1.0e6f) << R"(kN\bullet m,$\\[9pt])"
+                   squeezed(Line() << "Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
+  report_ << " " << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
+          << "N/mm^2" << endl;
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k)
+                                                     << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
+                                              2));
+  // The torque that the limit leaves beside the shear, none where the shear alone takes
+  // it all.
+  const float allowed = std::max(0.0f, 0.8f * wt_ * (limit - tau_v));
+  book_ << R"($T_u$取受扭截面尺寸限制条件,$T_u=)" << widened(7, 3, allowed / 1.0e6f) << R"(kN\bullet m,$\\[9pt])"
         << endl;
 }
 

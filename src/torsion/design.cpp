@@ -2,6 +2,12 @@
 // and axial force (GB 50010-2010, 6.4.1 to 6.4.4 with the detailing rules 9.2.5,
 // 9.2.9 and 9.2.10): the section, the section limit, the construction-only check, the
 // ties, the torsion bars and the bending steel, one step after the other.
+//
+// Mended: a section of the greatest accepted size (b or h of 9998-9999 mm) or a force of
+// the greatest accepted value gave values wider than their fields (Wt in F10.0, Astl,min
+// in F6.1, As in F7.1, the spacing in F5.1), written as asterisks in the result lines,
+// the brief report and the book. Every value is written in its field, or where it is
+// wider in the narrowest field that holds it (`widened`): what fitted keeps its bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +66,7 @@ class Design601 {
   float spacing_cap(float s);
   int tie_spacing(float s);
   void covered_by_concrete();
+  float compression_in_torsion() const;
 
   const DtVars& v_;
   Unit& report_;
@@ -98,11 +105,11 @@ void Design601::bar_count() {
 }
 
 void Design601::report_head() {
-  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "mm; C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, fc_)
-          << "; Ft=" << F(5, 2, ft_) << "; Fy=" << F(6, 0, fy_) << "; Fyv=" << F(6, 0, fyv_) << "MPa; ζ="
-          << F(3, 1, v_.ZETA) << endl;
-  report_ << " T=" << F(9, 2, v_.T) << "kN-m; N=" << F(9, 2, v_.N) << "kN; V=" << F(9, 2, v_.V) << "kN; M="
-          << F(9, 2, v_.M) << "kN·m" << endl;
+  report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "mm; C" << I(2, v_.ICS) << "; Fc=" << widened(5, 1, fc_)
+          << "; Ft=" << widened(5, 2, ft_) << "; Fy=" << widened(6, 0, fy_) << "; Fyv=" << widened(6, 0, fyv_)
+          << "MPa; ζ=" << widened(3, 1, v_.ZETA) << endl;
+  report_ << " T=" << widened(9, 2, v_.T) << "kN-m; N=" << widened(9, 2, v_.N) << "kN; V=" << widened(9, 2, v_.V)
+          << "kN; M=" << widened(9, 2, v_.M) << "kN·m" << endl;
 }
 
 void Design601::book_head() {
@@ -117,11 +124,11 @@ void Design601::book_head() {
           << R"(mm,\ $箍筋$d=)" << I(3, v_.IDG) << R"(mm$,\ )" << I(3, n_) << R"(肢\\[9pt])" << endl;
   }
   book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 纵筋)" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS)
-        << R"(MPa,\ $\zeta=)" << F(3, 1, v_.ZETA) << R"($\\[9pt])" << endl;
-  book_ << "$T=" << F(9, 2, v_.T) << R"(kN\bullet m,\ N=)" << F(9, 2, v_.N) << R"(kN,\ V=)" << F(9, 2, v_.V)
-        << R"(kN,\ M=)" << F(9, 2, v_.M) << R"(kN\bullet m$\\[9pt])" << endl;
+        << R"(MPa,\ $\zeta=)" << widened(3, 1, v_.ZETA) << R"($\\[9pt])" << endl;
+  book_ << "$T=" << widened(9, 2, v_.T) << R"(kN\bullet m,\ N=)" << widened(9, 2, v_.N) << R"(kN,\ V=)"
+        << widened(9, 2, v_.V) << R"(kN,\ M=)" << widened(9, 2, v_.M) << R"(kN\bullet m$\\[9pt])" << endl;
   if (v_.KJZ == 1) {
-    book_ << R"(集中力为主的独立梁,\ 集中力距支座)" << F(7, 2, v_.AL) << R"(m\\[9pt])" << endl;
+    book_ << R"(集中力为主的独立梁,\ 集中力距支座)" << widened(7, 2, v_.AL) << R"(m\\[9pt])" << endl;
   } else {
     book_ << R"(一般荷载梁\\[9pt])" << endl;
   }
@@ -138,15 +145,16 @@ void Design601::core() {
   // them on the tension face; the share bcor/[2bcor + 2(hcor - 200)] came out above one
   // half there, and infinite where bcor + hcor = 200.
   share_ = hcor_ > 200.0f ? bcor_ / (2.0f * bcor_ + 2.0f * (hcor_ - 200.0f)) : 0.5f;
-  report_ << " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=" << F(5, 3, share_) << endl;
-  book_ << R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)" << F(5, 3, share_)
+  report_ << " 截面下侧抗扭纵筋占总抗扭纵筋的比例为b_cor/[2b_cor+2(h_cor-200)]=" << widened(5, 3, share_) << endl;
+  book_ << R"(截面下侧抗扭纵筋占总抗扭纵筋的比例为$\frac{b_{cor}}{2[b_{cor}+(h_{cor}-200)]}=)" << widened(5, 3, share_)
         << R"($\\[9pt])" << endl;
   book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
-  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm; Acor=" << F(9, 0, acor_)
-          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
-  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm$\\[9pt])"
+  report_ << " Bcor=" << widened(6, 0, bcor_) << "mm; Hcor=" << widened(6, 0, hcor_)
+          << "mm; Acor=" << widened(9, 0, acor_) << "mm^2; Ucor=" << widened(9, 0, ucor_) << "mm" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << widened(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << widened(6, 0, hcor_)
+        << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($A_{cor}=)" << widened(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << widened(9, 0, ucor_) << R"(\ mm$\\[9pt])"
         << endl;
-  book_ << R"($A_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=)" << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
 }
 
 // Step 6: Wt = b²(3h - b)/6 with b the shorter side (formula 6.4.3-1).
@@ -155,7 +163,7 @@ void Design601::plastic_resistance() {
   const int hl = std::max(b_, h_);
   wt_ = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
   book_ << R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)" << I(4, bs) << R"(^2}{6}(3\times)" << I(4, hl) << "-" << I(4, bs)
-        << ")=" << F(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
+        << ")=" << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
 }
 
 // Step 7: the axial force taken into account, at most 0.3 fc b h in compression
@@ -166,19 +174,21 @@ void Design601::axial_cap() {
     const float cap = 0.3f * fc_ * real(b_) * real(h_);
     if (n_force_ > cap) {
       n_force_ = cap;
-      report_ << " 压力N>0.3Fcbh=0.3×" << F(4, 1, fc_) << "×" << I(4, b_) << "×" << I(4, h_) << "=" << F(12, 0, cap)
-              << "N, 计算中取N=" << F(12, 0, cap) << "N" << endl;
-      book_ << R"(压力$N>0.3f_cbh=0.3\times)" << F(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h_)
-            << "=" << F(12, 0, cap) << R"(N$,\ 计算中取$N=)" << F(12, 0, cap) << R"(N$\\[9pt])" << endl;
+      report_ << " 压力N>0.3Fcbh=0.3×" << widened(4, 1, fc_) << "×" << I(4, b_) << "×" << I(4, h_) << "="
+              << widened(12, 0, cap) << "N, 计算中取N=" << widened(12, 0, cap) << "N" << endl;
+      book_ << R"(压力$N>0.3f_cbh=0.3\times)" << widened(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)"
+            << I(4, h_) << "=" << widened(12, 0, cap) << R"(N$,\ 计算中取$N=)" << widened(12, 0, cap) << R"(N$\\[9pt])"
+            << endl;
     }
   } else {
     const float cap = 1.75f * ft_ * real(b_) * real(h_);
     if (n_force_ > cap) {
       n_force_ = cap;
-      report_ << " 拉力N>1.75Ftbh=1.75×" << F(4, 2, ft_) << "×" << I(4, b_) << "×" << I(4, h_) << "=" << F(12, 0, cap)
-              << "N, 计算中取N=" << F(12, 0, cap) << "N" << endl;
-      book_ << R"(拉力$N>1.75f_tbh=1.75\times)" << F(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h_)
-            << "=" << F(12, 0, cap) << R"(N$,\ 计算中取$N=)" << F(12, 0, cap) << R"(N$\\[9pt])" << endl;
+      report_ << " 拉力N>1.75Ftbh=1.75×" << widened(4, 2, ft_) << "×" << I(4, b_) << "×" << I(4, h_) << "="
+              << widened(12, 0, cap) << "N, 计算中取N=" << widened(12, 0, cap) << "N" << endl;
+      book_ << R"(拉力$N>1.75f_tbh=1.75\times)" << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)"
+            << I(4, h_) << "=" << widened(12, 0, cap) << R"(N$,\ 计算中取$N=)" << widened(12, 0, cap) << R"(N$\\[9pt])"
+            << endl;
     }
   }
 }
@@ -189,10 +199,10 @@ void Design601::minimum_ratios() {
   const float r = torque_shear_ratio(v_.T, v_.V, b_, 0);
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   astl_min_ = rho_tl_min_ * real(b_) * real(h_);
-  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)
-        << R"(}\times\frac{)" << F(4, 2, ft_) << "}{" << F(4, 0, fy_) << "}=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])"
-        << endl;
-  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)"
+        << widened(6, 3, r) << R"(}\times\frac{)" << widened(4, 2, ft_) << "}{" << widened(4, 0, fy_)
+        << "}=" << widened(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   rho_sv_min_ = min_tie_ratio(ft_, fyv_);
   // The largest tie spacing that ρsv,min allows with n legs of the chosen ties.
   smax_ = real(n_) * ast1_ / (rho_sv_min_ * real(b_));
@@ -207,21 +217,21 @@ bool Design601::below_threshold() {
   if (v_.T * 1.0e6f > tcr) return false;
   if (v_.V > vc_) {
     const char* what = std::fabs(v_.M) < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
-    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << F(5, 2, ft_) << R"(\times)" << F(10, 0, wt_) << "="
-          << F(8, 2, tcr / 1.0e6f) << R"(kN$,\ )" << what << R"(\\[9pt])" << endl;
-    report_ << " T≤0.175FtWt=0.175×" << F(5, 2, ft_) << "×" << F(10, 0, wt_) << "=" << F(8, 2, tcr / 1.0e6f) << "kN, "
-            << what << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what, 1));
+    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
+          << widened(8, 2, tcr / 1.0e6f) << R"(kN$,\ )" << what << R"(\\[9pt])" << endl;
+    report_ << " T≤0.175FtWt=0.175×" << widened(5, 2, ft_) << "×" << widened(10, 0, wt_) << "="
+            << widened(8, 2, tcr / 1.0e6f) << "kN, " << what << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what, 1));
   } else {
-    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << F(5, 2, ft_) << R"(\times)" << F(10, 0, wt_) << "="
-          << F(8, 2, tcr / 1.0e6f) << R"(kN$,\ 仅需计算受弯承载力\\[9pt])" << endl;
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
+    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
+          << widened(8, 2, tcr / 1.0e6f) << R"(kN$,\ 仅需计算受弯承载力\\[9pt])" << endl;
     report_ << " T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc_)
             << "kN, 仅需计算受弯承载力" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho="
-                                                   << F(8, 2, vc_) << "kN, 仅需算受弯承载力",
-                                            1));
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f)
+                                     << "kN, V≤0.35Ftbho=" << widened(8, 2, vc_) << "kN, 仅需算受弯承载力",
+                              1));
   }
   WDialogPutString(dlg::kResult2, squeezed("请使用ZOQ相应菜单项计算", 0));
   book_ << R"(请使用ZOQ相应菜单项计算\\[9pt])" << endl;
@@ -234,16 +244,16 @@ void Design601::torsion_governs() {
   const float tcr = 0.175f * ft_ * wt_;
   shear_counts_ = v_.V > vc_;
   if (shear_counts_) {
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
     report_ << " T＞0.175Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc_)
             << "kN, 计算受剪,扭承载力" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f) << "kN·m,V＞0.35Ftbho, 算剪,扭承载力", 1));
+    WDialogPutString(
+        dlg::kResult,
+        squeezed(Line() << "T＞0.175FtWt=" << widened(6, 2, tcr / 1.0e6f) << "kN·m,V＞0.35Ftbho, 算剪,扭承载力", 1));
   } else {
-    report_ << " T＞0.175FtWt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
-    WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "T＞0.175FtWt=" << F(5, 1, tcr / 1.0e6f) << "kN·m,需算受扭承载力,可忽略剪力影响", 1));
+    report_ << " T＞0.175FtWt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
+    WDialogPutString(
+        dlg::kResult,
+        squeezed(Line() << "T＞0.175FtWt=" << widened(5, 1, tcr / 1.0e6f) << "kN·m,需算受扭承载力,可忽略剪力影响", 1));
   }
 }
 
@@ -251,11 +261,9 @@ void Design601::torsion_governs() {
 // refused.
 bool Design601::height_ratio() {
   const float ratio = real(h0_) / real(b_);
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(5, h0_) << "}{" << I(5, b_) << "}=" << widened(5, 2, ratio)
         << R"($\\[9pt])" << endl;
-  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, ratio) << endl;
+  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
   if (ratio <= 4.0f) {
     k_ = 0.25f;
   } else if (ratio < 6.0f) {
@@ -279,8 +287,6 @@ bool Design601::section_limit() {
   const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
-  // Mended: a force beyond the section gives stresses of more digits than F6.2; the
-  // fields grow instead of showing asterisks (the section limit then stops the design).
   book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, vn) << "}{" << I(5, b_) << R"(\times)"
         << I(5, h0_) << R"(}+\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{0.8\times)"
         << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(6, 3, tau_v) << "+" << widened(6, 3, tau_t)
@@ -289,21 +295,23 @@ bool Design601::section_limit() {
           << widened(9, 2, v_.T) << "×10^6/(0.8×" << widened(7, 2, wt_ / 1.0e6f) << "×10^6)=" << widened(6, 2, tau)
           << "N/mm^2" << endl;
   if (tau <= limit) {
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-          << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
-    report_ << " V/(b×h0)+T/(0.8×Wt)≤" << F(4, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×" << F(5, 3, m_.betac) << "×"
-            << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+          << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
+          << R"(N/mm^2$\\[9pt])" << endl;
+    report_ << " V/(b×h0)+T/(0.8×Wt)≤" << widened(4, 2, k_) << "βc×Fc=" << widened(5, 2, k_) << "×"
+            << widened(5, 3, m_.betac) << "×" << widened(4, 1, fc_) << "=" << widened(6, 2, limit) << "N/mm^2" << endl;
     book_ << R"(满足受扭截面尺寸限制条件！\\[9pt])" << endl;
     report_ << " 满足受扭截面尺寸限制条件！" << endl;
     WDialogPutString(dlg::kResult2, squeezed("满足受扭截面尺寸限制条件！", 0));
     return true;
   }
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-        << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\ > )" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+        << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
+        << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
-  report_ << " V/(b×h0)+T/(0.8×Wt)>" << F(4, 2, k_) << "βc×Fc=" << F(5, 2, k_) << "×" << F(5, 3, m_.betac) << "×"
-          << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "V/(b×h0)+T/(0.8×Wt)>" << F(4, 2, k_) << "βc×Fc", 0));
+  report_ << " V/(b×h0)+T/(0.8×Wt)>" << widened(4, 2, k_) << "βc×Fc=" << widened(5, 2, k_) << "×"
+          << widened(5, 3, m_.betac) << "×" << widened(4, 1, fc_) << "=" << widened(6, 2, limit) << "N/mm^2" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "V/(b×h0)+T/(0.8×Wt)>" << widened(4, 2, k_) << "βc×Fc", 0));
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   stop("错误！不满足截面尺寸限制条件！");
   return false;
@@ -317,25 +325,26 @@ bool Design601::construction_check() {
     sigma_n_ = 0.07f * n_force_ / (real(b_) * real(h0_));
     const float limit2 = 0.7f * ft_ + sigma_n_;
     if (tau2 <= limit2) return true;
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << F(4, 2, ft_)
-          << R"(+\frac{0.07\times)" << F(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
+          << R"(+\frac{0.07\times)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
           << R"(}$\\[9pt])" << endl;
-    book_ << "$=" << F(5, 2, 0.7f * ft_) << "+" << F(5, 2, sigma_n_) << "=" << F(5, 2, limit2) << R"(N/mm^2$\\[9pt])"
-          << endl;
+    book_ << "$=" << widened(5, 2, 0.7f * ft_) << "+" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2)
+          << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])" << endl;
     return false;
   }
   sigma_n_ = 0.2f * n_force_ / (real(b_) * real(h0_));
   const float limit2 = 0.7f * ft_ - sigma_n_;
   if (tau2 <= limit2) {
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=0.7\times)" << F(4, 2, ft_)
-          << R"(-\frac{0.2\times,)" << F(7, 2, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_) << "}="
-          << F(5, 2, 0.7f * ft_) << "-" << F(5, 2, sigma_n_) << "=" << F(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t-0.2\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
+          << R"(-\frac{0.2\times,)" << widened(7, 2, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << "}=" << widened(5, 2, 0.7f * ft_) << "-" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2)
+          << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
   } else {
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=0.7\times)" << F(4, 2, ft_)
-          << R"(-\frac{0.2\times)" << F(12, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_) << "}="
-          << F(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
+          << R"(-\frac{0.2\times)" << widened(12, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << "}=" << widened(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足砼规6.4.2条, 按砼规6.4.3、6.4.4、等计算配筋\\[9pt])" << endl;
   }
   return false;
@@ -344,7 +353,7 @@ bool Design601::construction_check() {
 // The result line of the detailing reinforcement: the least torsion bars and the
 // largest tie spacing.
 std::string Design601::detailing_result() const {
-  return Line() << "AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm";
+  return Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm";
 }
 
 // Step 13a: the detailing reinforcement of a member within 6.4.2: the least torsion
@@ -352,24 +361,27 @@ std::string Design601::detailing_result() const {
 void Design601::detailing_only() {
   const float limit2 = 0.7f * ft_ + sigma_n_;
   book_ << R"(③抗扭钢筋的计算\\[9pt])" << endl;
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << F(4, 2, ft_)
-        << R"(+\frac{0.07\times)" << F(7, 2, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_) << "}="
-        << F(5, 2, 0.7f * ft_) << "+" << F(5, 2, sigma_n_) << "=" << F(5, 2, limit2) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq(0.7f_t+0.07\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
+        << R"(+\frac{0.07\times)" << widened(7, 2, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
+        << "}=" << widened(5, 2, 0.7f * ft_) << "+" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2)
+        << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
   report_ << " 满足砼规6.4.2条, " << endl;
   report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
   WDialogPutString(dlg108::kTieLine, squeezed("满足砼规6.4.2条, ", 0));
   WDialogPutString(dlg::kResult3, squeezed("可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
   astl_ = astl_min_;
-  book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << F(6, 4, rho_tl_min_) << R"(\times)" << I(4, b_)
-        << R"(\times)" << I(4, h_) << "=" << F(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
-  book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
-        << "}{" << I(4, b_) << R"(\times)" << F(6, 4, rho_sv_min_) << "}=" << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
+  book_ << R"(受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << widened(6, 4, rho_tl_min_) << R"(\times)"
+        << I(4, b_) << R"(\times)" << I(4, h_) << "=" << widened(6, 1, astl_min_) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"(受扭箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(1, n_) << R"(\times)"
+        << widened(5, 1, ast1_) << "}{" << I(4, b_) << R"(\times)" << widened(6, 4, rho_sv_min_)
+        << "}=" << widened(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
   // Mended: the spacing shown followed the least tie ratio alone (329 mm at b 250, h 300);
   // GB 50010 9.2.10 holds the ties of a member under torsion to the largest spacings of
   // Table 9.2.9 too (200 mm at that depth), as the designed ties now are.
   s_detailing_ = held_to_table(static_cast<int>(smax_), h_, shear_above_table_);
-  report_ << " 受扭纵筋截面积AstL=" << F(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm" << endl;
+  report_ << " 受扭纵筋截面积AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s_detailing_) << " mm"
+          << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
     torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
@@ -386,25 +398,25 @@ void Design601::beta_t() {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}$\\[9pt])" << endl;
     lambda_ = shear_span_ratio(v_.AL, h0_);
     beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
-    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << F(11, 0, vn) << R"(\times)" << F(7, 2, wt_ / 1.0e6f)
-          << R"(\times10^6}{)" << F(6, 2, v_.T) << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
-          << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << widened(11, 0, vn) << R"(\times)"
+          << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << widened(6, 2, v_.T) << R"(\times10^6\times)"
+          << I(4, b_) << R"(\times)" << I(4, h0_) << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   } else {
     book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}$\\[9pt])" << endl;
     beta_t_ = 1.5f / (1.0f + 0.5f * vn * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
-    book_ << R"(\indent$=\frac{1.5}{1+0.5\times\frac{)" << F(11, 0, vn) << R"(\times)" << F(12, 2, wt_ / 1.0e6f)
-          << R"(\times10^6}{)" << F(12, 2, v_.T) << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
-          << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{1.5}{1+0.5\times\frac{)" << widened(11, 0, vn) << R"(\times)"
+          << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << widened(12, 2, v_.T) << R"(\times10^6\times)"
+          << I(4, b_) << R"(\times)" << I(4, h0_) << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   }
   const float computed = beta_t_;
   beta_t_ = limited_beta_t(computed);
-  report_ << " 混凝土受扭承载力降低系数βt=" << F(5, 3, computed) << "；取βt=" << F(5, 3, beta_t_) << endl;
+  report_ << " 混凝土受扭承载力降低系数βt=" << widened(5, 3, computed) << "；取βt=" << widened(5, 3, beta_t_) << endl;
 }
 
 // The spacing that ρsv,min allows caps every computed tie spacing.
 float Design601::spacing_cap(float s) {
   if (smax_ > 10.0f && smax_ < s) {
-    report_ << " s>st(扭转); 箍筋间距s=st=" << F(5, 1, smax_) << "mm" << endl;
+    report_ << " s>st(扭转); 箍筋间距s=st=" << widened(5, 1, smax_) << "mm" << endl;
     return smax_;
   }
   return s;
@@ -419,8 +431,8 @@ int Design601::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear
 // A tie spacing below 10 mm cannot be adopted: the design stops and asks for larger ties.
 bool Design601::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
-  const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
-  stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
+  const std::string text = Line() << "算出箍筋间距s=" << widened(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
+  stop_line(text, Line() << "算出箍筋间距$s=" << widened(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   stop(text);
   return true;
 }
@@ -429,8 +441,8 @@ bool Design601::spacing_too_small(float s) {
 // spacing; the ties are then those of the least tie ratio.
 void Design601::covered_by_concrete() {
   book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍:\ $s=\frac{nA_{st1}}{b\rho_{sv,min}}=)"
-        << F(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
-  report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s=" << F(6, 1, smax_) << "mm" << endl;
+        << widened(6, 1, smax_) << R"(mm$\\[9pt])" << endl;
+  report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍s=" << widened(6, 1, smax_) << "mm" << endl;
 }
 
 // Step 17: the ties under shear and torsion without axial force (formulas 6.4.8-2 and
@@ -441,87 +453,100 @@ bool Design601::ties_without_axial_force() {
   asv_s_ = (vn - concrete * (1.5f - beta_t_) * ft_ * real(b_) * real(h0_)) / (fyv_ * real(h0_));
   if (v_.KJZ == 1) {
     book_ << R"($\frac{nA_{sv1}}{s}\geq\frac{V-\frac{1.75}{\lambda+1}(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(11, 1, 1000.0f * v_.V) << R"(-\frac{1.75}{)" << F(4, 2, lambda_) << "+1}(1.5-"
-          << F(5, 3, beta_t_) << ")" << F(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}{"
-          << F(4, 0, fyv_) << R"(\times)" << I(4, h0_) << "}=" << F(7, 3, asv_s_) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 1, 1000.0f * v_.V) << R"(-\frac{1.75}{)" << widened(4, 2, lambda_)
+          << "+1}(1.5-" << widened(5, 3, beta_t_) << ")" << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)"
+          << I(4, h0_) << "}{" << widened(4, 0, fyv_) << R"(\times)" << I(4, h0_) << "}=" << widened(7, 3, asv_s_)
+          << R"(mm^2/mm$\\[9pt])" << endl;
   } else {
     book_ << R"($\frac{nA_{sv1}}{s}\geq\frac{V-0.7(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(11, 1, 1000.0f * v_.V) << "-0.7(1.5-" << F(5, 3, beta_t_) << R"()\times)"
-          << F(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}{" << F(4, 0, fyv_) << R"(\times)"
-          << I(4, h0_) << "}=" << F(5, 3, asv_s_) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 1, 1000.0f * v_.V) << "-0.7(1.5-" << widened(5, 3, beta_t_)
+          << R"()\times)" << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}{"
+          << widened(4, 0, fyv_) << R"(\times)" << I(4, h0_) << "}=" << widened(5, 3, asv_s_) << R"(mm^2/mm$\\[9pt])"
+          << endl;
   }
   if (asv_s_ < 0.0f) {
     asv_s_ = 0.0f;
     book_ << R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$\\[9pt])" << endl;
   }
   const float asv1_s = asv_s_ / real(n_);
-  book_ << "采用" << I(2, n_) << R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)" << F(5, 3, asv1_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << "采用" << I(2, n_) << R"(肢箍,\ 则$\frac{A_{sv1}}{ns}\geq)" << widened(5, 3, asv1_s) << R"(mm^2/mm$\\[9pt])"
+        << endl;
 
   const float td = v_.T * 1.0e6f - 0.35f * beta_t_ * ft_ * wt_;
   ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
   book_ << R"($\frac{A_{st1}}{s}\geq\frac{T-0.35\beta_tf_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-  book_ << R"(\indent$=\frac{)" << F(7, 2, v_.T) << R"(\times10^6-0.35\times)" << F(5, 3, beta_t_) << R"(\times)"
-        << F(4, 2, ft_) << R"(\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA)
-        << R"(}\times)" << F(4, 0, fyv_) << R"(\times)" << F(11, 0, acor_) << "}=" << F(5, 3, ast1_s_)
-        << R"(mm^2/mm$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-0.35\times)" << widened(5, 3, beta_t_)
+        << R"(\times)" << widened(4, 2, ft_) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)"
+        << widened(3, 1, v_.ZETA) << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+        << "}=" << widened(5, 3, ast1_s_) << R"(mm^2/mm$\\[9pt])" << endl;
   const bool covered = td <= 0.0f;
   if (covered) {
     ast1_s_ = 0.0f;
     covered_by_concrete();
   }
   book_ << R"(④选配箍筋\\[9pt])" << endl;
-  report_ << " Asv/s=" << F(9, 3, asv_s_) << "; Ast1/s=" << F(9, 3, ast1_s_) << "mm^2/mm" << endl;
+  report_ << " Asv/s=" << widened(9, 3, asv_s_) << "; Ast1/s=" << widened(9, 3, ast1_s_) << "mm^2/mm" << endl;
 
   sigma_ = real(n_) * asv1_s + 2.0f * ast1_s_;
   book_ << R"(总箍筋量：$\frac{A_{sv}}{s}=)" << I(2, n_) << R"(\frac{A_{sv1}}{s}+2\frac{A_{st1}}{s}=)" << I(2, n_)
-        << R"(\times)" << F(5, 3, asv1_s) << R"(+2\times)" << F(5, 3, ast1_s_) << "=" << F(5, 3, sigma_)
-        << R"(mm^2/mm$\\[9pt])" << endl;
+        << R"(\times)" << widened(5, 3, asv1_s) << R"(+2\times)" << widened(5, 3, ast1_s_) << "="
+        << widened(5, 3, sigma_) << R"(mm^2/mm$\\[9pt])" << endl;
   // Mended: the total quantity was compared with ρsv,min itself (an area per millimetre
   // against a ratio), after the shear spacing had been taken from it. The ties of all
   // legs per unit length are held to ρsv,min b (9.2.10) before any spacing is taken.
   const float least = rho_sv_min_ * real(b_);
-  book_ << R"($\rho_{sv,min}b=)" << F(7, 5, rho_sv_min_) << R"(\times)" << I(4, b_) << "=" << F(5, 3, least)
+  book_ << R"($\rho_{sv,min}b=)" << widened(7, 5, rho_sv_min_) << R"(\times)" << I(4, b_) << "=" << widened(5, 3, least)
         << R"(mm^2/mm$\\[9pt])" << endl;
   if (sigma_ >= least) {
     book_ << R"($\frac{A_{sv}}{s}\geq\rho_{sv,min}b$\\[9pt])" << endl;
   } else {
     book_ << R"($\frac{A_{sv}}{s}<\rho_{sv,min}b$\\[9pt])" << endl;
     sigma_ = least;
-    book_ << R"(取$\frac{A_{sv}}{s}=)" << F(5, 3, sigma_) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(取$\frac{A_{sv}}{s}=)" << widened(5, 3, sigma_) << R"(mm^2/mm$\\[9pt])" << endl;
   }
   const float sv = real(n_) * ast1_ / sigma_;
   if (v_.IDG == 7) {
-    book_ << R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)" << F(5, 1, ast1_) << R"(\ mm^2$\\[9pt])" << endl;
+    book_ << R"($\phi 6.5mm$,\ 单肢箍面积$A_{st1}=)" << widened(5, 1, ast1_) << R"(\ mm^2$\\[9pt])" << endl;
   } else {
-    book_ << R"($\phi)" << I(2, v_.IDG) << R"($单肢箍面积$A_{st1}=)" << F(5, 1, ast1_) << R"(\ mm^2$\\[9pt])" << endl;
+    book_ << R"($\phi)" << I(2, v_.IDG) << R"($单肢箍面积$A_{st1}=)" << widened(5, 1, ast1_) << R"(\ mm^2$\\[9pt])"
+          << endl;
   }
-  book_ << "由抗剪确定的箍筋间距：$s=" << I(2, n_) << R"(A_{s1}/\frac{A_{sv}}{s}=)" << F(6, 1, ast1_) << "/"
-        << F(6, 3, sigma_) << "=" << F(6, 1, sv) << R"(mm$\\[9pt])" << endl;
+  book_ << "由抗剪确定的箍筋间距：$s=" << I(2, n_) << R"(A_{s1}/\frac{A_{sv}}{s}=)" << widened(6, 1, ast1_) << "/"
+        << widened(6, 3, sigma_) << "=" << widened(6, 1, sv) << R"(mm$\\[9pt])" << endl;
   float st = smax_;
   if (!covered) {
     st = ast1_ / ast1_s_;
-    book_ << R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)" << F(6, 1, ast1_) << "/" << F(6, 3, ast1_s_) << "="
-          << F(6, 1, st) << R"(mm$\\[9pt])" << endl;
+    book_ << R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)" << widened(6, 1, ast1_) << "/"
+          << widened(6, 3, ast1_s_) << "=" << widened(6, 1, st) << R"(mm$\\[9pt])" << endl;
   }
   s_calc_ = spacing_cap(std::min(sv, st));
   if (spacing_too_small(s_calc_)) return false;
   s_ = tie_spacing(s_calc_);
   book_ << R"(取二者较小值,\ $s=)" << I(4, s_) << R"(mm$\\[9pt])" << endl;
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, s_calc_) << "mm" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, s_calc_) << "mm" << endl;
   return true;
 }
+
+// The share of an axial compression in the torsion of the concrete, 0.07 N/A with A = b h,
+// the area of the section (formulas 6.4.7 and 6.4.14-2 of GB 50010; N' is capped at
+// 0.3 fc A). Mended: the stress of the construction-only check, 0.07 N/(b h0) of formula
+// 6.4.2-2, stood in its place and credited the concrete with more torsion than the
+// section carries (b 200, h 270, a = c = 35, C45, T 7.81, N 405.6: Ast1/s 0.2237 where
+// 6.4.7 asks 0.2426), while the book and the report name N/(bh) and N/(Bb×Hb).
+float Design601::compression_in_torsion() const { return 0.07f * n_force_ / (real(b_) * real(h_)); }
 
 // Step 18: the ties under shear and torsion with an axial force (formulas 6.4.14 and
 // 6.4.16 for the torsion, 6.4.8 for the shear).
 bool Design601::ties_with_axial_force() {
   float td = 0.0f;
   if (v_.N > 0.1f) {
-    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n_) * beta_t_ * wt_;
-    report_ << " 轴压力N=" << F(9, 0, n_force_) << "; 0.07×N/(Bb×Hb)=" << F(13, 3, sigma_n_) << endl;
+    const float sigma_n = compression_in_torsion();
+    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n) * beta_t_ * wt_;
+    report_ << " 轴压力N=" << widened(9, 0, n_force_) << "; 0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n) << endl;
   } else {
     const float sigma_t = 0.2f * n_force_ / (real(b_) * real(h_));
     td = v_.T * 1.0e6f - (0.35f * ft_ - sigma_t) * beta_t_ * wt_;
-    report_ << " 轴拉力N=" << F(9, 0, n_force_) << "; 0.2×N/(Bb×Hb)=" << F(13, 3, sigma_t) << endl;
+    report_ << " 轴拉力N=" << widened(9, 0, n_force_) << "; 0.2×N/(Bb×Hb)=" << widened(13, 3, sigma_t) << endl;
   }
   // Mended: the quantities per unit length that the torsion bars and field 1028 use are
   // this section's (they were those of an earlier calculation).
@@ -533,7 +558,7 @@ bool Design601::ties_with_axial_force() {
     ast1_s_ = 0.0f;
     covered_by_concrete();
   }
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, st) << "mm" << endl;
   // Mended: the shear ties were spread over two legs with the formula of ordinary
   // loads whatever n and KJZ; they take the n legs and the formula of Step 17.
   const float concrete = v_.KJZ == 1 ? 1.75f / (lambda_ + 1.0f) : 0.7f;
@@ -543,7 +568,7 @@ bool Design601::ties_with_axial_force() {
   // Every branch writes the adopted spacing into the book (the book named it only
   // where the shear was ignored).
   if (!shear_counts_) {
-    report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
+    report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << widened(6, 1, svmax) << "mm" << endl;
     s_calc_ = std::min(st, svmax);
     if (spacing_too_small(s_calc_)) return false;
     s_ = tie_spacing(s_calc_);
@@ -551,25 +576,26 @@ bool Design601::ties_with_axial_force() {
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
     if (astl < astl_min_) {
-      report_ << " AstL=" << F(6, 1, astl) << " <ρtLmin×b×h=" << F(9, 1, astl_min_) << "mm^2; 取后者" << endl;
+      report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+              << endl;
       astl = astl_min_;
     }
-    report_ << " Asv/s=" << F(9, 3, asv_s_) << "; Ast1/s=" << F(9, 3, ast1_s_) << "mm^2/mm; Astl=" << F(9, 1, astl)
-            << "mm^2" << endl;
+    report_ << " Asv/s=" << widened(9, 3, asv_s_) << "; Ast1/s=" << widened(9, 3, ast1_s_)
+            << "mm^2/mm; Astl=" << widened(9, 1, astl) << "mm^2" << endl;
   } else if (vs > 0.0f) {
     // Mended: the shear and the torsion ties are added (the shear was dropped where it
     // needed more ties than the least ratio); the sum is held to the spacing of ρsv,min.
     const float sv = real(n_) * ast1_ * fyv_ * real(h0_) / vs;
     asv_s_ = vs / (fyv_ * real(h0_));
-    report_ << " 计算出箍筋间距Sv=" << F(6, 1, sv) << "mm" << endl;
+    report_ << " 计算出箍筋间距Sv=" << widened(6, 1, sv) << "mm" << endl;
     s_calc_ = 1.0f / (1.0f / st + 1.0f / sv);
     if (s_calc_ <= svmax) {
       if (spacing_too_small(s_calc_)) return false;
       s_ = tie_spacing(s_calc_);
-      report_ << " S=1/(1/St+1/Sv)=" << F(5, 0, s_calc_) << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
+      report_ << " S=1/(1/St+1/Sv)=" << widened(5, 0, s_calc_) << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
       book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     } else {
-      report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
+      report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << widened(6, 1, svmax) << "mm" << endl;
       s_calc_ = svmax;
       if (spacing_too_small(s_calc_)) return false;
       s_ = tie_spacing(s_calc_);
@@ -578,7 +604,7 @@ bool Design601::ties_with_axial_force() {
     }
   } else {
     // The concrete carries the shear: the torsion ties, within the spacing of ρsv,min.
-    report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << F(6, 1, svmax) << "mm" << endl;
+    report_ << " 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=" << widened(6, 1, svmax) << "mm" << endl;
     s_calc_ = std::min(st, svmax);
     if (spacing_too_small(s_calc_)) return false;
     s_ = tie_spacing(s_calc_);
@@ -591,11 +617,12 @@ bool Design601::ties_with_axial_force() {
 
 // Step 19: the torsion bars after the ties under shear and torsion.
 void Design601::bars_after_ties() {
-  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "Asv/s=" << F(9, 3, sigma_) << ";Ast1/s=" << F(9, 3, ast1_s_) << ";算出s="
-                                         << F(6, 1, s_calc_) << "mm;采用s=" << I(4, s_) << "mm",
-                                  4));
+  WDialogPutString(dlg108::kTieLine,
+                   squeezed(Line() << "Asv/s=" << widened(9, 3, sigma_) << ";Ast1/s=" << widened(9, 3, ast1_s_)
+                                   << ";算出s=" << widened(6, 1, s_calc_) << "mm;采用s=" << I(4, s_) << "mm",
+                            4));
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
-  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2", 1));
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
 }
 
 // Step 21: the ties and torsion bars of a member under torsion alone (formula 6.4.4-1,
@@ -604,88 +631,95 @@ bool Design601::torsion_alone() {
   float td = 0.0f;
   const float root = 1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_;
   if (v_.N > 0.1f) {
-    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n_) * wt_;
+    const float sigma_n = compression_in_torsion();
+    td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n) * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << F(4, 2, ft_)
-          << R"(+0.07\times\frac{)" << F(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
-          << R"(})\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)"
-          << F(4, 0, fyv_) << R"(\times)" << F(11, 0, acor_) << "}=" << F(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
-    report_ << " 轴压力N=" << F(9, 0, n_force_) << ";0.07×N/(Bb×Hb)=" << F(13, 3, sigma_n_) << endl;
+    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
+          << R"(+0.07\times\frac{)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
+          << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
+          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+    report_ << " 轴压力N=" << widened(9, 0, n_force_) << ";0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n) << endl;
   } else if (v_.N < -0.1f) {
     const float sigma_t = 0.2f * n_force_ / (real(b_) * real(h_));
     td = v_.T * 1.0e6f - (0.35f * ft_ - sigma_t) * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << F(4, 2, ft_)
-          << R"(-0.2\times\frac{)" << F(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
-          << R"(})\times)" << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)"
-          << F(4, 0, fyv_) << R"(\times)" << F(11, 0, acor_) << "}=" << F(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
-    report_ << " 轴拉力ZLJ=" << F(9, 0, n_force_) << ";0.2×ZLJ/(Bb×Hb)=" << F(13, 3, sigma_t) << endl;
+    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
+          << R"(-0.2\times\frac{)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
+          << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
+          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+    report_ << " 轴拉力ZLJ=" << widened(9, 0, n_force_) << ";0.2×ZLJ/(Bb×Hb)=" << widened(13, 3, sigma_t) << endl;
   } else {
     td = v_.T * 1.0e6f - 0.35f * ft_ * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(12, 2, v_.T) << R"(\times10^6-0.35\times)" << F(4, 2, ft_) << R"(\times)"
-          << F(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)" << F(4, 0, fyv_)
-          << R"(\times)" << F(11, 0, acor_) << "}=" << F(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(12, 2, v_.T) << R"(\times10^6-0.35\times)" << widened(4, 2, ft_)
+          << R"(\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
+          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
     if (td > 0.0f) {
       const float s = ast1_ / ast1_s_;
-      report_ << " 单肢箍Ast1=" << F(5, 1, ast1_) << "mm^2; 计算出箍筋间距s=" << F(7, 1, ast1_) << "/"
-              << F(5, 3, ast1_s_) << "=" << F(6, 1, s) << "mm" << endl;
-      book_ << "单肢箍面积$A_{st1}=" << F(5, 1, ast1_) << R"(mm^2$;\ 计算出箍筋间距$s=)" << F(7, 1, ast1_) << "/"
-            << F(5, 3, ast1_s_) << "=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+      report_ << " 单肢箍Ast1=" << widened(5, 1, ast1_) << "mm^2; 计算出箍筋间距s=" << widened(7, 1, ast1_) << "/"
+              << widened(5, 3, ast1_s_) << "=" << widened(6, 1, s) << "mm" << endl;
+      book_ << "单肢箍面积$A_{st1}=" << widened(5, 1, ast1_) << R"(mm^2$;\ 计算出箍筋间距$s=)" << widened(7, 1, ast1_)
+            << "/" << widened(5, 3, ast1_s_) << "=" << widened(6, 1, s) << R"(mm$\\[9pt])" << endl;
     }
   }
   if (td > 0.0f) {
     const float s = ast1_ / ast1_s_;
-    report_ << " Ast1/s=" << F(7, 4, ast1_s_) << "mm^2/mm; 算出的箍筋间距s=" << F(5, 1, s) << "mm" << endl;
+    report_ << " Ast1/s=" << widened(7, 4, ast1_s_) << "mm^2/mm; 算出的箍筋间距s=" << widened(5, 1, s) << "mm" << endl;
     s_calc_ = spacing_cap(s);
     if (spacing_too_small(s_calc_)) return false;
-    report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2" << endl;
+    report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "mm^2" << endl;
     s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
-    book_ << "算出的箍筋间距$s=" << F(5, 1, ast1_) << "/" << F(6, 3, ast1_s_) << "=" << F(5, 1, s)
+    book_ << "算出的箍筋间距$s=" << widened(5, 1, ast1_) << "/" << widened(6, 3, ast1_s_) << "=" << widened(5, 1, s)
           << R"(mm$,\ 采用的箍筋间距$s=)" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   } else {
     ast1_s_ = 0.0f;
     covered_by_concrete();
     s_calc_ = smax_;
     if (spacing_too_small(s_calc_)) return false;
-    report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2" << endl;
+    report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "mm^2" << endl;
     s_ = tie_spacing(s_calc_);
     report_ << " 采用的箍筋间距s=" << I(3, s_) << "mm" << endl;
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   }
   astl_ = v_.ZETA * ast1_s_ * fyv_ * ucor_ / fy_;
   report_ << " Astl=ζ×Ast1×Fyv×Ucor/Fys" << endl;
-  report_ << " =" << F(3, 1, v_.ZETA) << "×" << F(7, 4, ast1_s_) << "×" << F(4, 0, fyv_) << "×" << F(8, 0, ucor_) << "/"
-          << F(4, 0, fy_) << "=" << F(8, 1, astl_) << "mm^2" << endl;
+  report_ << " =" << widened(3, 1, v_.ZETA) << "×" << widened(7, 4, ast1_s_) << "×" << widened(4, 0, fyv_) << "×"
+          << widened(8, 0, ucor_) << "/" << widened(4, 0, fy_) << "=" << widened(8, 1, astl_) << "mm^2" << endl;
   book_ << R"($A_{stl}=\frac{\zeta A_{st1}f_{yv}u_{cor}}{f_ys}=$)" << endl;
-  book_ << R"($\frac{)" << F(3, 1, v_.ZETA) << R"(\times)" << F(7, 4, ast1_s_) << R"(\times)" << F(4, 0, fyv_)
-        << R"(\times)" << F(8, 0, ucor_) << "}{" << F(4, 0, fy_) << "}=" << F(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
-  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "Ast1/s=" << F(6, 4, ast1_s_) << ";算出s=" << F(6, 1, s_calc_)
-                                         << "mm;采用的箍筋间距s=" << I(4, s_) << "mm",
-                                  2));
+  book_ << R"($\frac{)" << widened(3, 1, v_.ZETA) << R"(\times)" << widened(7, 4, ast1_s_) << R"(\times)"
+        << widened(4, 0, fyv_) << R"(\times)" << widened(8, 0, ucor_) << "}{" << widened(4, 0, fy_)
+        << "}=" << widened(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(dlg108::kTieLine,
+                   squeezed(Line() << "Ast1/s=" << widened(6, 4, ast1_s_) << ";算出s=" << widened(6, 1, s_calc_)
+                                   << "mm;采用的箍筋间距s=" << I(4, s_) << "mm",
+                            2));
   book_ << R"(④验算配筋率\\[9pt])" << endl;
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < astl_min_) {
-    report_ << " AstL=" << F(6, 1, astl_) << " <ρtLmin×b×h=" << F(9, 1, astl_min_) << "mm^2; 取后者" << endl;
-    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
-          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
+    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+            << endl;
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
     astl_ = astl_min_;
-    book_ << R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)" << F(7, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)" << widened(7, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
-          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
   }
   // Mended: the line showed two legs and "≥" without a comparison.
   const float rho_sv = real(n_) * ast1_ / (real(b_) * real(s_));
-  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
-        << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << F(7, 5, rho_sv)
+  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
+        << "}{" << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << widened(7, 5, rho_sv)
         << (rho_sv >= rho_sv_min_ ? R"(\geq\rho_{sv,min}$\\[9pt])" : R"(<\rho_{sv,min}$\\[9pt])") << endl;
-  report_ << " 抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
-  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2", 1));
+  report_ << " 抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
   return true;
 }
 
@@ -693,32 +727,33 @@ bool Design601::torsion_alone() {
 void Design601::ratio_verdicts() {
   const float rho_sv = real(n_) * ast1_ / (real(s_) * real(b_));
   if (rho_sv <= rho_sv_min_) {
-    report_ << " 错误！ρsv=" << F(6, 3, 100.0f * rho_sv) << "%;ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+    report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%;ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,不满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "错误！ρsv=" << F(5, 3, 100.0f * rho_sv) << "%;ρsv,min="
-                                                    << F(5, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "错误！ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%;ρsv,min="
+                                                    << widened(5, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
                                              0));
   } else {
-    report_ << " ρsv=" << F(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
-                                                    << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
+                                                    << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                              0));
   }
   const float rho_tl = astl_ / (real(b_) * real(h_));
   if (rho_tl <= rho_tl_min_) {
     astl_ = rho_tl_min_ * real(b_) * real(h_);
-    report_ << " 取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2,ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_) << "%"
-            << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << F(6, 1, astl_) << "mm^2,ρtL,min="
-                                           << F(5, 3, 100.0f * rho_tl_min_) << "%",
-                                    0));
+    report_ << " 取AstL=ρtL,min×b×h=" << widened(6, 1, astl_) << "mm^2,ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
+            << "%" << endl;
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "取AstL=ρtL,min×b×h=" << widened(6, 1, astl_)
+                                                       << "mm^2,ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%",
+                                                0));
   } else {
-    report_ << " ρtL=" << F(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_)
+    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << F(7, 1, astl_) << "mm^2,ρtL=" << F(5, 3, 100.0f * rho_tl)
-                                           << "%＞ρtL,min=" << F(5, 3, 100.0f * rho_tl_min_) << "%,满足要求!",
-                                    2));
+    WDialogPutString(dlg108::kBarLine,
+                     squeezed(Line() << "AstL=" << widened(7, 1, astl_) << "mm^2,ρtL=" << widened(5, 3, 100.0f * rho_tl)
+                                     << "%＞ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%,满足要求!",
+                              2));
   }
 }
 
@@ -737,49 +772,51 @@ bool Design601::bending_steel() {
   const float alpha_s = moment * 1.0e6f / (m_.alpha1 * fc_ * real(b_) * real(h0_) * real(h0_));
   book_ << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
   if (v_.ICS > 50) {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{)" << F(5, 3, m_.alpha1) << R"(\times)" << F(4, 1, fc_)
-          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{)" << widened(5, 3, m_.alpha1) << R"(\times)"
+          << widened(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   } else {
-    book_ << R"($=\frac{)" << F(9, 2, moment) << R"(\times10^6}{1\times)" << F(4, 1, fc_) << R"(\times)" << I(4, b_)
-          << R"(\times)" << I(4, h0_) << "^2}=" << F(8, 3, alpha_s) << R"($\\[9pt])" << endl;
+    book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{1\times)" << widened(4, 1, fc_) << R"(\times)"
+          << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
   const float alpha_smax = m_.alpha_smax;
   const float xib = m_.xib;
   if (alpha_s > alpha_smax) {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
     // Mended: the stop wrote no line into the book.
-    book_ << R"($\alpha_s>\alpha_{s,max}=)" << F(5, 3, alpha_smax) << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])"
-          << endl;
+    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
+          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     stop(" ");
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
   const float as = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
-  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-        << R"($\\[9pt])" << endl;
+  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)"
+        << widened(5, 3, xib) << R"($\\[9pt])" << endl;
   book_ << R"(受拉钢筋截面积\\[9pt])" << endl;
   if (v_.ICS > 50) {
-    book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, m_.alpha1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-          << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "="
-          << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, m_.alpha1) << R"(\times)" << widened(5, 3, xi)
+          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/"
+          << widened(4, 0, fy_) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi) << R"(\times)" << I(4, b_) << R"(\times)"
-          << I(4, h0_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])"
-          << endl;
+    book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi) << R"(\times)" << I(4, b_) << R"(\times)"
+          << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, as)
+          << R"(mm^2$\\[9pt])" << endl;
   }
   const float aside = as + share_ * astl_;
-  report_ << " 总抗扭纵筋面积=" << F(8, 1, astl_) << "mm^2" << endl;
-  book_ << "总抗扭纵筋面积=" << F(8, 1, astl_) << R"($mm^2$\\[9pt])" << endl;
-  book_ << "截面受拉边纵筋面积$=" << F(8, 1, as) << "+" << F(5, 3, share_) << R"(\times)" << F(8, 1, astl_) << "="
-        << F(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
-  report_ << " αs=" << F(6, 3, alpha_s) << "; αsmax=" << F(6, 3, alpha_smax) << ";ξb=" << F(6, 3, xib) << endl;
+  report_ << " 总抗扭纵筋面积=" << widened(8, 1, astl_) << "mm^2" << endl;
+  book_ << "总抗扭纵筋面积=" << widened(8, 1, astl_) << R"($mm^2$\\[9pt])" << endl;
+  book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
+        << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, alpha_smax) << ";ξb=" << widened(6, 3, xib)
+          << endl;
   const float rho = 100.0f * as / (real(b_) * real(h0_));
-  report_ << " 抗弯纵筋As=" << F(7, 1, as) << "mm^2;α1=" << F(5, 3, m_.alpha1) << ";ξ=" << F(6, 3, xi) << "; ρ="
-          << F(5, 3, rho) << "%" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << F(7, 1, as) << "mm^2;ξ=" << F(5, 3, xi) << ";ρ="
-                                         << F(5, 3, rho) << "%",
-                                  1));
-  report_ << " 截面受拉边纵筋面积=" << F(8, 1, aside) << " mm^2" << endl;
+  report_ << " 抗弯纵筋As=" << widened(7, 1, as) << "mm^2;α1=" << widened(5, 3, m_.alpha1) << ";ξ=" << widened(6, 3, xi)
+          << "; ρ=" << widened(5, 3, rho) << "%" << endl;
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << widened(7, 1, as) << "mm^2;ξ="
+                                                     << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%",
+                                              1));
+  report_ << " 截面受拉边纵筋面积=" << widened(8, 1, aside) << " mm^2" << endl;
   return true;
 }
 

@@ -1,3 +1,6 @@
+// Mended: the values of these steps are written in their fields, or where a section or
+// a force of the greatest accepted size makes them wider in the narrowest field that
+// holds them (`widened`), never as asterisks; what fitted keeps its bytes.
 #include "torsion/steps.h"
 
 #include "kernel/bars.h"
@@ -15,8 +18,8 @@ Materials torsion_materials(int ics, int iss, int jss) {
 
 float min_tie_ratio(float ft, float fyv) {
   const float rho = 0.28f * ft / fyv;
-  calc_book() << R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=0.28\times)" << F(4, 2, ft) << "/"
-              << F(4, 0, fyv) << "=" << F(7, 5, rho) << R"($\\[9pt])" << endl;
+  calc_book() << R"(剪扭箍筋最小配筋率$\rho_{sv,min}=0.28\frac{f_t}{f_{yv}}=0.28\times)" << widened(4, 2, ft) << "/"
+              << widened(4, 0, fyv) << "=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
   return rho;
 }
 
@@ -25,9 +28,9 @@ float construction_stress(float v_n, int b, int h0, float t, float wt) {
   const float tau2 = tau_v + t * 1.0e6f / wt;
   Unit& book = calc_book();
   book << R"(②验算配筋条件\\[9pt])" << endl;
-  book << R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)" << F(12, 2, v_n) << "}{" << I(5, b) << R"(\times)" << I(5, h0)
-       << R"(}+\frac{)" << F(12, 2, t) << R"(\times10^6}{)" << F(7, 2, wt / 1.0e6f) << R"(\times10^6}=)" << F(6, 2, tau2)
-       << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($\frac{V}{bh_0}+\frac{T}{W_t}=\frac{)" << widened(12, 2, v_n) << "}{" << I(5, b) << R"(\times)" << I(5, h0)
+       << R"(}+\frac{)" << widened(12, 2, t) << R"(\times10^6}{)" << widened(7, 2, wt / 1.0e6f) << R"(\times10^6}=)"
+       << widened(6, 2, tau2) << R"(N/mm^2$\\[9pt])" << endl;
   return tau2;
 }
 
@@ -36,8 +39,6 @@ float torque_shear_ratio(float t, float v, int b, int v_decimals) {
   if (!(v >= 0.001f)) return r;
   Unit& book = calc_book();
   r = t * 1.0e6f / (1000.0f * v * static_cast<float>(b));
-  // Mended: a torque or a shear beyond the usual gives quotients of more digits than the
-  // fields; they grow instead of showing asterisks.
   book << R"($\frac{T}{Vb}=\frac{)" << widened(9, 2, t) << R"(\times10^6}{)" << widened(12, v_decimals, 1000.0f * v)
        << R"(\times)" << I(4, b) << "}=" << widened(5, 3, r) << "$" << endl;
   if (r <= 2.0f) {
@@ -52,8 +53,6 @@ float torque_shear_ratio(float t, float v, int b, int v_decimals) {
 float shear_span_ratio(float a, int h0) {
   Unit& book = calc_book();
   float lambda = 1000.0f * a / static_cast<float>(h0);
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book << R"($\lambda=\frac{a}{h_0}=\frac{)" << widened(9, 0, 1000.0f * a) << "}{" << I(4, h0)
        << "}=" << widened(6, 2, lambda) << endl;
   // Mended: λ is held within 1.5 to 3, as formula 6.3.4-2 (to which 6.4.8 refers) takes
@@ -78,13 +77,13 @@ void torsion_bar_choice(int n, float area, const std::string& lead, const std::s
   const int d = IFINDSD(area / bars);
   if (d <= 50) {
     const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
-    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << F(8, 1, chosen) << unit
-           << endl;
-    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << F(8, 1, chosen)
+    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
+           << unit << endl;
+    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << widened(8, 1, chosen)
          << R"($mm^2$\\[9pt])" << endl;
   } else {
-    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, area) << " mm^2" << endl;
-    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << F(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
+    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
+    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
   }
 }
 
@@ -106,15 +105,18 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
   float astl = zeta * ast1_s * fyv * ucor / fy;
   book << R"(⑤所需抗扭纵筋截面积\\[9pt])" << endl;
   book << R"($A_{stl}=\zeta\frac{A_{st1}}{s}\frac{u_{cor}f_{yv}}{f_y}=$)" << endl;
-  book << "$" << F(4, 1, zeta) << R"(\times)" << F(6, 3, ast1_s) << R"(\times\frac{)" << F(8, 0, ucor) << R"(\times)"
-       << F(4, 0, fyv) << "}{" << F(4, 0, fy) << "}=" << F(8, 2, astl) << R"(mm^2$\\[9pt])" << endl;
+  book << "$" << widened(4, 1, zeta) << R"(\times)" << widened(6, 3, ast1_s) << R"(\times\frac{)" << widened(8, 0, ucor)
+       << R"(\times)" << widened(4, 0, fyv) << "}{" << widened(4, 0, fy) << "}=" << widened(8, 2, astl)
+       << R"(mm^2$\\[9pt])" << endl;
   if (astl >= astl_min) {
-    book << R"($A_{stl}\geq\rho_{tl,min}bh=)" << F(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h)
-         << "=" << F(7, 1, astl_min) << R"(mm^2$\ 满足\\[9pt])" << endl;
+    book << R"($A_{stl}\geq\rho_{tl,min}bh=)" << widened(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)"
+         << I(4, h) << "=" << widened(7, 1, astl_min) << R"(mm^2$\ 满足\\[9pt])" << endl;
   } else {
-    book << R"($A_{stl}<\rho_{tl,min}bh=)" << F(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h)
-         << "=" << F(7, 1, astl_min) << R"(mm^2$\ 取$A_{stl}=)" << F(7, 1, astl_min) << R"(mm^2$\\[9pt])" << endl;
-    brief_report() << " AstL=" << F(6, 1, astl) << " <ρtLmin×b×h=" << F(9, 1, astl_min) << "mm^2; 取后者" << endl;
+    book << R"($A_{stl}<\rho_{tl,min}bh=)" << widened(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)"
+         << I(4, h) << "=" << widened(7, 1, astl_min) << R"(mm^2$\ 取$A_{stl}=)" << widened(7, 1, astl_min)
+         << R"(mm^2$\\[9pt])" << endl;
+    brief_report() << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min) << "mm^2; 取后者"
+                   << endl;
     astl = astl_min;
   }
   return astl;

@@ -136,16 +136,12 @@ FieldTable<TtVars> make_fields603() {
   });
   concentrated_load_box(t, &V::KZJ, I_(3), "KZJ", 9);
   t.real(kLoadDistance, &V::AL, F_(7, 3), "AL", "(F9.2)").at(1, 12);
-  // The dialog shows the distance in F9.2: opened again, it reads back what it shows.
-  t.check([](V& v, int& ierr) {
-    float typed = 0.0f;
-    WDialogGetReal(kLoadDistance, typed);
-    if (!kept_by_file(2, typed)) {
-      message_box("集中力距支座的距离应为 0 或不小于 0.005 m！", "错误！");
-      ++ierr;
-    }
-    v.AL = as_kept(2, v.AL);
-  });
+  // Mended: the distance was held to the two decimals of the dialog's F9.2: 0.005 m was
+  // refused although the message named it as accepted, and 0.126 was calculated as 0.13.
+  // The input data file keeps it in F7.3 and the dialog opened again shows it so: refused
+  // is only what the file would keep as 0.000 while it is not 0, and the rest is
+  // calculated as the file keeps it.
+  t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.0005 m！");
   t.check([](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
@@ -222,6 +218,11 @@ void GPDLGDTT(DialogContext& c, TtVars& v) {
 }
 
 // ------------------------------------------------------------------ calculation
+//
+// Mended: a section, a force or a load distance of the greatest accepted size gave values
+// wider than their fields (a in F6.3 and λ in F5.2 of the load's lines), written as
+// asterisks. Every value of the calculation is written in its field, or where it is
+// wider in the narrowest field that holds it (`widened`): what fitted keeps its bytes.
 
 namespace {
 
@@ -274,33 +275,35 @@ class Tee603 {
 };
 
 void Tee603::heads() {
-  report_ << " C" << I(2, v_.ICS) << "; Fc=" << F(5, 1, fc_) << "; Ft=" << F(5, 2, ft_) << "; Fy=" << F(6, 0, fy_)
-          << "MPa; Fyv=" << F(6, 0, fyv_) << "; ζ=" << F(3, 1, v_.ZETA) << "; ζf=" << F(3, 1, v_.ZETAF) << endl;
-  report_ << " b=" << F(6, 0, real(b_)) << "; h=" << F(6, 0, real(h_)) << "; bf=" << F(6, 0, real(bf_)) << "; hf="
-          << F(6, 0, real(hf_)) << "; h0=" << F(6, 0, h0_) << endl;
-  report_ << " T=" << F(9, 2, v_.T) << "kN-m; V=" << F(9, 2, v_.V) << "kN; M=" << F(9, 2, v_.M) << "kN·m" << endl;
+  report_ << " C" << I(2, v_.ICS) << "; Fc=" << widened(5, 1, fc_) << "; Ft=" << widened(5, 2, ft_)
+          << "; Fy=" << widened(6, 0, fy_) << "MPa; Fyv=" << widened(6, 0, fyv_) << "; ζ=" << widened(3, 1, v_.ZETA)
+          << "; ζf=" << widened(3, 1, v_.ZETAF) << endl;
+  report_ << " b=" << widened(6, 0, real(b_)) << "; h=" << widened(6, 0, real(h_))
+          << "; bf=" << widened(6, 0, real(bf_)) << "; hf=" << widened(6, 0, real(hf_)) << "; h0=" << widened(6, 0, h0_)
+          << endl;
+  report_ << " T=" << widened(9, 2, v_.T) << "kN-m; V=" << widened(9, 2, v_.V) << "kN; M=" << widened(9, 2, v_.M)
+          << "kN·m" << endl;
   bcor_ = real(b_ - 2 * v_.IC);
   hcor_ = real(h_ - 2 * v_.IC);
   acor_ = bcor_ * hcor_;
   ucor_ = 2.0f * (bcor_ + hcor_);
-  report_ << " Bcor=" << F(6, 0, bcor_) << "mm; Hcor=" << F(6, 0, hcor_) << "mm; Acor=" << F(9, 0, acor_)
-          << "mm^2; Ucor=" << F(9, 0, ucor_) << "mm" << endl;
+  report_ << " Bcor=" << widened(6, 0, bcor_) << "mm; Hcor=" << widened(6, 0, hcor_)
+          << "mm; Acor=" << widened(9, 0, acor_) << "mm^2; Ucor=" << widened(9, 0, ucor_) << "mm" << endl;
   if (v_.KZJ == 0) {
     report_ << " 非集中荷载下的独立构件" << endl;
   } else {
     lambda_ = 1000.0f * v_.AL / h0_;
-    report_ << " 集中荷载下的独立构件，a=" << F(6, 3, v_.AL) << "m,λ=" << F(5, 2, lambda_) << endl;
+    report_ << " 集中荷载下的独立构件，a=" << widened(6, 3, v_.AL) << "m,λ=" << widened(5, 2, lambda_) << endl;
   }
   TEXHEADR(603, "zoq0603.pdf", "T形构件扭转设计");
   TEXFIG0101(2, b_, h_, bf_, hf_, 0, 1, 1.0f);
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << "$b=" << I(5, b_) << R"(mm,\ h=)" << I(5, h_) << R"(mm,\ b"_f=)" << widened(5, 0, real(bf_))
         << R"(mm,\ h"_f=)" << widened(5, 1, real(hf_)) << R"(mm,\ a=)" << I(3, v_.IA) << R"(mm,\ c=)" << I(3, v_.IC)
         << R"(mm$\\[9pt])" << endl;
   book_ << "混凝土C" << I(2, v_.ICS) << R"(,\ 纵筋)" << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS)
-        << R"(MPa,\ $\zeta=)" << F(3, 1, v_.ZETA) << R"(,\ \zeta_f=)" << F(3, 1, v_.ZETAF) << R"(,\ n=)" << I(2, n_);
+        << R"(MPa,\ $\zeta=)" << widened(3, 1, v_.ZETA) << R"(,\ \zeta_f=)" << widened(3, 1, v_.ZETAF) << R"(,\ n=)"
+        << I(2, n_);
   if (v_.IDG == 7) {
     book_ << R"(,\ $箍筋直径=$6.5mm\ $\\[9pt])" << endl;
   } else {
@@ -309,8 +312,8 @@ void Tee603::heads() {
   if (v_.KZJ == 0) {
     book_ << R"(非集中荷载下的独立构件\\[9pt])" << endl;
   } else {
-    book_ << "集中荷载下的独立构件，a=" << F(6, 3, v_.AL) << R"($m,\ \lambda=)" << F(5, 2, lambda_) << R"($\\[9pt])"
-          << endl;
+    book_ << "集中荷载下的独立构件，a=" << widened(6, 3, v_.AL) << R"($m,\ \lambda=)" << widened(5, 2, lambda_)
+          << R"($\\[9pt])" << endl;
   }
   if (bft_ < bf_) {
     report_ << " 翼缘宽度b\"f>b+6h\"f, 受扭计算取b\"f=b+6h\"f=" << I(5, bft_) << "mm" << endl;
@@ -319,10 +322,10 @@ void Tee603::heads() {
   hfcor_ = real(hf_ - 2 * v_.IC);
   afcor_ = bfcor_ * hfcor_;
   ufcor_ = 2.0f * (bfcor_ + hfcor_);
-  report_ << " Bfcor=" << F(5, 0, bfcor_) << "mm; Hfcor=" << F(6, 0, hfcor_) << "mm; Afcor=" << F(9, 0, afcor_)
-          << "mm^2; Ufcor=" << F(9, 0, ufcor_) << "mm" << endl;
-  book_ << "$T=" << F(9, 2, v_.T) << R"(kN\bullet m,\ V=)" << F(9, 2, v_.V) << R"(kN,\ M=)" << F(9, 2, v_.M)
-        << R"(kN\bullet m$\\[9pt])" << endl;
+  report_ << " Bfcor=" << widened(5, 0, bfcor_) << "mm; Hfcor=" << widened(6, 0, hfcor_)
+          << "mm; Afcor=" << widened(9, 0, afcor_) << "mm^2; Ufcor=" << widened(9, 0, ufcor_) << "mm" << endl;
+  book_ << "$T=" << widened(9, 2, v_.T) << R"(kN\bullet m,\ V=)" << widened(9, 2, v_.V) << R"(kN,\ M=)"
+        << widened(9, 2, v_.M) << R"(kN\bullet m$\\[9pt])" << endl;
   book_ << R"(腹板最小配筋率\\[9pt])" << endl;
 }
 
@@ -332,25 +335,27 @@ void Tee603::minimum_ratios() {
   const float r = torque_shear_ratio(v_.T, v_.V, b_, 2);
   rho_tl_min_ = 0.6f * std::sqrt(r) * ft_ / fy_;
   rho_tl_min_f_ = ft_ * 0.84852815f / fy_;
-  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)" << F(6, 3, r)
-        << R"(}\times)" << F(4, 2, ft_) << "/" << F(4, 0, fy_) << "=" << F(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
-  book_ << R"(翼缘受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{2}\frac{f_t}{f_y}=0.6\times\sqrt{2}\times)" << F(4, 2, ft_)
-        << "/" << F(4, 0, fy_) << "=" << F(7, 5, rho_tl_min_f_) << R"($\\[9pt])" << endl;
-  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  book_ << R"(受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{\frac{T}{Vb}}\frac{f_t}{f_y}=0.6\times\sqrt{)"
+        << widened(6, 3, r) << R"(}\times)" << widened(4, 2, ft_) << "/" << widened(4, 0, fy_) << "="
+        << widened(7, 5, rho_tl_min_) << R"($\\[9pt])" << endl;
+  book_ << R"(翼缘受扭纵筋最小配筋率$\rho_{tl,min}=0.6\sqrt{2}\frac{f_t}{f_y}=0.6\times\sqrt{2}\times)"
+        << widened(4, 2, ft_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 5, rho_tl_min_f_) << R"($\\[9pt])"
+        << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   rho_sv_min_ = min_tie_ratio(ft_, fyv_);
   book_ << R"(\indent\heiti【解】\songti 确定基本参数\\[9pt])" << endl;
-  book_ << R"($b_{cor}=b-2c=)" << F(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << F(6, 0, hcor_) << R"(\ mm$\\[9pt])"
-        << endl;
-  book_ << R"($A_{cor}=b_{cor}\times h_{cor}=)" << F(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=2(b_{cor}+h_{cor})=)"
-        << F(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($b_{cor}=b-2c=)" << widened(6, 0, bcor_) << R"(mm,\ h_{cor}=h-2c=)" << widened(6, 0, hcor_)
+        << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($A_{cor}=b_{cor}\times h_{cor}=)" << widened(9, 0, acor_) << R"(\ mm^2;\ u_{cor}=2(b_{cor}+h_{cor})=)"
+        << widened(9, 0, ucor_) << R"(\ mm$\\[9pt])" << endl;
   if (bft_ < bf_) {
     book_ << R"(翼缘宽度$b"_f>b+6h"_f$,\ 受扭计算取$b"_f=b+6h"_f=)" << I(4, b_) << R"(+6\times)" << I(4, hf_) << "="
           << I(5, bft_) << R"(mm$\\[9pt])" << endl;
   }
-  book_ << R"($b"_{f,cor}=b"_f-b-2c=)" << F(6, 0, bfcor_) << R"(mm,\ h"_{f,cor}=h"_f-2c=)" << F(6, 0, hfcor_)
+  book_ << R"($b"_{f,cor}=b"_f-b-2c=)" << widened(6, 0, bfcor_) << R"(mm,\ h"_{f,cor}=h"_f-2c=)"
+        << widened(6, 0, hfcor_) << R"(\ mm$\\[9pt])" << endl;
+  book_ << R"($A"_{f,cor}=)" << widened(9, 0, afcor_) << R"(\ mm^2;\ u"_{f,cor}=)" << widened(9, 0, ufcor_)
         << R"(\ mm$\\[9pt])" << endl;
-  book_ << R"($A"_{f,cor}=)" << F(9, 0, afcor_) << R"(\ mm^2;\ u"_{f,cor}=)" << F(9, 0, ufcor_) << R"(\ mm$\\[9pt])"
-        << endl;
 }
 
 // Step 8: Wt of the web and of the flange overhangs (formulas 6.4.3-2, 6.4.3-3) and the
@@ -360,21 +365,15 @@ bool Tee603::plastic_resistance() {
                   : real(h_) * real(h_) * (3.0f * real(b_) - real(h_)) / 6.0f;
   wtf_ = real(hf_) * real(hf_) * real(bft_ - b_) / 2.0f;
   wt_ = wtw_ + wtf_;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   report_ << " Wtw=" << widened(12, 0, wtw_) << "; Wtf=" << widened(12, 0, wtf_) << "; Wt=" << widened(12, 0, wt_)
           << "mm^3" << endl;
   const float ratio = real(hw_) / real(b_);
-  report_ << " Wt=" << F(16, 0, wt_) << "mm^3; hw/b=" << F(6, 2, ratio) << endl;
+  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
   book_ << "$h_0=" << I(5, h_) << "-" << I(3, v_.IA) << "=" << I(5, hw_) << R"(mm$\\[9pt])" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << R"($W_{tw}=\frac{b^2}{6}(3h-b)=\frac{)" << I(5, b_) << R"(^2}{6}(3\times)" << I(5, h_) << "-" << I(4, b_)
         << ")=" << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   book_ << R"($W"_{tf}=\frac{h"_f^2}{2}(b"_f-b)=\frac{)" << I(5, hf_) << "^2}{2}(" << I(5, bft_) << "-" << I(4, b_)
         << ")=" << widened(7, 3, wtf_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
-  // Mended: a section or a force of the greatest accepted size gives values wider than
-  // these fields; they grow instead of showing asterisks.
   book_ << R"($W_t=W_{tw}+W"_{tf}=()" << widened(7, 3, wtw_ / 1.0e6f) << "+" << widened(7, 3, wtf_ / 1.0e6f)
         << ")=" << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   book_ << R"(①验算截面尺寸\\[9pt])" << endl;
@@ -401,27 +400,28 @@ bool Tee603::section_limit() {
   const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
-  // Mended: a force beyond the section gives stresses of more digits than their fields;
-  // they grow instead of showing asterisks (the section limit then stops the design).
   book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, 1000.0f * v_.V) << "}{" << I(4, b_)
         << R"(\times)" << I(4, hw_) << R"(}+\frac{)" << widened(9, 1, v_.T) << R"(\times10^6}{0.8\times)"
         << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(6, 3, tau_v) << "+" << widened(6, 3, tau_t)
         << "=" << widened(6, 3, tau) << R"(N/mm^2$\\[9pt])" << endl;
   if (tau <= limit) {
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-          << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit)
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+          << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
           << R"(N/mm^2$,\ 满足要求。\\[9pt])" << endl;
     report_ << " V/(b×h0)+T/(0.8Wt)=" << widened(6, 2, tau) << "≤" << widened(5, 2, k_) << "βc×Fc=" << widened(5, 2, k_)
-            << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+            << "×" << widened(5, 3, m_.betac) << "×" << widened(4, 1, fc_) << "=" << widened(6, 2, limit) << "N/mm^2"
+            << endl;
     report_ << " 满足受扭截面尺寸限制条件！" << endl;
     WDialogPutString(dlg::kResult, squeezed("满足受扭截面尺寸限制条件！", 0));
     return true;
   }
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << F(5, 2, k_) << R"(\beta_cf_c=)" << F(5, 2, k_) << R"(\times)"
-        << F(5, 3, m_.betac) << R"(\times)" << F(4, 1, fc_) << "=" << F(6, 2, limit) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}>)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
+        << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
+        << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
   report_ << "V/(b×h0)+T/(0.8Wt)=" << widened(6, 2, tau) << ">" << widened(5, 2, k_) << "βc×Fc=" << widened(5, 2, k_)
-          << "×" << F(5, 3, m_.betac) << "×" << F(4, 1, fc_) << "=" << F(6, 2, limit) << "N/mm^2" << endl;
+          << "×" << widened(5, 3, m_.betac) << "×" << widened(4, 1, fc_) << "=" << widened(6, 2, limit) << "N/mm^2"
+          << endl;
   report_ << " 错误！不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult, squeezed("错误！不满足截面尺寸限制条件！", 0));
   WDialogPutString(dlg::kResult2, " ");
@@ -439,17 +439,13 @@ bool Tee603::torque_level(float tau2) {
     std::string field_text;
     if (v_.V > vc) {
       const char* what = std::fabs(v_.M) < 1.0f ? "仅计算受剪承载力" : "仅计算受弯承载力和受剪承载力";
-      // Mended: a section or a force of the greatest accepted size gives values wider than
-      // these fields; they grow instead of showing asterisks.
       report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what;
-      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, " << what;
+      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what;
     } else {
-      // Mended: a section or a force of the greatest accepted size gives values wider than
-      // these fields; they grow instead of showing asterisks.
       report_text = Line() << " 满足尺寸条件, T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f)
                            << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc) << "kN, 仅计算受弯承载力";
-      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << F(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ftbho=" << F(8, 2, vc)
-                          << "kN, 仅算受弯承载力";
+      field_text = Line() << "满足尺寸条件, T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f)
+                          << "kN, V≤0.35Ftbho=" << widened(8, 2, vc) << "kN, 仅算受弯承载力";
     }
     report_ << report_text << endl;
     WDialogPutString(dlg::kResult2, squeezed(field_text, 1));
@@ -457,24 +453,22 @@ bool Tee603::torque_level(float tau2) {
     return false;
   }
   if (v_.V <= vc) {
-    report_ << " 满足尺寸条件, T＞0.175FtWt=" << F(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "满足尺寸条件,T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f)
-                                                    << "kN·m, 需计算受扭承载力",
-                                             1));
+    report_ << " 满足尺寸条件, T＞0.175FtWt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力" << endl;
+    WDialogPutString(
+        dlg::kResult2,
+        squeezed(Line() << "满足尺寸条件,T＞0.175FtWt=" << widened(6, 2, tcr / 1.0e6f) << "kN·m, 需计算受扭承载力", 1));
   } else {
-    // Mended: a section or a force of the greatest accepted size gives values wider than
-    // these fields; they grow instead of showing asterisks.
     report_ << " T＞0.175Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc)
             << "kN, 计算剪,扭承载力" << endl;
     // Mended: an F4.2 field printed asterisks for a torque level of 10 kN·m or more.
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "T＞0.175FtWt=" << F(6, 2, tcr / 1.0e6f)
-                                                    << "kN·m,V＞0.35Ftbho,计算剪,扭承载力",
-                                             1));
+    WDialogPutString(
+        dlg::kResult2,
+        squeezed(Line() << "T＞0.175FtWt=" << widened(6, 2, tcr / 1.0e6f) << "kN·m,V＞0.35Ftbho,计算剪,扭承载力", 1));
   }
   if (tau2 <= 0.7f * ft_) {
     book_ << R"(③抗扭钢筋计算\\[9pt])" << endl;
-    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq 0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
-          << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}\leq 0.7f_t=0.7\times)" << widened(4, 2, ft_) << "="
+          << widened(5, 2, 0.7f * ft_) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
     report_ << " 满足砼规6.4.2条, " << endl;
     report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
@@ -489,7 +483,7 @@ bool Tee603::torque_level(float tau2) {
     closing();
     return false;
   }
-  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << F(4, 2, ft_) << "=" << F(5, 2, 0.7f * ft_)
+  book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << widened(4, 2, ft_) << "=" << widened(5, 2, 0.7f * ft_)
         << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足砼规6.4.2条, 需要按计算配筋\\[9pt])" << endl;
   return true;
@@ -501,12 +495,12 @@ void Tee603::torque_shares() {
   book_ << R"(③分配截面各矩形所承担的扭矩\\[9pt])" << endl;
   tw_ = wtw_ * v_.T / wt_;
   tf_ = v_.T - tw_;
-  report_ << " Tw=" << F(9, 2, tw_) << "kN-m; Tf=" << F(9, 2, tf_) << "kN·m" << endl;
-  book_ << R"(腹板承担的扭矩$T_w=\frac{W_{tw}}{W_t}T=\frac{)" << F(9, 2, wtw_ / 1.0e6f) << R"(\times10^6}{)"
-        << F(7, 3, wt_ / 1.0e6f) << R"(\times10^6}\times)" << F(9, 1, v_.T) << "=" << F(9, 2, tw_)
+  report_ << " Tw=" << widened(9, 2, tw_) << "kN-m; Tf=" << widened(9, 2, tf_) << "kN·m" << endl;
+  book_ << R"(腹板承担的扭矩$T_w=\frac{W_{tw}}{W_t}T=\frac{)" << widened(9, 2, wtw_ / 1.0e6f) << R"(\times10^6}{)"
+        << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6}\times)" << widened(9, 1, v_.T) << "=" << widened(9, 2, tw_)
         << R"(kN\bullet m$\\[9pt])" << endl;
-  book_ << R"(受压翼缘承担的扭矩$T"_f=T-T_w=)" << F(9, 1, v_.T) << "-" << F(9, 2, tw_) << "=" << F(9, 2, tf_)
-        << R"(kN\bullet m$\\[9pt])" << endl;
+  book_ << R"(受压翼缘承担的扭矩$T"_f=T-T_w=)" << widened(9, 1, v_.T) << "-" << widened(9, 2, tw_) << "="
+        << widened(9, 2, tf_) << R"(kN\bullet m$\\[9pt])" << endl;
   ast1_ = FASGJ(v_.IDG);
   book_ << R"(④确定受剪和受扭钢筋\\[9pt])" << endl;
   book_ << R"(腹板配筋计算\\[9pt])" << endl;
@@ -520,8 +514,8 @@ int Tee603::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_ab
 
 bool Tee603::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
-  const std::string text = Line() << "算出箍筋间距s=" << F(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
-  stop_line(text, Line() << "算出箍筋间距$s=" << F(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
+  const std::string text = Line() << "算出箍筋间距s=" << widened(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
+  stop_line(text, Line() << "算出箍筋间距$s=" << widened(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   closing();
   WDialogPutString(dlg108::kTieLine, squeezed(text, 0));
   return true;
@@ -532,29 +526,29 @@ bool Tee603::web_with_shear() {
   const float vn = 1000.0f * v_.V;
   if (v_.KZJ == 0) {
     beta_t_ = 1.5f / (1.0f + 0.5f * vn * wtw_ / (tw_ * 1.0e6f * real(b_) * h0_));
-    book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.5\frac{)" << F(7, 0, vn) << "}{"
-          << F(12, 2, tw_) << R"(\times10^6}\times\frac{)" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)" << I(4, b_)
-          << R"(\times)" << I(4, hw_) << "}}=" << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.5\frac{)" << widened(7, 0, vn) << "}{"
+          << widened(12, 2, tw_) << R"(\times10^6}\times\frac{)" << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)"
+          << I(4, b_) << R"(\times)" << I(4, hw_) << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   } else {
     lambda_ = std::clamp(lambda_, 1.5f, 3.0f);
     beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * wtw_ / (tw_ * 1.0e6f * real(b_) * h0_));
-    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.2()" << F(4, 2, lambda_)
-          << R"(+1)\frac{)" << F(7, 0, vn) << "}{" << F(5, 2, tw_) << R"(\times10^6}\times\frac{)"
-          << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)" << I(4, b_) << R"(\times)" << I(4, hw_) << "}}="
-          << F(5, 3, beta_t_) << R"($\\[9pt])" << endl;
+    book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{VW_t}{Tbh_0}}=\frac{1.5}{1+0.2()" << widened(4, 2, lambda_)
+          << R"(+1)\frac{)" << widened(7, 0, vn) << "}{" << widened(5, 2, tw_) << R"(\times10^6}\times\frac{)"
+          << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{)" << I(4, b_) << R"(\times)" << I(4, hw_)
+          << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   }
   const float bt = std::clamp(beta_t_, 0.5f, 1.0f);
-  report_ << " 混凝土受扭承载力降低系数βt=" << F(5, 3, beta_t_) << "; 取βt=" << F(5, 3, bt) << endl;
+  report_ << " 混凝土受扭承载力降低系数βt=" << widened(5, 3, beta_t_) << "; 取βt=" << widened(5, 3, bt) << endl;
   const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
 
   const float td = tw_ * 1.0e6f - 0.35f * bt * ft_ * wtw_;
   ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
   book_ << R"($\frac{A_{st1}}{s}=\frac{T_w-0.35\beta_tf_tW_{tw}}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-  book_ << R"(\indent$=\frac{)" << F(12, 2, tw_) << R"(\times10^6-0.35\times)" << F(5, 3, bt) << R"(\times)"
-        << F(4, 2, ft_) << R"(\times)" << F(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA)
-        << R"(}\times)" << F(4, 0, fyv_) << R"(\times)" << F(9, 0, acor_) << "}=" << F(6, 3, ast1_s_)
-        << R"(mm^2/mm$\\[9pt])" << endl;
-  report_ << " Ast1/s=" << F(5, 3, ast1_s_) << endl;
+  book_ << R"(\indent$=\frac{)" << widened(12, 2, tw_) << R"(\times10^6-0.35\times)" << widened(5, 3, bt) << R"(\times)"
+        << widened(4, 2, ft_) << R"(\times)" << widened(7, 3, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)"
+        << widened(3, 1, v_.ZETA) << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(9, 0, acor_)
+        << "}=" << widened(6, 3, ast1_s_) << R"(mm^2/mm$\\[9pt])" << endl;
+  report_ << " Ast1/s=" << widened(5, 3, ast1_s_) << endl;
   // Mended: the spacing from torsion took the whole T, the whole Wt and 1.2√1.2 in
   // place of the web's Tw, Wtw and √ζ of the line before; it is Ast1 over that Ast1/s.
   float st = smax;
@@ -566,53 +560,54 @@ bool Tee603::web_with_shear() {
     book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍\\[9pt])" << endl;
     report_ << " 扭矩由混凝土承担, 取Ast1/s=0, 按最小配箍率配箍" << endl;
   }
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距St=" << F(6, 1, st) << "mm" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, st) << "mm" << endl;
 
   const float vs = 1000.0f * std::fabs(v_.V);
   float asv_s = 0.0f;
   if (v_.KZJ == 0) {
     asv_s = (vs - 0.7f * (1.5f - bt) * ft_ * real(b_) * h0_) / (fyv_ * h0_);
     book_ << R"($\frac{A_{sv}}{s}=\frac{V-0.7(1.5-\beta_t)f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 1, vn) << R"(-0.7\times(1.5-)" << F(5, 3, bt) << R"()\times)" << F(4, 2, ft_)
-          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << "}{" << F(4, 0, fyv_) << R"(\times)" << I(4, hw_)
-          << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(8, 1, vn) << R"(-0.7\times(1.5-)" << widened(5, 3, bt) << R"()\times)"
+          << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << "}{" << widened(4, 0, fyv_)
+          << R"(\times)" << I(4, hw_) << "}=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
   } else {
     asv_s = (vs - (1.5f - bt) * 1.75f / (lambda_ + 1.0f) * ft_ * real(b_) * h0_) / (fyv_ * h0_);
     book_ << R"($\frac{A_{sv}}{s}=\frac{V-(1.5-\beta_t)\frac{1.75}{\lambda+1}f_tbh_0}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 1, vn) << "-(1.5-" << F(5, 3, bt) << R"()\times\frac{1.75}{)"
-          << F(4, 2, lambda_) << R"(+1}\times)" << F(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_)
-          << "}{" << F(4, 0, fyv_) << R"(\times)" << I(4, hw_) << "}=" << F(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(8, 1, vn) << "-(1.5-" << widened(5, 3, bt) << R"()\times\frac{1.75}{)"
+          << widened(4, 2, lambda_) << R"(+1}\times)" << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)"
+          << I(4, hw_) << "}{" << widened(4, 0, fyv_) << R"(\times)" << I(4, hw_) << "}=" << widened(7, 3, asv_s)
+          << R"(mm^2/mm$\\[9pt])" << endl;
   }
   // Mended: the shear spacing spread the ties over two legs whatever n, and a negative
   // demand became a spacing of 300 mm without a word.
   float s = st;
   if (asv_s > 0.0f) {
     const float sv = real(n_) * ast1_ / asv_s;
-    report_ << " 计算出箍筋间距Sv=" << F(6, 1, sv) << "mm" << endl;
+    report_ << " 计算出箍筋间距Sv=" << widened(6, 1, sv) << "mm" << endl;
     s = 1.0f / (1.0f / st + 1.0f / sv);
     if (spacing_too_small(s)) return false;
     s_ = tie_spacing(s);
-    report_ << " S=1/(1/St+1/Sv)=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
+    report_ << " S=1/(1/St+1/Sv)=" << widened(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
   } else {
     book_ << R"(取$\frac{A_{sv}}{s}=0mm^2/mm$\\[9pt])" << endl;
     if (spacing_too_small(s)) return false;
     s_ = tie_spacing(s);
-    report_ << " S=St=" << F(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
+    report_ << " S=St=" << widened(5, 0, s) << " 采用的箍筋间距s=" << I(5, s_) << "mm" << endl;
   }
   astl_ = v_.ZETA * fyv_ * ast1_s_ * ucor_ / fy_;
-  book_ << R"($A_{stl}=\frac{\zeta f_{yv}A_{st1}u_{cor}}{f_ys}=\frac{)" << F(3, 1, v_.ZETA) << R"(\times)"
-        << F(4, 0, fyv_) << R"(\times)" << F(5, 3, ast1_s_) << R"(\times)" << F(7, 0, ucor_) << "}{" << F(4, 0, fy_)
-        << "}=" << F(9, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
-  book_ << R"($\frac{1}{\frac{1}{s_t}+\frac{1}{s_v}}=)" << F(5, 0, s) << R"($采用的箍筋间距s=)" << I(5, s_)
+  book_ << R"($A_{stl}=\frac{\zeta f_{yv}A_{st1}u_{cor}}{f_ys}=\frac{)" << widened(3, 1, v_.ZETA) << R"(\times)"
+        << widened(4, 0, fyv_) << R"(\times)" << widened(5, 3, ast1_s_) << R"(\times)" << widened(7, 0, ucor_) << "}{"
+        << widened(4, 0, fy_) << "}=" << widened(9, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"($\frac{1}{\frac{1}{s_t}+\frac{1}{s_v}}=)" << widened(5, 0, s) << R"($采用的箍筋间距s=)" << I(5, s_)
         << R"(\ mm\\[9pt])" << endl;
   if (!web_tie_ratio()) return false;
-  report_ << " 腹板受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  report_ << " 腹板受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   const float least = rho_tl_min_ * real(b_) * real(h_);
   if (astl_ < least) {
-    report_ << " AstL=" << F(6, 1, astl_) << " <ρtLmin×b×h=" << F(9, 1, least) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
     astl_ = least;
   }
-  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
   return true;
 }
 
@@ -620,8 +615,9 @@ bool Tee603::web_with_shear() {
 bool Tee603::web_tie_ratio() {
   const float rho = real(n_) * ast1_ / (real(b_) * real(s_));
   if (rho >= rho_sv_min_) {
-    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_) << "}{"
-          << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
+          << "}{" << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])"
+          << endl;
     return true;
   }
   // Mended: a tie ratio below ρsv,min wrote nothing and changed nothing; the spacing is
@@ -629,7 +625,7 @@ bool Tee603::web_tie_ratio() {
   const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
   if (spacing_too_small(smax)) return false;
   s_ = adopted(smax);
-  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=)" << F(7, 5, rho) << R"(<\rho_{sv,min}$,\ 按最小配箍率取$s=)" << I(3, s_)
+  book_ << R"(剪扭箍筋配筋率$\rho_{sv}=)" << widened(7, 5, rho) << R"(<\rho_{sv,min}$,\ 按最小配箍率取$s=)" << I(3, s_)
         << R"(\ mm$\\[9pt])" << endl;
   report_ << " ρsv<ρsv,min, 按最小配箍率取s=" << I(3, s_) << "mm" << endl;
   return true;
@@ -639,18 +635,19 @@ bool Tee603::web_tie_ratio() {
 bool Tee603::web_pure_torsion() {
   const float td = tw_ * 1.0e6f - 0.35f * ft_ * wtw_;
   ast1_s_ = td / (1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_);
-  report_ << " Ast1/s=" << F(5, 3, ast1_s_) << endl;
+  report_ << " Ast1/s=" << widened(5, 3, ast1_s_) << endl;
   book_ << R"($\frac{A_{st1}}{s}=\frac{T-0.35f_tW_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-  book_ << R"(\indent$=\frac{)" << F(12, 2, tw_) << R"(\times10^6-0.35\times)" << F(4, 2, ft_) << R"(\times)"
-        << F(7, 2, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << F(3, 1, v_.ZETA) << R"(}\times)" << F(4, 0, fyv_)
-        << R"(\times)" << F(11, 0, acor_) << "}=" << F(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+  book_ << R"(\indent$=\frac{)" << widened(12, 2, tw_) << R"(\times10^6-0.35\times)" << widened(4, 2, ft_)
+        << R"(\times)" << widened(7, 2, wtw_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
+        << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_) << "}=" << widened(6, 3, ast1_s_)
+        << R"(mm$\\[9pt])" << endl;
   float s = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
   if (td > 0.0f) {
     s = ast1_ / ast1_s_;
-    report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "mm^2; 计算出箍筋间距s=" << F(7, 1, ast1_) << "/" << F(5, 3, ast1_s_)
-            << "=" << F(6, 1, s) << "mm" << endl;
-    book_ << "单肢箍面积$A_{st1}=" << F(5, 1, ast1_) << R"(mm^2$;\ 计算出箍筋间距$s=)" << F(7, 1, ast1_) << "/"
-          << F(5, 3, ast1_s_) << "=" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+    report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "mm^2; 计算出箍筋间距s=" << widened(7, 1, ast1_) << "/"
+            << widened(5, 3, ast1_s_) << "=" << widened(6, 1, s) << "mm" << endl;
+    book_ << "单肢箍面积$A_{st1}=" << widened(5, 1, ast1_) << R"(mm^2$;\ 计算出箍筋间距$s=)" << widened(7, 1, ast1_)
+          << "/" << widened(5, 3, ast1_s_) << "=" << widened(6, 1, s) << R"(mm$\\[9pt])" << endl;
   } else {
     ast1_s_ = 0.0f;
     book_ << R"(扭矩由混凝土承担,\ 取$\frac{A_{st1}}{s}=0$,\ 按最小配箍率配箍\\[9pt])" << endl;
@@ -662,27 +659,29 @@ bool Tee603::web_pure_torsion() {
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   astl_ = v_.ZETA * fyv_ * ucor_ * ast1_s_ / fy_;
   book_ << R"($A_{stl}=\frac{\zeta f_{yv}u_{cor}}{f_y}\times\frac{A_{st1}}{s}=$)" << endl;
-  book_ << R"($\frac{)" << F(3, 1, v_.ZETA) << R"(\times)" << F(4, 0, fyv_) << R"(\times)" << F(8, 0, ucor_) << "}{"
-        << F(4, 0, fy_) << R"(}\times)" << F(8, 3, ast1_s_) << "=" << F(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
-  report_ << " 受扭纵筋最小配筋率ρtLmin=" << F(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
-  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
+  book_ << R"($\frac{)" << widened(3, 1, v_.ZETA) << R"(\times)" << widened(4, 0, fyv_) << R"(\times)"
+        << widened(8, 0, ucor_) << "}{" << widened(4, 0, fy_) << R"(}\times)" << widened(8, 3, ast1_s_) << "="
+        << widened(8, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " 受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
+  report_ << " 腹板抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
   const float least = rho_tl_min_ * real(b_) * real(h_);
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < least) {
-    report_ << " AstL=" << F(6, 1, astl_) << " <ρtLmin×b×h=" << F(9, 1, least) << "mm^2; 取后者" << endl;
-    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
-          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
+    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
     astl_ = least;
-    book_ << R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)" << F(7, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(取$\rho_{tl}=\rho_{tl,min}$,\ 即取$A_{stl}=)" << widened(7, 1, astl_) << R"(mm^2$\\[9pt])" << endl;
   } else {
-    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << F(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
-          << I(4, h_) << "}=" << F(7, 5, ratio) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
+    book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
+          << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
   }
   if (!web_tie_ratio()) return false;
   report_ << " 腹板采用箍筋间距s=" << I(4, s_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
-          << "mm; 纵筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
-  WDialogPutString(dlg::kResult2,
-                   squeezed(Line() << "腹板箍筋间距s=" << I(3, s_) << "mm; 纵筋面积AstL=" << F(9, 1, astl_) << "mm^2", 2));
+          << "mm; 纵筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
+  WDialogPutString(
+      dlg::kResult2,
+      squeezed(Line() << "腹板箍筋间距s=" << I(3, s_) << "mm; 纵筋面积AstL=" << widened(9, 1, astl_) << "mm^2", 2));
   return true;
 }
 
@@ -700,34 +699,34 @@ bool Tee603::flange() {
   }
   if (spacing_too_small(sf)) return false;
   sf_ = 10 * static_cast<int>((sf + 0.05f) / 10.0f);
-  report_ << " 单肢箍面积=" << F(5, 1, ast1_) << "; 计算出箍筋间距sf=" << F(6, 1, sf) << "mm" << endl;
+  report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距sf=" << widened(6, 1, sf) << "mm" << endl;
   if (td > 0.0f) {
     book_ << R"($s"_f=\frac{1.2\sqrt{\zeta}f_{yv}A"_{f,cor}A_{st1}}{T"_f-0.35f_tW"_{tf}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{1.2\sqrt{)" << F(3, 1, v_.ZETAF) << R"(}\times)" << F(4, 0, fyv_) << R"(\times)"
-          << F(11, 0, afcor_) << R"(\times)" << F(6, 1, ast1_) << "}{" << F(12, 2, tf_) << R"(\times10^6-0.35\times)"
-          << F(4, 2, ft_) << R"(\times)" << F(7, 2, wtf_ / 1.0e6f) << R"(\times10^6}=)" << F(6, 1, sf) << R"(\ mm$\\[9pt])"
-          << endl;
+    book_ << R"(\indent$=\frac{1.2\sqrt{)" << widened(3, 1, v_.ZETAF) << R"(}\times)" << widened(4, 0, fyv_)
+          << R"(\times)" << widened(11, 0, afcor_) << R"(\times)" << widened(6, 1, ast1_) << "}{" << widened(12, 2, tf_)
+          << R"(\times10^6-0.35\times)" << widened(4, 2, ft_) << R"(\times)" << widened(7, 2, wtf_ / 1.0e6f)
+          << R"(\times10^6}=)" << widened(6, 1, sf) << R"(\ mm$\\[9pt])" << endl;
   } else {
-    book_ << R"(翼缘扭矩由混凝土承担,\ 按最小配箍率配箍:\ $s"_f=\frac{nA_{st1}}{(b"_f-b)\rho_{sv,min}}=)" << F(6, 1, sf)
-          << R"(\ mm$\\[9pt])" << endl;
+    book_ << R"(翼缘扭矩由混凝土承担,\ 按最小配箍率配箍:\ $s"_f=\frac{nA_{st1}}{(b"_f-b)\rho_{sv,min}}=)"
+          << widened(6, 1, sf) << R"(\ mm$\\[9pt])" << endl;
     report_ << " 翼缘扭矩由混凝土承担, 按最小配箍率配箍" << endl;
   }
   report_ << " 采用的箍筋间距sf=" << I(5, sf_) << "mm" << endl;
   book_ << R"(采用的箍筋间距$s"_f=)" << I(5, sf_) << R"(\ mm$\\[9pt])" << endl;
   astlf_ = td > 0.0f ? v_.ZETAF * ast1_ * fyv_ * ufcor_ / (fy_ * real(sf_)) : 0.0f;
   book_ << R"(抗扭纵筋$A_{stl}=\frac{\zeta A_{st1}f_{yv}u"_{f,cor}}{f_ys"_f}=$)" << endl;
-  book_ << R"($\frac{)" << F(3, 1, v_.ZETAF) << R"(\times)" << F(5, 1, ast1_) << R"(\times)" << F(4, 0, fyv_) << R"(\times)"
-        << F(8, 0, ufcor_) << "}{" << F(4, 0, fy_) << R"(\times)" << I(4, sf_) << "}=" << F(8, 1, astlf_)
-        << R"(mm^2$\\[9pt])" << endl;
-  report_ << R"( 翼缘抗扭纵向钢筋截面积A"stL=)" << F(6, 1, astlf_) << "mm^2" << endl;
+  book_ << R"($\frac{)" << widened(3, 1, v_.ZETAF) << R"(\times)" << widened(5, 1, ast1_) << R"(\times)"
+        << widened(4, 0, fyv_) << R"(\times)" << widened(8, 0, ufcor_) << "}{" << widened(4, 0, fy_) << R"(\times)"
+        << I(4, sf_) << "}=" << widened(8, 1, astlf_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << R"( 翼缘抗扭纵向钢筋截面积A"stL=)" << widened(6, 1, astlf_) << "mm^2" << endl;
   const float least = rho_tl_min_f_ * real(bft_ - b_) * real(hf_);
   book_ << R"(按最小配筋率计算，翼缘不计剪力影响,\ 故\\[9pt])" << endl;
-  book_ << R"($A_{stl,min}=\rho_{stl,min}h"_f(b_f-b)=)" << F(7, 5, rho_tl_min_f_) << R"(\times)" << I(4, hf_)
-        << R"(\times()" << I(4, bft_) << "-" << I(4, b_) << ")=" << F(8, 2, least) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"($A_{stl,min}=\rho_{stl,min}h"_f(b_f-b)=)" << widened(7, 5, rho_tl_min_f_) << R"(\times)" << I(4, hf_)
+        << R"(\times()" << I(4, bft_) << "-" << I(4, b_) << ")=" << widened(8, 2, least) << R"(mm^2$\\[9pt])" << endl;
   if (astlf_ < least) {
     astlf_ = least;
-    book_ << R"(翼缘抗扭纵筋按最小配筋要求取$A_{stl}=)" << F(7, 1, astlf_) << R"(mm^2$\\[9pt])" << endl;
-    report_ << R"( 翼缘抗扭纵向钢筋按最小配筋要求取A"stL=)" << F(7, 1, astlf_) << "mm^2" << endl;
+    book_ << R"(翼缘抗扭纵筋按最小配筋要求取$A_{stl}=)" << widened(7, 1, astlf_) << R"(mm^2$\\[9pt])" << endl;
+    report_ << R"( 翼缘抗扭纵向钢筋按最小配筋要求取A"stL=)" << widened(7, 1, astlf_) << "mm^2" << endl;
   } else {
     book_ << R"(算出的翼缘抗扭纵筋满足最小配筋要求。\\[9pt])" << endl;
     report_ << " 算出的翼缘抗扭纵筋满足最小配筋要求。" << endl;
@@ -741,39 +740,41 @@ bool Tee603::flange() {
 
 // Step 16: the torsion bars of the web and of the flange.
 void Tee603::summary() {
-  WDialogPutString(dlg108::kTieLine, squeezed(Line() << "腹板,翼缘AstL,AstLf=" << F(9, 1, astl_) << "," << F(6, 1, astlf_)
-                                         << "mm^2;s=" << I(3, s_) << ";sf=" << I(4, sf_) << "mm",
-                                  2));
+  WDialogPutString(dlg108::kTieLine,
+                   squeezed(Line() << "腹板,翼缘AstL,AstLf=" << widened(9, 1, astl_) << "," << widened(6, 1, astlf_)
+                                   << "mm^2;s=" << I(3, s_) << ";sf=" << I(4, sf_) << "mm",
+                            2));
   const float rho = astlf_ / (real(bft_ - b_) * real(hf_));
-  book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << F(7, 1, astlf_) << "}{" << I(4, bft_ - b_)
-        << R"(\times)" << I(4, hf_) << "}=" << F(7, 5, rho) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
-  report_ << " ρtL=" << F(6, 3, 100.0f * rho) << "%＞ρtL,min=" << F(6, 3, 100.0f * rho_tl_min_f_) << "%,满足配筋率要求!"
-          << endl;
+  book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << widened(7, 1, astlf_) << "}{" << I(4, bft_ - b_)
+        << R"(\times)" << I(4, hf_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
+  report_ << " ρtL=" << widened(6, 3, 100.0f * rho) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_f_)
+          << "%,满足配筋率要求!" << endl;
 }
 
 // Step 17: the ties of the flange overhangs at the web's spacing (9.2.10).
 void Tee603::flange_ties() {
   report_ << " 翼缘采用箍筋间距s=" << I(4, s_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
-          << "mm; 纵筋截面积AstL=" << F(9, 1, astl_) << "mm^2" << endl;
-  WDialogPutString(dlg::kResult3,
-                   squeezed(Line() << "翼缘箍筋间距s=" << I(4, s_) << "mm; 纵筋面积AstLf=" << F(9, 1, astlf_) << "mm^2", 2));
+          << "mm; 纵筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
+  WDialogPutString(
+      dlg::kResult3,
+      squeezed(Line() << "翼缘箍筋间距s=" << I(4, s_) << "mm; 纵筋面积AstLf=" << widened(9, 1, astlf_) << "mm^2", 2));
   const float rho = real(n_) * ast1_ / (real(s_) * real(bft_ - b_));
   if (rho <= rho_sv_min_) {
     const int s = static_cast<int>(real(n_) * ast1_ / (real(bft_ - b_) * rho_sv_min_));
     report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
-    report_ << " =" << I(2, n_) << "×" << F(6, 1, ast1_) << "/[(" << I(4, bft_) << "-" << I(4, b_) << ")×"
-            << F(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
+    report_ << " =" << I(2, n_) << "×" << widened(6, 1, ast1_) << "/[(" << I(4, bft_) << "-" << I(4, b_) << ")×"
+            << widened(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
     WDialogPutString(dlg108::kBarLine, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
   } else {
-    report_ << " ρsv=" << F(6, 3, 100.0f * rho) << "%＞ρsv,min=" << F(6, 3, 100.0f * rho_sv_min_)
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << F(5, 3, 100.0f * rho) << "%＞ρsv,min="
-                                           << F(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
-                                    0));
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%＞ρsv,min="
+                                                       << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
+                                                0));
   }
   if (rho >= rho_sv_min_) {
-    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << F(5, 1, ast1_)
-          << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << F(7, 5, rho)
+    book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
+          << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << widened(7, 5, rho)
           << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
   }
 }
@@ -785,37 +786,38 @@ bool Tee603::bending() {
   const float a1 = m_.alpha1;
   book_ << R"(⑥确定受弯纵向钢筋\\[9pt])" << endl;
   const float mf = a1 * fc_ * real(bf_) * real(hf_) * (h0_ - 0.5f * real(hf_));
-  report_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩 Mf=)" << F(9, 1, mf / 1.0e6f) << " kN-m" << endl;
+  report_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩 Mf=)" << widened(9, 1, mf / 1.0e6f) << " kN-m" << endl;
   book_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩\\[9pt])" << endl;
   book_ << R"( $M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book_ << " $=" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hf_)
-        << R"(\times()" << I(4, hw_) << "-" << I(4, hf_) << "/2)=" << F(9, 1, mf / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-        << endl;
+  book_ << " $=" << widened(5, 3, a1) << R"(\times)" << widened(4, 1, fc_) << R"(\times)" << I(4, bf_) << R"(\times)"
+        << I(4, hf_) << R"(\times()" << I(4, hw_) << "-" << I(4, hf_) << "/2)=" << widened(9, 1, mf / 1.0e6f)
+        << R"(kN\bullet m$\\[9pt])" << endl;
   const float xib = m_.xib;
   const float alpha_smax = m_.alpha_smax;
   auto over_reinforced = [&](float alpha_s) {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
     // Mended: αs of a moment beyond the section is written wider than F6.3, not as asterisks.
-    book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << F(5, 3, alpha_smax)
+    book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     closing();
     WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
   };
   if (moment * 1.0e6f > mf) {
     const float m2 = a1 * fc_ * real(bf_ - b_) * real(hf_) * (h0_ - 0.5f * real(hf_));
-    report_ << " 翼缘挑出部分承担的弯矩M2=" << F(9, 1, m2 / 1.0e6f) << " kN-m" << endl;
+    report_ << " 翼缘挑出部分承担的弯矩M2=" << widened(9, 1, m2 / 1.0e6f) << " kN-m" << endl;
     book_ << R"( 翼缘挑出部分承担的弯矩$M_2$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "翼缘挑出部分承担的弯矩M2=" << F(9, 1, m2 / 1.0e6f) << "kN·m", 1));
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "翼缘挑出部分承担的弯矩M2=" << widened(9, 1, m2 / 1.0e6f) << "kN·m", 1));
     book_ << R"($M_2=\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-    book_ << R"(\indent$=)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times()" << I(4, bf_) << "-" << I(4, b_)
-          << R"()\times)" << I(4, hf_) << R"(\times()" << I(4, hw_) << "-" << I(4, hf_) << "/2)=" << F(9, 1, m2 / 1.0e6f)
-          << R"(kN\bullet m$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(5, 3, a1) << R"(\times)" << widened(4, 1, fc_) << R"(\times()" << I(4, bf_)
+          << "-" << I(4, b_) << R"()\times)" << I(4, hf_) << R"(\times()" << I(4, hw_) << "-" << I(4, hf_)
+          << "/2)=" << widened(9, 1, m2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     const float as2 = a1 * fc_ * real(bf_ - b_) * real(hf_) / fy_;
     book_ << R"( 相应的纵筋面积\\[9pt])" << endl;
-    book_ << R"( $A_{s2}=\alpha_1f_c(b"_f-b)h"_f/f_y=)" << F(5, 3, a1) << R"(\times)" << F(4, 1, fc_) << R"(\times()"
-          << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(4, hf_) << "/" << F(4, 0, fy_) << "=" << F(9, 1, as2)
-          << R"(mm^2$\\[9pt])" << endl;
-    report_ << " 相应的纵筋面积 As2=ALF1*FC*(BF-BB)*HF/FY=" << F(9, 1, as2) << " mm^2" << endl;
+    book_ << R"( $A_{s2}=\alpha_1f_c(b"_f-b)h"_f/f_y=)" << widened(5, 3, a1) << R"(\times)" << widened(4, 1, fc_)
+          << R"(\times()" << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(4, hf_) << "/" << widened(4, 0, fy_)
+          << "=" << widened(9, 1, as2) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " 相应的纵筋面积 As2=ALF1*FC*(BF-BB)*HF/FY=" << widened(9, 1, as2) << " mm^2" << endl;
     const float m1 = moment * 1.0e6f - m2;
     // Mended: a moment beyond the section gives M1 and αs of more digits than their
     // fields; they grow instead of showing asterisks (αs,max then stops the design).
@@ -834,16 +836,16 @@ bool Tee603::bending() {
       return false;
     }
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
-    book_ << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+    book_ << R"($\xi=1-\sqrt{1-2\times\alpha_s}=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
     const float as1 = a1 * xi * fc_ * real(b_) * h0_ / fy_;
-    report_ << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << F(9, 1, as1) << "mm^2" << endl;
-    book_ << R"($A_{s1}=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, a1) << R"(\times)" << F(5, 3, xi) << R"(\times)"
-          << I(4, b_) << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "="
-          << F(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << "mm^2" << endl;
+    book_ << R"($A_{s1}=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, a1) << R"(\times)" << widened(5, 3, xi)
+          << R"(\times)" << I(4, b_) << R"(\times)" << I(4, hw_) << R"(\times)" << widened(4, 1, fc_) << "/"
+          << widened(4, 0, fy_) << "=" << widened(7, 1, as1) << R"(mm^2$\\[9pt])" << endl;
     const float as = as1 + as2;
-    book_ << "$A_s=A_{s1}+A_{s2}=" << F(7, 1, as1) << "+" << F(7, 1, as2) << "=" << F(7, 1, as) << R"(mm^2$\\[9pt])"
-          << endl;
-    report_ << " T形截面总受弯纵筋面积 As=" << F(9, 1, as) << "mm^2" << endl;
+    book_ << "$A_s=A_{s1}+A_{s2}=" << widened(7, 1, as1) << "+" << widened(7, 1, as2) << "=" << widened(7, 1, as)
+          << R"(mm^2$\\[9pt])" << endl;
+    report_ << " T形截面总受弯纵筋面积 As=" << widened(9, 1, as) << "mm^2" << endl;
     tension_face(as, xi);
     return true;
   }
@@ -867,10 +869,10 @@ bool Tee603::bending() {
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
-  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << F(6, 3, xi) << R"(<\xi_b=)" << F(5, 3, xib)
-        << R"($\\[9pt])" << endl;
+  book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)"
+        << widened(5, 3, xib) << R"($\\[9pt])" << endl;
   const float x = xi * h0_;
-  book_ << R"($x=\xi h_0=)" << F(5, 3, xi) << R"(\times)" << I(4, hw_) << "=" << F(6, 1, x) << "mm" << endl;
+  book_ << R"($x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << I(4, hw_) << "=" << widened(6, 1, x) << "mm" << endl;
   float as = 0.0f;
   if (2.0f * real(v_.IA) <= x) {
     const float gamma_s = (1.0f + std::sqrt(1.0f - 2.0f * alpha_s)) / 2.0f;
@@ -878,24 +880,25 @@ bool Tee603::bending() {
     const float shown = a1 * xi * fc_ * real(bf_) * h0_ / fy_;
     book_ << R"($\\[9pt])" << endl;
     if (v_.ICS > 50) {
-      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << F(5, 3, a1) << R"(\times)" << F(5, 3, xi)
-            << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/"
-            << F(4, 0, fy_) << "=" << F(7, 1, shown) << R"(mm^2$\\[9pt])" << endl;
+      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, a1) << R"(\times)"
+            << widened(5, 3, xi) << R"(\times)" << I(4, bf_) << R"(\times)" << I(4, hw_) << R"(\times)"
+            << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, shown) << R"(mm^2$\\[9pt])"
+            << endl;
     } else {
-      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << F(5, 3, xi) << R"(\times)" << I(4, bf_)
-            << R"(\times)" << I(4, hw_) << R"(\times)" << F(4, 1, fc_) << "/" << F(4, 0, fy_) << "=" << F(7, 1, shown)
-            << R"(mm^2$\\[9pt])" << endl;
+      book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi) << R"(\times)"
+            << I(4, bf_) << R"(\times)" << I(4, hw_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_)
+            << "=" << widened(7, 1, shown) << R"(mm^2$\\[9pt])" << endl;
     }
   } else {
     // Mended: the book showed M/(fy(h0 - a)) while α1 ξ fc b'f h0/fy was carried on; with
     // x < 2a the steel is taken by moments about the compression resultant (6.2.14).
     as = moment * 1.0e6f / (fy_ * (h0_ - real(v_.IA)));
     book_ << R"(<2a"_s=2\times)" << I(3, v_.IA) << "=" << I(3, 2 * v_.IA) << R"(mm$\\[9pt])" << endl;
-    book_ << R"(受拉钢筋截面积，$A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << F(11, 2, moment) << R"(\times10^6}{)"
-          << F(4, 0, fy_) << R"(\times()" << I(4, hw_) << "-" << I(3, v_.IA) << ")}=" << F(9, 1, as)
+    book_ << R"(受拉钢筋截面积，$A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, moment) << R"(\times10^6}{)"
+          << widened(4, 0, fy_) << R"(\times()" << I(4, hw_) << "-" << I(3, v_.IA) << ")}=" << widened(9, 1, as)
           << R"(mm^2$\\[9pt])" << endl;
   }
-  report_ << " T形截面受拉钢筋面积 As=" << F(9, 1, as) << " mm^2" << endl;
+  report_ << " T形截面受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
   tension_face(as, xi);
   return true;
 }
@@ -905,14 +908,16 @@ bool Tee603::bending() {
 void Tee603::tension_face(float as, float xi) {
   const float ast = as + astl_ * bcor_ / ucor_;
   book_ << R"(弯剪扭构件截面受拉边纵筋面积\\[9pt])" << endl;
-  book_ << R"($A_{st}=A_s+A_{stl}\frac{B_{cor}}{U_{cor}}=)" << F(7, 1, as) << "+" << F(7, 1, astl_) << R"(\times\frac{)"
-        << F(7, 0, bcor_) << "}{" << F(7, 0, ucor_) << "}=" << F(7, 1, ast) << R"(mm^2$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult3, squeezed(Line() << "弯剪扭构件截面受拉边纵筋面积 Ast=" << F(6, 1, ast) << "mm^2", 0));
+  book_ << R"($A_{st}=A_s+A_{stl}\frac{B_{cor}}{U_{cor}}=)" << widened(7, 1, as) << "+" << widened(7, 1, astl_)
+        << R"(\times\frac{)" << widened(7, 0, bcor_) << "}{" << widened(7, 0, ucor_) << "}=" << widened(7, 1, ast)
+        << R"(mm^2$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult3,
+                   squeezed(Line() << "弯剪扭构件截面受拉边纵筋面积 Ast=" << widened(6, 1, ast) << "mm^2", 0));
   const float rho = ast / (real(b_) * h0_);
-  report_ << " As=" << F(7, 1, as) << "mm^2;α1=" << F(5, 3, m_.alpha1) << ";ξ=" << F(6, 3, xi) << ";ρ="
-          << F(5, 3, 100.0f * rho) << "%" << endl;
-  report_ << " 弯剪扭构件截面受拉边纵筋面积Ast=" << F(6, 1, ast) << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "受拉边纵筋配筋率ρ=" << F(5, 3, 100.0f * rho) << "%", 0));
+  report_ << " As=" << widened(7, 1, as) << "mm^2;α1=" << widened(5, 3, m_.alpha1) << ";ξ=" << widened(6, 3, xi)
+          << ";ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
+  report_ << " 弯剪扭构件截面受拉边纵筋面积Ast=" << widened(6, 1, ast) << endl;
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "受拉边纵筋配筋率ρ=" << widened(5, 3, 100.0f * rho) << "%", 0));
 }
 
 // Step 22: the closing shear check of the web, in the brief report.
@@ -920,15 +925,15 @@ void Tee603::closing_shear_check() {
   const float rho_min = 24.0f * ft_ / fyv_;
   const float vsize = k_ * m_.betac * fc_ * real(b_) * h0_;
   const float vn = 1000.0f * v_.V;
-  report_ << " ho=" << F(6, 0, h0_) << ";hw/b=" << F(7, 2, h0_ / real(b_)) << ";Vsize=" << F(9, 1, vsize / 1000.0f)
-          << "kN" << endl;
+  report_ << " ho=" << widened(6, 0, h0_) << ";hw/b=" << widened(7, 2, h0_ / real(b_))
+          << ";Vsize=" << widened(9, 1, vsize / 1000.0f) << "kN" << endl;
   if (vsize < vn) {
     // Mended: a web too small for the shear ended without a word.
-    const std::string text = Line() << "V=" << F(9, 1, v_.V) << "kN＞Vsize=" << F(9, 1, vsize / 1000.0f)
+    const std::string text = Line() << "V=" << widened(9, 1, v_.V) << "kN＞Vsize=" << widened(9, 1, vsize / 1000.0f)
                                     << "kN,腹板截面尺寸不满足受剪要求！";
     report_ << " " << text << endl;
-    book_ << "$V=" << F(9, 1, v_.V) << R"(kN>)" << F(5, 2, k_) << R"(\beta_cf_cbh_0=)" << F(9, 1, vsize / 1000.0f)
-          << R"(kN$,\ 腹板截面尺寸不满足受剪要求！\\[9pt])" << endl;
+    book_ << "$V=" << widened(9, 1, v_.V) << R"(kN>)" << widened(5, 2, k_) << R"(\beta_cf_cbh_0=)"
+          << widened(9, 1, vsize / 1000.0f) << R"(kN$,\ 腹板截面尺寸不满足受剪要求！\\[9pt])" << endl;
     WDialogPutString(dlg108::kBarLine, squeezed(text, 0));
     return;
   }
@@ -938,14 +943,14 @@ void Tee603::closing_shear_check() {
     const float asv_s = (vn - vc0) / (fyv_ * h0_);
     const float s = real(n_) * ast1_ / asv_s;
     const float rho = asv_s / real(b_);
-    report_ << " V ＞ Vc=0.7Ft×B×H0=" << F(7, 1, vc0 / 1000.0f) << "kN" << endl;
-    report_ << " Asv/s=" << F(9, 3, asv_s) << " 按计算配箍 s=" << F(5, 0, s) << "mm; ρsv=" << F(5, 3, 100.0f * rho)
-            << "%,ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+    report_ << " V ＞ Vc=0.7Ft×B×H0=" << widened(7, 1, vc0 / 1000.0f) << "kN" << endl;
+    report_ << " Asv/s=" << widened(9, 3, asv_s) << " 按计算配箍 s=" << widened(5, 0, s)
+            << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
     if (100.0f * rho < rho_min) report_ << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
   } else {
     const float s = real(n_) * ast1_ / (real(b_) * rho_min / 100.0f);
-    report_ << " V＜Vc=0.7Ft×b×h0=" << F(7, 1, vc0 / 1000.0f) << "kN" << endl;
-    report_ << " 按构造配箍s=" << F(5, 0, s) << "; ρsv=ρsvmin=" << F(5, 3, rho_min) << "%" << endl;
+    report_ << " V＜Vc=0.7Ft×b×h0=" << widened(7, 1, vc0 / 1000.0f) << "kN" << endl;
+    report_ << " 按构造配箍s=" << widened(5, 0, s) << "; ρsv=ρsvmin=" << widened(5, 3, rho_min) << "%" << endl;
   }
 }
 

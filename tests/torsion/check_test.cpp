@@ -2,6 +2,11 @@
 // section with given bars and ties, and the design of a box section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,28 @@ const GoldenCase kCases[] = {
      {"1028: 已有箍筋不够抗剪使用，构件抗扭承载力Tu=0", "1049: \n", "1050: \n"}},
     {"602-four-legs-too-little-steel", 40152, "pick 1054 3\nset 1059 4\nset 1086 150\nset 1046 300\nset 1019 60\n",
      {"1025: ρstL=0.240%＜ρtL,min=0.399%不满足纵筋最小配筋率", "1028: 0.6≤ζ=0.71≤1.7满足要求"}},
+    // Worked by hand from GB 50010 6.4.12 and 6.4.8 with βt = 1.0: b 300, h 600, a 40, c 25,
+    // C30 (ft 1.43), bars of 400 (360), ties of 300 (270), φ8 (50.3) @150 two legs, Astl
+    // 700, V 60 ≤ 0.35 × 1.43 × 300 × 560 = 84.08 kN: the concrete takes the shear, no
+    // ties (before, the demand (60000 - 84084)/(270 × 560) = -0.159 was subtracted: 0.335
+    // + 0.080 per leg). ucor 1600, Acor 250 × 550, ζ = 360 × 700 × 150/(270 × 50.3 × 1600)
+    // = 1.74 → 1.7; Tu = 0.35 × 1.43 × 22.5e6 + 1.2√1.7 × 270 × 0.3353 × 137500 = 30.739
+    // (before 35.366); 60000/(300 × 560) + 30.739e6/(0.8 × 22.5e6) = 0.357 + 1.708 ≤ 3.575.
+    {"602-shear-below-the-concrete-share", 40152,
+     "set 1089 300\nset 1119 600\nset 1042 25\npick 1035 3\npick 1036 4\npick 1054 3\nset 1086 150\nset 1046 700\n"
+     "set 1019 60\n",
+     {"1049: Tu=30.739kN·m,且满足受扭截面尺寸限制条件！", "1050: V/(bh0)+Tu/(0.8Wt)=2.065N/mm^2≤0.25βcFc=3.575N/mm^2"}},
+    // Worked by hand from GB 50010 6.4.1 (the shear and the torque together): b 300, h 650,
+    // a 45, C25 (fc 11.9, ft 1.27), 300/300, φ14 (153.9) @100 four legs, Astl 2000, V 377.
+    // Wt = 300² × 1650/6 = 24.75e6; Asv/s = (377000 - 0.35 × 1.27 × 300 × 605)/(270 ×
+    // 605) = 1.814, per leg 0.4535; Ast1/s = 1.539 - 0.4535 = 1.0855; ζ = 270 × 2000 ×
+    // 100/(270 × 153.9 × 1660) = 0.783; Tu = 0.35 × 1.27 × 24.75e6 + 1.2√0.783 × 270 ×
+    // 1.0855 × 141600 = 55.065. 377000/(300 × 605) + 55.065e6/(0.8 × 24.75e6) = 2.077 +
+    // 2.781 = 4.858 > 0.25 × 11.9 = 2.975 (before 2.781 passed): the limit allows 0.8 ×
+    // 24.75e6 × (2.975 - 2.077) = 17.778.
+    {"602-shear-beyond-the-section-limit", 40152,
+     "set 1089 300\nset 1119 650\nset 1057 45\npick 1054 6\nset 1059 4\nset 1086 100\nset 1046 2000\nset 1019 377\n",
+     {"1049: Tu= 55.065kN·m,不满足截面尺寸限制条件！", "1050: V/(bh0)+Tu/(0.8Wt)=4.858N/mm^2＞0.25βcFc=2.975N/mm^2"}},
     {"604-with-shear", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n",
      {"1049: ρsv=", "1050: 取AstL=ρtL,min×b×h= 478.9mm^2"}},
     {"604-shear-ignored", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 30\npick 1054 3\n",
@@ -112,6 +139,121 @@ void check_edge(const EdgeCase& c) {
 }
 ZOQ_CASE_TESTS(CheckEdges, EachShowsWhatItMust, kEdges, check_edge);
 
+// ------------------------------------------------------------------ against the clauses
+
+// The strengths of GB 50010 Tables 4.1.4-1, 4.1.4-2 and 4.2.3-1 and the areas of one tie
+// leg that the cases take, each with its position in the lists of dialog 108.
+struct Concrete {
+  int position;
+  double fc, ft;
+};
+constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43};
+struct Steel {
+  int position;
+  double f;
+};
+constexpr Steel kGrade300{2, 270.0}, kGrade400{4, 360.0};
+struct Tie {
+  int position;
+  double area;
+};
+constexpr Tie kPhi8{3, 50.3}, kPhi10{4, 78.5}, kPhi14{6, 153.9};
+
+// A section checked by 602: its torsion bars Astl, its ties (n legs at s) and the shear.
+struct ClauseCase {
+  const char* name;
+  int b, h, a, c;
+  Concrete concrete;
+  Steel bars, ties;
+  Tie tie;
+  int legs, s;
+  double astl, v;  // mm², kN
+};
+
+void PrintTo(const ClauseCase& c, std::ostream* os) { *os << c.name; }
+
+std::string fields_of(const ClauseCase& c) {
+  using namespace dlg108;
+  std::ostringstream typed;
+  typed << "set 1046 " << c.astl << "\nset 1019 " << c.v << "\n";
+  return Script()
+             .set(kB, c.b)
+             .set(kH, c.h)
+             .set(kA, c.a)
+             .set(kCover, c.c)
+             .pick(kConcrete, c.concrete.position)
+             .pick(kBarGrade, c.bars.position)
+             .pick(kTieGrade, c.ties.position)
+             .pick(kTieDiameter, c.tie.position)
+             .set(kLegs, c.legs)
+             .set(kSpacing, c.s)
+             .str() +
+         typed.str();
+}
+
+// A line of the brief report or the book and the torque it must give (kN·m, to its last
+// digit and single precision), with the verdict on the section limit that goes with it.
+struct Expected {
+  std::string line;
+  double value = 0;
+  bool within = true;
+};
+constexpr const char* kWithin = "且满足受扭截面尺寸限制条件！";
+constexpr const char* kBeyond = "不满足受扭截面尺寸限制条件！";
+
+// The ultimate torque by GB 50010, worked here from the clauses: Wt by 6.4.3-1, ζ by
+// 6.4.4 (at most 1.7); a shear of at most 0.35 ft b h0 left to the concrete (6.4.12),
+// above it the shear ties of formula 6.4.8-1 with βt = 1.0 taken from the ties of every
+// leg; Tu by 6.4.8-3 (6.4.4-1 without shear) with βt = 1.0; the section limit of 6.4.1,
+// V/(bh0) + T/(0.8Wt) ≤ k fc with k = 0.25 to hw/b = 4, 0.2 at 6 and straight between,
+// above which the torque is the one that the limit allows; hw/b above 6 is refused.
+Expected by_the_clauses(const ClauseCase& c) {
+  const double b = c.b, h = c.h, h0 = c.h - c.a;
+  const double ratio = h0 / b;
+  if (ratio > 6.0) return {" 截面尺寸不符合hw/b不大于6的条件！", -1};
+  const double ft = c.concrete.ft, fc = c.concrete.fc, fy = c.bars.f, fyv = c.ties.f;
+  const double bs = std::min(b, h), hl = std::max(b, h);
+  const double wt = bs * bs * (3.0 * hl - bs) / 6.0;
+  const double bcor = b - 2.0 * c.c, hcor = h - 2.0 * c.c;
+  const double zeta = std::min(fy * c.astl * c.s / (fyv * c.tie.area * 2.0 * (bcor + hcor)), 1.7);
+  const double v = c.v * 1.0e3;
+  const double shear_ties = v > 0.35 * ft * b * h0 ? (v - 0.35 * ft * b * h0) / (fyv * h0) : 0.0;
+  const double torsion_ties = c.tie.area / c.s - shear_ties / c.legs;
+  const double tu = 0.35 * ft * wt + 1.2 * std::sqrt(zeta) * fyv * torsion_ties * bcor * hcor;
+  const double k = ratio <= 4.0 ? 0.25 : 0.35 - 0.025 * ratio;
+  const double allowed = 0.8 * wt * (k * fc - v / (b * h0));
+  if (tu <= allowed) return {"Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=", tu / 1.0e6, true};
+  return {R"($T_u$取受扭截面尺寸限制条件,$T_u=)", allowed / 1.0e6, false};
+}
+
+// Without shear, a shear below the concrete's share and above it, on sections whose hw/b
+// lies below 4, between 4 and 6, at 6 and above it, within the section limit and beyond.
+const ClauseCase kClauseCases[] = {
+    {"pure torsion", 300, 600, 40, 30, kC30, kGrade300, kGrade300, kPhi8, 2, 150, 700, 0},
+    {"a small shear", 300, 600, 40, 25, kC30, kGrade400, kGrade300, kPhi8, 2, 150, 700, 60},
+    {"a large shear", 300, 600, 40, 30, kC30, kGrade300, kGrade300, kPhi8, 2, 100, 900, 150},
+    {"a large shear beyond the section limit", 300, 650, 45, 30, kC25, kGrade300, kGrade300, kPhi14, 4, 100, 2000, 377},
+    {"a small shear with hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi8, 2, 100, 600, 30},
+    {"a large shear beyond the limit with hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi10,
+     2, 50, 1800, 250},
+    {"a small shear beyond the limit with hw/b of 6", 100, 640, 40, 20, kC30, kGrade300, kGrade300, kPhi8, 2, 100, 400,
+     30},
+    {"hw/b above 6", 100, 700, 40, 20, kC30, kGrade300, kGrade300, kPhi8, 2, 100, 400, 30},
+};
+
+void check_by_the_clauses(const ClauseCase& c) {
+  const Expected e = by_the_clauses(c);
+  ProgramRun run = run_program(calculation(40152, fields_of(c)));
+  const std::string all = everything(run, kCheckFiles);
+  const size_t at = all.find(e.line);
+  ASSERT_NE(at, std::string::npos) << e.line << "\n" << all;
+  if (e.value < 0) return;
+  EXPECT_NEAR(std::strtod(all.c_str() + at + e.line.size(), nullptr), e.value, 0.002) << all;
+  EXPECT_NE(all.find(e.within ? kWithin : kBeyond), std::string::npos) << all;
+  EXPECT_EQ(all.find(e.within ? kBeyond : kWithin), std::string::npos) << all;
+}
+ZOQ_CASE_TESTS(CheckClauses, UltimateTorqueAsTheClausesAsk, kClauseCases, check_by_the_clauses);
+
 const ReadBackCase kInputCases[] = {
     {"602 blank shear", 40152, "set 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},
     {"602 negative shear", 40152, "set 1019 -1\n", {"message: 错误！: 剪力V不能小于 0 ！"}, false},
@@ -131,6 +273,27 @@ void check_read_back(const ReadBackCase& c) {
   expect_read_back(run, c.messages, c.calculated, c.menu == 40152 ? kCheckFiles.input : kBoxFiles.input);
 }
 ZOQ_READ_BACK_CASES(Check, kInputCases, check_read_back);
+
+// A box stopped before its section is checked shows the same section line (1026) when
+// its dialog has just been opened as after an edit: blank (it showed "等待计算" then).
+TEST(CheckDialog, ABoxStoppedBeforeItsSectionShowsNoVerdictEitherWay) {
+  const struct {
+    const char* name;
+    const char* fields;
+  } stops[] = {
+      {"walls beyond hw/t of 6", "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n"},
+      {"a torque below 0.175 αh ft Wt with a shear", "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 1\nset 1019 100\n"},
+  };
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    ProgramRun run = run_program(std::string("menu 40222\n") + stop.fields +
+                                 "button 1106\nprint 1026\nbutton 1105\nmenu 40222\nbutton 1106\nprint 1026\n");
+    const std::string& t = run.transcript;
+    const std::size_t first = t.find("> print 1026\n1026: \n");
+    ASSERT_NE(first, std::string::npos) << t;
+    EXPECT_NE(t.find("> print 1026\n1026: \n", first + 1), std::string::npos) << t;
+  }
+}
 
 // A moment typed into 601 does not reach the box design.
 TEST(CheckDialog, AMomentOf601DoesNotReachTheBox) {

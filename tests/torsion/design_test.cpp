@@ -3,6 +3,11 @@
 // the dialog routine GPDLGDT called on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +80,18 @@ const GoldenCase kCases[] = {
     // Torsion alone without moment: Step 21 and both verdicts.
     {"601-torsion-alone", "set 1015 20\nset 1019 0\nset 1021 0\n",
      {"1049: ρsv=", "1050: AstL="}},
+    // Worked by hand from GB 50010 6.4.7 (compression with torsion, 0.07 N/A with A = b h
+    // the area of the section, N at most 0.3 fc A): b 200, h 270, a = c = 35, C45 (fc
+    // 21.1, ft 1.80), bars and ties of 400 (360), φ6 (28.3), ζ 1.6, T 7.81, N 405.6 held at
+    // 0.3 × 21.1 × 54000 = 341820 N, V 0. Wt = 200² × 610/6 = 4.0667e6, Acor = 130 × 200,
+    // ucor 660; 0.07 × 341820/54000 = 0.4431 (before 0.07 N/(b h0) = 0.5089); Ast1/s =
+    // (7.81e6 - (0.63 + 0.4431) × 4.0667e6)/(1.2√1.6 × 360 × 26000) = 0.2426 (before
+    // 0.2237), s = 28.3/0.2426 = 116.7 → 110 (before 120), Astl = 1.6 × 0.2426 × 660 =
+    // 256.1 ≥ ρtl,min b h = 229.1 (before 236.2).
+    {"601-compression-over-the-section-area",
+     "set 1089 200\nset 1119 270\nset 1057 35\nset 1042 35\npick 1035 6\npick 1036 4\npick 1037 4\npick 1051 7\n"
+     "set 1015 7.81\nset 1017 405.6\nset 1019 0\nset 1021 0\n",
+     {"1028: Ast1/s=0.2426;算出s=116.7mm;采用的箍筋间距s=110mm", "1050: AstL=256.1mm^2,ρtL=0.474%＞ρtL,min=0.424%,满足要求!"}},
     // A compressed member with shear: the ties of the axial-force path.
     {"601-compression-with-shear", "set 1015 20\nset 1017 200\nset 1019 100\nset 1021 0\n",
      {"1028: Asv/s=", "1049: ρsv="}},
@@ -163,6 +180,129 @@ void check_edge(const EdgeCase& c) {
   EXPECT_EQ(all.find("Inf"), std::string::npos);
 }
 ZOQ_CASE_TESTS(DesignEdges, EachShowsWhatItMust, kEdges, check_edge);
+
+// ------------------------------------------------------------------ against the clauses
+
+// The strengths of GB 50010 Tables 4.1.4-1, 4.1.4-2 and 4.2.3-1 and the areas of one tie
+// leg that the cases take, each with its position in the lists of dialog 108.
+struct Concrete {
+  int position;
+  double fc, ft;
+};
+constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43}, kC45{6, 21.1, 1.80};
+struct Steel {
+  int position;
+  double f;
+};
+constexpr Steel kGrade300{2, 270.0}, kGrade400{4, 360.0};
+struct Tie {
+  int position;
+  double area;
+};
+constexpr Tie kPhi6{1, 28.3}, kPhi8{3, 50.3};
+
+// A member designed by 601 (an ordinary load, no moment), and what GB 50010 asks of it.
+struct ClauseCase {
+  const char* name;
+  int b, h, a, c;
+  Concrete concrete;
+  Steel bars, ties;
+  Tie tie;
+  int zeta_position;
+  double zeta;
+  double t, n, v;  // kN·m; kN, compression positive; kN
+};
+
+void PrintTo(const ClauseCase& c, std::ostream* os) { *os << c.name; }
+
+// A force as it is typed: 7.81, 405.6, 20.
+std::string typed(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+std::string fields_of(const ClauseCase& c) {
+  return Script()
+             .set(dlg108::kB, c.b)
+             .set(dlg108::kH, c.h)
+             .set(dlg108::kA, c.a)
+             .set(dlg108::kCover, c.c)
+             .pick(dlg108::kConcrete, c.concrete.position)
+             .pick(dlg108::kBarGrade, c.bars.position)
+             .pick(dlg108::kTieGrade, c.ties.position)
+             .pick(dlg108::kTieDiameter, c.tie.position)
+             .pick(dlg108::kZeta, c.zeta_position)
+             .set(dlg108::kT, typed(c.t))
+             .set(dlg108::kN, typed(c.n))
+             .set(dlg108::kV, typed(c.v))
+             .set(dlg108::kM, 0)
+             .str();
+}
+
+// The line of the brief report that states the result, the value it must carry and how
+// near (its last digit and the single precision of the calculation); no value where the
+// line itself is the result.
+struct Expected {
+  std::string line;
+  double value = 0;
+  double within = -1;
+};
+
+// The ties of torsion by GB 50010, worked here from the clauses: Wt by 6.4.3-1, hw/b of
+// 6.4.1 at most 6; without shear formula 6.4.4-1 with the axial force of 6.4.7 (0.07 N/A,
+// N ≤ 0.3 fc A) or 6.4.11 (0.2 N/A, N ≤ 1.75 ft A), A = b h; with shear βt by 6.4.8-2
+// within 0.5 to 1.0 and the torsion of 6.4.8-3 with the axial force of 6.4.14-2.
+Expected by_the_clauses(const ClauseCase& c) {
+  const double b = c.b, h = c.h, h0 = c.h - c.a;
+  if (h0 / b > 6.0) return {" 截面尺寸不符合hw/b不大于6的条件！"};
+  const double bs = std::min(b, h), hl = std::max(b, h);
+  const double wt = bs * bs * (3.0 * hl - bs) / 6.0;
+  const double acor = (b - 2.0 * c.c) * (h - 2.0 * c.c);
+  const double area = b * h;
+  const double ft = c.concrete.ft, fc = c.concrete.fc, fyv = c.ties.f;
+  const double t = c.t * 1.0e6, v = c.v * 1.0e3, n = c.n * 1.0e3;
+  double axial = 0.0;
+  if (n > 0.0) axial = 0.07 * std::min(n, 0.3 * fc * area) / area;
+  if (n < 0.0) axial = -0.2 * std::min(-n, 1.75 * ft * area) / area;
+  const double beta_t = v > 0.0 ? std::clamp(1.5 / (1.0 + 0.5 * v * wt / (t * b * h0)), 0.5, 1.0) : 1.0;
+  const double ast1_s = (t - beta_t * (0.35 * ft + axial) * wt) / (1.2 * std::sqrt(c.zeta) * fyv * acor);
+  if (v == 0.0) return {" Ast1/s=", ast1_s, 0.0002};
+  if (n == 0.0) return {"; Ast1/s=", ast1_s, 0.002};
+  return {"计算出箍筋间距St=", c.tie.area / ast1_s, 0.1};
+}
+
+// A member under torsion with or without shear, with or without an axial force, on
+// sections whose hw/b lies below 4, between 4 and 6, at 6 and above it.
+const ClauseCase kClauseCases[] = {
+    {"no axial force", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 0, 0},
+    {"a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 0},
+    {"a compression above 0.3 fc A", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 600, 0},
+    {"a tension", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, -100, 0},
+    {"a compression on a small section", 200, 270, 35, 35, kC45, kGrade400, kGrade400, kPhi6, 7, 1.6, 7.81, 405.6, 0},
+    {"a compression with hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi8, 3, 1.2, 12, 200,
+     0},
+    {"a compression with hw/b of 6", 100, 640, 40, 20, kC30, kGrade300, kGrade300, kPhi8, 3, 1.2, 5, 100, 0},
+    {"hw/b above 6", 100, 700, 40, 20, kC30, kGrade300, kGrade300, kPhi8, 3, 1.2, 5, 100, 0},
+    {"a large shear without axial force", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 0, 100},
+    {"a large shear with a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 100},
+    {"a small shear with a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 20},
+    {"a large shear with a compression, hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi8,
+     3, 1.2, 12, 200, 80},
+};
+
+void check_by_the_clauses(const ClauseCase& c) {
+  const Expected e = by_the_clauses(c);
+  ProgramRun run = run_program(calculation(fields_of(c)));
+  std::string report;
+  for (const std::string& line : read_lines(run.file(kFiles.report))) report += line + "\n";
+  const size_t at = report.find(e.line);
+  ASSERT_NE(at, std::string::npos) << e.line << "\n" << report;
+  if (e.within < 0) return;
+  const double shown = std::strtod(report.c_str() + at + e.line.size(), nullptr);
+  EXPECT_NEAR(shown, e.value, e.within) << report;
+}
+ZOQ_CASE_TESTS(DesignClauses, TiesAsTheClausesAsk, kClauseCases, check_by_the_clauses);
 
 // ------------------------------------------------------------------ read-back
 

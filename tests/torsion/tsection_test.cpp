@@ -126,6 +126,11 @@ const ReadBackCase kInputCases[] = {
     {"a concentrated load at the support", "set 1015 10\ncheck 1060 1\nset 1046 0\n", {}, true},
     {"a concentrated load at a distance below 0", "set 1015 10\ncheck 1060 1\nset 1046 -1\n",
      {"message: 错误！: 集中荷载为主时，集中力距支座的距离不能小于 0 ！"}, false},
+    // The file keeps the distance in F7.3: 0.005 m is accepted (it was refused, although
+    // the message named it as accepted); what the file would keep as 0.000 is refused.
+    {"a load distance of 0.005 m", "set 1015 10\ncheck 1060 1\nset 1046 0.005\n", {}, true},
+    {"a load distance that the file would keep as 0", "set 1015 10\ncheck 1060 1\nset 1046 0.0004\n",
+     {"message: 错误！: 集中力距支座的距离应为 0 或不小于 0.0005 m！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {
@@ -133,6 +138,23 @@ void check_read_back(const ReadBackCase& c) {
   expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
 ZOQ_READ_BACK_CASES(Tee, kInputCases, check_read_back);
+
+// A load 4 mm from the support (it was refused, and the file kept 0.000): calculated as
+// the input data file keeps it, shown so when the dialog is opened again, and calculated
+// the same again.
+TEST(TeeDialog, ALoadDistanceIsCalculatedAsTheDialogOpenedAgainShowsIt) {
+  ProgramRun run = run_program(calculation("set 1015 10\ncheck 1060 1\nset 1046 0.004\n") +
+                               "print 1053\nbutton 1105\nmenu 40061\nprint 1046\nbutton 1106\nprint 1053\n");
+  const std::string& t = run.transcript;
+  EXPECT_EQ(t.find("message: "), std::string::npos) << t;
+  EXPECT_NE(t.find("> print 1046\n1046: 0.004\n"), std::string::npos) << t;
+  const std::size_t first = t.find("> print 1053\n");
+  const std::size_t again = t.find("> print 1053\n", first + 1);
+  ASSERT_NE(again, std::string::npos) << t;
+  const std::string before = t.substr(first, t.find("> button 1105", first) - first);
+  EXPECT_NE(before.find("1053:  集中荷载下的独立构件，a= 0.004m,λ= 0.01\n"), std::string::npos) << before;
+  EXPECT_EQ(t.substr(again), before) << t;
+}
 
 TEST(TeeDialog, DefaultsTheFileAndTheViewItem) {
   ProgramRun run = run_program(
