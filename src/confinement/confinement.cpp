@@ -203,6 +203,12 @@ void FIGSTRIP(int b, int h, int n, int m) {
       circular_section(h, r);
       circular_ties(n, r);
     } else {
+      // A section that comes so near the edges of the field that its sizes would stand
+      // inside it, across its ties (a section of more than some 740 mm), is drawn smaller:
+      // the width at 70 needs the section above 120, the depth at 920 needs it left of 870.
+      if (tie_fractions(n) != nullptr || tie_fractions(m) != nullptr) {
+        k = std::min(k, 740.0f / static_cast<float>(std::max(b, h)));
+      }
       rectangular_section(b, h, n, m, k);
     }
   }

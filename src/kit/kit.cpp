@@ -542,8 +542,8 @@ void Kit::IGrSelect(int target, int field_id) {
 
 DisplayList& Kit::target_list() { return lists_[target_]; }
 
-void Kit::draw(DrawKind k, std::vector<double> v, std::string text) {
-  target_list().push_back(DrawOp{k, std::move(v), std::move(text), gs_});
+void Kit::draw(DrawKind k, std::vector<double> v, std::string text, TextRole role) {
+  target_list().push_back(DrawOp{k, std::move(v), std::move(text), gs_, role});
   frontend_->changed(*this, Change::Drawing, target_.first, target_.second);
 }
 

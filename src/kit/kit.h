@@ -68,11 +68,18 @@ struct GraphicsState {
   double pg_ux1 = 0, pg_uy1 = 0, pg_ux2 = 1, pg_uy2 = 1;
 };
 
+// What a text is to a frontend that lays out the texts of a picture: a text of the
+// drawing may be moved off a line or a text that it would stand on; a value of a
+// diagram's scale stands at its tick, and is left out where it would meet the value
+// before it; a diagram's caption stands where the diagram puts it.
+enum class TextRole { Drawing, ScaleValue, Caption };
+
 struct DrawOp {
   DrawKind kind = DrawKind::Clear;
   std::vector<double> v;  // coordinates and sizes, in user units (angles in degrees)
   std::string text;       // the text drawn, for texts
   GraphicsState gs;
+  TextRole role = TextRole::Drawing;
 };
 
 using DisplayList = std::vector<DrawOp>;
@@ -297,7 +304,7 @@ class Kit {
 
  private:
   FieldValue* field(int id);
-  void draw(DrawKind k, std::vector<double> v, std::string text = {});
+  void draw(DrawKind k, std::vector<double> v, std::string text = {}, TextRole role = TextRole::Drawing);
   DisplayList& target_list();
 
   std::unique_ptr<Frontend> frontend_;

@@ -106,7 +106,7 @@ void Kit::IPgXScale() {
   for (double v : values) {
     const double x = f.x1 + (v - gs_.pg_ux1) / span * (f.x2 - f.x1);
     draw(DrawKind::Line, {x, f.y1, x, f.y1 - 0.012 * f.h});
-    draw(DrawKind::Text, {x, f.y1 - 0.02 * f.h}, scale_text(v, step));
+    draw(DrawKind::Text, {x, f.y1 - 0.02 * f.h}, scale_text(v, step), TextRole::ScaleValue);
   }
   gs_ = keep;
 }
@@ -123,7 +123,7 @@ void Kit::IPgYScale() {
   for (double v : values) {
     const double y = f.y1 + (v - gs_.pg_uy1) / span * (f.y2 - f.y1);
     draw(DrawKind::Line, {f.x1, y, f.x1 - 0.012 * f.w, y});
-    draw(DrawKind::Text, {f.x1 - 0.016 * f.w, y}, scale_text(v, step));
+    draw(DrawKind::Text, {f.x1 - 0.016 * f.w, y}, scale_text(v, step), TextRole::ScaleValue);
   }
   gs_ = keep;
 }
@@ -142,7 +142,7 @@ void Kit::IPgTitle(const std::string& text, char placement) {
   }
   gs_.text_valign = 0;
   gs_.text_angle = 0;
-  draw(DrawKind::Text, {x, f.y2 + 0.02 * f.h}, text);
+  draw(DrawKind::Text, {x, f.y2 + 0.02 * f.h}, text, TextRole::Caption);
   gs_ = keep;
 }
 

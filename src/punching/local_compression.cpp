@@ -683,7 +683,14 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   const long long w = static_cast<long long>(b) + el + er;
   const long long t = static_cast<long long>(h) + eu + ed;
   const long long m = std::max(w, t);
-  const double s = m <= 800 ? 1.0 : 1000.0 / (static_cast<double>(m) + 200.0);
+  const bool rectangle = n1 > 0 && n2 > 0;
+  const bool circle = n1 == 0 && n2 == 0;
+  const bool bars = rectangle && ((n1 > 1 && n1 <= 99) || (n2 > 1 && n2 <= 99));
+  double s = m <= 800 ? 1.0 : 1000.0 / (static_cast<double>(m) + 200.0);
+  // The bar mesh of 707 fills the band between the outline and the loaded area, so its
+  // two sizes stand outside the outline; an outline that would come within 100 units of
+  // the field's edges (a member of more than 800 mm) is drawn smaller to leave them room.
+  if (bars) s = std::min(s, 800.0 / static_cast<double>(m));
   const double bs = s * b, hs = s * h, els = s * el, eus = s * eu, eds = s * ed, ers = s * er;
   const double l1s = s * l1, l2s = s * l2;
   IGrPlotArea(0.05, 0.05, 0.95, 0.95);
@@ -694,8 +701,6 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   IGrLineWidth(2.0);
   IGrFillPattern(1, 2, 1);
   IGrColourN(160);
-  const bool rectangle = n1 > 0 && n2 > 0;
-  const bool circle = n1 == 0 && n2 == 0;
   if (rectangle) IGrRectangle(500.0 - bs / 2.0, 500.0 - hs / 2.0, 500.0 + bs / 2.0, 500.0 + hs / 2.0);
   if (circle) IGrCircle(500.0, 500.0, bs / 2.0);
   IGrColourN(223);
@@ -746,7 +751,6 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   double height_at = std::min(500.0 + 0.7 * xs, 900.0);
   // The bar mesh of 707 crosses that band and reaches past the outline: the two sizes
   // stand under it and right of it as well, where no bar runs through their digits.
-  const bool bars = rectangle && ((n1 > 1 && n1 <= 99) || (n2 > 1 && n2 <= 99));
   if (bars) {
     outline = std::min(outline, 500.0 - l2s / 2.0);
     const double right = std::max({500.0 + xs / 2.0, 500.0 + bs / 2.0 + ers, 500.0 + l1s / 2.0});

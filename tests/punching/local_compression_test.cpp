@@ -188,8 +188,9 @@ TEST(LocalCompressionDialog, ThePreviewScalesAndDrawsNoBarsForOneBar) {
       "menu 40176\nset 1090 600\npick 1037 17\npick 1051 17\nprint draw 1003\nbutton 2\n"
       "menu 40228\nset 1090 300\nprint draw 1003\n");
   const std::string& t = run.transcript;
-  // W = 600 + 300 + 300 = 1200: s = 1000/1400, the loaded area 428.6 wide.
-  EXPECT_TRUE(has(t, "rectangle 285.71 428.57 714.29 571.43")) << t;
+  // W = 600 + 300 + 300 = 1200 with a bar mesh: s = 800/1200 (less than 1000/1400), so
+  // that the two sizes find room outside the outline; the loaded area 400 wide.
+  EXPECT_TRUE(has(t, "rectangle 300.00 433.33 700.00 566.67")) << t;
   // 709 passes counts of 1: the rectangle, its distribution area and the outline, no bars.
   const size_t plain = t.rfind("> print draw 1003\n");
   EXPECT_TRUE(has(t.substr(plain), "draw 1003: 5 items")) << t.substr(plain);

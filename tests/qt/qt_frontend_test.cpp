@@ -729,8 +729,9 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
   EXPECT_GT(bottom, img.height() / 2);
 
   // A line drawn after the number, through its middle (a centre line through a column
-  // of sizes), and a hatched section under it leave its digits clear: no pixel of the
-  // line or the hatching between its first and its last digit.
+  // of sizes), and a hatched section under it leave its digits clear: the number moves
+  // off the line, and no pixel of the line or the hatching lies between its first and
+  // its last digit where it now stands.
   IGrAreaClear();
   IGrColourN(48);
   IGrFillPattern(1, 2, 1);
@@ -741,6 +742,19 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
   IGrLineWidth(2);
   IGrJoin(0, 500, 1000, 500);
   img = pic->grab().toImage();
+  left = img.width(), right = 0, top = img.height(), bottom = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      QColor c = img.pixelColor(x, y);
+      if (c.red() > 80 && c.green() < 60 && c.blue() < 60) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  ASSERT_LT(left, right);
   int foreign = 0;
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {

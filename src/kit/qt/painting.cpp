@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/qt/placing.h"
 #include "text/gbk.h"
 
 namespace zoq {
@@ -210,11 +211,11 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   return t;
 }
 
-void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer) {
+void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer, const QTransform& move) {
   const TextLayout t = lay_out_text(m, op);
   if (t.path.isEmpty()) return;
   p.save();
-  p.setTransform(t.place, true);
+  p.setTransform(t.place * move, true);
   // A white rim round the letters keeps a text readable where it stands on the lines
   // or the hatching of the drawing. A number of a preview stands on a white plate as
   // large as its ink with that rim, so that no line runs through its digits either (a
@@ -235,7 +236,7 @@ void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer)
 }
 
 void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale,
-              TextLayer layer = TextLayer::Both) {
+              TextLayer layer = TextLayer::Both, const QTransform& move = {}) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid()) return;
   const std::vector<double>& v = op.v;
@@ -284,7 +285,7 @@ void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale,
     case DrawKind::IntegerText:
     case DrawKind::RealText:
       if (v.size() < 2) return;
-      paint_text(p, m, op, layer);
+      paint_text(p, m, op, layer, move);
       break;
   }
 }
@@ -303,7 +304,8 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
     // In a preview the texts stand over the drawing: between two clearings of the
     // area, the lines and fills first, then the texts, so that a line drawn after a
     // size (a centre line through a column of sizes) does not run through it; the
-    // grounds of all texts before their letters.
+    // grounds of all texts before their letters; each text where text_places puts it.
+    const std::vector<TextPlace> places = text_places(area, list);
     auto is_text = [](const DrawOp& op) {
       return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
     };
@@ -315,7 +317,8 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
       }
       for (TextLayer layer : {TextLayer::Ground, TextLayer::Letters}) {
         for (auto it = from; it != to; ++it) {
-          if (is_text(*it)) paint_op(p, area, *it, to_scale, layer);
+          const TextPlace& at = places[static_cast<size_t>(it - list.begin())];
+          if (is_text(*it) && at.shown) paint_op(p, area, *it, to_scale, layer, at.move);
         }
       }
       from = to;

@@ -1,0 +1,66 @@
+#pragma once
+// Measures of the pictures of the dialogs, as the desktop paints them: the texts of a
+// picture against its lines, bars, rims and other texts, and against its edge.
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/qt/placing.h"
+
+namespace zoq {
+
+// What a picture paints, in its pixels, as the texts are measured against it: the
+// lines (a rectangle's and a polygon's edges, an arrow's shaft and head, a circle's
+// rim), the solid shapes (filled bars and areas; a hatched area counts by its edges,
+// as a text's white rim keeps it readable over the hatching) and the texts' letters.
+struct PaintedPicture {
+  struct Stroke {
+    QPointF a, b;
+    double half = 0.5;  // half the pen's width
+    std::string what;
+  };
+  struct Rim {
+    QPointF centre;
+    double r = 0, half = 0.5;
+    std::string what;
+  };
+  struct Solid {
+    QPainterPath shape;
+    std::string what;
+  };
+  struct Letters {
+    QRectF ink;
+    std::string what;
+  };
+  std::vector<Stroke> strokes;
+  std::vector<Rim> rims;
+  std::vector<Solid> solids;
+  std::vector<Letters> texts;
+};
+
+// The primitives painted last into `area` (those after the last clearing of the field),
+// each text where the painter places it.
+PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::vector<TextPlace>& places);
+
+// A description of a primitive for a fault's message: its kind, text and first values.
+std::string described(const DrawOp& op);
+
+// The texts of a picture against everything else it paints: a text's letters meet no
+// line, bar or other text, and stay inside the picture. One line a fault, each begun
+// with `where`.
+// `moved`, where given, gets the longest move of a text in pixels.
+std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
+                                        double* moved = nullptr);
+
+// The lines of a list of faults, for a message.
+std::string lines(const std::vector<std::string>& v);
+
+// Keeps a picture in $ZOQ_ARTIFACTS for a person to look at (not compared).
+void save_artifact(const QImage& img, const std::string& name);
+
+}  // namespace zoq

@@ -1,0 +1,562 @@
+// The previews of every module over a spread of the values its dialog takes, measured
+// on the real windows with the desktop's font: no text of a preview meets a line, bar,
+// rim, arrow or another text, and every text stays inside its picture, for the smallest
+// and the largest sections, slender either way, and the longest numbers.
+//
+// The spread is generated from the dialog itself. Each field that the user can change
+// is changed once: a field whose change redraws the preview otherwise is one that the
+// preview draws. For each such field the least and the greatest value that the read-back
+// takes, the others as the dialog opens, are found from the field's limits (the rows of
+// its field table and the checks of its dialog routine, which the read-back holds it
+// against) by stepping out from the value it opens with and halving the gap to the first
+// value refused; a list goes to its first and its last item, a check box both ways, a
+// radio group to each button. Then every value alone, every pair of fields at their
+// extremes, and all of them at their least and at their greatest, as far as the
+// read-back takes them together. The curves of 225 and 226 are drawn by a calculation:
+// they are tried at the extremes of their section, bars and strengths.
+//
+// Pictures are photographed only where a person should look: a picture with a fault,
+// and for each module the one whose texts the painter had to move the furthest.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QMessageBox>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "columns/fibercurve.h"
+#include "kernel/bank.h"
+#include "kit/kit.h"
+#include "kit/qt/qt_frontend.h"
+#include "kit/headless/headless.h"
+#include "qt/golden_cases.h"
+#include "qt/picture_measure.h"
+#include "shell/handlers.h"
+#include "shell/menu.h"
+#include "shell/registry.h"
+#include "shell/shell.h"
+#include "support/test_support.h"
+#include "twoway_slabs/twoway_tables.h"
+
+namespace zoq {
+namespace {
+
+constexpr int kPicture = 1003;
+
+// ------------------------------------------------------------------ the values of a field
+
+// What a field is set to: a text typed into an edit field, the position of a list's
+// item, a check box's state, or the button of a radio group chosen.
+struct Choice {
+  int field = 0;
+  ControlKind kind = ControlKind::Integer;
+  std::string text;  // an edit field
+  int n = 0;         // a list's position, a check box's state (0 or 1), a radio button's id
+
+  bool operator==(const Choice& o) const { return field == o.field && text == o.text && n == o.n; }
+  std::string shown() const {
+    switch (kind) {
+      case ControlKind::Menu: return std::to_string(field) + " item " + std::to_string(n);
+      case ControlKind::CheckBox: return std::to_string(field) + (n != 0 ? " ticked" : " clear");
+      case ControlKind::Radio: return "radio " + std::to_string(n);
+      default: return std::to_string(field) + " " + text;
+    }
+  }
+};
+using Setting = std::vector<Choice>;
+
+std::string shown(const Setting& s) {
+  std::string out;
+  for (const Choice& c : s) out += (out.empty() ? "" : ", ") + c.shown();
+  return out;
+}
+
+bool is_number(ControlKind k) { return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin; }
+
+// A value as typed into its field: an integer, or a real with the decimals it needs.
+std::string typed(ControlKind kind, double v) {
+  char buf[64];
+  if (kind != ControlKind::Real) {
+    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(std::llround(v)));
+  } else {
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+  }
+  return buf;
+}
+
+// The display list as a text, to tell two pictures apart.
+std::string signature(const DisplayList& list) {
+  std::ostringstream os;
+  for (const DrawOp& op : list) {
+    os << static_cast<int>(op.kind) << ' ' << op.text;
+    for (double x : op.v) os << ' ' << std::lround(x * 100);
+    os << ';';
+  }
+  return os.str();
+}
+
+// ------------------------------------------------------------------ a module's dialog
+
+// The program as it stands after its start-up (the project folder, the data bank) on
+// the Qt frontend, without its event loop: the test opens a module's dialog, types, and
+// lets the shell redraw and read back as the loop would.
+class PreviewDialog : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::fresh_drives();
+    auto f = std::make_unique<QtFrontend>();
+    fe_ = f.get();
+    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_->set_message_box_hook([](QMessageBox&) {});
+    register_all_modules(registry_);
+    for (const DialogResource& d : registry_.dialogs()) {
+      if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
+    }
+    shell_ = std::make_unique<Shell>(registry_);
+    kit().WindowOpen2(39, 1250, main_menu(), "ZOQ");
+    shell_->path = WorkingPath("D:\\ZOQPROJ\\");
+    shell_->lpath = 11;
+    IOsDirChange("D:\\ZOQPROJ\\");
+    ASSERT_TRUE(build_data_bank(shell_->bank, shell_->lpath, shell_->path, TWPBASE));
+    OPENRMENU();
+  }
+  void TearDown() override {
+    close_all_units();
+    shell_.reset();
+    install_kit(nullptr);
+    QCoreApplication::processEvents();
+  }
+
+  // Opens the module's dialog by its menu item and fills it as its golden case played on
+  // the windows does (a case that calculates), short of the calculation; a module
+  // without one keeps what the dialog opens with.
+  bool open(int code) {
+    const MenuModule* m = menu_module(code);
+    if (m == nullptr) return false;
+    static const std::vector<PlayedCase> cases = played_cases();
+    std::string script;
+    for (const PlayedCase& c : cases) {
+      if (c.module == code) script = c.script;
+    }
+    std::istringstream all(script), commands;
+    std::string line, kept;
+    while (std::getline(all, line)) {
+      if (line.rfind("button", 0) == 0 && registry_.is_calculate_button(std::atoi(line.c_str() + 6))) break;
+      if (line.rfind("button", 0) == 0 || line.rfind("print", 0) == 0 || line.rfind("close", 0) == 0) continue;
+      kept += line + "\n";
+    }
+    if (kept.empty()) {
+      input_item(*shell_, *m);
+    } else {
+      commands.str(kept);
+      ScriptPlayer player(commands, nullptr);
+      while (player.step(kit())) drain();
+    }
+    drain();
+    row_ = registry_.find(code);
+    dialog_ = row_ != nullptr ? row_->item.dialog : 0;
+    return dialog_ != 0 && kit().dialog(dialog_) != nullptr;
+  }
+
+  // The events that the kit holds, handled as the event loop handles them.
+  void drain() {
+    while (kit().has_event()) {
+      const Event e = kit().next_event();
+      if (e.type == kMenuSelect) dispatch_menu(*shell_, e.msg.value1);
+      if (e.type == kFieldChanged) field_changed(*shell_, e.msg.value1, e.msg.value2);
+      if (e.type == kPushButton) PROCESSBUTTON(*shell_, e.msg.value1);
+    }
+  }
+
+  // The fields that the user can change, each with the choice it opens with.
+  Setting inputs() {
+    Setting s;
+    Dialog* d = kit().dialog(dialog_);
+    std::set<int> groups;
+    for (const Control& c : d->res->controls) {
+      const FieldValue& f = d->fields[c.id];
+      if (f.state != 1 || !d->visible(c.id)) continue;
+      switch (c.kind) {
+        case ControlKind::Integer:
+        case ControlKind::Real:
+        case ControlKind::Spin: s.push_back({c.id, c.kind, f.text, 0}); break;
+        case ControlKind::Menu:
+          if (f.items.size() > 1) s.push_back({c.id, c.kind, {}, f.selected});
+          break;
+        case ControlKind::CheckBox: s.push_back({c.id, c.kind, {}, f.checked ? 1 : 0}); break;
+        case ControlKind::Radio: {
+          const int group = c.group != 0 ? c.group : c.id;
+          if (!groups.insert(group).second) break;
+          int on = 0;
+          for (const Control& r : d->res->controls) {
+            if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == group && d->fields[r.id].checked) {
+              on = r.id;
+            }
+          }
+          s.push_back({group, c.kind, {}, on});
+          break;
+        }
+        default: break;
+      }
+    }
+    return s;
+  }
+
+  // The other choices of a list, a check box or a radio group.
+  std::vector<Choice> others(const Choice& c) {
+    std::vector<Choice> out;
+    Dialog* d = kit().dialog(dialog_);
+    if (c.kind == ControlKind::Menu) {
+      const int last = static_cast<int>(d->fields[c.field].items.size());
+      for (int n : {1, last}) {
+        if (n != c.n) out.push_back({c.field, c.kind, {}, n});
+      }
+    } else if (c.kind == ControlKind::CheckBox) {
+      out.push_back({c.field, c.kind, {}, c.n != 0 ? 0 : 1});
+    } else if (c.kind == ControlKind::Radio) {
+      for (const Control& r : d->res->controls) {
+        if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == c.field && r.id != c.n &&
+            d->fields[r.id].state == 1 && d->visible(r.id)) {
+          out.push_back({c.field, c.kind, {}, r.id});
+        }
+      }
+    }
+    return out;
+  }
+
+  // Puts the choices into the dialog, then (`redraw`) lets the shell redraw as after the
+  // last one: a change inside that field, or for the modules that redraw as the focus
+  // moves, a move of the focus from it.
+  void apply(const Setting& s, bool redraw = true) {
+    for (const Choice& c : s) {
+      switch (c.kind) {
+        case ControlKind::Menu: WDialogPutOption(c.field, c.n); break;
+        case ControlKind::CheckBox: WDialogPutCheckBox(c.field, c.n); break;
+        case ControlKind::Radio:
+          if (c.n != 0) WDialogPutRadioButton(c.n);
+          break;
+        default: WDialogPutString(c.field, c.text); break;
+      }
+    }
+    if (s.empty() || !redraw) return;
+    const int last = s.back().kind == ControlKind::Radio && s.back().n != 0 ? s.back().n : s.back().field;
+    if (row_->preview.focus && !row_->preview.draw) {
+      field_changed(*shell_, last, last);
+      field_changed(*shell_, last, 1);
+    } else {
+      field_changed(*shell_, last, last);
+    }
+    drain();
+    // A module that draws its preview only as the dialog is read back (119): the
+    // read-back, as the calculate button begins with it.
+    if (!row_->preview.draw && !row_->preview.focus && !row_->preview.change) taken();
+  }
+
+  // Whether the read-back takes the dialog as it stands: no value refused.
+  bool taken() {
+    if (!row_->seq.read) return true;
+    row_->seq.read(*shell_);
+    close_all_units();
+    return shell_->ierr == 0;
+  }
+
+  // The opening choices with `changes` put over them.
+  static Setting over(const Setting& base, const Setting& changes) {
+    Setting s = base;
+    for (const Choice& c : changes) {
+      for (Choice& b : s) {
+        if (b.field == c.field) b = c;
+      }
+    }
+    // The fields changed come last, so that the redraw follows the last of them.
+    std::stable_partition(s.begin(), s.end(), [&](const Choice& b) {
+      return std::none_of(changes.begin(), changes.end(), [&](const Choice& c) { return c.field == b.field; });
+    });
+    return s;
+  }
+
+  QWidget* picture(int id) { return fe_->field_widget(dialog_, id); }
+
+  QtFrontend* fe_ = nullptr;
+  Registry registry_;
+  std::unique_ptr<Shell> shell_;
+  const ModuleRow* row_ = nullptr;
+  int dialog_ = 0;
+};
+
+class PreviewSpread : public PreviewDialog, public testing::WithParamInterface<int> {};
+
+// The least and the greatest value of a number field that the read-back takes with the
+// other fields as they open: from the value the field opens with, outwards by steps
+// that grow tenfold, then halving the gap to the first value refused. Within 1 %.
+std::pair<double, double> extremes(const Choice& c, const std::function<bool(double)>& takes) {
+  double start = std::atof(c.text.c_str());
+  if (!takes(start)) return {start, start};
+  const double unit = c.kind == ControlKind::Real ? 0.01 : 1.0;
+  auto edge = [&](double dir) {
+    double good = start;
+    double step = std::max(unit, std::fabs(start) / 2);
+    double bad = good;
+    bool refused = false;
+    for (int i = 0; i < 12; ++i) {
+      const double next = good + dir * step;
+      if (takes(next)) {
+        good = next;
+        step *= 10;
+      } else {
+        bad = next;
+        refused = true;
+        break;
+      }
+    }
+    if (!refused) return good;
+    while (std::fabs(bad - good) > std::max(unit, 0.01 * std::fabs(good))) {
+      double mid = (good + bad) / 2;
+      if (c.kind != ControlKind::Real) mid = std::round(mid);
+      if (mid == good || mid == bad) break;
+      (takes(mid) ? good : bad) = mid;
+    }
+    return good;
+  };
+  return {edge(-1), edge(1)};
+}
+
+// The modules whose dialog shows a preview.
+std::vector<int> previewed_modules() {
+  Registry registry;
+  register_all_modules(registry);
+  std::vector<int> codes;
+  for (const auto& [code, row] : registry.rows()) {
+    if (row.item.dialog == 0) continue;
+    for (const DialogResource& d : registry.dialogs()) {
+      if (d.id == row.item.dialog && d.find(kPicture) != nullptr && d.find(kPicture)->kind == ControlKind::Picture) {
+        codes.push_back(code);
+        break;
+      }
+    }
+  }
+  return codes;
+}
+
+TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
+  const int code = GetParam();
+  ASSERT_TRUE(open(code)) << code;
+  const Setting base = inputs();
+  apply(base);
+  const std::string first = signature(kit().display_list(dialog_, kPicture));
+
+  // The fields that the preview draws, and the values of each to try.
+  std::vector<std::vector<Choice>> drawn;
+  for (const Choice& c : base) {
+    std::vector<Choice> tried;
+    if (is_number(c.kind)) {
+      const double v = std::atof(c.text.c_str());
+      for (double x : {2 * v + 10, v / 2}) tried.push_back({c.field, c.kind, typed(c.kind, x), 0});
+    } else {
+      tried = others(c);
+    }
+    bool draws = false;
+    for (const Choice& t : tried) {
+      apply(over(base, {t}));
+      draws = draws || signature(kit().display_list(dialog_, kPicture)) != first;
+    }
+    apply(base);
+    if (!draws) continue;
+    if (!is_number(c.kind)) {
+      drawn.push_back(others(c));
+      continue;
+    }
+    const auto [lo, hi] = extremes(c, [&](double x) {
+      apply(over(base, {{c.field, c.kind, typed(c.kind, x), 0}}), false);
+      return taken();
+    });
+    apply(base);
+    std::vector<Choice> ends = {{c.field, c.kind, typed(c.kind, lo), 0}};
+    if (hi != lo) ends.push_back({c.field, c.kind, typed(c.kind, hi), 0});
+    drawn.push_back(ends);
+  }
+
+  // The settings: the dialog as it opens, each value alone, each pair of fields at
+  // their extremes, and all of them at their least and at their greatest.
+  std::vector<Setting> settings = {{}};
+  for (const auto& values : drawn) {
+    for (const Choice& v : values) settings.push_back({v});
+  }
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      for (const Choice& a : drawn[i]) {
+        for (const Choice& b : drawn[j]) settings.push_back({a, b});
+      }
+    }
+  }
+  Setting least, greatest;
+  for (const auto& values : drawn) {
+    least.push_back(values.front());
+    greatest.push_back(values.back());
+  }
+  if (drawn.size() > 2) {
+    settings.push_back(least);
+    settings.push_back(greatest);
+  }
+
+  std::vector<std::string> faults;
+  int measured = 0, photographed = 0;
+  double furthest = 0;
+  Setting furthest_at;
+  std::set<std::string> seen;
+  for (const Setting& changes : settings) {
+    // A picture measured once is not measured again; one not yet seen is measured where
+    // the read-back takes the setting.
+    const Setting s = over(base, changes);
+    apply(s);
+    if (seen.count(signature(kit().display_list(dialog_, kPicture))) != 0) continue;
+    if (!taken()) continue;
+    apply(s);
+    const DisplayList& list = kit().display_list(dialog_, kPicture);
+    if (!seen.insert(signature(list)).second) continue;
+    ++measured;
+    QWidget* pic = picture(kPicture);
+    ASSERT_NE(pic, nullptr);
+    double moved = 0;
+    const std::vector<std::string> found = picture_faults(
+        pic, list, "module " + std::to_string(code) + " with " + (changes.empty() ? "its defaults" : shown(changes)),
+        &moved);
+    faults.insert(faults.end(), found.begin(), found.end());
+    if (!found.empty() && photographed < 3) {
+      save_artifact(fe_->dialog_window(dialog_)->grab().toImage(),
+                    "spread-" + std::to_string(code) + "-fault-" + std::to_string(++photographed) + ".png");
+    }
+    if (moved > furthest) {
+      furthest = moved;
+      furthest_at = s;
+    }
+  }
+  EXPECT_GT(measured, 0) << "module " << code << ": no setting that the read-back takes";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << measured << " pictures:\n" << lines(faults);
+  if (furthest > 0) {
+    apply(furthest_at);
+    save_artifact(fe_->dialog_window(dialog_)->grab().toImage(), "spread-" + std::to_string(code) + "-moved.png");
+  }
+}
+
+// The curves of the fiber section (225: M-N, 226: Mx-My, and the cubic fit of the M-N
+// curve), drawn by a calculation, at the extremes of the section: the first and the last
+// size of each side, the fewest and the most bars, and everything else at the greatest
+// value the read-back takes (the largest bars, the strongest materials, the coarsest
+// mesh), where the curves print their longest numbers; at two load angles (axial ratios).
+class PreviewSpreadCurves : public PreviewDialog {
+ protected:
+  // The choices of the curves' settings: each field at its greatest, or at its least for
+  // `least`, as far as the read-back takes it with the others as the dialog opens.
+  std::map<int, std::pair<Choice, Choice>> field_ends(const Setting& base) {
+    std::map<int, std::pair<Choice, Choice>> ends;
+    for (const Choice& c : base) {
+      if (c.kind == ControlKind::Menu) {
+        const int last = static_cast<int>(kit().dialog(dialog_)->fields[c.field].items.size());
+        ends[c.field] = {{c.field, c.kind, {}, 1}, {c.field, c.kind, {}, last}};
+      } else if (is_number(c.kind)) {
+        const auto [lo, hi] = extremes(c, [&](double x) {
+          apply(over(base, {{c.field, c.kind, typed(c.kind, x), 0}}), false);
+          return taken();
+        });
+        ends[c.field] = {{c.field, c.kind, typed(c.kind, lo), 0}, {c.field, c.kind, typed(c.kind, hi), 0}};
+      }
+    }
+    apply(base, false);
+    return ends;
+  }
+};
+
+TEST_F(PreviewSpreadCurves, NoTextOfTheCurvesMeetsTheDrawingOrLeavesIt) {
+  using namespace dlg111;
+  std::vector<std::string> faults;
+  int measured = 0;
+  for (int code : {225, 226, 0}) {
+    ASSERT_TRUE(open(code == 0 ? 225 : code));
+    const Setting base = inputs();
+    auto ends = field_ends(base);
+    // The most bars: as many on the horizontal faces as on the vertical ones (never more).
+    const auto [fewest, most] = extremes(ends[kNV].first, [&](double x) {
+      const std::string n = typed(ControlKind::Integer, x);
+      apply(over(base, {{kNH, ControlKind::Integer, n, 0}, {kNV, ControlKind::Integer, n, 0}}), false);
+      return taken();
+    });
+    ends[kNH].second.text = ends[kNV].second.text = typed(ControlKind::Integer, most);
+    apply(base, false);
+    const int angles = static_cast<int>(kit().dialog(dialog_)->fields[kAngle].items.size());
+    for (int b : {0, 1}) {
+      for (int h : {0, 1}) {
+        for (int bars : {0, 1}) {
+          for (int angle : {1, 3, (angles + 1) / 2}) {
+            Setting changes;
+            for (const auto& [field, e] : ends) changes.push_back(e.second);
+            auto pick = [&](int field, int end) {
+              for (Choice& c : changes) {
+                if (c.field == field) c = end == 0 ? ends[field].first : ends[field].second;
+              }
+            };
+            pick(kB, b);
+            pick(kH, h);
+            pick(kNH, bars);
+            pick(kNV, bars);
+            for (Choice& c : changes) {
+              if (c.field == kAngle) c.n = angle;
+            }
+            const Setting s = over(base, changes);
+            apply(s, false);
+            if (!taken()) continue;
+            const std::string where = (code == 0 ? std::string("fit") : "module " + std::to_string(code)) + " with " +
+                                      shown(changes);
+            if (code == 0) {
+              // The fit takes the section that module 225 saved last.
+              (*registry_.menu_item(kMenuFit225))(*shell_);
+              dialog_ = 111;
+            } else {
+              PROCESSBUTTON(*shell_, kCalculate);
+            }
+            drain();
+            ++measured;
+            std::vector<std::string> found;
+            for (int id : {kPicture, kCurve}) {
+              const std::vector<std::string> f =
+                  picture_faults(picture(id), kit().display_list(dialog_, id), where + ", picture " + std::to_string(id));
+              found.insert(found.end(), f.begin(), f.end());
+            }
+            if (!found.empty()) {
+              save_artifact(fe_->dialog_window(dialog_)->grab().toImage(),
+                            "spread-curves-" + std::to_string(code) + "-" + std::to_string(measured) + ".png");
+            }
+            faults.insert(faults.end(), found.begin(), found.end());
+            if (code == 0) {
+              close_dialog(*shell_);
+              ASSERT_TRUE(open(225));
+            }
+          }
+        }
+      }
+    }
+    close_dialog(*shell_);
+  }
+  EXPECT_GT(measured, 0);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << measured << " calculations:\n" << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, PreviewSpread, testing::ValuesIn(previewed_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace zoq
