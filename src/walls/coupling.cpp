@@ -481,6 +481,10 @@ std::string stirrups(const Beam& s, int dl) {
     report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
     book << "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
   }
+  // Mended: the spacing adopted was written to the nearest millimetre, so that a spacing
+  // of 110.6 mm that the shear asks for was adopted as 111 mm (and an h/4 of 112.5 mm as
+  // 113); a spacing is cut down to whole millimetres, never rounded up past its bound.
+  sp = std::floor(sp);
   return Line() << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, sp) << "mm";
 }
 
