@@ -253,9 +253,10 @@ float force_to_bars(const EcpVars& v, float eta, float e0) {
          << endl;
   report << " e=ηs×e0+ys=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+" << R(7, 2, ys) << "=" << R(7, 2, e) << "mm"
          << endl;
-  book << R"(截面重心至受拉边的距离$y_c=\frac{bh^2/2+(b_f-b)h_f^2/2+(b"_f-b)h"_f(h-h"_f/2)}{bh+(b_f-b)h_f+(b"_f-b)h"_f}$\\[9pt])"
+  book << R"(截面重心至受拉边的距离$y_c=\frac{bh^2/2+(b_f-b)h_f^2/2+(b"_f-b)h"_f(h-h"_f/2)})"
+       << R"({bh+(b_f-b)h_f+(b"_f-b)h"_f}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << R(12, 0, moment) << "}{" << R(9, 0, area) << "}=" << R(7, 2, yc) << R"(mm$\\[9pt])"
        << endl;
-  book << R"(\indent$=\frac{)" << R(12, 0, moment) << "}{" << R(9, 0, area) << "}=" << R(7, 2, yc) << R"(mm$\\[9pt])" << endl;
   book << R"($e=\eta_se_0+y_s=\eta_se_0+y_c-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << "+" << R(7, 2, yc)
        << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
   return e;
