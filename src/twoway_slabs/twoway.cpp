@@ -597,6 +597,7 @@ namespace {
 struct StripArea {
   float as = 0;
   bool minimum = false;  // raised to the least area
+  float least = 0;       // the least area
 };
 
 // The least area of a strip 1000 mm wide (GB 50010 8.5.1: max(0.2, 45 ft/fy) per cent of
@@ -606,13 +607,13 @@ StripArea at_least_minimum(int ics, int iss, int ih, const char* dir, const char
   const Materials mat = Materials::concrete(ics).bars(iss);
   const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
   const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
-  if (as >= as_min) return {as, false};
+  if (as >= as_min) return {as, false, as_min};
   calc_book() << "算出的" << dir << "向" << where << R"(配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)"
               << widened(5, 3, rho_min) << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min)
               << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " 算出的" << dir << "向" << where << "配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
                  << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
-  return {as_min, true};
+  return {as_min, true, as_min};
 }
 
 // The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing
@@ -627,6 +628,14 @@ float strip_bars_lines(const char* dir, const char* where, const StripArea& area
     bars_for(reduced, id, is);
   } else {
     FDGANDS(reduced, id, is);
+    if (reduced < area.least) {
+      // Mended: a computed area less than 1.5 % above the least area of GB 50010 8.5.1
+      // went below it through the allowance, and its bars with it (338.9 taken as 333.8:
+      // φ8@150, 335.1 mm²/m, against 336.0); the allowance stops at the least area, whose
+      // bars hold it whole.
+      reduced = area.least;
+      bars_for(reduced, id, is);
+    }
   }
   const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
   calc_book() << dir << "向" << where << R"(配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)"

@@ -86,8 +86,9 @@ const GoldenCase kCases[] = {
     // = 0.6944, D = 6(LY + αLX) = 34100, R = 8 × 3000² × 7800/12 = 46800 (×10⁻⁶): mx =
     // 1.372, my = 0.953, m'x = 2.745, m'y = 1.906 kN·m. The supports compute 42.5 (h0 180)
     // and 31.2 mm² (h0 170), below ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of 1000 × 200 =
-    // 400.0 (GB 50010 8.5.1): each takes 400.0, φ8@120 (394.0 after 0.985: 50265.6/394.0
-    // = 127.6 → 120 mm, 418.9 mm²), as the spans; they kept 251 (φ8@200) before.
+    // 400.0 (GB 50010 8.5.1): each takes 400.0, φ8@120 (bars that hold it whole:
+    // 50265.6/400.0 = 125.7 → 120 mm, 418.9 mm²), as the spans; they kept 251 (φ8@200)
+    // before.
     {"1402-supports-at-the-minimum", "set 1042 3000\nset 1057 3600\nset 1059 200\nset 1089 20\npick 1035 3\n"
                                      "set 1007 8\n" LEFT TOP RIGHT BOTTOM,
      {"1026: Asx=400.;Asy=400.;A’sx=A\"sx=400.;A’sy=A\"sy=400.mm^2",
@@ -101,6 +102,16 @@ const GoldenCase kCases[] = {
                           "set 1007 8\n" LEFT TOP RIGHT BOTTOM,
      {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向跨中配φ 8@ 160, 实配Asr= 314.2mm^2",
       " y向跨中配φ 8@ 160, 实配Asr= 314.2mm^2", " y向支座配φ 8@ 160, 实配Asr= 314.2mm^2"}},
+    // Worked by hand: four fixed edges, 4000 x 4800, h 168, a 20, C30, steel 400, q 57.5,
+    // separate bars. α = (4000/4800)² = 0.6944, D = 6(4800 + 0.6944 × 4000) = 45466.7, R =
+    // 57.5 × 4000² × 10400/12 = 797333 (×10⁻⁶): mx = 17.537 kN·m; at h0 148 αs = 17.537e6 /
+    // (14.3 × 1000 × 148²) = 0.05599, ξ = 0.05765, Asx = 338.9 mm², above the least area
+    // 0.2 % × 1000 × 168 = 336.0 (GB 50010 8.5.1), so the computed area governs with its
+    // allowance, which stops at 336.0: 0.985 × 338.9 = 333.8 gave φ8@150 (335.1 mm², below
+    // 336.0); the bars for 336.0 are 50265.6/336.0 = 149.6 → φ8@140, 359.0 mm².
+    {"1402-allowance-stops-at-minimum", "set 1042 4000\nset 1057 4800\nset 1059 168\nset 1089 20\npick 1035 3\n"
+                                        "set 1007 57.5\n" LEFT TOP RIGHT BOTTOM,
+     {" x向跨中配筋计算值Asx=  338.9mm^2", " x向跨中配φ 8@ 140, 实配Asr= 359.0mm^2"}},
     // h 60 on a 6 m panel under 40 kN/m²: no root.
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
                       LEFT TOP RIGHT BOTTOM,
