@@ -220,6 +220,48 @@ float slenderness_factor(const EcpVars& v, float e0, float h0) {
   return eta;
 }
 
+// Step 3: e, from Nq to the tension bars (formula 7.1.4-6): e = ηs e0 + ys, with ys the
+// distance from the centroid of the section to the tension bars, h/2 − as for a
+// rectangle.
+float force_to_bars(const EcpVars& v, float eta, float e0) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float b = real(v.IB);
+  const float h = real(v.IH);
+  const bool tension_flange = v.BF > b && v.HF > 0.0f;
+  const bool compression_flange = v.BFA > b && v.HFA > 0.0f;
+  if (!tension_flange && !compression_flange) {
+    const float e = eta * e0 + 0.5f * h - real(v.IA);
+    report << " e=ηs×e0+0.5h-as=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-" << N(3, v.IA)
+           << "=" << R(7, 2, e) << "mm" << endl;
+    book << R"($e=\eta_se_0+0.5h-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << R"(+0.5\times)" << I(4, v.IH)
+         << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
+    return e;
+  }
+  // Mended: ys was taken as h/2 − as for flanged sections too; GB 50010 7.1.4 measures it
+  // from the centroid of the section, which a flange draws toward its own face (a
+  // compression flange lengthened e, a tension flange shortened it, and σsq followed).
+  const float tf = tension_flange ? (v.BF - b) * v.HF : 0.0f;
+  const float cf = compression_flange ? (v.BFA - b) * v.HFA : 0.0f;
+  const float area = b * h + tf + cf;
+  const float moment = 0.5f * b * h * h + 0.5f * tf * (tension_flange ? v.HF : 0.0f) +
+                       cf * (compression_flange ? h - 0.5f * v.HFA : 0.0f);
+  const float yc = moment / area;
+  const float ys = yc - real(v.IA);
+  const float e = eta * e0 + ys;
+  report << " yc=" << R(7, 2, yc) << "mm; ys=yc-as=" << R(7, 2, yc) << "-" << N(3, v.IA) << "=" << R(7, 2, ys) << "mm"
+         << endl;
+  report << " e=ηs×e0+ys=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+" << R(7, 2, ys) << "=" << R(7, 2, e) << "mm"
+         << endl;
+  book << R"(截面重心至受拉边的距离$y_c=\frac{bh^2/2+(b_f-b)h_f^2/2+(b"_f-b)h"_f(h-h"_f/2)})"
+       << R"({bh+(b_f-b)h_f+(b"_f-b)h"_f}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << R(12, 0, moment) << "}{" << R(9, 0, area) << "}=" << R(7, 2, yc) << R"(mm$\\[9pt])"
+       << endl;
+  book << R"($e=\eta_se_0+y_s=\eta_se_0+y_c-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << "+" << R(7, 2, yc)
+       << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  return e;
+}
+
 // Step 6: the lever arm z of the tension bars (7.1.4-5), with γ'f where it lies in
 // 0.001 … 1.0.
 float lever_arm(float gamma, float e, int h0) {
@@ -308,12 +350,7 @@ void ZOQECP(const EcpVars& v) {
   }
 
   const float eta = slenderness_factor(v, e0, h0);
-  // Step 3: e, from Nq to the tension bars.
-  const float e = eta * e0 + 0.5f * real(v.IH) - real(v.IA);
-  report << " e=ηs×e0+0.5h-as=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-" << N(3, v.IA)
-         << "=" << R(7, 2, e) << "mm" << endl;
-  book << R"($e=\eta_se_0+0.5h-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << R"(+0.5\times)" << I(4, v.IH)
-       << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
+  const float e = force_to_bars(v, eta, e0);
 
   // Step 4: W1 with the tension flange, Ate = 0.5bh + (bf - b)hf.
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH) + (v.BF - real(v.IB)) * v.HF);

@@ -111,13 +111,16 @@ void strip_stop(int ierr);
 
 // The design of a span strip at h0 for the moment m (kN·m per metre) with its lines:
 // PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the area is
-// smaller, and the bars. The area adopted, or a negative value after strip_stop.
+// smaller, and the bars (FDGANDS for a computed area, its allowance stopping at the
+// minimum; for the minimum, bars that give it whole). The area adopted, or a negative
+// value after strip_stop.
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
 
 // The bars of a support strip of the computed area `as` (mm² per metre), with their
 // lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010 8.5.1 (as
 // design_span) where the area is smaller, the bars, and φ8@200 (251 mm²/m) where the
-// area after the reduction of FDGANDS is still smaller. The area adopted.
+// area the bars were chosen for (a computed one after the reduction of FDGANDS) is still
+// smaller. The area adopted.
 float support_bars(int ics, int iss, int ih, const char* dir, float as);
 
 // A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).

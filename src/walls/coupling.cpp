@@ -287,7 +287,10 @@ Flexure longitudinal_steel(const Beam& s) {
          << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   float rho = as / (s.b * s.h0);
-  report << " 算出的As=" << F(10, 1, as) << "mm^2; ρ=" << F(7, 4, rho) << endl;
+  // Mended: asterisks: the area and its ratio of a large moment on a shallow lever arm
+  // (h0 - a of a few mm) overflowed F10.1 and F7.4, and the least area ρmin b h of a
+  // section of 9999 × 9999 the F7.1 of the book; they print whole.
+  report << " 算出的As=" << widened(10, 1, as) << "mm^2; ρ=" << widened(7, 4, rho) << endl;
 
   book << "跨高比$l_n/h=" << F(8, 0, v.Lo) << "/" << F(6, 0, v.H) << "=" << widened(5, 2, s.ratio) << R"($\\[9pt])" << endl;
   if (s.ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 应退出，然后按框架梁计算。\\[9pt])" << endl;
@@ -309,7 +312,7 @@ Flexure longitudinal_steel(const Beam& s) {
   const float rho_min = by_ft > floor ? by_ft : floor;
   const float as_min = rho_min * s.b * v.H;
   report << " 构造要求的ρmin=" << F(10, 4, rho_min) << endl;
-  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << F(7, 1, as_min)
+  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << widened(7, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
   // Mended: the ratio on b h0 was compared with ρmin and As raised to ρmin b h only below
   // it, so that an As between ρmin b h0 and ρmin b h was kept, short of the minimum; GB
@@ -380,6 +383,9 @@ float section_limit(const Beam& s) {
 }
 
 // Step 9: the stirrup area per unit length (GB 50010 11.7.9), mm²/mm.
+// Mended: asterisks: the demand of a wide section (b of 9998-9999 mm, the concrete term
+// alone some 20 mm²/mm, negative where it carries the shear) overflowed the F5.3 of the
+// book; it prints whole.
 float stirrup_demand(const Beam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -390,23 +396,23 @@ float stirrup_demand(const Beam& s) {
     const float asv = (0.85f * vn - 0.42f * s.ft * s.b * s.h0) / (s.fyv * s.h0);
     report << " Asv/s=(γRE×V-0.42Ft×b×h0)/(Fyv×h0)" << endl;
     report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.42×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
-           << F(5, 0, s.h0) << ")/(" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << F(10, 3, asv) << "mm^2/mm"
-           << endl;
+           << F(5, 0, s.h0) << ")/(" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << widened(10, 3, asv)
+           << "mm^2/mm" << endl;
     book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.42f_tbh_0}{f_{yv}h_0})" << R"($\\[9pt])" << endl;
     book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.42\times)" << F(4, 2, s.ft) << R"(\times)"
-         << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << "}{" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0) << "}="
-         << F(5, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
+         << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << "}{" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0)
+         << "}=" << widened(5, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
     return asv;
   }
   const float asv = (0.85f * vn - 0.38f * s.ft * s.b * s.h0) / (0.9f * s.fyv * s.h0);
   report << " Asv/s=(γRE×V-0.38Ft×b×h0)/(0.9Fyv×h0)" << endl;
   report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.38×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
-         << F(5, 0, s.h0) << ")/(0.9×" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << F(10, 3, asv) << "mm^2/mm"
-         << endl;
+         << F(5, 0, s.h0) << ")/(0.9×" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << widened(10, 3, asv)
+         << "mm^2/mm" << endl;
   book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.38f_tbh_0})" << R"({0.9f_{yv}h_0}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.38\times)" << F(4, 2, s.ft) << R"(\times)" << I(5, v.B)
-       << R"(\times)" << F(6, 0, s.h0) << R"(}{0.9\times)" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0) << "}="
-       << F(9, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.38\times)" << F(4, 2, s.ft) << R"(\times)"
+       << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << R"(}{0.9\times)" << F(4, 0, s.fyv) << R"(\times)"
+       << F(5, 0, s.h0) << "}=" << widened(9, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
   return asv;
 }
 
@@ -431,7 +437,7 @@ std::string stirrups(const Beam& s, int dl) {
   float sp = 150.0f;
   if (asv > 0.0f) {
     sp = static_cast<float>(nv) * 0.25f * 3.1416f * static_cast<float>(dv * dv) / asv;
-    report << " Asv/s=" << F(10, 3, asv) << " mm;配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
+    report << " Asv/s=" << widened(10, 3, asv) << " mm;配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
     report << " 算出的s=" << F(10, 1, sp) << " mm" << endl;
     book << "算出的箍筋间距Smax=" << F(6, 0, sp) << R"(mm\\[9pt])" << endl;
     if (sp < 100.0f) {
@@ -481,6 +487,10 @@ std::string stirrups(const Beam& s, int dl) {
     report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
     book << "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
   }
+  // Mended: the spacing adopted was written to the nearest millimetre, so that a spacing
+  // of 110.6 mm that the shear asks for was adopted as 111 mm (and an h/4 of 112.5 mm as
+  // 113); a spacing is cut down to whole millimetres, never rounded up past its bound.
+  sp = std::floor(sp);
   return Line() << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, sp) << "mm";
 }
 

@@ -227,9 +227,11 @@ float design_shear(const LbxVars& v) {
          << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
     return vwb;
   }
-  // Mended: no factor multiplied the moment term; GB 50010 11.7.8 takes ηvb 1.3, 1.2 and
-  // 1.1 for seismic grades one to three, 1.0 for grade four and without seismic design.
-  const float eta = v.NF == 2 ? 1.3f : v.NF == 3 ? 1.2f : v.NF == 4 ? 1.1f : 1.0f;
+  // Mended: the moment term was multiplied by ηvb 1.3, 1.2 and 1.1 for seismic grades one
+  // to three, the factors that GB 50010 11.7.8 gives for coupling beams with ordinary
+  // stirrups; for coupling beams with diagonal bars the clause takes ηvb = 1.0, whatever
+  // the grade (the capacity of formula 11.7.10-4 is that of the diagonal bars).
+  const float eta = 1.0f;
   report << " 连梁剪力增大系数ηvb=" << F(3, 1, eta) << endl;
   book << R"(连梁剪力增大系数$\eta_{vb}=)" << F(3, 1, eta) << R"($\\[9pt])" << endl;
   if (v.NF == 2 && v.Ml < 0.0f && v.Mr < 0.0f) {

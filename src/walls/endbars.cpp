@@ -16,6 +16,9 @@
 
 namespace zoq {
 
+// Mended: asterisks of the lines of a wall of 9998-9999 mm: every value prints whole
+// (widened), as in wallcalc.cpp.
+
 namespace {
 
 // ------------------------------------------------------------------ shadow area
@@ -53,8 +56,8 @@ float end_area(int ky, int b, float bf, float hf, bool second) {
     brief_text = " 约束边缘构件:翼墙高规7.2.15b阴影面积AZD=";
     book_text = "约束边缘构件:翼墙高规7.2.15b阴影面积$A_c=";
   }
-  report << brief_text << F(9, 0, a) << " mm^2" << endl;
-  book << book_text << F(9, 0, a) << R"(mm^2$\\[9pt])" << endl;
+  report << brief_text << widened(9, 0, a) << " mm^2" << endl;
+  book << book_text << widened(9, 0, a) << R"(mm^2$\\[9pt])" << endl;
   return a;
 }
 
@@ -134,13 +137,13 @@ constexpr MinimumRow kOtherZones[] = {{"0.008", 0.008f, 6, 14}, {"0.006", 0.006f
 
 // The result lines of a group: the book line, the brief-report line and the result text.
 void write_group(float as_star, EndBars& e) {
-  calc_book() << "墙端配$" << I(2, e.n) << R"(\Phi)" << I(2, e.d) << R"(,\ A_s=A"_s=)" << F(7, 1, e.asa)
-              << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " 计算得As=A\"s=" << widened(12, 1, as_star) << "; AsR=" << F(8, 1, e.asr) << " mm^2,墙端配" << I(2, e.n)
-                 << "φ" << I(2, e.d) << ",As=" << F(7, 1, e.asa) << "mm^2" << endl;
-  e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << I(2, e.n) << "φ" << I(2, e.d)
-                             << ";As=" << F(7, 1, e.asa) << "mm^2",
-                      2);
+  calc_book() << "墙端配$" << widened(2, e.n) << R"(\Phi)" << widened(2, e.d) << R"(,\ A_s=A"_s=)"
+              << widened(7, 1, e.asa) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 计算得As=A\"s=" << widened(12, 1, as_star) << "; AsR=" << widened(8, 1, e.asr) << " mm^2,墙端配"
+                 << widened(2, e.n) << "φ" << widened(2, e.d) << ",As=" << widened(7, 1, e.asa) << "mm^2" << endl;
+  e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << widened(2, e.n) << "φ"
+                           << widened(2, e.d) << ";As=" << widened(7, 1, e.asa) << "mm^2",
+                    2);
 }
 
 // The steel does not fit into the end: the area alone, in both files and the result.
@@ -161,8 +164,8 @@ float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb) {
   const float fb = static_cast<float>(b);
   if (bf <= fb && bfb <= fb) {
     const float ac = fb * std::max(fb, 400.0f);
-    brief_report() << " 高规7.2.15-16阴影面积AZD=" << F(9, 0, ac) << " mm^2" << endl;
-    calc_book() << "高规7.2.15-16阴影面积$A_c=" << F(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+    brief_report() << " 高规7.2.15-16阴影面积AZD=" << widened(9, 0, ac) << " mm^2" << endl;
+    calc_book() << "高规7.2.15-16阴影面积$A_c=" << widened(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
     return ac;
   }
   float a1 = 0.0f;
@@ -208,10 +211,10 @@ WallMinimum WASMIN(int ky, int nf, int kr, float ac) {
     calc_book() << book_prefix << R"($A_{s,min}=452mm^2$\\[9pt])" << endl;
   } else {
     m.as_min = row.factor * ac;
-    brief_report() << brief_prefix << "As,min=" << row.ratio << "×" << F(9, 0, ac) << "=" << F(7, 1, m.as_min) << "mm^2"
-                   << endl;
-    calc_book() << book_prefix << "$A_{s,min}=" << row.ratio << R"(\times)" << F(9, 0, ac) << "=" << F(7, 1, m.as_min)
-                << R"(mm^2$\\[9pt])" << endl;
+    brief_report() << brief_prefix << "As,min=" << row.ratio << "×" << widened(9, 0, ac) << "="
+                   << widened(7, 1, m.as_min) << "mm^2" << endl;
+    calc_book() << book_prefix << "$A_{s,min}=" << row.ratio << R"(\times)" << widened(9, 0, ac) << "="
+                << widened(7, 1, m.as_min) << R"(mm^2$\\[9pt])" << endl;
   }
   return m;
 }
@@ -324,7 +327,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     write_overflow(as_req, e);
     return e;
   }
-  brief_report() << " 钢筋不小于, 墙端配" << I(2, e.n) << "φ" << I(2, e.d) << "mm" << endl;
+  brief_report() << " 钢筋不小于, 墙端配" << widened(2, e.n) << "φ" << widened(2, e.d) << "mm" << endl;
   e.d = d;
   e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
   write_group(as_star, e);

@@ -15,6 +15,9 @@
 
 namespace zoq {
 
+// Mended: asterisks of the lines of a wall of 9998-9999 mm: every value prints whole
+// (widened), as in wallcalc.cpp.
+
 namespace {
 
 using wall::eccentricity;
@@ -34,8 +37,8 @@ void section_lines(const CmSection& s) {
   if (s.v.BF <= static_cast<float>(s.v.B)) {
     const float b = static_cast<float>(s.v.B);
     const float ac = s.v.B <= 400 ? b * 400.0f : b * b;
-    brief_report() << " 高规7.2.15-16阴影面积AZD=" << F(9, 0, ac) << " mm^2" << endl;
-    calc_book() << "高规7.2.15-16阴影面积$A_c=" << F(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
+    brief_report() << " 高规7.2.15-16阴影面积AZD=" << widened(9, 0, ac) << " mm^2" << endl;
+    calc_book() << "高规7.2.15-16阴影面积$A_c=" << widened(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
   }
 }
 
@@ -46,11 +49,11 @@ void eccentricity_lines(const CmSection& s) {
     return;
   }
   brief_report() << " 偏心距e=" << eccentricity(10, 1, s.e) << "mm; e0,ea=" << eccentricity(10, 1, s.e0)
-                 << F(10, 1, s.ea) << " mm" << endl;
-  calc_book() << "$e_i=e_0+e_a=" << eccentricity(7, 1, s.e0) << "+" << F(7, 1, s.ea) << "="
+                 << widened(10, 1, s.ea) << " mm" << endl;
+  calc_book() << "$e_i=e_0+e_a=" << eccentricity(7, 1, s.e0) << "+" << widened(7, 1, s.ea) << "="
               << eccentricity(7, 1, s.ei) << R"(mm$\\[9pt])" << endl;
-  calc_book() << "$e=e_i+h/2-a_s=" << eccentricity(7, 1, s.ei) << "+" << I(7, s.v.H) << "/2-" << I(4, s.v.IA) << "="
-              << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
+  calc_book() << "$e=e_i+h/2-a_s=" << eccentricity(7, 1, s.ei) << "+" << widened(7, s.v.H) << "/2-"
+              << widened(4, s.v.IA) << "=" << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step 6: the relative depth of the compression zone.
@@ -66,13 +69,14 @@ float relative_depth(const CmSection& s) {
   if (seismic(s.v)) {
     book << R"(\indent$=\frac{0.85\times)";
   } else {
-    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)";
+    book << R"(\indent$=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)";
   }
-  book << F(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << F(5, 3, s.omega) << R"(})\times)" << F(4, 0, s.fyw)
-       << R"(\times)" << F(7, 1, s.asw) << "-" << F(9, 1, s.ffl) << "}{" << F(4, 2, s.alpha1) << R"(\times)"
-       << F(4, 1, s.fc) << R"(\times)" << I(5, s.v.B) << R"(\times)" << F(7, 0, s.h0) << R"(+\frac{2\times)"
-       << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(3, 1, s.beta1) << R"(\times)" << F(5, 3, s.omega)
-       << "}}=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
+  book << widened(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
+       << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "-" << widened(9, 1, s.ffl) << "}{"
+       << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, s.v.B)
+       << R"(\times)" << widened(7, 0, s.h0) << R"(+\frac{2\times)" << widened(4, 0, s.fyw) << R"(\times)"
+       << widened(7, 1, s.asw) << "}{" << widened(3, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega)
+       << "}}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   return xi;
 }
 
@@ -93,46 +97,46 @@ float depth_in_flange(const CmSection& s) {
   if (seismic(s.v)) {
     book << R"(\indent$=\frac{0.85\times)";
   } else {
-    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)";
+    book << R"(\indent$=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)";
   }
-  book << F(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << F(5, 3, s.omega) << R"(})\times)" << F(4, 0, s.fyw)
-       << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
-       << F(5, 0, s.v.BFB) << R"(\times)" << F(7, 0, s.h0) << R"(+\frac{2\times)" << F(4, 0, s.fyw) << R"(\times)"
-       << F(7, 1, s.asw) << "}{" << F(3, 1, s.beta1) << R"(\times)" << F(5, 3, s.omega) << "}}=" << F(5, 3, xi)
-       << R"($\\[9pt])" << endl;
-  brief_report() << " x≤h\"f, 按宽度b\"f的矩形截面重新计算ξ=" << F(5, 3, xi) << endl;
+  book << widened(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
+       << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(4, 2, s.alpha1) << R"(\times)"
+       << widened(4, 1, s.fc) << R"(\times)" << widened(5, 0, s.v.BFB) << R"(\times)" << widened(7, 0, s.h0)
+       << R"(+\frac{2\times)" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{"
+       << widened(3, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega) << "}}=" << widened(5, 3, xi) << R"($\\[9pt])"
+       << endl;
+  brief_report() << " x≤h\"f, 按宽度b\"f的矩形截面重新计算ξ=" << widened(5, 3, xi) << endl;
   return xi;
 }
 
 // A moment after a minus sign of a book line: "-" and the value, or "+" and its size
 // when it is negative.
-void signed_moment(Unit& book, int w, float m) {
-  book << (m >= 0.0f ? "-" : "+") << F(w, 0, std::fabs(m));
-}
+void signed_moment(Unit& book, int w, float m) { book << (m >= 0.0f ? "-" : "+") << widened(w, 0, std::fabs(m)); }
 
 // Step 8: the compression zone shallower than 2a'.
 float shallow_zone(const CmSection& s, float xi) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float x = xi * s.h0;
-  report << " x=" << F(6, 1, x) << " mm<2a\"=" << I(4, 2 * s.ap) << " mm; ξ=" << F(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
-  book << "$x=" << F(6, 1, x) << R"(mm<2a"=)" << I(4, 2 * s.ap) << R"(mm,\ \xi=)" << F(5, 3, xi)
+  report << " x=" << widened(6, 1, x) << " mm<2a\"=" << widened(4, 2 * s.ap) << " mm; ξ=" << widened(5, 3, xi)
+         << "≤ξb,是大偏心受压" << endl;
+  book << "$x=" << widened(6, 1, x) << R"(mm<2a"=)" << widened(4, 2 * s.ap) << R"(mm,\ \xi=)" << widened(5, 3, xi)
        << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
   const float half = static_cast<float>(s.v.H) / 2.0f;
   const float ep = s.ei - half + static_cast<float>(s.ap);
   if (!wall::pure_bending(s.v)) {
-    book << R"($e"=e_i-h/2+a"_s=)" << eccentricity(7, 1, s.ei) << "-" << I(7, s.v.H) << "/2+" << I(4, s.ap) << "="
-         << eccentricity(7, 1, ep) << R"(mm$\\[9pt])" << endl;
+    book << R"($e"=e_i-h/2+a"_s=)" << eccentricity(7, 1, s.ei) << "-" << widened(7, s.v.H) << "/2+" << widened(4, s.ap)
+         << "=" << eccentricity(7, 1, ep) << R"(mm$\\[9pt])" << endl;
   }
   const float r1 = (2.0f - s.beta1) / s.beta1;
   const float r2 = (1.0f - s.omega) / s.omega;
   const float msw = (0.5f - r1 * r1 * r2 * r2) * s.fyw * s.asw * s.hsw;
   book << R"($M"_{sw}=[0.5-(\frac{2-\beta_1}{\beta_1})^2()" << R"(\frac{1-\omega}{\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])"
        << endl;
-  book << R"(\indent$=[0.5-(\frac{2-)" << F(4, 2, s.beta1) << "}{" << F(4, 1, s.beta1) << R"(})^2(\frac{1-)"
-       << F(5, 3, s.omega) << "}{" << F(5, 3, s.omega) << R"(})^2]\times)" << F(4, 0, s.fyw) << R"(\times)"
-       << F(7, 1, s.asw) << R"(\times)" << F(6, 0, s.hsw) << "=" << F(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
-       << endl;
+  book << R"(\indent$=[0.5-(\frac{2-)" << widened(4, 2, s.beta1) << "}{" << widened(4, 1, s.beta1) << R"(})^2(\frac{1-)"
+       << widened(5, 3, s.omega) << "}{" << widened(5, 3, s.omega) << R"(})^2]\times)" << widened(4, 0, s.fyw)
+       << R"(\times)" << widened(7, 1, s.asw) << R"(\times)" << widened(6, 0, s.hsw) << "="
+       << widened(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   const float gne = wall::factored_moment(s.v, s.ea - half + static_cast<float>(s.ap));
   const float as = (gne - msw) / (s.fy * (s.h0 - static_cast<float>(s.ap)));
   if (seismic(s.v)) {
@@ -140,12 +144,12 @@ float shallow_zone(const CmSection& s, float xi) {
     book << R"(=\frac{0.85\times)";
   } else {
     book << R"($A_s=\frac{\gamma_0Ne"-M"_{sw}}{f_y(h_0-a"_s)})" << endl;
-    book << R"(=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)";
+    book << R"(=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)";
   }
   book << wall::force_times_eccentricity(9, 7, ep, s.v);
   signed_moment(book, 12, msw);
-  book << "}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.h0) << "-" << I(4, s.ap) << ")}=" << F(8, 1, as)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << "}{" << widened(4, 0, s.fy) << R"(\times()" << widened(6, 0, s.h0) << "-" << widened(4, s.ap)
+       << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -155,43 +159,46 @@ float large_eccentricity(const CmSection& s, float xi) {
   Unit& book = calc_book();
   const float x = xi * s.h0;
   const float b = static_cast<float>(s.v.B);
-  report << " x=" << F(6, 1, x) << " mm; ξ=" << F(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
+  report << " x=" << widened(6, 1, x) << " mm; ξ=" << widened(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
   const float r = (xi - s.beta1) / (s.beta1 * s.omega);
   const float msw = (0.5f - r * r) * s.fyw * s.asw * s.hsw;
   book << R"($M_{sw}=[0.5-(\frac{\xi-\beta_1}{\beta_1\omega})^2])" << R"(f_{yw}A_{sw}h_{sw}$\\[9pt])" << endl;
-  book << R"(\indent$=[0.5-(\frac{)" << F(5, 3, xi) << "-" << F(4, 2, s.beta1) << "}{" << F(4, 1, s.beta1) << R"(\times)"
-       << F(5, 3, s.omega) << R"(})^2]\times)" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << R"(\times)"
-       << F(7, 0, s.hsw) << "=" << F(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"(\indent$=[0.5-(\frac{)" << widened(5, 3, xi) << "-" << widened(4, 2, s.beta1) << "}{"
+       << widened(4, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega) << R"(})^2]\times)" << widened(4, 0, s.fyw)
+       << R"(\times)" << widened(7, 1, s.asw) << R"(\times)" << widened(7, 0, s.hsw) << "="
+       << widened(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   float mc = s.alpha1 * s.fc * b * s.h0 * s.h0 * xi * (1.0f - 0.5f * xi);
   if (s.in_flange) {
     mc = s.alpha1 * s.fc * s.v.BFB * s.h0 * s.h0 * xi * (1.0f - 0.5f * xi);
     book << R"($M_c=\alpha_1f_c\xi(1-0.5\xi)b"_fh^2_0$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 3, xi)
-         << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << F(5, 0, s.v.BFB) << R"(\times)" << F(5, 0, s.h0)
-         << "^2=" << F(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(5, 3, xi) << R"()\times)" << widened(5, 0, s.v.BFB)
+         << R"(\times)" << widened(5, 0, s.h0) << "^2=" << widened(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
   } else if (!wall::compression_flange(s.v)) {
-    report << " Msw=" << F(13, 0, msw) << " N·mm" << endl;
+    report << " Msw=" << widened(13, 0, msw) << " N·mm" << endl;
     book << R"($M_c=\alpha_1f_c\xi(1-0.5\xi)bh^2_0$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 3, xi)
-         << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << I(5, s.v.B) << R"(\times)" << F(5, 0, s.h0)
-         << "^2=" << F(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(5, 3, xi) << R"()\times)" << widened(5, s.v.B)
+         << R"(\times)" << widened(5, 0, s.h0) << "^2=" << widened(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
   } else if (x > s.v.HFB) {
     mc += s.alpha1 * s.fc * (s.v.BFB - b) * s.v.HFB * (s.h0 - s.v.HFB / 2.0f);
   }
-  report << " Msw=" << F(9, 2, msw / 1.0e6f) << "; Mc=" << F(9, 2, mc / 1.0e6f) << " kN-m" << endl;
+  report << " Msw=" << widened(9, 2, msw / 1.0e6f) << "; Mc=" << widened(9, 2, mc / 1.0e6f) << " kN-m" << endl;
   const float gne = wall::factored_moment(s.v, wall::to_tension_steel(s.v, s.ea));
   const float as = (gne - mc - msw) / (s.fy * (s.h0 - static_cast<float>(s.ap)));
   if (seismic(s.v)) {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-M_c-M_{sw}}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_0Ne-M_c-M_{sw}}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(3, 1, s.v.CIM) << R"(\times)" << wall::force_times_eccentricity(9, 7, s.e, s.v)
-         << "-" << F(12, 0, mc);
+    book << R"(\indent$=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)"
+         << wall::force_times_eccentricity(9, 7, s.e, s.v) << "-" << widened(12, 0, mc);
     signed_moment(book, 11, msw);
-    book << "}{" << F(4, 0, s.fy) << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, s.ap) << ")}=" << F(7, 1, as)
-         << R"(mm^2$\\[9pt])" << endl;
+    book << "}{" << widened(4, 0, s.fy) << R"(\times()" << widened(5, 0, s.h0) << "-" << widened(3, s.ap)
+         << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " A\"s=" << F(12, 1, as) << " mm^2" << endl;
+  report << " A\"s=" << widened(12, 1, as) << " mm^2" << endl;
   return as;
 }
 
@@ -209,12 +216,13 @@ std::optional<float> small_eccentricity(const CmSection& s, float xi) {
   const float a0 = static_cast<float>(s.ap);
   const float mfl =
       wall::compression_flange(s.v) ? s.alpha1 * s.fc * (s.v.BFB - b) * s.v.HFB * (s.h0 - 0.5f * s.v.HFB) : 0.0f;
-  book << R"($\xi>\xi_b=)" << F(5, 3, s.xib) << R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])" << endl;
-  report << " ξ=" << F(5, 3, xi) << "＞ξb,是小偏心受压" << endl;
+  book << R"($\xi>\xi_b=)" << widened(5, 3, s.xib) << R"($,\ 是小偏心受压,\ 以下迭代求解\\[9pt])" << endl;
+  report << " ξ=" << widened(5, 3, xi) << "＞ξb,是小偏心受压" << endl;
   float x1 = (xi + s.xib) * s.h0 / 2.0f;
   float xi1 = x1 / s.h0;
-  report << " X1=" << F(18, 3, x1) << "; ξ1=" << F(8, 3, xi1) << endl;
-  book << "$x_1=(\\xi+\\xi_b)h_0/2=" << F(7, 1, x1) << R"(mm,\ \xi_1=)" << F(6, 3, xi1) << R"($\\[9pt])" << endl;
+  report << " X1=" << widened(18, 3, x1) << "; ξ1=" << widened(8, 3, xi1) << endl;
+  book << "$x_1=(\\xi+\\xi_b)h_0/2=" << widened(7, 1, x1) << R"(mm,\ \xi_1=)" << widened(6, 3, xi1) << R"($\\[9pt])"
+       << endl;
   const float gn = wall::factored_force(s.v);
   const float gne = wall::factored_moment(s.v, wall::to_tension_steel(s.v, s.ea));
   float asp = 0.0f;
@@ -222,33 +230,35 @@ std::optional<float> small_eccentricity(const CmSection& s, float xi) {
     const float r = (xi1 - s.beta1) / (s.beta1 * s.omega);
     const float msw = (0.5f - r * r) * s.fyw * s.asw * s.hsw;
     book << R"($M_{sw}=[0.5-(\frac{\xi_1-\beta_1}{\beta_1\omega})^2]f_{yw}A_{sw}h_{sw}$\\[9pt])" << endl;
-    book << R"($=[0.5-(\frac{)" << F(6, 3, xi1) << "-" << F(6, 3, s.beta1) << "}{" << F(6, 3, s.beta1) << R"(\times)"
-         << F(6, 3, s.omega) << R"(})^2]\times)" << F(5, 0, s.fyw) << R"(\times)" << F(9, 1, s.asw) << R"(\times)"
-         << F(8, 1, s.hsw) << "=" << F(9, 2, msw / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    report << " Msw=" << F(13, 0, msw) << " N·mm" << endl;
+    book << R"($=[0.5-(\frac{)" << widened(6, 3, xi1) << "-" << widened(6, 3, s.beta1) << "}{" << widened(6, 3, s.beta1)
+         << R"(\times)" << widened(6, 3, s.omega) << R"(})^2]\times)" << widened(5, 0, s.fyw) << R"(\times)"
+         << widened(9, 1, s.asw) << R"(\times)" << widened(8, 1, s.hsw) << "=" << widened(9, 2, msw / 1.0e6f)
+         << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    report << " Msw=" << widened(13, 0, msw) << " N·mm" << endl;
     asp = (gne - s.alpha1 * s.fc * b * s.h0 * s.h0 * xi1 * (1.0f - 0.5f * xi1) - mfl - msw) /
           (s.fy * (s.h0 - a0));
     book << (seismic(s.v) ? R"($A"_s=\frac{\gamma_{RE}Ne)" : R"($A"_s=\frac{\gamma_0Ne)")
-         << R"(-\alpha_1f_cbh^2_0\xi(1-0.5\xi)-M_{sw}}{f"_y(h_0-a")}=)" << F(12, 1, asp) << R"(mm^2$\\[9pt])" << endl;
-    report << " A\"s=" << F(12, 1, asp) << " mm^2" << endl;
+         << R"(-\alpha_1f_cbh^2_0\xi(1-0.5\xi)-M_{sw}}{f"_y(h_0-a")}=)" << widened(12, 1, asp) << R"(mm^2$\\[9pt])"
+         << endl;
+    report << " A\"s=" << widened(12, 1, asp) << " mm^2" << endl;
     const float k = s.fy * asp / (s.xib - s.beta1);
     const float x2 = (gn - s.xib * k - (1.0f - 2.0f / s.omega) * s.fyw * s.asw - s.ffl) * s.h0 /
                      (s.alpha1 * s.fc * b * s.h0 + s.fyw * s.asw / (0.5f * s.beta1 * s.omega) - k);
     if (!seismic(s.v)) {
       book << R"($x_2=\frac{\gamma_0N-\xi_bf_yA"_s/(\xi_b-\beta_1)-(1-2/\omega)f_{yw}A_{sw}})"
-           << R"({\alpha_1f_cbh_0+f_{yw}A_{sw}/(0.5\beta_1\omega)-f_yA"_s/(\xi_b-\beta_1)}h_0=)" << F(12, 1, x2)
+           << R"({\alpha_1f_cbh_0+f_{yw}A_{sw}/(0.5\beta_1\omega)-f_yA"_s/(\xi_b-\beta_1)}h_0=)" << widened(12, 1, x2)
            << R"(mm$\\[9pt])" << endl;
     }
-    report << " X2=" << F(18, 3, x2) << "; ξ1=" << F(8, 3, xi1) << endl;
+    report << " X2=" << widened(18, 3, x2) << "; ξ1=" << widened(8, 3, xi1) << endl;
     if (std::fabs(x2 - x1) < 0.5f) {
       book << R"($x_2$与$x_1$相差小于0.5mm,\ 停止迭代\\[9pt])" << endl;
       break;
     }
     if (step == kMostSteps) {
       // Mended: after 100 steps the A's of the last one was taken as the design.
-      report << " 迭代" << I(3, kMostSteps) << "次后x2与x1仍相差0.5mm以上，不能求得A\"s，停止计算" << endl;
-      book << "迭代" << I(3, kMostSteps) << R"(次后$x_2$与$x_1$仍相差0.5mm以上,\ 不能求得$A"_s$,\ 停止计算\\[9pt])"
-           << endl;
+      report << " 迭代" << widened(3, kMostSteps) << "次后x2与x1仍相差0.5mm以上，不能求得A\"s，停止计算" << endl;
+      book << "迭代" << widened(3, kMostSteps)
+           << R"(次后$x_2$与$x_1$仍相差0.5mm以上,\ 不能求得$A"_s$,\ 停止计算\\[9pt])" << endl;
       return std::nullopt;
     }
     x1 = x2;
@@ -284,7 +294,7 @@ WallSection WALLCM(const WallVars& v, float hsw) {
   section_lines(s);
 
   const wall::Equivalent q = wall::equivalent_section(v);
-  brief_report() << " Ac=" << F(11, 0, q.area) << "mm^2; 截面等效Be=" << F(7, 0, q.be) << "mm" << endl;
+  brief_report() << " Ac=" << widened(11, 0, q.area) << "mm^2; 截面等效Be=" << widened(7, 0, q.be) << "mm" << endl;
 
   s.ea = wall::accidental_eccentricity(v.H);
   s.e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
@@ -296,7 +306,7 @@ WallSection WALLCM(const WallVars& v, float hsw) {
   // is no flange.
   if (wall::compression_flange(v)) {
     s.ffl = s.alpha1 * s.fc * (v.BFB - static_cast<float>(v.B)) * v.HFB;
-    brief_report() << " α1×Fc(Bf-B)Hf=" << F(10, 0, s.ffl) << endl;
+    brief_report() << " α1×Fc(Bf-B)Hf=" << widened(10, 0, s.ffl) << endl;
   }
   float xi = relative_depth(s);
   if (wall::compression_flange(v) && v.BFB > static_cast<float>(v.B) && xi * h0 <= v.HFB) {

@@ -14,6 +14,9 @@
 
 namespace zoq {
 
+// Mended: asterisks of the lines of a wall of 9998-9999 mm: every value prints whole
+// (widened), as in wallcalc.cpp.
+
 namespace {
 
 using wall::eccentricity;
@@ -30,16 +33,16 @@ struct HmSection {
 // The start of a substituted line: "0.85×" Nn in seismic design, else γ0 "×" Nn.
 void factored(Unit& book, const HmSection& s, int w) {
   if (seismic(s.v)) {
-    book << R"(0.85\times)" << F(w, 0, 1000.0f * s.v.N);
+    book << R"(0.85\times)" << widened(w, 0, 1000.0f * s.v.N);
   } else {
-    book << F(3, 1, s.v.CIM) << R"(\times)" << F(w, 0, 1000.0f * s.v.N);
+    book << widened(3, 1, s.v.CIM) << R"(\times)" << widened(w, 0, 1000.0f * s.v.N);
   }
 }
 
 // The same start with N e: "0.85×" or γ0 "×", then N in w digits "×" e in we digits, or
 // in pure bending the moment that N e stands for.
 void factored_times_e(Unit& book, const HmSection& s, int w, int we) {
-  book << (seismic(s.v) ? std::string(R"(0.85\times)") : F(3, 1, s.v.CIM).text + R"(\times)")
+  book << (seismic(s.v) ? std::string(R"(0.85\times)") : widened(3, 1, s.v.CIM).text + R"(\times)")
        << wall::force_times_eccentricity(w, we, s.e, s.v);
 }
 
@@ -57,9 +60,10 @@ float depth(const HmSection& s, float ffl) {
          << endl;
     book << R"(\indent$=\frac{)";
     factored(book, s, 9);
-    book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)"
-         << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(+\frac{1.5\times)" << F(4, 0, s.fyw) << R"(\times)"
-         << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+    book << "+" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(4, 2, s.alpha1)
+         << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, v.B) << R"(+\frac{1.5\times)"
+         << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(7, 0, s.hw0)
+         << "}}=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
     return x;
   }
   float x = top / (s.alpha1 * s.fc * v.BFB + s.d);
@@ -67,9 +71,10 @@ float depth(const HmSection& s, float ffl) {
        << endl;
   book << R"(\indent$=\frac{)";
   factored(book, s, 9);
-  book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "}{" << F(4, 2, s.alpha1) << R"(\times)"
-       << F(4, 1, s.fc) << R"(\times)" << F(5, 0, v.BFB) << R"(+1.5\times\frac{)" << F(4, 0, s.fyw) << R"(\times)"
-       << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"($mm\\[9pt])" << endl;
+  book << "+" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(4, 2, s.alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, 0, v.BFB) << R"(+1.5\times\frac{)"
+       << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(7, 0, s.hw0)
+       << "}}=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
   // A flange of 1 mm or less takes no part beyond the width of this first depth.
   if (wall::compression_flange(v) && x > v.HFB) {
     book << R"($x>h"_f$,\ 重新计算$x$\\[9pt])" << endl;
@@ -78,9 +83,10 @@ float depth(const HmSection& s, float ffl) {
          << R"({\alpha_1f_cb_w+1.5\frac{f_{yw}A_{sw}}{h_{w0}}}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)";
     factored(book, s, 9);
-    book << "+" << F(4, 0, s.fyw) << R"(\times)" << F(7, 1, s.asw) << "-" << F(9, 1, ffl) << "}{" << F(4, 2, s.alpha1)
-         << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(+1.5\times\frac{)" << F(4, 0, s.fyw)
-         << R"(\times)" << F(7, 1, s.asw) << "}{" << F(7, 0, s.hw0) << "}}=" << F(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    book << "+" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "-" << widened(9, 1, ffl) << "}{"
+         << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, v.B)
+         << R"(+1.5\times\frac{)" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{"
+         << widened(7, 0, s.hw0) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   return x;
 }
@@ -92,30 +98,32 @@ float concrete_moment(const HmSection& s, float x) {
   const float mc1 = s.alpha1 * s.fc * s.b * x * (s.hw0 - 0.5f * x);
   if (!wall::compression_flange(v)) {
     book << R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
-         << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << ")="
-         << F(9, 2, mc1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << widened(5, v.B) << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(6, 0, s.hw0)
+         << R"(-0.5\times)" << widened(7, 1, x) << ")=" << widened(9, 2, mc1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
     return mc1;
   }
   if (x <= v.HFB) {
     const float mc = s.alpha1 * s.fc * v.BFB * x * (s.hw0 - 0.5f * x);
     book << R"($M_c=\alpha_1f_cb"_fx(h_{w0}-0.5x)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << F(5, 0, v.BFB)
-         << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << ")="
-         << F(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+         << widened(5, 0, v.BFB) << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(6, 0, s.hw0)
+         << R"(-0.5\times)" << widened(7, 1, x) << ")=" << widened(9, 2, mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+         << endl;
     return mc;
   }
   const float mf = s.ff * (s.hw0 - 0.5f * v.HFB);
   const float mc = mc1 + mf;
   book << R"(按高规式(7.2.8-4),\ \\[9pt])" << endl;
   book << R"($M_c=\alpha_1f_cb_wx(h_{w0}-0.5x)+)" << R"(\alpha_1f_c(b"_f-b_w)h"_f(h_{w0}-0.5h"_f)$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
-       << R"(\times)" << F(7, 1, x) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)" << F(7, 1, x) << R"()$\\[9pt])"
-       << endl;
-  book << R"(\indent$+)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << F(5, 0, v.BFB) << "-"
-       << I(4, v.B) << R"()\times)" << F(7, 1, v.HFB) << R"(\times()" << F(6, 0, s.hw0) << R"(-0.5\times)"
-       << F(7, 1, v.HFB) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(14, 0, mc1) << "+" << F(14, 0, mf) << "=" << F(9, 2, mc / 1.0e6f)
+  book << R"(\indent$=)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+       << widened(5, v.B) << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(6, 0, s.hw0) << R"(-0.5\times)"
+       << widened(7, 1, x) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$+)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times()"
+       << widened(5, 0, v.BFB) << "-" << widened(4, v.B) << R"()\times)" << widened(7, 1, v.HFB) << R"(\times()"
+       << widened(6, 0, s.hw0) << R"(-0.5\times)" << widened(7, 1, v.HFB) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(14, 0, mc1) << "+" << widened(14, 0, mf) << "=" << widened(9, 2, mc / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
   return mc;
 }
@@ -125,32 +133,32 @@ float large_eccentricity(const HmSection& s, float x, float xi, float gne) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const WallVars& v = s.v;
-  book << R"($\xi=x/h_{w0}=)" << F(5, 3, xi) << R"(\leq \xi_b=)" << F(5, 3, s.xib) << R"($,\ 属于大偏心受压\\[9pt])"
-       << endl;
-  report << " x=" << F(6, 1, x) << "mm;ξ=" << F(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
+  book << R"($\xi=x/h_{w0}=)" << widened(5, 3, xi) << R"(\leq \xi_b=)" << widened(5, 3, s.xib)
+       << R"($,\ 属于大偏心受压\\[9pt])" << endl;
+  report << " x=" << widened(6, 1, x) << "mm;ξ=" << widened(5, 3, xi) << "≤ξb,是大偏心受压" << endl;
   const float mc = concrete_moment(s, x);
   const float r = s.hw0 - 1.5f * x;
   const float msw = 0.5f * r * r * s.asw * s.fyw / s.hw0;
   book << R"(按高规式(7.2.8-9),\ \\[9pt])" << endl;
   book << R"($M_{sw}=0.5(h_{w0}-1.5x)^2A_{sw}f_{yw}/h_{w0}$\\[9pt])" << endl;
-  book << R"(\indent$=0.5\times()" << F(6, 0, s.hw0) << R"(-1.5\times)" << F(7, 1, x) << R"()^2\times)"
-       << F(7, 1, s.asw) << R"(\times)" << F(4, 0, s.fyw) << "/" << F(7, 0, s.hw0) << "=" << F(9, 2, msw / 1.0e6f)
-       << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " Msw=" << F(13, 0, msw) << "; Mc=" << F(13, 0, mc) << " N·mm" << endl;
+  book << R"(\indent$=0.5\times()" << widened(6, 0, s.hw0) << R"(-1.5\times)" << widened(7, 1, x) << R"()^2\times)"
+       << widened(7, 1, s.asw) << R"(\times)" << widened(4, 0, s.fyw) << "/" << widened(7, 0, s.hw0) << "="
+       << widened(9, 2, msw / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " Msw=" << widened(13, 0, msw) << "; Mc=" << widened(13, 0, mc) << " N·mm" << endl;
   const float as = (gne - mc + msw) / (s.fy * (s.hw0 - static_cast<float>(s.ap)));
   book << R"(按高规式(7.2.8-2),\ \\[9pt])" << endl;
   if (seismic(v)) {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{0.85\times)" << wall::force_times_eccentricity(9, 7, s.e, v) << "+"
-         << F(13, 0, msw) << "-" << F(13, 0, mc) << "}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
-         << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.85\times)" << wall::force_times_eccentricity(9, 7, s.e, v) << "+" << widened(13, 0, msw)
+         << "-" << widened(13, 0, mc) << "}{" << widened(4, 0, s.fy) << R"(\times()" << widened(6, 0, s.hw0) << "-"
+         << widened(3, s.ap) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_0Ne+M_{sw}-M_c}{f"_y(h_{w0}-a"_s)}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << F(3, 1, v.CIM) << R"(\times)" << wall::force_times_eccentricity(9, 7, s.e, v)
-         << "-" << F(12, 0, mc) << "+" << F(13, 0, msw) << "}{" << F(4, 0, s.fy)
-         << R"(\times()" << F(5, 0, s.hw0) << "-" << I(3, s.ap) << ")}=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{)" << widened(3, 1, v.CIM) << R"(\times)" << wall::force_times_eccentricity(9, 7, s.e, v)
+         << "-" << widened(12, 0, mc) << "+" << widened(13, 0, msw) << "}{" << widened(4, 0, s.fy) << R"(\times()"
+         << widened(5, 0, s.hw0) << "-" << widened(3, s.ap) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
-  report << " A\"s=" << F(12, 1, as) << " mm^2" << endl;
+  report << " A\"s=" << widened(12, 1, as) << " mm^2" << endl;
   return as;
 }
 
@@ -170,27 +178,28 @@ float small_without_flange(const HmSection& s, float gne) {
        << endl;
   book << R"($=\frac{)";
   factored(book, s, 12);
-  book << "-" << F(5, 3, s.xib) << R"(\times)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)"
-       << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(}{\frac{)";
+  book << "-" << widened(5, 3, s.xib) << R"(\times)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << widened(5, v.B) << R"(\times)" << widened(6, 0, s.hw0) << R"(}{\frac{)";
   factored_times_e(book, s, seismic(v) ? 11 : 9, 6);
-  book << R"(-0.43\times)" << F(4, 2, s.alpha1) << R"(\times)"
-       << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, hw0) << "^2}{(" << F(4, 2, s.beta1) << "-"
-       << F(5, 3, s.xib) << R"()\times()" << I(6, hw0) << "-" << I(3, s.ap) << ")}+" << F(4, 2, s.alpha1) << R"(\times)"
-       << F(4, 1, s.fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(6, hw0) << "}+" << F(5, 3, s.xib)
-       << R"($\\[9pt])" << endl;
-  report << "; FZ=" << F(16, 1, fz) << endl;
-  book << "$=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
-  report << " ξ=" << F(16, 3, xi) << endl;
+  book << R"(-0.43\times)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
+       << widened(4, v.B) << R"(\times)" << widened(5, hw0) << "^2}{(" << widened(4, 2, s.beta1) << "-"
+       << widened(5, 3, s.xib) << R"()\times()" << widened(6, hw0) << "-" << widened(3, s.ap) << ")}+"
+       << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.B) << R"(\times)"
+       << widened(6, hw0) << "}+" << widened(5, 3, s.xib) << R"($\\[9pt])" << endl;
+  report << "; FZ=" << widened(16, 1, fz) << endl;
+  book << "$=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=" << widened(16, 3, xi) << endl;
   const float as = (gne - web * s.hw0 * xi * (1.0f - 0.5f * xi)) / (s.fy * (s.hw0 - ap));
   book << (seismic(v) ? R"($A_s=A"_s=\frac{\gamma_{RE}Ne)" : R"($A_s=A"_s=\frac{\gamma_0Ne)")
        << R"(-\alpha_1f_cb_wh^2_{w0}\xi(1-0.5\xi)})" << R"({f"_y(h_{w0}-a")}$\\[9pt])" << endl;
   book << R"($=\frac{)";
   factored_times_e(book, s, 9, 7);
-  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
-       << R"(\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0) << R"(^2\times)" << F(5, 3, xi)
-       << R"(\times(1-0.5\times)" << F(5, 3, xi) << ")}{" << F(4, 0, s.fy) << R"(\times()" << F(6, 0, s.hw0) << "-"
-       << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
-  book << "$=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "-" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, v.B)
+       << R"(\times)" << widened(6, 0, s.hw0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-0.5\times)"
+       << widened(5, 3, xi) << ")}{" << widened(4, 0, s.fy) << R"(\times()" << widened(6, 0, s.hw0) << "-"
+       << widened(3, s.ap) << ")}"
+       << R"($\\[9pt])" << endl;
+  book << "$=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -215,25 +224,26 @@ float small_with_flange(const HmSection& s, float gne) {
   book << R"(\begin{scriptsize})" << endl;
   book << R"($=\frac{)";
   factored_times_e(book, s, 12, 7);
-  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc)
-       << R"(\times[()" << F(5, 0, v.BFB) << "-" << I(4, v.B) << R"()\times)" << F(6, 1, v.HFB) << R"(\times()"
-       << F(5, 0, s.hw0) << "-" << F(6, 1, 0.5f * v.HFB) << R"()+0.43\times)" << I(4, v.B) << R"(\times)"
-       << F(5, 0, s.hw0) << "^2]}{(" << F(4, 2, s.beta1) << "-" << F(5, 3, s.xib) << R"()\times()" << F(5, 0, s.hw0)
-       << "-" << I(3, s.ap) << R"()}$\\[9pt])" << endl;
+  book << "-" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times[()" << widened(5, 0, v.BFB)
+       << "-" << widened(4, v.B) << R"()\times)" << widened(6, 1, v.HFB) << R"(\times()" << widened(5, 0, s.hw0) << "-"
+       << widened(6, 1, 0.5f * v.HFB) << R"()+0.43\times)" << widened(4, v.B) << R"(\times)" << widened(5, 0, s.hw0)
+       << "^2]}{(" << widened(4, 2, s.beta1) << "-" << widened(5, 3, s.xib) << R"()\times()" << widened(5, 0, s.hw0)
+       << "-" << widened(3, s.ap) << R"()}$\\[9pt])" << endl;
   book << R"(\end{scriptsize})" << endl;
-  book << "$=" << F(15, 0, t) << R"($\\[9pt])" << endl;
+  book << "$=" << widened(15, 0, t) << R"($\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
   book << R"($\xi=\frac{)";
   factored(book, s, 12);
-  book << "-" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times()" << F(5, 0, v.BFB) << "-"
-       << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << "-" << F(5, 3, s.xib) << R"(\times)" << F(4, 2, s.alpha1)
-       << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.hw0) << "}{"
-       << F(9, 0, t) << "+" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B)
-       << R"(\times)" << F(5, 0, s.hw0) << R"(}$\\[9pt])" << endl;
+  book << "-" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times()" << widened(5, 0, v.BFB)
+       << "-" << widened(5, v.B) << R"()\times)" << widened(5, 0, v.HFB) << "-" << widened(5, 3, s.xib) << R"(\times)"
+       << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, v.B) << R"(\times)"
+       << widened(5, 0, s.hw0) << "}{" << widened(9, 0, t) << "+" << widened(4, 2, s.alpha1) << R"(\times)"
+       << widened(4, 1, s.fc) << R"(\times)" << widened(5, v.B) << R"(\times)" << widened(5, 0, s.hw0) << R"(}$\\[9pt])"
+       << endl;
   book << R"(\end{small})" << endl;
-  report << "; FZ=" << F(16, 1, fz) << endl;
-  book << R"(\indent$+)" << F(5, 3, s.xib) << "=" << F(5, 3, xi) << R"($\\[9pt])" << endl;
-  report << " ξ=" << F(16, 3, xi) << endl;
+  report << "; FZ=" << widened(16, 1, fz) << endl;
+  book << R"(\indent$+)" << widened(5, 3, s.xib) << "=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+  report << " ξ=" << widened(16, 3, xi) << endl;
   const float as = (gne - s.alpha1 * s.fc *
                               (xi * (1.0f - 0.5f * xi) * s.b * s.hw0 * s.hw0 +
                                (v.BFB - s.b) * v.HFB * (s.hw0 - 0.5f * v.HFB))) /
@@ -244,15 +254,17 @@ float small_with_flange(const HmSection& s, float gne) {
   book << R"(\indent$)";
   factored_times_e(book, s, 9, 7);
   book << R"($\\[7pt])" << endl;
-  book << R"($=\frac{-)" << F(4, 2, s.alpha1) << R"(\times)" << F(4, 1, s.fc) << R"(\times[)" << F(5, 3, xi)
-       << R"(\times(1-0.5\times)" << F(5, 3, xi) << R"()\times)" << I(5, v.B) << R"(\times)" << F(6, 0, s.hw0)
-       << "^2+(" << F(5, 0, v.BFB) << "-" << I(5, v.B) << R"()\times)" << F(5, 0, v.HFB) << R"(\times()"
-       << F(5, 0, s.hw0) << R"(-0.5\times)" << F(5, 0, v.HFB) << ")]}{" << F(4, 0, s.fy) << R"(\times()"
-       << F(6, 0, s.hw0) << "-" << I(3, s.ap) << ")}" << R"($\\[9pt])" << endl;
+  book << R"($=\frac{-)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times[)"
+       << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(5, 3, xi) << R"()\times)" << widened(5, v.B)
+       << R"(\times)" << widened(6, 0, s.hw0) << "^2+(" << widened(5, 0, v.BFB) << "-" << widened(5, v.B)
+       << R"()\times)" << widened(5, 0, v.HFB) << R"(\times()" << widened(5, 0, s.hw0) << R"(-0.5\times)"
+       << widened(5, 0, v.HFB) << ")]}{" << widened(4, 0, s.fy) << R"(\times()" << widened(6, 0, s.hw0) << "-"
+       << widened(3, s.ap) << ")}"
+       << R"($\\[9pt])" << endl;
   // Mended: "\\[9pt]\\[9pt]" after the end of this scriptsize block ended no line and
   // stopped the book from typesetting; the block ends alone, as the one above it does.
   book << R"(\end{scriptsize})" << endl;
-  book << "$=" << F(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << "$=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -263,10 +275,10 @@ WallSection WALLHM(const WallVars& v, float asw) {
   Unit& book = calc_book();
   const Materials m = Materials::compressive(v.IC).bars(v.IS);
   const int hw0 = v.H - v.IA;
-  report << " b=" << I(5, v.B) << "; h=" << I(7, v.H) << "; h0=" << F(7, 1, hw0) << "mm; C" << I(2, v.IC)
-         << ";竖向、水平筋" << I(4, v.IS) << "、" << I(4, v.JS) << "级" << endl;
-  report << " 翼缘尺寸bf=" << F(6, 0, v.BF) << "; hf=" << F(5, 0, v.HF) << "; b\"f=" << F(6, 0, v.BFB)
-         << "; h\"f=" << F(5, 0, v.HFB) << " mm" << endl;
+  report << " b=" << widened(5, v.B) << "; h=" << widened(7, v.H) << "; h0=" << widened(7, 1, hw0) << "mm; C"
+         << widened(2, v.IC) << ";竖向、水平筋" << widened(4, v.IS) << "、" << widened(4, v.JS) << "级" << endl;
+  report << " 翼缘尺寸bf=" << widened(6, 0, v.BF) << "; hf=" << widened(5, 0, v.HF) << "; b\"f=" << widened(6, 0, v.BFB)
+         << "; h\"f=" << widened(5, 0, v.HFB) << " mm" << endl;
   HmSection s{v,
               static_cast<float>(hw0),
               asw,
@@ -285,7 +297,7 @@ WallSection WALLHM(const WallVars& v, float asw) {
   s.ff = s.alpha1 * s.fc * (v.BFB - s.b) * v.HFB;
 
   const wall::Equivalent q = wall::equivalent_section(v);
-  report << " Ac=" << F(11, 0, q.area) << "mm^2; 截面等效Be=" << F(7, 0, q.be) << "mm" << endl;
+  report << " Ac=" << widened(11, 0, q.area) << "mm^2; 截面等效Be=" << widened(7, 0, q.be) << "mm" << endl;
 
   const float ea = wall::accidental_eccentricity(v.H);
   const float e0 = v.N == 0.0f ? 0.0f : std::fabs(1000.0f * v.M / v.N);
@@ -294,11 +306,11 @@ WallSection WALLHM(const WallVars& v, float asw) {
   if (wall::pure_bending(v)) {
     wall::pure_bending_lines(v);
   } else {
-    book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0) << "+" << F(7, 1, ea) << "=" << eccentricity(7, 1, ei)
+    book << "$e_i=e_0+e_a=" << eccentricity(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << eccentricity(7, 1, ei)
          << R"(mm$\\[9pt])" << endl;
     report << " 偏心距e=" << eccentricity(10, 1, s.e) << "mm; e0=" << eccentricity(10, 1, e0) << " mm" << endl;
-    book << R"($e=e_i+h_w/2-a_s=)" << eccentricity(7, 1, ei) << "+" << I(7, v.H) << "/2-" << I(4, v.IA) << "="
-         << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
+    book << R"($e=e_i+h_w/2-a_s=)" << eccentricity(7, 1, ei) << "+" << widened(7, v.H) << "/2-" << widened(4, v.IA)
+         << "=" << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
   }
 
   // Mended: a flange of exactly 1 mm left the printed force undefined; up to 1 mm there
@@ -306,7 +318,7 @@ WallSection WALLHM(const WallVars& v, float asw) {
   float ffl = 0.0f;
   if (wall::compression_flange(v)) {
     ffl = s.ff;
-    report << " α1×Fc(Bf-B)Hf=" << F(10, 0, ffl) << endl;
+    report << " α1×Fc(Bf-B)Hf=" << widened(10, 0, ffl) << endl;
   }
   const float x = depth(s, ffl);
   const float xi = x / s.hw0;
@@ -319,8 +331,8 @@ WallSection WALLHM(const WallVars& v, float asw) {
     out.as = large_eccentricity(s, x, xi, gne);
     return out;
   }
-  book << R"($\xi=x/h_{w0}>\xi_b=)" << F(5, 3, s.xib) << R"($,\ 是小偏心受压\\[9pt])" << endl;
-  report << " ξ=" << F(5, 3, xi) << "＞ξb,是小偏心受压" << endl;
+  book << R"($\xi=x/h_{w0}>\xi_b=)" << widened(5, 3, s.xib) << R"($,\ 是小偏心受压\\[9pt])" << endl;
+  report << " ξ=" << widened(5, 3, xi) << "＞ξb,是小偏心受压" << endl;
   out.as = v.BFB <= s.b ? small_without_flange(s, gne) : small_with_flange(s, gne);
   return out;
 }

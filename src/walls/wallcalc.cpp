@@ -22,6 +22,13 @@
 
 namespace zoq {
 
+// Mended: asterisks: the lines wrote each value in the fixed width of its template, and
+// a wall of 9998-9999 mm, its flanges wider still, under the largest loads the dialog
+// accepts overflowed many of them (the shadow area, As,min, Msw, ξ, the section's
+// products). Every value of the lines of 901 prints whole (widened: the template's width
+// wherever the value fits it, else the narrowest field that holds it), here and in
+// wall_section_gb50010.cpp, wall_section_jgj3.cpp, endbars.cpp and wallsteps.h.
+
 namespace {
 
 using wall::seismic;
@@ -43,19 +50,20 @@ void input_lines(const Wall& w) {
   const WallVars& v = w.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " b=" << I(5, v.B) << "; h=" << I(7, v.H) << "; hw0=" << F(7, 1, w.hw0) << "mm; C" << I(2, v.IC)
-         << ";竖向、水平筋" << I(4, v.IS) << "、" << I(4, v.JS) << "级" << endl;
-  report << " 翼缘尺寸bf=" << F(6, 0, v.BF) << "; hf=" << F(5, 0, v.HF) << "; b\"f=" << F(6, 0, v.BFB)
-         << "; h\"f=" << F(5, 0, v.HFB) << " mm" << endl;
+  report << " b=" << widened(5, v.B) << "; h=" << widened(7, v.H) << "; hw0=" << widened(7, 1, w.hw0) << "mm; C"
+         << widened(2, v.IC) << ";竖向、水平筋" << widened(4, v.IS) << "、" << widened(4, v.JS) << "级" << endl;
+  report << " 翼缘尺寸bf=" << widened(6, 0, v.BF) << "; hf=" << widened(5, 0, v.HF) << "; b\"f=" << widened(6, 0, v.BFB)
+         << "; h\"f=" << widened(5, 0, v.HFB) << " mm" << endl;
   TEXHEADR(901, "zoq0901.pdf", "剪力墙正截面承载力设计");
   TEXFIGI(4, v.B, v.H, static_cast<int>(v.BF), static_cast<int>(v.HF), static_cast<int>(v.BFB),
           static_cast<int>(v.HFB));
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b_w=" << I(5, v.B) << R"(mm,\ h_w=)" << I(7, v.H) << R"(mm,\ b_f=)" << F(5, 0, v.BF) << R"(mm,\ h_f=)"
-       << F(5, 0, v.HF) << R"(mm,\ b"_f=)" << F(5, 0, v.BFB) << R"(mm,\ h"_f=)" << F(5, 0, v.HFB) << R"(mm$\\[9pt])"
+  book << "$b_w=" << widened(5, v.B) << R"(mm,\ h_w=)" << widened(7, v.H) << R"(mm,\ b_f=)" << widened(5, 0, v.BF)
+       << R"(mm,\ h_f=)" << widened(5, 0, v.HF) << R"(mm,\ b"_f=)" << widened(5, 0, v.BFB) << R"(mm,\ h"_f=)"
+       << widened(5, 0, v.HFB) << R"(mm$\\[9pt])" << endl;
+  book << "$a=" << widened(4, v.IA) << R"(mm,\ a"=)" << widened(4, v.IAB) << R"(mm$,\ 混凝土C)" << widened(2, v.IC)
+       << R"(,\ 墙端纵筋强度)" << widened(3, v.IS) << R"(MPa,\ 分布筋强度)" << widened(3, v.JS) << R"(MPa\\[9pt])"
        << endl;
-  book << "$a=" << I(4, v.IA) << R"(mm,\ a"=)" << I(4, v.IAB) << R"(mm$,\ 混凝土C)" << I(2, v.IC) << R"(,\ 墙端纵筋强度)"
-       << I(3, v.IS) << R"(MPa,\ 分布筋强度)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
   const char* kre = v.KR == 1 ? "1底部加强部位" : "0非底部加强部位";
   const char* kys = v.KY == 1 ? "1约束边缘构件" : "0构造边缘构件";
   const char* ks = v.KSC == 1 ? "1首层墙" : "0非首层墙";
@@ -74,13 +82,13 @@ void method_lines(const Wall& w) {
   book << method << R"(\\[9pt])" << endl;
   book << R"(均匀配置纵向分布钢筋区段的高度$h_{sw}$\\[9pt])" << endl;
   if (v.KH == 0 && v.KSW == 1) {
-    book << R"($h_{sw}=h_w-a-a"=)" << I(6, v.H) << "-" << I(4, v.IA) << "-" << I(4, v.IAB) << "=" << F(6, 0, w.hsw)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($h_{sw}=h_w-a-a"=)" << widened(6, v.H) << "-" << widened(4, v.IA) << "-" << widened(4, v.IAB) << "="
+         << widened(6, 0, w.hsw) << R"(mm$\\[9pt])" << endl;
   } else {
-    book << R"($h_{sw}=h_w-2(a+a")=)" << I(6, v.H) << "-2(" << I(4, v.IA) << "+" << I(4, v.IAB) << ")="
-         << F(6, 0, w.hsw) << R"(mm$\\[9pt])" << endl;
+    book << R"($h_{sw}=h_w-2(a+a")=)" << widened(6, v.H) << "-2(" << widened(4, v.IA) << "+" << widened(4, v.IAB)
+         << ")=" << widened(6, 0, w.hsw) << R"(mm$\\[9pt])" << endl;
   }
-  report << " 均匀配置纵向分布钢筋区段的高度hsw=" << F(8, 0, w.hsw) << " mm" << endl;
+  report << " 均匀配置纵向分布钢筋区段的高度hsw=" << widened(8, 0, w.hsw) << " mm" << endl;
 }
 
 // Steps 5 to 8: the loads, the amplified moment of grade one, ω or N0, and Asw.
@@ -91,14 +99,16 @@ void load_lines(const Wall& w) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   if (seismic(v)) {
-    report << " M=" << widened(9, 2, v.M) << "kN-m; N=" << widened(9, 2, v.N) << "kN; V=" << widened(9, 2, v.V) << "kN,墙高="
-           << F(5, 2, v.Lo) << "m,抗震等级=" << I(2, v.NF) << endl;
-    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)" << widened(9, 2, v.V)
-         << R"(kN$,\ 墙高=)" << F(6, 0, v.Lo * 1000.0f) << R"(mm,\ 抗震等级=)" << I(2, v.NF) << R"(\\[9pt])" << endl;
+    report << " M=" << widened(9, 2, v.M) << "kN-m; N=" << widened(9, 2, v.N) << "kN; V=" << widened(9, 2, v.V)
+           << "kN,墙高=" << widened(5, 2, v.Lo) << "m,抗震等级=" << widened(2, v.NF) << endl;
+    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)"
+         << widened(9, 2, v.V) << R"(kN$,\ 墙高=)" << widened(6, 0, v.Lo * 1000.0f) << R"(mm,\ 抗震等级=)"
+         << widened(2, v.NF) << R"(\\[9pt])" << endl;
   } else {
     report << " M=" << widened(9, 2, v.M) << "kN-m; N=" << widened(9, 2, v.N) << "kN; V=" << widened(9, 2, v.V) << "kN,非抗震设计" << endl;
-    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)" << widened(9, 2, v.V)
-         << R"(kN$,\ 墙高=)" << F(6, 0, v.Lo * 1000.0f) << R"(mm,\ 非抗震设计\\[9pt])" << endl;
+    book << "$M=" << widened(9, 2, v.M) << R"(kN\bullet m,\ N=)" << widened(9, 2, v.N) << R"(kN,\ V=)"
+         << widened(9, 2, v.V) << R"(kN$,\ 墙高=)" << widened(6, 0, v.Lo * 1000.0f) << R"(mm,\ 非抗震设计\\[9pt])"
+         << endl;
   }
   if (v.NF == 1 && v.KR == 0) {
     // The entered moment is taken as the one amplified by 1.2 outside the strengthened
@@ -108,16 +118,17 @@ void load_lines(const Wall& w) {
   }
   if (v.KH == 0) {
     const float omega = w.hsw / static_cast<float>(w.hw0);
-    report << " 均匀配置纵向分布钢筋区段高度与截面有效高度的比值ω=" << F(8, 3, omega) << endl;
-    book << "均匀配置纵向分布钢筋区段高度与截面有效高度的比值$\\omega=" << "h_{sw}/h_0=" << F(8, 3, omega)
-         << R"($\\[9pt])" << endl;
+    report << " 均匀配置纵向分布钢筋区段高度与截面有效高度的比值ω=" << widened(8, 3, omega) << endl;
+    book << "均匀配置纵向分布钢筋区段高度与截面有效高度的比值$\\omega="
+         << "h_{sw}/h_0=" << widened(8, 3, omega) << R"($\\[9pt])" << endl;
   } else {
-    report << " 重力荷载代表值下轴力N=" << F(9, 1, v.N0) << "kN" << endl;
-    book << "重力荷载代表值下轴力$N=" << F(9, 1, v.N0) << R"(kN$\\[9pt])" << endl;
+    report << " 重力荷载代表值下轴力N=" << widened(9, 1, v.N0) << "kN" << endl;
+    book << "重力荷载代表值下轴力$N=" << widened(9, 1, v.N0) << R"(kN$\\[9pt])" << endl;
   }
-  book << R"(纵向分布钢筋的总面积$A_{sw}=\rho_{sv}h_{sw}b_w=)" << F(8, 6, v.PSV * 0.01f) << R"(\times)" << F(6, 0, w.hsw)
-       << R"(\times)" << I(5, v.B) << "=" << F(7, 1, w.asw) << R"(mm^2$\\[9pt])" << endl;
-  report << " 纵向分布钢筋的总面积Asw=" << F(10, 1, w.asw) << " mm^2" << endl;
+  book << R"(纵向分布钢筋的总面积$A_{sw}=\rho_{sv}h_{sw}b_w=)" << widened(8, 6, v.PSV * 0.01f) << R"(\times)"
+       << widened(6, 0, w.hsw) << R"(\times)" << widened(5, v.B) << "=" << widened(7, 1, w.asw) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " 纵向分布钢筋的总面积Asw=" << widened(10, 1, w.asw) << " mm^2" << endl;
 }
 
 // Step 12: the axial compression ratio under the representative gravity load, with
@@ -127,18 +138,18 @@ void axial_ratio(const Wall& w) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float mu = v.N0 * 1000.0f / (w.fc * w.area);
-  book << R"(轴压比验算$\frac{N}{f_cA}=\frac{)" << F(9, 0, v.N0 * 1000.0f) << "}{" << F(4, 1, w.fc) << R"(\times)"
-       << F(12, 0, w.area) << "}=" << F(5, 2, mu) << R"($\\[9pt])" << endl;
+  book << R"(轴压比验算$\frac{N}{f_cA}=\frac{)" << widened(9, 0, v.N0 * 1000.0f) << "}{" << widened(4, 1, w.fc)
+       << R"(\times)" << widened(12, 0, w.area) << "}=" << widened(5, 2, mu) << R"($\\[9pt])" << endl;
   std::string text;
   if (v.NF == 1 && mu > 0.5f) {
-    book << "一级抗震等级，轴压比=$" << F(5, 2, mu) << R"(>0.5$了\\[9pt])" << endl;
-    text = Line() << "一级抗震等级，轴压比=" << F(5, 2, mu) << " >0.5了";
+    book << "一级抗震等级，轴压比=$" << widened(5, 2, mu) << R"(>0.5$了\\[9pt])" << endl;
+    text = Line() << "一级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.5了";
   } else if (v.NF == 1 && mu > 0.4f) {
-    book << "如果是9度地震设防一级抗震等级，轴压比=" << F(5, 2, mu) << R"(>0.4了\\[9pt])" << endl;
-    text = Line() << "如果是9度地震设防一级抗震等级，轴压比=" << F(5, 2, mu) << " >0.4了";
+    book << "如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu) << R"(>0.4了\\[9pt])" << endl;
+    text = Line() << "如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.4了";
   } else if ((v.NF == 2 || v.NF == 3) && mu > 0.6f) {
-    book << "二、三级抗震等级，轴压比=$" << F(5, 2, mu) << R"(>0.6$了\\[9pt])" << endl;
-    text = Line() << "二、三级抗震等级，轴压比=" << F(5, 2, mu) << " >0.6了";
+    book << "二、三级抗震等级，轴压比=$" << widened(5, 2, mu) << R"(>0.6$了\\[9pt])" << endl;
+    text = Line() << "二、三级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.6了";
   }
   if (!text.empty()) {
     report << " " << text << endl;
@@ -159,21 +170,21 @@ float out_of_plane(const Wall& w) {
   if (l0 / w.be <= 8.0f) {
     // Mended: the formula gave φ below 1 for l0/b < 8 (0.969 at 4); GB 50010 Table
     // 6.2.15 takes φ = 1.0 for l0/b <= 8.
-    book << R"($\frac{l_0}{b_w}=\frac{)" << F(8, 0, l0) << "}{" << F(5, 0, w.be) << R"(}\leq 8,\ \varphi=1.0$\\[9pt])"
-         << endl;
-    report << " L0/b_w=" << F(8, 0, l0) << "/" << F(5, 0, w.be) << "≤8, φ=1.0" << endl;
+    book << R"($\frac{l_0}{b_w}=\frac{)" << widened(8, 0, l0) << "}{" << widened(5, 0, w.be)
+         << R"(}\leq 8,\ \varphi=1.0$\\[9pt])" << endl;
+    report << " L0/b_w=" << widened(8, 0, l0) << "/" << widened(5, 0, w.be) << "≤8, φ=1.0" << endl;
   } else {
     const float r = l0 / w.be - 8.0f;
     phi = 1.0f / (1.0f + 0.002f * r * r);
     book << R"($\varphi=\frac{1}{1+0.002(\frac{l_0}{b_w}-8)^2})" << endl;
     if (v.KSC == 1) {
-      book << R"(=\frac{1}{1+0.002(\frac{)" << F(8, 0, l0);
+      book << R"(=\frac{1}{1+0.002(\frac{)" << widened(8, 0, l0);
     } else {
-      book << R"(=\frac{1}{1+0.002(\frac{1.25\times)" << F(8, 0, v.Lo * 1000.0f);
+      book << R"(=\frac{1}{1+0.002(\frac{1.25\times)" << widened(8, 0, v.Lo * 1000.0f);
     }
-    book << "}{" << F(5, 0, w.be) << "}-8)^2}=" << F(5, 3, phi) << R"($\\[9pt])" << endl;
-    report << " φ=1/{1+0.002[(L0/b_w)-8]^2}=1/{1+0.002[(" << F(8, 0, l0) << "/" << F(5, 0, w.be) << ")-8]^2}="
-           << F(6, 3, phi) << endl;
+    book << "}{" << widened(5, 0, w.be) << "}-8)^2}=" << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+    report << " φ=1/{1+0.002[(L0/b_w)-8]^2}=1/{1+0.002[(" << widened(8, 0, l0) << "/" << widened(5, 0, w.be)
+           << ")-8]^2}=" << widened(6, 3, phi) << endl;
   }
   const float nn = v.N * 1000.0f;
   float asa = 0.0f;
@@ -184,14 +195,14 @@ float out_of_plane(const Wall& w) {
   } else {
     asa = (v.CIM * nn / (0.9f * phi) - w.fc * w.area - w.fyw * w.asw) / fyp;
     book << R"($A_{sa}=\frac{\frac{\gamma_0N}{0.9\times\varphi}-f_cA)" << R"(-f_{yw}A_{sw}}{f"_y}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{\frac{)" << F(3, 1, v.CIM) << R"(\times)";
+    book << R"(\indent$=\frac{\frac{)" << widened(3, 1, v.CIM) << R"(\times)";
   }
-  book << F(12, 0, nn) << R"(}{0.9\times)" << F(5, 3, phi) << "}-" << F(4, 1, w.fc) << R"(\times)" << F(9, 0, w.area)
-       << "-" << F(4, 0, w.fyw) << R"(\times)" << F(7, 1, w.asw) << "}{" << F(4, 0, fyp) << "}=" << F(10, 1, asa)
-       << R"(mm^2$\\[9pt])" << endl;
+  book << widened(12, 0, nn) << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, w.fc) << R"(\times)"
+       << widened(9, 0, w.area) << "-" << widened(4, 0, w.fyw) << R"(\times)" << widened(7, 1, w.asw) << "}{"
+       << widened(4, 0, fyp) << "}=" << widened(10, 1, asa) << R"(mm^2$\\[9pt])" << endl;
   asa = std::max(asa, 0.0f);
-  book << "垂直弯矩平面的轴心受压钢筋$A_{sa}=" << F(9, 1, asa) << R"(mm^2$\\[9pt])" << endl;
-  report << " 垂直弯矩平面的轴心受压钢筋Asa=" << F(9, 1, asa) << " mm^2" << endl;
+  book << "垂直弯矩平面的轴心受压钢筋$A_{sa}=" << widened(9, 1, asa) << R"(mm^2$\\[9pt])" << endl;
+  report << " 垂直弯矩平面的轴心受压钢筋Asa=" << widened(9, 1, asa) << " mm^2" << endl;
   return asa;
 }
 
@@ -210,34 +221,34 @@ float eccentric_tension(const Wall& w) {
   book << R"(偏心受拉计算,\ 规一化一元二次方程系数\\[9pt])" << endl;
   book << R"($B=\frac{f_{yw}}{f_y}A_{sw}-\frac{)" << gamma << "N}{f_y}" << R"((\frac{1}{2}+\frac{e_0}{h_0-a"})$\\[9pt])"
        << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, w.fyw) << "}{" << F(4, 0, w.fy) << R"(}\times)" << F(7, 1, w.asw)
-       << R"(-\frac{)";
+  book << R"(\indent$=\frac{)" << widened(4, 0, w.fyw) << "}{" << widened(4, 0, w.fy) << R"(}\times)"
+       << widened(7, 1, w.asw) << R"(-\frac{)";
   if (seismic(v)) {
     book << R"(0.85\times)";
   } else {
-    book << F(3, 1, v.CIM) << R"(\times)";
+    book << widened(3, 1, v.CIM) << R"(\times)";
   }
-  book << F(9, 0, an) << "}{" << F(4, 0, w.fy) << R"(}\times(0.5+\frac{)" << widened(7, 1, w.e0) << "}{" << F(5, 0, w.hw0)
-       << "-" << I(3, v.IAB) << "})=" << F(9, 1, bq) << R"($\\[9pt])" << endl;
+  book << widened(9, 0, an) << "}{" << widened(4, 0, w.fy) << R"(}\times(0.5+\frac{)" << widened(7, 1, w.e0) << "}{"
+       << widened(5, 0, w.hw0) << "-" << widened(3, v.IAB) << "})=" << widened(9, 1, bq) << R"($\\[9pt])" << endl;
   book << R"($C=\frac{f^2_{yw}A^2_{sw}}{4f^2_y}-)" << R"(\frac{)" << gamma
        << R"(Nf_{yw}A_{sw}}{2f^2_y}(0.5+\frac{e_0}{h_0-a"})$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(4, 0, w.fyw) << R"(^2\times)" << F(7, 1, w.asw) << R"(^2}{4\times)" << F(4, 0, w.fy)
-       << R"(^2}-\frac{)";
+  book << R"(\indent$=\frac{)" << widened(4, 0, w.fyw) << R"(^2\times)" << widened(7, 1, w.asw) << R"(^2}{4\times)"
+       << widened(4, 0, w.fy) << R"(^2}-\frac{)";
   if (seismic(v)) {
     book << R"(0.85\times)";
   } else {
-    book << F(4, 2, v.CIM) << R"(\times)";
+    book << widened(4, 2, v.CIM) << R"(\times)";
   }
-  book << F(9, 0, an) << R"(\times)" << F(4, 0, w.fyw) << R"(\times)" << F(7, 1, w.asw) << R"(}{2\times)"
-       << F(4, 0, w.fy) << R"(^2}(0.5+\frac{)" << widened(7, 1, w.e0) << "}{" << F(5, 0, w.hw0) << "-" << I(3, v.IAB)
-       << R"(})$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(15, 1, cq) << R"($\\[9pt])" << endl;
+  book << widened(9, 0, an) << R"(\times)" << widened(4, 0, w.fyw) << R"(\times)" << widened(7, 1, w.asw)
+       << R"(}{2\times)" << widened(4, 0, w.fy) << R"(^2}(0.5+\frac{)" << widened(7, 1, w.e0) << "}{"
+       << widened(5, 0, w.hw0) << "-" << widened(3, v.IAB) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(15, 1, cq) << R"($\\[9pt])" << endl;
   const float d = bq * bq - 4.0f * cq;
   const float ast = d <= 0.0f ? -bq / 2.0f : std::sqrt(d) / 2.0f - bq / 2.0f;
-  book << R"($A_s=A"_s=-B/2+\sqrt{B^2-4C}/2=)" << F(8, 1, ast) << R"(mm^2$\\[9pt])" << endl;
-  report << " 剪力墙偏心受拉承载力计算，γo=" << F(4, 1, v.CIM) << "; e0=" << widened(9, 1, w.e0) << " mm" << endl;
-  WDialogPutString(dlg::kResult, fixed(Line() << "剪力墙偏心受拉承载力计算,γo=" << F(4, 1, v.CIM) << ";e0="
-                                              << widened(9, 1, w.e0) << "mm",
+  book << R"($A_s=A"_s=-B/2+\sqrt{B^2-4C}/2=)" << widened(8, 1, ast) << R"(mm^2$\\[9pt])" << endl;
+  report << " 剪力墙偏心受拉承载力计算，γo=" << widened(4, 1, v.CIM) << "; e0=" << widened(9, 1, w.e0) << " mm" << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "剪力墙偏心受拉承载力计算,γo=" << widened(4, 1, v.CIM)
+                                              << ";e0=" << widened(9, 1, w.e0) << "mm",
                                        95));
   return ast;
 }
@@ -246,14 +257,15 @@ float eccentric_tension(const Wall& w) {
 void end_steel(const Wall& w, float as, float ast, float ac) {
   const WallVars& v = w.v;
   const WallMinimum m = WASMIN(v.KY, v.NF, v.KR, ac);
-  brief_report() << " 构造要求As,min=" << F(8, 1, m.as_min) << "mm^2; 根数N,min=" << I(3, m.nmin)
-                 << "; IDMIN=" << I(2, m.idmin) << endl;
-  calc_book() << R"(据混凝土规范9.4.8条构造要求,\ 至少配)" << I(2, m.nmin) << R"(根纵筋,\ $A_{s,min}=)"
-              << F(7, 1, m.as_min) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 构造要求As,min=" << widened(8, 1, m.as_min) << "mm^2; 根数N,min=" << widened(3, m.nmin)
+                 << "; IDMIN=" << widened(2, m.idmin) << endl;
+  calc_book() << R"(据混凝土规范9.4.8条构造要求,\ 至少配)" << widened(2, m.nmin) << R"(根纵筋,\ $A_{s,min}=)"
+              << widened(7, 1, m.as_min) << R"(mm^2$\\[9pt])" << endl;
   const float as_star = std::max(as, ast);
   const float as_req = std::max(as_star, m.as_min);
   if (v.N > 0.0f) {
-    calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << F(12, 1, as_star) << R"(mm^2$\\[9pt])" << endl;
+    calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << widened(12, 1, as_star) << R"(mm^2$\\[9pt])"
+                << endl;
   }
   const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF);
   WDialogPutString(dlg::kResult, e.text);
@@ -271,10 +283,11 @@ std::string constructional_bars(const WallVars& v, bool book_line) {
     rho = 101.0f / (300.0f * static_cast<float>(v.B));
   }
   if (book_line) {
-    calc_book() << R"(按构造配水平分布钢筋$\phi 8@)" << I(4, s) << R"(;\ \rho=)" << F(6, 4, rho) << R"($\\[9pt])" << endl;
+    calc_book() << R"(按构造配水平分布钢筋$\phi 8@)" << widened(4, s) << R"(;\ \rho=)" << widened(6, 4, rho)
+                << R"($\\[9pt])" << endl;
   }
-  brief_report() << " 按构造配水平分布钢筋φ8@" << I(4, s) << "; ρ=" << F(6, 4, rho) << endl;
-  return Line() << "按构造配水平分布钢筋φ8@" << I(4, s) << ";ρ=" << F(6, 4, rho);
+  brief_report() << " 按构造配水平分布钢筋φ8@" << widened(4, s) << "; ρ=" << widened(6, 4, rho) << endl;
+  return Line() << "按构造配水平分布钢筋φ8@" << widened(4, s) << ";ρ=" << widened(6, 4, rho);
 }
 
 // Step 17: the shear span ratio and the section limit [V] of 11.7.3 (N).
@@ -293,10 +306,10 @@ ShearLimit section_limit(const Wall& w) {
   q.lambda = v.M * 1000.0f / (vc * hw0);
   book << R"(按混凝土规范11.7.3条，计算剪压比限值允许的剪力值\\[9pt])" << endl;
   report << " 按混凝土规范11.7.3条，计算剪压比限值允许的剪力值" << endl;
-  book << R"($\lambda=\frac{M}{V^ch_{w0}}=\frac{)" << F(15, 0, v.M * 1000.0f) << "}{" << widened(7, 2, vc) << R"(\times)"
-       << F(5, 0, hw0) << "}=" << F(9, 3, q.lambda);
-  report << " λ=M/(V^ch_w0)=" << F(15, 0, v.M * 1000.0f) << "/(" << widened(7, 2, vc) << "×" << F(5, 0, hw0)
-         << ")=" << F(9, 3, q.lambda) << endl;
+  book << R"($\lambda=\frac{M}{V^ch_{w0}}=\frac{)" << widened(15, 0, v.M * 1000.0f) << "}{" << widened(7, 2, vc)
+       << R"(\times)" << widened(5, 0, hw0) << "}=" << widened(9, 3, q.lambda);
+  report << " λ=M/(V^ch_w0)=" << widened(15, 0, v.M * 1000.0f) << "/(" << widened(7, 2, vc) << "×" << widened(5, 0, hw0)
+         << ")=" << widened(9, 3, q.lambda) << endl;
   const float b = static_cast<float>(v.B);
   const char* factor;
   if (!seismic(v)) {
@@ -315,13 +328,13 @@ ShearLimit section_limit(const Wall& w) {
   const char* re_book = seismic(v) ? R"(/\gamma_{RE})" : "";
   const char* re_report = seismic(v) ? "/γRE" : "";
   const char* re_value = seismic(v) ? "/0.85" : "";
-  book << "$[V]=" << factor << R"(\beta_cf_cbh_{w0})" << re_book << "=" << factor << R"(\times)" << F(4, 2, betac)
-       << R"(\times)" << F(4, 1, w.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(6, 0, hw0) << re_value << "="
-       << F(9, 0, q.limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " [V]=" << factor << "βc×Fc×b×h0" << re_report << "=" << factor << "×" << F(4, 2, betac) << "×"
-         << F(4, 1, w.fc) << "×" << I(4, v.B) << "×" << F(6, 0, hw0) << re_value << "=" << F(9, 0, q.limit / 1000.0f)
-         << "kN" << endl;
-  report << " 剪跨比λ=" << F(9, 2, q.lambda) << "; 剪力设计值=" << F(9, 1, v.V) << "kN" << endl;
+  book << "$[V]=" << factor << R"(\beta_cf_cbh_{w0})" << re_book << "=" << factor << R"(\times)" << widened(4, 2, betac)
+       << R"(\times)" << widened(4, 1, w.fc) << R"(\times)" << widened(5, v.B) << R"(\times)" << widened(6, 0, hw0)
+       << re_value << "=" << widened(9, 0, q.limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " [V]=" << factor << "βc×Fc×b×h0" << re_report << "=" << factor << "×" << widened(4, 2, betac) << "×"
+         << widened(4, 1, w.fc) << "×" << widened(4, v.B) << "×" << widened(6, 0, hw0) << re_value << "="
+         << widened(9, 0, q.limit / 1000.0f) << "kN" << endl;
+  report << " 剪跨比λ=" << widened(9, 2, q.lambda) << "; 剪力设计值=" << widened(9, 1, v.V) << "kN" << endl;
   return q;
 }
 
@@ -338,10 +351,10 @@ float concrete_share(const Wall& w, float lambda) {
   const float most = 0.2f * w.fc * b * static_cast<float>(v.H);
   if (nc > most) {
     nc = most;
-    book << R"(\\[9pt]轴压力$N>0.2f_cbh=0.2\times)" << F(4, 1, w.fc) << R"(\times)" << I(4, v.B) << R"(\times)"
-         << I(6, v.H) << "=" << F(9, 0, most / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 轴压力N>0.2Fc×b×h=0.2×" << F(4, 1, w.fc) << "×" << I(4, v.B) << "×" << I(6, v.H) << "="
-           << F(9, 0, most / 1000.0f) << "kN" << endl;
+    book << R"(\\[9pt]轴压力$N>0.2f_cbh=0.2\times)" << widened(4, 1, w.fc) << R"(\times)" << widened(4, v.B)
+         << R"(\times)" << widened(6, v.H) << "=" << widened(9, 0, most / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 轴压力N>0.2Fc×b×h=0.2×" << widened(4, 1, w.fc) << "×" << widened(4, v.B) << "×" << widened(6, v.H)
+           << "=" << widened(9, 0, most / 1000.0f) << "kN" << endl;
   }
   const bool tension = v.N < 0.0f;
   const float an = std::fabs(nc);
@@ -354,10 +367,11 @@ float concrete_share(const Wall& w, float lambda) {
     vc = (0.5f * w.ft * b * hw0 + (tension ? -axial : axial)) / (lambda - 0.5f);
     const char* sign = tension ? "-" : "+";
     book << R"($V_c=\frac{1}{\lambda-0.5}(0.5f_tbh_0)" << sign << R"(0.13N\frac{A_w}{A}))" << R"($\\[9pt])" << endl;
-    book << R"(\indent$=\frac{1}{)" << F(4, 2, lambda) << R"(-0.5}(0.5\times)" << F(4, 2, w.ft) << R"(\times)"
-         << I(4, v.B) << R"(\times)" << F(6, 0, hw0) << sign << R"(0.13\times)" << F(9, 0, an) << R"(\times\frac{)"
-         << F(9, 0, aw) << "}{" << F(9, 0, w.area) << "})=" << F(15, 0, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 砼抗力(0.5Ft×b×h0" << sign << "0.13N×Aw/Ac)/(λ-0.5)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=\frac{1}{)" << widened(4, 2, lambda) << R"(-0.5}(0.5\times)" << widened(4, 2, w.ft)
+         << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(6, 0, hw0) << sign << R"(0.13\times)"
+         << widened(9, 0, an) << R"(\times\frac{)" << widened(9, 0, aw) << "}{" << widened(9, 0, w.area)
+         << "})=" << widened(15, 0, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 砼抗力(0.5Ft×b×h0" << sign << "0.13N×Aw/Ac)/(λ-0.5)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
   } else {
     // GB 50010 11.7.4 (11.7.5 under tension).
     book << R"(按混凝土规范11.7.4条\\[9pt])" << endl;
@@ -366,10 +380,11 @@ float concrete_share(const Wall& w, float lambda) {
     vc = (0.4f * w.ft * b * hw0 + (tension ? -axial : axial)) / (lambda - 0.5f);
     const char* sign = tension ? "-" : "+";
     book << R"($V_c=\frac{1}{\lambda-0.5})" << "(0.4f_tbh_{w0}" << sign << R"(0.1N\frac{A_w}{A})$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{1}{)" << F(4, 2, lambda) << R"(-0.5}(0.4\times)" << F(4, 2, w.ft) << R"(\times)"
-         << I(4, v.B) << R"(\times)" << F(6, 0, hw0) << sign << R"(0.1\times)" << F(9, 0, an) << R"(\times\frac{)"
-         << F(9, 0, aw) << "}{" << F(9, 0, w.area) << "})=" << F(15, 0, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 砼抗力(0.4Ft×b×h0" << sign << "0.1N×Aw/Ac)/(λ-0.5)=" << F(9, 2, vc / 1000.0f) << "kN" << endl;
+    book << R"(\indent$=\frac{1}{)" << widened(4, 2, lambda) << R"(-0.5}(0.4\times)" << widened(4, 2, w.ft)
+         << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(6, 0, hw0) << sign << R"(0.1\times)"
+         << widened(9, 0, an) << R"(\times\frac{)" << widened(9, 0, aw) << "}{" << widened(9, 0, w.area)
+         << "})=" << widened(15, 0, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 砼抗力(0.4Ft×b×h0" << sign << "0.1N×Aw/Ac)/(λ-0.5)=" << widened(9, 2, vc / 1000.0f) << "kN" << endl;
   }
   return vc;
 }
@@ -386,49 +401,52 @@ std::string horizontal_bars(const Wall& w, float vc, float nc_used) {
   if (!seismic(v)) {
     report << " Ash/s=(Vw-Vc)/(Fyvh0)" << endl;
     ash = (v.CIM * 1000.0f * v.V - vc) * s / (w.fyw * hw0);
-    book << R"($A_{sh}=\frac{\gamma_0V_w-V_c}{f_{yv}h_{w0}}s=\frac{)" << F(3, 1, v.CIM) << R"(\times)" << F(9, 0, vn)
-         << "-" << F(9, 0, vc) << "}{" << F(4, 0, w.fyw) << R"(\times)" << F(6, 0, hw0) << R"(}\times)" << F(4, 0, s)
-         << "=" << F(9, 1, ash) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_{sh}=\frac{\gamma_0V_w-V_c}{f_{yv}h_{w0}}s=\frac{)" << widened(3, 1, v.CIM) << R"(\times)"
+         << widened(9, 0, vn) << "-" << widened(9, 0, vc) << "}{" << widened(4, 0, w.fyw) << R"(\times)"
+         << widened(6, 0, hw0) << R"(}\times)" << widened(4, 0, s) << "=" << widened(9, 1, ash) << R"(mm^2$\\[9pt])"
+         << endl;
   } else {
     if (v.N >= 0.0f) {
-      report << " 0.2FcBwHw=0.2×" << F(4, 1, w.fc) << "×" << I(4, v.B) << "×" << I(5, v.H) << "="
-             << F(7, 1, nc_used / 1000.0f) << "×10^3N" << endl;
+      report << " 0.2FcBwHw=0.2×" << widened(4, 1, w.fc) << "×" << widened(4, v.B) << "×" << widened(5, v.H) << "="
+             << widened(7, 1, nc_used / 1000.0f) << "×10^3N" << endl;
     }
     ash = (0.85f * 1000.0f * v.V - vc) * s / (0.8f * w.fyw * hw0);
-    report << " Ash/s=(0.85Vw-Vc)/(0.8Fyvh0)=(0.85×" << F(9, 0, vn) << "-" << F(9, 0, vc) << ")/(0.8×"
-           << F(4, 0, w.fyw) << "×" << F(5, 0, hw0) << ")=" << F(7, 2, ash / s) << "mm" << endl;
+    report << " Ash/s=(0.85Vw-Vc)/(0.8Fyvh0)=(0.85×" << widened(9, 0, vn) << "-" << widened(9, 0, vc) << ")/(0.8×"
+           << widened(4, 0, w.fyw) << "×" << widened(5, 0, hw0) << ")=" << widened(7, 2, ash / s) << "mm" << endl;
     if (v.N >= 0.0f) {
-      book << R"($A_{sh}=\frac{\gamma_{RE}V_w-V_c}{0.8f_{yv}h_{w0}}s=\frac{)" << R"(0.85\times)" << F(9, 0, vn) << "-"
-           << F(9, 0, vc) << R"(}{0.8\times)" << F(4, 0, w.fyw) << R"(\times)" << F(6, 0, hw0) << R"(}\times)"
-           << F(4, 0, s) << "=" << F(9, 1, ash) << R"(mm^2$\\[9pt])" << endl;
+      book << R"($A_{sh}=\frac{\gamma_{RE}V_w-V_c}{0.8f_{yv}h_{w0}}s=\frac{)"
+           << R"(0.85\times)" << widened(9, 0, vn) << "-" << widened(9, 0, vc) << R"(}{0.8\times)"
+           << widened(4, 0, w.fyw) << R"(\times)" << widened(6, 0, hw0) << R"(}\times)" << widened(4, 0, s) << "="
+           << widened(9, 1, ash) << R"(mm^2$\\[9pt])" << endl;
     } else {
-      book << R"($A_{sh}=s\frac{\gamma_{RE}V_w-V_c}{0.8f_{yv}h_{w0}}=)" << F(4, 0, s) << R"(\times\frac{0.85\times)"
-           << F(9, 0, vn) << "-" << F(9, 0, vc) << R"(}{0.8\times)" << F(4, 0, w.fyw) << R"(\times)" << F(5, 0, hw0)
-           << "}=" << F(9, 1, ash) << R"(mm^2$\\[9pt])" << endl;
+      book << R"($A_{sh}=s\frac{\gamma_{RE}V_w-V_c}{0.8f_{yv}h_{w0}}=)" << widened(4, 0, s)
+           << R"(\times\frac{0.85\times)" << widened(9, 0, vn) << "-" << widened(9, 0, vc) << R"(}{0.8\times)"
+           << widened(4, 0, w.fyw) << R"(\times)" << widened(5, 0, hw0) << "}=" << widened(9, 1, ash)
+           << R"(mm^2$\\[9pt])" << endl;
     }
   }
   const float computed = ash;
   const float least = (v.NF <= 3 ? 0.0025f : 0.002f) * s * static_cast<float>(v.B);
   ash = std::max(ash, least);
-  report << " Ash/s=" << F(5, 2, ash / s) << "; S=" << I(3, v.JSP) << "; 算得Ash=" << F(8, 1, computed)
-         << "; 考虑配筋率要求后Ash=" << F(8, 1, ash) << "mm^2" << endl;
-  book << "算得$A_{sh}=" << F(8, 1, computed) << R"($,\ 考虑配筋率要求后$A_{sh}=)" << F(8, 1, ash) << R"(mm^2$\\[9pt])"
-       << endl;
+  report << " Ash/s=" << widened(5, 2, ash / s) << "; S=" << widened(3, v.JSP)
+         << "; 算得Ash=" << widened(8, 1, computed) << "; 考虑配筋率要求后Ash=" << widened(8, 1, ash) << "mm^2" << endl;
+  book << "算得$A_{sh}=" << widened(8, 1, computed) << R"($,\ 考虑配筋率要求后$A_{sh}=)" << widened(8, 1, ash)
+       << R"(mm^2$\\[9pt])" << endl;
   int d = 0;
   float area = 0.0f;
   if (!DETDIMA(d, 2, ash, area)) {
     // Two bars of 28 mm at this spacing do not reach Ash: no bars are offered.
-    report << " Ash=" << F(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。" << endl;
-    book << "$A_{sh}=" << F(9, 1, ash) << R"(mm^2$,\ 水平分布筋量太大，两肢直径28mm钢筋放不下。\\[9pt])" << endl;
-    return Line() << "Ash=" << F(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。";
+    report << " Ash=" << widened(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。" << endl;
+    book << "$A_{sh}=" << widened(9, 1, ash) << R"(mm^2$,\ 水平分布筋量太大，两肢直径28mm钢筋放不下。\\[9pt])" << endl;
+    return Line() << "Ash=" << widened(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。";
   }
   const float rho = area / (s * static_cast<float>(v.B));
-  report << " 配2φ" << I(2, d) << "水平分布筋Ash=" << F(8, 1, area) << "mm^2;s=" << I(3, v.JSP) << "mm;ρ=" << F(7, 4, rho)
-         << endl;
-  book << "配2φ" << I(2, d) << "水平分布筋$A_{sh}=" << F(8, 1, area) << "mm^2;s=" << I(3, v.JSP) << R"(mm;\rho=)"
-       << F(7, 4, rho) << R"($\\[9pt])" << endl;
-  return Line() << "配2φ" << I(2, d) << "水平分布筋Ash=" << F(6, 1, area) << "mm^2;s=" << I(3, v.JSP) << "mm;ρ="
-                << F(7, 4, rho);
+  report << " 配2φ" << widened(2, d) << "水平分布筋Ash=" << widened(8, 1, area) << "mm^2;s=" << widened(3, v.JSP)
+         << "mm;ρ=" << widened(7, 4, rho) << endl;
+  book << "配2φ" << widened(2, d) << "水平分布筋$A_{sh}=" << widened(8, 1, area) << "mm^2;s=" << widened(3, v.JSP)
+       << R"(mm;\rho=)" << widened(7, 4, rho) << R"($\\[9pt])" << endl;
+  return Line() << "配2φ" << widened(2, d) << "水平分布筋Ash=" << widened(6, 1, area) << "mm^2;s=" << widened(3, v.JSP)
+                << "mm;ρ=" << widened(7, 4, rho);
 }
 
 // Steps 16 to 20: the horizontal distributed bars; the text of field 1026.
@@ -448,13 +466,13 @@ std::string shear(const Wall& w) {
   const char* re_report = seismic(v) ? "/0.85=" : "=";
   if (vd > q.limit) {
     const std::string text = Line() << "剪力不满足截面限制条件！[V]=αβc×Fc×b×h0" << re_report
-                                    << F(9, 1, q.limit / 1000.0f) << "kN";
+                                    << widened(9, 1, q.limit / 1000.0f) << "kN";
     report << " " << text << endl;
     book << R"( 剪力不满足截面限制条件！\\[9pt])" << endl;
     return squeezed(text, 2);
   }
   book << R"( 剪力满足截面限制条件！\\[9pt])" << endl;
-  report << " 剪力满足截面限制条件！[V]=αβc×Fc×b×h0" << re_report << F(9, 1, q.limit / 1000.0f) << "kN" << endl;
+  report << " 剪力满足截面限制条件！[V]=αβc×Fc×b×h0" << re_report << widened(9, 1, q.limit / 1000.0f) << "kN" << endl;
   if (v.V <= 0.1f) return fixed(constructional_bars(v, true), 95);
 
   float lambda = q.lambda;
@@ -467,8 +485,8 @@ std::string shear(const Wall& w) {
     book << R"($\lambda>2.2$取$\lambda=2.2$\\[9pt])" << endl;
     report << " λ>2.2, 取λ=2.2" << endl;
   }
-  report << " M/(Vh0)=" << F(6, 2, v.M * 1000.0f / (v.V * static_cast<float>(w.hw0))) << " 计算用的λ=" << F(5, 2, lambda)
-         << endl;
+  report << " M/(Vh0)=" << widened(6, 2, v.M * 1000.0f / (v.V * static_cast<float>(w.hw0)))
+         << " 计算用的λ=" << widened(5, 2, lambda) << endl;
   const float vc = concrete_share(w, lambda);
   if (vd <= vc) return fixed(constructional_bars(v, true), 95);
   const float nc = std::min(v.N * 1000.0f, 0.2f * w.fc * static_cast<float>(v.B) * static_cast<float>(v.H));
@@ -496,23 +514,23 @@ void ZOQWALL(const WallVars& v) {
   const wall::Equivalent q = wall::equivalent_section(v);
   w.area = q.area;
   w.be = q.be;
-  calc_book() << "墙肢截面积$A=" << F(12, 0, w.area) << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " Ac=" << F(11, 0, w.area) << "mm^2; 截面等效Be=" << F(7, 0, w.be) << "mm" << endl;
+  calc_book() << "墙肢截面积$A=" << widened(12, 0, w.area) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " Ac=" << widened(11, 0, w.area) << "mm^2; 截面等效Be=" << widened(7, 0, w.be) << "mm" << endl;
 
   // Mended: in pure bending (N = 0) e0 = M/N has no finite value; the normal section
   // works with N e0 = |M|, and the book says so instead of printing e0.
   w.e0 = v.N == 0.0f ? 0.0f : std::fabs(v.M * 1000.0f / v.N);
   if (!wall::pure_bending(v)) {
-    calc_book() << "$e_0=M/N=" << F(12, 0, v.M * 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
+    calc_book() << "$e_0=M/N=" << widened(12, 0, v.M * 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
                 << wall::eccentricity(7, 1, w.e0) << R"(mm$\\[9pt])" << endl;
   }
 
   float as = 0.0f;
   float ast = 0.0f;
   if (v.N >= 0.0f) {
-    calc_book() << "$e_a=" << F(7, 1, wall::accidental_eccentricity(v.H)) << R"(mm$\\[9pt])" << endl;
+    calc_book() << "$e_a=" << widened(7, 1, wall::accidental_eccentricity(v.H)) << R"(mm$\\[9pt])" << endl;
     if (wall::compression_flange(v)) {
-      brief_report() << " α1×Fc(Bf-B)Hf=" << F(10, 0, w.alpha1 * w.fc * (v.BFB - static_cast<float>(v.B)) * v.HFB)
+      brief_report() << " α1×Fc(Bf-B)Hf=" << widened(10, 0, w.alpha1 * w.fc * (v.BFB - static_cast<float>(v.B)) * v.HFB)
                      << endl;
     }
     axial_ratio(w);

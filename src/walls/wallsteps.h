@@ -44,14 +44,14 @@ inline Field eccentricity(int w, int d, float e) { return widened(w, d, e); }
 // we), or in pure bending the moment |M| in N·mm that N e stands for.
 inline std::string force_times_eccentricity(int wn, int we, float e, const WallVars& v) {
   if (pure_bending(v)) return widened(wn + we, 0, std::fabs(v.M) * 1.0e6f).text;
-  return F(wn, 0, 1000.0f * v.N).text + R"(\times)" + eccentricity(we, 1, e).text;
+  return widened(wn, 0, 1000.0f * v.N).text + R"(\times)" + eccentricity(we, 1, e).text;
 }
 
 // The lines of pure bending in place of those of e0, ei and e: N e = |M| for every
 // eccentricity that adds a lever to e0.
 inline void pure_bending_lines(const WallVars& v) {
-  brief_report() << " N=0, 纯弯: e0=M/N为无穷大, 取N×e=|M|=" << F(10, 2, std::fabs(v.M)) << "kN-m" << endl;
-  calc_book() << R"($N=0$,\ 纯弯:\ $e_0=M/N$为无穷大,\ 取$Ne=|M|=)" << F(10, 2, std::fabs(v.M))
+  brief_report() << " N=0, 纯弯: e0=M/N为无穷大, 取N×e=|M|=" << widened(10, 2, std::fabs(v.M)) << "kN-m" << endl;
+  calc_book() << R"($N=0$,\ 纯弯:\ $e_0=M/N$为无穷大,\ 取$Ne=|M|=)" << widened(10, 2, std::fabs(v.M))
               << R"(kN\bullet m$\\[9pt])" << endl;
 }
 

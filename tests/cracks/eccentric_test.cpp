@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -55,23 +59,54 @@ const Case kCases[] = {
     {"805-slenderness-above-14", member().set(dlg114::kL0, 7001).str(),
      {" lo/h=   14.00; ηs=    1.08", "=1.075× 300.00+0.5× 500- 40= 532.55mm"}},
     // h'f / h0 = 92 / 460 = 0.2 exactly keeps h'f: γ'f = 92 × 300 / (300 × 460) = 0.200;
-    // Ate = 75000 + 200 × 100 = 95000.
+    // Ate = 75000 + 200 × 100 = 95000. The centroid: yc = (37500000 + 20000 × 50 + 27600
+    // × 454) / 197600 = 258.25, e = 300 + 218.25 = 518.25.
     {"805-i-section", member().str() + flanges("600", "92", "500", "100"),
-     {" bf= 500.0; hf= 100.0; bfa= 600.0; hfa=  92.0mm", " ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.01322"}},
-    // h'f / h0 = 0.26 > 0.2: γ'f = 0.2 × 2700 / 300 = 1.8, above 1.0: z without γ'f.
+     {" bf= 500.0; hf= 100.0; bfa= 600.0; hfa=  92.0mm", " ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.01322",
+      " e=ηs×e0+ys=1.000× 300.00+ 218.25= 518.25mm"}},
+    // h'f / h0 = 0.26 > 0.2: γ'f = 0.2 × 2700 / 300 = 1.8, above 1.0: z without γ'f. The
+    // flange lifts the centroid: yc = (0.5 × 300 × 500² + 2700 × 120 × 440) / 474000 =
+    // 379.87, e = 300 + 339.87 = 639.87, z = [0.87 − 0.12 (460/639.87)²] 460 = 371.7.
     {"805-wide-compression-flange", member().str() + flanges("3000", "120", "0", "0"),
-     {" z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 460./ 510.00)^2]× 460.=   355.3mm"}},
+     {" z=[0.87-0.12(h0/e)^2]h0=[0.87-0.12×( 460./ 639.87)^2]× 460.=   371.7mm"}},
     // e0 = 126500 / 500 = 253 = 0.55 h0: no crack check (GB 50010 7.1.2).
     {"805-e0-at-055", member().set(dlg114::kMq, "126.5").str(),
      {"1025: e0/h0=0.550≤0.55,可不验算裂缝宽度", " e0/h0=0.550≤0.55,可不验算裂缝宽度"}},
     // e0 = 254 = 0.552 h0 with a tension flange 1500 × 150: Ate = 255000, ρte = 0.00493
-    // raised to 0.01; e = 464, z = 345.95, σsq = 135.8; ψ = 1.1 − 1.3065 / 1.358 = 0.138,
-    // taken as 0.2 (book line only).
+    // raised to 0.01; the flange lowers the centroid, yc = (37500000 + 180000 × 75) /
+    // 330000 = 154.55, e = 254 + 114.55 = 368.55, z = 314.2, σsq = 68.85; ψ = 1.1 −
+    // 1.3065 / 0.6885 = −0.80, taken as 0.2 (book line only).
     {"805-e0-above-055", member().set(dlg114::kMq, "127").str() + flanges("0", "0", "1500", "150"),
      {" ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.00493\n1028:  ρte＜0.01 取ρte=0.01\n", "ψ=   0.2000"}},
     // a = 45 is not cs + deq/2 = 40: the book states a as entered; ψ = 1.0 under repeated load.
     {"805-repeated-load", member().set(dlg114::kA, 45).check(dlg114::kRepeated, true).str(),
      {"ψ=   1.0000", " 0.65×Ftk/(Pte×σsk)="}},
+    // Worked by hand, GB 50010 7.1.2 and 7.1.4: a T section b 400, h 450, b'f 750, h'f 130,
+    // a 40, cs 30, C30 (ftk 2.01), As 1212.1, deq 25, l0 4000 (ηs = 1), Mq 115.629, Nq 227.98.
+    // e0 = 115629 / 227.98 = 507.19; the centroid from the tension face yc = (0.5 × 400 ×
+    // 450² + 350 × 130 × 385) / (180000 + 45500) = 58017500 / 225500 = 257.28, ys = 217.28
+    // (h/2 − a gave 185); e = 724.47; γ'f = 0.2 × 350 / 400 = 0.175 (h'f / h0 = 0.317 > 0.2);
+    // z = [0.87 − 0.12 × 0.825 × (410 / 724.47)²] × 410 = 343.7; σsq = 227980 × 380.77 /
+    // (1212.1 × 343.7) = 208.4; ρte = 1212.1 / 90000 = 0.01347; ψ = 1.1 − 1.3065 / 2.806 =
+    // 0.6344; wmax = 1.9 × 0.6344 × 208.4 / 200000 × (57 + 0.08 × 25 / 0.01347) = 0.2581
+    // (0.2231 with ys = h/2 − a).
+    {"805-t-section-centroid",
+     Script()
+             .set(dlg114::kB, 400)
+             .set(dlg114::kH, 450)
+             .pick(dlg114::kConcrete, 2)
+             .set(dlg114::kA, 40)
+             .set(dlg114::kCs, 30)
+             .set(dlg114::kAs, "1212.1")
+             .set(dlg114::kAsp, "0")
+             .set(dlg114::kDeq, "25")
+             .set(dlg114::kL0, 4000)
+             .set(dlg114::kMq, "115.629")
+             .set(dlg114::kNq, "227.98")
+             .str() +
+         flanges("750", "130", "0", "0"),
+     {"1025: 偏压裂缝宽度Wmax=0.2581mm", " yc= 257.28mm; ys=yc-as= 257.28- 40= 217.28mm",
+      " e=ηs×e0+ys=1.000× 507.19+ 217.28= 724.47mm", "= 208.4N/mm^2", " Z=  343.7 σsq=   208.37MPa; ψ=   0.6344"}},
 };
 
 class EccentricTest : public testing::TestWithParam<Case> {};
@@ -89,6 +124,102 @@ TEST_P(EccentricTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Eccentric, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ e = ηs e0 + ys
+
+// A section of the table: the member and its flanges (0: none), the loads and the
+// bars, and ftk of its grade.
+struct Section {
+  const char* name;
+  int b, h;
+  double bf, hf, bfa, hfa;  // tension flange, compression flange
+  int a, cs;
+  double as, deq;
+  int l0;
+  double mq, nq;
+  int grade_position;  // in the list C25 … C50
+  double ftk;          // GB 50010 Table 4.1.3
+};
+
+// The maximum crack width of the section worked from GB 50010 7.1.2 and 7.1.4 alone:
+// e = ηs e0 + ys with ys from the centroid of the whole section to the tension bars.
+double clause_width(const Section& c) {
+  const double h0 = c.h - c.a;
+  const double e0 = 1000.0 * c.mq / c.nq;
+  const double lh = static_cast<double>(c.l0) / c.h;
+  const double eta = lh <= 14.0 ? 1.0 : 1.0 + lh * lh / (4000.0 * e0 / h0);
+  const double web = static_cast<double>(c.b) * c.h;
+  const double tension = c.bf > c.b ? (c.bf - c.b) * c.hf : 0.0;
+  const double compression = c.bfa > c.b ? (c.bfa - c.b) * c.hfa : 0.0;
+  const double yc = (web * c.h / 2.0 + tension * c.hf / 2.0 + compression * (c.h - c.hfa / 2.0)) /
+                    (web + tension + compression);
+  const double e = eta * e0 + (yc - c.a);
+  const double gamma = c.bfa > c.b ? (c.bfa - c.b) * std::min(c.hfa, 0.2 * h0) / (c.b * h0) : 0.0;
+  const double z = (0.87 - 0.12 * (1.0 - gamma) * (h0 / e) * (h0 / e)) * h0;
+  const double sigma = 1000.0 * c.nq * (e - z) / (c.as * z);
+  const double rho = std::max(0.01, c.as / (0.5 * web + tension));
+  const double psi = std::clamp(1.1 - 0.65 * c.ftk / (rho * sigma), 0.2, 1.0);
+  const double cs = std::clamp(c.cs, 20, 65);
+  return 1.9 * psi * sigma / 200000.0 * (1.9 * cs + 0.08 * c.deq / rho);
+}
+
+void PrintTo(const Section& c, std::ostream* os) { *os << c.name; }
+
+// Rectangles, T sections whose compression flange lifts the centroid, inverted T sections
+// whose tension flange lowers it, and I sections both ways; each keeps e0 above 0.55 h0
+// and γ'f within 1.0.
+const Section kSections[] = {
+    {"rectangle", 300, 500, 0, 0, 0, 0, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"T", 300, 500, 0, 0, 600, 100, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"T with a wide thin flange", 300, 500, 0, 0, 1200, 80, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"T with a deep flange", 300, 500, 0, 0, 600, 200, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"slender T", 300, 500, 0, 0, 600, 100, 40, 30, 1256, 20, 8000, 150, 500, 2, 2.01},
+    {"inverted T", 300, 500, 600, 100, 0, 0, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"inverted T with a large flange", 300, 500, 1000, 150, 0, 0, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"symmetric I", 300, 500, 600, 100, 600, 100, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"I with the larger compression flange", 300, 500, 500, 80, 900, 120, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"I with the larger tension flange", 300, 500, 900, 150, 500, 80, 40, 30, 1256, 20, 4000, 150, 500, 2, 2.01},
+    {"T of C30", 400, 450, 0, 0, 750, 130, 40, 30, 1212.1, 25, 4000, 115.629, 227.98, 2, 2.01},
+    {"deep I of C40", 250, 700, 500, 120, 800, 150, 60, 35, 2000, 22, 4000, 400, 600, 4, 2.39},
+};
+
+class EccentricSections : public testing::TestWithParam<Section> {};
+
+TEST_P(EccentricSections, WidthFromTheCentroidOfTheSection) {
+  const Section& c = GetParam();
+  auto real = [](double x) {
+    std::ostringstream os;
+    os << x;
+    return os.str();
+  };
+  const std::string script = Script()
+                                 .menu(40076)
+                                 .set(dlg114::kB, c.b)
+                                 .set(dlg114::kH, c.h)
+                                 .pick(dlg114::kConcrete, c.grade_position)
+                                 .set(dlg114::kA, c.a)
+                                 .set(dlg114::kCs, c.cs)
+                                 .set(dlg114::kAs, real(c.as))
+                                 .set(dlg114::kAsp, "0")
+                                 .set(dlg114::kDeq, real(c.deq))
+                                 .set(dlg114::kL0, c.l0)
+                                 .set(dlg114::kMq, real(c.mq))
+                                 .set(dlg114::kNq, real(c.nq))
+                                 .str() +
+                             flanges(real(c.bfa).c_str(), real(c.hfa).c_str(), real(c.bf).c_str(),
+                                     real(c.hf).c_str()) +
+                             Script().button(dlg114::kCalculate).print(dlg::kResult).str();
+  const ProgramRun run = run_in_process(script);
+  const std::string mark = "1025: 偏压裂缝宽度Wmax=";
+  const std::size_t at = run.transcript.rfind(mark);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const double shown = std::stod(run.transcript.substr(at + mark.size()));
+  // The line writes F9.4: half its last place, and a little for single precision.
+  EXPECT_NEAR(shown, clause_width(c), 0.00006) << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricSections, testing::ValuesIn(kSections),
+                         [](const testing::TestParamInfo<Section>& info) { return words_test_name(info.param.name); });
 
 // ------------------------------------------------------------------ read-back checks
 

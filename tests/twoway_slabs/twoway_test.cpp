@@ -29,8 +29,9 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 const GoldenCase kCases[] = {
     // Item 16 at lx/ly = 1: m'x = m'y = −0.0513 × 8 × 4² = −6.566; the spans
     // 16 × (0.0211 × 6.5 + 0.0442 × 1.5) = 3.255; the span areas 91.5 and 101.9 below the
-    // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 raised to it as well,
-    // and φ8@210 (239.4) still below φ8@200.
+    // minimum 0.2 % × 1000 × 120 = 240; the supports 186.8 and 208.8 raised to it as well.
+    // The bars hold the minimum: φ8@200 (251.3), where φ8@210 (239.4) fell short of it;
+    // the supports then keep the φ8@200 line.
     {"1401-four-fixed", PANEL ALL_FIXED,
      {"1025: mx=3.26;my=3.26;m’x=m\"x=-6.57;m’y=m\"y=-6.57kN·m", "1026: Asx=240.;Asy=240.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2",
       " x向跨中配筋计算值Asx=   91.5mm^2", " y向支座配筋计算值A\"sy=  208.8mm^2",
@@ -38,11 +39,23 @@ const GoldenCase kCases[] = {
     // The same panel 150 thick, worked by hand (float32): the minimum 0.2 % × 1000 × 150 =
     // 300 (45 ft/fy = 0.179 %) exceeds φ8@200; the supports, αs = 6.5664e6 / (14.3 × 1000
     // × 130²) = 0.0272, ξ = 0.0276, A"sx = 142.3 (A"sy = 154.5 at h0 120), are raised to
-    // 300 and take φ8@170 (295.7, 0.985 × 300 = 295.5) where they had φ8@200 (251).
+    // 300 and take bars that hold it, φ8@160 (50265.6 / 300 = 167.6 → 160, 314.2), where
+    // they had φ8@200 (251) and then φ8@170 (295.7, chosen for 0.985 × 300 = 295.5).
     {"1401-thick-slab", PANEL ALL_FIXED "set 1059 150\n",
      {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向支座配筋计算值A\"sx=  142.3mm^2",
       " 算出的x向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  300.0mm^2",
-      " x向支座配φ 8@ 170, 实配Asr= 295.7mm^2", " y向支座配筋计算值A\"sy=  154.5mm^2"}},
+      " x向支座配φ 8@ 160, 实配Asr= 314.2mm^2", " y向支座配筋计算值A\"sy=  154.5mm^2"}},
+    // Worked by hand: C25 with grade 235 bars, h 125, a 20, the panel of four fixed edges
+    // under G 4, Q 2. The least area of GB 50010 8.5.1 is 45 × 1.27/210 = 0.2721 % of 1000
+    // × 125 = 340.2 mm², above every computed area; the bars chosen for it hold it:
+    // 50265.6/340.2 = 147.8 → φ8@140, 359.0 mm² (φ8@150, 335.1 mm², chosen for 0.985 ×
+    // 340.2 = 335.1, fell short of it).
+    {"1401-minimum-held",
+     "set 1042 4000\nset 1057 4000\nset 1059 125\nset 1089 20\npick 1035 2\npick 1036 1\nset 1007 4\nset 1015 2\n"
+     ALL_FIXED,
+     {"1026: Asx=340.;Asy=340.;A’sx=A\"sx=340.;A’sy=A\"sy=340.mm^2",
+      " 算出的x向跨中配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.272%改配As,min=ρmin×b×h=  340.2mm^2",
+      " x向跨中配φ 8@ 140, 实配Asr= 359.0mm^2", " y向支座配φ 8@ 140, 实配Asr= 359.0mm^2"}},
     // The interior panel: supports and spans at 80 % before their design.
     {"1401-interior-panel", PANEL ALL_FIXED "check 1060 1\n",
      {"1025: mx=2.60;my=2.60;m’x=m\"x=-5.25;m’y=m\"y=-5.25kN·m", " 中间区格板，弯矩取8折得M\"x=  -5.25 ;M\"y=  -5.25 kN-m"}},

@@ -86,13 +86,32 @@ const GoldenCase kCases[] = {
     // = 0.6944, D = 6(LY + αLX) = 34100, R = 8 × 3000² × 7800/12 = 46800 (×10⁻⁶): mx =
     // 1.372, my = 0.953, m'x = 2.745, m'y = 1.906 kN·m. The supports compute 42.5 (h0 180)
     // and 31.2 mm² (h0 170), below ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of 1000 × 200 =
-    // 400.0 (GB 50010 8.5.1): each takes 400.0, φ8@120 (394.0 after 0.985: 50265.6/394.0
-    // = 127.6 → 120 mm, 418.9 mm²), as the spans; they kept 251 (φ8@200) before.
+    // 400.0 (GB 50010 8.5.1): each takes 400.0, φ8@120 (bars that hold it whole:
+    // 50265.6/400.0 = 125.7 → 120 mm, 418.9 mm²), as the spans; they kept 251 (φ8@200)
+    // before.
     {"1402-supports-at-the-minimum", "set 1042 3000\nset 1057 3600\nset 1059 200\nset 1089 20\npick 1035 3\n"
                                      "set 1007 8\n" LEFT TOP RIGHT BOTTOM,
      {"1026: Asx=400.;Asy=400.;A’sx=A\"sx=400.;A’sy=A\"sy=400.mm^2",
       " 算出的x向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  400.0mm^2",
       " x向支座配φ 8@ 120, 实配Asr= 418.9mm^2", " y向支座配筋计算值A\"sy=   31.2mm^2"}},
+    // Worked by hand: the panel of the case above 150 thick. Every computed area lies
+    // below 0.2 % of 1000 × 150 = 300.0 mm² (GB 50010 8.5.1), and the bars chosen for it
+    // hold it: 50265.6/300 = 167.6 → φ8@160, 314.2 mm² in the spans and at the supports
+    // (φ8@170, 295.7 mm², chosen for 0.985 × 300 = 295.5, fell short of it).
+    {"1402-minimum-held", "set 1042 3000\nset 1057 3600\nset 1059 150\nset 1089 20\npick 1035 3\n"
+                          "set 1007 8\n" LEFT TOP RIGHT BOTTOM,
+     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向跨中配φ 8@ 160, 实配Asr= 314.2mm^2",
+      " y向跨中配φ 8@ 160, 实配Asr= 314.2mm^2", " y向支座配φ 8@ 160, 实配Asr= 314.2mm^2"}},
+    // Worked by hand: four fixed edges, 4000 x 4800, h 168, a 20, C30, steel 400, q 57.5,
+    // separate bars. α = (4000/4800)² = 0.6944, D = 6(4800 + 0.6944 × 4000) = 45466.7, R =
+    // 57.5 × 4000² × 10400/12 = 797333 (×10⁻⁶): mx = 17.537 kN·m; at h0 148 αs = 17.537e6 /
+    // (14.3 × 1000 × 148²) = 0.05599, ξ = 0.05765, Asx = 338.9 mm², above the least area
+    // 0.2 % × 1000 × 168 = 336.0 (GB 50010 8.5.1), so the computed area governs with its
+    // allowance, which stops at 336.0: 0.985 × 338.9 = 333.8 gave φ8@150 (335.1 mm², below
+    // 336.0); the bars for 336.0 are 50265.6/336.0 = 149.6 → φ8@140, 359.0 mm².
+    {"1402-allowance-stops-at-minimum", "set 1042 4000\nset 1057 4800\nset 1059 168\nset 1089 20\npick 1035 3\n"
+                                        "set 1007 57.5\n" LEFT TOP RIGHT BOTTOM,
+     {" x向跨中配筋计算值Asx=  338.9mm^2", " x向跨中配φ 8@ 140, 实配Asr= 359.0mm^2"}},
     // h 60 on a 6 m panel under 40 kN/m²: no root.
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
                       LEFT TOP RIGHT BOTTOM,
@@ -109,8 +128,9 @@ void golden_run(const GoldenCase& c) {
 ZOQ_GOLDEN_CASES(YieldLine, "twoway_slabs", kCases, golden_run);
 
 // The supports against the minimum of GB 50010 8.5.1, worked by hand as the golden case
-// above: its panel 150 thick takes 0.2 % of 1000 × 150 = 300.0 mm², φ8@170 (295.5 after
-// 0.985, 295.7 provided, not below 251, so no φ8@200 line); under a load that needs more
+// above: its panel 150 thick takes 0.2 % of 1000 × 150 = 300.0 mm², φ8@160 (50265.6/300 =
+// 167.6 → 160, 314.2 provided; the bars hold the least area whole, without the 0.985 of
+// a computed one, not below 251, so no φ8@200 line); under a load that needs more
 // than the minimum (4000 x 4000, h 120, q 40: m'x = m'y = 2 × 8.889 = 17.78 kN·m, As
 // 529.1 at h0 100 and 598.9 at h0 90, above 240) the computed areas stay and no minimum
 // line is written.
@@ -124,7 +144,7 @@ struct SupportCase {
 const SupportCase kSupports[] = {
     {"h 150 takes 300 at the supports",
      "set 1042 3000\nset 1057 3600\nset 1059 150\nset 1089 20\npick 1035 3\nset 1007 8\n" LEFT TOP RIGHT BOTTOM,
-     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向支座配φ 8@ 170, 实配Asr= 295.7mm^2"},
+     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=300.;A’sy=A\"sy=300.mm^2", " x向支座配φ 8@ 160, 实配Asr= 314.2mm^2"},
      {"改配为$\\phi8@200$"}},
     {"a support above the minimum keeps its area", PANEL "set 1007 40\n" LEFT TOP RIGHT BOTTOM,
      {";A’sx=A\"sx=529.;A’sy=A\"sy=599.mm^2"},

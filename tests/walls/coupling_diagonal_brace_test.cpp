@@ -32,18 +32,28 @@ const GoldenCase kCases[] = {
     // The worked cases: b 400, h 600, a 35, ln 1000, C25, 300, α 27.5, Ml 300, Mr -200, Vg 50.
     {"906-non-seismic", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kGrade, 6)),
      {"=    550.0kN", "1026: 集中对角斜筋截面积Asb=2205.8mm^2可配4直径28mm"}},
-    // Mended: grade three takes ηvb 1.1 (GB 50010 11.7.8).
+    // Grade three: ηvb = 1.0 for diagonal bars (GB 50010 11.7.8), Vwb = 500 / 1.00 + 50;
+    // Asd = 0.85 × 550000 / (2 × 270 × sin 27.5°) = 1874.9, a quarter 468.7: 4φ25.
     {"906-grade-three", typed(beam(400, 1000, "300", "-200", "50")),
-     {"=    600.0kN", "/0.85=    791.0kN", "Asb= 2045.4mm^2", "1026: 集中对角斜筋截面积Asb=2045.4mm^2可配4直径28mm"}},
-    // Grade one, both moments below 0: the larger magnitude with ηvb 1.3; a deep beam on
-    // a short span in the book picture (mended).
+     {"1.0×|  300.0+  200.0|/   1.00+   50.0=    550.0kN", "/0.85=    791.0kN", "Asb= 1874.9mm^2",
+      "1026: 集中对角斜筋截面积Asb=1874.9mm^2可配4直径25mm"}},
+    // Grade one, both moments below 0: the larger magnitude, ηvb = 1.0; a deep beam on a
+    // short span in the book picture (mended).
     {"906-grade-one-negative-moments",
      typed(beam(400, 600, "-300", "-200", "50").set(dlg132::kH, 1000).pick(dlg132::kGrade, 2)),
-     {" 连梁两端弯矩均小于0，取其绝对值较大的", "1.3×   300.0/   0.60+   50.0=    700.0kN"}},
-    // Grade two, moments of one sign: |Ml - Mr| = 100 with ηvb 1.2; C80 βc 0.80.
+     {" 连梁两端弯矩均小于0，取其绝对值较大的", "1.0×   300.0/   0.60+   50.0=    550.0kN"}},
+    // Grade two, moments of one sign: |Ml - Mr| = 100, ηvb = 1.0; C80 βc 0.80.
     {"906-grade-two-same-sign",
      typed(beam(400, 1000, "-300", "-200", "50").pick(dlg132::kGrade, 3).pick(dlg132::kConcrete, 13)),
-     {"1.2×|  300.0-  200.0|/   1.00+   50.0=    170.0kN", "0.25×0.80×35.9×"}},
+     {"1.0×|  300.0-  200.0|/   1.00+   50.0=    150.0kN", "0.25×0.80×35.9×"}},
+    // Worked by hand: grade one, Ml 400, Mr -300, b 400, h 600, a 35, ln 1000, C25, 300,
+    // α 27.5. GB 50010 11.7.8 takes ηvb = 1.0 for coupling beams with diagonal bars: Vwb =
+    // 700 / 1.00 + 50 = 750 kN within [V] = 0.25 × 11.9 × 400 × 565 / 0.85 = 791.0 kN (ηvb
+    // 1.3 gave 960 kN and refused the section); Asd = 0.85 × 750000 / (2 × 270 × 0.46175)
+    // = 2556.7 mm², a quarter 639.2 > 615.3: 4φ32, 3217.0 mm².
+    {"906-grade-one-diagonal-bars", typed(beam(400, 1000, "400", "-300", "50").pick(dlg132::kGrade, 2)),
+     {"1.0×|  400.0+  300.0|/   1.00+   50.0=    750.0kN", " Vwb≤[V], 剪力满足截面限制条件！",
+      "1026: 集中对角斜筋截面积Asb=2556.7mm^2可配4直径32mm", " 可配4根直径=32mm钢筋，实配面积=   3217.0mm^2"}},
     // Grade one at intensity 9: 1.1 (|Ml| + |Mr|).
     {"906-intensity-nine", typed(beam(400, 1000, "300", "200", "50").pick(dlg132::kGrade, 1)),
      {"Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=    600.0kN"}},

@@ -90,6 +90,18 @@ const GoldenCase kCases[] = {
     // Mended: more than two bars of 28 mm fit in a 200 mm width.
     {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
      {"1025: As=", ",纵筋量太大，截面放不下。"}},
+    // Worked by hand: non-seismic, b 200, h 500, a 35, ln 2000, C25, 300/300, M 80, V
+    // 146.87. Asv/s = (146870 - 0.7 × 1.27 × 200 × 465)/(270 × 465) = 64193/125550 =
+    // 0.5113; two legs of 6 mm: s = 2 × 0.25 × 3.1416 × 36/0.5113 = 110.6 mm, below Smax
+    // = 150: adopted 110 mm, cut down (111 mm before, wider than the shear allows).
+    {"903-spacing-cut-down", typed(beam(200, 500, 2000, "80", "146.87").pick(dlg116::kGrade, 6)),
+     {" 算出的s=     110.6 mm", "1028: 箍筋配置2肢直径 6mm钢筋,s=110.mm"}},
+    // Worked by hand: grade three, b 200, h 450, a 35, ln 2000, C25, M 48, V 50. As = 0.75
+    // × 48e6/(270 × 380) = 350.9 mm², 2φ16; the concrete carries the shear (Asv/s < 0),
+    // s = 150; Smax = min(150, 8 × 16) = 128, h/4 = 112.5 is less: adopted 112 mm (113 mm
+    // before, beyond h/4).
+    {"903-quarter-depth-cut-down", typed(beam(200, 450, 2000, "48", "50").pick(dlg116::kGrade, 4)),
+     {" 构造要求的最大箍筋间距Smax=     112.5 mm", "1028: 箍筋配置2肢直径 8mm钢筋,s=112.mm"}},
 };
 
 void golden_run(const GoldenCase& c) {

@@ -79,5 +79,40 @@ const HostileModule kWalls[] = {
 
 ZOQ_HOSTILE_INPUT(Walls, kWalls);
 
+// The largest values that the dialogs of 901 and 903 accept, together: the lines and the
+// book hold every value that they give (no asterisks), whatever the verdict.
+
+#define WALL_FILES {"剪力墙承载力计算.OUT", "zoq0901.tex", "zoq-0901.TXT"}
+#define COUPLING_FILES {"剪力墙连梁的配筋.OUT", "zoq0903.tex", "zoq-0903.TXT"}
+#define WALL_LOADS "set 1088 0.25\nset 1048 3.5\nset 1007 999999\nset 1064 999999\nset 1087 99999\n"
+
+const LimitsCase kLimits[] = {
+    // The tall-building code method with flanges wider than the largest wall.
+    {"901 largest flanged", 40080, 1,
+     "radio 1110 2\nset 1059 9999\nset 1086 9999\nset 1043 10399\nset 1046 300\nset 1021 10399\nset 1023 300\n"
+     WALL_LOADS "pick 1053 1\n",
+     WALL_FILES},
+    {"901 largest by the concrete code", 40080, 1,
+     "set 1059 9999\nset 1086 9998\nset 1043 10399\nset 1046 300\nset 1021 10399\nset 1023 300\n" WALL_LOADS
+     "pick 1053 5\n",
+     WALL_FILES},
+    {"901 thin and long", 40080, 1, "radio 1110 2\nset 1059 200\nset 1086 9999\n" WALL_LOADS "pick 1053 1\n", WALL_FILES},
+    {"901 in tension", 40080, 1,
+     "set 1059 9999\nset 1086 9999\nset 1088 0.25\nset 1048 3.5\nset 1007 0.01\nset 1064 -99999\nset 1087 0.01\n",
+     WALL_FILES},
+    {"903 largest", 40086, 1113,
+     "set 1059 9999\nset 1086 9999\nset 1042 99999\nset 1057 999\nset 1017 99999.99\nset 1019 9999.99\n",
+     COUPLING_FILES},
+    {"903 largest without seismic design", 40086, 1113,
+     "set 1059 9998\nset 1086 9998\nset 1042 99999\nset 1057 999\nset 1017 99999.99\nset 1019 9999.99\n"
+     "pick 1053 6\n",
+     COUPLING_FILES},
+    // A lever arm h0 - a of 2 mm under the largest moment.
+    {"903 shallow lever arm", 40086, 1113,
+     "set 1059 51\nset 1086 102\nset 1042 50\nset 1057 50\nset 1017 99999.99\nset 1019 9999.99\n", COUPLING_FILES},
+};
+
+ZOQ_CASE_TESTS(WallsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test
