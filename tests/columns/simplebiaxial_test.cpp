@@ -335,7 +335,9 @@ const Case kCases[] = {
      50.0f,
      {"1025:  8根25mm直径钢筋，As=3927.0mm^2", " γx= 0.0000; γy= 0.5000", "}=    850.3mm^2$",
       " 截面上、下边纵筋根数NH= 2;"}},
-    // No moment about y: the minimum area, no iteration, Ney = 100 N'.
+    // No moment about y: the minimum area, no iteration, Ney = 100 N'. The method's ten
+    // bars of 18 mm fall short by 6.2.21 with every bar (no ea about y, Nuy = Nu0, so Nu =
+    // Nux, worked by hand: 1424.7 kN); ten of 20 mm carry 1565.1.
     {"no moment about y",
      40,
      400,
@@ -347,7 +349,10 @@ const Case kCases[] = {
      400.0f,
      0.0f,
      {"$e_{iy}<0.01,\\ A_{sey}=0.002bh=  480.0mm^2$", "/(1-0.99)= 150000000.N$",
-      " ξ= 0.000; Nuy1=                0.0 N; Asey=       480.0 mm^2", "1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+      " ξ= 0.000; Nuy1=                0.0 N; Asey=       480.0 mm^2",
+      " 10根18mm As=  2544.7 Nux=   1424.7 Nuy=   4348.1 Nu0=   4348.1 Nu=   1424.7kN N/Nu=1.053 不满足",
+      " 10根20mm As=  3141.6 Nux=   1565.1 Nuy=   4563.0 Nu0=   4563.0 Nu=   1565.1kN N/Nu=0.958 满足",
+      "1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
     // No moment about x (mended: ψ0 = 0 gave an unbounded Nex): likewise for x.
     {"no moment about x",
      40,
@@ -374,6 +379,8 @@ const Case kCases[] = {
      30.0f,
      {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", "1025: 20根22mm直径钢筋，As=7602.7mm^2",
       "1026: 配筋率=0.76%, 一侧配筋率=0.23%"}},
+    // Four corner bars of 20 and six of 50 mm pass 5 %; by 6.2.21 with every bar (worked
+    // by hand) six of 36 mm take 1491.2 kN (N/Nu 1.006) and six of 40 mm 1620.7.
     {"corner bars on 400 x 600",
      40,
      400,
@@ -387,7 +394,9 @@ const Case kCases[] = {
      {"用户指定的角部纵向钢筋直径是 20mm,截面积$A_{sc}=  314.2mm^2$", "}= 1324.6mm^2$", "}= 1494.5mm^2$",
       "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", " 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
       " 配筋率= 5.43%, 一侧配筋率= 1.08%", " 全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
-      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+      " 4根20+ 6根36mm As=  7363.9 Nux=   2155.7 Nuy=   2673.7 Nu0=   5977.7 Nu=   1491.2kN N/Nu=1.006 不满足",
+      " 4根20+ 6根40mm As=  8796.5 Nux=   2335.3 Nuy=   2912.8 Nu0=   6472.9 Nu=   1620.7kN N/Nu=0.926 满足",
+      "1025: 4根20+ 6根40mm直径钢筋，As=8796.5mm^2"}},
     // b 300: (300 − 150) div 200 is 0 middle bars (mended: 1); each side's middle area
     // goes to its own bars (mended).
     {"corner bars on 300 x 600",
@@ -444,7 +453,9 @@ const Case kCases[] = {
      {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50", " >>>$$$<<< error 2502",
       " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 4.24 %", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
       "1026: 该截面本软件能配的最大配筋率=4.24 %", "\\end{document}"}},
-    // The y iteration swings between the small and the large ξ (mended: a cap).
+    // The y iteration swings between the small and the large ξ (mended: a cap). By 6.2.21
+    // (worked by hand) the walk begins at 25 mm, the first whose five bars on a side of width
+    // b reach 0.2 % of b h (22 mm: 1900 < 1920 mm²), and 24 bars of 25 mm carry 6180.7 kN.
     {"an iteration that does not converge",
      300,
      640,
@@ -456,7 +467,8 @@ const Case kCases[] = {
      2600.0f,
      300.0f,
      {" y方向迭代100次仍不收敛，停止计算", "$y$方向迭代100次仍不收敛,\\ 停止计算\\\\[9pt]",
-      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "\\end{document}"}},
+      " 24根25mm As= 11781.0 Nux=   7147.7 Nuy=  12896.5 Nu0=  17969.2 Nu=   6180.7kN N/Nu=0.955 满足",
+      "1025: 24根25mm直径钢筋，As=11781.0mm^2", "\\end{document}"}},
     {"axial ratio above 1.1",
      40,
      400,
@@ -492,43 +504,49 @@ TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
 }
 
 // Sections that the simplified method refused (more than 5 %, a bar above 50 mm): each
-// is now given the lightest arrangement that carries N by GB 50010 6.2.21, and the bars
-// are checked here on a second road (6.2.17 solved by halving x): they carry N and the
-// next lighter listed bar does not. A section that no arrangement within 5 % carries is
-// still refused. The moments are those after the second-order step (kN·m); the values
-// shown were worked by hand (python3 in float32 from the clauses).
+// is now given the lightest arrangement that carries N by GB 50010 6.2.21 with every bar,
+// and the bars are checked here on a second road (tests/columns/rectangle_reference.h):
+// they carry N and the next lighter listed bar does not. A section that no arrangement
+// within 5 % carries is still refused. The moments are those after the second-order step
+// (kN·m); the values shown were worked by hand (python3 from the clauses, each bar at its
+// strain).
 TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221) {
   struct Row {
     Case c;
     int d, lighter;  // the bar taken (0 none) and the next lighter one (0 not checked)
   } rows[] = {
+      // 12 of 28 mm: Nu 1604.4 kN; 12 of 32 mm (3.86 %: A − As): Nux 4968.1, Nuy 2170.0,
+      // Nu0 7635.2, Nu 1882.8.
       {{"500 x 500 beyond 5 %", 40, 500, 500, 500, 0, 0.0f, 1661.4f, 132.084f, 584.452f,
-        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.987 满足"}},
+        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.882 满足"}},
        32, 28},
+      // 10 of 32 mm: Nu 1970.6 kN; 10 of 36 mm: Nux 5622.6, Nuy 2547.9, Nu0 7714.2, Nu 2269.1.
       {{"400 x 600 with a bar above 50 mm", 40, 400, 600, 500, 0, 0.0f, 2000.0f, 136.667f, 467.5f,
-        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.984 满足"}},
+        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.881 满足"}},
        36, 32},
+      // 4 of 25 and 6 of 22 mm: Nu 1499.4 kN; 6 of 25 mm: Nux 3655.6, Nuy 1859.7, Nu0
+      // 5567.3, Nu 1583.1.
       {{"400 x 600 with corner bars of 25 mm", 40, 400, 600, 500, 25, 0.0f, 1500.0f, 134.517f, 307.95f,
-        {"1025: 4根25+ 6根28mm直径钢筋，As=5658.0mm^2", " N/Nu=0.962 满足"}},
-       28, 25},
-      // 12 of 25 mm: Nu 1962.5 kN; 12 of 28 mm (3.65 %): Nux 4011.2, Nuy 2637.7, Nu0
-      // 6004.3, Nu 2165.1.
+        {"1025: 4根25+ 6根25mm直径钢筋，As=4908.7mm^2", " N/Nu=0.947 满足"}},
+       25, 22},
+      // 12 of 22 mm: Nu 2021.2 kN; 12 of 25 mm (2.91 %): Nux 4262.7, Nuy 2582.7, Nu0
+      // 5458.1, Nu 2280.1.
       {{"450 x 450 beyond 5 %", 40, 450, 450, 500, 0, 0.0f, 2113.9f, 59.5f, 281.2f,
-        {"1025: 12根28mm直径钢筋，As=7389.0mm^2", " N/Nu=0.976 满足"}},
-       28, 25},
-      // 16 of 20 mm: Nu 3627.0 kN; 16 of 22 mm: Nux 7623.9, Nuy 4393.4, Nu0 10367.7,
-      // Nu 3812.0.
+        {"1025: 12根25mm直径钢筋，As=5890.5mm^2", " N/Nu=0.927 满足"}},
+       25, 22},
+      // The walk begins at 20 mm, the first whose four bars on a side of width b reach
+      // 0.2 % of b h (18 mm: 1018 < 1080 mm²): 16 of 20 mm, Nux 8234.9, Nuy 4186.1, Nu0
+      // 9908.5, Nu 3855.1.
       {{"600 x 900 beyond 5 %", 40, 600, 900, 500, 0, 0.0f, 3701.0f, 163.2f, 785.5f,
-        {"1025: 16根22mm直径钢筋，As=6082.1mm^2", " N/Nu=0.971 满足"}},
-       22, 20},
-      // The same with the user's minimum of 1.30 %: 16 of 22 mm (1.13 %) would carry N, and
-      // the walk begins at 16 of 25 mm (1.45 %): Nu 4092.0 kN.
+        {"1025: 16根20mm直径钢筋，As=5026.5mm^2", " N/Nu=0.960 满足"}},
+       20, 0},
+      // The same with the user's minimum of 1.30 %: the walk begins at 16 of 25 mm (1.45 %).
       {{"600 x 900 with a minimum of 1.30 %", 40, 600, 900, 500, 0, 1.30f, 3701.0f, 163.2f, 785.5f,
-        {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.904 满足"}},
+        {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.822 满足"}},
        25, 0},
-      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 307.1 kN; 40 mm pass 5 %.
+      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 399.8 kN; 40 mm pass 5 %.
       {{"400 x 600 that nothing within 5 % carries", 40, 400, 600, 400, 0, 0.0f, 1500.0f, 3000.0f, 200.0f,
-        {" 10根36mm As= 10178.8 Nux=    324.8 Nuy=   3112.2 Nu0=   6950.8 Nu=    307.1kN N/Nu=4.884 不满足",
+        {" 10根36mm As= 10178.8 Nux=    427.5 Nuy=   3269.1 Nu0=   6950.8 Nu=    399.8kN N/Nu=3.752 不满足",
          " 配筋率达5%仍不满足GB50010-2010第6.2.21条", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
          "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
        0, 36},
@@ -545,7 +563,6 @@ TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221
     s.a = c.a;
     s.fc = 14.3f;
     s.fy = c.js == 500 ? 435.0f : 360.0f;
-    s.xib = c.js == 500 ? 0.482f : 0.518f;
     const int nh = KFDNDL(c.b);
     const int nv = KFDNDL(c.h);
     const double nn = 1000.0 * c.n;
@@ -571,8 +588,8 @@ TEST_F(SimplifiedBiaxialBooks, Typeset) {
   }
 }
 
-// γRE scales the four moments and N together (11.1.6): N' = 0.80 × 1500 kN, and the
-// eccentricities are those without seismic action.
+// γRE scales the four moments and N together (11.1.6), in the lines that 212 and 220
+// write: N' = 0.80 × 1500 kN, and the eccentricities are those without seismic action.
 TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
   Case c = kCases[0];
   const std::string text = run(c, 1);
@@ -581,8 +598,9 @@ TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
                   " 抗震设计, n≥0.15, γRE=0.80\r\n 静力方程左端项乘以γRE得到：\r\n Mx2=     320.00, Mx1=       0.00, "
                   "My2=     160.00, My1=       0.00kN·m"))
       << text;
-  EXPECT_TRUE(has(text, " γRE×N=0.80×     1500.00=     1200.00kN")) << text;
-  EXPECT_TRUE(has(text, R"($\gamma_{RE}N=0.80\times     1500.00=     1200.00kN$\\[9pt])")) << text;
+  EXPECT_TRUE(has(text, " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算")) << text;
+  EXPECT_TRUE(has(text, R"(抗震计算将轴力$N$和弯矩$M$同乘以$\gamma_{RE}=0.80,\ \gamma_{RE}N=  1200.00kN$用于计算\\[9pt])"))
+      << text;
   EXPECT_TRUE(has(text, "以下当做静力问题求解")) << text;
   EXPECT_TRUE(has(text, " AN=       1200000.")) << text;
   EXPECT_TRUE(has(text, " eix= 286.67; eiy= 153.33mm")) << text;

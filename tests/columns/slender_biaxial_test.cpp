@@ -200,15 +200,21 @@ TEST_F(SlenderDesignTest, Tension) {
   EXPECT_EQ(field(dlg::kResult), "N= -100.00 kN 柱受拉可用非细长柱计算配筋！");
 }
 
-// ν = 1.078 with lc 12 m (φ 0.52): the top arrangement (14 bars of 32 mm, 11259 mm²) is
-// found and the axial check needs (3700000 / 0.468 − 14.3 × (240000 − 11259)) / 360 =
-// 12874 mm², 919.6 a bar of the 14: 36 mm. With lc 20 m (φ 0.19) bars above 50 mm would
-// be needed: the failure block.
-TEST_F(SlenderDesignTest, AxialCheckOfTheSecondArrangement) {
+// ν = 1.078 with lc 12 m: the tables (a database that the test gives) find only the top
+// arrangement, 14 bars of 32 mm, which the axial check of 6.2.15 (φ 0.52) enlarged to
+// 14 of 36 mm. By 6.2.21 with every bar (worked by hand: the model column's e2 = 0.1 ×
+// 12000² × 0.0051 / 400 / (2 × 1.078) = 85.2 mm about each axis) 14 of 32 mm carry 3020.7 kN
+// (Nux 4612.5, Nuy 3987.5, Nu0 7324.4) and 14 of 36 mm 3482 kN, both short of 3700: the
+// section is refused, before any axial check. So is it with lc 20 m.
+TEST_F(SlenderDesignTest, ASlenderColumnBeyondItsTopArrangementIsRefused) {
   FakeDatabase db;
   for (int i = 1; i <= 9; ++i) db.capacity[i] = 1.0f;
-  EXPECT_EQ(design(column(3700.0f, 400, 12.0f), db), 0);
-  EXPECT_EQ(field(dlg::kResult), "14根36mm直径钢筋，As=14250.3mm^2");
+  EXPECT_EQ(design(column(3700.0f, 400, 12.0f), db), 1);
+  const auto brief = report();
+  EXPECT_TRUE(
+      mentions(brief, " 14根32mm As= 11259.5 Nux=   4612.5 Nuy=   3987.5 Nu0=   7324.4 Nu=   3020.7kN N/Nu=1.225 不满足"));
+  EXPECT_TRUE(mentions(brief, " 截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"));
+  EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
 
   EXPECT_EQ(design(column(3700.0f, 400, 20.0f), db), 1);
   EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
