@@ -24,7 +24,8 @@ namespace {
 
 const ModuleFiles kFiles{"细长柱双偏压设计.OUT", "zoq0220.tex", "zoq-0220.TXT"};
 
-// List positions: b and h 300 4, 400 6, 600 10; C30 2; steel 400 2, 500 3.
+// List positions: b and h 300 4, 400 6, 450 7, 550 9, 600 10, 900 16; C30 2, C45 5; steel
+// 335 1, 400 2, 500 3.
 struct Case {
   const char* name;
   int b, h;
@@ -71,6 +72,19 @@ const Case kCases[] = {
     // whole gave μd 0.08856, Ms 386.8 within the 394.9 of 16 mm at 0.200.
     {"220-seismic-scaled-force", 10, 10, "2", 2, 2, "1029.6", "190", "96", true,
      {"1025: 12根18mm直径钢筋，As=3053.6mm^2"}},
+    // Where the μd method refuses, the stored arrangements by 6.2.21, worked by hand: 400 x
+    // 550, C45, bars of 500, lc 4.11 m, N 3173.2, Mx2 176.7, My2 133.3, seismic: ν 0.684,
+    // γRE 0.80; 1/r = 0.005475 / 400 / (2 × 0.684) = 1.0012E-5, e2 = 0.1 × 4110² × 1.0012E-5
+    // = 16.91 mm; Mx = 0.8 × (176.7 + 3173.2 × 0.01691) = 184.29, My 149.57 kN·m at γRE N
+    // 2538.56 kN (μd gave Mdx 460.2, Mdy 334.7 and refused). e_ix 92.60, e_iy 78.92: ten bars
+    // of 14 mm take 2536.1 kN (N/Nu 1.001), of 16 mm Nux 3706.2, Nuy 3458.1, Nu0 5516.6, Nu
+    // 2647.4.
+    {"220-refused-by-the-tables", 6, 9, "4.11", 5, 3, "3173.2", "176.7", "133.3", true,
+     {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    // 450 x 900 with bars of 335: the tables of that steel do not hold the section; the
+    // result says so, as 212 does, not that the slender column is too small.
+    {"220-335-not-in-tables", 7, 16, "3", 2, 1, "1000", "300", "100", false,
+     {"1025: 错误信息 ! 双偏压数据库没有此截面配335级钢筋的数据 !", "1026: "}},
 };
 
 void golden_run(const Case& c) {
