@@ -164,19 +164,23 @@ namespace {
 
 // The lines of one arrangement, whose capacity is c, with whether it carries N.
 void arrangement_lines(const RectangleDemand& m, const RectangleBars& bars, const RectangleCapacity& c) {
-  const float ratio = m.nn / c.nu;
-  const bool enough = !(ratio > 1.0f);
+  const bool enough = !(m.nn > c.nu);
+  // A force far outside the section leaves a capacity that rounds to nothing; the ratio
+  // then has no value to show.
+  const bool capacity = c.nu > 0.0f;
+  const std::string ratio = capacity ? std::string(Line() << widened(5, 3, m.nn / c.nu)) : std::string();
   const std::string name = bars_name(bars);
   const float as = total_area(bars);
   calc_book() << name << R"(钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ N_{ux}=)" << widened(9, 1, c.nux / 1000.0f)
               << R"(kN,\ N_{uy}=)" << widened(9, 1, c.nuy / 1000.0f) << R"(kN,\ N_{u0}=)"
               << widened(9, 1, c.nu0 / 1000.0f) << R"(kN$\\[9pt])" << endl;
   calc_book() << R"($N_u=\frac{1}{\frac{1}{N_{ux}}+\frac{1}{N_{uy}}-\frac{1}{N_{u0}}}=)"
-              << widened(9, 1, c.nu / 1000.0f) << R"(kN,\ N/N_u=)" << widened(5, 3, ratio)
-              << (enough ? R"(\leq1$,\ 满足\\[9pt])" : R"(>1$,\ 不满足\\[9pt])") << endl;
+              << widened(9, 1, c.nu / 1000.0f) << (capacity ? R"(kN,\ N/N_u=)" + ratio : std::string("kN"))
+              << (enough ? R"(\leq1$,\ 满足\\[9pt])" : capacity ? R"(>1$,\ 不满足\\[9pt])" : R"($,\ 不满足\\[9pt])")
+              << endl;
   brief_report() << " " << name << " As=" << widened(8, 1, as) << " Nux=" << widened(9, 1, c.nux / 1000.0f)
                  << " Nuy=" << widened(9, 1, c.nuy / 1000.0f) << " Nu0=" << widened(9, 1, c.nu0 / 1000.0f)
-                 << " Nu=" << widened(9, 1, c.nu / 1000.0f) << "kN N/Nu=" << widened(5, 3, ratio)
+                 << " Nu=" << widened(9, 1, c.nu / 1000.0f) << (capacity ? "kN N/Nu=" + ratio : std::string("kN"))
                  << (enough ? " 满足" : " 不满足") << endl;
 }
 
