@@ -226,8 +226,9 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   const int taken =
       walk_rectangle_bars(section, demand, {ladder, static_cast<std::size_t>(std::max(start, 0)), given, kExhausted});
   if (taken < 0) {
-    // The count is what the search left: the bars of the top arrangement.
-    if (!given) bars.count = s.count;
+    // The count is that of the top arrangement: what the search left, or the last one the
+    // check tried.
+    bars.count = given ? 2 * (ladder.back().nh + ladder.back().nv) - 4 : s.count;
     failure_block(bank, k.key);
     return Outcome::failed;
   }

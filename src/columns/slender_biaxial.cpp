@@ -232,7 +232,8 @@ bool axial_ratio_accepted(const Slender& k, float nu) {
 // resultant.
 struct DesignMoments {
   float mdx = 0, mdy = 0, alpha = 0;
-  float m2x = 0, m2y = 0;  // the additional moments μ2 fc A h and μ2 fc A b of the static problem, N·mm
+  // The additional moments μ2 fc A h and μ2 fc A b of the static problem, N·mm.
+  float m2x = 0, m2y = 0;
 };
 
 // The additional relative moments of the slender column, and the relative design
