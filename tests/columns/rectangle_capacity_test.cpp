@@ -202,10 +202,13 @@ TEST_F(RectangleWalk, WithoutAxialForce) {
 // Sections across the axial range, seismic and not, designed by 212 (the capacity
 // tables), 213 (the simplified method) and 220 (the slender column's μd): the bars that
 // each gives carry N by GB 50010 6.2.21 with every bar on the second road (within 0.5 %),
-// and the next lighter arrangement of the design's own ladder does not carry it (by the
-// second road where the design's check by 6.2.21 tried it, by the design's own measure
-// where its method chose the bars); a section that nothing within the ladder and 5 %
-// carries is refused with its message. End moments at the top (M1 = 0) and lc 2 m (one row
+// and the next lighter arrangement of the design's own ladder does not: by the second road
+// where the design's check by 6.2.21 tried it; where the tables of 212 and 220 chose the
+// bars, by their lines (the next lower index resists less than the design moment, or lies
+// below the start), or by 6.2.15 where 220's axial check raised them (the simplified
+// method of 213 gives the least bar that covers its areas, which the test does not
+// restate); a section that nothing within the ladder and 5 % carries is refused with its
+// message. End moments at the top (M1 = 0) and lc 2 m (one row
 // 6.74 m) leave 212 and 213 without a second-order moment, so that their design moments
 // are the end moments, times γRE with N in a seismic design; 220 adds the moment N e2 of
 // its model column, e2 = 0.1 l0² (εcu + fy / Es) / b, divided by 2ν above ν = 0.5.
