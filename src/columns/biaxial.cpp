@@ -56,18 +56,16 @@ void failure_block(const RecordStore& bank, int key) {
   put_result(dlg153::kResult3, " ", 0);
 }
 
-// Mended: the capacity database refused a lookup (a section that the tables of the steel
-// class do not hold, such as 450 x 900 with bars of 335): the result showed the section
-// as too small, with the largest ratio the program gives it, while the brief report had
-// the real reason. The real reason now stands in the book and in field 1025.
-void refused_result(int key, int steel, int grade) {
-  std::string text = "错误信息 ! 双偏压数据库只有C25至C50混凝土的数据 !";
-  if (grade > 24 && grade < 51) text = Line() << "错误信息 ! 双偏压数据库没有此截面配" << I(3, steel) << "级钢筋的数据 !";
-  brief_report() << " " << text << endl;
-  calc_book() << "截面 KSSCH=" << I(10, key) << " " << text << R"(\\[9pt])" << endl;
-  put_result(dlg::kResult, text, 0);
-  put_result(dlg::kResult2, " ", 0);
-  put_result(dlg153::kResult3, " ", 0);
+// fy of the bars of a steel class of the capacity database, N/mm².
+float database_fy(int kss) { return kss <= 2 ? 300.0f : kss == 3 ? 360.0f : 435.0f; }
+
+// What the check by 6.2.21 says when no stored arrangement carries N.
+constexpr const char* kExhausted = "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条";
+
+// The bars that the check by 6.2.21 took in place of those of the tables.
+void taken_by_6221_line(const RectangleBars& bars) {
+  calc_book() << "按GB50010-2010第6.2.21条取" << bars_name(bars) << R"(钢筋\\[9pt])" << endl;
+  brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(bars) << "钢筋" << endl;
 }
 
 // The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
@@ -143,25 +141,6 @@ struct Found {
   int d = 0;
 };
 
-// The second-order design moments of a seismic design (N·mm, into the moments of `c`):
-// Cm ηns of the actual forces `actual` (GB 50010 6.2.4: ζc and e0 = M2/N of N and M as
-// they act), the design moments then times γRE for the static problem.
-void seismic_design_moments(const BiaxialSlender& s, const BiaxialColumn& actual, float gamma, BiaxialColumn& c) {
-  second_order_of_actual_forces_line();
-  float mx1 = actual.mx1, mx2 = actual.mx2, my1 = actual.my1, my2 = actual.my2;
-  YEQPDELTA(s, actual.n, mx1, mx2, my1, my2);
-  c.mx1 = gamma * mx1;
-  c.mx2 = gamma * mx2;
-  c.my1 = gamma * my1;
-  c.my2 = gamma * my2;
-  calc_book() << R"($\gamma_{RE}M_x=)" << widened(4, 2, gamma) << R"(\times)" << widened(10, 3, mx2 / 1.0e6f) << "="
-              << widened(10, 3, c.mx2 / 1.0e6f) << R"(,\ \gamma_{RE}M_y=)" << widened(4, 2, gamma) << R"(\times)"
-              << widened(10, 3, my2 / 1.0e6f) << "=" << widened(10, 3, c.my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief_report() << " γRE×Mx=" << widened(4, 2, gamma) << "×" << widened(10, 3, mx2 / 1.0e6f) << "=" << widened(10, 3, c.mx2 / 1.0e6f)
-                 << ", γRE×My=" << widened(4, 2, gamma) << "×" << widened(10, 3, my2 / 1.0e6f) << "=" << widened(10, 3, c.my2 / 1.0e6f)
-                 << "kN·m" << endl;
-}
-
 // Compression: the second-order design moments (the moments of `c` become them, N·mm),
 // their angle and the search over the stored arrangements. `actual` holds the forces
 // before γRE of a seismic design.
@@ -172,13 +151,20 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   const int as = 40;
   const BiaxialSlender slender{as, k.area, k.b, k.h, k.lambda_x, k.lambda_y, k.fc, k.lc};
   if (c.seismic > 0) {
-    seismic_design_moments(slender, actual, k.gamma, c);
+    const BiaxialEndMoments m =
+        seismic_design_moments(slender, actual.n, k.gamma, {actual.mx1, actual.mx2, actual.my1, actual.my2});
+    c.mx1 = m.mx1;
+    c.mx2 = m.mx2;
+    c.my1 = m.my1;
+    c.my2 = m.my2;
   } else {
     YEQPDELTA(slender, c.n, c.mx1, c.mx2, c.my1, c.my2);
   }
   // Mended (GB 50010 6.2.5, 6.2.17 and 6.2.21): the design moments take N·ea about each
   // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
   // of the moment with e_i = e0 + ea. In a seismic design N is γRE N, the moments' own.
+  // The load of the check by 6.2.21, which takes ea itself.
+  const RectangleDemand demand{k.nn_static, c.mx2, c.my2};
   if (c.accidental) accidental_eccentricity(k.b, k.h, k.nn_static, c.mx2, c.my2);
   const float mx2 = c.mx2, my2 = c.my2;
   brief << " AN=" << widened(15, 0, k.nn_static) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
@@ -218,19 +204,37 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
     return Outcome::no_data;
   }
   if (s.refused) {
-    refused_result(k.key, c.steel, c.grade);
+    biaxial_refused_result(k.key, c.steel, c.grade);
     return Outcome::failed;
   }
-  if (s.err > 0) {
-    // The count is what the search left: the bars of the top arrangement.
-    bars.count = s.count;
+  // Mended (GB 50010 6.2.21): the arrangement of the tables, taken at 0.99 of their
+  // fitted capacity, was not checked and at high axial ratios fell short of N with every
+  // bar counted (700 x 1200, C30, 500 grade, lc 6.74 m, N 9619.7, Mx2 1953.6, My2 638.4:
+  // twenty bars of 28 mm, Nu 0.948 of N; twenty of 32 mm carry it); and where even the
+  // top arrangement of the tables fell short, the section was refused although lighter
+  // ones carry N by 6.2.21. The arrangement found is now checked by 6.2.21 and the next
+  // stored one taken while it falls short; where the tables find none, the stored
+  // arrangements are checked from the start index up before the section is refused.
+  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, c.b, c.h, k.dmin);
+  const RectangleSection section = rectangle_section(c.b, c.h, as, c.grade, c.steel, database_fy(k.kss));
+  const bool given = s.err == 0;
+  if (given) {
+    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
+         << R"(mm满足要求\\[9pt])" << endl;
+  }
+  const int start = (given ? s.index : k.start) - 1;
+  const int taken =
+      walk_rectangle_bars(section, demand, {ladder, static_cast<std::size_t>(std::max(start, 0)), given, kExhausted});
+  if (taken < 0) {
+    // The count is that of the top arrangement: what the search left, or the last one the
+    // check tried.
+    bars.count = given ? 2 * (ladder.back().nh + ladder.back().nv) - 4 : s.count;
     failure_block(bank, k.key);
     return Outcome::failed;
   }
-  found.layout = s.layout;
-  found.d = s.d;
-  book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
-       << R"(mm满足要求\\[9pt])" << endl;
+  found.layout = taken + 1 > k.m1 ? 2 : 1;
+  found.d = ladder[static_cast<std::size_t>(taken)].d;
+  if (!given || taken != start) taken_by_6221_line(ladder[static_cast<std::size_t>(taken)]);
   return Outcome::designed;
 }
 
@@ -252,7 +256,7 @@ Outcome tension_walk(const RecordStore& bank, const CapacityLookup& database, co
   const TensionDesign t = BPJRT02(bank, database, r);
   if (t.err == kBiaxialNoData) return Outcome::no_data;
   if (t.refused) {
-    refused_result(k.key, c.steel, c.grade);
+    biaxial_refused_result(k.key, c.steel, c.grade);
     return Outcome::failed;
   }
   if (t.err > 0) return Outcome::failed;
@@ -349,6 +353,20 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
 }
 
 }  // namespace
+
+// Mended: the capacity database refused a lookup (a section that the tables of the steel
+// class do not hold, such as 450 x 900 with bars of 335): the result showed the section
+// as too small, with the largest ratio the program gives it, while the brief report had
+// the real reason. The real reason now stands in the book and in field 1025.
+void biaxial_refused_result(int key, int steel, int grade) {
+  std::string text = "错误信息 ! 双偏压数据库只有C25至C50混凝土的数据 !";
+  if (grade > 24 && grade < 51) text = Line() << "错误信息 ! 双偏压数据库没有此截面配" << I(3, steel) << "级钢筋的数据 !";
+  brief_report() << " " << text << endl;
+  calc_book() << "截面 KSSCH=" << I(10, key) << " " << text << R"(\\[9pt])" << endl;
+  put_result(dlg::kResult, text, 0);
+  put_result(dlg::kResult2, " ", 0);
+  put_result(dlg153::kResult3, " ", 0);
+}
 
 void biaxial_no_data_result(int key, int kss, int layout, int index) {
   calc_book() << "截面 KSSCH=" << I(10, key) << " 钢筋类别" << I(2, kss) << " 摆法" << I(1, layout) << " 序号"

@@ -2,8 +2,9 @@
 // Module 212, rectangular columns under an axial force and moments about both axes: the
 // section must be a standard one of the column bar-layout table, and the design picks
 // the smallest of its stored bar arrangements whose capacity along the direction of
-// the design moment covers it (compression), or the first whose eccentric-tension
-// resistance reaches the tension.
+// the design moment covers it (compression), checked by GB 50010 6.2.21 with every bar
+// (columns/rectangle_capacity.h), or the first whose eccentric-tension resistance
+// reaches the tension.
 #include "columns/biaxial_search.h"
 #include "kernel/bank.h"
 #include "shared/biaxial_design.h"
@@ -59,6 +60,11 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, c
 // design must try: the database's line in the book too, "错误信息 ! 双偏压数据库暂无数据 !"
 // in field 1025 and blanks in 1026 and 1028.
 void biaxial_no_data_result(int key, int kss, int layout, int index);
+
+// The capacity database refused a lookup: its tables of the steel grade do not hold the
+// section (or the concrete grade lies outside C25-C50). The reason in the brief report,
+// the book and field 1025, blanks in 1026 and 1028.
+void biaxial_refused_result(int key, int steel, int grade);
 
 void register_biaxial_columns(Registry& r);
 

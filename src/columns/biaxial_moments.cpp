@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/common.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 
@@ -243,6 +244,21 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
     my2 = cey * std::fabs(my2);
     book << R"(考虑P-δ效应后$M_y=C_{my}\eta_{nsy}M_{y2}=)" << widened(10, 3, my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   }
+}
+
+BiaxialEndMoments seismic_design_moments(const BiaxialSlender& s, float n, float gamma, BiaxialEndMoments actual) {
+  second_order_of_actual_forces_line();
+  BiaxialEndMoments m = actual;
+  YEQPDELTA(s, n, m.mx1, m.mx2, m.my1, m.my2);
+  const BiaxialEndMoments scaled{gamma * m.mx1, gamma * m.mx2, gamma * m.my1, gamma * m.my2};
+  calc_book() << R"($\gamma_{RE}M_x=)" << widened(4, 2, gamma) << R"(\times)" << widened(10, 3, m.mx2 / 1.0e6f) << "="
+              << widened(10, 3, scaled.mx2 / 1.0e6f) << R"(,\ \gamma_{RE}M_y=)" << widened(4, 2, gamma) << R"(\times)"
+              << widened(10, 3, m.my2 / 1.0e6f) << "=" << widened(10, 3, scaled.my2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+              << endl;
+  brief_report() << " γRE×Mx=" << widened(4, 2, gamma) << "×" << widened(10, 3, m.mx2 / 1.0e6f) << "="
+                 << widened(10, 3, scaled.mx2 / 1.0e6f) << ", γRE×My=" << widened(4, 2, gamma) << "×"
+                 << widened(10, 3, m.my2 / 1.0e6f) << "=" << widened(10, 3, scaled.my2 / 1.0e6f) << "kN·m" << endl;
+  return scaled;
 }
 
 void accidental_eccentricity(float b, float h, float nn, float& mx, float& my) {

@@ -26,6 +26,18 @@ struct BiaxialSlender {
 };
 void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& my1, float& my2);
 
+// The end moments of a column about both axes (kN·m as given; the design moments in
+// N·mm once the second-order step has made them).
+struct BiaxialEndMoments {
+  float mx1 = 0.0f, mx2 = 0.0f, my1 = 0.0f, my2 = 0.0f;
+};
+
+// The second-order design moments of a seismic design: Cm ηns of the forces as they act
+// (GB 50010 6.2.4: ζc and e0 = M2/N of N and of the end moments before γRE), then the
+// design moments times γRE for the static problem (11.1.6), with their lines. n in kN;
+// the moments as given (kN·m); returns the design moments (N·mm) times γRE.
+BiaxialEndMoments seismic_design_moments(const BiaxialSlender& s, float n, float gamma, BiaxialEndMoments actual);
+
 // The accidental eccentricity of GB 50010 6.2.5 in the design moments of a column in
 // compression: e_i = e0 + ea about each axis that bends (6.2.17, 6.2.21), so the moment
 // about x grows by N eax with eax = h/30 and the one about y by N eay with eay = b/30,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/biaxial_fit.h"
 #include "kernel/barlayout.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
@@ -220,6 +221,7 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
     if (i == start) answer = i;
   }
   if (answer > 0) {
+    s.index = answer;
     const Bars bars = FINDDR(bank, answer, s.key, layout, s.d);
     s.layout = bars.layout;
     s.d = bars.d;
@@ -232,6 +234,17 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
   if (last == top && n2 > 0) {
     brief_report() << " 组合" << I(3, s.combination) << "摆法二,纵筋根数=" << I(2, n2) << " 直径ID=" << I(3, s.d) << endl;
   }
+}
+
+std::vector<RectangleBars> stored_arrangements(const RecordStore& bank, int key, int b, int h, int dmin) {
+  const int m1 = KFDMXNR(bank, key);
+  const int n2 = KFDND2(bank, key);
+  const int nh = biaxial_side_count(b);
+  const int nv = biaxial_side_count(h);
+  std::vector<RectangleBars> ladder;
+  for (int i = 1; i <= std::min(m1, 11); ++i) ladder.push_back({nh, nv, 0, std::max(arrangement_diameter(i), dmin)});
+  if (n2 > 0) ladder.push_back({nh + 1, nv + 1, 0, KFDDIM2(bank, key)});
+  return ladder;
 }
 
 }  // namespace zoq

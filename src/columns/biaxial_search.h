@@ -8,7 +8,10 @@
 // arrangement, N1 bars of the diameter DIA(i) = 12, 14, 16, 18, 20, 22, 25, 28, 32, 36,
 // 40 mm; M1 + 1 the second arrangement (N2 bars of D2) where the section has one. The
 // steel area grows with the index.
+#include <vector>
+
 #include "columns/biaxial_data.h"
+#include "columns/rectangle_capacity.h"
 #include "kernel/bank.h"
 
 namespace zoq {
@@ -64,6 +67,7 @@ struct ArrangementSearch {
   int layout = 1;
   int d = 0;
   int count = 0;
+  int index = 0;  // the arrangement index of the answer
   int err = 0;
   // The index and layout of the last lookup (the one that found no data, on err 2).
   int tried = 0;
@@ -79,5 +83,12 @@ struct ArrangementSearch {
 // direction α (0.99 times the radius of the load contour). Writes its lines to the
 // brief report and the book.
 void SSCPJR(const RecordStore& bank, const CapacityLookup& database, ArrangementSearch& s);
+
+// The stored arrangements of a section as bars on its faces, for the check by GB 50010
+// 6.2.21: entry i − 1 for the index i = 1 … top. The first arrangement is N1 bars of
+// DIA(i), but not below dmin (the least bar that the design gives), with the kernel's count
+// of bars on each face; the second N2 bars of D2 with one bar more on each face: the bars
+// as the capacity database lays them.
+std::vector<RectangleBars> stored_arrangements(const RecordStore& bank, int key, int b, int h, int dmin);
 
 }  // namespace zoq

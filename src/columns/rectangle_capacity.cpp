@@ -1,12 +1,14 @@
 // The capacity of a rectangular section with given bars under biaxial eccentric
-// compression (GB 50010 6.2.21 with 6.2.17 and 6.2.15), and the walk over the
+// compression (GB 50010 6.2.21, every bar at its stress), and the walk over the
 // arrangements of a section.
 #include "columns/rectangle_capacity.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "kernel/materials.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
@@ -24,12 +26,71 @@ float face_area(const RectangleBars& s, int n) {
   return 2.0f * bar_area(corner_diameter(s)) + real(std::max(n - 2, 0)) * bar_area(s.d);
 }
 
-// The root of the concave quadratic −x²/2 + p x + q/c = 0 that lies above the range
-// where the force equation changed its form: x = p + √(p² + 2q/c). A negative
-// discriminant, which the ranges rule out but rounding might leave, counts as 0.
-float upper_root(float p, float q_over_c) { return p + std::sqrt(std::max(p * p + 2.0f * q_over_c, 0.0f)); }
+// A row of bars parallel to the neutral axis: its depth below the compressed face and
+// its area.
+struct Row {
+  float depth = 0.0f;
+  float area = 0.0f;
+};
+
+// The rows across a bending: the two faces of `face` bars each (corners included) at a
+// from the faces, and between them the pairs of bars of the `side` bars of the other two
+// faces, evenly spaced from corner bar to corner bar.
+std::vector<Row> bar_rows(const RectangleSection& s, const RectangleBars& bars, bool across_h) {
+  const int depth = across_h ? s.h : s.b;
+  const int face = across_h ? bars.nh : bars.nv;
+  const int side = across_h ? bars.nv : bars.nh;
+  const float a = real(s.a);
+  const float span = real(depth) - 2.0f * a;
+  const float face_bars = face_area(bars, face);
+  std::vector<Row> rows;
+  rows.push_back({a, face_bars});
+  for (int j = 1; j + 1 < side; ++j) rows.push_back({a + span * real(j) / real(side - 1), 2.0f * bar_area(bars.d)});
+  rows.push_back({real(depth) - a, face_bars});
+  return rows;
+}
+
+// The resultant of the section at the neutral-axis depth xn (mm): N (compression
+// positive) and its moment about the centre line, toward the compressed face. The
+// concrete by the stress block α1 fc over x = β1 xn, at most the whole depth (6.2.6);
+// each row at the strain εcu (1 − y / xn) of the plane through εcu at the compressed face
+// (6.2.1), its stress Es ε within ±fy (6.2.8-1).
+struct Resultant {
+  float n = 0.0f;
+  float m = 0.0f;
+};
+Resultant resultant(const RectangleSection& s, float width, float depth, const std::vector<Row>& rows, float xn) {
+  const float x = std::min(s.beta1 * xn, depth);
+  const float concrete = s.alpha1 * s.fc * width * x;
+  Resultant r{concrete, concrete * 0.5f * (depth - x)};
+  for (const Row& row : rows) {
+    const float sigma = std::clamp(s.es * s.ecu * (1.0f - row.depth / xn), -s.fy, s.fy);
+    r.n += sigma * row.area;
+    r.m += sigma * row.area * (0.5f * depth - row.depth);
+  }
+  return r;
+}
+
+// The halvings of the neutral-axis depth, from an interval of ten depths to below what a
+// float of the depth still tells apart.
+constexpr int kHalvings = 60;
 
 }  // namespace
+
+RectangleSection rectangle_section(int b, int h, int a, int grade, int steel, float fy) {
+  const float fcu = real(grade);
+  RectangleSection s;
+  s.b = b;
+  s.h = h;
+  s.a = a;
+  s.alpha1 = alpha1_of(fcu);
+  s.beta1 = beta1_of(fcu);
+  s.fc = GETFC(fcu);
+  s.fy = fy;
+  s.es = GETES(steel);
+  s.ecu = std::min(0.0033f, 0.0033f - (fcu - 50.0f) * 1.0e-5f);
+  return s;
+}
 
 float bar_area(int d) { return 0.7853981f * real(d) * real(d); }
 
@@ -40,40 +101,43 @@ float total_area(const RectangleBars& s) {
 }
 float fewer_face_area(const RectangleBars& s) { return face_area(s, std::min(s.nh, s.nv)); }
 
-// 6.2.17 with As = A's on the two faces: N = α1 fc b x + f'y A's − σs As and
-// N e = α1 fc b x (h0 − x/2) + f'y A's (h0 − a'), e = ei + h/2 − a, solved for x range
-// by range, each a quadratic in x.
-float uniaxial_capacity(const RectangleSection& s, int width, int depth, float as_face, float ei) {
-  const float a = real(s.a);
-  const float d = real(depth);
-  const float h0 = d - a;
-  const float e = ei + 0.5f * d - a;
-  const float c = s.alpha1 * s.fc * real(width);
-  const float fa = s.fy * as_face;
-  float nu = 0.0f;
-  // σs = fy (ξ ≤ ξb): the steel forces cancel, N = c x.
-  float x = upper_root(h0 - e, fa * (h0 - a) / c);
-  if (x <= s.xib * h0) {
-    nu = c * x;
-  } else {
-    // σs = fy (ξ − β1)/(ξb − β1) of 6.2.8-3, σs As = k (x − β1 h0).
-    const float k = fa / ((s.xib - s.beta1) * h0);
-    x = upper_root(h0 - e + e * k / c, (fa * (h0 - a - e) - e * k * s.beta1 * h0) / c);
-    // From ξ = 2β1 − ξb on σs = −f'y: both faces yield in compression.
-    const bool yielded = !(x < (2.0f * s.beta1 - s.xib) * h0);
-    if (yielded) x = upper_root(h0 - e, (fa * (h0 - a) - 2.0f * fa * e) / c);
-    // The whole section in compression: x = h in the moment equation.
-    if (x > d) return (c * d * (h0 - 0.5f * d) + fa * (h0 - a)) / e;
-    nu = yielded ? c * x + 2.0f * fa : c * x + fa - k * (x - s.beta1 * h0);
+// The moment of the resultant about the centre less ei times the resultant is positive
+// while the neutral axis lies too high (all bars yield in tension near xn = 0, the moment
+// is that of the concrete alone) and negative once it lies deep enough (at ten depths
+// every bar yields in compression and the moment vanishes by symmetry); the force grows
+// with the depth, and the capacity is the force where the two meet.
+//
+// Mended (GB 50010 6.2.21: Nux and Nuy "按全部纵向普通钢筋计算"): the capacities took the bars
+// of the two faces across the bending alone, by 6.2.17, and left out those along the
+// faces parallel to it "on the safe side"; sections that the code designs were refused or
+// given heavier bars (a 50, 350 x 650, C25, bars of 335, corners of 18 mm, twelve bars of
+// 40 mm: Nux 621.0 kN where every bar at its strain gives 969.7).
+float uniaxial_capacity(const RectangleSection& s, const RectangleBars& bars, bool across_h, float ei) {
+  const float width = real(across_h ? s.b : s.h);
+  const float depth = real(across_h ? s.h : s.b);
+  const std::vector<Row> rows = bar_rows(s, bars, across_h);
+  const auto excess = [&](float xn) {
+    const Resultant r = resultant(s, width, depth, rows, xn);
+    return r.m - ei * r.n;
+  };
+  float lo = 1.0e-3f * depth;
+  float hi = 10.0f * depth;
+  float f_lo = excess(lo);
+  float f_hi = excess(hi);
+  for (int k = 0; k < kHalvings && f_lo > 0.0f && f_hi < 0.0f; ++k) {
+    const float mid = 0.5f * (lo + hi);
+    const float f = excess(mid);
+    if (f > 0.0f) {
+      lo = mid;
+      f_lo = f;
+    } else {
+      hi = mid;
+      f_hi = f;
+    }
   }
-  if (x >= 2.0f * a) return nu;
-  // x < 2a' (6.2.14): moments about A's, N e' = fy As (h0 − a'), e' = ei − h/2 + a'. A
-  // large eccentricity always has e' > 0; only a cover of more than a fifth of the depth
-  // brings x below 2a' with the force inside the bars' line, and then the concrete alone is
-  // counted, its stress block centred on the force.
-  const float ep = ei - 0.5f * d + a;
-  if (ep > 0.0f) return fa * (h0 - a) / ep;
-  return c * (d - 2.0f * ei);
+  // The depth where the excess vanishes, between the last two.
+  const float xn = f_lo > 0.0f && f_hi < 0.0f ? lo + (hi - lo) * f_lo / (f_lo - f_hi) : (f_lo > 0.0f ? hi : lo);
+  return std::max(resultant(s, width, depth, rows, xn).n, 0.0f);
 }
 
 RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleBars& bars, float eix, float eiy) {
@@ -83,10 +147,10 @@ RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleB
   // 6.2.15: above 3 % the bars take their own room from A.
   const float concrete = as > 0.03f * area ? area - as : area;
   r.nu0 = s.fc * concrete + s.fy * as;
-  // No eccentric capacity exceeds the axial one.
-  r.nux = std::min(uniaxial_capacity(s, s.b, s.h, face_area_x(bars), eix), r.nu0);
-  r.nuy = std::min(uniaxial_capacity(s, s.h, s.b, face_area_y(bars), eiy), r.nu0);
-  r.nu = 1.0f / (1.0f / r.nux + 1.0f / r.nuy - 1.0f / r.nu0);
+  // No eccentric capacity exceeds the axial one; a force on the axis has it.
+  r.nux = eix > 0.0f ? std::min(uniaxial_capacity(s, bars, true, eix), r.nu0) : r.nu0;
+  r.nuy = eiy > 0.0f ? std::min(uniaxial_capacity(s, bars, false, eiy), r.nu0) : r.nu0;
+  r.nu = r.nux > 0.0f && r.nuy > 0.0f ? 1.0f / (1.0f / r.nux + 1.0f / r.nuy - 1.0f / r.nu0) : 0.0f;
   return r;
 }
 
@@ -100,71 +164,92 @@ namespace {
 
 // The lines of one arrangement, whose capacity is c, with whether it carries N.
 void arrangement_lines(const RectangleDemand& m, const RectangleBars& bars, const RectangleCapacity& c) {
-  const float ratio = m.nn / c.nu;
-  const bool enough = !(ratio > 1.0f);
+  const bool enough = !(m.nn > c.nu);
+  // A force far outside the section leaves a capacity that rounds to nothing; the ratio
+  // then has no value to show.
+  const bool capacity = c.nu > 0.0f;
+  const std::string ratio = capacity ? std::string(Line() << widened(5, 3, m.nn / c.nu)) : std::string();
   const std::string name = bars_name(bars);
   const float as = total_area(bars);
   calc_book() << name << R"(钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ N_{ux}=)" << widened(9, 1, c.nux / 1000.0f)
               << R"(kN,\ N_{uy}=)" << widened(9, 1, c.nuy / 1000.0f) << R"(kN,\ N_{u0}=)"
               << widened(9, 1, c.nu0 / 1000.0f) << R"(kN$\\[9pt])" << endl;
   calc_book() << R"($N_u=\frac{1}{\frac{1}{N_{ux}}+\frac{1}{N_{uy}}-\frac{1}{N_{u0}}}=)"
-              << widened(9, 1, c.nu / 1000.0f) << R"(kN,\ N/N_u=)" << widened(5, 3, ratio)
-              << (enough ? R"(\leq1$,\ 满足\\[9pt])" : R"(>1$,\ 不满足\\[9pt])") << endl;
+              << widened(9, 1, c.nu / 1000.0f) << (capacity ? R"(kN,\ N/N_u=)" + ratio : std::string("kN"))
+              << (enough ? R"(\leq1$,\ 满足\\[9pt])" : capacity ? R"(>1$,\ 不满足\\[9pt])" : R"($,\ 不满足\\[9pt])")
+              << endl;
   brief_report() << " " << name << " As=" << widened(8, 1, as) << " Nux=" << widened(9, 1, c.nux / 1000.0f)
                  << " Nuy=" << widened(9, 1, c.nuy / 1000.0f) << " Nu0=" << widened(9, 1, c.nu0 / 1000.0f)
-                 << " Nu=" << widened(9, 1, c.nu / 1000.0f) << "kN N/Nu=" << widened(5, 3, ratio)
+                 << " Nu=" << widened(9, 1, c.nu / 1000.0f) << (capacity ? "kN N/Nu=" + ratio : std::string("kN"))
                  << (enough ? " 满足" : " 不满足") << endl;
+}
+
+// The heading of a walk and the eccentricities e_i = e0 + ea about each axis (6.2.5,
+// 6.2.21), ea = max(20, the side / 30).
+void walk_heading(bool given, float e0x, float e0y, float eax, float eay) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const char* what = given ? "按GB50010-2010第6.2.21条验算配筋：" : "按GB50010-2010第6.2.21条由轻到重验算截面的配筋：";
+  book << what << R"(\\[9pt])" << endl;
+  book << R"($e_{ix}=e_{0x}+e_{ax}=)" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, e0x + eax)
+       << R"(mm,\ e_{iy}=e_{0y}+e_{ay}=)" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "="
+       << widened(7, 2, e0y + eay) << R"(mm$\\[9pt])" << endl;
+  report << " " << what << endl;
+  report << " eix=e0x+eax=" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, e0x + eax)
+         << "; eiy=e0y+eay=" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "=" << widened(7, 2, e0y + eay) << "mm"
+         << endl;
 }
 
 }  // namespace
 
-bool check_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, float rho_min,
-                          std::span<const int> diameters, RectangleBars& bars) {
+int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, const RectangleLadder& ladder) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  // e_i = e0 + ea about each axis (6.2.5, 6.2.21), ea = max(20, the side / 30).
-  const float eax = std::max(real(s.h) / 30.0f, 20.0f);
-  const float eay = std::max(real(s.b) / 30.0f, 20.0f);
-  const float e0x = std::fabs(m.mx) / m.nn;
-  const float e0y = std::fabs(m.my) / m.nn;
-  const float eix = e0x + eax;
-  const float eiy = e0y + eay;
-  book << R"(按GB50010-2010第6.2.21条由轻到重验算截面的配筋：\\[9pt])" << endl;
-  book << R"($e_{ix}=e_{0x}+e_{ax}=)" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, eix)
-       << R"(mm,\ e_{iy}=e_{0y}+e_{ay}=)" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "="
-       << widened(7, 2, eiy) << R"(mm$\\[9pt])" << endl;
-  report << " 按GB50010-2010第6.2.21条由轻到重验算截面的配筋：" << endl;
-  report << " eix=e0x+eax=" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, eix)
-         << "; eiy=e0y+eay=" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "=" << widened(7, 2, eiy) << "mm"
-         << endl;
-  const float area = real(s.b) * real(s.h);
-  // Without middle bars (four corner bars alone) there is one arrangement only.
-  const bool middle = bars.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
-  bool tried = false;
-  RectangleBars last = bars;
-  RectangleCapacity last_capacity;
-  for (int d : diameters) {
-    RectangleBars next = bars;
-    next.d = d;
-    if (total_area(next) > 0.05f * area) break;
-    if (100.0f * total_area(next) < rho_min * area || fewer_face_area(next) < 0.002f * area) {
-      if (middle) continue;
-    }
-    tried = true;
-    last = next;
-    last_capacity = rectangle_capacity(s, next, eix, eiy);
-    if (!(m.nn > last_capacity.nu)) {
-      bars = next;
-      arrangement_lines(m, bars, last_capacity);
-      return true;
-    }
-    if (!middle) break;
+  // 6.2.21 is a formula of compression: without N (below 1 N) e0 = M/N has no bound. The
+  // design's own bars stand; where it gave none, the walk has nothing to take.
+  if (!(m.nn >= 1.0f)) {
+    book << R"(轴力$N=0$,\ 不按GB50010-2010第6.2.21条验算\\[9pt])" << endl;
+    report << " 轴力N=0, 不按GB50010-2010第6.2.21条验算" << endl;
+    return ladder.given && ladder.start < ladder.bars.size() ? static_cast<int>(ladder.start) : -1;
   }
-  if (tried) arrangement_lines(m, last, last_capacity);
-  bars = last;
-  book << R"(配筋率达5\%仍不满足GB50010-2010第6.2.21条\\[9pt])" << endl;
-  report << " 配筋率达5%仍不满足GB50010-2010第6.2.21条" << endl;
-  return false;
+  // ea about an axis that bends (6.2.5); without a moment about an axis (0.01 N·mm or
+  // less, as the designs take it) the force lies on that axis, its capacity is Nu0 and
+  // 6.2.21 gives the capacity of the other direction alone.
+  const float eax = std::fabs(m.mx) > 0.01f ? std::max(real(s.h) / 30.0f, 20.0f) : 0.0f;
+  const float eay = std::fabs(m.my) > 0.01f ? std::max(real(s.b) / 30.0f, 20.0f) : 0.0f;
+  walk_heading(ladder.given, std::fabs(m.mx) / m.nn, std::fabs(m.my) / m.nn, eax, eay);
+  const float eix = std::fabs(m.mx) / m.nn + eax;
+  const float eiy = std::fabs(m.my) / m.nn + eay;
+  const float area = real(s.b) * real(s.h);
+  // The arrangement the walk begins with and the last one short of N, each written once.
+  int first = -1, before = -1;
+  RectangleCapacity before_capacity;
+  const RectangleBars* previous = nullptr;
+  for (std::size_t i = ladder.start; i < ladder.bars.size(); ++i) {
+    const RectangleBars& bars = ladder.bars[i];
+    if (previous != nullptr && bars == *previous) continue;
+    previous = &bars;
+    if (total_area(bars) > 0.05f * area) break;
+    const RectangleCapacity c = rectangle_capacity(s, bars, eix, eiy);
+    const bool enough = !(m.nn > c.nu);
+    if (first < 0) {
+      first = static_cast<int>(i);
+      arrangement_lines(m, bars, c);
+      if (enough) return first;
+      continue;
+    }
+    if (enough) {
+      if (before >= 0) arrangement_lines(m, ladder.bars[static_cast<std::size_t>(before)], before_capacity);
+      arrangement_lines(m, bars, c);
+      return static_cast<int>(i);
+    }
+    before = static_cast<int>(i);
+    before_capacity = c;
+  }
+  if (before >= 0) arrangement_lines(m, ladder.bars[static_cast<std::size_t>(before)], before_capacity);
+  book << ladder.exhausted << R"(\\[9pt])" << endl;
+  report << " " << ladder.exhausted << endl;
+  return -1;
 }
 
 }  // namespace zoq

@@ -4,35 +4,44 @@
 //
 //   1/Nu = 1/Nux + 1/Nuy − 1/Nu0,
 //
-// Nux and Nuy the capacities of 6.2.17 (equalities, f'y = fy) with the bars of the two
-// faces across each bending, at e_i = e0 + ea of that direction (6.2.5); Nu0 the axial
-// capacity of 6.2.15 as an equality without φ and without the factor 0.9 (A − A's where
-// the bars pass 3 % of A). The bars along the faces parallel to the bending are left out
-// of Nux and Nuy, on the safe side.
+// Nux and Nuy the capacities under the eccentric force alone about each axis, at
+// e_i = e0 + ea of that direction (6.2.5; Nu0 about an axis without a moment), with
+// every bar of the section ("按全部纵向普通钢筋计算"): plane sections (6.2.1), the rectangular stress block (6.2.6) and each bar at
+// its stress by 6.2.8-1 within ±fy; Nu0 the axial capacity of 6.2.15 as an equality
+// without φ and without the factor 0.9 (A − A's where the bars pass 3 % of A).
 //
-// And the walk over the arrangements of a section from the lightest up, for the design
-// of module 213 where its simplified method gives no bars.
+// And the walk over the arrangements of a section, the lightest first: the biaxial
+// designs (modules 212, 213 and 220) check the bars they give by 6.2.21 and walk up
+// while these fall short, or walk from their lightest arrangement where their own
+// method gives none.
 #include <span>
 #include <string>
 
 namespace zoq {
 
-// The section and its strengths as 6.2.17 takes them.
+// The section and its strengths.
 struct RectangleSection {
   int b = 0, h = 0;     // mm; x bends across h, y across b
-  int a = 0;            // a = a', mm
+  int a = 0;            // the bars' centres from the near faces, mm
   float alpha1 = 1.0f;  // of the stress block (6.2.6)
   float beta1 = 0.8f;
   float fc = 0.0f;      // N/mm²
   float fy = 0.0f;      // N/mm², f'y alike
-  float xib = 0.0f;     // ξb (6.2.7)
+  float es = 2.0e5f;    // N/mm²
+  float ecu = 0.0033f;  // the ultimate strain of the concrete (6.2.1-5)
 };
 
+// The section of a concrete grade (α1, β1, fc, εcu) and a steel grade (Es) with the
+// design's own fy.
+RectangleSection rectangle_section(int b, int h, int a, int grade, int steel, float fy);
+
 // The bars of an arrangement: nh on each face of width b and nv on each face of height
-// h, corners included; the four corner bars of dc and the others of d (mm).
+// h, corners included, evenly spaced between the corner bars; the four corner bars of
+// dc (0: of d) and the others of d (mm).
 struct RectangleBars {
   int nh = 0, nv = 0;
   int dc = 0, d = 0;
+  bool operator==(const RectangleBars&) const = default;
 };
 
 // One bar of d mm (0.7853981 d², as the designs count their areas).
@@ -48,34 +57,44 @@ float fewer_face_area(const RectangleBars& s);
 // The bars as the result lines name them: "12根28mm", "4根20+ 8根25mm".
 std::string bars_name(const RectangleBars& s);
 
-// The capacity of 6.2.17 of a section `width` wide and `depth` deep in the bending, with
-// as_face (mm²) on each of its two faces, at the eccentricity ei (mm): N (N), by the range
-// of the compression depth x (large eccentricity; x < 2a', 6.2.14; σs of 6.2.8-3; σs =
-// −f'y; x = h).
-float uniaxial_capacity(const RectangleSection& s, int width, int depth, float as_face, float ei);
+// The capacity N (N) of the section with its bars under a force at the eccentricity ei
+// (mm) from the centre, bending across h (`across_h`, Nux) or across b (Nuy): the depth
+// of the neutral axis at which the moment of the resultant about the centre is ei times
+// the resultant, each bar at its strain.
+float uniaxial_capacity(const RectangleSection& s, const RectangleBars& bars, bool across_h, float ei);
 
 // What the section gives with its bars (N).
 struct RectangleCapacity {
-  float nux = 0.0f, nuy = 0.0f;  // 6.2.17, not above nu0
+  float nux = 0.0f, nuy = 0.0f;  // not above nu0
   float nu0 = 0.0f;              // 6.2.15
   float nu = 0.0f;               // 6.2.21
 };
 RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleBars& bars, float eix, float eiy);
 
-// The load: N and the moments about x and y after the second-order step.
+// The load: γRE N of a seismic design, and the design moments about x and y after the
+// second-order step, without N ea (the walk adds ea about each axis).
 struct RectangleDemand {
   float nn = 0.0f;  // N
   float mx = 0.0f;  // N·mm
   float my = 0.0f;  // N·mm
 };
 
-// The walk: the middle bars (all bars when bars.dc is 0) of the listed diameters, the
-// lightest first, from the first arrangement that reaches the minimum ratios (rho_min of
-// the whole section, per cent, and 0.2 % of b h on the face with fewer bars) while the
-// bars stay within 5 % (GB 50010 9.3.1); the first whose Nu reaches N is taken. Writes
-// its lines into both files (the arrangement taken, or the last one tried). False, with
-// its line, when none within 5 % carries N; bars.d is then that of the last one tried.
-bool check_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, float rho_min,
-                          std::span<const int> diameters, RectangleBars& bars);
+// The arrangements of a design, the lightest first, and where the walk begins.
+struct RectangleLadder {
+  std::span<const RectangleBars> bars;
+  std::size_t start = 0;
+  // true: the design's own bars are checked (they stand at `start`); false: the design
+  // gave none, and the walk begins at its lightest arrangement.
+  bool given = false;
+  // What the walk says when nothing within the ladder and 5 % carries N.
+  const char* exhausted = "";
+};
+
+// The walk: from `start` up, each arrangement that is not the one before it and within 5 %
+// of b h (GB 50010 9.3.1), the first whose Nu reaches N is taken. Writes its lines into
+// both files: e_ix and e_iy, the arrangement it begins with, and the ones on either side
+// of where it stops (or the last one tried and the line `exhausted`). The index taken,
+// or −1 when none carries N.
+int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, const RectangleLadder& ladder);
 
 }  // namespace zoq

@@ -545,32 +545,29 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   return true;
 }
 
-// Where the simplified method gives no bars, the arrangements of the section checked by
-// GB 50010 6.2.21 from the lightest up: the first that carries N is the result, with
-// its lines, fields 1025, 1026 and 1028; when none within 5 % does, the error end.
-// Closes the files.
-void bars_by_6221(const Biaxial213& c, float mx, float my) {
+// The arrangements of the section that 6.2.21 checks, the lightest first: NH bars on each
+// side of width b and NV on each side of height h (the first standard arrangement of every
+// section that the column bar-layout table holds), all of one listed diameter or, beside
+// the user's corner bars, the middle bars of it; four corner bars alone are one
+// arrangement. The table's second arrangement is not among them: the table does not say
+// how its bars lie on the faces.
+std::vector<RectangleBars> arrangements(const Biaxial213& c) {
+  const Bars s = section_bars(c.b, c.h);
+  std::vector<RectangleBars> ladder;
+  for (int d : kDiameters) ladder.push_back({s.nh, s.nv, c.dc, d});
+  if (c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0) ladder.resize(1);
+  return ladder;
+}
+
+RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b, c.h, c.a, c.grade, c.steel, c.fy); }
+
+// The arrangement taken by 6.2.21: its lines, fields 1025, 1026 and 1028. Closes the files.
+void result_by_6221(const RectangleBars& bars, float area) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  // Mended (GB 50010 6.2.21, 9.3.1): where the iteration of an axis ran out of passes,
-  // a bar above 50 mm was asked or the bars passed 5 %, the section was refused as too
-  // small although the code's formula 1/Nu = 1/Nux + 1/Nuy − 1/Nu0 carries N with bars
-  // well within 5 %; the arrangement of the section (NH bars on each side of width b, NV
-  // on each side of height h: the first standard arrangement of every section that the
-  // column bar-layout table holds; beside the user's corner bars where there are any)
-  // is now checked in each listed diameter, and the section is too small only where none
-  // within 5 % carries N. The table's second arrangement is not tried: the table does
-  // not say how its bars lie on the faces.
-  const Bars s = section_bars(c.b, c.h);
-  const RectangleSection section{c.b, c.h, c.a, c.block.alpha1, c.block.beta1, c.fc, c.fy, c.xib};
-  RectangleBars bars{s.nh, s.nv, c.dc, 0};
-  if (!check_rectangle_bars(section, {c.nn, mx, my}, c.rho_min, kDiameters, bars)) {
-    error_end(c.b, c.h);
-    return;
-  }
   const float as = total_area(bars);
-  const float rho = as / c.area;
-  const float rho1 = fewer_face_area(bars) / c.area;
+  const float rho = as / area;
+  const float rho1 = fewer_face_area(bars) / area;
   const std::string name = bars_name(bars);
   book << "按第6.2.21条取" << name << "直径钢筋，$A_s=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   book << "配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%,\ 一侧配筋率=)" << widened(5, 2, 100.0f * rho1) << R"(\%\\[9pt])"
@@ -582,6 +579,55 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
   put_result(dlg101::kResult3, " ", 0);
   finish_files();
+}
+
+// What the walk says when nothing within 5 % carries N.
+constexpr const char* kExhausted = "配筋率达5%仍不满足GB50010-2010第6.2.21条";
+
+// Where the simplified method gives no bars, the arrangements of the section checked by
+// GB 50010 6.2.21 from the lightest that meets the minimum ratios (the user's of the whole
+// section, 0.2 % of b h on the side with fewer bars) up: the first that carries N is the
+// result; when none within 5 % does, the error end. Closes the files.
+void bars_by_6221(const Biaxial213& c, float mx, float my) {
+  // Mended (GB 50010 6.2.21, 9.3.1): where the iteration of an axis ran out of passes,
+  // a bar above 50 mm was asked or the bars passed 5 %, the section was refused as too
+  // small although the code's formula 1/Nu = 1/Nux + 1/Nuy − 1/Nu0 carries N with bars
+  // well within 5 %; the section's arrangement is now checked in each listed diameter,
+  // and the section is too small only where none within 5 % carries N.
+  const std::vector<RectangleBars> ladder = arrangements(c);
+  std::size_t start = 0;
+  while (start + 1 < ladder.size() && (100.0f * total_area(ladder[start]) < c.rho_min * c.area ||
+                                       fewer_face_area(ladder[start]) < 0.002f * c.area)) {
+    ++start;
+  }
+  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kExhausted});
+  if (taken < 0) {
+    error_end(c.b, c.h);
+    return;
+  }
+  result_by_6221(ladder[static_cast<std::size_t>(taken)], c.area);
+}
+
+// The bars of the simplified method (d, of the middle bars beside corner bars) checked by
+// GB 50010 6.2.21 and, while they fall short of N, the next listed diameter. True when
+// the method's bars stand; otherwise the result or the error end has been written and the
+// files are closed.
+bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
+  // Mended (GB 50010 6.2.21): nothing checked the bars of the simplified method, whose
+  // ψ0 share and ζ, γ coupling can leave them short of N (a 45, 350 x 400, C50, 500 grade,
+  // lc 3.99 m, N 559.1, Mx2 239.8, My 151.8 at both ends gave eight bars of 28 mm, whose
+  // Nu is 526.0 kN: 0.941 of N; eight of 32 mm carry it).
+  const std::vector<RectangleBars> ladder = arrangements(c);
+  std::size_t start = 0;
+  while (start + 1 < ladder.size() && ladder[start].d < d) ++start;
+  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, true, kExhausted});
+  if (taken == static_cast<int>(start)) return true;
+  if (taken < 0) {
+    error_end(c.b, c.h);
+  } else {
+    result_by_6221(ladder[static_cast<std::size_t>(taken)], c.area);
+  }
+  return false;
 }
 
 }  // namespace
@@ -655,12 +701,9 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     // Mended: γRE took the moments alone, so that the section was designed for N with
     // eccentricities γRE times too small; GB 50010 11.1.6 divides the resistance by γRE,
     // N and M together, as the uniaxial columns take γRE N e. The design scales N after
-    // the second-order step, which works with the column's own force.
+    // the second-order step, which works with the column's own forces.
     c.gamma = gamma;
-    report << " γRE×N=" << widened(4, 2, gamma) << "×" << widened(12, 2, c.n) << "=" << widened(12, 2, gamma * c.n)
-           << "kN" << endl;
-    book << R"($\gamma_{RE}N=)" << widened(4, 2, gamma) << R"(\times)" << widened(12, 2, c.n) << "="
-         << widened(12, 2, gamma * c.n) << R"(kN$\\[9pt])" << endl;
+    scaled_force_line(gamma, c.n);
     static_problem_follows();
   }
   const float ix = std::sqrt(real(c.h) * real(c.h) / 12.0f);
@@ -724,6 +767,7 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
     bars_by_6221(c, mx, my);
     return;
   }
+  if (!method_bars_by_6221(c, r.d, mx, my)) return;
   put_result(
       dlg::kResult2,
       Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
@@ -735,13 +779,18 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
 void RECPJ213(const BgpVars& v) {
   Biaxial213 c;
   if (!simplified_biaxial_start(v, c)) return;
-  float mx1 = c.mx1;
-  float mx2 = c.mx2;
-  float my1 = c.my1;
-  float my2 = c.my2;
-  YEQPDELTA({c.a, c.area, static_cast<float>(c.b), static_cast<float>(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc},
-            c.n, mx1, mx2, my1, my2);
-  simplified_biaxial_design(c, mx2, my2);
+  const BiaxialSlender slender{c.a, c.area, real(c.b), real(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc};
+  BiaxialEndMoments m{c.mx1, c.mx2, c.my1, c.my2};
+  if (v.KDZ == 1) {
+    // Mended (GB 50010 6.2.4, 11.1.6): the second-order step took γRE M2 over the whole
+    // N, so that e0 = γRE M2 / N and with it ηns were those of no real load: the design
+    // moments came out up to 17 % above the code's. Cm ηns are now those of the forces as
+    // they act, and the design moments are then multiplied by γRE, as 212 and 220 do.
+    m = seismic_design_moments(slender, c.n, c.gamma, {v.M1, v.M2, v.My1, v.My2});
+  } else {
+    YEQPDELTA(slender, c.n, m.mx1, m.mx2, m.my1, m.my2);
+  }
+  simplified_biaxial_design(c, m.mx2, m.my2);
 }
 
 // ------------------------------------------------------------------ registry row

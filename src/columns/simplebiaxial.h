@@ -4,10 +4,11 @@
 // capacity is tied to N by the load share ψ0 (an iteration on its bars until two
 // capacities differ by 1 % at most); the two areas are coupled into the areas of the
 // four sides, and one bar diameter is chosen for the section (or for the middle bars
-// beside the user's corner bars). Where the method gives no bars (an iteration without
-// end, a bar above 50 mm, more than 5 %), the section's arrangement is checked by
-// GB 50010 6.2.21 from the lightest bar up (columns/rectangle_capacity.h). Dialog 101
-// (columns/isection_simplebiaxial_dialog.h).
+// beside the user's corner bars). The bars it gives are checked by GB 50010 6.2.21 and
+// the next listed diameter taken while they fall short of N; where the method gives no
+// bars (an iteration without end, a bar above 50 mm, more than 5 %), the section's
+// arrangement is checked from the lightest bar up (columns/rectangle_capacity.h). Dialog
+// 101 (columns/isection_simplebiaxial_dialog.h).
 #include "columns/common.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
@@ -45,18 +46,20 @@ struct Biaxial213 {
 
 // The start of module 213: the header and the inputs of the book, γRE of a seismic
 // design on the four moments (and its product with N), the radii of gyration and the
-// axial ratio. False when the
-// axial ratio is above 1.1: the calculation has then ended (files closed).
+// axial ratio. False when the axial ratio is above 1.1: the calculation has then ended
+// (files closed).
 bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 
 // The design for the moments about x and y after the second-order step (N·mm, as the
-// second-order step leaves them) and for γRE N: eccentricities, ψ0, the two iterations,
-// the bars of the sides and the arrangement (or the check by 6.2.21 where they give
-// none); fields 1025, 1026 and 1028; closes the files.
+// second-order step leaves them, times γRE in a seismic design) and for γRE N:
+// eccentricities, ψ0, the two iterations, the bars of the sides and the arrangement, and
+// its check by 6.2.21 (or the walk by 6.2.21 where they give none); fields 1025, 1026 and
+// 1028; closes the files.
 void simplified_biaxial_design(const Biaxial213& c, float mx, float my);
 
 // The calculation of module 213: the start, the second-order moments of both axes
-// (YEQPDELTA) and the design. Writes both files, fields 1025, 1026 and 1028, and closes
+// (YEQPDELTA; in a seismic design of the forces as they act, then times γRE) and the
+// design. Writes both files, fields 1025, 1026 and 1028, and closes
 // the files.
 void RECPJ213(const BgpVars& v);
 

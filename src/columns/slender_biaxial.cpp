@@ -232,6 +232,8 @@ bool axial_ratio_accepted(const Slender& k, float nu) {
 // resultant.
 struct DesignMoments {
   float mdx = 0, mdy = 0, alpha = 0;
+  // The additional moments μ2 fc A h and μ2 fc A b of the static problem, N·mm.
+  float m2x = 0, m2y = 0;
 };
 
 // The additional relative moments of the slender column, and the relative design
@@ -281,6 +283,8 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
         << endl;
 
   DesignMoments d;
+  d.m2x = mu_2x * fc * area * h;
+  d.m2y = mu_2y * fc * area * b;
   d.mdx = mu_d * fc * area * h / 1.0e6f;
   d.mdy = mu_d * fc * area * b / 1.0e6f;
   const float mdx = d.mdx, mdy = d.mdy;
@@ -351,6 +355,50 @@ void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& ba
   end_files();
 }
 
+// The arrangement of the search checked by GB 50010 6.2.21 with every bar, for γRE N and
+// the second-order moments of each axis (the end moment and the additional moment of the
+// model column, without the combination into μd), and the next stored arrangement taken
+// while it falls short; where the search found none, the stored arrangements from the
+// start index up. False when none carries N.
+bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements& a, const Relative& r,
+                  const DesignMoments& dm, const ArrangementSearch& s, FoundBars& bars) {
+  // Mended (GB 50010 6.2.21): where the μd method found no stored arrangement strong
+  // enough, the section was refused as too small, about a quarter of the sections that
+  // the code designs (400 x 550, C45, 500 grade, lc 4.11 m, N 3173.2, Mx2 176.7, My2
+  // 133.3, seismic: Mdx 460.2 and Mdy 334.7 from 192.1 and 157.4), while 6.2.21 with every
+  // bar carries γRE N with ten bars of 16 mm; and nothing checked the arrangement that it
+  // found. The arrangements are now checked by 6.2.21, as 212 and 213 check theirs.
+  Unit& book = calc_book();
+  const bool given = s.err == 0;
+  if (given) {
+    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径"
+         << I(2, s.layout == 1 ? std::max(s.d, 12) : s.d) << R"(mm满足要求\\[9pt])" << endl;
+  }
+  const float mx = std::fabs(1.0e6f * k.mx2) + dm.m2x;
+  const float my = std::fabs(1.0e6f * k.my2) + dm.m2y;
+  book << R"(按GB50010-2010第6.2.21条验算时,\ $M_x=M_{x2}+\mu_{2x}f_cA_ch=)" << widened(10, 3, mx / 1.0e6f)
+       << R"(,\ M_y=M_{y2}+\mu_{2y}f_cA_cb=)" << widened(10, 3, my / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " 按6.2.21条验算: Mx=Mx2+μ2x×Fc×Ac×h=" << widened(10, 3, mx / 1.0e6f)
+                 << ", My=My2+μ2y×Fc×Ac×b=" << widened(10, 3, my / 1.0e6f) << "kN·m" << endl;
+  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, k.c.b, k.c.h, 12);
+  const RectangleSection section = rectangle_section(k.c.b, k.c.h, 40, k.c.grade, k.c.steel, k.fy);
+  const int start = (given ? s.index : a.start) - 1;
+  const int taken = walk_rectangle_bars(section, {r.nn_static, mx, my},
+                                        {ladder, static_cast<std::size_t>(std::max(start, 0)), given,
+                                         "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"});
+  if (taken < 0) return false;
+  const bool second = taken + 1 > a.m1;
+  bars.count = second ? a.n2 : a.n1;
+  bars.d = ladder[static_cast<std::size_t>(taken)].d;
+  if (!given || taken != start) {
+    book << "按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
+         << endl;
+    brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << "钢筋"
+                   << endl;
+  }
+  return true;
+}
+
 }  // namespace
 
 // Mended: moments beyond the usual, which the input data file keeps, gave μS, μd and the
@@ -387,16 +435,21 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
     end_files();
     return;
   }
-  if (s.err > 0) {
+  if (s.refused) {
+    // Mended: a section that the tables of the steel grade do not hold (bars of 335 on
+    // 450 x 900) was shown as a slender column too small; the missing data are named, as
+    // 212 names them.
+    biaxial_refused_result(k.key, c.steel, c.grade);
+    ierr = 1;
+    end_files();
+    return;
+  }
+  FoundBars bars;
+  if (!bars_by_6221(bank, k, a, r, dm, s, bars)) {
     ierr = 1;
     failure_block(r.nu);
     return;
   }
-  FoundBars bars;
-  bars.count = s.layout == 2 ? a.n2 : a.n1;
-  bars.d = s.layout == 1 ? std::max(s.d, 12) : s.d;
-  calc_book() << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, bars.count) << "根直径"
-              << I(2, bars.d) << R"(mm满足要求\\[9pt])" << endl;
   bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   brief_report() << " ACTMx,y=" << widened(8, 2, dm.mdx) << widened(8, 2, dm.mdy) << " kN-m, D=" << I(2, bars.d)
                  << " As=" << widened(7, 1, bars.as) << endl;

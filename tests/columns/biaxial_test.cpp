@@ -27,7 +27,7 @@ namespace {
 const ModuleFiles kFiles{"双偏压(拉)柱设计.OUT", "zoq0212.tex", "zoq-0212.TXT"};
 
 // The values typed into dialog 153. List positions: b and h 200 1, 240 2, 250 3, 300 4,
-// 350 5, 400 6, 450 7, 500 8, 550 9, 600 10, 650 11, 950 17, 1000 18, 1100 19, 1200 20;
+// 350 5, 400 6, 450 7, 500 8, 550 9, 600 10, 650 11, 700 12, 950 17, 1000 18, 1100 19, 1200 20;
 // concrete C25 1, C30 2, C35 3; steel 335 1, 400 2, 500 3.
 struct Input {
   int b, h;
@@ -124,6 +124,21 @@ const Case kCases[] = {
     // result says so, not that the section is too small.
     {"212-335-not-in-tables", {7, 16, "3.0", 2, 1, "1000", "300", "0", "100", "0", false},
      {"1025: 错误信息 ! 双偏压数据库没有此截面配335级钢筋的数据 !", "1026: "}},
+    // The arrangement of the tables checked by 6.2.21 with every bar, worked by hand: 700 x
+    // 1200, C30, bars of 500, lc 6.74 m, N 9619.7, Mx2 1953.6 (Mx1 76.5), My2 638.4 (My1
+    // −297.5); n 0.801, lc/i 19.5 and 33.4 within 33.5 and 39.6: no second order. e_ix =
+    // 203.09 + 40 = 243.09, e_iy = 66.36 + 23.33 = 89.70. The tables give twenty bars of 28
+    // mm: Nux 10979.4, Nuy 13138.4, Nu0 17369.0, Nu 9122.5 kN, N/Nu 1.055; twenty of 32 mm
+    // Nux 12076.5, Nuy 14392.5, Nu0 19009.0, Nu 10032.2 carry it.
+    {"212-tables-short", {12, 20, "6.74", 2, 3, "9619.7", "1953.6", "76.5", "638.4", "-297.5", false},
+     {"1025: 20根32mm直径钢筋，As=16085.0mm^2"}},
+    // Beyond the top arrangement of the tables, worked by hand: 400 x 400, C35, bars of
+    // 500, lc 2 m, N 2661.4, Mx 169.4, My 154.2; n 0.996 (Cm ηns 0.7 × 1.04 → 1.0). With N ea
+    // Ms 304.29 beyond the 301.49 of the top (twelve bars of 28 mm). By 6.2.21 at e_ix 83.65,
+    // e_iy 77.94 from the start up: eight of 32 mm take 2521.5 kN, twelve of 28 mm Nux
+    // 3613.2, Nuy 3730.4, Nu0 5762.8, Nu 2693.2 ≥ 2661.4.
+    {"212-beyond-the-tables-top", {6, 6, "2.0", 3, 3, "2661.4", "169.4", "0", "154.2", "0", false},
+     {"1025: 12根28mm直径钢筋，As=7389.0mm^2"}},
 };
 
 void golden_run(const Case& c) {

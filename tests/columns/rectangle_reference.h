@@ -1,56 +1,94 @@
 #pragma once
 // A second road to the capacity of a rectangular column with given bars under biaxial
-// eccentric compression, for the tests of module 213 and of its capacity: GB 50010
-// 6.2.17 solved by halving the compression depth x (the program solves the quadratic
-// of each range), in double, and 6.2.21 with Nu0 of 6.2.15.
+// eccentric compression, for the tests of the biaxial designs and of their capacity:
+// GB 50010 6.2.21 with Nux and Nuy of every bar, each at its strain (6.2.1, 6.2.6,
+// 6.2.8-1), in double. The program finds the depth of the neutral axis at which the
+// moment of the resultant is ei times it; this road lays out each bar by its two
+// coordinates, finds for a force N the depth that gives it, and halves N until the
+// moment of that plane is ei N.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "columns/rectangle_capacity.h"
 
 namespace zoq::test {
 
-// 6.2.17 with `as` on each of the two faces across the bending: the moment of the
-// resistance about the far bars less N(x) e changes sign at the x of the capacity; σs of
-// 6.2.8-3 held within ±fy; below x = 2a' the moments about A's (6.2.14), or the concrete
-// alone where the force lies inside the bars' line; beyond x = h the moment equation at
-// x = h. N in N.
-inline double by_halving(const RectangleSection& s, int width, int depth, double as, double ei) {
-  const double a = s.a, d = depth, h0 = d - a, e = ei + d / 2 - a;
-  const double c = s.alpha1 * s.fc * width, fy = s.fy;
-  const auto sigma = [&](double x) {
-    const double xi = x / h0;
-    const double v = xi <= s.xib ? fy : fy * (xi - s.beta1) / (s.xib - s.beta1);
-    return std::clamp(v, -fy, fy);
-  };
-  const auto force = [&](double x) { return c * x + fy * as - sigma(x) * as; };
-  const auto excess = [&](double x) { return c * x * (h0 - x / 2) + fy * as * (h0 - a) - force(x) * e; };
-  double lo = 2 * a, hi = d;
-  if (excess(lo) < 0) {
-    const double ep = ei - d / 2 + a;
-    return ep > 0 ? fy * as * (h0 - a) / ep : c * (d - 2 * ei);
+struct ReferenceBar {
+  double x, y, area;  // x across b, y across h, from a corner of the section
+};
+
+// nh bars on each face of width b and nv on each face of height h, corners included and
+// evenly spaced from corner to corner, a from the faces; the corners of dc (0: of d).
+inline std::vector<ReferenceBar> reference_bars(const RectangleSection& s, int nh, int nv, int dc, int d) {
+  const double pi = 3.14159265358979;
+  const double a = s.a, b = s.b, h = s.h;
+  std::vector<ReferenceBar> bars;
+  for (int i = 0; i < nh; ++i) {
+    for (int j = 0; j < nv; ++j) {
+      const bool edge_x = i == 0 || i == nh - 1, edge_y = j == 0 || j == nv - 1;
+      if (!edge_x && !edge_y) continue;  // inside the section: no bar
+      const int dia = edge_x && edge_y && dc > 0 ? dc : d;
+      bars.push_back({a + (b - 2 * a) * i / (nh - 1), a + (h - 2 * a) * j / (nv - 1), pi * dia * dia / 4});
+    }
   }
-  if (excess(hi) > 0) return (c * d * (h0 - d / 2) + fy * as * (h0 - a)) / e;
-  for (int k = 0; k < 200; ++k) {
-    const double mid = (lo + hi) / 2;
-    (excess(mid) > 0 ? lo : hi) = mid;
-  }
-  return force(lo);
+  return bars;
 }
 
-// 6.2.21 for nh bars on each side of width b and nv on each side of height h (corners
-// of dc, 0 for d, the others of d) under nn (N) and the moments mx, my (N·mm) after the
-// second-order step: e_i = e0 + max(20, side / 30) about each axis; Nu (N).
+// The force and the moment about the centre of the plane through εcu at the compressed
+// face with the neutral axis c below it; `across_h` bends in the plane of h.
+struct ReferencePlane {
+  double n, m;
+};
+inline ReferencePlane reference_plane(const RectangleSection& s, const std::vector<ReferenceBar>& bars, bool across_h,
+                                      double c) {
+  const double width = across_h ? s.b : s.h, depth = across_h ? s.h : s.b;
+  const double block = std::min(s.beta1 * c, depth);
+  ReferencePlane p{s.alpha1 * s.fc * width * block, s.alpha1 * s.fc * width * block * (depth - block) / 2};
+  for (const ReferenceBar& bar : bars) {
+    const double y = depth - (across_h ? bar.y : bar.x);  // below the compressed face
+    const double stress = std::clamp(s.es * s.ecu * (c - y) / c, -double(s.fy), double(s.fy));
+    p.n += stress * bar.area;
+    p.m += stress * bar.area * (depth / 2 - y);
+  }
+  return p;
+}
+
+// Nux (across h) or Nuy at the eccentricity ei from the centre, N.
+inline double reference_uniaxial(const RectangleSection& s, const std::vector<ReferenceBar>& bars, bool across_h,
+                                 double ei) {
+  const double depth = across_h ? s.h : s.b;
+  // The plane that carries the force n: the force grows with c.
+  const auto plane_of = [&](double n) {
+    double lo = 1e-6, hi = 100 * depth;
+    for (int k = 0; k < 100; ++k) {
+      const double mid = (lo + hi) / 2;
+      (reference_plane(s, bars, across_h, mid).n < n ? lo : hi) = mid;
+    }
+    return reference_plane(s, bars, across_h, (lo + hi) / 2);
+  };
+  double lo = 0, hi = reference_plane(s, bars, across_h, 100 * depth).n;
+  for (int k = 0; k < 100; ++k) {
+    const double mid = (lo + hi) / 2;
+    (plane_of(mid).m > ei * mid ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+// 6.2.21 for nh bars on each side of width b and nv on each side of height h (corners of
+// dc, 0 for d, the others of d) under nn (N) and the moments mx, my (N·mm) after the
+// second-order step: e_i = e0 + max(20, side / 30) about each axis that bends (the force
+// on an axis without a moment: Nu0); Nu (N).
 inline double nu_6221(const RectangleSection& s, int nh, int nv, int dc, int d, double nn, double mx, double my) {
-  const double pi4 = 3.14159265358979 / 4;
-  const double corner = pi4 * (dc > 0 ? dc : d) * (dc > 0 ? dc : d);
-  const double bar = pi4 * d * d;
-  const double as = 4 * corner + (2 * (nh + nv) - 8) * bar;
+  const std::vector<ReferenceBar> bars = reference_bars(s, nh, nv, dc, d);
+  double as = 0;
+  for (const ReferenceBar& bar : bars) as += bar.area;
   const double area = double(s.b) * s.h;
   const double nu0 = s.fc * (as > 0.03 * area ? area - as : area) + s.fy * as;
-  const double eix = mx / nn + std::max(s.h / 30.0, 20.0);
-  const double eiy = my / nn + std::max(s.b / 30.0, 20.0);
-  const double nux = std::min(by_halving(s, s.b, s.h, 2 * corner + (nh - 2) * bar, eix), nu0);
-  const double nuy = std::min(by_halving(s, s.h, s.b, 2 * corner + (nv - 2) * bar, eiy), nu0);
+  const double eix = std::fabs(mx) / nn + (std::fabs(mx) > 0.01 ? std::max(s.h / 30.0, 20.0) : 0.0);
+  const double eiy = std::fabs(my) / nn + (std::fabs(my) > 0.01 ? std::max(s.b / 30.0, 20.0) : 0.0);
+  const double nux = eix > 0 ? std::min(reference_uniaxial(s, bars, true, eix), nu0) : nu0;
+  const double nuy = eiy > 0 ? std::min(reference_uniaxial(s, bars, false, eiy), nu0) : nu0;
   return 1 / (1 / nux + 1 / nuy - 1 / nu0);
 }
 

@@ -33,14 +33,16 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 
 const ModuleFiles kFiles{"双偏压柱(简捷法).OUT", "zoq0213.tex", "zoq-0213.TXT"};
 
-// The values typed into dialog 101. List positions: C30 3; 400 2, 500 3; corner bar
-// none 1, 14 mm 3, 20 mm 6, 25 mm 8; minimum ratio 0.00 1, 1.00 12.
+// The values typed into dialog 101. List positions: C25 2, C30 3, C50 7; 335 1, 400 2,
+// 500 3; corner bar none 1, 14 mm 3, 18 mm 5, 20 mm 6, 25 mm 8; minimum ratio 0.00 1,
+// 1.00 12, 1.25 17.
 struct Typed {
   int a, b, h;
   const char* lc;
   int steel, corner, ratio;
   const char *n, *mx2, *mx1, *my2, *my1;
   bool seismic;
+  int concrete = 3;
 };
 
 struct GoldenRun {
@@ -56,7 +58,7 @@ std::string typed(const Typed& in) {
       .set(dlg101::kB, in.b)
       .set(dlg101::kH, in.h)
       .set(dlg101::kLc, in.lc)
-      .pick(dlg101::kConcrete, 3)
+      .pick(dlg101::kConcrete, in.concrete)
       .pick(dlg101::kSteel, in.steel)
       .pick(dlg101::kCorner, in.corner)
       .pick(dlg101::kRatio, in.ratio)
@@ -74,33 +76,40 @@ const GoldenRun kRuns[] = {
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
      {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%",
       "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
-      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546"}},
+      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546",
+      // Checked by 6.2.21 with every bar, worked by hand: Nux 2454.3, Nuy 2882.7, Nu0 6212.3.
+      " 10根32mm As=  8042.5 Nux=   2454.3 Nuy=   2882.6 Nu0=   6212.3 Nu=   1685.3kN N/Nu=0.890 满足"}},
     // Both axes magnified: lc 8 m, end moments of one sign.
-    // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %; by 6.2.21 (worked by hand,
-    // python3 in float32) ten of 36 mm, the most within 5 %, take Nux 2356.0, Nuy 2529.1,
-    // Nu0 6950.8 (A − As), Nu 1479.3 < 1500 kN: refused.
+    // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %; by 6.2.21 with every bar
+    // (worked by hand, python3) at e_ix 307.22 and e_iy 215.21 ten of 32 mm take 1422.4 kN
+    // and ten of 36 mm Nux 2663.6, Nuy 2615.7, Nu0 6950.8 (A − As), Nu 1629.0 ≥ 1500 kN
+    // (the faces alone gave 1479.3 and the section was refused).
     {"213-slender",
      {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
-     {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.014 不满足", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !"}},
+     {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.055 不满足", "N/Nu=0.921 满足",
+      "1025: 10根36mm直径钢筋，As=10178.8mm^2"}},
     // γRE 0.80 on N and the moments, worked by hand (float32): N' = 1200000, Mx = 320e6,
-    // My = 160e6 (Cm ηns 1), e0x = 266.67, e0y = 133.33 as without seismic action (e0x =
-    // 213.33 with N alone unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x
-    // iteration 1779.6 → 1407.1 → 1365.9, the y iteration 1716.0 → 1505.4; As1x = 424.6,
-    // As1y = 325.6: ten bars of 25 mm, 4908.7 mm².
+    // My = 160e6 (Cm ηns 1 of the forces as they act: ηnsy 1.181 with e0 = 200E6 / 1.5E6),
+    // e0x = 266.67, e0y = 133.33 as without seismic action (e0x = 213.33 with N alone
+    // unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x iteration 1779.6 → 1407.1 →
+    // 1365.9, the y iteration 1716.0 → 1505.4; As1x = 424.6, As1y = 325.6: ten bars of 25
+    // mm, 4908.7 mm², which carry 1316.6 kN by 6.2.21.
     {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true},
-     {"γRE=0.80", "1050:  γRE×N=0.80×     1500.00=     1200.00kN", " e0x= 266.67; e0y= 133.33",
-      " 截面上、下边纵筋根数NH= 3; As1x=  424.6 mm^2", "1025: 10根25mm直径钢筋，As=4908.7mm^2"}},
+     {"γRE=0.80", "1050:  抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算",
+      "1050:  挠曲二阶效应按未乘γRE的N、M计算",
+      "1050:  γRE×Mx=0.80×   400.000=   320.000, γRE×My=0.80×   200.000=   160.000kN·m",
+      " e0x= 266.67; e0y= 133.33", " 截面上、下边纵筋根数NH= 3; As1x=  424.6 mm^2",
+      "1025: 10根25mm直径钢筋，As=4908.7mm^2"}},
     // Four corner bars of 20 and six of 50 mm: (4 × 314.16 + 6 × 1963.50) / 240000 = 5.43 %
-    // beyond the 5 % of 9.3.1, worked by hand; by 6.2.21 four of 20 and six of 40 mm
-    // (3.67 %, the most within 5 %) take Nux 1993.4, Nuy 2747.3, Nu0 6472.9, Nu 1406.1 <
-    // 1500 kN: the section is too small; ten bars of 36 mm (4.24 %) are the most within 5 %
-    // (40 mm gives 5.24 %).
+    // beyond the 5 % of 9.3.1, worked by hand; by 6.2.21 with every bar four of 20 and six
+    // of 36 mm take 1491.2 kN, and six of 40 mm (3.67 %) Nux 2335.3, Nuy 2912.8, Nu0 6472.9,
+    // Nu 1620.7 ≥ 1500 kN (the faces alone gave 1406.1 and the section was refused).
     {"213-corner-bars",
      {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
      {"4根20+ 6根50mm直径钢筋，As=13037.6mm^2", "全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
-      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+      "N/Nu=1.006 不满足", "N/Nu=0.926 满足", "1025: 4根20+ 6根40mm直径钢筋，As=8796.5mm^2"}},
     // 300 x 300 under Mx 250 and My 100: eight bars of 50 mm, worked by hand 8 × 1963.50 /
-    // 90000 = 17.45 % beyond 5 %, and by 6.2.21 eight of 25 mm take 518.7 < 1200 kN:
+    // 90000 = 17.45 % beyond 5 %, and by 6.2.21 eight of 25 mm take 542.8 < 1200 kN:
     // refused; 25 mm (4.36 %) is the most within 5 % (28 mm gives 5.47 %).
     {"213-ratio-above-5",
      {40, 300, 300, "4.0", 2, 1, 1, "1200", "250", "0", "100", "0", false},
@@ -112,9 +121,11 @@ const GoldenRun kRuns[] = {
     {"213-corner-bars-minimum",
      {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
      {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
+    // The method's ten bars of 18 mm carry 1424.7 kN by 6.2.21 (no moment about y: Nuy =
+    // Nu0, Nu = Nux, worked by hand); ten of 20 mm 1565.1.
     {"213-no-moment-about-y",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "0", "0", false},
-     {"1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+     {"N/Nu=1.053 不满足", "1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
     {"213-no-moment-about-x",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "0", "0", "200", "0", false},
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
@@ -122,49 +133,83 @@ const GoldenRun kRuns[] = {
     {"213-axial-ratio-above-limit",
      {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
-    // Mx 3000 kN·m: by 6.2.21 (worked by hand, python3 in float32) ten bars of 36 mm take
-    // Nux 324.8 kN (x < 2a': 6.2.14), Nu 307.1 kN, far below N.
+    // Mx 3000 kN·m: by 6.2.21 (worked by hand, python3) ten bars of 36 mm take Nux 427.5
+    // kN, Nu 399.8 kN, far below N.
     {"213-bars-above-50",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "3000", "0", "200", "0", false},
      {"1050:  WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50"}},
-    // A cover of 300 mm: across b the two faces of bars lie 40 mm apart near the middle;
-    // by 6.2.21 (worked by hand, python3 in float32) x stays below 2a' about y (6.2.14),
-    // and 24 bars of 50 mm (4.91 %) take Nux 9708.7, Nuy 4876.7, Nu0 30018.7, Nu 3639.7 <
-    // 5900 kN.
+    // A cover of 300 mm: across b the two faces of bars lie 40 mm apart near the middle.
+    // By 6.2.21 with every bar (worked by hand, python3) the walk begins at 25 mm, the first
+    // whose five bars on a side of width b reach 0.2 % of b h, and 24 bars of 25 mm take
+    // Nux 7147.7, Nuy 12896.5, Nu0 17969.2, Nu 6180.7 ≥ 5900 kN (with the faces alone 24
+    // bars of 50 mm took 3639.7 and the section was refused).
     {"213-no-convergence",
      {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
      // The report field holds the head of the report; the report file has the line of the cap.
-     {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.91 %"}},
+     {"1025: 24根25mm直径钢筋，As=11781.0mm^2", "1026: 配筋率=1.23%, 一侧配筋率=0.26%"}},
     {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 10根28mm"}},
     // Sections that the simplified method refused and GB 50010 6.2.21 carries well within
-    // 5 %, worked by hand (python3 in float32: the moments of 6.2.4 with Cm = 1, then
-    // Nux and Nuy by 6.2.17 with the bars of the two faces across each bending, Nu0 by
-    // 6.2.15, 1/Nu = 1/Nux + 1/Nuy − 1/Nu0, the lightest arrangement first).
+    // 5 %, worked by hand (python3: the moments of 6.2.4 with Cm = 1, then Nux and Nuy with
+    // every bar at its strain, Nu0 by 6.2.15, 1/Nu = 1/Nux + 1/Nuy − 1/Nu0, the lightest
+    // arrangement first).
     // 500 × 500, 500 grade, lc 5.4 m: ηns 1.5895 and 1.1239, Mx 132.084, My 584.452;
     // the simplified method asks twelve bars of 40 mm, 6.03 %. eix 99.50, eiy 371.78:
-    // twelve of 28 mm take Nu 1463.7 < 1661.4 kN; of 32 mm Nux 4273.9, Nuy 2036.1, Nu0
-    // 7635.2 (3.86 % beyond 3 %: A − As), Nu 1683.1, N/Nu 0.987.
+    // twelve of 28 mm take Nu 1604.4 < 1661.4 kN; of 32 mm Nux 4968.1, Nuy 2170.0, Nu0
+    // 7635.2 (3.86 % beyond 3 %: A − As), Nu 1882.8, N/Nu 0.882.
     {"213-beyond-5pct-by-6221",
      {40, 500, 500, "5.4", 3, 1, 1, "1661.4", "83.1", "83.1", "520", "520", false},
      {" 全截面配筋率ρ= 6.03%>5%，不符合GB50010-2010第9.3.1条！",
-      " 12根32mm As=  9651.0 Nux=   4273.9 Nuy=   2036.1 Nu0=   7635.2 Nu=   1683.1kN N/Nu=0.987 满足",
+      " 12根32mm As=  9651.0 Nux=   4968.1 Nuy=   2170.0 Nu0=   7635.2 Nu=   1882.8kN N/Nu=0.882 满足",
       "1025: 12根32mm直径钢筋，As=9651.0mm^2", "1026: 配筋率=3.86%, 一侧配筋率=1.29%"}},
     // 400 × 600, 500 grade, lc 5 m, N 2000: ζc 0.858, ηns 1.3667 and 1.1688, Mx 136.667,
     // My 467.500; the y iteration asks a bar above 50 mm. eix 88.33, eiy 253.75: ten of
-    // 32 mm take 1801.2 kN; of 36 mm Nux 4524.2, Nuy 2496.9, Nu0 7714.2, Nu 2032.9,
-    // N/Nu 0.984.
+    // 32 mm take 1970.6 kN; of 36 mm Nux 5622.6, Nuy 2547.9, Nu0 7714.2, Nu 2269.1,
+    // N/Nu 0.881.
     {"213-bar-above-50-by-6221",
      {40, 400, 600, "5.0", 3, 1, 1, "2000", "100", "100", "400", "400", false},
      {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50",
-      " 10根36mm As= 10178.8 Nux=   4524.2 Nuy=   2496.9 Nu0=   7714.2 Nu=   2032.9kN N/Nu=0.984 满足",
+      " 10根36mm As= 10178.8 Nux=   5622.6 Nuy=   2547.9 Nu0=   7714.2 Nu=   2269.1kN N/Nu=0.881 满足",
       "1025: 10根36mm直径钢筋，As=10178.8mm^2", "1026: 配筋率=4.24%, 一侧配筋率=1.27%"}},
     // The same section with corner bars of 25 mm, N 1500, My 250: Mx 134.517, My 307.950;
-    // the simplified method asks 5.73 %. eix 109.68, eiy 225.30: 4 of 25 and 6 of 25 mm
-    // take 1495.3 kN; 6 of 28 mm Nux 3317.0, Nuy 1962.5, Nu0 5893.2, Nu 1559.2, N/Nu 0.962.
+    // the simplified method asks 5.73 %. eix 109.68, eiy 225.30: 4 of 25 and 6 of 22 mm
+    // take 1499.4 kN; 6 of 25 mm Nux 3655.6, Nuy 1859.7, Nu0 5567.3, Nu 1583.1, N/Nu 0.947
+    // (with the faces alone 6 of 28 mm).
     {"213-corner-bars-by-6221",
      {40, 400, 600, "5.0", 3, 8, 1, "1500", "100", "100", "250", "250", false},
-     {" 4根25+ 6根28mm As=  5658.0 Nux=   3317.0 Nuy=   1962.5 Nu0=   5893.2 Nu=   1559.2kN N/Nu=0.962 满足",
-      "1025: 4根25+ 6根28mm直径钢筋，As=5658.0mm^2", "1026: 配筋率=2.36%, 一侧配筋率=0.67%"}},
+     {" 4根25+ 6根25mm As=  4908.7 Nux=   3655.6 Nuy=   1859.7 Nu0=   5567.3 Nu=   1583.1kN N/Nu=0.947 满足",
+      "1025: 4根25+ 6根25mm直径钢筋，As=4908.7mm^2", "1026: 配筋率=2.05%, 一侧配筋率=0.61%"}},
+    // Every bar counts in Nux and Nuy (6.2.21), worked by hand: a 50, 350 x 650, C25, bars
+    // of 335, corners of 18 mm, lc 8.24 m, N 719.3, Mx 450.4 and My 2.8 at both ends. ζc
+    // 1.0, ηnsx = 1 + (8240 / 650)² × 600 / (1300 × (626.2 + 21.7)) = 1.114, Mx 501.97;
+    // ηnsy = 1 + (8240 / 350)² × 300 / (1300 × (3.9 + 20)) = 6.353, My 17.79; e_ix 719.52,
+    // e_iy 44.73. The method asks a bar above 50 mm; from the lightest, beside the corners
+    // eight bars of 32 mm take Nux 747.2, Nu 712.2 kN (N/Nu 1.010), of 36 mm Nux 854.0, Nuy
+    // 4056.6, Nu0 5346.5, Nu 812.8 (0.885). With the faces alone eight of 40 mm took Nux
+    // 621.0 (every bar: 969.7), N/Nu 1.220, and the section was refused.
+    {"213-every-bar-counted",
+     {50, 350, 650, "8.24", 1, 5, 1, "719.3", "450.4", "450.4", "2.8", "2.8", false, 2},
+     {"N/Nu=1.010 不满足", " 4根18+ 8根36mm As=  9160.9 Nux=    854.0 Nuy=   4056.6 Nu0=   5346.5 Nu=    812.8kN N/Nu=0.885 满足",
+      "1025: 4根18+ 8根36mm直径钢筋，As=9160.9mm^2"}},
+    // The method's bars checked by 6.2.21, worked by hand: a 45, 350 x 400, C50, bars of
+    // 500, lc 3.99 m, N 559.1, Mx2 239.8 (Mx1 0), My 151.8 at both ends, target 1.25 %.
+    // Cmx ηnsx = 0.7 × 1.061 → 1.0, Mx 239.8; ηnsy = 1 + (3990 / 350)² × 305 / (1300 ×
+    // (271.5 + 20)) = 1.1046, My 167.68; e_ix 448.90, e_iy 319.91. The method gives eight bars
+    // of 28 mm: Nux 871.6, Nuy 1059.4, Nu0 5263.0, Nu 526.0 kN, 0.941 of N; eight of 32 mm
+    // Nux 1057.4, Nuy 1276.6, Nu0 5884.2, Nu 641.4 kN carry it.
+    {"213-method-bars-short",
+     {45, 350, 400, "3.99", 3, 1, 17, "559.1", "239.8", "0", "151.8", "151.8", false, 7},
+     {" 8根28mm As=  4926.0 Nux=    871.6 Nuy=   1059.4 Nu0=   5263.0 Nu=    526.0kN N/Nu=1.063 不满足",
+      " 8根32mm As=  6434.0 Nux=   1057.4 Nuy=   1276.6 Nu0=   5884.2 Nu=    641.4kN N/Nu=0.872 满足",
+      "1025:  8根32mm直径钢筋，As=6434.0mm^2"}},
+    // A slender seismic column: the second-order moments of the forces as they act, then
+    // γRE 0.80, worked by hand: ζc 1.0; ηnsx = 1 + (7000 / 600)² × 560 / (1300 × (266.67 +
+    // 20)) = 1.2045, Mx 481.81, γRE Mx 385.45; ηnsy = 1 + (7000 / 400)² × 360 / (1300 ×
+    // (133.33 + 20)) = 1.5531, My 310.62, γRE My 248.50 (ηns of γRE M2 over the whole N gave
+    // Mx 400.41, My 267.13 and ten bars of 36 mm). Ten bars of 32 mm carry 1325.1 kN ≥ 1200.
+    {"213-seismic-second-order",
+     {40, 400, 600, "7.0", 2, 1, 1, "1500", "400", "400", "200", "200", true},
+     {"1050:  γRE×Mx=0.80×   481.813=   385.450, γRE×My=0.80×   310.619=   248.495kN·m",
+      "1025: 10根32mm直径钢筋，As=8042.5mm^2"}},
 };
 
 void golden_run(const GoldenRun& c) {
@@ -335,7 +380,9 @@ const Case kCases[] = {
      50.0f,
      {"1025:  8根25mm直径钢筋，As=3927.0mm^2", " γx= 0.0000; γy= 0.5000", "}=    850.3mm^2$",
       " 截面上、下边纵筋根数NH= 2;"}},
-    // No moment about y: the minimum area, no iteration, Ney = 100 N'.
+    // No moment about y: the minimum area, no iteration, Ney = 100 N'. The method's ten
+    // bars of 18 mm fall short by 6.2.21 with every bar (no ea about y, Nuy = Nu0, so Nu =
+    // Nux, worked by hand: 1424.7 kN); ten of 20 mm carry 1565.1.
     {"no moment about y",
      40,
      400,
@@ -347,7 +394,10 @@ const Case kCases[] = {
      400.0f,
      0.0f,
      {"$e_{iy}<0.01,\\ A_{sey}=0.002bh=  480.0mm^2$", "/(1-0.99)= 150000000.N$",
-      " ξ= 0.000; Nuy1=                0.0 N; Asey=       480.0 mm^2", "1025: 10根18mm直径钢筋，As=2544.7mm^2"}},
+      " ξ= 0.000; Nuy1=                0.0 N; Asey=       480.0 mm^2",
+      " 10根18mm As=  2544.7 Nux=   1424.7 Nuy=   4348.1 Nu0=   4348.1 Nu=   1424.7kN N/Nu=1.053 不满足",
+      " 10根20mm As=  3141.6 Nux=   1565.1 Nuy=   4563.0 Nu0=   4563.0 Nu=   1565.1kN N/Nu=0.958 满足",
+      "1025: 10根20mm直径钢筋，As=3141.6mm^2"}},
     // No moment about x (mended: ψ0 = 0 gave an unbounded Nex): likewise for x.
     {"no moment about x",
      40,
@@ -374,6 +424,8 @@ const Case kCases[] = {
      30.0f,
      {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", "1025: 20根22mm直径钢筋，As=7602.7mm^2",
       "1026: 配筋率=0.76%, 一侧配筋率=0.23%"}},
+    // Four corner bars of 20 and six of 50 mm pass 5 %; by 6.2.21 with every bar (worked
+    // by hand) six of 36 mm take 1491.2 kN (N/Nu 1.006) and six of 40 mm 1620.7.
     {"corner bars on 400 x 600",
      40,
      400,
@@ -387,7 +439,9 @@ const Case kCases[] = {
      {"用户指定的角部纵向钢筋直径是 20mm,截面积$A_{sc}=  314.2mm^2$", "}= 1324.6mm^2$", "}= 1494.5mm^2$",
       "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", " 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
       " 配筋率= 5.43%, 一侧配筋率= 1.08%", " 全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
-      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
+      " 4根20+ 6根36mm As=  7363.9 Nux=   2155.7 Nuy=   2673.7 Nu0=   5977.7 Nu=   1491.2kN N/Nu=1.006 不满足",
+      " 4根20+ 6根40mm As=  8796.5 Nux=   2335.3 Nuy=   2912.8 Nu0=   6472.9 Nu=   1620.7kN N/Nu=0.926 满足",
+      "1025: 4根20+ 6根40mm直径钢筋，As=8796.5mm^2"}},
     // b 300: (300 − 150) div 200 is 0 middle bars (mended: 1); each side's middle area
     // goes to its own bars (mended).
     {"corner bars on 300 x 600",
@@ -444,7 +498,9 @@ const Case kCases[] = {
      {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50", " >>>$$$<<< error 2502",
       " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率= 4.24 %", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
       "1026: 该截面本软件能配的最大配筋率=4.24 %", "\\end{document}"}},
-    // The y iteration swings between the small and the large ξ (mended: a cap).
+    // The y iteration swings between the small and the large ξ (mended: a cap). By 6.2.21
+    // (worked by hand) the walk begins at 25 mm, the first whose five bars on a side of width
+    // b reach 0.2 % of b h (22 mm: 1900 < 1920 mm²), and 24 bars of 25 mm carry 6180.7 kN.
     {"an iteration that does not converge",
      300,
      640,
@@ -456,7 +512,8 @@ const Case kCases[] = {
      2600.0f,
      300.0f,
      {" y方向迭代100次仍不收敛，停止计算", "$y$方向迭代100次仍不收敛,\\ 停止计算\\\\[9pt]",
-      "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "\\end{document}"}},
+      " 24根25mm As= 11781.0 Nux=   7147.7 Nuy=  12896.5 Nu0=  17969.2 Nu=   6180.7kN N/Nu=0.955 满足",
+      "1025: 24根25mm直径钢筋，As=11781.0mm^2", "\\end{document}"}},
     {"axial ratio above 1.1",
      40,
      400,
@@ -492,43 +549,49 @@ TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
 }
 
 // Sections that the simplified method refused (more than 5 %, a bar above 50 mm): each
-// is now given the lightest arrangement that carries N by GB 50010 6.2.21, and the bars
-// are checked here on a second road (6.2.17 solved by halving x): they carry N and the
-// next lighter listed bar does not. A section that no arrangement within 5 % carries is
-// still refused. The moments are those after the second-order step (kN·m); the values
-// shown were worked by hand (python3 in float32 from the clauses).
+// is now given the lightest arrangement that carries N by GB 50010 6.2.21 with every bar,
+// and the bars are checked here on a second road (tests/columns/rectangle_reference.h):
+// they carry N and the next lighter listed bar does not. A section that no arrangement
+// within 5 % carries is still refused. The moments are those after the second-order step
+// (kN·m); the values shown were worked by hand (python3 from the clauses, each bar at its
+// strain).
 TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221) {
   struct Row {
     Case c;
     int d, lighter;  // the bar taken (0 none) and the next lighter one (0 not checked)
   } rows[] = {
+      // 12 of 28 mm: Nu 1604.4 kN; 12 of 32 mm (3.86 %: A − As): Nux 4968.1, Nuy 2170.0,
+      // Nu0 7635.2, Nu 1882.8.
       {{"500 x 500 beyond 5 %", 40, 500, 500, 500, 0, 0.0f, 1661.4f, 132.084f, 584.452f,
-        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.987 满足"}},
+        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.882 满足"}},
        32, 28},
+      // 10 of 32 mm: Nu 1970.6 kN; 10 of 36 mm: Nux 5622.6, Nuy 2547.9, Nu0 7714.2, Nu 2269.1.
       {{"400 x 600 with a bar above 50 mm", 40, 400, 600, 500, 0, 0.0f, 2000.0f, 136.667f, 467.5f,
-        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.984 满足"}},
+        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.881 满足"}},
        36, 32},
+      // 4 of 25 and 6 of 22 mm: Nu 1499.4 kN; 6 of 25 mm: Nux 3655.6, Nuy 1859.7, Nu0
+      // 5567.3, Nu 1583.1.
       {{"400 x 600 with corner bars of 25 mm", 40, 400, 600, 500, 25, 0.0f, 1500.0f, 134.517f, 307.95f,
-        {"1025: 4根25+ 6根28mm直径钢筋，As=5658.0mm^2", " N/Nu=0.962 满足"}},
-       28, 25},
-      // 12 of 25 mm: Nu 1962.5 kN; 12 of 28 mm (3.65 %): Nux 4011.2, Nuy 2637.7, Nu0
-      // 6004.3, Nu 2165.1.
+        {"1025: 4根25+ 6根25mm直径钢筋，As=4908.7mm^2", " N/Nu=0.947 满足"}},
+       25, 22},
+      // 12 of 22 mm: Nu 2021.2 kN; 12 of 25 mm (2.91 %): Nux 4262.7, Nuy 2582.7, Nu0
+      // 5458.1, Nu 2280.1.
       {{"450 x 450 beyond 5 %", 40, 450, 450, 500, 0, 0.0f, 2113.9f, 59.5f, 281.2f,
-        {"1025: 12根28mm直径钢筋，As=7389.0mm^2", " N/Nu=0.976 满足"}},
-       28, 25},
-      // 16 of 20 mm: Nu 3627.0 kN; 16 of 22 mm: Nux 7623.9, Nuy 4393.4, Nu0 10367.7,
-      // Nu 3812.0.
+        {"1025: 12根25mm直径钢筋，As=5890.5mm^2", " N/Nu=0.927 满足"}},
+       25, 22},
+      // The walk begins at 20 mm, the first whose four bars on a side of width b reach
+      // 0.2 % of b h (18 mm: 1018 < 1080 mm²): 16 of 20 mm, Nux 8234.9, Nuy 4186.1, Nu0
+      // 9908.5, Nu 3855.1.
       {{"600 x 900 beyond 5 %", 40, 600, 900, 500, 0, 0.0f, 3701.0f, 163.2f, 785.5f,
-        {"1025: 16根22mm直径钢筋，As=6082.1mm^2", " N/Nu=0.971 满足"}},
-       22, 20},
-      // The same with the user's minimum of 1.30 %: 16 of 22 mm (1.13 %) would carry N, and
-      // the walk begins at 16 of 25 mm (1.45 %): Nu 4092.0 kN.
+        {"1025: 16根20mm直径钢筋，As=5026.5mm^2", " N/Nu=0.960 满足"}},
+       20, 0},
+      // The same with the user's minimum of 1.30 %: the walk begins at 16 of 25 mm (1.45 %).
       {{"600 x 900 with a minimum of 1.30 %", 40, 600, 900, 500, 0, 1.30f, 3701.0f, 163.2f, 785.5f,
-        {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.904 满足"}},
+        {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.822 满足"}},
        25, 0},
-      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 307.1 kN; 40 mm pass 5 %.
+      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 399.8 kN; 40 mm pass 5 %.
       {{"400 x 600 that nothing within 5 % carries", 40, 400, 600, 400, 0, 0.0f, 1500.0f, 3000.0f, 200.0f,
-        {" 10根36mm As= 10178.8 Nux=    324.8 Nuy=   3112.2 Nu0=   6950.8 Nu=    307.1kN N/Nu=4.884 不满足",
+        {" 10根36mm As= 10178.8 Nux=    427.5 Nuy=   3269.1 Nu0=   6950.8 Nu=    399.8kN N/Nu=3.752 不满足",
          " 配筋率达5%仍不满足GB50010-2010第6.2.21条", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
          "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
        0, 36},
@@ -545,7 +608,6 @@ TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221
     s.a = c.a;
     s.fc = 14.3f;
     s.fy = c.js == 500 ? 435.0f : 360.0f;
-    s.xib = c.js == 500 ? 0.482f : 0.518f;
     const int nh = KFDNDL(c.b);
     const int nv = KFDNDL(c.h);
     const double nn = 1000.0 * c.n;
@@ -571,8 +633,8 @@ TEST_F(SimplifiedBiaxialBooks, Typeset) {
   }
 }
 
-// γRE scales the four moments and N together (11.1.6): N' = 0.80 × 1500 kN, and the
-// eccentricities are those without seismic action.
+// γRE scales the four moments and N together (11.1.6), in the lines that 212 and 220
+// write: N' = 0.80 × 1500 kN, and the eccentricities are those without seismic action.
 TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
   Case c = kCases[0];
   const std::string text = run(c, 1);
@@ -581,8 +643,9 @@ TEST_F(SimplifiedBiaxialTest, SeismicDesignScalesTheFourMomentsAndN) {
                   " 抗震设计, n≥0.15, γRE=0.80\r\n 静力方程左端项乘以γRE得到：\r\n Mx2=     320.00, Mx1=       0.00, "
                   "My2=     160.00, My1=       0.00kN·m"))
       << text;
-  EXPECT_TRUE(has(text, " γRE×N=0.80×     1500.00=     1200.00kN")) << text;
-  EXPECT_TRUE(has(text, R"($\gamma_{RE}N=0.80\times     1500.00=     1200.00kN$\\[9pt])")) << text;
+  EXPECT_TRUE(has(text, " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算")) << text;
+  EXPECT_TRUE(has(text, R"(抗震计算将轴力$N$和弯矩$M$同乘以$\gamma_{RE}=0.80,\ \gamma_{RE}N=  1200.00kN$用于计算\\[9pt])"))
+      << text;
   EXPECT_TRUE(has(text, "以下当做静力问题求解")) << text;
   EXPECT_TRUE(has(text, " AN=       1200000.")) << text;
   EXPECT_TRUE(has(text, " eix= 286.67; eiy= 153.33mm")) << text;

@@ -24,7 +24,8 @@ namespace {
 
 const ModuleFiles kFiles{"细长柱双偏压设计.OUT", "zoq0220.tex", "zoq-0220.TXT"};
 
-// List positions: b and h 300 4, 400 6, 600 10; C30 2; steel 400 2, 500 3.
+// List positions: b and h 300 4, 400 6, 450 7, 550 9, 600 10, 900 16; C30 2, C45 5; steel
+// 335 1, 400 2, 500 3.
 struct Case {
   const char* name;
   int b, h;
@@ -71,6 +72,19 @@ const Case kCases[] = {
     // whole gave μd 0.08856, Ms 386.8 within the 394.9 of 16 mm at 0.200.
     {"220-seismic-scaled-force", 10, 10, "2", 2, 2, "1029.6", "190", "96", true,
      {"1025: 12根18mm直径钢筋，As=3053.6mm^2"}},
+    // Where the μd method refuses, the stored arrangements by 6.2.21, worked by hand: 400 x
+    // 550, C45, bars of 500, lc 4.11 m, N 3173.2, Mx2 176.7, My2 133.3, seismic: ν 0.684,
+    // γRE 0.80; 1/r = 0.005475 / 400 / (2 × 0.684) = 1.0012E-5, e2 = 0.1 × 4110² × 1.0012E-5
+    // = 16.91 mm; Mx = 0.8 × (176.7 + 3173.2 × 0.01691) = 184.29, My 149.57 kN·m at γRE N
+    // 2538.56 kN (μd gave Mdx 460.2, Mdy 334.7 and refused). e_ix 92.60, e_iy 78.92: ten bars
+    // of 14 mm take 2536.1 kN (N/Nu 1.001), of 16 mm Nux 3706.2, Nuy 3458.1, Nu0 5516.6, Nu
+    // 2647.4.
+    {"220-refused-by-the-tables", 6, 9, "4.11", 5, 3, "3173.2", "176.7", "133.3", true,
+     {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
+    // 450 x 900 with bars of 335: the tables of that steel do not hold the section; the
+    // result says so, as 212 does, not that the slender column is too small.
+    {"220-335-not-in-tables", 7, 16, "3", 2, 1, "1000", "300", "100", false,
+     {"1025: 错误信息 ! 双偏压数据库没有此截面配335级钢筋的数据 !", "1026: "}},
 };
 
 void golden_run(const Case& c) {
@@ -200,15 +214,21 @@ TEST_F(SlenderDesignTest, Tension) {
   EXPECT_EQ(field(dlg::kResult), "N= -100.00 kN 柱受拉可用非细长柱计算配筋！");
 }
 
-// ν = 1.078 with lc 12 m (φ 0.52): the top arrangement (14 bars of 32 mm, 11259 mm²) is
-// found and the axial check needs (3700000 / 0.468 − 14.3 × (240000 − 11259)) / 360 =
-// 12874 mm², 919.6 a bar of the 14: 36 mm. With lc 20 m (φ 0.19) bars above 50 mm would
-// be needed: the failure block.
-TEST_F(SlenderDesignTest, AxialCheckOfTheSecondArrangement) {
+// ν = 1.078 with lc 12 m: the tables (a database that the test gives) find only the top
+// arrangement, 14 bars of 32 mm, which the axial check of 6.2.15 (φ 0.52) enlarged to
+// 14 of 36 mm. By 6.2.21 with every bar (worked by hand: the model column's e2 = 0.1 ×
+// 12000² × 0.0051 / 400 / (2 × 1.078) = 85.2 mm about each axis) 14 of 32 mm carry 3020.7 kN
+// (Nux 4612.5, Nuy 3987.5, Nu0 7324.4) and 14 of 36 mm 3482 kN, both short of 3700: the
+// section is refused, before any axial check. So is it with lc 20 m.
+TEST_F(SlenderDesignTest, ASlenderColumnBeyondItsTopArrangementIsRefused) {
   FakeDatabase db;
   for (int i = 1; i <= 9; ++i) db.capacity[i] = 1.0f;
-  EXPECT_EQ(design(column(3700.0f, 400, 12.0f), db), 0);
-  EXPECT_EQ(field(dlg::kResult), "14根36mm直径钢筋，As=14250.3mm^2");
+  EXPECT_EQ(design(column(3700.0f, 400, 12.0f), db), 1);
+  const auto brief = report();
+  EXPECT_TRUE(
+      mentions(brief, " 14根32mm As= 11259.5 Nux=   4612.5 Nuy=   3987.5 Nu0=   7324.4 Nu=   3020.7kN N/Nu=1.225 不满足"));
+  EXPECT_TRUE(mentions(brief, " 截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"));
+  EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
 
   EXPECT_EQ(design(column(3700.0f, 400, 20.0f), db), 1);
   EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
