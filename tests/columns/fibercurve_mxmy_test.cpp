@@ -170,7 +170,8 @@ TEST(FiberMxMy, PureBendingOfADeepSectionOnEveryMesh) {
     ASSERT_EQ(z.size(), 64u) << run.transcript;
     auto mx = [&](int k) { return std::stod(z[static_cast<size_t>(k - 1)].substr(0, 8)); };
     auto my = [&](int k) { return std::stod(z[static_cast<size_t>(k - 1)].substr(8, 8)); };
-    // Within the 0.1 % of the searches' tolerance and one unit of F8.1.
+    // Within 0.1 % (the sums by hand in double precision, the engine's in single) and
+    // half a unit of F8.1.
     EXPECT_NEAR(my(1), -c.my1, 1e-3 * c.my1 + 0.05) << "mesh " << c.mesh;
     EXPECT_NEAR(mx(16), -c.mx16, 1e-3 * c.mx16 + 0.05) << "mesh " << c.mesh;
     EXPECT_NEAR(my(16), 0.0, 0.05) << "mesh " << c.mesh;
