@@ -289,6 +289,7 @@ PlaneForces FiberSection::evaluate(float x, float a, float fc, float fy) {
   X = x;
   alpha = a;
   Plane p = LC1(x, a);
+  Dmax = p.Dmax;
   LC4(fc, fy);
   PlaneForces f = LM5(p, fc, xr_, yr_);
   LM6(xr_, yr_, f);

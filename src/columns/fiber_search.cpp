@@ -1,6 +1,7 @@
 // The searches of the fiber section: the neutral-axis depth of a given axial force (SDJ),
 // the direction of the moment (BTA), the axis angle of a given load direction (MQ) with
 // its quarter turns (TN), and the two curve drivers built on them.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -269,6 +270,13 @@ MxMyDepth mxmy_depth_search(FiberSection& s, float theta, float n, float Nt, flo
     res.MXp = f.Mx;
     res.MYp = f.My;
     res.X = x;
+    // Mended: a depth short of the nearest cell centroid compresses no cell, so the plane
+    // has no strain at all and its force is 0. At the axial ratio 0 that force met the
+    // target and the point of the direction became (0, 0): the falling steps of a coarse
+    // mesh (centroids 25 mm in on cells of 50 mm) reach such a depth before the force
+    // changes sign. No plane that compresses the concrete lies so shallow, so such a
+    // depth counts as short of the target, never as meeting it.
+    if (s.Dmax == 0) return -std::max(Nt, 2 * tolerance);
     return f.N - Nt;
   };
 

@@ -150,6 +150,7 @@ class FiberSection {
   float angle_tolerance = 0.0052359877f; // rad (0.3°)
   float X = 0;                           // depth of the last plane, mm
   float alpha = 0;                       // axis angle of the last plane, rad
+  float Dmax = 0;                        // its largest compressed depth: 0, no cell compressed
   int crossing = 0;                      // flags of MQ, clear outside its halving
   int forward = 0;
   bool stopped_at_cap = false;           // the last SDJ or MQ ran out of trials

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +134,68 @@ TEST(FiberMxMy, SquareSectionUnderPureBending) {
   EXPECT_DOUBLE_EQ(my(49), -my(17));
   EXPECT_TRUE(has(run.transcript, "real 650.00 850.00 115.97 \"    116.0\"")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "text 84.00 900.00 \"120\"")) << run.transcript;
+}
+
+// b 250, h 1200, cover 30, corner bars Φ25, side bars Φ20 (NH 2, NV 6), fc 14.3, fy 360,
+// n 0.0, at a cell size.
+std::string deep_section(int mesh) {
+  char line[100];
+  std::snprintf(line, sizeof line, " 30,  0,  2,  6, 25, 20,%3d,  360.0, 14.30,   0.00,  250.0, 1200.0", mesh);
+  return line;
+}
+
+TEST(FiberMxMy, PureBendingOfADeepSectionOnEveryMesh) {
+  // The pure-bending capacities about both axes, by the fiber sums worked by hand for each
+  // mesh of the dialog, each cell carrying its stretched area (b/nx)·(h/ny). Bars: corners at 42.5 mm from both faces (490.87 mm² each), side
+  // bars at 40 mm from the long faces and 265.5, 488.5, 711.5, 934.5 mm up (314.16 mm²).
+  // Cells of 50 mm (5 × 24, 2500 mm² each), axis at 0° (point 16): the neutral axis lies
+  // 44.64 mm in, between the first column of centroids (25 mm) and the side bars (40 mm);
+  // the far side bars at −0.01 fix the plane, the first column carries ε = 0.01·19.64/165.36
+  // = 0.001188, σ = 0.835·fc, 716.4 kN, the near bars 23.6 + 65.8 kN against 805.8 kN of
+  // the yielding far bars; M = 716.4·0.100 + 23.6·0.0825 + 65.8·0.085 + 805.8 lever of
+  // 82.5 and 85 mm (67.61 kN·m) = 146.79 kN·m. Axis at 90° (point 1): depth 256.46 mm,
+  // 807.54 kN·m. The falling steps of 24.52 mm reach a depth short of the first centroid
+  // (25 mm on the 50 mm mesh, 62.5 mm on the 100 mm mesh) before the force changes sign:
+  // that plane compresses nothing and must not be taken for the point.
+  struct Case {
+    int mesh;
+    double my1, mx16;  // |My| of point 1, |Mx| of point 16, kN·m
+  };
+  const Case cases[] = {{15, 807.95, 148.85}, {20, 807.91, 148.92}, {25, 807.91, 148.32}, {30, 807.92, 148.54},
+                        {40, 807.93, 148.99}, {50, 807.54, 146.79}, {100, 806.34, 132.06}};
+  for (const Case& c : cases) {
+    Script s;
+    ProgramRun run = run_with_files(calculate(s), input_file(deep_section(c.mesh)));
+    const std::vector<std::string> z = lines(text_of(run, "RcvBG1Gz.dat"));
+    ASSERT_EQ(z.size(), 64u) << run.transcript;
+    auto mx = [&](int k) { return std::stod(z[static_cast<size_t>(k - 1)].substr(0, 8)); };
+    auto my = [&](int k) { return std::stod(z[static_cast<size_t>(k - 1)].substr(8, 8)); };
+    // Within 0.1 % (the sums by hand in double precision, the engine's in single) and
+    // half a unit of F8.1.
+    EXPECT_NEAR(my(1), -c.my1, 1e-3 * c.my1 + 0.05) << "mesh " << c.mesh;
+    EXPECT_NEAR(mx(16), -c.mx16, 1e-3 * c.mx16 + 0.05) << "mesh " << c.mesh;
+    EXPECT_NEAR(my(16), 0.0, 0.05) << "mesh " << c.mesh;
+    // Every direction of the first quadrant carries a moment: no point falls to (0, 0).
+    for (int k = 1; k <= 16; ++k) {
+      EXPECT_GT(std::hypot(mx(k), my(k)), 100.0) << "mesh " << c.mesh << ", point " << k;
+    }
+    EXPECT_FALSE(has(text_of(run, "纤维法柱MxMy曲线.out"), "未收敛")) << "mesh " << c.mesh;
+  }
+}
+
+TEST(FiberMxMy, ADeepSectionOnCellsOf50mmToItsFiles) {
+  // The 50 mm mesh of the section above, golden: its report, the curve files and the
+  // figure; the hand-worked points 1 and 16 are checked above.
+  Script s;
+  ProgramRun run = run_with_files(calculate(s), input_file(deep_section(50)));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const auto golden = golden_folder("columns", "226-250x1200-n0-mesh50");
+  EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
+  EXPECT_TRUE(matches_curve_golden(run.file("纤维法柱MxMy曲线.out"), golden / "report.out", report_curve()));
+  for (char letter : std::string("JKLMNpz45")) {
+    const std::string name = std::string("RcvBG1G") + letter + (letter == 'J' ? ".OUT" : ".dat");
+    EXPECT_TRUE(matches_curve_golden(run.file(name), golden / name, from_line(2))) << name;
+  }
 }
 
 TEST(FiberMxMy, AMeshOfMoreThan4500CellsAndOneJustBelow) {
