@@ -1,12 +1,10 @@
 // The words of the dialogs laid out for the font the window uses (their resources were
 // spaced for a font of fixed width): a heading over a row of fields stands word by word
-// over its own fields, a subscript right after the letter it belongs to, and the names
-// of a preview in the letters of the window's font, not squeezed.
+// over its own fields, and a subscript right after the letter it belongs to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
 #include <memory>
@@ -16,7 +14,6 @@
 #include "column_bars/column_bars.h"
 #include "confinement/boundary.h"
 #include "kit/kit.h"
-#include "kit/qt/painting.h"
 #include "kit/qt/qt_frontend.h"
 #include "punching/stepped_footing.h"
 #include "support/test_support.h"
@@ -132,40 +129,17 @@ TEST_F(DialogWords, ASubscriptFollowsItsLetter) {
     auto* sub = qobject_cast<QLabel*>(field(c.dialog, c.sub));
     ASSERT_NE(label, nullptr);
     ASSERT_NE(sub, nullptr);
-    const int gap = left_in(dialog, sub) + sub->contentsRect().left() - letters_end(dialog, label);
-    EXPECT_GE(gap, 0);
-    EXPECT_LE(gap, 1);
+    // Right after the letters: past their advance by the pixel of ink that a last
+    // letter may reach beyond it, no more.
+    auto gap = [&] { return left_in(dialog, sub) + sub->contentsRect().left() - letters_end(dialog, label); };
+    EXPECT_GE(gap(), 0);
+    EXPECT_LE(gap(), 1);
     WDialogSelect(c.dialog);
     WDialogPutString(c.label, "长a");
-    EXPECT_EQ(left_in(dialog, sub) + sub->contentsRect().left(), letters_end(dialog, label));
+    EXPECT_GE(gap(), 0);
+    EXPECT_LE(gap(), 1);
     WDialogUnload();
   }
-}
-
-// The names lc, Hc and Bc of 401's preview are given a size far below one that can be
-// read; they are painted at the least size in the proportions of the window's font, so
-// that "lc" does not read as "Ic".
-TEST_F(DialogWords, NamesOfAPreviewKeepTheFontsProportions) {
-  QWidget* dialog = open(dialog104());
-  ASSERT_NE(dialog, nullptr);
-  WDialogSelect(104);
-  IGrSelect(3, dlg::kPreview);
-  BPUTFIG4(4, 400, 600, 0, 0, 0, 0);
-  const QRectF area = field(104, dlg::kPreview)->contentsRect();
-  QFont font = ui_font();
-  font.setPixelSize(100);
-  const QFontMetricsF fm(font);
-  int names = 0;
-  for (const DrawOp& op : kit().display_list(104, dlg::kPreview)) {
-    if (op.kind != DrawKind::Text) continue;
-    SCOPED_TRACE(op.text);
-    ++names;
-    const QRectF ink = text_ink(area, op, true);
-    const QRectF own = fm.tightBoundingRect(QString::fromStdString(op.text));
-    EXPECT_GE(ink.height(), 0.7 * QFontMetricsF(ui_font()).ascent());
-    EXPECT_NEAR(ink.width() / ink.height(), own.width() / own.height(), 0.1 * own.width() / own.height());
-  }
-  EXPECT_EQ(names, 3);
 }
 
 }  // namespace

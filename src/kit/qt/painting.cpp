@@ -1,6 +1,5 @@
 #include "kit/qt/painting.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextCharFormat>
 #include <QPainterPath>
@@ -185,19 +184,15 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   // the size that can still be read.
   f.setPixelSize(100);
   double cell = QFontMetricsF(f).height() / 100.0;
-  // The least is the size of the window's own font where a screen sets that larger.
-  const int least = std::max(kLeastTextPixels, QFontInfo(ui_font()).pixelSize());
-  const int pixels = std::max(least, static_cast<int>(std::lround(h / cell)));
+  const int pixels = std::max(kLeastTextPixels, static_cast<int>(std::lround(h / cell)));
   f.setPixelSize(pixels);
   QFontMetricsF fm(f);
   // A text keeps the font's proportions; the character width only narrows it, where a
-  // digit would be wider than it. A text raised to the least readable size is laid out
-  // as the window's font sets it: the width its picture gives belongs to a size too
-  // small to read, and squeezed to it the letters ran together ("lc" of a preview read
-  // as "Ic").
+  // digit would be wider than it. A text raised to the least readable size is widened
+  // in the same measure, so that its letters are not squeezed together.
   double digit = fm.horizontalAdvance(QLatin1Char('0'));
   double raised = std::max(1.0, pixels * cell / h);
-  double stretch = raised > 1.0 || digit <= 0 ? 1.0 : std::clamp(w / digit, 0.5, 1.0);
+  double stretch = digit > 0 ? std::clamp(w * raised / digit, 0.5, 1.0) : 1.0;
   QString s = QString::fromStdString(op.text);
   // A number stands where its digits are: the blanks that pad it to the width of its
   // field take no room, so that it keeps clear of the texts beside it.

@@ -629,6 +629,16 @@ class DialogView : public QWidget {
     e->ignore();
     fe_.post({kPushButton, {kDialogWindowBase + id_, close_button_, 0}});
   }
+  // The font a label is set in is the one of its screen once the window is shown, and
+  // may change there: the subscripts follow it.
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    place_subscripts();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) place_subscripts();
+  }
 
  private:
   // A subscript and the label whose letters it follows; its place in the resource.
@@ -664,9 +674,14 @@ class DialogView : public QWidget {
       auto* label = qobject_cast<QLabel*>(field(s.label));
       if (sub == nullptr || label == nullptr) continue;
       const QRect box = label->contentsRect();
-      const int advance = QFontMetrics(label->font()).horizontalAdvance(label->text());
+      // The end of the letters as the label draws them: past the last letter's advance
+      // where its ink reaches further (b, h of a small font by a pixel).
+      const QFontMetrics fm(label->font());
+      const int advance = fm.horizontalAdvance(label->text());
+      const int drawn = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft,
+                                        label->text()).width();
       const bool one_line = !label->text().isEmpty() && advance <= box.width();
-      sub->move(one_line ? label->x() + box.left() + advance : s.resource_x, sub->y());
+      sub->move(one_line ? label->x() + box.left() + std::max(advance, drawn) : s.resource_x, sub->y());
     }
   }
 
