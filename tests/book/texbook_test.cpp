@@ -221,20 +221,25 @@ TEST_F(TypesetHelper, PrimesAndTheDotOfTheUnitsReadBackFromThePdf) {
     unit(9) << "不满足要求，须增加A\"s再算！\\\\[9pt]" << endl;
     unit(9) << "\\end{document}" << endl;
   });
+  const std::string bytes = test::read_bytes(book_file());
   const std::filesystem::path folder = test::fresh_drives() / "pdf";
-  test::write_bytes(folder / "zoq0104.tex", test::read_bytes(book_file()));
+  test::write_bytes(folder / "zoq0104.tex", bytes);
   const test::ScriptRun run = test::typeset_book({(folder / "zoq0104.tex").string()});
   ASSERT_EQ(run.status, 0) << run.output;
   const test::ScriptRun text =
       test::run_command("pdftotext -enc UTF-8 " + test::shell_quoted((folder / "zoq0104.pdf").string()) + " -");
   ASSERT_EQ(text.status, 0) << text.output;
   const std::string& t = text.output;
+  // pdftotext puts blanks where the letters are spaced; the text without them.
+  std::string compact;
+  for (char ch : t) {
+    if (ch != ' ') compact += ch;
+  }
   // A prime in a formula is TeX's \prime, read as ′; two make the double prime.
-  EXPECT_NE(t.find("A′′"), std::string::npos) << t;
-  EXPECT_NE(t.find("f ′′"), std::string::npos) << t;
-  EXPECT_NE(t.find("a′′)"), std::string::npos) << t;
-  EXPECT_NE(t.find("增加 A″s"), std::string::npos) << t;
-  EXPECT_NE(t.find("kN · m"), std::string::npos) << t;
+  EXPECT_NE(compact.find("A′′s=628.0mm2"), std::string::npos) << t;
+  EXPECT_NE(compact.find("Mu=fy′′A′′s(h0−a′′)"), std::string::npos) << t;
+  EXPECT_NE(compact.find("增加A″s再算"), std::string::npos) << t;
+  EXPECT_NE(compact.find("400.00kN·m"), std::string::npos) << t;
   EXPECT_EQ(t.find("”"), std::string::npos) << t;
   EXPECT_EQ(t.find("•"), std::string::npos) << t;
 }
