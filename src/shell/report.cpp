@@ -8,7 +8,8 @@ void RDPUTSTR(const WorkingPath& fname, std::string& buf) {
   buf.assign(kSize, ' ');
   Unit& in = unit(6);
   if (!in.open_read(fname.text())) return;
-  std::string line, filled;
+  std::string line;
+  buf.clear();
   for (size_t k = 0; k < kLines && in.read_bytes_line(line); ++k) {
     // Mended: a line longer than 120 bytes was cut there, so that a result written at
     // its end lost its value in the dialog (the flanged capacity "Mu=α1×Fc×b"f×x(h0-
@@ -16,11 +17,11 @@ void RDPUTSTR(const WorkingPath& fname, std::string& buf) {
     // they stand; a shorter one is padded to 120, and the buffer grows past 6,000 bytes
     // where the lines need it.
     if (line.size() < kWidth) line.resize(kWidth, ' ');
-    filled += line + "\r\n";
+    buf += line;
+    buf += "\r\n";
   }
   in.close();
-  if (filled.size() < kSize) filled.resize(kSize, ' ');
-  buf = std::move(filled);
+  if (buf.size() < kSize) buf.resize(kSize, ' ');
 }
 
 }  // namespace zoq
