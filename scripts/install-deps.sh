@@ -3,8 +3,9 @@
 # bash and apt, so that it can be the first command on a fresh Debian or Ubuntu.
 #
 #   scripts/install-deps.sh        the program: make, g++, cmake, ninja, Qt 6, a CJK font
-#   scripts/install-deps.sh test   the program and its tests: also GoogleTest, xvfb and
-#                                  TeX (xelatex, ctex) for the typesetting checks
+#   scripts/install-deps.sh test   the program and its tests: also GoogleTest, TeX
+#                                  (xelatex, ctex) for the typesetting checks and
+#                                  poppler-utils (pdftotext), which reads a PDF back
 #   scripts/install-deps.sh tex    TeX alone, for scripts/typeset-book
 #
 # Quiet and quick when everything is present. As root it installs with apt-get, else
@@ -16,7 +17,7 @@ program=(make g++ cmake ninja-build qt6-base-dev fonts-noto-cjk)
 tex=(texlive-xetex texlive-lang-chinese texlive-plain-generic)
 case "${1:-}" in
   "") packages=("${program[@]}") ;;
-  test) packages=("${program[@]}" libgtest-dev xvfb xauth "${tex[@]}") ;;
+  test) packages=("${program[@]}" libgtest-dev "${tex[@]}" poppler-utils) ;;
   tex) packages=("${tex[@]}") ;;
   *)
     echo "usage: scripts/install-deps.sh [test|tex]" >&2

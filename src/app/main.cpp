@@ -3,7 +3,9 @@
 //
 // The window is the Qt frontend, a module that the program loads when it opens a
 // window: zoq-qt.so beside the program (the build folder), or in lib/zoq of the
-// prefix it is installed under. A scripted run loads no Qt library.
+// prefix it is installed under. A scripted run loads no Qt library. Without a display
+// the program says so in one sentence and ends with status 1 before it loads the
+// module.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -43,11 +45,26 @@ int open_window(int argc, char** argv) {
   return 1;
 }
 
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// A window needs an X or Wayland display, or a Qt platform named for it (offscreen, as
+// the tests run it). Mended: without one, Qt ended the program with its abort ("no Qt
+// platform plugin could be initialized. Reinstalling the application may fix this
+// problem.", SIGABRT), which says nothing of what the user can do.
+bool has_display() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* script = std::getenv("ZOQ_SCRIPT"); script != nullptr && *script != '\0') {
-    return zoq::run_script(script);
+  if (set("ZOQ_SCRIPT")) return zoq::run_script(std::getenv("ZOQ_SCRIPT"));
+  if (!has_display()) {
+    std::fprintf(stderr,
+                 "zoq: the window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; without one, "
+                 "run a script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
+    return 1;
   }
   return open_window(argc, argv);
 }

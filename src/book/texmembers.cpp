@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
 #include "text/fortran.h"
@@ -334,6 +336,26 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
   const int xl = 50 - p2 / 2;      // column faces in the elevation
   const int xr = xl + p2;
 
+  // What the names of the beam keep clear of: every line drawn and the names of the
+  // column (the axes may run through a name, as through Bc).
+  std::vector<PictureBox> drawn;
+  auto line = [&drawn](int x, int y, const char* dir, int len) {
+    segment(x, y, dir, len);
+    drawn.push_back(line_box(x, y, dir, len));
+  };
+  auto rectangle = [&drawn](int x1, int y1, int x2, int y2) {
+    TEXRECTANGLE(x1, y1, x2, y2);
+    for (const PictureBox& side : {line_box(x1, y1, 1, 0, x2 - x1), line_box(x2, y1, 0, 1, y2 - y1),
+                                   line_box(x1, y2, 1, 0, x2 - x1), line_box(x1, y1, 0, 1, y2 - y1)}) {
+      drawn.push_back(side);
+    }
+  };
+  auto break_line = [&drawn](int x1, int y1, int x2, int y2) {
+    WAVELINE(x1, y1, x2, y2);
+    if (y1 == y2) drawn.push_back(level_break_box(x1, x2, y1));
+    if (x1 == x2) drawn.push_back(upright_break_box(x1, y1, y2));
+  };
+
   Unit& book = unit(9);
   book << "\\color{blue}" << endl;
   if (bc >= 0) {
@@ -342,47 +364,48 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
     int yb;
     if (bc == 0) {
       book << "\\put(" << I(3, 50) << "," << I(3, 130) << "){\\circle{" << I(3, p2) << "}}" << endl;
+      drawn.push_back({50 - p2 / 2.0, 130 - p2 / 2.0, 50 + p2 / 2.0, 130 + p2 / 2.0});
       across = p2;
       yb = 130 - p2 / 2;
     } else {
-      TEXRECTANGLE(50 - p2 / 2, 130 - p1 / 2, 50 + p2 / 2, 130 + p1 / 2);
+      rectangle(50 - p2 / 2, 130 - p1 / 2, 50 + p2 / 2, 130 + p1 / 2);
       across = p1;
       yb = 130 - p1 / 2;
     }
     const int yt = yb + across;
-    segment(50 - m / 2, yt, "0,1", 15);
-    segment(m / 2 + 50, yt, "0,1", 15);
-    WAVELINE(50 - m / 2, yt + 15, 50 + m / 2, yt + 15);
-    segment(50 - m / 2, yb, "0,-1", 15);
-    segment(50 + m / 2, yb, "0,-1", 15);
-    WAVELINE(50 - m / 2, yb - 15, 50 + m / 2, yb - 15);
+    line(50 - m / 2, yt, "0,1", 15);
+    line(m / 2 + 50, yt, "0,1", 15);
+    break_line(50 - m / 2, yt + 15, 50 + m / 2, yt + 15);
+    line(50 - m / 2, yb, "0,-1", 15);
+    line(50 + m / 2, yb, "0,-1", 15);
+    break_line(50 - m / 2, yb - 15, 50 + m / 2, yb - 15);
     // The beams of the checked direction, their axis p5 above the column axis.
     const int y1 = yb + (across - p3) / 2 + p5;
     const int y2 = y1 + p3;
     const int x_end = 20 - p2 / 2;
-    segment(x_end, y1, "1,0", 30);
-    segment(x_end, y2, "1,0", 30);
-    WAVELINE(x_end, y1, x_end, y2);
+    line(x_end, y1, "1,0", 30);
+    line(x_end, y2, "1,0", 30);
+    break_line(x_end, y1, x_end, y2);
     if (one_sided == 0) {
-      segment(50 + p2 / 2, y1, "1,0", 30);
-      segment(50 + p2 / 2, y2, "1,0", 30);
-      WAVELINE(80 + p2 / 2, y1, 80 + p2 / 2, y2);
+      line(50 + p2 / 2, y1, "1,0", 30);
+      line(50 + p2 / 2, y2, "1,0", 30);
+      break_line(80 + p2 / 2, y1, 80 + p2 / 2, y2);
     }
   }
   // The elevation: the transverse beam cut in the joint, the column between two break
   // lines, the beams left and right with the top at y = 45.
-  TEXRECTANGLE(50 - m / 2, 45 - p4, 50 + m / 2, 45);
-  WAVELINE(xl, 68, xr, 68);
-  segment(xl, 23 - p4, "0,1", p4 + 45);
-  segment(xr, 68, "0,-1", p4 + 45);
-  WAVELINE(xl, 23 - p4, xr, 23 - p4);
-  segment(xl - 30, 45, "1,0", 30);
-  segment(xl - 30, 45 - p4, "1,0", 30);
-  WAVELINE(xl - 30, 45 - p4, xl - 30, 45);
+  rectangle(50 - m / 2, 45 - p4, 50 + m / 2, 45);
+  break_line(xl, 68, xr, 68);
+  line(xl, 23 - p4, "0,1", p4 + 45);
+  line(xr, 68, "0,-1", p4 + 45);
+  break_line(xl, 23 - p4, xr, 23 - p4);
+  line(xl - 30, 45, "1,0", 30);
+  line(xl - 30, 45 - p4, "1,0", 30);
+  break_line(xl - 30, 45 - p4, xl - 30, 45);
   if (one_sided == 0) {
-    segment(xr, 45, "1,0", 30);
-    segment(xr, 45 - p4, "1,0", 30);
-    WAVELINE(xr + 30, 45 - p4, xr + 30, 45);
+    line(xr, 45, "1,0", 30);
+    line(xr, 45 - p4, "1,0", 30);
+    break_line(xr + 30, 45 - p4, xr + 30, 45);
   }
   book << "\\color{red}" << endl;
   book << "\\thinlines" << endl;
@@ -391,9 +414,19 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
   if (bc > 0) {
     book << "\\put(45," << I(4, 133 - p1 / 2) << "){Hc}" << endl;
     book << "\\put(" << I(4, xr - 15) << "," << I(4, 128) << "){Bc}" << endl;
+    drawn.push_back(label_box("Hc", 45, 133 - p1 / 2));
+    drawn.push_back(label_box("Bc", xr - 15, 128));
   }
-  book << "\\put(" << I(4, -11) << "," << I(4, 128 + p5) << "){Bb}" << endl;
-  book << "\\put(" << I(4, -11) << "," << I(4, 45 - p4 / 2) << "){Hb}" << endl;
+  // Mended: Bb and Hb stood at x = -11 whatever the column, on the break lines of the
+  // left beams, which the column's size moves (20 - P2/2): the zigzag ran through
+  // their letters. Each stands there where that is clear, else at the nearest place
+  // within the picture that is.
+  const PictureBox frame{-10, -10, 110, 190};
+  const LabelPlace bb_at = clear_place("Bb", -11, 128 + p5, drawn, frame);
+  drawn.push_back(label_box("Bb", bb_at.x, bb_at.y));
+  const LabelPlace hb_at = clear_place("Hb", -11, 45 - p4 / 2, drawn, frame);
+  book << "\\put(" << I(4, bb_at.x) << "," << I(4, bb_at.y) << "){Bb}" << endl;
+  book << "\\put(" << I(4, hb_at.x) << "," << I(4, hb_at.y) << "){Hb}" << endl;
 }
 
 }  // namespace zoq

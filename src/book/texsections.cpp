@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
 #include "text/fortran.h"
@@ -30,61 +32,77 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
   // A one-metre strip of slab gets small dots and its height label further out.
   const bool slab_strip = b == 1000 && h <= 150;
 
+  // What the names of the moments keep clear of: every line, dot and size drawn.
+  std::vector<PictureBox> drawn;
+  auto line = [&drawn](int x, int y, const char* dir, int len) {
+    segment(x, y, dir, len);
+    drawn.push_back(line_box(x, y, dir, len));
+  };
+  auto dot = [&drawn](int x, int y, int d) { drawn.push_back(dot_box(x, y, d)); };
+
   Unit& book = unit(9);
   book << "\\begin{picture}(120,120)(-10,-10)" << endl;
   book << "\\thicklines" << endl;
   if (bf > b) {
-    segment(50 - cf, yt, "1,0", fs);
-    segment(50 + cf, yt, "0,-1", ts);
-    segment(50 + cf, yt - ts, "-1,0", cf - c);
-    segment(50 + c, yt - ts, "0,-1", hs - ts);
-    segment(50 + c, y0, "-1,0", bs);
-    segment(50 - c, y0, "0, 1", hs - ts);
-    segment(50 - c, yt - ts, "-1,0", cf - c);
-    segment(50 - cf, yt - ts, "0, 1", ts);
+    line(50 - cf, yt, "1,0", fs);
+    line(50 + cf, yt, "0,-1", ts);
+    line(50 + cf, yt - ts, "-1,0", cf - c);
+    line(50 + c, yt - ts, "0,-1", hs - ts);
+    line(50 + c, y0, "-1,0", bs);
+    line(50 - c, y0, "0, 1", hs - ts);
+    line(50 - c, yt - ts, "-1,0", cf - c);
+    line(50 - cf, yt - ts, "0, 1", ts);
   } else if (bf > 0 && bf < b) {
-    segment(50 - c, yt, "1,0", c - cf);
-    segment(50 - cf, yt, "0,-1", ts);
-    segment(50 - cf, yt - ts, "1,0", fs);
-    segment(50 - cf + fs, yt - ts, "0,1", ts);
-    segment(50 - cf + fs, yt, "1,0", c - cf);
-    segment(50 + c, yt, "0,-1", hs);
-    segment(50 + c, y0, "-1,0", bs);
-    segment(50 - c, y0, "0, 1", hs);
+    line(50 - c, yt, "1,0", c - cf);
+    line(50 - cf, yt, "0,-1", ts);
+    line(50 - cf, yt - ts, "1,0", fs);
+    line(50 - cf + fs, yt - ts, "0,1", ts);
+    line(50 - cf + fs, yt, "1,0", c - cf);
+    line(50 + c, yt, "0,-1", hs);
+    line(50 + c, y0, "-1,0", bs);
+    line(50 - c, y0, "0, 1", hs);
   } else {
-    segment(50 - c, yt, "1,0", bs);
-    segment(50 + c, yt, "0,-1", hs);
-    segment(50 + c, y0, "-1,0", bs);
-    segment(50 - c, y0, "0,1", hs);
+    line(50 - c, yt, "1,0", bs);
+    line(50 + c, yt, "0,-1", hs);
+    line(50 + c, y0, "-1,0", bs);
+    line(50 - c, y0, "0,1", hs);
   }
   if (bar_flag > 0) {
     // Bar centres 5 units in from the sides whatever the scale.
     if (slab_strip) {
       book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
+      for (int k = 0; k < 5; ++k) dot(55 - c + 17 * k, y0 + 3, 1);
     } else {
       book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
       book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      dot(55 - c, y0 + 5, 4);
+      dot(c + 45, y0 + 5, 4);
     }
     if (code > 0.1f) {
       book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
       book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      dot(55 - c, yt - 5, 4);
+      dot(c + 45, yt - 5, 4);
     }
   }
   if (label_flag > 0) {
     book << "\\put(40,0){" << size_label(b) << "}" << endl;
+    drawn.push_back(label_box(size_label(b).text, 40, 0));
     book << "\\thinlines" << endl;
-    segment(45 - c, -5, "1,0", bs + 10);
-    segment(50 - c, -8, "0,1", 10);
-    segment(c + 50, -8, "0,1", 10);
-    segment(98, y0 - 8, "0,1", hs + 16);
+    line(45 - c, -5, "1,0", bs + 10);
+    line(50 - c, -8, "0,1", 10);
+    line(c + 50, -8, "0,1", 10);
+    line(98, y0 - 8, "0,1", hs + 16);
     if (slab_strip) {
-      segment(90, y0, "1,0", 12);
-      segment(90, yt, "1,0", 12);
+      line(90, y0, "1,0", 12);
+      line(90, yt, "1,0", 12);
       book << "\\put(105,50){" << size_label(h) << "}" << endl;
+      drawn.push_back(label_box(size_label(h).text, 105, 50));
     } else {
-      segment(75, y0, "1,0", 28);
-      segment(75, yt, "1,0", 28);
+      line(75, y0, "1,0", 28);
+      line(75, yt, "1,0", 28);
       book << "\\put(85,50){" << size_label(h) << "}" << endl;
+      drawn.push_back(label_box(size_label(h).text, 85, 50));
     }
     book << "\\thicklines" << endl;
   }
@@ -94,8 +112,22 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     book << "\\put(50,60){\\vector(0,1){10}}" << endl;
     book << "\\put(50,50){\\vector(1,0){15}}" << endl;
     book << "\\put(55,50){\\vector(1,0){15}}" << endl;
-    book << "\\put(" << I(3, 55) << "," << I(3, 38) << "){\\shortstack{Mx}}" << endl;
-    book << "\\put(" << I(3, 33) << "," << I(3, 58) << "){\\shortstack{My}}" << endl;
+    // Mended: the names stood at (55, 38) and (33, 58) whatever the section, so that
+    // on a small section they ran over its edges and its bars (Mx across the right
+    // face of 450 x 900, both over the bars of 300 x 300). Each stands where the
+    // picture puts it when that is clear of the drawing, else at the nearest place
+    // that is.
+    for (const PictureBox& arrow : {line_box(50, 50, 0, 1, 20), line_box(50, 50, 1, 0, 20),
+                                    arrow_head_box(50, 65, 0, 1), arrow_head_box(50, 70, 0, 1),
+                                    arrow_head_box(65, 50, 1, 0), arrow_head_box(70, 50, 1, 0)}) {
+      drawn.push_back(arrow);
+    }
+    const PictureBox frame{-10, -10, 110, 110};
+    const LabelPlace my = clear_place("My", 33, 58, drawn, frame);
+    drawn.push_back(label_box("My", my.x, my.y));
+    const LabelPlace mx = clear_place("Mx", 55, 38, drawn, frame);
+    book << "\\put(" << I(3, mx.x) << "," << I(3, mx.y) << "){\\shortstack{Mx}}" << endl;
+    book << "\\put(" << I(3, my.x) << "," << I(3, my.y) << "){\\shortstack{My}}" << endl;
   }
   end_picture();
 }

@@ -25,11 +25,13 @@ DialogResource dialog104() {
 
   // The header of the four lists stands inside the frame, clear of its top line: it
   // keeps its place above the lists, off the rows, a line of the font high (11 units,
-  // 19 pixels); the rows start under it.
+  // 19 pixels); the rows start under it. A window puts each of its words over its own
+  // list.
   d.frame(1001, "柱信息/mm、MPa（输入）", 120, 3, 395, 59).rows(18, 13);
   d.cells({{0, 10}, {2, 40}, {3, 10}, {2, 40}, {8, 60}, {5, 60}, {5, 60}, {5, 60}});
   d.pair(1002, "b", kB, ControlKind::Integer, "400").pair(1005, "h", kH, ControlKind::Integer, "400");
-  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 9, 270, 11);
+  d.add(1010, ControlKind::Label, "混凝土｜纵筋强度｜箍筋强度｜箍筋直径", 240, 9, 270, 11)
+      .heads({kConcrete, kSteel, kTieGrade, kTieD});
   d.cell(kConcrete, ControlKind::Menu).cell(kSteel, ControlKind::Menu);
   d.cell(kTieGrade, ControlKind::Menu).cell(kTieD, ControlKind::Menu);
   d.cells({{0, 80}, {0, 50}, {5, 195}, {3, 50}});
@@ -76,7 +78,9 @@ DialogResource dialog104() {
     d.pair(label++, r.as == kAsD ? "As或M柱根" : "As(mm^2)", r.as, ControlKind::Real, "0.0");
     d.pair(label++, "A's(mm^2)", r.asb, ControlKind::Real, "0.0");
     d.pair(label++, "a,a'", r.a, ControlKind::Spin, "40").cell(r.ab, ControlKind::Spin, "40");
-    d.cells({{0, 260}}).cell(label++, "楼板上部筋：           楼板下部筋  ｜板厚");
+    // The slab's top bars (diameter, spacing), its bottom bars and its thickness, each
+    // under its word.
+    d.cells({{0, 260}}).cell(label++, "楼板上部筋：           楼板下部筋  ｜板厚").heads({r.dt, r.db, r.t});
     d.cells({{0, 35}, {2, 40}, {8, 35}, {2, 40}, {5, 35}, {8, 75}, {5, 75}});
     d.cell(r.dt, ControlKind::Menu).cell(r.st, ControlKind::Menu);
     d.cell(r.db, ControlKind::Menu).cell(r.sb, ControlKind::Menu);

@@ -111,17 +111,20 @@ Capacity capacity(int steel_class, int key, int layout, int d, float c, float n,
 // rows of a second arrangement takes the form of most sections.
 void over_index_line(int steel_class, int key, int nid) {
   auto among = [key](std::initializer_list<int> keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
-  std::string lead = " " + std::to_string(key) + ", NId=";
+  // The key named first: GCC 12's optimiser takes " " + a temporary for a copy of any
+  // length and warns of an overflow.
+  const std::string k = std::to_string(key);
+  std::string lead = " " + k + ", NId=";
   if (steel_class <= 2) {
     if (among({300040, 300050, 300060, 350035, 350045})) {
       lead = " NID=";
     } else if (among({350050, 350055})) {
-      lead = " " + std::to_string(key) + " NID=";
+      lead = " " + k + " NID=";
     } else if (among({350075, 350080, 400040})) {
-      lead = " " + std::to_string(key) + ", NID=";
+      lead = " " + k + ", NID=";
     }
   } else if (among({300040, 300050, 300060, 350035, 350045, 350050, 350055, 350075, 350080})) {
-    lead = steel_class == 3 ? " " + std::to_string(key) + ", NID=" : " NID=";
+    lead = steel_class == 3 ? " " + k + ", NID=" : " NID=";
   }
   brief_report() << lead << I(3, nid) << " 大于程序允许值 !" << endl;
 }

@@ -119,10 +119,14 @@ std::string list_real(float v) {
   const int exponent = std::atoi(std::strchr(buf, 'E') + 1);
   if (exponent >= -1 && exponent < 9) {
     std::snprintf(buf, sizeof buf, "%12.*f", 8 - exponent, static_cast<double>(v));
-    return " " + std::string(buf) + "    ";
+    // Named texts, not temporaries, after " ": GCC 12's optimiser takes " " + a
+    // temporary for a copy of any length and warns of an overflow.
+    const std::string fixed = buf;
+    return " " + fixed + "    ";
   }
-  std::string s = buf;
-  return " " + std::string(16 - std::min<size_t>(16, s.size()), ' ') + s;
+  const std::string s = buf;
+  const std::string pad(16 - std::min<size_t>(16, s.size()), ' ');
+  return " " + pad + s;
 }
 
 // Lines of `per` values in one format, each beginning with the record's literal.

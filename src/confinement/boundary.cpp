@@ -69,9 +69,9 @@ DialogResource dialog123() {
   // labels, off the columns.
   d.frame(1001, "输入信息（长度单位mm）", 200, 60, 320, 150).cells({{0, 85}, {5, 55}});
   d.pair(1002, "墙厚b", kBw, ControlKind::Integer);
-  d.add(1038, ControlKind::Label, "w", 235, 76, 8, 8);
+  d.add(1038, ControlKind::Label, "w", 235, 76, 8, 8).follows(1002);
   d.pair(1005, "翼墙厚b", kBf, ControlKind::Integer);
-  d.add(1041, ControlKind::Label, "f", 247, 90, 8, 8);
+  d.add(1041, ControlKind::Label, "f", 247, 90, 8, 8).follows(1005);
   d.pair(1032, "约束边缘构件长lc", kLc, ControlKind::Integer);
   d.pair(1010, "纵筋保护层厚c", kCover, ControlKind::Spin);
   d.pair(1006, "混凝土强度等级", kConcrete, ControlKind::Menu);

@@ -190,9 +190,20 @@ DialogBuilder& DialogBuilder::cell(int id, ControlKind kind, std::string text) {
 }
 
 DialogBuilder& DialogBuilder::sub(int id, std::string text) {
+  const int label = res_.controls.empty() ? 0 : res_.controls.back().id;
   const int x = next_cell_x();
   add(id, ControlKind::Label, std::move(text), x, row_y_ + 5, columns_[static_cast<size_t>(column_)].width, 8);
   column_ = (column_ + 1) % static_cast<int>(columns_.size());
+  return follows(label);
+}
+
+DialogBuilder& DialogBuilder::heads(std::vector<int> fields) {
+  res_.controls.back().heads = std::move(fields);
+  return *this;
+}
+
+DialogBuilder& DialogBuilder::follows(int label_id) {
+  res_.controls.back().follows = label_id;
   return *this;
 }
 

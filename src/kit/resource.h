@@ -33,6 +33,12 @@ struct Control {
   std::string format;     // display format of real fields, e.g. "(F9.2)"
   bool checked = false;   // initial state of a check box or radio button
   int group = 0;          // radio group
+  // Where a window lays a label out for its own font (the resource's places were set
+  // for a font of fixed width): a heading whose parts, divided by "｜" or by a run of
+  // blanks, stand each over its own field of `heads`, in order; a subscript that
+  // follows the last letter of label `follows`.
+  std::vector<int> heads;
+  int follows = 0;
 };
 
 struct DialogResource {
@@ -124,6 +130,12 @@ class DialogBuilder {
   // A subscript to the label of the cell before it, in the next cell: 8 high, 3 below
   // the label's top.
   DialogBuilder& sub(int id, std::string text);
+  // A heading added last stands in parts over these fields, one part each (see
+  // Control::heads).
+  DialogBuilder& heads(std::vector<int> fields);
+  // The subscript added last follows the letters of label `label_id` (sub() sets it to
+  // the label of the cell before).
+  DialogBuilder& follows(int label_id);
   // A label and its field, two cells.
   DialogBuilder& pair(int label_id, std::string label, int field_id, ControlKind kind, std::string text = {});
   DialogBuilder& end_frame();

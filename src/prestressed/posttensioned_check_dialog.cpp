@@ -49,8 +49,8 @@ DialogResource dialog150() {
   d.field(1214, "预应力筋Ep", dlg150::kModulus, ControlKind::Menu);
   d.field(1215, "孔成型方式", dlg150::kDuct, ControlKind::Menu);
   d.end_group();
-  d.add(Control{dlg150::kOrdinary, ControlKind::Radio, "普通松弛筋", 239, 92, 70, 12, 0, 0, {}, true, dlg150::kOrdinary});
-  d.add(Control{dlg150::kLow, ControlKind::Radio, "低松弛筋", 312, 92, 70, 12, 0, 0, {}, false, dlg150::kOrdinary});
+  d.add(Control{dlg150::kOrdinary, ControlKind::Radio, "普通松弛筋", 239, 92, 70, 12, 0, 0, {}, true, dlg150::kOrdinary, {}, 0});
+  d.add(Control{dlg150::kLow, ControlKind::Radio, "低松弛筋", 312, 92, 70, 12, 0, 0, {}, false, dlg150::kOrdinary, {}, 0});
 
   d.column(390, 3, 115).group(1303, "钢筋/mm^2(输入)");
   d.field(1216, "Ap", dlg150::kAreaP, ControlKind::Real, 0, kReal, "(F8.2)");

@@ -464,7 +464,10 @@ void TEXFIGPBASE(int at, int bt, int /*kdf*/, int a, int b, int h) {
   const int ax = ifix(static_cast<double>(s) * a);
   const int by = ifix(0.54 * s * b);
   Unit& book = calc_book();
-  book << R"(\begin{picture}(120,100)(0,0))" << endl;
+  // Mended: the picture was 100 high, as high as the top of the strokes of the punching
+  // cone (84 + 4 x 4), so that they touched the heading "三、示意图" above it; 4 units
+  // more keep them clear of it.
+  book << R"(\begin{picture}(120,104)(0,0))" << endl;
   book << R"(\color{black})" << endl;
   book << R"(\thicklines)" << endl;
   book << R"(\thinlines)" << endl;

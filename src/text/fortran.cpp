@@ -210,7 +210,10 @@ std::string format_by_widened(std::string_view descriptor, double v) {
   const int n = d.size() >= 2 ? std::sscanf(d.c_str() + 1, "%d.%d", &w, &p) : 0;
   if (n < 1 || w <= 0) return t;
   const std::string kind(1, d[0]);
-  const std::string places = n == 2 ? "." + std::to_string(p) : "";
+  // The digits named first: GCC 12's optimiser takes "." + a temporary for a copy of
+  // any length and warns of an overflow.
+  const std::string digits = std::to_string(p);
+  const std::string places = n == 2 ? "." + digits : "";
   for (int wider = w + 1; wider <= 40 && t.find('*') != std::string::npos; ++wider) {
     t = format_by(kind + std::to_string(wider) + places, v);
   }

@@ -77,11 +77,13 @@ void each_gbk_char(std::string_view utf8, Take take) {
   for (size_t i = 0; i < utf8.size();) {
     size_t n = utf8_char(utf8.substr(i));
     std::string_view ch = utf8.substr(i, n);
+    // One byte pushed, not a text assigned: GCC 12's optimiser takes the copy of a
+    // text into `g` for one of any length and warns of an overflow.
     g.clear();
     if (static_cast<unsigned char>(ch[0]) < 0x80) {
-      g = ch;
+      g.push_back(ch[0]);
     } else if (!to.one(ch, g)) {
-      g = "?";
+      g.push_back('?');
     }
     if (!take(ch, g)) return;
     i += n;

@@ -1,6 +1,7 @@
 // What a new user does first, as the README tells it: `cmake --install` (the program
 // stripped, its window module, the typesetting command, the desktop entry and its icon),
-// and the README's typesetting line, run as printed after a calculation.
+// the README's scripted run and its typesetting line, each run as printed, and the
+// program started where there is no display.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -195,6 +196,64 @@ TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
   EXPECT_EQ(run.status, 0) << line << "\n" << run.output;
   EXPECT_EQ(run.output, pdf.string() + "\n");
   EXPECT_TRUE(read_bytes(pdf).starts_with("%PDF")) << pdf;
+}
+
+// The README's line that runs the example script, taken from the README and run as
+// printed, from a folder laid out as the project's (its examples and build/run/zoq), by
+// a user whose home is new: the example designs its beam, prints the results and the
+// brief report, and leaves the book in the default project folder.
+TEST(ReadmeScript, TheLineAsPrintedRunsTheExample) {
+  std::ifstream readme(kSourceDir / "README.md");
+  std::string line;
+  int lines = 0;
+  for (std::string l; std::getline(readme, l);) {
+    if (l.find("ZOQ_SCRIPT=") != std::string::npos && l.starts_with("    ")) {
+      line = l.substr(4);
+      ++lines;
+    }
+  }
+  ASSERT_EQ(lines, 1) << "the README's lines that run a script";
+
+  const fs::path home = fresh_drives() / "home";
+  const fs::path project = fresh_drives() / "project";
+  fs::create_directories(home);
+  fs::create_directories(project / "build/run");
+  fs::create_directory_symlink(kSourceDir / "examples", project / "examples");
+  fs::create_symlink(ZOQ_BINARY, project / "build/run/zoq");
+  const ScriptRun run = run_command("cd " + shell_quoted(project.string()) + " && env -u ZOQ_DRIVES HOME=" +
+                                    shell_quoted(home.string()) + " bash -c " + shell_quoted(line));
+  EXPECT_EQ(run.status, 0) << line << "\n" << run.output;
+  // Worked by hand: αs = 150e6 / (14.3 × 250 × 460²) = 0.198, ξ = 1 − √(1 − 2αs) = 0.223,
+  // As = ξ b h0 fc / fy = 0.2232 × 250 × 460 × 14.3 / 360 = 1019.6 mm², ρ = As / (b h0) = 0.887%.
+  EXPECT_NE(run.output.find("> button 1104\n> print 1025\n1025: As=1019.6mm^2;ξ=0.223;ρ=0.887%\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("\n1028:  单筋梁正截面设计.out;"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("message:"), std::string::npos) << run.output;
+  const std::string book = read_bytes(home / ".local/share/zoq/drives/d/zoqproj/zoq0101.tex");
+  EXPECT_NE(book.find("\\end{document}"), std::string::npos);
+}
+
+// Where there is no display, the program says in one sentence that its window needs
+// one and how to run a script instead, and ends with status 1, not with Qt's abort;
+// so it does where the display it is given cannot be reached.
+TEST(NoDisplay, TheProgramSaysSoAndEnds) {
+  const std::string program = shell_quoted(ZOQ_BINARY);
+  const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZOQ_SCRIPT ";
+  ScriptRun run = run_command(bare + program);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output,
+            "zoq: the window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; without one, run a "
+            "script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
+  if (kModule.empty()) GTEST_SKIP() << "the build has no window module (Qt 6 not found)";
+  // A display that no X server serves.
+  run = run_command(bare + "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97 XAUTHORITY=/nonexistent " + program);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("zoq: the window needs a display, and the display :97 cannot be reached; without one, run "
+                            "a script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("Reinstalling"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ TEST(BookPreparation, BlankAfterControlWordsBeforeChinese) {
       {"a blank already there", "\\zihao{5} \\songti", "\\zihao{5} \\songti"},
       {"a word at the end", "\\large \\kaishu", "\\large \\kaishu"},
       {"a formula", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①"},
+      {"the program's prime after a letter", "$A\"_s=f\"_y(h_0-a\")$,\\ 输入A\"s", "$A″_s=f″_y(h_0-a″)$,\\ 输入A″s"},
+      {"quotation marks after Chinese stay", "判断是\"第一类T形\"或", "判断是\"第一类T形\"或"},
+      {"a comment keeps its quotes", "% !Mode:: \"TeX:ACP:Hard\"", "% !Mode:: \"TeX:ACP:Hard\""},
+      {"a size of a picture", "\\put(85,50){ 500}", "\\zoqlabel(85,50){ 500}"},
+      {"a stacked name", "\\put( 55, 38){\\shortstack{Mx}}", "\\zoqlabel( 55, 38){\\shortstack{Mx}}"},
+      {"a line of a picture stays", "\\put(  98,  16){\\line(0,1){ 66}}", "\\put(  98,  16){\\line(0,1){ 66}}"},
+      {"a dot of a picture stays", "\\put( 45, 29){\\circle*{4}}", "\\put( 45, 29){\\circle*{4}}"},
   };
   std::string book;
   for (const Case& c : cases) book += std::string(c.in) + "\r\n";
@@ -199,6 +206,42 @@ TEST_F(TypesetHelper, WritesThePdfBesideTheBookItFinds) {
   EXPECT_EQ(run.output, (folder / "zoqproj/zoq0101.pdf").string() + "\n");
   EXPECT_TRUE(test::read_bytes(folder / "zoqproj/zoq0101.pdf").starts_with("%PDF"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// What a reader of the PDF sees: the program's prime (A"s) as a double prime, not a
+// closing quotation mark, in a formula and in the text; the dot of kN·m centred, not a
+// bullet. Read back with pdftotext.
+TEST_F(TypesetHelper, PrimesAndTheDotOfTheUnitsReadBackFromThePdf) {
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  if (test::run_command("command -v pdftotext").status != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  book([] {
+    TEXHEADR(104, "zoq0104.pdf", "双筋梁正截面复核");
+    unit(9) << "受压纵筋400MPa,\\ $M=   400.00kN\\bullet m,\\ A\"_s=    628.0mm^2$\\\\[9pt]" << endl;
+    unit(9) << "$M_u=f\"_yA\"_s(h_0-a\")$\\\\[9pt]" << endl;
+    unit(9) << "不满足要求，须增加A\"s再算！\\\\[9pt]" << endl;
+    unit(9) << "\\end{document}" << endl;
+  });
+  const std::string bytes = test::read_bytes(book_file());
+  const std::filesystem::path folder = test::fresh_drives() / "pdf";
+  test::write_bytes(folder / "zoq0104.tex", bytes);
+  const test::ScriptRun run = test::typeset_book({(folder / "zoq0104.tex").string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const test::ScriptRun text =
+      test::run_command("pdftotext -enc UTF-8 " + test::shell_quoted((folder / "zoq0104.pdf").string()) + " -");
+  ASSERT_EQ(text.status, 0) << text.output;
+  const std::string& t = text.output;
+  // pdftotext puts blanks where the letters are spaced; the text without them.
+  std::string compact;
+  for (char ch : t) {
+    if (ch != ' ') compact += ch;
+  }
+  // A prime in a formula is TeX's \prime, read as ′; two make the double prime.
+  EXPECT_NE(compact.find("A′′s=628.0mm2"), std::string::npos) << t;
+  EXPECT_NE(compact.find("Mu=fy′′A′′s(h0−a′′)"), std::string::npos) << t;
+  EXPECT_NE(compact.find("增加A″s再算"), std::string::npos) << t;
+  EXPECT_NE(compact.find("400.00kN·m"), std::string::npos) << t;
+  EXPECT_EQ(t.find("”"), std::string::npos) << t;
+  EXPECT_EQ(t.find("•"), std::string::npos) << t;
 }
 
 struct Picture {

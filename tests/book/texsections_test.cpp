@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "book/book_fixture.h"
 #include "book/texsections.h"
@@ -112,6 +116,63 @@ TEST_F(Sections, SectionOutlinesAndScales) {
   for (const Case& c : cases) {
     const auto got = book(c.write);
     EXPECT_TRUE(has_run(got, c.run)) << c.name << "\n" << joined(got);
+  }
+}
+
+// The names of the moments of modules 212 and 213 (10.5 pt Latin Modern: Mx 15.2 wide,
+// 7.2 high; My as wide, 2.0 more below its base line) keep clear of every edge and bar
+// of the section, of the vectors and of the sizes, by half a point: where the picture's
+// own places (55, 38) and (33, 58) are clear they stay, else the name moves to the
+// nearest clear place, near its vector.
+TEST_F(Sections, NamesOfTheMomentsKeepClearOfTheSection) {
+  struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  struct Case {
+    int b, h;
+    bool stays;  // both names clear where the picture puts them
+  };
+  const Case cases[] = {{240, 400, false}, {300, 300, false}, {400, 400, false}, {400, 600, false},
+                        {450, 900, false}, {640, 1500, false}, {600, 400, true},   {500, 500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.b) + " x " + std::to_string(c.h));
+    const auto got = book([&] { TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 212.0f); });
+    std::vector<Box> drawn;
+    Box mx{}, my{};
+    int names = 0;
+    for (const std::string& l : got) {
+      int x = 0, y = 0, dx = 0, dy = 0, len = 0;
+      char name[3] = {};
+      if (std::sscanf(l.c_str(), "\\put(%d,%d){\\line(%d,%d){%d}}", &x, &y, &dx, &dy, &len) == 5) {
+        const double x2 = x + dx * len, y2 = y + dy * len;
+        drawn.push_back({std::min<double>(x, x2) - 0.4, std::min<double>(y, y2) - 0.4, std::max<double>(x, x2) + 0.4,
+                         std::max<double>(y, y2) + 0.4});
+      } else if (std::sscanf(l.c_str(), "\\put(%d,%d){\\circle*{4}}", &x, &y) == 2) {
+        drawn.push_back({x - 2.0, y - 2.0, x + 2.0, y + 2.0});
+      } else if (std::sscanf(l.c_str(), "\\put(%d,%d){\\vector(%d,%d){%d}}", &x, &y, &dx, &dy, &len) == 5) {
+        const double tx = x + dx * len, ty = y + dy * len;  // the tip; the head 5 long, 2.5 across
+        drawn.push_back({std::min<double>(x, tx) - 0.4, std::min<double>(y, ty) - 0.4, std::max<double>(x, tx) + 0.4,
+                         std::max<double>(y, ty) + 0.4});
+        drawn.push_back({std::min(tx, tx - 5.0 * dx) - (dx == 0 ? 1.25 : 0), std::min(ty, ty - 5.0 * dy) - (dy == 0 ? 1.25 : 0),
+                         std::max(tx, tx - 5.0 * dx) + (dx == 0 ? 1.25 : 0), std::max(ty, ty - 5.0 * dy) + (dy == 0 ? 1.25 : 0)});
+      } else if (std::sscanf(l.c_str(), "\\put(%d,%d){\\shortstack{%2[Mxy]}}", &x, &y, name) == 3) {
+        ++names;
+        (std::string(name) == "Mx" ? mx : my) = {x - 0.5, y - (name[1] == 'y' ? 2.04 : 0.0) - 0.5, x + 15.16 + 0.5,
+                                                 y + 7.17 + 0.5};
+        if (c.stays) {
+          EXPECT_TRUE(l == "\\put( 55, 38){\\shortstack{Mx}}" || l == "\\put( 33, 58){\\shortstack{My}}") << l;
+        }
+      } else if (std::sscanf(l.c_str(), "\\put(%d,%d){", &x, &y) == 2) {
+        drawn.push_back({x + 0.0, y + 0.0, x + 21.0, y + 6.8});  // a size: a blank and four digits
+      }
+    }
+    ASSERT_EQ(names, 2);
+    EXPECT_FALSE(mx.meets(my));
+    for (const Box& d : drawn) {
+      EXPECT_FALSE(mx.meets(d)) << "Mx meets " << d.x0 << " " << d.y0 << " " << d.x1 << " " << d.y1;
+      EXPECT_FALSE(my.meets(d)) << "My meets " << d.x0 << " " << d.y0 << " " << d.x1 << " " << d.y1;
+    }
   }
 }
 

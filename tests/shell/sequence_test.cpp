@@ -118,18 +118,21 @@ struct ReadBackCase {
   size_t blank_from;           // every byte from here on is a blank
 };
 
-TEST_F(KitFixture, ReportReadBackIntoSlotsOf120Bytes) {
+TEST_F(KitFixture, ReportReadBackPadsLinesTo120BytesAndKeepsLongerOnesWhole) {
   std::string line130(130, 'x');
   std::string many;
   for (int i = 1; i <= 60; ++i) many += "L" + std::to_string(i) + "\r\n";
   std::string slot_a = "A" + std::string(119, ' ') + "\r\n";
   std::string slot_blank = std::string(120, ' ') + "\r\n";
-  std::string gbk_cut = std::string(119, 'y') + to_gbk("梁") + "\r\n";
+  std::string gbk_at_120 = std::string(119, 'y') + to_gbk("梁") + "\r\n";
+  // The flanged capacity of module 1506, whose value stands past byte 120.
+  std::string capacity = to_gbk(" Mu=α1×Fc×b\"f×x(h0-0.5x)+Fy×A\"s(h0-a\")=") + std::string(70, ' ') +
+                         to_gbk("  730.18kN·m") + "\r\n";
   const ReadBackCase cases[] = {
-      {"three lines", "A\r\n\r\n" + line130 + "\r\n", slot_a + slot_blank + std::string(120, 'x') + "\r\n", 366},
+      {"three lines", "A\r\n\r\n" + line130 + "\r\n", slot_a + slot_blank + line130 + "\r\n", 376},
       {"exactly 120 bytes", std::string(120, 'z') + "\r\n", std::string(120, 'z') + "\r\n", 122},
-      {"a double-byte character cut at byte 120", gbk_cut, std::string(119, 'y') + to_gbk("梁").substr(0, 1) + "\r\n",
-       122},
+      {"a double-byte character across byte 120", gbk_at_120, gbk_at_120, 123},
+      {"a result past byte 120", capacity, capacity, capacity.size()},
       {"empty report", "", "", 0},
       {"LF line ends", "A\n", slot_a, 122},
   };
@@ -147,6 +150,12 @@ TEST_F(KitFixture, ReportReadBackIntoSlotsOf120Bytes) {
   RDPUTSTR(WorkingPath("D:\\ZOQPROJ\\r.OUT"), buf);
   EXPECT_EQ(buf.substr(48 * 122, 3), "L49");
   EXPECT_EQ(buf.find_first_not_of(' ', 49 * 122), std::string::npos);
+  // 49 long lines fill more than 6,000 bytes, each whole.
+  std::string long_lines;
+  for (int i = 1; i <= 50; ++i) long_lines += std::string(150, static_cast<char>('a' + i % 26)) + "\r\n";
+  write_bytes(*host_path("D:\\ZOQPROJ\\r.OUT"), long_lines);
+  RDPUTSTR(WorkingPath("D:\\ZOQPROJ\\r.OUT"), buf);
+  EXPECT_EQ(buf, long_lines.substr(0, 49 * 152));
   EXPECT_FALSE(unit(6).is_open());
 }
 

@@ -52,8 +52,10 @@ bool menu_reachable(const Kit& kit, const std::vector<MenuEntry>& entries, int i
 
 std::string describe(const DrawOp& op) {
   std::string s = kind_name(op.kind);
-  for (double v : op.v) s += " " + num(v);
-  if (!op.text.empty()) s += " \"" + op.text + "\"";
+  // Appended piece by piece: GCC 12's optimiser takes " " + a temporary for a copy of
+  // any length and warns of an overflow.
+  for (double v : op.v) s.append(" ").append(num(v));
+  if (!op.text.empty()) s.append(" \"").append(op.text).append("\"");
   s += " colour " + std::to_string(op.gs.colour) + " fill " + std::to_string(op.gs.fill_style);
   return s;
 }

@@ -197,6 +197,59 @@ QRect frame_title(const QFontMetrics& fm, const QString& title) {
   return {7, baseline - fm.ascent(), title.isEmpty() ? 0 : fm.horizontalAdvance(title), fm.height()};
 }
 
+// The parts of a heading that stands over a row of fields: divided by "｜" or by a run
+// of blanks, as the resource spaced them for a font of fixed width.
+QStringList heading_parts(const QString& text) {
+  static const QRegularExpression divider(QStringLiteral("｜|\\s{2,}"));
+  QStringList parts;
+  for (const QString& p : text.split(divider)) {
+    if (!p.trimmed().isEmpty()) parts << p.trimmed();
+  }
+  return parts;
+}
+
+// A heading over a row of fields, laid out for the window's font: each of its parts
+// starts where its own field does. A text whose parts do not match its fields stands
+// whole, as a label does.
+class HeadingLabel : public QWidget {
+ public:
+  HeadingLabel(std::vector<int> lefts, QWidget* parent) : QWidget(parent), lefts_(std::move(lefts)) {}
+
+  void set_text(const QString& text) {
+    QStringList parts = heading_parts(text);
+    split_ = parts.size() == static_cast<qsizetype>(lefts_.size());
+    if (!split_) parts = QStringList{text};
+    while (labels_.size() < static_cast<size_t>(parts.size())) {
+      auto* l = new QLabel(this);
+      l->setTextFormat(Qt::PlainText);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      labels_.push_back(l);
+    }
+    while (labels_.size() > static_cast<size_t>(parts.size())) {
+      delete labels_.back();
+      labels_.pop_back();
+    }
+    for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(parts[static_cast<qsizetype>(i)]);
+    place();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { place(); }
+
+ private:
+  void place() {
+    for (size_t i = 0; i < labels_.size(); ++i) {
+      const int left = split_ ? lefts_[i] : 0;
+      const int right = split_ && i + 1 < lefts_.size() ? lefts_[i + 1] : width();
+      labels_[i]->setGeometry(left, 0, std::max(1, right - left), height());
+    }
+  }
+
+  std::vector<int> lefts_;  // pixels of each part's field from the heading's left
+  bool split_ = false;
+  std::vector<QLabel*> labels_;
+};
+
 // The Fusion look, with the frames drawn as the dialogs were laid out for: the title
 // stands on the frame's top line, which runs through its middle and leaves a gap for
 // it, so that the first row inside needs no more than the height of the title's ink
@@ -414,12 +467,13 @@ class DialogView : public QWidget {
         id_(id),
         close_button_(d.res->close_button) {
     for (const Control& c : d.res->controls) {
-      QWidget* w = make_control(c);
+      QWidget* w = c.heads.empty() ? make_control(c) : make_heading(c, *d.res);
       if (w == nullptr) continue;
-      w->setGeometry(px(c.x), px(c.y), std::max(1, px(c.w)), std::max(1, px(c.h)));
+      if (c.heads.empty()) w->setGeometry(px(c.x), px(c.y), std::max(1, px(c.w)), std::max(1, px(c.h)));
       w->setProperty(kFieldProperty, c.id);
       w->setProperty(kDialogProperty, id);
       fields_[c.id] = w;
+      if (c.follows != 0) subscripts_.push_back({c.id, c.follows, px(c.x)});
     }
     // Frames stay behind the fields they enclose.
     for (auto& [fid, w] : fields_) {
@@ -486,7 +540,14 @@ class DialogView : public QWidget {
     QString text = qs(f.text);
     bool editable = false;
     switch (f.ctl->kind) {
-      case ControlKind::Label: static_cast<QLabel*>(w)->setText(text); break;
+      case ControlKind::Label:
+        if (auto* h = dynamic_cast<HeadingLabel*>(w)) {
+          h->set_text(text);
+        } else {
+          static_cast<QLabel*>(w)->setText(text);
+          place_subscripts();
+        }
+        break;
       case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
       case ControlKind::Integer:
       case ControlKind::Real:
@@ -568,8 +629,62 @@ class DialogView : public QWidget {
     e->ignore();
     fe_.post({kPushButton, {kDialogWindowBase + id_, close_button_, 0}});
   }
+  // The font a label is set in is the one of its screen once the window is shown, and
+  // may change there: the subscripts follow it.
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    place_subscripts();
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) place_subscripts();
+  }
 
  private:
+  // A subscript and the label whose letters it follows; its place in the resource.
+  struct Subscript {
+    int id, label, resource_x;
+  };
+
+  // A heading over the fields of c.heads: as wide as the heading's box and those
+  // fields together, each part starting where its field does.
+  QWidget* make_heading(const Control& c, const DialogResource& res) {
+    int left = c.x, right = c.x + c.w;
+    for (int f : c.heads) {
+      if (const Control* field = res.find(f)) {
+        left = std::min(left, field->x);
+        right = std::max(right, field->x + field->w);
+      }
+    }
+    std::vector<int> lefts;
+    for (int f : c.heads) {
+      const Control* field = res.find(f);
+      lefts.push_back(field != nullptr ? px(field->x) - px(left) : 0);
+    }
+    auto* h = new HeadingLabel(std::move(lefts), this);
+    h->setGeometry(px(left), px(c.y), std::max(1, px(right) - px(left)), std::max(1, px(c.h)));
+    return h;
+  }
+
+  // A subscript stands right after the last letter of its label, wherever the window's
+  // font ends it; where the label takes more than a line, at its place in the resource.
+  void place_subscripts() {
+    for (const Subscript& s : subscripts_) {
+      QWidget* sub = field(s.id);
+      auto* label = qobject_cast<QLabel*>(field(s.label));
+      if (sub == nullptr || label == nullptr) continue;
+      const QRect box = label->contentsRect();
+      // The end of the letters as the label draws them: past the last letter's advance
+      // where its ink reaches further (b, h of a small font by a pixel).
+      const QFontMetrics fm(label->font());
+      const int advance = fm.horizontalAdvance(label->text());
+      const int drawn = fm.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft,
+                                        label->text()).width();
+      const bool one_line = !label->text().isEmpty() && advance <= box.width();
+      sub->move(one_line ? label->x() + box.left() + std::max(advance, drawn) : s.resource_x, sub->y());
+    }
+  }
+
   QWidget* make_control(const Control& c) {
     int id = c.id;
     switch (c.kind) {
@@ -661,6 +776,7 @@ class DialogView : public QWidget {
   int close_button_;
   std::map<int, QWidget*> fields_;
   std::map<int, QButtonGroup*> groups_;
+  std::vector<Subscript> subscripts_;
 };
 
 // ---------------------------------------------------------------- report viewer
