@@ -227,41 +227,41 @@ FieldTable<CorbelVars> make_fields119() {
   // dialog opened again gives the same result.
   t.calculated_as_kept();
   t.integer(kAs, &V::IAS, I_(5), "IAS").at(1, 1).preset(40);
-  t.check(check_bar_distance);
+  t.check({kAs}, check_bar_distance);
   // Mended: blank forces (read as -999) were taken as values.
   t.real(kFvk, &V::FVK, F_(12, 2), "FVK", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
   // Mended: a force that the input data file keeps as 0 while it is not 0 is refused; it
   // was calculated as typed and came back as 0 on reopening, with another result.
   t.refused_unless_kept("竖向力值Fvk应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
+  t.check({kFvk}, [](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
   t.real(kFhk, &V::FHK, F_(12, 2), "FHK", "(F9.2)").at(2, 2);
   t.refused_unless_kept("水平拉力值Fhk应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
+  t.check({kFhk}, [](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
   t.real(kFv, &V::FV, F_(12, 2), "FV", "(F9.2)").at(2, 3);
   t.refused_unless_kept("竖向力设计值Fv应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
+  t.check({kFv}, [](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
   t.real(kFh, &V::FH, F_(12, 2), "FH", "(F9.2)").at(2, 1);
   t.refused_unless_kept("水平拉力设计值Fh应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
+  t.check({kFh}, [](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 0);
-  t.check(check_load_distance);
+  t.check({kA}, check_load_distance);
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 2).preset(300);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kRib, &V::IHL, I_(5), "IHL").at(1, 3).preset(200);
   t.at_least(50, "输入的 吊车梁肋条宽度 不能小于允许值 50 mm！");
   t.at_most(9999, "输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！");
-  t.check(check_selections);
+  t.check({kConcrete, kBarGrade}, check_selections);
   t.grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 5);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICC); });
   t.grade(kBarGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
   // Mended: the stirrup grade was read from a field that dialog 119 lacks; it is the
   // getter's own default, 300, and only reaches the echo.
   t.integer(0, &V::JSS, I_(5), "JSS").at(1, 7).fills({}).reads([](V& v) { v.JSS = 300; });
-  t.check([](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
   t.control(kHalf, &V::ICH, I_(5), "ICH", put_edge_rule, get_edge_rule)
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
-  t.check(check_edge);
+  t.check({kHalf}, check_edge);
   t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads(get_beta);
   t.note(" 这是Corbel屏幕交互输入形成的输入数据文件");
   return t;
