@@ -188,8 +188,28 @@ struct Snapshot {
   std::string input;
   std::string report;
   std::string book;
+  std::string input_bytes;  // the same files as the program wrote them
+  std::string report_bytes;
+  std::string book_bytes;
   std::map<int, int> list_items;  // the number of items of each list
 };
+
+// The files of the project folder of a run at this moment.
+void take(Snapshot& s, const Module& m, const fs::path& drives) {
+  ProgramRun at{0, {}, drives};
+  s.input_bytes = read_bytes(at.file(m.input));
+  s.report_bytes = read_bytes(at.file(m.report));
+  s.book_bytes = read_bytes(at.file(m.book));
+  s.input = from_gbk(s.input_bytes);
+  s.report = from_gbk(s.report_bytes);
+  s.book = from_gbk(s.book_bytes);
+}
+
+// Puts an input data file into the project folder of a run before its first line: the
+// module's case as a calculation saved it, or as a hand edited it.
+void seed(const Module& m, const fs::path& drives, const std::string& bytes) {
+  write_bytes(ProgramRun{0, {}, drives}.file(m.input), bytes);
+}
 
 struct Outcome {
   bool calculated = false;        // the first calculation
@@ -207,11 +227,18 @@ bool no_input_error(const std::map<int, std::string>& results) {
                       [](const auto& r) { return r.second.find(kInputError) != std::string::npos; });
 }
 
-ProgramRun run(const Module& m, const std::string& script, Snapshot& first) {
+// A run from a project folder that holds `saved` as the module's input data file (none
+// where it is empty).
+ProgramRun run(const Module& m, const std::string& script, Snapshot& first, const std::string& saved = {}) {
   // The lists as the first calculation leaves the dialog; the files once it is closed
   // (a calculation in two stages keeps them open until then).
   int step = 0;
+  bool seeded = saved.empty();
   return run_in_process(script, [&](const std::string& line, const fs::path& drives) {
+    if (!seeded) {
+      seeded = true;
+      seed(m, drives, saved);
+    }
     if (step == 0 && line == "close dialog") {
       step = 1;
       if (const Dialog* d = kit().current_dialog()) {
@@ -221,10 +248,7 @@ ProgramRun run(const Module& m, const std::string& script, Snapshot& first) {
       }
     } else if (step == 1) {
       step = 2;
-      ProgramRun at{0, {}, drives};
-      first.input = file_text(at.file(m.input));
-      first.report = file_text(at.file(m.report));
-      first.book = file_text(at.file(m.book));
+      take(first, m, drives);
     }
   });
 }
@@ -264,13 +288,17 @@ struct Attack {
   std::string before;  // lines that print the attacked control before the button
   Expect expect = Expect::Anything;
   bool typed = false;  // a value typed into an edit field (not a list or button)
+  // Typed on a first entry, into a project folder without the module's input data file;
+  // else after the case was calculated and saved.
+  bool first_entry = false;
 };
 
 void check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(a.control->id) + " = \"" + a.text +
-               "\"");
+               "\"" + (a.first_entry ? " on a first entry" : " after the case was saved"));
   Snapshot first;
-  const ProgramRun r = run(m, script(m, hm.fields, a.lines, a.before), first);
+  const ProgramRun r =
+      run(m, script(m, hm.fields, a.lines, a.before), first, a.first_entry ? std::string() : base.first.input_bytes);
   const Outcome o = outcome(m, r, std::move(first));
   EXPECT_EQ(r.status, 0) << r.transcript;
   EXPECT_EQ(r.transcript.find("refused:"), std::string::npos) << r.transcript;
@@ -332,31 +360,51 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
       EXPECT_FALSE(typed != 0.0 && back == 0.0 && !rounds_to_zero)
           << "field " << a.control->id << " calculated with " << a.text << " reopened as \""
           << shown(o.reopened, a.control->id) << "\"";
-    } else if (!a.typed) {
+      for (const auto& [id, text] : base.reopened) {
+        if (id == a.control->id) continue;
+        EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
+      }
+    } else {
       // A list, check box or radio button comes back as it was calculated.
       EXPECT_EQ(shown(o.reopened, a.control->id), shown(o.before, a.control->id))
           << "control " << a.control->id << " reopened otherwise";
     }
-  }
-  if (a.typed) {
+  } else if (!a.first_entry) {
+    // A refused value never reaches the input data file, whatever refused it (no value,
+    // a limit of its field, a check across fields, a list without an item): after a
+    // case was calculated and saved, the dialog opened again shows the saved case, and
+    // its press gives the saved results, brief report and book byte for byte.
+    for (const auto& [id, text] : base.reopened) {
+      EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " of the dialog reopened after \"" << a.text
+                                             << "\" was refused\n" << r.transcript;
+    }
+    EXPECT_TRUE(o.calculated_again) << "the saved case is not calculated after \"" << a.text << "\" was refused\n"
+                                    << r.transcript;
+    if (o.calculated_again) {
+      for (const auto& [id, text] : base.results) {
+        EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " of the dialog reopened after \""
+                                                    << a.text << "\" was refused";
+      }
+      EXPECT_EQ(read_bytes(r.file(m.report)), base.first.report_bytes) << m.report << " of the saved case";
+      EXPECT_EQ(read_bytes(r.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
+    }
+  } else {
+    // Refused on a first entry: the input data file keeps the values accepted and no
+    // value for the one refused, so that the dialog opened again shows what was typed
+    // (a field that a check refused with the value shows none) and refuses again.
+    EXPECT_NE(o.first.input, "") << "no input data file after \"" << a.text << "\" was refused\n" << r.transcript;
     for (const auto& [id, text] : base.reopened) {
       if (id == a.control->id) continue;
-      EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
+      const std::string back = shown(o.reopened, id);
+      EXPECT_TRUE(back == text || back.empty())
+          << "field " << id << " reopened as \"" << back << "\", typed as \"" << text << "\"\n" << r.transcript;
     }
+    EXPECT_FALSE(o.calculated_again) << "\"" << a.text << "\" refused on a first entry, calculated after reopening\n"
+                                     << r.transcript;
   }
 
   // A dialog opened again shows every value whole, never as asterisks.
   for (const auto& [id, text] : o.reopened) EXPECT_EQ(asterisks_in(text), "") << "field " << id << " reopened";
-
-  if (!o.calculated && o.calculated_again) {
-    // A refused value never reaches the input data file: the dialog opened again refuses
-    // it again, or shows what was accepted before (here the case's own values) and
-    // calculates that.
-    for (const auto& [id, text] : base.results) {
-      EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " of a dialog reopened after \""
-                                                  << a.text << "\" was refused\n" << r.transcript;
-    }
-  }
 }
 
 // The text that a field shows with one decimal more ("500.1" as "500.16"; an integer
@@ -412,6 +460,78 @@ void check_kept_after_refusal(const Module& m, const HostileModule& hm, const Co
   EXPECT_TRUE(same_lines(first.book, file_text(r.file(m.book)))) << m.book << " after reopening";
 }
 
+// ------------------------------------------------------------------ files edited by hand
+
+// The saved input data file as a hand or another editor may leave it.
+std::string with_byte_order_mark(const std::string& bytes) { return "\xEF\xBB\xBF" + bytes; }
+
+std::string with_cr_line_ends(std::string bytes) {
+  for (size_t p = bytes.find("\r\n"); p != std::string::npos; p = bytes.find("\r\n", p + 1)) bytes.erase(p + 1, 1);
+  return bytes;
+}
+
+// Every real of the records (the lines of numbers) with a decimal more than the file
+// keeps, a 4 ("1256.0" as "1256.04", "190000." as "190000.4").
+std::string with_more_decimals(const std::string& bytes) {
+  std::string out;
+  size_t b = 0;
+  while (b < bytes.size()) {
+    size_t e = bytes.find('\n', b);
+    e = e == std::string::npos ? bytes.size() : e + 1;
+    std::string line = bytes.substr(b, e - b);
+    b = e;
+    if (line.find_first_not_of("0123456789 .,+-/\r\n") == std::string::npos) {
+      for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '.') continue;
+        size_t j = i + 1;
+        while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) ++j;
+        line.insert(j, "4");
+        i = j;
+      }
+    }
+    out += line;
+  }
+  return out;
+}
+
+// The saved case, its input data file edited as `edited` leaves it: the dialog opened
+// shows the saved case and calculates its results, brief report and book.
+void check_file_read(const Module& m, const HostileModule& hm, const Outcome& base, const char* what,
+                     const std::string& edited) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file " + what);
+  Snapshot first;
+  const std::string s = "menu " + std::to_string(m.menu) + "\n" + prints(m, input_field) + "button " +
+                        std::to_string(m.button) + "\n" + prints(m, result_field);
+  const ProgramRun r = run(m, s, first, edited);
+  ASSERT_EQ(r.status, 0) << r.transcript;
+  const size_t pressed = r.transcript.find("> button ");
+  EXPECT_EQ(r.transcript.substr(0, pressed).find("message: "), std::string::npos) << r.transcript;
+  const std::map<int, std::string> opened = printed(r.transcript, 0, pressed);
+  for (const auto& [id, text] : base.reopened) EXPECT_EQ(shown(opened, id), text) << "field " << id << "\n" << r.transcript;
+  const std::map<int, std::string> results = printed(r.transcript, pressed, std::string::npos);
+  for (const auto& [id, text] : base.results) EXPECT_EQ(shown(results, id), text) << "result " << id;
+  EXPECT_EQ(read_bytes(r.file(m.report)), base.first.report_bytes) << m.report;
+  EXPECT_EQ(read_bytes(r.file(m.book)), base.first.book_bytes) << m.book;
+}
+
+// The saved case with a decimal more in every real of its input data file than the file
+// keeps: the dialog shows what its press calculates, so that the dialog opened again
+// after the press shows the same values and calculates the same results.
+void check_shown_as_calculated(const Module& m, const HostileModule& hm, const Outcome& base) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file with more decimals");
+  Snapshot first;
+  const ProgramRun r =
+      run(m, script(m, "", "", prints(m, input_field)), first, with_more_decimals(base.first.input_bytes));
+  const Outcome o = outcome(m, r, std::move(first));
+  ASSERT_EQ(r.status, 0) << r.transcript;
+  if (!o.calculated) return;  // a value that its own checks refuse: nothing was calculated
+  for (const auto& [id, text] : base.reopened) {
+    EXPECT_EQ(shown(o.reopened, id), shown(o.before, id)) << "field " << id << " shown, then calculated and saved\n"
+                                                            << r.transcript;
+  }
+  for (const auto& [id, text] : o.results) EXPECT_EQ(shown(o.results_again, id), text) << "result " << id;
+}
+
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 bool known(const HostileModule& hm, int field, const std::string& text) {
@@ -465,34 +585,37 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   ASSERT_TRUE(base.calculated_again) << base_run.transcript;
 
   std::vector<Attack> attacks;
-  auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed) {
+  auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed,
+                 bool first_entry = false) {
     if (known(hm, c.id, text)) return;
     std::string before = typed ? "" : "print " + std::to_string(c.id) + "\n";
-    attacks.push_back({&c, text, lines, before, expect, typed});
+    attacks.push_back({&c, text, lines, before, expect, typed, first_entry});
   };
   for (const Control& c : m.dialog->controls) {
     if (!input_field(c.kind) || c.kind == ControlKind::Text || listed(hm.skip, c.id)) continue;
     if (base_run.transcript.find("state " + std::to_string(c.id) + ": 1\n") == std::string::npos) continue;
     const std::string id = std::to_string(c.id);
     if (edit_field(c.kind)) {
+      // A blank is typed on a first entry, every other value after the case was saved.
       for (const TableValue& tv : kTable) {
         if (tv.real_only && c.kind != ControlKind::Real) continue;
         const bool negative = std::string(tv.text) == "-1" && !listed(hm.signed_fields, c.id);
         const Expect e = tv.unreadable || negative ? Expect::Refused : Expect::Anything;
-        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true);
+        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, *tv.text == '\0');
       }
       for (const TypedValue& v : hm.more) {
         if (v.field == c.id) add(c, v.text, "set " + id + " " + v.text + "\n", Expect::Anything, true);
       }
     } else if (c.kind == ControlKind::Menu) {
-      // No selection (a position beyond the list reads the same): an input error with a
-      // message, never a silent default.
-      add(c, "", "pick " + id + " 0\n", Expect::Refused, false);
-      add(c, "first", "pick " + id + " 1\n", Expect::Anything, false);
+      // No selection: an input error with a message, never a silent default; left so
+      // after the case was saved, and on a first entry as a position beyond the list,
+      // which reads the same.
       const auto items = base.first.list_items.find(c.id);
-      if (items != base.first.list_items.end() && items->second > 1) {
-        add(c, "last", "pick " + id + " " + std::to_string(items->second) + "\n", Expect::Anything, false);
-      }
+      const int count = items != base.first.list_items.end() ? items->second : 0;
+      add(c, "", "pick " + id + " 0\n", Expect::Refused, false);
+      add(c, "beyond", "pick " + id + " " + std::to_string(count + 1) + "\n", Expect::Refused, false, true);
+      add(c, "first", "pick " + id + " 1\n", Expect::Anything, false);
+      if (count > 1) add(c, "last", "pick " + id + " " + std::to_string(count) + "\n", Expect::Anything, false);
     } else if (c.kind == ControlKind::CheckBox) {
       const bool on = shown(base.before, c.id) == "1";
       add(c, "turned", "check " + id + (on ? " 0\n" : " 1\n"), Expect::Anything, false);
@@ -504,6 +627,11 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   }
   ASSERT_FALSE(attacks.empty()) << "no field of module " << hm.code << " takes input";
   for (const Attack& a : attacks) check_run(m, hm, base, a);
+
+  // The saved case's input data file as an editor may leave it.
+  check_file_read(m, hm, base, "with a UTF-8 byte-order mark", with_byte_order_mark(base.first.input_bytes));
+  check_file_read(m, hm, base, "with CR line ends", with_cr_line_ends(base.first.input_bytes));
+  check_shown_as_calculated(m, hm, base);
 
   for (const Control& c : m.dialog->controls) {
     if (!edit_field(c.kind) || listed(hm.skip, c.id) || known(hm, c.id, "kept")) continue;

@@ -12,8 +12,11 @@
 //   };
 //   ZOQ_HOSTILE_INPUT(Singly, kHostile);
 //
-// which gives one test per module (SinglyHostile.BadValuesInEveryField/101). For every
-// field that the case leaves open to input and every bad value it asserts:
+// which gives one test per module (SinglyHostile.BadValuesInEveryField/101). The case is
+// calculated once, and the input data file it saves is the project folder's as each
+// bad value is typed (a blank and a list left beyond its items are typed on a first
+// entry, into a folder without it). For every field that the case leaves open to input
+// and every bad value it asserts:
 //   - a blank field, or text that is no number ("nan", "-", "1e", a REAL beyond its
 //     range), is refused with a message and not calculated, in every field; so is -1
 //     in every field but the signed forces and moments that the module names;
@@ -23,14 +26,18 @@
 //     no asterisks, after the first calculation as after the second;
 //   - the preview (picture field 1003) draws at finite coordinates, while the value is
 //     typed and when the dialog is opened again;
-//   - the dialog opened again shows every other field as the same run without the bad
-//     value leaves it (the bad value itself may be refused and replaced); a value that
-//     was calculated does not come back as zero (the input data file's last digit);
+//   - a run that calculates shows every other field as the case does when the dialog is
+//     opened again; a value that was calculated does not come back as zero (the input
+//     data file's last digit);
 //   - a run that calculates gives the same result lines and brief report when the dialog
 //     is opened again and calculated again: the calculation took each value as the input
 //     data file keeps it;
-//   - a run that is refused, its dialog closed and opened again, is refused again, or
-//     calculates what the case had (a refused value never reaches the input data file);
+//   - a refused value never reaches the input data file, whatever refused it (no value,
+//     a limit of its field, a check across fields, a list without an item): typed after
+//     the case was saved, refused, the dialog closed and opened again, it shows the saved
+//     case, and its press gives the saved results, brief report and book byte for byte;
+//     refused on a first entry, the dialog opened again shows the values typed (a field
+//     that a check refused with it empty) and refuses again;
 //   - a dialog opened again shows no field as asterisks.
 // Then, for every edit field, the value it shows (a real with one decimal more) is
 // calculated, a blank refused in its place, the dialog closed, opened again and
@@ -41,7 +48,13 @@
 // every check box is turned over and every radio button of a group chosen; each of these
 // runs through the same checks. A case known to fail that is not mended yet is listed
 // in `known` by field and value ("kept" for the sequence of a value accepted before a
-// refused blank), with the reason in a comment beside it.
+// refused blank, "beyond" for a list left beyond its items), with the reason in a
+// comment beside it.
+// Last, the saved input data file as an editor may leave it: with a UTF-8 byte-order
+// mark, or with CR line ends alone, the dialog opens with the saved case and calculates
+// its files byte for byte; with a decimal more in every real than the file keeps, the
+// dialog shows what its press calculates (opened again after the press, it shows
+// the same values and gives the same results).
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
