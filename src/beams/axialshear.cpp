@@ -153,13 +153,13 @@ const FieldTable<BmvlVars>& fields144() {
       FieldTable<BmvlVars>("zoq-0118.TXT")
           .real(dlg144::kV, &BmvlVars::VB, F_(12, 2), "VB", "(F9.2)").at(1, 10).preset(0.0, "(F9.2)")
           .fills([](const BmvlVars& v) { put_force(dlg144::kV, v.VB); })
-          .check(shear_force)
+          .check({dlg144::kV}, shear_force)
           .real(dlg144::kN, &BmvlVars::ZL, F_(12, 2), "ZL", "(F9.2)").at(1, 8).preset(0.0, "(F9.2)")
           .fills([](const BmvlVars& v) { put_force(dlg144::kN, v.ZL); })
-          .check(axial_force)
+          .check({dlg144::kN}, axial_force)
           .real(dlg144::kM, &BmvlVars::XM, F_(12, 2), "XM", "(F9.2)").at(1, 9).preset(0.0, "(F9.2)")
           .fills([](const BmvlVars& v) { put_force(dlg144::kM, v.XM); })
-          .check(moment)
+          .check({dlg144::kM}, moment)
           .integer(dlg144::kB, &BmvlVars::IB, I_(5), "IB").at(1, 0).preset(200)
           .at_least(50, "输入的 b 不能小于允许值 50 mm！")
           .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")
@@ -167,23 +167,29 @@ const FieldTable<BmvlVars>& fields144() {
           .at_least(50, "输入的 h 不能小于允许值 50 mm！")
           .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
           .grade(dlg144::kConcrete, &BmvlVars::ICS, I_(5), "ICS", concrete_grades()).at(1, 3)
-          .check([](BmvlVars& v, int&) { note_concrete_grade(v.ICS); })
+          .informs([](const BmvlVars& v) { note_concrete_grade(v.ICS); })
           .grade(dlg144::kStirrupSteel, &BmvlVars::ISS, I_(5), "ISS", steel_grades()).at(1, 4)
           .grade(dlg144::kStirrupDiameter, &BmvlVars::IDG, I_(4), "IDG",
                  Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
           .at(1, 6)
           .integer(dlg144::kA, &BmvlVars::IA, I_(4), "IA").at(1, 5).preset(40)
           .at_most(9999, "钢筋中心至混凝土近边距离不能大于 9999 mm！")
-          .check([](BmvlVars& v, int& ierr) {
+          .check({dlg144::kA}, [](BmvlVars& v, int& ierr) {
             if (!cover_accepted(v.IA)) ierr = 1;
+          })
+          .check({dlg144::kH, dlg144::kA}, [](BmvlVars& v, int& ierr) {
             if (!depth_accepted(v.IH, v.IA)) ierr = 1;
           })
           .integer(dlg144::kLegs, &BmvlVars::JZS, I_(4), "JZS").at(1, 7).preset(2)
           .at_least(0, "箍筋肢数不能小于 0 ！")
           .at_most(9999, "箍筋肢数不能大于 9999 ！")
-          .check([](BmvlVars& v, int& ierr) {
+          .informs([](const BmvlVars& v) {
             if (v.JZS == 0) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
+          })
+          .check({dlg144::kStirrupDiameter, dlg144::kH}, [](BmvlVars& v, int& ierr) {
             if (!stirrup_diameter_accepted(v)) ierr = 1;
+          })
+          .check({dlg144::kConcrete, dlg144::kStirrupSteel}, [](BmvlVars& v, int& ierr) {
             if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
           })
           // The flange allowance of the template is hidden here and always 0.
@@ -191,7 +197,7 @@ const FieldTable<BmvlVars>& fields144() {
                    [](BmvlVars& v) { v.IT = 0; })
           .at(1, 2)
           .otherwise([](const BmvlVars&) { WDialogPutInteger(dlg144::kT, 0); })
-          .check([](BmvlVars& v, int& ierr) {
+          .check({dlg144::kT, dlg144::kH}, [](BmvlVars& v, int& ierr) {
             if (v.IT > v.IH) {
               message_box("t不得大于h！", "错误！");
               ierr = 1;

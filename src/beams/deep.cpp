@@ -159,17 +159,17 @@ FieldTable<DbmVars> fields107(int module) {
   return FieldTable<DbmVars>(data_file(module))
       .real(dlg107::kM, &DbmVars::M, F_(9, 2), check ? "As" : "M", "(F9.2)").at(1, 9)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kM, v.M); })
-      .check([check](DbmVars& v, int& ierr) {
+      .check({dlg107::kM}, [check](DbmVars& v, int& ierr) {
         load(v.M, check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！",
              check ? "深受弯构件纵筋截面积太大 ！" : "深受弯构件弯矩设计值太大 ！", check ? "As" : "M", ierr);
       })
       .real(dlg107::kSpan, &DbmVars::Lo, F_(9, 2), "Lo", "(F9.2)").at(1, 6)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kSpan, v.Lo); })
-      .check([](DbmVars& v, int& ierr) { metres(v.Lo, "深受弯构件跨度不能是 0 ！", "深受弯构件跨度太大 ！", ierr); })
+      .check({dlg107::kSpan}, [](DbmVars& v, int& ierr) { metres(v.Lo, "深受弯构件跨度不能是 0 ！", "深受弯构件跨度太大 ！", ierr); })
       // 113 has no shear: its field is hidden, and V is saved as 0.
       .real(dlg107::kV, &DbmVars::V, F_(9, 2), check ? "a_s" : "V", "(F9.2)").at(1, 10)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kV, v.V); })
-      .check([check](DbmVars& v, int& ierr) {
+      .check({dlg107::kV}, [check](DbmVars& v, int& ierr) {
         if (check) {
           v.V = 0.0f;
         } else {
@@ -178,8 +178,10 @@ FieldTable<DbmVars> fields107(int module) {
       })
       .real(dlg107::kH, &DbmVars::Hb, F_(9, 2), "Hb", "(F9.2)").at(1, 7)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kH, v.Hb); })
-      .check([](DbmVars& v, int& ierr) {
+      .check({dlg107::kH}, [](DbmVars& v, int& ierr) {
         metres(v.Hb, "深受弯构件截面高不能是 0 ！", "深受弯构件截面高太大 ！", ierr);
+      })
+      .check({dlg107::kH, dlg107::kSpan}, [](DbmVars& v, int& ierr) {
         // A zero height counts as a ratio above 2.0; a negative one (a blank field) does not.
         const bool too_long = v.Hb > 0.0f ? v.Lo / v.Hb > 2.0f : v.Hb == 0.0f && v.Lo > 0.0f;
         if (too_long) {
@@ -189,10 +191,10 @@ FieldTable<DbmVars> fields107(int module) {
       })
       .real(dlg107::kB, &DbmVars::Bb, F_(9, 2), "Bb", "(F9.2)").at(1, 8)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kB, v.Bb); })
-      .check([](DbmVars& v, int& ierr) { metres(v.Bb, "深受弯构件截面宽不能是 0 ！", "深受弯构件截面宽太大 ！", ierr); })
+      .check({dlg107::kB}, [](DbmVars& v, int& ierr) { metres(v.Bb, "深受弯构件截面宽不能是 0 ！", "深受弯构件截面宽太大 ！", ierr); })
       .real(dlg107::kLoadDistance, &DbmVars::ADIS, F_(9, 2), "ADIS", "(F9.2)").at(1, 5)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kLoadDistance, v.ADIS); })
-      .check([](DbmVars& v, int& ierr) {
+      .check({dlg107::kLoadDistance}, [](DbmVars& v, int& ierr) {
         if (!fits(9, 2, v.ADIS)) {
           message_box("深受弯构件集中荷载到支座距离太大 ！", "错误！");
           ierr = 1;
@@ -201,9 +203,9 @@ FieldTable<DbmVars> fields107(int module) {
         }
       })
       .grade(dlg107::kConcrete, &DbmVars::CC, I_(2), "CC", concrete_grades()).at(1, 0)
-      .check([](DbmVars& v, int&) { note_concrete_grade(v.CC); })
+      .informs([](const DbmVars& v) { note_concrete_grade(v.CC); })
       .grade(dlg107::kSteel, &DbmVars::Fy, I_(3), "Fy", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4}).at(1, 1)
-      .check([](DbmVars& v, int& ierr) {
+      .check({dlg107::kSteel}, [](DbmVars& v, int& ierr) {
         if (v.Fy == 600) {
           message_box("此功能对600级钢筋暂不能计算！", "提示！");
           ierr = 1;
@@ -212,7 +214,7 @@ FieldTable<DbmVars> fields107(int module) {
       // Module 113 has no distribution bars: its list is hidden, read and saved, never
       // refused.
       .grade(dlg107::kDistributionSteel, &DbmVars::Fyv, I_(3), "Fyv", steel_grades()).at(1, 2)
-      .check([check](DbmVars& v, int& ierr) {
+      .check({dlg107::kDistributionSteel}, [check](DbmVars& v, int& ierr) {
         if (!check && v.Fyv == 600) {
           message_box("此功能对600级钢筋暂不能计算！", "提示！");
           ierr = 1;
@@ -225,16 +227,23 @@ FieldTable<DbmVars> fields107(int module) {
                [](DbmVars& v) { WDialogGetCheckBox(dlg107::kConcentrated, v.JIZONG); })
       .at(1, 3)
       .otherwise([](const DbmVars&) { WDialogPutCheckBox(dlg107::kConcentrated, 1); })
-      .check([check](DbmVars& v, int& ierr) {
+      .check({dlg107::kConcentrated, dlg107::kLoadDistance}, [](DbmVars& v, int& ierr) {
         if (v.JIZONG > 0 && v.ADIS < 0.01f) {
           message_box("深受弯构件集中荷载到支座距离不能是 0 ！", "错误！");
           ierr = 1;
-        } else if (v.ADIS < 0.0f) {
+        }
+      })
+      .check({dlg107::kLoadDistance}, [](DbmVars& v, int& ierr) {
+        if (!(v.JIZONG > 0 && v.ADIS < 0.01f) && v.ADIS < 0.0f) {
           // A blank field, even where the load is not mainly concentrated.
           message_box("深受弯构件集中荷载到支座距离不能小于 0 ！", "错误！");
           ierr = 1;
         }
+      })
+      .check({dlg107::kConcrete, dlg107::kSteel}, [](DbmVars& v, int& ierr) {
         if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+      })
+      .check({dlg107::kConcrete, dlg107::kDistributionSteel}, [check](DbmVars& v, int& ierr) {
         if (!check && !grade_accepted(v.CC, v.Fyv)) ierr = 1;
       })
       .note(" 这是ZOQ-DBM屏幕交互输入形成的输入数据文件");

@@ -51,8 +51,7 @@ namespace {
 // The seismic grades, non-seismic design selected by default.
 Choice<int> seismic_grades() { return {STCOMBDZ, GTCOMBDZ, kSeismicGradeList, 8, 5, 5}; }
 
-// a' against the module, the compression steel and the lever arm; grade 500 and 600
-// bars need C30 or above, in tension and in compression alike.
+// a' against the module and the compression steel.
 void compression_cover(bool check, const Bm2Vars& v, int& ierr) {
   if (!check && v.IAB == 0) {
     message_box("A's待求，a's不能等于0！", "错误！");
@@ -66,6 +65,10 @@ void compression_cover(bool check, const Bm2Vars& v, int& ierr) {
     message_box("A's=0.0，a'应填 0 ！", "错误！");
     ierr = 1;
   }
+}
+
+// a' within its field and the lever arm of the compression steel.
+void compression_lever_arm(const Bm2Vars& v, int& ierr) {
   if (v.IAB < 0) {
     message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
     ierr = 1;
@@ -79,7 +82,6 @@ void compression_cover(bool check, const Bm2Vars& v, int& ierr) {
     message_box("a's必须小于 h-a ！", "错误！");
     ierr = 1;
   }
-  if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
 }
 
 }  // namespace
@@ -101,12 +103,12 @@ FieldTable<Bm2Vars> fields129(int module) {
       .at_least(0.001, check ? "输入的As应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
       // 1e9 and above (the REALs above 999999936) would not fit F12.2.
       .at_most(999999936.0, check ? "输入的As太大！" : "输入的弯矩设计值太大！", "严重错误!")
-      .check([check](Bm2Vars& v, int& ierr) {
+      .check({dlg129::kM}, [check](Bm2Vars& v, int& ierr) {
         if (v.XM2 >= 0.001f && v.XM2 < 1.0e9f) kept_or_refused(2, v.XM2, check ? "As" : "M", ierr);
       })
       .real(dlg129::kAsp, &Bm2Vars::ASB, F_(12, 1), "ASB", "").at(1, 9)
       .fills([](const Bm2Vars& v) { WDialogPutReal(dlg129::kAsp, v.ASB, shown_format(9, 1, v.ASB)); })
-      .check([check](Bm2Vars& v, int& ierr) {
+      .check({dlg129::kAsp}, [check](Bm2Vars& v, int& ierr) {
         if (check && v.ASB < 0.001f) {
           message_box("输入的A's应大于零！", "严重错误!");
           ierr = 1;
@@ -128,17 +130,25 @@ FieldTable<Bm2Vars> fields129(int module) {
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
       .at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
       .grade(dlg129::kConcrete, &Bm2Vars::ICS, I_(4), "ICS", concrete_grades()).at(1, 2)
-      .check([](Bm2Vars& v, int&) { note_concrete_grade(v.ICS); })
+      .informs([](const Bm2Vars& v) { note_concrete_grade(v.ICS); })
       .grade(dlg129::kSteel, &Bm2Vars::ISS, I_(4), "ISS", steel_grades()).at(1, 3)
       .grade(dlg129::kSteelP, &Bm2Vars::JSB, I_(4), "JSB", steel_grades()).at(1, 4)
       .integer(dlg129::kA, &Bm2Vars::IA, I_(3), "IA").at(1, 7).preset(40)
       .at_most(999, "输入的 a 不能大于允许值 999 mm！")
-      .check([](Bm2Vars& v, int& ierr) {
+      .check({dlg129::kA}, [](Bm2Vars& v, int& ierr) {
         if (!cover_accepted(v.IA)) ierr = 1;
+      })
+      .check({dlg129::kH, dlg129::kA}, [](Bm2Vars& v, int& ierr) {
         if (!depth_accepted(v.IH, v.IA)) ierr = 1;
       })
       .integer(dlg129::kAp, &Bm2Vars::IAB, I_(3), "IAB").at(1, 8).preset(40)
-      .check([check](Bm2Vars& v, int& ierr) { compression_cover(check, v, ierr); })
+      .check({dlg129::kAp, dlg129::kAsp}, [check](Bm2Vars& v, int& ierr) { compression_cover(check, v, ierr); })
+      .check({dlg129::kAp, dlg129::kH, dlg129::kA},
+             [](Bm2Vars& v, int& ierr) { compression_lever_arm(v, ierr); })
+      // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
+      .check({dlg129::kConcrete, dlg129::kSteel, dlg129::kSteelP}, [](Bm2Vars& v, int& ierr) {
+        if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
+      })
       .grade(dlg129::kSeismicGrade, &Bm2Vars::KDZ, I_(4), "KDZ", seismic_grades()).at(1, 5)
       .note(" 这是ZOQ-BM屏幕交互输入形成的输入数据文件")
       .names_unindented();

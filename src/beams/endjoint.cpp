@@ -125,7 +125,7 @@ FieldTable<BmdVars>& joint_size(FieldTable<BmdVars>& t, int id, const char* name
                                 const char* zero = nullptr, const char* negative = nullptr) {
   t.integer(id, M, I_(6), name).at(1, slot).preset(preset);
   if (zero == nullptr) return t;
-  return t.check([zero, negative, name](BmdVars& v, int& ierr) { check_size(v.*M, zero, negative, name, ierr); });
+  return t.check({id}, [zero, negative, name](BmdVars& v, int& ierr) { check_size(v.*M, zero, negative, name, ierr); });
 }
 
 // The fields of dialog 142, in the order they are read back; the input data file keeps
@@ -133,7 +133,7 @@ FieldTable<BmdVars>& joint_size(FieldTable<BmdVars>& t, int id, const char* name
 FieldTable<BmdVars> make_fields142() {
   FieldTable<BmdVars> t("zoq-0117.TXT");
   t.real(dlg142::kAsd, &BmdVars::ASD, F_(9, 1), "ASD", "(F7.1)").at(1, 12).preset(500.0, "(F7.1)")
-      .check([](BmdVars& v, int& ierr) {
+      .check({dlg142::kAsd}, [](BmdVars& v, int& ierr) {
         if (v.ASD < 0.0001f) {
           // No bars across the joint (or a blank field): not a joint this check is meant for.
           message_box("输入的纵筋截面积应大于零！", "严重错误!");
@@ -158,7 +158,7 @@ FieldTable<BmdVars> make_fields142() {
   joint_size<&BmdVars::H2>(t, dlg142::kH2, "h2", 2, 100, "现浇高度不能是 0 ！", "现浇高度不能小于 0 ！");
   joint_size<&BmdVars::C>(t, dlg142::kC, "c", 5, 14);
   joint_size<&BmdVars::B1>(t, dlg142::kB1, "b1", 3, 150);
-  t.check([](BmdVars& v, int& ierr) {
+  t.check({dlg142::kB1, dlg142::kB, dlg142::kC}, [](BmdVars& v, int& ierr) {
     // The sums are formed in 64 bits: a size near the integer limit must not wrap.
     const long long b = v.B, c = v.C;
     if (v.B1 > v.B) {
@@ -168,6 +168,8 @@ FieldTable<BmdVars> make_fields142() {
       message_box("b1不能大于b-2c-100 mm ！", "错误！");
       ++ierr;
     }
+  });
+  t.check({dlg142::kC}, [](BmdVars& v, int& ierr) {
     // A key without its sloping rim is possible (c = 0); a negative rim or key width is not.
     if (v.C < 0) {
       message_box("宽度c不能小于 0 ！", "错误！");
@@ -176,6 +178,8 @@ FieldTable<BmdVars> make_fields142() {
       message_box("输入的 c 不能大于允许值 999999 mm！", "错误！");
       ++ierr;
     }
+  });
+  t.check({dlg142::kB1}, [](BmdVars& v, int& ierr) {
     if (v.B1 < 0) {
       message_box("b1不能小于 0 ！", "错误！");
       ++ierr;
@@ -184,7 +188,7 @@ FieldTable<BmdVars> make_fields142() {
   joint_size<&BmdVars::A>(t, dlg142::kA, "a", 4, 50, "高度a不能是 0 ！", "高度a不能小于 0 ！");
   joint_size<&BmdVars::D>(t, dlg142::kD, "d", 6, 100, "高度d不能是 0 ！", "高度d不能小于 0 ！");
   joint_size<&BmdVars::E>(t, dlg142::kE, "e", 7, 80, "高度e不能是 0 ！", "高度e不能小于 0 ！");
-  t.check([](BmdVars& v, int& ierr) {
+  t.check({dlg142::kH1, dlg142::kA, dlg142::kC, dlg142::kD, dlg142::kE}, [](BmdVars& v, int& ierr) {
      if (static_cast<long long>(v.H1) < static_cast<long long>(v.A) + 4LL * v.C + 2LL * v.D + v.E) {
        message_box("预制高度与凸槽尺寸有冲突 ！", "错误！");
        ++ierr;

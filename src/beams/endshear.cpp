@@ -129,7 +129,7 @@ FieldTable<Bmv9Vars>& spacing(FieldTable<Bmv9Vars>& t, int id, std::string name,
 
 // As above 0 and A's of 0 or more, both within the F8.1 of the input data file (the
 // negated tests refuse a value that is not a number as well).
-void bar_areas(Bmv9Vars& v, int& ierr) {
+void tension_area(Bmv9Vars& v, int& ierr) {
   if (!(v.AS >= 0.1f)) {
     message_box("输入的纵筋截面积值应大于零！", "严重错误!");
     ++ierr;
@@ -137,6 +137,9 @@ void bar_areas(Bmv9Vars& v, int& ierr) {
     message_box("输入的纵筋截面积值太大！", "严重错误!");
     ++ierr;
   }
+}
+
+void compression_area(Bmv9Vars& v, int& ierr) {
   if (!(v.ASB >= 0.0f)) {
     // A blank field reads -999.
     message_box("输入的纵筋截面积值不能小于零！", "严重错误!");
@@ -174,8 +177,11 @@ FieldTable<Bmv9Vars> make_fields117() {
       .at_least(1, "深受弯构件跨度不能是 0 ！")
       .at_most(9999999, "输入的净跨不能大于允许值 9999999 mm！");
   shown_real(t, dlg117::kAsp, &Bmv9Vars::ASB, F_(8, 1), "ASB", "(F9.1)", 1);
-  shown_real(t, dlg117::kAs, &Bmv9Vars::AS, F_(8, 1), "AS", "(F9.1)", 0).check(bar_areas);
-  shown_real(t, dlg117::kGravityShear, &Bmv9Vars::VB, F_(8, 2), "VB", "(F9.2)", 3).check(gravity_shear);
+  shown_real(t, dlg117::kAs, &Bmv9Vars::AS, F_(8, 1), "AS", "(F9.1)", 0)
+      .check({dlg117::kAs}, tension_area)
+      .check({dlg117::kAsp}, compression_area);
+  shown_real(t, dlg117::kGravityShear, &Bmv9Vars::VB, F_(8, 2), "VB", "(F9.2)", 3)
+      .check({dlg117::kGravityShear}, gravity_shear);
   t.integer(dlg117::kB, &Bmv9Vars::IB, I_(5), "IB").at(1, 0).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
       .at_most(99999, "输入的 b 不能大于允许值 99999 mm！")
@@ -183,7 +189,7 @@ FieldTable<Bmv9Vars> make_fields117() {
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
       .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
       .grade(dlg117::kConcrete, &Bmv9Vars::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
-      .check([](Bmv9Vars& v, int&) { note_concrete_grade(v.ICS); })
+      .informs([](const Bmv9Vars& v) { note_concrete_grade(v.ICS); })
       .grade(dlg117::kSteel, &Bmv9Vars::ISS, I_(5), "ISS", steel_grades()).at(1, 5)
       .grade(dlg117::kStirrupSteel, &Bmv9Vars::JSS, I_(5), "JSS", steel_grades()).at(1, 6)
       .grade(dlg117::kSlabSteel, &Bmv9Vars::JSP, I_(5), "JSP", steel_grades()).at(1, 7)
@@ -200,10 +206,14 @@ FieldTable<Bmv9Vars> make_fields117() {
                })
       .at(1, 13)
       .otherwise([](const Bmv9Vars&) { WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, 1); })
-      .check([](Bmv9Vars& v, int& ierr) {
-        for (int steel : {v.ISS, v.JSS, v.JSP}) {
-          if (!grade_accepted(v.ICS, steel)) ++ierr;
-        }
+      .check({dlg117::kConcrete, dlg117::kSteel}, [](Bmv9Vars& v, int& ierr) {
+        if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+      })
+      .check({dlg117::kConcrete, dlg117::kStirrupSteel}, [](Bmv9Vars& v, int& ierr) {
+        if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
+      })
+      .check({dlg117::kConcrete, dlg117::kSlabSteel}, [](Bmv9Vars& v, int& ierr) {
+        if (!grade_accepted(v.ICS, v.JSP)) ++ierr;
       })
       .grade(dlg117::kTopDiameter, &Bmv9Vars::IPU, I_(5), "IPU", slab_diameters).at(1, 8)
       .grade(dlg117::kBottomDiameter, &Bmv9Vars::IPD, I_(5), "IPD", slab_diameters).at(1, 9);
@@ -212,12 +222,14 @@ FieldTable<Bmv9Vars> make_fields117() {
   flag<&Bmv9Vars::JIZONG>(t, dlg117::kOneSidedSlab, "JIZONG", 14);
   flag<&Bmv9Vars::LL>(t, dlg117::kCouplingBeam, "LL", 15);
   t.integer(dlg117::kA, &Bmv9Vars::IA, I_(5), "IA").at(1, 2).preset(40)
-      .check([](Bmv9Vars& v, int& ierr) {
+      .check({dlg117::kA}, [](Bmv9Vars& v, int& ierr) {
         if (!cover_accepted(v.IA)) ++ierr;
+      })
+      .check({dlg117::kH, dlg117::kA}, [](Bmv9Vars& v, int& ierr) {
         if (!depth_accepted(v.IH, v.IA)) ++ierr;
       })
       .integer(dlg117::kAp, &Bmv9Vars::IAB, I_(5), "IAB").at(1, 3).preset(40)
-      .check([](Bmv9Vars& v, int& ierr) {
+      .check({dlg117::kAp, dlg117::kAsp}, [](Bmv9Vars& v, int& ierr) {
         if (v.ASB > 0.0f && v.IAB == 0) {
           message_box("A's＞0，a's不能等于0！", "错误！");
           ++ierr;
@@ -229,6 +241,8 @@ FieldTable<Bmv9Vars> make_fields117() {
           message_box("A's＞0，a's不能小于0！", "错误！");
           ++ierr;
         }
+      })
+      .check({dlg117::kH, dlg117::kA, dlg117::kAp}, [](Bmv9Vars& v, int& ierr) {
         if (v.IA > 0 && v.IAB >= 0 && v.IA < v.IH && static_cast<long long>(v.IA) + v.IAB >= v.IH) {
           // Mended: outside the method: the two bar layers would meet, and the flexural
           // capacities taken over the lever arm h0 - a' would be zero or negative.

@@ -95,7 +95,7 @@ const FieldTable<FoldVars>& fields138() {
           .at_most(99999, "全部受拉钢筋根数不能大于 99999 ！")
           .integer(dlg138::kUnanchored, &FoldVars::ISY, I_(5), "ISY").at(1, 6).preset(2)
           .at_least(0, "未在受压区锚固根数不能小于 0 ！")
-          .check([](FoldVars& v, int& ierr) {
+          .check({dlg138::kUnanchored, dlg138::kBars}, [](FoldVars& v, int& ierr) {
             if (v.ISY >= 0 && v.ISY > v.ISL) {
               // Mended: outside the method: the bars not anchored in the compression zone
               // (As1 of 9.2.12) are some of all tension bars (As); more of them than

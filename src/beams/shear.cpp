@@ -606,7 +606,7 @@ FieldTable<BmvVars> make_fields106(int module) {
   FieldTable<BmvVars> t(module == 109 ? "zoq-0109.TXT" : module == 110 ? "zoq-0110.TXT" : "zoq-0111.TXT");
   t.real(dlg106::kV, &BmvVars::V, F_(12, 2), module == 109 ? "V" : "S", "(F11.2)").at(1, 12)
       .otherwise([](const BmvVars& v) { WDialogPutReal(dlg106::kV, v.V, "(F11.2)"); })
-      .check([module](BmvVars& v, int& ierr) { shear_or_spacing(module, v, ierr); })
+      .check({dlg106::kV}, [module](BmvVars& v, int& ierr) { shear_or_spacing(module, v, ierr); })
       .integer(dlg106::kLoadDistance, &BmvVars::LDIS, I_(6), "LDIS").at(1, 11).preset(0)
       .at_least(0, "集中力距离支座不能小于 0 ！")
       .at_most(999999, "集中力距离支座不能大于 999999 mm！")
@@ -617,7 +617,7 @@ FieldTable<BmvVars> make_fields106(int module) {
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
       .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
       .grade(dlg106::kConcrete, &BmvVars::ICS, I_(5), "ICS", concrete_grades()).at(1, 3)
-      .check([](BmvVars& v, int&) { note_concrete_grade(v.ICS); })
+      .informs([](const BmvVars& v) { note_concrete_grade(v.ICS); })
       .grade(dlg106::kStirrupSteel, &BmvVars::ISS, I_(5), "ISS", steel_grades()).at(1, 4)
       .grade(dlg106::kBentSteel, &BmvVars::MSS, I_(5), "MSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
       .at(2, 0)
@@ -631,50 +631,58 @@ FieldTable<BmvVars> make_fields106(int module) {
   flag<&BmvVars::JIZONG>(t, dlg106::kConcentrated, "JIZONG", 8);
   flag<&BmvVars::KDZ>(t, dlg106::kSeismic, "KDZ", 9);
   flag<&BmvVars::KGB>(t, dlg106::kSlender, "KGB", 10);
-  t.check([](BmvVars& v, int& ierr) {
+  t.check({dlg106::kSeismic, dlg106::kSlender}, [](BmvVars& v, int& ierr) {
      if (v.KDZ != 1 && v.KGB == 1) {
        message_box("跨高比选项只对抗震设计起作用！", "提示！");
        ierr = 1;
      }
    })
       .integer(dlg106::kA, &BmvVars::IA, I_(3), "IA").at(1, 5).preset(40)
-      .check([](BmvVars& v, int& ierr) {
+      .check({dlg106::kA}, [](BmvVars& v, int& ierr) {
         if (!cover_accepted(v.IA)) {
           ierr = 1;
         } else if (v.IA > 999) {
           message_box("钢筋中心至混凝土近边距离不能大于 999 mm！", "错误！");
           ierr = 1;
         }
+      })
+      .check({dlg106::kH, dlg106::kA}, [](BmvVars& v, int& ierr) {
         if (!depth_accepted(v.IH, v.IA)) ierr = 1;
       })
       .integer(dlg106::kLegs, &BmvVars::JZS, I_(3), "JZS").at(1, 7).preset(2)
       .at_least(0, "箍筋肢数不能小于 0 ！")
       .at_most(999, "箍筋肢数不能大于 999 ！")
-      .check([](BmvVars& v, int& ierr) {
-        if (v.JZS != 0) return;
-        if (v.KDZ == 1) {
+      .check({dlg106::kLegs, dlg106::kSeismic}, [](BmvVars& v, int& ierr) {
+        if (v.JZS == 0 && v.KDZ == 1) {
           message_box("抗震设计时，箍筋肢数不能是 0 ！", "错误");
           ierr = 1;
-        } else {
-          message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
         }
+      })
+      .informs([](const BmvVars& v) {
+        if (v.JZS == 0 && v.KDZ != 1) message_box("箍筋肢数确实是 0 （无箍筋）吗？", "提醒！");
       })
       .integer(dlg106::kBentCount, &BmvVars::MZS, I_(5), "MZS").at(2, 2).preset(0)
       .at_least(0, "弯起筋根数不能小于 0 ！")
       .at_most(99999, "弯起筋根数不能大于 99999 ！")
-      .check([](BmvVars& v, int& ierr) {
-        if (v.KDZ == 1) {
-          if (v.MZS > 0) {
-            message_box("抗震设计，不能使用弯起筋！", "错误！");
-            ierr = 1;
-          }
-          if (v.JIZONG == 1) {
-            message_box("抗震设计，不能再设置集中荷载！", "错误！");
-            ierr = 1;
-          }
+      .check({dlg106::kBentCount, dlg106::kSeismic}, [](BmvVars& v, int& ierr) {
+        if (v.KDZ == 1 && v.MZS > 0) {
+          message_box("抗震设计，不能使用弯起筋！", "错误！");
+          ierr = 1;
         }
+      })
+      .check({dlg106::kConcentrated, dlg106::kSeismic}, [](BmvVars& v, int& ierr) {
+        if (v.KDZ == 1 && v.JIZONG == 1) {
+          message_box("抗震设计，不能再设置集中荷载！", "错误！");
+          ierr = 1;
+        }
+      })
+      .check({dlg106::kStirrupDiameter, dlg106::kH}, [](BmvVars& v, int& ierr) {
         if (!stirrup_diameter_accepted(v)) ierr = 1;
+      })
+      .check({dlg106::kConcrete, dlg106::kStirrupSteel}, [](BmvVars& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+      })
+      .check({dlg106::kConcrete, dlg106::kBentSteel}, [](BmvVars& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
       })
       .integer(dlg106::kT, &BmvVars::IT, I_(5), "IT").at(1, 2).preset(0);
@@ -684,7 +692,7 @@ FieldTable<BmvVars> make_fields106(int module) {
   } else {
     t.at_least(0, "t不得小于 0 ！");
   }
-  t.check([](BmvVars& v, int& ierr) {
+  t.check({dlg106::kT, dlg106::kH}, [](BmvVars& v, int& ierr) {
      if (v.IT > v.IH) {
        message_box("t不得大于h！", "错误！");
        ierr = 1;

@@ -43,7 +43,7 @@ FieldTable<Bm1Vars> fields105(int module) {
       // The input data file keeps M in F12.2: from 1e9 (the REAL above 999999936) a
       // value could not be read again.
       .at_most(999999936.0, check ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!")
-      .check([check](Bm1Vars& v, int& ierr) {
+      .check({dlg105::kM}, [check](Bm1Vars& v, int& ierr) {
         if (v.M >= 0.0001f && v.M < 1.0e9f) kept_or_refused(2, v.M, check ? "As" : "M", ierr);
       })
       .integer(dlg105::kB, &Bm1Vars::B, I_(4), "B").at(1, 0).preset(200)
@@ -58,10 +58,14 @@ FieldTable<Bm1Vars> fields105(int module) {
       // Mended: asterisks: the input data file keeps a in I3, and an a of 1000 mm or more
       // was written as asterisks and refused only as a file that cannot be saved.
       .at_most(999, "钢筋中心至混凝土近边距离不能大于 999 mm！")
-      .check([](Bm1Vars& v, int& ierr) {
+      .check({dlg105::kA}, [](Bm1Vars& v, int& ierr) {
         if (!cover_accepted(v.a)) ierr = 1;
+      })
+      .check({dlg105::kH, dlg105::kA}, [](Bm1Vars& v, int& ierr) {
         if (!depth_accepted(v.H, v.a)) ierr = 1;
-        note_concrete_grade(v.CS);
+      })
+      .informs([](const Bm1Vars& v) { note_concrete_grade(v.CS); })
+      .check({dlg105::kConcrete, dlg105::kSteel}, [](Bm1Vars& v, int& ierr) {
         if (!grade_accepted(v.CS, v.JS)) ierr = 1;
       })
       .control(dlg105::kSeismic, &Bm1Vars::KDZ, I_(1), "KDZ", [](const Bm1Vars& v) { put_flag(dlg105::kSeismic, v.KDZ); },

@@ -160,24 +160,27 @@ FieldTable<BmyVars> make_fields112() {
       .at_most(kWidest, "输入的 h 不能大于允许值 99999 mm！");
   // Mended: a diameter list without a selection (an input data file's diameter that the
   // list does not offer) is an input error, not the value of an earlier press.
-  diameter<&BmyVars::KDPU>(t, dlg112::kTopDiameter, "KDPU", 4, 1).check([](BmyVars&, int& ierr) {
+  diameter<&BmyVars::KDPU>(t, dlg112::kTopDiameter, "KDPU", 4, 1).check({dlg112::kTopDiameter}, [](BmyVars&, int& ierr) {
     if (diameter_shown(dlg112::kTopDiameter)) return;
     message_box("板上筋直径未选定！", "错误！");
     ierr = 1;
   });
   spacing<&BmyVars::KSPU>(t, dlg112::kTopSpacing, "KSPU", 5, 1);
-  diameter<&BmyVars::KDPD>(t, dlg112::kBottomDiameter, "KDPD", 6, 2).check([](BmyVars&, int& ierr) {
+  diameter<&BmyVars::KDPD>(t, dlg112::kBottomDiameter, "KDPD", 6, 2)
+      .check({dlg112::kBottomDiameter}, [](BmyVars&, int& ierr) {
     if (diameter_shown(dlg112::kBottomDiameter)) return;
     message_box("板下筋直径未选定！", "错误！");
     ierr = 1;
   });
   spacing<&BmyVars::KSPD>(t, dlg112::kBottomSpacing, "KSPD", 7, 2);
   // The slab bars within the slab width are found per spacing.
-  t.check([](BmyVars& v, int& ierr) {
+  t.check({dlg112::kTopSpacing}, [](BmyVars& v, int& ierr) {
      if (v.KSPU < 1) {
        message_box("板上筋间距有误！", "严重错误!");
        ierr = 1;
      }
+   })
+      .check({dlg112::kBottomSpacing}, [](BmyVars& v, int& ierr) {
      if (v.KSPD < 1) {
        message_box("板下筋间距有误！", "严重错误!");
        ierr = 1;
@@ -186,7 +189,7 @@ FieldTable<BmyVars> make_fields112() {
       .integer(dlg112::kSlab, &BmyVars::hf, I_(5), "hf").at(1, 2).preset(100)
       .at_least(0, "输入的楼板厚度不能小于 0 ！")
       .at_most(kWidest, "输入的楼板厚度不能大于允许值 99999 mm！")
-      .check([](BmyVars& v, int& ierr) {
+      .check({dlg112::kSlab, dlg112::kH}, [](BmyVars& v, int& ierr) {
         // Mended: a slab as thick as the beam or thicker leaves no web below it (and the
         // picture of the section would draw its web with a negative height).
         if (v.hf >= 0 && v.hf <= kWidest && v.h >= 50 && v.hf >= v.h) {
@@ -200,34 +203,39 @@ FieldTable<BmyVars> make_fields112() {
       .at(1, 3)
       .otherwise([](const BmyVars&) { WDialogPutMenu(dlg112::kWidthRatio, kSlabWidthList, 3, 10, 1); })
       .real(dlg112::kFc, &BmyVars::FC, F_(7, 2), "FC", "(F7.2)").at(2, 0).preset(15.0, "(F9.2)")
-      .check(refused_unless(&BmyVars::FC, 5.0f, 7, 2, "混凝土抗压强度 Fc 有误！"))
+      .check({dlg112::kFc}, refused_unless(&BmyVars::FC, 5.0f, 7, 2, "混凝土抗压强度 Fc 有误！"))
       .real(dlg112::kFy, &BmyVars::FY, F_(7, 2), "FY", "(F7.1)").at(2, 1).preset(400.0, "(F9.2)")
-      .check(refused_unless(&BmyVars::FY, 5.0f, 7, 2, "钢筋抗拉强度 Fy 有误！"))
+      .check({dlg112::kFy}, refused_unless(&BmyVars::FY, 5.0f, 7, 2, "钢筋抗拉强度 Fy 有误！"))
       .real(dlg112::kFySlab, &BmyVars::FYP, F_(7, 2), "FYP", "(F7.1)").at(2, 2).preset(300.0, "(F9.2)")
-      .check(refused_unless(&BmyVars::FYP, 5.0f, 7, 2, "板钢筋抗拉强度 Fy 有误！"))
+      .check({dlg112::kFySlab}, refused_unless(&BmyVars::FYP, 5.0f, 7, 2, "板钢筋抗拉强度 Fy 有误！"))
       .integer(dlg112::kA, &BmyVars::a, I_(5), "a").at(2, 6).preset(40)
-      .check([](BmyVars& v, int& ierr) {
+      .check({dlg112::kA}, [](BmyVars& v, int& ierr) {
         if (!cover_accepted(v.a)) ierr = 1;
+      })
+      .check({dlg112::kH, dlg112::kA}, [](BmyVars& v, int& ierr) {
         if (!depth_accepted(v.h, v.a)) ierr = 1;
       })
       .integer(dlg112::kAp, &BmyVars::ap, I_(5), "ap").at(2, 4).preset(40)
-      .check([](BmyVars& v, int& ierr) {
+      .check({dlg112::kAp}, [](BmyVars& v, int& ierr) {
         if (v.ap == 0) {
           message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
           ierr = 1;
         } else if (v.ap < 0) {
           message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
           ierr = 1;
-        } else if (v.ap >= v.h) {
+        }
+      })
+      .check({dlg112::kAp, dlg112::kH}, [](BmyVars& v, int& ierr) {
+        if (v.ap > 0 && v.ap >= v.h) {
           // Mended: outside the method: h'0 = h - a' would leave no lever arm for -Mu.
           message_box("h必须大于 a' ！", "错误！");
           ierr = 1;
         }
       })
       .real(dlg112::kAsp, &BmyVars::Asp, F_(7, 1), "Asp", "(F7.1)").at(2, 3)
-      .check(refused_unless(&BmyVars::Asp, 5.0f, 7, 1, "梁上钢筋截面积A's有误！"))
+      .check({dlg112::kAsp}, refused_unless(&BmyVars::Asp, 5.0f, 7, 1, "梁上钢筋截面积A's有误！"))
       .real(dlg112::kAs, &BmyVars::As, F_(7, 1), "As", "(F7.1)").at(2, 5)
-      .check(refused_unless(&BmyVars::As, 50.0f, 7, 1, "梁下钢筋截面积As有误！"))
+      .check({dlg112::kAs}, refused_unless(&BmyVars::As, 50.0f, 7, 1, "梁下钢筋截面积As有误！"))
       .note(" 这是zoqbeamy屏幕交互输入形成的输入数据文件")
       .names(1, {" Hb,Bb,Hf厚,相对板宽,板上筋KDPU,KSPU,板下筋直径KDPD,KSPD"})
       .names(2, {R"(     FC,     FY,     FYP,    A"s,     a",     As,      a)"});

@@ -1031,8 +1031,9 @@ void flange_pair(BmtVars& v, int& ierr) {
 }
 
 // b'f against b, once b itself is accepted: the flange of a T is no narrower than the
-// web, the top part of 107 and 108 no wider than the part below.
-void top_against_web(int module, BmtVars& v, int& ierr) {
+// web, the top part of 107 and 108 no wider than the part below. The message only
+// informs: b'f becomes b, and is calculated and saved so.
+void top_against_web(int module, BmtVars& v) {
   // Mended: b'f follows b only where b itself is accepted, so that a refused b does not
   // overwrite the flange width in the input data file.
   // Mended: nor does a b'f that the checks of the flange refused (below 0, above 9999,
@@ -1048,6 +1049,10 @@ void top_against_web(int module, BmtVars& v, int& ierr) {
     message_box("凸或凹形截面上部宽度不得大于下部宽度！set bf=b", "错误！");
     if (bf_accepted) v.bf = v.Bb;
   }
+}
+
+// A top part of 107 and 108 without width where there are compression bars.
+void top_with_compression_bars(int module, const BmtVars& v, int& ierr) {
   if (narrow_top(module) && v.bf == 0 && v.Asp > 0.01f) {
     // Mended: a non-finite value: with compression bars the top part alone may take the
     // load, and the first type is a rectangle of width b'f: a top part of no width would
@@ -1058,9 +1063,9 @@ void top_against_web(int module, BmtVars& v, int& ierr) {
   }
 }
 
-// a' where there are compression bars, and none without them; grade 500 and 600 bars
-// need C30 or above.
-void compression_bars(BmtVars& v, int& ierr) {
+// a' where there are compression bars, and none without them (at most one of these
+// messages applies).
+void compression_cover(const BmtVars& v, int& ierr) {
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
       message_box("A's＞0，a's不能等于0！", "错误！");
@@ -1071,19 +1076,23 @@ void compression_bars(BmtVars& v, int& ierr) {
     } else if (v.ap > 999) {
       message_box("A's＞0，a's不能大于 999 mm！", "错误！");
       ierr = 1;
-    } else if (v.Hb > v.a && static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
-      // Mended: a non-finite value: compression bars at or below the tension bars leave
-      // a lever arm h0 - a' of zero (which divides) or below.
-      message_box("A's＞0，a's必须小于 h-a ！", "错误！");
-      ierr = 1;
     }
   }
   if (v.Asp <= 0.0f && v.ap != 0) {
     message_box("A's=0.0，a'应填 0 ！", "错误！");
     ierr = 1;
   }
-  if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
-  if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
+}
+
+// The lever arm h0 - a' of the compression bars.
+void compression_lever_arm(const BmtVars& v, int& ierr) {
+  if (v.Asp > 0.0f && v.ap > 0 && v.ap <= 999 && v.Hb > v.a &&
+      static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
+    // Mended: a non-finite value: compression bars at or below the tension bars leave
+    // a lever arm h0 - a' of zero (which divides) or below.
+    message_box("A's＞0，a's必须小于 h-a ！", "错误！");
+    ierr = 1;
+  }
 }
 
 // The fields of dialog 105 for 105-108, in the order they are read back; the input
@@ -1096,7 +1105,7 @@ FieldTable<BmtVars> fields105(int module) {
       // The input data file keeps M or As in F12.2: from 1e9 (the REAL above 999999936)
       // a value could not be read again.
       .at_most(999999936.0, check ? "输入的纵筋截面积值太大！" : "输入的弯矩设计值太大！", "严重错误!")
-      .check([check](BmtVars& v, int& ierr) {
+      .check({dlg105::kM}, [check](BmtVars& v, int& ierr) {
         if (v.M >= 0.0001f && v.M < 1.0e9f && !kept_by_file(2, v.M)) {
           // Mended: nor could a value that F12.2 writes as 0.00.
           message_box(check ? "输入的纵筋截面积值太小！" : "输入的弯矩设计值太小！", "严重错误!");
@@ -1105,9 +1114,9 @@ FieldTable<BmtVars> fields105(int module) {
       })
       .integer(dlg105::kBf, &BmtVars::bf, I_(4), "bf").at(1, 10)
       .real(dlg105::kHf, &BmtVars::hf, F_(10, 1), "hf", "(F9.1)").at(1, 11)
-      .check(flange_pair)
+      .check({dlg105::kBf, dlg105::kHf}, flange_pair)
       .real(dlg105::kAsp, &BmtVars::Asp, F_(12, 1), "A\"s", "(F9.1)").at(1, 9)
-      .check([](BmtVars& v, int& ierr) {
+      .check({dlg105::kAsp}, [](BmtVars& v, int& ierr) {
         if (v.Asp < 0.0f) {
           message_box("输入的A's不能小于0！", "错误！");
           ierr = 1;
@@ -1124,11 +1133,12 @@ FieldTable<BmtVars> fields105(int module) {
       .integer(dlg105::kB, &BmtVars::Bb, I_(4), "Bb").at(1, 0).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
       .at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
-      .check([module](BmtVars& v, int& ierr) { top_against_web(module, v, ierr); })
+      .check({dlg105::kBf}, [module](BmtVars& v, int&) { top_against_web(module, v); })
+      .check({dlg105::kBf, dlg105::kAsp}, [module](BmtVars& v, int& ierr) { top_with_compression_bars(module, v, ierr); })
       .integer(dlg105::kH, &BmtVars::Hb, I_(4), "Hb").at(1, 1).preset(500)
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
       .at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
-      .check([](BmtVars& v, int& ierr) {
+      .check({dlg105::kH, dlg105::kHf}, [](BmtVars& v, int& ierr) {
         if (static_cast<float>(v.Hb) <= v.hf) {
           // A flange as thick as the section or thicker leaves no web to calculate.
           message_box("翼缘厚度应小于于截面高度！", "错误！");
@@ -1136,18 +1146,28 @@ FieldTable<BmtVars> fields105(int module) {
         }
       })
       .grade(dlg105::kConcrete, &BmtVars::CC, I_(2), "CC", concrete_grades()).at(1, 2)
-      .check([](BmtVars& v, int&) { note_concrete_grade(v.CC); })
+      .informs([](const BmtVars& v) { note_concrete_grade(v.CC); })
       .grade(dlg105::kSteel, &BmtVars::Fy, I_(3), "Fy", steel_grades()).at(1, 3)
       .grade(dlg105::kSteelP, &BmtVars::Fyp, I_(3), "F\"y", steel_grades()).at(1, 4)
       // a is kept in I3.
       .integer(dlg105::kA, &BmtVars::a, I_(3), "a").at(1, 7).preset(40)
       .at_most(999, "钢筋中心至混凝土近边距离不能大于 999 mm！")
-      .check([](BmtVars& v, int& ierr) {
+      .check({dlg105::kA}, [](BmtVars& v, int& ierr) {
         if (!cover_accepted(v.a)) ierr = 1;
+      })
+      .check({dlg105::kH, dlg105::kA}, [](BmtVars& v, int& ierr) {
         if (!depth_accepted(v.Hb, v.a)) ierr = 1;
       })
       .integer(dlg105::kAp, &BmtVars::ap, I_(3), "a\"").at(1, 8).preset(40)
-      .check(compression_bars)
+      .check({dlg105::kAp, dlg105::kAsp}, compression_cover)
+      .check({dlg105::kAp, dlg105::kAsp, dlg105::kH, dlg105::kA}, compression_lever_arm)
+      // Grade 500 and 600 bars need C30 or above.
+      .check({dlg105::kConcrete, dlg105::kSteel}, [](BmtVars& v, int& ierr) {
+        if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+      })
+      .check({dlg105::kConcrete, dlg105::kSteelP}, [](BmtVars& v, int& ierr) {
+        if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
+      })
       .control(dlg105::kSeismic, &BmtVars::DZ, I_(1), "DZ", [](const BmtVars& v) { put_flag(dlg105::kSeismic, v.DZ); },
                [](BmtVars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.DZ); })
       .at(1, 5)

@@ -231,54 +231,75 @@ void as_shown(J9sVars& v, int& ierr) {
   for (const auto& f : shown) *f.x = as_kept(f.d, *f.x);
 }
 
-// Mended: outside the method: a storey height, a bar area or a slab thickness below 0 is
-// no member at all and was calculated as one; so was the area A_s of the beam below. Where
-// there is no storey below (H_D below 0.1), A_s of that field is the moment at the base,
-// whose sign counts.
-void refuse_below_zero(const J9sVars& v, int& ierr) {
-  if (v.HFU < 0.0f || v.HFL < 0.0f || v.HFD < 0.0f) {
-    message_box("层高不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.ASU < 0.0f || v.ASUB < 0.0f || v.ASDB < 0.0f || (v.HFD >= 0.1f && v.ASD < 0.0f)) {
-    message_box("梁的钢筋面积不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.ITU < 0 || v.ITD < 0) {
-    message_box("楼板厚度不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-}
-
-// The checks across fields after the forces, the storey heights and the bar areas.
-void check_storeys_and_beams(J9sVars& v, int& ierr) {
+// The checks across fields after the forces, the storey heights and the bar areas, each
+// over the fields it names, in the order of their messages.
+void storeys_summed(J9sVars& v, int& ierr) {
   // Mended: the shares H_L / (H_L + H_U) and H_L / (H_L + H_D) were divided by zero, and a
   // storey no higher than the beam at its top left no clear height; both are refused.
   if (!(v.HFL + v.HFU > 0.0f) || (v.HFD >= 0.1f && !(v.HFL + v.HFD > 0.0f))) {
     message_box("层高之和不能是 0 ！", "错误！");
     ++ierr;
   }
+}
+
+void storey_above_beam(J9sVars& v, int& ierr) {
   if (!(1000.0f * v.HFL > static_cast<float>(v.IHU))) {
     message_box("本层层高必须大于顶梁截面高度 ！", "错误！");
     ++ierr;
   }
-  // Mended: bars a and a' from the faces must leave the beam a lever arm, a slab must be
-  // thinner than its beam, and the storeys stay within the 500 m of the dialog's range;
-  // larger values passed and gave moments that no line could show.
+}
+
+// Mended: bars a and a' from the faces must leave the beam a lever arm, a slab must be
+// thinner than its beam, and the storeys stay within the 500 m of the dialog's range;
+// larger values passed and gave moments that no line could show.
+void beam_lever_arms(J9sVars& v, int& ierr) {
   if (static_cast<long long>(v.AU) + v.AUB >= v.IHU || static_cast<long long>(v.AD) + v.ADB >= v.IHD) {
     message_box("钢筋中心至混凝土近边距离太大, 梁无内力臂！", "错误！");
     ++ierr;
   }
+}
+
+void slabs_in_beams(J9sVars& v, int& ierr) {
   if (v.ITU >= v.IHU || v.ITD >= v.IHD) {
     message_box("楼板厚度不能大于梁截面高度！", "错误！");
     ++ierr;
   }
+}
+
+void storeys_within_range(J9sVars& v, int& ierr) {
   if (v.HFU > 500.0f || v.HFL > 500.0f || v.HFD > 500.0f) {
     message_box("层高不能大于 500 m！", "错误！");
     ++ierr;
   }
-  refuse_below_zero(v, ierr);
-  // The values the file keeps in F12.3 (a wider one could not be read again).
+}
+
+// Mended: outside the method: a storey height, a bar area or a slab thickness below 0 is
+// no member at all and was calculated as one; so was the area A_s of the beam below. Where
+// there is no storey below (H_D below 0.1), A_s of that field is the moment at the base,
+// whose sign counts.
+void storeys_below_zero(J9sVars& v, int& ierr) {
+  if (v.HFU < 0.0f || v.HFL < 0.0f || v.HFD < 0.0f) {
+    message_box("层高不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
+void areas_below_zero(J9sVars& v, int& ierr) {
+  if (v.ASU < 0.0f || v.ASUB < 0.0f || v.ASDB < 0.0f || (v.HFD >= 0.1f && v.ASD < 0.0f)) {
+    message_box("梁的钢筋面积不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
+void slabs_below_zero(J9sVars& v, int& ierr) {
+  if (v.ITU < 0 || v.ITD < 0) {
+    message_box("楼板厚度不能小于 0 ！", "错误！");
+    ++ierr;
+  }
+}
+
+// The values the file keeps in F12.3 (a wider one could not be read again).
+void reals_kept(J9sVars& v, int& ierr) {
   for (float x : {v.HFD, v.HFL, v.HFU, v.N, v.NG, v.ASU, v.ASUB, v.ASD, v.ASDB}) {
     if (!fits(12, 3, x)) {
       message_box("输入的数值太大！", "错误！");
@@ -380,7 +401,7 @@ FieldTable<V> make_fields104() {
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(400)
       .at_least(200, "输入的 h 不能小于允许值 200 mm！")
       .at_most(1600, "输入的 h 不能大于允许值 1600 mm！");
-  t.check(check_section);
+  t.check({kB, kH}, check_section);
   t.grade(kConcrete, &V::ICC, I_(5), "ICC", kConcreteChoice).at(1, 7);
   // The column bars by their position in the list: 335, 400 (also without a choice), 500.
   t.grade(kSteel, &V::ISS, I_(5), "ISS", kBarChoice).at(1, 9).reads_own([](V& v) {
@@ -388,7 +409,7 @@ FieldTable<V> make_fields104() {
     WDialogGetMenu(kSteel, position);
     v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;
   });
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (v.ICC < 30 && v.ISS >= 500) {
       message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
       ++ierr;
@@ -397,7 +418,7 @@ FieldTable<V> make_fields104() {
   t.row(least_ratio_row());
   t.grade(kBu, &V::IBU, I_(5), "IBU", section_size(1)).at(1, 4);
   // Informs only: a beam wider than the column.
-  t.check([](V& v, int&) {
+  t.informs([](const V& v) {
     if (v.IB > 0 && v.IBU > v.IB) message_box("本层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
   });
   t.grade(kHu, &V::IHU, I_(5), "IHU", section_size(3)).at(1, 5);
@@ -412,7 +433,7 @@ FieldTable<V> make_fields104() {
   t.grade(kSlabSteel, &V::IFYKP, I_(5), "IFYKP", kTieSteelChoice).at(1, 12);
   t.integer(kTu, &V::ITU, I_(5), "ITU").at(3, 4).preset(100);
   t.grade(kBd, &V::IBD, I_(5), "IBD", section_size(1)).at(1, 2);
-  t.check([](V& v, int&) {
+  t.informs([](const V& v) {
     if (v.IB > 0 && v.IBD > v.IB) message_box("下层梁截面宽Bb不能大于柱截面宽Bc ！", "错误！");
   });
   t.grade(kHd, &V::IHD, I_(5), "IHD", section_size(3)).at(1, 3);
@@ -434,8 +455,16 @@ FieldTable<V> make_fields104() {
   real_row(t, kAsUB, &V::ASUB, "ASUB", "(F9.1)", 2, 6);
   real_row(t, kAsD, &V::ASD, "ASD", "(F9.1)", 2, 7);
   real_row(t, kAsDB, &V::ASDB, "ASDB", "(F9.1)", 2, 8);
-  t.check(as_shown);
-  t.check(check_storeys_and_beams);
+  t.check({kN, kNG, kHU, kHL, kHD, kAsU, kAsUB, kAsD, kAsDB}, as_shown);
+  t.check({kHL, kHU, kHD}, storeys_summed);
+  t.check({kHL, kHu}, storey_above_beam);
+  t.check({kAU, kAUB, kHu, kAD, kADB, kHd}, beam_lever_arms);
+  t.check({kTu, kHu, kTd, kHd}, slabs_in_beams);
+  t.check({kHU, kHL, kHD}, storeys_within_range);
+  t.check({kHU, kHL, kHD}, storeys_below_zero);
+  t.check({kAsU, kAsUB, kAsDB, kAsD, kHD}, areas_below_zero);
+  t.check({kTu, kTd}, slabs_below_zero);
+  t.check({kHD, kHL, kHU, kN, kNG, kAsU, kAsUB, kAsD, kAsDB}, reals_kept);
   box_row(t, kOneBeamTop, &V::ITR, "ITR", 0);
   box_row(t, kOneBeamBottom, &V::IBR, "IBR", 1);
   box_row(t, kOneSlabTop, &V::ITS, "ITS", 2);
@@ -443,8 +472,9 @@ FieldTable<V> make_fields104() {
   t.row(last_box_row(kMcua, &V::KMCUA, "KMCUA", 4,
                      [](Unit& u, const V& v) { u << I(5, v.KMCUA) << endl << I(5, v.KJZ); }));
   t.row(last_box_row(kCorner, &V::KJZ, "KJZ", 5, [](Unit&, const V&) {}));
-  // The bar arrangements start at 200 mm: a smaller size, refused above, is kept as 200.
-  t.check([](V& v, int&) {
+  // The bar arrangements start at 200 mm: a smaller size, refused above, is kept as 200
+  // (this refuses nothing itself).
+  t.check({kB, kH}, [](V& v, int&) {
     if (v.IH < 200) v.IH = 200;
     if (v.IB < 200) v.IB = 200;
   });

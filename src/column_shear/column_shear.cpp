@@ -160,20 +160,31 @@ void check_width_b(VcVars& v, int module, int& ierr) {
   }
 }
 
-// h (or D) and what the section leaves for the ties and the bars.
-void check_section(VcVars& v, int module, int& ierr) {
-  // Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
-  const bool h_accepted = size_accepted("h", v.IH, 9999);
-  if (!h_accepted) ++ierr;
-  // Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
-  // rectangular column; a side of 60 mm or less has none.
+// h (or D) and what the section leaves for the ties and the bars, each check over the
+// fields it names.
+// Mended: h (or D) at most 9999 mm, as the reports and books write it (I4).
+bool depth_written(const VcVars& v) { return v.IH >= 50 && v.IH <= 9999; }
+
+void check_depth(VcVars& v, int& ierr) {
+  if (!size_accepted("h", v.IH, 9999)) ++ierr;
+}
+
+// Mended: the core of the ties, (b - 60)(h - 60), divides the volumetric ratio of a
+// rectangular column; a side of 60 mm or less has none.
+void check_core(VcVars& v, int& ierr) {
   if (v.IB >= 50 && v.IH >= 50 && (v.IB <= 60 || v.IH <= 60)) {
     message_box("矩形截面的边长须大于 60 mm（箍筋核心区）！", "错误！");
     ++ierr;
   }
-  if (v.IA > 0 && h_accepted && !depth_accepted(v.IH, v.IA)) ++ierr;
-  // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
-  // to the 300 mm of module 501.
+}
+
+void check_h0(VcVars& v, int& ierr) {
+  if (v.IA > 0 && depth_written(v) && !depth_accepted(v.IH, v.IA)) ++ierr;
+}
+
+// Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
+// to the 300 mm of module 501.
+void check_circle(VcVars& v, int module, int& ierr) {
   if (v.IB == 0 && v.IH < 300 && (module == 501 || module == 502)) {
     WDialogPutString(dlg131::kHint, "b=0,a填保护层厚c");
     message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
@@ -182,18 +193,19 @@ void check_section(VcVars& v, int module, int& ierr) {
   if (v.IB > 0) WDialogPutString(dlg131::kHint, "x是水平向,y竖直向");
 }
 
-// The ties of 502: their legs and the spacing s (in the field of Vy).
-void check_given_ties(VcVars& v, int& ierr) {
-  // No legs informs only, and the section is checked on its concrete alone. Legs
-  // outside the dialog's range of 2 to 9 (a blank field reads -999) are refused.
-  // Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
-  // spacing must be there.
-  if (v.JZS == 0) {
-    message_box("箍筋肢数不能是 0！", "错误！");
-  } else if (v.JZS < 2 || v.JZS > 9) {
+// The ties of 502: their legs and the spacing s (in the field of Vy). No legs informs
+// only, and the section is checked on its concrete alone. Legs outside the dialog's range
+// of 2 to 9 (a blank field reads -999) are refused.
+void check_given_legs(VcVars& v, int& ierr) {
+  if (v.JZS != 0 && (v.JZS < 2 || v.JZS > 9)) {
     message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
     ++ierr;
   }
+}
+
+// Mended: a non-finite value: a spacing of 0 or less divided the tie term, so the
+// spacing must be there.
+void check_given_spacing(VcVars& v, int& ierr) {
   if (v.VY <= 0.0f) {
     message_box("箍筋间距 s 必须大于 0 ！", "错误！");
     ++ierr;
@@ -224,7 +236,7 @@ FieldTable<VcVars> make_fields131(int module) {
   // Mended: a blank a (-999) passed the check of a = 0 and gave h0 = h + 999; both are
   // refused, and so is an a that leaves no h0.
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 2);
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     if (!cover_accepted(v.IA)) ierr = 1;
   });
   // Mended: the dialog opened again showed Hn in F9.2, so that a height typed to the
@@ -232,7 +244,7 @@ FieldTable<VcVars> make_fields131(int module) {
   // shows the three decimals that the input data file keeps.
   t.real(kHn, &V::HN, F_(9, 3), "HN", "(F9.3)").at(1, 5).preset(10.0, "(F7.2)");
   t.file_at_least(0.01, "柱高度 HE0 有误！", "严重错误!");
-  t.check([](V& v, int& ierr) {
+  t.check({kHn}, [](V& v, int& ierr) {
     if (v.HN < 0.01f) {
       message_box("柱高度 HE0 有误！", "严重错误!");
       ierr = 1;
@@ -248,33 +260,40 @@ FieldTable<VcVars> make_fields131(int module) {
   // calculated as the file keeps it, it would be calculated as none, and the dialog
   // opened again would show 0.
   t.refused_unless_kept("轴力 N 应为 0 或绝对值不小于 0.005 kN！");
-  t.check([](V& v, int& ierr) { check_force(kN, v.N, "轴力 N 太大 ！", ierr); });
+  t.check({kN}, [](V& v, int& ierr) { check_force(kN, v.N, "轴力 N 太大 ！", ierr); });
   t.real(kVx, &V::VX, F_(12, 2), "VX", "(F9.2)").at(2, 1);
   t.refused_unless_kept("剪力 Vx 应为 0 或不小于 0.005 kN！");
-  t.check([](V& v, int& ierr) { check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr); });
+  t.check({kVx}, [](V& v, int& ierr) { check_force(kVx, v.VX, "剪力 Vx 太大 ！", ierr); });
   t.real(kVy, &V::VY, F_(12, 2), "VY", "(F9.2)").at(2, 2);
   if (!check) t.refused_unless_kept("剪力 Vy 应为 0 或不小于 0.005 kN！");
-  t.check([module](V& v, int& ierr) {
+  t.check({kVy}, [module](V& v, int& ierr) {
     check_force(kVy, v.VY, module == 502 ? "箍筋间距 s 太大 ！" : "剪力 Vy 太大 ！", ierr);
-    // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
-    // reads -999 and turned the oblique shear of 503 to a negative angle.
+  });
+  // Mended: the shears are magnitudes (the fields' range starts at 0); a blank field
+  // reads -999 and turned the oblique shear of 503 to a negative angle.
+  t.check({kVx}, [module](V& v, int& ierr) {
     if (module == 503 && v.VX < 0.0f) {
       message_box("剪力 Vx 不能小于 0 ！", "错误！");
       ++ierr;
     }
+  });
+  t.check({kVy}, [module](V& v, int& ierr) {
     if (module != 502 && v.VY < 0.0f) {
       message_box("剪力 Vy 不能小于 0 ！", "错误！");
       ++ierr;
     }
   });
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(300);
-  t.check([module](V& v, int& ierr) { check_width_b(v, module, ierr); });
+  t.check({kB}, [module](V& v, int& ierr) { check_width_b(v, module, ierr); });
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(300);
-  t.check([module](V& v, int& ierr) { check_section(v, module, ierr); });
+  t.check({kH}, check_depth);
+  t.check({kB, kH}, check_core);
+  t.check({kH, kA}, check_h0);
+  t.check({kB, kH}, [module](V& v, int& ierr) { check_circle(v, module, ierr); });
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
   });
   // The seismic grade by its position in the list; no selection keeps the record's.
@@ -295,9 +314,13 @@ FieldTable<VcVars> make_fields131(int module) {
   if (!check) t.fills({}).reads([](V&) {});
   t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8);
   if (!check) t.fills({}).reads([](V&) {});
-  t.check([check](V& v, int& ierr) {
-    if (check) check_given_ties(v, ierr);
-  });
+  if (check) {
+    t.informs([](const V& v) {
+      if (v.JZS == 0) message_box("箍筋肢数不能是 0！", "错误！");
+    });
+    t.check({kLegs}, check_given_legs);
+    t.check({kVy}, check_given_spacing);
+  }
   t.note(" 这是YEQ屏幕交互输入形成的输入数据文件");
   t.without_name_lines();
   return t;

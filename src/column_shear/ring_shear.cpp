@@ -49,21 +49,23 @@ FieldTable<RingShearVars> make_fields155() {
   t.integer(kD1, &V::D1, I_(6), "D1").at(1, 1).preset(280);
   // Mended: only D1 ≥ D2/2 was checked, so D1 ≥ D2 (no ring, an area of 0 or below that n
   // divides by) and D2 = D1 = 0 (h0 = 0) passed.
-  t.check([](V& v, int& ierr) {
-    check_ring_diameters(v.D1, v.D2, ierr);
+  t.check({kD1, kD2}, [](V& v, int& ierr) { check_ring_diameters(v.D1, v.D2, ierr); });
+  t.check({kD1}, [](V& v, int& ierr) {
     if (v.D1 <= 0) refuse("内直径 D1 必须大于 0 ！", ierr);
+  });
+  t.check({kD2}, [](V& v, int& ierr) {
     if (!size_accepted("D2", v.D2, 999999)) ierr = 1;
   });
   t.integer(kLc, &V::Lc, I_(8), "Lc").at(1, 5).preset(3000).file_at_least(1, "柱高度 Lc 有误！", "严重错误!");
-  t.check([](V& v, int& ierr) {
+  t.check({kLc}, [](V& v, int& ierr) {
     if (v.Lc <= 0) refuse("柱高度不能是 0 ！", ierr);
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kN}, [](V& v, int& ierr) {
     if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
   });
   t.real(kM2, &V::V, F_(12, 2), "V", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
-  t.ends_if([](V& v, int& ierr) {
+  t.ends_if({kM2}, [](V& v, int& ierr) {
     if (v.V >= 0.01f) return false;
     message_box("剪力V 不能为 0！", "错误！");
     ++ierr;
@@ -71,7 +73,7 @@ FieldTable<RingShearVars> make_fields155() {
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1}).at(1, 2);
   t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.CC, v.ISS)) ierr = 1;
   });
   t.control(
@@ -84,10 +86,16 @@ FieldTable<RingShearVars> make_fields155() {
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
   // The values that the records of the input data file could not keep.
-  t.check([](V& v, int& ierr) {
+  t.check({kD1}, [](V& v, int& ierr) {
     if (!fits_int(6, v.D1)) refuse("输入的 D1 不能大于允许值 999999 mm！", ierr);
+  });
+  t.check({kLc}, [](V& v, int& ierr) {
     if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+  });
+  t.check({kN}, [](V& v, int& ierr) {
     if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  });
+  t.check({kM2}, [](V& v, int& ierr) {
     if (!fits(12, 2, v.V)) refuse("输入的剪力超出允许范围！", ierr);
   });
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件");

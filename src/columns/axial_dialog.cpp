@@ -76,14 +76,18 @@ void preview(int nbar, int b, int h) {
 }
 
 // The sizes: h at least 50 mm; b 0 to 10 for a circle, else at least 50 mm; each
-// within the six digits that the input data file keeps.
-void check_sizes(const BccVars& v, int& ierr) {
+// within the six digits that the input data file keeps. One check a message, in their
+// order.
+void depth_at_least(const BccVars& v, int& ierr) {
   if (v.IH < 50) {
     message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  // Mended: a blank b (read as -999) designed a circle of diameter h, and a b between
-  // 10 and 50 mm passed as a rectangle; 0 to 10 stays the circle.
+}
+
+// Mended: a blank b (read as -999) designed a circle of diameter h, and a b between
+// 10 and 50 mm passed as a rectangle; 0 to 10 stays the circle.
+void width_at_least(const BccVars& v, int& ierr) {
   if (v.IB < 0) {
     message_box("输入的 b 不能小于 0 ！", "错误！");
     ++ierr;
@@ -91,12 +95,18 @@ void check_sizes(const BccVars& v, int& ierr) {
     message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
     ++ierr;
   }
-  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
-  // brief report, the book and its figure; a section is at most 9999 mm.
+}
+
+// Mended: sizes of five digits were kept by the file but printed as asterisks in the
+// brief report, the book and its figure; a section is at most 9999 mm.
+void width_at_most(const BccVars& v, int& ierr) {
   if (v.IB > 9999) {
     message_box("输入的 b 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
   }
+}
+
+void depth_at_most(const BccVars& v, int& ierr) {
   if (v.IH > 9999) {
     message_box("输入的 h 不能大于允许值 9999 mm！", "错误！");
     ++ierr;
@@ -121,7 +131,7 @@ FieldTable<BccVars> table102(int module) {
       // was saved as asterisks, and the whole file then counted as unreadable; it costs
       // only itself now (0.0 in its place).
       .unreadable_as(0.0)
-      .check([design](V& v, int& ierr) {
+      .check({kForce}, [design](V& v, int& ierr) {
         if (design && !(std::fabs(v.ZL) >= 0.1f)) {
           message_box("轴力不能是 0 ！", "错误！");
           ierr = 1;
@@ -137,14 +147,17 @@ FieldTable<BccVars> table102(int module) {
       })
       .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(0)
       .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(500)
-      .check([](V& v, int& ierr) {
-        check_sizes(v, ierr);
+      .check({kH}, depth_at_least)
+      .check({kB}, width_at_least)
+      .check({kB}, width_at_most)
+      .check({kH}, depth_at_most)
+      .informs([](const V& v) {
         if (v.IB == 0 && v.IH < 300) message_box("圆截面直径 D 不得小于 300 mm !", "错误！");
       })
       .grade(kConcrete, &V::ICC, I_(6), "ICC", concrete_grades()).at(1, 2)
-      .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+      .informs([](const V& v) { note_concrete_grade(v.ICC); })
       .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
-      .check([](V& v, int& ierr) {
+      .check({kConcrete, kSteel}, [](V& v, int& ierr) {
         if (!grade_accepted(v.ICC, v.ISS)) ierr = 1;
       });
   if (design) {

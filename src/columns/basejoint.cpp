@@ -73,7 +73,7 @@ const FieldTable<ZhudiVars>& fields143() {
           .refused_unless_kept("纵筋面积太小！")
           .real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.1)").at(1, 3).preset(1.0, "(F6.1)")
           .refused_unless_kept("轴向力太小！")
-          .check([](V& v, int& ierr) {
+          .check({kAsd}, [](V& v, int& ierr) {
             // Mended: A_sd was not checked (a negative area gave a negative capacity in
             // compression and passed the test of tension), and a value too wide for its
             // field of the input data file was saved as asterisks that the next fill
@@ -84,14 +84,16 @@ const FieldTable<ZhudiVars>& fields143() {
             } else if (!fits(6, 1, v.ASD)) {
               refuse(ierr, "纵筋面积太大！");
             }
+          })
+          .check({kN}, [](V& v, int& ierr) {
             if (!fits(9, 2, v.ZL)) refuse(ierr, "轴向力太大！");
           })
           .grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
           .at(1, 0)
-          .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+          .informs([](const V& v) { note_concrete_grade(v.ICC); })
           .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
           .at(1, 1)
-          .check([](V& v, int& ierr) {
+          .check({kConcrete, kSteel}, [](V& v, int& ierr) {
             if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
           })
           .note(" 这是KUV屏幕交互输入形成的输入数据文件")

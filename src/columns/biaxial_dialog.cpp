@@ -127,7 +127,7 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   t.calculated_as_kept();
   t.row(cover_row()).at(1, 0);
   t.real(kLc, &V::LC, F_(9, 4), "LC", "(F9.2)").at(1, 6).preset(10.0, "(F7.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kLc}, [](V& v, int& ierr) {
     if (v.LC < 0.1f) {
       message_box("柱高度不能是 0 ！", "错误！");
       ierr = 1;
@@ -138,7 +138,7 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
   t.refused_unless_kept("输入的轴力太小！");
-  t.check([module](V& v, int& ierr) {
+  t.check({kN}, [module](V& v, int& ierr) {
     if (module == 220 && v.N < 0.001f) {
       message_box("双向偏心受压矩形细长柱不能用于受拉柱计算！", "错误！");
       ierr = 1;
@@ -151,15 +151,17 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   t.refused_unless_kept("输入的弯矩Mx2太小！");
   t.real(kMy2, &V::MY2, F_(12, 2), "MY2", "(F11.2)").at(2, 4);
   t.refused_unless_kept("输入的弯矩My2太小！");
-  t.ends_if([](V& v, int& ierr) {
+  t.ends_if({kMx2, kMy2}, [](V& v, int& ierr) {
     if (!(v.MX2 < 0.01f && v.MY2 < 0.01f)) return false;
     message_box("Mx2 和 My2 不能同时为 0！", "错误！");
     ++ierr;
     return true;
   });
   // Mended: a blank moment (-999) was taken as a moment of 999 kN·m.
-  t.check([](V& v, int& ierr) {
+  t.check({kMx2}, [](V& v, int& ierr) {
     check_force(v.MX2, "弯矩Mx2不能空白，无此内力时输入 0 ！", "弯矩Mx2太大！", ierr);
+  });
+  t.check({kMy2}, [](V& v, int& ierr) {
     check_force(v.MY2, "弯矩My2不能空白，无此内力时输入 0 ！", "弯矩My2太大！", ierr);
   });
   t.grade(kB, &V::B, I_(6), "B", Choice<int>{SETCOMBO, GETCOMBO, kSectionSizeList, 4, 22, 6}).at(1, 1);
@@ -171,13 +173,15 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   if (!end_moments) t.reads([](V& v) { v.MY1 = 0.0f; });
   if (end_moments) t.refused_unless_kept("输入的弯矩My1太小！");
   if (end_moments) {
-    t.check([](V& v, int& ierr) {
+    t.check({kMx1}, [](V& v, int& ierr) {
       check_force(v.MX1, "弯矩Mx1不能空白，无此内力时输入 0 ！", "弯矩Mx1太大！", ierr);
+    });
+    t.check({kMy1}, [](V& v, int& ierr) {
       check_force(v.MY1, "弯矩My1不能空白，无此内力时输入 0 ！", "弯矩My1太大！", ierr);
     });
   }
   // Sections for which no bars can be arranged.
-  t.check([](V& v, int& ierr) {
+  t.check({kB, kH}, [](V& v, int& ierr) {
     if (v.B == 200 && v.H > 900) {
       message_box("b=200mm,h>900mm的柱暂不能配筋！", "警告！");
       ierr = 1;
@@ -198,7 +202,7 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   t.grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1})
       .at(1, 3);
   t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (v.ICC < 30 && v.ISS >= 500) {
       message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
       ierr = 1;
@@ -242,7 +246,7 @@ void GPDLGR(DialogContext& c, GpdlgrVars& v) {
     draw(v.NBAR, v.B, v.H);
     return;
   }
-  if (!t.read_back(c, v)) return;  // both M2 refused: no file, no preview
+  if (!t.read_back(c, v)) return;  // both M2 refused: no preview
   WDialogSelect(153);
   IGrSelect(3, dlg::kPreview);
   draw(v.NBAR, v.B, v.H);

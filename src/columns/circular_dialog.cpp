@@ -87,11 +87,12 @@ void refuse(const std::string& text, int& ierr) {
 // no radius or a negative one; a cover of a metre and more passed within a large circle,
 // but the brief report writes a in three digits and printed it as asterisks.
 void check_cover(CircleVars& v, int& ierr) {
-  if (!cover_accepted(v.a)) {
-    ierr = 1;
-  } else if (v.D >= 300 && 2LL * v.a >= v.D) {
-    refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
-  }
+  if (!cover_accepted(v.a)) ierr = 1;
+}
+void check_cover_in_circle(CircleVars& v, int& ierr) {
+  if (v.a > 0 && v.D >= 300 && 2LL * v.a >= v.D) refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
+}
+void check_cover_written(CircleVars& v, int& ierr) {
   if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
 }
 
@@ -108,13 +109,25 @@ void check_force(int module, CircleVars& v, int& ierr) {
   }
 }
 
-// The values that the records of the input data file could not keep.
-void check_widths(CircleVars& v, int& ierr) {
-  if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
-  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
-  if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
-  if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
+// The values that the records of the input data file could not keep: one row a
+// message, each over its field.
+void check_widths(FieldTable<CircleVars>& t) {
+  using V = CircleVars;
+  t.check({dlg154::kLc}, [](V& v, int& ierr) {
+    if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+  });
+  t.check({dlg154::kN}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  });
+  t.check({dlg154::kM2}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
+  });
+  t.check({dlg154::kM1}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+  });
+  t.check({dlg154::kAs}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
+  });
 }
 
 // Mended: a real is calculated as the input data file keeps it (F12.2), so that the
@@ -131,6 +144,10 @@ std::function<void(CircleVars&, int&)> kept(float CircleVars::*m, const char* to
 const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
 const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
 const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
+// Module 215 hides the list: the place of the ratio in its input data file holds the
+// module's own 0.005 (read back as such), which the list is not asked to offer.
+const Choice<float> kHiddenRatio{STCOMBPJL, [](int, std::string_view, float& ratio) { ratio = 0.005f; }, kRatioList, 4,
+                                 18, 1};
 
 // The fields of dialog 154 for module 214, 215 or 221, in the order they are read back.
 // The input data file keeps a, D, the grades, the seismic flag, Lc and the ratio on its
@@ -144,37 +161,39 @@ FieldTable<CircleVars> table154(int module, const char* file) {
       .at_least(300, "圆截面直径 D 不得小于 300 mm！")
       .at_most(9999, "输入的 D 不能大于允许值 9999 mm！");
   t.integer(dlg154::kA, &V::a, I_(6), "a").at(1, 0).preset(40);
-  t.check(check_cover);
+  t.check({dlg154::kA}, check_cover);
+  t.check({dlg154::kA, dlg154::kD}, check_cover_in_circle);
+  t.check({dlg154::kA}, check_cover_written);
   t.integer(dlg154::kLc, &V::Lc, I_(8), "Lc").at(1, 5).preset(3000)
       .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
       .at_least(1, "柱高度不能是 0 ！");
   t.real(dlg154::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 1).preset(1000.0, "(F7.2)");
-  t.check(kept(&V::N, nullptr));
-  t.check([module](V& v, int& ierr) { check_force(module, v, ierr); });
+  t.check({dlg154::kN}, kept(&V::N, nullptr));
+  t.check({dlg154::kN}, [module](V& v, int& ierr) { check_force(module, v, ierr); });
   if (module == 215) {
     t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0);
     // Mended: As is checked and calculated as the dialog opened again shows it (the file
     // keeps F12.2, the fill shows F11.1): 1e-45 passed as an area, gave a negative M2max
     // and was saved as 0.00. As of 0 or less has no root of the equilibrium above α = 0.1.
-    t.check([](V& v, int& ierr) {
+    t.check({dlg154::kAs}, [](V& v, int& ierr) {
       v.As = as_kept(1, v.As);
       if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
     });
     // Mended: the verdict compares M2 in both signs.
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
-    t.check(kept(&V::M2, "输入的 M2 太小！"));
-    t.check([](V& v, int& ierr) {
+    t.check({dlg154::kM2}, kept(&V::M2, "输入的 M2 太小！"));
+    t.check({dlg154::kM2}, [](V& v, int& ierr) {
       if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
     });
     t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
-    t.check(kept(&V::M1, "输入的 M1 太小！"));
+    t.check({dlg154::kM1}, kept(&V::M1, "输入的 M1 太小！"));
   } else {
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
-    t.check(kept(&V::M2, nullptr));
+    t.check({dlg154::kM2}, kept(&V::M2, nullptr));
     // Mended (GB 50010 6.2.3): a negative M2 was refused as "M2 不能为 0！". For 214 M2 is
     // the end moment of the larger absolute value, which the sign of M1 is taken against;
     // 221 takes the magnitude of Mx in its place (the two moments add as a vector).
-    t.ends_if([module](V& v, int& ierr) {
+    t.ends_if({dlg154::kM2}, [module](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
       const char* negative = module == 221 ? "Mx 按绝对值输入，不能小于 0 ！" : "M2 为绝对值较大端的弯矩，不能小于 0 ！";
       message_box(v.M2 < 0.0f ? negative : "M2 不能为 0！", "错误！");
@@ -182,7 +201,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
       return true;
     });
     t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
-    t.check(kept(&V::M1, "输入的 M1 太小！"));
+    t.check({dlg154::kM1}, kept(&V::M1, "输入的 M1 太小！"));
     // The area of the check is no field of the designs: the file keeps 0.
     t.real(dlg154::kAs, &V::As, F_(12, 2), "As", "(F11.1)").at(2, 0).fills({}).reads([](V& v) { v.As = 0.0f; });
   }
@@ -190,14 +209,14 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   // one (or a field that is no number, read as -999) gave M1/M2 beyond its lines. 221
   // takes My here, which no such rule binds.
   if (module != 221) {
-    t.check([](V& v, int& ierr) {
+    t.check({dlg154::kM1, dlg154::kM2}, [](V& v, int& ierr) {
       if (!(std::fabs(v.M1) <= std::fabs(v.M2))) refuse("M1 的绝对值不能大于 M2 ！", ierr);
     });
   }
   t.grade(dlg154::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(dlg154::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 3);
-  t.check([](V& v, int& ierr) {
+  t.check({dlg154::kConcrete, dlg154::kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.control(
@@ -209,10 +228,10 @@ FieldTable<CircleVars> table154(int module, const char* file) {
        [](V& v) { WDialogGetCheckBox(dlg154::kSeismic, v.KDZ); })
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutCheckBox(dlg154::kSeismic, 0); });
-  t.grade(dlg154::kRatio, &V::ratio, F_(9, 4), "ratio", kRatio).at(1, 6);
+  t.grade(dlg154::kRatio, &V::ratio, F_(9, 4), "ratio", module == 215 ? kHiddenRatio : kRatio).at(1, 6);
   // The check keeps the ratio of its bars apart: the file holds 0.005 in its place.
   if (module == 215) t.reads([](V& v) { v.ratio = 0.005f; });
-  t.check(check_widths);
+  check_widths(t);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
   return t;
 }

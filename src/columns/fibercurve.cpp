@@ -155,6 +155,11 @@ bool plain_size(float s) { return std::isfinite(s) && std::fabs(s) < 1.0e6f; }
 
 // A size list: the record holds the size in whole millimetres, the input data file as a
 // real (F7.1) in `file`, which the fill rounds.
+// Mended: the read-back set the size alone and the file was written from it, while the
+// file's earlier value was read into `file`: a list left without an item after a save
+// was refused, but the file got the 200 of the list's getter, which the dialog opened
+// again calculated without a word. The file's value is written from `file`, which the
+// read-back sets with the size.
 FieldRow<FiberVars> size_row(int id, int FiberVars::*m, float FiberVars::*file, const char* name) {
   FieldRow<FiberVars> r;
   r.id = id;
@@ -162,9 +167,17 @@ FieldRow<FiberVars> size_row(int id, int FiberVars::*m, float FiberVars::*file, 
   r.format = F_(7, 1);
   r.put = [id, file](const FiberVars& v) { SETCOMBO(static_cast<int>(v.*file + 0.5f), id, kSectionSizeList); };
   r.put_default = [id](const FiberVars&) { WDialogPutMenu(id, kSectionSizeList, 4, 22, 1); };
-  r.get = [id, m](FiberVars& v) { GETCOMBO(id, kSectionSizeList, v.*m); };
-  r.write = [m](Unit& u, const FiberVars& v) { u << F(7, 1, static_cast<float>(v.*m)); };
+  r.get = [id, m, file](FiberVars& v) {
+    GETCOMBO(id, kSectionSizeList, v.*m);
+    v.*file = static_cast<float>(v.*m);
+  };
+  r.write = [file](Unit& u, const FiberVars& v) { u << F(7, 1, v.*file); };
   r.target = [file](FiberVars& v) { return ListReader::Target(&(v.*file)); };
+  r.on_list = [id, file](const FiberVars& v) {
+    int shown = 0;
+    GETCOMBO(id, kSectionSizeList, shown);
+    return std::fabs(static_cast<float>(shown) - v.*file) <= 0.001f * std::max(1.0f, std::fabs(v.*file));
+  };
   return r;
 }
 
@@ -211,19 +224,25 @@ FieldTable<FiberVars> make_fields111(int module) {
   t.integer(kCover, &V::KAN, I_(3), "KAN").at(1, 0);
   t.grade(kCornerBar, &V::KDM, I_(3), "KDM", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 4);
   t.grade(kSideBar, &V::IDL, I_(3), "IDL", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1}).at(1, 5);
-  t.check([](V& v, int& ierr) {
+  t.check({kCover}, [](V& v, int& ierr) {
     // Mended: the cover was not checked, so a blank field (-999) went into the bars'
     // places and into the file as "***", which the next fill could not read.
     if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误", ierr);
+  });
+  t.check({kSideBar, kCornerBar}, [](V& v, int& ierr) {
     if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误", ierr);
   });
   t.integer(kNH, &V::NH, I_(3), "NH").at(1, 2);
   t.integer(kNV, &V::NV, I_(3), "NV").at(1, 3);
-  t.check([](V& v, int& ierr) {
-    // Mended: blank bar counts (-999) passed the checks below and gave a negative number
-    // of bars; both counts are held to the dialog's range 2 to 9.
+  // Mended: blank bar counts (-999) passed the checks below and gave a negative number
+  // of bars; both counts are held to the dialog's range 2 to 9.
+  t.check({kNH}, [](V& v, int& ierr) {
     if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误", ierr);
+  });
+  t.check({kNV}, [](V& v, int& ierr) {
     if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误", ierr);
+  });
+  t.check({kNH, kNV}, [](V& v, int& ierr) {
     if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
     if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
   });
@@ -232,7 +251,7 @@ FieldTable<FiberVars> make_fields111(int module) {
   // A column holds far less (GB 50010 9.3.1: 5 % at the most), so a section whose ratio
   // the line cannot show is refused.
   if (module == 225) {
-    t.check([](V& v, int& ierr) {
+    t.check({kB, kH, kNH, kNV, kCornerBar, kSideBar}, [](V& v, int& ierr) {
       if (v.B < 50 || v.H < 50 || v.NH < 2 || v.NH > 9 || v.NV < 2 || v.NV > 9) return;  // refused above
       if (!fits(4, 2, bar_ratio(v))) refuse("全部纵筋配筋率应小于 10% ！", "错误", ierr);
     });
@@ -240,11 +259,11 @@ FieldTable<FiberVars> make_fields111(int module) {
   // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
   // refused as a wrong one.
   t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kFc}, [](V& v, int& ierr) {
     if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
   });
   t.real(kFy, &V::FY, F_(7, 1), "FY", "(F7.1)").at(1, 7).preset(360.0, "(F9.1)");
-  t.check([](V& v, int& ierr) {
+  t.check({kFy}, [](V& v, int& ierr) {
     if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!", ierr);
   });
   if (mxmy) {
@@ -253,11 +272,10 @@ FieldTable<FiberVars> make_fields111(int module) {
     t.grade(kAngle, &V::ANG, F_(7, 2), "ANGLE", Choice<float>{STCOMANG, GTCOMANG, kAngleList, 5, 17, 1});
   }
   t.at(1, 9);
-  // The file keeps what the fields show, refused values included, as long as each
-  // value fits its field: a row of asterisks could not be read again.
-  t.ends_if([](V& v, int&) {
-    return !(fits_int(3, v.KAN) && fits_int(3, v.NH) && fits_int(3, v.NV) && fits(7, 1, v.FY) && fits(6, 2, v.FC));
-  });
+  // Mended: the file kept what the fields showed, refused values included, and was not
+  // written at all where one of them did not fit its field: refused on a first entry, the
+  // dialog opened again showed its defaults. Each check names what it refuses, which the
+  // file does not keep, and every value that its checks refuse too wide for the file.
   t.note(" 这是ZavoV屏幕交互输入形成的输入数据文件");
   t.note(" KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸");
   t.note(mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸");

@@ -144,19 +144,44 @@ void check_arrangements(int module, const BgpVars& v, int& ierr) {
   if (v.b == 250 && v.h > 900) refuse("B=250mm,H>900mm的柱暂不能配筋！", ierr, "警告！");
 }
 
-// Values that the records could not keep (they would be saved as asterisks).
-void check_widths(int module, const BgpVars& v, int& ierr) {
-  if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+// Values that the records could not keep (they would be saved as asterisks): one row a
+// message, each over the fields it names.
+void check_widths(FieldTable<BgpVars>& t, int module) {
+  using namespace dlg101;
+  using V = BgpVars;
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  });
   // Mended: sizes of five digits were kept by the file but printed as asterisks in the
   // brief report, the book and its figure; a section is at most 9999 mm.
-  if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
-  if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
-  if (module == 211 && v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
-  if (module == 211 && !fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
-  if (!fits(9, 4, v.lc)) refuse("输入的 lc 超出允许范围！", ierr);
-  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  if (!fits(12, 2, v.M2) || !fits(12, 2, v.M1)) refuse("输入的弯矩超出允许范围！", ierr);
-  if (module == 213 && (!fits(12, 2, v.My2) || !fits(12, 2, v.My1))) refuse("输入的弯矩超出允许范围！", ierr);
+  t.check({kB}, [](V& v, int& ierr) {
+    if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
+  });
+  t.check({kH}, [](V& v, int& ierr) {
+    if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
+  });
+  if (module == 211) {
+    t.check({kBf}, [](V& v, int& ierr) {
+      if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
+    });
+    t.check({kHf}, [](V& v, int& ierr) {
+      if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
+    });
+  }
+  t.check({kLc}, [](V& v, int& ierr) {
+    if (!fits(9, 4, v.lc)) refuse("输入的 lc 超出允许范围！", ierr);
+  });
+  t.check({kN}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  });
+  t.check({kM2, kM1}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.M2) || !fits(12, 2, v.M1)) refuse("输入的弯矩超出允许范围！", ierr);
+  });
+  if (module == 213) {
+    t.check({kMy2, kMy1}, [](V& v, int& ierr) {
+      if (!fits(12, 2, v.My2) || !fits(12, 2, v.My1)) refuse("输入的弯矩超出允许范围！", ierr);
+    });
+  }
 }
 
 // The moments: for 213 M2 about both axes, then both zero ends the read-back; 211 bends
@@ -166,10 +191,10 @@ void moment_rows(FieldTable<BgpVars>& t, int module) {
   using V = BgpVars;
   t.real(kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
   if (module == 213) {
-    t.check(kept(2, &V::M2, "输入的弯矩Mx2太小！"));
+    t.check({kM2}, kept(2, &V::M2, "输入的弯矩Mx2太小！"));
     t.real(kMy2, &V::My2, F_(12, 2), "My2", "(F11.2)").at(2, 4);
-    t.check(kept(2, &V::My2, "输入的弯矩My2太小！"));
-    t.ends_if([](V& v, int& ierr) {
+    t.check({kMy2}, kept(2, &V::My2, "输入的弯矩My2太小！"));
+    t.ends_if({kM2, kMy2}, [](V& v, int& ierr) {
       if (!(v.M2 < 0.01f && v.My2 < 0.01f)) return false;
       message_box("Mx2 和 My2 不能同时为 0！", "错误！");
       ++ierr;
@@ -177,11 +202,11 @@ void moment_rows(FieldTable<BgpVars>& t, int module) {
     });
     return;
   }
-  t.check([](V& v, int& ierr) {
+  t.check({kM2}, [](V& v, int& ierr) {
     // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
     if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
   });
-  t.check(kept(2, &V::M2, nullptr));
+  t.check({kM2}, kept(2, &V::M2, nullptr));
 }
 
 // The sizes, the end moments M1 and the flange (211) or the corner bars (213), in the
@@ -191,7 +216,7 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
   using V = BgpVars;
   if (module == 213) {
     t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
-    t.check([](V& v, int& ierr) {
+    t.check({kB}, [](V& v, int& ierr) {
       if (v.b == 0) {
         refuse("柱双偏压(简捷法)不适用于圆截面柱！", ierr);
       } else {
@@ -199,22 +224,24 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
       }
     });
     t.integer(kH, &V::h, I_(6), "h").at(1, 2).preset(600);
-    t.check([](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
+    t.check({kH}, [](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
     t.grade(kCorner, &V::JD, I_(4), "JD", Choice<int>{STCOMDIN, GTCOMDIN, kCornerBarDiameterList, 3, 13, 1})
         .at(1, 6);
     t.real(kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 1);
-    t.check(kept(2, &V::M1, "输入的弯矩Mx1太小！"));
+    t.check({kM1}, kept(2, &V::M1, "输入的弯矩Mx1太小！"));
     t.real(kMy1, &V::My1, F_(12, 2), "My1", "(F11.2)").at(2, 3);
-    t.check(kept(2, &V::My1, "输入的弯矩My1太小！"));
-    t.check([](V& v, int& ierr) {
+    t.check({kMy1}, kept(2, &V::My1, "输入的弯矩My1太小！"));
+    t.check({kM1, kM2}, [](V& v, int& ierr) {
       if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+    });
+    t.check({kMy1, kMy2}, [](V& v, int& ierr) {
       if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
     });
     return;
   }
   t.real(kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 1);
-  t.check(kept(2, &V::M1, "输入的弯矩M1太小！"));
-  t.check([](V& v, int& ierr) {
+  t.check({kM1}, kept(2, &V::M1, "输入的弯矩M1太小！"));
+  t.check({kM1, kM2}, [](V& v, int& ierr) {
     if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
   });
   // 211 keeps a in the fourth and fifth values of its second record; its input item
@@ -226,16 +253,20 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
     v.My2 = static_cast<float>(v.a);
   }).copy_of(kA);
   t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
-  t.check([](V& v, int& ierr) { at_least_50("b", v.b, ierr); });
+  t.check({kB}, [](V& v, int& ierr) { at_least_50("b", v.b, ierr); });
   t.integer(kH, &V::h, I_(6), "h").at(1, 3).preset(600);
-  t.check([](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
+  t.check({kH}, [](V& v, int& ierr) { at_least_50("h", v.h, ierr); });
   t.integer(kBf, &V::bf, I_(6), "bf").at(1, 2).preset(200);
   t.real(kHf, &V::hf, F_(7, 1), "hf", "(F7.1)").at(1, 4);
-  t.check(kept(1, &V::hf, "输入的 hf 太小！"));
-  t.check([](V& v, int& ierr) {
+  t.check({kHf}, kept(1, &V::hf, "输入的 hf 太小！"));
+  t.check({kHf}, [](V& v, int& ierr) {
     // Mended: a blank h'f (read as -999) was calculated.
     if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
+  });
+  t.check({kBf, kB}, [](V& v, int& ierr) {
     if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+  });
+  t.check({kH, kHf}, [](V& v, int& ierr) {
     // Mended: with h'f ≥ h/2 the web h − 2h'f is gone and I, i and the web formulas have
     // no meaning; the box only informed.
     if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
@@ -254,7 +285,7 @@ FieldTable<BgpVars> make_fields101(int module) {
   t.integer(kA, &V::a, I_(6), "a").at(1, 0);
   // 211 shows the a that its second record keeps.
   if (isection) t.fills([](const V& v) { WDialogPutInteger(kA, static_cast<int>(v.My1)); });
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     // Mended: a blank a (read as -999) passed the check of a = 0.
     if (!cover_accepted(v.a)) ierr = 1;
   });
@@ -262,35 +293,39 @@ FieldTable<BgpVars> make_fields101(int module) {
   // (F9.4, F12.2, F7.1): N or a moment of 1e-6 was calculated and saved as 0.00, and
   // the dialog opened again gave another result or refused it.
   t.real(kLc, &V::lc, F_(9, 4), "lc", "(F9.2)").at(1, isection ? 8 : 7).preset(10.0, "(F7.2)");
-  t.check(kept(isection ? 2 : 4, &V::lc, nullptr));
-  t.check([](V& v, int& ierr) {
+  t.check({kLc}, kept(isection ? 2 : 4, &V::lc, nullptr));
+  t.check({kLc}, [](V& v, int& ierr) {
     if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
-  t.check(kept(2, &V::N, nullptr));
-  t.check([module](V& v, int& ierr) {
+  t.check({kN}, kept(2, &V::N, nullptr));
+  t.check({kN}, [module](V& v, int& ierr) {
     if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
     // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
     if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
   });
   moment_rows(t, module);
   size_rows(t, module);
-  t.check([module](V& v, int& ierr) {
+  t.check({kA, kH}, [](V& v, int& ierr) {
     // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
     if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  });
+  t.check({kA, kB}, [module](V& v, int& ierr) {
     // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
     // is not positive and the bars of the y sides came out infinite.
     if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
       refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
     }
+  });
+  t.check({kB, kH}, [module](V& v, int& ierr) {
     if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
     check_arrangements(module, v, ierr);
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, isection ? 5 : 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(kSteel, &V::JS, I_(6), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
       .at(1, isection ? 6 : 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.grade(kRatio, &V::PJLMIN, F_(9, 4), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1})
@@ -304,7 +339,7 @@ FieldTable<BgpVars> make_fields101(int module) {
        [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
       .at(1, isection ? 7 : 5)
       .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
-  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
   return t;
 }
@@ -348,7 +383,7 @@ void BGPDLGR(DialogContext& c, BgpVars& v) {
     if (c.module == 211) v.a = static_cast<int>(v.My1);
     return;
   }
-  if (!t.read_back(c, v)) return;  // neither moment: no file, no preview
+  if (!t.read_back(c, v)) return;  // neither moment: no preview
   if (c.module == 213) v.NBAR = preview_bars(*c.bank, v.b, v.h);
   preview(c.module, v);
 }

@@ -39,27 +39,40 @@ void refuse(const std::string& text, int& ierr) {
 // The two diameters and the cover. Mended: D1 ≥ D2 passed (a ring of no or negative
 // area, divided by later), a blank a (read as -999) passed the check of a = 0, and the
 // bar circle was not kept inside the wall.
-void check_section(RingVars& v, int& ierr) {
-  check_ring_diameters(v.D1, v.D2, ierr);
+void check_diameters(RingVars& v, int& ierr) { check_ring_diameters(v.D1, v.D2, ierr); }
+void check_outer_diameter(RingVars& v, int& ierr) {
   if (!size_accepted("D2", v.D2, 9999)) ierr = 1;
 }
 void check_cover(RingVars& v, int& ierr) {
-  if (!cover_accepted(v.a)) {
-    ierr = 1;
-  } else if (v.D1 < v.D2 && 2LL * v.a >= static_cast<long long>(v.D2) - v.D1) {
+  if (!cover_accepted(v.a)) ierr = 1;
+}
+void check_cover_in_wall(RingVars& v, int& ierr) {
+  if (v.a > 0 && v.D1 < v.D2 && 2LL * v.a >= static_cast<long long>(v.D2) - v.D1) {
     refuse("钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！", ierr);
   }
 }
 
-// The values that the records of the input data file could not keep.
-void check_widths(RingVars& v, int& ierr) {
+// The values that the records of the input data file could not keep: one row a
+// message, each over its field.
+void check_widths(FieldTable<RingVars>& t, int module) {
+  using V = RingVars;
   // Mended: a cover of a metre and more passed within a thick wall (the file keeps six
   // digits), but the brief report writes a in three digits and printed it as asterisks.
-  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
-  if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
-  if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
-  if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+  t.check({dlg155::kA}, [](V& v, int& ierr) {
+    if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
+  });
+  t.check({dlg155::kLc}, [](V& v, int& ierr) {
+    if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
+  });
+  t.check({dlg155::kN}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  });
+  t.check({dlg155::kM2}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
+  });
+  t.check({module == 217 ? dlg155::kM1Check : dlg155::kM1}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+  });
 }
 
 // Mended: a real is calculated as the input data file keeps it (F12.2), so that the
@@ -86,15 +99,17 @@ FieldTable<RingVars> table155(int module, const char* file) {
   FieldTable<V> t(file);
   t.integer(dlg155::kD2, &V::D2, I_(6), "D2").at(1, 1).preset(400);
   t.integer(dlg155::kD1, &V::D1, I_(6), "D1").at(1, 2).preset(280);
-  t.check(check_section);
+  t.check({dlg155::kD1, dlg155::kD2}, check_diameters);
+  t.check({dlg155::kD2}, check_outer_diameter);
   t.integer(dlg155::kA, &V::a, I_(6), "a").at(1, 0).preset(30);
-  t.check(check_cover);
+  t.check({dlg155::kA}, check_cover);
+  t.check({dlg155::kA, dlg155::kD1, dlg155::kD2}, check_cover_in_wall);
   t.integer(dlg155::kLc, &V::Lc, I_(8), "Lc").at(1, 6).preset(3000)
       .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
       .at_least(1, "柱高度不能是 0 ！");
   t.real(dlg155::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
-  t.check(kept(&V::N, nullptr));
-  t.check([](V& v, int& ierr) {
+  t.check({dlg155::kN}, kept(&V::N, nullptr));
+  t.check({dlg155::kN}, [](V& v, int& ierr) {
     if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
   });
   if (module == 217) {
@@ -102,27 +117,27 @@ FieldTable<RingVars> table155(int module, const char* file) {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
   } else {
     t.real(dlg155::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 1).preset(72.0, "(F7.2)");
-    t.check(kept(&V::M2, nullptr));
+    t.check({dlg155::kM2}, kept(&V::M2, nullptr));
     // Mended (GB 50010 6.2.3): a negative M2 was refused as "M2 不能为 0！"; M2 is the end
     // moment of the larger absolute value, which the sign of M1 is taken against.
-    t.ends_if([](V& v, int& ierr) {
+    t.ends_if({dlg155::kM2}, [](V& v, int& ierr) {
       if (v.M2 >= 0.01f) return false;
       message_box(v.M2 < 0.0f ? "M2 为绝对值较大端的弯矩，不能小于 0 ！" : "M2 不能为 0！", "错误！");
       ++ierr;
       return true;
     });
     t.real(dlg155::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 2);
-    t.check(kept(&V::M1, "输入的 M1 太小！"));
+    t.check({dlg155::kM1}, kept(&V::M1, "输入的 M1 太小！"));
     // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a
     // larger one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
-    t.check([](V& v, int& ierr) {
+    t.check({dlg155::kM1, dlg155::kM2}, [](V& v, int& ierr) {
       if (!(std::fabs(v.M1) <= v.M2)) refuse("M1 的绝对值不能大于 M2 ！", ierr);
     });
   }
   t.grade(dlg155::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({dlg155::kConcrete, dlg155::kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.control(
@@ -136,7 +151,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
       .otherwise([](const V&) { WDialogPutCheckBox(dlg155::kSeismic, 0); });
   t.grade(dlg155::kRatio, &V::ratio, F_(9, 4), "ratio", kRatio).at(1, 7);
   if (module == 217) t.reads([](V& v) { v.ratio = 0.005f; });
-  t.check(check_widths);
+  check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
   return t;
 }

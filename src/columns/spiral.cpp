@@ -126,7 +126,7 @@ FieldTable<SgpVars> table118(int module) {
       // digits of the lines and the book's picture.
       .at_most(9999, "输入的 D 不能大于允许值 9999 mm！")
       .grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 1)
-      .check([](V& v, int&) { note_concrete_grade(v.ICC); })
+      .informs([](const V& v) { note_concrete_grade(v.ICC); })
       .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2)
       .grade(kSpiralSteel, &V::JSS, I_(5), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
       .real(kAs, &V::AS, F_(12, 2), "AS", "(F8.1)").at(1, 7).preset(0.0, "(F8.1)")
@@ -135,16 +135,16 @@ FieldTable<SgpVars> table118(int module) {
         v.AS = as_kept(1, v.AS);
       })
       .at_least(0.0001, "输入的纵筋面积值应大于零！", "严重错误!")
-      .check([](V& v, int& ierr) {
-        if (v.ICC < 30) {
-          if (v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
-          if (v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
-        }
+      .check({kConcrete, kSteel}, [](V& v, int& ierr) {
+        if (v.ICC < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+      })
+      .check({kConcrete, kSpiralSteel}, [](V& v, int& ierr) {
+        if (v.ICC < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
       })
       .grade(kSpiralBar, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 4)
       .integer(kCover, &V::KAN, I_(5), "KAN").at(1, 5).preset(30)
-      .check([](V& v, int& ierr) {
+      .check({kCover, kD}, [](V& v, int& ierr) {
         // Mended: a blank cover (read as -999) passed the check of a = 0, and a cover of
         // D/2 or more left no core (dcor = D - 2a not positive).
         if (v.KAN == 0) {
@@ -158,10 +158,16 @@ FieldTable<SgpVars> table118(int module) {
           // printed as asterisks in the three digits of the book's line of the inputs.
           refuse("输入的保护层厚度不能大于允许值 999 mm！", "错误！", ierr);
         }
-        // Mended: values too wide for the record of the input data file were saved as
-        // asterisks that the next fill could not read.
+      })
+      // Mended: values too wide for the record of the input data file were saved as
+      // asterisks that the next fill could not read.
+      .check({kD, kCover}, [](V& v, int& ierr) {
         if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
+      })
+      .check({kAs}, [](V& v, int& ierr) {
         if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
+      })
+      .check({kForce}, [](V& v, int& ierr) {
         if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
       })
       .note(" 这是ZOQ屏幕交互输入形成的输入数据文件");

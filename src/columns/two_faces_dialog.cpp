@@ -111,32 +111,51 @@ std::function<void(EnmVars&, int&)> kept(int d, float EnmVars::*m, std::string t
 }
 
 // The checks that close the read-back: the widths of the input data file, the moment
-// or its ratio, and the axial field of 210 and 223.
-void check_widths(int module, EnmVars& v, int& ierr) {
+// or its ratio, and the axial field of 210 and 223; one row a message, each over the
+// fields it names.
+void check_widths(FieldTable<EnmVars>& t, int module) {
+  using namespace dlg128;
+  using V = EnmVars;
   // Mended: the forces, the bars and the moment were not checked at all; a value too
   // wide for its field of the input data file was saved as asterisks, and the next fill
   // could not read the file.
-  if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse("输入的尺寸超出允许范围！", ierr);
-  if (!fits(12, 2, v.axial)) refuse(takes_e0(module) ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
-  if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
-  if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
+  t.check({kB, kH, kA}, [](V& v, int& ierr) {
+    if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse("输入的尺寸超出允许范围！", ierr);
+  });
+  t.check({kAxial}, [module](V& v, int& ierr) {
+    if (!fits(12, 2, v.axial)) refuse(takes_e0(module) ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
+  });
+  t.check({kAs}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
+  });
+  t.check({kAsp}, [](V& v, int& ierr) {
+    if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
+  });
   // Mended: the file keeps lc in nine digits but the lines and the book of 209 and 210
   // write it in seven; a longer column printed as asterisks there.
-  if (!fits_int(7, v.lc)) refuse("输入的 lc 不能大于允许值 9999999 mm！", ierr);
-  if (!fits(10, 3, v.moment)) refuse(takes_ratio(module) ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
-  // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
-  // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.
-  if (takes_ratio(module)) {
-    if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse("M1/M2应在-1与1之间 ！", ierr);
-  } else if (module != 223 && v.moment == -999.0f) {
-    refuse("弯矩输入有误 ！", ierr);
-  }
-  // Mended: N of next to nothing (or none, or tension) made e of 210 a division by
-  // nothing.
-  if (module == 210 && !(v.axial >= 0.01f)) refuse("轴压力不能小于 0.01 kN ！", ierr);
-  // Mended: a negative e0 reached the check of module 223, which classes the case by e0
-  // itself.
-  if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);
+  t.check({kLc}, [](V& v, int& ierr) {
+    if (!fits_int(7, v.lc)) refuse("输入的 lc 不能大于允许值 9999999 mm！", ierr);
+  });
+  t.check({kMoment}, [module](V& v, int& ierr) {
+    if (!fits(10, 3, v.moment)) {
+      refuse(takes_ratio(module) ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
+    }
+    // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
+    // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.
+    if (takes_ratio(module)) {
+      if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse("M1/M2应在-1与1之间 ！", ierr);
+    } else if (module != 223 && v.moment == -999.0f) {
+      refuse("弯矩输入有误 ！", ierr);
+    }
+  });
+  t.check({kAxial}, [module](V& v, int& ierr) {
+    // Mended: N of next to nothing (or none, or tension) made e of 210 a division by
+    // nothing.
+    if (module == 210 && !(v.axial >= 0.01f)) refuse("轴压力不能小于 0.01 kN ！", ierr);
+    // Mended: a negative e0 reached the check of module 223, which classes the case by e0
+    // itself.
+    if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);
+  });
 }
 
 // The fields of dialog 128 for one module, in the order they are read back; the input
@@ -152,33 +171,33 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
     t.fills({}).reads([](V& v) { v.lc = 1; });
   }
   t.real(kAxial, &V::axial, F_(12, 2), "axial", "(F9.2)").at(1, 8);
-  t.check(kept(2, &V::axial, takes_e0(module) ? "输入的e0太小！" : "输入的轴力太小！"));
+  t.check({kAxial}, kept(2, &V::axial, takes_e0(module) ? "输入的e0太小！" : "输入的轴力太小！"));
   t.real(kAs, &V::As, F_(12, 2), "As", "(F9.1)").at(1, 6);
-  t.check(kept(1, &V::As, "输入的As太小！"));
+  t.check({kAs}, kept(1, &V::As, "输入的As太小！"));
   // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
   // calculated as steel; 0 stays a face without bars.
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
   });
   t.real(kAsp, &V::Asp, F_(12, 2), "Asp", "(F9.1)").at(1, 7);
-  t.check(kept(1, &V::Asp, "输入的A's太小！"));
-  t.check([](V& v, int& ierr) {
+  t.check({kAsp}, kept(1, &V::Asp, "输入的A's太小！"));
+  t.check({kAsp}, [](V& v, int& ierr) {
     if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
   });
   t.real(kMoment, &V::moment, F_(10, 3), "moment", "(F9.3)").at(1, 10);
   if (module == 223) {
     t.fills({}).reads([](V& v) { v.moment = 1.0f; });
   } else {
-    t.check(kept(3, &V::moment, takes_ratio(module) ? "输入的M1/M2太小！" : "输入的弯矩太小！"));
+    t.check({kMoment}, kept(3, &V::moment, takes_ratio(module) ? "输入的M1/M2太小！" : "输入的弯矩太小！"));
   }
   // Mended: sizes above 9999 mm passed and printed as asterisks in the four or five
   // digits that the lines and the book's picture give them.
   t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
-  t.check([](V& v, int& ierr) {
+  t.check({kB}, [](V& v, int& ierr) {
     if (!size_accepted("b", v.b, 9999)) ++ierr;
   });
   t.integer(kH, &V::h, I_(6), "h").at(1, 2).preset(600);
-  t.check([](V& v, int& ierr) {
+  t.check({kH}, [](V& v, int& ierr) {
     if (!size_accepted("h", v.h, 9999)) ++ierr;
   });
   if (has_seismic_box(module)) {
@@ -191,7 +210,7 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
          [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
         .at(1, 5)
         .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
-    t.check([](V& v, int& ierr) {
+    t.check({kSeismic, kAs, kAsp}, [](V& v, int& ierr) {
       // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
       // 1000.1 − 1000.0 comes out a little below 0.1.
       const float slack = 8.0e-7f * std::max(std::fabs(v.As), std::fabs(v.Asp));
@@ -202,25 +221,31 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
     t.control(kSeismic, &V::KDZ, I_(6), "KDZ", {}, [](V&) {}).at(1, 5);
   }
   t.integer(kA, &V::a, I_(6), "a").at(1, 0);
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     // Mended: a blank a (read as -999) passed the check of a = 0 and was saved and used.
     if (!cover_accepted(v.a)) ++ierr;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
     if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+  });
+  t.check({kA}, [](V& v, int& ierr) {
     // Mended: a cover of a metre and more passed within a deep section, but the lines and
     // the book write a in three digits and printed it as asterisks.
     if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(kSteel, &V::JS, I_(6), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2}).at(1, 4);
-  t.check([module](V& v, int& ierr) {
+  t.check({kSteel}, [module](V& v, int& ierr) {
     if (module == 223 && v.JS >= 600) {
       message_box("此功能对600级钢筋暂不能计算！", "提示！");
       ++ierr;
     }
+  });
+  t.check({kSteel, kConcrete}, [](V& v, int& ierr) {
     if (v.JS >= 500 && v.CC < 30) refuse("HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", ierr);
   });
-  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
   return t;
 }

@@ -119,27 +119,52 @@ void kept(int d, float& value, const char* too_small, int& ierr) {
 }
 
 // Values that the record of the module's layout could not keep (they would be saved as
-// asterisks and the next fill could not read the file).
-void check_widths(int module, const CgpVars& v, int& ierr) {
+// asterisks and the next fill could not read the file): one row a message, each over
+// its field.
+void check_widths(FieldTable<CgpVars>& t, int module) {
+  using namespace dlg140;
+  using V = CgpVars;
   const int wide = module == 219 ? 7 : 6;
-  if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
+  });
   // Mended: sizes of five digits were kept by the file but printed as asterisks in the
   // brief report, the book and its figure; a section is at most 9999 mm.
-  if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
-  if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
-  if (!fits_int(wide, v.lc_field)) {
-    refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
-  }
-  if (module != 218 && !fits_int(wide, v.l0)) {
-    refuse(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
-  }
-  if (!fits(9, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  if (!fits(9, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
-  if ((module == 207 || module == 208) && !fits(9, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
-  if (module == 207 && !fits(9, 1, v.Asp)) refuse("输入的A\"s超出允许范围！", ierr);
+  t.check({kB}, [](V& v, int& ierr) {
+    if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
+  });
+  t.check({kH}, [](V& v, int& ierr) {
+    if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
+  });
+  t.check({kLc}, [wide](V& v, int& ierr) {
+    if (!fits_int(wide, v.lc_field)) {
+      refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
+    }
+  });
+  t.check({kL0}, [module, wide](V& v, int& ierr) {
+    if (module != 218 && !fits_int(wide, v.l0)) {
+      refuse(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
+    }
+  });
+  t.check({kN}, [](V& v, int& ierr) {
+    if (!fits(9, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+  });
+  t.check({kM2}, [](V& v, int& ierr) {
+    if (!fits(9, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
+  });
+  t.check({kM1}, [module](V& v, int& ierr) {
+    if ((module == 207 || module == 208) && !fits(9, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+  });
+  t.check({kAsp}, [module](V& v, int& ierr) {
+    if (module == 207 && !fits(9, 1, v.Asp)) refuse("输入的A\"s超出允许范围！", ierr);
+  });
   if (module == 219) {
-    if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
-    if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
+    t.check({kBf}, [](V& v, int& ierr) {
+      if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
+    });
+    t.check({kHf}, [](V& v, int& ierr) {
+      if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
+    });
   }
 }
 
@@ -170,18 +195,20 @@ void length_rows(FieldTable<V>& t, int module) {
   t.integer(kA, &V::a, I_(6), "a").at(1, 0);
   // Mended: a blank a (read as -999) passed the check of a = 0 and reached the
   // calculation.
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     if (!cover_accepted(v.a)) ierr = 1;
   });
   t.integer(kLc, &V::lc_field, I_(wide(module)), "lc").at(1, isection ? 8 : 6);
-  t.check([](V& v, int& ierr) {
+  t.check({kLc}, [](V& v, int& ierr) {
     if (v.lc_field <= 0) refuse("柱高度不能是 0 ！", ierr);
     v.lc = static_cast<float>(v.lc_field);
   });
   if (module != 218) {
     t.integer(kL0, &V::l0, I_(wide(module)), "l0").at(1, isection ? 9 : 7);
-    t.check([eccentric = eccentric(module), isection](V& v, int& ierr) {
+    t.check({kL0, kLc}, [eccentric = eccentric(module)](V& v, int& ierr) {
       if (eccentric && v.l0 < v.lc_field) refuse("柱L0不能小于Lc ！", ierr);
+    });
+    t.check({kL0}, [isection](V& v, int& ierr) {
       // Mended: an out-of-plane length of 0 or below gave a slenderness l0/ix of 0 or
       // below in the axial check of the bent-frame column (outside the method).
       if (isection && v.l0 <= 0) refuse("柱L0不能小于等于 0 ！", ierr);
@@ -200,14 +227,14 @@ void force_rows(FieldTable<V>& t, int module) {
   // (F9.2, F9.1, F7.1): N or M of 1e-6 was calculated and saved as 0.00, and the dialog
   // opened again refused it or gave another result.
   t.real(kN, &V::N, F_(9, 2), "N", "(F9.2)").at(forces, isection ? 10 : 0);
-  t.check([eccentric](V& v, int& ierr) {
+  t.check({kN}, [eccentric](V& v, int& ierr) {
     kept(2, v.N, nullptr, ierr);
     if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
     // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
     if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
   });
   t.real(kM2, &V::M2, F_(9, 2), "M2", "(F9.2)").at(forces, isection ? 11 : 2);
-  t.check([eccentric](V& v, int& ierr) {
+  t.check({kM2}, [eccentric](V& v, int& ierr) {
     if (eccentric) {
       if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
       kept(2, v.M2, nullptr, ierr);
@@ -226,18 +253,20 @@ void section_rows(FieldTable<V>& t, int module) {
   const bool eccentric = zoq::eccentric(module);
   const int forces = zoq::forces(module);
   t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
-  t.check([](V& v, int& ierr) {
+  t.check({kB}, [](V& v, int& ierr) {
     if (v.b < 50) {
       message_box("输入的 b 不能小于允许值 50 mm！", "错误！");
       ++ierr;
     }
   });
   t.integer(kH, &V::h, I_(6), "h").at(1, isection ? 3 : 2).preset(600);
-  t.check([](V& v, int& ierr) {
+  t.check({kH}, [](V& v, int& ierr) {
     if (v.h < 50) {
       message_box("输入的 h 不能小于允许值 50 mm！", "错误！");
       ++ierr;
     }
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
     // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive and the formulas
     // divide by it.
     if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
@@ -245,8 +274,8 @@ void section_rows(FieldTable<V>& t, int module) {
   // M1: the bent-frame columns take none (218 keeps the file's, 219 the record's).
   t.real(kM1, &V::M1, F_(9, 2), isection ? "" : "M1", "(F9.2)").at(forces, 1);
   if (eccentric) {
-    t.check([](V& v, int& ierr) {
-      kept(2, v.M1, "输入的弯矩M1太小！", ierr);
+    t.check({kM1}, [](V& v, int& ierr) { kept(2, v.M1, "输入的弯矩M1太小！", ierr); });
+    t.check({kM1, kM2}, [](V& v, int& ierr) {
       if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
     });
   } else {
@@ -255,7 +284,7 @@ void section_rows(FieldTable<V>& t, int module) {
   if (eccentric) {
     t.real(kAsp, &V::Asp, F_(9, 1), "Asp", "(F7.1)").at(2, 3);
     if (module == 207) {
-      t.check([](V& v, int& ierr) {
+      t.check({kAsp}, [](V& v, int& ierr) {
         kept(1, v.Asp, "输入的A\"s太小！", ierr);
         // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
         if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
@@ -267,18 +296,22 @@ void section_rows(FieldTable<V>& t, int module) {
   if (isection) {
     t.integer(kBf, &V::bf, I_(6), "bf").at(1, 2).preset(400);
     t.real(kHf, &V::hf, F_(7, 1), "hf", "(F7.1)").at(1, 4);
-    t.check([](V& v, int& ierr) {
+    t.check({kHf}, [](V& v, int& ierr) {
       kept(1, v.hf, "输入的 hf 太小！", ierr);
       // Mended: a blank h'f (read as -999) was calculated.
       if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
-      // Mended: a flange narrower than the web, or one of half the height or more (no
-      // web left between the flanges), only informed; Iy, Ix and the web formulas have
-      // no meaning then.
+    });
+    // Mended: a flange narrower than the web, or one of half the height or more (no web
+    // left between the flanges), only informed; Iy, Ix and the web formulas have no
+    // meaning then.
+    t.check({kBf, kB}, [](V& v, int& ierr) {
       if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+    });
+    t.check({kHf, kH}, [](V& v, int& ierr) {
       if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
     });
   }
-  t.check([](V& v, int& ierr) {
+  t.check({kB, kH}, [](V& v, int& ierr) {
     if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
   });
 }
@@ -296,11 +329,13 @@ FieldTable<V> make_fields140(int module) {
   force_rows(t, module);
   section_rows(t, module);
   t.grade(kConcrete, &V::CC, I_(wide), "CC", concrete_grades()).at(1, isection ? 5 : 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.CC); });
+  t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(kSteel, &V::JS, I_(wide), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
       .at(1, isection ? 6 : 4);
-  t.check([eccentric = eccentric(module)](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+  });
+  t.check({kB, kH, kSteel}, [eccentric = eccentric(module)](V& v, int& ierr) {
     if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);
   });
   // The check box: 207 keeps the file's flag and shows none.
@@ -319,7 +354,7 @@ FieldTable<V> make_fields140(int module) {
     t.row(unshown_row(&V::spare1, "v1", 3));
     t.row(unshown_row(&V::spare2, "v2", 4));
   }
-  t.check([module](V& v, int& ierr) { check_widths(module, v, ierr); });
+  check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
   return t;
 }

@@ -240,11 +240,11 @@ FieldTable<J9Vars> make_fields301() {
   t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
   // Mended: only a = 0 was refused; a blank a (-999) and a negative a' passed.
   t.integer(kA, &V::IA, I_(5), "a").at(2, 0).preset(40);
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     if (!cover_accepted(v.IA)) ++ierr;
   });
   t.integer(kAp, &V::IAP, I_(5), "a'").at(2, 1).preset(40);
-  t.check([](V& v, int& ierr) {
+  t.check({kAp, kForce2}, [](V& v, int& ierr) {
     if (v.IAP < 0) {
       message_box("a's不能小于 0 ！", "错误！");
       ++ierr;
@@ -255,14 +255,19 @@ FieldTable<J9Vars> make_fields301() {
       message_box("A's=0.0，a'应填 0 ！", "错误！");
       ++ierr;
     }
-    // A blank area reads -999 and would give a negative moment; a blank Hc a top joint.
+  });
+  // A blank area reads -999 and would give a negative moment; a blank Hc a top joint.
+  t.check({kForce1, kForce2}, [](V& v, int& ierr) {
     if (v.AS < 0.0f || v.ASP < 0.0f) {
       message_box("梁纵筋截面积不能小于 0 ！", "错误！");
       ++ierr;
     }
-    // Mended: the report and the book write As and A's in F7.1; the file's F9.1 let areas
-    // of 100 000 mm² and more pass, which printed as asterisks.
-    refuse_wide(fits(7, 1, v.AS) && fits(7, 1, v.ASP), "梁纵筋截面积太大 ！", ierr);
+  });
+  // Mended: the report and the book write As and A's in F7.1; the file's F9.1 let areas
+  // of 100 000 mm² and more pass, which printed as asterisks.
+  t.check({kForce1, kForce2},
+          [](V& v, int& ierr) { refuse_wide(fits(7, 1, v.AS) && fits(7, 1, v.ASP), "梁纵筋截面积太大 ！", ierr); });
+  t.check({kHcm}, [](V& v, int& ierr) {
     if (v.HCM < 0.0f) {
       message_box("柱反弯点间距 Hc 不能小于 0 ！", "错误！");
       ++ierr;
@@ -273,7 +278,7 @@ FieldTable<J9Vars> make_fields301() {
   // joint's picture), so that at most 9999 mm is accepted; the file's I5 let 99999 pass,
   // which printed as asterisks.
   t.integer(kBc, &V::BC, I_(5), "Bc").at(1, 0).preset(400).at_most(9999, "输入的 bc 太大 ！");
-  t.check([](V& v, int& ierr) {
+  t.check({kBc}, [](V& v, int& ierr) {
     if (v.BC == 0) {
       message_box("圆柱框架节点暂不能计算！", "暂不能用！");
       ++ierr;
@@ -284,12 +289,14 @@ FieldTable<J9Vars> make_fields301() {
   });
   t.integer(kHc, &V::HC, I_(5), "Hc").at(1, 1).preset(400);
   size_limits(t, "hc", "hc");
-  t.check([](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr); });
+  t.check({kBc, kHc}, [](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr); });
   t.grade(kEta, &V::ETA, F_(7, 2), "ETA", eta_list()).at(2, 3);
   t.integer(kBb, &V::BB, I_(5), "Bb").at(1, 2).preset(250);
   size_limits(t, "Bb", "Bb");
-  t.check([](V& v, int& ierr) {
+  t.informs([](const V& v) {
     if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
+  });
+  t.check({kE0, kBc, kBb}, [](V& v, int& ierr) {
     // Mended: the eccentricity counts on either side of the column axis (the core takes
     // |e0|); a blank e0 (-999) passed as a large negative one. A beam on the axis (e0 = 0)
     // has none to refuse, whatever its width.
@@ -300,7 +307,7 @@ FieldTable<J9Vars> make_fields301() {
   });
   t.integer(kHb, &V::HB, I_(5), "Hb").at(1, 3).preset(500);
   size_limits(t, "Hb", "Hb");
-  t.check([](V& v, int& ierr) {
+  t.check({kHb, kA, kAp, kHcm}, [](V& v, int& ierr) {
     // Mended: the lever hb0 - a' divides the joint shear, and Hc·1000 - Hb the reduction
     // k = 1 - (hb0 - a')/(Hc - Hb) of a joint below the top (11.6.2): a lever of nothing
     // divided by zero, and Hc 0.3 m with Hb 500 gave k = 3.1.
@@ -315,15 +322,17 @@ FieldTable<J9Vars> make_fields301() {
         ++ierr;
       }
     }
+  });
+  t.check({kBc, kHc}, [](V& v, int& ierr) {
     if (v.BC == 0 && v.HC < 300) {
       message_box("圆截面直径 D 不得小于 300 mm！", "错误！");
       ++ierr;
     }
   });
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
-  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kTieGrade, &V::JS, I_(5), "JS", tie_grades()).at(1, 5);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;
   });
   t.control(
@@ -381,7 +390,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
   // Mended: the report and the book write N and Vj in F9.2; the file's F12.2 let forces
   // of a million kN and more pass, which printed as asterisks.
   t.real(kForce1, &V::N, F_(12, 2), "N", "(F9.2)").at(2, 4).preset(10.0, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kForce1}, [](V& v, int& ierr) {
     refuse_wide(fits(9, 2, v.N), "轴力 N 太大 ！", ierr);
     // Mended: a force that the input data file keeps as 0 (below 0.005 kN) but is not 0
     // came back as 0 on reopening; N = 0 itself is a joint without axial force.
@@ -392,7 +401,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
   t.real(kForce2, &V::VJ, F_(12, 2), "VJ", "(F9.2)").at(2, 5).preset(20.0, "(F9.2)");
   // Mended: a Vj that the file keeps as 0 while it is not 0 came back as 0 on reopening.
   t.refused_unless_kept("节点剪力 Vj 应为 0 或不小于 0.01 kN！");
-  t.check([module](V& v, int& ierr) {
+  t.check({kForce2}, [module](V& v, int& ierr) {
     refuse_wide(fits(9, 2, v.VJ), "节点剪力 Vj 太大 ！", ierr);
     if (module == 302 && v.VJ < 0.0f) {
       // A blank Vj reads -999.
@@ -401,7 +410,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
     }
   });
   t.integer(kBc, &V::BC, I_(5), "Bc").at(1, 0).preset(400).at_most(9999, "输入的 bc 太大 ！");
-  t.check([](V& v, int& ierr) {
+  t.check({kBc}, [](V& v, int& ierr) {
     if (v.BC != 0 && v.BC < 50) {
       message_box("输入的 bc 不能小于允许值 50 mm！", "错误！");
       ++ierr;
@@ -410,9 +419,10 @@ FieldTable<JointVars> make_fields_joint(int module) {
   t.integer(kHc, &V::HC, I_(5), "Hc").at(1, 1).preset(400);
   size_limits(t, "Hc", "hc");
   if (module == 302) {
-    t.check([](V& v, int&) { show_legs(v.BC <= 0); });
+    // The legs are shown on a circular column only: a field state, never a refusal.
+    t.informs([](const V& v) { show_legs(v.BC <= 0); });
     legs_row(t);
-    t.check([](V& v, int& ierr) {
+    t.check({kLegs}, [](V& v, int& ierr) {
       // Mended: the legs of a circular core are written in I2; a blank count read -999
       // and printed as asterisks before the design stopped on it. Fewer than 2 legs still
       // reach the design, which stops with its own line.
@@ -424,10 +434,10 @@ FieldTable<JointVars> make_fields_joint(int module) {
       }
     });
   }
-  t.check([](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr, "b=250 mm,h>900mm的柱暂不能配筋！"); });
+  t.check({kBc, kHc}, [](V& v, int& ierr) { column_size_boxes(v.BC, v.HC, ierr, "b=250 mm,h>900mm的柱暂不能配筋！"); });
   t.grade(kEta, &V::ETA, F_(5, 2), "ETA", eta_list()).at(2, 3);
   if (module == 303) {
-    t.check([](V& v, int& ierr) {
+    t.check({kBc}, [](V& v, int& ierr) {
       if (v.BC == 0) {
         message_box("暂不能对圆截面柱节点进行受剪承载力复核！", "错误！");
         ++ierr;
@@ -439,9 +449,9 @@ FieldTable<JointVars> make_fields_joint(int module) {
         .at(1, 10)
         .otherwise([](const V&) { WDialogPutCheckBox(kIntensity9, 0); });
     t.grade(kSpacing, &V::JS, I_(5), "JS", Choice<int>{STCOMBJJ, GTCOMBJJ, kStirrupSpacingList, 3, 8, 1}).at(1, 8);
-    t.check([](V&, int&) { show_legs(true); });
+    t.informs([](const V&) { show_legs(true); });
     legs_row(t);
-    t.check([](V& v, int& ierr) {
+    t.check({kLegs}, [](V& v, int& ierr) {
       // A blank count reads -999. No legs or one leg is checked as given: Asvj = n Asv2/2
       // takes the concrete alone or the one leg.
       if (v.JZS < 0) {
@@ -454,12 +464,12 @@ FieldTable<JointVars> make_fields_joint(int module) {
   }
   t.integer(kBb, &V::BB, I_(5), "Bb").at(1, 2).preset(250);
   size_limits(t, "Bb", "Bb");
-  t.check([](V& v, int&) {
+  t.informs([](const V& v) {
     if (v.BC > 0 && v.BB > v.BC) message_box("梁截面宽Bb不能大于节点截面宽Bc ！", "错误！");
   });
   t.integer(kHb, &V::HB, I_(5), "Hb").at(1, 3).preset(500);
   size_limits(t, "Hb", "Hb");
-  t.check([](V& v, int& ierr) {
+  t.check({kBc, kHc}, [](V& v, int& ierr) {
     if (v.BC == 0 && v.HC < 300) {
       // Mended: a circular core below 300 mm was only named; the other dialogs refuse it.
       message_box("节点圆截面直径 D 不得小于 300 mm！", "错误！");
@@ -467,28 +477,35 @@ FieldTable<JointVars> make_fields_joint(int module) {
     }
   });
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
-  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
-  t.check([](V& v, int& ierr) {
+  // A circular column takes no eccentricity: the message only informs, and e0 becomes 0.
+  t.check({kE0}, [](V& v, int&) {
     if (v.BC == 0 && v.E0 != 0) {
       message_box("暂不能计算圆截面柱与梁偏心的节点！", "错误！");
       v.E0 = 0;
-    } else if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
+    }
+  });
+  t.check({kE0, kBc, kBb}, [](V& v, int& ierr) {
+    if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
       // Mended: the eccentricity counts on either side (the core takes |e0|).
       message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
       ++ierr;
     }
   });
   t.integer(kA, &V::IA, I_(5), "a").at(2, 0).preset(40);
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     if (!cover_accepted(v.IA)) ++ierr;
   });
   t.integer(kAp, &V::IAP, I_(5), "a'").at(2, 1).preset(40);
-  t.check([](V& v, int& ierr) {
+  t.check({kAp}, [](V& v, int& ierr) {
     if (v.IAP < 0) {
       message_box("a's不能小于 0 ！", "错误！");
       ++ierr;
-    } else if (v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
+    }
+  });
+  t.check({kAp, kHb, kA}, [](V& v, int& ierr) {
+    if (v.IAP >= 0 && v.HB >= 50 && v.IA > 0 && static_cast<long long>(v.HB) - v.IA - v.IAP <= 0) {
       // Mended: a non-finite value: the lever hb0 - a' of the ties divides the required
       // Asvj/s.
       message_box("梁的 hb0-a's 必须大于 0 ！", "错误！");
@@ -497,7 +514,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
   });
   t.grade(kTieGrade, &V::JSS, I_(5), "JSS", tie_grades()).at(1, 5);
   // Mended: counted, as in module 301 and the other dialogs.
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JSS)) ++ierr;
   });
   if (module == 302) {
@@ -514,7 +531,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
   }
   t.grade(kTieDiameter, &V::IEC, I_(5), "IEC", tie_diameters()).at(1, 6);
   one_side(t);
-  t.check([](V& v, int& ierr) {
+  t.check({kEta}, [](V& v, int& ierr) {
     if (v.KSBM == 1 && v.ETA > 1.01f) {
       message_box("单铡有梁节点的约束影响系数ηj不能大于1.0 ！", "错误！");
       ++ierr;

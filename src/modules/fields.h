@@ -157,6 +157,8 @@ struct FieldRow {
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
   std::function<void(V&)> unreadable;            // its value where the file cannot give it
   bool from_control = true;                      // get() reads the control `id`
+  std::function<bool(const V&)> on_list;         // a list shows the value given (or one within
+                                                 // a thousandth of it)
   std::vector<int> check_of;                     // the fields that a check refuses
   int copy_of = 0;                               // the field whose value this row keeps
   bool informs = false;                          // a check row that only informs
@@ -196,10 +198,23 @@ class FieldTable {
   template <class T>
   FieldTable& grade(int id, T V::*m, FileFormat f, std::string name, Choice<T> c) {
     FieldRow<V> r = base(id, std::move(name), f);
-    r.put = [id, m, c](const V& v) { c.put(v.*m, id, c.list); };
+    // Mended: a setter that selects nothing for a value it does not know (the file's null
+    // where the list was refused) left the list without items, which no press refused:
+    // the getter gave its default (901 calculated γ0 as 1.0). The list shows its items
+    // first, with none chosen, then the setter's choice.
+    r.put = [id, m, c](const V& v) {
+      if (c.items > 0) WDialogPutMenu(id, c.list, c.item_width, c.items, 0);
+      c.put(v.*m, id, c.list);
+    };
     r.put_default = [id, c](const V&) { WDialogPutMenu(id, c.list, c.item_width, c.items, c.position); };
     r.put_value = [id, c](double x, const std::string&) { c.put(static_cast<T>(x), id, c.list); };
     r.get = [id, m, c](V& v) { c.get(id, c.list, v.*m); };
+    r.on_list = [id, m, c](const V& v) {
+      T shown{};
+      c.get(id, c.list, shown);
+      const double given = static_cast<double>(v.*m);
+      return std::fabs(static_cast<double>(shown) - given) <= 0.001 * std::max(1.0, std::fabs(given));
+    };
     r.write = [f, m](Unit& u, const V& v) {
       if constexpr (std::is_same_v<T, int>) {
         u << I(f.w, v.*m);
@@ -339,11 +354,19 @@ class FieldTable {
     name_lines_.push_back({line, std::move(text)});
     return *this;
   }
-  // A check of the routine's own that, where it refuses (true), ends the read-back at
-  // once: the rows after it are not read and the input data file is not written.
-  FieldTable& ends_if(std::function<bool(V&, int&)> f) {
+  // A check of the routine's own over the fields `ids` that, where it refuses (true),
+  // ends the read-back's checks at once: the checks after it do not run and show
+  // nothing, while the values of the rows after it are still read, so that the input
+  // data file keeps what was typed (a value that gives none, or that its row's limits
+  // refuse, keeps the file's earlier value) and the fields it names keep theirs.
+  //
+  // Mended: the rows after it were not read and the input data file was not written:
+  // refused on a first entry, the dialog opened again showed its defaults and
+  // calculated them, and the values typed were lost.
+  FieldTable& ends_if(FieldIds ids, std::function<bool(V&, int&)> f) {
     FieldRow<V> r;
     r.ends = std::move(f);
+    r.check_of = std::move(ids.ids);
     return add(std::move(r));
   }
   // The last row's fill from the record, where it is not its control's (a format that
@@ -405,6 +428,14 @@ class FieldTable {
   // gives no value (a value refused when the file was written, where it had none
   // before) is shown empty, so that the next press refuses it again. In read-back mode
   // it does nothing more (false).
+  //
+  // Mended: a file edited by hand was shown otherwise than it was calculated: a real
+  // with more decimals than its field of the file keeps showed them (1256.04 where the
+  // press calculated the 1256.0 of an F9.1), and a value that its list does not offer
+  // (an Ep of 195000.371) showed the list's first item, which the press calculated
+  // without a word. A real is shown as its field keeps it; a value not on its list is
+  // named in a message box and counted, and the list shows no item, so that the press
+  // refuses it.
   bool open(DialogContext& c, V& v) const {
     c.ierr = 0;
     PATHANDNAMEF(c.lpath, file_, c.path);
@@ -420,10 +451,20 @@ class FieldTable {
     }
     v = f;
     for (size_t i = 0; i < rows_.size(); ++i) {
+      if (given[i] && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
+    }
+    std::vector<bool> off_list(rows_.size(), false);
+    for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
       if (!r.put) continue;
       r.put(v);
-      if (!given[i]) shown_blank(r.id);
+      if (given[i] && r.on_list && !r.on_list(v)) off_list[i] = true;
+      if (!given[i] || off_list[i]) shown_blank(r.id);
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (!off_list[i]) continue;
+      message_box("输入数据文件中的 " + rows_[i].name + " 不是下拉列表中的值！", "错误！");
+      ++c.ierr;
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (!given[i]) continue;
@@ -434,7 +475,7 @@ class FieldTable {
 
   // Reads every field back in the order of the rows, each with its limits and the
   // routine's own checks at their places, then writes the input data file. False where
-  // an `ends_if` check ended the read-back.
+  // an `ends_if` check ended the read-back's checks.
   //
   // Mended: a refused value was written into the input data file all the same (a blank
   // field as -999), and the dialog opened again showed it as a number and calculated
@@ -445,10 +486,15 @@ class FieldTable {
   bool read_back(DialogContext& c, V& v) const {
     std::vector<bool> refused(rows_.size(), false);
     std::vector<bool> zeroed(rows_.size(), false);  // typed, but kept by the file as zero
+    bool ended = false;
     for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
+      if (ended && (r.ends || r.check)) continue;
       if (r.ends) {
-        if (r.ends(v, c.ierr)) return false;
+        ended = r.ends(v, c.ierr);
+        if (ended) {
+          for (const int id : r.check_of) refused_field(refused, id);
+        }
         continue;
       }
       if (r.check) {
@@ -468,7 +514,7 @@ class FieldTable {
       if (r.from_control && r.id != 0 && !field_gives_value(r.id)) refused[i] = true;
       for (const Limit& l : r.limits) {
         const bool refuses = r.refused(v, l);
-        refuse(l, refuses, c.ierr);
+        if (!ended) refuse(l, refuses, c.ierr);
         if (refuses) refused[i] = true;
       }
     }
@@ -492,7 +538,7 @@ class FieldTable {
       if (r.keep && !r.name.empty()) r.keep(v);
     }
     write_file(c.path, v, c.ierr, refused);
-    return true;
+    return !ended;
   }
 
   // The input data file: one record a line, the notes, then a name line a record. A

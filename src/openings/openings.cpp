@@ -170,14 +170,12 @@ bool chords_pass(const HrVars& v, bool say, int& ierr) {
   return pass;
 }
 
-// The eccentricity against h/20 (rectangular) or h/10 (circular), then the chords.
-void eccentricity_checks(HrVars& v, bool circular, int& ierr) {
-  if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
+// The eccentricity against h/20 (rectangular) or h/10 (circular).
+void eccentricity_check(HrVars& v, bool circular, int& ierr) {
   if (std::llabs(v.IE0) > v.IH / (circular ? 10 : 20)) {
     message_box(circular ? "孔洞偏心距e不得大于h/10！" : "孔洞偏心距e不得大于h/20！", "错误！");
     ++ierr;
   }
-  chords_pass(v, true, ierr);
 }
 
 // Mended: a non-finite value: the calculation divides the opening's length by its
@@ -194,7 +192,7 @@ void opening_height(HrVars& v, bool circular, int& ierr) {
 }
 
 // The flange of 1302: b'f and h'f both 0 (no flange) or both above 0.
-void flange(HrVars& v, int& ierr) {
+void flange_pair(HrVars& v, int& ierr) {
   if ((v.IBF == 0 && v.LH > 0) || (v.IBF > 0 && v.LH == 0)) {
     message_box("b'f与h'f应同为0或同＞0！", "错误！");
     WDialogPutString(dlg::kResult, "等待计算。。。");
@@ -202,20 +200,32 @@ void flange(HrVars& v, int& ierr) {
   } else if (v.IBF < 0 || v.LH < 0) {
     message_box("b'f与h'f不能小于 0 ！", "错误！");
     ++ierr;
-  } else if (v.IBF > 0 && v.IH >= 50 && !too_wide(v.IH) && v.IB >= 50 && !too_wide(v.IB)) {
-    // Mended: a flange as deep as the beam or deeper leaves no web (the book's section
-    // drew the web upward, in asterisks where the flange was much deeper); a flange wider
-    // than the book's section can draw (its scale follows b and h alone) printed the
-    // lines of the flange in asterisks (b'f 20000 at b 500, h 700). Both are refused.
-    if (v.LH >= v.IH) {
-      message_box("翼缘厚h'f必须小于梁高h！", "错误！");
-      ++ierr;
-    }
-    const int widest = widest_drawn_flange(v.IB, v.IH);
-    if (v.IBF > widest) {
-      message_box("输入的 b'f 不能大于允许值 " + std::to_string(widest) + " mm！", "错误！");
-      ++ierr;
-    }
+  }
+}
+
+// A flange that its pair check accepts, on a section whose sizes are accepted.
+bool flange_on_section(const HrVars& v) {
+  const bool pair = (v.IBF == 0) == (v.LH == 0) && v.IBF >= 0 && v.LH >= 0;
+  return pair && v.IBF > 0 && v.IH >= 50 && !too_wide(v.IH) && v.IB >= 50 && !too_wide(v.IB);
+}
+
+// Mended: a flange as deep as the beam or deeper leaves no web (the book's section drew
+// the web upward, in asterisks where the flange was much deeper); a flange wider than
+// the book's section can draw (its scale follows b and h alone) printed the lines of the
+// flange in asterisks (b'f 20000 at b 500, h 700). Both are refused.
+void flange_depth(HrVars& v, int& ierr) {
+  if (flange_on_section(v) && v.LH >= v.IH) {
+    message_box("翼缘厚h'f必须小于梁高h！", "错误！");
+    ++ierr;
+  }
+}
+
+void flange_width(HrVars& v, int& ierr) {
+  if (!flange_on_section(v)) return;
+  const int widest = widest_drawn_flange(v.IB, v.IH);
+  if (v.IBF > widest) {
+    message_box("输入的 b'f 不能大于允许值 " + std::to_string(widest) + " mm！", "错误！");
+    ++ierr;
   }
 }
 
@@ -241,11 +251,14 @@ void chord_bars(HrVars& v, bool circular, int& ierr) {
 
 // The forces and the bars of the user: a blank field reads -999. The chord forces of a
 // rectangular opening divide by the moment, so it must be above 0 there.
-void force_checks(HrVars& v, bool circular, int& ierr) {
+void shear_at_edge(HrVars& v, bool circular, int& ierr) {
   if (!(v.V1 >= 0.0f)) {
     message_box(circular ? "梁剪跨比λ不能小于 0 ！" : "洞边缘截面处较大剪力不能小于 0 ！", "错误！");
     ++ierr;
   }
+}
+
+void shear_at_centre(HrVars& v, int& ierr) {
   if (!(v.V >= 0.0f)) {
     message_box("孔中心V不能小于 0 ！", "错误！");
     ++ierr;
@@ -254,14 +267,17 @@ void force_checks(HrVars& v, bool circular, int& ierr) {
     message_box("孔中心V必须大于 0 ！", "错误！");
     ++ierr;
   }
-  // Mended: a force that the file's F8.2 would keep as 0.00 is refused, not calculated.
-  for (const auto& [name, value] : {std::pair{"V", v.V}, std::pair{circular ? "λ" : "V1", v.V1},
-                                    std::pair{"M", v.M}}) {
-    if (!kept_by_file(2, value)) {
-      message_box(std::string("输入的 ") + name + " 太小！", "错误！");
-      ++ierr;
-    }
+}
+
+// Mended: a force that the file's F8.2 would keep as 0.00 is refused, not calculated.
+void force_kept(float value, const char* name, int& ierr) {
+  if (!kept_by_file(2, value)) {
+    message_box(std::string("输入的 ") + name + " 太小！", "错误！");
+    ++ierr;
   }
+}
+
+void moment_at_centre(HrVars& v, bool circular, int& ierr) {
   if (!circular && !(v.M > 0.0f)) {
     message_box("孔中心M必须大于 0 ！", "错误！");
     ++ierr;
@@ -269,49 +285,42 @@ void force_checks(HrVars& v, bool circular, int& ierr) {
     message_box("孔中心M不能小于 0 ！", "错误！");
     ++ierr;
   }
-  if (!circular) return;
-  if (!(v.AVR >= 0.0f)) {
-    message_box("Av不能小于 0 ！", "错误！");
+}
+
+void bar_area_kept(float value, const char* negative, const char* name, int& ierr) {
+  if (!(value >= 0.0f)) {
+    message_box(negative, "错误！");
     ++ierr;
   } else {
-    kept_or_refused(2, v.AVR, "Av", ierr);
-  }
-  if (!(v.ADR >= 0.0f)) {
-    message_box("Ad不能小于 0 ！", "错误！");
-    ++ierr;
-  } else {
-    kept_or_refused(2, v.ADR, "Ad", ierr);
+    kept_or_refused(2, value, name, ierr);
   }
 }
 
 // Values that the input data file cannot keep: it would hold asterisks and could not be
-// read again.
-void width_checks(HrVars& v, bool circular, int& ierr) {
-  struct Wide {
-    const char* name;
-    bool wide;
-    const char* limit;
-  };
-  const Wide wide[] = {
-      {"b", too_wide(v.IB), "99999 mm"},
-      {"h", too_wide(v.IH), "99999 mm"},
-      {"a", too_wide(v.IA), "99999 mm"},
-      {"b'f", too_wide(v.IBF), "99999 mm"},
-      {"e", too_wide(v.IE0), "99999 mm"},
-      {circular ? "d" : "hh", too_wide(v.IHH), "99999 mm"},
-      {circular ? "h'f" : "L", too_wide(v.LH), "99999 mm"},
-      {"Sc", too_wide(v.S), "99999 mm"},
-      {"M", too_wide(v.M), "99999.99 kN·m"},
-      {circular ? "λ" : "V1", too_wide(v.V1), circular ? "99999.99" : "99999.99 kN"},
-      {"V", too_wide(v.V), "99999.99 kN"},
-      {"Ad", too_wide(v.ADR), "99999.99 mm^2"},
-      {"Av", too_wide(v.AVR), "99999.99 mm^2"},
-  };
-  for (const Wide& w : wide) {
-    if (!w.wide) continue;
-    message_box(std::string("输入的 ") + w.name + " 不能大于允许值 " + w.limit + "！", "错误！");
+// read again. One row per field, in the order of their messages.
+template <class T>
+void width_check(FieldTable<HrVars>& t, int id, T HrVars::*m, const std::string& name, const char* limit) {
+  t.check({id}, [m, name, limit](HrVars& v, int& ierr) {
+    if (!too_wide(v.*m)) return;
+    message_box("输入的 " + name + " 不能大于允许值 " + limit + "！", "错误！");
     ++ierr;
-  }
+  });
+}
+
+void width_checks(FieldTable<HrVars>& t, bool circular) {
+  width_check(t, dlg127::kB, &HrVars::IB, "b", "99999 mm");
+  width_check(t, dlg127::kH, &HrVars::IH, "h", "99999 mm");
+  width_check(t, dlg127::kA, &HrVars::IA, "a", "99999 mm");
+  width_check(t, dlg127::kBf, &HrVars::IBF, "b'f", "99999 mm");
+  width_check(t, circular ? dlg137::kE : dlg127::kE, &HrVars::IE0, "e", "99999 mm");
+  width_check(t, dlg127::kHole, &HrVars::IHH, circular ? "d" : "hh", "99999 mm");
+  width_check(t, circular ? dlg137::kHf : dlg127::kLength, &HrVars::LH, circular ? "h'f" : "L", "99999 mm");
+  width_check(t, dlg127::kSpacing, &HrVars::S, "Sc", "99999 mm");
+  width_check(t, dlg127::kM, &HrVars::M, "M", "99999.99 kN·m");
+  width_check(t, dlg127::kV1, &HrVars::V1, circular ? "λ" : "V1", circular ? "99999.99" : "99999.99 kN");
+  width_check(t, dlg127::kV, &HrVars::V, "V", "99999.99 kN");
+  width_check(t, dlg137::kAd, &HrVars::ADR, "Ad", "99999.99 mm^2");
+  width_check(t, dlg137::kAv, &HrVars::AVR, "Av", "99999.99 mm^2");
 }
 
 // A force of the dialog: shown in F8.2 from the file, in F9.2 as the shell holds it
@@ -336,6 +345,7 @@ FieldTable<HrVars>& bar_area(FieldTable<HrVars>& t, int id, float HrVars::*m, co
 // in F8.2.
 FieldTable<HrVars> make_fields(bool circular) {
   FieldTable<HrVars> t(circular ? "zoq-1302.TXT" : "zoq-1301.TXT");
+  const int e = circular ? dlg137::kE : dlg127::kE;
   force(t, dlg127::kV1, &HrVars::V1, "V1", 12);
   force(t, dlg127::kV, &HrVars::V, "V", 13);
   force(t, dlg127::kM, &HrVars::M, "M", 11);
@@ -348,33 +358,43 @@ FieldTable<HrVars> make_fields(bool circular) {
       .at(1, 2)
       .grade(dlg127::kSteel, &HrVars::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
       .at(1, 3)
-      .check([](HrVars& v, int& ierr) {
+      .check({dlg127::kSteel}, [](HrVars& v, int& ierr) {
         if (v.ISS != 600) return;
         message_box("此功能对600级钢筋暂不能计算！", "提示！");
         ierr = 1;
       })
       .grade(dlg127::kStirrupSteel, &HrVars::MSS, I_(5), "MSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
       .at(1, 4)
-      .check([](HrVars& v, int& ierr) {
+      .check({dlg127::kStirrupSteel}, [](HrVars& v, int& ierr) {
         if (v.MSS == 600) {
           message_box("此功能对600级钢筋暂不能计算！", "提示！");
           ierr = 1;
         }
+      })
+      .check({dlg127::kConcrete, dlg127::kSteel}, [](HrVars& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+      })
+      .check({dlg127::kConcrete, dlg127::kStirrupSteel}, [](HrVars& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
       })
       .integer(dlg127::kA, &HrVars::IA, I_(5), "IA").at(1, 5).preset(40)
-      .check([](HrVars& v, int& ierr) {
+      .check({dlg127::kA}, [](HrVars& v, int& ierr) {
         if (!cover_accepted(v.IA)) ierr = 1;
       })
       .integer(dlg127::kHole, &HrVars::IHH, I_(5), "IHH").at(1, 8).preset(200)
-      .check([circular](HrVars& v, int& ierr) { opening_height(v, circular, ierr); })
-      .integer(circular ? dlg137::kE : dlg127::kE, &HrVars::IE0, I_(5), "IE0").at(1, 7).preset(0)
-      .check([circular](HrVars& v, int& ierr) { eccentricity_checks(v, circular, ierr); });
+      .check({dlg127::kHole}, [circular](HrVars& v, int& ierr) { opening_height(v, circular, ierr); })
+      .integer(e, &HrVars::IE0, I_(5), "IE0").at(1, 7).preset(0)
+      .informs([](const HrVars& v) {
+        if (v.IE0 < 0) message_box("孔洞不宜向上偏！", "警告！");
+      })
+      .check({e, dlg127::kH}, [circular](HrVars& v, int& ierr) { eccentricity_check(v, circular, ierr); })
+      .check({dlg127::kH, dlg127::kHole, e}, [](HrVars& v, int& ierr) { chords_pass(v, true, ierr); });
   if (circular) {
     t.integer(dlg137::kHf, &HrVars::LH, I_(5), "LH").at(1, 9).preset(0)
         .integer(dlg127::kBf, &HrVars::IBF, I_(5), "IBF").at(1, 6).preset(0)
-        .check(flange);
+        .check({dlg127::kBf, dlg137::kHf}, flange_pair)
+        .check({dlg137::kHf, dlg127::kH}, flange_depth)
+        .check({dlg127::kBf, dlg127::kB, dlg127::kH}, flange_width);
   } else {
     t.integer(dlg127::kLength, &HrVars::LH, I_(5), "LH").at(1, 9).preset(300)
         .at_least(0, "孔长不能小于 0 ！")
@@ -384,9 +404,10 @@ FieldTable<HrVars> make_fields(bool circular) {
   }
   bar_area(t, dlg137::kAv, &HrVars::AVR, "AVR", 15, circular);
   bar_area(t, dlg137::kAd, &HrVars::ADR, "ADR", 14, circular);
-  t.check([circular](HrVars& v, int& ierr) { chord_bars(v, circular, ierr); })
+  t.check({dlg127::kA, dlg127::kH, dlg127::kHole, e},
+          [circular](HrVars& v, int& ierr) { chord_bars(v, circular, ierr); })
       .integer(dlg127::kSpacing, &HrVars::S, I_(5), "S").at(1, 10).preset(50)
-      .check([](HrVars& v, int& ierr) {
+      .check({dlg127::kSpacing}, [](HrVars& v, int& ierr) {
         if (v.S == 0) {
           message_box("箍筋间距不能是 0 ！", "错误！");
           ierr = 1;
@@ -395,9 +416,18 @@ FieldTable<HrVars> make_fields(bool circular) {
           ierr = 1;
         }
       })
-      .check([circular](HrVars& v, int& ierr) { force_checks(v, circular, ierr); })
-      .check([circular](HrVars& v, int& ierr) { width_checks(v, circular, ierr); })
-      .note(" 这是ZOQ-BMH屏幕交互输入形成的输入数据文件");
+      .check({dlg127::kV1}, [circular](HrVars& v, int& ierr) { shear_at_edge(v, circular, ierr); })
+      .check({dlg127::kV}, shear_at_centre)
+      .check({dlg127::kV}, [](HrVars& v, int& ierr) { force_kept(v.V, "V", ierr); })
+      .check({dlg127::kV1}, [circular](HrVars& v, int& ierr) { force_kept(v.V1, circular ? "λ" : "V1", ierr); })
+      .check({dlg127::kM}, [](HrVars& v, int& ierr) { force_kept(v.M, "M", ierr); })
+      .check({dlg127::kM}, [circular](HrVars& v, int& ierr) { moment_at_centre(v, circular, ierr); });
+  if (circular) {
+    t.check({dlg137::kAv}, [](HrVars& v, int& ierr) { bar_area_kept(v.AVR, "Av不能小于 0 ！", "Av", ierr); })
+        .check({dlg137::kAd}, [](HrVars& v, int& ierr) { bar_area_kept(v.ADR, "Ad不能小于 0 ！", "Ad", ierr); });
+  }
+  width_checks(t, circular);
+  t.note(" 这是ZOQ-BMH屏幕交互输入形成的输入数据文件");
   return t;
 }
 

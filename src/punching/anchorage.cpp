@@ -149,13 +149,13 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
       .integer(kH, &AncVars::IH, I_(6), "IH")
       .at(1, 1)
       .preset(200)
-      .check([circle](AncVars& v, int& ierr) {
+      .check({kH}, [circle](AncVars& v, int& ierr) {
         if (!size_accepted(circle ? "b" : "h1", v.IH, 9999)) ++ierr;
       })
       .integer(kH2, &AncVars::IH2, I_(6), "IH2")
       .at(1, 2)
       .preset(300)
-      .check([circle](AncVars& v, int& ierr) {
+      .check({kH2, kH}, [circle](AncVars& v, int& ierr) {
         if (v.IH2 < v.IH) {
           message_box(circle ? "h不能小于b ！" : "h2不能小于h1 ！", "错误！");
           ierr = 1;
@@ -166,12 +166,12 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
       })
       .grade(kConcrete, &AncVars::ICS, I_(6), "ICS", concrete_grades())
       .at(1, 5)
-      .check([](AncVars& v, int&) {
+      .informs([](const AncVars& v) {
         if (v.ICS < 30) message_box("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "错误！");
       })
       .grade(kSteel, &AncVars::JSS, I_(6), "JSS", slab_steel_grades())
       .at(1, 6)
-      .check([](AncVars& v, int& ierr) {
+      .check({kConcrete, kSteel}, [](AncVars& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
       })
       .integer(kDucts, &AncVars::JU, I_(6), "JU")
@@ -180,21 +180,29 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
       .integer(kDuct, &AncVars::JD, I_(6), "JD")
       .at(1, 4)
       .preset(50)
-      .check([module](AncVars& v, int& ierr) {
+      .check({kDucts}, [](AncVars& v, int& ierr) {
         if (v.JU <= 0) {
           message_box("预应力筋孔数小于1 ！", "错误！");
           ierr = 1;
         } else if (v.JU > 2) {
           message_box("预应力筋孔数大于2 ！", "错误！");
           ierr = 1;
-        } else if (v.JD < 0) {
+        }
+      })
+      .check({kDuct}, [](AncVars& v, int& ierr) {
+        if (v.JU <= 0 || v.JU > 2) return;  // refused above
+        if (v.JD < 0) {
           message_box("预应力筋孔直径不能小于 0 ！", "错误！");
           ierr = 1;
         } else if (v.JD > 999) {
           // Mended: the lines write the duct's diameter in three digits.
           message_box("预应力筋孔直径不能大于 999 mm ！", "错误！");
           ierr = 1;
-        } else if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
+        }
+      })
+      .check({kDucts, kDuct, kB, kH}, [module](AncVars& v, int& ierr) {
+        if (v.JU <= 0 || v.JU > 2 || v.JD < 0 || v.JD > 999) return;  // refused above
+        if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
           // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
           message_box("预应力筋孔道面积不能大于或等于局压面积 ！", "错误！");
           ierr = 1;
@@ -221,9 +229,9 @@ void mesh_rows(FieldTable<AncVars>& t, bool circle) {
       .integer(kLength2, &AncVars::L2, I_(6), "L2")
       .at(1, 10)
       .preset(300)
-      .check([circle](AncVars& v, int& ierr) {
-        // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core
-        // without area.
+      // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core without
+      // area.
+      .check({kCount1, kCount2}, [](AncVars& v, int& ierr) {
         if (v.N1 < 1 || v.N2 < 1) {
           message_box("钢筋根数不能小于 1 ！", "错误！");
           ierr = 1;
@@ -233,6 +241,8 @@ void mesh_rows(FieldTable<AncVars>& t, bool circle) {
           message_box("钢筋根数不能大于 99 ！", "错误！");
           ierr = 1;
         }
+      })
+      .check({kLength1, circle ? kH : kB}, [circle](AncVars& v, int& ierr) {
         if (v.L1 <= 0) {
           message_box("横向间接钢筋长度不能≤ 0 ！", "错误！");
           ierr = 1;
@@ -240,6 +250,8 @@ void mesh_rows(FieldTable<AncVars>& t, bool circle) {
           message_box("横向间接钢筋长度不得大于b ！", "错误！");
           ierr = 1;
         }
+      })
+      .check({kLength2, kH2}, [](AncVars& v, int& ierr) {
         if (v.L2 <= 0) {
           message_box("竖向间接钢筋长度不能≤ 0 ！", "错误！");
           ierr = 1;
@@ -251,12 +263,12 @@ void mesh_rows(FieldTable<AncVars>& t, bool circle) {
       .integer(kSpacing, &AncVars::JS, I_(6), "JS")
       .at(1, 12)
       .preset(100)
-      .check(spacing_check(&AncVars::JS))
+      .check({kSpacing}, spacing_check(&AncVars::JS))
       // Mended: a blank load (-999) was stored and a negative load reported as passing.
       .real(kLoad, &AncVars::FL, F_(8, 2), "FL", "")
       .at(1, 13)
       .preset(10.0)
-      .check(f2_check<AncVars>(&AncVars::FL, 8, [](float x) { return x <= 0.0f; }, "压力F", "不能≤ 0 ！"))
+      .check({kLoad}, f2_check<AncVars>(&AncVars::FL, 8, [](float x) { return x <= 0.0f; }, "压力F", "不能≤ 0 ！"))
       .note(" 这是ZOQ-711P屏幕交互输入形成的输入数据文件");
 }
 

@@ -197,12 +197,12 @@ FieldTable<LocVars>& spacing_and_load_rows(FieldTable<LocVars>& t, int slot) {
   return t.integer(kSpacing, &LocVars::JS, I_(6), "JS")
       .at(1, slot)
       .preset(100)
-      .check(spacing_check(&LocVars::JS))
+      .check({kSpacing}, spacing_check(&LocVars::JS))
       // Mended: a blank load (-999) was stored and a negative load reported as carried.
       .real(kLoad, &LocVars::FL, F_(12, 2), "FL", "")
       .at(1, slot + 1)
       .preset(10.0)
-      .check(f2_check<LocVars>(&LocVars::FL, 12, [](float x) { return x <= 0.0f; }, "轴压力Fl", "不能≤ 0 ！"))
+      .check({kLoad}, f2_check<LocVars>(&LocVars::FL, 12, [](float x) { return x <= 0.0f; }, "轴压力Fl", "不能≤ 0 ！"))
       .note(" 这是ZOQ-LOCC屏幕交互输入形成的输入数据文件");
 }
 
@@ -214,7 +214,7 @@ const FieldTable<LocVars>& fields707() {
     f.integer(kB, &LocVars::IB, I_(6), "IB")
         .at(1, 0)
         .preset(200)
-        .check([](LocVars& v, int& ierr) {
+        .check({kB}, [](LocVars& v, int& ierr) {
           if (v.IB == 0) {
             message_box("b 不能是 0 ！", "错误！");
             ierr = 1;
@@ -226,15 +226,15 @@ const FieldTable<LocVars>& fields707() {
         .integer(kH, &LocVars::IH, I_(6), "IH")
         .at(1, 1)
         .preset(200)
-        .check([](LocVars& v, int& ierr) {
+        .check({kH}, [](LocVars& v, int& ierr) {
           if (!size_accepted("h", v.IH, 9999)) ++ierr;
         })
         .grade(kConcrete, &LocVars::ICS, I_(6), "ICS", concrete_grades())
         .at(1, 6)
-        .check([](LocVars& v, int&) { note_concrete_grade(v.ICS); })
+        .informs([](const LocVars& v) { note_concrete_grade(v.ICS); })
         .grade(kSteel, &LocVars::JSS, I_(6), "JSS", slab_steel_grades())
         .at(1, 7)
-        .check([](LocVars& v, int& ierr) {
+        .check({kConcrete, kSteel}, [](LocVars& v, int& ierr) {
           if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
         });
     distance_rows(f);
@@ -251,10 +251,8 @@ const FieldTable<LocVars>& fields707() {
         .integer(kLength2, &LocVars::L2, I_(6), "L2")
         .at(1, 11)
         .preset(400)
-        .check([](LocVars& v, int& ierr) {
-          check_mesh(v.L1, "横向筋长", v.N2, "横向筋根数", ierr);
-          check_mesh(v.L2, "竖向筋长", v.N1, "竖向筋根数", ierr);
-        });
+        .check({kLength1, kCount2}, [](LocVars& v, int& ierr) { check_mesh(v.L1, "横向筋长", v.N2, "横向筋根数", ierr); })
+        .check({kLength2, kCount1}, [](LocVars& v, int& ierr) { check_mesh(v.L2, "竖向筋长", v.N1, "竖向筋根数", ierr); });
     spacing_and_load_rows(f, 13);
     return f;
   }();
@@ -280,7 +278,7 @@ FieldTable<LocVars> plain_fields(int module) {
   if (module == 710) {
     f.reads([](LocVars&) {});
   } else {
-    f.check([module](LocVars& v, int& ierr) {
+    f.check({kH}, [module](LocVars& v, int& ierr) {
       if (!size_accepted(module == 708 ? "dcor" : "h", v.IH, 9999)) ++ierr;
     });
   }
@@ -290,8 +288,8 @@ FieldTable<LocVars> plain_fields(int module) {
       .at(1, 7);
   if (module == 708) {
     // The spiral's grades are checked where the concrete is read back.
-    f.check([](LocVars& v, int& ierr) {
-      note_concrete_grade(v.ICS);
+    f.informs([](const LocVars& v) { note_concrete_grade(v.ICS); });
+    f.check({kConcrete, kSteel}, [](LocVars& v, int& ierr) {
       if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
     });
   }

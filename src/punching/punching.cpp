@@ -208,7 +208,7 @@ void size_rows(FieldTable<PunchVars>& t, int module) {
   t.real(kLoad, &PunchVars::FL, F_(8, 2), "FL", "(F9.2)")
       .at(1, 11)
       .preset(10.0, "(F9.2)")
-      .check([module](PunchVars& v, int& ierr) { check_load_field(module, v.FL, ierr); })
+      .check({kLoad}, [module](PunchVars& v, int& ierr) { check_load_field(module, v.FL, ierr); })
       // Mended: the lines and the book write the thickness and h0 in four or five digits;
       // a thicker slab came out as asterisks.
       .integer(kSlab, &PunchVars::IBH, I_(8), "IBH")
@@ -226,7 +226,7 @@ void size_rows(FieldTable<PunchVars>& t, int module) {
       .integer(kB, &PunchVars::IB, I_(6), "IB")
       .at(1, 0)
       .preset(400)
-      .check([](PunchVars& v, int& ierr) {
+      .check({kB}, [](PunchVars& v, int& ierr) {
         if (v.IB >= 1 && v.IB <= 49) {
           message_box("矩形输入的 b 不能小于允许值 50 mm！", "错误！");
           ++ierr;
@@ -243,7 +243,7 @@ void size_rows(FieldTable<PunchVars>& t, int module) {
       .integer(kH, &PunchVars::IH, I_(6), "IH")
       .at(1, 1)
       .preset(400)
-      .check([](PunchVars& v, int& ierr) {
+      .check({kH}, [](PunchVars& v, int& ierr) {
         if (!size_accepted("h", v.IH, 9999)) ++ierr;
       });
 }
@@ -254,21 +254,23 @@ void choice_rows(FieldTable<PunchVars>& t, int module) {
   using namespace dlg109;
   t.grade(kConcrete, &PunchVars::ICS, I_(6), "ICS", concrete_grades())
       .at(1, 3)
-      .check([](PunchVars& v, int&) { note_concrete_grade(v.ICS); })
+      .informs([](const PunchVars& v) { note_concrete_grade(v.ICS); })
       .grade(kBentGrade, &PunchVars::ISS, I_(6), "ISS", slab_steel_grades())
       .at(1, 4)
       .grade(kStirrupGrade, &PunchVars::JSS, I_(6), "JSS", slab_steel_grades())
       .at(1, 5)
       // Mended: only the grades that the module calculates with are checked; a hidden
       // list no longer blocks a module that does not use it.
-      .check([module](PunchVars& v, int& ierr) {
-        if (uses_bent_bars(module)) {
-          if (v.ISS == 600) {
-            message_box("此功能对600级钢筋暂不能计算！", "提示！");
-            ierr = 1;
-          }
-          if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+      .check({kBentGrade}, [module](PunchVars& v, int& ierr) {
+        if (uses_bent_bars(module) && v.ISS == 600) {
+          message_box("此功能对600级钢筋暂不能计算！", "提示！");
+          ierr = 1;
         }
+      })
+      .check({kConcrete, kBentGrade}, [module](PunchVars& v, int& ierr) {
+        if (uses_bent_bars(module) && !grade_accepted(v.ICS, v.ISS)) ierr = 1;
+      })
+      .check({kConcrete, kStirrupGrade}, [module](PunchVars& v, int& ierr) {
         if (uses_stirrups(module) && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
       })
       // αs 20, 30, 40 at positions 1 to 3, no column (99) at 4.
@@ -298,15 +300,16 @@ void choice_rows(FieldTable<PunchVars>& t, int module) {
       .integer(kCover, &PunchVars::IA, I_(6), "IA")
       .at(1, 2)
       .preset(30)
-      .check([](PunchVars& v, int& ierr) {
+      .check({kCover}, [](PunchVars& v, int& ierr) {
         if (!cover_accepted(v.IA)) {
           ierr = 1;
         } else if (!fits_int(6, v.IA)) {
           message_box("钢筋中心至混凝土近边距离不能大于 999999 mm！", "错误！");
           ierr = 1;
-        } else if (v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) {
-          ierr = 1;
         }
+      })
+      .check({kSlab, kCover}, [](PunchVars& v, int& ierr) {
+        if (v.IA > 0 && fits_int(6, v.IA) && v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
       })
       // 1 a floor slab on the column, 2 a local load on the slab.
       .control(

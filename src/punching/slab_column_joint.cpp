@@ -63,7 +63,7 @@ const FieldTable<PujVars>& fields706() {
           .real(kLoad, &PujVars::FL, F_(12, 2), "FL", "(F9.2)")
           .at(1, 9)
           .preset(10.0, "(F9.2)")
-          .check(f2_check<PujVars>(&PujVars::FL, 12, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
+          .check({kLoad}, f2_check<PujVars>(&PujVars::FL, 12, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
           // Mended: the book writes h0 and the sides of the critical section in five digits.
           .integer(kSlab, &PujVars::IBH, I_(6), "IBH")
           .at(1, 8)
@@ -80,7 +80,7 @@ const FieldTable<PujVars>& fields706() {
           .real(kMoment, &PujVars::XM, F_(12, 2), "XM", "(F9.2)")
           .at(1, 10)
           .preset(10.0, "(F9.2)")
-          .check(f2_check<PujVars>(&PujVars::XM, 12, [](float x) { return x == -999.0f; }, "弯矩设计值M",
+          .check({kMoment}, f2_check<PujVars>(&PujVars::XM, 12, [](float x) { return x == -999.0f; }, "弯矩设计值M",
                                    "不能是空白 ！"))
           // Mended: the book writes bc + h0 in five digits; a wider column came out as asterisks.
           .integer(kB, &PujVars::IB, I_(6), "IB")
@@ -95,10 +95,10 @@ const FieldTable<PujVars>& fields706() {
           .at_most(9999, "截面尺寸H不得大于9999 mm！")
           .grade(kConcrete, &PujVars::ICS, I_(6), "ICS", concrete_grades())
           .at(1, 3)
-          .check([](PujVars& v, int&) { note_concrete_grade(v.ICS); })
+          .informs([](const PujVars& v) { note_concrete_grade(v.ICS); })
           .grade(kStirrupGrade, &PujVars::JSS, I_(6), "JSS", slab_steel_grades())
           .at(1, 4)
-          .check([](PujVars& v, int& ierr) {
+          .check({kConcrete, kStirrupGrade}, [](PujVars& v, int& ierr) {
             if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
           })
           // The seismic grade 1 to 4, 5 non-seismic; a grade beyond the list shows 二级.
@@ -127,12 +127,11 @@ const FieldTable<PujVars>& fields706() {
           .integer(kCover, &PujVars::IA, I_(6), "IA")
           .at(1, 2)
           .preset(30)
-          .check([](PujVars& v, int& ierr) {
-            if (!cover_accepted(v.IA)) {
-              ierr = 1;
-            } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
-              ierr = 1;
-            }
+          .check({kCover}, [](PujVars& v, int& ierr) {
+            if (!cover_accepted(v.IA)) ierr = 1;
+          })
+          .check({kSlab, kCover}, [](PujVars& v, int& ierr) {
+            if (v.IA > 0 && v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
           })
           // Mended: the radio pair stays enabled without a file, so that an edge column can
           // be given either plane of the moment before the first calculation.

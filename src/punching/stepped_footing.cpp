@@ -107,7 +107,7 @@ const FieldTable<FootVars>& fields705() {
           .real(kLoad, &FootVars::FL, F_(9, 2), "FL", "(F9.2)")
           .at(1, 8)
           .preset(10.0, "(F9.2)")
-          .check(f2_check<FootVars>(&FootVars::FL, 9, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
+          .check({kLoad}, f2_check<FootVars>(&FootVars::FL, 9, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
           // Mended: the lines write h0 in five digits; a taller step came out as asterisks.
           .integer(kStep, &FootVars::IBH, I_(8), "IBH")
           .at(1, 7)
@@ -118,39 +118,41 @@ const FieldTable<FootVars>& fields705() {
           .integer(kBaseX, &FootVars::JA, I_(8), "JA")
           .at(1, 5)
           .preset(600)
-          .check([](FootVars& v, int& ierr) {
+          .check({kBaseX}, [](FootVars& v, int& ierr) {
             if (!size_accepted("a", v.JA, 99999)) ++ierr;
           })
           .integer(kBaseY, &FootVars::JB, I_(8), "JB")
           .at(1, 6)
           .preset(600)
-          .check([](FootVars& v, int& ierr) {
+          .check({kBaseY}, [](FootVars& v, int& ierr) {
             if (!size_accepted("b", v.JB, 99999)) ++ierr;
           })
           // Mended: a blank moment (read as -999) lowered the base pressure.
           .real(kMoment, &FootVars::XM, F_(9, 2), "XM", "(F9.2)")
           .at(1, 9)
-          .check(f2_check<FootVars>(&FootVars::XM, 9, [](float x) { return x == -999.0f; }, "基础顶弯矩M",
+          .check({kMoment}, f2_check<FootVars>(&FootVars::XM, 9, [](float x) { return x == -999.0f; }, "基础顶弯矩M",
                                     "不能是空白 ！"))
           // Mended: the book writes at and bt in four digits.
           .integer(kTopX, &FootVars::IB, I_(6), "IB")
           .at(1, 0)
           .preset(300)
-          .check([](FootVars& v, int& ierr) {
+          .check({kTopX}, [](FootVars& v, int& ierr) {
             if (!size_accepted("at", v.IB, 9999)) ++ierr;
           })
           .integer(kTopY, &FootVars::IH, I_(6), "IH")
           .at(1, 1)
           .preset(300)
-          .check([](FootVars& v, int& ierr) {
+          .check({kTopY}, [](FootVars& v, int& ierr) {
             if (!size_accepted("bt", v.IH, 9999)) ++ierr;
           })
           // Mended: an upper step as wide as the base leaves no base outside it.
-          .check([](FootVars& v, int& ierr) {
+          .check({kTopX, kBaseX}, [](FootVars& v, int& ierr) {
             if (v.IB >= v.JA && v.JA >= 50) {
               message_box("基础顶面at不能大于或等于基础底面a ！", "错误！");
               ierr = 1;
             }
+          })
+          .check({kTopY, kBaseY}, [](FootVars& v, int& ierr) {
             if (v.IH >= v.JB && v.JB >= 50) {
               message_box("基础顶面bt不能大于或等于基础底面b ！", "错误！");
               ierr = 1;
@@ -162,15 +164,16 @@ const FieldTable<FootVars>& fields705() {
           .integer(kCover, &FootVars::IA, I_(4), "IA")
           .at(1, 2)
           .preset(30)
-          .check([](FootVars& v, int& ierr) {
+          .check({kCover}, [](FootVars& v, int& ierr) {
             if (!cover_accepted(v.IA)) {
               ierr = 1;
             } else if (!fits_int(4, v.IA)) {
               message_box("钢筋中心至混凝土近边距离不能大于 9999 mm！", "错误！");
               ierr = 1;
-            } else if (v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) {
-              ierr = 1;
             }
+          })
+          .check({kStep, kCover}, [](FootVars& v, int& ierr) {
+            if (v.IA > 0 && fits_int(4, v.IA) && v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
           })
           // 0 N and M on the top of the footing, 1 the net base pressure.
           .control(

@@ -36,6 +36,7 @@ bool Unit::open_read(std::string_view windows_path) {
   std::error_code ec;
   if (!fs::is_regular_file(*p, ec)) return false;
   in_.open(*p, std::ios::binary);
+  at_start_ = true;
   return in_.is_open();
 }
 
@@ -79,10 +80,24 @@ void Unit::write_bytes_line(std::string_view gbk) {
   if (!out_) failed_ = true;
 }
 
+// Mended: files edited by hand were misread: a UTF-8 byte-order mark made the first
+// value unreadable and shifted the others, and a file with CR line ends alone read as
+// one line, so that the dialog fell back to its defaults without a word.
 bool Unit::read_bytes_line(std::string& gbk) {
   if (!in_.is_open()) return false;
-  if (!std::getline(in_, gbk)) return false;
-  if (!gbk.empty() && gbk.back() == '\r') gbk.pop_back();
+  gbk.clear();
+  std::istream::int_type c = in_.get();
+  if (c == std::istream::traits_type::eof()) return false;
+  while (c != std::istream::traits_type::eof() && c != '\n') {
+    if (c == '\r') {
+      if (in_.peek() == '\n') in_.get();
+      break;
+    }
+    gbk.push_back(static_cast<char>(c));
+    c = in_.get();
+  }
+  if (at_start_ && gbk.rfind("\xEF\xBB\xBF", 0) == 0) gbk.erase(0, 3);
+  at_start_ = false;
   return true;
 }
 

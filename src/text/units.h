@@ -57,7 +57,9 @@ class Unit {
   void write_bytes_line(std::string_view gbk);
   // Reads the next line as UTF-8 (false at the end of the file).
   bool read_line(std::string& utf8);
-  // Reads the next line as its GBK bytes (false at the end of the file).
+  // Reads the next line as its GBK bytes (false at the end of the file). A line ends at
+  // CR LF, at LF, or at a CR alone; a UTF-8 byte-order mark before the first line is no
+  // part of it.
   bool read_bytes_line(std::string& gbk);
 
  private:
@@ -69,6 +71,7 @@ class Unit {
   std::ifstream in_;
   std::string pending_;
   bool failed_ = false;
+  bool at_start_ = false;  // no line read since the file was opened for reading
 };
 
 // The program's unit table.

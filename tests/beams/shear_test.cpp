@@ -381,20 +381,26 @@ TEST_F(ShearFill, AFirstLineOnlyGivesTheBentBarDefaults) {
   EXPECT_FALSE(kit().display_list(106, 1003).empty());
 }
 
+// An angle of the input data file that the list does not offer (45 and 60 only) is named
+// and counted, and the list shows its items with none chosen, so that the press refuses
+// it: 30 is not calculated as the 45 that the setter selects for it.
 TEST_F(ShearFill, TheAngleListTakesOnly45And60) {
   struct AngleCase {
     int stored;
-    int selected;  // -999: the list stays empty
+    int selected;  // -999: no item chosen
   };
-  for (AngleCase c : {AngleCase{30, 1}, AngleCase{45, 1}, AngleCase{50, -999}, AngleCase{60, 2}, AngleCase{75, -999}}) {
+  for (AngleCase c : {AngleCase{30, -999}, AngleCase{45, 1}, AngleCase{50, -999}, AngleCase{60, 2}, AngleCase{75, -999}}) {
     SCOPED_TRACE(c.stored);
     WDialogUnload();
     WDialogLoad(106);
-    fill("  200,  500,    0,   25,  300, 40,  8,  2,  0,  0,  0,     0,      150.00\r\n  400,   20,    0,   " +
-         std::to_string(c.stored) + "\r\n");
+    const size_t before = kit().message_log().size();
+    const int ierr = fill("  200,  500,    0,   25,  300, 40,  8,  2,  0,  0,  0,     0,      150.00\r\n  400,   20,    0,   " +
+                          std::to_string(c.stored) + "\r\n");
     EXPECT_EQ(field(1076).selected, c.selected);
-    EXPECT_EQ(field(1076).items.empty(), c.selected == -999);
-    // Reading an empty list back leaves the angle as it is.
+    EXPECT_EQ(field(1076).items.size(), 2u);
+    EXPECT_EQ(ierr, c.selected == -999 ? 1 : 0);
+    EXPECT_EQ(kit().message_log().size() - before, c.selected == -999 ? 1u : 0u);
+    // Reading a list without a chosen item back leaves the angle as it is.
     int angle = c.stored;
     GTCOMBAG(1076, kBentAngleList, angle);
     EXPECT_EQ(angle, c.selected == -999 ? c.stored : (c.selected == 1 ? 45 : 60));

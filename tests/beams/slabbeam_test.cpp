@@ -199,7 +199,8 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
   std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "  200,  400,  100,    0,    6,  100,    8,  110");
-  EXPECT_EQ(lines[1], "  15.00, 400.00, 300.00,    0.0,   40,    0.0,   40");
+  // As and A's refused, with no file before: nulls.
+  EXPECT_EQ(lines[1], "  15.00, 400.00, 300.00,       ,   40,       ,   40");
 }
 
 // A stored ratio of 7 is not in the list: option 1 (ratio 0) is shown and read back, a

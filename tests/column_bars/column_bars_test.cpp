@@ -131,14 +131,15 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(ColumnBars, kInputCases, check_read_back);
 
-// The box for b 0 leaves b out of the file (a null value where there was no earlier file;
-// the check that takes a smaller size as 200 no longer reaches it), and the sixth value of
+// b 0 (a circle) with a diameter h of 250 is refused by the check of the section, which
+// leaves both out of the file (null values where there was no earlier file; the check
+// that takes a smaller size as 200 no longer reaches them), and the sixth value of
 // record 4 stands on a line of its own.
 TEST(ColumnBarsInput, TheFile) {
   const ProgramRun run = run_in_process(calculate(kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str()));
   const std::vector<std::string> file = read_lines(run.file(kFiles.input));
   ASSERT_GE(file.size(), 5u);
-  EXPECT_EQ(file[0].substr(0, 12), "     ,  250,");
+  EXPECT_EQ(file[0].substr(0, 12), "     ,     ,");
   EXPECT_EQ(file[4], "    0,");
 }
 

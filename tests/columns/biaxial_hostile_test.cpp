@@ -7,7 +7,7 @@ namespace zoq::test {
 namespace {
 
 // 212: 300 x 600, lc 3 m, C35, bars of 500, N 1503, Mx2 760, My2 10 (a moment about each
-// axis: with both below 0.01 the read-back ends before the file is written, as it must).
+// axis: with both below 0.01 the read-back's checks end there).
 // 220: 400 x 600, lc 6 m, C30, bars of 400, N 1000, Mx2 100, My2 50.
 // The forces and moments are signed (212 designs tension too; 220 takes no tension).
 const HostileModule kBiaxial[] = {

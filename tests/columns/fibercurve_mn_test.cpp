@@ -339,32 +339,37 @@ TEST_F(FiberDialog, DefaultsWithoutAFile) {
   EXPECT_EQ(shown(kAngle), "0.0");
 }
 
-TEST_F(FiberDialog, TheFileSelectsTheNearestItems) {
+// A value of the file that its list does not offer is named and counted, its list
+// showing no item, so that the press refuses it: it is not calculated as the nearest
+// item that the list's setter selects. A size within a thousandth of its item is that item.
+TEST_F(FiberDialog, AFileValueOffItsListIsRefused) {
   struct Case {
     int module;
     const char* line;
     int field;
-    const char* expect;
+    const char* expect;  // "(none)": no item, the value named
   };
   const Case cases[] = {
-      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  11.25,  400.0,  400.0", kAngle, "0"},
-      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  11.30,  400.0,  400.0", kAngle, "22.5"},
-      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30, 349.00,  400.0,  400.0", kAngle, "360"},
-      {225, " 30,  0,  2,  2, 25, 25, 35,  360.0, 14.30,   0.00,  400.0,  400.0", kMesh, "15"},
+      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  11.25,  400.0,  400.0", kAngle, "(none)"},
+      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  22.50,  400.0,  400.0", kAngle, "22.5"},
+      {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30, 349.00,  400.0,  400.0", kAngle, "(none)"},
+      {225, " 30,  0,  2,  2, 25, 25, 35,  360.0, 14.30,   0.00,  400.0,  400.0", kMesh, "(none)"},
       {225, " 30,  0,  2,  2, 25, 20,100,  360.0, 14.30,   0.00,  400.0,  400.0", kMesh, "100"},
-      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.04,  400.0,  400.0", kAngle, "0.0"},
-      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.26,  400.0,  400.0", kAngle, "0.3"},
-      // Mended: a ratio far from every item selects the nearest instead of none.
-      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   1.00,  400.0,  400.0", kAngle, "0.9"},
-      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  -0.30,  400.0,  400.0", kAngle, "0.0"},
+      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.04,  400.0,  400.0", kAngle, "(none)"},
+      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.30,  400.0,  400.0", kAngle, "0.3"},
+      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   1.00,  400.0,  400.0", kAngle, "(none)"},
+      {226, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,  -0.30,  400.0,  400.0", kAngle, "(none)"},
       {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.00, 1100.4,  449.6", kH, "450"},
       {225, " 30,  0,  2,  2, 25, 25, 25,  360.0, 14.30,   0.00, 1100.4,  449.6", kB, "1100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     with_file(c.module == 226 ? "zoq-0226.TXT" : "zoq-0225.TXT", c.line);
+    const size_t before = kit().message_log().size();
     dialog(DialogMode::Fill, c.module);
     EXPECT_EQ(shown(c.field), c.expect);
+    const bool named = std::string(c.expect) == "(none)";
+    EXPECT_EQ(kit().message_log().size() - before, named ? 1u : 0u);
   }
   // An item of asterisks is a null value: that variable keeps what it held, the others
   // are read.
@@ -380,33 +385,32 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
     int field;
     const char* typed;
     std::vector<const char*> messages;  // "title: text"
-    bool saved;                         // the input data file is rewritten
   };
   const Case cases[] = {
-      {"worked", 0, "", {}, true},
-      {"side bar as large as the corner bar", kSideBar, "7", {}, true},
-      {"side bar larger", kSideBar, "8", {"错误: 边部纵筋直径不能大于角部纵筋直径！"}, true},
-      {"2 × 7 bars", kNV, "7", {"错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}, true},
-      {"3 × 2 bars", kNH, "3", {"错误: 水平纵筋根数不能大于竖向纵筋根数！"}, true},
-      {"fc of 5", kFc, "5.0", {}, true},
-      {"fc below 5", kFc, "4.99", {"严重错误!: 混凝土抗压强度 Fc 有误！"}, true},
-      {"blank fc", kFc, "", {"严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
-      {"fc too wide for the file", kFc, "1000", {"严重错误!: 混凝土抗压强度 Fc 有误！"}, false},
-      {"fy below 5", kFy, "4", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
-      {"fy too wide for the file", kFy, "100000", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, false},
-      // 99999.0 fits the file's F7.1 but not the report's F7.2: refused, and saved.
-      {"fy too wide for the report", kFy, "99999", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
-      {"fy of 9999.99", kFy, "9999.99", {}, true},
-      // Text that is no number reads as -999, as a blank does: refused, and saved.
-      {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}, true},
-      {"cover of 150", kCover, "150", {}, true},
-      {"cover above 150", kCover, "151", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}, true},
-      {"blank cover", kCover, "", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}, false},
-      {"blank NH", kNH, "", {"错误: 水平纵筋根数应在 2 至 9 之间！"}, false},
+      {"worked", 0, "", {}},
+      {"side bar as large as the corner bar", kSideBar, "7", {}},
+      {"side bar larger", kSideBar, "8", {"错误: 边部纵筋直径不能大于角部纵筋直径！"}},
+      {"2 × 7 bars", kNV, "7", {"错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}},
+      {"3 × 2 bars", kNH, "3", {"错误: 水平纵筋根数不能大于竖向纵筋根数！"}},
+      {"fc of 5", kFc, "5.0", {}},
+      {"fc below 5", kFc, "4.99", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},
+      {"blank fc", kFc, "", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},
+      {"fc too wide for the file", kFc, "1000", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},
+      {"fy below 5", kFy, "4", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
+      {"fy too wide for the file", kFy, "100000", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
+      // 99999.0 fits the file's F7.1 but not the report's F7.2: refused.
+      {"fy too wide for the report", kFy, "99999", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
+      {"fy of 9999.99", kFy, "9999.99", {}},
+      // Text that is no number reads as -999, as a blank does: refused.
+      {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
+      {"cover of 150", kCover, "150", {}},
+      {"cover above 150", kCover, "151", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}},
+      {"blank cover", kCover, "", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}},
+      {"blank NH", kNH, "", {"错误: 水平纵筋根数应在 2 至 9 之间！"}},
       {"blank NV", kNV, "",
-       {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋根数不能大于竖向纵筋根数！"}, false},
-      {"ten bars a face", kNV, "10", {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}, true},
-      {"one bar a face", kNH, "1", {"错误: 水平纵筋根数应在 2 至 9 之间！"}, true},
+       {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋根数不能大于竖向纵筋根数！"}},
+      {"ten bars a face", kNV, "10", {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}},
+      {"one bar a face", kNH, "1", {"错误: 水平纵筋根数应在 2 至 9 之间！"}},
   };
   const std::string file = *host_path("D:\\ZOQPROJ\\zoq-0225.TXT");
   for (const Case& c : cases) {
@@ -434,7 +438,8 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
     }
     EXPECT_EQ(got, std::vector<std::string>(c.messages.begin(), c.messages.end()));
     EXPECT_EQ(ierr, c.messages.empty() ? 0 : 1);
-    EXPECT_EQ(file_size("D:\\ZOQPROJ\\zoq-0225.TXT") > 0, c.saved);
+    // Refused or not, the input data file keeps what was accepted (the refused as nulls).
+    EXPECT_GT(file_size("D:\\ZOQPROJ\\zoq-0225.TXT"), 0u);
   }
   // What the file keeps, read back as it was typed.
   kit().user_set_text(kCover, "30");
@@ -449,6 +454,29 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
             " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸\r\n");
   dialog(DialogMode::ReadBack, 226);
   EXPECT_TRUE(has(from_gbk(read_bytes(*host_path("D:\\ZOQPROJ\\zoq-0226.TXT"))), " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸\r\n"));
+}
+
+// A size list left without an item after a save is refused (by the shell, as every list
+// without an item), and the input data file keeps the size saved, not the 200 of the
+// list's getter: the dialog opened again shows and calculates the saved section.
+TEST_F(FiberDialog, ASizeListLeftWithoutAnItemKeepsTheSavedSize) {
+  const std::string file = *host_path("D:\\ZOQPROJ\\zoq-0225.TXT");
+  std::remove(file.c_str());
+  dialog(DialogMode::Fill, 225);
+  kit().user_pick(kB, 6);  // 400
+  kit().user_pick(kH, 8);  // 500
+  dialog(DialogMode::ReadBack, 225);
+  ASSERT_EQ(ierr, 0);
+  for (const int list : {kB, kH}) {
+    SCOPED_TRACE(list);
+    dialog(DialogMode::Fill, 225);
+    kit().user_pick(list, 0);
+    dialog(DialogMode::ReadBack, 225);
+    EXPECT_TRUE(has(from_gbk(read_bytes(file)), "  400.0,  500.0\r\n")) << from_gbk(read_bytes(file));
+    dialog(DialogMode::Fill, 225);
+    EXPECT_EQ(shown(kB), "400");
+    EXPECT_EQ(shown(kH), "500");
+  }
 }
 
 // The M-N curve's report gives the ratio of all bars to b·h in four places (Rs, 9.99 %):

@@ -218,14 +218,17 @@ TEST_F(Dialog101Test, Module213DefaultsAndTheMomentCheck) {
   ASSERT_EQ(ierr_, 0);
   const std::string saved = file(213);
   EXPECT_EQ(saved.substr(0, saved.find('\r')), "    40,   400,   600,    25,   400, 0,   0,  10.0000,   0.0000");
-  // Neither moment: the routine returns after its first box and leaves the file alone.
+  // Neither moment: the routine's checks end after its first box; the file keeps the
+  // moments as they were and the other values typed (a b of 300).
   WDialogPutReal(dlg101::kM2, 0.0);
   const std::size_t mark = kit().message_log().size();
-  WDialogPutInteger(dlg101::kB, 20);
+  WDialogPutInteger(dlg101::kB, 300);
   dialog(DialogMode::ReadBack, 213);
   EXPECT_EQ(ierr_, 1);
   EXPECT_EQ(boxes_since(mark), (std::vector<std::string>{"Mx2 和 My2 不能同时为 0！"}));
-  EXPECT_EQ(file(213), saved);
+  std::string typed = saved;
+  typed.replace(typed.find("   400,   600"), 13, "   300,   600");
+  EXPECT_EQ(file(213), typed);
 }
 
 TEST_F(Dialog101Test, Module213Refusals) {

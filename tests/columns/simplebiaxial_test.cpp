@@ -210,14 +210,15 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(SimplifiedBiaxial, kInputCases, check_read_back);
 
-// Neither moment: the routine returns after its box, the input data file is not
-// written and the calculation is not made.
+// Neither moment: the routine's checks end after its box and the calculation is not
+// made.
 TEST(SimplifiedBiaxialInput, NeitherMoment) {
   const ProgramRun run = run_in_process(Script().menu(40136).str() + typed(kRuns[0].in) +
                                         "set 1017 0\nset 1021 0\nbutton 1\nprint 1025\n");
   EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx2 和 My2 不能同时为 0！")) << run.transcript;
-  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
+  // The values accepted are saved, the moments refused as nulls.
+  EXPECT_TRUE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "直径钢筋")) << run.transcript;
 }
 

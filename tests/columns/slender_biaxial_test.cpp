@@ -112,7 +112,8 @@ TEST(SlenderBiaxialInput, TensionIsRefused) {
   expect_read_back(run, {"message: 错误！: 双向偏心受压矩形细长柱不能用于受拉柱计算！"}, false, kFiles.input);
   const std::vector<std::string> file = read_lines(run.file(kFiles.input));
   ASSERT_EQ(file.size(), 3u);
-  EXPECT_EQ(file[1], "     -100.00,        0.00,      100.00,        0.00,        0.00");
+  // The tension refused: N is kept as a null, as there was no file before.
+  EXPECT_EQ(file[1], "            ,        0.00,      100.00,        0.00,        0.00");
 }
 
 class FakeDatabase : public CapacityLookup {

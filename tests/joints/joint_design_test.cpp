@@ -276,18 +276,24 @@ TEST(JointDesignInput, TheShellRefusesAColumnOf250ByMoreThan900) {
 
 // ------------------------------------------------------------------ the dialog
 
+// An η of the input data file that the list does not offer is named and the list shows
+// no item, so that the press refuses it rather than calculate the item the list's
+// setter would choose for it.
 TEST(JointDialog, ThePositionOfAnEtaInTheList) {
   const struct {
     const char* eta;
-    const char* shown;
-  } kCasesOfEta[] = {{"1.10", "1.00"}, {"1.20", "1.25"}, {"1.40", "1.25"}, {"1.50", "1.50"}, {"1.80", "1.00"}};
+    const char* shown;  // "": no item, the value named
+  } kCasesOfEta[] = {{"1.00", "1.00"}, {"1.10", ""}, {"1.20", ""}, {"1.25", "1.25"},
+                     {"1.40", ""},     {"1.50", "1.50"}, {"1.80", ""}};
   for (const auto& c : kCasesOfEta) {
     SCOPED_TRACE(c.eta);
     ProgramRun run = run_with_files(
         "menu 40082\nprint 1039\n",
         {{"zoq-0301.TXT", std::string("  600,  600,  300,  500,   30,  300,    8,    0,  400\n   40,   40,    0,   ") +
                               c.eta + ",   4.00,   1000.0,   1500.0\n"}});
-    EXPECT_TRUE(has(run.transcript, std::string("1039: ") + c.shown)) << run.transcript;
+    EXPECT_TRUE(has(run.transcript, std::string("1039: ") + c.shown + "\n")) << run.transcript;
+    EXPECT_EQ(has(run.transcript, "message: 错误！: 输入数据文件中的 ETA 不是下拉列表中的值！"), *c.shown == '\0')
+        << run.transcript;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "kit/resource.h"
 #include "support/test_support.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -44,7 +45,7 @@ const FieldTable<Toy>& toy_fields() {
           .integer(kDepth, &Toy::ID, I_(7), "ID").at(2, 0).preset(300)
           .at_least(50, "d below 50").at_least(1, "d not positive").at_most(9999, "d too deep")
           .grade(kGrade, &Toy::IC, I_(3), "IC", concrete_grades()).at(2, 1)
-          .check([](Toy& v, int& ierr) {
+          .check({kDepth, kGrade}, [](Toy& v, int& ierr) {
             if (v.ID > 1000 && v.IC < 30) {
               message_box("deep and weak", "错误！");
               ++ierr;
@@ -169,6 +170,10 @@ TEST_F(FieldTableTest, ARefusedValueKeepsTheFilesEarlierValueOrNone) {
        "3.00"},
       {"a load too wide for F8.2, no file before", false, "400", 2, "123456.7", {"        ,", "    400, 25"}, "400",
        ""},
+      {"deep and weak over an earlier file: the check keeps both its fields", true, "2000", 1, "3.00",
+       {"    3.00", "    300, 25"}, "300", "3.00"},
+      {"deep and weak, no file before: both null", false, "2000", 1, "3.00", {"    3.00", "       ,   ,"}, "",
+       "3.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,7 +201,7 @@ TEST_F(FieldTableTest, ARefusedValueKeepsTheFilesEarlierValueOrNone) {
     TOYDLG(fill_, w);
     EXPECT_EQ(kit().current_dialog()->fields[kDepth].text, c.reopened_depth);
     EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.reopened_load);
-    EXPECT_EQ(field_gives_value(kGrade), true);
+    EXPECT_EQ(field_gives_value(kGrade), c.records[1].find(", 25") != std::string::npos);
   }
 }
 
@@ -230,6 +235,133 @@ TEST_F(FieldTableTest, AReopenedRealShowsTheValueAsTheFileKeepsIt) {
     t.open(fill_, w);
     EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.reopened);
   }
+}
+
+// A message that only informs refuses nothing, whatever was refused before it; a check
+// that ends the read-back names its fields, and the values after it are still read
+// (silently, their limits as well) into the input data file, so that the dialog opened
+// again shows what was typed.
+TEST_F(FieldTableTest, AnEndingCheckStillSavesWhatWasTyped) {
+  static const FieldTable<Toy> t =
+      FieldTable<Toy>("zoq-0990.TXT")
+          .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
+          .ends_if({kLoad}, [](Toy& v, int& ierr) {
+            if (v.Q >= 0.01f) return false;
+            message_box("no load ends", "错误！");
+            ++ierr;
+            return true;
+          })
+          .integer(kDepth, &Toy::ID, I_(7), "ID").at(2, 0).at_least(50, "d below 50")
+          .grade(kGrade, &Toy::IC, I_(3), "IC", concrete_grades()).at(2, 1)
+          .check({kDepth}, [](Toy& v, int& ierr) {
+            if (v.ID > 5000) {
+              message_box("too deep", "错误！");
+              ++ierr;
+            }
+          })
+          .informs([](const Toy& v) {
+            if (v.ID > 1000) message_box("deep", "提示！");
+          });
+  struct Case {
+    const char* name;
+    const char* load;
+    const char* depth;
+    std::vector<std::string> boxes;
+    int counted;
+    bool read_on;  // the read-back went on to its end
+    std::vector<std::string> records;
+  };
+  const Case cases[] = {
+      {"accepted", "2.00", "400", {}, 0, true, {"    2.00", "    400, 30"}},
+      {"a box that informs after a refusal counts nothing", "2.00", "7000", {"too deep", "deep"}, 1, true,
+       {"    2.00", "       , 30"}},
+      {"no load: the values after it are saved, no check runs", "0", "7000", {"no load ends"}, 1, false,
+       {"        ,", "   7000, 30"}},
+      {"no load: a limit after it refuses without a box", "0", "20", {"no load ends"}, 1, false,
+       {"        ,", "       , 30"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    std::filesystem::remove(*host_path(path_.text()));
+    t.open(fill_, v);
+    kit().user_set_text(kLoad, c.load);
+    kit().user_set_text(kDepth, c.depth);
+    kit().user_pick(kGrade, 3);
+    const size_t before = kit().message_log().size();
+    t.open(read_, v);
+    EXPECT_EQ(t.read_back(read_, v), c.read_on);
+    EXPECT_EQ(boxes_since(before), c.boxes);
+    EXPECT_EQ(ierr_, c.counted);
+    std::vector<std::string> lines = read_lines(*host_path(path_.text()));
+    lines.resize(2);
+    EXPECT_EQ(lines, c.records);
+  }
+}
+
+// A file edited by hand shows what the press calculates: a real with more decimals than
+// its field of the file keeps shows the value kept, and a value that its list does not
+// offer is named and counted, its list showing no item, so that the press refuses it.
+TEST_F(FieldTableTest, AFileEditedByHandIsShownAsItIsCalculated) {
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(9, 1), "Q", "(F10.2)").at(1, 0)
+                                       .grade(kGrade, &Toy::IC, I_(3), "IC", concrete_grades()).at(1, 1);
+  struct Case {
+    const char* line;
+    const char* load;
+    float calculated;
+    const char* grade;  // "" no item
+    std::vector<std::string> boxes;
+  };
+  const Case cases[] = {
+      {"1256.0, 30", "1256.00", 1256.0f, "C30", {}},
+      {"1256.04, 30", "1256.00", 1256.0f, "C30", {}},
+      {"1256.06, 30", "1256.10", 1256.1f, "C30", {}},
+      {"1256.0, 37", "1256.00", 1256.0f, "", {"输入数据文件中的 IC 不是下拉列表中的值！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    write_bytes(*host_path(path_.text()), std::string(c.line) + "\r\n");
+    const size_t before = kit().message_log().size();
+    EXPECT_TRUE(t.open(fill_, v));
+    EXPECT_EQ(boxes_since(before), c.boxes);
+    EXPECT_EQ(ierr_, static_cast<int>(c.boxes.size()));
+    const Dialog& d = *kit().current_dialog();
+    EXPECT_EQ(d.fields.at(kLoad).text, c.load);
+    const FieldValue& grade = d.fields.at(kGrade);
+    EXPECT_EQ(grade.selected >= 1 ? std::string(rtrim(grade.items[static_cast<size_t>(grade.selected - 1)])) : "",
+              c.grade);
+    EXPECT_FLOAT_EQ(v.Q, c.calculated);
+  }
+}
+
+// Mended: a list whose setter selects nothing for a value it does not know (the file's
+// null, written after the list was refused) was left without items, which no press
+// refused; the getter gave its default. It shows its items with none chosen.
+TEST_F(FieldTableTest, AListWithoutAnItemIsRefusedOnEveryPress) {
+  static const Choice<int> known_only{[](int value, int field, std::string_view list) {
+                                        if (value == 25) WDialogPutMenu(field, list, 3, 2, 1);
+                                        if (value == 30) WDialogPutMenu(field, list, 3, 2, 2);
+                                      },
+                                      [](int field, std::string_view, int& value) {
+                                        int p = -999;
+                                        WDialogGetMenu(field, p);
+                                        value = p == 2 ? 30 : 25;
+                                      },
+                                      "C25C30", 3, 2, 1};
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
+                                       .grade(kGrade, &Toy::IC, I_(3), "IC", known_only).at(1, 1);
+  Toy v;
+  t.open(read_, v);  // names the file in the working path
+  write_bytes(*host_path(path_.text()), "    2.00,   ,\r\n");
+  v.IC = 0;  // what the record holds where the file gives no value
+  EXPECT_TRUE(t.open(fill_, v));
+  EXPECT_EQ(kit().current_dialog()->fields.at(kGrade).items.size(), 2u);
+  EXPECT_FALSE(field_gives_value(kGrade));
 }
 
 }  // namespace

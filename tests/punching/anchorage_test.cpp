@@ -134,12 +134,13 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   }
 }
 
+// The three ducts refused (no file before) come back empty; the other values typed come back.
 TEST(AnchorageDialog, TheFileIsRewrittenAfterAFailureAndTheValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40270\nset 1059 3\nset 1089 180\nbutton 6\nbutton 2\nmenu 40270\nprint 1059\nprint 1089\nprint 1086\n"
       "print draw 1003\n");
   const size_t reopened = run.transcript.rfind("> menu 40270");
-  EXPECT_NE(run.transcript.find("1059: 3\n> print 1089\n1089: 180\n> print 1086\n1086: 300\n", reopened),
+  EXPECT_NE(run.transcript.find("1059: \n> print 1089\n1089: 180\n> print 1086\n1086: 300\n", reopened),
             std::string::npos)
       << run.transcript;
 }

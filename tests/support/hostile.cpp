@@ -500,8 +500,10 @@ void check_file_read(const Module& m, const HostileModule& hm, const Outcome& ba
                      const std::string& edited) {
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file " + what);
   Snapshot first;
+  // Closed at the end, as the files of the case were taken (a calculation in two stages
+  // keeps them open until then).
   const std::string s = "menu " + std::to_string(m.menu) + "\n" + prints(m, input_field) + "button " +
-                        std::to_string(m.button) + "\n" + prints(m, result_field);
+                        std::to_string(m.button) + "\n" + prints(m, result_field) + "close dialog\n";
   const ProgramRun r = run(m, s, first, edited);
   ASSERT_EQ(r.status, 0) << r.transcript;
   const size_t pressed = r.transcript.find("> button ");

@@ -149,6 +149,34 @@ TEST_F(Units, ReadingTakesCrLfAndBareLf) {
   EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT").size(), 9u + 11u + 7u + 1u + 3u);
 }
 
+// A file edited by hand: a lone CR ends a line as CR LF and LF do, and a UTF-8 byte-order
+// mark before the first line is no part of it (only there).
+TEST_F(Units, ReadingTakesALoneCrAndSkipsAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      {"CR alone", "250,500\r 40\r\rend\r", {"250,500", " 40", "", "end"}},
+      {"CR alone, CR LF and LF mixed", "1\r2\r\n3\n\r4", {"1", "2", "3", "", "4"}},
+      {"a byte-order mark", bom + "250,500\r\n" + bom + "40\r\n", {"250,500", bom + "40"}},
+      {"a byte-order mark and CR alone", bom + "250\r500\r", {"250", "500"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::write_bytes(project() / "zoq-0101.TXT", c.bytes);
+    Unit& u = unit(5);
+    ASSERT_TRUE(u.open_read("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    std::string line;
+    std::vector<std::string> lines;
+    while (u.read_bytes_line(line)) lines.push_back(line);
+    u.close();
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 TEST_F(Units, ABriefReportWrittenUpperCaseIsReadLowerCase) {
   ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\Ｔ形梁正截面设计.OUT"));
   unit(8) << " Ｔ形梁" << endl;
