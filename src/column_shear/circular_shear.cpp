@@ -17,11 +17,18 @@
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (N and V of 99999999 kN,
+// the terms of a circle of 10 m) was written as asterisks: every value of the brief
+// report, the book and the result lines takes the narrowest wider field that holds it (R
+// and N of widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 struct Circle {
@@ -49,13 +56,13 @@ float static_demand(const Circle& k) {
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
   const float vc = 1.75f * k.ft_b_h0 / (k.lambda_c + 1.0f);
   if (k.lambda < 1.0f) {
-    book << R"($\lambda<1$,\ 取$\lambda=1,\ A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area)
+    book << R"($\lambda<1$,\ 取$\lambda=1,\ A=\pi D^2/4=3.1416\times)" << N(5, k.d) << "^2/4=" << R(12, 0, k.area)
          << R"(mm^2$\\[7pt])" << endl;
   } else if (k.lambda > 3.0f) {
-    book << R"($\lambda>3$,\ 取$\lambda=3,\ A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area)
+    book << R"($\lambda>3$,\ 取$\lambda=3,\ A=\pi D^2/4=3.1416\times)" << N(5, k.d) << "^2/4=" << R(12, 0, k.area)
          << R"(mm^2$\\[7pt])" << endl;
   } else {
-    book << R"($A=\pi D^2/4=3.1416\times)" << I(5, k.d) << "^2/4=" << F(12, 0, k.area) << R"(mm^2$\\[7pt])" << endl;
+    book << R"($A=\pi D^2/4=3.1416\times)" << N(5, k.d) << "^2/4=" << R(12, 0, k.area) << R"(mm^2$\\[7pt])" << endl;
   }
   float n_used = k.n_n;
   if (k.n_n <= k.cap) {
@@ -72,55 +79,55 @@ float static_demand(const Circle& k) {
   if (k.n_n < 0.0f) {
     report << "Asv/s=[Vu-1.75Ft×b×h0/(λ+1)+0.2N]/(Fyv×h0)" << endl;
     float vcn = vc + 0.2f * k.n_n;
-    book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=)" << F(12, 0, vcn) << R"(N$\\[9pt])" << endl;
+    book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=)" << R(12, 0, vcn) << R"(N$\\[9pt])" << endl;
     if (vcn < 0.0f) {
       book << R"($\frac{1.75}{\lambda+1}f_tbh_0-0.2N<0$,\ 取$\frac{1.75}{\lambda+1}f_tbh_0-0.2N=0$\\[9pt])" << endl;
       vcn = 0.0f;
     }
     book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0+0.2N)$\\[9pt])" << endl;
     const float tension = std::fabs(n_used);
-    book << R"(\indent$=\frac{1}{)" << F(4, 0, k.fyv) << R"(\times)" << F(6, 1, k.h0) << "}(" << F(9, 1, k.v_kn)
-         << R"(\times10^3-\frac{1.75}{)" << F(4, 2, k.lambda_c) << R"(+1}\times)" << F(4, 2, k.ft) << R"(\times)"
-         << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0) << R"(+0.2\times)" << F(9, 0, tension) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{1}{)" << R(4, 0, k.fyv) << R"(\times)" << R(6, 1, k.h0) << "}(" << R(9, 1, k.v_kn)
+         << R"(\times10^3-\frac{1.75}{)" << R(4, 2, k.lambda_c) << R"(+1}\times)" << R(4, 2, k.ft) << R"(\times)"
+         << R(6, 1, k.b) << R"(\times)" << R(6, 1, k.h0) << R"(+0.2\times)" << R(9, 0, tension) << R"()$\\[9pt])" << endl;
     const float least = 0.36f * k.b * k.ft / k.fyv;
     const float e = k.v_n - vcn;
     float asv_s = least;
     if (e > 0.0f) {
-      book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "+"
-           << F(9, 0, 0.2f * tension) << R"()$\\[9pt])" << endl;
+      book << R"(\indent$=\frac{1}{)" << R(8, 0, fyv_h0) << "}(" << R(9, 1, k.v_kn) << R"(\times10^3-)" << R(8, 0, vc) << "+"
+           << R(9, 0, 0.2f * tension) << R"()$\\[9pt])" << endl;
       asv_s = e / fyv_h0;
-      book << R"(\indent$=)" << F(5, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+      book << R"(\indent$=)" << R(5, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
       if (asv_s < least) {
         asv_s = least;
         book << R"($\frac{A_{sv}}{s}<0.36b\frac{f_t}{f_{yv}}$取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)"
-             << I(4, static_cast<long long>(k.b)) << R"(\times\frac{)" << F(6, 1, k.ft) << "}{" << F(4, 0, k.fyv) << "}="
-             << F(9, 3, asv_s) << R"($\\[9pt])" << endl;
+             << N(4, static_cast<long long>(k.b)) << R"(\times\frac{)" << R(6, 1, k.ft) << "}{" << R(4, 0, k.fyv) << "}="
+             << R(9, 3, asv_s) << R"($\\[9pt])" << endl;
       }
     } else {
-      book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "+"
-           << F(9, 0, 0.2f * tension) << R"()\leq 0$\\[9pt])" << endl;
-      book << R"(取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)" << F(6, 1, k.b) << R"(\times\frac{)"
-           << F(4, 2, k.ft) << "}{" << F(4, 0, k.fyv) << "}=" << F(9, 3, asv_s) << R"($\\[9pt])" << endl;
+      book << R"(\indent$=\frac{1}{)" << R(8, 0, fyv_h0) << "}(" << R(9, 1, k.v_kn) << R"(\times10^3-)" << R(8, 0, vc) << "+"
+           << R(9, 0, 0.2f * tension) << R"()\leq 0$\\[9pt])" << endl;
+      book << R"(取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)" << R(6, 1, k.b) << R"(\times\frac{)"
+           << R(4, 2, k.ft) << "}{" << R(4, 0, k.fyv) << "}=" << R(9, 3, asv_s) << R"($\\[9pt])" << endl;
     }
-    report << " Asv/s=" << F(9, 3, asv_s) << "mm^2/mm" << endl;
+    report << " Asv/s=" << R(9, 3, asv_s) << "mm^2/mm" << endl;
     return asv_s;
   }
   const float vcn = vc + 0.07f * n_used;
   book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0-0.07N)$\\[9pt])" << endl;
   report << " Asv/s=[Vu-1.75Ft×b×h0/(λ+1)-0.07N]/(Fyv×h0)" << endl;
-  report << " =[" << F(9, 1, k.v_kn) << "×10^3-1.75×" << F(4, 2, k.ft) << "×" << F(6, 1, k.b) << "×" << F(6, 1, k.h0)
-         << "/(" << F(4, 2, k.lambda_c) << "+1)-0.07×" << F(9, 0, n_used) << "]/(" << F(4, 0, k.fyv) << "×"
-         << F(6, 1, k.h0) << ")" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(4, 0, k.fyv) << R"(\times)" << F(6, 1, k.h0) << "}(" << F(9, 1, k.v_kn)
-       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, k.lambda_c) << R"(+1}\times)" << F(4, 2, k.ft) << R"(\times)"
-       << F(6, 1, k.b) << R"(\times)" << F(6, 1, k.h0) << R"(-0.07\times)" << F(9, 0, n_used) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(8, 0, fyv_h0) << "}(" << F(9, 1, k.v_kn) << R"(\times10^3-)" << F(8, 0, vc) << "-"
-       << F(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
+  report << " =[" << R(9, 1, k.v_kn) << "×10^3-1.75×" << R(4, 2, k.ft) << "×" << R(6, 1, k.b) << "×" << R(6, 1, k.h0)
+         << "/(" << R(4, 2, k.lambda_c) << "+1)-0.07×" << R(9, 0, n_used) << "]/(" << R(4, 0, k.fyv) << "×"
+         << R(6, 1, k.h0) << ")" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(4, 0, k.fyv) << R"(\times)" << R(6, 1, k.h0) << "}(" << R(9, 1, k.v_kn)
+       << R"(\times10^3-\frac{1.75}{)" << R(4, 2, k.lambda_c) << R"(+1}\times)" << R(4, 2, k.ft) << R"(\times)"
+       << R(6, 1, k.b) << R"(\times)" << R(6, 1, k.h0) << R"(-0.07\times)" << R(9, 0, n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(8, 0, fyv_h0) << "}(" << R(9, 1, k.v_kn) << R"(\times10^3-)" << R(8, 0, vc) << "-"
+       << R(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
   const float e = k.v_n - vcn;
   if (e > 0.0f) {
     const float asv_s = e / fyv_h0;
-    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " =" << F(7, 3, asv_s) << "mm^2/mm" << endl;
+    book << R"(\indent$=)" << R(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " =" << R(7, 3, asv_s) << "mm^2/mm" << endl;
     return asv_s;
   }
   book << R"(\indent$\leq 0$,\ 取其$=0mm^2/mm$\\[9pt])" << endl;
@@ -134,44 +141,44 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   Unit& book = calc_book();
   const int nx = JFZSOFGZ(k.b);
   const int ny = JFZSOFGZ(k.b);
-  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, nx) << "肢，y向" << I(2, ny) << R"(肢\\[6pt])" << endl;
+  book << "根据截面尺寸确定箍筋肢数：x向" << N(2, nx) << "肢，y向" << N(2, ny) << R"(肢\\[6pt])" << endl;
   int d = 6;
   float smax = 300.0f;
   if (k.seismic()) {
     const TieRule rule = SMAXDENR(k.grade, 20, k.b, k.b, 0.0f);
     d = rule.d;
     smax = rule.s;
-    book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[6pt])" << endl;
+    book << "抗震设计，初设箍筋直径" << N(2, d) << R"(mm\\[6pt])" << endl;
     if (k.short_flag == 1 && smax > 100.0f) smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
   }
-  report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, nx) << "," << I(3, ny) << endl;
+  report << " 初选箍筋直径=" << N(2, d) << "mm; X,Y向箍筋肢数为：" << N(3, nx) << "," << N(3, ny) << endl;
   auto area_of = [&] { return static_cast<float>(ny * d * d) * 3.1416f / 4.0f; };
   float asvy = area_of();
-  book << R"(根据箍筋肢数，箍筋直径算出$A_{svy}=)" << F(6, 1, asvy) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(根据箍筋肢数，箍筋直径算出$A_{svy}=)" << R(6, 1, asvy) << R"(mm^2$\\[9pt])" << endl;
   float s = 300.0f;
   if (asv_s > 0.1f) {
     s = asvy / asv_s;
-    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, asvy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s) << R"(mm$\\[6pt])"
+    book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, asvy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s) << R"(mm$\\[6pt])"
          << endl;
   }
-  report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+  report << " 计算得Y向箍筋截面积=" << R(9, 1, asvy) << "mm^2,间距s=" << R(6, 1, s) << "mm" << endl;
   for (int pass = 1; pass <= 4 && s < 100.0f; ++pass) {
     d += 2;
-    book << "箍筋间距太小，改选箍筋直径=" << I(2, d) << R"(mm\\[9pt])" << endl;
-    report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
+    book << "箍筋间距太小，改选箍筋直径=" << N(2, d) << R"(mm\\[9pt])" << endl;
+    report << " 箍筋间距太小，改选箍筋直径=" << N(2, d) << " mm" << endl;
     asvy = area_of();
     s = asvy / asv_s;
-    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, asvy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s) << R"(mm$\\[9pt])"
+    book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, asvy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s) << R"(mm$\\[9pt])"
          << endl;
     if (pass == 2) {
-      report << " 计算得Y向箍筋截面积和间距分别为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, s) << "mm" << endl;
-      report << " 取二者较小值得箍筋间距=" << F(6, 1, s) << " mm" << endl;
+      report << " 计算得Y向箍筋截面积和间距分别为：" << R(9, 1, asvy) << "mm^2;" << R(6, 1, s) << "mm" << endl;
+      report << " 取二者较小值得箍筋间距=" << R(6, 1, s) << " mm" << endl;
     } else if (pass == 3) {
-      report << " 计算得Y向箍筋截面积和间距为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, s) << "mm" << endl;
+      report << " 计算得Y向箍筋截面积和间距为：" << R(9, 1, asvy) << "mm^2;" << R(6, 1, s) << "mm" << endl;
     } else {
-      report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+      report << " 计算得Y向箍筋截面积=" << R(9, 1, asvy) << "mm^2,间距s=" << R(6, 1, s) << "mm" << endl;
     }
   }
   const int s_t = static_cast<int>(s);
@@ -185,14 +192,14 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
     float rho = 0.0f;
     if (!CCPVE(k.c, static_cast<float>(d), k.d, s_v, pattern, rho)) return false;
     put_shear_result(dlg::kResult2,
-                     Line() << "Asv/s=" << F(9, 3, asv_s) << (asv_s < 0.001f ? "按构造配" : "配") << I(1, ny) << "肢φ"
-                            << I(2, d) << "＠" << F(4, 0, s_d - 0.5f) << "ρv=" << F(4, 2, 100.0f * rho) << "%",
+                     Line() << "Asv/s=" << R(9, 3, asv_s) << (asv_s < 0.001f ? "按构造配" : "配") << N(1, ny) << "肢φ"
+                            << N(2, d) << "＠" << R(4, 0, s_d - 0.5f) << "ρv=" << R(4, 2, 100.0f * rho) << "%",
                      4);
     return true;
   }
   book << R"(以下按规范11.4.17确定柱加密区普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
-  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, k.n_n / 1000.0f) << R"(\times10^3}{)" << F(4, 1, k.fc)
-       << R"(\times)" << F(9, 0, k.area) << "}=" << F(9, 3, k.nc) << R"($\\[9pt])" << endl;
+  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, k.n_n / 1000.0f) << R"(\times10^3}{)" << R(4, 1, k.fc)
+       << R"(\times)" << R(9, 0, k.area) << "}=" << R(9, 3, k.nc) << R"($\\[9pt])" << endl;
   const CircularMinimum m = PVMINC(k.grade, k.d, k.c, d, k.short_flag, k.fc, k.fyv, k.nc);
   d = m.d_out;
   d_out = d;
@@ -200,38 +207,38 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   if (m.s <= smax) {
     s = m.s;
   } else {
-    book << "箍筋间距大于构造要求的s=" << F(5, 0, smax) << "mm，则取s=" << F(5, 0, smax) << R"(mm\\[9pt])" << endl;
+    book << "箍筋间距大于构造要求的s=" << R(5, 0, smax) << "mm，则取s=" << R(5, 0, smax) << R"(mm\\[9pt])" << endl;
     s = smax;
   }
   const float lx = FNDCLC(k.c, k.d, static_cast<float>(d));
   const float dd = static_cast<float>(d);
   const float rho = lx * dd * dd * 3.1416f / (4.0f * m.a_cor * s);
-  book << R"(体积配箍率$\rho_{v}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)" << F(7, 0, lx) << R"(\times)" << F(4, 1, dd)
-       << R"(^2\pi}{4\times)" << F(12, 0, m.a_cor) << R"(\times)" << F(5, 0, s) << "}=" << F(8, 4, 100.0f * rho)
+  book << R"(体积配箍率$\rho_{v}=\frac{l_xd^2\pi}{4A_{cor}s}=\frac{)" << R(7, 0, lx) << R"(\times)" << R(4, 1, dd)
+       << R"(^2\pi}{4\times)" << R(12, 0, m.a_cor) << R"(\times)" << R(5, 0, s) << "}=" << R(8, 4, 100.0f * rho)
        << R"(\%$\\[9pt])" << endl;
-  report << " ρ_{v,e}=Lx×d^2π/(4Acor×s)=" << F(7, 0, lx) << "×" << F(4, 1, dd) << "^2π/(4×" << F(12, 0, m.a_cor) << "×"
-         << F(6, 1, s) << ")=" << F(8, 4, 100.0f * rho) << "%" << endl;
+  report << " ρ_{v,e}=Lx×d^2π/(4Acor×s)=" << R(7, 0, lx) << "×" << R(4, 1, dd) << "^2π/(4×" << R(12, 0, m.a_cor) << "×"
+         << R(6, 1, s) << ")=" << R(8, 4, 100.0f * rho) << "%" << endl;
   if (k.fc >= 16.7f) {
     const float lambda_v = k.fyv * rho / k.fc;
-    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << F(5, 0, k.fyv) << R"(\times)" << F(9, 5, rho) << "/" << F(5, 1, k.fc)
-         << "=" << F(6, 3, lambda_v) << R"($\\[9pt])" << endl;
+    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << R(5, 0, k.fyv) << R"(\times)" << R(9, 5, rho) << "/" << R(5, 1, k.fc)
+         << "=" << R(6, 3, lambda_v) << R"($\\[9pt])" << endl;
   } else {
     const float lambda_v = k.fyv * rho / 16.7f;
-    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << F(5, 0, k.fyv) << R"(\times)" << F(9, 5, rho) << "/16.7="
-         << F(6, 3, lambda_v) << R"($\\[9pt])" << endl;
+    book << R"(最终$\lambda_v=f_{yv}\rho_v/f_c=)" << R(5, 0, k.fyv) << R"(\times)" << R(9, 5, rho) << "/16.7="
+         << R(6, 3, lambda_v) << R"($\\[9pt])" << endl;
   }
   const float bar = FASGJ(d);
   const float provided = static_cast<float>(ny) * bar / s;
-  book << "$A_{sv}/s=" << I(2, ny) << R"(\times)" << F(7, 1, bar) << "/" << F(5, 0, s) << "=" << F(9, 3, provided)
+  book << "$A_{sv}/s=" << N(2, ny) << R"(\times)" << R(7, 1, bar) << "/" << R(5, 0, s) << "=" << R(9, 3, provided)
        << R"($\\[9pt])" << endl;
-  report << " Asv/s=" << F(9, 3, provided) << "按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠" << F(4, 0, s) << "ρv="
-         << F(4, 2, 100.0f * rho) << "%" << endl;
+  report << " Asv/s=" << R(9, 3, provided) << "按构造配" << N(1, ny) << "肢φ" << N(2, d) << "＠" << R(4, 0, s) << "ρv="
+         << R(4, 2, 100.0f * rho) << "%" << endl;
   put_shear_result(dlg::kResult2,
-                   Line() << "Asv/s=" << F(9, 3, provided) << "按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠"
-                          << F(4, 0, s) << "ρv=" << F(4, 2, 100.0f * rho) << "%",
+                   Line() << "Asv/s=" << R(9, 3, provided) << "按构造配" << N(1, ny) << "肢φ" << N(2, d) << "＠"
+                          << R(4, 0, s) << "ρv=" << R(4, 2, 100.0f * rho) << "%",
                    4);
-  book << "$A_{sv}/s=" << F(9, 3, provided) << "$按构造配" << I(1, ny) << "肢φ" << I(2, d) << "＠" << F(4, 0, s)
-       << R"($\rho_v=)" << F(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  book << "$A_{sv}/s=" << R(9, 3, provided) << "$按构造配" << N(1, ny) << "肢φ" << N(2, d) << "＠" << R(4, 0, s)
+       << R"($\rho_v=)" << R(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   (void)pattern;
   return true;
 }
@@ -243,34 +250,34 @@ void input_lines(const VcVars& v, int module, int pattern) {
   const float n_kn = v.N;
   const float s_given = v.VY;
   if (module == 501) {
-    report << (n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 2, std::fabs(n_kn)) << "kN; 剪力Vy=" << F(11, 2, v.VY)
+    report << (n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << R(11, 2, std::fabs(n_kn)) << "kN; 剪力Vy=" << R(11, 2, v.VY)
            << "kN" << endl;
   } else if (n_kn < 0.0f) {
-    report << " 轴向拉力N=" << F(11, 2, std::fabs(n_kn)) << "kN" << endl;
+    report << " 轴向拉力N=" << R(11, 2, std::fabs(n_kn)) << "kN" << endl;
   }
   TEXHEADR(module, module == 501 ? "zoq0501.pdf" : "zoq0502.pdf", module == 501 ? "圆柱受剪承载力设计" : "圆柱受剪承载力复核");
   TEXZDCFIG(0, v.IH - 50, 50, v.IH, pattern);
   book << R"(\indent\heiti【输入信息】\songti\\[7pt])" << endl;
-  book << "$D=" << I(5, v.IH) << R"(mm,\ $外层钢筋保护层厚度$c=)" << I(3, v.IA) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
+  book << "$D=" << N(5, v.IH) << R"(mm,\ $外层钢筋保护层厚度$c=)" << N(3, v.IA) << R"(mm,\ H_n=)" << R(6, 2, v.HN)
        << R"(m$\\[7pt])" << endl;
-  book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ )" << endl;
+  book << "混凝土C" << N(2, v.ICS) << R"(,\ 钢筋)" << N(3, v.ISS) << R"(MPa,\ )" << endl;
   if (v.NF >= 1 && v.NF <= 4) {
-    book << "抗震等级=" << I(2, v.NF) << R"(\\[7pt])" << endl;
+    book << "抗震等级=" << N(2, v.NF) << R"(\\[7pt])" << endl;
   } else {
     book << R"(非抗震设计\\[7pt])" << endl;
   }
   if (module == 501) {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 剪力$V_y=)" << F(11, 2, v.VY) << R"(kN$\\[7pt])" << endl;
+    book << "轴向压力$N=" << R(11, 2, n_kn) << R"(kN$,\ 剪力$V_y=)" << R(11, 2, v.VY) << R"(kN$\\[7pt])" << endl;
   } else if (v.IDG == 7) {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=6.5mm$,\ 肢数)" << I(2, v.JZS) << ",间距$s="
-         << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
-    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=6.5mm, 肢数" << I(2, v.JZS) << ", 间距s="
-           << F(6, 1, s_given) << "mm" << endl;
+    book << "轴向压力$N=" << R(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=6.5mm$,\ 肢数)" << N(2, v.JZS) << ",间距$s="
+         << R(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << R(11, 2, n_kn) << "kN, 箍筋直径dg=6.5mm, 肢数" << N(2, v.JZS) << ", 间距s="
+           << R(6, 1, s_given) << "mm" << endl;
   } else {
-    book << "轴向压力$N=" << F(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=)" << I(2, v.IDG) << R"(mm$,\ 肢数)" << I(2, v.JZS)
-         << ",间距$s=" << F(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
-    report << " 轴向压力N=" << F(11, 2, n_kn) << "kN, 箍筋直径dg=" << I(2, v.IDG) << "mm, 肢数" << I(2, v.JZS)
-           << ", 间距s=" << F(6, 1, s_given) << "mm" << endl;
+    book << "轴向压力$N=" << R(11, 2, n_kn) << R"(kN$,\ 箍筋直径$d_g=)" << N(2, v.IDG) << R"(mm$,\ 肢数)" << N(2, v.JZS)
+         << ",间距$s=" << R(6, 1, s_given) << R"(mm$\\[7pt])" << endl;
+    report << " 轴向压力N=" << R(11, 2, n_kn) << "kN, 箍筋直径dg=" << N(2, v.IDG) << "mm, 肢数" << N(2, v.JZS)
+           << ", 间距s=" << R(6, 1, s_given) << "mm" << endl;
   }
   book << R"(\indent\heiti【解】\songti 根据《混凝土结构设计规范》6.3.15条\\[7pt])" << endl;
 }
@@ -309,16 +316,16 @@ Circle equivalent_rectangle(const VcVars& v, int module) {
   k.ft_b_h0 = k.ft * k.b * k.h0;
   // A short column (Hn/b of 4 or less) takes the dense spacing of 100 mm (11.4.12).
   k.short_flag = 1000.0f * v.HN / k.b <= 3.99f ? 1 : 0;
-  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, k.fc) << "; Ft=" << F(5, 2, k.ft) << "MPa; βc=" << F(5, 2, k.betac)
-         << "; Fyv=" << F(4, 0, k.fyv) << "MPa" << endl;
+  report << " C" << N(2, v.ICS) << "; Fc=" << R(5, 1, k.fc) << "; Ft=" << R(5, 2, k.ft) << "MPa; βc=" << R(5, 2, k.betac)
+         << "; Fyv=" << R(4, 0, k.fyv) << "MPa" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   report << " 轴压比n=" << widened(6, 3, k.nc) << " 柱截面x,y方向尺寸=" << widened(6, 0, k.b) << "mm;"
-         << widened(6, 0, k.b) << "mm; a=" << I(3, k.c) << "mm" << endl;
-  report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * v.HN) << "mm; λy=0.5Hn/h0=" << F(7, 2, k.lambda) << endl;
+         << widened(6, 0, k.b) << "mm; a=" << N(3, k.c) << "mm" << endl;
+  report << " 假定纵筋直径20mm,柱净高Hn=" << R(8, 1, 1000.0f * v.HN) << "mm; λy=0.5Hn/h0=" << R(7, 2, k.lambda) << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << R"($b=1.76r=1.76\times)" << I(4, r) << "=" << widened(7, 1, k.b) << R"(mm,\ h_0=1.6r=1.6\times)" << I(4, r)
+  book << R"($b=1.76r=1.76\times)" << N(4, r) << "=" << widened(7, 1, k.b) << R"(mm,\ h_0=1.6r=1.6\times)" << N(4, r)
        << "=" << widened(7, 1, k.h0) << R"(mm$\\[9pt])" << endl;
   book << R"($A=\pi D^2/4=)" << widened(12, 1, k.area) << R"(mm^2,\ \lambda=H_n/(2h_0)=)"
        << widened(9, 0, 1000.0f * v.HN) << R"(/(2\times)" << widened(6, 1, k.h0) << ")=" << widened(6, 2, k.lambda)
@@ -329,10 +336,10 @@ Circle equivalent_rectangle(const VcVars& v, int module) {
 // The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026; the
 // end of module 502.
 void capacity_result(float vu) {
-  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
+  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << endl;
+  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << R(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
               << endl;
-  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 4);
+  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN", 4);
   finish_files();
 }
 
@@ -358,9 +365,9 @@ bool static_section_holds(const Circle& k, float vlim) {
     section_too_small(false);
     return false;
   }
-  brief_report() << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN"
+  brief_report() << " 满足截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN"
                  << endl;
-  put_shear_result(dlg::kResult, Line() << "满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  put_shear_result(dlg::kResult, Line() << "满足截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   calc_book() << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
   return true;
 }
@@ -380,22 +387,22 @@ void static_capacity(const Circle& k, float vlim) {
   const float asv = static_cast<float>(k.legs) * two.area / 2.0f;
   const float vcal =
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
-  report << " 截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   capacity_result(std::min(vlim, vcal));
 }
 
 // 9.1: the seismic section limit, [Vy] = α βc fc b h0 / γRE with α 0.2 or 0.15 by λ
 // (11.4.6).
 float seismic_limit(const Circle& k) {
-  brief_report() << " 抗震等级=" << I(2, k.grade) << endl;
+  brief_report() << " 抗震等级=" << N(2, k.grade) << endl;
   const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = alpha * k.betac * k.fc * k.b * k.h0 / 0.85f;
-  brief_report() << " 截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-  calc_book() << "$[V_y]=" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
-              << F(4, 2, k.betac) << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(6, 1, k.b) << R"(\times)"
-              << F(6, 1, k.h0) << "/0.85=" << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  brief_report() << " 截面限制条件! [Vy]=" << R(4, 2, alpha) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
+  calc_book() << "$[V_y]=" << R(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, alpha) << R"(\times)"
+              << R(4, 2, k.betac) << R"(\times)" << R(4, 1, k.fc) << R"(\times)" << R(6, 1, k.b) << R"(\times)"
+              << R(6, 1, k.h0) << "/0.85=" << R(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return vlim;
 }
 
@@ -406,15 +413,15 @@ bool seismic_section_holds(const Circle& k, float vlim) {
   Unit& book = calc_book();
   const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
   if (k.v_n > vlim) {
-    report << " V=" << F(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << F(4, 2, alpha) << "×" << F(4, 1, k.fc) << "×"
-           << F(5, 0, k.b) << "×" << F(5, 0, k.h0) << "/0.85=" << F(12, 1, vlim) << endl;
+    report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << R(4, 1, k.fc) << "×"
+           << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small(false);
     return false;
   }
-  report << " 满足截面限制条件! [Vy]=" << F(4, 2, alpha) << "βc×b×h0/γRE=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
-  book << R"($V_y\leq)" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}$,\ 满足截面限制条件!\\[9pt])" << endl;
-  report << " N/(Fc×A)=" << F(6, 3, k.nc) << "; Ft×b×hy=" << F(9, 1, k.ft_b_h0 / 1000.0f) << "kN" << endl;
+  report << " 满足截面限制条件! [Vy]=" << R(4, 2, alpha) << "βc×b×h0/γRE=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
+  book << R"($V_y\leq)" << R(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}$,\ 满足截面限制条件!\\[9pt])" << endl;
+  report << " N/(Fc×A)=" << R(6, 3, k.nc) << "; Ft×b×hy=" << R(9, 1, k.ft_b_h0 / 1000.0f) << "kN" << endl;
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
   return true;
 }
@@ -425,18 +432,18 @@ void seismic_terms(const Circle& k) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ratio = 1000.0f * k.hn / k.b;
-  report << " 柱净高/柱截面高Hj/B=" << F(6, 2, ratio) << "; Bc,Hc=" << F(7, 0, k.b) << F(7, 0, k.b) << "mm,λ="
-         << F(5, 2, k.lambda) << endl;
-  book << "$f_tbh_0=" << F(5, 2, k.ft) << R"(\times)" << F(5, 0, k.b) << R"(\times)" << F(5, 0, k.h0) << "="
-       << F(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
+  report << " 柱净高/柱截面高Hj/B=" << R(6, 2, ratio) << "; Bc,Hc=" << R(7, 0, k.b) << R(7, 0, k.b) << "mm,λ="
+         << R(5, 2, k.lambda) << endl;
+  book << "$f_tbh_0=" << R(5, 2, k.ft) << R"(\times)" << R(5, 0, k.b) << R"(\times)" << R(5, 0, k.h0) << "="
+       << R(9, 0, k.ft_b_h0) << R"(N$\\[9pt])" << endl;
   // Mended: N in newtons of a force of 10 000 kN and more (or a tension of 1000 kN and
   // more) does not fit its F8.0; the field grows instead of showing asterisks.
-  report << " Ft×B×Hy=" << F(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << F(6, 0, k.fyv) << endl;
+  report << " Ft×B×Hy=" << R(12, 0, k.ft_b_h0) << " N=" << widened(8, 0, k.n_n) << " FYV=" << R(6, 0, k.fyv) << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
        << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
-  if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, ratio) << " ≤ 4.0 !" << endl;
+  if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << R(4, 1, ratio) << " ≤ 4.0 !" << endl;
 }
 
 // 9.3: the hoop area per unit spacing of module 501 under seismic action (11.4.7), not
@@ -446,7 +453,7 @@ float seismic_demand(const Circle& k) {
   if (k.n_n < 0.0f) {
     const float least = 0.36f * k.ft_b_h0 / (k.fyv * k.h0);
     if (k.fyv * asv_s * k.h0 < 0.36f * k.ft_b_h0) asv_s = least;
-    brief_report() << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << F(8, 2, least) << endl;
+    brief_report() << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << R(8, 2, least) << endl;
   }
   return asv_s;
 }
@@ -459,7 +466,7 @@ void seismic_capacity(const Circle& k, float vlim) {
   const float s_given = k.v_kn;
   const float bar = FASGJ(k.code);
   const float asv = static_cast<float>(k.legs) * bar / s_given;
-  book << "$A_{sv}/s=" << I(2, k.legs) << R"(\times)" << F(7, 1, bar) << "/" << F(6, 1, s_given) << "=" << F(9, 3, asv)
+  book << "$A_{sv}/s=" << N(2, k.legs) << R"(\times)" << R(7, 1, bar) << "/" << R(6, 1, s_given) << "=" << R(9, 3, asv)
        << R"($\\[9pt])" << endl;
   const float vc = 1.05f * k.ft_b_h0 / (k.lambda_c + 1.0f);
   const float vs = k.fyv * asv * k.h0;
@@ -468,27 +475,27 @@ void seismic_capacity(const Circle& k, float vlim) {
     const float used = k.n_n < k.cap ? k.n_n : k.cap;
     vcal = (vc + vs + 0.056f * used) / 0.85f;
     book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0+0.056N)/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
-         << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(+0.056\times)" << F(9, 0, used)
-         << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+    book << R"($=(\frac{1.05}{)" << R(5, 3, k.lambda_c) << R"(+1}\times)" << R(9, 0, k.ft_b_h0) << "+" << R(5, 0, k.fyv)
+         << R"(\times)" << R(6, 3, asv) << R"(\times)" << R(7, 1, k.h0) << R"(+0.056\times)" << R(9, 0, used)
+         << ")/0.85=" << R(9, 0, vcal) << R"(N$\\[9pt])" << endl;
   } else {
     vcal = (vc + vs - 0.2f * std::fabs(k.n_n)) / 0.85f;
     book << R"($V_{cal}=(\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0-0.2N)/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=(\frac{1.05}{)" << F(5, 3, k.lambda_c) << R"(+1}\times)" << F(9, 0, k.ft_b_h0) << "+" << F(5, 0, k.fyv)
-         << R"(\times)" << F(6, 3, asv) << R"(\times)" << F(7, 1, k.h0) << R"(-0.2\times)" << F(9, 0, std::fabs(k.n_n))
-         << ")/0.85=" << F(9, 0, vcal) << R"(N$\\[9pt])" << endl;
+    book << R"($=(\frac{1.05}{)" << R(5, 3, k.lambda_c) << R"(+1}\times)" << R(9, 0, k.ft_b_h0) << "+" << R(5, 0, k.fyv)
+         << R"(\times)" << R(6, 3, asv) << R"(\times)" << R(7, 1, k.h0) << R"(-0.2\times)" << R(9, 0, std::fabs(k.n_n))
+         << ")/0.85=" << R(9, 0, vcal) << R"(N$\\[9pt])" << endl;
     // Mended: a large tension gave a resistance below the hoops' own, or below zero;
     // it is not taken below fyv Asv h0 / s / γRE (GB 50010 11.4.8).
     if (vcal < vs / 0.85f) {
       vcal = vs / 0.85f;
-      report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vcal / 1000.0f) << "kN, 取此值做为抗力值" << endl;
-      book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vcal / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+      report << " 公式右端小于FyvAsvh0/sY=" << R(9, 2, vcal / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+      book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << R(9, 2, vcal / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
     }
   }
   float vu = vcal;
   if (vcal > vlim) {
-    book << R"($V_u$不能大于$[V_y]$，取$V_u=[V_y]=)" << F(9, 0, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " Vu不能大于[Vy]，取Vu=[Vy]=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
+    book << R"($V_u$不能大于$[V_y]$，取$V_u=[V_y]=)" << R(9, 0, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
   capacity_result(vu);

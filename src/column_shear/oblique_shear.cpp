@@ -17,11 +17,18 @@
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (N, Vx and Vy of
+// 99999999 kN, the terms of a section of 10 m) was written as asterisks: every value of
+// the brief report, the book and the result lines takes the narrowest wider field that
+// holds it (R and N of widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 struct Oblique {
@@ -37,8 +44,8 @@ struct Oblique {
 // Field 1025: the limits of both directions, the blanks after "=" and after the ","
 // between them squeezed out.
 void limits_result(const Oblique& o, float vxlim, float vylim) {
-  std::string line = fixed(Line() << "θ=" << F(4, 1, o.theta) << "度;满足尺寸条件[Vx,Vy]=" << F(9, 0, vxlim / 1000.0f) << ","
-                                  << F(9, 0, vylim / 1000.0f) << "kN",
+  std::string line = fixed(Line() << "θ=" << R(4, 1, o.theta) << "度;满足尺寸条件[Vx,Vy]=" << R(9, 0, vxlim / 1000.0f) << ","
+                                  << R(9, 0, vylim / 1000.0f) << "kN",
                            95);
   std::string other;
   ACOMP(line, other);
@@ -62,8 +69,8 @@ struct Direction {
 float static_direction(const Oblique& o, const Direction& d, bool x, float n_used, float& vc, float& vcn) {
   Unit& book = calc_book();
   float lc = d.lambda;
-  book << R"($\lambda_)" << d.name << R"(=\frac{H_n}{2)" << (x ? "b_0" : "h_0") << R"(}=\frac{)" << F(7, 0, o.hn_mm)
-       << R"(}{2\times)" << I(4, d.depth) << "}=" << F(6, 2, d.lambda) << endl;
+  book << R"($\lambda_)" << d.name << R"(=\frac{H_n}{2)" << (x ? "b_0" : "h_0") << R"(}=\frac{)" << R(7, 0, o.hn_mm)
+       << R"(}{2\times)" << N(4, d.depth) << "}=" << R(6, 2, d.lambda) << endl;
   if (d.lambda < 1.0f) {
     lc = 1.0f;
     book << R"(<1$,\ 取$\lambda_)" << d.name << R"(=1$\\[9pt])" << endl;
@@ -79,7 +86,7 @@ float static_direction(const Oblique& o, const Direction& d, bool x, float n_use
     const float cap = 0.3f * o.fc * o.area;
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
-    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, o.fc) << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h)
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, o.fc) << R"(\times)" << N(4, o.b) << R"(\times)" << N(4, o.h)
          << "=" << widened(12, 0, cap) << "N" << (o.n_n <= cap ? R"(\geq N$\\[9pt])" : "");
     if (o.n_n > cap) book << R"(<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[9pt])";
     book << endl;
@@ -93,13 +100,13 @@ float static_direction(const Oblique& o, const Direction& d, bool x, float n_use
   // Mended: under tension the substituted line printed "-0.07\times" with the signed N
   // while the value takes -0.2|N| (the formula line says "-0.2N"): the line shows the term used.
   book << (tension ? R"(-0.2N)$\\[9pt])" : R"(-0.07N)$\\[9pt])") << endl;
-  book << R"(\indent$=\frac{1}{)" << F(4, 0, o.fyv) << R"(\times)" << I(4, d.depth) << "}(" << F(6, 1, d.vu / 1000.0f)
-       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, lc) << R"(+1}\times)" << F(4, 2, o.ft) << R"(\times)" << I(4, d.width)
-       << R"(\times)" << I(4, d.depth) << (tension ? R"(-0.2\times)" : R"(-0.07\times)")
-       << F(9, 0, tension ? std::fabs(n_used) : n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(4, 0, o.fyv) << R"(\times)" << N(4, d.depth) << "}(" << R(6, 1, d.vu / 1000.0f)
+       << R"(\times10^3-\frac{1.75}{)" << R(4, 2, lc) << R"(+1}\times)" << R(4, 2, o.ft) << R"(\times)" << N(4, d.width)
+       << R"(\times)" << N(4, d.depth) << (tension ? R"(-0.2\times)" : R"(-0.07\times)")
+       << R(9, 0, tension ? std::fabs(n_used) : n_used) << R"()$\\[9pt])" << endl;
   const float diff = d.vu - vcn;
   const float asv_s = diff > 0.0f ? diff / (o.fyv * d.depth_f) : 0.0f;
-  book << R"(\indent$=)" << F(5, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  book << R"(\indent$=)" << R(5, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
   return asv_s;
 }
 
@@ -125,15 +132,15 @@ void input_lines(const VcVars& v, const Oblique& o) {
   TEXHEADR(503, "zoq0503.pdf", "柱斜向受剪承载力设计");
   TEXFIG0101(8, o.b, o.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, o.b) << R"(mm,\ h=)" << I(5, o.h) << R"(mm,\ a=)" << I(3, o.a) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
+  book << "$b=" << N(5, o.b) << R"(mm,\ h=)" << N(5, o.h) << R"(mm,\ a=)" << N(3, o.a) << R"(mm,\ H_n=)" << R(6, 2, v.HN)
        << R"(m$\\[9pt])" << endl;
   if (o.seismic()) {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ 抗震等级=)" << I(2, o.grade) << R"(\\[9pt])"
+    book << "混凝土C" << N(2, v.ICS) << R"(,\ 钢筋)" << N(3, v.ISS) << R"(MPa,\ 抗震等级=)" << N(2, o.grade) << R"(\\[9pt])"
          << endl;
   } else {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ 非抗震设计\\[9pt])" << endl;
+    book << "混凝土C" << N(2, v.ICS) << R"(,\ 钢筋)" << N(3, v.ISS) << R"(MPa,\ 非抗震设计\\[9pt])" << endl;
   }
-  book << "轴向压力$N=" << F(11, 2, o.n_kn) << R"(kN$,\ 剪力$V_x=)" << F(11, 2, o.vx_kn) << R"(kN,\ V_y=)" << F(11, 2, o.vy_kn)
+  book << "轴向压力$N=" << R(11, 2, o.n_kn) << R"(kN$,\ 剪力$V_x=)" << R(11, 2, o.vx_kn) << R"(kN,\ V_y=)" << R(11, 2, o.vy_kn)
        << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
@@ -143,9 +150,9 @@ void input_lines(const VcVars& v, const Oblique& o) {
 bool along_an_axis(const Oblique& o) {
   if (!(std::fabs(o.theta) < 10.0f || std::fabs(o.theta) > 80.0f)) return false;
   const float shown = std::min(o.theta, 90.0f);
-  calc_book() << R"($\theta=)" << F(8, 1, shown) << R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])" << endl;
-  brief_report() << " θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。" << endl;
-  WDialogPutString(dlg::kResult, fixed(Line() << "θ=" << F(4, 1, shown) << "请退出, 再按单向受剪计算。", 95));
+  calc_book() << R"($\theta=)" << R(8, 1, shown) << R"(^\circ$,\ 请退出,\ 再按单向受剪计算。\\[9pt])" << endl;
+  brief_report() << " θ=" << R(4, 1, shown) << "请退出, 再按单向受剪计算。" << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << "θ=" << R(4, 1, shown) << "请退出, 再按单向受剪计算。", 95));
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
   return true;
@@ -156,15 +163,15 @@ void section_lines(const VcVars& v, Oblique& o) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 按斜向受剪计算" << endl;
-  report << (o.n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << F(11, 3, std::fabs(o.n_kn)) << "; 剪力Vx=" << F(11, 3, o.vx_kn)
-         << "; 剪力Vy=" << F(11, 3, o.vy_kn) << "kN" << endl;
+  report << (o.n_kn < 0.0f ? " 轴向拉力N=" : " 轴向压力N=") << R(11, 3, std::fabs(o.n_kn)) << "; 剪力Vx=" << R(11, 3, o.vx_kn)
+         << "; 剪力Vy=" << R(11, 3, o.vy_kn) << "kN" << endl;
   const Materials m = Materials::concrete(v.ICS);
   o.fc = m.fc;
   o.ft = m.ft;
   o.betac = column_betac(v.ICS);
   o.fyv = column_fyv(v.ISS);
-  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, o.fc) << "; Ft=" << F(5, 2, o.ft) << "; βc=" << F(5, 2, o.betac)
-         << "; Fyv=" << F(4, 0, o.fyv) << "MPa" << endl;
+  report << " C" << N(2, v.ICS) << "; Fc=" << R(5, 1, o.fc) << "; Ft=" << R(5, 2, o.ft) << "; βc=" << R(5, 2, o.betac)
+         << "; Fyv=" << R(4, 0, o.fyv) << "MPa" << endl;
   o.bf = static_cast<float>(o.b);
   o.hf = static_cast<float>(o.h);
   o.b0f = static_cast<float>(o.b0);
@@ -187,11 +194,11 @@ void section_lines(const VcVars& v, Oblique& o) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   report << " 轴压比n=" << widened(6, 3, o.n) << " 柱截面x,y方向尺寸=" << widened(6, 0, o.bf) << "mm;"
-         << widened(6, 0, o.hf) << "mm; a=" << I(3, o.a) << " mm" << endl;
-  book << R"($\theta=)" << F(8, 1, o.theta) << R"(^\circ,\ b_0=)" << I(4, o.b) << "-" << I(3, o.a) << "=" << I(5, o.b0)
-       << R"(mm,\ h_0=)" << I(4, o.h) << "-" << I(3, o.a) << "=" << I(5, o.h0) << R"(mm$\\[9pt])" << endl;
-  report << " 抗震等级=" << I(1, o.grade) << ";柱净高,Bc,Hc=" << F(9, 2, v.HN) << F(9, 2, o.bf) << F(9, 2, o.hf) << endl;
-  report << " 假定纵筋直径20mm,柱净高=" << F(8, 1, v.HN) << " (m); λx,λy=" << F(7, 2, o.lx) << F(7, 2, o.ly) << endl;
+         << widened(6, 0, o.hf) << "mm; a=" << N(3, o.a) << " mm" << endl;
+  book << R"($\theta=)" << R(8, 1, o.theta) << R"(^\circ,\ b_0=)" << N(4, o.b) << "-" << N(3, o.a) << "=" << N(5, o.b0)
+       << R"(mm,\ h_0=)" << N(4, o.h) << "-" << N(3, o.a) << "=" << N(5, o.h0) << R"(mm$\\[9pt])" << endl;
+  report << " 抗震等级=" << N(1, o.grade) << ";柱净高,Bc,Hc=" << R(9, 2, v.HN) << R(9, 2, o.bf) << R(9, 2, o.hf) << endl;
+  report << " 假定纵筋直径20mm,柱净高=" << R(8, 1, v.HN) << " (m); λx,λy=" << R(7, 2, o.lx) << R(7, 2, o.ly) << endl;
 }
 
 // Asv/s of the two directions.
@@ -213,20 +220,20 @@ bool static_limits(const Oblique& o) {
   report << " θ=" << widened(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << widened(9, 1, vxlim)
          << "; 0.25βc×Fc×H×Bo×sinθ=" << widened(9, 1, vylim) << endl;
   book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
-       << R"(\times)" << I(4, o.h) << R"(\times)" << I(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
+       << R"(\times)" << N(4, o.h) << R"(\times)" << N(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
        << R"(^\circ=)" << widened(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
-       << R"(\times)" << I(4, o.b) << R"(\times)" << I(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
+       << R"(\times)" << N(4, o.b) << R"(\times)" << N(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
        << R"(^\circ=)" << widened(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const bool x_fails = o.vx_n > vxlim;
   const bool y_fails = o.vy_n > vylim;
   if (x_fails) {
-    report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << F(4, 2, 0.25f) << "×" << F(4, 1, o.fc) << "×"
-           << F(5, 0, o.hf) << "×" << F(5, 0, o.b0f) << "=" << F(12, 1, vxlim) << endl;
+    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << R(4, 2, 0.25f) << "×" << R(4, 1, o.fc) << "×"
+           << R(5, 0, o.hf) << "×" << R(5, 0, o.b0f) << "=" << R(12, 1, vxlim) << endl;
   }
   if (y_fails) {
-    report << " V=" << F(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << F(4, 2, 0.25f) << "*" << F(4, 1, o.fc) << "*"
-           << F(5, 0, o.bf) << "*" << F(5, 0, o.h0f) << "=" << F(12, 1, vylim) << endl;
+    report << " V=" << R(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << R(4, 2, 0.25f) << "*" << R(4, 1, o.fc) << "*"
+           << R(5, 0, o.bf) << "*" << R(5, 0, o.h0f) << "=" << R(12, 1, vylim) << endl;
   }
   if (x_fails || y_fails) {
     section_too_small();
@@ -243,10 +250,10 @@ Demand static_demand(const Oblique& o) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(②求$V_{ux},\ V_{uy}$\\[9pt])" << endl;
-  report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
-  book << R"($V_{ux}=\frac{V_x}{con\theta}=)" << F(9, 1, o.vux / 1000.0f) << R"(kN,\ V_{uy}=\frac{V_y}{sin\theta}=)"
-       << F(9, 1, o.vuy / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " N/(Fc×A)=" << F(6, 3, o.n) << "; Ft×B×Hx,Ft×B×Hy=" << F(9, 1, o.ft_h_b0) << "," << F(9, 1, o.ft_b_h0) << endl;
+  report << " Vux=" << R(9, 1, o.vux / 1000.0f) << "; Vuy=" << R(9, 1, o.vuy / 1000.0f) << "kN" << endl;
+  book << R"($V_{ux}=\frac{V_x}{con\theta}=)" << R(9, 1, o.vux / 1000.0f) << R"(kN,\ V_{uy}=\frac{V_y}{sin\theta}=)"
+       << R(9, 1, o.vuy / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " N/(Fc×A)=" << R(6, 3, o.n) << "; Ft×B×Hx,Ft×B×Hy=" << R(9, 1, o.ft_h_b0) << "," << R(9, 1, o.ft_b_h0) << endl;
   book << R"(③求$A_{sv}/s$\\[9pt])" << endl;
   const float cap = 0.3f * o.fc * o.area;
   const float n_used = o.n_n <= cap ? o.n_n : cap;
@@ -254,17 +261,17 @@ Demand static_demand(const Oblique& o) {
   Demand d;
   d.x = static_direction(o, {"x", o.lx, o.b0, o.b0f, o.h, o.ft_h_b0, o.vux}, true, n_used, vcx, vcnx);
   d.y = static_direction(o, {"y", o.ly, o.h0, o.h0f, o.b, o.ft_b_h0, o.vuy}, false, n_used, vcy, vcny);
-  report << " 0.3Fc×A=" << F(9, 0, cap) << "; VcX,VcXn=" << F(9, 0, vcx) << F(9, 0, vcnx) << "; VcY,VcYn=" << F(9, 0, vcy)
-         << F(9, 0, vcny) << endl;
-  report << " Asv/sX=" << F(5, 3, d.x) << "; Asv/sY=" << F(5, 3, d.y) << endl;
+  report << " 0.3Fc×A=" << R(9, 0, cap) << "; VcX,VcXn=" << R(9, 0, vcx) << R(9, 0, vcnx) << "; VcY,VcYn=" << R(9, 0, vcy)
+         << R(9, 0, vcny) << endl;
+  report << " Asv/sX=" << R(5, 3, d.x) << "; Asv/sY=" << R(5, 3, d.y) << endl;
   if (o.n_kn < 0.0f) {
     if (o.vx_n > 1.0f && o.fyv * d.x * o.b0f < 0.36f * o.ft_h_b0) {
       d.x = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
-      report << " x方向不满足0.36Ft×b×ho,按此配箍, Asv/sX=" << F(5, 3, d.x) << endl;
+      report << " x方向不满足0.36Ft×b×ho,按此配箍, Asv/sX=" << R(5, 3, d.x) << endl;
     }
     if (o.vy_n > 1.0f && o.fyv * d.y * o.h0f < 0.36f * o.ft_b_h0) {
       d.y = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
-      report << " y方向不满足0.36Ft×b×ho,按此配箍, Asv/sY=" << F(5, 3, d.y) << endl;
+      report << " y方向不满足0.36Ft×b×ho,按此配箍, Asv/sY=" << R(5, 3, d.y) << endl;
     }
   }
   return d;
@@ -279,28 +286,28 @@ bool seismic_limits(const Oblique& o) {
   const float av = lm > 2.0f ? 0.2f : 0.15f;
   const float vxlim = av * o.betac * o.fc * o.hf * o.b0f * o.cos_t / 0.85f;
   const float vylim = av * o.betac * o.fc * o.bf * o.h0f * o.sin_t / 0.85f;
-  book << R"($\theta=)" << F(6, 2, o.theta) << "$度$;" << F(5, 2, av) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(12, 1, vxlim)
-       << ";" << F(5, 2, av) << R"(\beta_cf_chb_0/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])" << endl;
-  report << " θ=" << F(6, 2, o.theta) << "度; " << F(5, 2, av) << "βc×Fc×B×Ho×cosθ/γRE=" << F(12, 1, vxlim) << endl;
-  report << X(14) << F(5, 2, av) << "βc×Fc×H×Bo×sinθ/γRE=" << F(12, 1, vylim) << endl;
+  book << R"($\theta=)" << R(6, 2, o.theta) << "$度$;" << R(5, 2, av) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(12, 1, vxlim)
+       << ";" << R(5, 2, av) << R"(\beta_cf_chb_0/\gamma_{RE}=)" << R(12, 1, vylim) << R"($\\[9pt])" << endl;
+  report << " θ=" << R(6, 2, o.theta) << "度; " << R(5, 2, av) << "βc×Fc×B×Ho×cosθ/γRE=" << R(12, 1, vxlim) << endl;
+  report << X(14) << R(5, 2, av) << "βc×Fc×H×Bo×sinθ/γRE=" << R(12, 1, vylim) << endl;
   const bool x_fails = o.vx_n > vxlim;
   const bool y_fails = o.vy_n > vylim;
   if (x_fails) {
-    book << "$V=" << F(12, 1, o.vx_n) << R"(H>a_v\beta_cf_chb_0cos\theta/\gamma_{RE}=)" << F(12, 1, vxlim) << R"($\\[9pt])"
+    book << "$V=" << R(12, 1, o.vx_n) << R"(H>a_v\beta_cf_chb_0cos\theta/\gamma_{RE}=)" << R(12, 1, vxlim) << R"($\\[9pt])"
          << endl;
-    report << " V=" << F(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×H×Bo×cosθ/γRE=" << F(12, 1, vxlim) << endl;
+    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×H×Bo×cosθ/γRE=" << R(12, 1, vxlim) << endl;
   }
   if (y_fails) {
-    book << "$V=" << F(12, 1, o.vy_n) << R"(H>a_v\beta_cf_cbh_0sin\theta/\gamma_{RE}=)" << F(12, 1, vylim) << R"($\\[9pt])"
+    book << "$V=" << R(12, 1, o.vy_n) << R"(H>a_v\beta_cf_cbh_0sin\theta/\gamma_{RE}=)" << R(12, 1, vylim) << R"($\\[9pt])"
          << endl;
-    report << " V=" << F(12, 1, o.vy_n) << ">Fv=Av×βc×Fc×B×Ho×sinθ/γRE=" << F(12, 1, vylim) << endl;
+    report << " V=" << R(12, 1, o.vy_n) << ">Fv=Av×βc×Fc×B×Ho×sinθ/γRE=" << R(12, 1, vylim) << endl;
   }
   if (x_fails || y_fails) {
     section_too_small();
     return false;
   }
-  book << R"($\theta=)" << F(6, 2, o.theta) << "$度;满足尺寸条件$[V_x,V_y]=" << F(9, 0, vxlim / 1000.0f) << ","
-       << F(9, 0, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"($\theta=)" << R(6, 2, o.theta) << "$度;满足尺寸条件$[V_x,V_y]=" << R(9, 0, vxlim / 1000.0f) << ","
+       << R(9, 0, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   limits_result(o, vxlim, vylim);
   return true;
 }
@@ -310,12 +317,12 @@ bool seismic_limits(const Oblique& o) {
 Demand seismic_demand(const Oblique& o, float r) {
   Unit& report = brief_report();
   const float lm = std::min(o.lx, o.ly);
-  report << " 柱净高/柱截面高Hj/B=" << F(6, 2, r) << "; Bc,Hc=" << F(7, 0, o.bf) << F(7, 0, o.hf) << "mm,λ=" << F(5, 2, lm)
+  report << " 柱净高/柱截面高Hj/B=" << R(6, 2, r) << "; Bc,Hc=" << R(7, 0, o.bf) << R(7, 0, o.hf) << "mm,λ=" << R(5, 2, lm)
          << endl;
-  report << " Ft×B×Hx,Ft×B×Hy=" << F(12, 0, o.ft_h_b0) << F(12, 0, o.ft_b_h0) << " N=" << F(12, 0, o.n_n)
-         << " FYV=" << F(6, 0, o.fyv) << endl;
-  if (r <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, r) << " ≤ 4.0 !" << endl;
-  report << " Vux=" << F(9, 1, o.vux / 1000.0f) << "; Vuy=" << F(9, 1, o.vuy / 1000.0f) << "kN" << endl;
+  report << " Ft×B×Hx,Ft×B×Hy=" << R(12, 0, o.ft_h_b0) << R(12, 0, o.ft_b_h0) << " N=" << R(12, 0, o.n_n)
+         << " FYV=" << R(6, 0, o.fyv) << endl;
+  if (r <= 4.0f) report << " 号柱净高/柱截面高=" << R(4, 1, r) << " ≤ 4.0 !" << endl;
+  report << " Vux=" << R(9, 1, o.vux / 1000.0f) << "; Vuy=" << R(9, 1, o.vuy / 1000.0f) << "kN" << endl;
   float lx = o.lx, ly = o.ly;
   const TieDemand t =
       CALVCRE(1, {o.area, o.fc, o.fyv, -o.n_n}, {lx, o.ft_h_b0, o.b0f, o.vux}, {ly, o.ft_b_h0, o.h0f, o.vuy});
@@ -323,9 +330,9 @@ Demand seismic_demand(const Oblique& o, float r) {
   if (o.n_kn < 0.0f) {
     if (o.fyv * d.x * o.b0f < 0.36f * o.ft_h_b0) d.x = 0.36f * o.ft_h_b0 / (o.fyv * o.b0f);
     if (o.fyv * d.y * o.h0f < 0.36f * o.ft_b_h0) d.y = 0.36f * o.ft_b_h0 / (o.fyv * o.h0f);
-    report << " 拉ASVDXE,ASVDYE=" << F(8, 2, d.x) << F(8, 2, d.y) << endl;
+    report << " 拉ASVDXE,ASVDYE=" << R(8, 2, d.x) << R(8, 2, d.y) << endl;
   }
-  report << " 抗震等级=" << I(1, o.grade) << ";Asv/sX=" << F(9, 3, d.x) << "; Asv/sY=" << F(9, 3, d.y) << endl;
+  report << " 抗震等级=" << N(1, o.grade) << ";Asv/sX=" << R(9, 3, d.x) << "; Asv/sY=" << R(9, 3, d.y) << endl;
   return d;
 }
 
@@ -344,18 +351,18 @@ Ties first_ties(const Oblique& o, float r) {
   Ties t;
   t.nx = JFZSOFGZ(o.hf);
   t.ny = JFZSOFGZ(o.bf);
-  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, t.nx) << "肢，y向" << I(2, t.ny) << "肢" << endl;
+  book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (o.seismic()) {
     const TieRule rule = SMAXDENR(o.grade, 20, o.bf, o.hf, 0.0f);
     t.d = rule.d;
     t.smax = rule.s;
-    book << "抗震设计，初设箍筋直径" << I(2, t.d) << R"(mm\\[9pt])" << endl;
+    book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[9pt])" << endl;
     if (r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[9pt])" << endl;
   }
-  brief_report() << " 初选箍筋直径=" << I(2, t.d) << "mm; X,Y向箍筋肢数为：" << I(3, t.nx) << "," << I(3, t.ny) << endl;
-  book << R"(根据箍筋肢数，箍筋直径算出$A_{svx}=)" << F(6, 1, t.area(t.nx)) << R"(mm^2,\ A_{svy}=)" << F(6, 1, t.area(t.ny))
+  brief_report() << " 初选箍筋直径=" << N(2, t.d) << "mm; X,Y向箍筋肢数为：" << N(3, t.nx) << "," << N(3, t.ny) << endl;
+  book << R"(根据箍筋肢数，箍筋直径算出$A_{svx}=)" << R(6, 1, t.area(t.nx)) << R"(mm^2,\ A_{svy}=)" << R(6, 1, t.area(t.ny))
        << R"(mm^2$\\[9pt])" << endl;
   return t;
 }
@@ -370,34 +377,34 @@ float spacing_for_both(const Demand& dem, Ties& t) {
     if (pass > 0) {
       if (s >= 100.0f) break;
       t.d += 2;
-      report << " 箍筋间距太小，改选箍筋直径=" << I(2, t.d) << " mm" << endl;
-      book << "箍筋间距太小，改选箍筋直径$d=" << I(2, t.d) << R"(mm$\\[9pt])" << endl;
+      report << " 箍筋间距太小，改选箍筋直径=" << N(2, t.d) << " mm" << endl;
+      book << "箍筋间距太小，改选箍筋直径$d=" << N(2, t.d) << R"(mm$\\[9pt])" << endl;
     }
     const float asvx = t.area(t.nx), asvy = t.area(t.ny);
     const float sx = dem.x > 0.1f ? asvx / dem.x : 300.0f;
     const float sy = dem.y > 0.1f ? asvy / dem.y : 300.0f;
     if (pass == 0) {
       if (dem.x > 0.1f) {
-        book << R"(x向箍筋间距$s_x=\frac{)" << F(6, 1, asvx) << "}{" << F(9, 3, dem.x) << "}=" << F(6, 1, sx) << R"(mm,\ $)"
+        book << R"(x向箍筋间距$s_x=\frac{)" << R(6, 1, asvx) << "}{" << R(9, 3, dem.x) << "}=" << R(6, 1, sx) << R"(mm,\ $)"
              << endl;
       }
       if (dem.y > 0.1f) {
-        book << R"(y向箍筋间距$s_y=\frac{)" << F(6, 1, asvy) << "}{" << F(9, 3, dem.y) << "}=" << F(6, 1, sy)
+        book << R"(y向箍筋间距$s_y=\frac{)" << R(6, 1, asvy) << "}{" << R(9, 3, dem.y) << "}=" << R(6, 1, sy)
              << R"(mm$\\[9pt])" << endl;
       }
     } else {
-      book << "算得X向箍筋截面积和间距为：$" << F(9, 1, asvx) << "mm^2;" << F(6, 1, sx) << "mm; Y$向为：$" << F(9, 1, asvy)
-           << "mm^2;" << F(6, 1, sy) << R"(mm$\\[9pt])" << endl;
+      book << "算得X向箍筋截面积和间距为：$" << R(9, 1, asvx) << "mm^2;" << R(6, 1, sx) << "mm; Y$向为：$" << R(9, 1, asvy)
+           << "mm^2;" << R(6, 1, sy) << R"(mm$\\[9pt])" << endl;
     }
-    report << " 计算得X向箍筋截面积和间距分别为：" << F(9, 1, asvx) << "mm^2;" << F(6, 1, sx) << "mm; Y向为：" << F(9, 1, asvy)
-           << "mm^2;" << F(6, 1, sy) << "mm" << endl;
+    report << " 计算得X向箍筋截面积和间距分别为：" << R(9, 1, asvx) << "mm^2;" << R(6, 1, sx) << "mm; Y向为：" << R(9, 1, asvy)
+           << "mm^2;" << R(6, 1, sy) << "mm" << endl;
     s = std::min(sx, sy);
     const bool outside = s >= 100.0f || pass == 4;
-    report << (outside ? " 取二者较小值得非加密区箍筋间距=" : " 取二者较小值得箍筋间距=") << F(6, 1, s) << " mm" << endl;
+    report << (outside ? " 取二者较小值得非加密区箍筋间距=" : " 取二者较小值得箍筋间距=") << R(6, 1, s) << " mm" << endl;
     if (pass == 0) {
-      book << R"( 取二者较小值得箍筋间距$s=)" << F(6, 1, s) << R"(mm$\\[9pt])" << endl;
+      book << R"( 取二者较小值得箍筋间距$s=)" << R(6, 1, s) << R"(mm$\\[9pt])" << endl;
     } else {
-      book << (outside ? "取二者较小值得非加密区箍筋间距$s=" : "取二者较小值得箍筋间距$s=") << F(6, 1, s) << R"(mm$\\[9pt])"
+      book << (outside ? "取二者较小值得非加密区箍筋间距$s=" : "取二者较小值得箍筋间距$s=") << R(6, 1, s) << R"(mm$\\[9pt])"
            << endl;
     }
   }
@@ -411,8 +418,8 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
   Unit& book = calc_book();
   report << " 以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率" << endl;
   book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
-  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, o.n_kn) << R"(\times10^3}{)" << F(4, 1, o.fc) << R"(\times)"
-       << F(9, 0, o.area) << "}=" << F(9, 3, o.n) << R"($\\[9pt])" << endl;
+  book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, o.n_kn) << R"(\times10^3}{)" << R(4, 1, o.fc) << R"(\times)"
+       << R(9, 0, o.area) << "}=" << R(9, 3, o.n) << R"($\\[9pt])" << endl;
   const int short_column = r <= 3.99f ? 1 : 0;
   const MinimumTies mt = PVMINR1(o.grade, t.d, short_column, o.fc, o.fyv, o.n, o.bmin, o.bmax);
   float rho_min = mt.rho_v;
@@ -431,15 +438,15 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
   const float rho_v = CALRSV(t.d, o.bmin, o.bmax, 30.0f, s);
   if (rho_v > rho_min) lambda_v = lambda_v * rho_v / rho_min;
   if (r <= 4.0f || o.hn_mm / 2.0f - 150.0f <= zone) {
-    report << " 全高加密,dg=" << I(2, t.d) << ", s=" << F(5, 0, s) << "mm; λv=" << F(5, 2, lambda_v)
-           << " ρv=" << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << endl;
+    report << " 全高加密,dg=" << N(2, t.d) << ", s=" << R(5, 0, s) << "mm; λv=" << R(5, 2, lambda_v)
+           << " ρv=" << R(4, 2, 100.0f * rho_v) << "%,Hj/B=" << R(4, 1, r) << endl;
   } else {
     const float snd = SMAXRND(o.grade, 20, t.d, 0.0f, s);
     // The value after " ASVDSS" is the spacing the shear needs.
-    report << " 砼11.4.18NFSJ=" << I(3, o.grade) << " ID1=" << I(3, 20) << " SMAX0=" << F(7, 1, snd) << "SMAX0="
-           << F(7, 1, snd) << " ASVDSS" << F(7, 1, s_shear) << endl;
-    report << " 非加密区,dg=" << I(2, t.d) << " s" << F(5, 0, s) << "; λv=" << F(5, 2, lambda_v)
-           << " ρv=" << F(4, 2, 100.0f * rho_v) << "%,Hj/B=" << F(4, 1, r) << ", s=" << F(5, 0, snd) << "mm" << endl;
+    report << " 砼11.4.18NFSJ=" << N(3, o.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, snd) << "SMAX0="
+           << R(7, 1, snd) << " ASVDSS" << R(7, 1, s_shear) << endl;
+    report << " 非加密区,dg=" << N(2, t.d) << " s" << R(5, 0, s) << "; λv=" << R(5, 2, lambda_v)
+           << " ρv=" << R(4, 2, 100.0f * rho_v) << "%,Hj/B=" << R(4, 1, r) << ", s=" << R(5, 0, snd) << "mm" << endl;
   }
   return rho_v;
 }
@@ -477,9 +484,9 @@ void RCVPJ(const VcVars& v) {
   float s = std::min(s_shear, t.smax);
   const float rho_v = o.seismic() ? seismic_detailing(o, r, s_shear, t, s) : static_detailing(o, t, s);
   // Step 19.
-  WDialogPutString(dlg::kResult2, fixed(Line() << "箍筋直径" << I(2, t.d) << ";x,y向箍筋肢数=" << I(2, t.nx) << ","
-                                               << I(2, t.ny) << "; 间距" << F(4, 0, s) << "mm; ρv="
-                                               << F(4, 2, 100.0f * rho_v) << "%",
+  WDialogPutString(dlg::kResult2, fixed(Line() << "箍筋直径" << N(2, t.d) << ";x,y向箍筋肢数=" << N(2, t.nx) << ","
+                                               << N(2, t.ny) << "; 间距" << R(4, 0, s) << "mm; ρv="
+                                               << R(4, 2, 100.0f * rho_v) << "%",
                                         95));
   finish_files();
 }

@@ -18,6 +18,7 @@
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
 #include "shared/tie_spacing.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -129,6 +130,11 @@ void GPDLRINGV(DialogContext& c, RingShearVars& v) {
 
 // ------------------------------------------------------------------ the calculation
 
+// Mended: a value of the lines too wide for its Fw.d or Iw field (N and V of 99999999 kN,
+// a clear height of 10 km, a ring of 10 m) was written as asterisks: every value of the
+// brief report, the book and the result lines takes the narrowest wider field that holds
+// it (R and N of widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 constexpr float kPi = 3.1415925f;
@@ -166,23 +172,23 @@ float static_demand(const Ring& g, const RingShearVars& v) {
     book << R"($0.3f_cA\geq N$\\[7pt])" << endl;
   } else {
     n_used = g.cap;
-    book << R"($0.3f_cA<N$,\ 取$N=0.3f_cA=)" << F(9, 0, g.cap) << R"(N$\\[7pt])" << endl;
+    book << R"($0.3f_cA<N$,\ 取$N=0.3f_cA=)" << R(9, 0, g.cap) << R"(N$\\[7pt])" << endl;
   }
   const float vcn = vc + 0.07f * n_used;
   book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_d-\frac{1.75}{\lambda+1}f_tbh_0-0.07N)$\\[9pt])" << endl;
   report << " Asv/s=[Vd-1.75Ft×bh0/(λ+1)-0.07N]/(Fyv×h0)" << endl;
-  report << " =[" << F(9, 2, v.V) << "×10^3-1.75×" << F(5, 2, g.ft) << "×" << F(9, 1, g.bh0) << "/(" << F(4, 2, g.held)
-         << "+1)-0.07×" << F(9, 0, n_used) << "]/(" << F(4, 0, g.fyv) << "×" << F(6, 1, g.h0) << ")" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(4, 0, g.fyv) << R"(\times)" << F(6, 1, g.h0) << "}(" << F(9, 1, v.V)
-       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, g.held) << R"(+1}\times)" << F(4, 2, g.ft) << R"(\times)"
-       << F(9, 1, g.bh0) << R"(-0.07\times)" << F(9, 0, n_used) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(8, 0, g.fyv * g.h0) << "}(" << F(9, 1, v.V) << R"(\times10^3-)" << F(8, 0, vc)
-       << "-" << F(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
+  report << " =[" << R(9, 2, v.V) << "×10^3-1.75×" << R(5, 2, g.ft) << "×" << R(9, 1, g.bh0) << "/(" << R(4, 2, g.held)
+         << "+1)-0.07×" << R(9, 0, n_used) << "]/(" << R(4, 0, g.fyv) << "×" << R(6, 1, g.h0) << ")" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(4, 0, g.fyv) << R"(\times)" << R(6, 1, g.h0) << "}(" << R(9, 1, v.V)
+       << R"(\times10^3-\frac{1.75}{)" << R(4, 2, g.held) << R"(+1}\times)" << R(4, 2, g.ft) << R"(\times)"
+       << R(9, 1, g.bh0) << R"(-0.07\times)" << R(9, 0, n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(8, 0, g.fyv * g.h0) << "}(" << R(9, 1, v.V) << R"(\times10^3-)" << R(8, 0, vc)
+       << "-" << R(9, 0, 0.07f * n_used) << R"()$\\[9pt])" << endl;
   const float e = g.vn - vcn;
   if (e > 0.0f) {
     const float asv_s = e / (g.fyv * g.h0);
-    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " =" << F(7, 3, asv_s) << "mm^2/mm" << endl;
+    book << R"(\indent$=)" << R(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " =" << R(7, 3, asv_s) << "mm^2/mm" << endl;
     return asv_s;
   }
   book << R"(\indent$\leq 0$,\ 取其$=0mm^2/mm$\\[9pt])" << endl;
@@ -196,7 +202,7 @@ float static_demand(const Ring& g, const RingShearVars& v) {
 void hoops(const Ring& g, float asv_s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, 2) << "肢，y向" << I(2, 2) << R"(肢\\[6pt])" << endl;
+  book << "根据截面尺寸确定箍筋肢数：x向" << N(2, 2) << "肢，y向" << N(2, 2) << R"(肢\\[6pt])" << endl;
   int d = 6;
   float s_max = 0.0f;
   if (g.seismic) {
@@ -206,53 +212,53 @@ void hoops(const Ring& g, float asv_s) {
     const TieRule dense = SMAXDENR(1, 20, g.side, g.side, 0.0f);
     d = dense.d;
     s_max = std::floor(dense.s);
-    book << "抗震设计，初设箍筋直径" << I(2, d) << R"(mm\\[6pt])" << endl;
+    book << "抗震设计，初设箍筋直径" << N(2, d) << R"(mm\\[6pt])" << endl;
     const std::string most = std::to_string(static_cast<int>(s_max));
-    book << "柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于" << most
+    book << "柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << N(2, d) << "mm，间距不大于" << most
          << R"(mm\\[6pt])" << endl;
-    report << " 柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << I(2, d) << "mm，间距不大于" << most
+    report << " 柱端箍筋加密区按一级抗震等级（规范11.4.12条）：箍筋直径不小于" << N(2, d) << "mm，间距不大于" << most
            << "mm" << endl;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
     // 9.3.2: at most 400 mm, the least side and 15 d of the 20-mm bars.
     s_max = static_cast<float>(SMAXR5(20, g.side, g.side, 0.0f, d));
   }
-  report << " 初选箍筋直径=" << I(2, d) << "mm; X,Y向箍筋肢数为：" << I(3, 2) << "," << I(3, 2) << endl;
+  report << " 初选箍筋直径=" << N(2, d) << "mm; X,Y向箍筋肢数为：" << N(3, 2) << "," << N(3, 2) << endl;
   const auto legs_area = [](int dia) { return 2.0f * static_cast<float>(dia * dia) * 3.1416f / 4.0f; };
   float a_svy = legs_area(d);
-  book << "根据箍筋肢数，箍筋直径算出$A_{svy}=" << F(6, 1, a_svy) << R"(mm^2$\\[9pt])" << endl;
+  book << "根据箍筋肢数，箍筋直径算出$A_{svy}=" << R(6, 1, a_svy) << R"(mm^2$\\[9pt])" << endl;
   float s = kDetailingSpacing;
   if (asv_s > 0.1f) {
     s = a_svy / asv_s;
-    book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, a_svy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s)
+    book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, a_svy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s)
          << R"(mm$\\[6pt])" << endl;
     // Mended: after one step of the diameter the spacing was not checked again and could
     // stay below 100 mm; it is checked after each step, four at most, as the circular
     // column shear does.
     for (int step = 1; step <= 4 && s < 100.0f; ++step) {
       d += 2;
-      book << "箍筋间距太小，改选箍筋直径=" << I(2, d) << R"(mm\\[9pt])" << endl;
-      report << " 箍筋间距太小，改选箍筋直径=" << I(2, d) << " mm" << endl;
+      book << "箍筋间距太小，改选箍筋直径=" << N(2, d) << R"(mm\\[9pt])" << endl;
+      report << " 箍筋间距太小，改选箍筋直径=" << N(2, d) << " mm" << endl;
       a_svy = legs_area(d);
       s = a_svy / asv_s;
-      book << R"(箍筋间距$s\leq \frac{)" << F(6, 1, a_svy) << "}{" << F(5, 3, asv_s) << "}=" << F(6, 1, s)
+      book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, a_svy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s)
            << R"(mm$\\[9pt])" << endl;
-      report << " 计算得Y向箍筋截面积=" << F(9, 1, a_svy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+      report << " 计算得Y向箍筋截面积=" << R(9, 1, a_svy) << "mm^2,间距s=" << R(6, 1, s) << "mm" << endl;
     }
   }
-  report << " 计算得Y向箍筋截面积=" << F(9, 1, a_svy) << "mm^2,间距s=" << F(6, 1, s) << "mm" << endl;
+  report << " 计算得Y向箍筋截面积=" << R(9, 1, a_svy) << "mm^2,间距s=" << R(6, 1, s) << "mm" << endl;
   if (s > s_max) {
     // Mended: no spacing limit applied, and spacings of up to some 565 mm were shown as
     // the detailing hoops; GB 50010 9.3.2 allows at most 400 mm, the least side and 15 d
     // of the bars, and 11.4.12 less in the dense zone.
     const std::string most = std::to_string(static_cast<int>(s_max));
-    book << R"(箍筋间距$s=)" << F(6, 1, s) << "mm>" << most << R"(mm$,\ 取$s=)" << most << R"(mm$\\[9pt])" << endl;
-    report << " 箍筋间距s=" << F(6, 1, s) << "mm>" << most << "mm, 取s=" << most << "mm" << endl;
+    book << R"(箍筋间距$s=)" << R(6, 1, s) << "mm>" << most << R"(mm$,\ 取$s=)" << most << R"(mm$\\[9pt])" << endl;
+    report << " 箍筋间距s=" << R(6, 1, s) << "mm>" << most << "mm, 取s=" << most << "mm" << endl;
     s = s_max;
   }
-  report << " Asv/s=" << F(9, 3, asv_s) << "按构造配2肢φ" << I(2, d) << "＠" << F(5, 1, s) << "mm" << endl;
-  book << "$A_{sv}/s=" << F(9, 3, asv_s) << "$按构造配2肢φ" << I(2, d) << "$s" << F(5, 1, s) << R"(mm$\\[9pt])" << endl;
-  finish(Line() << "Asv/s=" << F(9, 3, asv_s) << "按构造配2肢φ" << I(2, d) << "＠" << F(5, 1, s) << "mm");
+  report << " Asv/s=" << R(9, 3, asv_s) << "按构造配2肢φ" << N(2, d) << "＠" << R(5, 1, s) << "mm" << endl;
+  book << "$A_{sv}/s=" << R(9, 3, asv_s) << "$按构造配2肢φ" << N(2, d) << "$s" << R(5, 1, s) << R"(mm$\\[9pt])" << endl;
+  finish(Line() << "Asv/s=" << R(9, 3, asv_s) << "按构造配2肢φ" << N(2, d) << "＠" << R(5, 1, s) << "mm");
 }
 
 }  // namespace
@@ -263,9 +269,9 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
   TEXHEADR(504, "zoq0504.pdf", "圆环形柱受剪设计");
   TEXZDCFIG(0, v.D1, 0, v.D2, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$D_2=" << I(5, v.D2) << R"(mm,\ D_1=)" << I(5, v.D1) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)"
-       << I(3, v.ISS) << R"($MPa$\\[9pt])" << endl;
-  book << "$l_c=" << F(7, 2, hn) << R"(m,\ N=)" << F(12, 2, v.N) << R"(kN,\ V_d=)" << F(11, 2, v.V)
+  book << "$D_2=" << N(5, v.D2) << R"(mm,\ D_1=)" << N(5, v.D1) << R"(mm$,\ 混凝土C)" << N(2, v.CC) << R"(,\ 钢筋)"
+       << N(3, v.ISS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << R(7, 2, hn) << R"(m,\ N=)" << R(12, 2, v.N) << R"(kN,\ V_d=)" << R(11, 2, v.V)
        << R"(kN$\\[9pt])" << endl;
   Ring g;
   g.seismic = v.KDZ == 1;
@@ -295,19 +301,19 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
   g.vn = 1000.0f * v.V;
   g.cap = 0.3f * g.fc * g.area;
   g.side = 0.88f * static_cast<float>(v.D2);
-  report << " C" << I(2, v.CC) << "; Fc=" << F(5, 1, g.fc) << "; Ft=" << F(5, 2, g.ft) << "MPa; βc=" << F(5, 2, g.betac)
-         << "; Fyv=" << F(4, 0, g.fyv) << "MPa" << endl;
-  book << R"($bh_0=2.816r_2(r_2-r_1)=2.816\times)" << F(5, 1, g.r2) << R"(\times()" << F(5, 1, g.r2) << "-"
-       << F(5, 1, g.r1) << ")=" << F(10, 0, g.bh0) << R"(mm^2$\\[9pt])" << endl;
-  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << F(6, 1, g.r2) << "^2-" << F(6, 1, g.r1) << "^2)="
-       << F(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
+  report << " C" << N(2, v.CC) << "; Fc=" << R(5, 1, g.fc) << "; Ft=" << R(5, 2, g.ft) << "MPa; βc=" << R(5, 2, g.betac)
+         << "; Fyv=" << R(4, 0, g.fyv) << "MPa" << endl;
+  book << R"($bh_0=2.816r_2(r_2-r_1)=2.816\times)" << R(5, 1, g.r2) << R"(\times()" << R(5, 1, g.r2) << "-"
+       << R(5, 1, g.r1) << ")=" << R(10, 0, g.bh0) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << R(6, 1, g.r2) << "^2-" << R(6, 1, g.r1) << "^2)="
+       << R(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   report << " 轴压比n=" << widened(6, 3, g.nn / (g.fc * g.area)) << endl;
-  report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, 1000.0f * hn) << "mm; λy=0.5Hn/h0=" << F(7, 2, g.lambda) << endl;
-  book << R"($h_0=1.6r_2=1.6\times)" << F(5, 1, g.r2) << "=" << F(7, 1, g.h0) << R"(mm$\\[9pt])" << endl;
-  book << R"($\lambda=H_n/(2h_0)=)" << F(9, 0, 1000.0f * hn) << R"(/(2\times)" << F(6, 1, g.h0) << ")="
-       << F(6, 2, g.lambda) << R"($\\[9pt])" << endl;
+  report << " 假定纵筋直径20mm,柱净高Hn=" << R(8, 1, 1000.0f * hn) << "mm; λy=0.5Hn/h0=" << R(7, 2, g.lambda) << endl;
+  book << R"($h_0=1.6r_2=1.6\times)" << R(5, 1, g.r2) << "=" << R(7, 1, g.h0) << R"(mm$\\[9pt])" << endl;
+  book << R"($\lambda=H_n/(2h_0)=)" << R(9, 0, 1000.0f * hn) << R"(/(2\times)" << R(6, 1, g.h0) << ")="
+       << R(6, 2, g.lambda) << R"($\\[9pt])" << endl;
 
   // Step 5: the section limit (6.3.1; seismic 11.4.6 with γRE 0.85).
   float limit = 0.0f;
@@ -316,35 +322,35 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
     book << R"(①验算地震作用下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
     const float alpha = g.lambda > 2.0f ? 0.2f : 0.15f;
     limit = alpha * g.betac * g.fc * g.bh0 / 0.85f;
-    report << F(5, 2, alpha) << "βcFcBHo/γRE=" << F(12, 1, limit) << endl;
-    book << "$" << F(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, alpha) << R"(\times)"
-         << F(4, 2, g.betac) << R"(\times)" << F(9, 0, g.fc * g.bh0) << "/0.85=" << F(7, 1, limit / 1000.0f)
+    report << R(5, 2, alpha) << "βcFcBHo/γRE=" << R(12, 1, limit) << endl;
+    book << "$" << R(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, alpha) << R"(\times)"
+         << R(4, 2, g.betac) << R"(\times)" << R(9, 0, g.fc * g.bh0) << "/0.85=" << R(7, 1, limit / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
   } else {
     report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
     limit = 0.25f * g.betac * g.fc * g.bh0;
-    book << R"($0.25\beta_cf_cbh_0=0.25\times)" << F(4, 2, g.betac) << R"(\times)" << F(4, 1, g.fc) << R"(\times)"
-         << F(9, 0, g.bh0) << "=" << F(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"($0.25\beta_cf_cbh_0=0.25\times)" << R(4, 2, g.betac) << R"(\times)" << R(4, 1, g.fc) << R"(\times)"
+         << R(9, 0, g.bh0) << "=" << R(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (g.vn > limit) {
-    report << " 不满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN" << endl;
+    report << " 不满足截面限制条件! [Vy]=" << R(12, 1, limit / 1000.0f) << "kN" << endl;
     book << R"(不满足截面限制条件!\\[9pt])" << endl;
-    finish(Line() << "不满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN");
+    finish(Line() << "不满足截面限制条件! [Vy]=" << R(12, 1, limit / 1000.0f) << "kN");
     return;
   }
-  report << " 满足截面限制条件! [Vy]=" << F(12, 1, limit / 1000.0f) << "kN" << endl;
-  book << "满足截面限制条件! $[V_y]=" << F(12, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " 满足截面限制条件! [Vy]=" << R(12, 1, limit / 1000.0f) << "kN" << endl;
+  book << "满足截面限制条件! $[V_y]=" << R(12, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
-  book << R"($0.3f_cA=0.3\times)" << F(4, 1, g.fc) << R"(\times)" << F(13, 1, g.area) << "=" << F(9, 0, g.cap)
+  book << R"($0.3f_cA=0.3\times)" << R(4, 1, g.fc) << R"(\times)" << R(13, 1, g.area) << "=" << R(9, 0, g.cap)
        << R"(N$\\[7pt])" << endl;
 
   float asv_s = 0.0f;
   if (g.seismic) {
     const float ft_b_h0 = g.ft * g.bh0;
-    book << "$f_tbh_0=" << F(5, 2, g.ft) << R"(\times)" << F(9, 0, g.bh0) << "=" << F(9, 0, ft_b_h0) << R"(N$\\[9pt])"
+    book << "$f_tbh_0=" << R(5, 2, g.ft) << R"(\times)" << R(9, 0, g.bh0) << "=" << R(9, 0, ft_b_h0) << R"(N$\\[9pt])"
          << endl;
-    report << " Ft×BH0y=" << F(12, 0, ft_b_h0) << " N=" << F(8, 0, g.nn) << " FYV=" << F(6, 0, g.fyv) << endl;
+    report << " Ft×BH0y=" << R(12, 0, ft_b_h0) << " N=" << R(8, 0, g.nn) << " FYV=" << R(6, 0, g.fyv) << endl;
     asv_s = CALVCRCE(1, {g.area, g.fc, g.fyv, -g.nn}, g.held, ft_b_h0, g.h0, g.vn);
   } else {
     asv_s = static_demand(g, v);
@@ -397,7 +403,7 @@ void register_ring_shear(Registry& r) {
   q.lines = [](Shell& s) {
     const RingShearVars& v = s.calc_vars<RingShearVars>();
     // 504 has no distance a; the line shows 0 where it stands.
-    brief_report() << " a=" << I(3, 0) << "; D=" << I(5, v.D2) << "; Lc=" << I(7, v.Lc) << " mm" << endl;
+    brief_report() << " a=" << N(3, 0) << "; D=" << N(5, v.D2) << "; Lc=" << N(7, v.Lc) << " mm" << endl;
   };
   q.calc = [](Shell& s) {
     const RingShearVars& v = s.calc_vars<RingShearVars>();

@@ -15,10 +15,17 @@
 #include "shared/column_terms.h"
 #include "shared/shear_terms.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (N of 99999999 kN, the
+// terms of a section of 10 m, the ties of a core of 1 mm) was written as asterisks: every
+// value of the brief report, the book and the result lines takes the narrowest wider
+// field that holds it (R and N of widening_fields.h), and a value that fits keeps its
+// bytes.
 
 namespace {
 
@@ -44,26 +51,26 @@ void input_lines(const VcVars& v) {
   const float s = v.VY;
   const float n_kn = v.N;
   const bool tension = n_kn < 0.0f;
-  report << (tension ? " 轴向拉力N=" : " 轴向压力N=") << F(9, 2, std::fabs(n_kn)) << "kN; 箍筋间距s=" << F(5, 0, s) << "mm"
+  report << (tension ? " 轴向拉力N=" : " 轴向压力N=") << R(9, 2, std::fabs(n_kn)) << "kN; 箍筋间距s=" << R(5, 0, s) << "mm"
          << endl;
   TEXHEADR(502, "zoq0502.pdf", "柱单向受剪承载力复核");
   TEXFIG0101(8, b, h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, b) << R"(mm,\ h=)" << I(5, h) << R"(mm,\ a=)" << I(3, a) << R"(mm,\ H_n=)" << F(6, 2, v.HN)
+  book << "$b=" << N(5, b) << R"(mm,\ h=)" << N(5, h) << R"(mm,\ a=)" << N(3, a) << R"(mm,\ H_n=)" << R(6, 2, v.HN)
        << R"(m$\\[9pt])" << endl;
   if (code == 7) {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋强度等级)" << I(3, v.ISS) << R"(MPa,\ 直径6.5mm,\)" << I(2, legs)
-         << R"(肢,\ 间距$s=)" << F(5, 0, s) << R"(mm$,\ )";
+    book << "混凝土C" << N(2, v.ICS) << R"(,\ 箍筋强度等级)" << N(3, v.ISS) << R"(MPa,\ 直径6.5mm,\)" << N(2, legs)
+         << R"(肢,\ 间距$s=)" << R(5, 0, s) << R"(mm$,\ )";
   } else {
-    book << "混凝土C" << I(2, v.ICS) << R"(,\ 箍筋强度等级)" << I(3, v.ISS) << R"(MPa,\ 直径)" << I(2, code) << R"(mm,\)"
-         << I(2, legs) << R"(肢,\ 间距$s=)" << F(5, 0, s) << R"(mm$,\ )";
+    book << "混凝土C" << N(2, v.ICS) << R"(,\ 箍筋强度等级)" << N(3, v.ISS) << R"(MPa,\ 直径)" << N(2, code) << R"(mm,\)"
+         << N(2, legs) << R"(肢,\ 间距$s=)" << R(5, 0, s) << R"(mm$,\ )";
   }
   if (grade >= 1 && grade <= 4) {
-    book << "抗震等级=" << I(2, grade) << R"(\\[9pt])" << endl;
+    book << "抗震等级=" << N(2, grade) << R"(\\[9pt])" << endl;
   } else {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
-  book << (tension ? "轴向拉力$N=" : "轴向压力$N=") << F(11, 2, std::fabs(n_kn)) << R"(kN$\\[9pt])" << endl;
+  book << (tension ? "轴向拉力$N=" : "轴向压力$N=") << R(11, 2, std::fabs(n_kn)) << R"(kN$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -93,12 +100,12 @@ Section shear_section(const VcVars& v) {
   c.hn_mm = 1000.0f * v.HN;
   c.lambda = 0.5f * c.hn_mm / c.h0f;
   Unit& report = brief_report();
-  report << " C" << I(2, v.ICS) << "; Fc=" << F(5, 1, c.fc) << "; Ft=" << F(5, 2, c.ft) << "MPa; βc=" << F(5, 2, c.betac)
-         << "; Fyv=" << F(4, 0, c.fyv) << "MPa" << endl;
+  report << " C" << N(2, v.ICS) << "; Fc=" << R(5, 1, c.fc) << "; Ft=" << R(5, 2, c.ft) << "MPa; βc=" << R(5, 2, c.betac)
+         << "; Fyv=" << R(4, 0, c.fyv) << "MPa" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   report << " 轴压比n=" << widened(6, 3, c.n_n / (c.fc * c.area)) << " 柱截面x,y方向尺寸=" << widened(6, 0, c.bf) << "mm;"
-         << widened(6, 0, c.hf) << "mm; a=" << I(3, c.a) << "mm" << endl;
+         << widened(6, 0, c.hf) << "mm; a=" << N(3, c.a) << "mm" << endl;
   return c;
 }
 
@@ -114,9 +121,9 @@ bool tie_area(const Section& c, Ties& t) {
   }
   t.bar = c.seismic ? FASGJ(c.code) : two_legs.area / 2.0f;
   t.asv = static_cast<float>(c.legs) * t.bar;
-  calc_book() << "$h_0=" << I(4, c.h) << "-" << I(3, c.a) << "=" << I(5, c.h0) << R"(mm,\ A_{sv}=)" << I(2, c.legs)
-              << R"(\times)" << F(6, 1, t.bar) << "=" << F(6, 1, t.asv) << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " 柱净高Hn=" << F(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << F(7, 2, c.lambda) << endl;
+  calc_book() << "$h_0=" << N(4, c.h) << "-" << N(3, c.a) << "=" << N(5, c.h0) << R"(mm,\ A_{sv}=)" << N(2, c.legs)
+              << R"(\times)" << R(6, 1, t.bar) << "=" << R(6, 1, t.asv) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 柱净高Hn=" << R(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << R(7, 2, c.lambda) << endl;
   t.vs = c.fyv * t.asv * c.h0f / c.s;
   return true;
 }
@@ -133,11 +140,11 @@ float static_capacity(const Section& c, const Ties& t, float& vcal) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
-       << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
+       << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
        << endl;
   report << " [V]=0.25βc×fc×b×h0=0.25×" << widened(4, 1, c.fc) << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f)
          << "=" << widened(12, 1, vlim) << "N" << endl;
-  put_shear_result(dlg::kResult, Line() << " [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
+  put_shear_result(dlg::kResult, Line() << " [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);
   report << " ②计算受剪承载力" << endl;
   book << R"(②计算受剪承载力\\[9pt])" << endl;
   vcal = CALCRVNE({c.area, c.bf, c.h0f, c.fc, c.ft, c.fyv}, {c.code, c.legs, t.asv, c.s}, c.hn_mm, c.n_kn);
@@ -157,12 +164,12 @@ float seismic_limit(const Section& c) {
        << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
   const float k = c.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = k * c.betac * c.fc * c.bf * c.h0f / 0.85f;
-  report << " [Vy]=s×βc×Fc×b×h0/γRE=" << F(4, 2, k) << "×" << F(4, 1, c.fc) << "×" << F(5, 0, c.bf) << "×"
-         << F(5, 0, c.h0f) << "/0.85=" << F(12, 1, vlim) << "N" << endl;
-  book << "$[V]=" << F(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << F(4, 2, k) << R"(\times)" << F(4, 2, c.betac)
-       << R"(\times)" << F(4, 1, c.fc) << R"(\times)" << F(6, 1, c.bf) << R"(\times)" << F(6, 1, c.h0f) << "/0.85="
-       << F(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  put_shear_result(dlg::kResult, Line() << " 截面限制条件! [Vy]=" << F(6, 1, vlim / 1000.0f) << "kN", 0);
+  report << " [Vy]=s×βc×Fc×b×h0/γRE=" << R(4, 2, k) << "×" << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×"
+         << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << "N" << endl;
+  book << "$[V]=" << R(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, k) << R"(\times)" << R(4, 2, c.betac)
+       << R"(\times)" << R(4, 1, c.fc) << R"(\times)" << R(6, 1, c.bf) << R"(\times)" << R(6, 1, c.h0f) << "/0.85="
+       << R(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  put_shear_result(dlg::kResult, Line() << " 截面限制条件! [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);
   return vlim;
 }
 
@@ -182,18 +189,18 @@ float seismic_concrete_term(const Section& c, float& lambda_c) {
     lambda_c = 1.0f;
     vc = 1.05f * ftbh0 / 2.0f;
     book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
-    report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f)
-           << "/(2.0)=" << F(12, 1, vc) << "N" << endl;
+    report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
+           << "/(2.0)=" << R(12, 1, vc) << "N" << endl;
   } else if (c.lambda > 3.0f) {
     lambda_c = 3.0f;
     vc = 1.05f * ftbh0 / 4.0f;
-    report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f)
-           << "/(4.0)=" << F(12, 1, vc) << "N" << endl;
+    report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
+           << "/(4.0)=" << R(12, 1, vc) << "N" << endl;
     book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
   } else {
     vc = 1.05f * ftbh0 / (c.lambda + 1.0f);
-    report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << F(4, 1, c.ft) << "×" << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f) << "/("
-           << F(5, 3, c.lambda) << "+1)=" << F(12, 1, vc) << "N" << endl;
+    report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/("
+           << R(5, 3, c.lambda) << "+1)=" << R(12, 1, vc) << "N" << endl;
     book << R"($\\[9pt])" << endl;
   }
   return vc;
@@ -217,16 +224,16 @@ float seismic_capacity(const Section& c, const Ties& t) {
        << (c.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])") << endl;
   const float n_used = c.tension ? std::fabs(c.n_n) : std::min(c.n_n, cap);
   const float vn = c.tension ? -0.2f * n_used : 0.056f * n_used;
-  report << " Vs=Fyv×Asv×h0/s=" << F(5, 0, c.fyv) << "×" << F(7, 1, t.asv) << "×" << F(5, 0, c.h0f) << "/" << F(6, 1, c.s)
-         << "=" << F(9, 2, t.vs) << "N" << endl;
+  report << " Vs=Fyv×Asv×h0/s=" << R(5, 0, c.fyv) << "×" << R(7, 1, t.asv) << "×" << R(5, 0, c.h0f) << "/" << R(6, 1, c.s)
+         << "=" << R(9, 2, t.vs) << "N" << endl;
   const float vcal = (vc + vn + t.vs) / 0.85f;
-  book << R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" << F(4, 2, lambda_c) << R"(+1}\times)" << F(4, 2, c.ft) << R"(\times)"
-       << F(6, 1, c.bf) << R"(\times)" << F(6, 1, c.h0f) << "+" << F(4, 0, c.fyv) << R"(\times\frac{)" << F(7, 1, t.asv)
-       << "}{" << F(4, 0, c.s) << R"(}\times)" << F(6, 1, c.h0f) << (c.tension ? R"(-0.2\times)" : R"(+0.056\times)")
-       << F(12, 0, n_used) << R"(]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " Vcal=(Vc+Vn+Vs)/γRE=(" << F(9, 2, vc / 1000.0f) << (c.tension ? "-" : "+")
-         << F(9, 2, std::fabs(vn) / 1000.0f) << "+" << F(9, 2, t.vs / 1000.0f) << ")/0.85=" << F(9, 2, vcal / 1000.0f)
+  book << R"(\indent$=\frac{1}{0.85}[\frac{1.05}{)" << R(4, 2, lambda_c) << R"(+1}\times)" << R(4, 2, c.ft) << R"(\times)"
+       << R(6, 1, c.bf) << R"(\times)" << R(6, 1, c.h0f) << "+" << R(4, 0, c.fyv) << R"(\times\frac{)" << R(7, 1, t.asv)
+       << "}{" << R(4, 0, c.s) << R"(}\times)" << R(6, 1, c.h0f) << (c.tension ? R"(-0.2\times)" : R"(+0.056\times)")
+       << R(12, 0, n_used) << R"(]$\\[9pt])" << endl;
+  book << R"(\indent$=)" << R(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " Vcal=(Vc+Vn+Vs)/γRE=(" << R(9, 2, vc / 1000.0f) << (c.tension ? "-" : "+")
+         << R(9, 2, std::fabs(vn) / 1000.0f) << "+" << R(9, 2, t.vs / 1000.0f) << ")/0.85=" << R(9, 2, vcal / 1000.0f)
          << "kN" << endl;
   return vcal;
 }
@@ -239,13 +246,13 @@ float tension_checks(const Section& c, const Ties& t, float vcal) {
   const float ftbh0 = c.ft * c.bf * c.h0f;
   if (t.vs < 0.36f * ftbh0) {
     const float least = 0.36f * ftbh0 / (c.fyv * c.h0f);
-    report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << F(5, 3, least) << endl;
-    book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << F(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << R(5, 3, least) << endl;
+    book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << R(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
   }
   if (vcal < t.vs) {
     vcal = t.vs;
-    report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, t.vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
-    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, t.vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+    report << " 公式右端小于FyvAsvh0/sY=" << R(9, 2, t.vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << R(9, 2, t.vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
   }
   return vcal;
 }
@@ -253,13 +260,13 @@ float tension_checks(const Section& c, const Ties& t, float vcal) {
 // The result: Vu, the smaller of [Vy] and Vcal, in both files and fields 1025 and 1026.
 void capacity_result(float vlim, float vcal) {
   put_shear_result(dlg::kResult,
-                   Line() << " [Vy]=" << F(8, 1, vlim / 1000.0f) << " kN; 计算值Vcal=" << F(8, 1, vcal / 1000.0f) << "kN",
+                   Line() << " [Vy]=" << R(8, 1, vlim / 1000.0f) << " kN; 计算值Vcal=" << R(8, 1, vcal / 1000.0f) << "kN",
                    2);
   const float vu = vcal < vlim ? vcal : vlim;
-  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
-  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
+  brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << endl;
+  calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << R(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
               << endl;
-  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << F(9, 2, vu / 1000.0f) << "kN", 1);
+  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN", 1);
 }
 
 }  // namespace

@@ -16,10 +16,18 @@
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (N and V of 99999999 kN,
+// the terms of a section of 10 m, the ratio of a core of ties of 1 mm) was written as
+// asterisks: every value of the brief report, the book and the result lines takes the
+// narrowest wider field that holds it (R and N of widening_fields.h), and a value that
+// fits keeps its bytes.
+
 namespace {
 
 // The quantities of the calculation, from the dialog's values.
@@ -58,22 +66,22 @@ void opening(const Column& c) {
   Unit& book = calc_book();
   report << " 按y单向受剪计算" << endl;
   if (c.n_kn < 0.0f) {
-    report << " 轴向拉力N=" << F(11, 2, std::fabs(c.n_kn)) << "kN; 剪力Vy=" << F(11, 2, c.v_kn) << "kN" << endl;
+    report << " 轴向拉力N=" << R(11, 2, std::fabs(c.n_kn)) << "kN; 剪力Vy=" << R(11, 2, c.v_kn) << "kN" << endl;
   } else {
-    report << " 轴向压力N=" << F(11, 2, c.n_kn) << "kN; 剪力Vy=" << F(11, 2, c.v_kn) << "kN" << endl;
+    report << " 轴向压力N=" << R(11, 2, c.n_kn) << "kN; 剪力Vy=" << R(11, 2, c.v_kn) << "kN" << endl;
   }
   TEXHEADR(501, "zoq0501.pdf", "柱单向受剪承载力设计");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[7pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ a=)" << I(3, c.a) << R"(mm,\ H_n=)"
-       << F(6, 2, c.hn_mm / 1000.0f) << R"(m$\\[7pt])" << endl;
+  book << "$b=" << N(5, c.b) << R"(mm,\ h=)" << N(5, c.h) << R"(mm,\ a=)" << N(3, c.a) << R"(mm,\ H_n=)"
+       << R(6, 2, c.hn_mm / 1000.0f) << R"(m$\\[7pt])" << endl;
   if (c.seismic()) {
-    book << "混凝土C" << I(2, c.cs) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ 抗震等级=)" << I(2, c.grade)
+    book << "混凝土C" << N(2, c.cs) << R"(,\ 钢筋)" << N(3, c.steel) << R"(MPa,\ 抗震等级=)" << N(2, c.grade)
          << R"(\\[7pt])" << endl;
   } else {
-    book << "混凝土C" << I(2, c.cs) << R"(,\ 钢筋)" << I(3, c.steel) << R"(MPa,\ 非抗震设计\\[7pt])" << endl;
+    book << "混凝土C" << N(2, c.cs) << R"(,\ 钢筋)" << N(3, c.steel) << R"(MPa,\ 非抗震设计\\[7pt])" << endl;
   }
-  book << "轴向压力$N=" << F(11, 2, c.n_kn) << R"(kN$,\ 剪力$V_y=)" << F(11, 2, c.v_kn) << R"(kN$\\[7pt])" << endl;
+  book << "轴向压力$N=" << R(11, 2, c.n_kn) << R"(kN$,\ 剪力$V_y=)" << R(11, 2, c.v_kn) << R"(kN$\\[7pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[7pt])" << endl;
 }
 
@@ -101,8 +109,8 @@ void materials_and_section(Column& c) {
   c.ft = m.ft;
   c.betac = column_betac(c.cs);
   c.fyv = column_fyv(c.steel);
-  report << " C" << I(2, c.cs) << "; Fc=" << F(5, 1, c.fc) << "; Ft=" << F(5, 2, c.ft) << "MPa; βc=" << F(5, 2, c.betac)
-         << "; Fyv=" << F(4, 0, c.fyv) << "MPa" << endl;
+  report << " C" << N(2, c.cs) << "; Fc=" << R(5, 1, c.fc) << "; Ft=" << R(5, 2, c.ft) << "MPa; βc=" << R(5, 2, c.betac)
+         << "; Fyv=" << R(4, 0, c.fyv) << "MPa" << endl;
 
   c.bf = static_cast<float>(c.b);
   c.hf = static_cast<float>(c.h);
@@ -118,12 +126,12 @@ void materials_and_section(Column& c) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   report << " 轴压比n=" << widened(6, 3, c.n) << " 柱截面x,y方向尺寸=" << widened(6, 0, c.bf) << "mm;"
-         << widened(6, 0, c.hf) << "mm; a=" << I(3, c.a) << "mm" << endl;
-  report << " 假定纵筋直径20mm,柱净高Hn=" << F(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << F(7, 2, c.lambda) << endl;
+         << widened(6, 0, c.hf) << "mm; a=" << N(3, c.a) << "mm" << endl;
+  report << " 假定纵筋直径20mm,柱净高Hn=" << R(8, 1, c.hn_mm) << "mm; λy=0.5Hn/h0=" << R(7, 2, c.lambda) << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << "$h_0=" << I(4, c.h) << "-" << I(3, c.a) << "=" << I(5, c.h0) << R"(mm,\ \lambda=H_n/(2h_0)=)"
-       << widened(9, 0, c.hn_mm) << R"(/(2\times)" << I(4, c.h0) << ")=" << widened(6, 2, c.lambda) << R"($\\[9pt])"
+  book << "$h_0=" << N(4, c.h) << "-" << N(3, c.a) << "=" << N(5, c.h0) << R"(mm,\ \lambda=H_n/(2h_0)=)"
+       << widened(9, 0, c.hn_mm) << R"(/(2\times)" << N(4, c.h0) << ")=" << widened(6, 2, c.lambda) << R"($\\[9pt])"
        << endl;
 }
 
@@ -141,19 +149,19 @@ bool static_limit(const Column& c) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
-       << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f)
+       << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
   if (c.v_n > vlim) {
-    book << "$V=" << F(12, 1, c.v_kn) << ">[Vy]=" << F(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " V=" << F(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << F(4, 2, 0.25f) << "×" << F(4, 1, c.fc) << "×"
-           << F(5, 0, c.bf) << "×" << F(5, 0, c.h0f) << "=" << F(12, 1, vlim) << endl;
+    book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << R(4, 2, 0.25f) << "×" << R(4, 1, c.fc) << "×"
+           << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
   }
-  report << " 满足截面限制条件! [Vy]=" << F(4, 2, 0.25f) << "βc×Fc×b×h0=" << F(12, 1, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  report << " 满足截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   book << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
-  report << " N/(Fc×A)=" << F(6, 3, c.n) << "; Ft×b×hy=" << F(9, 1, c.ft_b_h0 / 1000.0f) << "kN" << endl;
+  report << " N/(Fc×A)=" << R(6, 3, c.n) << "; Ft×b×hy=" << R(9, 1, c.ft_b_h0 / 1000.0f) << "kN" << endl;
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
   return true;
 }
@@ -183,11 +191,11 @@ ConcreteTerm static_concrete_term(const Column& c) {
     t.n_used = c.n_n;
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
-    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h)
          << "=" << widened(9, 0, cap) << R"(N\geq N$\\[7pt])" << endl;
   } else {
     t.n_used = cap;
-    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+    book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h)
          << "=" << widened(9, 0, cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[7pt])" << endl;
   }
   return t;
@@ -200,36 +208,36 @@ float static_demand_in_tension(const Column& c, const ConcreteTerm& t) {
   report << "Asv/s=[Vu-1.75Ft×b×h0/(λ+1)+0.2N]/(Fyv×h0)" << endl;
   const float tension = std::fabs(t.n_used);
   float vcn = t.vc - 0.2f * std::fabs(c.n_n);
-  book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=)" << F(12, 0, vcn) << R"(N$\\[9pt])" << endl;
+  book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0-0.2N=)" << R(12, 0, vcn) << R"(N$\\[9pt])" << endl;
   if (vcn < 0.0f) {
     book << R"($\frac{1.75}{\lambda+1}f_tbh_0-0.2N<0$,\ 取$\frac{1.75}{\lambda+1}f_tbh_0-0.2N=0$\\[9pt])" << endl;
     vcn = 0.0f;
   }
   book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0+0.2N)$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(4, 0, c.fyv) << R"(\times)" << I(4, c.h0) << "}(" << F(9, 1, c.v_kn)
-       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, t.lambda) << R"(+1}\times)" << F(4, 2, c.ft) << R"(\times)"
-       << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(+0.2\times)" << F(9, 0, tension) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(4, 0, c.fyv) << R"(\times)" << N(4, c.h0) << "}(" << R(9, 1, c.v_kn)
+       << R"(\times10^3-\frac{1.75}{)" << R(4, 2, t.lambda) << R"(+1}\times)" << R(4, 2, c.ft) << R"(\times)"
+       << N(4, c.b) << R"(\times)" << N(4, c.h0) << R"(+0.2\times)" << R(9, 0, tension) << R"()$\\[9pt])" << endl;
   const float least = 0.36f * c.bf * c.ft / c.fyv;
   const float d = c.v_n - vcn;
   float asv_s = least;
   if (d > 0.0f) {
-    book << R"(\indent$=\frac{1}{)" << F(8, 0, c.fyv * c.h0f) << "}(" << F(9, 1, c.v_kn) << R"(\times10^3-)"
-         << F(8, 0, t.vc) << "+" << F(9, 0, 0.2f * tension) << R"()$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{1}{)" << R(8, 0, c.fyv * c.h0f) << "}(" << R(9, 1, c.v_kn) << R"(\times10^3-)"
+         << R(8, 0, t.vc) << "+" << R(9, 0, 0.2f * tension) << R"()$\\[9pt])" << endl;
     asv_s = d / (c.fyv * c.h0f);
-    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    book << R"(\indent$=)" << R(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
     if (asv_s < least) {
       asv_s = least;
       book << R"($\frac{A_{sv}}{s}<0.36b\frac{f_t}{f_{yv}}$取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)"
-           << I(4, c.b) << R"(\times\frac{)" << F(4, 2, c.ft) << "}{" << F(4, 0, c.fyv) << "}=" << F(9, 3, least)
+           << N(4, c.b) << R"(\times\frac{)" << R(4, 2, c.ft) << "}{" << R(4, 0, c.fyv) << "}=" << R(9, 3, least)
            << R"($\\[9pt])" << endl;
     }
   } else {
-    book << R"(\indent$=\frac{1}{)" << F(8, 0, c.fyv * c.h0f) << "}(" << F(9, 1, c.v_kn) << R"(\times10^3-)"
-         << F(8, 0, t.vc) << "+" << F(9, 0, 0.2f * tension) << R"()\leq 0$\\[9pt])" << endl;
-    book << R"(取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)" << I(4, c.b) << R"(\times\frac{)"
-         << F(4, 2, c.ft) << "}{" << F(4, 0, c.fyv) << "}=" << F(9, 3, least) << R"($\\[9pt])" << endl;
+    book << R"(\indent$=\frac{1}{)" << R(8, 0, c.fyv * c.h0f) << "}(" << R(9, 1, c.v_kn) << R"(\times10^3-)"
+         << R(8, 0, t.vc) << "+" << R(9, 0, 0.2f * tension) << R"()\leq 0$\\[9pt])" << endl;
+    book << R"(取$\frac{A_{sv}}{s}=0.36b\frac{f_t}{f_{yv}}=0.36\times)" << N(4, c.b) << R"(\times\frac{)"
+         << R(4, 2, c.ft) << "}{" << R(4, 0, c.fyv) << "}=" << R(9, 3, least) << R"($\\[9pt])" << endl;
   }
-  report << " Asv/s=" << F(9, 3, asv_s) << "mm^2/mm" << endl;
+  report << " Asv/s=" << R(9, 3, asv_s) << "mm^2/mm" << endl;
   return asv_s;
 }
 
@@ -238,22 +246,22 @@ float static_demand_in_compression(const Column& c, const ConcreteTerm& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float vcn = t.vc + 0.07f * t.n_used;
-  book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0+0.07N=)" << F(12, 0, vcn) << R"(N$\\[9pt])" << endl;
+  book << R"($V_{cN}=\frac{1.75}{\lambda+1}f_tbh_0+0.07N=)" << R(12, 0, vcn) << R"(N$\\[9pt])" << endl;
   book << R"($\frac{A_{sv}}{s}=\frac{1}{f_{yv}h_0}(V_{u}-\frac{1.75}{\lambda+1}f_tbh_0-0.07N)$\\[9pt])" << endl;
   report << " Asv/s=[Vu-1.75Ft×b×h0/(λ+1)-0.07N]/(Fyv×h0)" << endl;
-  report << " =[" << F(9, 1, c.v_kn) << "×10^3-1.75×" << F(4, 2, c.ft) << "×" << I(4, c.b) << "×" << I(4, c.h0) << "/("
-         << F(4, 2, t.lambda) << "+1)-0.07×" << F(9, 0, t.n_used) << "]/(" << F(4, 0, c.fyv) << "×" << I(4, c.h0) << ")"
+  report << " =[" << R(9, 1, c.v_kn) << "×10^3-1.75×" << R(4, 2, c.ft) << "×" << N(4, c.b) << "×" << N(4, c.h0) << "/("
+         << R(4, 2, t.lambda) << "+1)-0.07×" << R(9, 0, t.n_used) << "]/(" << R(4, 0, c.fyv) << "×" << N(4, c.h0) << ")"
          << endl;
-  book << R"(\indent$=\frac{1}{)" << F(4, 0, c.fyv) << R"(\times)" << I(4, c.h0) << "}(" << F(9, 1, c.v_kn)
-       << R"(\times10^3-\frac{1.75}{)" << F(4, 2, t.lambda) << R"(+1}\times)" << F(4, 2, c.ft) << R"(\times)"
-       << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(-0.07\times)" << F(9, 0, t.n_used) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{1}{)" << F(8, 0, c.fyv * c.h0f) << "}(" << F(9, 1, c.v_kn) << R"(\times10^3-)"
-       << F(8, 0, t.vc) << "-" << F(9, 0, 0.07f * t.n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(4, 0, c.fyv) << R"(\times)" << N(4, c.h0) << "}(" << R(9, 1, c.v_kn)
+       << R"(\times10^3-\frac{1.75}{)" << R(4, 2, t.lambda) << R"(+1}\times)" << R(4, 2, c.ft) << R"(\times)"
+       << N(4, c.b) << R"(\times)" << N(4, c.h0) << R"(-0.07\times)" << R(9, 0, t.n_used) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{)" << R(8, 0, c.fyv * c.h0f) << "}(" << R(9, 1, c.v_kn) << R"(\times10^3-)"
+       << R(8, 0, t.vc) << "-" << R(9, 0, 0.07f * t.n_used) << R"()$\\[9pt])" << endl;
   const float d = c.v_n - vcn;
   if (d > 0.0f) {
     const float asv_s = d / (c.fyv * c.h0f);
-    book << R"(\indent$=)" << F(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
-    report << " =" << F(7, 3, asv_s) << "mm^2/mm" << endl;
+    book << R"(\indent$=)" << R(9, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " =" << R(7, 3, asv_s) << "mm^2/mm" << endl;
     return asv_s;
   }
   book << R"(\indent$\leq 0$,\ 取其$=0mm^2/mm$\\[9pt])" << endl;
@@ -267,21 +275,21 @@ float static_demand_in_compression(const Column& c, const ConcreteTerm& t) {
 bool seismic_limit(const Column& c) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " 抗震等级=" << I(2, c.grade) << endl;
+  report << " 抗震等级=" << N(2, c.grade) << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << I(4, c.h0)
+  book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << N(4, c.h0)
        << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
   const float alpha_v = c.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = alpha_v * c.betac * c.fc * c.bf * c.h0f / 0.85f;
-  report << F(5, 2, alpha_v) << "βcFcBHo/γRE=" << F(12, 1, vlim) << endl;
+  report << R(5, 2, alpha_v) << "βcFcBHo/γRE=" << R(12, 1, vlim) << endl;
   if (c.v_n > vlim) {
-    report << " V=" << F(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << F(4, 2, alpha_v) << "*" << F(4, 1, c.fc) << "*"
-           << F(5, 0, c.bf) << "*" << F(5, 0, c.h0f) << "/0.85=" << F(12, 1, vlim) << endl;
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << R(4, 1, c.fc) << "*"
+           << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
   }
-  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << F(12, 1, vlim / 1000.0f) << "kN", 2);
+  put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   return true;
 }
 
@@ -290,10 +298,10 @@ void proportions(const Column& c, Ties& t) {
   Unit& report = brief_report();
   t.r = c.hn_mm / c.bmax;
   t.short_column = c.hn_mm / c.hf <= 3.99f ? 1 : 0;
-  report << " 柱净高/柱截面高Hj/B=" << F(6, 2, t.r) << "; Bc,Hc=" << F(7, 0, c.bf) << F(7, 0, c.hf)
-         << "mm,λ=" << F(5, 2, c.lambda) << endl;
-  report << " Ft×B×Hy=" << F(12, 0, c.ft_b_h0) << " N=" << F(12, 0, c.n_n) << " FYV=" << F(6, 0, c.fyv) << endl;
-  if (t.r <= 4.0f) report << " 号柱净高/柱截面高=" << F(4, 1, t.r) << " ≤ 4.0 !" << endl;
+  report << " 柱净高/柱截面高Hj/B=" << R(6, 2, t.r) << "; Bc,Hc=" << R(7, 0, c.bf) << R(7, 0, c.hf)
+         << "mm,λ=" << R(5, 2, c.lambda) << endl;
+  report << " Ft×B×Hy=" << R(12, 0, c.ft_b_h0) << " N=" << R(12, 0, c.n_n) << " FYV=" << R(6, 0, c.fyv) << endl;
+  if (t.r <= 4.0f) report << " 号柱净高/柱截面高=" << R(4, 1, t.r) << " ≤ 4.0 !" << endl;
 }
 
 // 7d, 7e: Asv/s of the seismic formula (11.4.7, 11.4.8), under tension not below
@@ -307,9 +315,9 @@ float seismic_demand(const Column& c) {
   if (c.n_kn < 0.0f) {
     const float least = 0.36f * c.ft_b_h0 / (c.fyv * c.h0f);
     if (c.fyv * asv_s * c.h0f < 0.36f * c.ft_b_h0) asv_s = least;
-    report << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << F(8, 2, least) << endl;
+    report << " 拉,0.36×Ft×b×hy/(Fyv×h0)=" << R(8, 2, least) << endl;
   }
-  report << " 抗震等级=" << I(1, c.grade) << ";Asv/sY=" << F(5, 3, asv_s) << endl;
+  report << " 抗震等级=" << N(1, c.grade) << ";Asv/sY=" << R(5, 3, asv_s) << endl;
   return asv_s;
 }
 
@@ -322,21 +330,21 @@ void legs_and_first_diameter(const Column& c, Ties& t) {
   Unit& book = calc_book();
   t.nx = JFZSOFGZ(c.hf);
   t.ny = JFZSOFGZ(c.bf);
-  book << "根据截面尺寸确定箍筋肢数：x向" << I(2, t.nx) << "肢，y向" << I(2, t.ny) << "肢" << endl;
+  book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (c.seismic()) {
     const TieRule rule = SMAXDENR(c.grade, 20, c.bf, c.hf, 0.0f);
     t.d = rule.d;
     t.smax = rule.s;
-    book << "抗震设计，初设箍筋直径" << I(2, t.d) << R"(mm\\[6pt])" << endl;
+    book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[6pt])" << endl;
     if (t.r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     t.d = 6;
     t.smax = 300.0f;
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
   }
-  report << " 初选箍筋直径=" << I(2, t.d) << "mm; X,Y向箍筋肢数为：" << I(3, t.nx) << "," << I(3, t.ny) << endl;
+  report << " 初选箍筋直径=" << N(2, t.d) << "mm; X,Y向箍筋肢数为：" << N(3, t.nx) << "," << N(3, t.ny) << endl;
   const float asvy = static_cast<float>(t.ny * t.d * t.d) * 3.1416f / 4.0f;
-  book << R"(根据箍筋肢数，箍筋直径算出$A_{svy}=)" << F(6, 1, asvy) << R"(mm^2$\\[9pt])" << endl;
+  book << R"(根据箍筋肢数，箍筋直径算出$A_{svy}=)" << R(6, 1, asvy) << R"(mm^2$\\[9pt])" << endl;
 }
 
 // Steps 10 and 11: the spacing of the ties for Asv/s, with a larger diameter (2 mm at a
@@ -349,30 +357,30 @@ void spacing_for_shear(Ties& t) {
     asvy = static_cast<float>(t.ny * t.d * t.d) * 3.1416f / 4.0f;
     if (t.asv_s > 0.1f) {
       t.s = asvy / t.asv_s;
-      book << R"(y向箍筋间距$s_y=\frac{)" << F(6, 1, asvy) << "}{" << F(9, 3, t.asv_s) << "}=" << F(6, 1, t.s) << "mm$"
+      book << R"(y向箍筋间距$s_y=\frac{)" << R(6, 1, asvy) << "}{" << R(9, 3, t.asv_s) << "}=" << R(6, 1, t.s) << "mm$"
            << (pass == 0 ? R"(\\[6pt])" : R"(\\[9pt])") << endl;
     } else {
       t.s = 300.0f;
     }
   };
   evaluate(0);
-  report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, t.s) << "mm" << endl;
+  report << " 计算得Y向箍筋截面积=" << R(9, 1, asvy) << "mm^2,间距s=" << R(6, 1, t.s) << "mm" << endl;
   for (int pass = 1; pass <= 4 && t.s < 100.0f; ++pass) {
     t.d += 2;
-    book << "箍筋间距太小，改选箍筋直径=" << I(2, t.d) << R"(mm\\[9pt])" << endl;
-    report << " 箍筋间距太小，改选箍筋直径=" << I(2, t.d) << " mm" << endl;
+    book << "箍筋间距太小，改选箍筋直径=" << N(2, t.d) << R"(mm\\[9pt])" << endl;
+    report << " 箍筋间距太小，改选箍筋直径=" << N(2, t.d) << " mm" << endl;
     evaluate(pass);
     if (pass == 2) {
-      report << " 计算得Y向箍筋截面积和间距分别为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, t.s) << "mm" << endl;
-      report << " 取二者较小值得箍筋间距=" << F(6, 1, t.s) << " mm" << endl;
+      report << " 计算得Y向箍筋截面积和间距分别为：" << R(9, 1, asvy) << "mm^2;" << R(6, 1, t.s) << "mm" << endl;
+      report << " 取二者较小值得箍筋间距=" << R(6, 1, t.s) << " mm" << endl;
     } else if (pass == 3) {
-      report << " 计算得Y向箍筋截面积和间距为：" << F(9, 1, asvy) << "mm^2;" << F(6, 1, t.s) << "mm" << endl;
+      report << " 计算得Y向箍筋截面积和间距为：" << R(9, 1, asvy) << "mm^2;" << R(6, 1, t.s) << "mm" << endl;
     } else {
-      report << " 计算得Y向箍筋截面积=" << F(9, 1, asvy) << "mm^2,间距s=" << F(6, 1, t.s) << "mm" << endl;
+      report << " 计算得Y向箍筋截面积=" << R(9, 1, asvy) << "mm^2,间距s=" << R(6, 1, t.s) << "mm" << endl;
     }
   }
   t.s_shear = t.s;
-  report << " 非加密间距=受剪需要的间距s=" << F(6, 1, t.s_shear) << "mm" << endl;
+  report << " 非加密间距=受剪需要的间距s=" << R(6, 1, t.s_shear) << "mm" << endl;
   t.s = std::min(t.s, t.smax);
 }
 
@@ -392,13 +400,13 @@ void seismic_detailing(const Column& c, Ties& t) {
     t.s = std::min(t.s_shear, m.s);
   } else {
     t.s = std::min(t.s_shear, t.smax);
-    report << " 箍筋间距大于构造要求的s=" << F(5, 0, t.smax) << "mm，则取s=" << F(5, 0, t.s) << "mm" << endl;
-    book << "箍筋间距大于构造要求的s=" << F(5, 0, t.smax) << "mm，则取s=" << F(5, 0, t.s) << R"(mm\\[9pt])" << endl;
+    report << " 箍筋间距大于构造要求的s=" << R(5, 0, t.smax) << "mm，则取s=" << R(5, 0, t.s) << "mm" << endl;
+    book << "箍筋间距大于构造要求的s=" << R(5, 0, t.smax) << "mm，则取s=" << R(5, 0, t.s) << R"(mm\\[9pt])" << endl;
     t.lambda_v = t.lambda_v * m.s / t.s;
     rho_min = rho_min * m.s / t.s;
-    book << R"(最终$\rho_v=\frac{A_s\sum l}{A_{cor}s}=)" << F(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
-    book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << F(7, 5, rho_min) << R"(\times)" << F(4, 0, c.fyv) << "/"
-         << F(4, 1, c.fc) << "=" << F(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
+    book << R"(最终$\rho_v=\frac{A_s\sum l}{A_{cor}s}=)" << R(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+    book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << R(7, 5, rho_min) << R"(\times)" << R(4, 0, c.fyv) << "/"
+         << R(4, 1, c.fc) << "=" << R(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
   }
   t.d = std::max(t.d, m.d_out);
   const bool whole_height = t.r <= 4.0f;
@@ -408,18 +416,18 @@ void seismic_detailing(const Column& c, Ties& t) {
   if (whole_height) {
     // Mended: with no zone outside the dense one, the last value of the line had none; it
     // is the dense spacing, kept over the whole height.
-    report << " HDZ" << F(7, 0, c.hn_mm) << " d" << I(2, t.d) << " s" << F(5, 0, t.s) << "; λv=" << F(5, 2, t.lambda_v)
-           << " ρv=" << F(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << F(4, 1, t.r) << ",非加密区s=" << F(4, 0, t.s) << "mm"
+    report << " HDZ" << R(7, 0, c.hn_mm) << " d" << N(2, t.d) << " s" << R(5, 0, t.s) << "; λv=" << R(5, 2, t.lambda_v)
+           << " ρv=" << R(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << R(4, 1, t.r) << ",非加密区s=" << R(4, 0, t.s) << "mm"
            << endl;
     return;
   }
   float snd = SMAXRND(c.grade, 20, t.d, 0.0f, t.s);
-  report << " 砼11.4.18NFSJ=" << I(3, c.grade) << " ID1=" << I(3, 20) << " SMAX0=" << F(7, 1, snd) << endl;
+  report << " 砼11.4.18NFSJ=" << N(3, c.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, snd) << endl;
   snd = std::min(snd, t.s_shear);
-  report << " HDZ" << F(7, 0, zone) << " d" << I(2, t.d) << " s" << F(5, 0, t.s) << "; λv=" << F(5, 2, t.lambda_v)
-         << " ρv=" << F(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << F(4, 1, t.r) << ",非加密区s=" << F(5, 0, snd) << "mm"
+  report << " HDZ" << R(7, 0, zone) << " d" << N(2, t.d) << " s" << R(5, 0, t.s) << "; λv=" << R(5, 2, t.lambda_v)
+         << " ρv=" << R(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << R(4, 1, t.r) << ",非加密区s=" << R(5, 0, snd) << "mm"
          << endl;
-  book << "非加密区$s=" << F(5, 0, snd) << R"(mm$\\[9pt])" << endl;
+  book << "非加密区$s=" << R(5, 0, snd) << R"(mm$\\[9pt])" << endl;
 }
 
 // Step 17: a non-seismic column (9.3.2): the spacing not above the shorter side and
@@ -437,8 +445,8 @@ void static_detailing(const Column& c, Ties& t) {
 // Step 18: field 1026.
 void result_line(const Ties& t) {
   Line line;
-  line << "Asv/s=" << F(9, 3, t.asv_s) << (t.asv_s < 0.001f ? "按构造配" : "配") << I(1, t.ny) << "肢φ" << I(2, t.d) << "＠"
-       << F(4, 0, t.s - 0.5f) << "ρv=" << F(4, 2, 100.0f * t.rho_v) << "%";
+  line << "Asv/s=" << R(9, 3, t.asv_s) << (t.asv_s < 0.001f ? "按构造配" : "配") << N(1, t.ny) << "肢φ" << N(2, t.d) << "＠"
+       << R(4, 0, t.s - 0.5f) << "ρv=" << R(4, 2, 100.0f * t.rho_v) << "%";
   put_shear_result(dlg::kResult2, line, 4);
 }
 

@@ -39,9 +39,9 @@ float near_bars_by_depth(const EccentricSection& s, float nn, float e, float x) 
   const float asp = (nn * e - s.block.alpha1 * s.fc * real(s.b) * x * (real(h0) - 0.5f * x)) / (s.fy * real(h0 - s.a));
   calc_book() << R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
   calc_book() << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-"
-              << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-              << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << widened(6, 1, x)
-              << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])"
+              << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b)
+              << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, h0) << R"(-0.5\times)" << widened(6, 1, x)
+              << ")}{" << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << R"()}$\\[9pt])"
               << endl;
   calc_book() << R"(\indent$=)" << widened(12, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   return asp;
@@ -56,26 +56,26 @@ bool reverse_failure(const EccentricSection& s, float nn, float e, float e0, flo
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
   const float fcbh = s.fc * real(s.b) * real(s.h);
-  book << R"(由于$N>f_cbh=)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "="
+  book << R"(由于$N>f_cbh=)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h) << "="
        << widened(8, 1, fcbh / 1000.0f) << R"(kN$\\[9pt])" << endl;
   book << R"(尚须验算反向承载力\\[9pt])" << endl;
   const float er = 0.5f * real(s.h) - real(s.a) - e0 + ea;
-  book << R"($e"=0.5h_c-e_0+e_a-a"_s=0.5\times)" << I(4, s.h) << "-" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
-       << "-" << I(3, s.a) << "=" << widened(7, 1, er) << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=0.5h_c-e_0+e_a-a"_s=0.5\times)" << widened(4, s.h) << "-" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
+       << "-" << widened(3, s.a) << "=" << widened(7, 1, er) << R"(mm$\\[9pt])" << endl;
   float as_r = (nn * er - fcbh * (real(h0) - 0.5f * real(s.h))) / (s.fy * real(h0 - s.a));
   book << R"($A_s=\frac{Ne"-f_cbh(h"_0-0.5h)}{f"_y(h"_0-a_s)}$\\[9pt])" << endl;
   book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, er) << "-" << widened(4, 1, s.fc)
-       << R"(\times)" << I(4, s.b) << R"(\times)" << I(5, s.h) << R"(\times()" << I(4, h0) << R"(-0.5\times)"
-       << I(5, s.h) << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a)
+       << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(5, s.h) << R"(\times()" << widened(4, h0) << R"(-0.5\times)"
+       << widened(5, s.h) << ")}{" << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a)
        << ")}=" << widened(8, 1, as_r) << R"(mm^2$\\[9pt])" << endl;
   book << "按反向破坏算$A_s=" << widened(7, 1, as_r) << R"(mm^2$\\[9pt])" << endl;
   as_r = std::max(as_r, as_min);
   asp = (nn * e - s.block.alpha1 * fcbh * (real(h0) - 0.5f * real(s.h))) / (s.fy * real(h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cbh(h_0-0.5h)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
   book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-"
-       << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)"
-       << I(4, s.h) << R"(\times()" << I(4, h0) << R"(-0.5\times)" << I(4, s.h) << ")}{" << widened(4, 0, s.fy)
-       << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+       << widened(4, 2, s.block.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)"
+       << widened(4, s.h) << R"(\times()" << widened(4, h0) << R"(-0.5\times)" << widened(4, s.h) << ")}{" << widened(4, 0, s.fy)
+       << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << R"()}$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   asp = std::max(asp, as_min);
   if (!(as_r > as_min)) return false;
@@ -99,17 +99,17 @@ bool depth_of_quadratic(const EccentricSection& s, float nn, float n, float e, f
   const float qc = nn * (e - real(h0) + real(s.a)) - beta1 * k;
   book << R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])" << endl;
   book << R"($A=0.5\alpha_1f_cb=0.5\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
-       << R"(\times)" << I(4, s.b) << "=" << widened(9, 2, qa) << R"($\\[9pt])" << endl;
+       << R"(\times)" << widened(4, s.b) << "=" << widened(9, 2, qa) << R"($\\[9pt])" << endl;
   book << R"($B=\frac{A_sf_y(h_0-a)}{h_0(\beta_1-\xi_b)}-\alpha_1f_cba=\frac{)" << widened(7, 1, as) << R"(\times)"
-       << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << I(4, h0) << R"(\times()"
+       << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}{" << widened(4, h0) << R"(\times()"
        << widened(4, 2, beta1) << "-" << widened(5, 3, s.xib) << ")}-" << widened(4, 2, alpha1) << R"(\times)"
-       << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(3, s.a) << R"($\\[9pt])" << endl;
+       << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(3, s.a) << R"($\\[9pt])" << endl;
   book << "$=" << widened(9, 0, qb) << R"($\\[9pt])" << endl;
   book << R"($C=\frac{-\beta_1A_sf_y(h_0-a)}{\beta_1-\xi_b}+N(e-h_0+a")$\\[9pt])" << endl;
   book << R"(\indent$=\frac{-)" << widened(4, 2, beta1) << R"(\times)" << widened(7, 1, as) << R"(\times)"
-       << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}{" << widened(4, 2, beta1) << "-"
-       << widened(5, 3, s.xib) << "}+" << widened(10, 0, nn) << R"(\times()" << widened(7, 2, e) << "-" << I(5, h0)
-       << "+" << I(3, s.a) << R"()$\\[9pt])" << endl;
+       << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}{" << widened(4, 2, beta1) << "-"
+       << widened(5, 3, s.xib) << "}+" << widened(10, 0, nn) << R"(\times()" << widened(7, 2, e) << "-" << widened(5, h0)
+       << "+" << widened(3, s.a) << R"()$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(12, 0, qc) << R"($\\[9pt])" << endl;
   report << " N=" << widened(10, 0, n) << "kN; V=" << widened(11, 0, k) << "kN" << endl;
   report << " 方程Ax^2+Bx+C=0; A=" << widened(6, 0, qa) << "; B=" << widened(12, 1, qb) << "; C=" << widened(13, 0, qc)
@@ -146,7 +146,7 @@ void bars_by_stress(const EccentricSection& s, const DepthFound& f, float& as, f
     asp = (nn - alpha1 * s.fc * real(s.b) * x + as * sigma) / s.fy;
     book << R"($A"_s=\frac{N-\alpha_1f_cbx+A_s \sigma_s}{f_y}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(11, 0, nn) << "-" << widened(4, 2, alpha1) << R"(\times)"
-         << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(7, 1, x) << "+"
+         << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(7, 1, x) << "+"
          << widened(7, 1, as) << R"(\times()" << widened(6, 1, sigma) << ")}{" << widened(5, 0, s.fy)
          << "}=" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
     asp = std::max(asp, as_min);
@@ -154,9 +154,9 @@ void bars_by_stress(const EccentricSection& s, const DepthFound& f, float& as, f
     asp = (nn * e - alpha1 * s.fc * real(s.b) * real(h0) * real(h0) * xi * (1.0f - 0.5f * xi)) / (s.fy * real(h0 - s.a));
     book << R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
-         << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << I(5, h0) << R"(^2\times)"
+         << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(5, h0) << R"(^2\times)"
          << widened(5, 3, xi) << R"(\times(1-0.5\times)" << widened(6, 3, xi) << ")}{" << widened(4, 0, s.fy)
-         << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+         << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << R"()}$\\[9pt])" << endl;
     book << R"(\indent$=)" << widened(7, 1, asp) << R"(mm^2$\\[9pt])" << endl;
     asp = std::max(asp, as_min);
     as = std::max((nn - alpha1 * fcbh - s.fy * asp) / std::fabs(sigma), as_min);
@@ -169,7 +169,7 @@ void bars_by_stress(const EccentricSection& s, const DepthFound& f, float& as, f
       as = (nn - alpha1 * s.fc * real(s.b) * depth - s.fy * asp) / s.fy;
       book << R"($A_s=\frac{N-\alpha_1f_cbx-f_yA"_s}{f_y}$\\[9pt])" << endl;
       book << R"(\indent$=\frac{)" << widened(9, 0, nn) << "-" << widened(4, 2, alpha1) << R"(\times)"
-           << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(6, 1, depth) << "-"
+           << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(6, 1, depth) << "-"
            << widened(4, 0, s.fy) << R"(\times)" << widened(6, 1, asp) << "}{" << widened(4, 0, s.fy)
            << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
       report << " Fy=" << widened(5, 0, s.fy) << "MPa; As=" << widened(7, 1, as) << endl;
@@ -199,18 +199,18 @@ bool SMALLP(const EccentricSection& s, const SmallEccentricity& q, SmallBars& ba
   const float half = 0.5f * real(s.h);
   report << R"( ei<0.3ho, 属于小偏心受压; e"=)" << widened(6, 2, half - real(s.a) - ei) << " mm" << endl;
   as = as_min;
-  book << R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)" << I(4, s.b) << R"(\times)" << I(4, s.h) << "=" << widened(6, 1, as)
+  book << R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h) << "=" << widened(6, 1, as)
        << R"(mm^2$\\[9pt])" << endl;
   if (nn >= s.fc * real(s.b) * real(s.h) && reverse_failure(s, nn, e, e0, ea, as_min, as, asp)) return true;
 
-  book << R"($e"=h/2-e_i-a"_s=)" << I(5, s.h) << "/2-" << widened(6, 1, ei) << "-" << I(4, s.a) << "="
+  book << R"($e"=h/2-e_i-a"_s=)" << widened(5, s.h) << "/2-" << widened(6, 1, ei) << "-" << widened(4, s.a) << "="
        << widened(6, 1, half - ei - real(s.a)) << R"(mm$\\[9pt])" << endl;
   float x = 0.0f;
   if (!depth_of_quadratic(s, nn, n, e, as, x)) return false;
   const float xi = x / real(h0);
   book << R"($\xi_y=2\beta_1-\xi_b=2\times)" << widened(4, 2, s.block.beta1) << "-" << widened(5, 3, s.xib) << "="
        << widened(5, 3, s.xicy) << R"($\\[9pt])" << endl;
-  book << R"($\xi=\frac{x}{h_0}=\frac{)" << widened(7, 1, x) << "}{" << I(4, h0) << "}=" << widened(5, 3, xi) << endl;
+  book << R"($\xi=\frac{x}{h_0}=\frac{)" << widened(7, 1, x) << "}{" << widened(4, h0) << "}=" << widened(5, 3, xi) << endl;
   // Mended: the line said "ξ>ξb" whatever ξ was.
   if (xi > s.xib) {
     book << R"(>\xi_b$,\ 属于小偏心受压\\[9pt])" << endl;
@@ -269,7 +269,7 @@ EccentricSection section_207(const CgpVars& v) {
   } else {
     s.fy = 520.0f;
   }
-  brief_report() << " C" << I(2, v.CC) << "; α1=" << widened(4, 2, s.block.alpha1)
+  brief_report() << " C" << widened(2, v.CC) << "; α1=" << widened(4, 2, s.block.alpha1)
                  << "; β1=" << widened(4, 2, s.block.beta1) << "; " << fy_text << " N/mm^2; Fc=" << widened(4, 1, s.fc)
                  << " N/mm^2; ξb=" << widened(5, 3, s.xib) << endl;
   return s;
@@ -278,16 +278,18 @@ EccentricSection section_207(const CgpVars& v) {
 void input_lines_207(const CgpVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " 非对称配筋矩形偏心受压柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << I(5, v.l0) << "mm" << endl;
+  // Mended: an l0 of six digits (up to 999999 mm, which the input data file keeps) was
+  // written as asterisks in the I5 of this line; it takes the narrowest field that holds it.
+  report << " 非对称配筋矩形偏心受压柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << widened(5, v.l0) << "mm" << endl;
   report << " N=" << widened(12, 2, v.N) << " kN; M2=" << widened(8, 2, v.M2) << " kN-m; M1=" << widened(8, 2, v.M1)
          << "kN·m" << endl;
-  report << " b=" << widened(5, 0, real(v.b)) << R"(mm; a=a"=)" << I(3, v.a) << "mm; h=" << I(4, v.h)
-         << "mm; h0=" << I(4, v.h - v.a) << "mm" << endl;
+  report << " b=" << widened(5, 0, real(v.b)) << R"(mm; a=a"=)" << widened(3, v.a) << "mm; h=" << widened(4, v.h)
+         << "mm; h0=" << widened(4, v.h - v.a) << "mm" << endl;
   TEXHEADR(207, "zoq0207.pdf", "非对称配筋矩形偏心受压柱承载力计算");
   TEXFIG0101(8, v.b, v.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, v.b) << R"(mm,\ h=)" << I(5, v.h) << R"(mm,\ a_s=a"_s=)" << I(3, v.a) << R"(mm,\ l_c=)"
-       << widened(7, 0, v.lc) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])"
+  book << "$b=" << widened(5, v.b) << R"(mm,\ h=)" << widened(5, v.h) << R"(mm,\ a_s=a"_s=)" << widened(3, v.a) << R"(mm,\ l_c=)"
+       << widened(7, 0, v.lc) << R"(mm$,\ 混凝土C)" << widened(2, v.CC) << R"(,\ 钢筋)" << widened(3, v.JS) << R"(MPa\\[9pt])"
        << endl;
   book << "$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
        << widened(8, 2, v.M1) << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, v.Asp) << R"(mm^2$\\[9pt])" << endl;
@@ -300,21 +302,21 @@ void large_to_find(const EccentricSection& s, float nn, float ei, float e, float
   Unit& book = calc_book();
   const int h0 = s.h - s.a;
   const float alpha1 = s.block.alpha1;
-  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+  book << R"($e_i>0.3h_0=0.3\times)" << widened(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
        << R"(mm$,\ 可先按大偏压计算\\[9pt])" << endl;
   report << " ei>0.3ho, 属于大偏心受压" << endl;
   put_result(dlg::kResult2, "ei>0.3ho, 可先按大偏压计算", 0);
   float x = s.xib * real(h0);
-  book << R"(取$x=\xi_bh_0=)" << widened(5, 3, s.xib) << R"(\times)" << I(5, h0) << "=" << widened(6, 1, x)
+  book << R"(取$x=\xi_bh_0=)" << widened(5, 3, s.xib) << R"(\times)" << widened(5, h0) << "=" << widened(6, 1, x)
        << R"(mm$\\[9pt])" << endl;
-  report << " 取x=ξb×h0=," << widened(5, 3, s.xib) << "×" << I(5, h0) << "=" << widened(6, 1, x) << "mm" << endl;
+  report << " 取x=ξb×h0=," << widened(5, 3, s.xib) << "×" << widened(5, h0) << "=" << widened(6, 1, x) << "mm" << endl;
   d.asp = (nn * e - alpha1 * s.fc * real(s.b) * real(h0) * real(h0) * s.xib * (1.0f - 0.5f * s.xib)) /
           (s.fy * real(h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
   book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, e) << "-" << widened(4, 2, alpha1)
-       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b) << R"(\times)" << widened(6, 1, x)
-       << R"(\times()" << I(4, h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{" << widened(4, 0, s.fy)
-       << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(6, 1, x)
+       << R"(\times()" << widened(4, h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{" << widened(4, 0, s.fy)
+       << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << R"()}$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(12, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
   report << R"( A"s=[N×e-α1×Fc×b×h0×h0×ξb(1-0.5ξb)]/[Fy(h0-a)]=)" << widened(12, 1, d.asp) << "mm^2" << endl;
 
@@ -322,7 +324,7 @@ void large_to_find(const EccentricSection& s, float nn, float ei, float e, float
     d.as = (alpha1 * s.fc * real(s.b) * real(h0) * s.xib + s.fy * d.asp - nn) / s.fy;
     book << R"($A_s=\frac{\alpha_1f_cbh_0\xi+A"_sf"_y-N}{f_y}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
-         << I(4, s.b) << R"(\times)" << I(4, h0) << R"(\times)" << widened(5, 3, s.xib) << "+" << widened(7, 1, d.asp)
+         << widened(4, s.b) << R"(\times)" << widened(4, h0) << R"(\times)" << widened(5, 3, s.xib) << "+" << widened(7, 1, d.asp)
          << R"(\times)" << widened(4, 0, s.fy) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
          << R"(}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(11, 0, alpha1 * s.fc * real(s.b) * real(h0) * s.xib) << "+"
@@ -339,26 +341,26 @@ void large_to_find(const EccentricSection& s, float nn, float ei, float e, float
   // With A's above the value of x = ξb h0 the root is real and x below ξb h0.
   x = real(h0) - std::sqrt(real(h0) * real(h0) -
                            2.0f * (nn * e - s.fy * d.asp * real(h0 - s.a)) / (alpha1 * s.fc * real(s.b)));
-  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
+  book << R"(\indent$=)" << widened(4, h0) << R"(-\sqrt{)" << widened(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
        << widened(7, 1, e) << "-" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, d.asp) << R"(\times()"
-       << I(4, h0) << "-" << I(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
-       << R"(\times)" << I(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+       << widened(4, h0) << "-" << widened(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << widened(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   if (x < 2.0f * real(s.a)) {
     const float ep = ei - 0.5f * real(s.h) + real(s.a);
-    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "="
+    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << widened(4, s.h) << "/2+" << widened(4, s.a) << "="
          << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
     d.as = nn * ep / (s.fy * real(h0 - s.a));
     book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, ep) << "}{"
-         << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, d.as)
+         << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}=" << widened(7, 1, d.as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     const float xi = x / real(h0);
-    book << R"($\xi=x/h_0=)" << widened(7, 1, x) << "/" << I(4, h0) << "=" << widened(5, 3, xi) << R"($\\[9pt])"
+    book << R"($\xi=x/h_0=)" << widened(7, 1, x) << "/" << widened(4, h0) << "=" << widened(5, 3, xi) << R"($\\[9pt])"
          << endl;
     d.as = (alpha1 * s.fc * real(s.b) * x + s.fy * d.asp - nn) / s.fy;
     book << R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
-         << I(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << widened(4, 0, s.fy)
+         << widened(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << widened(4, h0) << "+" << widened(4, 0, s.fy)
          << R"(\times)" << widened(7, 1, d.asp) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
          << "}=" << widened(8, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
   }
@@ -404,7 +406,7 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   const int h0 = s.h - s.a;
   const float alpha1 = s.block.alpha1;
   d.asp = given;
-  book << R"($e_i>0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+  book << R"($e_i>0.3h_0=0.3\times)" << widened(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
        << R"(mm$,\ 可先按大偏压计算\\[9pt])" << endl;
   report << " As知,ei>0.3ho, 先按大偏心受压计算" << endl;
   put_result(dlg::kResult2, "ei>0.3ho, 先按大偏心受压计算", 0);
@@ -417,14 +419,14 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   const float d2 = real(h0) * real(h0) - 2.0f * (nn * e - s.fy * d.asp * real(h0 - s.a)) / (alpha1 * s.fc * real(s.b));
   if (d2 <= 0.0f) return given_too_small(s, nn, ei, e, d);
 
-  book << R"($e=e_i+0.5h_c-a"_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << I(4, s.h) << "-" << I(3, s.a) << "="
+  book << R"($e=e_i+0.5h_c-a"_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << widened(4, s.h) << "-" << widened(3, s.a) << "="
        << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
   book << R"($x=h_0-\sqrt{h^2_0-\frac{2[Ne-f_yA"_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])" << endl;
   const float x = real(h0) - std::sqrt(d2);
-  book << R"(\indent$=)" << I(4, h0) << R"(-\sqrt{)" << I(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
+  book << R"(\indent$=)" << widened(4, h0) << R"(-\sqrt{)" << widened(4, h0) << R"(^2-\frac{2[)" << widened(9, 0, nn) << R"(\times)"
        << widened(7, 1, e) << "-" << widened(4, 0, s.fy) << R"(\times)" << widened(7, 1, d.asp) << R"(\times()"
-       << I(4, h0) << "-" << I(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
-       << R"(\times)" << I(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+       << widened(4, h0) << "-" << widened(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
+       << R"(\times)" << widened(4, s.b) << "}}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   const float xi = x / real(h0);
   if (x > s.xib * real(h0)) {
     book << "$x=" << widened(7, 1, x) << R"(mm$,\ 属于小偏压,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])" << endl;
@@ -437,11 +439,11 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   if (x < 2.0f * real(s.a)) {
     book << R"($x<2a"_s$\\[9pt])" << endl;
     const float ep = ei - 0.5f * real(s.h) + real(s.a);
-    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << I(4, s.h) << "/2+" << I(4, s.a) << "="
+    book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << widened(4, s.h) << "/2+" << widened(4, s.a) << "="
          << widened(7, 1, ep) << R"(mm$\\[9pt])" << endl;
     d.as = nn * ep / (s.fy * real(h0 - s.a));
     book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, ep) << "}{"
-         << widened(4, 0, s.fy) << R"(\times()" << I(4, h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, d.as)
+         << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}=" << widened(7, 1, d.as)
          << R"(mm^2$\\[9pt])" << endl;
     report << " x=" << widened(7, 1, x) << R"(; e"=)" << widened(7, 1, ep) << "mm" << endl;
     return true;
@@ -449,7 +451,7 @@ bool large_given(const EccentricSection& s, float given, float nn, float ei, flo
   d.as = (alpha1 * s.fc * real(s.b) * x + s.fy * d.asp - nn) / s.fy;
   book << R"($A_s=\frac{\alpha_1f_cb\xi h_0+f"_yA"_s-N}{f_y}$\\[9pt])" << endl;
   book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
-       << I(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << I(4, h0) << "+" << widened(4, 0, s.fy)
+       << widened(4, s.b) << R"(\times)" << widened(5, 3, xi) << R"(\times)" << widened(4, h0) << "+" << widened(4, 0, s.fy)
        << R"(\times)" << widened(7, 1, d.asp) << "-" << widened(9, 0, nn) << "}{" << widened(4, 0, s.fy)
        << "}=" << widened(8, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
   report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(5, 3, xi) << endl;
@@ -471,7 +473,7 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   const float fyp = axial_fyp(v.JS);
   const float lambda = real(v.l0) / real(bmin);
   const float phi = GETRPHI(1, 1, lambda);
-  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+  book << R"(长细比$l_0/b=)" << widened(7, v.l0) << "/" << widened(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
        << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
   report << " Ac=" << widened(9, 0, area) << "mm^2, Fc×Ac=" << widened(11, 1, s.fc * area) << " N" << endl;
@@ -479,7 +481,7 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   d.as_axial = (nphi - s.fc * area) / fyp;
   report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, d.as_axial) << "mm^2" << endl;
   book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << I(4, v.b) << R"(\times)" << I(4, v.h)
+       << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b) << R"(\times)" << widened(4, v.h)
        << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
   if (d.as_axial < 0.0f) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
@@ -499,8 +501,8 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
       book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
       d.as_axial = (nphi - s.fc * area) / (fyp - s.fc);
       book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
-           << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << I(4, v.b)
-           << R"(\times)" << I(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc)
+           << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b)
+           << R"(\times)" << widened(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc)
            << "}=" << widened(7, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
     }
     const float total = d.as + d.asp;
@@ -576,9 +578,9 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
 
   const float rho = (d.as + d.asp) / (real(v.b) * real(v.h));
   report << R"( 全截面纵筋配筋率: (As+A"s)/(b×h)=()" << widened(9, 1, d.as) << "+" << widened(9, 1, d.asp) << ")/("
-         << I(5, v.b) << "×" << I(5, v.h) << ")=" << widened(9, 5, rho) << endl;
+         << widened(5, v.b) << "×" << widened(5, v.h) << ")=" << widened(9, 5, rho) << endl;
   book << R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=()" << widened(9, 1, d.as) << "+" << widened(9, 1, d.asp) << ")/("
-       << I(5, v.b) << R"(\times)" << I(5, v.h) << ")=" << widened(9, 5, rho) << R"($\\[5pt])" << endl;
+       << widened(5, v.b) << R"(\times)" << widened(5, v.h) << ")=" << widened(9, 5, rho) << R"($\\[5pt])" << endl;
   const float rho_min = least_total_ratio(v.JS);
   if (rho < rho_min) {
     report << R"( 全截面纵筋配筋率应满足: (As+A"s)/(b×h)≥)" << widened(6, 4, rho_min) << endl;
@@ -629,7 +631,7 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
        << "}=" << widened(7, 1, e0) << R"(mm,\ e_a=)" << widened(5, 1, ea) << R"(mm$\\[9pt])" << endl;
   book << "$e_i=e_0+e_a=" << widened(6, 1, e0) << "+" << widened(6, 1, ea) << "=" << widened(7, 1, ei)
        << R"(mm$\\[9pt])" << endl;
-  book << "$e=e_i+h/2-a=" << widened(6, 1, ei) << "+" << I(5, v.h) << "/2-" << I(4, v.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a=" << widened(6, 1, ei) << "+" << widened(5, v.h) << "/2-" << widened(4, v.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
   report << " ηns=" << widened(5, 3, so.eta_ns) << "; Cm=" << widened(5, 3, so.cm) << "; e0=" << widened(7, 2, e0)
          << "mm; ei=" << widened(7, 2, ei) << "; e=" << widened(7, 2, e) << "mm" << endl;
@@ -650,13 +652,13 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
     return large_given(s, v.Asp, nn, ei, e, as_min, d);
   }
   if (to_find) {
-    book << R"($e_i\leq0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+    book << R"($e_i\leq0.3h_0=0.3\times)" << widened(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
          << R"(mm$,\ 可先按小偏压计算\\[9pt])" << endl;
     put_result(dlg::kResult2, "ei<0.3ho, 属于小偏心受压", 0);
     book << R"(③计算偏压所需纵筋\\[9pt])" << endl;
   } else {
     d.asp = v.Asp;
-    book << R"($e_i<0.3h_0=0.3\times)" << I(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
+    book << R"($e_i<0.3h_0=0.3\times)" << widened(4, h0) << "=" << widened(6, 1, 0.3f * real(h0))
          << R"(mm$,\ 可先按小偏压计算\\[9pt])" << endl;
     report << " ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。" << endl;
     put_result(dlg::kResult2, "ei<0.3ho, 属于小偏心受压,输入的A’s不起作用。", 0);

@@ -43,7 +43,7 @@ float steel_fy(int grade) {
 // The additional eccentricity (6.2.5): h/30, at least 20 mm, with its book lines.
 float additional_eccentricity(int h, int field) {
   const float ea = real(h) / 30.0f;
-  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << I(5, h) << "}{30}=" << widened(field, 1, ea) << "mm" << endl;
+  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, h) << "}{30}=" << widened(field, 1, ea) << "mm" << endl;
   if (ea < 20.0f) {
     calc_book() << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;
     return 20.0f;
@@ -104,12 +104,12 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
   const float xi = n_star / (alpha1 * c.fc * real(c.b) * h0);
   if (!c.seismic) {
     book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << widened(9, 0, nn) << "}{"
-         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)"
+         << widened(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   } else {
     book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << widened(4, 2, c.gamma)
          << R"(\times)" << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
-         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+         << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << "}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
   }
   book << R"($e_i=\eta_se_0+e_a=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+" << widened(5, 1, ea)
        << "=" << widened(7, 2, ei) << R"(mm$\\[9pt])" << endl;
@@ -122,19 +122,19 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
                       << ",属于大偏心受压",
                1);
     if (x >= 2.0f * real(c.a)) {
-      book << "$x=" << widened(6, 1, x) << R"(mm\geq 2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
+      book << "$x=" << widened(6, 1, x) << R"(mm\geq 2a"=)" << widened(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
            << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
       const float e = ei + 0.5f * real(c.h) - real(c.a);
       book << R"($e=\eta_se_0+e_a+0.5h-a_s=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+"
-           << widened(5, 1, ea) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 2, e)
+           << widened(5, 1, ea) << R"(+0.5\times)" << widened(4, c.h) << "-" << widened(3, c.a) << "=" << widened(7, 2, e)
            << R"(mm$\\[9pt])" << endl;
       report << " 计入ηs后ei=" << widened(6, 1, ei) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
       const float as =
           (n_star * e - alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x)) / (c.fy * real(c.h0 - c.a));
       const Line rest = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-                               << I(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0)
+                               << widened(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, c.h0)
                                << R"(-0.5\times)" << widened(6, 1, x) << ")}{" << widened(4, 0, c.fy) << R"(\times()"
-                               << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
+                               << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
       if (!c.seismic) {
         book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
         book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e) << "-" << rest << endl;
@@ -145,13 +145,13 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
       }
       return as;
     }
-    book << "$x=" << widened(6, 1, x) << R"(mm<2a"=)" << I(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
+    book << "$x=" << widened(6, 1, x) << R"(mm<2a"=)" << widened(4, 2 * c.a) << R"(mm,\ \xi=)" << widened(5, 3, xi)
          << R"(\leq\xi_b$,\ 是大偏心受压\\[9pt])" << endl;
     const float as = n_star * ep / (c.fy * real(c.h0 - c.a));
-    const Line values = Line() << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-                               << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
-    const Line brief_values = Line() << widened(6, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-"
-                                     << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
+    const Line values = Line() << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
+                               << widened(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
+    const Line brief_values = Line() << widened(6, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-"
+                                     << widened(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
     if (!c.seismic) {
       book << R"($A_s=A"_s=\frac{Ne"}{f_y(h_0-a_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << values << endl;
       report << R"( As=A"s=(Ne")/[fy(h0-as)]=()" << widened(9, 0, nn) << "×" << brief_values << endl;
@@ -172,7 +172,7 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
                     << ",属于小偏心受压",
              1);
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << widened(6, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, ei) << "+" << widened(4, c.h) << "/2-" << widened(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float fcb = alpha1 * c.fc * real(c.b);
@@ -181,9 +181,9 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
   const float as = (n_star * e - fcb * h0 * h0 * xi2 * (1.0f - 0.5f * xi2)) / (c.fy * real(c.h0 - c.a));
   report << " ξ=" << widened(16, 3, xi2) << endl;
   const Line rest = Line() << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
-                           << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(^2\times)"
+                           << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << R"(^2\times)"
                            << widened(5, 3, xi2) << R"(\times(1-)" << widened(5, 3, xi2) << "/2)}{"
-                           << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << R"()}$\\[9pt])";
+                           << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << R"()}$\\[9pt])";
   if (!c.seismic) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f_y(h_0-a_s)}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(9, 0, nn) << R"(\times)" << rest << endl;
@@ -209,13 +209,13 @@ void RECPJSNP(const CgpVars& v) {
   c.seismic = v.KDZ > 0;
   const float l0 = v.lc;
   report << " 对称配筋矩形偏心受压排架柱承载力计算" << endl;
-  report << " b=" << widened(5, 0, real(c.b)) << "mm; h=" << widened(6, 0, real(c.h)) << "mm; a=" << I(3, c.a)
+  report << " b=" << widened(5, 0, real(c.b)) << "mm; h=" << widened(6, 0, real(c.h)) << "mm; a=" << widened(3, c.a)
          << "mm; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   TEXHEADR(218, "zoq0218.pdf", "矩形截面对称配筋偏心受压排架柱承载力计算");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=a"_s=)" << I(3, c.a) << R"(mm,\ l_0=)"
-       << widened(7, 0, l0) << R"(mm$,\ 混凝土C)" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])"
+  book << "$b=" << widened(5, c.b) << R"(mm$,\ $h=)" << widened(5, c.h) << R"(mm,\ a_s=a"_s=)" << widened(3, c.a) << R"(mm,\ l_0=)"
+       << widened(7, 0, l0) << R"(mm$,\ 混凝土C)" << widened(2, v.CC) << R"(,\ 钢筋)" << widened(3, v.JS) << R"(MPa\\[9pt])"
        << endl;
   const float area = real(c.b) * real(c.h);
   const float as_min = 0.002f * area;
@@ -225,7 +225,7 @@ void RECPJSNP(const CgpVars& v) {
          << " N/mm^2" << endl;
   book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(7, 2, v.M2)
        << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
-  report << " C" << I(2, v.CC) << " 计算长度lo=" << widened(7, 0, l0)
+  report << " C" << widened(2, v.CC) << " 计算长度lo=" << widened(7, 0, l0)
          << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   if (v.N < 0.0f) {
@@ -244,12 +244,12 @@ void RECPJSNP(const CgpVars& v) {
   const float x = c.gamma * nn / (alpha1 * c.fc * real(c.b));
   if (!c.seismic) {
     book << R"(受压区高度$x=\frac{N}{\alpha_1f_cb}=\frac{)" << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1)
-         << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(7, 1, x)
+         << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << "}=" << widened(7, 1, x)
          << R"(mm$\\[9pt])" << endl;
   } else {
     book << R"(受压区高度$x=\frac{\gamma_{RE}N}{\alpha_1f_cb}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
          << widened(9, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-         << I(4, c.b) << "}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+         << widened(4, c.b) << "}=" << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   const float i = 0.289f * real(c.h);
   const float ea = std::max(real(c.h) / 30.0f, 20.0f);
@@ -268,15 +268,15 @@ void RECPJSNP(const CgpVars& v) {
   report << " ea=" << widened(9, 1, ea) << "mm; ei=e0+ea=" << widened(9, 1, e0 + ea) << " mm" << endl;
   const float lh = l0 / real(c.h);
   const float eta = 1.0f + lh * lh * zeta / (1500.0f * (e0 + ea) / real(c.h0));
-  book << R"(\indent$=1+\frac{1}{1500\times()" << widened(6, 1, e0) << "+" << widened(6, 1, ea) << ")/" << I(4, c.h0)
-       << R"(}(\frac{)" << widened(7, 0, l0) << "}{" << I(4, c.h) << R"(})^2\times)" << widened(5, 3, zeta) << "="
+  book << R"(\indent$=1+\frac{1}{1500\times()" << widened(6, 1, e0) << "+" << widened(6, 1, ea) << ")/" << widened(4, c.h0)
+       << R"(}(\frac{)" << widened(7, 0, l0) << "}{" << widened(4, c.h) << R"(})^2\times)" << widened(5, 3, zeta) << "="
        << widened(5, 3, eta) << R"($\\[9pt])" << endl;
   const float ei = eta * e0 + ea;
   report << " ηs=1+(lo/h)^2ζc×h0/(1500ei)=" << widened(9, 3, eta) << endl;
   put_result(dlg::kResult, Line() << "ea=" << widened(6, 1, ea) << "mm;ηs=" << widened(9, 3, eta), 1);
   const float ep = ei - 0.5f * real(c.h) + real(c.a);
   book << R"($e"=\eta_se_0+e_a-0.5h+a_s=)" << widened(5, 3, eta) << R"(\times)" << widened(7, 1, e0) << "+"
-       << widened(5, 1, ea) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 2, ep)
+       << widened(5, 1, ea) << R"(-0.5\times)" << widened(4, c.h) << "+" << widened(3, c.a) << "=" << widened(7, 2, ep)
        << R"(mm$\\[9pt])" << endl;
   report << " 计入ηs后ei=" << widened(6, 1, ei) << R"(mm; e"=)" << widened(7, 2, ep) << " mm" << endl;
   const float as = bars_218(c, nn, e0, ea, eta, ei, ep);
@@ -321,15 +321,15 @@ float flange_bars_219(const Bent219& c, const Load219& g, float x) {
   if (x < 2.0f * real(c.a)) {
     book << R"($x<2a"_s$,\ 属于大偏心受压\\[9pt])" << endl;
     const float ep = g.ei - 0.5f * real(c.h) + real(c.a);
-    book << R"($e"=e_i-0.5h+a_s=)" << widened(7, 1, g.ei) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "="
+    book << R"($e"=e_i-0.5h+a_s=)" << widened(7, 1, g.ei) << R"(-0.5\times)" << widened(4, c.h) << "+" << widened(3, c.a) << "="
          << widened(7, 2, ep) << R"(mm$\\[9pt])" << endl;
     // Mended: the brief line of a seismic design printed γRE where the value had none;
     // the value now has it and the book shows it too.
     const float as = n_star * ep / (c.fy * real(c.h0 - c.a));
-    const Line tail = Line() << widened(7, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-                             << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
-    const Line brief_tail = Line() << widened(7, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-"
-                                   << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
+    const Line tail = Line() << widened(7, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
+                             << widened(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])";
+    const Line brief_tail = Line() << widened(7, 1, ep) << ")/[" << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-"
+                                   << widened(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2";
     if (!c.seismic) {
       book << R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << tail << endl;
       report << R"( As=(Ne")/[Fy×(h"0-as)]=()" << widened(9, 0, g.nn) << "×" << brief_tail << endl;
@@ -347,27 +347,27 @@ float flange_bars_219(const Bent219& c, const Load219& g, float x) {
   }
   book << R"($x\leq h"_f,\ x\geq 2a"_s$,\ 属于大偏心受压\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
+  book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << widened(4, c.h) << "-" << widened(3, c.a) << "="
        << widened(7, 2, e) << R"(mm$\\[9pt])" << endl;
   const float as = (n_star * e - alpha1 * c.fc * real(c.bf) * x * (real(c.h0) - 0.5f * x)) / (c.fy * real(c.h0 - c.a));
   if (!c.seismic) {
     report << R"( A"s=[Ne-α1×Fc×b"f×x(h0-0.5x)]/[F"y(h0-a"s)])" << endl;
     book << R"($A"_s=\frac{Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "-"
-         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf) << R"(\times)"
-         << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{"
-         << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(7, 1, as)
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.bf) << R"(\times)"
+         << widened(6, 1, x) << R"(\times()" << widened(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")}{"
+         << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(7, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
     report << " =[" << widened(9, 0, g.nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, c.fc) << "×" << I(4, c.bf) << "×" << widened(6, 1, x) << "×(" << I(4, c.h0) << "-0.5×"
-           << widened(6, 1, x) << ")]/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+           << widened(4, 1, c.fc) << "×" << widened(4, c.bf) << "×" << widened(6, 1, x) << "×(" << widened(4, c.h0) << "-0.5×"
+           << widened(6, 1, x) << ")]/[" << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-" << widened(3, c.a)
            << ")]=" << widened(7, 1, as) << "mm^2" << endl;
   } else {
     book << R"($A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, g.nn) << R"(\times)"
          << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-         << I(4, c.bf) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << "-" << widened(6, 1, x)
-         << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << widened(4, c.bf) << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, c.h0) << "-" << widened(6, 1, x)
+         << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a)
          << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   report << " 计入ηs后ei=" << widened(6, 1, g.ei) << " mm; e=" << widened(6, 1, e) << "mm" << endl;
@@ -395,11 +395,12 @@ float web_bars_219(const Bent219& c, const Load219& g) {
     book << R"($x=\frac{\gamma_{RE}N-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
     book << R"($=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(12, 0, g.nn);
   }
-  book << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times()" << I(4, c.bf) << "-"
-       << I(3, c.b) << R"()\times)" << widened(6, 1, c.hf) << "}{" << widened(4, 2, alpha1) << R"(\times)"
-       << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  // Mended: a web of 1000 mm and more was written as asterisks in the I3 of b.
+  book << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times()" << widened(4, c.bf) << "-"
+       << widened(3, c.b) << R"()\times)" << widened(6, 1, c.hf) << "}{" << widened(4, 2, alpha1) << R"(\times)"
+       << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << "}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   float xi = x / h0;
-  book << R"(相对界限受压区高度$\xi=\frac{x}{h_0}=\frac{)" << widened(9, 1, x) << "}{" << I(4, c.h0)
+  book << R"(相对界限受压区高度$\xi=\frac{x}{h_0}=\frac{)" << widened(9, 1, x) << "}{" << widened(4, c.h0)
        << "}=" << widened(5, 3, xi) << endl;
   if (xi <= c.xib) {
     report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ≤ξb=" << widened(6, 3, c.xib)
@@ -410,7 +411,7 @@ float web_bars_219(const Bent219& c, const Load219& g) {
                1);
     book << R"(\leq \xi_b=)" << widened(5, 3, c.xib) << R"($大偏压\\[9pt])" << endl;
     const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-    book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "="
+    book << R"($e=e_i+0.5h-a_s=)" << widened(7, 1, g.ei) << R"(+0.5\times)" << widened(4, c.h) << "-" << widened(3, c.a) << "="
          << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
     report << " 计入ηs后ei=" << widened(6, 1, g.ei) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
     const float mw = fcb * x * (h0 - 0.5f * x);
@@ -423,12 +424,12 @@ float web_bars_219(const Bent219& c, const Load219& g) {
     } else {
       book << R"($=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, g.nn);
     }
-    book << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-         << I(3, c.a) << R"()}$\\[9pt])" << endl;
-    book << R"($-\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[()" << I(4, c.bf)
-         << "-" << I(4, c.b) << R"()\times)" << widened(6, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-"
-         << widened(6, 1, c.hf) << "/2)+" << I(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0)
-         << "-" << widened(6, 1, x) << "/2)]}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+    book << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
+         << widened(3, c.a) << R"()}$\\[9pt])" << endl;
+    book << R"($-\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[()" << widened(4, c.bf)
+         << "-" << widened(4, c.b) << R"()\times)" << widened(6, 1, c.hf) << R"(\times()" << widened(4, c.h0) << "-"
+         << widened(6, 1, c.hf) << "/2)+" << widened(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, c.h0)
+         << "-" << widened(6, 1, x) << "/2)]}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a)
          << R"()}$\\[9pt])" << endl;
     if (c.seismic) {
       book << R"($=\frac{)" << widened(12, 0, n_star * e) << "-" << widened(12, 0, c.mf) << "-" << widened(12, 0, mw)
@@ -445,7 +446,7 @@ float web_bars_219(const Bent219& c, const Load219& g) {
                     << ",属于小偏心受压",
              1);
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << widened(4, c.h) << "/2-" << widened(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float d = fcb * h0 + (n_star * e - c.mf - 0.43f * fcb * h0 * h0) / ((c.block.beta1 - c.xib) * real(c.h0 - c.a));
@@ -465,19 +466,19 @@ float web_bars_219(const Bent219& c, const Load219& g) {
          << widened(6, 1, e) << "=" << widened(9, 2, n_star * e / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   }
   book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
-  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf - c.b)
-       << R"(\times)" << widened(5, 1, c.hf) << R"(\times()" << I(4, c.h0) << "-" << widened(5, 1, 0.5f * c.hf)
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.bf - c.b)
+       << R"(\times)" << widened(5, 1, c.hf) << R"(\times()" << widened(4, c.h0) << "-" << widened(5, 1, 0.5f * c.hf)
        << ")=" << widened(9, 2, c.mf / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   book << R"($\alpha_1f_cbx(h_0-0.5x)$\\[9pt])" << endl;
-  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-       << widened(9, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(9, 1, x)
+  book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)"
+       << widened(9, 1, x) << R"(\times()" << widened(4, c.h0) << R"(-0.5\times)" << widened(9, 1, x)
        << ")=" << widened(9, 2, mw / 1.0e6f) << R"(\times10^6$\\[9pt])" << endl;
   book << (c.seismic ? R"($A_s=\frac{\gamma_{RE}Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])"
                      : R"($A_s=\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
   book << R"(\indent$=\frac{()" << widened(9, 2, n_star * e / 1.0e6f) << "-" << widened(9, 2, c.mf / 1.0e6f) << "-"
-       << widened(9, 2, mw / 1.0e6f) << R"()\times10^6}{)" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-       << I(3, c.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << widened(9, 2, mw / 1.0e6f) << R"()\times10^6}{)" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
+       << widened(3, c.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -494,7 +495,7 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
   const float lambda = real(v.l0) / ix;
   const float phi = GTRPHI(lambda);
   // Mended: the book substituted b for ix and b h for Ac while the values use them.
-  book << R"(长细比$l_0/i_x=)" << I(7, v.l0) << "/" << widened(6, 1, ix) << "=" << widened(6, 1, lambda)
+  book << R"(长细比$l_0/i_x=)" << widened(7, v.l0) << "/" << widened(6, 1, ix) << "=" << widened(6, 1, lambda)
        << R"(,\ \varphi=)" << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   report << " Lo/ix=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
   report << " Ac=" << widened(9, 0, c.ac) << "mm^2, Fc×Ac=" << widened(11, 1, c.fc * c.ac) << " N" << endl;
@@ -565,21 +566,21 @@ void ZOQPJPI(const CgpVars& v) {
   TEXHEADR(219, "zoq0219.pdf", "工字形单向偏心受压排架柱承载力计算");
   TEXFIGI(4, c.b, c.h, c.bf, hf, c.bf, hf);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm,\ h=)" << I(5, c.h) << R"(mm,\ b_f=)" << I(5, c.bf) << R"(mm,\ h_f=)"
-       << widened(5, 1, c.hf) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ h_0=)" << I(4, c.h0) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ 柱计算长度$l_0=)" << widened(7, 0, v.lc)
-       << "mm$,面外轴心受压计算长度$l_0=" << I(7, v.l0) << R"(mm$\\[9pt])" << endl;
+  book << "$b=" << widened(5, c.b) << R"(mm,\ h=)" << widened(5, c.h) << R"(mm,\ b_f=)" << widened(5, c.bf) << R"(mm,\ h_f=)"
+       << widened(5, 1, c.hf) << R"(mm,\ a_s=)" << widened(3, c.a) << R"(mm,\ h_0=)" << widened(4, c.h0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, v.CC) << R"(,\ 钢筋)" << widened(3, v.JS) << R"(MPa,\ 柱计算长度$l_0=)" << widened(7, 0, v.lc)
+       << "mm$,面外轴心受压计算长度$l_0=" << widened(7, v.l0) << R"(mm$\\[9pt])" << endl;
   book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(7, 2, v.M2)
        << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
-  report << " C" << I(2, v.CC) << " 计算长度lo=" << widened(7, 0, v.lc)
+  report << " C" << widened(2, v.CC) << " 计算长度lo=" << widened(7, 0, v.lc)
          << (c.seismic ? " mm, 抗震设计" : " mm, 非抗震设计") << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   report << " 工字形单向偏心受压排架柱承载力计算" << endl;
-  report << " b=" << I(5, c.b) << "; h=" << I(5, c.h) << "; bf=" << I(5, c.bf) << "; hf=" << widened(6, 1, c.hf)
+  report << " b=" << widened(5, c.b) << "; h=" << widened(5, c.h) << "; bf=" << widened(5, c.bf) << "; hf=" << widened(6, 1, c.hf)
          << "; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   c.ac = real(c.b) * real(c.h) + 2.0f * real(c.bf - c.b) * c.hf;
-  book << "柱截面积$A_c=bh+2(b_f-b)h_f=" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(+2\times()" << I(5, c.bf) << "-"
-       << I(4, c.b) << R"()\times)" << widened(5, 1, c.hf) << "=" << widened(12, 0, c.ac) << R"(mm^2$\\[9pt])" << endl;
+  book << "柱截面积$A_c=bh+2(b_f-b)h_f=" << widened(4, c.b) << R"(\times)" << widened(4, c.h) << R"(+2\times()" << widened(5, c.bf) << "-"
+       << widened(4, c.b) << R"()\times)" << widened(5, 1, c.hf) << "=" << widened(12, 0, c.ac) << R"(mm^2$\\[9pt])" << endl;
   const float as_min = 0.002f * c.ac;
   c.fc = GETFC(real(v.CC));
   c.xib = CKMAX(real(v.CC), v.JS);
@@ -597,7 +598,7 @@ void ZOQPJPI(const CgpVars& v) {
     finish_files();
     return;
   }
-  report << " C" << I(2, v.CC) << " 计算长度=" << widened(6, 0, v.lc) << " mm; Fy=" << widened(5, 0, c.fy) << " N/mm^2"
+  report << " C" << widened(2, v.CC) << " 计算长度=" << widened(6, 0, v.lc) << " mm; Fy=" << widened(5, 0, c.fy) << " N/mm^2"
          << " Ac=" << widened(13, 0, c.ac) << "mm^2" << endl;
   c.block = column_stress_block(v.CC);
   const float alpha1 = c.block.alpha1;
@@ -618,8 +619,8 @@ void ZOQPJPI(const CgpVars& v) {
   // The balanced force Nb, for information; the formulas below go by x and ξ.
   const float nb = alpha1 * c.fc * (real(c.b) * real(c.h0) * c.xib + real(c.bf - c.b) * c.hf) / 1000.0f;
   book << R"($N_b=\alpha_1f_c[bh_0\xi_b+(b_f-b)h_f]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[)" << I(4, c.b)
-       << R"(\times)" << I(5, c.h0) << R"(\times)" << widened(5, 3, c.xib) << "+(" << I(5, c.bf) << "-" << I(4, c.b)
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times[)" << widened(4, c.b)
+       << R"(\times)" << widened(5, c.h0) << R"(\times)" << widened(5, 3, c.xib) << "+(" << widened(5, c.bf) << "-" << widened(4, c.b)
        << R"()\times)" << widened(6, 1, c.hf) << "]=" << widened(9, 2, nb) << R"(kN$\\[9pt])" << endl;
   const float n_design = c.gamma * v.N;
   const char* force = c.seismic ? "\\gamma_{RE}N" : "N";
@@ -647,9 +648,9 @@ void ZOQPJPI(const CgpVars& v) {
   const float lh = v.lc / real(c.h);
   g.eta = 1.0f + real(c.h0) * (lh * lh) * zeta / (1500.0f * (g.e0 + g.ea));
   book << R"(\indent$=1+\frac{1}{1500\times()" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")/"
-       << I(4, c.h0) << R"(}(\frac{)" << widened(7, 0, v.lc) << "}{" << I(4, c.h) << R"(})^2\times)"
+       << widened(4, c.h0) << R"(}(\frac{)" << widened(7, 0, v.lc) << "}{" << widened(4, c.h) << R"(})^2\times)"
        << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
-  report << " =1+" << widened(5, 3, zeta) << "×(" << widened(7, 0, v.lc) << "/" << I(4, c.h) << ")^2×" << I(4, c.h0)
+  report << " =1+" << widened(5, 3, zeta) << "×(" << widened(7, 0, v.lc) << "/" << widened(4, c.h) << ")^2×" << widened(4, c.h0)
          << "/[1500(" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")]=" << widened(5, 3, g.eta) << endl;
   g.ei = g.eta * g.e0 + g.ea;
   book << R"($e_i=\eta_se_0+e_a=)" << widened(5, 3, g.eta) << R"(\times)" << widened(7, 2, g.e0) << "+"
@@ -671,7 +672,7 @@ void ZOQPJPI(const CgpVars& v) {
          << widened(9, 0, g.nn);
     report << " γRE×N=" << widened(16, 1, n_star);
   }
-  book << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.bf)
+  book << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.bf)
        << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   report << "; a1×Fc×bf=" << widened(16, 1, alpha1 * c.fc * real(c.bf)) << "N; x=" << widened(9, 1, x) << "mm" << endl;
   float as = x <= c.hf ? flange_bars_219(c, g, x) : web_bars_219(c, g);

@@ -14,6 +14,9 @@ struct Segment {
 
 }  // namespace
 
+// Mended: a slenderness beyond the table of 100000 and more (an l0 of 9999999 mm over a
+// radius of gyration of tens of millimetres) was written as asterisks in the F7.1 of the
+// brief's line; it takes the narrowest field that holds it.
 float GETRPHI(float /*unused1*/, float /*unused2*/, float r) {
   if (r <= 8.0f) return 1.0f;
   if (r <= 10.0f) return 1.0f - (r - 8.0f) * 0.01f;
@@ -24,7 +27,7 @@ float GETRPHI(float /*unused1*/, float /*unused2*/, float r) {
   if (r <= 40.0f) return 0.6f - (r - 26.0f) * 0.02f;
   if (r < 46.0f) return 0.32f - (r - 40.0f) * 0.015f;
   if (r < 50.0f) return 0.23f - (r - 46.0f) * 0.01f;
-  brief_report() << " 砼轴心受压构件长细比=" << F(7, 1, r) << " > 50 超出规范,取=50 计算" << endl;
+  brief_report() << " 砼轴心受压构件长细比=" << widened(7, 1, r) << " > 50 超出规范,取=50 计算" << endl;
   return 0.19f;
 }
 
@@ -44,7 +47,7 @@ float GTRPHI(float r) {
       if (r <= s.r1) return s.phi0 - (r - s.r0) * s.slope;
     }
   }
-  brief_report() << " 砼轴心受压构件长细比=" << F(7, 1, r) << " >174 超出规范,取=174计算" << endl;
+  brief_report() << " 砼轴心受压构件长细比=" << widened(7, 1, r) << " >174 超出规范,取=174计算" << endl;
   return 0.19f;
 }
 
@@ -68,7 +71,7 @@ float GETPHIC(float x) {
   }
   // The table ends at 43 with 0.19; beyond it the value of its last point is kept
   // (the commentary of the code gives no smaller value for a circular section).
-  brief_report() << " 圆柱长细比=" << F(7, 1, x) << " > 43,按砼规条文说明计算" << endl;
+  brief_report() << " 圆柱长细比=" << widened(7, 1, x) << " > 43,按砼规条文说明计算" << endl;
   return 0.19f;
 }
 

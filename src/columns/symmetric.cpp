@@ -52,13 +52,13 @@ Column208 start_208(const CgpVars& v) {
   c.b = v.b;
   c.h = v.h;
   c.h0 = v.h - v.a;
-  report << " 对称配筋矩形偏心受压（拉）柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << I(6, v.l0) << "mm"
+  report << " 对称配筋矩形偏心受压（拉）柱承载力计算Lc=" << widened(7, 0, v.lc) << "mm,L0=" << widened(6, v.l0) << "mm"
          << endl;
   report << " b=" << widened(5, 0, real(c.b)) << "mm; h=" << widened(6, 0, real(c.h))
          << "mm; h0=" << widened(6, 0, real(c.h0)) << "mm" << endl;
   c.fc = GETFC(real(v.CC));
   c.ft = GETFT(real(v.CC));
-  report << " C" << I(2, v.CC) << " 两方向上下支撑点间距离=" << widened(9, 0, v.lc) << " mm" << endl;
+  report << " C" << widened(2, v.CC) << " 两方向上下支撑点间距离=" << widened(9, 0, v.lc) << " mm" << endl;
   if (v.JS < 400) {
     c.fy = 300.0f;
   } else if (v.JS < 500) {
@@ -68,7 +68,7 @@ Column208 start_208(const CgpVars& v) {
   } else {
     c.fy = 520.0f;
   }
-  report << R"( Fy=F"y= )" << I(3, static_cast<int>(c.fy)) << " N/mm^2" << endl;
+  report << R"( Fy=F"y= )" << widened(3, static_cast<int>(c.fy)) << " N/mm^2" << endl;
   const float bh = real(c.b) * real(c.h);
   c.as_min = 0.002f * bh;
   // Members in tension: the larger of 0.2 % and 0.45 ft/fy (GB 50010 8.5.1).
@@ -76,9 +76,9 @@ Column208 start_208(const CgpVars& v) {
   TEXHEADR(208, "zoq0208.pdf", "对称配筋矩形偏心受压（拉）柱承载力计算");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=a"_s=)" << I(3, c.a) << R"(mm,\ l_c=)"
-       << widened(7, 0, v.lc) << R"(mm,\ l_0=)" << I(6, v.l0) << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa\\[9pt])" << endl;
+  book << "$b=" << widened(5, c.b) << R"(mm$,\ $h=)" << widened(5, c.h) << R"(mm,\ a_s=a"_s=)" << widened(3, c.a) << R"(mm,\ l_c=)"
+       << widened(7, 0, v.lc) << R"(mm,\ l_0=)" << widened(6, v.l0) << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << widened(2, v.CC) << R"(,\ 钢筋)" << widened(3, v.JS) << R"(MPa\\[9pt])" << endl;
   c.seismic = v.KDZ > 0;
   book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
        << widened(8, 2, v.M1)
@@ -103,31 +103,31 @@ float tension_bars(const CgpVars& v, const Column208& c) {
   // Large eccentric tension when the force lies outside the bars (6.2.23); the formula
   // of symmetric bars is the same either way.
   if (e0 > 0.5f * real(c.h0 - c.a)) {
-    book << R"($e_0>0.5(h_0-a"_s)=0.5\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")=" << I(4, c.h / 2 - c.a)
+    book << R"($e_0>0.5(h_0-a"_s)=0.5\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << ")=" << widened(4, c.h / 2 - c.a)
          << R"(mm$属于大偏心受拉\\[9pt])" << endl;
   }
   put_result(dlg::kResult, Line() << "柱受拉 e0=" << widened(8, 1, e0) << R"(mm; e"=)" << widened(6, 1, ep) << "mm", 1);
-  book << R"($e"=e_0+h/2-a"_s=)" << widened(4, 0, e0) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "="
+  book << R"($e"=e_0+h/2-a"_s=)" << widened(4, 0, e0) << "+" << widened(4, c.h) << "/2-" << widened(4, c.a) << "="
        << widened(6, 1, ep) << R"(mm$\\[9pt])" << endl;
   const float nn = 1000.0f * n_abs;
   if (!c.seismic) {
     const float as = nn * ep / (c.fy * real(c.h0 - c.a));
     book << R"($A_s=A"_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep)
-         << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as)
+         << "}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(8, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
     report << R"( As=A"s=Ne"/[Fy(h"0-as)])" << endl;
-    report << "=" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0)
-           << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
+    report << "=" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/[" << widened(4, 0, c.fy) << "×(" << widened(4, c.h0)
+           << "-" << widened(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
     put_result(dlg::kResult2, R"(A"s=As=N×e"/(Fy×(h0-a)))", 1);
     return as;
   }
   const float as = 850.0f * n_abs * ep / (c.fy * real(c.h0 - c.a));
   book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{)" << widened(5, 2, c.gamma) << R"(\times)"
        << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()"
-       << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   report << R"( As=A"s=γRE×N×e"/[Fy(h"0-as)])" << endl;
   report << " =" << widened(4, 2, c.gamma) << "×" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/["
-         << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2"
+         << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-" << widened(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2"
          << endl;
   put_result(dlg::kResult2, R"(A"s=As=γRE×N×e"/(Fy×(h0-a)))", 1);
   return as;
@@ -168,7 +168,7 @@ void magnified_moment(const CgpVars& v, const Column208& c, float r, Bending208&
          << widened(6, 2, g.ea) << ")]=" << widened(7, 5, lever) << endl;
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
   book << R"($=1+\frac{1}{1300()" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "+"
-       << widened(6, 1, g.ea) << ")/" << I(4, c.h0) << R"(}(\frac{)" << widened(6, 0, v.lc) << "}{" << I(4, c.h)
+       << widened(6, 1, g.ea) << ")/" << widened(4, c.h0) << R"(}(\frac{)" << widened(6, 0, v.lc) << "}{" << widened(4, c.h)
        << R"(})^2\times)" << widened(5, 3, zeta) << "=" << widened(5, 3, g.eta) << R"($\\[9pt])" << endl;
   float factor = cm * g.eta;
   if (factor <= 1.0f) {
@@ -201,7 +201,7 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   const float n = 1000.0f * v.N / (c.fc * real(c.b) * real(c.h));
   const float i = 0.289f * real(c.h);
   book << "由于$M_1/M_2=" << widened(8, 2, v.M1) << "/" << widened(8, 2, v.M2) << "=" << widened(6, 2, r)
-       << R"(,\ i=0.289h=0.289\times)" << I(5, c.h) << "=" << widened(7, 1, i) << R"(mm$\\[9pt])" << endl;
+       << R"(,\ i=0.289h=0.289\times)" << widened(5, c.h) << "=" << widened(7, 1, i) << R"(mm$\\[9pt])" << endl;
   const float slenderness = v.lc / i;
   const float limit = 34.0f - 12.0f * r;
   report << " 作用弯矩M2=" << widened(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lc/i=" << widened(5, 1, slenderness)
@@ -221,7 +221,7 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
        << widened(7, 1, g.e0) << R"(mm$\\[9pt])" << endl;
   // The additional eccentricity (6.2.5): h/30, at least 20 mm.
   g.ea = real(c.h) / 30.0f;
-  book << R"($e_a=\frac{h}{30}=\frac{)" << I(5, c.h) << "}{30}=" << widened(5, 1, g.ea) << "mm" << endl;
+  book << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, c.h) << "}{30}=" << widened(5, 1, g.ea) << "mm" << endl;
   if (g.ea < 20.0f) {
     g.ea = 20.0f;
     book << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;
@@ -266,19 +266,19 @@ float large_bars(const Column208& c, float nn, float x, const Bending208& g) {
   const float alpha1 = c.block.alpha1;
   book << R"(③计算配筋\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << widened(4, c.h) << "/2-" << widened(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   // Mended: γRE multiplies N here as in ξ (GB 50010 11.1.6); the design took N alone.
   const float as = (c.gamma * nn * e - alpha1 * c.fc * real(c.b) * x * (real(c.h0) - 0.5f * x)) /
                    (c.fy * real(c.h0 - c.a));
-  const Line numbers = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                              << R"(\times)" << widened(7, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)"
-                              << widened(6, 1, x) << ")}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-"
-                              << I(3, c.a) << ")}";
-  const Line brief_numbers = Line() << widened(4, 2, alpha1) << "×" << widened(4, 1, c.fc) << "×" << I(4, c.b) << "×"
-                                    << widened(7, 1, x) << "×(" << I(4, c.h0) << "-0.5×" << widened(6, 1, x) << ")]/["
-                                    << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+  const Line numbers = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
+                              << R"(\times)" << widened(7, 1, x) << R"(\times()" << widened(4, c.h0) << R"(-0.5\times)"
+                              << widened(6, 1, x) << ")}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
+                              << widened(3, c.a) << ")}";
+  const Line brief_numbers = Line() << widened(4, 2, alpha1) << "×" << widened(4, 1, c.fc) << "×" << widened(4, c.b) << "×"
+                                    << widened(7, 1, x) << "×(" << widened(4, c.h0) << "-0.5×" << widened(6, 1, x) << ")]/["
+                                    << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-" << widened(3, c.a)
                                     << ")]=" << widened(8, 1, as) << "mm^2";
   if (!c.seismic) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
@@ -304,22 +304,22 @@ float large_bars_below_2a(const Column208& c, float nn, const Bending208& g) {
   Unit& book = calc_book();
   book << R"(③计算配筋\\[9pt])" << endl;
   const float ep = g.ei - 0.5f * real(c.h) + real(c.a);
-  book << "$e=e_i-h/2+a_s=" << widened(6, 1, g.ei) << "-" << I(4, c.h) << "/2+" << I(4, c.a) << "=" << widened(7, 1, ep)
+  book << "$e=e_i-h/2+a_s=" << widened(6, 1, g.ei) << "-" << widened(4, c.h) << "/2+" << widened(4, c.a) << "=" << widened(7, 1, ep)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << R"(mm; e"=)" << widened(6, 1, ep) << " mm" << endl;
   const float as = c.gamma * nn * ep / (c.fy * real(c.h0 - c.a));
   if (!c.seismic) {
     report << R"( As=A"s=(Ne)/[fy(h0-a"s)])" << endl;
     report << "   =" << widened(9, 0, nn) << "×" << widened(6, 1, ep) << "/[" << widened(4, 0, c.fy) << "×("
-           << I(4, c.h0) << "-" << I(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
+           << widened(4, c.h0) << "-" << widened(3, c.a) << ")]=" << widened(8, 1, as) << "mm^2" << endl;
     book << R"($A_s=A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep)
-         << "}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as)
+         << "}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(8, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     report << R"( As=(γRE×N×e)/[Fy(h0-a"s)]=)" << widened(8, 1, as) << "mm^2" << endl;
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" << widened(4, 2, c.gamma) << R"(\times)"
          << widened(9, 0, nn) << R"(\times)" << widened(6, 1, ep) << "}{" << widened(4, 0, c.fy) << R"(\times()"
-         << I(4, c.h0) << "-" << I(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+         << widened(4, c.h0) << "-" << widened(3, c.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   return as;
 }
@@ -337,12 +337,12 @@ float small_bars(const Column208& c, float nn, float e) {
   const float xi = (n_star - c.xib * fcbh0) / (t + fcbh0) + c.xib;
   const float as = (n_star * e - alpha1 * c.fc * real(c.b) * h0 * h0 * xi * (1.0f - 0.5f * xi)) / (c.fy * real(c.h0 - c.a));
   const Line tail = Line() << "-0.43\\times" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
-                           << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "^2}{(" << widened(4, 2, beta1)
-                           << "-" << widened(5, 3, c.xib) << ")(" << I(4, c.h0) << "-" << I(3, c.a) << ")}+"
-                           << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                           << R"(\times)" << I(4, c.h0) << "}+" << widened(5, 3, c.xib) << R"($\\[9pt])";
-  const Line head = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-                           << R"(\times)" << I(4, c.h0) << R"(\times)" << widened(5, 3, c.xib);
+                           << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << "^2}{(" << widened(4, 2, beta1)
+                           << "-" << widened(5, 3, c.xib) << ")(" << widened(4, c.h0) << "-" << widened(3, c.a) << ")}+"
+                           << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
+                           << R"(\times)" << widened(4, c.h0) << "}+" << widened(5, 3, c.xib) << R"($\\[9pt])";
+  const Line head = Line() << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
+                           << R"(\times)" << widened(4, c.h0) << R"(\times)" << widened(5, 3, c.xib);
   if (!c.seismic) {
     book << R"($\xi=\frac{N-\alpha_1f_cbh_0\xi_b}{\frac{Ne-0.43\alpha_1f_cbh^2_0}{(\beta_1-\xi_b)(h_0-a"_s)}+\alpha_1f_cbh_0}+\xi_b$\\[9pt])"
          << endl;
@@ -364,21 +364,21 @@ float small_bars(const Column208& c, float nn, float e) {
     book << R"($A_s=A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     report << R"( As=[N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)])" << endl;
     report << " =[" << widened(12, 0, nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, c.fc) << "×" << I(4, c.b) << "×" << I(4, c.h0) << "^2×" << widened(5, 3, xi) << "×(1-"
-           << widened(5, 3, xi) << "/2)]/[" << widened(4, 0, c.fy) << "×(" << I(4, c.h0) << "-" << I(3, c.a)
+           << widened(4, 1, c.fc) << "×" << widened(4, c.b) << "×" << widened(4, c.h0) << "^2×" << widened(5, 3, xi) << "×(1-"
+           << widened(5, 3, xi) << "/2)]/[" << widened(4, 0, c.fy) << "×(" << widened(4, c.h0) << "-" << widened(3, c.a)
            << ")]=" << widened(8, 1, as) << "mm^2" << endl;
     book << R"(\indent$=\frac{)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e) << "-"
-         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-)" << widened(5, 3, xi) << "/2)}{"
-         << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << R"()}$\\[9pt])" << endl;
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)"
+         << widened(4, c.h0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-)" << widened(5, 3, xi) << "/2)}{"
+         << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a) << R"()}$\\[9pt])" << endl;
     book << R"(\indent$=)" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
     report << R"( As=[γRE×N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)]=)" << widened(8, 1, as) << "mm^2" << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
          << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-         << I(4, c.b) << R"(\times)" << I(4, c.h0) << R"(\times)" << widened(5, 3, xi) << R"(\times(1-)"
-         << widened(5, 3, xi) << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a)
+         << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << R"(\times)" << widened(5, 3, xi) << R"(\times(1-)"
+         << widened(5, 3, xi) << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a)
          << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   return as;
@@ -395,17 +395,17 @@ float compression_bars(const CgpVars& v, const Column208& c, const Bending208& g
   const float xi = c.gamma * nn / (alpha1 * c.fc * real(c.b) * real(c.h0));
   if (!c.seismic) {
     book << R"(相对界限受压区高度$\xi=\frac{N}{\alpha_1f_cbh_0}=\frac{)" << widened(12, 0, nn) << "}{"
-         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-         << I(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
+         << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)"
+         << widened(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
   } else {
     book << R"(相对界限受压区高度$\xi=\frac{\gamma_{RE}N}{\alpha_1f_cbh_0}=\frac{)" << widened(4, 2, c.gamma)
          << R"(\times)" << widened(12, 0, nn) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
-         << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
+         << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << "}=" << widened(5, 3, xi) << endl;
   }
   const float x = xi * real(c.h0);
   if (xi <= c.xib) {
     book << R"(\leq \xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
-    book << R"(属于大偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << I(4, c.h0) << "="
+    book << R"(属于大偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << widened(4, c.h0) << "="
          << widened(6, 1, x) << endl;
     report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ≤ξb=" << widened(6, 3, c.xib)
            << ",属于大偏心受压" << endl;
@@ -422,14 +422,14 @@ float compression_bars(const CgpVars& v, const Column208& c, const Bending208& g
     }
     report << " AM=" << widened(16, 1, g.m) << " N·mm; N=" << widened(16, 1, nn) << " N" << endl;
     if (x >= 2.0f * real(c.a)) {
-      book << R"(\geq 2a"_s=)" << I(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
+      book << R"(\geq 2a"_s=)" << widened(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
       return large_bars(c, nn, x, g);
     }
-    book << R"(<2a"_s=)" << I(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
+    book << R"(<2a"_s=)" << widened(3, 2 * c.a) << R"(mm$\\[9pt])" << endl;
     return large_bars_below_2a(c, nn, g);
   }
   book << R"(>\xi_b=)" << widened(5, 3, c.xib) << R"($\\[9pt])" << endl;
-  book << R"(属于小偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << I(4, c.h0) << "="
+  book << R"(属于小偏心受压，且$x=\xi h_0=)" << widened(5, 3, xi) << R"(\times)" << widened(4, c.h0) << "="
        << widened(9, 1, x) << R"($\\[9pt])" << endl;
   report << " x=" << widened(7, 1, x) << "mm; ξ=" << widened(6, 3, xi) << " ＞ξb=" << widened(6, 3, c.xib)
          << ",属于小偏心受压" << endl;
@@ -449,7 +449,7 @@ float compression_bars(const CgpVars& v, const Column208& c, const Bending208& g
         1);
   }
   const float e = g.ei + 0.5f * real(c.h) - real(c.a);
-  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << widened(4, c.h) << "/2-" << widened(4, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   book << R"(③计算配筋\\[9pt])" << endl;
@@ -473,7 +473,7 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   const float area = real(c.b) * real(c.h);
   const float lambda = real(v.l0) / real(bmin);
   const float phi = GETRPHI(1, 1, lambda);
-  book << R"(长细比$l_0/b=)" << I(7, v.l0) << "/" << I(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+  book << R"(长细比$l_0/b=)" << widened(7, v.l0) << "/" << widened(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
        << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
   report << " Ac=" << widened(9, 0, area) << "mm^2,Fc×Ac=" << widened(11, 1, c.fc * area) << "N" << endl;
@@ -483,7 +483,7 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   float axial = (nphi - c.fc * area) / fyp;
   report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, axial) << "mm^2" << endl;
   book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h)
        << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
   const float rho = axial / area;
   auto shortfall = [&] {
@@ -507,8 +507,8 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
     book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     axial = (nphi - c.fc * area) / (fyp - c.fc);
     book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
-         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << I(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
+         << R"(\times)" << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc)
          << "}=" << widened(7, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
     if (axial <= 2.0f * as) {
       report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×"

@@ -692,15 +692,19 @@ const FieldTable<CharwVars>& fields123() {
                    })
           .at(1, 15)
           .integer(kBw, &V::IB, I_(5), "IB").at(1, 2).preset(400)
-          .check([](V& v, int& ierr) {
+          .check({kBw}, [](V& v, int& ierr) {
             if (v.IB < 50) refuse("输入的 bw 不能小于允许值 50 mm！", ierr);
           })
           .integer(kBf, &V::IH, I_(5), "IH").at(1, 3).preset(400)
-          .check([](V& v, int& ierr) {
+          .check({kBf}, [](V& v, int& ierr) {
             if (v.IH < 0) refuse_more("输入的 bf 不能小于允许值 0 mm！", ierr);
+          })
+          .check({kHiddenColumn, kBf}, [](V& v, int& ierr) {
             // Mended: a flange or corner wall without its other wall gave a core of
             // nothing or less.
             if (v.KBW != 1 && v.IH == 0) refuse_more("翼墙或转角墙的 bf 不能是 0 ！", ierr);
+          })
+          .check({kBw, kBf}, [](V& v, int& ierr) {
             // Mended: thicknesses wider than the i5 of the input data file and the i4 of
             // the lines.
             if (v.IB > 9999 || v.IH > 9999) refuse_more("输入的 bw 和 bf 不能大于允许值 9999 mm！", ierr);
@@ -708,11 +712,11 @@ const FieldTable<CharwVars>& fields123() {
           .grade(kBarDiameter, &V::ID, I_(5), "ID", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
           .at(1, 7)
           .grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
-          .check([](V& v, int&) {
+          .informs([](const V& v) {
             if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
           })
           .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5)
-          .check([](V& v, int& ierr) {
+          .check({kConcrete, kSteel}, [](V& v, int& ierr) {
             if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
           })
           .grade(kTieDiameter, &V::IDL, I_(5), "IDL", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
@@ -720,22 +724,24 @@ const FieldTable<CharwVars>& fields123() {
           .grade(kSpacing, &V::JSJ, I_(5), "JSJ", Choice<int>{STCMBSGJ, GTCMBSGJ, kBoundarySpacingList, 3, 5, 1})
           .at(1, 9)
           .integer(kCover, &V::IA, I_(5), "IA").at(1, 6).preset(15)
-          .check([](V& v, int& ierr) {
-            // Mended: the cover, the counts and lc are checked for a constrained element
-            // only; a constructional element uses none of them, and their fields are
-            // hidden. A blank (negative) cover, and a cover that leaves no core (2c at
-            // least bw, or bf of a flange or corner wall), are refused as well.
+          // Mended: the cover, the counts and lc are checked for a constrained element
+          // only; a constructional element uses none of them, and their fields are
+          // hidden. A blank (negative) cover, and a cover that leaves no core (2c at
+          // least bw, or bf of a flange or corner wall), are refused as well.
+          .check({kConstrained, kCover}, [](V& v, int& ierr) {
             if (v.KTYPE != 1) return;
             if (v.IA <= 0) refuse("保护层厚度不能是 0 ！", ierr);
             // Mended: 2c is printed in two digits in the lines of the hidden column.
             if (v.IA > 49) refuse_more("保护层厚度不能大于 49 mm！", ierr);
-            if (v.IA > 0 && (2LL * v.IA >= v.IB || (v.KBW != 1 && 2LL * v.IA >= v.IH))) {
+          })
+          .check({kConstrained, kCover, kBw, kHiddenColumn, kBf}, [](V& v, int& ierr) {
+            if (v.KTYPE == 1 && v.IA > 0 && (2LL * v.IA >= v.IB || (v.KBW != 1 && 2LL * v.IA >= v.IH))) {
               refuse_more("保护层厚度太大，2c 应小于墙厚 ！", ierr);
             }
           })
           .integer(kBars2, &V::I2, I_(5), "I2").at(1, 10).preset(0)
           .integer(kBars3, &V::I3, I_(5), "I3").at(1, 11).preset(0)
-          .check([](V& v, int& ierr) {
+          .check({kConstrained, kHiddenColumn, kBars3}, [](V& v, int& ierr) {
             if (v.KTYPE == 1 && v.KBW == 2 && (v.I3 == 1 || v.I3 == 3 || v.I3 == 5 || v.I3 == 7 || v.I3 == 9)) {
               refuse("对于翼墙③筋根数不能单数 ！", ierr);
             }
@@ -746,11 +752,14 @@ const FieldTable<CharwVars>& fields123() {
           // field, and the next read-back saved it over the constrained length; lc comes
           // back as saved.
           .integer(kLc, &V::LC, I_(5), "LC").at(1, 14).preset(0)
-          .check([](V& v, int& ierr) {
+          .check({kConstrained, kLc}, [](V& v, int& ierr) {
             if (v.KTYPE != 1) return;
             if (v.LC <= 0) refuse("约束边缘构件长度不能是 0 ！", ierr);
             // Mended: the counts are printed in one digit and lc in four.
             if (v.LC > 9999) refuse_more("约束边缘构件长度不能大于 9999 mm！", ierr);
+          })
+          .check({kConstrained, kBars2, kBars3, kBars4, kBars5}, [](V& v, int& ierr) {
+            if (v.KTYPE != 1) return;
             for (int n : {v.I2, v.I3, v.I4, v.I5}) {
               if (n < 0 || n > 9) {
                 refuse_more("各编号筋根数应在 0 到 9 之间 ！", ierr);

@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "shell/handlers.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -227,41 +228,41 @@ FieldTable<CorbelVars> make_fields119() {
   // dialog opened again gives the same result.
   t.calculated_as_kept();
   t.integer(kAs, &V::IAS, I_(5), "IAS").at(1, 1).preset(40);
-  t.check(check_bar_distance);
+  t.check({kAs}, check_bar_distance);
   // Mended: blank forces (read as -999) were taken as values.
   t.real(kFvk, &V::FVK, F_(12, 2), "FVK", "(F9.2)").at(2, 4).preset(10.0, "(F7.2)");
   // Mended: a force that the input data file keeps as 0 while it is not 0 is refused; it
   // was calculated as typed and came back as 0 on reopening, with another result.
   t.refused_unless_kept("竖向力值Fvk应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
+  t.check({kFvk}, [](V& v, int& ierr) { check_force("竖向力值Fvk", v.FVK, ierr); });
   t.real(kFhk, &V::FHK, F_(12, 2), "FHK", "(F9.2)").at(2, 2);
   t.refused_unless_kept("水平拉力值Fhk应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
+  t.check({kFhk}, [](V& v, int& ierr) { check_force("水平拉力值Fhk", v.FHK, ierr); });
   t.real(kFv, &V::FV, F_(12, 2), "FV", "(F9.2)").at(2, 3);
   t.refused_unless_kept("竖向力设计值Fv应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
+  t.check({kFv}, [](V& v, int& ierr) { check_force("竖向力设计值Fv", v.FV, ierr); });
   t.real(kFh, &V::FH, F_(12, 2), "FH", "(F9.2)").at(2, 1);
   t.refused_unless_kept("水平拉力设计值Fh应为 0 或不小于 0.01 kN！");
-  t.check([](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
+  t.check({kFh}, [](V& v, int& ierr) { check_force("水平拉力设计值Fh", v.FH, ierr); });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 0);
-  t.check(check_load_distance);
+  t.check({kA}, check_load_distance);
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 2).preset(300);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kRib, &V::IHL, I_(5), "IHL").at(1, 3).preset(200);
   t.at_least(50, "输入的 吊车梁肋条宽度 不能小于允许值 50 mm！");
   t.at_most(9999, "输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！");
-  t.check(check_selections);
+  t.check({kConcrete, kBarGrade}, check_selections);
   t.grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 5);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICC); });
   t.grade(kBarGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
   // Mended: the stirrup grade was read from a field that dialog 119 lacks; it is the
   // getter's own default, 300, and only reaches the echo.
   t.integer(0, &V::JSS, I_(5), "JSS").at(1, 7).fills({}).reads([](V& v) { v.JSS = 300; });
-  t.check([](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
   t.control(kHalf, &V::ICH, I_(5), "ICH", put_edge_rule, get_edge_rule)
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
-  t.check(check_edge);
+  t.check({kHalf}, check_edge);
   t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads(get_beta);
   t.note(" 这是Corbel屏幕交互输入形成的输入数据文件");
   return t;
@@ -288,6 +289,12 @@ void GPDLGCOR(DialogContext& c, CorbelVars& v) {
 }
 
 // ------------------------------------------------------------------ calculation
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the height, h0 and the
+// bar areas of the largest loads far out, a bearing stress of thousands of N/mm²) was
+// written as asterisks: every value of the brief report, the book and the result lines
+// takes the narrowest wider field that holds it (R and N of widening_fields.h), and a
+// value that fits keeps its bytes.
 
 namespace {
 
@@ -328,51 +335,51 @@ bool ZOQCORB1(const CorbelVars& v, float& height) {
   TEXHEADR(1001, "zoq1001.pdf", "牛腿承载力设计");
   TEXFIGCORBEL();
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "牛腿宽$b=" << I(5, v.IB) << R"(mm,\ $吊车梁肋宽$b_1=)" << I(5, v.IHL) << R"(mm,\ \beta=)" << F(4, 2, v.BETA)
+  book << "牛腿宽$b=" << N(5, v.IB) << R"(mm,\ $吊车梁肋宽$b_1=)" << N(5, v.IHL) << R"(mm,\ \beta=)" << R(4, 2, v.BETA)
        << R"($\\[9pt])" << endl;
   if (v.ICH == 1) {
     book << R"(牛腿外边缘高度$h_1$采用（牛腿高度/2）。\\[9pt])" << endl;
   } else if (v.ICH == 2) {
     book << R"(牛腿外边缘高度$h_1$采用（牛腿高度/3）。\\[9pt])" << endl;
   } else if (v.ICH >= 3) {
-    book << "牛腿外边缘高度$h_1$取值为:$" << I(4, v.ICH) << R"(mm$\\[9pt])" << endl;
+    book << "牛腿外边缘高度$h_1$取值为:$" << N(4, v.ICH) << R"(mm$\\[9pt])" << endl;
   }
-  book << "$a=" << I(4, v.IA) << R"(mm,\ a_s=)" << I(4, v.IAS) << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 纵筋强度)"
-       << I(3, v.ISS) << R"(MPa,\ 箍筋强度)" << I(3, v.JSS) << R"(MPa\\[9pt])" << endl;
-  book << R"( 作用，$F_{vk}=)" << F(7, 2, v.FVK) << R"(kN,\ F_v=)" << F(7, 2, v.FV) << R"(kN$\\[9pt])" << endl;
-  book << R"( 作用，$F_{hk}=)" << F(7, 2, v.FHK) << R"(kN,\ F_h=)" << F(7, 2, v.FH) << R"(kN$\\[9pt])" << endl;
-  book << "$F_v$作用点至下柱边缘水平距离（包括安装偏差）$a=" << I(5, v.IA) << R"(mm$\\[9pt])" << endl;
-  report << " 牛腿计算：牛腿宽b=" << F(7, 1, real(v.IB)) << " mm; 吊车梁肋宽h1=" << I(4, v.IHL) << " mm" << endl;
-  report << " 作用，Fvk=" << F(7, 2, v.FVK) << " kN; Fv=" << F(7, 2, v.FV) << "kN" << endl;
-  report << " 作用，Fhk=" << F(7, 2, v.FHK) << " kN; Fh=" << F(7, 2, v.FH) << "kN" << endl;
-  report << " Fv作用点至下柱边缘水平距离（包括安装偏差）a=" << I(5, v.IA) << " mm" << endl;
-  report << " 混凝土强度等级C" << I(2, v.ICC) << "; 钢筋设计强度Fy=" << F(5, 0, fy) << "; Fyv=" << F(5, 0, fyv)
+  book << "$a=" << N(4, v.IA) << R"(mm,\ a_s=)" << N(4, v.IAS) << R"(mm$,\ 混凝土C)" << N(2, v.ICC) << R"(,\ 纵筋强度)"
+       << N(3, v.ISS) << R"(MPa,\ 箍筋强度)" << N(3, v.JSS) << R"(MPa\\[9pt])" << endl;
+  book << R"( 作用，$F_{vk}=)" << R(7, 2, v.FVK) << R"(kN,\ F_v=)" << R(7, 2, v.FV) << R"(kN$\\[9pt])" << endl;
+  book << R"( 作用，$F_{hk}=)" << R(7, 2, v.FHK) << R"(kN,\ F_h=)" << R(7, 2, v.FH) << R"(kN$\\[9pt])" << endl;
+  book << "$F_v$作用点至下柱边缘水平距离（包括安装偏差）$a=" << N(5, v.IA) << R"(mm$\\[9pt])" << endl;
+  report << " 牛腿计算：牛腿宽b=" << R(7, 1, real(v.IB)) << " mm; 吊车梁肋宽h1=" << N(4, v.IHL) << " mm" << endl;
+  report << " 作用，Fvk=" << R(7, 2, v.FVK) << " kN; Fv=" << R(7, 2, v.FV) << "kN" << endl;
+  report << " 作用，Fhk=" << R(7, 2, v.FHK) << " kN; Fh=" << R(7, 2, v.FH) << "kN" << endl;
+  report << " Fv作用点至下柱边缘水平距离（包括安装偏差）a=" << N(5, v.IA) << " mm" << endl;
+  report << " 混凝土强度等级C" << N(2, v.ICC) << "; 钢筋设计强度Fy=" << R(5, 0, fy) << "; Fyv=" << R(5, 0, fyv)
          << " N/mm^2" << endl;
   if (v.ICH == 1) {
     report << " 牛腿外边缘高度h1采用（牛腿高度/2）。" << endl;
   } else if (v.ICH == 2) {
     report << " 牛腿外边缘高度h1采用（牛腿高度/3）。" << endl;
   } else if (v.ICH >= 3) {
-    report << " 牛腿外边缘高度h1取值为:" << I(4, v.ICH) << " mm" << endl;
+    report << " 牛腿外边缘高度h1取值为:" << N(4, v.ICH) << " mm" << endl;
   }
 
   // The factor of the horizontal force in formula 9.3.10.
   float f = 1.0f;
   if (v.FHK > 0.0f) {
     if (v.FVK <= 1.0f) {
-      book << R"(严重错误！$F_{vk}=)" << F(8, 3, v.FVK) << R"(kN$太小\\[9pt])" << endl;
-      report << " 严重错误！Fvk=" << F(8, 3, v.FVK) << " kN 太小" << endl;
+      book << R"(严重错误！$F_{vk}=)" << R(8, 3, v.FVK) << R"(kN$太小\\[9pt])" << endl;
+      report << " 严重错误！Fvk=" << R(8, 3, v.FVK) << " kN 太小" << endl;
       // Mended: the height was then found with f = 1 as if there were no horizontal
       // force; the calculation stops.
-      WDialogPutString(dlg::kResult, squeezed(Line() << "严重错误！Fvk=" << F(8, 3, v.FVK) << " kN 太小", 0));
+      WDialogPutString(dlg::kResult, squeezed(Line() << "严重错误！Fvk=" << R(8, 3, v.FVK) << " kN 太小", 0));
       finish_files();
       return false;
     }
     f = 1.0f - 0.5f * v.FHK / v.FVK;
     if (f <= 0.0f) {
       // Mended: Fhk ≥ 2 Fvk gave a division by zero or the root of a negative number.
-      stop(Line() << "Fhk=" << F(7, 2, v.FHK) << "kN≥2Fvk, 1-0.5Fhk/Fvk≤0, 不能计算！",
-           Line() << "$F_{hk}=" << F(7, 2, v.FHK) << R"(kN\geq 2F_{vk}$,\ $1-0.5F_{hk}/F_{vk}\leq 0$,\ 不能计算！)");
+      stop(Line() << "Fhk=" << R(7, 2, v.FHK) << "kN≥2Fvk, 1-0.5Fhk/Fvk≤0, 不能计算！",
+           Line() << "$F_{hk}=" << R(7, 2, v.FHK) << R"(kN\geq 2F_{vk}$,\ $1-0.5F_{hk}/F_{vk}\leq 0$,\ 不能计算！)");
       return false;
     }
   }
@@ -385,27 +392,27 @@ bool ZOQCORB1(const CorbelVars& v, float& height) {
                    (2.0f * v.BETA * b * ftk * f);
   if (v.FHK <= 0.0f) {
     book << R"($h_0=\frac{0.5F_{vk}+\sqrt{(0.5F_{vk})^2+4\beta abF_{vk}f_{tk}}}{2\beta bf_{tk}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{0.5\times)" << F(9, 0, fv) << R"(+\sqrt{(0.5\times)" << F(9, 0, fv) << R"()^2+4\times)"
-         << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(9, 0, fv)
-         << R"(\times)" << F(4, 2, ftk) << R"(}}{2\times)" << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IB) << R"(\times)"
-         << F(4, 2, ftk) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+    book << R"(\indent$=\frac{0.5\times)" << R(9, 0, fv) << R"(+\sqrt{(0.5\times)" << R(9, 0, fv) << R"()^2+4\times)"
+         << R(4, 2, v.BETA) << R"(\times)" << N(4, v.IA) << R"(\times)" << N(4, v.IB) << R"(\times)" << R(9, 0, fv)
+         << R"(\times)" << R(4, 2, ftk) << R"(}}{2\times)" << R(4, 2, v.BETA) << R"(\times)" << N(4, v.IB) << R"(\times)"
+         << R(4, 2, ftk) << R"(}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << R(9, 0, h0) << R"(mm$\\[9pt])" << endl;
   } else {
     const float fh = 1000.0f * v.FHK;
     book << R"($h_0=\frac{0.5F_{vk}+\sqrt{(0.5F_{vk})^2+4\beta abF_{vk}f_{tk}(1-0.5F_{hk}/F_{vk})}}{2\beta bf_{tk}(1-0.5F_{hk}/F_{vk})}$\\[9pt])"
          << endl;
     book << R"(\begin{small})" << endl;
-    book << R"($=\frac{0.5\times)" << F(9, 0, fv) << R"(+\sqrt{(0.5\times)" << F(9, 0, fv) << R"()^2+4\times)"
-         << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(9, 0, fv)
-         << R"(\times)" << F(4, 2, ftk) << R"(\times(1-0.5\times\frac{)" << F(9, 0, fh) << "}{" << F(9, 0, fv)
-         << R"(})}}{2\times)" << F(4, 2, v.BETA) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(4, 2, ftk)
-         << R"(\times(1-0.5\times\frac{)" << F(9, 0, fh) << "}{" << F(9, 0, fv) << R"(})}$\\[9pt])" << endl;
+    book << R"($=\frac{0.5\times)" << R(9, 0, fv) << R"(+\sqrt{(0.5\times)" << R(9, 0, fv) << R"()^2+4\times)"
+         << R(4, 2, v.BETA) << R"(\times)" << N(4, v.IA) << R"(\times)" << N(4, v.IB) << R"(\times)" << R(9, 0, fv)
+         << R"(\times)" << R(4, 2, ftk) << R"(\times(1-0.5\times\frac{)" << R(9, 0, fh) << "}{" << R(9, 0, fv)
+         << R"(})}}{2\times)" << R(4, 2, v.BETA) << R"(\times)" << N(4, v.IB) << R"(\times)" << R(4, 2, ftk)
+         << R"(\times(1-0.5\times\frac{)" << R(9, 0, fh) << "}{" << R(9, 0, fv) << R"(})}$\\[9pt])" << endl;
     book << R"(\end{small})" << endl;
-    book << "$=" << F(9, 0, h0) << R"(mm$\\[9pt])" << endl;
+    book << "$=" << R(9, 0, h0) << R"(mm$\\[9pt])" << endl;
   }
-  report << " 计算结果：h0=" << F(7, 1, h0) << " mm; 1-0.5Fhk/Fvk=" << F(5, 3, f) << endl;
+  report << " 计算结果：h0=" << R(7, 1, h0) << " mm; 1-0.5Fhk/Fvk=" << R(5, 3, f) << endl;
   height = h0 + real(v.IAS);
-  book << "则$h=h_0+a_s=" << F(5, 0, h0) << "+" << I(2, v.IAS) << "=" << F(5, 0, height) << R"(mm$\\[9pt])" << endl;
+  book << "则$h=h_0+a_s=" << R(5, 0, h0) << "+" << N(2, v.IAS) << "=" << R(5, 0, height) << R"(mm$\\[9pt])" << endl;
   return true;
 }
 
@@ -421,7 +428,7 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
   const int n100 = static_cast<int>(zone / 100.0f) + 1;
   const int diameters[3] = {8, 10, 12};
   const float areas[3] = {50.3f, 78.5f, 113.1f};
-  report << " 总面积As=" << F(7, 1, at) << " mm^2; 假定箍筋间距100mm，箍筋层数=" << I(2, n100) << endl;
+  report << " 总面积As=" << R(7, 1, at) << " mm^2; 假定箍筋间距100mm，箍筋层数=" << N(2, n100) << endl;
   // Mended: where no diameter was found the calculation went on with the stirrups of an
   // earlier one; an area equal to As/2 left a gap between the trial and the choice.
   int k = 0;
@@ -436,9 +443,9 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
   ash = real(n100) * 2.0f * areas[k];
   const std::string d = std::to_string(diameters[k]);
   report << " 试采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数="
-         << I(2, n100) << "; 2/3牛腿h0的Ash=" << F(8, 1, ash) << "mm^2" << endl;
+         << N(2, n100) << "; 2/3牛腿h0的Ash=" << R(8, 1, ash) << "mm^2" << endl;
   book << "采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数="
-       << I(2, n100) << "; 2/3牛腿$h_0$的$A_{sh}=" << F(7, 1, ash) << R"(mm^2$\\[9pt])" << endl;
+       << N(2, n100) << "; 2/3牛腿$h_0$的$A_{sh}=" << R(7, 1, ash) << R"(mm^2$\\[9pt])" << endl;
   std::string text;
   // Mended: GB 50010 9.3.13 asks As/2 of the stirrups at the spacing they are laid at;
   // the bars chosen at 100 mm were spread at 125 mm even where the fewer layers fell
@@ -447,14 +454,14 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
   const float ash125 = real(n125) * 2.0f * areas[k];
   if (ash > 1.5f * need && ash125 >= need) {
     ash = ash125;
-    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距125mm，箍筋层数=" << I(2, n125) << "; 2/3牛腿h0的Ash="
-           << F(8, 1, ash) << (k == 0 ? "mm^2" : " mm^2") << endl;
+    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距125mm，箍筋层数=" << N(2, n125) << "; 2/3牛腿h0的Ash="
+           << R(8, 1, ash) << (k == 0 ? "mm^2" : " mm^2") << endl;
     // Mended: ten layers or more printed "*" in an i1 field.
-    text = Line() << "As=" << F(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=125mm,箍筋层数=" << I(2, n125);
+    text = Line() << "As=" << R(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=125mm,箍筋层数=" << N(2, n125);
   } else {
-    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数=" << I(2, n100) << "; 2/3牛腿h0的Ash="
-           << F(8, 1, ash) << " mm^2" << endl;
-    text = Line() << "As=" << F(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=100mm,箍筋层数=" << I(2, n100);
+    report << " 采用2肢直径" << d << "mm箍筋，箍筋间距100mm，箍筋层数=" << N(2, n100) << "; 2/3牛腿h0的Ash="
+           << R(8, 1, ash) << " mm^2" << endl;
+    text = Line() << "As=" << R(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=100mm,箍筋层数=" << N(2, n100);
   }
   WDialogPutString(dlg::kResult2, squeezed(text, 2));
   return true;
@@ -471,46 +478,46 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   const float fy = bar_strength(v.ISS);
   const float h = height;
   const float h0 = h - real(v.IAS);
-  book << "选定牛腿高度$h=" << F(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << F(5, 0, h0) << R"(mm$\\[9pt])" << endl;
+  book << "选定牛腿高度$h=" << R(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << R(5, 0, h0) << R"(mm$\\[9pt])" << endl;
   // Mended: a height below the least of stage 1 was taken without a word.
   if (h < least - 0.5f) {
-    report << " 选定牛腿高度h=" << F(5, 0, h) << "mm小于计算出的最小高度" << F(5, 0, least) << "mm, 不满足裂缝控制要求！"
+    report << " 选定牛腿高度h=" << R(5, 0, h) << "mm小于计算出的最小高度" << R(5, 0, least) << "mm, 不满足裂缝控制要求！"
            << endl;
-    book << "选定牛腿高度$h=" << F(5, 0, h) << "mm$小于计算出的最小高度" << F(5, 0, least)
+    book << "选定牛腿高度$h=" << R(5, 0, h) << "mm$小于计算出的最小高度" << R(5, 0, least)
          << R"(mm,\ 不满足裂缝控制要求！\\[9pt])" << endl;
   }
   if (v.ICH >= 3 && real(v.ICH) > h) {
-    report << " 牛腿外缘高度h1=" << I(4, v.ICH) << "mm大于牛腿高度h=" << F(5, 0, h) << "mm！" << endl;
-    book << "牛腿外缘高度$h_1=" << I(4, v.ICH) << "mm$大于牛腿高度$h=" << F(5, 0, h) << R"(mm$！\\[9pt])" << endl;
+    report << " 牛腿外缘高度h1=" << N(4, v.ICH) << "mm大于牛腿高度h=" << R(5, 0, h) << "mm！" << endl;
+    book << "牛腿外缘高度$h_1=" << N(4, v.ICH) << "mm$大于牛腿高度$h=" << R(5, 0, h) << R"(mm$！\\[9pt])" << endl;
   }
   book << R"(②牛腿局部受压承载力计算\\[9pt])" << endl;
   const float sigma = 1000.0f * v.FVK / (real(v.IB) * real(v.IHL));
-  book << R"($\sigma=\frac{F_{vk}}{A}=\frac{)" << F(9, 0, 1000.0f * v.FVK) << "}{" << I(4, v.IB) << R"(\times)"
-       << I(5, v.IHL) << "}=" << F(8, 3, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($\sigma=\frac{F_{vk}}{A}=\frac{)" << R(9, 0, 1000.0f * v.FVK) << "}{" << N(4, v.IB) << R"(\times)"
+       << N(5, v.IHL) << "}=" << R(8, 3, sigma) << R"(N/mm^2$\\[9pt])" << endl;
   auto end = [&] {
     preview();
     finish_files();
   };
   if (sigma <= 0.75f * fc) {
-    report << " h=" << F(7, 1, h) << " mm; h0=" << F(7, 1, h0) << " mm; 局压应力σ=" << F(5, 2, sigma)
+    report << " h=" << R(7, 1, h) << " mm; h0=" << R(7, 1, h0) << " mm; 局压应力σ=" << R(5, 2, sigma)
            << " N/mm^2 ≤0.75fc" << endl;
     // Mended: σ of 10 N/mm² or more (0.75 fc is up to 26.9) printed asterisks in F4.2; the
     // failing text's F5.2 serves both.
-    const std::string stress = sigma < 9.995f ? F(4, 2, sigma).text : F(5, 2, sigma).text;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << F(5, 0, h) << "mm;h0=" << F(5, 0, h0) << "mm局压应力σ="
+    const std::string stress = sigma < 9.995f ? R(4, 2, sigma).text : R(5, 2, sigma).text;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << R(5, 0, h) << "mm;h0=" << R(5, 0, h0) << "mm局压应力σ="
                                                    << stress << "N/mm^2≤0.75fc",
                                             0));
-    book << R"($\sigma\leq0.75f_c=0.75\times)" << F(4, 1, fc) << "=" << F(8, 3, 0.75f * fc)
+    book << R"($\sigma\leq0.75f_c=0.75\times)" << R(4, 1, fc) << "=" << R(8, 3, 0.75f * fc)
          << R"(N/mm^2$,\ 满足要求！\\[9pt])" << endl;
   } else {
-    report << " h=" << F(7, 1, h) << " mm; h0=" << F(7, 1, h0) << " mm; 局压应力σ=" << F(5, 2, sigma)
+    report << " h=" << R(7, 1, h) << " mm; h0=" << R(7, 1, h0) << " mm; 局压应力σ=" << R(5, 2, sigma)
            << " N/mm^2 ＞0.75fc" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << F(5, 0, h) << "mm,h0=" << F(5, 0, h0) << "mm;局压应力σ="
-                                                   << F(5, 2, sigma) << "N/mm^2＞0.75fc",
+    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << R(5, 0, h) << "mm,h0=" << R(5, 0, h0) << "mm;局压应力σ="
+                                                   << R(5, 2, sigma) << "N/mm^2＞0.75fc",
                                             0));
     report << " 局部承压应力不满足要求！" << endl;
     WDialogPutString(dlg::kResult2, squeezed("局部承压应力不满足要求！", 0));
-    book << R"($\sigma>0.75f_c=0.75\times)" << F(4, 1, fc) << "=" << F(8, 3, 0.75f * fc)
+    book << R"($\sigma>0.75f_c=0.75\times)" << R(4, 1, fc) << "=" << R(8, 3, 0.75f * fc)
          << R"(N/mm^2$,\ 不满足要求！\\[9pt])" << endl;
     return end();
   }
@@ -518,7 +525,7 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   // ③ The tension bars for the vertical force (formula 9.3.12), a/h0 at least 0.3.
   book << R"(③求承受竖向力所需的纵向受拉钢筋截面面积\\[9pt])" << endl;
   const float r = real(v.IA) / h0;
-  book << R"($\frac{a}{h_0}=\frac{)" << I(4, v.IA) << "}{" << F(5, 0, h0) << "}=" << F(8, 2, r) << "$" << endl;
+  book << R"($\frac{a}{h_0}=\frac{)" << N(4, v.IA) << "}{" << R(5, 0, h0) << "}=" << R(8, 2, r) << "$" << endl;
   float r1 = r;
   if (r < 0.3f) {
     book << R"($<0.3$,\ 取$\frac{a}{h_0}=0.3$\\[9pt])" << endl;
@@ -527,37 +534,37 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
     book << R"(\\[9pt])" << endl;
   }
   float as = 1000.0f * v.FV * r1 / (0.85f * fy);
-  book << R"($A_s=\frac{F_va}{0.85f_yh_0}=\frac{)" << F(9, 0, 1000.0f * v.FV) << R"(\times)" << F(4, 2, r1)
-       << R"(}{0.85\times)" << F(4, 0, fy) << "}=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_s=\frac{F_va}{0.85f_yh_0}=\frac{)" << R(9, 0, 1000.0f * v.FV) << R"(\times)" << R(4, 2, r1)
+       << R"(}{0.85\times)" << R(4, 0, fy) << "}=" << R(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
 
   // ④ The ratio limits of the bars (9.3.12): at most 0.6 %, at least 0.2 % and 0.45 ft/fy.
   book << R"(④竖向力作用下纵向受力钢筋配筋率验算\\[9pt])" << endl;
   const float as_max = 0.006f * real(v.IB) * h0;
-  book << R"($A_{s,max}=0.006bh_0=0.006\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, h0) << "=" << F(8, 1, as_max)
+  book << R"($A_{s,max}=0.006bh_0=0.006\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h0) << "=" << R(8, 1, as_max)
        << R"(mm^2$\\[9pt])" << endl;
   if (as > as_max) {
-    book << "$A_s=" << F(8, 1, as) << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << F(8, 1, as_max)
+    book << "$A_s=" << R(8, 1, as) << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << R(8, 1, as_max)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " As=" << F(8, 1, as) << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << F(8, 1, as_max) << "mm^2"
+    report << " As=" << R(8, 1, as) << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << R(8, 1, as_max) << "mm^2"
            << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << F(8, 1, as) << "mm^2>竖向力下纵向受拉最大配筋As,max="
-                                                   << F(8, 1, as_max) << "mm^2",
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << R(8, 1, as) << "mm^2>竖向力下纵向受拉最大配筋As,max="
+                                                   << R(8, 1, as_max) << "mm^2",
                                             2));
   }
   float as_min = 0.002f * real(v.IB) * h;
-  book << R"($A_{s,min}=0.002bh=0.002\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, h) << "=" << F(8, 1, as_min)
+  book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
   const float by_ft = 0.45f * ft / fy * real(v.IB) * h;
   if (by_ft > as_min) as_min = by_ft;
   if (as < as_min) {
-    report << " As=" << F(8, 1, as) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << F(8, 1, as_min) << "mm^2"
+    report << " As=" << R(8, 1, as) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << R(8, 1, as_min) << "mm^2"
            << endl;
     as = as_min;
-    report << " 取As=As,min=" << F(8, 1, as_min) << " mm^2; As< As,max=" << F(8, 1, as_max) << " mm^2" << endl;
-    book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << F(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
+    report << " 取As=As,min=" << R(8, 1, as_min) << " mm^2; As< As,max=" << R(8, 1, as_max) << " mm^2" << endl;
+    book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << R(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else if (as <= as_max) {
     book << R"($A_{s,min}\leq A_s \leq A_{s,max}$,\ 满足要求。\\[9pt])" << endl;
-    report << " As,min=" << F(8, 1, as_min) << " mm^2 <As=" << F(8, 1, as) << " < As,max=" << F(8, 1, as_max)
+    report << " As,min=" << R(8, 1, as_min) << " mm^2 <As=" << R(8, 1, as) << " < As,max=" << R(8, 1, as_max)
            << " mm^2" << endl;
   }
 
@@ -567,17 +574,17 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   float at = as;
   if (v.FH <= 0.0f) {
     book << R"(牛腿上部$2h_0/3$范围内的水平箍筋面积不小于承受竖向力的受拉钢筋面积的1/2。\\[9pt])" << endl;
-    book << R"(即在$\frac{2h_0}{3}=\frac{2\times)" << F(5, 0, h0) << "}{3}=" << F(5, 0, 0.667f * h0)
-         << R"(mm$范围内的水平箍筋面积不小于$\frac{A_s}{2}=\frac{)" << F(7, 1, as) << "}{2}=" << F(6, 1, need)
+    book << R"(即在$\frac{2h_0}{3}=\frac{2\times)" << R(5, 0, h0) << "}{3}=" << R(5, 0, 0.667f * h0)
+         << R"(mm$范围内的水平箍筋面积不小于$\frac{A_s}{2}=\frac{)" << R(7, 1, as) << "}{2}=" << R(6, 1, need)
          << R"(mm^2$\\[9pt])" << endl;
-    report << " 竖向力所需的纵向受拉钢筋截面积As=" << F(8, 1, as) << " mm^2; As/2=" << F(8, 1, need) << "mm^2" << endl;
+    report << " 竖向力所需的纵向受拉钢筋截面积As=" << R(8, 1, as) << " mm^2; As/2=" << R(8, 1, need) << "mm^2" << endl;
   } else {
     const float t = 1.2f * 1000.0f * v.FH / fy;
     at = as + t;
-    book << R"($A_s=\frac{F_va}{0.85f_yh_0}+\frac{1.2F_h}{f_y}=)" << F(7, 1, as) << R"(+\frac{1.2\times)"
-         << F(9, 0, 1000.0f * v.FH) << "}{" << F(4, 0, fy) << "}=" << F(8, 1, as) << "+" << F(8, 1, t) << "="
-         << F(8, 1, at) << R"(mm^2$\\[9pt])" << endl;
-    report << " As=" << F(8, 1, as) << " mm^2; 1.2Fh/Fy=" << F(8, 1, t) << " mm^2; As/2=" << F(8, 1, need) << " mm^2"
+    book << R"($A_s=\frac{F_va}{0.85f_yh_0}+\frac{1.2F_h}{f_y}=)" << R(7, 1, as) << R"(+\frac{1.2\times)"
+         << R(9, 0, 1000.0f * v.FH) << "}{" << R(4, 0, fy) << "}=" << R(8, 1, as) << "+" << R(8, 1, t) << "="
+         << R(8, 1, at) << R"(mm^2$\\[9pt])" << endl;
+    report << " As=" << R(8, 1, as) << " mm^2; 1.2Fh/Fy=" << R(8, 1, t) << " mm^2; As/2=" << R(8, 1, need) << " mm^2"
            << endl;
   }
   float ash = 0.0f;
@@ -589,15 +596,15 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   if (r >= 0.3f) {
     book << R"($\frac{a}{h_0}\geq 0.3$,\ 宜设置弯起钢筋,\ 其截面积不宜小于承受竖向力的受拉钢筋截面积的一半，\\[9pt])"
          << endl;
-    book << R"(\indent即$A_{sb}=)" << F(8, 1, as) << "/2=" << F(8, 1, need) << R"(mm^2$\\[9pt])" << endl;
-    report << " 箍筋总面积Ash=" << F(7, 1, ash_total) << " mm^2,弯起钢筋Asb=" << F(8, 1, need) << " mm^2" << endl;
-    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << F(6, 1, ash_total) << "mm^2,弯起筋Asb="
-                                           << F(8, 1, need) << "mm^2",
+    book << R"(\indent即$A_{sb}=)" << R(8, 1, as) << "/2=" << R(8, 1, need) << R"(mm^2$\\[9pt])" << endl;
+    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,弯起钢筋Asb=" << R(8, 1, need) << " mm^2" << endl;
+    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(6, 1, ash_total) << "mm^2,弯起筋Asb="
+                                           << R(8, 1, need) << "mm^2",
                                     2));
   } else {
     book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;
-    report << " 箍筋总面积Ash=" << F(7, 1, ash_total) << " mm^2,a/ho=," << F(4, 2, r) << "<0.3可不配弯起钢筋." << endl;
-    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << F(7, 1, ash_total) << "mm^2,a/ho=" << F(4, 2, r)
+    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,a/ho=," << R(4, 2, r) << "<0.3可不配弯起钢筋." << endl;
+    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(7, 1, ash_total) << "mm^2,a/ho=" << R(4, 2, r)
                                            << "<0.3可不配弯筋.",
                                     2));
   }
@@ -761,7 +768,7 @@ void two_stages(Shell& s, int button) {
     WDialogHide();
     WDialogUnload();
     WDialogLoad(120);
-    WDialogPutString(dlg120::kMinimum, fixed(Line() << "计算出牛腿最小高度为:" << F(5, 0, least), 95));
+    WDialogPutString(dlg120::kMinimum, fixed(Line() << "计算出牛腿最小高度为:" << R(5, 0, least), 95));
     WDialogPutReal(dlg120::kHeight, static_cast<float>(static_cast<int>(least + 0.5f)), "(F5.0)");
     WDialogShow(-1, 125, 0, 2);
     return;

@@ -183,24 +183,28 @@ FieldTable<EmbVars> make_fields122(int module) {
   t.calculated_as_kept();
   t.grade(kDiameter, &V::D, I_(w), "D", diameters).at(1, plate ? 3 : 2);
   t.grade(kConcrete, &V::ICC, I_(w), "ICC", concrete_grades()).at(1, 0);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICC); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICC); });
   t.grade(kSteel, &V::ISS, I_(w), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 1);
-  t.check([](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
   t.integer(kLayers, &V::LAYERS, I_(w), "LAYERS").at(1, plate ? 5 : 4).preset(2);
   t.integer(kRows, &V::ROWS, I_(w), "ROWS").at(1, plate ? 6 : 5).preset(2);
   // Mended: outside the method: the layers and rows of the dialog's spin boxes (2 to 5,
   // 2 to 4) are those that the layer factor αr of 9.7.2 and the pictures know; outside
   // them the bar counts have no meaning.
-  t.check([plate](V& v, int& ierr) {
+  t.check({kLayers}, [](V& v, int& ierr) {
     if (v.LAYERS < 2 || v.LAYERS > 5) {
       message_box("锚筋层数应为2～5层！", "错误！");
       ++ierr;
     }
-    if (plate && (v.ROWS < 2 || v.ROWS > 4)) {
-      message_box("直锚筋排数应为2～4排！", "错误！");
-      ++ierr;
-    }
   });
+  if (plate) {
+    t.check({kRows}, [](V& v, int& ierr) {
+      if (v.ROWS < 2 || v.ROWS > 4) {
+        message_box("直锚筋排数应为2～4排！", "错误！");
+        ++ierr;
+      }
+    });
+  }
   if (plate) {
     t.integer(kZ, &V::Z, I_(6), "Z").at(1, 4).preset(100);
     t.at_least(50, "外锚筋距离不能小于50mm！").at_most(9999, "外锚筋距离不能大于9999mm！");
@@ -212,13 +216,13 @@ FieldTable<EmbVars> make_fields122(int module) {
     // refused; it was calculated as typed and came back as 0 on reopening.
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
     t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
-    t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
+    t.check({kV}, [](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
     t.real(kN, &V::N, F_(8, 2), "N", "").at(1, 8).preset(0.0);
     t.refused_unless_kept("轴力N应为 0 或其绝对值不小于 0.01 kN！");
-    t.check([](V& v, int& ierr) { check_force(kN, "轴力N", v.N, true, ierr); });
+    t.check({kN}, [](V& v, int& ierr) { check_force(kN, "轴力N", v.N, true, ierr); });
     t.real(kM, &V::M, F_(8, 2), "M", "").at(1, 9).preset(0.0);
     t.refused_unless_kept("弯矩值M应为 0 或不小于 0.01 kN·m！");
-    t.check([](V& v, int& ierr) { check_force(kM, "弯矩值M", v.M, false, ierr); });
+    t.check({kM}, [](V& v, int& ierr) { check_force(kM, "弯矩值M", v.M, false, ierr); });
     t.note(" 这是ZOQmembed屏幕交互输入形成的输入数据文件");
     return t.without_name_lines();
   }
@@ -228,13 +232,13 @@ FieldTable<EmbVars> make_fields122(int module) {
   if (module == 1003) {
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
     t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
-    t.check([](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
+    t.check({kV}, [](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
   }
   t.integer(kThick, &V::K, I_(5), "K")
       .at(1, 6)
       .preset(3)
       .fills([module](const V& v) { WDialogPutInteger(kThick, drawn_count(module, v.K)); });
-  t.check([module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); }).refuses(kThick);
+  t.check({kThick}, [module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); });
   if (module == 1004) {
     // 1004 takes no shear; the field shows 0 until a file is read.
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0).fills({}).reads([](V& v) { v.V = 0.0f; });

@@ -106,46 +106,68 @@ void check_psi(SpVars& v, int& ierr) {
   if (v.PSI > 1.001f) refuse(ierr, "ψ 不能＞ 1 ！");
 }
 
-// Steps 7 to 12: h against h1, after h.
-void check_height(SpVars& v, int& ierr) {
-  if (v.IH < v.IH1) {
-    refuse(ierr, "h 不能≤ h1 ！");
-  } else if (v.IH > 9999) {
-    refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  }
+// Steps 7 to 12: h against h1, then on its own, after h.
+void height_checks(FieldTable<SpVars>& t) {
+  using namespace dlg139;
+  using V = SpVars;
+  t.check({kH, kH1}, [](V& v, int& ierr) {
+    if (v.IH < v.IH1) refuse(ierr, "h 不能≤ h1 ！");
+  });
+  t.check({kH}, [](V& v, int& ierr) {
+    if (v.IH >= v.IH1 && v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+  });
 }
 
 // The flange of the precast beam, after b'f and h'f.
-void check_flange(SpVars& v, int& ierr) {
+void flange_checks(FieldTable<SpVars>& t) {
+  using namespace dlg139;
+  using V = SpVars;
   // Mended: a precast beam without flange is entered as b'f = h'f = 0 (the rectangular
   // section); b'f = 0 was refused here and h'f = 0 below, so it could not be entered.
-  const bool rectangular = v.IBF == 0 && v.HF == 0.0f;
-  if (v.IBF < v.IB && !rectangular) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
-  if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
+  t.check({kBf, kB, kHf}, [](V& v, int& ierr) {
+    const bool rectangular = v.IBF == 0 && v.HF == 0.0f;
+    if (v.IBF < v.IB && !rectangular) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+  });
+  t.check({kBf}, [](V& v, int& ierr) {
+    if (v.IBF > 9999) refuse(ierr, "输入的 b'f 不能大于允许值 9999 mm！");
+  });
+  t.check({kHf, kH1}, [](V& v, int& ierr) {
+    if (v.HF > real(v.IH1)) refuse(ierr, "翼缘厚度不得大于截面高度h1！");
+  });
   // Mended: a blank h'f (-999) passed every test.
-  if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
-    ierr = 1;
-  }
-  if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
-    refuse(ierr, "b'f与h'f应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
+  t.check({kHf}, [](V& v, int& ierr) {
+    if (!nonnegative_accepted(v.HF, "翼缘厚度不能< 0 ！", 7, 1, "输入的翼缘厚度太大 ！", "输入的翼缘厚度太小 ！")) {
+      ierr = 1;
+    }
+  });
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
+      refuse(ierr, "b'f与h'f应同为0或同＞0！");
+      WDialogPutString(dlg::kResult, "等待计算。。。");
+    }
+  });
 }
 
-// Step 18: a within the precast beam (its h01 = h1 - a carries both stages).
+// Step 18: a within the precast beam (its h01 = h1 - a carries both stages), after a.
 // Mended: a >= h1 left h01 <= 0 (σs1k and the stiffness of the precast beam divide by
 // it); a blank a (-999) passed the test for 0.
-void check_a(SpVars& v, int& ierr) {
-  if (!cover_accepted(v.Ia)) {
-    ierr = 1;
-  } else if (v.Ia > v.IH1) {
-    refuse(ierr, "h1不能小于 a ！");
-  } else if (v.Ia == v.IH1) {
-    refuse(ierr, "h1必须大于 a ！");
-  } else if (v.Ia > 9999) {
-    refuse(ierr, "输入的 a 不能大于允许值 9999 mm！");
-  }
+void a_checks(FieldTable<SpVars>& t) {
+  using namespace dlg139;
+  using V = SpVars;
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.Ia)) ierr = 1;
+  });
+  t.check({kA, kH1}, [](V& v, int& ierr) {
+    if (v.Ia <= 0) return;
+    if (v.Ia > v.IH1) {
+      refuse(ierr, "h1不能小于 a ！");
+    } else if (v.Ia == v.IH1) {
+      refuse(ierr, "h1必须大于 a ！");
+    }
+  });
+  t.check({kA}, [](V& v, int& ierr) {
+    if (v.Ia > 0 && v.Ia < v.IH1 && v.Ia > 9999) refuse(ierr, "输入的 a 不能大于允许值 9999 mm！");
+  });
 }
 
 // The fields of 806 or 808 in the order they are read back, at their places in the two
@@ -158,55 +180,55 @@ FieldTable<SpVars> make_fields139(int module) {
   FieldTable<V> t(deflection ? "zoq-0808.TXT" : "zoq-0806.TXT");
   // Steps 1 to 6: ψq, the moments and As; each moment fits the F8.2 of the file.
   t.real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F8.2)").at(2, 4);
-  t.check(check_psi);
+  t.check({kPsi}, check_psi);
   t.real(kM1g, &V::XM1g, F_(8, 2), "XM1g", "(F8.2)").at(2, 5);
-  t.check([](V& v, int& ierr) {
+  t.check({kM1g}, [](V& v, int& ierr) {
     if (!positive_accepted(v.XM1g, "M1g 不能≤ 0 ！", 8, 2, "输入的M1g太大 ！")) ierr = 1;
   });
   t.real(kM2g, &V::XM2g, F_(8, 2), "XM2g", "(F8.2)").at(2, 7);
-  t.check([](V& v, int& ierr) {
+  t.check({kM2g}, [](V& v, int& ierr) {
     if (!positive_accepted(v.XM2g, "M2g 不能≤ 0 ！", 8, 2, "输入的M2g太大 ！")) ierr = 1;
   });
   t.real(kM2q, &V::XM2q, F_(8, 2), "XM2q", "(F8.2)").at(2, 8).preset(20.0, "(F7.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kM2q}, [](V& v, int& ierr) {
     if (!positive_accepted(v.XM2q, "M2q 不能≤ 0 ！", 8, 2, "输入的M2q太大 ！")) ierr = 1;
   });
   // Mended: an As of 10000 mm² and more, which the file keeps, came back as asterisks.
   t.real(kAs, &V::AS, F_(7, 1), "AS", "(F7.1)").at(2, 0);
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!positive_accepted(v.AS, "AS 不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
   });
   // Mended: sizes of 10 m and more fitted the file's I5, the book (its lines and its
   // picture) writes four digits.
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kH1, &V::IH1, I_(5), "IH1").at(1, 2).preset(400);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("h1", v.IH1, 9999) ? 0 : 1; });
+  t.check({kH1}, [](V& v, int& ierr) { ierr += size_accepted("h1", v.IH1, 9999) ? 0 : 1; });
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(1000);
-  t.check(check_height);
+  height_checks(t);
   t.integer(kBf, &V::IBF, I_(5), "IBF").at(1, 3).preset(600);
   t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(2, 3).preset(100.0, "(F7.1)");
-  t.check(check_flange);
+  flange_checks(t);
   t.grade(kPrecast, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
-  t.check([](V& v, int& ierr) {
+  t.check({kPrecast, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
   });
   if (deflection) {
     t.grade(kCastInPlace, &V::JCS, I_(4), "JCS", concrete_grades()).at(1, 5);
     t.real(kM1q, &V::XM1q, F_(8, 2), "XM1q", "(F8.2)").at(2, 6);
-    t.check([](V& v, int& ierr) {
+    t.check({kM1q}, [](V& v, int& ierr) {
       if (!positive_accepted(v.XM1q, "M1q 不能≤ 0 ！", 8, 2, "输入的M1q太大 ！")) ierr = 1;
     });
     t.real(kDeqL0, &V::DEQ, F_(7, 2), "DEQ(L0)", "(F8.2)").at(2, 1);
-    t.check([](V& v, int& ierr) {
+    t.check({kDeqL0}, [](V& v, int& ierr) {
       if (!positive_accepted(v.DEQ, "L0 不能≤ 0 ！", 7, 2, "输入的L0太大 ！")) ierr = 1;
     });
     t.integer(kCover, &V::Ic, I_(4), "Ic").at(1, 8).fills({}).reads([](V&) {});
   } else {
     t.real(kDeqL0, &V::DEQ, F_(7, 2), "DEQ(L0)", "(F8.2)").at(2, 1);
-    t.check([](V& v, int& ierr) {
+    t.check({kDeqL0}, [](V& v, int& ierr) {
       if (!positive_accepted(v.DEQ, "Deq 不能≤ 0 ！", 7, 2, "输入的Deq太大 ！")) ierr = 1;
     });
     t.real(kM1q, &V::XM1q, F_(8, 2), "XM1q", "").at(2, 6).fills({}).reads([](V& v) { v.XM1q = 0.0f; });
@@ -218,13 +240,13 @@ FieldTable<SpVars> make_fields139(int module) {
     // Mended: a blank cover (-999) passed the test for 0; a cover of a metre and more
     // fitted the file's I4, the brief report writes three digits.
     t.integer(kCover, &V::Ic, I_(4), "Ic").at(1, 8).preset(25);
-    t.check([](V& v, int& ierr) {
+    t.check({kCover}, [](V& v, int& ierr) {
       if (!clear_cover_accepted(v.Ic, 999, "纵筋净保护层厚度不能是 0 ！", "纵筋净保护层厚度不能小于 0 ！")) ierr = 1;
     });
   }
   t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(2, 2);
   t.integer(kA, &V::Ia, I_(4), "Ia").at(1, 7).preset(40);
-  t.check(check_a);
+  a_checks(t);
   t.note(" 这是ZOQ-SPC屏幕交互输入形成的输入数据文件");
   return t;
 }

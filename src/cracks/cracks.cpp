@@ -166,11 +166,13 @@ void preview_113(int module, int b, int h) {
   BPUTFIG1(1, module == 803 ? 2 : 4, b, h, 0);
 }
 
-// a against h, after a: in 802 the bars a's of the other face lie a from it too.
+// a against h, after a on its own: in 802 the bars a's of the other face lie a from it
+// too.
 void check_depth_113(int module, CrackVars& v, int& ierr) {
   // Mended: a >= h left no h0 (801 prints it, 803 divides by it); in 802 a >= h/2
   // left h0 - a's <= 0 in the denominator of σsq.
-  if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
+  if (v.IA <= 0) return;
+  if (!depth_accepted(v.IH, v.IA)) {
     ierr = 1;
   } else if (module == 802 && 2LL * v.IA >= v.IH) {
     message_box("h必须大于 2a ！", "错误！");
@@ -187,22 +189,22 @@ FieldTable<CrackVars> make_fields113(int module) {
   // Mended: a load of a million kN and more, or an As of ten million mm², which the
   // file keeps, came back as asterisks: they are shown as wide as the file keeps them.
   t.real(kLoad, &V::MorN, F_(12, 2), "MorN", "(F12.2)").at(1, 9).preset(10.0, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kLoad}, [](V& v, int& ierr) {
     if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
   });
   t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F7.2)").at(1, 7).preset(20.0, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kDeq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
   });
   t.real(kAs, &V::AS, F_(9, 1), "AS", "(F10.2)").at(1, 6).preset(800.0, "(F9.1)");
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   });
   t.real(kE0, &V::E0, F_(7, 1), "E0", "(F7.1)").at(1, 10).preset(0.0, "(F7.1)");
   if (module == 802) {
     // Mended: a blank e0 (-999), one too wide for the file or one that the file keeps
     // as 0 was calculated.
-    t.check([](V& v, int& ierr) {
+    t.check({kE0}, [](V& v, int& ierr) {
       if (!nonnegative_accepted(v.E0, "e0不能< 0 ！", 7, 1, "输入的e0太大 ！", "输入的e0太小 ！")) ierr = 1;
     });
   } else {
@@ -219,20 +221,23 @@ FieldTable<CrackVars> make_fields113(int module) {
   // Mended: sizes of 10 m and more passed the file's I6 but the book writes b and h in
   // four digits (its lines and its picture), which showed asterisks.
   t.integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(400);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.check({kH}, [](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
   t.grade(kConcrete, &V::ICS, I_(6), "ICS", concrete_grades()).at(1, 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 8);
   // Mended: a blank cover (-999) passed the test for 0 and entered wmax as 20 mm; a
   // cover of a metre and more passed the file's I6, the lines write it in three digits.
   t.integer(kCover, &V::IC, I_(6), "IC").at(1, 4).preset(30);
-  t.check([](V& v, int& ierr) {
+  t.check({kCover}, [](V& v, int& ierr) {
     if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   });
   t.integer(kA, &V::IA, I_(6), "IA").at(1, 2).preset(40);
-  t.check([module](V& v, int& ierr) { check_depth_113(module, v, ierr); });
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ierr = 1;
+  });
+  t.check({kA, kH}, [module](V& v, int& ierr) { check_depth_113(module, v, ierr); });
   t.note(" 这是ZOQ-CRA屏幕交互输入形成的输入数据文件");
   return t;
 }
@@ -275,34 +280,45 @@ void preview_125(int b, int h, int bf, float hf) {
   FIGIO({-1, b, h, real(bf), hf, 0.0f, 0.0f, 0.0f});
 }
 
-// The tension flange bf × hf: both 0 or both given, narrower than the web refused.
-void check_flange_125(CrackTVars& v, int& ierr) {
-  if (v.IBF > 0 && v.IBF <= v.IB) {
-    message_box("b'f不应小于b！", "错误！");
-    ierr = 1;
-  }
+// The tension flange bf × hf, after bf: both 0 or both given, narrower than the web
+// refused.
+void flange_checks_125(FieldTable<CrackTVars>& t) {
+  using namespace dlg125;
+  using V = CrackTVars;
+  t.check({kBf, kB}, [](V& v, int& ierr) {
+    if (v.IBF > 0 && v.IBF <= v.IB) {
+      message_box("b'f不应小于b！", "错误！");
+      ierr = 1;
+    }
+  });
   // Mended: one flange size without the other was only named and calculated, and with
   // bf = 0 the area (bf - b)hf could leave Ate at 0 or below.
   // Mended: h'f is tested as the input data file keeps it (F7.1), which the calculation
   // takes: 0.06 without a b'f passed as 0 and was calculated as 0.1.
-  const float hf = as_kept(1, v.HF);
-  if ((v.IBF == 0 && hf >= 0.1f) || (v.IBF > 0 && hf < 0.1f)) {
-    message_box("b'f与h'f应同为0或同＞0！", "错误！");
-    ierr = 1;
-  }
-  // Mended: a blank bf (-999) made the flange area negative.
-  if (v.IBF < 0) {
-    message_box("bf不能< 0 ！", "错误！");
-    ierr = 1;
-  } else if (v.IBF > 9999) {
-    // Mended: the book writes bf in four digits (its line and its picture).
-    message_box("输入的 bf 不能大于允许值 9999 mm！", "错误！");
-    ierr = 1;
-  }
-  if (v.HF >= real(v.IH)) {
-    message_box("h’f不能大于h！", "错误！");
-    ierr = 1;
-  }
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    const float hf = as_kept(1, v.HF);
+    if ((v.IBF == 0 && hf >= 0.1f) || (v.IBF > 0 && hf < 0.1f)) {
+      message_box("b'f与h'f应同为0或同＞0！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.check({kBf}, [](V& v, int& ierr) {
+    // Mended: a blank bf (-999) made the flange area negative.
+    if (v.IBF < 0) {
+      message_box("bf不能< 0 ！", "错误！");
+      ierr = 1;
+    } else if (v.IBF > 9999) {
+      // Mended: the book writes bf in four digits (its line and its picture).
+      message_box("输入的 bf 不能大于允许值 9999 mm！", "错误！");
+      ierr = 1;
+    }
+  });
+  t.check({kHf, kH}, [](V& v, int& ierr) {
+    if (v.HF >= real(v.IH)) {
+      message_box("h’f不能大于h！", "错误！");
+      ierr = 1;
+    }
+  });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -314,19 +330,19 @@ FieldTable<CrackTVars> make_fields125() {
   // Mended: a moment or an As too wide for these fields, which the file keeps, came
   // back as asterisks: they are shown as wide as the file keeps them.
   t.real(kMq, &V::MorN, F_(12, 2), "MorN", "(F12.2)").at(1, 11).preset(10.0, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kMq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.MorN, "荷载值不能≤ 0 ！", 12, 2, "输入的荷载值太大 ！")) ierr = 1;
   });
   t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F8.2)").at(1, 9).preset(20.0, "(F9.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kDeq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.DEQ, "等效直径不能是 0 ！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
   });
   t.real(kAs, &V::AS, F_(12, 1), "AS", "(F12.1)").at(1, 8).preset(800.0, "(F9.1)");
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 12, 1, "输入的AS太大 ！")) ierr = 1;
   });
   t.real(kHf, &V::HF, F_(7, 1), "HF", "(F6.1)").at(1, 3).preset(150.0, "(F6.1)");
-  t.check([](V& v, int& ierr) {
+  t.check({kHf}, [](V& v, int& ierr) {
     if (v.HF < -0.01f) {
       message_box("Hf不能< 0 ！", "错误！");
       ierr = 1;
@@ -337,25 +353,29 @@ FieldTable<CrackTVars> make_fields125() {
   });
   // Mended: sizes of 10 m and more showed asterisks in the book's four digits.
   t.integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(250);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(600);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.check({kH}, [](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
   t.integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(400);
-  t.check(check_flange_125);
+  flange_checks_125(t);
   t.grade(kConcrete, &V::ICS, I_(4), "ICS", concrete_grades()).at(1, 5);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 10);
   // Mended: a cover of a metre and more fitted the file's I4, the lines write three digits.
   t.integer(kCover, &V::IC, I_(4), "IC").at(1, 6).preset(30);
-  t.check([](V& v, int& ierr) {
+  t.check({kCover}, [](V& v, int& ierr) {
     if (!clear_cover_accepted(v.IC, 999, "保护层厚度不能是 0 ！", "保护层厚度不能小于 0 ！")) ierr = 1;
   });
   // Mended: a >= h left h0 <= 0 in the denominator of σsq.
   t.integer(kA, &V::IA, I_(4), "IA").at(1, 4).preset(40);
-  t.check([](V& v, int& ierr) {
-    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
-      ierr = 1;
-    } else if (v.IA > 9999) {
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ierr = 1;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    if (v.IA > 0 && !depth_accepted(v.IH, v.IA)) ierr = 1;
+  });
+  t.check({kA}, [](V& v, int& ierr) {
+    if (v.IA > 0 && v.IA < v.IH && v.IA > 9999) {
       message_box("输入的 a 不能大于允许值 9999 mm！", "错误！");
       ierr = 1;
     }

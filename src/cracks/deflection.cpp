@@ -35,18 +35,25 @@ void preview(const DflVars& v) {
 
 // Steps 4 to 10: the flanges, after their four fields; a flange with one size of 0 also
 // withdraws the result.
-void check_flanges(DflVars& v, int& ierr) {
-  check_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
-  const float h = real(v.IH);
-  if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
-    refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  if ((v.BF == 0.0f && v.HF > 0.0f) || (v.BF > 0.0f && v.HF == 0.0f)) {
-    refuse_114(ierr, "bf与hf应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+void flange_checks(FieldTable<DflVars>& t) {
+  using namespace dlg114;
+  using V = DflVars;
+  flange_checks_114(t);
+  t.check({kBfa, kHfa}, [](V& v, int& ierr) {
+    if ((v.BFA == 0.0f && v.HFA > 0.0f) || (v.BFA > 0.0f && v.HFA == 0.0f)) {
+      refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+      WDialogPutString(dlg::kResult, "等待计算。。。");
+    }
+  });
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    if ((v.BF == 0.0f && v.HF > 0.0f) || (v.BF > 0.0f && v.HF == 0.0f)) {
+      refuse_114(ierr, "bf与hf应同为0或同＞0！");
+      WDialogPutString(dlg::kResult, "等待计算。。。");
+    }
+  });
+  t.check({kHf, kHfa, kH}, [](V& v, int& ierr) {
+    if (v.HF + v.HFA >= real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+  });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -59,19 +66,19 @@ FieldTable<DflVars> make_fields807() {
   // finite value, a blank field (-999) was calculated. A moment of 100000 kN·m and more,
   // which the file keeps, came back as asterisks: it is shown as wide as the file keeps it.
   t.real(kMq, &V::XM2, F_(12, 3), "XM2", "(F12.3)").at(1, 12);
-  t.check([](V& v, int& ierr) {
+  t.check({kMq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 12, 3, "输入的M太大 ！")) ierr = 1;
   });
   t.real(kAsp, &V::ASBAR, F_(9, 1), "ASBAR", "(F9.1)").at(1, 5);
-  t.check([](V& v, int& ierr) {
+  t.check({kAsp}, [](V& v, int& ierr) {
     if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 9, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
   });
   t.real(kAs, &V::AS, F_(9, 1), "AS", "(F9.1)").at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 9, 1, "输入的AS太大 ！")) ierr = 1;
   });
   t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 11).preset(4000);
-  t.check([](V& v, int& ierr) {
+  t.check({kL0}, [](V& v, int& ierr) {
     if (v.LH0 < 1) {
       refuse_114(ierr, "跨度不能≤0！");
     } else if (!fits_int(7, v.LH0)) {
@@ -80,25 +87,27 @@ FieldTable<DflVars> make_fields807() {
   });
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.check({kH}, [](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
   t.real(kBfa, &V::BFA, F_(7, 1), "BFA", "(F7.0)").at(1, 8);
   t.real(kHfa, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 9);
   t.real(kBf, &V::BF, F_(7, 1), "BF", "(F7.0)").at(1, 6);
   t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 7);
-  t.check(check_flanges);
+  flange_checks(t);
   t.grade(kConcrete, &V::ICS, I_(3), "ICS", concrete_grades()).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kEs, &V::ES, F_(10, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 10);
   // Mended: a >= h left h0 <= 0 in every formula; a blank a (-999) passed the test for 0.
   t.integer(kA, &V::IA, I_(3), "IA").at(1, 3).preset(40);
-  t.check([](V& v, int& ierr) {
-    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) {
-      ierr = 1;
-    } else if (v.IA > 999) {
-      refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
-    }
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ierr = 1;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    if (v.IA > 0 && !depth_accepted(v.IH, v.IA)) ierr = 1;
+  });
+  t.check({kA}, [](V& v, int& ierr) {
+    if (v.IA > 0 && v.IA < v.IH && v.IA > 999) refuse_114(ierr, "输入的 a 不能大于允许值 999 mm！");
   });
   t.note(" 这是ZOQ-BMT屏幕交互输入形成的输入数据文件");
   return t;

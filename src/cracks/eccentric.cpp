@@ -33,24 +33,39 @@ void preview(const EcpVars& v) {
   FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
 }
 
-// The two flanges, after their four fields, with the doubled boxes of the tests on b'f,
-// bf, h'f and hf.
-void check_flanges(EcpVars& v, int& ierr) {
-  check_flanges_114(ierr, v.IB, v.IH, v.BFA, v.HFA, v.BF, v.HF);
-  const float b = real(v.IB);
-  const float h = real(v.IH);
-  if (v.HF + v.HFA >= h) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
-  if (v.BFA > 0.01f && v.BFA <= b) refuse_114(ierr, "b'f不应小于b！");
-  if (v.BF > 0.01f && v.BF <= b) refuse_114(ierr, "b'f不应小于b！");
+// The two flanges, after their four fields: the checks of dialog 114, then the doubled
+// boxes of the tests on b'f, bf, h'f and hf.
+void flange_checks(FieldTable<EcpVars>& t) {
+  using namespace dlg114;
+  using V = EcpVars;
+  flange_checks_114(t);
+  t.check({kHf, kHfa, kH}, [](V& v, int& ierr) {
+    if (v.HF + v.HFA >= real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+  });
+  t.check({kBfa, kB}, [](V& v, int& ierr) {
+    if (v.BFA > 0.01f && v.BFA <= real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
+  });
+  t.check({kBf, kB}, [](V& v, int& ierr) {
+    if (v.BF > 0.01f && v.BF <= real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
+  });
   // Mended: a flange with one size of 0 was only named and then calculated.
   // Mended: the pairs are tested on the sizes as the input data file keeps them (F7.1),
   // which the calculation takes: h'f 0.06 passed as 0, was calculated as 0.1, and the
   // dialog opened again refused it.
-  const float bfa = as_kept(1, v.BFA), hfa = as_kept(1, v.HFA), bf = as_kept(1, v.BF), hf = as_kept(1, v.HF);
-  if ((bfa < 0.1f && hfa >= 0.1f) || (bfa > 0.1f && hfa < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
-  if (v.HFA >= h) refuse_114(ierr, "h’f不能大于h！");
-  if ((bf < 0.1f && hf >= 0.1f) || (bf > 0.1f && hf < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
-  if (v.HF >= h) refuse_114(ierr, "hf不能大于h！");
+  t.check({kBfa, kHfa}, [](V& v, int& ierr) {
+    const float bfa = as_kept(1, v.BFA), hfa = as_kept(1, v.HFA);
+    if ((bfa < 0.1f && hfa >= 0.1f) || (bfa > 0.1f && hfa < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
+  });
+  t.check({kHfa, kH}, [](V& v, int& ierr) {
+    if (v.HFA >= real(v.IH)) refuse_114(ierr, "h’f不能大于h！");
+  });
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    const float bf = as_kept(1, v.BF), hf = as_kept(1, v.HF);
+    if ((bf < 0.1f && hf >= 0.1f) || (bf > 0.1f && hf < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
+  });
+  t.check({kHf, kH}, [](V& v, int& ierr) {
+    if (v.HF >= real(v.IH)) refuse_114(ierr, "hf不能大于h！");
+  });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -62,23 +77,23 @@ FieldTable<EcpVars> make_fields114() {
   FieldTable<V> t("zoq-0805.TXT");
   // Mended: sizes of 10 m and more fitted the file's I5, the book writes four digits.
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(250);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
+  t.check({kB}, [](V& v, int& ierr) { ierr += size_accepted("b", v.IB, 9999) ? 0 : 1; });
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
-  t.check([](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
+  t.check({kH}, [](V& v, int& ierr) { ierr += size_accepted("h", v.IH, 9999) ? 0 : 1; });
   t.real(kMq, &V::XM2, F_(9, 3), "XM2", "(F9.3)").at(1, 15);
-  t.check([](V& v, int& ierr) {
+  t.check({kMq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.XM2, "M 不能≤ 0 ！", 9, 3, "输入的M太大 ！")) ierr = 1;
   });
   t.real(kAsp, &V::ASBAR, F_(7, 1), "ASBAR", "(F9.1)").at(1, 6);
-  t.check([](V& v, int& ierr) {
+  t.check({kAsp}, [](V& v, int& ierr) {
     if (!nonnegative_accepted(v.ASBAR, "A's不能< 0 ！", 7, 1, "输入的A's太大 ！", "输入的A's太小 ！")) ierr = 1;
   });
   t.real(kAs, &V::AS, F_(7, 1), "AS", "(F9.1)").at(1, 5);
-  t.check([](V& v, int& ierr) {
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!positive_accepted(v.AS, "AS不能≤ 0 ！", 7, 1, "输入的AS太大 ！")) ierr = 1;
   });
   t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 13).preset(4000);
-  t.check([](V& v, int& ierr) {
+  t.check({kL0}, [](V& v, int& ierr) {
     if (v.LH0 < 50) {
       refuse_114(ierr, "跨度不能≤50mm ！");
     } else if (!fits_int(7, v.LH0)) {
@@ -89,13 +104,13 @@ FieldTable<EcpVars> make_fields114() {
   t.real(kHfa, &V::HFA, F_(7, 1), "HFA", "(F7.1)").at(1, 10);
   t.real(kBf, &V::BF, F_(7, 1), "BF", "(F7.0)").at(1, 7);
   t.real(kHf, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 8);
-  t.check(check_flanges);
+  flange_checks(t);
   t.real(kDeq, &V::DEQ, F_(7, 2), "DEQ", "(F7.2)").at(1, 11).preset(20.0, "(F7.2)");
-  t.check([](V& v, int& ierr) {
+  t.check({kDeq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.DEQ, "等效直径不能是0！", 7, 2, "输入的等效直径太大 ！")) ierr = 1;
   });
   t.real(kNq, &V::ZL, F_(9, 3), "ZL", "(F9.2)").at(1, 16);
-  t.check([](V& v, int& ierr) {
+  t.check({kNq}, [](V& v, int& ierr) {
     if (!positive_accepted(v.ZL, "偏压构件，Nq不能是0！", 9, 3, "输入的Nq太大 ！")) ierr = 1;
   });
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1})
@@ -103,12 +118,15 @@ FieldTable<EcpVars> make_fields114() {
   t.grade(kEs, &V::ES, F_(9, 0), "ES", Choice<float>{STCOMBES, GTCOMBES, kModulusList, 6, 4, 2}).at(1, 12);
   // Mended: a >= h left h0 <= 0, a blank a or cs (-999) passed the tests for 0.
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(40);
-  t.check([](V& v, int& ierr) {
-    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ierr = 1;
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ierr = 1;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    if (v.IA > 0 && !depth_accepted(v.IH, v.IA)) ierr = 1;
   });
   // Mended: a cs of a metre and more fitted the file's I5, the lines write three digits.
   t.integer(kCs, &V::Ic, I_(5), "Ic").at(1, 4).preset(25);
-  t.check([](V& v, int& ierr) {
+  t.check({kCs}, [](V& v, int& ierr) {
     if (!clear_cover_accepted(v.Ic, 999, "最外层纵向钢筋外边缘至受拉区底边距离不能是 0 ！",
                               "最外层纵向钢筋外边缘至受拉区底边距离不能小于 0 ！")) {
       ierr = 1;

@@ -104,22 +104,14 @@ void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& 
   WDialogGetReal(dlg114::kHf, hf);
 }
 
-void check_flanges_114(int& ierr, int b, int h, float bfa, float hfa, float bf, float hf) {
+void check_flange_size_114(int& ierr, float size) {
   // Mended: a blank flange size (-999) was calculated, drawn and printed as entered.
-  for (float size : {bfa, hfa, bf, hf}) {
-    if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
-      ierr = 1;
-    } else if (size > 9999.0f) {
-      // Mended: the book's picture writes the flange sizes in four digits.
-      refuse_114(ierr, "输入的翼缘尺寸太大 ！");
-    }
+  if (!nonnegative_accepted(size, "翼缘尺寸不能< 0 ！", 7, 1, "输入的翼缘尺寸太大 ！", "输入的翼缘尺寸太小 ！")) {
+    ierr = 1;
+  } else if (size > 9999.0f) {
+    // Mended: the book's picture writes the flange sizes in four digits.
+    refuse_114(ierr, "输入的翼缘尺寸太大 ！");
   }
-  const float web = static_cast<float>(b);
-  const float height = static_cast<float>(h);
-  if (bfa > 0.01f && bfa <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (hfa >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
-  if (bf > 0.01f && bf <= web) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
-  if (hf >= height) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
 }
 
 }  // namespace zoq

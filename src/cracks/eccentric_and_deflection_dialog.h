@@ -2,6 +2,7 @@
 // Dialog 114, shared by the crack width of eccentric-compression members (805) and the
 // deflection of flexural members (807).
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/registry.h"
 
 namespace zoq {
@@ -51,11 +52,33 @@ void refuse_114(int& ierr, const char* text);
 // flanges, without checks.
 void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& hf);
 
+// A flange size read back: not negative, fit for its F7.1 field of the input data file
+// and at most 9999 mm. A refusal is a message box under "错误！" and sets ierr to 1.
+void check_flange_size_114(int& ierr, float size);
+
 // The checks of the flanges b'f, h'f, bf and hf, read back, that 805 and 807 share, in
-// this order: each size not negative and fit for its F7.1 field of the input data file,
-// at most 9999 mm; then each flange wider than the web b and lower than the section h.
-// A refusal is a message box under "错误！" and sets ierr to 1; each routine goes on
-// with its own further checks.
-void check_flanges_114(int& ierr, int b, int h, float bfa, float hfa, float bf, float hf);
+// this order: each size on its own; then each flange wider than the web b and lower
+// than the section h. Each check names the size, and b or h where it holds the size
+// against them; each routine goes on with its own further checks.
+template <class V>
+void flange_checks_114(FieldTable<V>& t) {
+  using namespace dlg114;
+  t.check({kBfa}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.BFA); });
+  t.check({kHfa}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.HFA); });
+  t.check({kBf}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.BF); });
+  t.check({kHf}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.HF); });
+  t.check({kBfa, kB}, [](V& v, int& ierr) {
+    if (v.BFA > 0.01f && v.BFA <= static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  });
+  t.check({kHfa, kH}, [](V& v, int& ierr) {
+    if (v.HFA >= static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+  });
+  t.check({kBf, kB}, [](V& v, int& ierr) {
+    if (v.BF > 0.01f && v.BF <= static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+  });
+  t.check({kHf, kH}, [](V& v, int& ierr) {
+    if (v.HF >= static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+  });
+}
 
 }  // namespace zoq

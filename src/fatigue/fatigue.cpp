@@ -180,7 +180,7 @@ FieldTable<FtgVars> make_fields124() {
   t.integer(kB, &V::IB, I_(5), "IB").at(1, 0).preset(400).at_least(50, "输入的 b 不能小于允许值 50 mm！");
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   // b, h, a and s are written in i4 or narrower in the book.
-  t.check([](V& v, int& ierr) {
+  t.check({kB, kH}, [](V& v, int& ierr) {
     if (v.IB > 9999 || v.IH > 9999) refuse("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
   });
   t.real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 14);
@@ -193,13 +193,17 @@ FieldTable<FtgVars> make_fields124() {
       .at(1, 2)
       .at_least(30, "承受重复荷载作用的钢筋混凝土结构构件，混凝土强度等级不能低于C30 ！");
   t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
-  t.check([](V& v, int& ierr) {
+  t.check({kBarGrade}, [](V& v, int& ierr) {
     if (v.ISS != 335 && v.ISS != 400) refuse("此功能对335和400级之外的钢筋不能计算！", ierr, "提示！");
   });
   t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kTieGrade}, [](V& v, int& ierr) {
     if (v.JSS < 335 || v.JSS > 400) refuse("此功能对335和400级之外的箍筋不能计算！", ierr, "提示！");
+  });
+  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) {
     if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+  });
+  t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
     if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
   });
   // Mended: the defaults failed the first calculation (flange widths of 10, C25 below
@@ -211,48 +215,69 @@ FieldTable<FtgVars> make_fields124() {
   t.integer(kBotWidth, &V::BF, I_(5), "BF").at(1, 10).preset(0);
   t.real(kBotThick, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 11);
   t.refused_unless_kept("翼缘厚度hf应为 0 或不小于 0.05 mm！");
-  t.check([](V& v, int& ierr) {
+  t.check({kTopWidth, kB}, [](V& v, int& ierr) {
     if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
+  });
+  t.check({kBotWidth, kB}, [](V& v, int& ierr) {
     if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
+  });
+  t.check({kTopWidth, kTopThick}, [](V& v, int& ierr) {
     if ((v.BFA == 0 && v.HFA >= 0.1f) || (v.BFA > 0 && v.HFA < 0.1f)) refuse("b'f与h'f应同为0或同＞0！", ierr);
+  });
+  t.check({kTopThick, kH}, [](V& v, int& ierr) {
     if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
+  });
+  t.check({kBotWidth, kBotThick}, [](V& v, int& ierr) {
     if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
+  });
+  t.check({kBotThick, kH}, [](V& v, int& ierr) {
     if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
-    // Mended: a negative bf and hf (-1 each) passed every check above and the section was
-    // calculated as if it had no bottom flange; a size that cannot be physical is refused.
+  });
+  // Mended: a negative bf and hf (-1 each) passed every check above and the section was
+  // calculated as if it had no bottom flange; a size that cannot be physical is refused.
+  t.check({kBotWidth, kBotThick}, [](V& v, int& ierr) {
     if (v.BF < 0 || v.HF < 0.0f) refuse("输入的bf或hf有误！", ierr);
-    // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
-    // widths or heights too wide for the input data file were saved as asterisks.
+  });
+  // Mended: a T section with a flange of 10 mm or less set up no equation for x0, and
+  // widths or heights too wide for the input data file were saved as asterisks.
+  t.check({kTopWidth, kB, kTopThick}, [](V& v, int& ierr) {
     if (v.BFA > v.IB && v.HFA >= 0.1f && v.HFA <= 10.0f) refuse("T形截面的翼缘厚度h'f应大于10mm！", ierr);
+  });
+  t.check({kTopWidth, kTopThick}, [](V& v, int& ierr) {
     if (v.BFA < 0 || v.HFA < 0.0f || v.BFA > 99999 || !fits(7, 1, v.HFA)) refuse("输入的b'f或h'f有误！", ierr);
   });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 5).preset(40);
-  t.check([](V& v, int& ierr) {
+  t.check({kA}, [](V& v, int& ierr) {
     if (v.IA == 0) {
       refuse("钢筋中心至混凝土近边距离不能是 0 ！", ierr);
     } else if (v.IA < 0 || v.IA > 999) {
       refuse("钢筋中心至混凝土近边距离应在1～999 mm之间！", ierr);
-    } else if (!depth_accepted(v.IH, v.IA)) {
-      ierr = 1;
     }
   });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    if (v.IA >= 1 && v.IA <= 999 && !depth_accepted(v.IH, v.IA)) ierr = 1;
+  });
   t.integer(kAp, &V::IAB, I_(5), "IAB").at(1, 6).preset(0);
-  t.check([](V& v, int& ierr) {
+  t.check({kAsp, kAp}, [](V& v, int& ierr) {
     if (v.ASBAR > 0.0f && v.IAB == 0) refuse("A's＞0，a's不能等于0！", ierr);
     if (v.ASBAR <= 0.0f && v.IAB != 0) refuse("A's=0.0，a'应填 0 ！", ierr);
-    // Mended: a negative A's (0 is no compression steel) was calculated as an area; an
-    // area that cannot be physical is refused.
+  });
+  // Mended: a negative A's (0 is no compression steel) was calculated as an area; an
+  // area that cannot be physical is refused.
+  t.check({kAsp}, [](V& v, int& ierr) {
     if (v.ASBAR < 0.0f) refuse("受压钢筋面积A's不能小于 0 ！", ierr);
+  });
+  t.check({kAp}, [](V& v, int& ierr) {
     if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
   });
   t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8).preset(2);
-  t.check([](V& v, int& ierr) {
+  t.check({kLegs}, [](V& v, int& ierr) {
     if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);
   });
   t.grade(kTieDiameter, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 2})
       .at(1, 7);
   t.integer(kSpacing, &V::KS, I_(5), "KS").at(1, 9).preset(150);
-  t.check([](V& v, int& ierr) {
+  t.check({kSpacing}, [](V& v, int& ierr) {
     if (v.KS <= 0) {
       refuse("箍筋间距s不能≤ 0 ！", ierr);
     } else if (v.KS > 999) {
@@ -265,26 +290,38 @@ FieldTable<FtgVars> make_fields124() {
   t.real(kVmax, &V::VM2, F_(8, 1), "VM2", "(F7.1)").at(1, 18);
   t.real(kVmin, &V::VM1, F_(8, 1), "VM1", "(F7.1)").at(1, 19);
   t.refused_unless_kept("最小剪力Vfmin应为 0 或绝对值不小于 0.05 kN！");
-  t.check([](V& v, int& ierr) {
-    // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
-    // division by zero, and the smallest moment or shear above the largest a ratio above 1.
-    // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
-    // NaN in place of x0; and a smallest moment or shear larger in size than the largest
-    // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
-    // 4.2.6, whose ratios lie within -1 and 1.
+  // Mended: no tension steel gave no root for x0, a largest moment or shear of 0 a
+  // division by zero, and the smallest moment or shear above the largest a ratio above 1.
+  // Mended: so does a value that the input data file keeps as 0 (below 0.05), which gave
+  // NaN in place of x0; and a smallest moment or shear larger in size than the largest
+  // (a blank field reads -999) gave a ratio beyond the tables of GB 50010 4.1.6 and
+  // 4.2.6, whose ratios lie within -1 and 1.
+  t.check({kAs}, [](V& v, int& ierr) {
     if (!(v.AS > 0.0f) || !kept_by_file(1, v.AS)) refuse("受拉钢筋面积As应大于 0 ！", ierr);
+  });
+  t.check({kMmax}, [](V& v, int& ierr) {
     if (!(v.XM2 > 0.0f) || !kept_by_file(1, v.XM2)) refuse("最大弯矩Mfmax应大于 0 ！", ierr);
+  });
+  t.check({kVmax}, [](V& v, int& ierr) {
     if (!(v.VM2 > 0.0f) || !kept_by_file(1, v.VM2)) refuse("最大剪力Vfmax应大于 0 ！", ierr);
+  });
+  t.check({kMmin, kMmax}, [](V& v, int& ierr) {
     if (v.XM1 > v.XM2) refuse("最小弯矩Mfmin不能大于最大弯矩Mfmax！", ierr);
     if (v.XM1 < -v.XM2) refuse("最小弯矩Mfmin的绝对值不能大于最大弯矩Mfmax！", ierr);
+  });
+  t.check({kVmin, kVmax}, [](V& v, int& ierr) {
     if (v.VM1 > v.VM2) refuse("最小剪力Vfmin不能大于最大剪力Vfmax！", ierr);
     if (v.VM1 < -v.VM2) refuse("最小剪力Vfmin的绝对值不能大于最大剪力Vfmax！", ierr);
+  });
+  t.check({kAs, kAsp, kMmax, kMmin, kVmax, kVmin}, [](V& v, int& ierr) {
     for (float value : {v.AS, v.ASBAR, v.XM2, v.XM1, v.VM2, v.VM1}) {
       if (!fits(8, 1, value)) {
         refuse("输入的钢筋面积或内力值太大！", ierr);
         break;
       }
     }
+  });
+  t.check({kBotWidth, kBotThick}, [](V& v, int& ierr) {
     if (v.HF > 0.0f || v.BF > 0) refuse("ZOQ还不能用于工字形截面！", ierr, "提示!");
   });
   t.note(" 这是ZOQ-FATIG屏幕交互输入形成的输入数据文件");

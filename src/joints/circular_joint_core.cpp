@@ -9,10 +9,16 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the spacing and ratios
+// of ties that carry next to no shear) was written as asterisks: every value of the brief
+// report, the book and the result lines takes the narrowest wider field that holds it (R
+// and N of widening_fields.h), and a value that fits keeps its bytes.
 
 int JCFZSOFGZ(float d) {
   if (d <= 250.0f) return 2;
@@ -28,31 +34,31 @@ float CALRSVC(int d, float diameter, float& c, float s) {
   c = std::max(c, 30.0f);
   const float dcor = diameter - 2.0f * c;
   const float acor = 0.7854f * dcor * dcor;
-  book << R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()" << F(6, 0, diameter) << "-" << F(4, 0, 2.0f * c) << ")^2/4="
-       << F(12, 0, acor) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($A_{cor}=\pi (D-2c)^2/4=3.1416\times()" << R(6, 0, diameter) << "-" << R(4, 0, 2.0f * c) << ")^2/4="
+       << R(12, 0, acor) << R"(mm^2$\\[9pt])" << endl;
   const float lc = 3.1416f * (dcor + 10.0f);
-  book << R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times()" << F(6, 0, diameter) << R"(-2\times)" << F(4, 0, c)
-       << "+10)=" << F(12, 0, lc) << R"(mm$\\[9pt])" << endl;
+  book << R"(圆圈箍长度$l_c=\pi (D-2c+10)=3.1416\times()" << R(6, 0, diameter) << R"(-2\times)" << R(4, 0, c)
+       << "+10)=" << R(12, 0, lc) << R"(mm$\\[9pt])" << endl;
   float sum_l = 0.0f;
   if (diameter <= 400.0f) {
     sum_l = lc + 2.0f * dcor;
-    book << R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=)" << F(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+    book << R"($D\leq 400mm$,\ 圆圈箍加上十字形拉筋后的总长度$\sum l=)" << R(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
   } else if (diameter <= 600.0f) {
     sum_l = lc + 3.0f * dcor;
-    book << R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=)" << F(12, 0, sum_l)
+    book << R"($400mm<D\leq 600mm$,\ 圆圈箍加上0.75核心直径长方形箍后的总长度$\sum l=)" << R(12, 0, sum_l)
          << R"(mm$\\[9pt])" << endl;
   } else if (diameter <= 800.0f) {
     sum_l = lc + 5.0f * dcor;
     book << R"($600mm<D\leq 800mm$,\ 圆圈箍加上0.75核心直径长方形箍加上十字形拉筋后的总长度$\sum l=)"
-         << F(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
+         << R(12, 0, sum_l) << R"(mm$\\[9pt])" << endl;
   } else if (diameter <= 1000.0f) {
     sum_l = lc + 4.5f * dcor;
   } else {
     sum_l = lc + 7.6f * dcor;
   }
   const float rho_v = as1 * sum_l / (acor * s);
-  book << R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << F(12, 0, sum_l) << R"(\times)" << F(6, 1, as1) << "}{"
-       << F(12, 0, acor) << R"(\times)" << F(6, 1, s) << "}=" << F(5, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+  book << R"($\rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << R(12, 0, sum_l) << R"(\times)" << R(6, 1, as1) << "}{"
+       << R(12, 0, acor) << R"(\times)" << R(6, 1, s) << "}=" << R(5, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
   return rho_v;
 }
 
@@ -82,11 +88,11 @@ float lambda_of(float rho_v, float fyv, float fc, bool line) {
   if (line) {
     Unit& book = calc_book();
     if (floor) {
-      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv) << R"(\times)" << F(7, 5, rho_v)
-           << "}{16.7}=" << F(7, 3, lambda_v) << R"($\\[9pt])" << endl;
+      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << R(4, 0, fyv) << R"(\times)" << R(7, 5, rho_v)
+           << "}{16.7}=" << R(7, 3, lambda_v) << R"($\\[9pt])" << endl;
     } else {
-      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv) << R"(\times)" << F(7, 5, rho_v) << "}{"
-           << F(4, 1, fc) << "}=" << F(7, 3, lambda_v) << R"($\\[9pt])" << endl;
+      book << R"($\lambda_v=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << R(4, 0, fyv) << R"(\times)" << R(7, 5, rho_v) << "}{"
+           << R(4, 1, fc) << "}=" << R(7, 3, lambda_v) << R"($\\[9pt])" << endl;
     }
   }
   return lambda_v;
@@ -100,16 +106,16 @@ void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& 
   float cover = 30.0f;
   if (c.rho_v < least.rho_v) {
     report << " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距" << endl;
-    book << R"($\rho_v<)" << F(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
+    book << R"($\rho_v<)" << R(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
     s = s * c.rho_v / least.rho_v;
     c.rho_v = CALRSVC(d, diameter, cover, s);
     c.lambda_v = lambda_of(c.rho_v, fyv, fc, false);
   }
   if (c.lambda_v < least.lambda_v) {
     report << " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距" << endl;
-    book << R"($\lambda_v<)" << F(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
+    book << R"($\lambda_v<)" << R(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
     s = s * c.lambda_v / least.lambda_v;
-    book << R"(修改箍间距为：$s=)" << F(7, 1, s) << R"(mm$\\[9pt])" << endl;
+    book << R"(修改箍间距为：$s=)" << R(7, 1, s) << R"(mm$\\[9pt])" << endl;
     c.rho_v = CALRSVC(d, diameter, cover, s);
     c.lambda_v = lambda_of(c.rho_v, fyv, fc, true);
   }
@@ -123,12 +129,12 @@ float core_area(const CircularCore& k) {
   float aj = 0.0f;
   if (bb >= 0.5f * dia) {
     aj = 0.8f * dia * dia;
-    book << R"($b_b\geq0.5D,\ A_j=0.8D^2=)" << F(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($b_b\geq0.5D,\ A_j=0.8D^2=)" << R(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
   } else {
     aj = 0.8f * dia * (bb + 0.5f * dia);
-    book << R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" << F(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($b_b<0.5D,\ A_j=0.8D(b_b+0.5D)=)" << R(12, 0, aj) << R"(mm^2$\\[9pt])" << endl;
   }
-  brief_report() << " 中间层节点,节点核心区有效截面积Aj=" << F(12, 0, aj) << " mm^2" << endl;
+  brief_report() << " 中间层节点,节点核心区有效截面积Aj=" << R(12, 0, aj) << " mm^2" << endl;
   return aj;
 }
 
@@ -139,20 +145,20 @@ bool core_limit(const CircularCore& k, float aj, float vj) {
   Unit& book = calc_book();
   const float eta = k.eta;
   const float vlim = 0.3f * eta * k.betac * k.fc * aj / 0.85f;
-  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << F(3, 1, eta) << R"(\times)" << F(4, 2, k.betac)
-       << R"(\times)" << F(4, 1, k.fc) << R"(\times)" << F(12, 0, aj) << "/0.85=" << widened(8, 2, vlim / 1000.0f)
+  book << R"($0.3\eta_j\beta_c f_cA_j/\gamma_{RE}=0.3\times)" << R(3, 1, eta) << R"(\times)" << R(4, 2, k.betac)
+       << R"(\times)" << R(4, 1, k.fc) << R"(\times)" << R(12, 0, aj) << "/0.85=" << widened(8, 2, vlim / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
   if (vj > vlim) {
-    report << " 柱上节点不满足尺寸要求！Vjmax=" << F(9, 2, vj / 1000.0f) << " >" << F(11, 2, vlim / 1000.0f) << "kN" << endl;
-    book << "柱上节点不满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << ">" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
+    report << " 柱上节点不满足尺寸要求！Vjmax=" << R(9, 2, vj / 1000.0f) << " >" << R(11, 2, vlim / 1000.0f) << "kN" << endl;
+    book << "柱上节点不满足尺寸要求！$V_j=" << R(9, 2, vj / 1000.0f) << ">" << R(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
-    put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
+    put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 2);
     return false;
   }
-  book << "节点满足尺寸要求！$V_j=" << F(9, 2, vj / 1000.0f) << R"(\leq)" << F(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
+  book << "节点满足尺寸要求！$V_j=" << R(9, 2, vj / 1000.0f) << R"(\leq)" << R(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
        << endl;
-  report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 2);
+  report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 2);
   return true;
 }
 
@@ -170,16 +176,16 @@ float concrete_resistance(const CircularCore& k, float aj, float n_force) {
   const float vc = 1.5f * eta * ft * aj;
   const float vn = 0.05f * eta * n_used * aj / (dia * dia);
   const float rvjc = vc + vn;
-  book << R"($\eta_j=)" << F(4, 1, eta) << R"($;\ 混凝土的抗力\\[9pt])" << endl;
-  book << R"($1.5\eta_jf_tAj=1.5\times)" << F(4, 1, eta) << R"(\times)" << F(5, 2, ft) << R"(\times)" << F(9, 0, aj) << "="
-       << F(12, 1, vc) << R"(N$\\[9pt])" << endl;
-  report << " ηj=" << F(4, 1, eta) << "; 混凝土的抗力 1.5ηj×Ft×Aj=" << F(12, 1, vc) << endl;
+  book << R"($\eta_j=)" << R(4, 1, eta) << R"($;\ 混凝土的抗力\\[9pt])" << endl;
+  book << R"($1.5\eta_jf_tAj=1.5\times)" << R(4, 1, eta) << R"(\times)" << R(5, 2, ft) << R"(\times)" << R(9, 0, aj) << "="
+       << R(12, 1, vc) << R"(N$\\[9pt])" << endl;
+  report << " ηj=" << R(4, 1, eta) << "; 混凝土的抗力 1.5ηj×Ft×Aj=" << R(12, 1, vc) << endl;
   book << R"(上柱底压力产生的抗力\\[9pt])" << endl;
-  book << R"($0.05\eta_jNA_j/D^2=0.05\times)" << F(4, 1, eta) << R"(\times)" << F(12, 2, n_used) << R"(\times)"
-       << F(9, 0, aj) << "/" << F(7, 0, dia) << "^2=" << F(12, 1, vn) << R"(N$\\[9pt])" << endl;
-  report << " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=" << F(12, 1, vn) << endl;
-  book << "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=" << F(12, 1, rvjc) << R"(N$\\[9pt])" << endl;
-  report << " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" << F(12, 1, rvjc) << endl;
+  book << R"($0.05\eta_jNA_j/D^2=0.05\times)" << R(4, 1, eta) << R"(\times)" << R(12, 2, n_used) << R"(\times)"
+       << R(9, 0, aj) << "/" << R(7, 0, dia) << "^2=" << R(12, 1, vn) << R"(N$\\[9pt])" << endl;
+  report << " 上柱底压力产生的抗力 0.05ηj×N×Aj/D^2=" << R(12, 1, vn) << endl;
+  book << "混凝土的抗力＋上柱底压力产生的抗力$R_{vjc}=" << R(12, 1, rvjc) << R"(N$\\[9pt])" << endl;
+  report << " 混凝土的抗力 ＋ 上柱底压力产生的抗力 Rvjc=" << R(12, 1, rvjc) << endl;
   return rvjc;
 }
 
@@ -209,10 +215,10 @@ CoreTies detailing_ties(const CircularCore& k, const CircleMinimum& least, int n
   t.c.rho_v = CALRSVC(t.tie, dia, cover, t.s);
   t.c.lambda_v = lambda_of(t.c.rho_v, k.fyv, k.fc, true);
   tightened(t.tie, dia, k.fyv, k.fc, least, t.s, t.c);
-  report << " 箍筋直径=" << diameter_i2(t.tie) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, n) << endl;
+  report << " 箍筋直径=" << diameter_i2(t.tie) << " 单肢截面积=" << R(6, 1, as1) << " 肢数(包括圆形箍筋)=" << N(2, n) << endl;
   book << R"(混凝土的抗力＞作用剪力,按构造要求配箍筋\\[9pt])" << endl;
-  book << " 箍筋直径=" << diameter_i2(t.tie) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
-       << I(2, n) << R"(\\[9pt])" << endl;
+  book << " 箍筋直径=" << diameter_i2(t.tie) << R"(,\ 单肢截面积=)" << R(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+       << N(2, n) << R"(\\[9pt])" << endl;
   WDialogPutString(dlg::kResult2, "混凝土的抗力＞作用剪力,按构造要求配箍筋");
   return t;
 }
@@ -234,20 +240,20 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
   const int zs = JCFZSOFGZ(dia);
   n = zs;
   const float asvj = as1 * (1.57f + static_cast<float>(zs) - 2.0f);
-  report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << F(6, 1, as1) << " 肢数(包括圆形箍筋)=" << I(2, zs) << endl;
-  book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << F(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
-       << I(2, zs) << R"(\\[9pt])" << endl;
+  report << " 箍筋直径=" << diameter_i2(d) << " 单肢截面积=" << R(6, 1, as1) << " 肢数(包括圆形箍筋)=" << N(2, zs) << endl;
+  book << " 箍筋直径=" << diameter_i2(d) << R"(,\ 单肢截面积=)" << R(6, 1, as1) << R"($mm^2$,\ 肢数(包括圆形箍筋)=)"
+       << N(2, zs) << R"(\\[9pt])" << endl;
   // Mended (GB 50010 11.6.4): the lever of the ties is hb0 − a's with the a's given; a
   // fixed 35 mm left the ties short wherever the top bars lie deeper.
   const float lever = hb0 - static_cast<float>(ap);
   const Field a_s{std::to_string(ap)};
   float exact = asvj * fyv * lever / (0.85f * vj - rvjc);
-  book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << F(5, 0, fyv) << R"(\times)"
-       << F(9, 1, as1) << R"(\times()" << F(5, 0, hb0) << "-" << a_s << R"()\times(1.57+)" << I(2, zs - 2)
-       << R"()}{0.85\times)" << F(9, 0, vj) << "-" << F(9, 0, rvjc) << "}=" << F(9, 0, exact) << R"(mm$\\[9pt])" << endl;
-  report << " FYV=" << F(7, 0, fyv) << " ASVJ" << F(7, 1, as1) << " (HB0-" << a_s << ".0)" << F(7, 0, lever)
-         << "(1.57+JZSOFGZ-2.0)" << F(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
-  report << " HB0=" << F(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << F(9, 1, exact) << endl;
+  book << R"($s=\frac{f_{yv}A_{sv}(h_{b0}-a")(1.57+zs-2)}{\gamma_{RE}V_j-V_c}=\frac{)" << R(5, 0, fyv) << R"(\times)"
+       << R(9, 1, as1) << R"(\times()" << R(5, 0, hb0) << "-" << a_s << R"()\times(1.57+)" << N(2, zs - 2)
+       << R"()}{0.85\times)" << R(9, 0, vj) << "-" << R(9, 0, rvjc) << "}=" << R(9, 0, exact) << R"(mm$\\[9pt])" << endl;
+  report << " FYV=" << R(7, 0, fyv) << " ASVJ" << R(7, 1, as1) << " (HB0-" << a_s << ".0)" << R(7, 0, lever)
+         << "(1.57+JZSOFGZ-2.0)" << R(4, 1, 1.57f + static_cast<float>(zs) - 2.0f) << endl;
+  report << " HB0=" << R(7, 0, hb0) << " 箍直径" << diameter_i2(d) << " 箍间距" << R(9, 1, exact) << endl;
   if (exact < 1.0f) {
     report << " 箍直径" << diameter_i2(d) << " 箍间距S<1.0mm设其=1.0mm,请增大截面或箍直径" << endl;
     exact = 1.0f;
@@ -262,7 +268,7 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
   t.c.rho_v = CALRSVC(d, dia, cover, t.s);
   t.c.lambda_v = lambda_of(t.c.rho_v, fyv, k.fc, false);
   tightened(d, dia, fyv, k.fc, least, t.s, t.c);
-  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, asv_s) << "mm", 2);
+  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << R(9, 3, asv_s) << "mm", 2);
   return t;
 }
 
@@ -274,21 +280,21 @@ void tie_result(const CoreTies& t, int n, float vj) {
   const float s = t.s;
   const Circle& c = t.c;
   if (tie == 7) {
-    book << I(2, n) << R"(肢,d=6.5mm;s=)" << F(4, 0, s) << R"(mm;\ $\lambda_v=)" << F(5, 2, c.lambda_v) << R"(;\rho_v=)"
-         << F(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << I(2, n) << "肢,d=6.5mm;s=" << F(4, 0, s) << "mm; λv=" << F(5, 2, c.lambda_v) << ";ρv="
-           << F(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
-    put_shear_result(dlg103::kResult3, Line() << I(2, n) << "肢,d=6.5mm;s=" << F(4, 0, s) << ";λv=" << F(5, 2, c.lambda_v)
-                                              << ";ρv=" << F(4, 2, 100.0f * c.rho_v) << "%",
+    book << N(2, n) << R"(肢,d=6.5mm;s=)" << R(4, 0, s) << R"(mm;\ $\lambda_v=)" << R(5, 2, c.lambda_v) << R"(;\rho_v=)"
+         << R(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << R(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << N(2, n) << "肢,d=6.5mm;s=" << R(4, 0, s) << "mm; λv=" << R(5, 2, c.lambda_v) << ";ρv="
+           << R(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << R(9, 2, vj / 1000.0f) << "kN" << endl;
+    put_shear_result(dlg103::kResult3, Line() << N(2, n) << "肢,d=6.5mm;s=" << R(4, 0, s) << ";λv=" << R(5, 2, c.lambda_v)
+                                              << ";ρv=" << R(4, 2, 100.0f * c.rho_v) << "%",
                      2);
   } else {
-    book << I(2, n) << "肢,d=" << I(2, tie) << R"(mm;s=)" << F(4, 0, s) << R"(mm;\ $\lambda_v=)" << F(5, 2, c.lambda_v)
-         << R"(;\rho_v=)" << F(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])"
+    book << N(2, n) << "肢,d=" << N(2, tie) << R"(mm;s=)" << R(4, 0, s) << R"(mm;\ $\lambda_v=)" << R(5, 2, c.lambda_v)
+         << R"(;\rho_v=)" << R(4, 2, 100.0f * c.rho_v) << R"(\%,\ V_{jmax}=)" << R(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
-    report << I(2, n) << "肢,d=" << I(2, tie) << "mm;s=" << F(4, 0, s) << "mm; λv=" << F(5, 2, c.lambda_v) << ";ρv="
-           << F(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
-    put_shear_result(dlg103::kResult3, Line() << I(2, n) << "肢,d=" << I(2, tie) << "mm;s=" << F(4, 0, s) << ";λv="
-                                              << F(5, 2, c.lambda_v) << ";ρv=" << F(4, 2, 100.0f * c.rho_v) << "%",
+    report << N(2, n) << "肢,d=" << N(2, tie) << "mm;s=" << R(4, 0, s) << "mm; λv=" << R(5, 2, c.lambda_v) << ";ρv="
+           << R(4, 2, 100.0f * c.rho_v) << "%,Vjmax=" << R(9, 2, vj / 1000.0f) << "kN" << endl;
+    put_shear_result(dlg103::kResult3, Line() << N(2, n) << "肢,d=" << N(2, tie) << "mm;s=" << R(4, 0, s) << ";λv="
+                                              << R(5, 2, c.lambda_v) << ";ρv=" << R(4, 2, 100.0f * c.rho_v) << "%",
                      2);
   }
 }

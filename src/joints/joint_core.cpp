@@ -10,10 +10,17 @@
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the spacing of ties
+// that carry next to no shear (45825 mm where As = A's = 505.5 mm²)) was written as
+// asterisks: every value of the brief report, the book and the result lines takes the
+// narrowest wider field that holds it (R and N of widening_fields.h), and a value that
+// fits keeps its bytes.
 
 CoreLegs core_legs(float bc) {
   if (bc <= 410.0f) return {3, 3.414f * 0.5f};
@@ -47,13 +54,13 @@ float effective_width(const JointCore& j) {
   if (j.e0 == 0) {
     if (j.bb >= 0.495f * j.bc) {
       bj = j.bc;
-      if (lines) book << R"($b_b\ge b_c/2,\ b_j=b_c=)" << F(6, 1, bj) << R"(mm$\\[9pt])" << endl;
+      if (lines) book << R"($b_b\ge b_c/2,\ b_j=b_c=)" << R(6, 1, bj) << R"(mm$\\[9pt])" << endl;
     } else {
       const float wide = j.bb + 0.5f * j.hc;
       bj = std::min(j.bc, wide);
       if (lines) {
-        book << R"($b_b<b_c/2,\ b_j=b_b+h_c/2=)" << F(6, 1, wide) << R"(mm$\\[9pt])" << endl;
-        if (j.bc < wide) book << R"($b_c<b_j,\ b_j=b_c=)" << F(6, 1, j.bc) << R"(mm$\\[9pt])" << endl;
+        book << R"($b_b<b_c/2,\ b_j=b_b+h_c/2=)" << R(6, 1, wide) << R"(mm$\\[9pt])" << endl;
+        if (j.bc < wide) book << R"($b_c<b_j,\ b_j=b_c=)" << R(6, 1, j.bc) << R"(mm$\\[9pt])" << endl;
       }
     }
     return bj;
@@ -61,16 +68,16 @@ float effective_width(const JointCore& j) {
   const float x = std::fabs(0.5f * j.bc + 0.5f * j.bb + 0.25f * j.hc - e);
   if (x < j.bc) {
     bj = x;
-    report << " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=" << F(9, 0, x) << " mm" << endl;
-    if (lines) book << R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0=)" << F(6, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << " 节点有效宽Bj=0.5×Bb+0.5×Bc+0.25×Hc-E0=" << R(9, 0, x) << " mm" << endl;
+    if (lines) book << R"($b_j=0.5b_b+0.5b_c+0.25h_c-e_0=)" << R(6, 1, x) << R"(mm$\\[9pt])" << endl;
   }
   if (j.bb + 0.5f * j.hc < bj) {
     bj = j.bb + 0.5f * j.hc;
-    if (lines) book << R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2=)" << F(6, 1, bj) << R"(mm$\\[9pt])" << endl;
+    if (lines) book << R"($b_b+0.5h_c<b_j,\ b_j=b_b+h_c/2=)" << R(6, 1, bj) << R"(mm$\\[9pt])" << endl;
   }
   if (e > 0.25f * j.bc) {
-    if (lines) book << "节点梁柱中心线偏心距" << F(7, 0, e) << R"(mm,\ 大于1/4柱宽，应加水平腋)" << endl;
-    report << " 节点梁柱中心线偏心距" << F(7, 0, e) << " mm,大于1/4柱宽，应加水平腋" << endl;
+    if (lines) book << "节点梁柱中心线偏心距" << R(7, 0, e) << R"(mm,\ 大于1/4柱宽，应加水平腋)" << endl;
+    report << " 节点梁柱中心线偏心距" << R(7, 0, e) << " mm,大于1/4柱宽，应加水平腋" << endl;
   }
   return bj;
 }
@@ -98,16 +105,16 @@ Ratio raised_to_the_minimum(const JointCore& j, int& s, Ratio r) {
   const CoreMinimum least = core_minimum(j.grade);
   if (r.rho_v < least.rho_v) {
     report << " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距" << endl;
-    book << R"($\rho_v<)" << F(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
+    book << R"($\rho_v<)" << R(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
     s = std::max(1, static_cast<int>(static_cast<float>(s) * r.rho_v / least.rho_v));
-    book << R"(修改箍间距为：$s=)" << I(4, s) << R"(mm$\\[9pt])" << endl;
+    book << R"(修改箍间距为：$s=)" << N(4, s) << R"(mm$\\[9pt])" << endl;
     r = ratio_at(j, s);
   }
   if (r.lambda_v < least.lambda_v) {
     report << " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距" << endl;
-    book << R"($\lambda_v<)" << F(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
+    book << R"($\lambda_v<)" << R(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
     s = std::max(1, static_cast<int>(static_cast<float>(s) * r.lambda_v / least.lambda_v));
-    book << R"(修改箍间距为：$s=)" << I(4, s) << R"(mm$\\[9pt])" << endl;
+    book << R"(修改箍间距为：$s=)" << N(4, s) << R"(mm$\\[9pt])" << endl;
     r = ratio_at(j, s);
   }
   return r;
@@ -121,31 +128,31 @@ void result_lines(const JointCore& j, const CoreLegs& legs, int s, const Ratio& 
   Unit& book = calc_book();
   const char* rsv = j.module == 302 ? "mm;RSV=" : "mm;RSV";
   if (j.d == 7) {
-    report << " dg=6.5mm;s=" << I(3, s) << ";Bc,Hc=" << F(8, 0, j.bc) << F(8, 0, j.hc) << rsv << F(9, 5, r.rho_v)
-           << ";Fyv=" << F(6, 0, j.fyv) << ";Fc=" << F(5, 2, j.fc) << "MPa" << endl;
-    report << " d6.5mm; s" << I(4, s) << "mm; λv=" << F(5, 2, r.lambda_v) << " ρv=" << F(4, 2, 100.0f * r.rho_v)
-           << "%,Vjmax=" << F(9, 2, j.vj / 1000.0f) << "kN" << endl;
+    report << " dg=6.5mm;s=" << N(3, s) << ";Bc,Hc=" << R(8, 0, j.bc) << R(8, 0, j.hc) << rsv << R(9, 5, r.rho_v)
+           << ";Fyv=" << R(6, 0, j.fyv) << ";Fc=" << R(5, 2, j.fc) << "MPa" << endl;
+    report << " d6.5mm; s" << N(4, s) << "mm; λv=" << R(5, 2, r.lambda_v) << " ρv=" << R(4, 2, 100.0f * r.rho_v)
+           << "%,Vjmax=" << R(9, 2, j.vj / 1000.0f) << "kN" << endl;
   } else {
-    report << " dg=" << I(2, j.d) << "mm;s=" << I(3, s) << ";Bc,Hc=" << F(8, 0, j.bc) << F(8, 0, j.hc) << rsv
-           << F(9, 5, r.rho_v) << ";Fyv=" << F(6, 0, j.fyv) << ";Fc=" << F(5, 2, j.fc) << "MPa" << endl;
-    report << " d" << I(2, j.d) << "mm; s" << I(4, s) << "mm; λv=" << F(5, 2, r.lambda_v) << " ρv="
-           << F(4, 2, 100.0f * r.rho_v) << "%,Vjmax=" << F(9, 2, j.vj / 1000.0f) << "kN" << endl;
+    report << " dg=" << N(2, j.d) << "mm;s=" << N(3, s) << ";Bc,Hc=" << R(8, 0, j.bc) << R(8, 0, j.hc) << rsv
+           << R(9, 5, r.rho_v) << ";Fyv=" << R(6, 0, j.fyv) << ";Fc=" << R(5, 2, j.fc) << "MPa" << endl;
+    report << " d" << N(2, j.d) << "mm; s" << N(4, s) << "mm; λv=" << R(5, 2, r.lambda_v) << " ρv="
+           << R(4, 2, 100.0f * r.rho_v) << "%,Vjmax=" << R(9, 2, j.vj / 1000.0f) << "kN" << endl;
   }
   Line line;
   if (j.module == 302) {
-    line << I(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << I(4, s)
-         << "mm;λv=" << F(5, 2, r.lambda_v) << ";ρv=" << F(4, 2, 100.0f * r.rho_v) << "%";
+    line << N(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << N(4, s)
+         << "mm;λv=" << R(5, 2, r.lambda_v) << ";ρv=" << R(4, 2, 100.0f * r.rho_v) << "%";
     put_shear_result(dlg103::kResult3, line, 0);
   } else {
-    line << I(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << I(4, s)
-         << "mm, λv=" << F(5, 2, r.lambda_v) << "; ρv=" << F(4, 2, 100.0f * r.rho_v) << "%";
+    line << N(2, legs.n) << "肢,d=" << (j.d == 7 ? std::string("6.5") : format_i(2, j.d)) << "mm,s=" << N(4, s)
+         << "mm, λv=" << R(5, 2, r.lambda_v) << "; ρv=" << R(4, 2, 100.0f * r.rho_v) << "%";
     put_shear_result(dlg103::kResult3, line, 4);
   }
-  book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << F(7, 5, r.rho_v) << R"(\times)" << F(4, 0, j.fyv) << "/" << F(4, 1, j.fc)
-       << "=" << F(4, 2, r.lambda_v) << R"($\\[9pt])" << endl;
+  book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << R(7, 5, r.rho_v) << R"(\times)" << R(4, 0, j.fyv) << "/" << R(4, 1, j.fc)
+       << "=" << R(4, 2, r.lambda_v) << R"($\\[9pt])" << endl;
   if (j.module == 301) {
-    book << "配" << I(2, legs.n) << "肢" << diameter_text(j.d) << R"(mm直径,\ 间距)" << I(3, s) << R"(mm的箍筋,\ $\lambda_v=)"
-         << F(5, 2, r.lambda_v) << R"(,\ \rho_v=)" << F(4, 2, 100.0f * r.rho_v) << R"(\%$\\[9pt])" << endl;
+    book << "配" << N(2, legs.n) << "肢" << diameter_text(j.d) << R"(mm直径,\ 间距)" << N(3, s) << R"(mm的箍筋,\ $\lambda_v=)"
+         << R(5, 2, r.lambda_v) << R"(,\ \rho_v=)" << R(4, 2, 100.0f * r.rho_v) << R"(\%$\\[9pt])" << endl;
   }
 }
 
@@ -153,17 +160,17 @@ void result_lines(const JointCore& j, const CoreLegs& legs, int s, const Ratio& 
 float axial_force(const JointCore& j) {
   Unit& report = brief_report();
   if (j.module == 301) {
-    report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0=" << I(6, j.e0)
+    report << " ηj=" << R(5, 2, j.eta) << " Bc=" << R(9, 0, j.bc) << "mm; Hc=" << R(9, 0, j.hc) << "mm; e0=" << N(6, j.e0)
            << "mm" << endl;
     return 0.0f;
   }
-  report << " 抗震等级=" << I(1, j.grade) << "; Bb,Bj,Hj=" << F(9, 1, j.bb) << F(9, 1, j.bc) << F(9, 1, j.hc)
-         << "mm; ec=" << I(5, j.e0) << " mm" << endl;
+  report << " 抗震等级=" << N(1, j.grade) << "; Bb,Bj,Hj=" << R(9, 1, j.bb) << R(9, 1, j.bc) << R(9, 1, j.hc)
+         << "mm; ec=" << N(5, j.e0) << " mm" << endl;
   // Mended (GB 50010 11.6.4: N = 0 when the column above is in tension): |N| counted a
   // tension as a compression.
   const float n_used = std::clamp(j.n, 0.0f, 0.5f * j.fc * j.bc * j.hc);
-  report << " ηj=" << F(5, 2, j.eta) << " Bc=" << F(9, 0, j.bc) << "mm; Hc=" << F(9, 0, j.hc) << "mm; e0="
-         << F(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
+  report << " ηj=" << R(5, 2, j.eta) << " Bc=" << R(9, 0, j.bc) << "mm; Hc=" << R(9, 0, j.hc) << "mm; e0="
+         << R(7, 0, std::fabs(static_cast<float>(j.e0))) << "mm" << endl;
   return n_used;
 }
 
@@ -171,11 +178,11 @@ float axial_force(const JointCore& j) {
 float section_limit(const JointCore& j, float bj) {
   const float vlim = 0.3f * j.eta * j.betac * j.fc * bj * j.hc / 0.85f;
   calc_book() << R"($0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$\\[9pt])" << endl;
-  calc_book() << R"($=0.3\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.betac) << R"(\times)" << F(4, 1, j.fc)
-              << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 1, j.hc) << "/0.85=" << F(12, 2, vlim / 1000.0f)
+  calc_book() << R"($=0.3\times)" << R(4, 2, j.eta) << R"(\times)" << R(4, 2, j.betac) << R"(\times)" << R(4, 1, j.fc)
+              << R"(\times)" << R(6, 1, bj) << R"(\times)" << R(6, 1, j.hc) << "/0.85=" << R(12, 2, vlim / 1000.0f)
               << R"(kN$\\[9pt])" << endl;
-  brief_report() << " Bj=" << F(8, 0, bj) << "mm; Hj=" << F(8, 0, j.hc) << "mm; Fc=" << F(5, 2, j.fc)
-                 << "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=" << F(16, 1, vlim / 1000.0f) << "kN" << endl;
+  brief_report() << " Bj=" << R(8, 0, bj) << "mm; Hj=" << R(8, 0, j.hc) << "mm; Fc=" << R(5, 2, j.fc)
+                 << "MPa; 0.3×ηj×Fc×Bj×Hj/0.85=" << R(16, 1, vlim / 1000.0f) << "kN" << endl;
   return vlim;
 }
 
@@ -192,15 +199,15 @@ Concrete concrete_resistance(const JointCore& j, float bj, float n_used) {
   Concrete c;
   if (j.module == 301) {
     c.rvjc = 0.9f * j.eta * j.ft * bj * j.hc;
-    report << " Ft=" << F(5, 2, j.ft) << "MPa; 0.9×ηj×Bj×Hj×Ft=" << F(14, 1, c.rvjc) << " RVJc="
-           << F(14, 1, c.rvjc / 1000.0f) << "kN" << endl;
+    report << " Ft=" << R(5, 2, j.ft) << "MPa; 0.9×ηj×Bj×Hj×Ft=" << R(14, 1, c.rvjc) << " RVJc="
+           << R(14, 1, c.rvjc / 1000.0f) << "kN" << endl;
     return c;
   }
   c.vc = 1.1f * j.eta * j.ft * bj * j.hc;
   c.vn = 0.05f * j.eta * n_used * bj / j.bc;
   c.rvjc = c.vc + c.vn;
-  report << " Ft=" << F(5, 2, j.ft) << " 1.1×Bj×Hj×Ft=" << F(14, 1, c.vc) << "; 0.05×ηj×N×Bj/BC=" << F(12, 1, c.vn)
-         << " RVJc=" << F(14, 1, c.rvjc) << endl;
+  report << " Ft=" << R(5, 2, j.ft) << " 1.1×Bj×Hj×Ft=" << R(14, 1, c.vc) << "; 0.05×ηj×N×Bj/BC=" << R(12, 1, c.vn)
+         << " RVJc=" << R(14, 1, c.rvjc) << endl;
   return c;
 }
 
@@ -214,15 +221,15 @@ bool within_section_limit(const JointCore& j, float vlim) {
     book << R"($V_j>0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$不满足截面尺寸要求\\[9pt])" << endl;
     if (k301) {
       const char* shape = std::fabs(j.bc - j.hc) < 1.0f ? "S" : "R";
-      report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << F(9, 2, j.vj / 1000.0f) << " >"
-             << F(12, 2, vlim / 1000.0f) << " kN" << endl;
-      put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN",
+      report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >"
+             << R(12, 2, vlim / 1000.0f) << " kN" << endl;
+      put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN",
                        1);
     } else {
-      report << " 矩形柱上节点,不满足尺寸要求！Vjmax=" << F(9, 2, j.vj / 1000.0f) << " >" << F(12, 2, vlim / 1000.0f)
+      report << " 矩形柱上节点,不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >" << R(12, 2, vlim / 1000.0f)
              << "kN" << endl;
       put_shear_result(dlg::kResult,
-                       Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+                       Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
       WDialogPutString(dlg::kResult2, " ");
       WDialogPutString(dlg103::kResult3, " ");
     }
@@ -230,9 +237,9 @@ bool within_section_limit(const JointCore& j, float vlim) {
   }
   book << R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])" << endl;
   if (k301) {
-    put_shear_result(dlg::kResult2, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+    put_shear_result(dlg::kResult2, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
   } else {
-    put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << F(9, 0, vlim / 1000.0f) << "kN", 1);
+    put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
   }
   return true;
 }
@@ -261,12 +268,12 @@ CoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const
     book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
          << endl;
     book << R"(即\\[9pt])" << endl;
-    book << "$" << F(11, 0, j.vj) << R"(\leq\frac{1}{0.85}[0.9\times)" << F(4, 2, j.eta) << R"(\times)" << F(4, 2, j.ft)
-         << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(6, 0, j.hc) << "+" << F(4, 0, j.fyv)
-         << R"(\times\frac{A_{svj}}{s}\times)" << F(6, 0, t.lever) << R"(]$\\[9pt])" << endl;
+    book << "$" << R(11, 0, j.vj) << R"(\leq\frac{1}{0.85}[0.9\times)" << R(4, 2, j.eta) << R"(\times)" << R(4, 2, j.ft)
+         << R"(\times)" << R(5, 0, bj) << R"(\times)" << R(6, 0, j.hc) << "+" << R(4, 0, j.fyv)
+         << R"(\times\frac{A_{svj}}{s}\times)" << R(6, 0, t.lever) << R"(]$\\[9pt])" << endl;
     // Mended: the concrete's share of a joint of metres is written wider than F9.0, not
     // as asterisks.
-    book << R"($0.85\times)" << F(11, 0, j.vj) << R"(\leq )" << widened(9, 0, c.rvjc) << "+"
+    book << R"($0.85\times)" << R(11, 0, j.vj) << R"(\leq )" << widened(9, 0, c.rvjc) << "+"
          << widened(8, 0, j.fyv * t.lever) << R"(\times\frac{A_{svj}}{s}$\\[9pt])" << endl;
     return t;
   }
@@ -275,14 +282,14 @@ CoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const
   book << R"(即\\[9pt])" << endl;
   book << R"($\frac{A_{svj}}{s}=\frac{\gamma_{RE}V_j-1.1\eta_jf_tb_jh_j-0.05\eta_jN\frac{b_J}{b}}{f_{yv}(h_{b0}-a"_s)}$\\[9pt])"
        << endl;
-  book << R"(\indent$=\frac{0.85\times)" << F(9, 0, j.vj) << R"(-1.1\times)" << F(3, 1, j.eta) << R"(\times)"
-       << F(4, 2, j.ft) << R"(\times)" << F(5, 0, bj) << R"(\times)" << F(5, 0, j.hc) << R"(-0.05\times)"
-       << F(3, 1, j.eta) << R"(\times)" << F(9, 0, n_used) << R"(\times\frac{)" << F(5, 0, bj) << "}{" << F(5, 0, j.bc)
-       << "}}{" << F(4, 0, j.fyv) << R"(\times()" << F(5, 0, j.hb0) << "-" << I(3, j.ap) << R"()}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << F(9, 0, 0.85f * j.vj) << "-" << F(9, 0, c.vc) << "-" << F(9, 0, c.vn) << "}{"
-       << F(4, 0, j.fyv) << R"(\times)" << F(5, 0, t.lever) << R"(}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << F(9, 3, t.required) << R"(mm^2/mm$\\[9pt])" << endl;
-  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << F(9, 3, t.required) << "mm", 1);
+  book << R"(\indent$=\frac{0.85\times)" << R(9, 0, j.vj) << R"(-1.1\times)" << R(3, 1, j.eta) << R"(\times)"
+       << R(4, 2, j.ft) << R"(\times)" << R(5, 0, bj) << R"(\times)" << R(5, 0, j.hc) << R"(-0.05\times)"
+       << R(3, 1, j.eta) << R"(\times)" << R(9, 0, n_used) << R"(\times\frac{)" << R(5, 0, bj) << "}{" << R(5, 0, j.bc)
+       << "}}{" << R(4, 0, j.fyv) << R"(\times()" << R(5, 0, j.hb0) << "-" << N(3, j.ap) << R"()}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << R(9, 0, 0.85f * j.vj) << "-" << R(9, 0, c.vc) << "-" << R(9, 0, c.vn) << "}{"
+       << R(4, 0, j.fyv) << R"(\times)" << R(5, 0, t.lever) << R"(}$\\[9pt])" << endl;
+  book << R"(\indent$=)" << R(9, 3, t.required) << R"(mm^2/mm$\\[9pt])" << endl;
+  put_shear_result(dlg::kResult2, Line() << "计算需配Asvj/s=" << R(9, 3, t.required) << "mm", 1);
   return t;
 }
 
@@ -302,14 +309,14 @@ int detailing_spacing(const JointCore& j, const CoreLegs& legs) {
     return 100;
   }
   if (j.grade == 3) {
-    book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+    book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << N(2, legs.n)
          << R"(肢箍,\ 三级抗震等级，箍筋间距s=150mm。\\[9pt])" << endl;
-    report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,三级抗震,s=150mm" << endl;
+    report << "Asvj/s<0按构造取柱加密区箍距" << N(2, legs.n) << "肢箍,三级抗震,s=150mm" << endl;
     return 150;
   }
-  book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << I(2, legs.n)
+  book << R"($\frac{A_{svj}}{s}<0$按构造取柱加密区箍距,\ )" << N(2, legs.n)
        << R"(肢箍,\ 二级抗震等级，箍筋间距s=100mm。\\[9pt])" << endl;
-  report << "Asvj/s<0按构造取柱加密区箍距" << I(2, legs.n) << "肢箍,二级抗震,s=100mm" << endl;
+  report << "Asvj/s<0按构造取柱加密区箍距" << N(2, legs.n) << "肢箍,二级抗震,s=100mm" << endl;
   return 100;
 }
 
@@ -321,30 +328,30 @@ Spacing shear_spacing(const JointCore& j, const CoreTies& t, float rvjc, float r
   const bool k301 = j.module == 301;
   const float smax = k301 || j.grade <= 2 ? 100.0f : 150.0f;
   if (k301) {
-    book << R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)" << F(11, 0, j.vj) << "-" << F(9, 0, rvjc) << "}{"
-         << F(8, 0, j.fyv * t.lever) << "}=" << F(8, 2, rs / (j.fyv * t.lever)) << R"(mm^2/mm$\\[9pt])" << endl;
+    book << R"($\frac{A_{svj}}{s}\geq \frac{0.85\times)" << R(11, 0, j.vj) << "-" << R(9, 0, rvjc) << "}{"
+         << R(8, 0, j.fyv * t.lever) << "}=" << R(8, 2, rs / (j.fyv * t.lever)) << R"(mm^2/mm$\\[9pt])" << endl;
   }
-  report << " Vj=" << F(15, 1, j.vj / 1000.0f) << "kN; RVJc=" << F(15, 1, rvjc / 1000.0f)
-         << "kN; RS=(0.85*Vje-RVjc)=" << F(15, 1, rs / 1000.0f) << "kN" << endl;
+  report << " Vj=" << R(15, 1, j.vj / 1000.0f) << "kN; RVJc=" << R(15, 1, rvjc / 1000.0f)
+         << "kN; RS=(0.85*Vje-RVjc)=" << R(15, 1, rs / 1000.0f) << "kN" << endl;
   if (!k301) {
     report << " Asvj/s=(γRE×Vj-1.1ηj×Ft×bj×hj-0.05ηj×N×bJ/b)/[Fyv×(h_b0-a\"s)]" << endl;
-    report << X(7) << "=" << F(9, 3, t.required) << "mm^2/mm" << endl;
+    report << X(7) << "=" << R(9, 3, t.required) << "mm^2/mm" << endl;
   }
   // Mended: a spacing below 1 mm was cut to 0 and divided by; it is 1 mm at least.
   const float exact = t.asv * j.fyv * t.lever / rs;
   Spacing sp;
   sp.below_one = exact < 1.0f;
   sp.s = sp.below_one ? 1 : static_cast<int>(std::min(exact, 1.0e6f));
-  report << I(2, t.legs.n) << "肢,箍筋截面积Asv=" << F(7, 1, t.asv) << "mm^2; Hbo=" << F(6, 1, j.hb0)
-         << "mm; 箍筋间距s=" << I(4, sp.s) << "mm" << endl;
+  report << N(2, t.legs.n) << "肢,箍筋截面积Asv=" << R(7, 1, t.asv) << "mm^2; Hbo=" << R(6, 1, j.hb0)
+         << "mm; 箍筋间距s=" << N(4, sp.s) << "mm" << endl;
   if (!k301) {
-    book << R"($s=\frac{nA_{sv1}}{)" << F(9, 3, t.required) << R"(}=\frac{)" << I(1, t.legs.n) << R"(\times)"
-         << F(5, 1, t.asv2 / 2.0f) << "}{" << F(9, 3, t.required) << "}=" << F(6, 1, t.asv / t.required)
+    book << R"($s=\frac{nA_{sv1}}{)" << R(9, 3, t.required) << R"(}=\frac{)" << N(1, t.legs.n) << R"(\times)"
+         << R(5, 1, t.asv2 / 2.0f) << "}{" << R(9, 3, t.required) << "}=" << R(6, 1, t.asv / t.required)
          << R"(mm$\\[9pt])" << endl;
   }
   if (static_cast<float>(sp.s) > smax) {
     sp.s = static_cast<int>(smax);
-    if (!k301) book << "其比构造要求的箍筋间距大，按构造要求的要求取s=" << I(3, sp.s) << R"(mm\\[9pt])" << endl;
+    if (!k301) book << "其比构造要求的箍筋间距大，按构造要求的要求取s=" << N(3, sp.s) << R"(mm\\[9pt])" << endl;
   }
   return sp;
 }
@@ -358,22 +365,22 @@ bool short_of_vj(const JointCore& j, const CoreTies& t, float rvjc, const Spacin
   const float rvs = t.asv / s * j.fyv * t.lever / 0.85f;
   const float rv = rvjc / 0.85f + rvs;
   if (k301) {
-    calc_book() << R"(实配箍筋$A_{svj}/s=)" << F(9, 3, t.asv / s) << R"($\\[9pt])" << endl;
-    report << " Asvj/s=" << F(9, 3, t.asv / s) << " 实配箍筋承载力Rvs=" << F(15, 1, rvs / 1000.0f)
-           << "kN; 总抗力Rv=" << F(15, 1, rv / 1000.0f) << "kN" << endl;
+    calc_book() << R"(实配箍筋$A_{svj}/s=)" << R(9, 3, t.asv / s) << R"($\\[9pt])" << endl;
+    report << " Asvj/s=" << R(9, 3, t.asv / s) << " 实配箍筋承载力Rvs=" << R(15, 1, rvs / 1000.0f)
+           << "kN; 总抗力Rv=" << R(15, 1, rv / 1000.0f) << "kN" << endl;
   } else {
-    report << " 实配RS=Rvs=" << F(9, 1, rvs / 1000.0f) << "kN; 总抗力Rv=" << F(9, 1, rv / 1000.0f) << "kN" << endl;
+    report << " 实配RS=Rvs=" << R(9, 1, rvs / 1000.0f) << "kN; 总抗力Rv=" << R(9, 1, rv / 1000.0f) << "kN" << endl;
   }
   const bool short_of = rv < j.vj;
   if (short_of) {
     if (sp.below_one) {
       report << " 箍直径" << diameter_text(j.d) << " 箍间距S<1mm设其=1mm,请增大截面或箍直径" << endl;
     }
-    report << " FyvAsv/s=" << F(9, 2, j.fyv * t.asv / s) << "; Asv=" << F(9, 3, t.asv2) << "mm^2; s=" << I(5, sp.s)
+    report << " FyvAsv/s=" << R(9, 2, j.fyv * t.asv / s) << "; Asv=" << R(9, 3, t.asv2) << "mm^2; s=" << N(5, sp.s)
            << (k301 ? "mm" : "") << endl;
   }
   if (!k301) {
-    report << " Ac,N,ZYB,RVC,RVS,RVMIN" << E(10, 3, j.area) << E(10, 3, j.n) << F(6, 3, j.n / (j.fc * j.area))
+    report << " Ac,N,ZYB,RVC,RVS,RVMIN" << E(10, 3, j.area) << E(10, 3, j.n) << R(6, 3, j.n / (j.fc * j.area))
            << E(10, 3, rvjc) << E(11, 3, rvs) << E(11, 3, rv) << endl;
   }
   return short_of;

@@ -18,10 +18,17 @@
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the moments and shears
+// of beam bars of square metres) was written as asterisks: every value of the brief
+// report, the book and the result lines takes the narrowest wider field that holds it (R
+// and N of widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 // The strengths that both joint calculations take at their start.
@@ -79,26 +86,26 @@ BeamMoments beam_moments(const J9Vars& v, float fyk, float lever) {
 void input_block(const J9Vars& v, const BeamMoments& m) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)"
-       << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  book << "$b_c=" << N(5, v.BC) << R"(mm,\ h_c=)" << N(5, v.HC) << R"(mm,\ b_b=)" << N(4, v.BB) << R"(mm,\ h_b=)"
+       << N(4, v.HB) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ a"_s=)" << N(3, v.IAP) << R"(mm$\\[9pt])" << endl;
   if (v.IEC == 7) {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JS) << R"(MPa,\ 箍筋直径=6.5mm,\ $H_c=)" << F(7, 2, v.HCM)
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JS) << R"(MPa,\ 箍筋直径=6.5mm,\ $H_c=)" << R(7, 2, v.HCM)
          << R"(m$\\[9pt])" << endl;
   } else {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JS) << R"(MPa,\ 箍筋直径=)" << I(2, v.IEC)
-         << R"(mm,\ $H_c=)" << F(7, 2, v.HCM) << R"(m$\\[9pt])" << endl;
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JS) << R"(MPa,\ 箍筋直径=)" << N(2, v.IEC)
+         << R"(mm,\ $H_c=)" << R(7, 2, v.HCM) << R"(m$\\[9pt])" << endl;
   }
-  book << "梁纵筋" << I(3, v.MS) << R"(MPa,\ $A_s=)" << F(7, 1, v.AS) << R"(mm,\ A"_s=)" << F(7, 1, v.ASP)
+  book << "梁纵筋" << N(3, v.MS) << R"(MPa,\ $A_s=)" << R(7, 1, v.AS) << R"(mm,\ A"_s=)" << R(7, 1, v.ASP)
        << R"(mm$\\[9pt])" << endl;
-  book << R"(约束影响系数$\eta_j=)" << F(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e=)" << I(4, v.E0) << R"(mm$,\)" << endl;
+  book << R"(约束影响系数$\eta_j=)" << R(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e=)" << N(4, v.E0) << R"(mm$,\)" << endl;
   // Mended: these lines showed the sum of the previous 301 calculation (0 on the first);
   // they show this joint's moment: the sum of a one-sided joint, the left beam's of two.
   if (v.KSBM > 0) {
     book << R"(节点只一侧有梁\\[9pt])" << endl;
-    report << " 只一侧有梁，Mbua=" << F(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
+    report << " 只一侧有梁，Mbua=" << R(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
   } else {
     book << R"(节点两侧有梁\\[9pt])" << endl;
-    report << " 两侧有梁，一侧梁的Mbua" << F(9, 1, m.left / 1.0e6f) << " kN-m" << endl;
+    report << " 两侧有梁，一侧梁的Mbua" << R(9, 1, m.left / 1.0e6f) << " kN-m" << endl;
   }
 }
 
@@ -108,47 +115,47 @@ float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointM
   Unit& book = calc_book();
   const int hb0 = v.HB - v.IA;
   const float lever = static_cast<float>(hb0 - v.IAP);
-  report << " Fyk=" << F(5, 0, fyk) << "MPa; As=" << F(7, 1, v.AS) << "mm^2; Hb0-a\"s=" << F(7, 1, lever) << "mm" << endl;
-  book << R"($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.AS) << R"(\times()"
-       << I(4, hb0) << "-" << I(3, v.IAP) << ")/0.75=" << F(8, 2, m.left / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  report << " Fyk=" << R(5, 0, fyk) << "MPa; As=" << R(7, 1, v.AS) << "mm^2; Hb0-a\"s=" << R(7, 1, lever) << "mm" << endl;
+  book << R"($M^l_{bua}=f_{yk}A_s(h_{b0}-a"_s)/\gamma_{RE}=)" << R(4, 0, fyk) << R"(\times)" << R(7, 1, v.AS) << R"(\times()"
+       << N(4, hb0) << "-" << N(3, v.IAP) << ")/0.75=" << R(8, 2, m.left / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   if (v.KSBM > 0) {
     if (m.top_bars_left) {
       book << R"($A"_s>A_s$取下式的结果。\\[9pt])" << endl;
-      book << R"($M^l_{bua}=f_{yk}A"_s(h_{b0}-a"_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.ASP)
-           << R"(\times()" << I(4, hb0) << "-" << I(3, v.IAP) << ")/0.75=" << F(8, 2, m.sum / 1.0e6f)
+      book << R"($M^l_{bua}=f_{yk}A"_s(h_{b0}-a"_s)/\gamma_{RE}=)" << R(4, 0, fyk) << R"(\times)" << R(7, 1, v.ASP)
+           << R"(\times()" << N(4, hb0) << "-" << N(3, v.IAP) << ")/0.75=" << R(8, 2, m.sum / 1.0e6f)
            << R"(kN\bullet m$\\[9pt])" << endl;
     }
   } else {
-    book << R"($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=)" << F(4, 0, fyk) << R"(\times)" << F(7, 1, v.ASP)
-         << R"(\times()" << I(4, v.HB - v.IAP) << "-" << I(3, v.IA) << ")/0.75=" << F(8, 2, m.right / 1.0e6f)
+    book << R"($M^r_{bua}=f_{yk}A"_s(h"_{b0}-a_s)/\gamma_{RE}=)" << R(4, 0, fyk) << R"(\times)" << R(7, 1, v.ASP)
+         << R"(\times()" << N(4, v.HB - v.IAP) << "-" << N(3, v.IA) << ")/0.75=" << R(8, 2, m.right / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
-    book << R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=)" << F(8, 2, m.left / 1.0e6f) << "+" << F(8, 2, m.right / 1.0e6f) << "="
-         << F(9, 1, m.sum / 1.0e6f) << R"(kN$\\[9pt])" << endl;
+    book << R"($\sum M_{bua}=M^l_{bua}+M^r_{bua}=)" << R(8, 2, m.left / 1.0e6f) << "+" << R(8, 2, m.right / 1.0e6f) << "="
+         << R(9, 1, m.sum / 1.0e6f) << R"(kN$\\[9pt])" << endl;
   }
-  report << " 左、右梁弯矩和ΣMbua=" << F(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
+  report << " 左、右梁弯矩和ΣMbua=" << R(9, 1, m.sum / 1.0e6f) << " kN-m" << endl;
   const float top = 1.15f * m.sum / lever;
-  report << " 1.15×ΣMbua/(Hb0-A\"s)=" << F(9, 1, top / 1000.0f) << " kN" << endl;
+  report << " 1.15×ΣMbua/(Hb0-A\"s)=" << R(9, 1, top / 1000.0f) << " kN" << endl;
 
   if (v.HCM < 0.1f) {
-    book << R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}=1.15\times\frac{)" << F(8, 2, m.sum / 1.0e6f) << "}{" << I(4, hb0)
-         << "-" << I(3, v.IAP) << "}=" << F(9, 1, top / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " 框架顶节点剪力Vj=" << F(9, 1, top / 1000.0f) << " kN" << endl;
+    book << R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}=1.15\times\frac{)" << R(8, 2, m.sum / 1.0e6f) << "}{" << N(4, hb0)
+         << "-" << N(3, v.IAP) << "}=" << R(9, 1, top / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " 框架顶节点剪力Vj=" << R(9, 1, top / 1000.0f) << " kN" << endl;
     if (v.KSBM > 0) {
       // The top bars of a top end joint (11.6.9 via 9.3.8): at most 0.35 βc fc bb hb0 / fy.
       const float most = 0.35f * mat.betac * mat.fc * static_cast<float>(v.BB) * static_cast<float>(hb0) / GETFY(v.MS);
-      if (v.ASP > most) report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << F(9, 1, most) << endl;
+      if (v.ASP > most) report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << R(9, 1, most) << endl;
     }
     return top;
   }
   const float hc_mm = v.HCM * 1000.0f;
-  report << " 柱反弯点间距离HF=" << F(7, 0, hc_mm) << "mm" << endl;
+  report << " 柱反弯点间距离HF=" << R(7, 0, hc_mm) << "mm" << endl;
   book << R"($V_j=1.15\frac{\sum M_{bua}}{h_{b0}-a"_s}(1-\frac{h_{b0}-a"_s}{H_c-h_b})$\\[9pt])" << endl;
   const float k = 1.0f - lever / (hc_mm - static_cast<float>(v.HB));
   const float vj = k * top;
-  book << R"(\indent$=1.15\times\frac{)" << F(8, 2, m.sum / 1.0e6f) << "}{" << I(4, hb0) << "-" << I(3, v.IAP)
-       << R"(}(1-\frac{)" << I(4, hb0) << "-" << I(3, v.IAP) << "}{" << F(7, 0, hc_mm) << "-" << I(4, v.HB)
-       << "})=" << F(9, 1, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " (1.0-(Hb0-A\"s)/(Hc-Hb))=" << F(6, 3, k) << " 节点剪力Vj" << F(13, 1, vj / 1000.0f) << " kN" << endl;
+  book << R"(\indent$=1.15\times\frac{)" << R(8, 2, m.sum / 1.0e6f) << "}{" << N(4, hb0) << "-" << N(3, v.IAP)
+       << R"(}(1-\frac{)" << N(4, hb0) << "-" << N(3, v.IAP) << "}{" << R(7, 0, hc_mm) << "-" << N(4, v.HB)
+       << "})=" << R(9, 1, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " (1.0-(Hb0-A\"s)/(Hc-Hb))=" << R(6, 3, k) << " 节点剪力Vj" << R(13, 1, vj / 1000.0f) << " kN" << endl;
   return vj;
 }
 
@@ -159,8 +166,8 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
   Unit& book = calc_book();
   ierr = 0;
   const JointMaterials mat = joint_materials(v.IC, v.JS);
-  report << " 矩形b×h=" << I(4, v.BC) << "×" << I(4, v.HC) << "; Bb=" << I(4, v.BB) << "; Hb=" << I(4, v.HB) << "; C"
-         << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << "; Fyv=" << F(5, 0, mat.fyv) << ";1级构造" << endl;
+  report << " 矩形b×h=" << N(4, v.BC) << "×" << N(4, v.HC) << "; Bb=" << N(4, v.BB) << "; Hb=" << N(4, v.HB) << "; C"
+         << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << "; Fyv=" << R(5, 0, mat.fyv) << ";1级构造" << endl;
   TEXHEADR(301, "zoq0301.pdf", "9度的一级抗震框架结构节点配筋设计");
   TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, v.KSBM);
   book << R"(\ \\[9pt])" << endl;
@@ -177,7 +184,7 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     return;
   }
   const float vj = joint_shear(v, m, fyk, mat);
-  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << F(9, 0, vj / 1000.0f) << "kN", 1);
+  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN", 1);
 
   if (core_supported(v.BC, v.HC, dlg::kResult2)) {
     JointCore j;
@@ -210,39 +217,39 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   const bool circle = v.BC < 1;
   const JointMaterials mat = joint_materials(v.IC, v.JSS);
   if (v.BC > 40) {
-    report << " 矩形 b×h=" << I(4, v.BC) << "mm×" << I(4, v.HC) << "mm; Bb=" << I(4, v.BB) << "mm; Bh=" << I(4, v.HB)
+    report << " 矩形 b×h=" << N(4, v.BC) << "mm×" << N(4, v.HC) << "mm; Bb=" << N(4, v.BB) << "mm; Bh=" << N(4, v.HB)
            << "mm" << endl;
-    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
-           << "MPa," << I(1, v.JS) << "级构造" << endl;
+    report << " C" << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv)
+           << "MPa," << N(1, v.JS) << "级构造" << endl;
   } else if (circle) {
-    report << " 圆形柱，直径H=" << I(4, v.HC) << "mm; Bb=" << I(4, v.BB) << "mm; Bh=" << I(4, v.HB) << "; C" << I(2, v.IC)
-           << " Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv) << "MPa,"
-           << I(1, v.JS) << "级构造" << endl;
+    report << " 圆形柱，直径H=" << N(4, v.HC) << "mm; Bb=" << N(4, v.BB) << "mm; Bh=" << N(4, v.HB) << "; C" << N(2, v.IC)
+           << " Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv) << "MPa,"
+           << N(1, v.JS) << "级构造" << endl;
   }
   TEXHEADR(302, "zoq0302.pdf", "框架节点配筋设计");
   TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, one_side);
   book << R"(\ \\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   if (circle) {
-    book << "圆形柱，直径$d=" << I(5, v.HC) << endl;
+    book << "圆形柱，直径$d=" << N(5, v.HC) << endl;
   } else {
-    book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << endl;
+    book << "$b_c=" << N(5, v.BC) << R"(mm,\ h_c=)" << N(5, v.HC) << endl;
   }
-  book << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)" << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)"
-       << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  book << R"(mm,\ b_b=)" << N(4, v.BB) << R"(mm,\ h_b=)" << N(4, v.HB) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ a"_s=)"
+       << N(3, v.IAP) << R"(mm$\\[9pt])" << endl;
   if (v.IEC == 7) {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=6.5mm\\[9pt])" << endl;
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JSS) << R"(MPa,\ 直径=6.5mm\\[9pt])" << endl;
   } else {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=)" << I(2, v.IEC) << R"(mm\\[9pt])"
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JSS) << R"(MPa,\ 直径=)" << N(2, v.IEC) << R"(mm\\[9pt])"
          << endl;
   }
   if (circle) {
-    book << "圆柱箍筋肢数=" << I(2, v.JZS) << R"(\\[9pt])" << endl;
-    report << " 圆柱箍筋肢数=" << I(2, v.JZS) << endl;
+    book << "圆柱箍筋肢数=" << N(2, v.JZS) << R"(\\[9pt])" << endl;
+    report << " 圆柱箍筋肢数=" << N(2, v.JZS) << endl;
   }
-  book << I(2, v.JS) << R"(级构造抗震等级,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$,\ 剪力$V=)" << F(9, 2, v.VJ)
+  book << N(2, v.JS) << R"(级构造抗震等级,\ 轴压力$N=)" << R(9, 2, v.N) << R"(kN$,\ 剪力$V=)" << R(9, 2, v.VJ)
        << R"(kN$\\[9pt])" << endl;
-  book << R"(约束影响系数$\eta_j=)" << F(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e_0=)" << I(4, v.E0) << R"(mm$\\[9pt])" << endl;
+  book << R"(约束影响系数$\eta_j=)" << R(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e_0=)" << N(4, v.E0) << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   if (circle && v.JZS < 2) {
     book << R"(箍筋肢数不得小于2\\[9pt])" << endl;
@@ -260,19 +267,19 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   float area = 0.0f;
   if (circle) {
     area = 0.7854f * static_cast<float>(v.HC) * static_cast<float>(v.HC);
-    book << R"(柱截面积$A=\frac{\pi }{4}d^2=\frac{3.1416}{4}\times)" << I(4, v.HC) << "^2=" << F(12, 0, area)
+    book << R"(柱截面积$A=\frac{\pi }{4}d^2=\frac{3.1416}{4}\times)" << N(4, v.HC) << "^2=" << R(12, 0, area)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     area = static_cast<float>(v.BC) * static_cast<float>(v.HC);
-    book << R"(柱截面积$A=bh=)" << I(4, v.BC) << R"(\times)" << I(4, v.HC) << "=" << F(12, 0, area) << R"(mm^2$\\[9pt])"
+    book << R"(柱截面积$A=bh=)" << N(4, v.BC) << R"(\times)" << N(4, v.HC) << "=" << R(12, 0, area) << R"(mm^2$\\[9pt])"
          << endl;
   }
-  report << " 上层柱底压力=" << F(9, 2, v.N) << "kN; 地震下节点剪力Vje=" << F(9, 2, v.VJ) << "kN" << endl;
+  report << " 上层柱底压力=" << R(9, 2, v.N) << "kN; 地震下节点剪力Vje=" << R(9, 2, v.VJ) << "kN" << endl;
   const float n_force = 1000.0f * v.N;
   const float vj = 1000.0f * v.VJ;
   const float ratio = n_force / (mat.fc * area);
-  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, v.N) << R"(\times10^3}{)" << F(4, 1, mat.fc) << R"(\times)"
-       << F(9, 0, area) << "}=" << F(9, 3, ratio) << R"($\\[9pt])" << endl;
+  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, v.N) << R"(\times10^3}{)" << R(4, 1, mat.fc) << R"(\times)"
+       << R(9, 0, area) << "}=" << R(9, 3, ratio) << R"($\\[9pt])" << endl;
 
   const float hb0 = static_cast<float>(v.HB - v.IA);
   if (circle) {
@@ -281,7 +288,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
                             hb0,  v.IAP, static_cast<float>(v.BB), v.ETA};
     RNDPJC(core, n_force, vj, legs, ierr);
   } else if (core_supported(v.BC, v.HC, dlg::kResult)) {
-    report << " FN=" << F(15, 2, n_force) << "(N); zyb=" << F(7, 3, ratio) << " ec=" << I(4, v.E0) << "mm" << endl;
+    report << " FN=" << R(15, 2, n_force) << "(N); zyb=" << R(7, 3, ratio) << " ec=" << N(4, v.E0) << "mm" << endl;
     JointCore j;
     j.module = 302;
     j.ap = v.IAP;
@@ -316,7 +323,7 @@ int check_width(const JointVars& v) {
   const int e = std::abs(v.E0);
   if (e == 0) {
     if (2 * v.BB >= v.BC) {
-      book << R"($e=0,\ b_b\ge 0.5b_c,\ b_j=b_c=)" << I(4, v.BC) << R"(mm$\\[9pt])" << endl;
+      book << R"($e=0,\ b_b\ge 0.5b_c,\ b_j=b_c=)" << N(4, v.BC) << R"(mm$\\[9pt])" << endl;
       return v.BC;
     }
     return std::min(v.BC, v.BB + v.HC / 2);
@@ -340,61 +347,61 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   const int s = v.JS;
   const int n = v.JZS;
   report << X(3) << "ZOQ303框架节点配筋复核" << endl;
-  report << " 矩形bc×hc=" << I(4, v.BC) << "mm×" << I(4, v.HC) << "mm; bb=" << I(4, v.BB) << "mm; hb=" << I(4, v.HB)
-         << "mm; a=" << I(4, v.IA) << "mm; a\"=" << I(4, v.IAP) << "mm, e0=" << I(4, v.E0) << "mm" << endl;
+  report << " 矩形bc×hc=" << N(4, v.BC) << "mm×" << N(4, v.HC) << "mm; bb=" << N(4, v.BB) << "mm; hb=" << N(4, v.HB)
+         << "mm; a=" << N(4, v.IA) << "mm; a\"=" << N(4, v.IAP) << "mm, e0=" << N(4, v.E0) << "mm" << endl;
   if (v.IEC == 7) {
-    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
-           << "MPa; ηj=" << F(4, 2, eta) << "; 箍筋:肢数=" << I(2, n) << ", 直径=6.5, s=" << I(3, s) << "mm" << endl;
+    report << " C" << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv)
+           << "MPa; ηj=" << R(4, 2, eta) << "; 箍筋:肢数=" << N(2, n) << ", 直径=6.5, s=" << N(3, s) << "mm" << endl;
   } else {
-    report << " C" << I(2, v.IC) << "; Fc=" << F(5, 1, mat.fc) << ";Ft=" << F(5, 2, mat.ft) << ";Fyv=" << F(5, 0, mat.fyv)
-           << "MPa; ηj=" << F(4, 2, eta) << "; 箍筋:肢数=" << I(2, n) << ", 直径=" << I(2, v.IEC) << ", s=" << I(3, s)
+    report << " C" << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv)
+           << "MPa; ηj=" << R(4, 2, eta) << "; 箍筋:肢数=" << N(2, n) << ", 直径=" << N(2, v.IEC) << ", s=" << N(3, s)
            << "mm" << endl;
   }
   TEXHEADR(303, "zoq0303.pdf", "框架节点配筋复核");
   TEXFIGJ0(v.BC, v.HC, v.BB, v.HB, v.E0, one_side);
   book << R"(\ \\[9pt])" << endl;
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b_c=" << I(5, v.BC) << R"(mm,\ h_c=)" << I(5, v.HC) << R"(mm,\ b_b=)" << I(4, v.BB) << R"(mm,\ h_b=)"
-       << I(4, v.HB) << R"(mm,\ a_s=)" << I(3, v.IA) << R"(mm,\ a"_s=)" << I(3, v.IAP) << R"(mm$\\[9pt])" << endl;
+  book << "$b_c=" << N(5, v.BC) << R"(mm,\ h_c=)" << N(5, v.HC) << R"(mm,\ b_b=)" << N(4, v.BB) << R"(mm,\ h_b=)"
+       << N(4, v.HB) << R"(mm,\ a_s=)" << N(3, v.IA) << R"(mm,\ a"_s=)" << N(3, v.IAP) << R"(mm$\\[9pt])" << endl;
   if (v.IEC == 7) {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=6.5mm,\ 肢数=)" << I(2, n)
-         << R"(mm,\ s=)" << I(3, s) << R"(mm,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JSS) << R"(MPa,\ 直径=6.5mm,\ 肢数=)" << N(2, n)
+         << R"(mm,\ s=)" << N(3, s) << R"(mm,\ 轴压力$N=)" << R(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
   } else {
-    book << "混凝土C" << I(2, v.IC) << R"(,\ 箍筋)" << I(3, v.JSS) << R"(MPa,\ 直径=)" << I(2, v.IEC) << R"(mm,\ 肢数=)"
-         << I(2, n) << R"(mm,\ s=)" << I(3, s) << R"(mm,\ 轴压力$N=)" << F(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
+    book << "混凝土C" << N(2, v.IC) << R"(,\ 箍筋)" << N(3, v.JSS) << R"(MPa,\ 直径=)" << N(2, v.IEC) << R"(mm,\ 肢数=)"
+         << N(2, n) << R"(mm,\ s=)" << N(3, s) << R"(mm,\ 轴压力$N=)" << R(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
   }
   const bool nine = v.K9 == 1;
-  book << R"(约束影响系数$\eta_j=)" << F(4, 2, eta) << R"($,\ 梁柱偏心距$e=)" << I(4, v.E0) << R"(mm$,\ )"
+  book << R"(约束影响系数$\eta_j=)" << R(4, 2, eta) << R"($,\ 梁柱偏心距$e=)" << N(4, v.E0) << R"(mm$,\ )"
        << (nine ? "9度的一级抗震框架节点" : "非9度一级抗震框架节点") << R"(\\[9pt])" << endl;
-  report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << F(4, 2, eta) << endl;
+  report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << R(4, 2, eta) << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float bj = static_cast<float>(check_width(v));
   const float asv2 = GETAS2G(1, v.IEC).area;
   const float asvj = static_cast<float>(n) * asv2 / 2.0f;
-  report << " Asvj=" << I(2, n) << "×" << F(6, 1, asv2 / 2.0f) << "=" << F(7, 1, asvj) << "mm^2" << endl;
+  report << " Asvj=" << N(2, n) << "×" << R(6, 1, asv2 / 2.0f) << "=" << R(7, 1, asvj) << "mm^2" << endl;
   const float bc = static_cast<float>(v.BC);
   const float hc = static_cast<float>(v.HC);
   const float area = bc * hc;
-  book << R"(柱截面积$A=bh=)" << I(4, v.BC) << R"(\times)" << I(4, v.HC) << "=" << F(12, 0, area) << R"(mm^2$\\[9pt])" << endl;
-  report << " 上层柱底压力=" << F(9, 2, v.N) << "kN" << endl;
-  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << F(9, 2, v.N) << R"(\times10^3}{)" << F(4, 1, mat.fc) << R"(\times)"
-       << F(9, 0, area) << "}=" << F(9, 2, 1000.0f * v.N / (mat.fc * area)) << R"($\\[9pt])" << endl;
+  book << R"(柱截面积$A=bh=)" << N(4, v.BC) << R"(\times)" << N(4, v.HC) << "=" << R(12, 0, area) << R"(mm^2$\\[9pt])" << endl;
+  report << " 上层柱底压力=" << R(9, 2, v.N) << "kN" << endl;
+  book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, v.N) << R"(\times10^3}{)" << R(4, 1, mat.fc) << R"(\times)"
+       << R(9, 0, area) << "}=" << R(9, 2, 1000.0f * v.N / (mat.fc * area)) << R"($\\[9pt])" << endl;
   if (!core_supported(v.BC, v.HC, dlg::kResult)) {
     finish_files();
     return;
   }
   const float n_used = std::clamp(1000.0f * v.N, 0.0f, 0.5f * mat.fc * bc * hc);
-  report << " FN=" << F(15, 2, n_used) << "N; ec=" << I(4, v.E0) << "mm" << endl;
+  report << " FN=" << R(15, 2, n_used) << "N; ec=" << N(4, v.E0) << "mm" << endl;
 
   // Step 8: the section limit (11.6.3).
   const float limit = 0.3f * eta * mat.betac * mat.fc * bj * hc / 0.85f;
-  book << R"($[V_j]=0.3\eta_j f_cb_jh_j/0.85=0.3\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.betac) << R"(\times)"
-       << F(4, 1, mat.fc) << R"(\times)" << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << "/0.85=" << F(12, 2, limit / 1000.0f)
+  book << R"($[V_j]=0.3\eta_j f_cb_jh_j/0.85=0.3\times)" << R(4, 2, eta) << R"(\times)" << R(4, 2, mat.betac) << R"(\times)"
+       << R(4, 1, mat.fc) << R"(\times)" << R(6, 1, bj) << R"(\times)" << R(6, 0, hc) << "/0.85=" << R(12, 2, limit / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
-  report << " [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=0.3×" << F(3, 1, eta) << "×" << F(4, 2, mat.betac) << "×" << F(4, 1, mat.fc)
-         << "×" << F(6, 1, bj) << "×" << F(8, 1, hc) << "/0.85=" << F(9, 2, limit / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << F(9, 2, limit / 1000.0f) << "kN", 1);
+  report << " [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=0.3×" << R(3, 1, eta) << "×" << R(4, 2, mat.betac) << "×" << R(4, 1, mat.fc)
+         << "×" << R(6, 1, bj) << "×" << R(8, 1, hc) << "/0.85=" << R(9, 2, limit / 1000.0f) << "kN" << endl;
+  put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << R(9, 2, limit / 1000.0f) << "kN", 1);
 
   // Steps 9 and 10: the resistance of concrete, axial force and ties (11.6.4).
   const float hb0 = static_cast<float>(v.HB - v.IA);
@@ -407,13 +414,13 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     report << " Vr=[1.1ηj×Ft×Bj×Hj+0.05ηj×N×Bj/Bc+Fyv×Asvj×(Hb0-a\")/s]/0.85" << endl;
     // Mended: the force of a core of metres, in newtons, is written wider than F9.0, not
     // as asterisks.
-    book << R"(\indent$=\frac{1}{0.85}(1.1\times)" << F(4, 2, eta) << R"(\times)" << F(4, 2, mat.ft) << R"(\times)"
-         << F(6, 1, bj) << R"(\times)" << F(6, 0, hc) << R"(+0.05\times)" << F(4, 2, eta) << R"(\times)"
-         << widened(9, 0, n_used) << R"(\times\frac{)" << F(6, 1, bj) << "}{" << I(5, v.BC) << R"(})$\\[9pt])" << endl;
-    book << R"(\indent$+\frac{1}{0.85}()" << F(4, 0, mat.fyv) << R"(\times)" << F(6, 1, asvj) << R"(\times\frac{)"
-         << F(6, 1, hb0) << "-" << I(3, v.IAP) << "}{" << I(3, s) << "})=" << F(12, 2, vr / 1000.0f) << R"(kN$\\[9pt])"
+    book << R"(\indent$=\frac{1}{0.85}(1.1\times)" << R(4, 2, eta) << R"(\times)" << R(4, 2, mat.ft) << R"(\times)"
+         << R(6, 1, bj) << R"(\times)" << R(6, 0, hc) << R"(+0.05\times)" << R(4, 2, eta) << R"(\times)"
+         << widened(9, 0, n_used) << R"(\times\frac{)" << R(6, 1, bj) << "}{" << N(5, v.BC) << R"(})$\\[9pt])" << endl;
+    book << R"(\indent$+\frac{1}{0.85}()" << R(4, 0, mat.fyv) << R"(\times)" << R(6, 1, asvj) << R"(\times\frac{)"
+         << R(6, 1, hb0) << "-" << N(3, v.IAP) << "}{" << N(3, s) << "})=" << R(12, 2, vr / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
-    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/0.85=" << F(9, 2, vr / 1000.0f) << "kN", 1);
+    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Vn+Fyv×Asvj×(hb0-a\")/s]/0.85=" << R(9, 2, vr / 1000.0f) << "kN", 1);
   } else {
     vr = (0.9f * eta * mat.ft * bj * hc + ties) / 0.85f;
     book << R"($V_r=(0.9\eta_j f_tb_jh_j+f_{yv}A_{svj}\frac{h_{b0}-a"_s}{s})/0.85$\\[9pt])" << endl;
@@ -422,20 +429,20 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     // these fields; they grow instead of showing asterisks.
     report << " Vr=[0.9×" << widened(3, 1, eta) << "×" << widened(4, 2, mat.ft) << "×" << widened(5, 0, bj) << "×"
            << widened(5, 0, hc) << "+" << widened(4, 0, mat.fyv) << "×" << widened(6, 1, asvj) << "×("
-           << I(4, v.HB - v.IA) << "-" << I(3, v.IAP) << ")/" << I(3, s) << "]/0.85=" << widened(7, 2, vr / 1000.0f)
+           << N(4, v.HB - v.IA) << "-" << N(3, v.IAP) << ")/" << N(3, s) << "]/0.85=" << widened(7, 2, vr / 1000.0f)
            << "kN" << endl;
     book << R"(\indent$=\frac{1}{0.85}(0.9\times)" << widened(4, 2, eta) << R"(\times)" << widened(4, 2, mat.ft)
          << R"(\times)" << widened(6, 1, bj) << R"(\times)" << widened(6, 0, hc) << "+" << widened(4, 0, mat.fyv)
-         << R"(\times)" << widened(6, 1, asvj) << R"(\times\frac{)" << widened(6, 1, hb0) << "-" << I(3, v.IAP) << "}{"
-         << I(3, s) << "})=" << widened(7, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << F(9, 2, vr / 1000.0f) << "kN", 1);
+         << R"(\times)" << widened(6, 1, asvj) << R"(\times\frac{)" << widened(6, 1, hb0) << "-" << N(3, v.IAP) << "}{"
+         << N(3, s) << "})=" << widened(7, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << R(9, 2, vr / 1000.0f) << "kN", 1);
   }
 
   // Step 11.
   const float vj = std::min(limit, vr);
-  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << F(9, 2, vj / 1000.0f) << "kN", 1);
-  report << " Vj=min{[Vj],Vr}=" << F(9, 2, vj / 1000.0f) << "kN" << endl;
-  book << R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)" << F(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN", 1);
+  report << " Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN" << endl;
+  book << R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)" << R(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
   finish_files();
 }
 

@@ -96,65 +96,75 @@ void tendon_strength(int field, std::string_view /*list*/, int& strength) { read
 const FieldTable<P1Vars>& fields147() {
   using namespace dlg147;
   using V = P1Vars;
-  static const FieldTable<V> t =
-      FieldTable<V>("zoq-1503.TXT")
-          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(300)
-          .at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
-          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(400)
-          .at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
-          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
-          .at(1, 2).preset(30)
-          .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList}).at(1, 3).preset(300)
-          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMGJX, tendon_strength, kTendonStrengthList})
-          .at(1, 4).preset(1720)
-          // Mended: the areas are checked and calculated as the input data file keeps
-          // them (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog
-          // opened again calculated otherwise; an area that is not 0 but that the file
-          // keeps as 0.0 is refused (calculated as 0 it came back as no steel). Without
-          // a file they keep the "0.0" of the resource.
-          .real(kAreaSp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 14)
-          .check(unkept_refused<V>(kAreaSp, 1, "A's")).refuses(kAreaSp)
-          .real(kAreaPp, &V::APB, F_(8, 1), "APB", "(F7.1)").at(1, 12)
-          .check(unkept_refused<V>(kAreaPp, 1, "A'p")).refuses(kAreaPp)
-          .real(kAreaP, &V::AP, F_(8, 1), "AP", "(F7.1)").at(1, 11)
-          .check(unkept_refused<V>(kAreaP, 1, "Ap")).refuses(kAreaP)
-          .real(kAreaS, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 13)
-          .check(unkept_refused<V>(kAreaS, 1, "As")).refuses(kAreaS)
-          .integer(kAs, &V::IA, I_(6), "IA").at(1, 5).preset(40)
-          .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 6).preset(40)
-          .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 7).preset(80)
-          .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 8).preset(80)
-          .integer(kE, &V::IE, I_(6), "IE").at(1, 9).preset(10)
-          .integer(kSigmaPe, &V::IXGM, I_(6), "IXGM").at(1, 10).preset(800)
-          .check([](V& v, int& ierr) {
-            if (!cover_accepted(v.IA)) ++ierr;
-            if (v.ASBAR > 0.0f && v.IAB == 0) refuse_input(ierr, "A's＞0，a's不能等于0！");
-            if (v.ASBAR <= 0.0f && v.IAB != 0) refuse_input(ierr, "A's=0.0，a'应填 0 ！");
-            // Mended: blank fields (-999), distances outside the section, a member
-            // without near-face steel (whose resultant was 0/0) and values that the
-            // input data file cannot hold went into the calculation.
-            if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse_input(ierr, "as 必须小于 h ！");
-            distance_input(ierr, v.IAB, "a's", v.IH);
-            distance_input(ierr, v.IAP, "ap", v.IH);
-            distance_input(ierr, v.IAPB, "a'p", v.IH);
-            if (v.IE < 0) {
-              refuse_input(ierr, "拉力偏心距e 不能< 0 ！");
-            } else if (v.IE > 9999) {
-              refuse_input(ierr, "拉力偏心距e 不能大于 9999 mm！");
-            }
-            if (v.IXGM < 0) {
-              refuse_input(ierr, "有效预应力 不能< 0 ！");
-            } else if (v.IXGM > v.JSS) {
-              refuse_input(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
-            }
-            area(ierr, v.AP, "Ap");
-            area(ierr, v.APB, "A'p");
-            area(ierr, v.AS, "As");
-            area(ierr, v.ASBAR, "A's");
-            if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse_input(ierr, "Ap与As不能同为0！");
-          })
-          .calculated_as_kept()
-          .note(" 这是ZOQ-P1屏幕交互输入形成的输入数据文件");
+  static const FieldTable<V> t = [] {
+    FieldTable<V> f("zoq-1503.TXT");
+    f.integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(300)
+        .at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！")
+        .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(400)
+        .at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！")
+        .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+        .at(1, 2).preset(30)
+        .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList}).at(1, 3).preset(300)
+        .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMGJX, tendon_strength, kTendonStrengthList})
+        .at(1, 4).preset(1720)
+        // Mended: the areas are checked and calculated as the input data file keeps
+        // them (F8.1): an A's of 1e-30 was calculated and saved as 0.0, and the dialog
+        // opened again calculated otherwise; an area that is not 0 but that the file
+        // keeps as 0.0 is refused (calculated as 0 it came back as no steel). Without
+        // a file they keep the "0.0" of the resource.
+        .real(kAreaSp, &V::ASBAR, F_(8, 1), "ASBAR", "(F7.1)").at(1, 14)
+        .check({kAreaSp}, unkept_refused<V>(kAreaSp, 1, "A's"))
+        .real(kAreaPp, &V::APB, F_(8, 1), "APB", "(F7.1)").at(1, 12)
+        .check({kAreaPp}, unkept_refused<V>(kAreaPp, 1, "A'p"))
+        .real(kAreaP, &V::AP, F_(8, 1), "AP", "(F7.1)").at(1, 11)
+        .check({kAreaP}, unkept_refused<V>(kAreaP, 1, "Ap"))
+        .real(kAreaS, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, 13)
+        .check({kAreaS}, unkept_refused<V>(kAreaS, 1, "As"))
+        .integer(kAs, &V::IA, I_(6), "IA").at(1, 5).preset(40)
+        .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 6).preset(40)
+        .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 7).preset(80)
+        .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 8).preset(80)
+        .integer(kE, &V::IE, I_(6), "IE").at(1, 9).preset(10)
+        .integer(kSigmaPe, &V::IXGM, I_(6), "IXGM").at(1, 10).preset(800);
+    f.check({kAs}, [](V& v, int& ierr) {
+      if (!cover_accepted(v.IA)) ++ierr;
+    });
+    f.check({kAreaSp, kAsp}, [](V& v, int& ierr) {
+      if (v.ASBAR > 0.0f && v.IAB == 0) refuse_input(ierr, "A's＞0，a's不能等于0！");
+      if (v.ASBAR <= 0.0f && v.IAB != 0) refuse_input(ierr, "A's=0.0，a'应填 0 ！");
+    });
+    // Mended: blank fields (-999), distances outside the section, a member without
+    // near-face steel (whose resultant was 0/0) and values that the input data file
+    // cannot hold went into the calculation.
+    f.check({kAs, kH}, [](V& v, int& ierr) {
+      if (v.IA > 0 && v.IA >= v.IH && v.IH >= 50) refuse_input(ierr, "as 必须小于 h ！");
+    });
+    distance_checks(f, kAsp, kH, &V::IAB, "a's");
+    distance_checks(f, kAp, kH, &V::IAP, "ap");
+    distance_checks(f, kApp, kH, &V::IAPB, "a'p");
+    f.check({kE}, [](V& v, int& ierr) {
+      if (v.IE < 0) {
+        refuse_input(ierr, "拉力偏心距e 不能< 0 ！");
+      } else if (v.IE > 9999) {
+        refuse_input(ierr, "拉力偏心距e 不能大于 9999 mm！");
+      }
+    });
+    f.check({kSigmaPe}, [](V& v, int& ierr) {
+      if (v.IXGM < 0) refuse_input(ierr, "有效预应力 不能< 0 ！");
+    });
+    f.check({kSigmaPe, kTendon}, [](V& v, int& ierr) {
+      if (v.IXGM >= 0 && v.IXGM > v.JSS) refuse_input(ierr, "有效预应力 不能大于预应力筋强度标准值 ！");
+    });
+    f.check({kAreaP}, [](V& v, int& ierr) { area(ierr, v.AP, "Ap"); });
+    f.check({kAreaPp}, [](V& v, int& ierr) { area(ierr, v.APB, "A'p"); });
+    f.check({kAreaS}, [](V& v, int& ierr) { area(ierr, v.AS, "As"); });
+    f.check({kAreaSp}, [](V& v, int& ierr) { area(ierr, v.ASBAR, "A's"); });
+    f.check({kAreaP, kAreaS}, [](V& v, int& ierr) {
+      if (v.AP >= 0.0f && v.AS >= 0.0f && v.AP + v.AS <= 0.0f) refuse_input(ierr, "Ap与As不能同为0！");
+    });
+    f.calculated_as_kept().note(" 这是ZOQ-P1屏幕交互输入形成的输入数据文件");
+    return f;
+  }();
   return t;
 }
 

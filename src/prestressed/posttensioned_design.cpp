@@ -101,65 +101,68 @@ void GTCOMCRK(int field, std::string_view /*list*/, int& grade) {
 const FieldTable<Pc5Vars>& fields152() {
   using namespace dlg152;
   using V = Pc5Vars;
-  static const FieldTable<V> t =
-      FieldTable<V>("zoq-1505.TXT")
-          .integer(kAp, &V::IAP, I_(6), "IAP").at(1, 6).preset(80)
-          .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
-          .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
-          .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 4).preset(0)
-          .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(0)
-          .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
-          .at(1, 8).preset(30)
-          .grade(kCrack, &V::KZY, I_(6), "KZY", Choice<int>{STCOMCRK, GTCOMCRK, kCrackGradeList})
-          .at(1, 10).preset(2)
-          .at_least(2, "裂缝控制等级暂时不能更改！").at_most(2, "裂缝控制等级暂时不能更改！")
-          .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMPCJ, GTCOMPCJ, kPrestressSteelList})
-          .at(1, 9).preset(1470)
-          .grade(kModulus, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
-          .at(2, 0).preset(190000.0)
-          .integer(kHfa, &V::IHFA, I_(6), "IHFA").at(1, 5).preset(0)
-          .integer(kHf, &V::IHF, I_(6), "IHF").at(1, 3).preset(0)
-          .check([](V& v, int& ierr) {
-            if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
-              refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
-              WDialogPutString(dlg::kResult, "等待计算。。。");
-            }
-            if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
-              refuse_input(ierr, "bf与hf应同为0或同＞0！");
-              WDialogPutString(dlg::kResult, "等待计算。。。");
-            }
-          })
-          .integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(625)
-          // Mended: the reals are calculated as the input data file keeps them, ψ as
-          // the dialog shows it again (two places): a ψ of 0.705, kept as 0.705 and
-          // shown as 0.70 or 0.71, was calculated otherwise after reopening; a load that
-          // is not 0 but that the file keeps as 0.00 is refused.
-          .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7).reads_own(read_as_shown(kPsi, &V::PSI, 2))
-          .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 2).preset(5.0)
-          .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 3).preset(5.0)
-          .real(kGk, &V::GK, F_(10, 2), "GK", "(F8.2)").at(2, 4)
-          .check(unkept_refused<V>(kGk, 2, "gk")).refuses(kGk)
-          .real(kQk, &V::QK, F_(10, 2), "QK", "(F8.2)").at(2, 5).preset(20.5)
-          .check(unkept_refused<V>(kQk, 2, "qk")).refuses(kQk)
-          .check([](V& v, int& ierr) {
-            if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
-            // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as
-            // high as the section (no web), ap at or beyond h (no lever arm: αs divided by
-            // h0² = 0), a blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for
-            // the input data file went into the calculation.
-            flanged_section_input(ierr, v.IB, v.IH, v.IBB, v.IHFA, v.IBF, v.IHF);
-            distance_input(ierr, v.IAP, "ap", v.IH);
-            distance_input(ierr, v.IEP, "ep", v.IH);
-            real_input(ierr, v.PSI, "ψ", true, 7, 3);
-            // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2,
-            // F8.2): an l of 99999 m was kept in the file but came back as asterisks.
-            real_input(ierr, v.XL, "l0", true, 7, 2);
-            real_input(ierr, v.XLENG, "l", true, 7, 2);
-            real_input(ierr, v.GK, "gk", false, 8, 2);
-            real_input(ierr, v.QK, "qk", false, 8, 2);
-          })
-          .calculated_as_kept()
-          .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
+  static const FieldTable<V> t = [] {
+    FieldTable<V> f("zoq-1505.TXT");
+    f.integer(kAp, &V::IAP, I_(6), "IAP").at(1, 6).preset(80)
+        .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
+        .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
+        .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 4).preset(0)
+        .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 2).preset(0)
+        .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
+        .at(1, 8).preset(30)
+        .grade(kCrack, &V::KZY, I_(6), "KZY", Choice<int>{STCOMCRK, GTCOMCRK, kCrackGradeList})
+        .at(1, 10).preset(2)
+        .at_least(2, "裂缝控制等级暂时不能更改！").at_most(2, "裂缝控制等级暂时不能更改！")
+        .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMPCJ, GTCOMPCJ, kPrestressSteelList})
+        .at(1, 9).preset(1470)
+        .grade(kModulus, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
+        .at(2, 0).preset(190000.0)
+        .integer(kHfa, &V::IHFA, I_(6), "IHFA").at(1, 5).preset(0)
+        .integer(kHf, &V::IHF, I_(6), "IHF").at(1, 3).preset(0);
+    f.check({kBfa, kHfa}, [](V& v, int& ierr) {
+      if ((v.IBB == 0 && v.IHFA > 0) || (v.IBB > 0 && v.IHFA == 0)) {
+        refuse_input(ierr, "b'f与h'f应同为0或同＞0！");
+        WDialogPutString(dlg::kResult, "等待计算。。。");
+      }
+    });
+    f.check({kBf, kHf}, [](V& v, int& ierr) {
+      if ((v.IBF == 0 && v.IHF > 0) || (v.IBF > 0 && v.IHF == 0)) {
+        refuse_input(ierr, "bf与hf应同为0或同＞0！");
+        WDialogPutString(dlg::kResult, "等待计算。。。");
+      }
+    });
+    f.integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(625)
+        // Mended: the reals are calculated as the input data file keeps them, ψ as
+        // the dialog shows it again (two places): a ψ of 0.705, kept as 0.705 and
+        // shown as 0.70 or 0.71, was calculated otherwise after reopening; a load that
+        // is not 0 but that the file keeps as 0.00 is refused.
+        .real(kPsi, &V::PSI, F_(7, 3), "PSI", "(F4.2)").at(2, 1).preset(0.7).reads_own(read_as_shown(kPsi, &V::PSI, 2))
+        .real(kL0, &V::XL, F_(10, 2), "XL", "(F7.2)").at(2, 2).preset(5.0)
+        .real(kL, &V::XLENG, F_(10, 2), "XLENG", "(F7.2)").at(2, 3).preset(5.0)
+        .real(kGk, &V::GK, F_(10, 2), "GK", "(F8.2)").at(2, 4)
+        .check({kGk}, unkept_refused<V>(kGk, 2, "gk"))
+        .real(kQk, &V::QK, F_(10, 2), "QK", "(F8.2)").at(2, 5).preset(20.5)
+        .check({kQk}, unkept_refused<V>(kQk, 2, "qk"));
+    f.check({kL, kL0}, [](V& v, int& ierr) {
+      if (v.XLENG < v.XL) refuse_input(ierr, "钢筋张拉长度不能小于构件的长度！");
+    });
+    // Mended: sizes that the lines cannot hold, a blank (-999) flange, flanges as high
+    // as the section (no web), ap at or beyond h (no lever arm: αs divided by h0² = 0),
+    // a blank ep, ψ ≤ 0 (σpe = 0 divides Ap,k) and values too wide for the input data
+    // file went into the calculation.
+    flanged_section_checks(f, {kB, kH, kBfa, kHfa, kBf, kHf});
+    distance_checks(f, kAp, kH, &V::IAP, "ap");
+    distance_checks(f, kEp, kH, &V::IEP, "ep");
+    f.check({kPsi}, [](V& v, int& ierr) { real_input(ierr, v.PSI, "ψ", true, 7, 3); });
+    // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2, F8.2):
+    // an l of 99999 m was kept in the file but came back as asterisks.
+    f.check({kL0}, [](V& v, int& ierr) { real_input(ierr, v.XL, "l0", true, 7, 2); });
+    f.check({kL}, [](V& v, int& ierr) { real_input(ierr, v.XLENG, "l", true, 7, 2); });
+    f.check({kGk}, [](V& v, int& ierr) { real_input(ierr, v.GK, "gk", false, 8, 2); });
+    f.check({kQk}, [](V& v, int& ierr) { real_input(ierr, v.QK, "qk", false, 8, 2); });
+    f.calculated_as_kept().note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");
+    return f;
+  }();
   return t;
 }
 

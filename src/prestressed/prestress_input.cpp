@@ -41,26 +41,6 @@ void real_input(int& ierr, float v, const char* name, bool positive, int w, int 
   }
 }
 
-void distance_input(int& ierr, int v, const char* name, int h) {
-  if (v < 0) {
-    refuse_input(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (h >= 50 && v >= h) {
-    refuse_input(ierr, std::string(name) + " 必须小于 h ！");
-  }
-}
-
-void flanged_section_input(int& ierr, int b, int h, int bfa, int hfa, int bf, int hf) {
-  if (b > 9999) refuse_input(ierr, "输入的 b 不能大于允许值 9999 mm！");
-  if (h > 9999) refuse_input(ierr, "输入的 h 不能大于允许值 9999 mm！");
-  if (bfa < 0 || hfa < 0 || bf < 0 || hf < 0) {
-    refuse_input(ierr, "翼缘尺寸不能< 0 ！");
-  } else if (bfa > 9999 || bf > 9999) {
-    refuse_input(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
-  } else if (h >= 50 && hfa + hf >= h) {
-    refuse_input(ierr, "翼缘总厚度不得大于截面高度！");
-  }
-}
-
 void draw_flanged_section(int b, int h, int bf, int hf, int bfa, int hfa) {
   IGrSelect(3, dlg::kPreview);
   FIGIO({0, b, h, real(bf), real(hf), real(bfa), real(hfa), 0.0f});

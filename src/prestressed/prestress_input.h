@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "modules/fields.h"
 #include "modules/toolkit.h"
 
 namespace zoq {
@@ -41,14 +42,48 @@ std::function<void(V&, int&)> unkept_refused(int id, int d, const char* name) {
   return [id, d, name](V&, int& ierr) { refuse_unkept(ierr, id, d, name); };
 }
 
-// A distance from a face, mm: not negative, and inside a section of height h (a height
-// below 50 is refused on its own).
-void distance_input(int& ierr, int v, const char* name, int h);
+// A distance from a face, mm, the member `m` of field `id`, named `name`: not negative,
+// then inside a section of height h, field `h_id` (a height below 50 is refused on its
+// own). The second check names h too.
+template <class V>
+void distance_checks(FieldTable<V>& t, int id, int h_id, int V::*m, const char* name) {
+  t.check({id}, [m, name](V& v, int& ierr) {
+    if (v.*m < 0) refuse_input(ierr, std::string(name) + " 不能< 0 ！");
+  });
+  t.check({id, h_id}, [m, name](V& v, int& ierr) {
+    if (v.*m >= 0 && v.IH >= 50 && v.*m >= v.IH) refuse_input(ierr, std::string(name) + " 必须小于 h ！");
+  });
+}
 
-// The sizes of a flanged section, mm: b and h at most 9999, which the book writes in
-// four digits; no flange size negative, no flange wider than 9999, and the flanges
-// thinner together than h.
-void flanged_section_input(int& ierr, int b, int h, int bfa, int hfa, int bf, int hf);
+// The fields of a flanged section: b, h, and the flanges b'f × h'f and bf × hf.
+struct FlangedSectionIds {
+  int b, h, bfa, hfa, bf, hf;
+};
+
+// The sizes of a flanged section, mm (the members IB, IH, IBB, IHFA, IBF and IHF): b and
+// h at most 9999, which the book writes in four digits; no flange size negative, no
+// flange wider than 9999, and the flanges thinner together than h. Each check names the
+// sizes it holds.
+template <class V>
+void flanged_section_checks(FieldTable<V>& t, FlangedSectionIds f) {
+  t.check({f.b}, [](V& v, int& ierr) {
+    if (v.IB > 9999) refuse_input(ierr, "输入的 b 不能大于允许值 9999 mm！");
+  });
+  t.check({f.h}, [](V& v, int& ierr) {
+    if (v.IH > 9999) refuse_input(ierr, "输入的 h 不能大于允许值 9999 mm！");
+  });
+  t.check({f.bfa, f.hfa, f.bf, f.hf}, [](V& v, int& ierr) {
+    if (v.IBB < 0 || v.IHFA < 0 || v.IBF < 0 || v.IHF < 0) refuse_input(ierr, "翼缘尺寸不能< 0 ！");
+  });
+  t.check({f.bfa, f.bf}, [](V& v, int& ierr) {
+    const bool signed_ok = v.IBB >= 0 && v.IHFA >= 0 && v.IBF >= 0 && v.IHF >= 0;
+    if (signed_ok && (v.IBB > 9999 || v.IBF > 9999)) refuse_input(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
+  });
+  t.check({f.hfa, f.hf, f.h}, [](V& v, int& ierr) {
+    const bool widths_ok = v.IBB >= 0 && v.IHFA >= 0 && v.IBF >= 0 && v.IHF >= 0 && v.IBB <= 9999 && v.IBF <= 9999;
+    if (widths_ok && v.IH >= 50 && static_cast<long long>(v.IHFA) + v.IHF >= v.IH) refuse_input(ierr, "翼缘总厚度不得大于截面高度！");
+  });
+}
 
 // The preview of the section b × h with the tension flange bf × hf and the compression
 // flange b'f × h'f (widths of 0: none).

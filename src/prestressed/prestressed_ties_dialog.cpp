@@ -172,15 +172,17 @@ void common_rows(Table& t, const std::vector<std::string>& r) {
       // (calculated as 0 it came back as no steel).
       .real(kPsi, &V::PSI, F_(5, 2), "PSI", "(F4.2)").at(1, slot(r, "PSI"))
       .real(kAs, &V::AS, F_(8, 1), "AS", "(F7.1)").at(1, slot(r, "AS"))
-      .check(unkept_refused<V>(kAs, 1, "As")).refuses(kAs)
+      .check({kAs}, unkept_refused<V>(kAs, 1, "As"))
       .real(kAp, &V::AP, F_(8, 2), "AP", "(F7.2)").at(1, slot(r, "AP"))
       .integer(kB, &V::IB, I_(6), "IB").at(1, slot(r, "IB")).preset(200)
       .at_least(50, "输入的 b 不能小于允许值 50 mm！")
       .integer(kH, &V::IH, I_(6), "IH").at(1, slot(r, "IH")).preset(200)
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
-      .check([](V& v, int& ierr) {
-        // Mended: sizes too wide for the lines of the files were written as asterisks.
+      // Mended: sizes too wide for the lines of the files were written as asterisks.
+      .check({kB}, [](V& v, int& ierr) {
         if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
+      })
+      .check({kH}, [](V& v, int& ierr) {
         if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
       })
       .integer(kLength, &V::LENGTH, I_(8), "LENGTH").at(1, slot(r, "LENGTH")).preset(8000)
@@ -194,14 +196,16 @@ void common_rows(Table& t, const std::vector<std::string>& r) {
                  v.KSC = position == 1 ? 1 : 2;
                })
       .at(1, slot(r, "KSC")).otherwise([](const V&) { WDialogPutRadioButton(kOrdinary); })
-      .check([](V& v, int& ierr) {
-        // Mended: ψ, a, Ap, As and the member length were never checked; a blank
-        // (−999), a zero length or area, or a ψ above 1 went into the losses; areas of
-        // 10000 mm² and more overflow the lines of the capacity.
+      // Mended: ψ, a, Ap, As and the member length were never checked; a blank
+      // (−999), a zero length or area, or a ψ above 1 went into the losses; areas of
+      // 10000 mm² and more overflow the lines of the capacity.
+      .check({kPsi}, [](V& v, int& ierr) {
         if (v.PSI <= 0.0f || v.PSI > 1.0f) refuse(ierr, "ψ 应在 0～1 之间 (不含0) ！");
-        real_value(ierr, v.AS, "As", true, 8, 1, 10000.0f);
-        real_value(ierr, v.AP, "Ap", false, 8, 2, 10000.0f);
-        integer_value(ierr, v.LENGTH, "构件长l", false, 8);
+      })
+      .check({kAs}, [](V& v, int& ierr) { real_value(ierr, v.AS, "As", true, 8, 1, 10000.0f); })
+      .check({kAp}, [](V& v, int& ierr) { real_value(ierr, v.AP, "Ap", false, 8, 2, 10000.0f); })
+      .check({kLength}, [](V& v, int& ierr) { integer_value(ierr, v.LENGTH, "构件长l", false, 8); })
+      .check({kDrawIn}, [](V& v, int& ierr) {
         if (v.IA < 0) refuse(ierr, "预应力筋内缩a 不能< 0 ！");
         if (v.IA > 99) refuse(ierr, "预应力筋内缩a 不能大于 99 mm！");
       });
@@ -217,18 +221,24 @@ const Table& fields1501() {
     common_rows(t, r);
     t.integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
         .real(kBed, &V::XLENG, F_(8, 1), "XLENG", "(F7.2)").at(1, slot(r, "XLENG")).preset(50.0)
-        .check([](V& v, int& ierr) {
+        .check({kBed}, [](V& v, int& ierr) {
           // Mended: a zero bed length divided σl1 by 0; a blank one read −999.
           if (v.XLENG <= 0.0f) {
             refuse(ierr, "张拉端间距 不能≤ 0 ！");
           } else if (v.XLENG >= 1000.0f) {
             refuse(ierr, "输入的张拉端间距太大 ！");
-          } else if (static_cast<float>(v.LENGTH) > 1000.0f * v.XLENG) {
-            refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
           }
-          // Mended: the ranges of the dialog resource (0 … 60, 10 … 80) were not kept;
-          // beyond them the lines of σl3 and σl5 overflow.
+        })
+        .check({kBed, kLength}, [](V& v, int& ierr) {
+          const bool bed = v.XLENG > 0.0f && v.XLENG < 1000.0f;
+          if (bed && static_cast<float>(v.LENGTH) > 1000.0f * v.XLENG) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+        })
+        // Mended: the ranges of the dialog resource (0 … 60, 10 … 80) were not kept;
+        // beyond them the lines of σl3 and σl5 overflow.
+        .check({kDt}, [](V& v, int& ierr) {
           if (v.IT < 0 || v.IT > 60) refuse(ierr, "温差△t 应在 0～60 度之间！");
+        })
+        .check({kFcu}, [](V& v, int& ierr) {
           if (v.IFUK < 10 || v.IFUK > 80) refuse(ierr, "张拉时f'cu 应在 10～80 MPa 之间！");
         })
         .real(kN, &V::ZL, F_(8, 1), "ZL", "").at(1, slot(r, "ZL")).fills({}).reads([](V& v) { v.ZL = 50.0f; })
@@ -274,42 +284,52 @@ const Table& fields1502() {
         // calculated otherwise after reopening; one that is not 0 but kept as 0 is
         // refused as too small, as before.
         .real(kN, &V::ZL, F_(8, 1), "ZL", "(F7.1)").at(1, slot(r, "ZL"))
-        .check(unkept_refused<V>(kN, 1, "N")).refuses(kN)
+        .check({kN}, unkept_refused<V>(kN, 1, "N"))
         .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "(F7.1)").at(1, slot(r, "ZLK"))
-        .check(unkept_refused<V>(kNk, 1, "Nk")).refuses(kNk)
+        .check({kNk}, unkept_refused<V>(kNk, 1, "Nk"))
         .real(kKappa, &V::CK, F_(8, 4), "CK", "(F7.4)").at(1, slot(r, "CK"))
-        .check(unkept_refused<V>(kKappa, 4, "κ")).refuses(kKappa)
+        .check({kKappa}, unkept_refused<V>(kKappa, 4, "κ"))
         .real(kMu, &V::CMU, F_(7, 2), "CMU", "(F7.2)").at(1, slot(r, "CMU"))
-        .check(unkept_refused<V>(kMu, 2, "μ")).refuses(kMu)
+        .check({kMu}, unkept_refused<V>(kMu, 2, "μ"))
         .grade(kKind, &V::KD, I_(6), "KD", Choice<int>{STCOMKD, GTCOMKD, kDuctList}).at(1, slot(r, "KD")).preset(1)
         .integer(kFcu, &V::IFUK, I_(6), "IFUK").at(1, slot(r, "IFUK")).preset(30)
-        .check([](V& v, int& ierr) {
+        .check({kFcu, kConcrete}, [](V& v, int& ierr) {
           if (v.IFUK > v.ICS) refuse(ierr, "张拉时混凝土立方体强度标准值不能高于28天后强度！");
+        })
+        .check({kFcu}, [](V& v, int& ierr) {
           if (v.IFUK < 10) refuse(ierr, "张拉时f'cu 不能小于 10 MPa！");
-          // Mended: a negative d (a blank reads −999) left σcon undefined; ducts as
-          // large as the section left no concrete; κ, N and Nk were not checked.
+        })
+        // Mended: a negative d (a blank reads −999) left σcon undefined; ducts as
+        // large as the section left no concrete; κ, N and Nk were not checked.
+        .check({kDt}, [](V& v, int& ierr) {
           if (v.IT < 0) {
             refuse(ierr, "锚口损失d 不能< 0 ！");
           } else if (v.IT > 60) {
             refuse(ierr, "锚口损失d 不能大于 60 MPa！");
           }
+        })
+        .check({kDucts}, [](V& v, int& ierr) {
           if (v.JZS < 1 || v.JZS > 2) refuse(ierr, "孔数 应为 1 或 2 ！");
+        })
+        .check({kDuct}, [](V& v, int& ierr) {
           if (v.IDG < 0) {
             refuse(ierr, "孔直径D 不能< 0 ！");
           } else if (v.IDG > 999) {
             refuse(ierr, "输入的孔直径D太大 ！");
-          } else if (v.JZS >= 1 && v.JZS <= 2 && v.IB >= 50 && v.IH >= 50 &&
-                     static_cast<float>(v.JZS) * 3.1416f * static_cast<float>(v.IDG) * static_cast<float>(v.IDG) /
-                             4.0f >=
-                         static_cast<float>(v.IB) * static_cast<float>(v.IH)) {
+          }
+        })
+        .check({kDuct, kDucts, kB, kH}, [](V& v, int& ierr) {
+          if (v.IDG >= 0 && v.IDG <= 999 && v.JZS >= 1 && v.JZS <= 2 && v.IB >= 50 && v.IH >= 50 &&
+              static_cast<float>(v.JZS) * 3.1416f * static_cast<float>(v.IDG) * static_cast<float>(v.IDG) / 4.0f >=
+                  static_cast<float>(v.IB) * static_cast<float>(v.IH)) {
             refuse(ierr, "孔道面积不能大于截面面积！");
           }
-          // Mended: κ, N and Nk stop where the dialog can show them again (F7.4, F7.1).
-          real_value(ierr, v.CK, "κ", true, 7, 4);
-          real_value(ierr, v.CMU, "μ", true, 7, 2);
-          real_value(ierr, v.ZL, "N", true, 7, 1);
-          real_value(ierr, v.ZLK, "Nk", true, 7, 1);
         })
+        // Mended: κ, N and Nk stop where the dialog can show them again (F7.4, F7.1).
+        .check({kKappa}, [](V& v, int& ierr) { real_value(ierr, v.CK, "κ", true, 7, 4); })
+        .check({kMu}, [](V& v, int& ierr) { real_value(ierr, v.CMU, "μ", true, 7, 2); })
+        .check({kN}, [](V& v, int& ierr) { real_value(ierr, v.ZL, "N", true, 7, 1); })
+        .check({kNk}, [](V& v, int& ierr) { real_value(ierr, v.ZLK, "Nk", true, 7, 1); })
         // The bed of the pretensioned tie is shown as the record holds it, not read.
         .real(kBed, &V::XLENG, F_(8, 1), "", "(F7.2)").reads([](V&) {})
         .calculated_as_kept()

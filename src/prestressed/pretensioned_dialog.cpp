@@ -2,6 +2,7 @@
 #include "prestressed/pretensioned_dialog.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "book/figio.h"
@@ -146,30 +147,38 @@ void positive(int& ierr, float v, const char* name, int w, int d, float most = 0
   }
 }
 
-// A distance in mm from a face: not negative, and inside the section.
-void distance(int& ierr, int v, const char* name, int h) {
-  if (v < 0) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
-  } else if (v >= h && h >= 50) {
-    refuse(ierr, std::string(name) + " 必须小于 h ！");
-  }
+// A distance in mm from a face, the member `m` named `name`: not negative, then inside
+// the section (h below 50 is refused on its own).
+std::function<void(Pc3Vars&, int&)> not_negative(int Pc3Vars::*m, const char* name) {
+  return [m, name](Pc3Vars& v, int& ierr) {
+    if (v.*m < 0) refuse(ierr, std::string(name) + " 不能< 0 ！");
+  };
+}
+std::function<void(Pc3Vars&, int&)> inside_section(int Pc3Vars::*m, const char* name) {
+  return [m, name](Pc3Vars& v, int& ierr) {
+    if (v.*m >= 0 && v.*m >= v.IH && v.IH >= 50) refuse(ierr, std::string(name) + " 必须小于 h ！");
+  };
+}
+
+// A flange width, the member `m`: not negative and at most 9999 mm, then not narrower
+// than the web.
+std::function<void(Pc3Vars&, int&)> flange_width(int Pc3Vars::*m) {
+  return [m](Pc3Vars& v, int& ierr) {
+    if (v.*m < 0) {
+      refuse(ierr, "翼缘宽度不能< 0 ！");
+    } else if (v.*m > 9999) {
+      refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
+    }
+  };
+}
+std::function<void(Pc3Vars&, int&)> flange_against_web(int Pc3Vars::*m) {
+  return [m](Pc3Vars& v, int& ierr) {
+    if (v.*m > 0 && v.*m <= 9999 && v.*m < v.IB) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+  };
 }
 
 // A tendon of the list that has no design strength in GB 50010 table 4.2.3-2.
 bool has_design_strength(int code) { return code != 800 && code != 970 && code != 1270; }
-
-void flange_pairs(int& ierr, const Pc3Vars& v) {
-  if ((v.IBB == 0 && v.HFA > 0.0f) || (v.IBB > 0 && v.HFA == 0.0f)) {
-    refuse(ierr, "b'f与h'f应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
-    refuse(ierr, "bf与hf应同为0或同＞0！");
-    WDialogPutString(dlg::kResult, "等待计算。。。");
-  }
-  // Mended: flanges as high as the section left no web (hb <= 0).
-  if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF >= real(v.IH)) refuse(ierr, "翼缘总厚度不得大于截面高度！");
-}
 
 // The fields in the order they are read back (the input data file keeps them in the
 // order of the record), each with its checks after it. Without a file the areas, the
@@ -186,38 +195,37 @@ const FieldTable<Pc3Vars>& fields149() {
   static const FieldTable<V> t =
       FieldTable<V>("zoq-1504.TXT")
           .real(kAp, &V::AD, F_(6, 1), "AD", "").at(1, 6).preset(20.5)
-          .check(unkept_refused<V>(kAp, 1, "ap")).refuses(kAp)
+          .check({kAp}, unkept_refused<V>(kAp, 1, "ap"))
           .integer(kApp, &V::IAPB, I_(6), "IAPB").at(1, 7).preset(80)
           .integer(kB, &V::IB, I_(6), "IB").at(1, 0).preset(200).at_least(50, "输入的 b 不能小于允许值 50 mm！")
           .integer(kH, &V::IH, I_(6), "IH").at(1, 1).preset(800).at_least(50, "输入的 h 不能小于允许值 50 mm！")
-          .check([](V& v, int& ierr) {
-            // Mended: sizes that the lines of the files cannot hold were written as
-            // asterisks.
+          // Mended: sizes that the lines of the files cannot hold were written as
+          // asterisks.
+          .check({kB}, [](V& v, int& ierr) {
             if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
-            if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
-            // Mended: a blank ap (-999) or one outside the section gave no lever arm.
-            if (v.AD < 0.0f) {
-              refuse(ierr, "ap 不能< 0 ！");
-            } else if (v.AD >= real(v.IH) && v.IH >= 50) {
-              refuse(ierr, "ap 必须小于 h ！");
-            } else if (!fits(6, 1, v.AD)) {
-              refuse(ierr, "输入的ap太大 ！");
-            }
-            distance(ierr, v.IAPB, "a'p", v.IH);
           })
+          .check({kH}, [](V& v, int& ierr) {
+            if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+          })
+          // Mended: a blank ap (-999) or one outside the section gave no lever arm.
+          .check({kAp}, [](V& v, int& ierr) {
+            if (v.AD < 0.0f) refuse(ierr, "ap 不能< 0 ！");
+          })
+          .check({kAp, kH}, [](V& v, int& ierr) {
+            if (v.AD >= 0.0f && v.AD >= real(v.IH) && v.IH >= 50) refuse(ierr, "ap 必须小于 h ！");
+          })
+          .check({kAp}, [](V& v, int& ierr) {
+            const bool inside = v.AD >= 0.0f && !(v.AD >= real(v.IH) && v.IH >= 50);
+            if (inside && !fits(6, 1, v.AD)) refuse(ierr, "输入的ap太大 ！");
+          })
+          .check({kApp}, not_negative(&V::IAPB, "a'p"))
+          .check({kApp, kH}, inside_section(&V::IAPB, "a'p"))
           .integer(kBfa, &V::IBB, I_(6), "IBB").at(1, 5).preset(0)
           .integer(kBf, &V::IBF, I_(6), "IBF").at(1, 4).preset(0)
-          .check([](V& v, int& ierr) {
-            for (int width : {v.IBB, v.IBF}) {
-              if (width < 0) {
-                refuse(ierr, "翼缘宽度不能< 0 ！");
-              } else if (width > 9999) {
-                refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
-              } else if (width > 0 && width < v.IB) {
-                refuse(ierr, "翼缘宽度不得小于腹板宽度！");
-              }
-            }
-          })
+          .check({kBfa}, flange_width(&V::IBB))
+          .check({kBfa, kB}, flange_against_web(&V::IBB))
+          .check({kBf}, flange_width(&V::IBF))
+          .check({kBf, kB}, flange_against_web(&V::IBF))
           .grade(kConcrete, &V::ICS, I_(6), "ICS", Choice<int>{STCOMBPC, GTCOMBPC, kPrestressConcreteList})
           .at(1, 9).otherwise([](const V&) { WDialogPutMenu(kConcrete, kPrestressConcreteList, 3, 11, 1); })
           .grade(kEp, &V::EP, F_(9, 0), "EP", Choice<float>{STCOMBEP, GTCOMBEP, kTendonModulusList})
@@ -225,7 +233,7 @@ const FieldTable<Pc3Vars>& fields149() {
           .grade(kBars, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList}).at(1, 10).preset(400)
           .grade(kTendon, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBPJ, GTCOMBPJ, kPrestressingSteelList})
           .at(1, 11).preset(1470)
-          .check([](V& v, int& ierr) {
+          .check({kTendon}, [](V& v, int& ierr) {
             // Mended: the list offers 800, 970 and 1270, which have no fpy; the
             // calculation went on without a strength.
             if (!has_design_strength(v.JSS)) {
@@ -235,74 +243,93 @@ const FieldTable<Pc3Vars>& fields149() {
           .integer(kDrawIn, &V::NA, I_(5), "NA").at(1, 13).preset(5)
           .at_least(0, "预应力筋内缩a 不能< 0 ！").at_most(99, "预应力筋内缩a 不能大于 99 mm！")
           .integer(kAs, &V::IA, I_(6), "IA").at(1, 2)
-          .check([](V& v, int& ierr) { distance(ierr, v.IA, "as", v.IH); })
+          .check({kAs}, not_negative(&V::IA, "as"))
+          .check({kAs, kH}, inside_section(&V::IA, "as"))
           .integer(kDt, &V::IT, I_(6), "IT").at(1, 12).preset(20)
           .at_least(0, "温差△t 不能< 0 ！").at_most(99, "温差△t 不能大于 99 度！")
           .integer(kAsp, &V::IAB, I_(6), "IAB").at(1, 3)
-          .check([](V& v, int& ierr) { distance(ierr, v.IAB, "a's", v.IH); })
+          .check({kAsp}, not_negative(&V::IAB, "a's"))
+          .check({kAsp, kH}, inside_section(&V::IAB, "a's"))
           .integer(kCs, &V::IC, I_(6), "IC").at(1, 8)
           .at_least(15, "保护层厚度cs 应在 15～99 mm 之间！").at_most(99, "保护层厚度cs 应在 15～99 mm 之间！")
           .real(kHfa, &V::HFA, F_(6, 1), "HFA", "(F6.1)").at(2, 9)
-          .check(unkept_refused<V>(kHfa, 1, "h'f")).refuses(kHfa)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.HFA, "h'f", 6, 1); })
+          .check({kHfa}, unkept_refused<V>(kHfa, 1, "h'f"))
+          .check({kHfa}, [](V& v, int& ierr) { nonnegative(ierr, v.HFA, "h'f", 6, 1); })
           .real(kHf, &V::HF, F_(7, 3), "HF", "(F7.1)").at(2, 8).reads_own(read_as_shown(kHf, &V::HF, 1))
-          .check(unkept_refused<V>(kHf, 1, "hf")).refuses(kHf)
-          .check([](V& v, int& ierr) {
-            nonnegative(ierr, v.HF, "hf", 7, 3);
-            flange_pairs(ierr, v);
+          .check({kHf}, unkept_refused<V>(kHf, 1, "hf"))
+          .check({kHf}, [](V& v, int& ierr) { nonnegative(ierr, v.HF, "hf", 7, 3); })
+          .check({kBfa, kHfa}, [](V& v, int& ierr) {
+            if ((v.IBB == 0 && v.HFA > 0.0f) || (v.IBB > 0 && v.HFA == 0.0f)) {
+              refuse(ierr, "b'f与h'f应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+            }
+          })
+          .check({kBf, kHf}, [](V& v, int& ierr) {
+            if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
+              refuse(ierr, "bf与hf应同为0或同＞0！");
+              WDialogPutString(dlg::kResult, "等待计算。。。");
+            }
+          })
+          // Mended: flanges as high as the section left no web (hb <= 0).
+          .check({kHfa, kHf, kH}, [](V& v, int& ierr) {
+            if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF >= real(v.IH)) {
+              refuse(ierr, "翼缘总厚度不得大于截面高度！");
+            }
           })
           // Mended: areas and moments whose lines in the brief report and the book
           // overflow (F7.2 of the areas, F7.2 of Mk) are refused, and a ψ above 1.
           // Mended: M, Mk, l0, l, ψ and deq of 0 (the defaults of the areas and moments
           // are 0) divided by 0 further on; Mq and ζ may be 0 but not negative.
           .real(kAreaPp, &V::APB, F_(12, 2), "APB", "(F11.2)").at(2, 1)
-          .check(unkept_refused<V>(kAreaPp, 2, "A'p")).refuses(kAreaPp)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f); })
+          .check({kAreaPp}, unkept_refused<V>(kAreaPp, 2, "A'p"))
+          .check({kAreaPp}, [](V& v, int& ierr) { nonnegative(ierr, v.APB, "A'p", 12, 2, 10000.0f); })
           .real(kAreaP, &V::ARP, F_(12, 2), "ARP", "(F11.2)").at(2, 0)
-          .check(unkept_refused<V>(kAreaP, 2, "Ap")).refuses(kAreaP)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f); })
+          .check({kAreaP}, unkept_refused<V>(kAreaP, 2, "Ap"))
+          .check({kAreaP}, [](V& v, int& ierr) { nonnegative(ierr, v.ARP, "Ap", 12, 2, 10000.0f); })
           .real(kM, &V::XM, F_(12, 3), "XM", "(F11.3)").at(2, 14)
-          .check([](V& v, int& ierr) { positive(ierr, v.XM, "M", 12, 3, 10000.0f); })
+          .check({kM}, [](V& v, int& ierr) { positive(ierr, v.XM, "M", 12, 3, 10000.0f); })
           .real(kMk, &V::XMK, F_(12, 3), "XMK", "(F11.3)").at(2, 15)
-          .check([](V& v, int& ierr) { positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f); })
+          .check({kMk}, [](V& v, int& ierr) { positive(ierr, v.XMK, "Mk", 12, 3, 10000.0f); })
           .real(kMq, &V::XMQ, F_(12, 3), "XMQ", "(F11.3)").at(2, 16)
-          .check(unkept_refused<V>(kMq, 3, "Mq")).refuses(kMq)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
+          .check({kMq}, unkept_refused<V>(kMq, 3, "Mq"))
+          .check({kMq}, [](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
           .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
           .reads_own(read_as_shown(kPsi, &V::PSI, 2))
-          .check([](V& v, int& ierr) {
+          .check({kPsi}, [](V& v, int& ierr) {
             positive(ierr, v.PSI, "ψ", 12, 3);
             if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
           })
           .real(kZeta, &V::DELT, F_(7, 5), "DELT", "(F7.5)").at(2, 5).preset(0.08)
-          .check(unkept_refused<V>(kZeta, 5, "ζ")).refuses(kZeta)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.DELT, "ζ", 7, 5); })
+          .check({kZeta}, unkept_refused<V>(kZeta, 5, "ζ"))
+          .check({kZeta}, [](V& v, int& ierr) { nonnegative(ierr, v.DELT, "ζ", 7, 5); })
           .real(kL, &V::XLENG, F_(12, 3), "XLENG", "(F7.2)").at(2, 13).preset(50.0)
           .reads_own(read_as_shown(kL, &V::XLENG, 2))
-          .check([](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 7, 2); })
+          .check({kL}, [](V& v, int& ierr) { positive(ierr, v.XLENG, "l", 7, 2); })
           .real(kL0, &V::XL, F_(12, 3), "XL", "(F7.2)").at(2, 12).preset(5.0)
           .reads_own(read_as_shown(kL0, &V::XL, 2))
-          .check([](V& v, int& ierr) {
-            positive(ierr, v.XL, "l0", 7, 2);
+          .check({kL0}, [](V& v, int& ierr) { positive(ierr, v.XL, "l0", 7, 2); })
+          .check({kL, kL0}, [](V& v, int& ierr) {
             if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
           })
           .real(kBeta, &V::SCC, F_(6, 2), "SCC", "(F4.2)").at(2, 10)
           .at_least(0.3, "β 应在 0.3～1.0 之间！").at_most(1.0, "β 应在 0.3～1.0 之间！")
           .real(kAreaS, &V::AS, F_(12, 2), "AS", "(F7.1)").at(2, 2).reads_own(read_as_shown(kAreaS, &V::AS, 1))
-          .check(unkept_refused<V>(kAreaS, 1, "As")).refuses(kAreaS)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f); })
+          .check({kAreaS}, unkept_refused<V>(kAreaS, 1, "As"))
+          .check({kAreaS}, [](V& v, int& ierr) { nonnegative(ierr, v.AS, "As", 12, 2, 10000.0f); })
           .real(kAreaSp, &V::ASB, F_(12, 2), "ASB", "(F7.1)").at(2, 3).reads_own(read_as_shown(kAreaSp, &V::ASB, 1))
-          .check(unkept_refused<V>(kAreaSp, 1, "A's")).refuses(kAreaSp)
-          .check([](V& v, int& ierr) { nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f); })
+          .check({kAreaSp}, unkept_refused<V>(kAreaSp, 1, "A's"))
+          .check({kAreaSp}, [](V& v, int& ierr) { nonnegative(ierr, v.ASB, "A's", 12, 2, 10000.0f); })
           .real(kEta, &V::CS, F_(5, 2), "CS", "(F4.2)").at(2, 4).preset(0.0)
           .at_least(0.0, "η 应在 0～1 之间！").at_most(1.0, "η 应在 0～1 之间！")
-          .check(unkept_refused<V>(kEta, 2, "η")).refuses(kEta)
+          .check({kEta}, unkept_refused<V>(kEta, 2, "η"))
           .real(kDeq, &V::DEQ, F_(5, 2), "DEQ", "(F6.2)").at(2, 6).preset(16.0)
-          .check([](V& v, int& ierr) {
-            positive(ierr, v.DEQ, "deq", 5, 2);
-            // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
-            // prestress to calculate with.
+          .check({kDeq}, [](V& v, int& ierr) { positive(ierr, v.DEQ, "deq", 5, 2); })
+          // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
+          // prestress to calculate with.
+          .check({kAreaP, kAreaS}, [](V& v, int& ierr) {
             if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
+          })
+          .check({kAreaP, kAreaPp}, [](V& v, int& ierr) {
             if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
           })
           .calculated_as_kept()

@@ -5,10 +5,17 @@
 
 #include "kernel/bars.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the terms of a section
+// of 10 m or of forces of 99999999 kN) was written as asterisks: every value of the brief
+// report, the book and the result lines takes the narrowest wider field that holds it (R
+// and N of widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 void clamp_shear_span(float& lambda) {
@@ -37,17 +44,17 @@ TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDire
   clamp_shear_span(lambda_y);
   const float vcx = 1.05f * ft_h_b0 / (lambda_x + 1.0f);
   const float vcy = 1.05f * ft_b_h0 / (lambda_y + 1.0f);
-  report << " VCx=1.05Ft×h×bo/(λ+1)=" << F(11, 1, vcx) << "; VCy=1.05Ft×b×ho/(λ+1)=" << F(11, 1, vcy) << endl;
+  report << " VCx=1.05Ft×h×bo/(λ+1)=" << R(11, 1, vcx) << "; VCy=1.05Ft×b×ho/(λ+1)=" << R(11, 1, vcy) << endl;
   // 0 - nt: no axial force shows as 0., not -0.
-  book << "轴向力：$N=" << F(12, 0, 0.0f - nt) << R"(N$\\[9pt])" << endl;
+  book << "轴向力：$N=" << R(12, 0, 0.0f - nt) << R"(N$\\[9pt])" << endl;
 
   float vcnx = 0.0f;
   float vcny = 0.0f;
   if (nt > 0.0f) {
     vcnx = std::max(vcx - 0.2f * nt, 0.0f);
     vcny = std::max(vcy - 0.2f * nt, 0.0f);
-    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)" << F(5, 2, lambda_y) << R"(+1}\times)"
-         << F(9, 0, ft_b_h0) << R"(-0.2\times)" << F(9, 0, nt) << "=" << F(12, 0, vcny) << R"(N$\\[9pt])" << endl;
+    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0-0.2N=\frac{1.05}{)" << R(5, 2, lambda_y) << R"(+1}\times)"
+         << R(9, 0, ft_b_h0) << R"(-0.2\times)" << R(9, 0, nt) << "=" << R(12, 0, vcny) << R"(N$\\[9pt])" << endl;
   } else {
     // The compression counts up to 0.3 fc A (11.4.7).
     const float cap = 0.3f * fc * a;
@@ -64,11 +71,11 @@ TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDire
     }
     vcnx = vcx + 0.056f * n_used;
     vcny = vcy + 0.056f * n_used;
-    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)" << F(5, 2, lambda_y) << R"(+1}\times)"
-         << F(9, 0, ft_b_h0) << R"(+0.056\times)" << F(9, 0, n_used) << "=" << F(12, 0, vcny) << R"(N$\\[9pt])"
+    book << R"($V_{cN}=\frac{1.05}{\lambda+1}f_tbh_0+0.056N=\frac{1.05}{)" << R(5, 2, lambda_y) << R"(+1}\times)"
+         << R(9, 0, ft_b_h0) << R"(+0.056\times)" << R(9, 0, n_used) << "=" << R(12, 0, vcny) << R"(N$\\[9pt])"
          << endl;
   }
-  if (report_flag > 0) report << " 考虑轴压力修正后 Vcnx=" << F(11, 1, vcnx) << "; Vcny=" << F(11, 1, vcny) << endl;
+  if (report_flag > 0) report << " 考虑轴压力修正后 Vcnx=" << R(11, 1, vcnx) << "; Vcny=" << R(11, 1, vcny) << endl;
 
   // γRE = 0.85 for shear.
   TieDemand t;
@@ -76,12 +83,12 @@ TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDire
   if (ex > 0.0f) t.asvx_s = ex / (fyv * b0);
   const float ey = 0.85f * vy - vcny;
   if (ey > 0.0f) t.asvy_s = ey / (fyv * h0);
-  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)" << F(12, 0, vy) << "-"
-       << F(12, 0, vcny) << "}{" << F(4, 0, fyv) << R"(\times)" << F(5, 0, h0) << "}=" << F(6, 3, t.asvy_s)
+  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)" << R(12, 0, vy) << "-"
+       << R(12, 0, vcny) << "}{" << R(4, 0, fyv) << R"(\times)" << R(5, 0, h0) << "}=" << R(6, 3, t.asvy_s)
        << R"(mm^2/mm$\\[9pt])" << endl;
   if (report_flag > 0) {
-    report << " Vx=" << F(11, 0, vx) << "; 0.85Vx-Vc=" << F(11, 0, ex) << "; Asvx/s=" << F(5, 2, t.asvx_s) << endl;
-    report << X(15) << "; 0.85Vy-Vc=" << F(11, 0, ey) << "; Asvy/s=" << F(5, 2, t.asvy_s) << endl;
+    report << " Vx=" << R(11, 0, vx) << "; 0.85Vx-Vc=" << R(11, 0, ex) << "; Asvx/s=" << R(5, 2, t.asvx_s) << endl;
+    report << X(15) << "; 0.85Vy-Vc=" << R(11, 0, ey) << "; Asvy/s=" << R(5, 2, t.asvy_s) << endl;
   }
   return t;
 }
@@ -134,10 +141,10 @@ float CALCRVNE(const ShearSection& c, const TieSet& t, float hn, float n_kn) {
   const float n_used = tension ? std::fabs(n) : std::min(n, cap);
   const float vn = tension ? -0.2f * n_used : 0.07f * n_used;
   const float bars = static_cast<float>(legs) * FASGJ(code);
-  book << R"(\indent$=\frac{1.75}{)" << F(4, 2, lambda) << R"(+1}\times)" << F(4, 2, ft) << R"(\times)" << F(6, 1, b)
-       << R"(\times)" << F(6, 1, h0) << "+" << F(4, 0, fyv) << R"(\times\frac{)" << F(7, 1, bars) << "}{"
-       << F(4, 0, s) << R"(}\times)" << F(6, 1, h0) << (tension ? R"(-0.2\times)" : R"(+0.07\times)")
-       << F(12, 0, n_used) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1.75}{)" << R(4, 2, lambda) << R"(+1}\times)" << R(4, 2, ft) << R"(\times)" << R(6, 1, b)
+       << R"(\times)" << R(6, 1, h0) << "+" << R(4, 0, fyv) << R"(\times\frac{)" << R(7, 1, bars) << "}{"
+       << R(4, 0, s) << R"(}\times)" << R(6, 1, h0) << (tension ? R"(-0.2\times)" : R"(+0.07\times)")
+       << R(12, 0, n_used) << R"($\\[9pt])" << endl;
 
   const float vs = fyv * asv * h0 / s;
   float vcal = vc + vn + vs;
@@ -152,8 +159,8 @@ float CALCRVNE(const ShearSection& c, const TieSet& t, float hn, float n_kn) {
   // 6.3.14); a large tension gave a capacity below the ties' own or below zero.
   if (tension && vcal < vs) {
     vcal = vs;
-    report << " 公式右端小于FyvAsvh0/sY=" << F(9, 2, vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
-    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << F(9, 2, vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
+    report << " 公式右端小于FyvAsvh0/sY=" << R(9, 2, vs / 1000.0f) << "kN, 取此值做为抗力值" << endl;
+    book << "公式右端小于$f_{yv}A_{sv}h_0/s=" << R(9, 2, vs / 1000.0f) << R"(kN$,\ 取此值做为抗力值\\[9pt])" << endl;
   }
   return vcal;
 }

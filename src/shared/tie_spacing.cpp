@@ -8,10 +8,17 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/ties.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the spacings and ratios
+// of a core of ties of 1 mm) was written as asterisks: every value of the brief report,
+// the book and the result lines takes the narrowest wider field that holds it (R and N of
+// widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 // λv,min of ordinary hoops by the axial ratio (table 11.4.17): the upper bound of each
@@ -151,8 +158,8 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
   m.lambda_v = FDALMDR(grade, n);
   // Mended: the axial ratio of a force beyond the section is written wider than F5.3,
   // not as asterisks.
-  report << I(2, grade) << "级抗震, n=" << widened(5, 3, n) << "的柱λv,min=" << F(4, 2, m.lambda_v) << endl;
-  book << I(1, grade) << R"(级抗震,\ n=)" << widened(5, 3, n) << R"(的柱$\lambda_{v,min}=)" << F(4, 2, m.lambda_v)
+  report << N(2, grade) << "级抗震, n=" << widened(5, 3, n) << "的柱λv,min=" << R(4, 2, m.lambda_v) << endl;
+  book << N(1, grade) << R"(级抗震,\ n=)" << widened(5, 3, n) << R"(的柱$\lambda_{v,min}=)" << R(4, 2, m.lambda_v)
        << endl;
 
   // The ratio of 11.4.17 takes no concrete below C35 and no tie strength below 210.
@@ -165,15 +172,15 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
   }
 
   const float rho_min = m.lambda_v * fcc / fyvc;
-  book << R"(,\ \rho_{min}=\lambda_vf_c/f_{yv}=)" << F(4, 2, m.lambda_v) << R"(\times)" << F(4, 1, fcc) << "/"
-       << F(4, 0, fyvc) << "=" << F(6, 4, rho_min) << R"($\\[9pt])" << endl;
-  report << I(2, grade) << "级抗震等级要求加密区的λv=" << F(5, 3, m.lambda_v) << " 相应的配箍率ρv="
-         << F(5, 3, 100.0f * rho_min) << " %" << endl;
+  book << R"(,\ \rho_{min}=\lambda_vf_c/f_{yv}=)" << R(4, 2, m.lambda_v) << R"(\times)" << R(4, 1, fcc) << "/"
+       << R(4, 0, fyvc) << "=" << R(6, 4, rho_min) << R"($\\[9pt])" << endl;
+  report << N(2, grade) << "级抗震等级要求加密区的λv=" << R(5, 3, m.lambda_v) << " 相应的配箍率ρv="
+         << R(5, 3, 100.0f * rho_min) << " %" << endl;
 
   m.rho_v = FDPVMINR(short_flag, grade);
   if (rho_min > m.rho_v) {
     m.rho_v = rho_min;
-    book << R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=)" << F(8, 4, m.rho_v) << R"($\\[9pt])" << endl;
+    book << R"(现在的配箍小于规范要求的配箍率,\ 选两者的大值$\rho_v=)" << R(8, 4, m.rho_v) << R"($\\[9pt])" << endl;
   } else if (rho_min < m.rho_v) {
     // The floor governs; λv is stated back from it.
     m.lambda_v = m.rho_v * fyvc / fcc;
@@ -181,8 +188,8 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
 
   m.sum_l = FINDCL(b, h);
   const float acor = (b - 60.0f) * (h - 60.0f);
-  report << " Σl=" << F(12, 0, m.sum_l) << "mm" << endl;
-  book << R"($\sum l=)" << F(12, 0, m.sum_l) << R"(mm,\ A_{cor}=(h-60)\times(b-60)=)" << F(12, 0, acor)
+  report << " Σl=" << R(12, 0, m.sum_l) << "mm" << endl;
+  book << R"($\sum l=)" << R(12, 0, m.sum_l) << R"(mm,\ A_{cor}=(h-60)\times(b-60)=)" << R(12, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
 
   m.d_out = d_in;
@@ -191,8 +198,8 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
   float as = bar->area;
   m.s = as * m.sum_l / (acor * m.rho_v);
   book << "箍筋直径" << bar->diameter << R"(mm，则$s=\frac{A_s\sum l}{A_{cor}\rho_v}=\frac{)" << bar->area_text
-       << R"(\times)" << F(9, 0, m.sum_l) << "}{" << F(9, 0, acor) << R"(\times)" << F(6, 4, m.rho_v) << "}="
-       << F(6, 1, m.s) << R"(mm$\\[9pt])" << endl;
+       << R"(\times)" << R(9, 0, m.sum_l) << "}{" << R(9, 0, acor) << R"(\times)" << R(6, 4, m.rho_v) << "}="
+       << R(6, 1, m.s) << R"(mm$\\[9pt])" << endl;
 
   // Ties closer than 80 mm leave too little room for the concrete: one size up.
   if (m.s < 80.0f && d_in < 16) {

@@ -7,10 +7,17 @@
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: a value of the lines too wide for its Fw.d or Iw field (the ratios of a core of
+// ties of 1 mm) was written as asterisks: every value of the brief report, the book and
+// the result lines takes the narrowest wider field that holds it (R and N of
+// widening_fields.h), and a value that fits keeps its bytes.
+
 namespace {
 
 struct TwoLegs {
@@ -101,16 +108,16 @@ std::string numeral(int n) {
 void book_inner_legs(const TieSet& t) {
   Unit& book = calc_book();
   if (t.diamond) {
-    book << R"(加内部菱形箍筋长$l=l_c+2\sqrt{(h-52)^2+(b-52)^2}=)" << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+    book << R"(加内部菱形箍筋长$l=l_c+2\sqrt{(h-52)^2+(b-52)^2}=)" << R(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
   } else if (t.legs_h == 0) {
     book << "加内部一方向" << std::to_string(t.legs_b) << "肢箍筋长$l=l_c+" << times(t.legs_b) << "(b-52)="
-         << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+         << R(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
   } else if (t.legs_h == t.legs_b) {
     book << "加内部两方向各" << numeral(t.legs_h) << "肢箍筋长$l=l_c+" << times(t.legs_h) << "[(h-52)+(b-52)]="
-         << F(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
+         << R(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
   } else {
     book << "加内部两方向" << std::to_string(t.legs_h) << "和" << std::to_string(t.legs_b) << "肢箍筋长$l=l_c+"
-         << times(t.legs_h) << "(h-52)+" << times(t.legs_b) << "(b-52)=" << F(9, 0, t.sum) << R"(mm$\\[9pt])"
+         << times(t.legs_h) << "(h-52)+" << times(t.legs_b) << "(b-52)=" << R(9, 0, t.sum) << R"(mm$\\[9pt])"
          << endl;
   }
 }
@@ -124,7 +131,7 @@ TieArea GETAS2G(int column, int code) {
   // Mended: a wrong code gives no area at all, and the callers stop on it instead of
   // designing with an area that was never given.
   WEditPutTextPart(" 柱箍筋直径有误！可能是纵筋配筋失败引起。\r\n");
-  brief_report() << " GETAS2G, 第" << I(4, column) << " 号柱箍筋直径有误" << I(2, code) << " 可能是纵筋配筋失败引起。" << endl;
+  brief_report() << " GETAS2G, 第" << N(4, column) << " 号柱箍筋直径有误" << N(2, code) << " 可能是纵筋配筋失败引起。" << endl;
   return {0.0f, false};
 }
 
@@ -144,7 +151,7 @@ float FINDCL(float b, float h) {
   const TieSet t = tie_set(b, h);
   Unit& book = calc_book();
   book << R"(计算矩形截面箍筋长度\\[9pt])" << endl;
-  book << "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=" << F(9, 0, t.lc) << R"(mm$\\[9pt])" << endl;
+  book << "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=" << R(9, 0, t.lc) << R"(mm$\\[9pt])" << endl;
   book_inner_legs(t);
   return t.sum;
 }
@@ -156,9 +163,9 @@ float CALRSV(int code, float bc, float hc, float c, float s) {
   const float bcor = bc - 2.0f * c;
   const float hcor = hc - 2.0f * c;
   const float acor = bcor * hcor;
-  report << " Bc=" << F(7, 0, bc) << "mm; Hc=" << F(7, 0, hc) << "mm; 纵筋保护层厚=" << F(4, 0, c)
-         << "mm; 箍筋内表面Bcor,Hcor=" << F(7, 1, bcor) << F(7, 1, hcor) << "mm" << endl;
-  book << "$b_{cor}=" << F(7, 0, bcor) << R"(mm;\ h_{cor}=)" << F(7, 0, hcor) << R"(mm;\ A_{cor}=)" << F(12, 0, acor)
+  report << " Bc=" << R(7, 0, bc) << "mm; Hc=" << R(7, 0, hc) << "mm; 纵筋保护层厚=" << R(4, 0, c)
+         << "mm; 箍筋内表面Bcor,Hcor=" << R(7, 1, bcor) << R(7, 1, hcor) << "mm" << endl;
+  book << "$b_{cor}=" << R(7, 0, bcor) << R"(mm;\ h_{cor}=)" << R(7, 0, hcor) << R"(mm;\ A_{cor}=)" << R(12, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
 
   const float sum_l = FNDCL(std::min(bc, hc), std::max(bc, hc));
@@ -169,19 +176,19 @@ float CALRSV(int code, float bc, float hc, float c, float s) {
 
   const float rho_v = sum_l * as1 / (acor * s);
   if (code == 7) {
-    report << " dg=6.5mm;As1=," << F(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
-           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
-    report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
-    book << R"($d_g=6.5mm;\ A_{s1}=)" << F(7, 1, as1) << R"(mm^2;\ CL=)" << widened(9, 0, sum_l) << R"(mm;\ A_{cor}=)"
-         << widened(9, 0, acor) << R"(mm^2;\ s=)" << F(7, 1, s) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)"
-         << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+    report << " dg=6.5mm;As1=," << R(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
+           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << R(7, 1, s) << "mm" << endl;
+    report << " ρv=As1×Σl/(Acor×s)=" << R(9, 5, rho_v) << endl;
+    book << R"($d_g=6.5mm;\ A_{s1}=)" << R(7, 1, as1) << R"(mm^2;\ CL=)" << widened(9, 0, sum_l) << R"(mm;\ A_{cor}=)"
+         << widened(9, 0, acor) << R"(mm^2;\ s=)" << R(7, 1, s) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=)"
+         << R(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
   } else {
-    report << " dg=" << I(2, code) << "mm;As1=" << F(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
-           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << F(7, 1, s) << "mm" << endl;
-    report << " ρv=As1×Σl/(Acor×s)=" << F(9, 5, rho_v) << endl;
-    book << "$d_g=" << I(2, code) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << F(8, 1, as1)
-         << R"(\times)" << widened(8, 1, sum_l) << "}{" << widened(12, 0, acor) << R"(\times)" << F(5, 0, s)
-         << "}=" << F(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
+    report << " dg=" << N(2, code) << "mm;As1=" << R(7, 1, as1) << "mm^2;CL=" << widened(9, 0, sum_l)
+           << "mm;Acor=" << widened(9, 0, acor) << "mm^2;s=" << R(7, 1, s) << "mm" << endl;
+    report << " ρv=As1×Σl/(Acor×s)=" << R(9, 5, rho_v) << endl;
+    book << "$d_g=" << N(2, code) << R"(mm;\ \rho_v=\frac{A_{s1}\sum l}{A_{cor}s}=\frac{)" << R(8, 1, as1)
+         << R"(\times)" << widened(8, 1, sum_l) << "}{" << widened(12, 0, acor) << R"(\times)" << R(5, 0, s)
+         << "}=" << R(9, 3, 100.0f * rho_v) << R"(\%$\\[9pt])" << endl;
   }
   return rho_v;
 }

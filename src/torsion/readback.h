@@ -16,18 +16,20 @@ template <class V>
 void grade_rows(FieldTable<V>& t) {
   using namespace dlg108;
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
   t.grade(kBarGrade, &V::ISS, I_(5), "ISS", steel).at(1, 3);
-  t.check([](V& v, int& ierr) {
+  t.check({kBarGrade}, [](V& v, int& ierr) {
     if (v.ISS == 600) {
       message_box("此功能对600级钢筋暂不能计算！", "提示！");
       ierr = 1;
     }
   });
   t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+  });
+  t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
   });
 }
@@ -37,12 +39,35 @@ void grade_rows(FieldTable<V>& t) {
 inline bool sized(int side) { return side >= 50 && side <= 9999; }
 
 // The distance a from the bars' centre to the near face: accepted as a cover, at most
-// 999 mm, and leaving an effective depth where h was accepted (`h_ok`).
-void check_bar_distance(int ia, int ih, bool h_ok, int& ierr);
+// 999 mm.
+void check_bar_distance(int ia, int& ierr);
 
-// The legs of the ties (1 to 9), and a tie of at least 8 mm in a section deeper than
-// 800 mm.
-void check_ties(int legs, int ih, int idg, int& ierr);
+// An a accepted on its own against h, where h was accepted (`h_ok`): it leaves an
+// effective depth.
+void check_effective_depth(int ia, int ih, bool h_ok, int& ierr);
+
+// The legs of the ties (1 to 9).
+void check_legs(int legs, int& ierr);
+
+// A tie of at least 8 mm in a section deeper than 800 mm.
+void check_tie_diameter(int ih, int idg, int& ierr);
+
+// The checks of a after its field: on its own, then against h.
+template <class V>
+void bar_distance_checks(FieldTable<V>& t) {
+  using namespace dlg108;
+  t.check({kA}, [](V& v, int& ierr) { check_bar_distance(v.IA, ierr); });
+  t.check({kA, kH}, [](V& v, int& ierr) { check_effective_depth(v.IA, v.IH, sized(v.IH), ierr); });
+}
+
+// The checks of the ties after the field of their legs: the legs, then the diameter
+// against h.
+template <class V>
+void tie_checks(FieldTable<V>& t) {
+  using namespace dlg108;
+  t.check({kLegs}, [](V& v, int& ierr) { check_legs(v.JZS, ierr); });
+  t.check({kH, kTieDiameter}, [](V& v, int& ierr) { check_tie_diameter(v.IH, v.IDG, ierr); });
+}
 
 // The check box of a member under mainly concentrated loads: 1 checked, 0 not, kept
 // as the record's `flag` at `position` of the first record.

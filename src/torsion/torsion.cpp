@@ -113,29 +113,30 @@ void design_rows(Table108& t) {
   using namespace dlg108;
   using V = DtVars;
   force(t, kT, &V::T, "T", 13);
-  t.check(check_torque);
+  t.check({kT}, check_torque);
   // Mended: a blank N read as a tension of 999 kN, a blank M or distance as -999.
   force(t, kN, &V::N, "N", 14);
   // Mended: a force, moment or distance that the input data file writes as 0 but that
   // is not 0 is refused: calculated as the file keeps it, it would be calculated as
   // none, and the dialog opened again would show 0.
   t.refused_unless_kept("轴力N应为 0 或绝对值不小于 0.005 kN！");
-  t.check([](V& v, int& ierr) {
+  t.check({kN}, [](V& v, int& ierr) {
     if (!force_accepted(kN, "轴力N", v.N)) ierr = 1;
   });
   force(t, kV, &V::V, "V", 15);
   t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-  t.check(check_shear);
+  t.check({kV}, check_shear);
   force(t, kM, &V::M, "M", 16);
   t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
-  t.check([](V& v, int& ierr) {
+  t.check({kM}, [](V& v, int& ierr) {
     if (!force_accepted(kM, "弯矩M", v.M)) ierr = 1;
   });
   t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
   concentrated_load_box(t, &V::KJZ, I_(4), "KJZ", 10);
   force(t, kLoadDistance, &V::AL, "AL", 11);
   t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
-  t.check([](V& v, int& ierr) {
+  // The load type only chooses the message: a distance below 0 is refused either way.
+  t.check({kLoadDistance}, [](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
       ierr = 1;
@@ -164,10 +165,10 @@ void check_rows(Table108& t) {
   using V = DtVars;
   force(t, kV, &V::V, "V", 15);
   t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-  t.check(check_shear);
+  t.check({kV}, check_shear);
   // The torsion bars Astl (mm²) in the field and the slot of the load's distance N.
   force(t, kLoadDistance, &V::N, "Astl", 14);
-  t.check([](V& v, int& ierr) {
+  t.check({kLoadDistance}, [](V& v, int& ierr) {
     if (v.N < 0.001f) {
       message_box("AstL不能≤ 0 ！", "错误！");
       ierr = 1;
@@ -177,7 +178,7 @@ void check_rows(Table108& t) {
     }
   });
   t.integer(kSpacing, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
-  t.check([](V& v, int& ierr) {
+  t.check({kSpacing}, [](V& v, int& ierr) {
     if (v.JTS <= 0) {
       message_box("箍筋间距s不能≤ 0 ！", "错误！");
       ierr = 1;
@@ -213,7 +214,7 @@ void box_rows(Table108& t) {
   t.real(kLoadDistance, &V::AL, F_(12, 2), "AL", "(F9.2)").at(1, 11);
   not_asked(t, [](V& v) { v.AL = 0.0f; });
   t.integer(kFlangeThick, &V::JTS, I_(4), "JTS").at(1, 9).preset(100);
-  t.check([](V& v, int& ierr) {
+  t.check({kFlangeThick}, [](V& v, int& ierr) {
     if (v.JTS < 50) {
       message_box("壁厚t不能＜50mm ！", "错误！");
       ierr = 1;
@@ -224,10 +225,10 @@ void box_rows(Table108& t) {
   });
   t.grade(kZeta, &V::ZETA, F_(12, 2), "ζ", zeta_ratios()).at(1, 12);
   force(t, kT, &V::T, "T", 13);
-  t.check(check_torque);
+  t.check({kT}, check_torque);
   force(t, kV, &V::V, "V", 15);
   t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-  t.check(check_shear);
+  t.check({kV}, check_shear);
 }
 
 // The fields of one module in the order it reads them back. The file's record is the
@@ -253,7 +254,7 @@ FieldTable<DtVars> make_fields108(int module) {
   t.integer(kH, &V::IH, I_(5), "IH").at(1, 1).preset(500);
   t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
   if (module == 604) {
-    t.check([](V& v, int& ierr) {
+    t.check({kB, kH, kFlangeThick}, [](V& v, int& ierr) {
       if (sized(v.IB) && sized(v.IH) && v.JTS >= 50 && 2LL * v.JTS >= std::min(v.IB, v.IH)) {
         // Mended: outside the method: the void of the box, (b - 2t) x (h - 2t), would
         // vanish and the section would be no box.
@@ -266,7 +267,7 @@ FieldTable<DtVars> make_fields108(int module) {
   t.grade(kTieDiameter, &V::IDG, I_(4), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 7);
   t.integer(kCover, &V::IC, I_(4), "IC").at(1, 6).preset(30);
-  t.check([](V& v, int& ierr) {
+  t.check({kCover}, [](V& v, int& ierr) {
     if (v.IC == 0) {
       message_box("保护层厚度不能是 0 ！", "错误！");
       ierr = 1;
@@ -274,7 +275,10 @@ FieldTable<DtVars> make_fields108(int module) {
       // A blank field reads -999.
       message_box("保护层厚度不能小于 0 ！", "错误！");
       ++ierr;
-    } else if (sized(v.IB) && sized(v.IH) && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
+    }
+  });
+  t.check({kCover, kB, kH}, [](V& v, int& ierr) {
+    if (v.IC > 0 && sized(v.IB) && sized(v.IH) && (2LL * v.IC >= v.IB || 2LL * v.IC >= v.IH)) {
       // Mended: a non-finite value: the core (b - 2c) x (h - 2c) that the ties enclose
       // would vanish, and Acor and ucor divide; compared in 64 bits, so that a cover of
       // 2^31 - 1 mm is refused instead of overflowing.
@@ -283,9 +287,9 @@ FieldTable<DtVars> make_fields108(int module) {
     }
   });
   t.integer(kA, &V::IA, I_(4), "IA").at(1, 5).preset(40);
-  t.check([](V& v, int& ierr) { check_bar_distance(v.IA, v.IH, sized(v.IH), ierr); });
+  bar_distance_checks(t);
   t.integer(kLegs, &V::JZS, I_(4), "JZS").at(1, 8).preset(2);
-  t.check([](V& v, int& ierr) { check_ties(v.JZS, v.IH, v.IDG, ierr); });
+  tie_checks(t);
   t.note(" 这是ZOQ-TORS屏幕交互输入形成的输入数据文件");
   if (module == 601) t.names(1, {" IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,N,V,M"});
   if (module == 602) t.names(1, {" IB,IH,ICS,ISS,JSS,IA,IC,IDG,JZS,JTS,KJZ,AL,ζ,T,Astl,V,S"});

@@ -67,7 +67,7 @@ FieldTable<TtVars> make_fields603() {
     return t.real(id, m, F_(8, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
   };
   force(kT, &V::T, "T", 15);
-  t.check([](V& v, int& ierr) {
+  t.check({kT}, [](V& v, int& ierr) {
     if (v.T < 0.001f) {
       message_box("扭矩不能≤ 0 ！", "错误！");
       ierr = 1;
@@ -82,7 +82,7 @@ FieldTable<TtVars> make_fields603() {
   // not 0 is refused: calculated as the file keeps it, it would be calculated as none,
   // and the dialog opened again would show 0.
   t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
-  t.check([](V& v, int& ierr) {
+  t.check({kV}, [](V& v, int& ierr) {
     if (blank(kV)) {
       message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
       ++ierr;
@@ -96,7 +96,7 @@ FieldTable<TtVars> make_fields603() {
   });
   force(kM, &V::M, "M", 17);
   t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
-  t.check([](V& v, int& ierr) {
+  t.check({kM}, [](V& v, int& ierr) {
     if (blank(kM)) {
       message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
       ++ierr;
@@ -112,11 +112,13 @@ FieldTable<TtVars> make_fields603() {
   grade_rows(t);
   t.integer(kFlangeWidth, &V::IBF, I_(6), "IBF").at(1, 10).preset(800);
   t.integer(kFlangeThick, &V::IHF, I_(6), "IHF").at(1, 11).preset(100);
-  t.check([](V& v, int& ierr) {
+  t.check({kFlangeWidth, kB}, [](V& v, int& ierr) {
     if (v.IBF > 0 && v.IBF <= v.IB) {
       message_box("b'f不应小于b！", "错误！");
       ierr = 1;
     }
+  });
+  t.check({kFlangeWidth, kFlangeThick}, [](V& v, int& ierr) {
     // Mended: a section without its flange (b'f = h'f = 0), or with one of the two 0, was
     // only named, and gave a flange torque of 0/0.
     if ((v.IBF == 0) != (v.IHF == 0)) {
@@ -129,6 +131,8 @@ FieldTable<TtVars> make_fields603() {
       message_box("输入的 b'f 和 h'f 不能大于允许值 9999 mm！", "错误！");
       ++ierr;
     }
+  });
+  t.check({kFlangeThick, kH}, [](V& v, int& ierr) {
     if (v.IHF >= v.IH) {
       message_box("h’f不能大于h！", "错误！");
       ierr = 1;
@@ -142,7 +146,8 @@ FieldTable<TtVars> make_fields603() {
   // is only what the file would keep as 0.000 while it is not 0, and the rest is
   // calculated as the file keeps it.
   t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.0005 m！");
-  t.check([](V& v, int& ierr) {
+  // The load type only chooses the message: a distance below 0 is refused either way.
+  t.check({kLoadDistance}, [](V& v, int& ierr) {
     if (blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
       ++ierr;
@@ -167,7 +172,7 @@ FieldTable<TtVars> make_fields603() {
   t.grade(kTieDiameter, &V::IDG, I_(3), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 7);
   t.integer(kCover, &V::IC, I_(3), "IC").at(1, 6).preset(30);
-  t.check([](V& v, int& ierr) {
+  t.check({kCover}, [](V& v, int& ierr) {
     if (v.IC == 0) {
       message_box("保护层厚度不能是 0 ！", "错误！");
       ierr = 1;
@@ -177,7 +182,12 @@ FieldTable<TtVars> make_fields603() {
     } else if (v.IC > 999) {
       message_box("保护层厚度不能大于 999 mm！", "错误！");
       ++ierr;
-    } else if (sized(v.IB) && sized(v.IH) && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
+    }
+  });
+  // The cores of the web and of the flange overhangs, for a cover accepted on its own.
+  t.check({kCover, kB, kH, kFlangeWidth, kFlangeThick}, [](V& v, int& ierr) {
+    if (v.IC <= 0 || v.IC > 999) return;
+    if (sized(v.IB) && sized(v.IH) && (2 * v.IC >= v.IB || 2 * v.IC >= v.IH)) {
       // Mended: a non-finite value: the core (b - 2c) x (h - 2c) would vanish, and Acor
       // and ucor divide.
       message_box("保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！", "错误！");
@@ -190,9 +200,9 @@ FieldTable<TtVars> make_fields603() {
     }
   });
   t.integer(kA, &V::IA, I_(3), "IA").at(1, 5).preset(40);
-  t.check([](V& v, int& ierr) { check_bar_distance(v.IA, v.IH, sized(v.IH), ierr); });
+  bar_distance_checks(t);
   t.integer(kLegs, &V::JZS, I_(3), "JZS").at(1, 8).preset(2);
-  t.check([](V& v, int& ierr) { check_ties(v.JZS, v.IH, v.IDG, ierr); });
+  tie_checks(t);
   t.note(" 这是ZOQ-TORST屏幕交互输入形成的输入数据文件");
   return t;
 }

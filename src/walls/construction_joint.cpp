@@ -111,19 +111,27 @@ void preview() {
 }
 
 // The counts and the force, after the last field.
-void check_counts_and_force(SlideVars& v, int& ierr) {
+void count_and_force_checks(FieldTable<SlideVars>& t) {
+  using namespace dlg141;
+  using V = SlideVars;
   // Mended: nothing was checked; a blank count (-999) gave a negative area and a blank
   // force a tension of 999 kN. Counts below 0 and a blank force are refused.
-  refuse_if(v.NBAR < 0 || v.NP < 0 || v.NG < 0, "钢筋根数或排数不能小于 0 ！", ierr);
-  std::string force;
-  WDialogGetString(dlg141::kN, force);
-  refuse_if(force.find_first_not_of(' ') == std::string::npos, "轴力设计值不能空缺！", ierr);
+  t.check({kEndBars, kRows, kPerRow}, [](V& v, int& ierr) {
+    refuse_if(v.NBAR < 0 || v.NP < 0 || v.NG < 0, "钢筋根数或排数不能小于 0 ！", ierr);
+  });
+  t.check({kN}, [](V&, int& ierr) {
+    std::string force;
+    WDialogGetString(kN, force);
+    refuse_if(force.find_first_not_of(' ') == std::string::npos, "轴力设计值不能空缺！", ierr);
+  });
   // What the input data file could not keep is refused.
-  refuse_if(!fits(8, 2, v.ZL), "输入的轴力设计值太大！", ierr);
+  t.check({kN}, [](V& v, int& ierr) { refuse_if(!fits(8, 2, v.ZL), "输入的轴力设计值太大！", ierr); });
   // Mended: the lines write the end bars and the bars of a row in three digits and the
   // rows in two (asterisks beyond); larger counts are refused, and the areas and the
   // capacity of many bars are written wider.
-  refuse_if(v.NBAR > 999 || v.NP > 99 || v.NG > 999, "钢筋根数或排数太大！", ierr);
+  t.check({kEndBars, kRows, kPerRow}, [](V& v, int& ierr) {
+    refuse_if(v.NBAR > 999 || v.NP > 99 || v.NG > 999, "钢筋根数或排数太大！", ierr);
+  });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -158,7 +166,7 @@ FieldTable<SlideVars> make_fields141() {
        [](V& v) { WDialogGetCheckBox(kPrecast, v.KDZ); })
       .at(1, 7)
       .otherwise([](const V&) { WDialogPutCheckBox(kPrecast, 0); });
-  t.check(check_counts_and_force);
+  count_and_force_checks(t);
   t.note(" 这是ZOQ-SLI屏幕交互输入形成的输入数据文件");
   return t;
 }

@@ -107,7 +107,10 @@ FieldRow<LbVars> depth_row() {
   r.slot = 6;
   r.put = [](const LbVars& v) { WDialogPutInteger(kH, static_cast<int>(v.H + 0.2f)); };
   r.put_default = [](const LbVars&) { WDialogPutInteger(kH, 400); };
-  r.get = [](LbVars& v) { WDialogGetInteger(kH, v.IH); };
+  r.get = [](LbVars& v) {
+    WDialogGetInteger(kH, v.IH);
+    v.H = static_cast<float>(v.IH);
+  };
   r.write = [](Unit& u, const LbVars& v) { u << F(7, 0, v.H); };
   r.target = [](LbVars& v) { return ListReader::Target(&v.H); };
   r.refused = [](const LbVars& v, const Limit& l) { return l.refuses(v.IH); };
@@ -127,7 +130,10 @@ FieldTable<LbVars> make_fields116() {
   t.integer(kSpan, &V::LN, I_(7), "Lo").at(1, 7).at_least(50, "输入的 跨度 不能小于允许值 50 mm！");
   // Mended: spans of 100 m and more printed asterisks in the F7.0 of the lines.
   t.at_most(99999, "输入的 跨度 不能大于允许值 99999 mm！");
-  t.check([](V& v, int&) { v.Lo = static_cast<float>(v.LN); });
+  t.reads_own([](V& v) {
+    WDialogGetInteger(kSpan, v.LN);
+    v.Lo = static_cast<float>(v.LN);
+  });
   t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(1, 9);
   // Mended: a force, moment or ratio that the input data file writes as 0 but that is
   // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
@@ -137,23 +143,24 @@ FieldTable<LbVars> make_fields116() {
   t.refused_unless_kept("剪力设计值应为 0 或不小于 0.01 kN！");
   t.row(depth_row()).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 0);
-  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.informs([](const V& v) { note_concrete_grade(v.IC); });
   const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
   t.grade(kBars, &V::IS, I_(5), "IS", steel).at(1, 1);
   t.grade(kStirrups, &V::JS, I_(5), "JS", steel).at(1, 2);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kBars}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.IS)) ++ierr;
+  });
+  t.check({kConcrete, kStirrups}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;
   });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
   // Mended: a was refused only when exactly 0. A blank field (-999) and an a of half the
   // depth or more (no lever arm h0 - a for the bars, no h0 for the stirrups) are refused.
-  t.check([](V& v, int& ierr) {
-    if (!cover_accepted(v.IA)) {
-      ++ierr;
-    } else {
-      refuse_if(2LL * v.IA >= v.IH, "钢筋中心至混凝土近边距离a不能≥ h/2 ！", ierr);
-    }
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ++ierr;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    refuse_if(v.IA > 0 && 2LL * v.IA >= v.IH, "钢筋中心至混凝土近边距离a不能≥ h/2 ！", ierr);
   });
   t.control(
        kGrade, &V::NF, I_(5), "NF",
@@ -165,28 +172,29 @@ FieldTable<LbVars> make_fields116() {
        })
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutMenu(kGrade, kBeamGradeList, 6, 6, 2); });
-  t.check([](V&, int& ierr) {
+  t.check({kGrade}, [](V&, int& ierr) {
     int grade = 0;
     WDialogGetMenu(kGrade, grade);
     refuse_if(grade == 1, "抗震等级:9度1级暂不能选！", ierr);
   });
   // The field ranges keep M and V at 0 or above (a blank field reads -999); what the
   // input data file could not keep is refused.
-  t.check([](V& v, int& ierr) {
-    refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr);
-    refuse_if(v.V < 0.0f, "剪力设计值不能小于 0 ！", ierr);
+  t.check({kM}, [](V& v, int& ierr) { refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr); });
+  t.check({kV}, [](V& v, int& ierr) { refuse_if(v.V < 0.0f, "剪力设计值不能小于 0 ！", ierr); });
+  t.check({kM}, [](V& v, int& ierr) {
     if (!fits_file("弯矩设计值", 9, 2, v.M)) ++ierr;
-    // Mended: asterisks: the dialog shows V again in F7.2, so that a V of 10,000 kN
-    // and more came back as asterisks when the dialog was opened again.
-    if (!fits_file("剪力设计值", 7, 2, v.V)) ++ierr;
-    // Mended: a b or h of 10 m and more printed asterisks in the four digits of the
-    // book's picture of the section; they are refused.
-    refuse_if(v.B > 9999, "输入的 b 不能大于允许值 9999 mm！", ierr);
-    refuse_if(v.IH > 9999, "输入的 h 不能大于允许值 9999 mm！", ierr);
-    // Mended: a is written in three digits in the book (asterisks from 1 m).
-    refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
-    v.H = static_cast<float>(v.IH);
   });
+  // Mended: asterisks: the dialog shows V again in F7.2, so that a V of 10,000 kN
+  // and more came back as asterisks when the dialog was opened again.
+  t.check({kV}, [](V& v, int& ierr) {
+    if (!fits_file("剪力设计值", 7, 2, v.V)) ++ierr;
+  });
+  // Mended: a b or h of 10 m and more printed asterisks in the four digits of the
+  // book's picture of the section; they are refused.
+  t.check({kB}, [](V& v, int& ierr) { refuse_if(v.B > 9999, "输入的 b 不能大于允许值 9999 mm！", ierr); });
+  t.check({kH}, [](V& v, int& ierr) { refuse_if(v.IH > 9999, "输入的 h 不能大于允许值 9999 mm！", ierr); });
+  // Mended: a is written in three digits in the book (asterisks from 1 m).
+  t.check({kA}, [](V& v, int& ierr) { refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr); });
   t.note(" 这是ZOQ-WLB屏幕交互输入形成的输入数据文件");
   return t;
 }

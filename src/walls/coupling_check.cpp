@@ -81,23 +81,27 @@ void remind_stirrup_diameter(int h, int d) {
 }
 
 // The legs, the stirrup rule and the span, after the last field.
-void check_legs_and_span(LbcVars& v, int& ierr) {
+void legs_and_span_checks(FieldTable<LbcVars>& t) {
+  using namespace dlg133;
+  using V = LbcVars;
   // Mended: asterisks: the count is echoed in one digit (i1), so ten legs and more are
   // refused, as is a count below 0 (a blank field reads -999). No legs is the field's own
   // initial value and checks the beam on its concrete alone.
-  refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr);
+  t.check({kLegs}, [](V& v, int& ierr) { refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr); });
   // Mended: the rule for beams deeper than 800 mm was recalled only when a file was
   // loaded; typed values are reminded of it too. A check module reminds and still
   // checks the beam with the stirrups it has, so the count is not raised.
-  remind_stirrup_diameter(v.IH, v.IDG);
+  t.informs([](const V& v) { remind_stirrup_diameter(v.IH, v.IDG); });
   // Mended: a blank span (-999) gave a negative ratio ln/h, and spans beyond the six
   // digits of the book's line printed asterisks; a is written in three digits.
-  if (v.LKD < 50) {
-    refuse_if(true, "输入的 跨度 不能小于允许值 50 mm！", ierr);
-  } else {
-    refuse_if(v.LKD > 99999, "输入的 跨度 不能大于允许值 99999 mm！", ierr);
-  }
-  refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
+  t.check({kSpan}, [](V& v, int& ierr) {
+    if (v.LKD < 50) {
+      refuse_if(true, "输入的 跨度 不能小于允许值 50 mm！", ierr);
+    } else {
+      refuse_if(v.LKD > 99999, "输入的 跨度 不能大于允许值 99999 mm！", ierr);
+    }
+  });
+  t.check({kA}, [](V& v, int& ierr) { refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr); });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -109,17 +113,17 @@ FieldTable<LbcVars> make_fields133() {
   // Mended: sizes of 10 m and more printed asterisks in the four digits of the lines and
   // the book's picture; they are refused.
   t.integer(kB, &V::IB, I_(7), "IB").at(1, 0).preset(300);
-  t.check([](V& v, int& ierr) {
+  t.check({kB}, [](V& v, int& ierr) {
     if (!size_accepted("b", v.IB, 9999)) ++ierr;
   });
   t.integer(kH, &V::IH, I_(7), "IH").at(1, 1).preset(600);
-  t.check([](V& v, int& ierr) {
+  t.check({kH}, [](V& v, int& ierr) {
     if (!size_accepted("h", v.IH, 9999)) ++ierr;
   });
   t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 2);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
   });
   t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 5);
@@ -138,10 +142,11 @@ FieldTable<LbcVars> make_fields133() {
       .at(1, 8)
       .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
   t.integer(kA, &V::IA, I_(7), "IA").at(1, 4).preset(40);
-  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.IH, ierr); });
+  t.check({kA}, [](V& v, int& ierr) { check_coupling_a(v.IA, ierr); });
+  t.check({kA, kH}, [](V& v, int& ierr) { check_coupling_depth(v.IA, v.IH, ierr); });
   t.integer(kSpan, &V::LKD, I_(7), "LKD").at(1, 9).preset(1000);
   t.integer(kLegs, &V::JZS, I_(7), "JZS").at(1, 7).preset(2);
-  t.check(check_legs_and_span);
+  legs_and_span_checks(t);
   t.note(" 这是ZOQ-LBC屏幕交互输入形成的输入数据文件");
   return t;
 }

@@ -89,20 +89,26 @@ void preview(const LbccVars& v) {
 }
 
 // The diagonals, the legs and the sizes, after the last field.
-void check_diagonals(LbccVars& v, int& ierr) {
+void diagonal_checks(FieldTable<LbccVars>& t) {
+  using namespace dlg134;
+  using V = LbccVars;
   // Mended: a non-finite value: a diagonal group without bars divides η by 0; outside
   // the method: an angle of 0 (the field's initial text) or of 90 degrees and more is no
   // diagonal; asterisks: the bars and the stirrup legs are echoed in one digit (a blank
   // field reads -999). No stirrup legs, the field's initial value, checks the beam on its
   // diagonals and concrete alone.
-  refuse_if(v.LKD < 1 || v.LKD > 9, "斜筋根数m应为 1 ～ 9 ！", ierr);
-  refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr);
-  refuse_if(!(v.ALF > 0.0f && v.ALF < 90.0f), "斜筋倾角α应大于 0 且小于 90° ！", ierr);
+  t.check({kDiagonalBars}, [](V& v, int& ierr) { refuse_if(v.LKD < 1 || v.LKD > 9, "斜筋根数m应为 1 ～ 9 ！", ierr); });
+  t.check({kLegs}, [](V& v, int& ierr) { refuse_if(v.JZS < 0 || v.JZS > 9, "箍筋肢数n应为 0 ～ 9 ！", ierr); });
+  t.check({kAngle}, [](V& v, int& ierr) {
+    refuse_if(!(v.ALF > 0.0f && v.ALF < 90.0f), "斜筋倾角α应大于 0 且小于 90° ！", ierr);
+  });
   // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
   // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
   // are refused.
-  refuse_if(std::max({v.IB, v.IH, v.LN}) > 9999, "输入的尺寸不能大于允许值 9999 mm！", ierr);
-  refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr);
+  t.check({kB, kH, kSpan}, [](V& v, int& ierr) {
+    refuse_if(std::max({v.IB, v.IH, v.LN}) > 9999, "输入的尺寸不能大于允许值 9999 mm！", ierr);
+  });
+  t.check({kA}, [](V& v, int& ierr) { refuse_if(v.IA > 999, "钢筋中心至混凝土近边距离不能大于 999 mm！", ierr); });
 }
 
 // The fields in the order they are read back, at their places in the record of the
@@ -111,14 +117,19 @@ FieldTable<LbccVars> make_fields134() {
   using namespace dlg134;
   using V = LbccVars;
   FieldTable<V> t("zoq-0905.TXT");
+  // Mended: α is calculated as the input data file keeps it (F5.1): 1e-30° was
+  // calculated and saved as 0.0, which the dialog opened again refused.
+  t.calculated_as_kept();
   t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(300).at_least(250, "交叉斜筋连梁宽不能< 250mm ！");
   t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 3);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kDiagonalSteel, &V::JSS, I_(7), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5);
   t.grade(kStirrupSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1}).at(1, 4);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kStirrupSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+  });
+  t.check({kConcrete, kDiagonalSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
   });
   t.grade(kStirrupDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
@@ -131,15 +142,13 @@ FieldTable<LbccVars> make_fields134() {
       .at(1, 7)
       .otherwise([](const V&) { PUTSPANP(kSpacing, 100); });
   t.integer(kA, &V::IA, I_(7), "IA").at(1, 0).preset(40);
-  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.IH, ierr); });
+  t.check({kA}, [](V& v, int& ierr) { check_coupling_a(v.IA, ierr); });
+  t.check({kA, kH}, [](V& v, int& ierr) { check_coupling_depth(v.IA, v.IH, ierr); });
   t.integer(kLegs, &V::JZS, I_(7), "JZS").at(1, 8).preset(2);
   t.integer(kDiagonalBars, &V::LKD, I_(7), "LKD").at(1, 10).preset(2);
   t.integer(kSpan, &V::LN, I_(7), "LN").at(1, 11).at_least(250, "输入的 跨度 不能小于允许值 250mm ！");
   t.real(kAngle, &V::ALF, F_(5, 1), "ALF", "(F5.1)").at(1, 12);
-  // Mended: α is calculated as the input data file keeps it (F5.1): 1e-30° was
-  // calculated and saved as 0.0, which the dialog opened again refused.
-  t.check([](V& v, int&) { v.ALF = as_kept(1, v.ALF); });
-  t.check(check_diagonals);
+  diagonal_checks(t);
   t.note(" 这是ZOQ-LBCC屏幕交互输入形成的输入数据文件");
   return t;
 }

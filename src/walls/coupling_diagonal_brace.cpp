@@ -86,30 +86,47 @@ void preview(const LbxVars& v) {
   FIGLBX(v.H, v.ALF, v.Ln);
 }
 
-// The seismic grade: grade one at intensity 9 takes the moments of the bars as placed.
-void check_grade(LbxVars& v, int& ierr) {
+// The seismic grade of the list as it stands: 1 is grade one at intensity 9.
+int listed_grade() {
   int grade = 0;
   WDialogGetMenu(dlg132::kGrade, grade);
-  if (grade == 1) {
-    message_box("9度1级，弯矩填写由实配钢筋算出的弯矩值 ！", "提醒！");
-    refuse_if(v.Ml <= 0.0f || v.Mr <= 0.0f, "梁端实配受弯承载力不能≤ 0 ！", ierr);
-  }
+  return grade;
+}
+
+// The seismic grade: grade one at intensity 9 takes the moments of the bars as placed.
+void grade_checks(FieldTable<LbxVars>& t) {
+  using namespace dlg132;
+  using V = LbxVars;
+  t.informs([](const V&) {
+    if (listed_grade() == 1) message_box("9度1级，弯矩填写由实配钢筋算出的弯矩值 ！", "提醒！");
+  });
+  t.check({kGrade, kMl, kMr}, [](V& v, int& ierr) {
+    if (listed_grade() == 1) refuse_if(v.Ml <= 0.0f || v.Mr <= 0.0f, "梁端实配受弯承载力不能≤ 0 ！", ierr);
+  });
 }
 
 // The angle, the gravity shear and what the input data file could not keep.
-void check_loads_and_sizes(LbxVars& v, int& ierr) {
+void load_and_size_checks(FieldTable<LbxVars>& t) {
+  using namespace dlg132;
+  using V = LbxVars;
   // Mended: the field ranges (the angle 10° and above, the gravity shear 0 and above)
   // also refuse a blank field (-999); an angle of 90° or more is no diagonal.
-  refuse_if(!(v.ALF >= 10.0f && v.ALF < 90.0f), "斜筋倾斜角度α应不小于10°且小于90° ！", ierr);
-  refuse_if(v.Vg < 0.0f, "VGb不能小于 0 ！", ierr);
+  t.check({kAngle}, [](V& v, int& ierr) {
+    refuse_if(!(v.ALF >= 10.0f && v.ALF < 90.0f), "斜筋倾斜角度α应不小于10°且小于90° ！", ierr);
+  });
+  t.check({kVg}, [](V& v, int& ierr) { refuse_if(v.Vg < 0.0f, "VGb不能小于 0 ！", ierr); });
   // What the input data file could not keep is refused.
-  refuse_if(!fits(9, 1, v.Ml) || !fits(9, 1, v.Mr) || !fits(9, 1, v.Vg), "输入的荷载值太大！", ierr);
+  t.check({kMl, kMr, kVg}, [](V& v, int& ierr) {
+    refuse_if(!fits(9, 1, v.Ml) || !fits(9, 1, v.Mr) || !fits(9, 1, v.Vg), "输入的荷载值太大！", ierr);
+  });
   // Mended: sizes and spans of 10 m and more printed asterisks in the four digits of the
   // lines and the book's picture, and an a of 1 m or more in the three digits of a; they
   // are refused.
-  refuse_if(v.B > 9999 || v.IA > 999 || v.H > 9999 || v.Ln > 9999, "输入的尺寸太大！", ierr);
-  v.KHIGH = 0;
-  preview(v);
+  t.check({kB, kA, kH, kSpan}, [](V& v, int& ierr) {
+    refuse_if(v.B > 9999 || v.IA > 999 || v.H > 9999 || v.Ln > 9999, "输入的尺寸太大！", ierr);
+    v.KHIGH = 0;
+    preview(v);
+  });
 }
 
 // KHIGH has no field: the input data file keeps it as 0.
@@ -131,6 +148,9 @@ FieldTable<LbxVars> make_fields132() {
   FieldTable<V> t("zoq-0906.TXT");
   // The reals are calculated as the input data file keeps them, so that the dialog
   // opened again gives the same result.
+  // Mended: the moments, the shear and α are checked and calculated as the input data
+  // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the
+  // dialog opened again calculated otherwise or refused.
   t.calculated_as_kept();
   t.row(khigh_row()).at(1, 0);
   t.integer(kB, &V::B, I_(5), "B").at(1, 5).at_least(400, "配集中对角斜筋连梁宽不能< 400mm ！");
@@ -145,24 +165,16 @@ FieldTable<LbxVars> make_fields132() {
   t.real(kVg, &V::Vg, F_(9, 1), "Vg", "(F7.1)").at(1, 10);
   t.refused_unless_kept("VGb应为 0 或不小于 0.1 kN！");
   t.real(kAngle, &V::ALF, F_(6, 1), "ALF", "(F5.1)").at(1, 11).preset(27.5, "(F5.1)");
-  // Mended: the moments, the shear and α are checked and calculated as the input data
-  // file keeps them (F9.1 and F6.1): 1e-30 was calculated and saved as 0.0, which the
-  // dialog opened again calculated otherwise or refused.
-  t.check([](V& v, int&) {
-    v.Ml = as_kept(1, v.Ml);
-    v.Mr = as_kept(1, v.Mr);
-    v.Vg = as_kept(1, v.Vg);
-    v.ALF = as_kept(1, v.ALF);
-  });
   t.integer(kH, &V::H, I_(7), "H").at(1, 6).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 1);
-  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kSteel, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.IS)) ++ierr;
   });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
-  t.check([](V& v, int& ierr) { check_coupling_a(v.IA, v.H, ierr); });
+  t.check({kA}, [](V& v, int& ierr) { check_coupling_a(v.IA, ierr); });
+  t.check({kA, kH}, [](V& v, int& ierr) { check_coupling_depth(v.IA, v.H, ierr); });
   t.control(
        kGrade, &V::NF, I_(5), "NF",
        [](const V& v) { WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, v.NF >= 1 && v.NF <= 6 ? v.NF : 2); },
@@ -173,8 +185,8 @@ FieldTable<LbxVars> make_fields132() {
        })
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutMenu(kGrade, kBraceGradeList, 6, 6, 4); });
-  t.check(check_grade);
-  t.check(check_loads_and_sizes);
+  grade_checks(t);
+  load_and_size_checks(t);
   t.note(" 这是ZOQ-LBX屏幕交互输入形成的输入数据文件");
   return t;
 }

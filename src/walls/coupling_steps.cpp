@@ -8,15 +8,19 @@
 
 namespace zoq {
 
-void check_coupling_a(int ia, int ih, int& ierr) {
-  // Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
-  // beam's depth or more (no h0) are refused too.
+// Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
+// beam's depth or more (no h0) are refused too.
+void check_coupling_a(int ia, int& ierr) {
   if (ia == 0) {
     message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
     ++ierr;
-  } else if (!cover_accepted(ia) || !depth_accepted(ih, ia)) {
+  } else if (!cover_accepted(ia)) {
     ++ierr;
   }
+}
+
+void check_coupling_depth(int ia, int ih, int& ierr) {
+  if (ia > 0 && !depth_accepted(ih, ia)) ++ierr;
 }
 
 void concrete_and_stirrup_lines(int ics, int iss, int idg, int legs, int js) {

@@ -4,9 +4,12 @@
 
 namespace zoq {
 
-// The distance a from the bars' centre to the near face: not 0, accepted as a cover,
-// and leaving an effective depth h − a; each refusal counts in ierr.
-void check_coupling_a(int ia, int ih, int& ierr);
+// The distance a from the bars' centre to the near face: not 0, accepted as a cover;
+// each refusal counts in ierr.
+void check_coupling_a(int ia, int& ierr);
+
+// An a accepted on its own against the depth h: it leaves an effective depth h − a.
+void check_coupling_depth(int ia, int ih, int& ierr);
 
 // The concrete and the stirrups of the input (grade, diameter, legs, spacing), into the
 // brief report and the book; list position 7 of the diameters is the 6.5 mm bar.

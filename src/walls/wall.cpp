@@ -156,82 +156,125 @@ bool flange_pair(float width, float depth, const char* message) {
   return true;
 }
 
-// The flanges against the web and against each other.
-void check_flanges(WallVars& v, int& ierr) {
+// The flanges against the web and against each other, after the section.
+void flange_checks(FieldTable<WallVars>& t) {
+  using namespace dlg115;
+  using V = WallVars;
   // A flange as wide as the web is no flange.
-  const float b = static_cast<float>(v.B);
-  const float h = static_cast<float>(v.H);
-  if (v.BFB > 0.01f && v.BFB <= b) {
-    message_box("b'f不应小于b！", "错误！");
-    ++ierr;
-  }
-  if (v.BF > 0.01f && b >= v.BF) {
-    message_box("b'f不应小于b！", "错误！");
-    ++ierr;
-  }
+  t.check({kBfp, kB}, [](V& v, int& ierr) {
+    if (v.BFB > 0.01f && v.BFB <= static_cast<float>(v.B)) {
+      message_box("b'f不应小于b！", "错误！");
+      ++ierr;
+    }
+  });
+  t.check({kBf, kB}, [](V& v, int& ierr) {
+    if (v.BF > 0.01f && static_cast<float>(v.B) >= v.BF) {
+      message_box("b'f不应小于b！", "错误！");
+      ++ierr;
+    }
+  });
   // Mended: a flange given by its width or its thickness alone only informed, and a
   // width of 0 with a thickness then entered the section area as (0 - b) h'f, a
   // negative area. Both pairs are refused, as the other flanged dialogs refuse them.
-  if (!flange_pair(v.BFB, v.HFB, "b'f与h'f应同为0或同＞0！")) ++ierr;
-  if (h <= v.HFB) {
-    message_box("h’f不能大于h！", "错误！");
-    ++ierr;
-  }
-  if (!flange_pair(v.BF, v.HF, "bf与hf应同为0或同＞0！")) ++ierr;
-  if (h <= v.HF) {
-    message_box("hf不能大于h！", "错误！");
-    ++ierr;
-  }
+  t.check({kBfp, kHfp}, [](V& v, int& ierr) {
+    if (!flange_pair(v.BFB, v.HFB, "b'f与h'f应同为0或同＞0！")) ++ierr;
+  });
+  t.check({kHfp, kH}, [](V& v, int& ierr) {
+    if (static_cast<float>(v.H) <= v.HFB) {
+      message_box("h’f不能大于h！", "错误！");
+      ++ierr;
+    }
+  });
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    if (!flange_pair(v.BF, v.HF, "bf与hf应同为0或同＞0！")) ++ierr;
+  });
+  t.check({kHf, kH}, [](V& v, int& ierr) {
+    if (static_cast<float>(v.H) <= v.HF) {
+      message_box("hf不能大于h！", "错误！");
+      ++ierr;
+    }
+  });
   // The field ranges keep the flanges at 0 or above; a blank field reads -999.
-  if (std::min({v.BF, v.HF, v.BFB, v.HFB}) < 0.0f) {
-    message_box("bf、hf、b'f、h'f不能小于 0 ！", "错误！");
-    ++ierr;
-  }
+  t.check({kBf, kHf, kBfp, kHfp}, [](V& v, int& ierr) {
+    if (std::min({v.BF, v.HF, v.BFB, v.HFB}) < 0.0f) {
+      message_box("bf、hf、b'f、h'f不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
 }
 
-// a and a' against 0 and against h, and the method against the flanges.
-void check_covers(WallVars& v, int& ierr) {
+// a and a' against 0 and against h, and the method against the flanges, after a'.
+void cover_checks(FieldTable<WallVars>& t) {
+  using namespace dlg115;
+  using V = WallVars;
   // Mended: a and a' were refused only when exactly 0; a blank field (-999) or an a + a'
   // that leaves no zone of distributed bars (hsw <= 0) reached the calculation, which
   // divides by hsw / h0.
-  if (v.IA == 0) {
-    message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IA < 0) {
-    message_box("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IAB == 0) {
-    message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
-    ++ierr;
-  } else if (v.IAB < 0) {
-    message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.IA > 0 && v.IAB > 0 && wall_hsw(v) <= 0) {
-    message_box("a、a'太大，均匀配置纵向分布钢筋区段的高度hsw≤ 0 ！", "错误！");
-    ++ierr;
-  }
-  if (v.KH == 0 && (v.BFB != v.BF || v.HFB != v.HF)) {
-    message_box("非对称翼缘墙请选用《高规》方法计算！", "提示！");
-    ++ierr;
-  }
+  t.check({kA}, [](V& v, int& ierr) {
+    if (v.IA == 0) {
+      message_box("钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+      ++ierr;
+    } else if (v.IA < 0) {
+      message_box("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.check({kAp}, [](V& v, int& ierr) {
+    if (v.IAB == 0) {
+      message_box("受压钢筋中心至混凝土近边距离不能是 0 ！", "错误！");
+      ++ierr;
+    } else if (v.IAB < 0) {
+      message_box("受压钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  // hsw of the method and of its choice for the concrete code.
+  t.check({kA, kAp, kH, kConcreteCode, kHswOneSide}, [](V& v, int& ierr) {
+    if (v.IA > 0 && v.IAB > 0 && wall_hsw(v) <= 0) {
+      message_box("a、a'太大，均匀配置纵向分布钢筋区段的高度hsw≤ 0 ！", "错误！");
+      ++ierr;
+    }
+  });
+  t.check({kConcreteCode, kBfp, kBf, kHfp, kHf}, [](V& v, int& ierr) {
+    if (v.KH == 0 && (v.BFB != v.BF || v.HFB != v.HF)) {
+      message_box("非对称翼缘墙请选用《高规》方法计算！", "提示！");
+      ++ierr;
+    }
+  });
 }
 
 // What the input data file could not keep is refused, so that no value is calculated
 // that was not saved.
-void check_file_widths(WallVars& v, int& ierr) {
-  if (!fits_int(5, v.IA) || !fits_int(5, v.IAB)) {
-    message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
-    ++ierr;
-  }
-  if (!fits_file("翼缘尺寸", 7, 0, std::max({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
-  if (!fits_file("分布筋配筋率", 8, 4, v.PSV)) ++ierr;
-  if (!fits_file("墙高", 12, 2, v.Lo)) ++ierr;
-  if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
-  if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
-  if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
-  if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
+void file_width_checks(FieldTable<WallVars>& t) {
+  using namespace dlg115;
+  using V = WallVars;
+  t.check({kA, kAp}, [](V& v, int& ierr) {
+    if (!fits_int(5, v.IA) || !fits_int(5, v.IAB)) {
+      message_box("钢筋中心至混凝土近边距离不能大于 99999 mm！", "错误！");
+      ++ierr;
+    }
+  });
+  t.check({kBf, kHf, kBfp, kHfp}, [](V& v, int& ierr) {
+    if (!fits_file("翼缘尺寸", 7, 0, std::max({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
+  });
+  t.check({kRatio}, [](V& v, int& ierr) {
+    if (!fits_file("分布筋配筋率", 8, 4, v.PSV)) ++ierr;
+  });
+  t.check({kHeight}, [](V& v, int& ierr) {
+    if (!fits_file("墙高", 12, 2, v.Lo)) ++ierr;
+  });
+  t.check({kV}, [](V& v, int& ierr) {
+    if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
+  });
+  t.check({kM}, [](V& v, int& ierr) {
+    if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
+  });
+  t.check({kN}, [](V& v, int& ierr) {
+    if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
+  });
+  t.check({kN0}, [](V& v, int& ierr) {
+    if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
+  });
 }
 
 // The fields in the order they are read back, at their places in the two records of the
@@ -278,7 +321,7 @@ FieldTable<WallVars> make_fields115() {
   t.at_least(50, "输入的 b 不能小于允许值 50 mm！").at_most(9999, "输入的 b 不能大于允许值 9999 mm！");
   t.integer(kH, &V::H, I_(7), "H").at(2, 3).preset(1000);
   t.at_least(50, "输入的 h 不能小于允许值 50 mm！").at_most(9999, "输入的 h 不能大于允许值 9999 mm！");
-  t.check(check_flanges);
+  flange_checks(t);
   // The field ranges keep the moment, the shear, the ratio and N0 at 0 or above; a
   // blank field reads -999.
   t.real(kM, &V::M, F_(12, 2), "M", "(F9.2)").at(2, 11).at_least(0, "弯矩设计值不能小于 0 ！");
@@ -297,9 +340,9 @@ FieldTable<WallVars> make_fields115() {
   t.at_least(0, "重力荷载代表值作用轴力不能小于 0 ！");
   t.refused_unless_kept("重力荷载代表值作用轴力应为 0 或不小于 0.01 kN！");
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 5);
-  t.check([](V& v, int&) { note_concrete_grade(v.IC); });
+  t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kEndBars, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 6);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kEndBars}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.IS)) ++ierr;
   });
   t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
@@ -308,14 +351,14 @@ FieldTable<WallVars> make_fields115() {
   // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
   t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
   t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kWebBars}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;
   });
   t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
       .at(2, 8);
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 8).preset(100);
   t.integer(kAp, &V::IAB, I_(5), "IAB").at(1, 9).preset(100);
-  t.check(check_covers);
+  cover_checks(t);
   t.control(
        kGrade, &V::NF, I_(2), "NF",
        [](const V& v) { WDialogPutMenu(kGrade, kWallGradeList, 6, 5, v.NF >= 1 && v.NF <= 5 ? v.NF : 2); },
@@ -326,7 +369,7 @@ FieldTable<WallVars> make_fields115() {
        })
       .at(1, 11)
       .otherwise([](const V&) { WDialogPutMenu(kGrade, kWallGradeList, 6, 5, 1); });
-  t.check(check_file_widths);
+  file_width_checks(t);
   t.note(" 这是ZOQ-WAL屏幕交互输入形成的输入数据文件");
   return t;
 }

@@ -108,31 +108,49 @@ bool flange_pair(int width, int depth, const char* message) {
 }
 
 // The flanges, the forces and what the input data file could not keep, at their places.
-void check_flanges(WvcVars& v, int& ierr) {
-  if (!flange_pair(v.IBB, v.IHB, "bf与hf应同为0或同＞0！")) ++ierr;
-  if (!flange_pair(v.IBF, v.IHF, "b'f与h'f应同为0或同＞0！")) ++ierr;
+void flange_checks(FieldTable<WvcVars>& t) {
+  using namespace dlg136;
+  using V = WvcVars;
+  t.check({kBf, kHf}, [](V& v, int& ierr) {
+    if (!flange_pair(v.IBB, v.IHB, "bf与hf应同为0或同＞0！")) ++ierr;
+  });
+  t.check({kBfp, kHfp}, [](V& v, int& ierr) {
+    if (!flange_pair(v.IBF, v.IHF, "b'f与h'f应同为0或同＞0！")) ++ierr;
+  });
   // The field ranges keep the flanges at 0 or above (a blank field reads -999).
-  refuse_if(std::min({v.IBF, v.IHF, v.IBB, v.IHB}) < 0, "翼缘尺寸不能小于 0 ！", ierr);
+  t.check({kBfp, kHfp, kBf, kHf}, [](V& v, int& ierr) {
+    refuse_if(std::min({v.IBF, v.IHF, v.IBB, v.IHB}) < 0, "翼缘尺寸不能小于 0 ！", ierr);
+  });
 }
 
-void check_forces(WvcVars& v, int& ierr) {
+void force_checks(FieldTable<WvcVars>& t) {
+  using namespace dlg136;
+  using V = WvcVars;
   // Mended: a wall check without shear has no shear span ratio (M / (V h0) has no
   // value); V is refused unless it is above 0.
   // Mended: so is a V that the input data file keeps as 0 (below 0.005 kN), which gave
   // a ratio of infinity.
-  refuse_if(v.V <= 0.0f || !kept_by_file(2, v.V), "剪力设计值V必须大于 0 ！", ierr);
-  refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr);
+  t.check({kV}, [](V& v, int& ierr) {
+    refuse_if(v.V <= 0.0f || !kept_by_file(2, v.V), "剪力设计值V必须大于 0 ！", ierr);
+  });
+  t.check({kM}, [](V& v, int& ierr) { refuse_if(v.M < 0.0f, "弯矩设计值不能小于 0 ！", ierr); });
 }
 
-void check_file_widths(WvcVars& v, int& ierr) {
+void file_width_checks(FieldTable<WvcVars>& t) {
+  using namespace dlg136;
+  using V = WvcVars;
   // What the input data file could not keep is refused.
-  refuse_if(!fits(9, 2, v.ZL) || !fits(9, 2, v.V) || !fits(9, 2, v.M), "输入的内力值太大！", ierr);
+  t.check({kN, kV, kM}, [](V& v, int& ierr) {
+    refuse_if(!fits(9, 2, v.ZL) || !fits(9, 2, v.V) || !fits(9, 2, v.M), "输入的内力值太大！", ierr);
+  });
   // Mended: sizes of 10 m and more printed asterisks in the four digits of the book's
   // lines and picture; they are refused.
-  refuse_if(std::max({v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) > 9999, "输入的尺寸不能大于允许值 9999 mm！",
-            ierr);
+  t.check({kA, kB, kH, kBfp, kHfp, kBf, kHf}, [](V& v, int& ierr) {
+    refuse_if(std::max({v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) > 9999, "输入的尺寸不能大于允许值 9999 mm！",
+              ierr);
+  });
   // Mended: n is written in two digits in the lines of Ash.
-  refuse_if(v.MZS > 99, "一层内水平筋根数太大！", ierr);
+  t.check({kBars}, [](V& v, int& ierr) { refuse_if(v.MZS > 99, "一层内水平筋根数太大！", ierr); });
 }
 
 // The fields in the order they are read back, at their places in the two records of the
@@ -149,11 +167,14 @@ FieldTable<WvcVars> make_fields136() {
   // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
   // that leaves no effective length hw0, reached the calculation.
   t.integer(kA, &V::IA, I_(7), "IA").at(1, 0).preset(100);
-  t.check([](V& v, int& ierr) {
-    if (!cover_accepted(v.IA) || !depth_accepted(v.IH, v.IA)) ++ierr;
+  t.check({kA}, [](V& v, int& ierr) {
+    if (!cover_accepted(v.IA)) ++ierr;
+  });
+  t.check({kA, kH}, [](V& v, int& ierr) {
+    if (v.IA > 0 && !depth_accepted(v.IH, v.IA)) ++ierr;
   });
   t.integer(kBars, &V::MZS, I_(4), "MZS").at(2, 2).preset(2);
-  t.check([](V& v, int& ierr) {
+  t.check({kBars}, [](V& v, int& ierr) {
     if (v.MZS == 0) {
       refuse_if(true, "一层内水平筋根数不能是 0 ！", ierr);
     } else {
@@ -164,7 +185,7 @@ FieldTable<WvcVars> make_fields136() {
   t.integer(kHfp, &V::IHF, I_(7), "IHF").at(1, 4).preset(0);
   t.integer(kBf, &V::IBB, I_(7), "IBB").at(1, 5).preset(0);
   t.integer(kHf, &V::IHB, I_(7), "IHB").at(1, 6).preset(0);
-  t.check(check_flanges);
+  flange_checks(t);
   t.real(kM, &V::M, F_(9, 2), "M", "(F9.2)").at(2, 6);
   // Mended: a force, moment or ratio that the input data file writes as 0 but that is
   // not 0 is refused (a non-finite value would follow from the 0 calculated, or a
@@ -173,16 +194,16 @@ FieldTable<WvcVars> make_fields136() {
   t.real(kN, &V::ZL, F_(9, 2), "ZL", "(F9.2)").at(2, 4);
   t.refused_unless_kept("轴力设计值应为 0 或其绝对值不小于 0.01 kN！");
   t.real(kV, &V::V, F_(9, 2), "V", "(F9.2)").at(2, 5);
-  t.check(check_forces);
+  force_checks(t);
   t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 7);
-  t.check([](V& v, int&) { note_concrete_grade(v.ICS); });
+  t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 9);
   t.grade(kSpacing, &V::JS, I_(4), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(2, 0);
   // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
   // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
   t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 8);
-  t.check([](V& v, int& ierr) {
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
   });
   t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
@@ -196,7 +217,7 @@ FieldTable<WvcVars> make_fields136() {
        [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); })
       .at(2, 1)
       .otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
-  t.check(check_file_widths);
+  file_width_checks(t);
   t.note(" 这是ZOQ-WLB屏幕交互输入形成的输入数据文件");
   return t;
 }

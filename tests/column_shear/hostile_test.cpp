@@ -20,5 +20,37 @@ const HostileModule kColumnShear[] = {
 
 ZOQ_HOSTILE_INPUT(ColumnShear, kColumnShear);
 
+// The largest values that dialog 131 accepts, and the sections at its ends (the largest
+// rectangle and circle, the least core of ties), each with the forces that reach most
+// lines: every value of the result lines, the brief report and the book prints whole.
+#define SECTION(b, h) "set 1059 " #b "\nset 1086 " #h "\nset 1042 40\nset 1007 2.4\npick 1035 3\npick 1036 2\n"
+#define FILES_501 {"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-0501.TXT"}
+#define FILES_502 {"柱单向受剪的复核.OUT", "zoq0502.tex", "zoq-0502.TXT"}
+#define FILES_503 {"柱受剪承载力设计.OUT", "zoq0503.tex", "zoq-0503.TXT"}
+
+const LimitsCase kLimits[] = {
+    // N and V of 99999999 kN (the file keeps 100000000.00) in seismic grade one.
+    {"501 largest forces", 40217, 1, COLUMN "pick 1037 1\nset 1015 99999999\nset 1021 99999999\n", FILES_501},
+    // The largest section carries the least shear on its concrete alone.
+    {"501 largest section", 40217, 1, SECTION(9998, 9999) "pick 1037 5\nset 1015 99999999\nset 1021 0.01\n", FILES_501},
+    {"501 largest section in tension", 40217, 1, SECTION(9999, 9999) "pick 1037 1\nset 1015 -9999999\nset 1021 0.01\n",
+     FILES_501},
+    {"501 largest circle", 40217, 1, SECTION(0, 9999) "pick 1037 1\nset 1015 99999999\nset 1021 0.01\n", FILES_501},
+    // A core of ties of 1 mm × 1 mm: the volumetric ratio of the least ties is thousands of
+    // per cent.
+    {"501 least core", 40217, 1, SECTION(61, 61) "pick 1037 1\nset 1015 0\nset 1021 0.01\n", FILES_501},
+    // 502: 9 legs of 16 mm at 10 mm.
+    {"502 largest tension", 40218, 1,
+     SECTION(9999, 9999) "pick 1037 1\nset 1015 -9999999\nset 1021 10\npick 1039 7\nset 1057 9\n", FILES_502},
+    {"502 largest circle", 40218, 1,
+     SECTION(0, 9999) "pick 1037 1\nset 1015 99999999\nset 1021 10\npick 1039 7\nset 1057 9\n", FILES_502},
+    {"502 least core", 40218, 1,
+     SECTION(61, 61) "pick 1037 1\nset 1015 0\nset 1021 10\npick 1039 7\nset 1057 9\n", FILES_502},
+    {"503 largest forces", 40241, 1,
+     SECTION(9999, 9999) "pick 1037 1\nset 1015 99999999\nset 1017 99999999\nset 1021 99999999\n", FILES_503},
+};
+
+ZOQ_CASE_TESTS(ColumnShearLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test

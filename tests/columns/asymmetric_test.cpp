@@ -260,5 +260,22 @@ const HostileModule kAsymmetricHostile[] = {
 };
 ZOQ_HOSTILE_INPUT(Asymmetric, kAsymmetricHostile);
 
+// The longest l0 out of the plane that the dialog accepts (999999 mm, its I6 in the input
+// data file), on the worked case and on the largest section: the lines print it whole.
+const LimitsCase kLimits[] = {
+    // The axial check out of the plane governs: φ of l0/b = 2500, the brief's L0 in six
+    // places.
+    {"207 longest l0", 40185, 1,
+     "set 1086 400\nset 1089 600\nset 1042 40\nset 1057 6000\nset 1059 999999\npick 1035 3\npick 1036 2\n"
+     "set 1015 1200\nset 1017 500\nset 1019 300\nset 1021 0\n",
+     kFiles},
+    {"207 largest", 40185, 1,
+     "set 1086 9999\nset 1089 9999\nset 1042 40\nset 1057 999999\nset 1059 999999\npick 1035 13\npick 1036 3\n"
+     "set 1015 999999\nset 1017 999999\nset 1019 0\nset 1021 0\n",
+     kFiles},
+};
+
+ZOQ_CASE_TESTS(AsymmetricLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test

@@ -209,5 +209,21 @@ const HostileModule kBentFrameHostile[] = {
 };
 ZOQ_HOSTILE_INPUT(BentFrame, kBentFrameHostile);
 
+// The longest l0 out of the plane that 219 accepts (9999999 mm, its I7 in the input data
+// file), on the worked section and on the largest one: the lines print l0/i and every
+// size whole.
+const LimitsCase kLimits[] = {
+    {"219 longest l0", 40254, 1,
+     "set 1042 40\nset 1086 100\nset 1119 400\nset 1089 800\nset 1065 120\nset 1057 8000\nset 1059 9999999\n"
+     "pick 1035 3\npick 1036 2\nset 1015 100\nset 1017 10\n",
+     files_of(40254)},
+    {"219 largest", 40254, 1,
+     "set 1042 40\nset 1086 9999\nset 1119 9999\nset 1089 9999\nset 1065 120\nset 1057 9999999\nset 1059 9999999\n"
+     "pick 1035 13\npick 1036 3\nset 1015 999999\nset 1017 999999\n",
+     files_of(40254)},
+};
+
+ZOQ_CASE_TESTS(BentFrameLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test

@@ -19,5 +19,25 @@ const HostileModule kCorbels[] = {
 
 ZOQ_HOSTILE_INPUT(Corbels, kCorbels);
 
+// The largest loads and sizes that the corbel's dialog accepts, through both stages with
+// the height offered: every value of the result lines, the brief report and the book
+// prints whole.
+#define CORBEL(a, as, b, b1, fvk, fhk, fv, fh)                                                            \
+  "set 1059 " #a "\nset 1042 " #as "\nset 1086 " #b "\nset 1089 " #b1 "\npick 1035 13\npick 1036 2\nradio 1115 1\n" \
+  "set 1007 " #fvk "\nset 1015 " #fhk "\nset 1017 " #fv "\nset 1019 " #fh "\nbutton 1114\n"
+
+const LimitsCase kLimits[] = {
+    // A far load on a narrow rib: a height of metres and a bearing stress beyond fc.
+    {"1001 largest loads far out", 40011, 1117, CORBEL(9999, 1, 50, 300, 9999.99, 0, 9999.99, 0),
+     {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
+    // The largest horizontal forces at the column face: bars and bent bars of square metres.
+    {"1001 largest horizontal forces", 40011, 1117, CORBEL(0, 99, 400, 9999, 100, 199, 9999.99, 9999.99),
+     {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
+    {"1001 largest corbel", 40011, 1117, CORBEL(9999, 1, 9999, 9999, 400, 0, 540, 0),
+     {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
+};
+
+ZOQ_CASE_TESTS(CorbelLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test

@@ -155,6 +155,50 @@ TEST(CompositeInput, FlangeTestWithdrawsTheResult) {
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
 }
 
+// ψq of 1.005 is refused (above 1), but the F5.2 of the input data file writes it as
+// 1.00, which is not: the refused value must leave the ψq saved before in the file, or
+// the dialog opened again calculates ψq 1.00. Each case calculates ψq 0.50, is refused
+// with 1.005, closed, opened again and calculated.
+struct RefusedPsiCase {
+  const char* name;
+  int menu;
+  std::string fields;     // a case with ψq 0.50
+  const char* expected;   // a result line of ψq 0.50
+};
+
+void PrintTo(const RefusedPsiCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusedPsiCase kRefusedPsi[] = {
+    // σsq = 106.43 + (250 + 0.5 × 100)e6 / 1252800 = 345.9; ψq 1.00 would give 385.8.
+    {"806", 40070, beam().set(dlg139::kM2g, "250").set(dlg139::kM2q, "100").str(),
+     "1025: σsq= 345.9＞0.9Fy,不满足混凝土规范(H.0.7-1)要求"},
+    // The worked beam of 808: Mq = 50 + 60 + 0.5 × 20 = 120, f2 = 22.02 mm (ψq 1.00: Mq 130).
+    {"808", 40146,
+     Script()
+         .set(dlg139::kB, 250).set(dlg139::kH1, 400).set(dlg139::kH, 600).set(dlg139::kBf, 600).set(dlg139::kHf, "100")
+         .set(dlg139::kA, 40).set(dlg139::kAs, "1200").set(dlg139::kDeqL0, "6").set(dlg139::kPsi, "0.5")
+         .set(dlg139::kM1g, "50").set(dlg139::kM1q, "30").set(dlg139::kM2g, "60").set(dlg139::kM2q, "20")
+         .str(),
+     "1026: 使用阶段简支梁跨中挠度Fmax=22.02mm"},
+};
+
+class RefusedPsiTest : public testing::TestWithParam<RefusedPsiCase> {};
+
+TEST_P(RefusedPsiTest, KeepsTheSavedPsi) {
+  const RefusedPsiCase& c = GetParam();
+  const std::string press = Script().button(dlg139::kCalculate).print(dlg::kResult).print(dlg::kResult2).str();
+  ProgramRun run = run_program(Script().menu(c.menu).str() + c.fields + press + "set 1015 1.005\n" + press +
+                               "close dialog\n" + Script().menu(c.menu).print(dlg139::kPsi).str() + press);
+  ASSERT_TRUE(has(run.transcript, c.expected)) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: ψ 不能＞ 1 ！\n")) << run.transcript;
+  const size_t reopened = run.transcript.rfind("> menu ");
+  EXPECT_NE(run.transcript.find("1015: 0.50\n", reopened), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find(c.expected, reopened), std::string::npos) << run.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Serviceability, RefusedPsiTest, testing::ValuesIn(kRefusedPsi),
+                         [](const testing::TestParamInfo<RefusedPsiCase>& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------------ the dialog
 
 TEST(CompositeDialog, DefaultsThenTheInputDataFile) {

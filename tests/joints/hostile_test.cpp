@@ -29,5 +29,16 @@ const HostileModule kJoints[] = {
 
 ZOQ_HOSTILE_INPUT(Joints, kJoints);
 
+// Values that the dialog accepts and that the lines must print whole.
+const LimitsCase kLimits[] = {
+    // As = A's = 505.5 mm² leave the ties of the worked joint of 301 a shear of 0.5 kN:
+    // s = 202.0 × 270 × 420 / 500 ≈ 45800 mm before the 100 mm of the detailing.
+    {"301 ties of tens of metres", 40082, 1048,
+     JOINT(600, 600, 300, 500) "set 1007 4.0\npick 1053 2\ncheck 1060 0\nset 1043 505.5\nset 1046 505.5\n",
+     {"九度一级节点计算.OUT", "zoq0301.tex", "zoq-0301.TXT"}},
+};
+
+ZOQ_CASE_TESTS(JointLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
+
 }  // namespace
 }  // namespace zoq::test

@@ -271,7 +271,9 @@ TEST(TwoWayEdges, APanelWithoutLoadTakesTheLeastSteel) {
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheRefusedValuesComeBack) {
+// A first entry refused: the spans that the ratio check refuses are not saved and come
+// back empty; the values accepted come back as typed.
+TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40243\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1089\nprint 1035\nprint 1036\nprint 1037\n"
       "print 1039\nprint 1007\nprint 1015\nprint 1110\nprint draw 1003\n"
@@ -282,7 +284,7 @@ TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheRefusedValuesComeBack) {
                                   "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
   const size_t reopened = run.transcript.rfind("> menu 40243");
-  EXPECT_NE(run.transcript.find("1042: 1900\n> print 1120\n1120: 1\n> print 1007\n1007: 5.00\n", reopened),
+  EXPECT_NE(run.transcript.find("1042: \n> print 1120\n1120: 1\n> print 1007\n1007: 5.00\n", reopened),
             std::string::npos)
       << run.transcript;
 }

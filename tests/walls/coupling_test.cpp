@@ -203,10 +203,16 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Coupling, kInputCases, check_read_back);
 
-TEST(CouplingInput, GradeOneAtIntensityNineIsSavedAsGradeOne) {
-  ProgramRun run = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1))
-                               + Script().button(dlg116::kCalculate).str());
-  EXPECT_EQ(from_gbk(read_bytes(run.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,    2,");
+// Grade one at intensity 9 is refused, and the refused grade never reaches the input data
+// file: it keeps the grade saved before (grade two, NF 3), or no value on a first entry.
+TEST(CouplingInput, GradeOneAtIntensityNineKeepsTheSavedGrade) {
+  ProgramRun saved = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 3)) +
+                                 Script().button(dlg116::kCalculate).pick(dlg116::kGrade, 1).button(dlg116::kCalculate).str());
+  EXPECT_NE(saved.transcript.find("message: 错误！: 抗震等级:9度1级暂不能选！"), std::string::npos) << saved.transcript;
+  EXPECT_EQ(from_gbk(read_bytes(saved.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,    3,");
+  ProgramRun first = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1)) +
+                                 Script().button(dlg116::kCalculate).str());
+  EXPECT_EQ(from_gbk(read_bytes(first.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,     ,");
 }
 
 // ------------------------------------------------------------------ fill mode
