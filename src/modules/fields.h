@@ -240,12 +240,6 @@ class FieldTable {
     r.check_of = std::move(ids.ids);
     return add(std::move(r));
   }
-  // Transitional: a check that names no field (each is being named; then this goes).
-  FieldTable& check(std::function<void(V&, int&)> f) {
-    FieldRow<V> r;
-    r.check = std::move(f);
-    return add(std::move(r));
-  }
   // A message of the dialog routine's own that only informs: it neither counts nor
   // refuses anything.
   FieldTable& informs(std::function<void(const V&)> f) {
@@ -330,12 +324,6 @@ class FieldTable {
       WDialogGetReal(id, typed);
       refuse({true, 0.0, message, title}, !kept_by_file(d, typed), ierr);
     });
-  }
-  // The last row, a check, refuses the value of field `id` alone: where it refuses, the
-  // input data file keeps that field as it was, as for the field's own limits.
-  FieldTable& refuses(int id) {
-    rows_.back().check_of.push_back(id);
-    return *this;
   }
   // The last row keeps a copy of field `id` in the input data file: refused with it.
   FieldTable& copy_of(int id) {
@@ -451,7 +439,8 @@ class FieldTable {
     }
     v = f;
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (given[i] && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
+      // A value the routine sets itself (not read from a control) is shown as it was saved.
+      if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
     }
     std::vector<bool> off_list(rows_.size(), false);
     for (size_t i = 0; i < rows_.size(); ++i) {
