@@ -331,8 +331,8 @@ class FieldTable {
     return *this;
   }
   // A line of text between the records and the name lines of the input data file.
-  FieldTable& note(std::string text) {
-    notes_.push_back(std::move(text));
+  FieldTable& note(std::string_view text) {
+    notes_.emplace_back(text);
     return *this;
   }
 

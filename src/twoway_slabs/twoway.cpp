@@ -69,8 +69,10 @@ void panel_controls(DialogBuilder& d) {
     d.control(e.fixed).group = e.simple;
   }
   d.add(kInterior, ControlKind::CheckBox, "中间区格板", 5, 100, 80, 11);
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 140, 114, 200, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 140, 126, 200, 11);
+  // Mended: the moment line of a slab with two-digit support moments ("m’x=m"x=-35.07")
+  // did not fit 200 units; the result lines take the room up to the buttons.
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 136, 114, 208, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 136, 126, 208, 11);
   d.add(kCalculate, ControlKind::PushButton, "计算", 345, 113, 40, 12);
   d.add(kClose, ControlKind::PushButton, "关闭", 388, 113, 37, 12);
   d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 127, 80, 12);

@@ -15,7 +15,8 @@ namespace zoq::test {
 namespace {
 
 const HostileModule kChecks[] = {
-    {202, "set 1042 4000\nset 1015 2000\n"},
+    // The ratio of 202's last check (1017) only shows the file's value: the press does not read it.
+    {202, "set 1042 4000\nset 1015 2000\n", {}, {1017}},
     {203, "set 1057 4000\nset 1021 2000\nset 1015 3500\n"},
     // A's shown again in one decimal.
     {204, "set 1057 4000\nset 1021 2000\n", {}, {}, {}, {{1021, "2000.06"}}},

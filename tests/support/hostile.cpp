@@ -293,6 +293,8 @@ struct Attack {
   bool first_entry = false;
 };
 
+bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
 void check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(a.control->id) + " = \"" + a.text +
                "\"" + (a.first_entry ? " on a first entry" : " after the case was saved"));
@@ -394,7 +396,7 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     // (a field that a check refused with the value shows none) and refuses again.
     EXPECT_NE(o.first.input, "") << "no input data file after \"" << a.text << "\" was refused\n" << r.transcript;
     for (const auto& [id, text] : base.reopened) {
-      if (id == a.control->id) continue;
+      if (id == a.control->id || listed(hm.skip, id)) continue;
       const std::string back = shown(o.reopened, id);
       EXPECT_TRUE(back == text || back.empty())
           << "field " << id << " reopened as \"" << back << "\", typed as \"" << text << "\"\n" << r.transcript;
@@ -528,13 +530,13 @@ void check_shown_as_calculated(const Module& m, const HostileModule& hm, const O
   ASSERT_EQ(r.status, 0) << r.transcript;
   if (!o.calculated) return;  // a value that its own checks refuse: nothing was calculated
   for (const auto& [id, text] : base.reopened) {
+    if (listed(hm.skip, id)) continue;
     EXPECT_EQ(shown(o.reopened, id), shown(o.before, id)) << "field " << id << " shown, then calculated and saved\n"
                                                             << r.transcript;
   }
   for (const auto& [id, text] : o.results) EXPECT_EQ(shown(o.results_again, id), text) << "result " << id;
 }
 
-bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 bool known(const HostileModule& hm, int field, const std::string& text) {
   return std::any_of(hm.known.begin(), hm.known.end(),
