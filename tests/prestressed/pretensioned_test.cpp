@@ -415,8 +415,8 @@ TEST(PretensionedDialog, ReopensWithTheInputDataFile) {
   EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
 }
 
-// An Ep within 10 N/mm² of 190000 selects it; 195000.5 matches no item and selects 190000
-// as well.
+// An Ep within 10 N/mm² of 190000 selects it; 195000.5 matches no item: it is named and the
+// list shows none, rather than 190000 being calculated in its place.
 TEST(PretensionedDialog, TendonModulusOfTheFile) {
   const std::string line1 = "   200,   800,    10,    10,     0,     0, 300.0,    80,    25,    30,   400,  1470,    20,    5\n";
   const std::string tail =
@@ -425,7 +425,10 @@ TEST(PretensionedDialog, TendonModulusOfTheFile) {
   for (const char* ep : {"190010.", "195000.5", "200000."}) {
     const std::string line2 = std::string("400.,0.,0.,0.,0.,0.08,16.,") + ep + ",0.,0.,1.,0.7,5.,50.,90.,60.,50.";
     ProgramRun run = run_with_files("menu 40289\nprint 1051\n", {{"zoq-1504.TXT", line1 + line2 + tail}});
-    const std::string want = std::string(ep) == "200000." ? "1051: 200000" : "1051: 190000";
+    const std::string want = std::string(ep) == "200000."  ? "1051: 200000"
+                             : std::string(ep) == "195000.5" ? "message: 错误！: 输入数据文件中的 EP 不是下拉列表中的值！\n"
+                                                               "> print 1051\n1051: \n"
+                                                             : "1051: 190000";
     EXPECT_TRUE(has(run.transcript, want)) << ep << run.transcript;
   }
 }

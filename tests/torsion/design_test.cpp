@@ -416,18 +416,21 @@ TEST_F(DialogRoutine, CountsOfTheReadBack) {
   }
 }
 
-TEST_F(DialogRoutine, ZetaFromTheFileSelectsTheItemWithin004) {
+// A ζ of a hand-edited file that its list does not hold is named and counted, and the list
+// shows no item, rather than an item near it or the first being calculated in its place.
+TEST_F(DialogRoutine, ZetaFromTheFileSelectsItsItemOrIsNamed) {
   const struct {
     const char* zeta;
-    int position;
-  } cases[] = {{"1.19", 3}, {"1.25", 1}, {"1.70", 8}, {"1.08", 2}, {"1.04", 1}};
+    int position;  // -999: no item
+    int count;
+  } cases[] = {{"1.20", 3, 0}, {"1.70", 8, 0}, {"1.19", -999, 1}, {"1.25", -999, 1}, {"1.04", -999, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.zeta);
     write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0601.TXT"),
                 std::string("  250,  500,   25,  300,  300,  40,  30,   6,   2,   0,   2,        0.00,        ") +
                     c.zeta + ",       20.00,        0.00,      100.00,       50.00\r\n");
     kit().WDialogPutCheckBox(dlg108::kConcentrated, 1);
-    EXPECT_EQ(fill(601), 0);
+    EXPECT_EQ(fill(601), c.count);
     EXPECT_EQ(field(dlg108::kZeta).selected, c.position);
     // KJZ = 2 leaves the check box as the dialog had it.
     EXPECT_TRUE(field(dlg108::kConcentrated).checked);

@@ -203,7 +203,7 @@ const std::string kEdited = input_file(
     " 1.2,  0.2500,    250,   2000,   500.,   300.,     0.,     0.,  1.2,        3.00,      150.00,      800.00,"
     "     1200.00,      900.00");
 
-TEST(WallDialog, FillsFromTheFileAndReadsUnknownValuesAsTheListDefaults) {
+TEST(WallDialog, FillsFromTheFileAndNamesAValueOffItsList) {
   ProgramRun run = run_with_files(Script()
                                       .menu(40080)
                                       .print(dlg115::kImportance)
@@ -223,9 +223,18 @@ TEST(WallDialog, FillsFromTheFileAndReadsUnknownValuesAsTheListDefaults) {
                                 "> print 1088\n1088: 0.2500\n> print draw 1003\ndraw 1003: 3 items\n"),
             std::string::npos)
       << run.transcript;
-  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
-  // The unfilled list reads back as 1.0, the grade as its position 2.
-  EXPECT_TRUE(matches_golden(run.file(kFiles.input), golden_folder("walls", "901-round-trip") / "input.TXT"));
+  // γ0 is named as a value its list does not hold, and the press refuses the list without an
+  // item: nothing is calculated, and the input data file keeps the file's 1.2 (the grade as
+  // its position 2).
+  EXPECT_NE(run.transcript.find("message: 错误！: 输入数据文件中的 CIM 不是下拉列表中的值！\n"), std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("message: 错误！: 下拉列表中没有选定的项，请选择！\n"), std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
+  std::string kept = read_bytes(golden_folder("walls", "901-round-trip") / "input.TXT");
+  ASSERT_NE(kept.find(" 1.0,  0.2500"), std::string::npos);
+  kept.replace(kept.find(" 1.0,  0.2500"), 13, " 1.2,  0.2500");
+  EXPECT_EQ(read_bytes(run.file(kFiles.input)), kept);
 }
 
 // The list's 1000 mm is refused by 9.4.4 and not saved: with no earlier file the spacing
