@@ -221,7 +221,7 @@ FieldTable<V>& interior_rows(FieldTable<V>& t, int slot) {
           },
           [](V& v) { WDialogGetCheckBox(kInterior, v.KZ); })
       .at(1, slot)
-      .check({kInterior, kLeftSimple, kTopSimple, kRightSimple, kBottomSimple}, [](V& v, int& ierr) {
+      .check([](V& v, int& ierr) {
         if (v.KZ == 1 && !(v.KL == 1 && v.KU == 1 && v.KR == 1 && v.KD == 1)) {
           message_box("非四周固支板，不能是“中间区格板” ！", "错误！");
           ierr = 1;
@@ -235,10 +235,10 @@ FieldTable<V>& grade_rows(FieldTable<V>& t) {
   using namespace dlg130;
   return t.grade(kConcrete, &V::ICS, I_(4), "ICS", concrete_grades())
       .at(1, 3)
-      .informs([](const V& v) { note_concrete_grade(v.ICS); })
+      .check([](V& v, int&) { note_concrete_grade(v.ICS); })
       .grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
       .at(1, 4)
-      .check({kConcrete, kSteel}, [](V& v, int& ierr) {
+      .check([](V& v, int& ierr) {
         if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
       });
 }
@@ -273,16 +273,13 @@ FieldTable<V>& section_rows(FieldTable<V>& t, bool thickness_preset) {
       .integer(kCover, &V::IA, I_(4), "IA")
       .at(1, 5)
       .preset(10)
-      .check({kCover}, [](V& v, int& ierr) {
+      .check([](V& v, int& ierr) {
         if (!cover_accepted(v.IA)) {
           ierr = 1;
         } else if (v.IA > 99) {
           message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");
           ierr = 1;
-        }
-      })
-      .check({kCover, kThickness}, [](V& v, int& ierr) {
-        if (v.IA > 0 && v.IA <= 99 && v.IH >= 50 && v.IH - v.IA <= 10) {
+        } else if (v.IH >= 50 && v.IH - v.IA <= 10) {
           message_box("板厚h减a须大于10mm ！", "错误！");
           ierr = 1;
         }
@@ -329,13 +326,13 @@ const FieldTable<TwpVars>& fields1401() {
         .real(kLive, &TwpVars::Q, F_(9, 3), "Q", "(F8.2)")
         .at(1, 14)
         .otherwise([](const TwpVars& v) { WDialogPutReal(kLive, v.Q, "(F9.2)"); })
-        .check({kLoad}, load_check(&TwpVars::G, "恒荷载设计值g"))
-        .check({kLive}, load_check(&TwpVars::Q, "活荷载设计值q"));
+        .check(load_check(&TwpVars::G, "恒荷载设计值g"))
+        .check(load_check(&TwpVars::Q, "活荷载设计值q"));
     grade_rows(f);
     span_rows(f);
     // Mended: outside the method: the coefficient tables end at a span ratio of 0.5; a
     // longer panel has no coefficient.
-    f.check({kLx, kLy}, [](TwpVars& v, int& ierr) {
+    f.check([](TwpVars& v, int& ierr) {
       if (v.LX >= 200 && v.LY >= 200 && 2 * std::min(v.LX, v.LY) < std::max(v.LX, v.LY)) {
         message_box("短跨与长跨之比不能小于0.5 ！", "错误！");
         ierr = 1;
@@ -353,24 +350,18 @@ const FieldTable<TwpVars>& fields1401() {
   return t;
 }
 
-// 1402: each edge's moment, field `id`, against the support condition of its edge, the
-// radio group of `edge`.
-FieldTable<TwppVars>& edge_moment(FieldTable<TwppVars>& t, int id, float TwppVars::*m, int edge, int TwppVars::*k,
+// 1402: each edge's moment against its support condition.
+FieldTable<TwppVars>& edge_moment(FieldTable<TwppVars>& t, int id, float TwppVars::*m, int TwppVars::*k,
                                   std::string name, int slot, const char* simple, const char* positive) {
   return t.real(id, m, F_(9, 2), std::move(name), "(F8.2)")
       .at(2, slot)
-      .check({id}, [m](TwppVars& v, int& ierr) {
+      .check([m, k, simple, positive](TwppVars& v, int& ierr) {
         const float x = v.*m;
         if (blank(x) || !fits(9, 2, x)) {
           // Mended: a blank reads -999 and would stand for a given moment.
           message_box("支座弯矩不能是空白，未给出时填 0 ！", "错误！");
           ierr = 1;
-        }
-      })
-      .check({id, edge}, [m, k, simple, positive](TwppVars& v, int& ierr) {
-        const float x = v.*m;
-        if (blank(x) || !fits(9, 2, x)) return;
-        if (v.*k == 0 && std::fabs(x) > 0.01f) {
+        } else if (v.*k == 0 && std::fabs(x) > 0.01f) {
           message_box(simple, "错误！");
           ierr = 1;
         } else if (v.*k == 1 && x > 0.01f) {
@@ -389,7 +380,7 @@ const FieldTable<TwppVars>& fields1402() {
     flag_pair(f, kSeparate, kBentUp, &TwppVars::KEY, "KEY", 11);
     // The yield-line equations are written for these types. Mended: type 14 (left edge
     // simply supported, the other three fixed) has none and is refused as well.
-    f.check({kLeftSimple, kTopSimple, kRightSimple, kBottomSimple}, [](TwppVars& v, int& ierr) {
+    f.check([](TwppVars& v, int& ierr) {
       const int type = slab_type(v.KL, v.KU, v.KR, v.KD);
       if (!(type == 1 || type == 2 || type == 6 || type == 7 || type == 12 || type == 13 || type == 15 ||
             type == 16)) {
@@ -407,17 +398,17 @@ const FieldTable<TwppVars>& fields1402() {
         .at_least(0.001, "荷载设计值q不能≤ 0 ！")
         // Mended: the book writes q in F6.3.
         .at_most(99.999, "荷载设计值q不能大于 99.999 ！");
-    edge_moment(f, kLeftMoment, &TwppVars::XMB, kLeftSimple, &TwppVars::KL, "XMB", 2, "左边简支，其上不能作用弯矩 ！",
+    edge_moment(f, kLeftMoment, &TwppVars::XMB, &TwppVars::KL, "XMB", 2, "左边简支，其上不能作用弯矩 ！",
                 "板左边弯矩M’x请输入负值 ！");
-    edge_moment(f, kRightMoment, &TwppVars::XMBB, kRightSimple, &TwppVars::KR, "XMBB", 3, "右边简支，其上不能作用弯矩 ！",
+    edge_moment(f, kRightMoment, &TwppVars::XMBB, &TwppVars::KR, "XMBB", 3, "右边简支，其上不能作用弯矩 ！",
                 "板右边弯矩M’’x请输入负值 ！");
-    edge_moment(f, kTopMoment, &TwppVars::YMB, kTopSimple, &TwppVars::KU, "YMB", 4, "上边简支，其上不能作用弯矩 ！",
+    edge_moment(f, kTopMoment, &TwppVars::YMB, &TwppVars::KU, "YMB", 4, "上边简支，其上不能作用弯矩 ！",
                 "板上边弯矩M’y请输入负值 ！");
-    edge_moment(f, kBottomMoment, &TwppVars::YMBB, kBottomSimple, &TwppVars::KD, "YMBB", 5, "下边简支，其上不能作用弯矩 ！",
+    edge_moment(f, kBottomMoment, &TwppVars::YMBB, &TwppVars::KD, "YMBB", 5, "下边简支，其上不能作用弯矩 ！",
                 "板下边弯矩M’’y请输入负值 ！");
     f.real(kRatio, &TwppVars::ALF, F_(9, 2), "ALF", "(F4.2)")
         .at(2, 0)
-        .check({kRatio}, [](TwppVars& v, int& ierr) {
+        .check([](TwppVars& v, int& ierr) {
           if (blank(v.ALF) || !fits(9, 2, v.ALF)) {
             message_box("α不能是空白，未给出时填 0 ！", "错误！");
             ierr = 1;
@@ -434,7 +425,7 @@ const FieldTable<TwppVars>& fields1402() {
         });
     grade_rows(f);
     span_rows(f);
-    f.check({kLx, kLy}, [](TwppVars& v, int& ierr) {
+    f.check([](TwppVars& v, int& ierr) {
       if (v.LX > v.LY) {
         message_box("Lx 不能大于 Ly ！", "错误！");
         ierr = 1;
