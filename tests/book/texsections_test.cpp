@@ -108,8 +108,8 @@ TEST_F(Sections, SectionOutlinesAndScales) {
            "\\put(50,60){\\vector(0,1){10}}",
            "\\put(50,50){\\vector(1,0){15}}",
            "\\put(55,50){\\vector(1,0){15}}",
-           "\\put( 55, 38){\\shortstack{Mx}}",
-           "\\put( 33, 58){\\shortstack{My}}",
+           "\\put( 53, 38){\\shortstack{Mx}}",
+           "\\put( 33, 54){\\shortstack{My}}",
            "\\end{picture}",
        })},
   };
@@ -148,7 +148,7 @@ TEST_F(Sections, NamesOfTheMomentsKeepClearOfTheSection) {
         const double x2 = x + dx * len, y2 = y + dy * len;
         drawn.push_back({std::min<double>(x, x2) - 0.4, std::min<double>(y, y2) - 0.4, std::max<double>(x, x2) + 0.4,
                          std::max<double>(y, y2) + 0.4});
-      } else if (std::sscanf(l.c_str(), "\\put(%d,%d){\\circle*{4}}", &x, &y) == 2) {
+      } else if (l.find("\\circle*{4}") != std::string::npos && std::sscanf(l.c_str(), "\\put(%d,%d)", &x, &y) == 2) {
         drawn.push_back({x - 2.0, y - 2.0, x + 2.0, y + 2.0});
       } else if (std::sscanf(l.c_str(), "\\put(%d,%d){\\vector(%d,%d){%d}}", &x, &y, &dx, &dy, &len) == 5) {
         const double tx = x + dx * len, ty = y + dy * len;  // the tip; the head 5 long, 2.5 across
