@@ -239,13 +239,18 @@ ProgramRun run(const Module& m, const std::string& script, Snapshot& first, cons
       seeded = true;
       seed(m, drives, saved);
     }
-    if (step == 0 && line == "close dialog") {
-      step = 1;
-      if (const Dialog* d = kit().current_dialog()) {
+    // The lists are counted while the module's own dialog is the current one: a
+    // calculation in two stages closes a dialog of its second stage instead.
+    if (step == 0) {
+      const Dialog* d = kit().current_dialog();
+      if (d != nullptr && d->res != nullptr && d->res->id == m.dialog->id) {
         for (const auto& [id, f] : d->fields) {
           if (f.ctl->kind == ControlKind::Menu) first.list_items[id] = static_cast<int>(f.items.size());
         }
       }
+    }
+    if (step == 0 && line == "close dialog") {
+      step = 1;
     } else if (step == 1) {
       step = 2;
       take(first, m, drives);
@@ -398,7 +403,11 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
     for (const auto& [id, text] : base.reopened) {
       if (id == a.control->id || listed(hm.skip, id)) continue;
       const std::string back = shown(o.reopened, id);
-      EXPECT_TRUE(back == text || back.empty())
+      // A check box has no empty state: refused with the value, it comes back unchecked.
+      const auto control = std::find_if(m.dialog->controls.begin(), m.dialog->controls.end(),
+                                        [id](const Control& c) { return c.id == id; });
+      const bool check_box = control != m.dialog->controls.end() && control->kind == ControlKind::CheckBox;
+      EXPECT_TRUE(back == text || back.empty() || (check_box && back == "0"))
           << "field " << id << " reopened as \"" << back << "\", typed as \"" << text << "\"\n" << r.transcript;
     }
     EXPECT_FALSE(o.calculated_again) << "\"" << a.text << "\" refused on a first entry, calculated after reopening\n"
