@@ -121,18 +121,21 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Boundary, kInputCases, check_read_back);
 
-TEST(BoundaryDialog, TheFileOfThreeLinesAndTheSpacingThatComesBack) {
+TEST(BoundaryDialog, TheFileOfThreeLinesAndASpacingOffItsList) {
   const ProgramRun run = run_with_files(
       "menu 40115\nprint 1040\nprint 1111\nprint 1121\nprint state 1119\nprint 1119\nbutton 1118\n",
       {{"zoq-1102.TXT", "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0\n"}});
   const std::string& t = run.transcript;
-  EXPECT_NE(t.find("1040: 100\n> print 1111\n1111: 1\n> print 1121\n1121: 1\n> print state 1119\nstate 1119: 3\n"
+  // A spacing of 175, which the list does not offer, is named and refused; the input data
+  // file keeps it as it was.
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 JSJ 不是下拉列表中的值！\n> print 1040\n1040: \n"
+                   "> print 1111\n1111: 1\n> print 1121\n1121: 1\n> print state 1119\nstate 1119: 3\n"
                    "> print 1119\n1119: 700\n"),
             std::string::npos)
       << t;
   const std::vector<std::string> lines = read_lines(run.file(kFiles.input));
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "    2,    1,  300,  400,   30,  300,   15,    6,    6,  100,    0,    0,    0,    0,  700,    0");
+  EXPECT_EQ(lines[0], "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0");
   EXPECT_EQ(lines[1], " 这是ZOQcharw屏幕交互输入形成的输入数据文件");
   EXPECT_EQ(lines[2], " KTYPE,KBW,IB,IH,ICS,ISS,IA,ID,IDL,JSJ,I2,I3,I4,I5,LC,KG");
 }

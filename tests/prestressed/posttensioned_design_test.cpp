@@ -160,8 +160,9 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
 }
 
 // A file edited by hand with values that its lists do not offer (crack control grade 4,
-// steel codes 1577 and 1234): each is named, its list shows no item, and the press
-// refuses it rather than calculating an item the file does not hold.
+// steel code 1234): each is named, its list shows no item, and the press refuses it
+// rather than calculating an item the file does not hold; 1577 is the code of
+// "钢绞线1570".
 TEST(PosttensionedDesignDialog, ListsOfTheFile) {
   const std::string tail =
       "\n 这是ZOQ-PC3屏幕交互输入形成的输入数据文件\n IB,IH,IBF,IHF,IBB,IHFA,IAP,IEP,ICS,JSS,KZY\n"
@@ -171,8 +172,7 @@ TEST(PosttensionedDesignDialog, ListsOfTheFile) {
       "menu 40291\nprint 1036\nprint 1037\nbutton 6\nprint 1025\n",
       {{"zoq-1505.TXT", "   200,   800,     0,     0,     0,     0,    80,   320,    40,  1577,     4\n" + reals + tail}});
   EXPECT_TRUE(has(run.transcript, "message: 错误！: 输入数据文件中的 KZY 不是下拉列表中的值！\n")) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "message: 错误！: 输入数据文件中的 JSS 不是下拉列表中的值！\n")) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "1036: \n> print 1037\n1037: \n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1036: \n> print 1037\n1037: 钢绞线1570\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: 下拉列表中没有选定的项，请选择！")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "1025: 承载要求")) << run.transcript;
   ProgramRun other = run_with_files(
