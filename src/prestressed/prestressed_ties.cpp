@@ -557,7 +557,8 @@ ModuleRow tie_row(int code, const char* report) {
       item.edits.push_back({FieldEdit::Hide, id, ""});
     }
   } else {
-    item.edits.push_back({FieldEdit::Text, kDtLabel, "夹片锚具锚口损失d/MPa"});
+    // Built in place: GCC 12's -Warray-bounds misreads the move of a temporary's long text.
+    item.edits.emplace_back(FieldEdit::Text, kDtLabel, "夹片锚具锚口损失d/MPa");
     for (int id : {kBedLabel, kBed}) item.edits.push_back({FieldEdit::Hide, id, ""});
   }
   item.fill = fill_hook<Pc1Vars>(code, GPDPC1);
