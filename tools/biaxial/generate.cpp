@@ -85,7 +85,18 @@ std::string num(float v) {
   if (s == "-0.0") s = "0.0";
   return s + "f";
 }
-std::string q(const Quadratic& x) { return "{" + num(x.a0) + ", " + num(x.a1) + ", " + num(x.a2) + "}"; }
+std::string q(const Quadratic& x) {
+  // Appended piece by piece: a literal added to a temporary draws GCC 12's
+  // -Wstringop-overflow in a Release build.
+  std::string s = "{";
+  s += num(x.a0);
+  s += ", ";
+  s += num(x.a1);
+  s += ", ";
+  s += num(x.a2);
+  s += "}";
+  return s;
+}
 std::string row(const ExponentRow& r) {
   std::string s = "{";
   for (size_t k = 0; k < 11; ++k) {
