@@ -71,7 +71,7 @@ TEST_F(Header, DateFieldsAndTitleField) {
     EXPECT_EQ(got[20], c.date_line) << c.name;
     // The title is written in a field of 70 bytes, trailing blanks included.
     EXPECT_EQ(gbk_width(got[14]), 1 + 70 + 3) << c.name;
-    EXPECT_EQ(got[14], "{" + fixed(c.title, 70) + "}\\\\") << c.name;
+    EXPECT_EQ(got[14], test::cat({"{", fixed(c.title, 70), "}\\\\"})) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -109,7 +110,7 @@ TEST(BiaxialGenerated, RowsDerivedAgainEqualTheCompiledOnes) {
 
 // The generator's values at the rows that were given (tools/biaxial/samples.txt).
 TEST(BiaxialGenerated, SamplesAtTheGivenRowsStayWithinTheirBounds) {
-  std::ifstream in(std::string(ZOQ_TEST_DIR) + "/../tools/biaxial/samples.txt");
+  std::ifstream in(std::filesystem::path(ZOQ_TEST_DIR) / "../tools/biaxial/samples.txt");
   ASSERT_TRUE(in.good());
   // Capacities: per entry the gaps between the given and the generated fit on the grid,
   // over the entry's largest given value. 1600 x 1600 of class 4 is a known deviation

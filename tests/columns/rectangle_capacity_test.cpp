@@ -362,14 +362,14 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
     EXPECT_GE(nu(*taken), 0.995 * nn) << result;
     if (taken == ladder.begin()) continue;
     const RectangleBars& lighter = *(taken - 1);
-    const std::string lighter_line = " " + bars_name(lighter) + " As=";
+    const std::string lighter_line = cat({" ", bars_name(lighter), " As="});
     if (has(brief, "第6.2.21条取") || has(brief, lighter_line)) {
       // The check by 6.2.21 chose the bars: it tried the next lighter ones and found them
       // short, or began above them (at the minimum ratios).
       if (has(brief, lighter_line)) {
         EXPECT_LT(nu(lighter), 1.005 * nn) << bars_name(lighter);
       } else {
-        EXPECT_TRUE(has(brief, " " + bars_name(*taken) + " As=")) << result;
+        EXPECT_TRUE(has(brief, cat({" ", bars_name(*taken), " As="}))) << result;
       }
     } else if (r.module != 213) {
       // The tables chose them: the next lower index resisted less than the design moment.

@@ -166,8 +166,8 @@ bool is(const Event& e, int type, int win, int v1, int v2) {
 std::string describe_events(const std::vector<Event>& es) {
   std::string s;
   for (const Event& e : es) {
-    s += "{" + std::to_string(e.type) + ", " + std::to_string(e.msg.win) + ", " + std::to_string(e.msg.value1) +
-         ", " + std::to_string(e.msg.value2) + "} ";
+    s += test::cat({"{", std::to_string(e.type), ", ", std::to_string(e.msg.win), ", ", std::to_string(e.msg.value1),
+                    ", ", std::to_string(e.msg.value2), "} "});
   }
   return s;
 }

@@ -121,9 +121,9 @@ struct ReadBackCase {
 TEST_F(KitFixture, ReportReadBackPadsLinesTo120BytesAndKeepsLongerOnesWhole) {
   std::string line130(130, 'x');
   std::string many;
-  for (int i = 1; i <= 60; ++i) many += "L" + std::to_string(i) + "\r\n";
-  std::string slot_a = "A" + std::string(119, ' ') + "\r\n";
-  std::string slot_blank = std::string(120, ' ') + "\r\n";
+  for (int i = 1; i <= 60; ++i) many += cat({"L", std::to_string(i), "\r\n"});
+  std::string slot_a = cat({"A", std::string(119, ' '), "\r\n"});
+  std::string slot_blank = cat({std::string(120, ' '), "\r\n"});
   std::string gbk_at_120 = std::string(119, 'y') + to_gbk("梁") + "\r\n";
   // The flanged capacity of module 1506, whose value stands past byte 120.
   std::string capacity = to_gbk(" Mu=α1×Fc×b\"f×x(h0-0.5x)+Fy×A\"s(h0-a\")=") + std::string(70, ' ') +

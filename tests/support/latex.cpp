@@ -16,7 +16,10 @@ std::string shell_quoted(const std::string& arg) {
 
 ScriptRun typeset_book(const std::vector<std::string>& args) {
   std::string cmd = shell_quoted(ZOQ_TYPESET_BOOK);
-  for (const std::string& a : args) cmd += " " + shell_quoted(a);
+  for (const std::string& a : args) {
+    cmd += ' ';
+    cmd += shell_quoted(a);
+  }
   return run_command(cmd);
 }
 

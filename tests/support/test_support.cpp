@@ -53,6 +53,15 @@ void KitFixture::use_script(const std::string& script) {
   kit().set_frontend(std::move(f));
 }
 
+std::string cat(std::initializer_list<std::string_view> pieces) {
+  size_t n = 0;
+  for (std::string_view piece : pieces) n += piece.size();
+  std::string s;
+  s.reserve(n);
+  for (std::string_view piece : pieces) s.append(piece);
+  return s;
+}
+
 std::string read_bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream ss;

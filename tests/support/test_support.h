@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <sstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/headless/headless.h"
@@ -40,6 +42,11 @@ class KitFixture : public testing::Test {
 // An empty drives folder for the current test; returns its path. Drive letters
 // become folders under it.
 std::filesystem::path fresh_drives();
+
+// The pieces joined into one string. The expected texts are built with it rather than by
+// chains of + on temporary strings, which GCC 12 at -O3 takes for copies beyond their
+// bounds (-Wstringop-overflow, -Warray-bounds).
+std::string cat(std::initializer_list<std::string_view> pieces);
 
 // The bytes of a host file ("" when missing).
 std::string read_bytes(const std::filesystem::path& p);

@@ -103,11 +103,11 @@ TEST(PathsRoot, DrivesFolderComesFromTheEnvironment) {
 TEST(WorkingPathSlot, NamesGoIntoBytes12To31) {
   WorkingPath wp("D:\\ZOQPROJ\\");
   EXPECT_EQ(wp.bytes().size(), 100u);
-  EXPECT_EQ(wp.bytes(), "D:\\ZOQPROJ\\" + std::string(89, ' '));
+  EXPECT_EQ(wp.bytes(), test::cat({"D:\\ZOQPROJ\\", std::string(89, ' ')}));
   EXPECT_EQ(wp.text(), "D:\\ZOQPROJ\\");
 
   wp.put(12, 20, "zoq-0101.TXT");
-  EXPECT_EQ(wp.bytes(), "D:\\ZOQPROJ\\zoq-0101.TXT" + std::string(77, ' '));
+  EXPECT_EQ(wp.bytes(), test::cat({"D:\\ZOQPROJ\\zoq-0101.TXT", std::string(77, ' ')}));
   EXPECT_EQ(wp.text(), "D:\\ZOQPROJ\\zoq-0101.TXT");
   EXPECT_EQ(wp.slice(12, 20), "zoq-0101.TXT        ");
 

@@ -199,7 +199,7 @@ TEST_F(Units, CloseAllUnitsClosesEveryUnit) {
   close_all_units();
   for (int n : {3, 8, 9, 11, 27, 40}) {
     EXPECT_FALSE(unit(n).is_open()) << n;
-    EXPECT_EQ(test::read_bytes(project() / ("u" + std::to_string(n) + ".DAT")), "unit " + format_i(2, n) + "\r\n");
+    EXPECT_EQ(test::read_bytes(project() / test::cat({"u", std::to_string(n), ".DAT"})), test::cat({"unit ", format_i(2, n), "\r\n"}));
   }
   EXPECT_EQ(&unit(8), &unit(8));
   EXPECT_EQ(unit(9).number(), 9);
