@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
+#include <QPainterPath>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,8 +16,12 @@
 #include "column_bars/column_bars.h"
 #include "confinement/boundary.h"
 #include "kit/kit.h"
+#include "kit/qt/painting.h"
+#include "kit/qt/placing.h"
 #include "kit/qt/qt_frontend.h"
+#include "modules/toolkit.h"
 #include "punching/stepped_footing.h"
+#include "qt/picture_measure.h"
 #include "support/test_support.h"
 
 namespace zoq {
@@ -103,6 +109,39 @@ TEST_F(DialogWords, EachWordOfAHeadingStandsOverItsOwnField) {
       }
     }
     EXPECT_EQ(kit().dialog(104)->fields.at(id).text, res.find(id)->text);
+  }
+}
+
+// The names in 401's preview ("lc", "Bc", "Hc") are drawn in a character far narrower
+// than it is high; raised to the size that can be read, they take the size and the
+// proportions of the window's font, as the dialog's own labels do: squeezed to half
+// their width, "lc" read as "Ic". For a squat section and a slender one.
+TEST_F(DialogWords, ThePreviewsNamesTakeTheWindowsFont) {
+  QWidget* dialog = open(dialog104());
+  ASSERT_NE(dialog, nullptr);
+  auto* picture = qobject_cast<QFrame*>(field(104, dlg::kPreview));
+  ASSERT_NE(picture, nullptr);
+  QFont bold = ui_font();
+  bold.setBold(true);
+  for (int b : {200, 1500}) {
+    SCOPED_TRACE(b);
+    IGrSelect(3, dlg::kPreview);
+    BPUTFIG4(4, b, 400, 0, 0, 0, 0);
+    const DisplayList& list = kit().display_list(104, dlg::kPreview);
+    const QRectF area = picture->contentsRect();
+    const PaintedPicture shown = painted(area, list, text_places(area, list));
+    for (const char* name : {"lc", "Bc", "Hc"}) {
+      SCOPED_TRACE(name);
+      const auto t = std::find_if(shown.texts.begin(), shown.texts.end(), [&](const PaintedPicture::Letters& l) {
+        return l.what.find(std::string("\"") + name + "\"") != std::string::npos;
+      });
+      ASSERT_NE(t, shown.texts.end());
+      QPainterPath letters;
+      letters.addText(0, 0, bold, QString::fromUtf8(name));
+      const QRectF window = letters.boundingRect();
+      EXPECT_NEAR(t->ink.height(), window.height(), 1.0);
+      EXPECT_NEAR(t->ink.width(), window.width(), 1.0);
+    }
   }
 }
 

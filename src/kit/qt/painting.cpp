@@ -189,11 +189,13 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   f.setPixelSize(pixels);
   QFontMetricsF fm(f);
   // A text keeps the font's proportions; the character width only narrows it, where a
-  // digit would be wider than it. A text raised to the least readable size is widened
-  // in the same measure, so that its letters are not squeezed together.
+  // digit would be wider than it. A text raised to the least readable size is set as
+  // the window sets its own words, in the font's size and proportions: the width asked
+  // for belongs to a smaller character, and squeezed to it the letters run together
+  // ("lc" reads "Ic").
   double digit = fm.horizontalAdvance(QLatin1Char('0'));
-  double raised = std::max(1.0, pixels * cell / h);
-  double stretch = digit > 0 ? std::clamp(w * raised / digit, 0.5, 1.0) : 1.0;
+  const bool raised = pixels * cell > h;
+  double stretch = raised || digit <= 0 ? 1.0 : std::clamp(w / digit, 0.5, 1.0);
   QString s = QString::fromStdString(op.text);
   // A number stands where its digits are: the blanks that pad it to the width of its
   // field take no room, so that it keeps clear of the texts beside it.
