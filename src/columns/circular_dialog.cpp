@@ -7,6 +7,7 @@
 
 #include "book/figsection.h"
 #include "columns/common.h"
+#include "columns/width_checks.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
@@ -113,18 +114,7 @@ void check_force(int module, CircleVars& v, int& ierr) {
 // message, each over its field.
 void check_widths(FieldTable<CircleVars>& t) {
   using V = CircleVars;
-  t.check({dlg154::kLc}, [](V& v, int& ierr) {
-    if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
-  });
-  t.check({dlg154::kN}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  });
-  t.check({dlg154::kM2}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
-  });
-  t.check({dlg154::kM1}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
-  });
+  check_length_and_forces(t, dlg154::kLc, dlg154::kN, dlg154::kM2, dlg154::kM1);
   t.check({dlg154::kAs}, [](V& v, int& ierr) {
     if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
   });

@@ -8,6 +8,7 @@
 #include "book/figio.h"
 #include "book/figsection.h"
 #include "columns/common.h"
+#include "columns/width_checks.h"
 #include "kernel/barlayout.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
@@ -149,17 +150,7 @@ void check_arrangements(int module, const BgpVars& v, int& ierr) {
 void check_widths(FieldTable<BgpVars>& t, int module) {
   using namespace dlg101;
   using V = BgpVars;
-  t.check({kA}, [](V& v, int& ierr) {
-    if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
-  });
-  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
-  // brief report, the book and its figure; a section is at most 9999 mm.
-  t.check({kB}, [](V& v, int& ierr) {
-    if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
-  });
-  t.check({kH}, [](V& v, int& ierr) {
-    if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
-  });
+  check_section_widths(t, kA, kB, kH);
   if (module == 211) {
     t.check({kBf}, [](V& v, int& ierr) {
       if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);

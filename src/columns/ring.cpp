@@ -12,6 +12,7 @@
 #include "columns/circle_capacity.h"
 #include "columns/circlebars.h"
 #include "columns/common.h"
+#include "columns/width_checks.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
@@ -61,18 +62,7 @@ void check_widths(FieldTable<RingVars>& t, int module) {
   t.check({dlg155::kA}, [](V& v, int& ierr) {
     if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
   });
-  t.check({dlg155::kLc}, [](V& v, int& ierr) {
-    if (!fits_int(8, v.Lc)) refuse("输入的 Lc 不能大于允许值 99999999 mm！", ierr);
-  });
-  t.check({dlg155::kN}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
-  });
-  t.check({dlg155::kM2}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
-  });
-  t.check({module == 217 ? dlg155::kM1Check : dlg155::kM1}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
-  });
+  check_length_and_forces(t, dlg155::kLc, dlg155::kN, dlg155::kM2, module == 217 ? dlg155::kM1Check : dlg155::kM1);
 }
 
 // Mended: a real is calculated as the input data file keeps it (F12.2), so that the

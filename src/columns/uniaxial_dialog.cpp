@@ -10,6 +10,7 @@
 #include "book/figio.h"
 #include "book/figsection.h"
 #include "columns/common.h"
+#include "columns/width_checks.h"
 #include "kernel/barlayout.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
@@ -125,17 +126,7 @@ void check_widths(FieldTable<CgpVars>& t, int module) {
   using namespace dlg140;
   using V = CgpVars;
   const int wide = module == 219 ? 7 : 6;
-  t.check({kA}, [](V& v, int& ierr) {
-    if (!fits_int(6, v.a)) refuse("输入的 a 不能大于允许值 999999 mm！", ierr);
-  });
-  // Mended: sizes of five digits were kept by the file but printed as asterisks in the
-  // brief report, the book and its figure; a section is at most 9999 mm.
-  t.check({kB}, [](V& v, int& ierr) {
-    if (v.b > 9999) refuse("输入的 b 不能大于允许值 9999 mm！", ierr);
-  });
-  t.check({kH}, [](V& v, int& ierr) {
-    if (v.h > 9999) refuse("输入的 h 不能大于允许值 9999 mm！", ierr);
-  });
+  check_section_widths(t, kA, kB, kH);
   t.check({kLc}, [wide](V& v, int& ierr) {
     if (!fits_int(wide, v.lc_field)) {
       refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
