@@ -667,9 +667,9 @@ std::string asterisk_lines(const std::string& text) {
   return lines;
 }
 
-void expect_limits_kept(const LimitsCase& c) {
-  const std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " +
-                             std::to_string(c.button) + "\nprint 1025\nprint 1026\n";
+void expect_limits_kept(const LimitsCase& c, std::initializer_list<int> printed) {
+  std::string script = "menu " + std::to_string(c.menu) + "\n" + c.fields + "button " + std::to_string(c.button) + "\n";
+  for (int id : printed) script += "print " + std::to_string(id) + "\n";
   ProgramRun run = run_program(script);
   ASSERT_EQ(run.status, 0) << run.transcript;
   EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;

@@ -63,6 +63,7 @@
 // and values beyond a file's fields or a REAL's range (1e30, 1e39).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -116,10 +117,10 @@ struct LimitsCase {
   ModuleFiles files;
 };
 
-// Runs the case and prints the results 1025 and 1026: the result lines, the brief report
-// and the book hold every value that they give (no asterisks, no NaN or infinity), and
-// nothing is refused as wrong input, whatever the verdict.
-void expect_limits_kept(const LimitsCase& c);
+// Runs the case and prints the results 1025 and 1026, or the fields `printed`: the result
+// lines, the brief report and the book hold every value that they give (no asterisks, no
+// NaN or infinity), and nothing is refused as wrong input, whatever the verdict.
+void expect_limits_kept(const LimitsCase& c, std::initializer_list<int> printed = {1025, 1026});
 
 struct HostileName {
   std::string operator()(const testing::TestParamInfo<HostileModule>& info) const {

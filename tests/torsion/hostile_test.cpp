@@ -5,8 +5,6 @@
 
 #include "modules/toolkit.h"
 #include "support/hostile.h"
-#include "support/script.h"
-#include "text/gbk.h"
 #include "torsion/torsion_dialog.h"
 
 namespace zoq::test {
@@ -63,26 +61,9 @@ const LimitsCase kLimits[] = {
      TORSION_SECTION(2100, 2100) "set 1120 300\nset 1015 999999\nset 1019 0\n", k604},
 };
 
+// The five result lines of the dialog printed.
 void expect_every_value_whole(const LimitsCase& c) {
-  using namespace dlg108;
-  const std::string script = Script().menu(c.menu).str() + c.fields +
-                             Script()
-                                 .button(c.button)
-                                 .print(dlg::kResult)
-                                 .print(dlg::kResult2)
-                                 .print(kTieLine)
-                                 .print(dlg::kResult3)
-                                 .print(kBarLine)
-                                 .str();
-  ProgramRun run = run_program(script);
-  ASSERT_EQ(run.status, 0) << run.transcript;
-  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
-  EXPECT_EQ(asterisk_lines(run.transcript.substr(run.transcript.find("> button"))), "");
-  for (const std::string& name : {c.files.report, c.files.book}) {
-    const std::string text = from_gbk(read_bytes(run.file(name)));
-    EXPECT_EQ(asterisk_lines(text), "") << name;
-    for (const char* bad : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(text.find(bad), std::string::npos) << name << " " << bad;
-  }
+  expect_limits_kept(c, {dlg::kResult, dlg::kResult2, dlg108::kTieLine, dlg::kResult3, dlg108::kBarLine});
 }
 ZOQ_CASE_TESTS(TorsionLimits, EveryValueIsWrittenWhole, kLimits, expect_every_value_whole);
 
