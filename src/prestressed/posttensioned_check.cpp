@@ -595,20 +595,15 @@ void write_checks(const Pc6Vars& v, Beam& s) {
       report << " σcc>Ftk=" << limits << "不满足混凝土拉应力要求" << endl;
     }
   }
-  if (bottom_in_tension) {
-    book << R"($-\sigma_{cc})" << (bottom_ok ? R"(\leq )" : "> ") << stretched
-         << (bottom_ok ? R"(满足混凝土拉应力要求\\[9pt])" : R"(不满足混凝土拉应力要求\\[9pt])") << endl;
-  } else {
-    book << R"($\sigma_{cc})" << (bottom_ok ? R"(\leq )" : "> ") << compressed
-         << (bottom_ok ? R"(满足混凝土压应力要求\\[9pt])" : R"(不满足混凝土压应力要求\\[9pt])") << endl;
-  }
-  if (top_in_compression) {
-    book << R"($-\sigma_{ct})" << (top_ok ? R"(\leq )" : "> ") << compressed
-         << (top_ok ? R"(满足混凝土压应力要求\\[9pt])" : R"(不满足混凝土压应力要求\\[9pt])") << endl;
-  } else {
-    book << R"($\sigma_{ct})" << (top_ok ? R"(\leq )" : "> ") << stretched
-         << (top_ok ? R"(满足混凝土拉应力要求\\[9pt])" : R"(不满足混凝土拉应力要求\\[9pt])") << endl;
-  }
+  // A face's line in the book: its stress, written positive where it is of the other
+  // sign than the stress is counted, against the limit of that sign.
+  auto face_line = [&](const char* sigma, bool negated, bool in_tension, bool ok) {
+    book << "$" << (negated ? "-" : "") << R"(\sigma_{)" << sigma << "}" << (ok ? R"(\leq )" : "> ")
+         << (in_tension ? stretched : compressed) << (ok ? "满足" : "不满足") << "混凝土" << (in_tension ? "拉" : "压")
+         << R"(应力要求\\[9pt])" << endl;
+  };
+  face_line("cc", bottom_in_tension, bottom_in_tension, bottom_ok);
+  face_line("ct", top_in_compression, !top_in_compression, top_ok);
 
   // Mended: the verdict named a fourth requirement, deflection, that the module does not
   // check.
