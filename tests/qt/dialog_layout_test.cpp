@@ -46,6 +46,7 @@
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "app/program.h"
+#include "qt/qt_kit.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/test_support.h"
@@ -260,10 +261,7 @@ std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r,
 class DialogLayout : public testing::Test {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
     register_all_modules(registry_);
     for (const DialogResource& d : registry_.dialogs()) {
       if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
@@ -365,10 +363,7 @@ std::vector<PlayedCase> measured_cases() {
 class PlayedModule : public testing::TestWithParam<PlayedCase> {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
   }
   void TearDown() override {
     close_all_units();

@@ -22,6 +22,7 @@
 #include "modules/toolkit.h"
 #include "punching/stepped_footing.h"
 #include "qt/picture_measure.h"
+#include "qt/qt_kit.h"
 #include "support/test_support.h"
 
 namespace zoq {
@@ -30,10 +31,7 @@ namespace {
 class DialogWords : public testing::Test {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
   }
   void TearDown() override {
     install_kit(nullptr);

@@ -41,6 +41,7 @@
 #include "kit/headless/headless.h"
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
+#include "qt/qt_kit.h"
 #include "shell/handlers.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
@@ -117,10 +118,7 @@ std::string signature(const DisplayList& list) {
 class PreviewDialog : public testing::Test {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
     fe_->set_message_box_hook([](QMessageBox&) {});
     register_all_modules(registry_);
     for (const DialogResource& d : registry_.dialogs()) {

@@ -27,6 +27,7 @@
 #include "app/program.h"
 #include "kit/kit.h"
 #include "kit/qt/qt_frontend.h"
+#include "qt/qt_kit.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -73,10 +74,7 @@ struct Box {
 class QtProgram : public testing::Test {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
     fe_->set_message_box_hook([this](QMessageBox& b) {
       boxes_.push_back({b.windowTitle().toStdString(), b.text().toStdString(), b.icon(), b.standardButtons()});
       if (on_box_) on_box_(b);

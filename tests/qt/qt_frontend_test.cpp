@@ -40,6 +40,7 @@
 #include "kit/kit.h"
 #include "kit/qt/painting.h"
 #include "kit/qt/qt_frontend.h"
+#include "qt/qt_kit.h"
 #include "support/test_support.h"
 
 namespace zoq {
@@ -96,10 +97,7 @@ struct Box {
 class QtKit : public testing::Test {
  protected:
   void SetUp() override {
-    test::fresh_drives();
-    auto f = std::make_unique<QtFrontend>();
-    fe_ = f.get();
-    install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+    fe_ = install_qt_kit();
     fe_->set_message_box_hook([this](QMessageBox& b) {
       boxes_.push_back({b.windowTitle().toStdString(), b.text().toStdString(), b.icon(), b.standardButtons()});
     });

@@ -1,0 +1,19 @@
+#include "qt/qt_kit.h"
+
+#include <memory>
+#include <utility>
+
+#include "kit/kit.h"
+#include "support/test_support.h"
+
+namespace zoq {
+
+QtFrontend* install_qt_kit() {
+  test::fresh_drives();
+  auto f = std::make_unique<QtFrontend>();
+  QtFrontend* fe = f.get();
+  install_kit(std::make_unique<Kit>(std::move(f), std::make_unique<FixedClock>(test::kTestDate)));
+  return fe;
+}
+
+}  // namespace zoq
