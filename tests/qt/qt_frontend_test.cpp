@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "kit/kit.h"
 #include "kit/qt/painting.h"
@@ -699,15 +700,9 @@ TEST_F(QtKit, PictureFieldPaintsUserUnitsUpwardsWithFillStyles) {
   EXPECT_EQ(at(250, 250), QColor(Qt::white));
 }
 
-TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
-  open_dialog();
-  IGrSelect(3, 1003);
-  IGrUnits(0, 0, 1000, 1000);
-  IGrColourN(32);
-  WGrTextOrientation(1, 0, 0, 1);
-  WGrTextInteger(500, 500, 250, 5);
-  auto* pic = fe_->field_widget(kDialog, 1003);
-  QImage img = pic->grab().toImage();
+// The box of the red ink of a picture: left, right, top, bottom (left > right where
+// there is none).
+std::tuple<int, int, int, int> red_ink(const QImage& img) {
   int left = img.width(), right = 0, top = img.height(), bottom = 0;
   for (int y = 0; y < img.height(); ++y) {
     for (int x = 0; x < img.width(); ++x) {
@@ -720,6 +715,19 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
       }
     }
   }
+  return {left, right, top, bottom};
+}
+
+TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
+  open_dialog();
+  IGrSelect(3, 1003);
+  IGrUnits(0, 0, 1000, 1000);
+  IGrColourN(32);
+  WGrTextOrientation(1, 0, 0, 1);
+  WGrTextInteger(500, 500, 250, 5);
+  auto* pic = fe_->field_widget(kDialog, 1003);
+  QImage img = pic->grab().toImage();
+  auto [left, right, top, bottom] = red_ink(img);
   ASSERT_LT(left, right);
   // "  250" centred on the middle: the digits stand right of it, at its height.
   EXPECT_GT(right, img.width() / 2);
@@ -740,18 +748,7 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
   IGrLineWidth(2);
   IGrJoin(0, 500, 1000, 500);
   img = pic->grab().toImage();
-  left = img.width(), right = 0, top = img.height(), bottom = 0;
-  for (int y = 0; y < img.height(); ++y) {
-    for (int x = 0; x < img.width(); ++x) {
-      QColor c = img.pixelColor(x, y);
-      if (c.red() > 80 && c.green() < 60 && c.blue() < 60) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-    }
-  }
+  std::tie(left, right, top, bottom) = red_ink(img);
   ASSERT_LT(left, right);
   int foreign = 0;
   for (int y = top; y <= bottom; ++y) {
