@@ -15,6 +15,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 #include "text/units.h"
+#include "torsion/clause_values.h"
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
@@ -140,24 +141,6 @@ void check_edge(const EdgeCase& c) {
 ZOQ_CASE_TESTS(CheckEdges, EachShowsWhatItMust, kEdges, check_edge);
 
 // ------------------------------------------------------------------ against the clauses
-
-// The strengths of GB 50010 Tables 4.1.4-1, 4.1.4-2 and 4.2.3-1 and the areas of one tie
-// leg that the cases take, each with its position in the lists of dialog 108.
-struct Concrete {
-  int position;
-  double fc, ft;
-};
-constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43};
-struct Steel {
-  int position;
-  double f;
-};
-constexpr Steel kGrade300{2, 270.0}, kGrade400{4, 360.0};
-struct Tie {
-  int position;
-  double area;
-};
-constexpr Tie kPhi8{3, 50.3}, kPhi10{4, 78.5}, kPhi14{6, 153.9};
 
 // A section checked by 602: its torsion bars Astl, its ties (n legs at s) and the shear.
 struct ClauseCase {

@@ -18,6 +18,7 @@
 #include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
+#include "torsion/clause_values.h"
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
@@ -182,24 +183,6 @@ void check_edge(const EdgeCase& c) {
 ZOQ_CASE_TESTS(DesignEdges, EachShowsWhatItMust, kEdges, check_edge);
 
 // ------------------------------------------------------------------ against the clauses
-
-// The strengths of GB 50010 Tables 4.1.4-1, 4.1.4-2 and 4.2.3-1 and the areas of one tie
-// leg that the cases take, each with its position in the lists of dialog 108.
-struct Concrete {
-  int position;
-  double fc, ft;
-};
-constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43}, kC45{6, 21.1, 1.80};
-struct Steel {
-  int position;
-  double f;
-};
-constexpr Steel kGrade300{2, 270.0}, kGrade400{4, 360.0};
-struct Tie {
-  int position;
-  double area;
-};
-constexpr Tie kPhi6{1, 28.3}, kPhi8{3, 50.3};
 
 // A member designed by 601 (an ordinary load, no moment), and what GB 50010 asks of it.
 struct ClauseCase {
